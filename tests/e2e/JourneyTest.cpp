@@ -249,10 +249,13 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
   const std::vector<std::string> way = {"main menu", "city map",        "stat screen",
                                         "level map", "level " + number, "result " + number};
   for (const std::string& stop : way) EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
-  // In that order, and the level in the street's own scene.
+  // In that order, and the level in the street's own scene. A stop passed
+  // again at once counts once: the map's play button of a street whose art
+  // is on its way may take a second tap before its stat screen opens.
   std::vector<std::string> seen;
   for (const std::string& stop : j.stops)
-    if (std::find(way.begin(), way.end(), stop) != way.end()) seen.push_back(stop);
+    if (std::find(way.begin(), way.end(), stop) != way.end() && (seen.empty() || seen.back() != stop))
+      seen.push_back(stop);
   EXPECT_EQ(seen, way) << j.output;
   const std::string scene = "City" + std::to_string(street + 1);
   EXPECT_TRUE(j.ReachedScene(scene)) << scene << "\n" << j.output;
@@ -265,6 +268,10 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
   if (street == 1) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
     for (const char* step : {"roundPizzatapOnTheBaseMsg", "chickenWingsCookingMsg", "pizzaInAdvanceAnotherCustomerMsg"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
+  if (street == 3) {
+    for (const char* step : {"TapOnSquareBaseCake", "SelectCakeFromOven", "TapHereToMakeWaffels"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
 }
@@ -660,7 +667,9 @@ TEST_F(E2E, TheIngredientBoughtOnTheKitchenUpgradesPaysItsBetterPriceInTheNextLe
 // bundles from the content server: switched off until their kitchens play on
 // their scenes and the bot wins their level 1.
 INSTANTIATE_TEST_SUITE_P(DISABLED_TexMex, StreetJourney, ::testing::Values(2));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Bakery, StreetJourney, ::testing::Values(3));
+// The bakery street: its bundle fetched on the way, its level 1 won with
+// the butter-cream cake's lesson.
+INSTANTIATE_TEST_SUITE_P(Bakery, StreetJourney, ::testing::Values(3));
 
 }  // namespace
 }  // namespace e2e

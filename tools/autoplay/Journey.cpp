@@ -27,6 +27,7 @@
 #include "engine/ui/UiModule.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/session/GameManager.h"
+#include "progression/citymap/CityMapTables.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -279,10 +280,16 @@ bool IsResult(const Stop& stop) { return stop.name.rfind("result", 0) == 0; }
 bool EarnStreetPrice(const StreetPlay& street) {
   const auto at = static_cast<size_t>(street.id);
   if (street.id == kDefaultStreet || (at < Global::citiesUnlocked.size() && Global::citiesUnlocked[at])) return false;
-  auto price = [at](const std::vector<int>& table) { return at < table.size() ? table[at] : 0; };
-  GameManagerWallet::set_TC(std::max(GameManagerWallet::TC(), price(Global::unlockCityCoinsRequired)));
-  GameManagerWallet::set_TG(std::max(GameManagerWallet::TG(), price(Global::unlockCityGemsRequired)));
-  PlayerExperience::set_PL(std::max(PlayerExperience::PL(), price(Global::unlockCityExperienceLevel)));
+  auto price = [](const std::vector<int>& table, size_t id) { return id < table.size() ? table[id] : 0; };
+  GameManagerWallet::set_TC(std::max(GameManagerWallet::TC(), price(Global::unlockCityCoinsRequired, at)));
+  GameManagerWallet::set_TG(std::max(GameManagerWallet::TG(), price(Global::unlockCityGemsRequired, at)));
+  PlayerExperience::set_PL(std::max(PlayerExperience::PL(), price(Global::unlockCityExperienceLevel, at)));
+  // A player of that level has had the map's tours of the venue and of the
+  // space street, whose lessons show once the level opens them and hold the
+  // map's streets until they are followed.
+  if (PlayerExperience::PL() >= Global::unlockCasinoExperienceLevel) Global::set_isCruiseRoyaleOnBoardingDone(true);
+  if (PlayerExperience::PL() >= price(Global::unlockCityExperienceLevel, citymap::kSpaceStreet))
+    Global::set_IsSpaceStreetTripOnBoardingDone(true);
   return true;
 }
 
