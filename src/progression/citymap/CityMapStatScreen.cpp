@@ -171,11 +171,15 @@ void CitySelectionState::SetStatScreen(int cityID) {
   Global::set_locationNoForAnalytics(cityID + 1);
 
   try {
-    if (citymap::HasStreetBundle(cityID)) {
+    // A tap again while this street's art is being opened leaves that under
+    // way: starting over would hold the art back for as long as taps came.
+    const bool opening = downloadStreet_ == cityID && downloadAssetBundleCoroutine.IsRunning();
+    if (citymap::HasStreetBundle(cityID) && !opening) {
       StopCityDownload();
       if (Game* game = Game::instance()) {
         downloadAssetBundleCoroutine = game->StartCoroutine(game->LoadCityImages(cityID));
         downloadHost_ = game;
+        downloadStreet_ = cityID;
       }
     }
     if (!eventMode) {
