@@ -1,8 +1,7 @@
 // The automatic popup queue of the running program on the city map: the
 // built popup views the queue opens carry their entries (kind, automatic,
 // hidden until their turn), and an entry's turn opens its view over the map,
-// whose close shows the map again and leaves it taking taps; a bundled
-// street's play button fetches its art.
+// whose close shows the map again and leaves it taking taps.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "autoplay/Journey.h"
-#include "content/bundles/Game.h"
 #include "core/crypto/CipherSettings.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
@@ -192,20 +190,6 @@ TEST_F(CityMapPopupQueueTest, ARewardMessagesTurnOpensItOnTheMapAndItsOkRunsTheR
   EXPECT_FALSE(PopUpManager::Instance()->isAnyPopupActive);
   EXPECT_TRUE(MapShown());
   EXPECT_EQ(Screen(), StateID::CitySelectionState);
-}
-
-// A bought street whose art comes by content bundle: its play button on the
-// map starts the fetch of its art, which its stat screen waits for. The main
-// menu scene had nothing to fetch a bundle with, so the stat screen of the
-// tex-mex and bakery streets never opened.
-TEST_F(CityMapPopupQueueTest, ABundledStreetsPlayButtonStartsTheFetchOfItsArt) {
-  constexpr int kBakery = 3;
-  Global::citiesUnlocked[kBakery] = true;
-  Global::SaveCityDetails();
-  ASSERT_TRUE(EnterTheCityMap());
-  ASSERT_NE(Game::instance(), nullptr) << "the scene's bundle host";
-  ASSERT_TRUE(engine::ui::UiDriver::Tap("Play_City4"));
-  ASSERT_TRUE(RunUntil([] { return Game::isCoroutineRunning[kBakery]; }, 5)) << "the fetch of assetCity4";
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "app/settings/SettingScript.h"
 #include "app/shells/SlotMachineState.h"
 #include "app/splash/ServerDataHandler.h"
-#include "content/bundles/Game.h"
 #include "core/app/GameEntryPoint.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -375,9 +374,6 @@ void BuildMainMenuScene() {
   popups->AddComponent<PNPermissionManager>();
   GameObject::Create("InternetChecker")->AddComponent<InternetChecker>();
   GameObject::Create("InitPlugins")->AddComponent<InitPlugins>()->initFB = true;
-  // Fetches and reads the streets' content bundles: a street whose art comes
-  // by bundle opens from the city map once its art is here.
-  GameObject::Create("Game")->AddComponent<Game>();
 }
 
 }  // namespace
