@@ -272,6 +272,10 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
   if (street == 2) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
   }
+  if (street == 3) {
+    for (const char* step : {"TapOnSquareBaseCake", "SelectCakeFromOven", "TapHereToMakeWaffels"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -718,12 +722,10 @@ TEST_F(E2E, TheIngredientBoughtOnTheKitchenUpgradesPaysItsBetterPriceInTheNextLe
 }
 
 // The tex-mex and bakery streets, whose art comes with their content
-// bundles from the content server. The tex-mex street is bought on the city
-// map and its bundle fetched on the way to its stat screen; the bakery is
-// switched off until its kitchen plays on its scene and the bot wins its
-// level 1.
+// bundles from the content server. Each street is bought on the city map
+// and its bundle fetched on the way to its stat screen.
 INSTANTIATE_TEST_SUITE_P(TexMex, StreetJourney, ::testing::Values(2));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Bakery, StreetJourney, ::testing::Values(3));
+INSTANTIATE_TEST_SUITE_P(Bakery, StreetJourney, ::testing::Values(3));
 
 }  // namespace
 }  // namespace e2e

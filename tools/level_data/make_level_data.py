@@ -366,7 +366,9 @@ TEXMEX = Street(
 # oven; it pays every ingredient on it. The ids enumerate the dressing sets in
 # the kitchen's order, square cakes from 66 and round ones from 98. Hot
 # chocolate and waffles are their products' prices; the donuts are asked for
-# at run time.
+# at run time. Level 1's lesson bakes a square cake with butter cream for its
+# first customer and ends at the waffle maker, whose waffle goes to the
+# second; level 3's teaches the glazed cake to its first customer.
 BAKERY_SETS = ["", "G", "St", "P", "Ch", "K", "GSt", "GK", "GP", "GCh", "StK", "StP", "StCh", "PK", "ChK", "PCh",
                "GStK", "GStP", "GStCh", "GPK", "GChK", "GPCh", "StPK", "StChK", "StPCh", "PChK", "GStChK",
                "GStPK", "GStPCh", "GPChK", "StPChK", "GStPChK"]
@@ -390,6 +392,7 @@ BAKERY = Street(
     + [Item(130, "hot_chocolate", [station(4, "Hot Chocolate Dispensers"), product(0, "Hot Chocolate")],
             drink=True),
        Item(131, "waffle", [station(3, "Waffle Plates"), product(1, "Waffle")])],
+    lesson_orders={1: [66, 131], 3: [67]},
 )
 
 STREETS = {0: PASTA, 1: PIZZA, 2: TEXMEX, 3: BAKERY}

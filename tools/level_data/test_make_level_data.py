@@ -281,5 +281,20 @@ class LevelDataCheck(unittest.TestCase):
         self.assertEqual([items for (_, _, _, items) in rows[:3]], [[12], [12], [24]])
         self.assertIn([23], [items for (_, _, _, items) in rows[3:]], "the new drink still comes on level 1")
 
+    def test_the_bakerys_lessons_find_their_stations_and_orders(self):
+        # The bakery's first lesson bakes a square butter-cream cake (66) and
+        # ends with a tap on the waffle maker, whose waffle (131) the second
+        # customer takes; the glazed cake's (67) comes with the glaze on level
+        # 3. With the waffle unlocked at level 6 the first lesson asked for a
+        # waffle maker the level did not have and held level 1 for good.
+        gen.resolve(gen.BAKERY, gen.read_game_data(GAME_DATA, gen.BAKERY.prefix))
+        for product, level in ((66, 1), (131, 1), (67, 3)):
+            with self.subTest(product=product):
+                self.assertEqual(gen.item_of(gen.BAKERY, product).unlock_level, level)
+        for level, first in ((1, [[66], [131]]), (3, [[67]])):
+            with self.subTest(level=level):
+                _, _, rows = gen.make_level(gen.BAKERY, level)
+                self.assertEqual([items for (_, _, _, items) in rows[:len(first)]], first)
+
 if __name__ == "__main__":
     unittest.main()

@@ -171,7 +171,10 @@ void CitySelectionState::SetStatScreen(int cityID) {
   Global::set_locationNoForAnalytics(cityID + 1);
 
   try {
-    if (citymap::HasStreetBundle(cityID)) {
+    // A tap again while this street's art is being opened leaves that under
+    // way: starting over would hold the art back for as long as taps came.
+    const bool opening = downloadStreet_ == cityID && downloadAssetBundleCoroutine.IsRunning();
+    if (citymap::HasStreetBundle(cityID) && !opening) {
       StopCityDownload();
       // The fetcher of the bundled streets' art lives beside the map from the
       // first street that needs it on; without it the art would never come.
@@ -179,6 +182,7 @@ void CitySelectionState::SetStatScreen(int cityID) {
       if (game == nullptr) game = gameObject()->AddComponent<Game>();
       downloadAssetBundleCoroutine = game->StartCoroutine(game->LoadCityImages(cityID));
       downloadHost_ = game;
+      downloadStreet_ = cityID;
     }
     if (!eventMode) {
       contracts::Get<contracts::SeasonalEvent>().SeasonalAssetsDownload();

@@ -607,6 +607,8 @@ class CitySelectionState : public MenuState {
   engine::Coroutine gPlayCoroutine_;
   // The object the street download runs on (the content controller).
   engine::Ref<engine::Behaviour> downloadHost_;
+  // The street whose art downloadAssetBundleCoroutine opens.
+  int downloadStreet_ = -1;
 
   // What belongs to this object alone: a copy made by Instantiate starts
   // without the original's services.

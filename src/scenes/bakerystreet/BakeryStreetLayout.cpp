@@ -14,7 +14,10 @@ constexpr std::string_view kTag = "[BakeryStreet] ";
 // bases, the six worktops (three square, three round) and the donut tray just
 // below the counter (y 470); the six dressing bowls and the oven's four slots
 // (y 585); the waffle maker with its plates and the dust bin (y 675); the
-// hot-chocolate dispensers stand in a column on the right.
+// hot-chocolate dispensers stand in a column on the right. The bottom-left
+// corner is left to the level HUD's mission button (x up to 120, y from
+// 600): the waffle maker starts right of it, or the button would take every
+// tap meant for the maker.
 const street::PlacementTable& BuiltIn() {
   static const street::PlacementTable table = street::StreetLayout::WithSharedStations({
       // The cake bases: square, round.
@@ -33,8 +36,8 @@ const street::PlacementTable& BuiltIn() {
       {"chocolateCups", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},
       {"chocolateLights", {{{1158, 395}, {1252, 395}}, {22, 22}}},
       // Waffles: the maker and the plates it fills.
-      {"waffleMaker", {{{80, 672}}, {96, 72}}},
-      {"wafflePlates", {StreetLayout::Row(180, 74, 4, 675), {64, 48}}},
+      {"waffleMaker", {{{190, 672}}, {96, 72}}},
+      {"wafflePlates", {StreetLayout::Row(290, 74, 4, 675), {64, 48}}},
       // The donuts with their refill button.
       {"donutTray", {{{950, 470}}, {250, 62}}},
       {"donutPieces", {StreetLayout::Row(852, 28, 8, 466), {26, 40}}},

@@ -130,5 +130,23 @@ TEST_F(StreetArtDownloadTest, ContentServerDownSendsThePlayerBackToTheMapWithANo
   EXPECT_FALSE(Game::isCoroutineRunning[kTexMex]);
 }
 
+// A player tapping the street again and again while its art is being
+// opened: each tap used to start the opening over, so the fetch never began
+// for as long as the taps came quicker than its first moment's wait.
+TEST_F(StreetArtDownloadTest, TapsAgainWhileTheArtIsOpenedLeaveItsFetchUnderWay) {
+  constexpr int kBakery = 3;
+  Unlock(kBakery);
+  BuildAndEnter();
+  ASSERT_NE(GameObject::Create("Game")->AddComponent<Game>(), nullptr);
+  auto fetchBegan = [] { return Game::isCoroutineRunning[kBakery] || Game::failedFetchesInARow[kBakery] > 0; };
+  const double until = engine::Time::realtimeSinceStartupAsDouble() + 2.0;
+  while (!fetchBegan() && engine::Time::realtimeSinceStartupAsDouble() < until) {
+    map->SetStatScreen(kBakery);
+    Step(1, 1.0f / 16.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(fetchBegan()) << "the street's fetch never began";
+}
+
 }  // namespace
 }  // namespace citymap_test

@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "progression/results/LevelResultState.h"
+#include "support/HudButtons.h"
 #include "support/SceneTree.h"
 
 namespace pizzastreettest {
@@ -401,24 +402,8 @@ TEST_F(PizzaStreetSceneTest, City2IsRegisteredWithItsHostAndScreens) {
 TEST_F(PizzaStreetSceneTest, NoStationOfPlayLiesUnderTheLevelsHudButtons) {
   Build();
   Step(2, kFrame);
-  // As in play: the level's goal tapped away, the mission button shown.
-  engine::SetShown(street.levelView.bgOverlay, false);
-  engine::SetShown(street.levelView.levelGoalDisplay, false);
-  engine::SetShown(street.levelView.missionButton, true);
-  engine::ui::UiModule::UpdateLayoutIfDue();
-  engine::ui::EventSystem* events = engine::ui::EventSystem::current();
-  ASSERT_NE(events, nullptr);
-  engine::Camera* camera = engine::Camera::main();
-  ASSERT_NE(camera, nullptr);
-  for (const std::string& station : pizzastreet::PizzaStreetLayout::PlayStations()) {
-    for (int i = 0; i < street.layout.Count(station); ++i) {
-      const engine::Vector3 at = camera->WorldToScreenPoint(street.layout.World(station, i));
-      for (const engine::ui::RaycastResult& hit : events->RaycastAll({at.x, at.y}))
-        EXPECT_EQ(engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(hit.gameObject.get()),
-                  nullptr)
-            << station << " " << i << " lies under " << hit.gameObject->name();
-    }
-  }
+  EXPECT_EQ(hudbuttons::StationsUnderHudButtons(street, street.layout, pizzastreet::PizzaStreetLayout::PlayStations()),
+            std::vector<std::string>{});
 }
 
 TEST_F(PizzaStreetSceneTest, AScreenshotOfTheEmptyKitchen) {

@@ -27,9 +27,10 @@ using onboarding_steps::ShowRowOf;
 
 std::string Name(int id) { return InGameBoarding::ToString(static_cast<InGameBoardingIDs>(id)); }
 
-// The pasta and pizza streets' lessons and the story, stat-screen, result and
-// map steps a new player meets on the way through them.
-bool OnTheFirstStreetsWay(int id) { return id <= 120 || (id >= 260 && id <= 272); }
+// The pasta and pizza streets' lessons, the bakery's, and the story,
+// stat-screen, result and map steps a new player meets on the way through
+// them.
+bool OnTheFirstStreetsWay(int id) { return id <= 120 || (id >= 147 && id <= 167) || (id >= 260 && id <= 272); }
 
 bool IsGroup(int id) {
   const std::string name = Name(id);
@@ -104,7 +105,9 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
   for (int id = 0; id < InGameBoarding::kCount; ++id) {
     const onboarding_steps::ShowRow& row = ShowRowOf(id);
     const auto step = static_cast<InGameBoardingIDs>(id);
-    if (!row.listed || !row.message || tutorial->inGameOnBoardingObj(step)) continue;
+    // Step 357 shows step 167's message.
+    const auto shows = static_cast<InGameBoardingIDs>(onboarding_steps::MessageIndexOf(id));
+    if (!row.listed || !row.message || tutorial->inGameOnBoardingObj(shows)) continue;
     SCOPED_TRACE(Name(id));
     ++passedOver;
     engine::Time::set_timeScale(1.0f);

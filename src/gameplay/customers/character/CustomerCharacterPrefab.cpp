@@ -111,10 +111,13 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
   Art(dessertBar, SolidSprite(customer_art::kBar), kBarOrder);
   dessertBars->SetActive(false);
 
-  // 4: the three slot anchors of the callout.
-  GameObject* slots = Part("Item Pos", t, {-1.6f, 0.6f, 0});
+  // 4: the three slot anchors of the callout. The order builder puts an item
+  // at its anchor's own position in the character, so the anchors' parent
+  // stays at the character's origin and the anchors sit in the callout.
+  GameObject* slots = Part("Item Pos", t, {0, 0, 0});
   const float slotY[] = {0.76f, 0.0f, -0.76f};
-  for (int n = 0; n < 3; ++n) Part("Item pos" + std::to_string(n + 1), slots->transform(), {-0.05f, slotY[n], 0});
+  for (int n = 0; n < 3; ++n)
+    Part("Item pos" + std::to_string(n + 1), slots->transform(), {-1.65f, 0.6f + slotY[n], 0});
 
   // 5, 6: the dessert callout.
   Part("Special Item Pos", t, {1.6f, 0.9f, 0});

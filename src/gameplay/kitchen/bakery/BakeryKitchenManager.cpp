@@ -342,6 +342,17 @@ void BakeryKitchenManager::CheckForItemUnlocking(int levelNo) {
   Show(At(squareCakeBase, IngredientLevel(kSquareBase)), true);
   Show(At(butterCream, IngredientLevel(kButterCream)), true);
   if (bakeryRoundCakeBase != 0) Show(At(roundCakeBase, IngredientLevel(kRoundBase)), true);
+  // The other dressings' stations come with their bowls once unlocked: the
+  // street builds every station hidden, so a locked dressing takes no touch.
+  struct Dressing {
+    int flag;
+    const std::vector<engine::Ref<GameObject>>& stations;
+    int entry;
+  };
+  for (const Dressing& d : {Dressing{bakeryGlaze, glaze, kGlaze}, Dressing{bakeryStrawberry, strawberry, kRaspberry},
+                            Dressing{bakeryPineapple, pineapple, kOrange}, Dressing{bakeryCherry, cherry, kCherry},
+                            Dressing{bakeryKiwi, kiwi, kGems}})
+    if (d.flag != 0) Show(At(d.stations, IngredientLevel(d.entry)), true);
 
   if (bakeryWaffleUnlocked) {
     Show(At(appetizerRaw, ProductLevel(kWaffleEntry)), true);

@@ -51,7 +51,6 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
-#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -442,14 +441,7 @@ bool BakeryKitchenManager::DeliverDonut(Transform* customer, Transform* item) {
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();
   isItemSelected = false;
-  GameObject* piece = itemSelected.get();
-  if (engine::IsAlive(piece)) {
-    piece->SetActive(false);
-    GameObject* trayObject = engine::ParentOf(piece);
-    if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) tray->ResetAfterRightDelivery();
-    EnableSprite(piece);
-    itemSelected = nullptr;
-  }
+  streetkitchen::PutBackServedTrayPiece(itemSelected);
   for (int i = 0; i < item->childCount(); ++i) engine::Destroy(item->GetChild(i)->gameObject());
   streetkitchen::Hand::Of(*this).Drop();
   matched = true;

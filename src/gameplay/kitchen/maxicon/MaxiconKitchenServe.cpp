@@ -336,13 +336,7 @@ bool MaxiconKitchenManager::ServeChurros(Transform* customer, Transform* item) {
   ResetCustomerOrderScale();
   streetkitchen::DestroyChildren(item->gameObject());
   isItemSelected = false;
-  if (GameObject* piece = itemSelected.get(); engine::IsAlive(piece)) {
-    piece->SetActive(false);
-    GameObject* trayObject = engine::ParentOf(piece);
-    if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) tray->ResetAfterRightDelivery();
-    EnableSprite(piece);
-    itemSelected = nullptr;
-  }
+  streetkitchen::PutBackServedTrayPiece(itemSelected);
   streetkitchen::Hand::Of(*this).Drop();
   matched = true;
   return true;

@@ -19,6 +19,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "ui/sound/SoundManager.h"
@@ -345,6 +346,13 @@ void MarkSpecialItemServed(SpecialItemDetail& order, const MoveCustomer& move) {
   const OrderRecords character = OrderRecords::Of(move.customerID);
   for (CustomerDetail* record : {character.live, character.total})
     if (record) record->isServedSpecialItem = true;
+}
+
+void PutBackServedTrayPiece(engine::Ref<engine::GameObject>& source) {
+  engine::GameObject* piece = source.get();
+  if (!engine::IsAlive(piece)) return;
+  ThrowTrayPiece(piece, /*dessertTray=*/true);
+  source = nullptr;
 }
 
 }  // namespace streetkitchen

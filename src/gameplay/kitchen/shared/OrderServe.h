@@ -220,5 +220,10 @@ SpecialItemDetail* OpenSpecialOrder(MoveCustomer* move, int itemId);
 // isServedSpecialItem flag on both records of the character's customer
 // (MoveCustomer::customerID; the bill goes to the served record's).
 void MarkSpecialItemServed(SpecialItemDetail& order, const MoveCustomer& move);
+// The dessert-tray piece a served special item was carried from (the
+// kitchen's itemSelected) goes off its tray: the tray counts it gone and the
+// piece's picture is on again for its next turn; the source is emptied.
+// Nothing for a source already gone.
+void PutBackServedTrayPiece(engine::Ref<engine::GameObject>& source);
 
 }  // namespace streetkitchen

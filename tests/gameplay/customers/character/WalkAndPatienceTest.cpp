@@ -36,6 +36,31 @@ class WalkTest : public CharacterTest {
 
 }  // namespace
 
+// The order builder puts a callout item at its slot anchor's own position
+// in the character: the anchors used to sit under a parent moved to the
+// callout, so the bakery's cakes showed on the customers' faces.
+TEST_F(WalkTest, ThePrefabsSlotAnchorsLieInItsOrderCallout) {
+  engine::GameObject* figure = InstantiateCustomerCharacter(3);
+  ASSERT_NE(figure, nullptr);
+  engine::Transform* callout = figure->transform()->Find("ItemPlace");
+  engine::Transform* slots = figure->transform()->Find("Item Pos");
+  ASSERT_NE(callout, nullptr);
+  ASSERT_NE(slots, nullptr);
+  const engine::Vector3 middle = callout->localPosition();
+  const engine::Vector3 size = callout->localScale();
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    engine::Transform* slot = slots->Find("Item pos" + std::to_string(n));
+    ASSERT_NE(slot, nullptr);
+    const engine::Vector3 at = slot->localPosition();
+    EXPECT_LT(std::abs(at.x - middle.x), size.x / 2) << "x " << at.x;
+    EXPECT_LT(std::abs(at.y - middle.y), size.y / 2) << "y " << at.y;
+    // Where the builder puts the item is where the anchor is in the character.
+    EXPECT_NEAR(slot->position().x - figure->transform()->position().x, at.x, 1e-4f);
+    EXPECT_NEAR(slot->position().y - figure->transform()->position().y, at.y, 1e-4f);
+  }
+}
+
 TEST_F(WalkTest, PrefabHasTheNamedPartsAndIsFoundAsTheCharacter) {
   const std::pair<int, int> streets[] = {{0, 9}, {3, 10}, {24, 11}};
   for (auto [street, own] : streets) {

@@ -98,12 +98,16 @@ TEST_F(BakerySetUpTest, ALevelBelowEveryUnlockShowsOnlyTheSquareBaseAndTheButter
   Global::levelNumber = 1;
   IngredientRow(0).upgradeLevel = 2;
   IngredientRow(2).upgradeLevel = 1;
+  IngredientRow(3).upgradeLevel = 2;
   Start();
   for (int level = 0; level < 4; ++level) {
     SCOPED_TRACE(level);
     EXPECT_EQ(Shown(kitchen->squareCakeBase[level]), level == 0 || level == 2) << "the fixture shows level 0";
     EXPECT_EQ(Shown(kitchen->butterCream[level]), level <= 1);
     EXPECT_FALSE(Shown(kitchen->appetizerRaw[level]));
+    if (level > 0) {
+      EXPECT_FALSE(Shown(kitchen->glaze[level])) << "a locked dressing takes no touch";
+    }
   }
   for (const auto& plate : kitchen->appetizerPlates) EXPECT_FALSE(Shown(plate)) << "no waffle plates";
   EXPECT_FALSE(kitchen->donutTray->enabled());
@@ -121,6 +125,7 @@ TEST_F(BakerySetUpTest, UnlockedItemsShowTheirStationsBowlsPlatesAndTray) {
   ProductRow(1).upgradeLevel = 2;     // the waffle station at level 2
   ApplianceRow(3).upgradeLevel = 1;   // two of three waffle plates in use
   IngredientRow(6).upgradeLevel = 3;  // cherry pieces of level 3
+  IngredientRow(3).upgradeLevel = 2;  // the glaze station at level 2
   Global::set_DonutCount(2);
   Global::levelNumber = 1;
   Start();
@@ -137,7 +142,11 @@ TEST_F(BakerySetUpTest, UnlockedItemsShowTheirStationsBowlsPlatesAndTray) {
   }
   for (const auto& piece : kitchen->cherryChunk[3].obj) EXPECT_TRUE(Shown(piece));
   EXPECT_TRUE(SpriteOn(kitchen->cherryChunk[0].obj[0]->transform()->parent()->gameObject())) << "the bowl";
-  for (const auto& piece : kitchen->glazeChunk[0].obj) EXPECT_TRUE(Shown(piece));
+  for (const auto& piece : kitchen->glazeChunk[2].obj) EXPECT_TRUE(Shown(piece));
+  // The dressings' stations at their levels, which the street builds hidden:
+  // a glaze station that never showed kept the glazed cake's lesson waiting.
+  EXPECT_TRUE(Shown(kitchen->glaze[2]));
+  EXPECT_TRUE(Shown(kitchen->cherry[3]));
   EXPECT_TRUE(kitchen->donutTray->enabled());
 }
 
