@@ -71,6 +71,8 @@ TEST_F(StatScreenTest, SpaceStreetWaitsForItsArtThenCountsThirtyLevels) {
 TEST_F(StatScreenTest, StreetArtThatNeverArrivesTimesOutWithANotice) {
   Unlock(14);
   BuildAndEnter();
+  // The street's fetch is under way and never brings anything.
+  Game::isCoroutineRunning[14] = true;
   Open(14);
   Step(28 * 4, 0.25f);
   EXPECT_FALSE(Shown(map->stats.statScreen));

@@ -244,8 +244,7 @@ void TouchDown::Cook(engine::GameObject* source, const PanGroup& group) {
 }
 
 void TouchDown::CollectCoin(engine::GameObject* coin) {
-  streetkitchen::CollectCoinInRun(coin, k_.coinIndex, k_.targetPosForCollectable.get(),
-                                  [this] { k_.EnableDustBinCollider(); });
+  streetkitchen::CollectCoinInRun(coin, k_.coinIndex, k_.targetPosForCollectable.get(), k_.dustbin.get());
 }
 
 void TouchDown::LayOutPlate(engine::GameObject* source) {

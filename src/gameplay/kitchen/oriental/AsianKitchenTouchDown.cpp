@@ -122,8 +122,7 @@ void TouchDown::Run() {
     break;
   }
   if (!raw && name == "Coin_Gold" && lesson::StepOrNone({Step::firstEarningMsg}))
-    streetkitchen::CollectCoinInRun(hit, k_.coinIndex, k_.targetPosForCollectable.get(),
-                                    [this] { k_.EnableDustBinCollider(); });
+    streetkitchen::CollectCoinInRun(hit, k_.coinIndex, k_.targetPosForCollectable.get(), k_.dustbin.get());
   if (k_.inputType == InputType::SelectAndPut) Stations(hit, name);
   Tail();
 }

@@ -4,11 +4,7 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
-#include "contracts/Tutorial.h"
-#include "engine/core/Time.h"
-#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
-#include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "state/global/Global.h"
 
@@ -24,7 +20,7 @@ constexpr int kLastRunPlace = 3;
 }  // namespace
 
 void CollectCoinInRun(engine::GameObject* coin, int& coinIndex, const engine::Transform* flyTo,
-                      const std::function<void()>& enableDustBin) {
+                      engine::GameObject* dustbin) {
   auto* value = coin->GetComponent<CoinValue>();
   const int placeId = value != nullptr ? value->placeID : -1;
   CounterCoinPickUp pickUp;
@@ -41,18 +37,7 @@ void CollectCoinInRun(engine::GameObject* coin, int& coinIndex, const engine::Tr
       coinIndex = -1;
     }
   };
-  if (!CollectCounterCoins(coin, pickUp)) return;
-
-  contracts::Tutorial& tutorial = lesson::Tutorial();
-  if (!tutorial.onBoardingPlaying()) return;
-  tutorial.HideInGameOnBoarding(InGameBoardingIDs::firstEarningMsg);
-  tutorial.set_onBoardingPlaying(false);
-  tutorial.set_disableTimer(false);
-  tutorial.set_spawnSecondCustomerForOnBoarding(true);
-  if (enableDustBin) enableDustBin();
-  // The lesson held the level clock; its time does not count.
-  if (CustomerHandler* customers = CustomerHandler::instance())
-    customers->startTime = engine::Time::time() - tutorial.timeBeforeOnBoarding() - 2.0f;
+  if (CollectCounterCoins(coin, pickUp)) EndFirstEarningLesson(dustbin);
 }
 
 }  // namespace streetkitchen

@@ -5,12 +5,9 @@
 // lesson plays, the collection ends that lesson.
 //
 //   if (name == "Coin_Gold" && lesson::StepOrNone({Step::firstEarningMsg}))
-//     streetkitchen::CollectCoinInRun(hit, coinIndex, targetPosForCollectable.get(), [this] { EnableDustBinCollider();
-//     });
+//     streetkitchen::CollectCoinInRun(hit, coinIndex, targetPosForCollectable.get(), dustbin.get());
 //
 // Main thread only.
-
-#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,11 +18,10 @@ namespace streetkitchen {
 // the run: `coinIndex` is the place of the last coin taken in order, -1 once
 // the order broke; reaching place 3 sets
 // Global::isCollectMoneyOf4PeopleFromLeftToRight and checks the missions.
-// With the coin booked while a lesson plays, the first-earning step is
-// hidden, the lesson lets the clock and the second customer go,
-// `enableDustBin` runs and the customers' start time moves on by the
-// lesson's time plus 2 s. Nothing for a coin that was not booked.
+// With the coin booked, the first-earning lesson ends if it plays
+// (EndFirstEarningLesson: the street's `dustbin` takes touches again).
+// Nothing for a coin that was not booked.
 void CollectCoinInRun(engine::GameObject* coin, int& coinIndex, const engine::Transform* flyTo,
-                      const std::function<void()>& enableDustBin);
+                      engine::GameObject* dustbin);
 
 }  // namespace streetkitchen
