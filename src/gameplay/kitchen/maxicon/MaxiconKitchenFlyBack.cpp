@@ -25,6 +25,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
@@ -112,10 +113,7 @@ engine::Routine MaxiconKitchenManager::TraverseBack() {
 void MaxiconKitchenManager::OnMouseUpCustom1() {
   doScale = false;
   if (engine::GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
+    streetkitchen::ShowDishSourceAgain(source);
     if (source->name() == "Main Beverage") {
       if (engine::GameObject* shadow = streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow")) {
         shadow->SetActive(true);

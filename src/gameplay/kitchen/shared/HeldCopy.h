@@ -45,6 +45,15 @@ inline void PlaySfx(SoundState state) {
 }
 
 // The touch point of a new hold, at the kitchen's depth; no drag yet.
+// A held dish's source, its plate's "Item", shown again with its plate's
+// picture, as it stood before the copy was taken; any other source is the
+// caller's.
+inline void ShowDishSourceAgain(engine::GameObject* source) {
+  if (source == nullptr || source->name() != "Item") return;
+  source->SetActive(true);
+  SetSpriteOn(engine::ParentOf(source), true);
+}
+
 template <class Kitchen>
 void RecordTouchPoint(Kitchen& k) {
   const engine::Vector3 pointer = engine::Input::mousePosition();
@@ -213,10 +222,7 @@ void SendCopyBack(Kitchen& k) {
 template <class Kitchen>
 void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
   if (engine::GameObject* source = k.itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
+    ShowDishSourceAgain(source);
     SetSpriteOn(source, true);
     k.itemSelected = nullptr;
   }
@@ -319,10 +325,7 @@ inline ArrivalKind ClassifyArrival(const engine::GameObject* held, const engine:
 template <class Kitchen>
 ArrivalKind BeginArrival(Kitchen& k) {
   if (engine::GameObject* source = k.itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
+    ShowDishSourceAgain(source);
     engine::GameObject* holder = engine::ParentOf(source);
     if (source->name() == "Main Beverage" && holder != nullptr) {
       if (engine::Transform* shadow = holder->transform()->Find("Shadow")) engine::SetShown(shadow->gameObject(), true);

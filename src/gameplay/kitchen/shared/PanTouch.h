@@ -279,10 +279,7 @@ void PutHeldOnPlateOnArrival(Kitchen& k, engine::Transform* plate, PanItems item
   if (held == nullptr) return;
   ProductManager* record = OfferHeldToPlate(k, plate, compose);
   if (engine::GameObject* source = k.itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
+    ShowDishSourceAgain(source);
     SetSpriteOn(source, true);
     k.itemSelected = nullptr;
     k.canMatchWithCustomers = false;
