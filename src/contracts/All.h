@@ -58,6 +58,7 @@
 #include "contracts/kitchens/TacoKitchen.h"
 #include "contracts/kitchens/TandoorKitchen.h"
 #include "contracts/kitchens/TapasKitchen.h"
+#include "contracts/kitchens/WaffleKitchen.h"
 
 // ----- upgrade screens -----
 #include "contracts/UpgradeScreens.h"

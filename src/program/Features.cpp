@@ -94,6 +94,7 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::TandoorKitchen>(engine);
   StandIn<contracts::BrazilKitchen>(engine);
   StandIn<contracts::FestivalKitchen>(engine);
+  StandIn<contracts::WaffleKitchen>(engine);
 
   // ----- upgrade screens -----
   StandIn<contracts::UpgradeScreens>(engine);

@@ -1,6 +1,12 @@
 #pragma once
 // The ice-cream street's kitchen (IcecreamKitchenManager), as its candy-floss
-// maker sees it. Missing: no permission, so the maker does not start.
+// maker and its ice-cream maker see it. Missing: no permission, so the
+// candy-floss maker does not start; no fridge slots and no selection, so the
+// ice-cream maker empties only its own slots.
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace contracts {
 
@@ -12,6 +18,14 @@ class IceCreamKitchen {
   // the maker clears it when it takes the start.
   virtual bool startCandyFlossMaker() { return false; }
   virtual void set_startCandyFlossMaker(bool value) {}
+
+  // Fridge slot `index` (storageSlot), null when there is none.
+  virtual engine::GameObject* storageSlot(int index) { return nullptr; }
+  // The source of the item in hand (itemSelected), null when none.
+  virtual engine::GameObject* itemSelected() { return nullptr; }
+  // Lets go of the item in hand once its cone holder was emptied: no source,
+  // no carried copy, nothing selected, and the next pick-up scales afresh.
+  virtual void ReleaseSelection() {}
 };
 
 }  // namespace contracts

@@ -17,8 +17,10 @@
 #include "gameplay/appliances/harness/ApplianceHarness.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
+#include "gameplay/appliances/makers/IceCreamMaker.h"
 #include "gameplay/appliances/makers/SausageMaker.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
+#include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 #include "gameplay/level/sprites/BubbleTeaKitchenManagerSprites.h"
@@ -72,6 +74,9 @@ inline void ResetMakerStatics() {
   HotChocolateDispenserSprites::ResetForTests();
   IcecreamKitchenManagerSprites::ResetForTests();
   AlpineKitchenManagerSprites::ResetForTests();
+  WaffleMaker::ResetForTests();
+  WaffleMakerSprites::ResetForTests();
+  IceCreamMaker::ResetForTests();
 }
 
 class MakerTest : public appliancekit::ApplianceTest {

@@ -1,0 +1,234 @@
+#include "gameplay/appliances/makers/WaffleMaker.h"
+
+#include <algorithm>
+
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/kitchens/WaffleKitchen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/makers/MakerDetail.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "state/global/Global.h"
+
+using namespace makers;
+
+namespace {
+
+constexpr size_t kLevels = 4;
+
+std::vector<std::string> Names(const std::string& before, const std::string& after) {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < kLevels; ++i) names.push_back(before + std::to_string(i) + after);
+  return names;
+}
+
+IngredientDetails* DetailsOf(engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
+}
+
+void PlaceLamp(engine::GameObject* lamp, const engine::Transform* place) {
+  if (!engine::IsAlive(lamp) || !engine::IsAlive(place)) return;
+  lamp->transform()->set_localPosition(place->localPosition());
+  lamp->transform()->set_localRotation(place->localRotation());
+}
+
+void RegisterWaffleMakerMethods() {
+  engine::MethodRegistry::Register<WaffleMaker>("CheckMake3WafflesIn7Seconds",
+                                                &WaffleMaker::CheckMake3WafflesIn7Seconds);
+}
+
+}  // namespace
+
+WaffleMaker::WaffleMaker() {
+  waffleOpenSprite.resize(kLevels);
+  waffleCloseSprite.resize(kLevels);
+  waffleBaseSprite.resize(kLevels);
+  wafflesOverSlabSprite.resize(kLevels);
+  wafflesOverM_PlateSprite.resize(kLevels);
+}
+
+WaffleMaker* WaffleMaker::instance() {
+  if (!_instance) _instance = engine::FindObjectOfType<WaffleMaker>();
+  return _instance.get();
+}
+
+void WaffleMaker::Awake() {
+  RegisterWaffleMakerMethods();
+  FillNames(waffleOpenSpriteName, Names("WaffleMakerLid_", "_Open"));
+  FillNames(waffleCloseSpriteName, Names("WaffleMakerLid_", "_Close"));
+  FillNames(waffleBaseSpriteName, Names("WaffleMaker_", ""));
+  FillNames(wafflesOverSlabSpriteName, Names("WaffleOnSlab_", ""));
+  FillNames(cwafflesOverM_PlateSpriteName, Names("WaffleOnMachineandPlate_", ""));
+  if (!_instance) _instance = this;
+}
+
+void WaffleMaker::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void WaffleMaker::OnApplicationQuit() { _instance = nullptr; }
+
+int WaffleMaker::MakerLevel() { return InPlay(ApplianceSavedLevel(kApplianceRow)); }
+int WaffleMaker::WaffleLevel() { return InPlay(IngredientSavedLevel(kIngredientRow)); }
+
+void WaffleMaker::Start() {
+  ChangeSpriteAccordingToUpgrade();
+  SetShown(waffleRedLight.get(), false);
+  SetShown(waffleGreenLight.get(), true);
+  ResizeWaffleMakerCollider(MakerLevel());
+}
+
+void WaffleMaker::ChangeSpriteAccordingToUpgrade() {
+  const int level = MakerLevel();
+  SetSprite(wafflemachineBase.get(), SpriteAt(waffleBaseSprite, level));
+  SetSprite(wafflemachineOpenClose.get(), SpriteAt(waffleOpenSprite, level));
+  const engine::SpritePtr waffle = SpriteAt(wafflesOverM_PlateSprite, WaffleLevel());
+  for (const auto& slot : waffleStack) {
+    if (!slot) continue;
+    SetSprite(slot.get(), waffle);
+    EnableBoxCollider(slot.get(), false);
+    slot->SetActive(false);
+    if (IngredientDetails* details = DetailsOf(slot.get())) {
+      details->price = 0;
+      details->XP = 0;
+    }
+  }
+}
+
+void WaffleMaker::ResizeWaffleMakerCollider(int upgradelevel) {
+  auto* box = GetComponent<engine::BoxCollider>();
+  if (!box) return;
+  if (upgradelevel == 1) {
+    box->set_center({-0.27f, 0.21f, -0.43f});
+    box->set_size({2.38f, 1.76f, 0.93f});
+  } else {
+    box->set_center({-0.17f, 0.17f, -0.43f});
+    box->set_size({1.93f, 1.76f, 0.93f});
+  }
+}
+
+void WaffleMaker::StartNow() {
+  // The lesson moves on with every tap, also one the maker then refuses.
+  if (TutorialPlaying()) {
+    if (CurrentStep() == InGameBoardingIDs::TapOnWaffleMaker) {
+      HideStep(InGameBoardingIDs::TapOnWaffleMaker);
+      ShowStep(InGameBoardingIDs::WaitForWaffleToCook);
+    } else if (CurrentStep() == InGameBoardingIDs::PrepareSomeWaffle_Level15) {
+      HideStep(InGameBoardingIDs::PrepareSomeWaffle_Level15);
+      ShowStep(InGameBoardingIDs::WaitWaffleForCooking_Level15);
+    }
+  }
+  if (!canStartWaffle) return;
+  contracts::WaffleKitchen& kitchen = contracts::Get<contracts::WaffleKitchen>();
+  if (!kitchen.startWafflemaker()) return;
+  kitchen.set_startWafflemaker(false);
+  PlaySound(SoundState::SFX_WAFFLE_CLOSE);
+  SetSprite(wafflemachineOpenClose.get(), SpriteAt(waffleCloseSprite, MakerLevel()));
+  StartCoroutine("PrepareWaffle", PrepareWaffle());
+}
+
+engine::Routine WaffleMaker::PrepareWaffle() {
+  canStartWaffle = false;
+  ShowAndPlay(fryerParticle.get());
+  SetFryerOnOffLight();
+  // The batch is fixed as it starts: an upgrade bought meanwhile waits for the next.
+  int batch = Capacity(kApplianceRow);
+  if (batch > Count(waffleStack)) {
+    engine::Log::Warning("[WaffleMaker] a batch of " + std::to_string(batch) + " waffles but " +
+                         std::to_string(Count(waffleStack)) + " stack slots: the batch fills the stack");
+    batch = Count(waffleStack);
+  }
+  const RunWait wait = WaitFor(kApplianceRow, ftueIdForCustomTime);
+  PlayOnScreen(SoundState::SFX_WAFFLE_COOK, wait.tutorialTime);
+  co_yield engine::WaitForSeconds(wait.seconds);
+
+  if (Global::noOfWaffleMade3In7Seconds == 0) Invoke("CheckMake3WafflesIn7Seconds", kMissionWindowSeconds);
+  Global::noOfWaffleMade3In7Seconds += batch;
+  Global::set_NoOfWafflesMade(Global::NoOfWafflesMade() + batch);
+  PlayOnScreen(SoundState::SFX_ITEM_READY);
+  co_yield engine::WaitForSeconds(kReadyPauseSeconds);
+
+  StopAndHide(fryerParticle.get());
+  SetFryerOnOffLight();
+  if (readyParticle) {
+    ShowAndPlay(readyParticle.get());
+    StartCoroutine(StopReadyParticle());
+  }
+  SetSprite(wafflemachineOpenClose.get(), SpriteAt(waffleOpenSprite, MakerLevel()));
+  for (int i = 0; i < batch; ++i) {
+    engine::GameObject* slot = At(waffleStack, i);
+    if (!slot) continue;
+    FillSlot(slot);
+    SetSprite(slot, SpriteAt(wafflesOverM_PlateSprite, WaffleLevel()));
+    // Only the top of the stack takes touches; the ones below keep what they had.
+    if (i == batch - 1) EnableBoxCollider(slot);
+  }
+  canStartWaffle = true;
+
+  if (TutorialPlaying()) {
+    if (CurrentStep() == InGameBoardingIDs::WaitForWaffleToCook) {
+      HideStep(InGameBoardingIDs::WaitForWaffleToCook);
+      ShowStep(InGameBoardingIDs::DragWaffleToTable);
+    } else if (CurrentStep() == InGameBoardingIDs::WaitWaffleForCooking_Level15) {
+      HideStep(InGameBoardingIDs::WaitWaffleForCooking_Level15);
+      ShowStep(InGameBoardingIDs::DragWaffleOnTable_Level15);
+    }
+  }
+}
+
+void WaffleMaker::FillSlot(engine::GameObject* slot) {
+  slot->SetActive(true);
+  EnableRenderer(slot);
+  if (IngredientDetails* details = DetailsOf(slot)) {
+    details->ID = Ingredients::Ingredient_Waffle;
+    details->price = IngredientPrice(kIngredientRow);
+    details->XP = Ingredients::XPFor(Ingredients::Ingredient_Waffle);
+  }
+}
+
+void WaffleMaker::SetFryerOnOffLight() {
+  const bool cooking = fryerParticle && fryerParticle->gameObject()->activeSelf();
+  SetShown(waffleRedLight.get(), cooking);
+  SetShown(waffleGreenLight.get(), !cooking);
+  const int level = MakerLevel();
+  if (level < 0 || level >= Count(waffleLightPos)) return;
+  const AppetizerApplianceLightPos& pos = waffleLightPos[static_cast<size_t>(level)];
+  PlaceLamp(waffleRedLight.get(), pos.redLight.get());
+  PlaceLamp(waffleGreenLight.get(), pos.greenLight.get());
+}
+
+engine::Routine WaffleMaker::StopReadyParticle() {
+  co_yield engine::WaitForSeconds(kReadyEffectSeconds);
+  StopAndHide(readyParticle.get());
+}
+
+void WaffleMaker::Reset(std::string selectedObjectName) {
+  int b = 0;
+  if (selectedObjectName.find('0') != std::string::npos)
+    b = 0;
+  else if (selectedObjectName.find('1') != std::string::npos)
+    b = 1;
+  else if (selectedObjectName.find('2') != std::string::npos)
+    b = 2;
+  if (engine::GameObject* slot = At(waffleStack, b)) {
+    SetSprite(slot, nullptr);
+    EnableBoxCollider(slot, false);
+    slot->SetActive(false);
+    if (IngredientDetails* details = DetailsOf(slot)) {
+      details->price = 0;
+      details->XP = 0;
+    }
+  }
+  contracts::Get<contracts::WaffleKitchen>().set_startWafflemaker(false);
+  if (b == 0) return;
+  if (engine::GameObject* below = At(waffleStack, b - 1)) {
+    FillSlot(below);
+    EnableBoxCollider(below);
+  }
+}
+
+void WaffleMaker::CheckMake3WafflesIn7Seconds() { contracts::Get<contracts::Missions>().Make3WafflesIn7Seconds(); }
