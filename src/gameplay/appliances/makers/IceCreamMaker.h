@@ -71,7 +71,7 @@ class IceCreamMaker : public engine::Behaviour {
   bool isIceCreamPrepared = false;
 
   // --- Shared by the street's scenes; the kitchen's set-up zeroes them each level
-  static inline float icecreemMakerPreparationtime = 0;  // P, seconds
+  static inline float icecreemMakerPreparationtime = 0;                                                  // P, seconds
   static inline std::vector<float> currentPreparationsTimeIcecreams = std::vector<float>(kSlots, 0.0f);  // T
   static inline std::vector<float> timerForIcecreaMmelt = std::vector<float>(kSlots, 0.0f);              // M
   static inline bool Lavenderready = false;

@@ -54,7 +54,7 @@ class WaffleMaker : public WaffleMakerSprites {
   engine::Ref<engine::ParticleSystem> fryerParticle;  // shown while a batch cooks
   engine::Ref<engine::GameObject> waffleRedLight;
   engine::Ref<engine::GameObject> waffleGreenLight;
-  engine::Ref<engine::ParticleSystem> readyParticle;  // may be unassigned
+  engine::Ref<engine::ParticleSystem> readyParticle;       // may be unassigned
   std::vector<AppetizerApplianceLightPos> waffleLightPos;  // by maker level
   std::vector<InGameBoardingIDs> ftueIdForCustomTime{InGameBoardingIDs::WaitForWaffleToCook,
                                                      InGameBoardingIDs::WaitWaffleForCooking_Level15};

@@ -238,15 +238,15 @@ TEST_F(WaffleMakerTest, EachStackedWaffleIsAWaffleAtTheBoughtPriceAndOnlyTheTopT
 
 TEST_F(WaffleMakerTest, TakingAWaffleFreesItsSlotAndHandsTheTouchToTheOneBelow) {
   struct Case {
-    const char* name;     // the carried copy's name
-    const char* after;    // the stack afterwards: '.' empty, 'w' a waffle, 'T' the touchable one
+    const char* name;    // the carried copy's name
+    const char* after;   // the stack afterwards: '.' empty, 'w' a waffle, 'T' the touchable one
     int touchablePrice;  // the price of the touchable one below, -1 when none
   };
   const Case cases[] = {
       {"Waffle_2(Clone)", "wT.", kWafflePrices[1]},
       {"Waffle_1(Clone)", "T.T", kWafflePrices[1]},
       {"Waffle_0(Clone)", ".wT", -1},
-      {"Waffle(Clone)", ".wT", -1},     // no index in the name: the bottom slot
+      {"Waffle(Clone)", ".wT", -1},            // no index in the name: the bottom slot
       {"Waffle_21", "T.T", kWafflePrices[1]},  // the first digit tested wins: "1" before "2"
       {"Waffle_10", ".wT", -1},                // and "0" before both
   };
@@ -344,10 +344,9 @@ TEST_F(WaffleMakerTest, TheLessonsMoveOnWithEveryTapAndCookForTheLessonsTime) {
     EXPECT_EQ(tutorial->step, c.wait);
     EXPECT_NEAR(SecondsUntilStacked(), Global::ftueCookingTime + 0.35f, 2 * appliancekit::kFrame);
     EXPECT_EQ(tutorial->step, c.drag);
-    EXPECT_EQ(calls.WithPrefix("show:"),
-              (std::vector<std::string>{"show:" + InGameBoarding::ToString(c.wait),
-                                        "show:" + InGameBoarding::ToString(c.wait),
-                                        "show:" + InGameBoarding::ToString(c.drag)}));
+    EXPECT_EQ(calls.WithPrefix("show:"), (std::vector<std::string>{"show:" + InGameBoarding::ToString(c.wait),
+                                                                   "show:" + InGameBoarding::ToString(c.wait),
+                                                                   "show:" + InGameBoarding::ToString(c.drag)}));
     engine::Destroy(maker->gameObject());
     Frame();
   }
@@ -374,8 +373,7 @@ TEST_F(WaffleMakerTest, TheThreeWaffleWindowOpensWithTheFirstBatchAndTheCheckCou
     bool completed;
   };
   const Case cases[] = {
-      {2, 1, {3}, true},
-      {1, 1, {2}, false},  // two, and no more within the window: back to 0
+      {2, 1, {3}, true}, {1, 1, {2}, false},  // two, and no more within the window: back to 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
