@@ -231,4 +231,9 @@ void WaffleMaker::Reset(std::string selectedObjectName) {
   }
 }
 
-void WaffleMaker::CheckMake3WafflesIn7Seconds() { contracts::Get<contracts::Missions>().Make3WafflesIn7Seconds(); }
+void WaffleMaker::CheckMake3WafflesIn7Seconds() {
+  // The missions judge the window and start the count again when it falls
+  // short; without them the window closes unjudged, so the next batch opens a
+  // window of its own instead of only adding to this one.
+  if (!contracts::Get<contracts::Missions>().Make3WafflesIn7Seconds()) Global::noOfWaffleMade3In7Seconds = 0;
+}

@@ -424,7 +424,8 @@ TEST_F(IceCreamMakerTest, EmptyingAFridgeSlotHidesItsSevenPiecesAndShowsTheBareC
   engine::GameObject* fridge = engine::GameObject::Create("Storage_1");
   engine::GameObject* holder = engine::GameObject::Create("Item", fridge->transform());
   std::vector<engine::GameObject*> pieces;
-  for (int i = 0; i < 8; ++i) pieces.push_back(engine::GameObject::Create("Piece" + std::to_string(i), holder->transform()));
+  for (int i = 0; i < 8; ++i)
+    pieces.push_back(engine::GameObject::Create("Piece" + std::to_string(i), holder->transform()));
   engine::GameObject* cone = engine::GameObject::Create("WaffleCone", holder->transform());
   engine::GameObject* bare = engine::GameObject::Create("Cone", cone->transform());
   bare->SetActive(false);

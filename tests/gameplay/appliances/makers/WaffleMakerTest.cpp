@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "progression/missions/MissionSystemManager.h"
+#include "progression/missions/MissionTestSupport.h"
 
 namespace makertest {
 namespace {
@@ -409,6 +411,37 @@ TEST_F(WaffleMakerTest, ABatchFinishingInsideAnOpenWindowAddsToItWithoutOpeningA
   ASSERT_TRUE(RunGameSeconds(4.0f));
   EXPECT_TRUE(mission->seen.empty());
   EXPECT_EQ(Global::noOfWaffleMade3In7Seconds, 5);
+}
+
+TEST_F(WaffleMakerTest, TheGamesMissionsCompleteTheThreeWaffleMissionFromABatchOfThree) {
+  auto missions = MissionSystemManager::InstallForRun(engine());
+  missions->ParseMissionData(missionstest::FullCatalogueText(/*target*/ 3));
+  MissionUI* mission = missions->core().Find(kWaffleStreet, 10);  // the street's mission 11
+  ASSERT_NE(mission, nullptr);
+  MakeMaker();
+  Tap();
+  ASSERT_GE(SecondsUntilStacked(), 0.0f);
+  ASSERT_TRUE(RunGameSeconds(3.0f));
+  EXPECT_TRUE(mission->isUnlocked);
+
+  // A batch of two on a fresh window falls short: the count starts again.
+  mission->isUnlocked = false;
+  Global::noOfWaffleMade3In7Seconds = 0;
+  SetMaker(1);
+  Tap();
+  ASSERT_GE(SecondsUntilStacked(), 0.0f);
+  ASSERT_TRUE(RunGameSeconds(3.0f));
+  EXPECT_FALSE(mission->isUnlocked);
+  EXPECT_EQ(Global::noOfWaffleMade3In7Seconds, 0);
+}
+
+TEST_F(WaffleMakerTest, WithoutTheMissionsTheWindowClosesUnjudgedAndTheNextBatchOpensANewOne) {
+  engine().RemoveService<contracts::Missions>();
+  MakeMaker();
+  Tap();
+  ASSERT_GE(SecondsUntilStacked(), 0.0f);
+  ASSERT_TRUE(RunGameSeconds(3.0f));
+  EXPECT_EQ(Global::noOfWaffleMade3In7Seconds, 0) << "not counting up for ever";
 }
 
 TEST_F(WaffleMakerTest, OutsideTheLevelScreenABatchIsSilentButForItsLidAndStillCounts) {
