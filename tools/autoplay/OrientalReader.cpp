@@ -49,6 +49,7 @@ constexpr const char* kToppingStations[kToppings] = {"BokChoyTray", "SoyGravyTra
 // Screen pixels a carried item rides above the finger (the kitchen's offsetY
 // on the 720-pixel reference screen, a phone's 7 %).
 constexpr float kCarryLift = 50.0f;
+constexpr const char* kProteinOnPlate = "protein";
 
 // A dish as the menu spells it: its main item and its toppings.
 struct Recipe {
@@ -257,7 +258,7 @@ Gesture Choose(const View& v, const Counter& c) {
     const Plate& plate = v.plates[static_cast<size_t>(plateOf[o])];
     const Recipe& r = *orders[o];
     if (plate.dish.main < 0) {
-      if (const Cooked* cooked = CookedMain(v, r.main)) return DragTo(cooked->item, plate.plate, "protein");
+      if (const Cooked* cooked = CookedMain(v, r.main)) return DragTo(cooked->item, plate.plate, kProteinOnPlate);
       if (v.cooking[r.main] == 0 && v.raw[r.main]) return TapOn(v.raw[r.main], "protein on a pan");
       continue;
     }
@@ -290,7 +291,17 @@ class OrientalReader : public StationReader {
  public:
   int SpecialItem() const override { return kPudding; }
   void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
+  // A protein dragged over an empty plate place gives the place's "Item" the
+  // place's picture, so the place looks laid but takes nothing: a protein
+  // that did not stay on the plate it was dropped on tells the player so,
+  // and a plate is laid from the stock next.
+  Gesture Choose(const Counter& counter) override {
+    for (Plate& p : view_.plates)
+      if (p.plate == proteinDroppedOn_ && p.dish.main < 0) p.laid = false;
+    const Gesture g = autoplay::Choose(view_, counter);
+    proteinDroppedOn_ = g.kind == Gesture::Drag && g.why == kProteinOnPlate ? g.onto : nullptr;
+    return g;
+  }
   // The street's lessons hold only for their messages; the bot reads them
   // and taps on.
   bool LessonAsks(InGameBoardingIDs) const override { return false; }
@@ -305,6 +316,8 @@ class OrientalReader : public StationReader {
 
  private:
   View view_;
+  // The plate the last gesture dropped a protein on; compared, never read.
+  const GameObject* proteinDroppedOn_ = nullptr;
 };
 
 }  // namespace

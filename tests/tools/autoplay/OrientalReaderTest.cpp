@@ -142,7 +142,9 @@ TEST_F(OrientalReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames
        "drag SoyGravy_0 (SoyGravyTray) -> Plate1"},
       {"the last side",
        {kTSgN},
-       [this] { Lay(0, {"T", "Sg"}); },
+       [this] {
+         Lay(0, {"T", "Sg"});
+       },
        "drag Noodles_0 (NoodlesTray) -> Plate1"},
       {"a plate with the wrong protein is not built on: a fresh plate",
        {kT},
@@ -187,6 +189,34 @@ TEST_F(OrientalReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames
     c.arrange();
     EXPECT_EQ(Choose(Wanting(c.wants)), c.gesture);
   }
+}
+
+// A protein dragged over an empty plate place leaves the place's picture on
+// its dish holder: the place looks laid and takes nothing. The tofu used to be
+// dragged onto it again and again until the customer left.
+TEST_F(OrientalReaderTest, AProteinThatDidNotStayOnAPlateThatLooksLaidIsFollowedByAFreshPlate) {
+  for (engine::Transform* place : oriental.slab)
+    if (place != oriental.slab[0]) place->gameObject()->SetActive(false);
+  Lay(0, {});  // the place's picture, not a plate laid
+  OnPan(0, "Tofu");
+  auto reader = autoplay::ReaderFor(orientalstreet::kStreet);
+  ASSERT_NE(reader, nullptr);
+  const autoplay::Counter counter = Wanting({kT});
+  reader->See();
+  const autoplay::Gesture first = reader->Choose(counter);
+  ASSERT_EQ(first.kind, autoplay::Gesture::Drag);
+  EXPECT_EQ(first.item->name() + " -> " + first.onto->name(), "Tofu -> Plate1");
+  // The tofu flew home: the plate shows no protein.
+  reader->See();
+  const autoplay::Gesture second = reader->Choose(counter);
+  ASSERT_EQ(second.kind, autoplay::Gesture::Tap);
+  EXPECT_EQ(second.item->name(), "PlateChunk_0");
+  // Once the tofu is on the plate, the plate is built on as before.
+  Lay(0, {"T"});
+  reader->See();
+  const autoplay::Gesture third = reader->Choose(Wanting({kTB}));
+  ASSERT_EQ(third.kind, autoplay::Gesture::Drag);
+  EXPECT_EQ(third.item->name() + " -> " + third.onto->name(), "BokChoy_0 -> Plate1");
 }
 
 TEST_F(OrientalReaderTest, NothingWaitingAndNoCoinsNothingIsTouched) {
