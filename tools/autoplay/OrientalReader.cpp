@@ -295,11 +295,15 @@ class OrientalReader : public StationReader {
   // place's picture, so the place looks laid but takes nothing: a protein
   // that did not stay on the plate it was dropped on tells the player so,
   // and a plate is laid from the stock next.
+  // Such places count as not laid until a plate is laid from the stock.
   Gesture Choose(const Counter& counter) override {
-    for (Plate& p : view_.plates)
-      if (p.plate == proteinDroppedOn_ && p.dish.main < 0) p.laid = false;
+    for (Plate& p : view_.plates) {
+      if (p.plate == proteinDroppedOn_ && p.dish.main < 0) refused_.push_back(p.plate);
+      if (std::find(refused_.begin(), refused_.end(), p.plate) != refused_.end() && p.dish.main < 0) p.laid = false;
+    }
     const Gesture g = autoplay::Choose(view_, counter);
     proteinDroppedOn_ = g.kind == Gesture::Drag && g.why == kProteinOnPlate ? g.onto : nullptr;
+    if (g.kind == Gesture::Tap && g.item == view_.stack) refused_.clear();
     return g;
   }
   // The street's lessons hold only for their messages; the bot reads them
@@ -316,8 +320,10 @@ class OrientalReader : public StationReader {
 
  private:
   View view_;
-  // The plate the last gesture dropped a protein on; compared, never read.
+  // The plate the last gesture dropped a protein on, and the places that
+  // refused one since the last plate laid; compared, never read.
   const GameObject* proteinDroppedOn_ = nullptr;
+  std::vector<const GameObject*> refused_;
 };
 
 }  // namespace

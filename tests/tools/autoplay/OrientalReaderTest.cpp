@@ -193,30 +193,32 @@ TEST_F(OrientalReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames
 
 // A protein dragged over an empty plate place leaves the place's picture on
 // its dish holder: the place looks laid and takes nothing. The tofu used to be
-// dragged onto it again and again until the customer left.
-TEST_F(OrientalReaderTest, AProteinThatDidNotStayOnAPlateThatLooksLaidIsFollowedByAFreshPlate) {
-  for (engine::Transform* place : oriental.slab)
-    if (place != oriental.slab[0]) place->gameObject()->SetActive(false);
-  Lay(0, {});  // the place's picture, not a plate laid
+// dragged onto such places, one after the other, until the customer left.
+TEST_F(OrientalReaderTest, ProteinsThatDidNotStayOnPlatesThatLookLaidAreFollowedByAFreshPlate) {
+  for (size_t i = 2; i < oriental.slab.size(); ++i) oriental.slab[i]->gameObject()->SetActive(false);
+  // The places' pictures, not plates laid.
+  Lay(0, {});
+  Lay(1, {});
   OnPan(0, "Tofu");
   auto reader = autoplay::ReaderFor(orientalstreet::kStreet);
   ASSERT_NE(reader, nullptr);
   const autoplay::Counter counter = Wanting({kT});
-  reader->See();
-  const autoplay::Gesture first = reader->Choose(counter);
-  ASSERT_EQ(first.kind, autoplay::Gesture::Drag);
-  EXPECT_EQ(first.item->name() + " -> " + first.onto->name(), "Tofu -> Plate1");
-  // The tofu flew home: the plate shows no protein.
-  reader->See();
-  const autoplay::Gesture second = reader->Choose(counter);
-  ASSERT_EQ(second.kind, autoplay::Gesture::Tap);
-  EXPECT_EQ(second.item->name(), "PlateChunk_0");
+  auto next = [&](const autoplay::Counter& c) {
+    reader->See();
+    const autoplay::Gesture g = reader->Choose(c);
+    if (g.kind == autoplay::Gesture::Tap) return "tap " + g.item->name();
+    if (g.kind == autoplay::Gesture::Drag) return g.item->name() + " -> " + g.onto->name();
+    return std::string("none");
+  };
+  // Each time the tofu flies home: the plate shows no protein.
+  EXPECT_EQ(next(counter), "Tofu -> Plate1");
+  EXPECT_EQ(next(counter), "Tofu -> Plate2");
+  EXPECT_EQ(next(counter), "tap PlateChunk_0");
+  // The stock laid a plate on one of them: the tofu is tried again.
+  EXPECT_EQ(next(counter), "Tofu -> Plate1");
   // Once the tofu is on the plate, the plate is built on as before.
   Lay(0, {"T"});
-  reader->See();
-  const autoplay::Gesture third = reader->Choose(Wanting({kTB}));
-  ASSERT_EQ(third.kind, autoplay::Gesture::Drag);
-  EXPECT_EQ(third.item->name() + " -> " + third.onto->name(), "BokChoy_0 -> Plate1");
+  EXPECT_EQ(next(Wanting({kTB})), "BokChoy_0 -> Plate1");
 }
 
 TEST_F(OrientalReaderTest, NothingWaitingAndNoCoinsNothingIsTouched) {
