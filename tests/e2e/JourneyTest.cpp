@@ -272,6 +272,9 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
   if (street == 2) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
   }
+  if (street == 5) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+  }
   if (street == 3) {
     for (const char* step : {"TapOnSquareBaseCake", "SelectCakeFromOven", "TapHereToMakeWaffels"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
@@ -726,6 +729,9 @@ TEST_F(E2E, TheIngredientBoughtOnTheKitchenUpgradesPaysItsBetterPriceInTheNextLe
 // and its bundle fetched on the way to its stat screen.
 INSTANTIATE_TEST_SUITE_P(TexMex, StreetJourney, ::testing::Values(2));
 INSTANTIATE_TEST_SUITE_P(Bakery, StreetJourney, ::testing::Values(3));
+// The oriental street, bought on the city map, its bundle fetched on the way
+// to its stat screen.
+INSTANTIATE_TEST_SUITE_P(Oriental, StreetJourney, ::testing::Values(5));
 
 }  // namespace
 }  // namespace e2e

@@ -142,6 +142,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeTexMexReader();
     case 3:
       return MakeBakeryReader();
+    case 5:
+      return MakeOrientalReader();
     default:
       return nullptr;
   }

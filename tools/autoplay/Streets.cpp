@@ -6,6 +6,7 @@
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "scenes/bakerystreet/BakeryStreetLevel.h"
 #include "scenes/maxiconstreet/MaxiconStreetLevel.h"
+#include "scenes/orientalstreet/OrientalStreetLevel.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/pizzastreet/PizzaStreetLevel.h"
 
@@ -20,6 +21,8 @@ const StreetPlay kStreets[] = {
     {1, "pizza", "City2", &pizzastreet::MarkLessonsDone},
     {2, "tex-mex", "City3", &maxiconstreet::MarkLessonsDone},
     {3, "bakery", "City4", &bakerystreet::MarkLessonsDone},
+    // Its art comes by content bundle.
+    {5, "oriental", "City6", &orientalstreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.

@@ -180,7 +180,10 @@ class KitchenBuilder {
       const street::stations::LevelSource source =
           street::stations::LevelSources(root_->transform(), L_, "sideStocks", t, "SideBowl", kSides[t], kStreet);
       *lists[t] = source.sources;
+      // The kitchen shows a stock's pieces of the bought level, and the
+      // stock of that level with them: the one whose name it answers to.
       *chunks[t] = source.chunks;
+      for (size_t l = 0; l < chunks[t]->size() && l < lists[t]->size(); ++l) (*chunks[t])[l].push_back((*lists[t])[l]);
     }
     out_.plateChunk = street::stations::PlateStack(root_->transform(), L_, out_.plateSprites);
   }
@@ -198,6 +201,9 @@ class KitchenBuilder {
       engine::Transform* station = pans.raw[static_cast<size_t>(m * kLevels)]->transform()->parent();
       *chunks[m] = street::stations::LevelPieces(station, kProteinPans[static_cast<size_t>(m)].word,
                                                  L_.WorldSize("rawSources"), 2, kStreet);
+      // The raw protein a touch fries is shown with its level's pieces.
+      for (size_t l = 0; l < chunks[m]->size(); ++l)
+        (*chunks[m])[l].push_back(pans.raw[static_cast<size_t>(m * kLevels) + l]);
     }
   }
 

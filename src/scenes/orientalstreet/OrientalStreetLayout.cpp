@@ -9,7 +9,10 @@ using street::StreetLayout;
 // counter (y 470); the twelve frying pans, where the auto-cooker stands when
 // it replaces them (y 590); the raw proteins, the food warmer, the stew pot
 // with its dumpling plates and the dust bin (y 678); the green-tea
-// dispensers stand in a column on the right.
+// dispensers stand in a column on the right. The bottom-left corner is left
+// to the level HUD's mission button (x up to 120, y from 600): the raw
+// proteins start right of it, or the button would take every tap meant for
+// the tofu.
 const street::PlacementTable& OrientalStreetTable::BuiltIn() {
   static const street::PlacementTable table = StreetLayout::WithSharedStations({
       {"plateStack", {{{60, 470}}, {70, 60}}},
@@ -23,12 +26,12 @@ const street::PlacementTable& OrientalStreetTable::BuiltIn() {
       // The auto-cooker's tofu, fish and steak pans.
       {"autoCookerPans", {StreetLayout::Row(200, 234, 3, 590), {90, 60}}},
       // The raw tofu, fish and steak.
-      {"rawSources", {StreetLayout::Row(60, 80, 3, 678), {70, 56}}},
-      {"foodWarmer", {{{420, 678}}, {250, 70}}},
-      {"storage", {StreetLayout::Row(330, 60, 4, 678), {52, 46}}},
+      {"rawSources", {StreetLayout::Row(165, 75, 3, 678), {70, 56}}},
+      {"foodWarmer", {{{500, 678}}, {250, 70}}},
+      {"storage", {StreetLayout::Row(410, 60, 4, 678), {52, 46}}},
       // Dumplings: the stew pot and the plates it fills.
-      {"stewPot", {{{620, 676}}, {90, 72}}},
-      {"dumplingPlates", {StreetLayout::Row(710, 66, 4, 678), {58, 44}}},
+      {"stewPot", {{{690, 676}}, {90, 72}}},
+      {"dumplingPlates", {StreetLayout::Row(780, 66, 4, 678), {58, 44}}},
       // Green tea: the teapots' machines, the glasses, the two lamps.
       {"teaMachines", {{{1205, 445}, {1205, 550}, {1205, 655}}, {100, 96}}},
       {"teaGlasses", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},

@@ -30,17 +30,14 @@ constexpr int kCustomerPlaces = 9;
 
 float FigureGrowth(int) { return kFigureGrowth; }
 
-bool ActiveChild(engine::GameObject* holder, const char* name) { return streetkitchen::ShownChild(holder, name); }
-
-void RestPlates(AsianKitchenManager& k, int from, int to) { streetkitchen::RestPlateRange(k, from, to); }
-
 // Whether the plate `holder` ("Item") would take the held item: a protein
 // when it holds none yet, a side when it lacks that side.
 bool PlateTakes(engine::GameObject* holder, const std::string& heldName) {
-  if (Contains(heldName, "BokChoy")) return !ActiveChild(holder, "B");
-  if (Contains(heldName, "SoyGravy")) return !ActiveChild(holder, "Sg");
-  if (Contains(heldName, "Noodles")) return !ActiveChild(holder, "N");
-  return !ActiveChild(holder, "T") && !ActiveChild(holder, "F") && !ActiveChild(holder, "S");
+  if (Contains(heldName, "BokChoy")) return !streetkitchen::ShownChild(holder, "B");
+  if (Contains(heldName, "SoyGravy")) return !streetkitchen::ShownChild(holder, "Sg");
+  if (Contains(heldName, "Noodles")) return !streetkitchen::ShownChild(holder, "N");
+  return !streetkitchen::ShownChild(holder, "T") && !streetkitchen::ShownChild(holder, "F") &&
+         !streetkitchen::ShownChild(holder, "S");
 }
 
 // The plate highlight of one drag frame, for a cooked protein or a side.
@@ -51,7 +48,7 @@ void PlateHighlight(AsianKitchenManager& k, engine::GameObject* hit, const std::
   if (hit == nullptr || !(protein || side)) return;
   const int plates = static_cast<int>(k.slab.size());
   if (!IsPlatePlace(hit->name())) {
-    RestPlates(k, 0, plates);
+    streetkitchen::RestPlateRange(k, 0, plates);
     return;
   }
   engine::GameObject* holder = streetkitchen::ChildAt(hit, 0);
@@ -67,9 +64,9 @@ void PlateHighlight(AsianKitchenManager& k, engine::GameObject* hit, const std::
     return;
   }
   if (tofu)
-    RestPlates(k, 0, plates / 2);
+    streetkitchen::RestPlateRange(k, 0, plates / 2);
   else
-    RestPlates(k, kFirstFarPlate, plates);
+    streetkitchen::RestPlateRange(k, kFirstFarPlate, plates);
   const float grown = k.platesOrignalScale + kPlateGrowth;
   SetScaleXY(hit->transform(), grown, grown);
   k.scaledPlatformPlate = hit->transform();

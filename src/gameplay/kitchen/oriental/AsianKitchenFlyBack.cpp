@@ -77,7 +77,7 @@ void AsianKitchenManager::OnMouseUpCustom1() {
     streetkitchen::BeginArrival(*this);
     return;
   }
-  ResetPlates(*this);
+  streetkitchen::RestPlates(*this);
   const ArrivalKind kind = streetkitchen::BeginArrival(*this);
 
   if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;

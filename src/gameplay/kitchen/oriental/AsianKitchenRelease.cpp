@@ -102,7 +102,7 @@ void AsianKitchenManager::OnMouseUpCustom() {
   // touch released over the button would open the popup.
   isRefillButtonPressed = false;
   ShowRefillWhenOut(*this);
-  ResetPlates(*this);
+  streetkitchen::RestPlates(*this);
   if (HowManyPansAreFilled() > kNinePans) {
     Global::set_IsAsianNinePanAreUsedOnce(true);
     contracts::Get<contracts::Missions>().CheckMissions();

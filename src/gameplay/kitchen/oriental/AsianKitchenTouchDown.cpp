@@ -92,6 +92,10 @@ class TouchDown {
   AsianKitchenManager& k_;
 };
 
+// The street's own opening, not streetkitchen::OpenTouchDown: this kitchen
+// keeps its drag enlargement flag across touches, leaves an open refill
+// popup to the release (RefillSteps), and before the level begins refuses
+// the touch before the chef event's buy popup is closed.
 void TouchDown::Run() {
   k_.playPlatePutDownSound = false;
   k_.shouldPlaySFX = false;

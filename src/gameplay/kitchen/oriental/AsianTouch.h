@@ -87,9 +87,6 @@ inline void ClearSprite(const engine::GameObject* object) {
   if (auto* sprite = SpriteOf(object)) sprite->set_sprite(nullptr);
 }
 
-// Every plate back at its resting size (z kept).
-inline void ResetPlates(AsianKitchenManager& k) { streetkitchen::RestPlates(k); }
-
 // The held item stays where it is, at its remembered scale, out of the hand.
 inline void LetGo(AsianKitchenManager& k) { streetkitchen::Hand::Of(k).LetGo(); }
 // The held copy used up: its scale back, destroyed, the hand let go.

@@ -1,0 +1,229 @@
+// The bot's reading of the oriental street, against the built scene "City6"
+// (the kitchen does not set the stations up outside a level: they are put in
+// each state by hand, as the kitchen and its appliances show them): for a
+// customer's order it picks the gesture a quick player picks, found under the
+// names the scene gives its stations.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/Readers.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/kitchen/oriental/AsianKitchenManager.h"
+#include "scenes/bundledstreets/BundledStreetTestSupport.h"
+#include "scenes/orientalstreet/OrientalStreet.h"
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
+GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
+void Collider(GameObject* go, bool on) { go->GetComponent<engine::BoxCollider>()->set_enabled(on); }
+void Drawn(GameObject* go, bool on) { go->GetComponent<engine::SpriteRenderer>()->set_enabled(on); }
+
+constexpr int kT = 189, kS = 191, kTB = 193, kTSgN = 201, kGreenTea = 213, kDumpling = 214, kPudding = 215;
+
+class OrientalReaderTest : public bundledstreettest::BundledStreetTest {
+ protected:
+  void SetUp() override {
+    BundledStreetTest::SetUp();
+    Global::cityID = orientalstreet::kStreet;
+    Global::isGamePlayState = true;
+    oriental = orientalstreet::BuildOrientalStreet({.withScreenHost = false});
+    // What the kitchen shows at the start of a level with every station of
+    // level 0 bought and steak and soy gravy unlocked.
+    for (engine::Transform* plate : oriental.slab) Child(plate->gameObject(), 1)->SetActive(false);  // the lock
+    for (auto* list : {&oriental.bokChoy, &oriental.soyGravy, &oriental.noodles, &oriental.appetizerRaw})
+      (*list)[0]->SetActive(true);
+    oriental.plateChunk[0][0]->SetActive(true);
+    for (int m = 0; m < 3; ++m) oriental.ingredientCookable[static_cast<size_t>(m * 4)]->SetActive(true);
+    for (int i = 0; i < 12; ++i) oriental.fryingPan[static_cast<size_t>(i)]->gameObject()->SetActive(true);
+    for (engine::Transform* slot : oriental.storage) slot->gameObject()->SetActive(true);
+    oriental.stewPot->SetActive(true);
+    for (GameObject* plate : oriental.appetizerPlates) plate->SetActive(true);
+  }
+  void ResetStatics() override {
+    BundledStreetTest::ResetStatics();
+    AsianKitchenManager::ResetForTests();
+  }
+
+  // A plate laid out with the dish's layers ("T", "B", ...) shown: its
+  // dish holder drawn with the stock's picture, as the kitchen lays it.
+  GameObject* Lay(int plate, const std::vector<const char*>& layers) {
+    GameObject* item = Child(oriental.slab[static_cast<size_t>(plate)]->gameObject(), 0);
+    item->SetActive(true);
+    Drawn(item, true);
+    item->GetComponent<engine::SpriteRenderer>()->set_sprite(oriental.plateSprites[0]);
+    for (const char* layer : layers) Named(item, layer)->SetActive(true);
+    return item;
+  }
+  // What lies on pan `pan` (or warmer place `place`), under the name the pan gives it.
+  void OnPan(int pan, const std::string& name) {
+    GameObject* item = Child(oriental.fryingPan[static_cast<size_t>(pan)]->gameObject(), 0);
+    item->SetActive(true);
+    item->set_name(name);
+  }
+  void InWarmer(int place, const std::string& name) {
+    GameObject* item = Child(oriental.storage[static_cast<size_t>(place)]->gameObject(), 0);
+    item->SetActive(true);
+    item->set_name(name);
+  }
+
+  autoplay::Counter Wanting(std::vector<int> wants) {
+    autoplay::Counter c = autoplay::SeeCounter(kPudding);
+    c.customers.push_back({oriental.customers[0], std::move(wants), 1.0f});
+    return c;
+  }
+
+  std::string Choose(const autoplay::Counter& counter) {
+    auto reader = autoplay::ReaderFor(orientalstreet::kStreet);
+    if (!reader) return "no reader";
+    reader->See();
+    const autoplay::Gesture g = reader->Choose(counter);
+    switch (g.kind) {
+      case autoplay::Gesture::Tap:
+        return "tap " + g.item->name();
+      case autoplay::Gesture::Drag:
+        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
+               g.onto->name();
+      case autoplay::Gesture::None:
+        break;
+    }
+    return "none";
+  }
+
+  orientalstreet::OrientalStreet oriental;
+};
+
+TEST_F(OrientalReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
+  struct Case {
+    const char* what;
+    std::vector<int> wants;
+    std::function<void()> arrange;
+    std::string gesture;
+  };
+  const std::vector<Case> cases = {
+      {"tofu from nothing: a plate from the stock", {kT}, [] {}, "tap PlateChunk_0"},
+      {"a plate laid, nothing frying: tofu on a pan", {kT}, [this] { Lay(0, {}); }, "tap Ingredient_Tofu_Raw_0"},
+      {"steak wanted: the steak's own stock", {kS}, [this] { Lay(0, {}); }, "tap Ingredient_Steak_Raw_0"},
+      {"the tofu still frying: nothing to do",
+       {kT},
+       [this] {
+         Lay(0, {});
+         OnPan(0, "Tofu_Raw_0Cooking");
+       },
+       "none"},
+      {"a fried tofu on its pan: onto the plate",
+       {kT},
+       [this] {
+         Lay(1, {});
+         OnPan(2, "Tofu");
+       },
+       "drag Tofu (Pan2) -> Plate2"},
+      {"one kept warm: from the warmer onto the plate",
+       {kT},
+       [this] {
+         Lay(0, {});
+         InWarmer(1, "Tofu");
+       },
+       "drag Tofu (Storage1) -> Plate1"},
+      {"the tofu on the plate, the bok choy missing",
+       {kTB},
+       [this] { Lay(0, {"T"}); },
+       "drag BokChoy_0 (BokChoyTray) -> Plate1"},
+      {"the sides in their order: soy gravy before noodles",
+       {kTSgN},
+       [this] { Lay(0, {"T"}); },
+       "drag SoyGravy_0 (SoyGravyTray) -> Plate1"},
+      {"the last side",
+       {kTSgN},
+       [this] {
+         Lay(0, {"T", "Sg"});
+       },
+       "drag Noodles_0 (NoodlesTray) -> Plate1"},
+      {"a plate with the wrong protein is not built on: a fresh plate",
+       {kT},
+       [this] { Lay(0, {"S"}); },
+       "tap PlateChunk_0"},
+      {"a finished dish: to the customer", {kT}, [this] { Lay(2, {"T"}); }, "drag Item (Plate3) -> Customer1"},
+      {"a burnt tofu: into the bin first",
+       {kT},
+       [this] { OnPan(1, "Tofu_Burnt"); },
+       "drag Tofu_Burnt (Pan1) -> DustBin"},
+      {"green tea ready",
+       {kGreenTea},
+       [this] {
+         GameObject* glass = oriental.greenTeaGlasses[0];
+         glass->transform()->parent()->gameObject()->SetActive(true);
+         Collider(glass, true);
+         Drawn(glass, true);
+         glass->set_name("Main Beverage");
+       },
+       "drag Main Beverage (GreenTeaMachine0) -> Customer1"},
+      {"dumplings wanted, none ready: the stew pot starts", {kDumpling}, [] {}, "tap Appetizer_Raw"},
+      {"dumplings ready",
+       {kDumpling},
+       [this] {
+         oriental.dumplingPieces[0]->SetActive(true);
+         Drawn(oriental.dumplingPieces[0], true);
+       },
+       "drag AppetizerPiece0 (DumplingPlate0) -> Customer1"},
+      {"pudding on the tray: the tray gives one",
+       {kPudding},
+       [this] {
+         oriental.puddingTray->set_enabled(true);
+         oriental.puddingPieces[0]->SetActive(true);
+       },
+       "drag SpecialItem Parent (PuddingStation) -> Customer1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Each case on a fresh street.
+    TearDown();
+    SetUp();
+    c.arrange();
+    EXPECT_EQ(Choose(Wanting(c.wants)), c.gesture);
+  }
+}
+
+// A protein dragged over an empty plate place leaves the place's picture on
+// its dish holder: the place looks laid and takes nothing. The tofu used to be
+// dragged onto such places, one after the other, until the customer left.
+TEST_F(OrientalReaderTest, ProteinsThatDidNotStayOnPlatesThatLookLaidAreFollowedByAFreshPlate) {
+  for (size_t i = 2; i < oriental.slab.size(); ++i) oriental.slab[i]->gameObject()->SetActive(false);
+  // The places' pictures, not plates laid.
+  Lay(0, {});
+  Lay(1, {});
+  OnPan(0, "Tofu");
+  auto reader = autoplay::ReaderFor(orientalstreet::kStreet);
+  ASSERT_NE(reader, nullptr);
+  const autoplay::Counter counter = Wanting({kT});
+  auto next = [&](const autoplay::Counter& c) {
+    reader->See();
+    const autoplay::Gesture g = reader->Choose(c);
+    if (g.kind == autoplay::Gesture::Tap) return "tap " + g.item->name();
+    if (g.kind == autoplay::Gesture::Drag) return g.item->name() + " -> " + g.onto->name();
+    return std::string("none");
+  };
+  // Each time the tofu flies home: the plate shows no protein.
+  EXPECT_EQ(next(counter), "Tofu -> Plate1");
+  EXPECT_EQ(next(counter), "Tofu -> Plate2");
+  EXPECT_EQ(next(counter), "tap PlateChunk_0");
+  // The stock laid a plate on one of them: the tofu is tried again.
+  EXPECT_EQ(next(counter), "Tofu -> Plate1");
+  // Once the tofu is on the plate, the plate is built on as before.
+  Lay(0, {"T"});
+  EXPECT_EQ(next(Wanting({kTB})), "BokChoy_0 -> Plate1");
+}
+
+TEST_F(OrientalReaderTest, NothingWaitingAndNoCoinsNothingIsTouched) {
+  Lay(0, {"T"});
+  EXPECT_EQ(Choose(autoplay::SeeCounter(kPudding)), "none");
+}
+
+}  // namespace
