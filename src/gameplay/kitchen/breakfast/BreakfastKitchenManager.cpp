@@ -268,12 +268,10 @@ void BreakfastKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
     const std::vector<engine::SpritePtr>* table;
     int entry;
   };
-  const Layer layers[] = {{kEggId, &breakfastEggSprites, kEgg},
-                          {kFriedTomatoesId, &friedTomatoeskSprites, kFriedTomatoes},
-                          {kToastId, &toastSprites, kToast},
-                          {kBaconId, &baconSprites, kBacon},
-                          {kSausageId, &sausageSprites, kSausage},
-                          {kBakedBeansId, &bakedBeansSprites, kBakedBeans}};
+  const Layer layers[] = {
+      {kEggId, &breakfastEggSprites, kEgg},    {kFriedTomatoesId, &friedTomatoeskSprites, kFriedTomatoes},
+      {kToastId, &toastSprites, kToast},       {kBaconId, &baconSprites, kBacon},
+      {kSausageId, &sausageSprites, kSausage}, {kBakedBeansId, &bakedBeansSprites, kBakedBeans}};
   for (const auto& place : slab) {
     GameObject* item = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
     if (!item) continue;
@@ -350,8 +348,7 @@ engine::Routine BreakfastKitchenManager::ChangeEggOnHotPlate(GameObject* go) {
 void BreakfastKitchenManager::EnableItem() {
   if (GameObject* source = itemSelected.get()) {
     if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
-    if (source->name() == "Main Beverage")
-      engine::SetShown(ChildNamed(engine::ParentOf(source), "Shadow"), true);
+    if (source->name() == "Main Beverage") engine::SetShown(ChildNamed(engine::ParentOf(source), "Shadow"), true);
     if (Contains(source->name(), "SpecialItem2")) {
       // The shadow of the piece the tray hands out next, counted the way a
       // piece is taken: from the front of the tray, by the tray's own pieces.

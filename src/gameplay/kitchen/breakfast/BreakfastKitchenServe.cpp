@@ -251,7 +251,8 @@ void BreakfastKitchenManager::ServePancake(Transform* customer, Transform* item,
   if (GameObject* pancake = itemSelected.get(); engine::IsAlive(pancake)) {
     pancake->SetActive(false);
     GameObject* station = engine::ParentOf(engine::ParentOf(pancake));
-    if (auto* maker = station ? station->GetComponent<PotatoWedgesManager>() : nullptr) maker->ResetAfterRightDelivery();
+    if (auto* maker = station ? station->GetComponent<PotatoWedgesManager>() : nullptr)
+      maker->ResetAfterRightDelivery();
     EnableSprite(engine::ParentOf(pancake));
     itemSelected = nullptr;
   }
@@ -330,8 +331,7 @@ void BreakfastKitchenManager::ServeDanishPastry(Transform* customer, Transform* 
   ReleaseServedCopy();
 }
 
-void BreakfastKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, ServedKind kind,
-                                               int price) {
+void BreakfastKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, ServedKind kind, int price) {
   auto* move = customer->GetComponent<MoveCustomer>();
   streetkitchen::OrderCompletion how;
   how.street = kStreet;
