@@ -138,8 +138,7 @@ class BreakfastKitchenTest : public kitchenkit::StreetKitchenTest<BreakfastKitch
     handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
     engine::ConstructionScope scope;
     K& k = *CreateKitchen("BreakfastKitchenManager");
-    const std::pair<const char*, int> layers[] = {{"E", 51},  {"Ft", 52}, {"Tt", 53},
-                                                  {"B", 54}, {"Ss", 55}, {"Bn", 56}};
+    const std::pair<const char*, int> layers[] = {{"E", 51}, {"Ft", 52}, {"Tt", 53}, {"B", 54}, {"Ss", 55}, {"Bn", 56}};
     for (int i = 0; i < kPlaces; ++i) {
       engine::GameObject* place = PlateSlot(i, {-5.0f + 1.8f * i, -3.5f, 0});
       place->GetComponent<engine::SpriteRenderer>()->set_color(engine::Color(1, 1, 1, 0.4f));
