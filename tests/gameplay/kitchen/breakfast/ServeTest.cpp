@@ -26,8 +26,8 @@ namespace {
 constexpr int kEgg = 245;
 constexpr int kBacon = 246;
 constexpr int kSausage = 247;
-constexpr int kEggToast = 251;          // ETt
-constexpr int kBaconBeans = 259;        // BBn
+constexpr int kEggToast = 251;         // ETt
+constexpr int kBaconBeans = 259;       // BBn
 constexpr int kSausageTomatoes = 264;  // SsFt
 constexpr int kJuice = 248;
 constexpr int kPancake = 249;
@@ -162,8 +162,7 @@ TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, PatienceTest,
-                         testing::Values(PatienceCase{{kEgg, kJuice}, 12, {22}},
-                                         PatienceCase{{kJuice, kEgg}, 35, {40}},
+                         testing::Values(PatienceCase{{kEgg, kJuice}, 12, {22}}, PatienceCase{{kJuice, kEgg}, 35, {40}},
                                          PatienceCase{{kEgg, kPancake, kJuice}, 5, {20, 30}}));
 
 TEST_F(BreakfastServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
@@ -275,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "unchanged", 0, 0, 0, 0, 0, 0},
                     CountersCase{"OrangeJuice", kJuice, contracts::e_QUEST_TYPE::Beverages,
                                  SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "orange_juice", 0, 1, 0, 0, 0, 1},
-                    CountersCase{"Pancake", kPancake, contracts::e_QUEST_TYPE::Dishes,
-                                 SoundState::SFX_SELECT_APPETIZER, "pancake", 1, 0, 0, 0, 1, 0}),
+                    CountersCase{"Pancake", kPancake, contracts::e_QUEST_TYPE::Dishes, SoundState::SFX_SELECT_APPETIZER,
+                                 "pancake", 1, 0, 0, 0, 1, 0}),
     [](const testing::TestParamInfo<CountersCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BreakfastServeTest, ACustomerWearingGlassesIsCounted) {
