@@ -30,7 +30,8 @@
 //                                  dish checks, the reset, links
 //   BreakfastKitchenServe.cpp      serving a customer, the callout sizes
 //   BreakfastKitchenDustBin.cpp    the dust bin
-//   BreakfastKitchenTouch.cpp      touch down, drag, release, the flight home
+//   BreakfastKitchenTouchDown.cpp  touch down: taking and cooking
+//   BreakfastKitchenTouch.cpp      drag, release, the flight home
 //
 // Main thread only.
 
@@ -234,8 +235,10 @@ class BreakfastKitchenManager
   void OnMouseDragCustom() override;
   void OnMouseUpCustom() override;
 
-  // --- Touch down, drag, release and fly-back (BreakfastKitchenTouch.cpp)
+  // --- Touch down (BreakfastKitchenTouchDown.cpp)
+  // `item` is the "Item" child of a plate place.
   void SelectItemFromSlab(engine::Transform* item);
+  // --- Drag, release and fly-back (BreakfastKitchenTouch.cpp)
   engine::Routine TraverseBack();
   void OnMouseUpCustom1();
   void PutSelectedToTarget(engine::Transform* plate);

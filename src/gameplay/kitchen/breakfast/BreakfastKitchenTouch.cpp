@@ -1,19 +1,14 @@
-// The breakfast kitchen's touch handling: touch down (taking and cooking),
-// dragging, the release on a target and the flight home. The street's
-// touches are not taken yet: a touch changes nothing, and a flight home
-// ends at once.
+// The breakfast kitchen's drag, release on a target and flight home. Not
+// taken yet: a drag or a release changes nothing, and a flight home ends at
+// once.
 //
 // Main thread only.
 
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 
-void BreakfastKitchenManager::OnMouseDownCustom() {}
-
 void BreakfastKitchenManager::OnMouseDragCustom() {}
 
 void BreakfastKitchenManager::OnMouseUpCustom() {}
-
-void BreakfastKitchenManager::SelectItemFromSlab(engine::Transform*) {}
 
 engine::Routine BreakfastKitchenManager::TraverseBack() { co_return; }
 

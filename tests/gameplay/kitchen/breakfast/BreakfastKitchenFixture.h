@@ -14,9 +14,9 @@
 //     sprite, a collider, a lock "Lock"); child "Item" (ProductManager, a
 //     sprite) with the hidden layers "E" (51), "Ft" (52), "Tt" (53), "B"
 //     (54), "Ss" (55), "Bn" (56), each drawn.
-//   pans "Pan0".."Pan11" (FryingPanDetails{ID i}, hidden, switched off so
-//     they do not cook by themselves) under "Pans", each with a piece
-//     "Cooking Ingredient" without a picture; two raw sources "RawEgg",
+//   pans "Pan0".."Pan11" at y 1, x -6 + i (FryingPanDetails{ID i}, hidden,
+//     switched off so they do not cook by themselves) under "Pans", each
+//     with a touchable piece "Cooking Ingredient" without a picture; two raw sources "RawEgg",
 //     "RawBacon" as the pan station's objects; the auto-cooker "AutoCooker"
 //     (hidden).
 //   stocks by level, two hidden pieces each: plateChunk, eggChunk,
@@ -155,14 +155,14 @@ class BreakfastKitchenTest : public kitchenkit::StreetKitchenTest<BreakfastKitch
 
     k.fryingPanParentObj = Hidden(scene.Object("Pans"));
     for (int i = 0; i < 12; ++i) {
-      auto* pan = Hidden(scene.Touchable("Pan" + std::to_string(i), {-6.0f + i, 1.0f, 0}, k.fryingPanParentObj.get(),
-                                         nullptr, {0.8f, 0.8f, 1.0f}));
+      auto* pan = Hidden(scene.Object("Pan" + std::to_string(i), {-6.0f + i, 1.0f, 0}, k.fryingPanParentObj.get()));
       Drawn(pan, "scenePan");
       auto* details = pan->AddComponent<FryingPanDetails>();
       details->ID = i;
       details->set_enabled(false);
       // An empty pan's piece shows no picture.
-      Drawn(scene.Object("Cooking Ingredient", pan->transform()->position(), pan))->set_sprite(nullptr);
+      Drawn(scene.Touchable("Cooking Ingredient", pan->transform()->position(), pan, nullptr, {0.8f, 0.8f, 1.0f}))
+          ->set_sprite(nullptr);
       k.fryingPan.push_back(pan->transform());
     }
     k.ingredientCookable = {scene.Object("RawEgg"), scene.Object("RawBacon")};
