@@ -203,8 +203,7 @@ void TouchDown::Tail() {
     // key of the carried-plate table.
     engine::GameObject* held = k_.selectedObject.get();
     if (held == nullptr || held->GetComponent<ProductManager>() != nullptr) return nullptr;
-    if (name == "Main Beverage")
-      return SpriteAt(k_.orangeJuiceDeliverySprite, K::ProductLevel(K::kOrangeJuiceEntry));
+    if (name == "Main Beverage") return SpriteAt(k_.orangeJuiceDeliverySprite, K::ProductLevel(K::kOrangeJuiceEntry));
     if (name == "SpecialItem2")
       return SpriteAt(k_.danishPastryDeliverySprite, K::UpgradeLevels().BoughtProduct(K::kDanishPastryEntry));
     return nullptr;

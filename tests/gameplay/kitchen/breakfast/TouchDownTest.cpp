@@ -53,8 +53,8 @@ class BreakfastTouchDownTest : public BreakfastKitchenTest {
       float x = -7.0f;
       for (const auto& [prefix, into] : sides) {
         for (int level = 0; level < 4; ++level) {
-          auto* side = scene.Touchable(prefix + std::to_string(level), {x, -1.8f, 0}, nullptr, nullptr,
-                                       {0.8f, 0.8f, 1.0f});
+          auto* side =
+              scene.Touchable(prefix + std::to_string(level), {x, -1.8f, 0}, nullptr, nullptr, {0.8f, 0.8f, 1.0f});
           Drawn(side, std::string(prefix) + "look");
           side->transform()->set_localScale({0.6f, 0.6f, 1});
           into->push_back(level == 0 ? side : Hidden(side));
@@ -130,14 +130,15 @@ TEST_P(RawItemTest, ARawItemStartsTheFirstFreePanOfItsKindWithinItsCapacity) {
   EXPECT_FALSE(kitchen->selectedObject) << "nothing in the hand";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pans, RawItemTest,
-    testing::Values(PanCase{"EggIntoTheFirstPan", 0, 4, {}, 0}, PanCase{"PastTheBusyOnes", 0, 4, {0, 1}, 2},
-                    PanCase{"EveryEggPanBusy", 0, 4, {0, 1, 2, 3}, -1},
-                    PanCase{"ThreeEggPansInUseAllBusy", 0, 3, {0, 1, 2}, -1},
-                    PanCase{"BaconFromPan4", 1, 2, {}, 4}, PanCase{"SausageFromPan8", 2, 2, {8}, 9},
-                    PanCase{"ACapacityAboveFourOpensNoPanOfTheNextKind", 0, 9, {0, 1, 2, 3}, -1}),
-    [](const testing::TestParamInfo<PanCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Pans, RawItemTest,
+                         testing::Values(PanCase{"EggIntoTheFirstPan", 0, 4, {}, 0},
+                                         PanCase{"PastTheBusyOnes", 0, 4, {0, 1}, 2},
+                                         PanCase{"EveryEggPanBusy", 0, 4, {0, 1, 2, 3}, -1},
+                                         PanCase{"ThreeEggPansInUseAllBusy", 0, 3, {0, 1, 2}, -1},
+                                         PanCase{"BaconFromPan4", 1, 2, {}, 4},
+                                         PanCase{"SausageFromPan8", 2, 2, {8}, 9},
+                                         PanCase{"ACapacityAboveFourOpensNoPanOfTheNextKind", 0, 9, {0, 1, 2, 3}, -1}),
+                         [](const testing::TestParamInfo<PanCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BreakfastTouchDownTest, ARawItemOfAnotherLevelIsATouchOnNothing) {
   Open();
@@ -370,7 +371,7 @@ TEST_F(BreakfastTouchDownTest, APressWhileHoldingOnlyRefreshesTheHeldItem) {
   Drawn(held, "cup");
   kitchen->selectedObject = held;
   kitchen->wrongDelivery = false;
-  TapAt(At(Raw(0)));
+  touch.DownWorld(At(Raw(0)));
   EXPECT_TRUE(Frying().empty());
   EXPECT_TRUE(kitchen->wrongDelivery);
   EXPECT_EQ(SpriteNameOf(held), "juiceDelivery_0");
