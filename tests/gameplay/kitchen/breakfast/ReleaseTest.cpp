@@ -170,6 +170,18 @@ TEST_F(BreakfastReleaseTest, OnceTheTimeIsUpAReleaseOnlySendsTheItemHome) {
   EXPECT_NEAR(At(held.get()).x, At(Cup(0)).x, 0.5f) << "flown home";
 }
 
+TEST_F(BreakfastReleaseTest, APastryTappedAndLetGoShowsTheShadowOfThePieceItCameFrom) {
+  // Four pieces on the tray, three left: piece 1 is handed out, and coming
+  // home it shows shadow 1 again, counted by the tray's own pieces.
+  Global::set_BreakfastDanishPastryUnlock(1);
+  Global::set_BreakfastDanishPastryCount(3);
+  TapAt(At(pastryTray));
+  ASSERT_TRUE(RunUntilHandEmpty());
+  EXPECT_TRUE(Shown(PastryShadow(1)));
+  EXPECT_TRUE(PastryPiece(1)->GetComponent<engine::SpriteRenderer>()->enabled());
+  EXPECT_EQ(Global::BreakfastDanishPastryCount(), 3) << "nothing used up";
+}
+
 TEST_F(BreakfastReleaseTest, WithThePastriesUsedUpEveryReleaseShowsTheRefillButton) {
   Global::set_BreakfastDanishPastryUnlock(1);
   Global::set_BreakfastDanishPastryCount(0);
