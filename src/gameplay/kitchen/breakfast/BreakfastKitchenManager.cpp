@@ -1,0 +1,468 @@
+// The breakfast kitchen's life cycle: the single instance, the per-frame
+// sizing of a picked item, item unlocking by level, the stations for the
+// bought levels (or the super-chef levels'), the plate layers' pictures, the
+// egg-pan watch, the main drink's start, the egg's look on the hot plate, the
+// source item shown again, the particle switches, the timed mission checks,
+// the dish checks, the reset after a level, and the links through which the
+// level screen, the result screen, the customers and the trays reach the
+// live kitchen.
+
+#include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/kitchens/StreetKitchen.h"
+#include "engine/render/Screen.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/breakfast/BreakfastTimedChecks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DishChecks.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "progression/results/ResultsLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
+using streetkitchen::Contains;
+using streetkitchen::SetSprite;
+using streetkitchen::SetSpriteOn;
+using streetkitchen::Show;
+using streetkitchen::ShowChunk;
+using streetkitchen::SpriteAt;
+using streetkitchen::SpriteOf;
+using streetkitchen::Tint;
+using K = BreakfastKitchenManager;
+
+// Pans per kind: 0 to 3 eggs, 4 to 7 bacon, 8 to 11 sausages.
+constexpr int kPansPerKind = 4;
+// Checks in a row the egg pans must stand wholly empty before the mission's
+// flag says so (one check a second): the sixth sets it.
+constexpr int kEmptyEggPanChecks = 5;
+
+// An item unlocks once: its saved flag set and the unlocked-items count
+// raised by `items`.
+void UnlockOnce(bool reached, int (*saved)(), void (*save)(int), int items) {
+  if (!reached || saved() != 0) return;
+  save(1);
+  streetkitchen::StreetLevels::AddUnlockedItems(items);
+}
+
+GameObject* PlateItem(const Ref<engine::Transform>& place) { return place ? ChildAt(place->gameObject(), 0) : nullptr; }
+
+int DishOn(const Ref<engine::Transform>& place) {
+  const ProductManager* record = streetkitchen::DishOf(place.get());
+  return record ? record->productID : -1;
+}
+
+// The raw look (first stage) of a pan item at `level`.
+engine::SpritePtr RawLook(const std::vector<FryingPanIngredientsCombinations>& stages, int level) {
+  if (level < 0 || level >= static_cast<int>(stages.size())) return nullptr;
+  return SpriteAt(stages[static_cast<size_t>(level)].sprite, 0);
+}
+
+// A food warmer catalogue without places shows none rather than reading a
+// picture before the first.
+void DressFoodWarmer(K& k) {
+  const int places = K::ApplianceCapacity(K::kFoodWarmer);
+  if (k.foodWarmerSpriteRendrer && places >= 1)
+    k.foodWarmerSpriteRendrer->set_sprite(SpriteAt(k.foodWarmerSprites, places - 1));
+}
+
+}  // namespace
+
+// --- The kitchen as other features ask it -------------------------------------------------
+
+// "The current street's kitchen" and the result screen's unlock, answered by
+// the live breakfast kitchen. Held weakly: once the kitchen is gone every
+// call is skipped.
+class BreakfastKitchenServices : public streetkitchen::StreetKitchenAnswers<BreakfastKitchenManager>,
+                                 public ResultsKitchenUnlockLink {
+ public:
+  explicit BreakfastKitchenServices(BreakfastKitchenManager* kitchen)
+      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::BreakfastKitchenManager) {}
+
+  // --- contracts::StreetKitchen, beyond every kitchen's answers
+  GameObject* refillSpecialItem() override {
+    return Ask([](K& k) { return k.refillSpecialItem.get(); }, nullptr);
+  }
+  // A refill during the level opens the pastry tray again.
+  void EnableDessertTrayCollider() override {
+    Ask(
+        [](K& k) {
+          if (k.danishPastryTray) k.danishPastryTray->set_enabled(true);
+        },
+        0);
+  }
+
+  // --- ResultsKitchenUnlockLink
+  void CheckForItemUnlocking(int levelNo) override {
+    Ask([levelNo](K& k) { k.CheckForItemUnlocking(levelNo); }, 0);
+  }
+};
+
+// --- Construction -----------------------------------------------------------------------------
+
+BreakfastKitchenManager::BreakfastKitchenManager() {
+  // The binding fills these entry by entry: twelve pan pictures, four hot
+  // plates and four levels of everything else.
+  fryingPanSprites.resize(12);
+  foodWarmerSprites.resize(4);
+  for (auto* table : {&pancakeDelivarySprite, &orangeJuiceDeliverySprite, &danishPastryDeliverySprite, &plateSprites,
+                      &breakfastEggSprites, &friedTomatoeskSprites, &toastSprites, &sausageSprites, &baconSprites,
+                      &bakedBeansSprites})
+    table->resize(4);
+}
+
+// --- Life cycle -------------------------------------------------------------------------------
+
+void BreakfastKitchenManager::OnClaimed() {
+  breakfastkitchen::RegisterTimedChecks();
+  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(
+      std::make_shared<BreakfastKitchenServices>(this));
+  // The bought auto-cooker takes the pans' place for the whole scene.
+  if (Global::isAutoCookerEnabledForBreakfast()) {
+    Show(fryingPanParentObj.get(), false);
+    for (const auto& piece : ingredientCookable) Show(piece.get(), false);
+    Show(autoCooker.get(), true);
+  } else {
+    Show(fryingPanParentObj.get(), true);
+  }
+  Global::isTapped = false;
+}
+
+// Only our own entries: a later kitchen may have replaced them already.
+void BreakfastKitchenManager::OnReleased() { services_.RemoveAll(); }
+
+void BreakfastKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
+
+void BreakfastKitchenManager::ResetForTests() {
+  ForgetLiveKitchen();
+  streetkitchen::StreetLevels::ResetForTests();
+}
+
+// --- Unlocking --------------------------------------------------------------------------------
+
+void BreakfastKitchenManager::CheckForItemUnlocking(int levelNo) {
+  const streetkitchen::StreetLevels& levels = UpgradeLevels();
+  auto reached = [levelNo](std::optional<int> unlock) { return streetkitchen::StreetLevels::Reached(levelNo, unlock); };
+
+  UnlockOnce(
+      reached(levels.ProductUnlock(kPancakeEntry)), [] { return Global::PancakeUnlocked(); },
+      [](int on) { Global::set_PancakeUnlocked(on); }, 2);
+  UnlockOnce(
+      reached(levels.IngredientUnlock(kSausage)), [] { return Global::SausageUnlocked(); },
+      [](int on) { Global::set_SausageUnlocked(on); }, 1);
+  UnlockOnce(
+      reached(levels.IngredientUnlock(kBacon)), [] { return Global::BaconUnlocked(); },
+      [](int on) { Global::set_BaconUnlocked(on); }, 1);
+  UnlockOnce(
+      reached(levels.IngredientUnlock(kBakedBeans)), [] { return Global::BakedBeanUnlocked(); },
+      [](int on) { Global::set_BakedBeanUnlocked(on); }, 1);
+  UnlockOnce(
+      reached(levels.ProductUnlock(kDanishPastryEntry)), [] { return Global::BreakfastDanishPastryUnlock(); },
+      [](int on) { Global::set_BreakfastDanishPastryUnlock(on); }, 1);
+
+  if (danishPastryTray)
+    danishPastryTray->set_enabled(Global::BreakfastDanishPastryUnlock() != 0 &&
+                                  Global::BreakfastDanishPastryCount() > 0);
+
+  const int places = ApplianceCapacity(kFoodWarmer);
+  for (int i = 0; i < places && i < static_cast<int>(storage.size()); ++i)
+    if (engine::Transform* place = At(storage, i)) place->gameObject()->SetActive(true);
+  DressFoodWarmer(*this);
+
+  if (Global::PancakeUnlocked() == 0) return;
+  Show(stewPot.get(), true);
+  Show(At(appetizerRaw, ProductLevel(kPancakeEntry)), true);
+  streetkitchen::ShowUsablePlates(appetizerPlates, ApplianceCapacity(kPancakeStation));
+}
+
+// --- Start of play ----------------------------------------------------------------------------
+
+void BreakfastKitchenManager::StartGameplay() {
+  PlayerExperience::CalculatePlayerExperience();
+
+  streetkitchen::ShowUsableSlabs(slab, slabLock, ApplianceCapacity(kPlatePlaces));
+
+  if (Global::isAutoCookerEnabledForBreakfast()) {
+    // The auto-cooker's pans keep the levels bought, super-chef level or not.
+    if (AutoCookerManager* cooker = AutoCookerManager::instance()) {
+      const AutoCookerBreakgast& pans = cooker->autoCookerPanBreakfaast;
+      const streetkitchen::StreetLevels& levels = UpgradeLevels();
+      SetSprite(ChildAt(pans.eggPan.get(), 0), RawLook(fryingPanEggCombination, levels.BoughtIngredient(kEgg)));
+      SetSprite(ChildAt(pans.baconPan.get(), 0), RawLook(fryingPanBaconCombination, levels.BoughtIngredient(kBacon)));
+      SetSprite(ChildAt(pans.sausagePan.get(), 0),
+                RawLook(fryingPanSausageCombination, levels.BoughtIngredient(kSausage)));
+    }
+  } else {
+    // At most four pans of each kind, whatever the catalogue says.
+    auto showPans = [this](int first, int entry) {
+      const int usable = std::min(ApplianceCapacity(entry), kPansPerKind);
+      const engine::SpritePtr picture = SpriteAt(fryingPanSprites, first + ApplianceLevel(entry));
+      for (int i = 0; i < usable; ++i) {
+        engine::Transform* pan = At(fryingPan, first + i);
+        if (!pan) continue;
+        pan->gameObject()->SetActive(true);
+        SetSprite(pan->gameObject(), picture);
+      }
+    };
+    showPans(0, kEggPans);
+    if (Global::BaconUnlocked() != 0) showPans(kPansPerKind, kBaconPans);
+    if (Global::SausageUnlocked() != 0) showPans(2 * kPansPerKind, kSausagePans);
+  }
+
+  if (BeverageManager* drinks = BeverageManager::instance()) {
+    const int dispensers = ApplianceCapacity(kJuiceDispensers);
+    for (int i = 0; i < dispensers && i < static_cast<int>(drinks->colaDispencer.size()); ++i) {
+      if (BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(i)].get())
+        if (engine::Transform* machine = cup->transform()->parent()) machine->gameObject()->SetActive(true);
+      drinks->SetMainBeverageDispenser(i);
+    }
+  }
+
+  ShowChunk(plateChunk, ApplianceLevel(kPlateLook));
+  ShowChunk(eggChunk, IngredientLevel(kEgg));
+  ShowChunk(friedTomatoesChunk, IngredientLevel(kFriedTomatoes));
+  ShowChunk(toastChunk, IngredientLevel(kToast));
+  if (Global::BaconUnlocked() != 0) ShowChunk(baconChunk, IngredientLevel(kBacon));
+  if (Global::BakedBeanUnlocked() != 0) ShowChunk(bakedbeanChunk, IngredientLevel(kBakedBeans));
+  if (Global::SausageUnlocked() != 0) ShowChunk(sausageChunk, IngredientLevel(kSausage));
+
+  // No pastry is sold in super-chef levels.
+  if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
+
+  // Whole pixels, as the game divides them.
+  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+
+  ChangeItemSpriteAccordingToUpgradeLevel();
+  DressFoodWarmer(*this);
+}
+
+// --- Pictures by level ------------------------------------------------------------------------
+
+void BreakfastKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
+  struct Layer {
+    int id;
+    const std::vector<engine::SpritePtr>* table;
+    int entry;
+  };
+  const Layer layers[] = {
+      {kEggId, &breakfastEggSprites, kEgg},    {kFriedTomatoesId, &friedTomatoeskSprites, kFriedTomatoes},
+      {kToastId, &toastSprites, kToast},       {kBaconId, &baconSprites, kBacon},
+      {kSausageId, &sausageSprites, kSausage}, {kBakedBeansId, &bakedBeansSprites, kBakedBeans}};
+  for (const auto& place : slab) {
+    GameObject* item = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
+    if (!item) continue;
+    engine::Transform* t = item->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+      GameObject* layer = t->GetChild(i)->gameObject();
+      auto* details = layer->GetComponent<IngredientDetails>();
+      if (!details) continue;
+      for (const Layer& l : layers)
+        if (details->ID == l.id) SetSprite(layer, SpriteAt(*l.table, IngredientLevel(l.entry)));
+    }
+  }
+}
+
+// --- Per frame --------------------------------------------------------------------------------
+
+void BreakfastKitchenManager::BreakfastKitchenManagerUpdate() {
+  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame([](const std::string& name) {
+    using streetkitchen::PickUpScale;
+    // Bacon is carried as it lies, and so is a plate.
+    if (Contains(name, "Bacon" + std::to_string(IngredientLevel(kBacon))) || name == "Item" || name == "Item(Clone)")
+      return PickUpScale::Keep();
+    if (Contains(name, "Appetizer") || Contains(name, "SpecialItem2")) {
+      const bool side = Contains(name, "Tomatoes") || Contains(name, "Toast") || Contains(name, "Beans");
+      return PickUpScale::Grow(side ? 2.5f : 1.15f);
+    }
+    if (Contains(name, "Main Beverage")) return PickUpScale::Set({0.9f, 0.9f, 1.0f});
+    return PickUpScale::Grow(1.75f);
+  });
+}
+
+// --- Play start and the egg-pan watch ---------------------------------------------------------
+
+void BreakfastKitchenManager::StartPreparingMainBeverage() {
+  streetkitchen::StartMainBeverages();
+  Global::isBreakfastEggPanEmptyFor6Sec = false;
+  // One watch at a time: a second start replaces the first.
+  if (eggPanWatch_) StopCoroutine(eggPanWatch_);
+  eggPanWatch_ = StartCoroutine(CheckEmptyEggPan());
+}
+
+engine::Routine BreakfastKitchenManager::CheckEmptyEggPan() {
+  co_yield engine::WaitForSeconds(1.0f);
+  while (!Global::isBreakfastEggPanEmptyFor6Sec) {
+    co_yield engine::WaitForSeconds(1.0f);
+    CheckItemEggPan();
+  }
+}
+
+void BreakfastKitchenManager::CheckItemEggPan() {
+  const int pans = std::min(ApplianceCapacity(kEggPans), kPansPerKind);
+  for (int i = 0; i < pans; ++i) {
+    engine::Transform* pan = At(fryingPan, i);
+    auto* look = pan ? SpriteOf(ChildAt(pan->gameObject(), 0)) : nullptr;
+    if (look && look->sprite()) {
+      counterForEmptyGrill = 0;
+      Global::isBreakfastEggPanEmptyFor6Sec = false;
+      return;
+    }
+  }
+  counterForEmptyGrill += 1;
+  if (counterForEmptyGrill > kEmptyEggPanChecks) Global::isBreakfastEggPanEmptyFor6Sec = true;
+}
+
+engine::Routine BreakfastKitchenManager::ChangeEggOnHotPlate(GameObject* go) {
+  Ref<GameObject> egg = go;
+  co_yield engine::WaitForSeconds(0.01f);
+  // The egg may have been thrown away meanwhile.
+  if (auto* look = SpriteOf(egg.get())) look->set_sprite(storageEggSprites);
+}
+
+// --- The source item back on show -------------------------------------------------------------
+
+void BreakfastKitchenManager::EnableItem() {
+  if (GameObject* source = itemSelected.get()) {
+    if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
+    if (source->name() == "Main Beverage") engine::SetShown(ChildNamed(engine::ParentOf(source), "Shadow"), true);
+    if (Contains(source->name(), "SpecialItem2")) {
+      // The shadow of the piece the tray hands out next, counted the way a
+      // piece is taken: from the front of the tray, by the tray's own pieces.
+      GameObject* tray = engine::ParentOf(source);
+      const int pieces = tray ? tray->transform()->childCount() : Global::totalCakeSlices;
+      streetkitchen::SetDessertShadow(std::max(0, pieces - Global::BreakfastDanishPastryCount()), true);
+      streetkitchen::PlaySfx(SoundState::SFX_PICK1);
+    }
+    source->SetActive(true);
+    SetSpriteOn(source, true);
+    itemSelected = nullptr;
+  }
+  isItemSelected = false;
+}
+
+// --- Particles --------------------------------------------------------------------------------
+
+void BreakfastKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
+
+void BreakfastKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
+
+engine::Routine BreakfastKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
+
+// --- The timed checks -------------------------------------------------------------------------
+
+void BreakfastKitchenManager::CheckNoOfBreakfastServe2EggIn3Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBreakfastServe2EggIn3Seconds,
+                                  Global::noOfBreakfast2EggsServeIn3Seconds);
+}
+
+void BreakfastKitchenManager::CheckNoOfBreakfastServe4SausageIn6Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBreakfastServe4SausageIn6Seconds,
+                                  Global::noOfBreakfast4SausageServeIn6Seconds);
+}
+
+void BreakfastKitchenManager::CheckNoOfBreakfastServe2PancakeIn7Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBreakfastServe2PancakeIn7Seconds,
+                                  Global::noOfBreakfast2PancakeServeIn7Seconds);
+}
+
+void BreakfastKitchenManager::CheckNoOfBreakfastServe2JuiceIn2Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBreakfastServe2JuiceIn2Seconds,
+                                  Global::noOfBreakfast2JuiceServeIn2Seconds);
+}
+
+void BreakfastKitchenManager::CheckNoOfBreakfastCustomerServeIn1Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBreakfastCustomerServeIn1Seconds,
+                                  Global::noOfBreakfastCustomerServeIn1Seconds);
+}
+
+// The coin window counts in coinIndex, which the touch-down raises per coin.
+void BreakfastKitchenManager::CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds() {
+  if (coinIndex > 3) {
+    Global::noOfBreakfastCoinsCollectFrom5CustomerIn5Seconds = coinIndex + 1;
+    contracts::Get<contracts::Missions>().CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds();
+  } else {
+    coinIndex = 0;
+  }
+}
+
+// --- Dish checks ------------------------------------------------------------------------------
+
+bool BreakfastKitchenManager::CheckTableTopForDifferentDishes() {
+  return streetkitchen::DifferentDishOnEveryPlate(slab);
+}
+
+bool BreakfastKitchenManager::CheckForAllPastaOnPlates() {
+  return std::all_of(slab.begin(), slab.end(), [](const auto& place) { return DishOn(place) != -1; });
+}
+
+bool BreakfastKitchenManager::CheckForDishRemainAtLevelEnd() {
+  if (std::any_of(slab.begin(), slab.end(), [](const auto& place) { return DishOn(place) != -1; })) return true;
+  for (const auto* holders : {&smoothiesForCheckMission, &cornForCheckMission})
+    for (const auto& holder : *holders) {
+      auto* record = engine::IsAlive(holder.get()) ? holder->GetComponent<ProductDetails>() : nullptr;
+      if (record && record->ID != -1) return true;
+    }
+  for (const auto& pan : fryingPan) {
+    GameObject* piece = pan ? ChildAt(pan->gameObject(), 0) : nullptr;
+    if (pan && pan->gameObject()->activeSelf() && piece && piece->activeSelf()) return true;
+  }
+  for (const auto& place : storage) {
+    GameObject* piece = place ? ChildAt(place->gameObject(), 0) : nullptr;
+    auto* details = piece ? piece->GetComponent<IngredientDetails>() : nullptr;
+    if (details && details->ID != -1) return true;
+  }
+  return false;
+}
+
+// --- The reset after a level ------------------------------------------------------------------
+
+void BreakfastKitchenManager::ResetProgress() {
+  for (const auto& place : slab) {
+    if (!place) continue;
+    streetkitchen::ClearPlateItem(PlateItem(place));
+    Tint(place->gameObject(), engine::Color::white());
+  }
+
+  isItemSelected = false;
+  itemSelected = nullptr;
+  streetkitchen::Hand::Of(*this).Drop();
+  streetkitchen::Hand::Of(*this).LetGo();
+
+  streetkitchen::HideCustomers();
+  for (const auto& place : slab) Show(PlateItem(place), false);
+  for (const auto& pan : fryingPan)
+    if (pan) Show(ChildAt(pan->gameObject(), 0), false);
+  DisableAllParticles();
+
+  // The street's own pancake flag: the pancake plates are this street's.
+  if (Global::PancakeUnlocked() == 1) {
+    Show(At(appetizerRaw, ProductLevel(kPancakeEntry)), true);
+    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kPancakeStation));
+  }
+  streetkitchen::HideDispensers();
+  streetkitchen::ForgetOrders();
+}

@@ -1,0 +1,371 @@
+// The breakfast kitchen's serve: a held plate dish, orange juice, pancake or
+// danish pastry matched against a customer's order callouts and booked
+// (bill, experience, patience given back, the tip and the counters of a
+// completed order, the timed mission windows), the callout grown under a
+// dragged item and the callouts' rest sizes.
+//
+// One held item serves one callout. A pastry is taken only while the
+// customer's pastry order is open; otherwise the piece stays the player's
+// and flies back, so no pastry leaves the tray unpaid.
+//
+// Main thread only.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/customers/handler/CustomerDetail.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
+#include "gameplay/kitchen/breakfast/BreakfastTimedChecks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using contracts::e_QUEST_TYPE;
+using contracts::KitchenQuestCounter;
+using engine::GameObject;
+using engine::Transform;
+using K = BreakfastKitchenManager;
+
+// The rest scales of the order callouts, by element of deliveryItemOrignalScale.
+constexpr size_t kPlateDishScale = 0;
+constexpr size_t kJuiceScale = 1;
+constexpr size_t kPancakeScale = 2;
+constexpr size_t kPastryScale = 3;
+// The rest size of a callout named after the pastry.
+constexpr float kPastryCalloutRest = 0.9f;
+// Once a pastry callout was met, pancake, juice and pastry callouts grow
+// by at most this much.
+constexpr float kPastryGrowth = 0.12f;
+
+using streetkitchen::RestScaleAt;
+
+void EnableSprite(GameObject* go) { streetkitchen::SetSpriteOn(go, true); }
+
+void CountMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
+
+// The price and experience a served item bills: nothing in super-chef levels.
+struct Pay {
+  int price = 0;
+  int xp = 0;
+};
+Pay PayOf(int price, int xp) { return Global::isSuperChefGameMode ? Pay{} : Pay{price, xp}; }
+Pay PayOf(const ProductDetails* details) { return details ? PayOf(details->price, details->XP) : Pay{}; }
+
+}  // namespace
+
+// --- Callout sizes ----------------------------------------------------------------------------
+
+ScaledDeliveryItems BreakfastKitchenManager::CheckProductDelivery(GameObject* customer, GameObject* item) {
+  ScaledDeliveryItems record;
+  if (!engine::IsAlive(customer) || !engine::IsAlive(item)) return record;
+  auto* plate = item->GetComponent<ProductManager>();
+  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
+  // Every matching shown callout grows; the record names the last one, the lowest.
+  streetkitchen::WalkCallouts(customer->transform(), /*shownOnly=*/true, [&](Transform* callout, int id) {
+    if (plate) {
+      const float rest = RestScaleAt(deliveryItemOrignalScale, kPlateDishScale);
+      record.originalScale = rest;
+      if (id == plate->productID) streetkitchen::GrowCallout(callout, scaleOnDrag, rest, scaleOnDrag * rest, record);
+      return false;
+    }
+    if (!product) return false;
+    if (id == kDanishPastryId) maxScaledSizeOfDeliveryItem = kPastryGrowth;
+    if (id != product->ID) return false;
+    std::optional<size_t> element;
+    if (id == kDanishPastryId)
+      element = kPastryScale;
+    else if (id == kPancakeId)
+      element = kPancakeScale;
+    else if (id == kOrangeJuiceId)
+      element = kJuiceScale;
+    if (!element) return false;
+    const float rest = RestScaleAt(deliveryItemOrignalScale, *element);
+    record.originalScale = rest;
+    streetkitchen::GrowCallout(callout, scaleOnDrag, rest, rest + maxScaledSizeOfDeliveryItem, record);
+    return false;
+  });
+  return record;
+}
+
+namespace {
+
+// A callout named after one of the street's products back at its rest
+// scale; other children stay as they are.
+void RestCallout(Transform* callout, const std::vector<float>& rest) {
+  const std::optional<int> named = streetkitchen::CalloutId(callout);
+  if (!named) return;
+  const int id = *named;
+  float s = 0;
+  if (K::IsPlateDish(id))
+    s = RestScaleAt(rest, kPlateDishScale);
+  else if (id == K::kOrangeJuiceId)
+    s = RestScaleAt(rest, kJuiceScale);
+  else if (id == K::kPancakeId)
+    s = RestScaleAt(rest, kPancakeScale);
+  else if (id == K::kDanishPastryId)
+    s = kPastryCalloutRest;
+  else
+    return;
+  callout->set_localScale({s, s, 1});
+}
+
+}  // namespace
+
+void BreakfastKitchenManager::ResetCustomerOrderScale() {
+  streetkitchen::ResetOrderCallouts([this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
+}
+
+void BreakfastKitchenManager::ResetCustomerOrderScale(int customerID) {
+  streetkitchen::ResetOrderCallouts(customerID,
+                                    [this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
+}
+
+// --- The serve --------------------------------------------------------------------------------
+
+void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item) {
+  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
+  if (!customer->GetComponent<CustomerID>()) {
+    engine::Log::Warning("[BreakfastKitchenManager] Delivery refused: the customer carries no CustomerID.");
+    return;
+  }
+  auto* plate = item->GetComponent<ProductManager>();
+  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
+  if (!plate && !product) return;
+
+  // One held item serves one callout.
+  const bool before = matched;
+  matched = false;
+  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
+    if (plate) {
+      if (plate->productID == id) ServePlate(customer, item, callout);
+    } else if (product->ID == id) {
+      if (id == kDanishPastryId)
+        ServeDanishPastry(customer, item);
+      else if (id == kPancakeId)
+        ServePancake(customer, item, callout);
+      else if (id == kOrangeJuiceId)
+        ServeOrangeJuice(customer, item, callout);
+    }
+    return matched;
+  });
+  // The steps after the visit follow this serve, not a `matched` left over
+  // from an earlier touch.
+  if (!matched) {
+    matched = before;
+    return;
+  }
+  streetkitchen::AfterServe(*this);
+}
+
+void BreakfastKitchenManager::ReleaseServedCopy() {
+  streetkitchen::Hand::Of(*this).Drop();
+  matched = true;
+}
+
+void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
+  auto* id = customer->GetComponent<CustomerID>();
+  auto* move = customer->GetComponent<MoveCustomer>();
+  auto* plate = item->GetComponent<ProductManager>();
+  const int dish = plate->productID;
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  const int open = streetkitchen::TakeOffOrder(orders.live, dish);
+  if (open < 0) {
+    engine::Log::Warning("[BreakfastKitchenManager] Delivery refused: dish " + std::to_string(dish) +
+                         " is not on the order of customer " + std::to_string(id->ID) + ".");
+    return;
+  }
+
+  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
+  if (IsPlateDish(dish))
+    if (GameObject* place = engine::ParentOf(item->gameObject()))
+      if (auto* details = place->GetComponent<PlateDetails>()) details->ResetPlate();
+  if (IsEggDish(dish))
+    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2EggsServeIn3Seconds, breakfastkitchen::kEggs);
+  if (IsSausageDish(dish))
+    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast4SausageServeIn6Seconds, breakfastkitchen::kSausages);
+  streetkitchen::SetCurrentCustomerServed(id);
+
+  const Pay pay = PayOf(plate->productPrice, plate->XP);
+  streetkitchen::Bill(orders, pay.price, pay.xp);
+  streetkitchen::PlaySFX(SoundState::SFX_FOOD_DELIVERY);
+  if (open > 0)
+    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
+  else
+    CompleteCustomer(customer, id->ID, ServedKind::Plate, pay.price);
+  streetkitchen::BookServedItems(orders);
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::HideChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  ReleaseServedCopy();
+  plate->Reset();
+}
+
+void BreakfastKitchenManager::ServePancake(Transform* customer, Transform* item, Transform* callout) {
+  auto* id = customer->GetComponent<CustomerID>();
+  auto* move = customer->GetComponent<MoveCustomer>();
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  const int open = streetkitchen::TakeOffOrder(orders.live, kPancakeId);
+  if (open < 0) return;
+
+  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
+  streetkitchen::SetCurrentCustomerServed(id);
+  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
+  streetkitchen::Bill(orders, pay.price, pay.xp);
+  streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2PancakeServeIn7Seconds, breakfastkitchen::kPancakes);
+  Global::set_NoOfBreakfastPanCakeServed(Global::NoOfBreakfastPanCakeServed() + 1);
+  streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
+  if (open > 0)
+    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
+  else
+    CompleteCustomer(customer, id->ID, ServedKind::Pancake, pay.price);
+  streetkitchen::BookServedItems(orders);
+  Global::itemServed = "pancake";
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::DestroyChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  if (GameObject* pancake = itemSelected.get(); engine::IsAlive(pancake)) {
+    pancake->SetActive(false);
+    GameObject* station = engine::ParentOf(engine::ParentOf(pancake));
+    if (auto* maker = station ? station->GetComponent<PotatoWedgesManager>() : nullptr)
+      maker->ResetAfterRightDelivery();
+    EnableSprite(engine::ParentOf(pancake));
+    itemSelected = nullptr;
+  }
+  ReleaseServedCopy();
+  ResetCustomerOrderScale();
+}
+
+void BreakfastKitchenManager::ServeOrangeJuice(Transform* customer, Transform* item, Transform* callout) {
+  auto* id = customer->GetComponent<CustomerID>();
+  auto* move = customer->GetComponent<MoveCustomer>();
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  const int open = streetkitchen::TakeOffOrder(orders.live, kOrangeJuiceId);
+  if (open < 0) return;
+
+  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
+  streetkitchen::SetCurrentCustomerServed(id);
+  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
+  streetkitchen::Bill(orders, pay.price, pay.xp);
+  Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
+  if (streetkitchen::QuestEligible())
+    streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
+                              KitchenQuestCounter::totalDrinksServedInLoc);
+  streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2JuiceServeIn2Seconds, breakfastkitchen::kJuice);
+  streetkitchen::PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
+  if (open > 0)
+    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
+  else
+    CompleteCustomer(customer, id->ID, ServedKind::OrangeJuice, pay.price);
+  streetkitchen::BookServedItems(orders);
+  Global::itemServed = "orange_juice";
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::DestroyChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  if (GameObject* cup = itemSelected.get(); engine::IsAlive(cup)) {
+    streetkitchen::FreeDispenser(nullptr, cup);
+    cup->SetActive(true);
+    EnableSprite(cup);
+    itemSelected = nullptr;
+  }
+  ReleaseServedCopy();
+}
+
+void BreakfastKitchenManager::ServeDanishPastry(Transform* customer, Transform* item) {
+  auto* move = customer->GetComponent<MoveCustomer>();
+  SpecialItemDetail* order = streetkitchen::OpenSpecialOrder(move, kDanishPastryId);
+  if (!order) return;
+  auto* id = customer->GetComponent<CustomerID>();
+
+  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::SpecialItems);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
+  streetkitchen::MarkSpecialItemServed(*order, *move);
+  streetkitchen::SetCurrentCustomerServed(id);
+  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  streetkitchen::Bill(orders, pay.price, pay.xp);
+  wrongDelivery = false;
+  streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
+  move->DestroySpecialItem();
+  streetkitchen::BookServedItems(orders);
+  Global::itemServed = "danish_pastry";
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::DestroyChildren(item->gameObject());
+  isItemSelected = false;
+  if (GameObject* piece = itemSelected.get(); engine::IsAlive(piece)) {
+    piece->SetActive(false);
+    GameObject* trayObject = engine::ParentOf(piece);
+    if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) tray->ResetAfterRightDelivery();
+    EnableSprite(piece);
+    itemSelected = nullptr;
+  }
+  ReleaseServedCopy();
+}
+
+void BreakfastKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, ServedKind kind, int price) {
+  auto* move = customer->GetComponent<MoveCustomer>();
+  streetkitchen::OrderCompletion how;
+  how.street = kStreet;
+  how.quickServeCounts = kind != ServedKind::Pancake;
+  how.coinsFromServing = kind == ServedKind::Plate ? price : 0;
+  // The tip is earned by the patience left, above half the full patience.
+  how.tipFromBar = false;
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
+  const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
+  if (kind == ServedKind::Pancake)
+    Global::set_NoOfCustomersServedInBreakfast(Global::NoOfCustomersServedInBreakfast() + 1);
+  else
+    Global::set_NoOfCustomersServedInTexMex(Global::NoOfCustomersServedInTexMex() + 1);
+  if (done.tip > 0) {
+    Global::noOfCustomersGaveTipInALevel += 1;
+    CustomerHandler* handler = CustomerHandler::instance();
+    if (handler && Global::noOfCustomersGaveTipInALevel >= static_cast<int>(handler->customerDetails.size())) {
+      Global::isCollectTipFromEveryCustomer = true;
+      if (kind != ServedKind::Pancake) CountMissions();
+    }
+  }
+  wrongDelivery = false;
+
+  if (move && streetkitchen::SetsOffAfterOrder(*move, kDanishPastryId)) {
+    CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
+    const int exit = streetkitchen::PickExit();
+    streetkitchen::StartWalkOut(*move);
+    streetkitchen::CountTimedServe(*this, Global::noOfBreakfastCustomerServeIn1Seconds, breakfastkitchen::kCustomers);
+    streetkitchen::FinishWalkOut(*move, exit);
+  }
+  if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
+    Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
+
+  CheckAllCoinsCollected();
+  Global::tipAmount = done.tip;
+  Global::delayInDelivery = done.waited;
+}

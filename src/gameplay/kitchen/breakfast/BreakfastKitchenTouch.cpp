@@ -1,0 +1,419 @@
+// The breakfast kitchen's drag, release and flight home. Dragging keeps the
+// held item above the finger and enlarges what it would land on: a plate
+// that can take it, a customer whose order it is, the open dust bin. The
+// release decides by what lies under the item: a plate takes an egg, bacon,
+// a sausage or a side, a hot-plate place keeps a cooked item, a customer is
+// served, the dust bin takes the item; anything else sends it flying home,
+// where its arrival puts it back (a pan item on its pan, a copy destroyed
+// and its source shown again).
+//
+// Main thread only.
+
+#include <string>
+#include <vector>
+
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "engine/core/Engine.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/PanItems.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using K = BreakfastKitchenManager;
+using streetkitchen::ArrivalKind;
+using streetkitchen::ChildAt;
+using streetkitchen::Contains;
+using streetkitchen::PlaySfx;
+using streetkitchen::SetScaleXY;
+using streetkitchen::SetSpriteOn;
+using streetkitchen::SpriteOf;
+
+constexpr int kHeldOrder = 14;
+// A plate that would take the held item grows by this over its rest size.
+constexpr float kPlateGrowth = 0.125f;
+// Under a sausage or an egg the plates from this index on shrink back.
+constexpr int kFirstFarPlate = 3;
+// Counter places named "Customer1" to "Customer9".
+constexpr int kCustomerPlaces = 9;
+// No object of this street keeps an item that lands on it where it landed.
+constexpr const char* kNothingHoldsALanding = "\n";
+// The release ray runs from depth -5 over at most this length.
+constexpr float kDropRayLength = 40.0f;
+
+// The three main items: cooked name, burnt name, ingredient entry, id and
+// auto-cooker pan.
+constexpr streetkitchen::PanItem kMainItems[] = {
+    {"Eggs", "Egg_Burnt", K::kEgg, K::kEggId, 0},
+    {"Bacon", "Bacon_Burnt", K::kBacon, K::kBaconId, 1},
+    {"Sausage", "Sausage_Burnt", K::kSausage, K::kSausageId, 2},
+};
+
+bool IsPlatePlace(const std::string& name) { return Contains(name, "Plate") && !Contains(name, "PlateChunk"); }
+
+bool HasSprite(const engine::GameObject* object) {
+  auto* renderer = SpriteOf(object);
+  return renderer != nullptr && renderer->sprite() != nullptr;
+}
+
+bool IsSideName(const std::string& name) {
+  return Contains(name, "Tomatoes_") || Contains(name, "Toast_") || Contains(name, "Beans_");
+}
+
+// The layer a side makes on a plate.
+const char* SideLayer(const std::string& name) {
+  if (Contains(name, "Tomatoes_")) return "Ft";
+  if (Contains(name, "Toast_")) return "Tt";
+  return "Bn";
+}
+
+// A held plate copy drawn while dragged: the sides under the main item.
+void DrawDraggedPlate(const engine::GameObject* held) {
+  static constexpr streetkitchen::LayerOrder kLayers[] = {{"Tt", 15}, {"Bn", 17}, {"B", 18},
+                                                          {"E", 19},  {"Ft", 19}, {"Ss", 20}};
+  streetkitchen::DrawLayers(held, kLayers, 16);
+}
+
+// The plate highlight of one drag frame, for a cooked main item or a side.
+void PlateHighlight(K& k, engine::GameObject* hit, const std::string& heldName) {
+  const bool side = IsSideName(heldName);
+  const bool main = heldName == "Bacon" || heldName == "Sausage" || heldName == "Eggs";
+  if (hit == nullptr || !(side || main)) return;
+  const int plates = static_cast<int>(k.slab.size());
+  if (!IsPlatePlace(hit->name())) {
+    if (main) streetkitchen::RestPlateRange(k, 0, plates);
+    return;
+  }
+  engine::GameObject* holder = ChildAt(hit, 0);
+  if (!HasSprite(holder)) {
+    if (side)
+      streetkitchen::RestPlateRange(k, 0, plates);
+    else
+      // An empty place's plate takes the place's picture.
+      streetkitchen::GiveDishItsPlacePicture(hit, holder);
+    return;
+  }
+  bool takes = false;
+  if (side) {
+    takes = !streetkitchen::ShownChild(holder, SideLayer(heldName));
+  } else {
+    takes = !streetkitchen::ShownChild(holder, "B") && !streetkitchen::ShownChild(holder, "E") &&
+            !streetkitchen::ShownChild(holder, "Ss");
+  }
+  if (side || heldName == "Bacon")
+    streetkitchen::RestPlateRange(k, 0, plates / 2);
+  else
+    streetkitchen::RestPlateRange(k, kFirstFarPlate, plates);
+  if (takes) {
+    const float grown = k.platesOrignalScale + kPlateGrowth;
+    SetScaleXY(hit->transform(), grown, grown);
+  }
+  k.scaledPlatformPlate = hit->transform();
+}
+
+// The held cooked item kept on the hot-plate place `place`: the place's
+// piece takes the item's name, record, picture and the place's size for it,
+// the item's station is freed and the hold ends. At the end of a flight home
+// (`arrival`) no sound plays, the piece keeps its own turn and size, and an
+// item from the auto-cooker stays where the flight left it. False, with
+// nothing changed, for anything else held.
+bool StoreHeld(K& k, engine::GameObject* place, bool arrival) {
+  engine::GameObject* held = k.selectedObject.get();
+  const streetkitchen::PanItem* main = held != nullptr ? streetkitchen::CookedItem(kMainItems, held->name()) : nullptr;
+  engine::GameObject* piece = ChildAt(place, 0);
+  if (main == nullptr || piece == nullptr) return false;
+
+  streetkitchen::SetBoxCollider(place, false);
+  piece->SetActive(true);
+  if (!arrival) piece->transform()->set_localRotation(engine::Quaternion::identity());
+  for (int slot = 1; slot <= 4; ++slot) {
+    if (!Contains(place->name(), std::to_string(slot))) continue;
+    const bool egg = main->id == K::kEggId;
+    const engine::Vector2 size = (egg ? k.storageItemTargetScale : k.storageItemScale)[static_cast<size_t>(slot - 1)];
+    if (!arrival) SetScaleXY(piece->transform(), size.x, size.y);
+    if (egg) k.StartCoroutine(k.ChangeEggOnHotPlate(piece));
+  }
+  piece->set_name(held->name());
+  if (auto* record = piece->GetComponent<IngredientDetails>()) {
+    record->ID = main->id;
+    record->price = streetkitchen::IngredientPrice(K::kStreet, main->entry);
+    const std::vector<int>& xp = Ingredients::IngredientXP;
+    record->XP = main->id < static_cast<int>(xp.size()) ? xp[static_cast<size_t>(main->id)] : 0;
+  }
+  if (!arrival) PlaySfx(SoundState::SFX_BREAKFAST_COSTER);
+  if (auto* look = SpriteOf(piece)) look->set_sprite(SpriteOf(held) != nullptr ? SpriteOf(held)->sprite() : nullptr);
+
+  engine::GameObject* station = engine::ParentOf(held);
+  const bool fromAutoCooker = streetkitchen::OnAutoCooker(held);
+  if (auto* pan = station != nullptr ? station->GetComponent<FryingPanDetails>() : nullptr) {
+    pan->ResetAfterPuttingInRightPlace();
+  } else if (station != nullptr && Contains(station->name(), "Storage")) {
+    // The place it came from is free now: left marked as taken, it would be
+    // lost for the rest of the level.
+    streetkitchen::EmptyWarmerSlot(held);
+    if (!arrival) PlaySfx(SoundState::SFX_BREAKFAST_COSTER);
+  }
+  if (!arrival || !fromAutoCooker) held->transform()->set_position(k.itemPos);
+  if (auto* look = SpriteOf(held)) look->set_sprite(nullptr);
+  held->SetActive(false);
+  if (Global::isAutoCookerEnabledForBreakfast() && fromAutoCooker)
+    streetkitchen::RestartAutoCookerSlot(main->autoCookerSlot);
+  streetkitchen::Hand::Of(k).LetGo();
+  return true;
+}
+
+// With the pastries used up: the refill button shown and the tray's first
+// shadow hidden.
+void ShowRefillWhenOut(K& k) {
+  if (Global::BreakfastDanishPastryUnlock() != 1 || Global::BreakfastDanishPastryCount() > 0) return;
+  if (!engine::ShownSelf(k.refillSpecialItem.get())) engine::SetShown(k.refillSpecialItem.get(), true);
+  if (InGameState* screen = InGameState::instance()) screen->ComputeSize();
+  streetkitchen::SetDessertShadow(0, false);
+}
+
+// One release's decision, with the kitchen it works on.
+class Release {
+ public:
+  explicit Release(K& kitchen) : k_(kitchen) {}
+  void Dragged(engine::GameObject* hit);
+  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
+  void SendBack() {
+    if (!k_.selectedObject) return;
+    k_.checkWithPlate = false;
+    k_.resetSelected();
+  }
+
+ private:
+  void RefillSteps(const engine::GameObject* hit) {
+    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "DanishPastryRefillButton",
+                                        k_.refillSpecialItem.get());
+  }
+  void OnPlate(engine::GameObject* plate);
+  void OnCustomer(engine::GameObject* customer);
+  void OnHotPlate(engine::GameObject* place) {
+    if (!StoreHeld(k_, place, /*arrival=*/false)) k_.shouldMove = true;
+  }
+
+  K& k_;
+};
+
+void Release::Dragged(engine::GameObject* hit) {
+  RefillSteps(hit);
+  const std::string name = hit->name();
+  if (IsPlatePlace(name)) {
+    OnPlate(hit);
+  } else if (Contains(name, "Customer")) {
+    OnCustomer(hit);
+  } else if (Contains(name, "Storage")) {
+    OnHotPlate(hit);
+  } else if (Contains(name, "DustBin")) {
+    k_.HandleDustBin();
+  } else {
+    SendBack();
+  }
+}
+
+void Release::OnPlate(engine::GameObject* plate) {
+  if (!k_.selectedObject) return;
+  if (k_.isItemSelected) {
+    // A plate, a cup, a pancake or a pastry stays with its own station.
+    k_.shouldMove = true;
+    return;
+  }
+  k_.PutSelectedToTarget(plate->transform());
+  if (!Global::isFillTheTabletopWithDifferentDishesInBreakfastCity) {
+    Global::isFillTheTabletopWithDifferentDishesInBreakfastCity = k_.CheckTableTopForDifferentDishes();
+    contracts::Get<contracts::Missions>().CheckMissions();
+  }
+}
+
+void Release::OnCustomer(engine::GameObject* customerObject) {
+  auto* customer = customerObject->GetComponent<MoveCustomer>();
+  engine::GameObject* held = k_.selectedObject.get();
+  // An egg, bacon or a sausage is never served on its own: it goes on a plate first.
+  const bool mainItem = held != nullptr && streetkitchen::IsPanItemName(kMainItems, held->name());
+  if (customer != nullptr && !customer->isComing && !customer->isGoing && k_.canMatchWithCustomers && !mainItem &&
+      k_.itemSelected)
+    k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform());
+  k_.canMatchWithCustomers = false;
+  if (k_.matched) {
+    k_.EnableItem();
+    k_.ResetCustomerOrderScale();
+  } else if (k_.selectedObject) {
+    SendBack();
+    if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
+  }
+  k_.matched = false;
+}
+
+void PlayArrivalSound(const ArrivalKind& kind, bool plateSound, bool sideSound) {
+  switch (kind.is) {
+    case ArrivalKind::Is::Dish:
+      if (plateSound) PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+      return;
+    case ArrivalKind::Is::Product:
+      if (kind.id == K::kOrangeJuiceId) {
+        PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
+        PlaySfx(SoundState::SFX_GLASS_RETURN);
+      } else if (kind.id == K::kDanishPastryId) {
+        PlaySfx(SoundState::SFX_SELECT_APPETIZER);
+      } else if (kind.id == K::kPancakeId) {
+        PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+      }
+      return;
+    case ArrivalKind::Is::Topping:
+      if (sideSound && (kind.id == K::kFriedTomatoesId || kind.id == K::kToastId || kind.id == K::kBakedBeansId))
+        PlaySfx(SoundState::SFX_PICK1);
+      return;
+    default:
+      return;
+  }
+}
+
+// A source shown again where it was (a plate, "Item", with its place's
+// picture) and forgotten, with the hold's source flags cleared.
+void ShowSourceAgain(K& k) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
+    source->SetActive(true);
+    SetSpriteOn(source, true);
+  }
+  k.itemSelected = nullptr;
+  k.isItemSelected = false;
+  k.canMatchWithCustomers = false;
+}
+
+}  // namespace
+
+// --- Drag -------------------------------------------------------------------------------------
+
+void BreakfastKitchenManager::OnMouseDragCustom() {
+  streetkitchen::DragHeldItem(
+      *this,
+      [this](engine::GameObject* held) {
+        if (auto* sprite = SpriteOf(held)) sprite->set_sortingOrder(kHeldOrder);
+        if (isItemSelected && (held->name() == "Item" || held->name() == "Item(Clone)")) DrawDraggedPlate(held);
+      },
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, kCustomerPlaces,
+      &streetkitchen::FigureGrowth);
+}
+
+// --- Release ----------------------------------------------------------------------------------
+
+void BreakfastKitchenManager::OnMouseUpCustom() {
+  // Once the time is over, a release always sends the held item home.
+  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
+
+  Release release(*this);
+  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+
+  moved = false;
+  matched = false;
+  // A press on the refill button is this touch's only.
+  isRefillButtonPressed = false;
+  ShowRefillWhenOut(*this);
+  streetkitchen::RestPlates(*this);
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
+  if (shouldMove) {
+    shouldMove = false;
+    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
+  } else {
+    EnablePlateParticle();
+  }
+}
+
+void BreakfastKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
+  streetkitchen::PutHeldOnPlate(*this, plate, kMainItems, &PlateComposition::SetPlateItemsForBreakfastStreet,
+                                [this](int placed) {
+                                  PlaySfx(SoundState::SFX_POUR_SAUCE);
+                                  StartCoroutine(StopParticle(placed));
+                                });
+}
+
+void BreakfastKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kMainItems); }
+
+void BreakfastKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }
+
+// --- The flight home and its arrival ----------------------------------------------------------
+
+engine::Routine BreakfastKitchenManager::TraverseBack() {
+  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
+}
+
+void BreakfastKitchenManager::OnMouseUpCustom1() {
+  doScale = false;
+  if (engine::GameObject* source = itemSelected.get();
+      source != nullptr && source->name() == "Main Beverage" &&
+      streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow") != nullptr)
+    PlaySfx(SoundState::SFX_GLASS_RETURN);
+  if (!selectedObject) {
+    streetkitchen::BeginArrival(*this);
+    return;
+  }
+  streetkitchen::RestPlates(*this);
+  const ArrivalKind kind = streetkitchen::BeginArrival(*this);
+
+  if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;
+
+  if (inputType == InputType::SelectAndPut) {
+    if (moved) {
+      if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(
+              *this, kNothingHoldsALanding,
+              [this] {
+                ShowSourceAgain(*this);
+                streetkitchen::Hand::Of(*this).Drop();
+              },
+              [this](engine::GameObject* place) {
+                engine::GameObject* held = selectedObject.get();
+                if (StoreHeld(*this, place, /*arrival=*/true)) return;
+                if (held != nullptr && streetkitchen::BurntItem(kMainItems, held->name()) != nullptr) {
+                  streetkitchen::PutBack(*this, held);
+                  return;
+                }
+                ShowSourceAgain(*this);
+                streetkitchen::Hand::Of(*this).Drop();
+              }))
+        return;
+    } else {
+      // The pastry tray's next piece is counted by the tray's own pieces, as
+      // the taking counts it.
+      SpecialItem2* tray = SpecialItem2::instance();
+      const int pieces = tray != nullptr ? tray->transform()->childCount() : Global::totalCakeSlices;
+      streetkitchen::SettleAtHome(*this, pieces, Global::BreakfastDanishPastryCount());
+    }
+  }
+
+  moved = false;
+  matched = false;
+  ShowRefillWhenOut(*this);
+  if (wrongDelivery) PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX);
+  shouldPlaySFX = false;
+  playPlatePutDownSound = false;
+  wrongDelivery = true;
+}
+
+void BreakfastKitchenManager::resetSelected1() {
+  streetkitchen::SettleOnArrival(*this, kMainItems, SoundState::SFX_BREAKFAST_COSTER);
+}
+
+void BreakfastKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
+  streetkitchen::PutHeldOnPlateOnArrival(*this, plate, kMainItems, &PlateComposition::SetPlateItemsForBreakfastStreet);
+}

@@ -1,0 +1,657 @@
+// Serving a breakfast customer: the bill and experience (nothing in
+// super-chef levels), patience won back, the tip, the street's counters by
+// the item that completed the order, sounds, daily quests and timed windows
+// of each item, the customer leaving or staying for a danish pastry, the
+// pastry's payment, the stations freed, the callout sizes, the coin window
+// and the coin lesson, and our guards: one item serves one callout, a
+// pastry whose order is not open stays the player's, an item the order does
+// not list is no serve.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "contracts/Analytics.h"
+#include "contracts/Quests.h"
+#include "engine/core/Time.h"
+#include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/breakfast/BreakfastKitchenFixture.h"
+#include "gameplay/kitchen/kit/KitchenSwitches.h"
+#include "gameplay/level/session/CoinPieces.h"
+
+namespace breakfasttest {
+namespace {
+
+constexpr int kEgg = 245;
+constexpr int kBacon = 246;
+constexpr int kSausage = 247;
+constexpr int kEggToast = 251;         // ETt
+constexpr int kBaconBeans = 259;       // BBn
+constexpr int kSausageTomatoes = 264;  // SsFt
+constexpr int kJuice = 248;
+constexpr int kPancake = 249;
+constexpr int kPastry = 271;
+
+std::string QuestEvent(contracts::e_QUEST_TYPE type, int value = -1) {
+  return "Quests.OnEventForQuest:" + kitchenkit::Args(static_cast<int>(type), 0, value, -1);
+}
+
+class BreakfastServeTest : public BreakfastKitchenTest {
+ protected:
+  void SetUp() override {
+    BreakfastKitchenTest::SetUp();
+    kitchenkit::SeedLevelRandom(3);
+    Start();
+    station = scene.Object("PancakeStation")->AddComponent<PotatoWedgesManager>();
+    auto* plate = scene.Object("PancakePlate", {}, station->gameObject());
+    Drawn(plate, "pancakePlate")->set_enabled(false);
+    pancake = kitchenkit::ProductItem(scene, "Appetizer", {5, -2.5f, 0}, kPancake, 4, 2, plate);
+  }
+
+  // The item of `product` ready to serve, as the release hands it over (the
+  // held source in itemSelected, its copy in the hand): a plate dish on
+  // place `place`, worth price 12 and xp 3, or the cup of dispenser `place`.
+  engine::Transform* Ready(int product, int place = 0) {
+    engine::GameObject* item = nullptr;
+    if (product == kJuice)
+      item = Cup(place % 3);
+    else if (product == kPancake)
+      item = pancake;
+    else if (product == kPastry)
+      item = PastryPiece(0);
+    else {
+      DishOnPlate(place % kPlaces, product);
+      item = PlateItem(place % kPlaces);
+    }
+    kitchen->itemSelected = item;
+    kitchen->isItemSelected = true;
+    copy = scene.Object(item->name() + "(Clone)");
+    copy->transform()->set_localScale({1.5f, 1.5f, 1});
+    kitchen->selectedObject = copy.get();
+    kitchen->scaleX = 1.0f;
+    kitchen->scaleY = 1.0f;
+    kitchen->doScale = false;
+    return item->transform();
+  }
+  void Serve(const kitchenkit::Guest& g, engine::Transform* item) {
+    kitchen->matched = false;
+    kitchen->CheckProduct(g.figure->transform(), item);
+  }
+
+  PotatoWedgesManager* station = nullptr;
+  engine::GameObject* pancake = nullptr;
+  engine::Ref<engine::GameObject> copy;
+};
+
+// --- The bill and the street's counters -------------------------------------------------------
+
+struct BillCase {
+  const char* what;
+  int product;
+  bool superChef;
+  int price;
+  int xp;
+  int texMex;     // Global::NoOfCustomersServedInTexMex
+  int breakfast;  // Global::NoOfCustomersServedInBreakfast
+};
+
+class BillTest : public BreakfastServeTest, public testing::WithParamInterface<BillCase> {};
+
+TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndCountedOnItsStreetCounter) {
+  const BillCase& c = GetParam();
+  Global::isSuperChefGameMode = c.superChef;
+  kitchenkit::Guest g = Order(0, {c.product}, 30, 40);
+  Serve(g, Ready(c.product));
+  ASSERT_TRUE(kitchen->matched);
+  for (const CustomerDetailPtr& record : {g.live, g.total}) {
+    EXPECT_EQ(record->billAmount, c.price);
+    EXPECT_EQ(record->xp, c.xp);
+    EXPECT_EQ(record->tipAmount, 4) << "30 of 40 seconds left";
+    EXPECT_TRUE(record->isServed);
+  }
+  EXPECT_EQ(Global::tipEarnedInCurrentLevel, 4);
+  EXPECT_EQ(Global::totalNoOfCustomersServed(), 1);
+  EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 1);
+  EXPECT_EQ(Global::NoOfCustomersServedInTexMex(), c.texMex);
+  EXPECT_EQ(Global::NoOfCustomersServedInBreakfast(), c.breakfast);
+  EXPECT_EQ(Global::totalNoOfCoinsEarnedFromServingPasta(), c.product == kEgg ? c.price : 0)
+      << "only a plate dish's price counts as coins from serving";
+  EXPECT_FALSE(kitchen->selectedObject) << "the copy is used up";
+  EXPECT_TRUE(!copy || copy->pendingDestroy());
+  EXPECT_TRUE(kitchen->doScale);
+  EXPECT_FALSE(kitchen->isItemSelected);
+  EXPECT_FALSE(kitchen->wrongDelivery);
+}
+
+INSTANTIATE_TEST_SUITE_P(Item, BillTest,
+                         testing::Values(BillCase{"PlateDish", kEgg, false, 12, 3, 1, 0},
+                                         BillCase{"OrangeJuice", kJuice, false, 3, 1, 1, 0},
+                                         BillCase{"Pancake", kPancake, false, 4, 2, 0, 1},
+                                         BillCase{"PlateDishInSuperChef", kEgg, true, 0, 0, 1, 0},
+                                         BillCase{"OrangeJuiceInSuperChef", kJuice, true, 0, 0, 1, 0},
+                                         BillCase{"PancakeInSuperChef", kPancake, true, 0, 0, 0, 1}),
+                         [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
+
+// --- Patience and tip -------------------------------------------------------------------------
+
+struct PatienceCase {
+  std::vector<int> order;
+  float left;
+  std::vector<float> after;  // patience left after each serve but the last
+};
+
+class PatienceTest : public BreakfastServeTest, public testing::WithParamInterface<PatienceCase> {};
+
+TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+  const PatienceCase& c = GetParam();
+  kitchenkit::Guest g = Order(0, c.order, c.left, 40);
+  for (size_t i = 0; i + 1 < c.order.size(); ++i) {
+    SCOPED_TRACE(i);
+    Serve(g, Ready(c.order[i], static_cast<int>(i)));
+    ASSERT_TRUE(kitchen->matched);
+    EXPECT_FLOAT_EQ(g.live->waitingTime, c.after[i]);
+    EXPECT_EQ(g.live->numberOfItemOrdered, static_cast<int>(c.order.size() - i - 1));
+    EXPECT_FALSE(g.move->isGoing) << "the customer waits for the rest";
+    EXPECT_FALSE(g.live->isServed);
+    EXPECT_EQ(g.live->tipAmount, 0);
+  }
+  Serve(g, Ready(c.order.back(), 3));
+  EXPECT_TRUE(g.live->isServed);
+  EXPECT_TRUE(g.move->isGoing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, PatienceTest,
+                         testing::Values(PatienceCase{{kEgg, kJuice}, 12, {22}}, PatienceCase{{kJuice, kEgg}, 35, {40}},
+                                         PatienceCase{{kEgg, kPancake, kJuice}, 5, {20, 30}}));
+
+TEST_F(BreakfastServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
+  kitchenkit::Guest g = Order(0, {kEgg, kBacon, kSausage, kJuice}, 1, 100);
+  Serve(g, Ready(kEgg, 0));
+  ASSERT_TRUE(kitchen->matched);
+  EXPECT_FLOAT_EQ(g.live->waitingTime, 16) << "three items left: the table's last entry, 15";
+}
+
+struct TipCase {
+  float left;
+  int tip;
+};
+
+class TipTest : public BreakfastServeTest, public testing::WithParamInterface<TipCase> {};
+
+TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) {
+  kitchenkit::Guest g = Order(0, {kEgg}, GetParam().left, 30);
+  Serve(g, Ready(kEgg));
+  EXPECT_EQ(g.live->tipAmount, GetParam().tip);
+  EXPECT_EQ(g.total->tipAmount, GetParam().tip);
+  EXPECT_EQ(Global::tipAmount, GetParam().tip);
+  EXPECT_EQ(Global::totalTipsEarned(), GetParam().tip);
+  EXPECT_EQ(Global::totalTipRecievedInALevel, GetParam().tip);
+  EXPECT_FLOAT_EQ(Global::delayInDelivery, 30 - GetParam().left);
+  EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, GetParam().tip > 0 ? 1 : 0);
+  EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, GetParam().tip > 0 ? 1 : 0);
+  EXPECT_TRUE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, GetParam().tip)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::Values(TipCase{15.0f, 0}, TipCase{15.1f, 4}, TipCase{29, 4}));
+
+struct TipAllCase {
+  const char* what;
+  int product;
+  bool missions;
+};
+
+class TipFromEveryoneTest : public BreakfastServeTest, public testing::WithParamInterface<TipAllCase> {};
+
+TEST_P(TipFromEveryoneTest, TheFirstTipOfALevelWithOneOrderRowRaisesTheFlag) {
+  kitchenkit::Guest g = Order(0, {GetParam().product}, 30, 40);
+  calls.Clear();
+  Serve(g, Ready(GetParam().product));
+  EXPECT_TRUE(Global::isCollectTipFromEveryCustomer);
+  EXPECT_EQ(calls.Has("Missions.CheckMissions"), GetParam().missions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Item, TipFromEveryoneTest,
+                         testing::Values(TipAllCase{"PlateDish", kEgg, true}, TipAllCase{"OrangeJuice", kJuice, true},
+                                         TipAllCase{"Pancake", kPancake, false}),
+                         [](const testing::TestParamInfo<TipAllCase>& p) { return std::string(p.param.what); });
+
+TEST_F(BreakfastServeTest, ATipFromOneOfTwoOrderRowsLeavesTheFlagDown) {
+  kitchenkit::Guest first = Order(0, {kEgg}, 30, 40);
+  Order(1, {kJuice}, 30, 40);
+  Serve(first, Ready(kEgg));
+  EXPECT_FALSE(Global::isCollectTipFromEveryCustomer);
+}
+
+// --- Counters, sounds, quests and windows by item ---------------------------------------------
+
+struct CountersCase {
+  const char* what;
+  int product;
+  contracts::e_QUEST_TYPE quest;
+  SoundState sound;
+  const char* itemServed;
+  int pancakes, drinks;
+  int eggWindow, sausageWindow, pancakeWindow, juiceWindow;
+};
+
+class CountersTest : public BreakfastServeTest, public testing::WithParamInterface<CountersCase> {};
+
+TEST_P(CountersTest, EachItemMovesItsOwnCounters) {
+  const CountersCase& c = GetParam();
+  Global::itemServed = "unchanged";
+  kitchenkit::Guest g = Order(0, {c.product, kBaconBeans});
+  sound.Clear();
+  Serve(g, Ready(c.product));
+  ASSERT_TRUE(kitchen->matched);
+  EXPECT_TRUE(calls.Has(QuestEvent(c.quest)));
+  EXPECT_TRUE(sound.Heard(c.sound));
+  EXPECT_EQ(Global::itemServed, c.itemServed);
+  EXPECT_EQ(Global::dishServed, 1);
+  EXPECT_EQ(Global::NoOfBreakfastPanCakeServed(), c.pancakes);
+  EXPECT_EQ(Global::totalNoOfDrinksServed(), c.drinks);
+  EXPECT_EQ(Global::noOfBreakfast2EggsServeIn3Seconds, c.eggWindow);
+  EXPECT_EQ(Global::noOfBreakfast4SausageServeIn6Seconds, c.sausageWindow);
+  EXPECT_EQ(Global::noOfBreakfast2PancakeServeIn7Seconds, c.pancakeWindow);
+  EXPECT_EQ(Global::noOfBreakfast2JuiceServeIn2Seconds, c.juiceWindow);
+  EXPECT_EQ(InvokePending(kitchen, "CheckNoOfBreakfastServe2EggIn3Seconds"), c.eggWindow > 0);
+  EXPECT_EQ(InvokePending(kitchen, "CheckNoOfBreakfastServe4SausageIn6Seconds"), c.sausageWindow > 0);
+  EXPECT_EQ(InvokePending(kitchen, "CheckNoOfBreakfastServe2PancakeIn7Seconds"), c.pancakeWindow > 0);
+  EXPECT_EQ(InvokePending(kitchen, "CheckNoOfBreakfastServe2JuiceIn2Seconds"), c.juiceWindow > 0);
+  EXPECT_TRUE(calls.Has("Quests.iCurrentCustomerServed:-1"));
+  EXPECT_EQ(Global::totalItemsOrdered, 2);
+  EXPECT_EQ(Global::totalItemsServed, 1);
+  EXPECT_EQ(Global::orderedItemsList, "order0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Item, CountersTest,
+    testing::Values(CountersCase{"EggToast", kEggToast, contracts::e_QUEST_TYPE::Dishes, SoundState::SFX_FOOD_DELIVERY,
+                                 "unchanged", 0, 0, 1, 0, 0, 0},
+                    CountersCase{"SausageTomatoes", kSausageTomatoes, contracts::e_QUEST_TYPE::Dishes,
+                                 SoundState::SFX_FOOD_DELIVERY, "unchanged", 0, 0, 0, 1, 0, 0},
+                    CountersCase{"BaconAlone", kBacon, contracts::e_QUEST_TYPE::Dishes, SoundState::SFX_FOOD_DELIVERY,
+                                 "unchanged", 0, 0, 0, 0, 0, 0},
+                    CountersCase{"OrangeJuice", kJuice, contracts::e_QUEST_TYPE::Beverages,
+                                 SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "orange_juice", 0, 1, 0, 0, 0, 1},
+                    CountersCase{"Pancake", kPancake, contracts::e_QUEST_TYPE::Dishes, SoundState::SFX_SELECT_APPETIZER,
+                                 "pancake", 1, 0, 0, 0, 1, 0}),
+    [](const testing::TestParamInfo<CountersCase>& p) { return std::string(p.param.what); });
+
+TEST_F(BreakfastServeTest, ACustomerWearingGlassesIsCounted) {
+  kitchenkit::Guest g = Order(0, {kEgg});
+  auto* person = g.figure->GetComponent<CustomerCharacterstics>();
+  if (!person) person = g.figure->AddComponent<CustomerCharacterstics>();
+  person->isWearingGlasses = true;
+  Serve(g, Ready(kEgg));
+  EXPECT_EQ(Global::noOfCustomerServedWearingGlasses(), 1);
+}
+
+// --- Timed mission windows by name ------------------------------------------------------------
+
+struct WindowCase {
+  const char* method;
+  int product;
+  float seconds;
+  int& (*counter)();
+};
+
+class WindowTest : public BreakfastServeTest, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByNameAtItsEnd) {
+  const WindowCase& c = GetParam();
+  auto served = [&](int place) {
+    kitchenkit::Guest g = Order(place, {c.product, kBaconBeans});
+    Serve(g, Ready(c.product, place));
+    ASSERT_TRUE(kitchen->matched);
+  };
+  served(0);
+  EXPECT_EQ(c.counter(), 1);
+  ASSERT_TRUE(InvokePending(kitchen, c.method));
+  RunGameSeconds(c.seconds - 0.5f);
+  served(1);
+  EXPECT_EQ(c.counter(), 2) << "a serve inside the window only counts";
+  RunGameSeconds(0.4f);
+  const std::string judge = std::string("Missions.") + c.method;
+  EXPECT_FALSE(calls.Has(judge)) << "not before its time";
+  ASSERT_TRUE(RunUntilInvoked(kitchen, c.method));
+  EXPECT_EQ(calls.Count(judge), 1) << "one window, one judgement";
+  EXPECT_EQ(c.counter(), 2) << "the judge keeps what it judged";
+
+  missions->judged = false;
+  c.counter() = 0;
+  served(2);
+  ASSERT_TRUE(RunUntilInvoked(kitchen, c.method));
+  EXPECT_EQ(c.counter(), 0) << "an unjudged window closes, so the next serve opens a new one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WindowTest,
+    testing::Values(WindowCase{"CheckNoOfBreakfastServe2EggIn3Seconds", kEgg, 4,
+                               []() -> int& { return Global::noOfBreakfast2EggsServeIn3Seconds; }},
+                    WindowCase{"CheckNoOfBreakfastServe4SausageIn6Seconds", kSausage, 6,
+                               []() -> int& { return Global::noOfBreakfast4SausageServeIn6Seconds; }},
+                    WindowCase{"CheckNoOfBreakfastServe2PancakeIn7Seconds", kPancake, 7,
+                               []() -> int& { return Global::noOfBreakfast2PancakeServeIn7Seconds; }},
+                    WindowCase{"CheckNoOfBreakfastServe2JuiceIn2Seconds", kJuice, 2,
+                               []() -> int& { return Global::noOfBreakfast2JuiceServeIn2Seconds; }}),
+    [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
+
+TEST_F(BreakfastServeTest, ACustomerWhoLeavesOpensTheTwoSecondCustomerWindow) {
+  const char* method = "CheckNoOfBreakfastCustomerServeIn1Seconds";
+  kitchenkit::Guest first = Order(0, {kEgg});
+  Serve(first, Ready(kEgg, 0));
+  EXPECT_EQ(Global::noOfBreakfastCustomerServeIn1Seconds, 1);
+  ASSERT_TRUE(InvokePending(kitchen, method));
+  RunGameSeconds(1.5f);
+  kitchenkit::Guest second = Order(1, {kJuice});
+  Serve(second, Ready(kJuice, 1));
+  EXPECT_EQ(Global::noOfBreakfastCustomerServeIn1Seconds, 2);
+  RunGameSeconds(0.4f);
+  EXPECT_FALSE(calls.Has(std::string("Missions.") + method));
+  ASSERT_TRUE(RunUntilInvoked(kitchen, method));
+  EXPECT_EQ(calls.Count(std::string("Missions.") + method), 1);
+}
+
+struct CoinWindowCase {
+  int coinIndex;
+  bool judged;
+  int counter;  // Global::noOfBreakfastCoinsCollectFrom5CustomerIn5Seconds
+  int coinIndexAfter;
+};
+
+class CoinWindowTest : public BreakfastServeTest, public testing::WithParamInterface<CoinWindowCase> {};
+
+TEST_P(CoinWindowTest, TheCoinWindowHandsMoreThanFourCoinsToTheMissionsElseStartsAgain) {
+  kitchen->coinIndex = GetParam().coinIndex;
+  kitchen->CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds();
+  EXPECT_EQ(calls.Has("Missions.CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds"), GetParam().judged);
+  EXPECT_EQ(Global::noOfBreakfastCoinsCollectFrom5CustomerIn5Seconds, GetParam().counter);
+  EXPECT_EQ(kitchen->coinIndex, GetParam().coinIndexAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, CoinWindowTest,
+                         testing::Values(CoinWindowCase{3, false, 0, 0}, CoinWindowCase{4, true, 5, 4},
+                                         CoinWindowCase{6, true, 7, 6}));
+
+// --- The stations freed -----------------------------------------------------------------------
+
+TEST_F(BreakfastServeTest, AServedPlateIsEmptiedAndItsPlaceFreed) {
+  kitchenkit::Guest g = Order(0, {kEggToast});
+  Layer(0, "E")->SetActive(true);
+  Layer(0, "Tt")->SetActive(true);
+  Serve(g, Ready(kEggToast));
+  ASSERT_TRUE(kitchen->matched);
+  EXPECT_EQ(PlateRecord(0)->productID, -1);
+  EXPECT_TRUE(PlateRecord(0)->ingredientIDs.empty());
+  EXPECT_TRUE(Place(0)->GetComponent<PlateDetails>()->isEmpty);
+  EXPECT_TRUE(Shown(PlateItem(0)));
+  EXPECT_FALSE(Shown(Layer(0, "E")));
+  EXPECT_FALSE(Shown(Layer(0, "Tt")));
+  EXPECT_EQ(CalloutFor(g, kEggToast), nullptr);
+}
+
+TEST_F(BreakfastServeTest, AServedCupGoesBackToItsDispenserAndAServedPancakeToItsStation) {
+  kitchenkit::Guest g = Order(0, {kJuice, kPancake});
+  Cup(0)->SetActive(false);
+  Serve(g, Ready(kJuice));
+  ASSERT_TRUE(kitchen->matched);
+  EXPECT_TRUE(Shown(Cup(0)));
+  EXPECT_FALSE(kitchen->itemSelected);
+  EXPECT_EQ(Cup(0)->GetComponent<ProductDetails>()->ID, -1) << "the dispenser refills the cup";
+
+  Serve(g, Ready(kPancake));
+  ASSERT_TRUE(kitchen->matched);
+  EXPECT_FALSE(Shown(pancake));
+  EXPECT_TRUE(pancake->transform()->parent()->GetComponent<engine::SpriteRenderer>()->enabled());
+  EXPECT_FALSE(kitchen->itemSelected);
+}
+
+// --- The customer leaves or stays for a pastry ------------------------------------------------
+
+TEST_F(BreakfastServeTest, ACompletedCustomerWithoutAPastryWalksToAnExit) {
+  kitchenkit::Guest g = Order(0, {kEgg});
+  Serve(g, Ready(kEgg));
+  EXPECT_TRUE(g.move->isGoing);
+  const engine::Transform* target = g.move->target.get();
+  EXPECT_TRUE(target == g.move->customerGoingTarget[0].get() || target == g.move->customerGoingTarget[1].get());
+  EXPECT_FALSE(calls.Has("Customer.InstantiateSpecialItem:0"));
+}
+
+TEST_F(BreakfastServeTest, ACompletedCustomerWhoWantsAPastryAsksForItStaysAndOpensNoCustomerWindow) {
+  kitchenkit::Guest g = Order(0, {kEgg});
+  PastryOrder(g, false);
+  Serve(g, Ready(kEgg));
+  EXPECT_TRUE(g.live->isServed);
+  EXPECT_FALSE(g.move->isGoing);
+  EXPECT_TRUE(calls.Has("Customer.InstantiateSpecialItem:0"));
+  EXPECT_EQ(Global::noOfBreakfastCustomerServeIn1Seconds, 0);
+  EXPECT_FALSE(InvokePending(kitchen, "CheckNoOfBreakfastCustomerServeIn1Seconds"));
+}
+
+TEST_F(BreakfastServeTest, AnOpenPastryOrderIsPaidAndCountedWithoutAnotherTipOrCustomer) {
+  kitchenkit::Guest g = Order(0, {kEgg});
+  g.live->isServed = true;
+  g.live->numberOfItemOrdered = 0;
+  g.live->itemID->clear();
+  PastryOrder(g, true);
+  Global::set_BreakfastDanishPastryUnlock(1);
+  Global::set_BreakfastDanishPastryCount(3);
+  Serve(g, Ready(kPastry));
+  ASSERT_TRUE(kitchen->matched);
+  EXPECT_TRUE(g.live->isServedSpecialItem);
+  EXPECT_TRUE(g.total->isServedSpecialItem);
+  EXPECT_EQ(g.live->billAmount, 9);
+  EXPECT_EQ(g.live->xp, 2);
+  EXPECT_EQ(Global::totalNoOfCustomersServed(), 0) << "the customer was counted with its order";
+  EXPECT_EQ(g.live->tipAmount, 0);
+  EXPECT_EQ(Global::itemServed, "danish_pastry");
+  EXPECT_TRUE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::SpecialItems)));
+  EXPECT_TRUE(calls.Has("Analytics.SendAnalyticsEvent:" +
+                        kitchenkit::Args(static_cast<int>(contracts::AnalyticsEventName::special_item_sold))));
+  EXPECT_TRUE(sound.Heard(SoundState::SFX_SELECT_APPETIZER));
+  EXPECT_EQ(Global::BreakfastDanishPastryCount(), 2) << "the tray gives up the piece";
+  EXPECT_FALSE(kitchen->itemSelected);
+  EXPECT_FALSE(kitchen->selectedObject);
+  EXPECT_FALSE(kitchen->wrongDelivery);
+}
+
+struct ClosedPastryCase {
+  const char* what;
+  bool isOrdered;
+  bool isTimeOver;
+};
+
+class ClosedPastryTest : public BreakfastServeTest, public testing::WithParamInterface<ClosedPastryCase> {};
+
+TEST_P(ClosedPastryTest, APastryWhoseOrderIsNotOpenStaysThePlayersAndOnTheTray) {
+  kitchenkit::Guest g = Order(0, {kEgg});
+  PastryOrder(g, GetParam().isOrdered, GetParam().isTimeOver);
+  if (!GetParam().isOrdered) {
+    auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
+    c->AddComponent<ProductDetails>()->ID = kPastry;
+  }
+  Global::set_BreakfastDanishPastryUnlock(1);
+  Global::set_BreakfastDanishPastryCount(3);
+  engine::Transform* piece = Ready(kPastry);
+  Serve(g, piece);
+  EXPECT_FALSE(kitchen->matched) << "the release sends it home";
+  EXPECT_EQ(Global::BreakfastDanishPastryCount(), 3);
+  EXPECT_EQ(kitchen->itemSelected.get(), piece->gameObject());
+  EXPECT_EQ(kitchen->selectedObject.get(), copy.get());
+  EXPECT_EQ(g.live->billAmount, 0);
+  EXPECT_FALSE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::SpecialItems)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, ClosedPastryTest,
+                         testing::Values(ClosedPastryCase{"NotAskedFor", false, false},
+                                         ClosedPastryCase{"TimedOut", true, true}),
+                         [](const testing::TestParamInfo<ClosedPastryCase>& p) { return std::string(p.param.what); });
+
+// --- Our guards -------------------------------------------------------------------------------
+
+class OneItemOneCalloutTest : public BreakfastServeTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
+  const int product = GetParam();
+  kitchenkit::Guest g = Order(0, {product, product});
+  Serve(g, Ready(product));
+  ASSERT_TRUE(kitchen->matched);
+  EXPECT_EQ(g.live->numberOfItemOrdered, 1);
+  EXPECT_FALSE(g.live->isServed);
+  EXPECT_NE(CalloutFor(g, product), nullptr) << "the second one is still wanted";
+  EXPECT_EQ(g.live->billAmount, product == kJuice ? 3 : product == kPancake ? 4 : 12) << "billed once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Item, OneItemOneCalloutTest, testing::Values(kJuice, kPancake, kEgg));
+
+TEST_F(BreakfastServeTest, AnItemThatMatchesNoCalloutChangesNothing) {
+  kitchenkit::Guest g = Order(0, {kBaconBeans});
+  Serve(g, Ready(kEgg));
+  EXPECT_FALSE(kitchen->matched);
+  EXPECT_EQ(g.live->numberOfItemOrdered, 1);
+  EXPECT_EQ(PlateRecord(0)->productID, kEgg);
+  EXPECT_EQ(kitchen->selectedObject.get(), copy.get());
+  EXPECT_EQ(Global::dishServed, 0);
+}
+
+TEST_F(BreakfastServeTest, ACalloutWhoseDishTheOrderNoLongerListsIsNoServe) {
+  kitchenkit::Guest g = Order(0, {kEgg});
+  g.live->itemID->clear();
+  g.live->numberOfItemOrdered = 0;
+  Serve(g, Ready(kEgg));
+  EXPECT_FALSE(kitchen->matched);
+  EXPECT_EQ(Global::totalNoOfCustomersServed(), 0) << "a customer is never completed twice";
+  EXPECT_EQ(PlateRecord(0)->productID, kEgg);
+}
+
+// --- Callout sizes ----------------------------------------------------------------------------
+
+struct GrowCase {
+  const char* what;
+  int product;
+  float rest;
+  float grown;
+  float bound;
+};
+
+class CalloutGrowthTest : public BreakfastServeTest, public testing::WithParamInterface<GrowCase> {};
+
+TEST_P(CalloutGrowthTest, AMatchingDraggedItemGrowsItsCalloutWithinItsBounds) {
+  const GrowCase& c = GetParam();
+  kitchenkit::Guest g =
+      Order(0, c.product == kPastry ? std::vector<int>{kBaconBeans} : std::vector<int>{kBaconBeans, c.product});
+  if (c.product == kPastry) PastryOrder(g, true);
+  engine::GameObject* callout = CalloutFor(g, c.product);
+  callout->transform()->set_localScale({c.rest, c.rest, 1});
+  Ready(c.product);
+  ScaledDeliveryItems record = kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
+  EXPECT_NEAR(callout->transform()->localScale().x, c.grown, 1e-5f);
+  EXPECT_EQ(record.objTransform.get(), callout->transform());
+  EXPECT_TRUE(record.isScaleCustomer);
+  EXPECT_FLOAT_EQ(CalloutFor(g, kBaconBeans)->transform()->localScale().x, 0.5f) << "another dish stays";
+
+  for (int i = 0; i < 5; ++i) kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
+  EXPECT_NEAR(callout->transform()->localScale().x, c.bound, 1e-5f) << "never past its bound";
+}
+
+INSTANTIATE_TEST_SUITE_P(Item, CalloutGrowthTest,
+                         testing::Values(GrowCase{"PlateDish", kEggToast, 0.5f, 0.575f, 0.575f},
+                                         GrowCase{"OrangeJuice", kJuice, 0.6f, 0.69f, 0.75f},
+                                         GrowCase{"Pancake", kPancake, 0.55f, 0.6325f, 0.70f},
+                                         GrowCase{"DanishPastry", kPastry, 0.7f, 0.805f, 0.82f}),
+                         [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
+
+TEST_F(BreakfastServeTest, OnceAPastryCalloutWasMetEveryLaterCalloutGrowsLess) {
+  kitchenkit::Guest withPastry = Order(0, {kEgg});
+  PastryOrder(withPastry, true);
+  Ready(kJuice);
+  kitchen->CheckProductDelivery(withPastry.figure, kitchen->itemSelected.get());
+  EXPECT_FLOAT_EQ(kitchen->maxScaledSizeOfDeliveryItem, 0.12f) << "a juice over a pastry callout";
+
+  kitchenkit::Guest g = Order(1, {kJuice});
+  engine::GameObject* callout = CalloutFor(g, kJuice);
+  for (int i = 0; i < 5; ++i) kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
+  EXPECT_NEAR(callout->transform()->localScale().x, 0.72f, 1e-5f);
+}
+
+TEST_F(BreakfastServeTest, AHiddenCalloutDoesNotGrow) {
+  kitchenkit::Guest g = Order(0, {kJuice});
+  engine::GameObject* callout = CalloutFor(g, kJuice);
+  callout->SetActive(false);
+  ScaledDeliveryItems record = kitchen->CheckProductDelivery(g.figure, Ready(kJuice)->gameObject());
+  EXPECT_FLOAT_EQ(callout->transform()->localScale().x, 0.6f);
+  EXPECT_FALSE(record.isScaleCustomer);
+}
+
+TEST_F(BreakfastServeTest, CalloutsRestByTheirNamesAndThePastryCalloutIsLeftAlone) {
+  kitchenkit::Guest g = Order(0, {kEgg, kJuice, kPancake});
+  PastryOrder(g, true);
+  auto* named = scene.Object("271", g.figure->transform()->position(), g.figure);
+  named->AddComponent<ProductDetails>()->ID = kPastry;
+  for (int i = CustomerHandler::customerDefaultChildCount; i < g.figure->transform()->childCount(); ++i)
+    g.figure->transform()->GetChild(i)->set_localScale({2, 2, 1});
+  kitchen->ResetCustomerOrderScale();
+  EXPECT_FLOAT_EQ(CalloutFor(g, kEgg)->transform()->localScale().x, 0.5f);
+  EXPECT_FLOAT_EQ(CalloutFor(g, kJuice)->transform()->localScale().x, 0.6f);
+  EXPECT_FLOAT_EQ(CalloutFor(g, kPancake)->transform()->localScale().x, 0.55f);
+  EXPECT_FLOAT_EQ(named->transform()->localScale().x, 0.9f) << "a fixed rest, whatever the table says";
+  EXPECT_FLOAT_EQ(g.figure->transform()->Find("SpecialItem2")->localScale().x, 2.0f);
+}
+
+TEST_F(BreakfastServeTest, OneCustomersCalloutsRestWithoutTouchingTheOthers) {
+  kitchenkit::Guest g = Order(0, {kEgg});
+  kitchenkit::Guest other = Order(1, {kJuice});
+  CalloutFor(g, kEgg)->transform()->set_localScale({2, 2, 1});
+  CalloutFor(other, kJuice)->transform()->set_localScale({2, 2, 1});
+  kitchen->ResetCustomerOrderScale(1);
+  EXPECT_FLOAT_EQ(CalloutFor(other, kJuice)->transform()->localScale().x, 0.6f);
+  EXPECT_FLOAT_EQ(CalloutFor(g, kEgg)->transform()->localScale().x, 2.0f);
+  kitchen->ResetCustomerOrderScale(7);  // no such customer: nothing
+}
+
+TEST_F(BreakfastServeTest, AfterAServeEveryCustomerFigureIsBackToSize) {
+  kitchenkit::Guest g = Order(0, {kEgg});
+  g.figure->transform()->set_localScale({1.2f, 1.2f, 1});
+  kitchen->customerScaledObj = g.figure->transform();
+  Serve(g, Ready(kEgg));
+  ASSERT_TRUE(kitchen->matched);
+  EXPECT_FLOAT_EQ(g.figure->transform()->localScale().x, 1.0f);
+  EXPECT_FALSE(kitchen->customerScaledObj);
+}
+
+// --- The coin lesson --------------------------------------------------------------------------
+
+struct LessonCase {
+  int coins;
+  bool done;
+};
+
+class CoinLessonTest : public BreakfastServeTest, public testing::WithParamInterface<LessonCase> {};
+
+TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
+  const int coins = GetParam().coins;
+  Global::set_isCollectAllCoinsOnBoardingDone(GetParam().done);
+  auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
+  for (int i = 0; i < 5; ++i) {
+    auto* coin = scene.Object("Coin_Gold" + std::to_string(i));
+    coin->AddComponent<CoinValue>()->placeID = i == 4 ? -1 : i;  // the fifth lies on no place
+    coin->SetActive(i < coins || i == 4);
+    spawner->coinObj.push_back(coin);
+  }
+  kitchenkit::Guest g = Order(0, {kEgg});
+  Serve(g, Ready(kEgg));
+  ASSERT_TRUE(kitchen->matched);
+  Step(30);
+  const bool starts = coins == 3 && !GetParam().done;
+  EXPECT_EQ(onBoarding->playing, starts);
+  EXPECT_EQ(calls.Count("OnBoarding.DisplayAfterDelay:collectAllCoins,1"), starts ? 1 : 0);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest,
+                         testing::Values(LessonCase{2, false}, LessonCase{3, false}, LessonCase{4, false},
+                                         LessonCase{3, true}));
+
+}  // namespace
+}  // namespace breakfasttest
