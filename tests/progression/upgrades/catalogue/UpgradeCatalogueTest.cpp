@@ -102,10 +102,15 @@ TEST_F(UpgradeCatalogueTest, ThePackagedGameDataFillsThePastaStreet) {
   EXPECT_EQ(UpgradeManager::Ingredient(5, 4)->ingredientName, "Soy Gravy");
   EXPECT_EQ(UpgradeManager::Product(6, 0)->productName, "Mini Key Lime Pie");
   EXPECT_EQ(UpgradeManager::Exteriors(6)->size(), 3u);
+  // The breakfast, waffle and ice-cream streets'.
+  EXPECT_EQ(UpgradeManager::Appliance(7, 7)->applianceName, "Sausage Pans");
+  EXPECT_EQ(UpgradeManager::Ingredient(8, 7)->ingredientName, "Ice Cream");
+  EXPECT_EQ(UpgradeManager::Product(9, 3)->productName, "Cake Pop");
+  EXPECT_EQ(UpgradeManager::Exteriors(9)->size(), 3u);
 
   // The streets whose data is not written yet have empty lists; the slots above have none.
   EXPECT_TRUE(UpgradeManager::Products(20)->empty());
-  EXPECT_TRUE(UpgradeManager::Exteriors(7)->empty());
+  EXPECT_TRUE(UpgradeManager::Exteriors(10)->empty());
   EXPECT_EQ(UpgradeManager::Products(21), nullptr);
   EXPECT_EQ(UpgradeManager::Exteriors(23), nullptr);
   EXPECT_EQ(UpgradeManager::Products(24), nullptr);
