@@ -157,8 +157,9 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
     EXPECT_FALSE(tutorial->girlObject->activeSelf()) << "no guide without a message";
     EXPECT_FALSE(tutorial->handTapObject->activeSelf());
   }
-  // The later streets and events bring their own messages.
-  EXPECT_GT(passedOver, 300);
+  // The later streets and events bring their own messages (the waffle and
+  // ice-cream streets' lessons have theirs).
+  EXPECT_GT(passedOver, 200);
 }
 
 // The scene gives the timed lessons their waits: shown for at least the
