@@ -401,12 +401,15 @@ DEMO_TWO_STAR, DEMO_THREE_STAR = 28, 52
 DEMO_ITEMS = {0}  # the demo teaches red pasta only
 
 
-def named_dishes(names, first_id, letters, common):
-    """Dishes listed by the catalogue's names in id order from `first_id`,
-    each made of `common` parts and the part of every letter code of its name
+def named_dishes(names, first_id, letters, common, ids=None):
+    """Dishes listed by the catalogue's names in id order from `first_id` (or
+    with the catalogue's `ids`, where other items lie between them), each
+    made of `common` parts and the part of every letter code of its name
     (`letters`: code -> a part or a list of parts, longest codes tried first)."""
     codes = sorted(letters, key=len, reverse=True)
     pattern = re.compile("|".join(re.escape(c) for c in codes))
+    if ids is not None and len(ids) != len(names):
+        raise ContentError("%d dish names for %d ids" % (len(names), len(ids)))
     items = []
     for k, name in enumerate(names):
         found = pattern.findall(name)
@@ -415,7 +418,7 @@ def named_dishes(names, first_id, letters, common):
         parts = list(common)
         for c in found:
             parts += letters[c] if isinstance(letters[c], list) else [letters[c]]
-        items.append(Item(first_id + k, name, parts))
+        items.append(Item(ids[k] if ids is not None else first_id + k, name, parts))
     return items
 
 
@@ -527,6 +530,104 @@ BBQ = Street(
 )
 
 STREETS.update({4: SANDWICH, 5: ORIENTAL, 6: BBQ})
+
+
+# The breakfast street: an egg, bacon or a sausage fried in its own pans
+# (egg pans appliance 1, bacon pans 5, sausage pans 7) is laid on a plate set
+# out on a slab (appliance 2) with any of fried tomatoes, toast and baked
+# beans. A plate starts from the plate's capacity (appliance 3, the price a
+# plate set out is given) and adds the price of every food on it. The orange
+# juice comes from its dispensers (appliance 0) and is priced as product 2,
+# the pancake from the pancake station (appliance 6) as product 1; the danish
+# pastry is asked for at run time. The catalogue spells the last sausage
+# plate's tomatoes "ft".
+BREAKFAST_NAMES = ["E", "B", "Ss", "EFt", "ETt", "EBn", "EFtTt", "EFtBn", "EBnTt", "EFtTtBn", "BFt", "BTt", "BBn",
+                   "BFtTt", "BFtBn", "BBnTt", "BFtTtBn", "SsFt", "SsTt", "SsBn", "SsFtTt", "SsFtBn", "SsBnTt",
+                   "SsftTtBn"]
+BREAKFAST_TOMATOES = ingredient(1, "Fried Tomatoes")
+
+BREAKFAST = Street(
+    7, "Breakfast_",
+    named_dishes(BREAKFAST_NAMES, None,
+                 {"E": [ingredient(0, "Egg"), station(1, "Egg Pans")],
+                  "B": [ingredient(3, "Bacon"), station(5, "Bacon Pans")],
+                  "Ss": [ingredient(4, "Sausage"), station(7, "Sausage Pans")],
+                  "Ft": BREAKFAST_TOMATOES, "ft": BREAKFAST_TOMATOES, "Tt": ingredient(2, "Toast"),
+                  "Bn": ingredient(5, "Baked Beans")},
+                 [station(2, "Plates"), base_price(3, "Plate")],
+                 ids=[245, 246, 247] + list(range(250, 271)))
+    + [Item(248, "Orangejuice", [station(0, "Orange Juice Dispensers"), product(2, "Orange Juice")], drink=True),
+       Item(249, "PanCake", [station(6, "Pancake Station"), product(1, "Pancake")])],
+)
+
+
+# The waffle street: a waffle from the waffle maker (appliance 1), an ice
+# cream, or both, dressed with one syrup on the waffle slab and moved to a
+# plate on a plate place (appliance 3), where any of banana, strawberries
+# and blackberries go on top. A plate starts from the plates' capacity
+# (appliance 2, the plate price) and adds the price of every food on it. The
+# red-velvet hot chocolate comes from its dispensers (appliance 0) as
+# product 0; the two milkshakes stand ready on the counter and are their
+# products' prices; the cupcake is asked for at run time. Level 1's lesson
+# serves a waffle with chocolate syrup, level 15's a waffle with ice cream and
+# strawberry syrup, level 25's (the dome plates) an ice cream with blueberry
+# syrup.
+WAFFLE_NAMES = [base + syrup + fruit for base in ("W", "I", "WI") for syrup in ("Chs", "Bs", "Ms", "Ss")
+                for fruit in ("", "B", "Str", "Bb", "BStr", "BBb", "StrBb", "BStrBb")]
+
+WAFFLE = Street(
+    8, "Waffle_",
+    named_dishes(WAFFLE_NAMES, 272,
+                 {"W": [ingredient(0, "Waffle"), station(1, "Waffle Maker")], "I": ingredient(7, "Ice Cream"),
+                  "Chs": ingredient(1, "Chocolate Syrup"), "Ss": ingredient(5, "Strawberry Syrup"),
+                  "Ms": ingredient(6, "Maple Syrup"), "Bs": ingredient(8, "Blueberry Syrup"),
+                  "B": ingredient(2, "Banana"), "Str": ingredient(3, "Strawberry"), "Bb": ingredient(4, "Blackberry")},
+                 [base_price(2, "Plates"), station(3, "Plate Places")])
+    + [Item(368, "RedVelvetHotChocolate", [station(0, "Red Velvet Dispensers"), product(0, "Red Velvet Hot Chocolate")],
+            drink=True),
+       Item(369, "Vanila_MilkShake", [Supply(), product(1, "Vanilla Milkshake")]),
+       Item(370, "Chocolate_MilkShake", [Supply(), product(2, "Chocolate Milkshake")])],
+    lesson_orders={1: [272], 15: [360], 25: [312]},
+)
+
+
+# The ice-cream street: a candy-floss cone from the candy-floss maker
+# (appliance 1) is filled with one flavour at the ice-cream maker (appliance
+# 0; lavender, raspberry, caramel and matcha) and takes toppings (sour patch,
+# toffee popcorn, wafer cigar, crystallized flower, chocolate candy); it pays
+# the price of the cone and of every piece in it. The street's ingredient
+# rows are not in id order. The three smoothies come from the smoothie
+# dispensers (appliance 3), each its product's price; the cake pop is asked
+# for at run time. Level 1's lesson serves a lavender ice cream with sour
+# patch.
+ICECREAM_NAMES = [
+    "LSp", "L", "R", "RSp", "LTp", "RSpTp", "RTp", "LSpTp", "CWc", "LTpWc", "CSp", "RWc", "C", "RTpWc", "RSpTpWc",
+    "LSpWc", "CSpTpWc", "CTp", "LWc", "RSpWc", "CSpWc", "CTpWc", "LSpTpWc", "M", "MWc", "MSpTp", "MCc", "RTpCc",
+    "LWcCc", "RWcCc", "MSpCc", "RCc", "MWcCc", "LSpWcCc", "LSpCc", "MSp", "RWcCf", "MTpCc", "RCf", "RTpCf", "RSpCf",
+    "MCf", "LTpCf", "MWcCcCf", "RCcCf", "LTpWcCc", "LSpCf", "CWcCf", "RSpCc", "CCf", "MSpCf", "RSpWcCf", "CSpCf",
+    "CSpWcCf", "LSpWcCf", "MCfCc", "RTpCfCc", "LWcCf", "LCf", "CSpTp", "LCfCc", "MWcCf", "CTpCf", "MTpCf", "MSpWc",
+    "LCc", "LTpCc", "LSpCfCc", "LSpTpCc", "LSpTpCf", "LCfTpCc", "LCfWcCc", "CCc", "CSpCc", "CCfCc", "CTpCc", "CWcCc",
+    "CSpCfCc", "CSpTpCf", "CSpTpCc", "CSpWcCc", "CCfCcTp", "CWcCfCc", "CTpWcCc", "RSpCfCc", "RSpTpCf", "RSpTpCc",
+    "RSpWcCc", "RWcCfCc", "RTpWcCc", "MTp", "MTpWc", "MSpCfCc", "MSpTpCf", "MSpWcCf", "MSpTpCc", "MSpWcCc", "MSpTpWc",
+    "MTpCfCc", "MTpWcCc"]
+ICECREAM_SMOOTHIES = {376: (0, "Spearmint Smoothie", "SpearmintSmoothie"), 396: (1, "Rose Smoothie", "RoseSmoothie"),
+                      419: (2, "Forest Berry Smoothie", "ForestBerrySmoothie")}
+
+ICECREAM = Street(
+    9, "Icecream_",
+    named_dishes(ICECREAM_NAMES, None,
+                 {"L": ingredient(1, "Lavender"), "R": ingredient(3, "Raspberry"), "C": ingredient(5, "Caramel"),
+                  "M": ingredient(7, "Matcha"), "Sp": ingredient(2, "Sour Patch"),
+                  "Tp": ingredient(4, "Toffee Popcorn"), "Wc": ingredient(6, "Wafer Cigar"),
+                  "Cf": ingredient(9, "Crystallized Flower"), "Cc": ingredient(8, "Chocolate Candy")},
+                 [ingredient(0, "Candy Floss Cone"), station(0, "Ice Cream Maker"), station(1, "Candy Floss Maker")],
+                 ids=[p for p in range(372, 475) if p not in ICECREAM_SMOOTHIES])
+    + [Item(p, catalogue_name, [station(3, "Smoothie Dispensers"), product(entry, row_name)], drink=True)
+       for p, (entry, row_name, catalogue_name) in sorted(ICECREAM_SMOOTHIES.items())],
+    lesson_orders={1: [372]},
+)
+
+STREETS.update({7: BREAKFAST, 8: WAFFLE, 9: ICECREAM})
 
 
 def three_star_target(street, target):

@@ -108,6 +108,15 @@ class LevelDataCheck(unittest.TestCase):
             (6, "Level248", "0,1,35,0,221", "Level248 C1: Mc (221) is ordered at level 8 but unlocks at level 9"),
             # The key lime pie is asked for at run time, never by a level's rows.
             (6, "Level241", "0,1,35,0,240", "Level241 C1: item 240 is not an item of street 6"),
+            (7, "Level283", "0,1,35,0,246", "Level283 C1: B (246) is ordered at level 3 but unlocks at level 4"),
+            (7, "Level285", "0,1,35,0,249", "Level285 C1: PanCake (249) is ordered at level 5 but unlocks at level 6"),
+            (7, "Level281", "0,1,35,0,271", "Level281 C1: item 271 is not an item of street 7"),
+            (8, "Level322", "0,1,35,0,274", "Level322 C1: WChsStr (274) is ordered at level 2 but unlocks at level 3"),
+            (8, "Level334", "0,1,35,0,304", "Level334 C1: IChs (304) is ordered at level 14 but unlocks at level 15"),
+            (8, "Level321", "0,1,35,0,371", "Level321 C1: item 371 is not an item of street 8"),
+            (9, "Level367", "0,1,35,0,381", "Level367 C1: CWc (381) is ordered at level 7 but unlocks at level 8"),
+            (9, "Level364", "0,1,35,0,376", "Level364 C1: SpearmintSmoothie (376) is ordered at level 4 but unlocks at level 5"),
+            (9, "Level361", "0,1,35,0,475", "Level361 C1: item 475 is not an item of street 9"),
         ]
         for street, key, row, expected in cases:
             with self.subTest(key):
@@ -169,7 +178,8 @@ class LevelDataCheck(unittest.TestCase):
         # What the generator prices a dish from is what a plate must hold for
         # the kitchen to make it (DishTemplates.def), under the catalogue's
         # name for the id (ProductCatalogue.def). A street's ingredient ids
-        # run from its first one in the order of its ingredient rows.
+        # run from its first one in the order of its ingredient rows, but for
+        # the ice-cream street, whose rows name their ids out of order.
         with open(os.path.join(CATALOGUE, "ProductCatalogue.def"), encoding="utf-8") as f:
             catalogue = f.read()
         with open(os.path.join(CATALOGUE, "DishTemplates.def"), encoding="utf-8") as f:
@@ -180,22 +190,29 @@ class LevelDataCheck(unittest.TestCase):
                    (gen.BAKERY, "// Street 3 (bakery).", "// Street 4", 20),
                    (gen.SANDWICH, "// Street 4 (sandwich).", "// Street 5", 28),
                    (gen.ORIENTAL, "// Street 5 (oriental).", "// Street 6", 35),
-                   (gen.BBQ, "// Street 6 (barbecue).", "// Street 7", 41)]
+                   (gen.BBQ, "// Street 6 (barbecue).", "// Street 7", 41),
+                   (gen.BREAKFAST, "// Street 7 (breakfast).", "// Street 8", 51),
+                   (gen.WAFFLE, "// Street 8 (waffle).", "// Street 9", 57),
+                   (gen.ICECREAM, "// Street 9 (ice cream).", "// Street 10", 66)]
+        icecream_ids = [66, 67, 71, 68, 72, 70, 73, 69, 75, 74]
         for street, start, end, first_ingredient in streets:
             ids = {m.group(1): int(m.group(2))
                    for m in re.finditer(r"PRODUCT\((\w+), (\d+), %d\)" % street.index, catalogue)}
             section = text[text.index(start):text.index(end)]
             templates = {ids[m.group(1)]: sorted(int(x) for x in m.group(2).split(","))
                          for m in re.finditer(r"DISH\((\w+), ([\d, ]+)\)", section)}
-            priced = {item.product_id: sorted(first_ingredient + p.index for p in item.parts
-                                              if p and p.kind == "ingredient")
-                      for item in street.items}
             self.assertTrue(templates)
             # An ingredient row carries the id its pieces carry on the plate
             # (the kitchen files its earned experience under that id).
             rows = self.game_data[street.prefix + "Ingredient_ID"]
-            self.assertEqual([r["ingredient_id"] for r in rows],
-                             list(range(first_ingredient, first_ingredient + len(rows))))
+            row_ids = [r["ingredient_id"] for r in rows]
+            if street is gen.ICECREAM:
+                self.assertEqual(row_ids, icecream_ids)
+            else:
+                self.assertEqual(row_ids, list(range(first_ingredient, first_ingredient + len(rows))))
+            priced = {item.product_id: sorted(row_ids[p.index] for p in item.parts
+                                              if p and p.kind == "ingredient")
+                      for item in street.items}
             for product_id, ingredients in templates.items():
                 with self.subTest(street=street.index, product=product_id):
                     self.assertEqual(priced.get(product_id), ingredients)
@@ -211,7 +228,8 @@ class LevelDataCheck(unittest.TestCase):
         # Every street offers something at level 1, every dish of its kitchen
         # from some level on, and each later unlock brings new orders at once:
         # its first customers ask for the new items.
-        for street in (gen.PIZZA, gen.TEXMEX, gen.BAKERY, gen.SANDWICH, gen.ORIENTAL, gen.BBQ):
+        for street in (gen.PIZZA, gen.TEXMEX, gen.BAKERY, gen.SANDWICH, gen.ORIENTAL, gen.BBQ, gen.BREAKFAST,
+                       gen.WAFFLE, gen.ICECREAM):
             with self.subTest(street=street.index):
                 gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
                 self.assertTrue(gen.orderable(street, 1))
@@ -234,6 +252,23 @@ class LevelDataCheck(unittest.TestCase):
                     self.assertIn(wanted, items)
         _, _, rows = gen.make_level(gen.BBQ, 1)
         self.assertEqual([items for (_, _, _, items) in rows[:2]], [[217], [216]], "level 1 orders one item each")
+
+    def test_the_later_streets_lessons_get_the_orders_they_wait_for(self):
+        # The waffle street's lessons serve a waffle with chocolate syrup
+        # (level 1), a waffle with ice cream and strawberry syrup (level 15)
+        # and an ice cream with blueberry syrup on the dome plates' level 25;
+        # the ice-cream street's first lesson a lavender cone with sour patch.
+        # Each lesson finishes only on that dish, so its first customer must
+        # ask for it, and level 1 for it alone.
+        cases = [(gen.WAFFLE, 1, 272), (gen.WAFFLE, 15, 360), (gen.WAFFLE, 25, 312), (gen.ICECREAM, 1, 372)]
+        for street, level, dish in cases:
+            with self.subTest(street=street.index, level=level):
+                gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
+                self.assertEqual(gen.item_of(street, dish).unlock_level, level)
+                _, _, rows = gen.make_level(street, level)
+                self.assertIn(dish, rows[0][3])
+                if level == 1:
+                    self.assertEqual(rows[0][3], [dish])
 
     def test_each_kitchen_pays_what_its_plates_start_from(self):
         # An oriental plate starts from seven coins whatever its rows say; a
@@ -261,6 +296,19 @@ class LevelDataCheck(unittest.TestCase):
             (gen.BBQ, "BBQ_Appliance_ID", 3, "preparation_time", "Mc", 0),
             (gen.ORIENTAL, "AsianCafe_Appliance_ID", 2, "capacity", "T", 0),
             (gen.SANDWICH, "Sandwich_Ingredient_ID", 0, "ingredient_price", "BCA", 10),
+            # A breakfast plate starts from the plate's capacity, not the slabs'.
+            (gen.BREAKFAST, "Breakfast_Appliance_ID", 3, "capacity", "EFt", 10),
+            (gen.BREAKFAST, "Breakfast_Appliance_ID", 2, "capacity", "EFt", 0),
+            (gen.BREAKFAST, "Breakfast_Appliance_ID", 3, "capacity", "PanCake", 0),
+            # A waffle plate starts from the plates' capacity, its plate price.
+            (gen.WAFFLE, "Waffle_Appliance_ID", 2, "capacity", "IChs", 10),
+            (gen.WAFFLE, "Waffle_Appliance_ID", 3, "capacity", "IChs", 0),
+            (gen.WAFFLE, "Waffle_Ingredient_ID", 0, "ingredient_price", "WChs", 10),
+            (gen.WAFFLE, "Waffle_Ingredient_ID", 0, "ingredient_price", "IChs", 0),
+            # An ice cream pays its cone, and its raspberry by the raspberry's row.
+            (gen.ICECREAM, "Icecream_Ingredient_ID", 0, "ingredient_price", "L", 10),
+            (gen.ICECREAM, "Icecream_Ingredient_ID", 3, "ingredient_price", "RSp", 10),
+            (gen.ICECREAM, "Icecream_Ingredient_ID", 3, "ingredient_price", "LSp", 0),
         ]
         for street, rows, row, member, dish, dearer in cases:
             with self.subTest(rows=rows, row=row, member=member, dish=dish):

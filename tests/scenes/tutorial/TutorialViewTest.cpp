@@ -100,6 +100,38 @@ TEST_F(TutorialViewTest, EveryShownStepOnTheFirstStreetsWayHasItsMessageInEnglis
   }
 }
 
+// The waffle street's three lessons and the ice-cream street's first lesson
+// and fridge: every step the tutorial shows there has its message, its English
+// text and a label keyed to it; without them those streets' lessons would
+// pass over every step and wait for a serve nobody was shown how to make.
+TEST_F(TutorialViewTest, EveryShownStepOfTheWaffleAndIceCreamLessonsHasItsMessageInEnglish) {
+  int shownSteps = 0;
+  for (int id = 0; id < InGameBoarding::kCount; ++id) {
+    const bool waffle = id >= static_cast<int>(InGameBoardingIDs::FirstCustomerInWaffleStreet) &&
+                        id <= static_cast<int>(InGameBoardingIDs::ServeWaffleToCustomer_level15);
+    const bool icecream = id >= static_cast<int>(InGameBoardingIDs::WelcomeToTheFloatingIslands) &&
+                          id <= static_cast<int>(InGameBoardingIDs::ShowFridgeOnboarding);
+    const onboarding_steps::ShowRow& row = ShowRowOf(id);
+    if (!(waffle || icecream) || !row.listed || !row.message) continue;
+    SCOPED_TRACE(Name(id));
+    ++shownSteps;
+    GameObject* message = tutorial->inGameOnBoardingObj(static_cast<InGameBoardingIDs>(id));
+    ASSERT_NE(message, nullptr);
+    const char* key = tutorialscene::TextKeyOf(id);
+    ASSERT_NE(key, nullptr);
+    EXPECT_TRUE(Localization::Exists(key)) << key;
+    const std::string english = Localization::Get(key);
+    EXPECT_FALSE(english.empty()) << key;
+    EXPECT_NE(english, key);
+    engine::Transform* text = message->transform()->Find("Text");
+    ASSERT_NE(text, nullptr);
+    const auto* localised = text->GetComponent<UiLocalize>();
+    ASSERT_NE(localised, nullptr);
+    EXPECT_EQ(localised->key, key);
+  }
+  EXPECT_GT(shownSteps, 0);
+}
+
 TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithALogLine) {
   int passedOver = 0;
   for (int id = 0; id < InGameBoarding::kCount; ++id) {
@@ -125,8 +157,9 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
     EXPECT_FALSE(tutorial->girlObject->activeSelf()) << "no guide without a message";
     EXPECT_FALSE(tutorial->handTapObject->activeSelf());
   }
-  // The later streets and events bring their own messages.
-  EXPECT_GT(passedOver, 300);
+  // The later streets and events bring their own messages (the waffle and
+  // ice-cream streets' lessons have theirs).
+  EXPECT_GT(passedOver, 200);
 }
 
 // The scene gives the timed lessons their waits: shown for at least the

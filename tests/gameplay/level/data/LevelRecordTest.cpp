@@ -10,6 +10,7 @@
 #include "LevelDataTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
+#include "gameplay/kitchen/catalogue/Products.h"
 
 namespace {
 
@@ -136,6 +137,39 @@ TEST_F(LevelDataTest, ThePastaStreetLevelsAreCompleteAndWellFormed) {
       lastSpawn = spawn;
     }
     EXPECT_LT(static_cast<float>(lastSpawn), LevelData::levelTimer) << "the last customer comes before the end";
+  }
+}
+
+// The committed levels of the breakfast, waffle and ice-cream streets, read
+// as the game reads a level of the street being played: each street's forty
+// levels are under its own keys, and every item a customer orders is one of
+// that street's products, so no order shows a callout its kitchen cannot make.
+TEST_F(LevelDataTest, TheBreakfastWaffleAndIceCreamStreetLevelsAreCompleteAndOrderTheirOwnProducts) {
+  engine::Paths::ResetForTests();
+  engine::Paths::set_persistentDataPath(data_.path());
+  Demo(false);
+  for (const int street : {7, 8, 9}) {
+    Global::cityID = street;
+    for (int n = 1; n <= 40; ++n) {
+      SCOPED_TRACE("street " + std::to_string(street) + " level " + std::to_string(n));
+      Global::levelNumber = n;
+      ASSERT_TRUE(LevelData::ReadFromFile());
+      ASSERT_EQ(LevelData::lastLevelKey(), "Level" + std::to_string(n + street * 40));
+      ASSERT_GE(LevelData::maxCustomer, 3);
+      EXPECT_GT(LevelData::levelTarget[0], 0);
+      for (int i = 0; i < LevelData::maxCustomer; ++i) {
+        const LevelData::Row& row = LevelData::level[static_cast<size_t>(i)];
+        for (const auto& cell : row) ASSERT_TRUE(cell.has_value());
+        const std::string& items = *row[4];
+        size_t from = 0;
+        while (from <= items.size()) {
+          const size_t bar = std::min(items.find('|', from), items.size());
+          const int id = std::stoi(items.substr(from, bar - from));
+          EXPECT_EQ(Products::StreetOf(id), street) << "customer " << i << " orders " << id;
+          from = bar + 1;
+        }
+      }
+    }
   }
 }
 

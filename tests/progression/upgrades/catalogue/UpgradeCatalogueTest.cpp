@@ -41,6 +41,48 @@ std::string ExteriorData(const std::string& prefix, const std::string& waitTime,
 
 class UpgradeCatalogueTest : public UpgradeTest {};
 
+// The breakfast, waffle and ice-cream kitchens read their rows by position:
+// each list is as long as the kitchen reads, every ingredient row carries the
+// id its pieces carry on a plate or cone (the ice-cream street's rows are not
+// in id order), so the piece's earned experience is filed under that id, and
+// what the kitchen lays out without an unlock flag is there from level 1.
+TEST_F(UpgradeCatalogueTest, TheBreakfastWaffleAndIceCreamRowsAreWhereTheirKitchensReadThem) {
+  UpgradeManager::ParseUpgradeData(PackagedGameData());
+  struct Street {
+    int street;
+    size_t products, appliances;
+    std::vector<int> ingredientIds;
+    std::vector<int> alwaysThereIngredients, alwaysThereAppliances;
+  };
+  const std::vector<Street> streets = {
+      {7, 3, 8, {51, 52, 53, 54, 55, 56, 57}, {0, 1, 2}, {0, 1, 2, 3, 4}},
+      {8, 4, 5, {57, 58, 59, 60, 61, 62, 63, 64, 65}, {0, 1, 2}, {0, 1, 2, 3}},
+      {9, 4, 4, {66, 67, 71, 68, 72, 70, 73, 69, 75, 74}, {0, 1, 2, 3}, {0, 1}},
+  };
+  for (const Street& s : streets) {
+    SCOPED_TRACE("street " + std::to_string(s.street));
+    ASSERT_NE(UpgradeManager::Products(s.street), nullptr);
+    EXPECT_EQ(UpgradeManager::Products(s.street)->size(), s.products);
+    EXPECT_EQ(UpgradeManager::Appliances(s.street)->size(), s.appliances);
+    EXPECT_EQ(UpgradeManager::Exteriors(s.street)->size(), 3u);
+    const std::vector<IngredientUpgrade>& rows = *UpgradeManager::IngredientRecords(s.street);
+    ASSERT_EQ(rows.size(), s.ingredientIds.size());
+    for (size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k].ingredientID, s.ingredientIds[k]) << k;
+    for (int k : s.alwaysThereIngredients) EXPECT_EQ(UpgradeManager::Ingredient(s.street, k)->unlockLevel, 1) << k;
+    for (int k : s.alwaysThereAppliances) EXPECT_EQ(UpgradeManager::Appliance(s.street, k)->unlockLevel, 1) << k;
+    // Four upgrade levels of every list the kitchens index by level.
+    for (const ApplianceUpgrade& row : *UpgradeManager::Appliances(s.street)) {
+      EXPECT_EQ(row.capacity.size(), 4u) << row.applianceName;
+      EXPECT_EQ(row.preprationTime.size(), 4u) << row.applianceName;
+      EXPECT_GE(row.capacity.front(), 1) << row.applianceName;
+    }
+  }
+  // The waffle's own experience, not that of the breakfast row read before it.
+  EXPECT_EQ(Ingredients::XPFor(Ingredients::Ingredient_Waffle), 10);
+  EXPECT_EQ(Ingredients::XPFor(Ingredients::Ingredient_RaspberryIcecream), 18);
+  EXPECT_EQ(Ingredients::XPFor(Ingredients::Ingredient_ChocolateCandy), 5);
+}
+
 TEST_F(UpgradeCatalogueTest, ThePackagedGameDataFillsThePastaStreet) {
   UpgradeManager::ParseUpgradeData(PackagedGameData());
 
@@ -102,10 +144,15 @@ TEST_F(UpgradeCatalogueTest, ThePackagedGameDataFillsThePastaStreet) {
   EXPECT_EQ(UpgradeManager::Ingredient(5, 4)->ingredientName, "Soy Gravy");
   EXPECT_EQ(UpgradeManager::Product(6, 0)->productName, "Mini Key Lime Pie");
   EXPECT_EQ(UpgradeManager::Exteriors(6)->size(), 3u);
+  // The breakfast, waffle and ice-cream streets'.
+  EXPECT_EQ(UpgradeManager::Appliance(7, 7)->applianceName, "Sausage Pans");
+  EXPECT_EQ(UpgradeManager::Ingredient(8, 7)->ingredientName, "Ice Cream");
+  EXPECT_EQ(UpgradeManager::Product(9, 3)->productName, "Cake Pop");
+  EXPECT_EQ(UpgradeManager::Exteriors(9)->size(), 3u);
 
   // The streets whose data is not written yet have empty lists; the slots above have none.
   EXPECT_TRUE(UpgradeManager::Products(20)->empty());
-  EXPECT_TRUE(UpgradeManager::Exteriors(7)->empty());
+  EXPECT_TRUE(UpgradeManager::Exteriors(10)->empty());
   EXPECT_EQ(UpgradeManager::Products(21), nullptr);
   EXPECT_EQ(UpgradeManager::Exteriors(23), nullptr);
   EXPECT_EQ(UpgradeManager::Products(24), nullptr);
