@@ -74,9 +74,7 @@ class BBQMissions : public kitchenkit::RecordingMissions {
   }
   bool CheckNoOfBBQRootBeersServe3In6Seconds() override { return Judge("CheckNoOfBBQRootBeersServe3In6Seconds"); }
   bool CheckNoOfBBQCornDogsServe3In6Seconds() override { return Judge("CheckNoOfBBQCornDogsServe3In6Seconds"); }
-  bool CheckNoOfBBQMac_N_CheeseServe3In6Seconds() override {
-    return Judge("CheckNoOfBBQMac_N_CheeseServe3In6Seconds");
-  }
+  bool CheckNoOfBBQMac_N_CheeseServe3In6Seconds() override { return Judge("CheckNoOfBBQMac_N_CheeseServe3In6Seconds"); }
 
  private:
   bool Judge(const std::string& method) {
@@ -254,9 +252,19 @@ class BBQKitchenTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
   }
 
   static std::vector<std::vector<IngredientChunk>*> Decorations(BBQKitchenManager& k) {
-    return {&k.plateChunk,       &k.trayChunk,  &k.porkChopChunk,  &k.mashedPotatoChunk, &k.hushPuppiesChunk,
-            &k.GrilledCornChunk, &k.grilledZucchiniChunk, &k.bakedBeansChunk, &k.breadChunk,
-            &k.lollipopChunk,    &k.mugsChunk,  &k.cottonCandyChunk, &k.capsChunk};
+    return {&k.plateChunk,
+            &k.trayChunk,
+            &k.porkChopChunk,
+            &k.mashedPotatoChunk,
+            &k.hushPuppiesChunk,
+            &k.GrilledCornChunk,
+            &k.grilledZucchiniChunk,
+            &k.bakedBeansChunk,
+            &k.breadChunk,
+            &k.lollipopChunk,
+            &k.mugsChunk,
+            &k.cottonCandyChunk,
+            &k.capsChunk};
   }
 
   // The pictures the scene gives the kitchen, as "<table>_<level>".

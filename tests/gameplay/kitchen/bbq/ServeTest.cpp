@@ -70,10 +70,10 @@ class BBQServeTest : public BBQKitchenTest {
     } else if (product == kPie) {
       item = PiePiece(0);
     } else if (product >= kLollipopItem) {
-      const std::vector<engine::Ref<engine::GameObject>>& shelf = product == kLollipopItem ? kitchen->lollipop
-                                                                  : product == kMug    ? kitchen->mugs
+      const std::vector<engine::Ref<engine::GameObject>>& shelf = product == kLollipopItem      ? kitchen->lollipop
+                                                                  : product == kMug             ? kitchen->mugs
                                                                   : product == kCottonCandyItem ? kitchen->cottonCandy
-                                                                                            : kitchen->caps;
+                                                                                                : kitchen->caps;
       item = shelf[0].get();
       tapped = true;
     } else {
@@ -196,7 +196,8 @@ TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
 
 INSTANTIATE_TEST_SUITE_P(Item, BillTest,
                          testing::Values(BillCase{"Plate", kPc, false, 12, 3}, BillCase{"RootBeer", kRb, false, 4, 2},
-                                         BillCase{"Mug", kMug, false, 6, 3}, BillCase{"SuperChefPlate", kPc, true, 0, 0},
+                                         BillCase{"Mug", kMug, false, 6, 3},
+                                         BillCase{"SuperChefPlate", kPc, true, 0, 0},
                                          BillCase{"SuperChefRootBeer", kRb, true, 0, 0}),
                          [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
@@ -230,10 +231,10 @@ TEST_F(BBQServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
 struct CountersCase {
   const char* what;
   int product;
-  int porkChops;  // Global::NoOfBBQPorkChopServed
-  int drinks;     // Global::totalNoOfDrinksServed
+  int porkChops;                    // Global::NoOfBBQPorkChopServed
+  int drinks;                       // Global::totalNoOfDrinksServed
   std::optional<SoundState> sound;  // none: the serve is silent
-  const char* itemServed;  // "" when the serve leaves it as it was
+  const char* itemServed;           // "" when the serve leaves it as it was
 };
 
 class CountersTest : public BBQServeTest, public testing::WithParamInterface<CountersCase> {};
@@ -341,8 +342,8 @@ TEST_F(BBQServeTest, ThePorkChopLessonEndsWithItsServeAndTheCustomersComeAgain) 
   EXPECT_FALSE(onBoarding->playing);
   EXPECT_FALSE(onBoarding->timerDisabled);
   EXPECT_FALSE(onBoarding->secondCustomer);
-  EXPECT_EQ(bbqOnBoarding->cleared, std::vector<contracts::OnBoardingOrderFlag>{
-                                        contracts::OnBoardingOrderFlag::orderedPorkChopsFirstTime});
+  EXPECT_EQ(bbqOnBoarding->cleared,
+            std::vector<contracts::OnBoardingOrderFlag>{contracts::OnBoardingOrderFlag::orderedPorkChopsFirstTime});
   EXPECT_TRUE(onBoarding->WasHidden(Step::servePorkChopToCustomer));
   EXPECT_TRUE(kitchen->dustbin->GetComponent<engine::BoxCollider>()->enabled());
   EXPECT_FLOAT_EQ(handler->startTime, engine::Time::time() - 1.0f - 2.0f);

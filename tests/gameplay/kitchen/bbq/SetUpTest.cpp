@@ -26,8 +26,8 @@ class BBQSetUpTest : public BBQKitchenTest {};
 // --- Unlocking --------------------------------------------------------------------------------
 
 std::vector<int> UnlockFlags() {
-  return {Global::BBQGrilledCornUnlock(), Global::BBQRootBeerUnlock(), Global::BBQGrilledZucchiniUnlock(),
-          Global::BBQMacCheeseUnlock(),   Global::BBQBreadUnlock(),    Global::BBQBakedBeansUnlock(),
+  return {Global::BBQGrilledCornUnlock(), Global::BBQRootBeerUnlock(),   Global::BBQGrilledZucchiniUnlock(),
+          Global::BBQMacCheeseUnlock(),   Global::BBQBreadUnlock(),      Global::BBQBakedBeansUnlock(),
           Global::BBQCornDogUnlock(),     Global::BBQKeyLimePieUnlock(), Global::BBQLollipopUnlock(),
           Global::BBQMugsUnlock(),        Global::BBQCapsUnlock()};
 }
@@ -60,12 +60,13 @@ TEST_P(UnlockTest, EachItemUnlocksAtItsOwnLevelAndStaysUnlocked) {
   EXPECT_EQ(UnlockFlags(), GetParam().flags);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Level, UnlockTest,
-    testing::Values(UnlockCase{1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}, UnlockCase{2, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-                    UnlockCase{4, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}}, UnlockCase{8, {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}},
-                    UnlockCase{10, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}},
-                    UnlockCase{12, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}));
+INSTANTIATE_TEST_SUITE_P(Level, UnlockTest,
+                         testing::Values(UnlockCase{1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                                         UnlockCase{2, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                                         UnlockCase{4, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+                                         UnlockCase{8, {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}},
+                                         UnlockCase{10, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}},
+                                         UnlockCase{12, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}));
 
 TEST_F(BBQSetUpTest, AnItemWithoutACatalogueRowStaysLocked) {
   upgrades->ingredients.erase({kStreet, kGrilledCorn});
@@ -91,10 +92,10 @@ TEST_F(BBQSetUpTest, ThePieTrayTakesTouchesOnlyWhileThePieIsUnlockedAndPiecesAre
 // --- Stations by level ------------------------------------------------------------------------
 
 struct TrayCase {
-  int level;            // of the trays (capacity 1, 2, 2, 2)
-  bool touchAreasOn;    // the trays' colliders
-  bool secondItemShown; // Tray1's "Item" after the unlock step
-  int trayDecoration;   // the trayChunk entry shown
+  int level;             // of the trays (capacity 1, 2, 2, 2)
+  bool touchAreasOn;     // the trays' colliders
+  bool secondItemShown;  // Tray1's "Item" after the unlock step
+  int trayDecoration;    // the trayChunk entry shown
 };
 
 class TrayLevelTest : public BBQKitchenTest, public testing::WithParamInterface<TrayCase> {};
@@ -112,9 +113,8 @@ TEST_P(TrayLevelTest, TheTraysCapacityOpensTheirTouchAreasTheirItemsAndTheirDeco
   // Every part of a tray shows the tray of its level; the empty tray's price
   // is the level's base price.
   const std::string tray = "tray_" + std::to_string(GetParam().level);
-  for (engine::GameObject* part :
-       {Side(0), ItemOf(Side(0)), Side(0)->transform()->Find("base")->gameObject(),
-        Side(0)->transform()->Find("base")->GetChild(0)->gameObject()})
+  for (engine::GameObject* part : {Side(0), ItemOf(Side(0)), Side(0)->transform()->Find("base")->gameObject(),
+                                   Side(0)->transform()->Find("base")->GetChild(0)->gameObject()})
     EXPECT_EQ(SpriteNameOf(part), tray) << part->name();
   EXPECT_EQ(ItemOf(Side(0))->GetComponent<ProductManager>()->productPrice, 7 + GetParam().level);
 }
@@ -146,7 +146,8 @@ TEST_P(OvenLevelTest, TheOvenShowsTheSlotsOfItsLevelOrTheAutoOvenAlone) {
 INSTANTIATE_TEST_SUITE_P(Level, OvenLevelTest,
                          testing::Values(OvenCase{0, false, {false, false, true}},
                                          OvenCase{1, false, {false, false, true}},
-                                         OvenCase{2, false, {false, true, true}}, OvenCase{3, false, {true, true, true}},
+                                         OvenCase{2, false, {false, true, true}},
+                                         OvenCase{3, false, {true, true, true}},
                                          OvenCase{3, true, {false, false, false}}));
 
 TEST_F(BBQSetUpTest, TheFinishedPlatesWaitHiddenWithThePicturesOfTheirLevels) {
@@ -418,6 +419,19 @@ TEST_F(BBQSetUpTest, TheLiveKitchenAnswersTheStreetKitchenBarbecueAndUnlockContr
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(Global::levelNumber + 1);
   EXPECT_EQ(Global::BBQGrilledCornUnlock(), 1);
+}
+
+TEST_F(BBQSetUpTest, TheBuiltPlatesAndTheLevelScreenReachTheLiveKitchen) {
+  Start();
+  // A served mac-and-cheese plate's record emptied by the plates' own reset.
+  kitchen->macCheesePlate[0]->GetComponent<ProductManager>()->Reset();
+  EXPECT_TRUE(kitchen->dontCheckForAppetizer);
+
+  contracts::StreetKitchen& street = contracts::Get<contracts::StreetKitchen>();
+  EXPECT_FALSE(street.PrepareAppetizerAuto().valid()) << "no oven in the scene: nothing to run";
+  kitchen->MacNCheeseManager = scene.Object("MacNCheeseStation")->AddComponent<PotatoWedgesManager>();
+  EXPECT_TRUE(street.PrepareAppetizerAuto().valid()) << "the level screen runs the auto oven's routine";
+  EXPECT_EQ(contracts::Get<contracts::BBQKitchen>().MacNCheeseManager(), kitchen->MacNCheeseManager.get());
 }
 
 TEST_F(BBQSetUpTest, AGoneKitchenTakesItsContractsAndTouchesWithIt) {
