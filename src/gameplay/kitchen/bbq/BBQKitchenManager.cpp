@@ -1,0 +1,514 @@
+// The barbecue kitchen's life cycle: the single instance, the per-frame hook,
+// item unlocking by level, the stations for the bought levels (or the
+// super-chef levels'), the foods' pictures by level, the timed mission
+// checks, the reset after a level, and the contracts through which the level
+// screen, the result screen, the customers, the trays, the appetizer
+// stations and the plates reach the live kitchen.
+
+#include "gameplay/kitchen/bbq/BBQKitchenManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/StreetKitchen.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/bbq/BBQTimedChecks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DishChecks.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
+#include "progression/results/ResultsLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using bbqkitchen::ApplianceEntry;
+using bbqkitchen::IngredientEntry;
+using bbqkitchen::ProductEntry;
+using engine::GameObject;
+using engine::Ref;
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
+using streetkitchen::SetSprite;
+using streetkitchen::Show;
+using streetkitchen::ShowChunk;
+using streetkitchen::SpriteAt;
+using streetkitchen::Tint;
+
+const streetkitchen::StreetLevels& Levels() {
+  static const streetkitchen::StreetLevels levels{BBQKitchenManager::kStreet};
+  return levels;
+}
+
+int L(IngredientEntry e) { return BBQKitchenManager::IngredientLevel(e); }
+int L(ApplianceEntry e) { return BBQKitchenManager::ApplianceLevel(static_cast<int>(e)); }
+int L(ProductEntry e) { return BBQKitchenManager::ProductLevel(e); }
+
+// An appliance's per-level table entry at `level`; 0 without a record or
+// an entry for that level.
+int TableAt(const std::vector<int>& table, int level) {
+  if (level < 0 || level >= static_cast<int>(table.size())) return 0;
+  return table[static_cast<size_t>(level)];
+}
+
+int PreparationTimeAt(ApplianceEntry e, int level) {
+  const ApplianceUpgrade* row = Levels().ApplianceRow(static_cast<int>(e));
+  return row ? TableAt(row->preprationTime, level) : 0;
+}
+
+int CapacityAt(ApplianceEntry e) {
+  const ApplianceUpgrade* row = Levels().ApplianceRow(static_cast<int>(e));
+  return row ? TableAt(row->capacity, L(e)) : 0;
+}
+
+GameObject* ItemOf(const Ref<engine::Transform>& station) {
+  return station ? ChildAt(station->gameObject(), 0) : nullptr;
+}
+
+// The foods of a plate's or tray's "Item": each child with an ingredient
+// record gets the picture `pick` gives for its id (none: left alone).
+template <class Pick>
+void PaintFoods(GameObject* item, Pick pick) {
+  if (!item) return;
+  engine::Transform* t = item->transform();
+  for (int i = 0; i < t->childCount(); ++i) {
+    GameObject* food = t->GetChild(i)->gameObject();
+    auto* details = food->GetComponent<IngredientDetails>();
+    if (!details) continue;
+    if (const std::vector<engine::SpritePtr>* table = pick(details->ID); table != nullptr)
+      SetSprite(food, SpriteAt(*table, bbqkitchen::FoodLevel(details->ID)));
+  }
+}
+
+// An unlock flag goes on once its entry's level is reached; it is never
+// cleared here.
+void UnlockOnce(std::optional<int> unlockLevel, int levelNo, int (*saved)(), void (*save)(int)) {
+  if (!streetkitchen::StreetLevels::Reached(levelNo, unlockLevel) || saved() != 0) return;
+  save(1);
+}
+
+}  // namespace
+
+namespace bbqkitchen {
+
+int FoodLevel(int ingredientId) {
+  switch (ingredientId) {
+    case kPorkChops: return L(bbqPorkChops);
+    case kMashedPotato: return L(bbqMashedPotato);
+    case kHushPuppies: return L(bbqHushPuppies);
+    case kGrilledCorn: return L(bbqGrilledCorn);
+    case kRootBeer: return L(bbqRootBeer);
+    case kGrilledZucchini: return L(bbqGrilledZucchhini);
+    case kMacCheese: return L(bbqMacCheese);
+    case kArtisanBread: return L(bbqArtisanBread);
+    case kBakedBeans: return L(bbqBakedBeans);
+    case kCornDog: return L(bbqCornDog);
+    default: return 0;
+  }
+}
+
+}  // namespace bbqkitchen
+
+// --- The kitchen as other features ask it -------------------------------------------------
+
+// "The current street's kitchen", the barbecue kitchen's own contract and the
+// result screen's unlock, answered by the live barbecue kitchen. Held weakly:
+// once the kitchen is gone every call is skipped (the flags of the class
+// stay the class's).
+class BBQKitchenServices : public streetkitchen::StreetKitchenAnswers<BBQKitchenManager>,
+                           public contracts::BBQKitchen,
+                           public ResultsKitchenUnlockLink {
+ public:
+  explicit BBQKitchenServices(BBQKitchenManager* kitchen)
+      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::BBQKitchenManager) {}
+
+  // --- contracts::StreetKitchen, beyond every kitchen's answers
+  GameObject* refillSpecialItem() override {
+    return Ask([](BBQKitchenManager& k) { return k.refillSpecialItem.get(); }, nullptr);
+  }
+  // A refill during the level opens the pie tray again.
+  void EnableDessertTrayCollider() override {
+    auto* k = kitchen();
+    if (k && k->KeyLimePieTray) k->KeyLimePieTray->set_enabled(true);
+  }
+  // The bought auto oven's run, started by the level screen.
+  engine::Routine PrepareAppetizerAuto() override {
+    auto* k = kitchen();
+    if (!k || !engine::IsAlive(k->MacNCheeseManager.get())) return {};
+    return k->MacNCheeseManager->PrepareMacNCheeseAuto();
+  }
+
+  // --- contracts::BBQKitchen
+  PotatoWedgesManager* MacNCheeseManager() override {
+    return Ask([](BBQKitchenManager& k) { return k.MacNCheeseManager.get(); }, nullptr);
+  }
+  PotatoWedgesManager* cornDogManager() override {
+    return Ask([](BBQKitchenManager& k) { return k.cornDogManager.get(); }, nullptr);
+  }
+  GameObject* cornDogFryerIdle(int slot) override {
+    return Ask([slot](BBQKitchenManager& k) { return At(k.cornDogFryerIdle, slot); }, nullptr);
+  }
+  bool startMacNCheeseOven() override { return BBQKitchenManager::startMacNCheeseOven; }
+  void set_startMacNCheeseOven(bool value) override { BBQKitchenManager::startMacNCheeseOven = value; }
+  bool startCornDogFryer() override { return BBQKitchenManager::startCornDogFryer; }
+  void set_startCornDogFryer(bool value) override { BBQKitchenManager::startCornDogFryer = value; }
+  void set_dontCheckForAppetizer(bool value) override {
+    if (auto* k = kitchen()) k->dontCheckForAppetizer = value;
+  }
+  void set_ingredientSetOnPlate(bool value) override { BBQKitchenManager::ingredientSetOnPlate = value; }
+
+  // --- ResultsKitchenUnlockLink
+  void CheckForItemUnlocking(int levelNo) override {
+    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
+  }
+};
+
+// --- Construction -----------------------------------------------------------------------------
+
+BBQKitchenManager::BBQKitchenManager() = default;
+
+// --- Life cycle -------------------------------------------------------------------------------
+
+void BBQKitchenManager::OnClaimed() {
+  bbqkitchen::RegisterTimedChecks();
+  InstallServices();
+  ChangeItemSpriteAccordingToUpgradeLevel();
+}
+
+void BBQKitchenManager::OnReleased() { RemoveServices(); }
+
+void BBQKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
+
+void BBQKitchenManager::InstallServices() {
+  services_.Install<contracts::StreetKitchen, contracts::BBQKitchen, ResultsKitchenUnlockLink>(
+      std::make_shared<BBQKitchenServices>(this));
+}
+
+// Only our own entries: a later kitchen may have replaced them already.
+void BBQKitchenManager::RemoveServices() { services_.RemoveAll(); }
+
+void BBQKitchenManager::ResetForTests() {
+  ForgetLiveKitchen();
+  ingredientSetOnPlate = false;
+  startMacNCheeseOven = false;
+  startCornDogFryer = false;
+  streetkitchen::StreetLevels::ResetForTests();
+}
+
+// --- Pictures by level ------------------------------------------------------------------------
+
+void BBQKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
+  using bbqkitchen::kArtisanBread;
+  for (const auto& place : slab)
+    PaintFoods(ItemOf(place), [this](int id) -> const std::vector<engine::SpritePtr>* {
+      switch (id) {
+        case bbqkitchen::kPorkChops: return &porkChopsSpritesCooked;
+        case bbqkitchen::kGrilledCorn: return &grilledCornSprites;
+        case bbqkitchen::kGrilledZucchini: return &grilledZucchiniSprites;
+        case kArtisanBread: return &breadSprites;
+        default: return nullptr;
+      }
+    });
+  for (const auto& side : tray) PaintFoods(ItemOf(side), [this](int id) { return TraySideSprites(id); });
+}
+
+const std::vector<engine::SpritePtr>* BBQKitchenManager::TraySideSprites(int ingredientId) const {
+  switch (ingredientId) {
+    case bbqkitchen::kMashedPotato: return &mashedPotatoSprites;
+    case bbqkitchen::kHushPuppies: return &hushPuppiesSprites;
+    case bbqkitchen::kArtisanBread: return &breadSprites;
+    case bbqkitchen::kBakedBeans: return &bakedBeansSprites;
+    default: return nullptr;
+  }
+}
+
+// --- Unlocking --------------------------------------------------------------------------------
+
+void BBQKitchenManager::CheckForItemUnlocking(int levelNo) {
+  using namespace bbqkitchen;
+  // The spare plates follow the plates bought, also in super-chef levels.
+  if (mainPlate) {
+    const engine::SpritePtr stacked = SpriteAt(plateStackSprites, Levels().BoughtAppliance(static_cast<int>(ApplianceEntry::platesPorkChops)));
+    engine::Transform* t = mainPlate->transform();
+    for (int i = 0; i < t->childCount(); ++i) SetSprite(t->GetChild(i)->gameObject(), stacked);
+  }
+
+  // The side trays: their looks, their empty price, and as many usable as
+  // the trays' capacity.
+  const int trayLevel = L(ApplianceEntry::tray);
+  const int trays = CapacityAt(ApplianceEntry::tray);
+  const int emptyTrayPrice = PreparationTimeAt(ApplianceEntry::tray, trayLevel);
+  const engine::SpritePtr traySprite = SpriteAt(traySprites, trayLevel);
+  for (size_t k = 0; k < tray.size(); ++k) {
+    engine::Transform* side = tray[k].get();
+    if (!side) continue;
+    GameObject* go = side->gameObject();
+    // With one tray the scene's own touch areas stay as they are.
+    if (trays >= 2) streetkitchen::SetBoxCollider(go, true);
+    SetSprite(go, traySprite);
+    GameObject* item = ChildNamed(go, "Item");
+    GameObject* base = ChildNamed(go, "base");
+    SetSprite(item, traySprite);
+    SetSprite(base, traySprite);
+    SetSprite(ChildAt(base, 0), traySprite);
+    if (item) {
+      if (auto* record = item->GetComponent<ProductManager>()) record->productPrice = emptyTrayPrice;
+      if (static_cast<int>(k) + 1 > trays) item->SetActive(false);
+    }
+    PaintFoods(item, [this](int id) { return TraySideSprites(id); });
+  }
+
+  // The plate slots: even slots the plate, odd ones the left-hand plate.
+  const int plateLevel = L(ApplianceEntry::platesPorkChops);
+  for (const auto& place : slab) {
+    if (!place) continue;
+    const auto* details = place->GetComponent<PlateDetails>();
+    const bool rightHand = details && (details->ID == 0 || details->ID == 2);
+    GameObject* item = ChildNamed(place->gameObject(), "Item");
+    SetSprite(item, SpriteAt(rightHand ? plateSprites : plateLeftSprites, plateLevel));
+  }
+  ChangeItemSpriteAccordingToUpgradeLevel();
+
+  // The saved unlock flags.
+  const streetkitchen::StreetLevels& levels = Levels();
+  UnlockOnce(
+      levels.IngredientUnlock(bbqGrilledCorn), levelNo, [] { return Global::BBQGrilledCornUnlock(); },
+      [](int on) { Global::set_BBQGrilledCornUnlock(on); });
+  UnlockOnce(
+      levels.IngredientUnlock(bbqRootBeer), levelNo, [] { return Global::BBQRootBeerUnlock(); },
+      [](int on) { Global::set_BBQRootBeerUnlock(on); });
+  UnlockOnce(
+      levels.IngredientUnlock(bbqGrilledZucchhini), levelNo, [] { return Global::BBQGrilledZucchiniUnlock(); },
+      [](int on) { Global::set_BBQGrilledZucchiniUnlock(on); });
+  UnlockOnce(
+      levels.IngredientUnlock(bbqMacCheese), levelNo, [] { return Global::BBQMacCheeseUnlock(); },
+      [](int on) { Global::set_BBQMacCheeseUnlock(on); });
+  UnlockOnce(
+      levels.IngredientUnlock(bbqArtisanBread), levelNo, [] { return Global::BBQBreadUnlock(); },
+      [](int on) { Global::set_BBQBreadUnlock(on); });
+  UnlockOnce(
+      levels.IngredientUnlock(bbqBakedBeans), levelNo, [] { return Global::BBQBakedBeansUnlock(); },
+      [](int on) { Global::set_BBQBakedBeansUnlock(on); });
+  UnlockOnce(
+      levels.IngredientUnlock(bbqCornDog), levelNo, [] { return Global::BBQCornDogUnlock(); },
+      [](int on) { Global::set_BBQCornDogUnlock(on); });
+  UnlockOnce(
+      levels.ProductUnlock(MiniKeyLimePie), levelNo, [] { return Global::BBQKeyLimePieUnlock(); },
+      [](int on) { Global::set_BBQKeyLimePieUnlock(on); });
+  UnlockOnce(
+      levels.ProductUnlock(Lollipop), levelNo, [] { return Global::BBQLollipopUnlock(); },
+      [](int on) { Global::set_BBQLollipopUnlock(on); });
+  UnlockOnce(
+      levels.ProductUnlock(Mugs), levelNo, [] { return Global::BBQMugsUnlock(); },
+      [](int on) { Global::set_BBQMugsUnlock(on); });
+  UnlockOnce(
+      levels.ProductUnlock(Caps), levelNo, [] { return Global::BBQCapsUnlock(); },
+      [](int on) { Global::set_BBQCapsUnlock(on); });
+
+  if (KeyLimePieTray)
+    KeyLimePieTray->set_enabled(Global::BBQKeyLimePieUnlock() != 0 && Global::BBQKeyLimePieCount() > 0);
+
+  if (Global::BBQMacCheeseUnlock() != 0) {
+    if (Global::isAutoOvenEnabledForBBQ()) {
+      Show(macNCheeseAutoOven.get(), true);
+    } else {
+      Show(macNCheeseOven.get(), true);
+      // The oven's slots by its level; a level outside 0 to 3 shows none.
+      const int oven = L(ApplianceEntry::macNCheeseOven);
+      const int firstSlot = oven == 0 || oven == 1 ? 2 : oven == 2 ? 1 : oven == 3 ? 0 : 3;
+      for (int slot = firstSlot; slot < 3; ++slot)
+        Show(ChildNamed(macNCheeseOven.get(), ("Greel_" + std::to_string(slot)).c_str()), true);
+    }
+    // Mac-and-cheese plates a little see-through, as the oven fills them.
+    const engine::SpritePtr dish = SpriteAt(macNCheeseSprites, L(bbqMacCheese));
+    const engine::SpritePtr side = SpriteAt(rootBeerDeliverySprite, L(bbqRootBeer));
+    for (const auto& plate : macCheesePlate)
+      HideFinishedPlate(plate.get(), engine::Color(1.0f, 1.0f, 1.0f, 225.0f / 255.0f), dish, side);
+  }
+
+  if (Global::BBQCornDogUnlock() != 0) {
+    Show(cornDogFryer.get(), true);
+    const int places = CapacityAt(ApplianceEntry::cornDogFryer);
+    for (int i = 0; i < places && i < static_cast<int>(cornDogFryerIdle.size()); ++i)
+      Show(cornDogFryerIdle[static_cast<size_t>(i)].get(), true);
+    const engine::SpritePtr dish = SpriteAt(cornDogSprites, L(bbqCornDog));
+    const engine::SpritePtr side = SpriteAt(grilledZucchiniSpritesForCornDog, L(bbqGrilledZucchhini));
+    for (const auto& plate : cornDogPlate) HideFinishedPlate(plate.get(), engine::Color::white(), dish, side);
+  }
+}
+
+// A finished plate put away for the station to fill: its parent, itself, its
+// sprite and its side hidden, with the pictures it will show.
+void BBQKitchenManager::HideFinishedPlate(engine::Transform* plate, engine::Color tint, const engine::SpritePtr& dish,
+                                          const engine::SpritePtr& side) {
+  if (!plate) return;
+  if (engine::Transform* parent = plate->parent()) parent->gameObject()->SetActive(false);
+  GameObject* go = plate->gameObject();
+  go->SetActive(false);
+  streetkitchen::SetSpriteOn(go, false);
+  Tint(go, tint);
+  SetSprite(go, dish);
+  GameObject* sideObject = ChildAt(go, 0);
+  Show(sideObject, false);
+  SetSprite(sideObject, side);
+}
+
+// --- Start of play ----------------------------------------------------------------------------
+
+void BBQKitchenManager::StartGameplay() {
+  using namespace bbqkitchen;
+  PlayerExperience::CalculatePlayerExperience();
+
+  streetkitchen::ShowUsableSlabs(slab, slabLock, CapacityAt(ApplianceEntry::tableTopPorkChops));
+  streetkitchen::ShowUsableSlabs(tray, trayLock, CapacityAt(ApplianceEntry::tray));
+  const int grills = CapacityAt(ApplianceEntry::bbqGrill);
+  for (int k = 0; k < grills; ++k) {
+    Show(At(fryingPan, k) ? At(fryingPan, k)->gameObject() : nullptr, true);
+    Show(At(fryingPanLock, k), false);
+  }
+
+  if (Global::BBQRootBeerUnlock() != 0) {
+    if (BeverageManager* drinks = BeverageManager::instance()) {
+      const int dispensers = CapacityAt(ApplianceEntry::rootBeerDispenser);
+      for (int k = 0; k < dispensers && k < static_cast<int>(drinks->colaDispencer.size()); ++k) {
+        if (BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(k)].get())
+          if (engine::Transform* machine = cup->transform()->parent()) machine->gameObject()->SetActive(true);
+        drinks->SetMainBeverageDispenser(k);
+      }
+    }
+  }
+
+  ShowChunk(plateChunk, L(ApplianceEntry::platesPorkChops));
+  ShowChunk(trayChunk, CapacityAt(ApplianceEntry::tray) - 1);
+  ShowChunk(porkChopChunk, L(bbqPorkChops));
+  ShowChunk(mashedPotatoChunk, L(bbqMashedPotato));
+  ShowChunk(hushPuppiesChunk, L(bbqHushPuppies));
+  if (Global::BBQGrilledCornUnlock() != 0) ShowChunk(GrilledCornChunk, L(bbqGrilledCorn));
+  if (Global::BBQGrilledZucchiniUnlock() != 0) ShowChunk(grilledZucchiniChunk, L(bbqGrilledZucchhini));
+  if (Global::BBQBreadUnlock() != 0) ShowChunk(breadChunk, L(bbqArtisanBread));
+  if (Global::BBQBakedBeansUnlock() != 0) ShowChunk(bakedBeansChunk, L(bbqBakedBeans));
+  ShowChunk(cottonCandyChunk, L(CottonCandy));
+  PriceMerchandise(cottonCandy, CottonCandy, Products::bbqcottonCandyXP);
+  if (Global::BBQLollipopUnlock() != 0) {
+    ShowChunk(lollipopChunk, L(Lollipop));
+    PriceMerchandise(lollipop, Lollipop, Products::bbqLollipopXP);
+  }
+  if (Global::BBQMugsUnlock() != 0) {
+    ShowChunk(mugsChunk, L(Mugs));
+    PriceMerchandise(mugs, Mugs, Products::bbqMugXP);
+  }
+  if (Global::BBQCapsUnlock() != 0) {
+    ShowChunk(capsChunk, L(Caps));
+    PriceMerchandise(caps, Caps, Products::bbqcapXP);
+  }
+
+  // No key-lime pie is sold in super-chef levels.
+  if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
+
+  // Whole pixels, as the game divides them.
+  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+}
+
+// The shelf of the level bought (also in super-chef levels) is worth the
+// entry's price at that level and the street's fixed experience.
+void BBQKitchenManager::PriceMerchandise(const std::vector<engine::Ref<engine::GameObject>>& shelves,
+                                         bbqkitchen::ProductEntry entry, int xp) {
+  const int bought = Levels().BoughtProduct(entry);
+  GameObject* shelf = At(shelves, bought);
+  auto* details = shelf ? shelf->GetComponent<ProductDetails>() : nullptr;
+  if (!details) return;
+  const ProductUpgrade* row = Levels().ProductRow(entry);
+  details->price = row ? TableAt(row->price, bought) : 0;
+  details->XP = xp;
+}
+
+// --- Per frame --------------------------------------------------------------------------------
+
+void BBQKitchenManager::BBQKitchenManagerUpdate() {
+  if (selectedObject && doScale) doScale = false;
+}
+
+engine::Routine BBQKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
+
+int BBQKitchenManager::HowManyPansAreFilled() {
+  return streetkitchen::HowManyPansAreFilled<FryingPanDetails>(fryingPan);
+}
+
+void BBQKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, 2); }
+
+// --- The timed checks -------------------------------------------------------------------------
+
+void BBQKitchenManager::CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds,
+                                  Global::noOfBBQPork_N_ZucchiniServedIn10Seconds);
+}
+
+void BBQKitchenManager::CheckNoOfBBQCornDogsServe3In6Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBBQCornDogsServe3In6Seconds,
+                                  Global::noOfBBQCornDogsServe3In6Seconds);
+}
+
+void BBQKitchenManager::CheckNoOfBBQMac_N_CheeseServe3In6Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBBQMac_N_CheeseServe3In6Seconds,
+                                  Global::noOfBBQMac_N_CheeseServe3In6Seconds);
+}
+
+void BBQKitchenManager::CheckNoOfBBQRootBeersServe3In6Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBBQRootBeersServe3In6Seconds,
+                                  Global::noOfBBQRootBeersServe3In6Seconds);
+}
+
+// --- The reset after a level ------------------------------------------------------------------
+
+void BBQKitchenManager::ResetProgress() {
+  Global::noOfCustomersGaveTipInALevel = 0;
+  for (const auto* stations : {&slab, &tray})
+    for (const auto& place : *stations) {
+      if (!place) continue;
+      streetkitchen::ClearPlateItem(ItemOf(place));
+      Tint(place->gameObject(), engine::Color::white());
+    }
+
+  isItemSelected = false;
+  itemSelected = nullptr;
+  streetkitchen::Hand::Of(*this).Drop();
+  streetkitchen::Hand::Of(*this).LetGo();
+
+  streetkitchen::HideCustomers();
+  for (const auto* stations : {&slab, &tray, &fryingPan})
+    for (const auto& place : *stations) Show(ItemOf(place), false);
+
+  auto hidePlates = [](const std::vector<engine::Ref<engine::Transform>>& plates, int usable) {
+    for (int k = 0; k < usable && k < static_cast<int>(plates.size()); ++k) {
+      engine::Transform* plate = plates[static_cast<size_t>(k)].get();
+      if (!plate) continue;
+      plate->gameObject()->SetActive(false);
+      Show(ChildAt(plate->gameObject(), 0), false);
+    }
+  };
+  if (Global::BBQMacCheeseUnlock() != 0)
+    hidePlates(macCheesePlate, CapacityAt(bbqkitchen::ApplianceEntry::macNCheeseOven));
+  if (Global::BBQCornDogUnlock() != 0)
+    hidePlates(cornDogPlate, CapacityAt(bbqkitchen::ApplianceEntry::cornDogFryer));
+  streetkitchen::HideDispensers();
+  streetkitchen::ForgetOrders();
+}
