@@ -117,7 +117,11 @@ class KitchenBuilder {
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
     out_.kitchenObject = Place("BBQKitchenManager", root_->transform(), {});
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.75f, 0.6f};
+    // The callouts' rest scales by kind: pork-chop plates, root beer, mac and
+    // cheese, key lime pie, side trays, corn dogs, lollipop, mugs, cotton
+    // candy, caps.
+    out_.deliveryItemOrignalScale = {
+        kDishCalloutScale, 0.6f, 0.6f, 0.75f, kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f};
     out_.platesOrignalScale = kPlateScale;
     out_.kitchenFloor = Backdrops(root_->transform(), L_, "BBQStreet", kColors);
     SpriteTables();
@@ -135,16 +139,16 @@ class KitchenBuilder {
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::ItemTemplates(
-        root_->transform(), kStreet, handler, out_.itemTemplates, [&](GameObject* go, int productId, bool dish) {
-          // Callout pieces draw over the callout's bubble (order 2).
-          if (dish) {
-            go->transform()->set_localScale({kDishCalloutScale, kDishCalloutScale, 1});
-            Draw(go, out_.plateSprites[0], 3);
-          } else {
-            Draw(go, CalloutPicture(productId), 9);
-          }
-        });
+    stations::ItemTemplates(root_->transform(), kStreet, handler, out_.itemTemplates,
+                            [&](GameObject* go, int productId, bool dish) {
+                              // Callout pieces draw over the callout's bubble (order 2).
+                              if (dish) {
+                                go->transform()->set_localScale({kDishCalloutScale, kDishCalloutScale, 1});
+                                Draw(go, out_.plateSprites[0], 3);
+                              } else {
+                                Draw(go, CalloutPicture(productId), 9);
+                              }
+                            });
   }
 
  private:
@@ -216,8 +220,8 @@ class KitchenBuilder {
         {kPlateFoods[2].id, kPlateFoods[2].name, out_.grilledZucchiniSprites[0], kFoodOrder + 2},
         {kPlateFoods[3].id, kPlateFoods[3].name, out_.breadSprites[0], kFoodOrder},
     };
-    const stations::DishPlateRow plates = stations::DishPlates(root_->transform(), L_, kPlateScale,
-                                                               out_.plateSprites[0], foods, kPlateOrder, {.plate = "plate"});
+    const stations::DishPlateRow plates = stations::DishPlates(
+        root_->transform(), L_, kPlateScale, out_.plateSprites[0], foods, kPlateOrder, {.plate = "plate"});
     out_.slab = plates.slab;
     out_.plateItems = plates.items;
     out_.slabLock = plates.locks;
@@ -232,8 +236,8 @@ class KitchenBuilder {
     out_.mainPlate = Place("PorkChopsPlatesChunk", station->transform(), L_.World("plateStack", 0, kOnStation));
     Touchable(out_.mainPlate, stack, nullptr);
     for (int p = 0; p < 3; ++p) {
-      GameObject* plate = Local(Level("Plate", p), out_.mainPlate->transform(),
-                                {0, 0.08f * stack.y * static_cast<float>(p), 0});
+      GameObject* plate =
+          Local(Level("Plate", p), out_.mainPlate->transform(), {0, 0.08f * stack.y * static_cast<float>(p), 0});
       Draw(plate, out_.plateStackSprites[0], stations::kPieceOrder + p);
     }
     out_.plateChunk = stations::LevelPieces(station->transform(), "PorkChopsPlates", stack, 1, kStreet);
@@ -247,9 +251,9 @@ class KitchenBuilder {
                                                         &out_.bakedBeansSprites, &out_.breadSprites};
     for (size_t f = 0; f < std::size(kTrayFoods); ++f)
       foods.push_back({kTrayFoods[f].id, kTrayFoods[f].name, (*pictures[f])[0], kFoodOrder + static_cast<int>(f)});
-    const stations::DishPlateRow trays = stations::DishPlates(
-        root_->transform(), L_, kPlateScale, out_.traySprites[0], foods, kPlateOrder,
-        {.station = "sideTrays", .parent = "SideTrays", .plate = "SideTray", .firstId = 4});
+    const stations::DishPlateRow trays =
+        stations::DishPlates(root_->transform(), L_, kPlateScale, out_.traySprites[0], foods, kPlateOrder,
+                             {.station = "sideTrays", .parent = "SideTrays", .plate = "SideTray", .firstId = 4});
     out_.tray = trays.slab;
     out_.trayItems = trays.items;
     out_.trayLock = trays.locks;
@@ -307,9 +311,9 @@ class KitchenBuilder {
 
   void Supplies() {
     // The raw pork chops: a touch puts one on a free grill.
-    const stations::LevelSource raw = stations::LevelSources(
-        root_->transform(), L_, "porkChopsRaw", 0, "PorkChopsStand",
-        {Ingredients::Ingredient_BBQ_PorkChops, "PorkChopsRaw_", "PorkChops", "_Raw_"}, kStreet);
+    const stations::LevelSource raw =
+        stations::LevelSources(root_->transform(), L_, "porkChopsRaw", 0, "PorkChopsStand",
+                               {Ingredients::Ingredient_BBQ_PorkChops, "PorkChopsRaw_", "PorkChops", "_Raw_"}, kStreet);
     out_.porkChopsRaw = raw.sources;
     out_.porkChopChunk = raw.chunks;
     WithSupplies(out_.porkChopChunk, raw.sources);
@@ -330,9 +334,8 @@ class KitchenBuilder {
   void Merchandise() {
     for (size_t m = 0; m < std::size(kMerchandise); ++m) {
       const SupplySpec& spec = kMerchandise[m];
-      const stations::LevelSource stand = Supply("merchandise", static_cast<int>(m), {-1, spec.prefix, spec.picture,
-                                                                                        spec.supply, spec.chunk},
-                                                 "Merchandise");
+      const stations::LevelSource stand = Supply(
+          "merchandise", static_cast<int>(m), {-1, spec.prefix, spec.picture, spec.supply, spec.chunk}, "Merchandise");
       // A merchandise item is a product: its price and experience are set
       // with the bought level.
       for (GameObject* item : stand.sources) item->AddComponent<ProductDetails>()->ID = spec.id;
@@ -341,9 +344,9 @@ class KitchenBuilder {
 
   void RootBeer() {
     // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    const stations::MainDrinks drinks = stations::Drinks(
-        root_->transform(), L_, kStreet, "RootBeer",
-        {"RootBeer", "rootBeerMachines", "rootBeerCups", "rootBeerLights", "RootBeerFizz", "Shadow"});
+    const stations::MainDrinks drinks =
+        stations::Drinks(root_->transform(), L_, kStreet, "RootBeer",
+                         {"RootBeer", "rootBeerMachines", "rootBeerCups", "rootBeerLights", "RootBeerFizz", "Shadow"});
     out_.beverages = drinks.manager;
     out_.rootBeerGlasses = drinks.cups;
   }
@@ -369,7 +372,8 @@ class KitchenBuilder {
     out_.macCheesePlate = oven.plates;
     // The oven's slot objects: the kitchen shows as many as its level allows.
     for (int s = 0; s < L_.Count("macOvenSlots"); ++s) {
-      GameObject* slot = Place(Level("Greel_", s), oven.appliance->transform(), L_.World("macOvenSlots", s, kOnStation));
+      GameObject* slot =
+          Place(Level("Greel_", s), oven.appliance->transform(), L_.World("macOvenSlots", s, kOnStation));
       Draw(slot, Art("MacNCheeseOven_Slot", L_.WorldSize("macOvenSlots")), stations::kPieceOrder);
       slot->SetActive(false);
     }
@@ -405,8 +409,8 @@ class KitchenBuilder {
     out_.cornDogFryer = fryer.appliance;
     out_.cornDogPlate = fryer.plates;
     for (int b = 0; b < L_.Count("cornDogBaskets"); ++b) {
-      GameObject* basket = Place(Level("FryerIdle", b), fryer.appliance->transform(),
-                                 L_.World("cornDogBaskets", b, kOnStation));
+      GameObject* basket =
+          Place(Level("FryerIdle", b), fryer.appliance->transform(), L_.World("cornDogBaskets", b, kOnStation));
       Draw(basket, Art("CornDogFryer_Idle", L_.WorldSize("cornDogBaskets")), stations::kPieceOrder);
       basket->SetActive(false);
       out_.cornDogFryerIdle.push_back(basket);
@@ -415,8 +419,8 @@ class KitchenBuilder {
 
   void KeyLimePie() {
     const stations::SpecialTray pie = stations::SpecialItemTray(
-        root_->transform(), L_, {"KeyLimePie", "keyLimePie", "KeyLimePie_Delivery_", Products::MiniKeyLimePie},
-        nullptr, "SpecialItem Parent", "RefillKeyLimePieButton");
+        root_->transform(), L_, {"KeyLimePie", "keyLimePie", "KeyLimePie_Delivery_", Products::MiniKeyLimePie}, nullptr,
+        "SpecialItem Parent", "RefillKeyLimePieButton");
     out_.specialItem2 = pie.tray;
     out_.keyLimePiePieces = pie.pieces;
     out_.refillSpecialItem = pie.refill;
@@ -434,9 +438,8 @@ class KitchenBuilder {
 
 BBQStreet BuildBBQStreet(const Options& options) {
   // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BBQStreet>(options, kStreet, "[BBQStreet] ",
-                                                              "KeyLimePie_Delivery_0", &BBQStreet::refillSpecialItem,
-                                                              &AttachBBQKitchen);
+  return street::BuildRoutedStreet<KitchenBuilder, BBQStreet>(options, kStreet, "[BBQStreet] ", "KeyLimePie_Delivery_0",
+                                                              &BBQStreet::refillSpecialItem, &AttachBBQKitchen);
 }
 
 void RegisterBBQStreetScene() {

@@ -124,8 +124,9 @@ struct BBQStreet : street::StreetScene {
   std::vector<engine::GameObject*> cottonCandy, lollipop, mugs, caps;
 
   engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 plate dishes, 1 root beer, 2 the
-  // oven's and the fryer's plates, 3 key lime pie, 4 merchandise.
+  // The order callouts' rest scales: 0 pork-chop plates, 1 root beer, 2 mac
+  // and cheese, 3 key lime pie, 4 side trays, 5 corn dogs, 6 lollipop, 7
+  // mugs, 8 cotton candy, 9 caps.
   std::vector<float> deliveryItemOrignalScale;
   float platesOrignalScale = 1.0f;
 

@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/bbq/BBQKitchenManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -40,6 +41,11 @@ class BBQSceneTest : public BundledStreetTest {
     bbq = bbqstreet::BuildBBQStreet(options);
   }
 
+  void ResetStatics() override {
+    BundledStreetTest::ResetStatics();
+    BBQKitchenManager::ResetForTests();
+  }
+
   bbqstreet::BBQStreet bbq;
 };
 
@@ -48,8 +54,8 @@ bool Has(const std::string& name, const char* part) { return name.find(part) != 
 // What the touch-down takes for a plate place or a side tray: a name with
 // "Tray" or "plate" in it, and none of the stack's, the oven's or the fryer's.
 bool ReadsAsPlateOrTray(const std::string& name) {
-  return (Has(name, "Tray") || Has(name, "plate")) && !Has(name, "PorkChopsPlatesChunk") &&
-         !Has(name, "MacNCheese") && !Has(name, "CornDog");
+  return (Has(name, "Tray") || Has(name, "plate")) && !Has(name, "PorkChopsPlatesChunk") && !Has(name, "MacNCheese") &&
+         !Has(name, "CornDog");
 }
 
 TEST_F(BBQSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
@@ -88,20 +94,36 @@ TEST_F(BBQSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
   // Every decoration and every sprite table has its four levels.
   for (const bbqstreet::LevelObjects* chunks :
        {&s.plateChunk, &s.trayChunk, &s.porkChopChunk, &s.mashedPotatoChunk, &s.hushPuppiesChunk, &s.GrilledCornChunk,
-        &s.grilledZucchiniChunk, &s.bakedBeansChunk, &s.breadChunk, &s.lollipopChunk, &s.mugsChunk,
-        &s.cottonCandyChunk, &s.capsChunk}) {
+        &s.grilledZucchiniChunk, &s.bakedBeansChunk, &s.breadChunk, &s.lollipopChunk, &s.mugsChunk, &s.cottonCandyChunk,
+        &s.capsChunk}) {
     ASSERT_EQ(chunks->size(), 4u);
     for (const auto& level : *chunks) {
       ASSERT_FALSE(level.empty());
       for (GameObject* piece : level) EXPECT_FALSE(piece->activeSelf()) << piece->name();
     }
   }
-  for (const std::vector<engine::SpritePtr>* table :
-       {&s.porkChopsSpritesRaw, &s.porkChopsSpritesCooked, &s.porkChopsSpritesBurnt, &s.plateSprites,
-        &s.plateLeftSprites, &s.plateStackSprites, &s.grilledCornSprites, &s.grilledZucchiniSprites, &s.breadSprites,
-        &s.traySprites, &s.mashedPotatoSprites, &s.hushPuppiesSprites, &s.bakedBeansSprites, &s.rootBeerDeliverySprite,
-        &s.macNCheeseSprites, &s.cornDogSprites, &s.grilledZucchiniSpritesForCornDog, &s.keyLimePieDeliverySprite,
-        &s.cottonCandyDeliverySprite, &s.lollipopDeliverySprite, &s.mugDeliverySprite, &s.capDeliverySprite}) {
+  for (const std::vector<engine::SpritePtr>* table : {&s.porkChopsSpritesRaw,
+                                                      &s.porkChopsSpritesCooked,
+                                                      &s.porkChopsSpritesBurnt,
+                                                      &s.plateSprites,
+                                                      &s.plateLeftSprites,
+                                                      &s.plateStackSprites,
+                                                      &s.grilledCornSprites,
+                                                      &s.grilledZucchiniSprites,
+                                                      &s.breadSprites,
+                                                      &s.traySprites,
+                                                      &s.mashedPotatoSprites,
+                                                      &s.hushPuppiesSprites,
+                                                      &s.bakedBeansSprites,
+                                                      &s.rootBeerDeliverySprite,
+                                                      &s.macNCheeseSprites,
+                                                      &s.cornDogSprites,
+                                                      &s.grilledZucchiniSpritesForCornDog,
+                                                      &s.keyLimePieDeliverySprite,
+                                                      &s.cottonCandyDeliverySprite,
+                                                      &s.lollipopDeliverySprite,
+                                                      &s.mugDeliverySprite,
+                                                      &s.capDeliverySprite}) {
     ASSERT_EQ(table->size(), 4u);
     for (const engine::SpritePtr& sprite : *table) EXPECT_NE(sprite, nullptr);
   }
@@ -128,7 +150,7 @@ TEST_F(BBQSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
   EXPECT_EQ(s.dustbin->name(), "DustBin");
   ASSERT_NE(s.kitchenObject, nullptr);
   EXPECT_EQ(s.kitchenObject->name(), "BBQKitchenManager");
-  EXPECT_EQ(s.deliveryItemOrignalScale.size(), 5u);
+  EXPECT_EQ(s.deliveryItemOrignalScale.size(), 10u);
   ExpectTemplatesOfStreet(s, bbqstreet::kStreet);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
@@ -314,11 +336,11 @@ TEST_F(BBQSceneTest, DishesComposedOnTheScenesPlatesAreTheDishesOfTheirFoods) {
 TEST_F(BBQSceneTest, ATouchOnEveryStationFindsThatStation) {
   BuildBBQ({.withScreenHost = false});
   const bbqstreet::BBQStreet& s = bbq;
-  std::vector<GameObject*> shown = {s.porkChopsRaw[0], s.mashedPotato[0], s.hushPuppies[0], s.bakedBeans[0],
-                                    s.bread[0],        s.grilledCorn[0],  s.grilledZuchhini[0],
-                                    s.cottonCandy[0],  s.lollipop[0],     s.mugs[0],
-                                    s.caps[0],         s.mainPlate,       s.dustbin,
-                                    s.refillSpecialItem, s.macNCheeseOven, s.cornDogFryer};
+  std::vector<GameObject*> shown = {
+      s.porkChopsRaw[0], s.mashedPotato[0],    s.hushPuppies[0], s.bakedBeans[0],     s.bread[0],
+      s.grilledCorn[0],  s.grilledZuchhini[0], s.cottonCandy[0], s.lollipop[0],       s.mugs[0],
+      s.caps[0],         s.mainPlate,          s.dustbin,        s.refillSpecialItem, s.macNCheeseOven,
+      s.cornDogFryer};
   for (GameObject* dish : s.macCheesePlate) {
     Parent(dish)->SetActive(true);
     shown.push_back(dish);
@@ -335,6 +357,9 @@ TEST_F(BBQSceneTest, ATouchOnEveryStationFindsThatStation) {
   ShowItemsOn(s.fryingPan, shown);
   for (GameObject* go : shown) go->SetActive(true);
   Step(1, kFrame);
+  // The stocked pie tray hides its refill button as it fills; shown again
+  // here, as when the pie runs out.
+  s.refillSpecialItem->SetActive(true);
   ExpectTouchesFind(shown);
 }
 
@@ -417,6 +442,50 @@ TEST_F(BBQSceneTest, TheHostTakesTheKitchensRefillButtonAndFloor) {
   // The level screen's refill button is the kitchen's, so a touch on it reaches the kitchen.
   EXPECT_EQ(bbq.inGameState->refillSpecialItem2.get(), bbq.refillSpecialItem);
   EXPECT_EQ(bbq.inGameState->KitchenImage.get(), bbq.kitchenFloor);
+  Step(2, kFrame);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(BBQSceneTest, TheBarbecueKitchenIsOnItsObjectWithTheScenesLists) {
+  engine::LogCapture log;
+  BuildBBQ({.withTutorial = false});
+  auto* kitchen = bbq.kitchenObject->GetComponent<BBQKitchenManager>();
+  ASSERT_NE(kitchen, nullptr);
+  EXPECT_EQ(BBQKitchenManager::instance(), kitchen);
+  struct Count {
+    const char* list;
+    size_t got;
+    size_t want;
+  };
+  for (const Count& c : {Count{"fryingPan", kitchen->fryingPan.size(), 4},
+                         {"fryingPanLock", kitchen->fryingPanLock.size(), 4},
+                         {"slab", kitchen->slab.size(), 4},
+                         {"slabLock", kitchen->slabLock.size(), 4},
+                         {"tray", kitchen->tray.size(), 2},
+                         {"trayLock", kitchen->trayLock.size(), 2},
+                         {"mashedPotato", kitchen->mashedPotato.size(), 4},
+                         {"grilledZuchhini", kitchen->grilledZuchhini.size(), 4},
+                         {"caps", kitchen->caps.size(), 4},
+                         {"macCheesePlate", kitchen->macCheesePlate.size(), 3},
+                         {"cornDogPlate", kitchen->cornDogPlate.size(), 3},
+                         {"cornDogFryerIdle", kitchen->cornDogFryerIdle.size(), 3},
+                         {"trayChunk", kitchen->trayChunk.size(), 4},
+                         {"capsChunk", kitchen->capsChunk.size(), 4},
+                         {"plateLeftSprites", kitchen->plateLeftSprites.size(), 4},
+                         {"keyLimePieDeliverySprite", kitchen->keyLimePieDeliverySprite.size(), 4},
+                         {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 10},
+                         {"scaleCustomers", kitchen->scaleCustomers.size(), 9}})
+    EXPECT_EQ(c.got, c.want) << c.list;
+  EXPECT_EQ(kitchen->macCheesePlate[0].get(), bbq.macCheesePlate[0]->transform());
+  EXPECT_EQ(kitchen->MacNCheeseManager.get(), bbq.MacNCheeseManager);
+  EXPECT_EQ(kitchen->cornDogManager.get(), bbq.cornDogManager);
+  EXPECT_EQ(kitchen->mainPlate.get(), bbq.mainPlate);
+  EXPECT_EQ(kitchen->KeyLimePieTray.get(), bbq.KeyLimePieTray);
+  EXPECT_EQ(kitchen->refillSpecialItem.get(), bbq.refillSpecialItem);
+  EXPECT_EQ(kitchen->dustbin.get(), bbq.dustbin);
+  EXPECT_EQ(kitchen->resultScreenObject.get(), bbq.resultScreen);
+  // Each decoration entry holds its level's supply.
+  EXPECT_EQ(kitchen->mashedPotatoChunk[2].obj[0].get(), bbq.mashedPotato[2]);
   Step(2, kFrame);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
