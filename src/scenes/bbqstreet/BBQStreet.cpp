@@ -105,11 +105,6 @@ std::vector<engine::SpritePtr> Table(std::string_view field, const std::string& 
   return LevelTable(kStreet, field, prefix, size);
 }
 
-// A level's decoration shows its supply with it.
-void WithSupplies(LevelObjects& levels, const std::vector<GameObject*>& supplies) {
-  for (size_t l = 0; l < levels.size() && l < supplies.size(); ++l) levels[l].insert(levels[l].begin(), supplies[l]);
-}
-
 class KitchenBuilder {
  public:
   KitchenBuilder(const BBQStreetLayout& layout, BBQStreet& out) : L_(layout), out_(out) {}
@@ -305,7 +300,6 @@ class KitchenBuilder {
                                                           {spec.id, spec.prefix, pictureWord, suffix}, kStreet);
     out_.*spec.supply = source.sources;
     out_.*spec.chunk = source.chunks;
-    WithSupplies(out_.*spec.chunk, source.sources);
     return source;
   }
 
@@ -316,7 +310,6 @@ class KitchenBuilder {
                                {Ingredients::Ingredient_BBQ_PorkChops, "PorkChopsRaw_", "PorkChops", "_Raw_"}, kStreet);
     out_.porkChopsRaw = raw.sources;
     out_.porkChopChunk = raw.chunks;
-    WithSupplies(out_.porkChopChunk, raw.sources);
     for (size_t s = 0; s < std::size(kSides); ++s) {
       const stations::LevelSource side = Supply("sideSupplies", static_cast<int>(s), kSides[s], "Side");
       if (kSides[s].id != Ingredients::Ingredient_BBQ_BackedBeans) continue;

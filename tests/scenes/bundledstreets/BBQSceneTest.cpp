@@ -127,13 +127,22 @@ TEST_F(BBQSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
     ASSERT_EQ(table->size(), 4u);
     for (const engine::SpritePtr& sprite : *table) EXPECT_NE(sprite, nullptr);
   }
-  // Each level's supply shows with its level's decoration, not another's.
-  for (int l = 0; l < 4; ++l) {
-    const auto& level = s.mashedPotatoChunk[static_cast<size_t>(l)];
-    EXPECT_NE(std::find(level.begin(), level.end(), s.mashedPotato[static_cast<size_t>(l)]), level.end()) << l;
-    const auto& caps = s.capsChunk[static_cast<size_t>(l)];
-    EXPECT_NE(std::find(caps.begin(), caps.end(), s.caps[static_cast<size_t>(l)]), caps.end()) << l;
-  }
+  // Each level's supply shows with its level's decoration, once, and with no other level's.
+  struct Supply {
+    const char* name;
+    const std::vector<GameObject*>* supplies;
+    const bbqstreet::LevelObjects* chunks;
+  };
+  for (const Supply& supply :
+       {Supply{"porkChopsRaw", &s.porkChopsRaw, &s.porkChopChunk},
+        Supply{"mashedPotato", &s.mashedPotato, &s.mashedPotatoChunk}, Supply{"bread", &s.bread, &s.breadChunk},
+        Supply{"grilledZuchhini", &s.grilledZuchhini, &s.grilledZucchiniChunk}, Supply{"caps", &s.caps, &s.capsChunk}})
+    for (size_t l = 0; l < 4; ++l)
+      for (size_t other = 0; other < 4; ++other) {
+        const auto& level = (*supply.chunks)[l];
+        EXPECT_EQ(std::count(level.begin(), level.end(), (*supply.supplies)[other]), l == other ? 1 : 0)
+            << supply.name << " " << l << " " << other;
+      }
   ASSERT_NE(s.mainPlate, nullptr);
   EXPECT_EQ(s.mainPlate->name(), "PorkChopsPlatesChunk");
   ASSERT_NE(s.macNCheeseOven, nullptr);
@@ -485,7 +494,10 @@ TEST_F(BBQSceneTest, TheBarbecueKitchenIsOnItsObjectWithTheScenesLists) {
   EXPECT_EQ(kitchen->dustbin.get(), bbq.dustbin);
   EXPECT_EQ(kitchen->resultScreenObject.get(), bbq.resultScreen);
   // Each decoration entry holds its level's supply.
-  EXPECT_EQ(kitchen->mashedPotatoChunk[2].obj[0].get(), bbq.mashedPotato[2]);
+  const auto& level2 = kitchen->mashedPotatoChunk[2].obj;
+  EXPECT_EQ(std::count_if(level2.begin(), level2.end(),
+                          [&](const engine::Ref<GameObject>& go) { return go.get() == bbq.mashedPotato[2]; }),
+            1);
   Step(2, kFrame);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }

@@ -1,0 +1,196 @@
+// The sandwich, oriental and barbecue streets as the program plays them: the
+// scenes registered as Run registers them, level 1 of each street chosen as
+// the level map chooses it and its scene loaded. On each, the street's
+// kitchen lives on the scene, the touch router hands the street's touches to
+// it, the contracts it answers reach that kitchen (not a stand-in), and a
+// tap on one of its stations, fed as a finger on the screen, reaches it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/LevelRun.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/SandwichKitchen.h"
+#include "contracts/kitchens/StreetKitchen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/kitchen/bbq/BBQKitchenManager.h"
+#include "gameplay/kitchen/oriental/AsianKitchenManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
+#include "gameplay/level/session/GameManager.h"
+#include "program/ProgramInProcess.h"
+#include "progression/results/ResultsLinks.h"
+#include "scenes/bbqstreet/BBQStreetLevel.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr float kFrame = 0.125f;
+
+// What the test reads of a street's live kitchen: every street kitchen keeps
+// the same hand and scene objects (StreetKitchenBehaviour).
+struct LiveKitchen {
+  TouchKitchen* touch = nullptr;
+  engine::Behaviour* behaviour = nullptr;
+  engine::Ref<GameObject>* selectedObject = nullptr;
+  engine::Ref<GameObject>* itemSelected = nullptr;
+  GameObject* dustbin = nullptr;
+};
+
+template <class Kitchen>
+LiveKitchen Live() {
+  Kitchen* k = Kitchen::instance();
+  if (!k) return {};
+  return {k, k, &k->selectedObject, &k->itemSelected, k->dustbin.get()};
+}
+
+struct StreetCase {
+  const char* name;
+  int street;
+  const char* scene;
+  contracts::StreetKitchenId id;
+  LiveKitchen (*live)();
+  // A station a tap takes a copy from at the bought level 0, with no lesson
+  // on: its object's name.
+  const char* station;
+  // The street's own contract, answered by its kitchen: true when served by it.
+  std::function<bool(const LiveKitchen&)> ownContract;
+  // The street's own lessons marked done (null: it has none on level 1).
+  void (*lessonsDone)() = nullptr;
+};
+
+void PrintTo(const StreetCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<StreetCase>& Streets() {
+  static const std::vector<StreetCase> cases = {
+      {"sandwich", 4, "City5", contracts::StreetKitchenId::SandwichKitchenManager, &Live<SandwichKitchenManager>,
+       "Ingredient_Bread_0",
+       [](const LiveKitchen&) {
+         auto* k = SandwichKitchenManager::instance();
+         contracts::SandwichKitchen& layout = contracts::Get<contracts::SandwichKitchen>();
+         return contracts::Served<contracts::SandwichKitchen>() && layout.Present() &&
+                layout.sandwich_Item_OffsetForY() == k->sandwich_Item_OffsetForY;
+       },
+       nullptr},
+      {"oriental", 5, "City6", contracts::StreetKitchenId::AsianKitchenManager, &Live<AsianKitchenManager>, "BokChoy_0",
+       [](const LiveKitchen&) { return true; }, nullptr},
+      {"barbecue", 6, "City7", contracts::StreetKitchenId::BBQKitchenManager, &Live<BBQKitchenManager>,
+       "MashedPotato_0",
+       [](const LiveKitchen&) {
+         auto* k = BBQKitchenManager::instance();
+         contracts::BBQKitchen& bbq = contracts::Get<contracts::BBQKitchen>();
+         return contracts::Served<contracts::BBQKitchen>() && bbq.MacNCheeseManager() != nullptr &&
+                bbq.MacNCheeseManager() == k->MacNCheeseManager.get() &&
+                bbq.cornDogManager() == k->cornDogManager.get();
+       },
+       &bbqstreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+class StreetKitchensWiringTest : public programtest::ProgramInProcessTest,
+                                 public ::testing::WithParamInterface<StreetCase> {
+ protected:
+  StreetKitchensWiringTest() : ProgramInProcessTest("street-kitchens-wiring", "StreetKitchensWiring#1") {}
+
+  // Level 1 of the street, opened as from the level map with the lessons
+  // every street shares behind, until play has started.
+  void StartLevel() {
+    const StreetCase& c = GetParam();
+    Global::citiesUnlocked[static_cast<size_t>(c.street)] = true;
+    autoplay::PrepareLevel({false, 1}, false, c.street);
+    Global::set_isMissionOnBoardingDone(true);
+    Global::set_isAchievementOnBoardingDone(true);
+    Global::set_isCollectAllCoinsOnBoardingDone(true);
+    if (c.lessonsDone) c.lessonsDone();
+    engine::SceneManager::LoadScene(c.scene);
+    for (int i = 0; i < 200; ++i) {
+      engine_.Step(kFrame);
+      GameManager* session = GameManager::instance();
+      if (session && session->gameObject()->activeInHierarchy() && GameManager::canGoInside) return;
+    }
+    FAIL() << "play did not start on " << c.scene;
+  }
+
+  // A finger down on `go` and up again, as the screen feeds it.
+  void Tap(GameObject* go) {
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 p = camera->WorldToScreenPoint(go->transform()->position());
+    const engine::Vector2 at{p.x, p.y};
+    engine::InputFeed::PointerMove(at);
+    engine::InputFeed::PointerDown(at);
+    engine_.Step(kFrame);
+  }
+  void Release(GameObject* go) {
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Vector3 p = camera->WorldToScreenPoint(go->transform()->position());
+    engine::InputFeed::PointerUp({p.x, p.y});
+    engine_.Step(kFrame);
+  }
+};
+
+TEST_P(StreetKitchensWiringTest, TheStreetsKitchenTakesItsTouchesAndAnswersItsContracts) {
+  const StreetCase& c = GetParam();
+  engine::LogCapture log;
+  StartLevel();
+  ASSERT_EQ(Global::cityID, c.street);
+
+  // The kitchen lives on the scene, and the router hands it the street's touches.
+  const LiveKitchen k = c.live();
+  ASSERT_NE(k.touch, nullptr) << "no live kitchen on " << c.scene;
+  ASSERT_TRUE(k.behaviour->gameObject()->activeInHierarchy());
+  EXPECT_EQ(TouchKitchens::Find(c.street), k.touch);
+
+  // What the level, the customers, the trays and the result screen ask of
+  // the street's kitchen reaches this one.
+  ASSERT_TRUE(contracts::Served<contracts::StreetKitchen>());
+  contracts::StreetKitchen& street = contracts::Get<contracts::StreetKitchen>();
+  ASSERT_NE(k.dustbin, nullptr);
+  EXPECT_EQ(street.dustbin(c.id), k.dustbin);
+  GameObject* pick = GameObject::Create("Pick");
+  *k.itemSelected = pick;
+  EXPECT_EQ(street.itemSelected(), pick);
+  *k.itemSelected = nullptr;
+  EXPECT_NE(engine_.FindService<ResultsKitchenUnlockLink>(), nullptr);
+  EXPECT_TRUE(c.ownContract(k)) << "the street's own contract is not the kitchen's";
+
+  // The station's touch goes to the kitchen through the router ...
+  GameObject* station = nullptr;
+  for (ProductMover* touchable : engine::FindObjectsOfType<ProductMover>(true))
+    if (touchable->gameObject()->name() == c.station) station = touchable->gameObject();
+  ASSERT_NE(station, nullptr) << c.station;
+  ASSERT_TRUE(station->activeInHierarchy()) << c.station << " is not shown at level 0";
+  auto* mover = station->GetComponent<ProductMover>();
+  ASSERT_NE(mover, nullptr) << c.station;
+  EXPECT_EQ(mover->Route(), k.touch);
+
+  // ... and a finger on it puts a copy of it in the kitchen's hand, which
+  // goes back when the finger lifts without moving.
+  ASSERT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying()) << "a lesson holds the level";
+  Tap(station);
+  ASSERT_NE(k.selectedObject->get(), nullptr) << "the tap on " << c.station << " did not reach the kitchen";
+  EXPECT_NE(k.selectedObject->get(), station);
+  Release(station);
+  engine_.Step(1.0f);
+  EXPECT_EQ(k.selectedObject->get(), nullptr);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(StreetsFourToSix, StreetKitchensWiringTest, ::testing::ValuesIn(Streets()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
