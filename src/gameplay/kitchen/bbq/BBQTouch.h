@@ -86,9 +86,12 @@ struct Side {
 };
 // In the order the dust bin tests them.
 inline constexpr Side kSides[] = {
-    {"HushPuppies_", kHushPuppiesEntry, &K::hushPuppies},    {"BakedBeans_", kBakedBeansEntry, &K::bakedBeans},
-    {"GrilledCorn_", kGrilledCornEntry, &K::grilledCorn},    {"GrilledZucchini_", kGrilledZucchiniEntry, &K::grilledZuchhini},
-    {"MashedPotato_", kMashedPotatoEntry, &K::mashedPotato}, {"Bread_", kBreadEntry, &K::bread},
+    {"HushPuppies_", kHushPuppiesEntry, &K::hushPuppies},
+    {"BakedBeans_", kBakedBeansEntry, &K::bakedBeans},
+    {"GrilledCorn_", kGrilledCornEntry, &K::grilledCorn},
+    {"GrilledZucchini_", kGrilledZucchiniEntry, &K::grilledZuchhini},
+    {"MashedPotato_", kMashedPotatoEntry, &K::mashedPotato},
+    {"Bread_", kBreadEntry, &K::bread},
 };
 // The supply's name at the current level ("HushPuppies_2").
 inline std::string SupplyName(const Side& side) { return side.stem + IngredientDigit(side.entry); }
