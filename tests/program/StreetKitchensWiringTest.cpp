@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
@@ -48,13 +49,14 @@ struct LiveKitchen {
   engine::Ref<GameObject>* selectedObject = nullptr;
   engine::Ref<GameObject>* itemSelected = nullptr;
   GameObject* dustbin = nullptr;
+  GameObject* refillButton = nullptr;
 };
 
 template <class Kitchen>
 LiveKitchen Live() {
   Kitchen* k = Kitchen::instance();
   if (!k) return {};
-  return {k, k, &k->selectedObject, &k->itemSelected, k->dustbin.get()};
+  return {k, k, &k->selectedObject, &k->itemSelected, k->dustbin.get(), k->refillSpecialItem.get()};
 }
 
 struct StreetCase {
@@ -77,7 +79,7 @@ void PrintTo(const StreetCase& c, std::ostream* os) { *os << c.name; }
 const std::vector<StreetCase>& Streets() {
   static const std::vector<StreetCase> cases = {
       {"sandwich", 4, "City5", contracts::StreetKitchenId::SandwichKitchenManager, &Live<SandwichKitchenManager>,
-       "Ingredient_Bread_0",
+       "Ingredient_Cheese_0",
        [](const LiveKitchen&) {
          auto* k = SandwichKitchenManager::instance();
          contracts::SandwichKitchen& layout = contracts::Get<contracts::SandwichKitchen>();
@@ -165,6 +167,15 @@ TEST_P(StreetKitchensWiringTest, TheStreetsKitchenTakesItsTouchesAndAnswersItsCo
   *k.itemSelected = pick;
   EXPECT_EQ(street.itemSelected(), pick);
   *k.itemSelected = nullptr;
+  ASSERT_NE(k.refillButton, nullptr);
+  EXPECT_EQ(street.refillSpecialItem(), k.refillButton);
+  // The lessons switch the dust bin's touch area off and on through it.
+  auto* binArea = k.dustbin->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(binArea, nullptr);
+  street.DisableDustBinCollider();
+  EXPECT_FALSE(binArea->enabled());
+  street.EnableDustBinCollider();
+  EXPECT_TRUE(binArea->enabled());
   EXPECT_NE(engine_.FindService<ResultsKitchenUnlockLink>(), nullptr);
   EXPECT_TRUE(c.ownContract(k)) << "the street's own contract is not the kitchen's";
 
@@ -191,6 +202,8 @@ TEST_P(StreetKitchensWiringTest, TheStreetsKitchenTakesItsTouchesAndAnswersItsCo
 }
 
 INSTANTIATE_TEST_SUITE_P(StreetsFourToSix, StreetKitchensWiringTest, ::testing::ValuesIn(Streets()),
-                         [](const ::testing::TestParamInfo<StreetCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
