@@ -24,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
@@ -33,7 +34,9 @@
 #include "program/ProgramInProcess.h"
 #include "progression/results/ResultsLinks.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
+#include "scenes/street/StreetLayout.h"
 #include "state/global/Global.h"
+#include "support/StreetShots.h"
 
 namespace {
 
@@ -50,13 +53,20 @@ struct LiveKitchen {
   engine::Ref<GameObject>* itemSelected = nullptr;
   GameObject* dustbin = nullptr;
   GameObject* refillButton = nullptr;
+  GameObject* firstPlate = nullptr;  // slab[0]
 };
 
 template <class Kitchen>
 LiveKitchen Live() {
   Kitchen* k = Kitchen::instance();
   if (!k) return {};
-  return {k, k, &k->selectedObject, &k->itemSelected, k->dustbin.get(), k->refillSpecialItem.get()};
+  return {k,
+          k,
+          &k->selectedObject,
+          &k->itemSelected,
+          k->dustbin.get(),
+          k->refillSpecialItem.get(),
+          k->slab.empty() ? nullptr : k->slab[0]->gameObject()};
 }
 
 struct StreetCase {
@@ -198,6 +208,31 @@ TEST_P(StreetKitchensWiringTest, TheStreetsKitchenTakesItsTouchesAndAnswersItsCo
   Release(station);
   engine_.Step(1.0f);
   EXPECT_EQ(k.selectedObject->get(), nullptr);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// The kitchen in play: the stations the bought level opens and the first
+// customers at the counter, on a headless shot of the screen.
+TEST_P(StreetKitchensWiringTest, AShotOfTheKitchenInPlay) {
+  const StreetCase& c = GetParam();
+  engine::LogCapture log;
+  StartLevel();
+  for (int i = 0; i < 80; ++i) engine_.Step(kFrame);
+  streetshots::Shots shots("street-kitchens-shots");
+  const engine::Image shot = shots.Shoot(std::string(c.name) + "_kitchen_in_play");
+  ASSERT_GT(shot.width(), 0);
+  // The first plate place is open (drawn untinted) and stands out from the
+  // floor beside the dispensers.
+  const LiveKitchen k = c.live();
+  ASSERT_NE(k.firstPlate, nullptr);
+  auto* plate = k.firstPlate->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(plate, nullptr);
+  EXPECT_TRUE(k.firstPlate->activeInHierarchy());
+  EXPECT_EQ(plate->color().a, 1.0f) << "the bought plate place is still drawn as locked";
+  const engine::Vector3 floorAt = street::StreetLayout::ToWorld({1110, 560});
+  EXPECT_GT(streetshots::Distance(streetshots::PixelAt(shot, k.firstPlate->transform()->position()),
+                                  streetshots::PixelAt(shot, floorAt)),
+            40);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 

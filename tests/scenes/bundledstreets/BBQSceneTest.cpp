@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/bbqstreet/BBQStreet.h"
+#include "support/HudButtons.h"
 
 namespace bundledstreettest {
 namespace {
@@ -500,6 +501,15 @@ TEST_F(BBQSceneTest, TheBarbecueKitchenIsOnItsObjectWithTheScenesLists) {
             1);
   Step(2, kFrame);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// The level's HUD buttons take the touches on them before the kitchen does:
+// a station under one of them could never be used.
+TEST_F(BBQSceneTest, NoStationOfPlayLiesUnderTheLevelsHudButtons) {
+  BuildBBQ();
+  Step(2, kFrame);
+  EXPECT_EQ(hudbuttons::StationsUnderHudButtons(bbq, bbq.layout, bbqstreet::BBQStreetLayout::PlayStations()),
+            std::vector<std::string>{});
 }
 
 TEST_F(BBQSceneTest, AScreenshotOfTheBarbecueKitchen) {
