@@ -98,7 +98,12 @@ const std::vector<StreetCase>& Streets() {
        },
        nullptr},
       {"oriental", 5, "City6", contracts::StreetKitchenId::AsianKitchenManager, &Live<AsianKitchenManager>, "BokChoy_0",
-       [](const LiveKitchen&) { return true; }, nullptr},
+       // The pans look the kitchen's pictures up on the scene.
+       [](const LiveKitchen&) {
+         return engine::FindObjectOfType<AsianKitchenManagerSprites>() ==
+                static_cast<AsianKitchenManagerSprites*>(AsianKitchenManager::instance());
+       },
+       nullptr},
       {"barbecue", 6, "City7", contracts::StreetKitchenId::BBQKitchenManager, &Live<BBQKitchenManager>,
        "MashedPotato_0",
        [](const LiveKitchen&) {
