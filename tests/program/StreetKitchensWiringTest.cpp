@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,7 +28,9 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 #include "gameplay/level/session/GameManager.h"
@@ -245,5 +248,54 @@ INSTANTIATE_TEST_SUITE_P(StreetsFourToSix, StreetKitchensWiringTest, ::testing::
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });
+
+// The barbecue oven in the running program: a tap on the oven reaches the
+// kitchen, which starts the street's oven through the appetizer stations'
+// entry; the oven's run finds its plates through the kitchen and fills the
+// scene's first plate with macaroni and cheese.
+class BarbecueOvenWiringTest : public programtest::ProgramInProcessTest {
+ protected:
+  BarbecueOvenWiringTest() : ProgramInProcessTest("barbecue-oven-wiring", "BarbecueOvenWiring#1") {}
+};
+
+TEST_F(BarbecueOvenWiringTest, ATapOnTheOvenFillsItsPlatesWithMacaroni) {
+  engine::LogCapture log;
+  Global::citiesUnlocked[6] = true;
+  autoplay::PrepareLevel({false, 1}, false, 6);
+  bbqstreet::MarkLessonsDone();
+  Global::set_BBQMacCheeseUnlock(1);
+  engine::SceneManager::LoadScene("City7");
+  for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
+  ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City7";
+  BBQKitchenManager* k = BBQKitchenManager::instance();
+  ASSERT_NE(k, nullptr);
+  GameObject* oven = k->macNCheeseOven.get();
+  ASSERT_NE(oven, nullptr);
+  ASSERT_TRUE(oven->activeInHierarchy()) << "the unlocked oven is not shown";
+  ASSERT_FALSE(k->macCheesePlate.empty());
+  GameObject* plate = k->macCheesePlate[0]->gameObject();
+  EXPECT_FALSE(plate->activeSelf());
+
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 p = camera->WorldToScreenPoint(oven->transform()->position());
+  engine::InputFeed::PointerMove({p.x, p.y});
+  engine::InputFeed::PointerDown({p.x, p.y});
+  engine_.Step(kFrame);
+  engine::InputFeed::PointerUp({p.x, p.y});
+  engine_.Step(kFrame);
+  EXPECT_FALSE(BBQKitchenManager::startMacNCheeseOven) << "the oven's start request was never taken";
+
+  auto* record = plate->GetComponent<ProductManager>();
+  ASSERT_NE(record, nullptr);
+  const auto holdsMacaroni = [&] {
+    return std::find(record->ingredientIDs.begin(), record->ingredientIDs.end(),
+                     Ingredients::Ingredient_BBQ_MacCheese) != record->ingredientIDs.end();
+  };
+  for (int i = 0; i < 400 && !holdsMacaroni(); ++i) engine_.Step(kFrame);
+  EXPECT_TRUE(holdsMacaroni()) << "the oven's run never filled the scene's plate";
+  EXPECT_TRUE(plate->activeInHierarchy());
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
 
 }  // namespace
