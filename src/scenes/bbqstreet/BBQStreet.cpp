@@ -54,37 +54,39 @@ constexpr float kPlateScale = 1.0f;
 // A plate dish's scale in an order callout (deliveryItemOrignalScale[0]).
 constexpr float kDishCalloutScale = 0.7f;
 
-// One side supply of upgrade level L: "<prefix><L>", drawn as
-// "<picture><L>" on its stand.
+// One supply of upgrade level L: "<prefix><L>", drawn as
+// "<word><suffix><L>" on its stand; `id` its ingredient, or its product for
+// merchandise.
 struct SupplySpec {
   int id;
   const char* prefix;
-  const char* picture;
+  const char* word;
+  const char* suffix;
   std::vector<GameObject*> BBQStreet::*supply;
   LevelObjects BBQStreet::*chunk;
 };
 // The side supplies in the order of layout station "sideSupplies".
 const SupplySpec kSides[] = {
-    {Ingredients::Ingredient_BBQ_MashedPotato, "MashedPotato_", "MashedPotato_OnTray_", &BBQStreet::mashedPotato,
+    {Ingredients::Ingredient_BBQ_MashedPotato, "MashedPotato_", "MashedPotato", "_OnTray_", &BBQStreet::mashedPotato,
      &BBQStreet::mashedPotatoChunk},
-    {Ingredients::Ingredient_BBQ_HushPuppies, "HushPuppies_", "HushPuppies_OnTray_", &BBQStreet::hushPuppies,
+    {Ingredients::Ingredient_BBQ_HushPuppies, "HushPuppies_", "HushPuppies", "_OnTray_", &BBQStreet::hushPuppies,
      &BBQStreet::hushPuppiesChunk},
-    {Ingredients::Ingredient_BBQ_BackedBeans, "BakedBeans_", "BakedBeans_OnTray_", &BBQStreet::bakedBeans,
+    {Ingredients::Ingredient_BBQ_BackedBeans, "BakedBeans_", "BakedBeans", "_OnTray_", &BBQStreet::bakedBeans,
      &BBQStreet::bakedBeansChunk},
-    {Ingredients::Ingredient_BBQ_ArtisanBread, "Bread_", "ArtisanBread_OnPlate_", &BBQStreet::bread,
+    {Ingredients::Ingredient_BBQ_ArtisanBread, "Bread_", "ArtisanBread", "_OnPlate_", &BBQStreet::bread,
      &BBQStreet::breadChunk},
-    {Ingredients::Ingredient_BBQ_GrilledCorn, "GrilledCorn_", "GrilledCorn_OnPlate_", &BBQStreet::grilledCorn,
+    {Ingredients::Ingredient_BBQ_GrilledCorn, "GrilledCorn_", "GrilledCorn", "_OnPlate_", &BBQStreet::grilledCorn,
      &BBQStreet::GrilledCornChunk},
-    {Ingredients::Ingredient_BBQ_GrilledZucchini, "GrilledZucchini_", "GrilledZucchini_OnPlate_",
+    {Ingredients::Ingredient_BBQ_GrilledZucchini, "GrilledZucchini_", "GrilledZucchini", "_OnPlate_",
      &BBQStreet::grilledZuchhini, &BBQStreet::grilledZucchiniChunk},
 };
 // The merchandise in the order of layout station "merchandise".
 const SupplySpec kMerchandise[] = {
-    {Products::CottonCandy, "CottonCandy_", "CottonCandy_Delivery_", &BBQStreet::cottonCandy,
+    {Products::CottonCandy, "CottonCandy_", "CottonCandy", "_Delivery_", &BBQStreet::cottonCandy,
      &BBQStreet::cottonCandyChunk},
-    {Products::Lollipop, "Lollipop_", "Lollipop_Delivery_", &BBQStreet::lollipop, &BBQStreet::lollipopChunk},
-    {Products::Mugs, "Mug_", "Mug_Delivery_", &BBQStreet::mugs, &BBQStreet::mugsChunk},
-    {Products::Caps, "Cap_", "Cap_Delivery_", &BBQStreet::caps, &BBQStreet::capsChunk},
+    {Products::Lollipop, "Lollipop_", "Lollipop", "_Delivery_", &BBQStreet::lollipop, &BBQStreet::lollipopChunk},
+    {Products::Mugs, "Mug_", "Mug", "_Delivery_", &BBQStreet::mugs, &BBQStreet::mugsChunk},
+    {Products::Caps, "Cap_", "Cap", "_Delivery_", &BBQStreet::caps, &BBQStreet::capsChunk},
 };
 
 // The foods of a plate's or a tray's "Item": its name and ingredient.
@@ -290,14 +292,11 @@ class KitchenBuilder {
   }
 
   // A supply per level on its stand, shown with its level's decoration.
-  stations::LevelSource Supply(const std::string& at, int index, const SupplySpec& spec, const std::string& word) {
-    std::string picture = spec.picture;
-    picture.resize(picture.size() - 1);  // without its trailing "_"
-    const size_t cut = picture.rfind('_');
-    const std::string suffix = picture.substr(cut) + "_";
-    const std::string pictureWord = picture.substr(0, cut);
-    stations::LevelSource source = stations::LevelSources(root_->transform(), L_, at, index, word + "Stand",
-                                                          {spec.id, spec.prefix, pictureWord, suffix}, kStreet);
+  // `ingredient`: the supply's IngredientDetails id (-1 for merchandise).
+  stations::LevelSource Supply(const std::string& at, int index, const SupplySpec& spec, int ingredient,
+                               const std::string& stand) {
+    stations::LevelSource source = stations::LevelSources(root_->transform(), L_, at, index, stand,
+                                                          {ingredient, spec.prefix, spec.word, spec.suffix}, kStreet);
     out_.*spec.supply = source.sources;
     out_.*spec.chunk = source.chunks;
     return source;
@@ -311,7 +310,8 @@ class KitchenBuilder {
     out_.porkChopsRaw = raw.sources;
     out_.porkChopChunk = raw.chunks;
     for (size_t s = 0; s < std::size(kSides); ++s) {
-      const stations::LevelSource side = Supply("sideSupplies", static_cast<int>(s), kSides[s], "Side");
+      const stations::LevelSource side =
+          Supply("sideSupplies", static_cast<int>(s), kSides[s], kSides[s].id, "SideStand");
       if (kSides[s].id != Ingredients::Ingredient_BBQ_BackedBeans) continue;
       // The beans' pot and the steam over it draw above a carried copy.
       const Vector2 size = L_.WorldSize("sideSupplies");
@@ -327,8 +327,7 @@ class KitchenBuilder {
   void Merchandise() {
     for (size_t m = 0; m < std::size(kMerchandise); ++m) {
       const SupplySpec& spec = kMerchandise[m];
-      const stations::LevelSource stand = Supply(
-          "merchandise", static_cast<int>(m), {-1, spec.prefix, spec.picture, spec.supply, spec.chunk}, "Merchandise");
+      const stations::LevelSource stand = Supply("merchandise", static_cast<int>(m), spec, -1, "MerchandiseStand");
       // A merchandise item is a product: its price and experience are set
       // with the bought level.
       for (GameObject* item : stand.sources) item->AddComponent<ProductDetails>()->ID = spec.id;
