@@ -7,6 +7,7 @@
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "scenes/bakerystreet/BakeryStreet.h"
+#include "scenes/bbqstreet/BBQStreet.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/maxiconstreet/MaxiconStreet.h"
 #include "scenes/orientalstreet/OrientalStreet.h"
@@ -48,6 +49,8 @@ void RegisterScenes() {
   // The sandwich and oriental streets, bundled as well.
   sandwichstreet::RegisterSandwichStreetScene();
   orientalstreet::RegisterOrientalStreetScene();
+  // The barbecue street, whose art ships with the game.
+  bbqstreet::RegisterBBQStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

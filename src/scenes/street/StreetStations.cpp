@@ -246,16 +246,16 @@ void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler
 }
 
 DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float plateScale, engine::SpritePtr plate,
-                        const std::vector<LayerSpec>& layers, int plateOrder) {
+                        const std::vector<LayerSpec>& layers, int plateOrder, const DishPlateNames& names) {
   DishPlateRow out;
-  GameObject* plates = Place("Plates", root, {});
-  const Vector2 size = Scaled(L.WorldSize("plates"), 1.0f / plateScale);
-  for (int i = 0; i < L.Count("plates"); ++i) {
-    GameObject* go = Place(Level("Plate", i + 1), plates->transform(), L.World("plates", i));
+  GameObject* plates = Place(names.parent, root, {});
+  const Vector2 size = Scaled(L.WorldSize(names.station), 1.0f / plateScale);
+  for (int i = 0; i < L.Count(names.station); ++i) {
+    GameObject* go = Place(Level(names.plate, i + 1), plates->transform(), L.World(names.station, i));
     go->transform()->set_localScale({plateScale, plateScale, 1});
     Draw(go, plate, plateOrder - 1)->set_color(kLockedTint);
     Touchable(go, size, nullptr);
-    go->AddComponent<PlateDetails>()->ID = i;
+    go->AddComponent<PlateDetails>()->ID = names.firstId + i;
 
     // 0: the dish, 1: the lock. The dish stays shown with no picture:
     // laying a plate out only switches its picture on, and its layers show
@@ -281,6 +281,63 @@ DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float pl
   return out;
 }
 
+PlateSideStation PlateSide(engine::Transform* root, const StreetLayout& L, const PlateSideNames& names) {
+  PlateSideStation out;
+  out.station = Place(names.station, root, {});
+  out.cooker = out.station->AddComponent<PotatoWedgesManager>();
+  PotatoWedgesManager* cooker = out.cooker;
+
+  const Vector2 size = L.WorldSize(names.at);
+  const Vector3 at = L.World(names.at);
+  out.appliance = Place(names.appliance, out.station->transform(), at);
+  auto* picture = Draw(out.appliance, Art(names.picture, size), kBodyOrder);
+  Touchable(out.appliance, size, nullptr);
+  cooker->fryer = picture;
+  // The appliance is the tap target whatever the dish's level.
+  for (int l = 0; l < kLevels; ++l) cooker->raw.emplace_back(picture);
+  cooker->fryerParticle = Effect(names.effect, out.appliance->transform(), {0, 0.3f * size.y, 0}, 0.3f);
+  const Vector2 lamp{size.y * 0.16f, size.y * 0.16f};
+  GameObject* red =
+      Local(names.lamp + "LightRed", out.appliance->transform(), {-0.4f * size.x, 0.42f * size.y, kOnStation});
+  Draw(red, Art("Fryer_LightRed", lamp), kLockOrder);
+  GameObject* green =
+      Local(names.lamp + "LightGreen", out.appliance->transform(), {0.4f * size.x, 0.42f * size.y, kOnStation});
+  Draw(green, Art("Fryer_LightGreen", lamp), kLockOrder);
+  red->SetActive(false);
+  green->SetActive(false);
+  cooker->fryerRedLight = red;
+  cooker->fryerGreenLight = green;
+
+  const Vector2 plate = L.WorldSize(names.plates);
+  for (int i = 0; i < L.Count(names.plates); ++i) {
+    GameObject* raw = Local(Level(names.rawWord, i), out.appliance->transform(),
+                            {(-0.25f + 0.25f * static_cast<float>(i)) * size.x, 0, kOnStation});
+    Draw(raw, Art(names.rawWord, Scaled(plate, 0.5f)), kPieceOrder);
+    raw->SetActive(false);
+    cooker->rawAppetizer.emplace_back(raw);
+
+    GameObject* slot = Place(Level(names.slot, i), out.station->transform(), L.World(names.plates, i));
+    Draw(slot, Art(names.slot, plate), kBodyOrder + 1);
+    slot->AddComponent<PlateDetails>()->ID = names.firstId + i;
+    GameObject* dish = Local(names.plate, slot->transform(), {0, 0.05f, kOnStation});
+    Draw(dish, Art(names.dishPicture, Scaled(plate, 0.8f)), kPieceOrder);
+    Touchable(dish, plate, nullptr);
+    dish->AddComponent<ProductManager>()->item = dish;
+    GameObject* side = Local(names.side, dish->transform(), {0.3f * plate.x, 0.1f * plate.y, kOnStation});
+    Draw(side, Art(names.sidePicture, Scaled(plate, 0.4f)), kPieceOrder + 1);
+    side->SetActive(false);
+    dish->SetActive(false);
+    // Shown by the kitchen once the dish is unlocked and by the cooker as it fills.
+    slot->SetActive(false);
+    out.slots.push_back(slot);
+    out.plates.push_back(dish);
+    out.sides.push_back(side);
+    cooker->potatoWedges.emplace_back(dish);
+  }
+  out.appliance->SetActive(false);
+  return out;
+}
+
 LevelSource LevelSources(engine::Transform* root, const StreetLayout& L, const std::string& at, int index,
                          const std::string& trayPicture, const LevelSourceNames& names, int street) {
   LevelSource out;
@@ -297,7 +354,10 @@ LevelSource LevelSources(engine::Transform* root, const StreetLayout& L, const s
     go->SetActive(false);
     out.sources.push_back(go);
   }
+  // The kitchen shows a stock's pieces of the bought level, and the source of
+  // that level with them: the one whose name it answers to.
   out.chunks = LevelPieces(out.station->transform(), names.word, tray, 3, street);
+  for (size_t l = 0; l < out.chunks.size() && l < out.sources.size(); ++l) out.chunks[l].push_back(out.sources[l]);
   return out;
 }
 

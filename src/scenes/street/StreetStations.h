@@ -152,20 +152,67 @@ struct LayerSpec {
 // "Item" (ProductManager, the sprite `plate` switched off) holding the
 // `layers` (IngredientDetails, hidden), hidden; child 1 the plate's lock. The
 // dish takes no touch of its own: what is let go over it, and a touch that
-// picks it up, finds the plate.
+// picks it up, finds the plate. A street with two rows of such plates names
+// the second row its own way (`names`): its layout station, its parent, the
+// word its plates are numbered after and the first PlateDetails ID.
 struct DishPlateRow {
   std::vector<engine::Transform*> slab;
   std::vector<ProductManager*> items;
   std::vector<engine::GameObject*> locks;
 };
+struct DishPlateNames {
+  std::string station = "plates";
+  std::string parent = "Plates";
+  std::string plate = "Plate";
+  int firstId = 0;
+};
 DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float plateScale, engine::SpritePtr plate,
-                        const std::vector<LayerSpec>& layers, int plateOrder);
+                        const std::vector<LayerSpec>& layers, int plateOrder, const DishPlateNames& names = {});
+
+// A cooker that cooks its dish straight onto plates of its own (the
+// barbecue's macaroni oven and corn-dog fryer): the station "<station>" (a
+// PotatoWedgesManager, kept shown) holds the appliance "<appliance>" at
+// layout station `at`, drawn as `picture`, the cooker's tap target (its
+// `raw` at every level, touchable, hidden until the kitchen shows it) with
+// the raw dish "<rawWord><i>" inside it once per plate (rawAppetizer,
+// hidden), the effect `effect` and the lamps "<lamp>LightRed" and
+// "<lamp>LightGreen" (hidden); and at the points of layout station `plates`
+// the places "<slot><i>" (PlateDetails `firstId` + i, drawn, hidden), each
+// holding as child 0 the dish "<plate>" (the cooker's portion: a
+// ProductManager of itself, drawn as `dishPicture`, touchable, hidden) whose
+// child 0 is its side "<side>" (drawn as `sidePicture`, hidden). A portion's
+// grandparent is the station that refills it.
+struct PlateSideNames {
+  std::string station;      // "MacNCheeseStation"
+  std::string appliance;    // "Mac n cheese oven"
+  std::string at;           // "macOven"
+  std::string picture;      // "MacNCheeseOven"
+  std::string rawWord;      // "MacNCheeseRaw"
+  std::string effect;       // "BakingParticle"
+  std::string lamp;         // "Oven"
+  std::string slot;         // "MacNCheeseSlot"
+  std::string plates;       // "macPlates"
+  std::string plate;        // "MacNCheesePlate"
+  std::string dishPicture;  // "MacNCheese_OnPlate_0"
+  std::string side;         // "RootBeer"
+  std::string sidePicture;  // "RootBeer_Delivery_0"
+  int firstId = 0;
+};
+struct PlateSideStation {
+  engine::GameObject* station = nullptr;
+  PotatoWedgesManager* cooker = nullptr;
+  engine::GameObject* appliance = nullptr;
+  std::vector<engine::GameObject*> slots;   // the places
+  std::vector<engine::GameObject*> plates;  // each place's dish
+  std::vector<engine::GameObject*> sides;   // each dish's side
+};
+PlateSideStation PlateSide(engine::Transform* root, const StreetLayout& L, const PlateSideNames& names);
 
 // A stock the kitchen shows at the bought level: the station "<word>Tray"
 // at point `index` of layout station `at` drawn as `trayPicture`, holding
 // per upgrade level the source "<prefix><L>" (IngredientDetails `id`,
 // touchable, hidden) drawn as "<word><pictureSuffix><L>", and the stock's
-// pieces by level (LevelPieces, three a level).
+// pieces by level (LevelPieces, three a level, then that level's source).
 struct LevelSourceNames {
   int id;
   std::string prefix;  // "SourCream_"

@@ -118,6 +118,15 @@ inline void SetDessertShadow(int slot, bool on) {
   engine::SetShown(At(tray->shadowObj, slot), on);
 }
 
+// The slot of the dessert tray `tray` whose piece goes next with `left`
+// pieces in stock: the pieces are used from the front of the tray as the
+// stock goes down. A piece taken and a piece given back read this one rule,
+// so the shadows follow the tray as it is, however many pieces it has.
+inline int DessertSlot(const engine::GameObject* tray, int left) {
+  const int pieces = engine::IsAlive(tray) ? tray->transform()->childCount() : 0;
+  return std::max(0, pieces - left);
+}
+
 // A piece of the dessert tray `tray` taken, with `left` pieces in stock: the
 // pieces are used from the front of the tray as the stock goes down,
 // whichever piece the finger is on. Its copy, named "SpecialItem2", is
@@ -125,7 +134,7 @@ inline void SetDessertShadow(int slot, bool on) {
 // shadow shows. False when the tray has no such piece.
 template <class Kitchen>
 bool TakeTrayPiece(Kitchen& k, engine::GameObject* tray, int left) {
-  const int index = std::max(0, tray->transform()->childCount() - left);
+  const int index = DessertSlot(tray, left);
   engine::GameObject* piece = ChildAt(tray, index);
   if (piece == nullptr) return false;
   engine::GameObject* copy = TakeCopy(k, piece);
@@ -385,6 +394,17 @@ bool DecideDraggedArrival(Kitchen& k, const char* staysOver, const std::function
     if (k.selectedObject) k.resetSelected1();
   }
   return true;
+}
+
+// The usual arrival home, for a street whose dessert tray is the held
+// piece's holder: the piece's shadow slot is read off that tray by the rule
+// of its taking (DessertSlot), with `trayStock` pieces left.
+template <class Kitchen>
+void SettleAtHome(Kitchen& k, int trayStock) {
+  engine::GameObject* source = k.itemSelected.get();
+  engine::GameObject* tray = engine::IsAlive(source) ? engine::ParentOf(source) : nullptr;
+  const int pieces = tray != nullptr ? tray->transform()->childCount() : 0;
+  SettleAtHome(k, pieces, trayStock);
 }
 
 }  // namespace streetkitchen

@@ -1,0 +1,301 @@
+// The sandwich, oriental and barbecue streets as the program plays them: the
+// scenes registered as Run registers them, level 1 of each street chosen as
+// the level map chooses it and its scene loaded. On each, the street's
+// kitchen lives on the scene, the touch router hands the street's touches to
+// it, the contracts it answers reach that kitchen (not a stand-in), and a
+// tap on one of its stations, fed as a finger on the screen, reaches it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/LevelRun.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/SandwichKitchen.h"
+#include "contracts/kitchens/StreetKitchen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/kitchen/bbq/BBQKitchenManager.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/oriental/AsianKitchenManager.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
+#include "gameplay/level/session/GameManager.h"
+#include "program/ProgramInProcess.h"
+#include "progression/results/ResultsLinks.h"
+#include "scenes/bbqstreet/BBQStreetLevel.h"
+#include "scenes/street/StreetLayout.h"
+#include "state/global/Global.h"
+#include "support/StreetShots.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr float kFrame = 0.125f;
+
+// What the test reads of a street's live kitchen: every street kitchen keeps
+// the same hand and scene objects (StreetKitchenBehaviour).
+struct LiveKitchen {
+  TouchKitchen* touch = nullptr;
+  engine::Behaviour* behaviour = nullptr;
+  engine::Ref<GameObject>* selectedObject = nullptr;
+  engine::Ref<GameObject>* itemSelected = nullptr;
+  GameObject* dustbin = nullptr;
+  GameObject* refillButton = nullptr;
+  GameObject* firstPlate = nullptr;  // slab[0]
+};
+
+template <class Kitchen>
+LiveKitchen Live() {
+  Kitchen* k = Kitchen::instance();
+  if (!k) return {};
+  return {k,
+          k,
+          &k->selectedObject,
+          &k->itemSelected,
+          k->dustbin.get(),
+          k->refillSpecialItem.get(),
+          k->slab.empty() ? nullptr : k->slab[0]->gameObject()};
+}
+
+struct StreetCase {
+  const char* name;
+  int street;
+  const char* scene;
+  contracts::StreetKitchenId id;
+  LiveKitchen (*live)();
+  // A station a tap takes a copy from at the bought level 0, with no lesson
+  // on: its object's name.
+  const char* station;
+  // The street's own contract, answered by its kitchen: true when served by it.
+  std::function<bool(const LiveKitchen&)> ownContract;
+  // The street's own lessons marked done (null: it has none on level 1).
+  void (*lessonsDone)() = nullptr;
+};
+
+void PrintTo(const StreetCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<StreetCase>& Streets() {
+  static const std::vector<StreetCase> cases = {
+      {"sandwich", 4, "City5", contracts::StreetKitchenId::SandwichKitchenManager, &Live<SandwichKitchenManager>,
+       "Ingredient_Cheese_0",
+       [](const LiveKitchen&) {
+         auto* k = SandwichKitchenManager::instance();
+         contracts::SandwichKitchen& layout = contracts::Get<contracts::SandwichKitchen>();
+         return contracts::Served<contracts::SandwichKitchen>() && layout.Present() &&
+                layout.sandwich_Item_OffsetForY() == k->sandwich_Item_OffsetForY;
+       },
+       nullptr},
+      {"oriental", 5, "City6", contracts::StreetKitchenId::AsianKitchenManager, &Live<AsianKitchenManager>, "BokChoy_0",
+       // The pans look the kitchen's pictures up on the scene.
+       [](const LiveKitchen&) {
+         return engine::FindObjectOfType<AsianKitchenManagerSprites>() ==
+                static_cast<AsianKitchenManagerSprites*>(AsianKitchenManager::instance());
+       },
+       nullptr},
+      {"barbecue", 6, "City7", contracts::StreetKitchenId::BBQKitchenManager, &Live<BBQKitchenManager>,
+       "MashedPotato_0",
+       [](const LiveKitchen&) {
+         auto* k = BBQKitchenManager::instance();
+         contracts::BBQKitchen& bbq = contracts::Get<contracts::BBQKitchen>();
+         return contracts::Served<contracts::BBQKitchen>() && bbq.MacNCheeseManager() != nullptr &&
+                bbq.MacNCheeseManager() == k->MacNCheeseManager.get() &&
+                bbq.cornDogManager() == k->cornDogManager.get();
+       },
+       &bbqstreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+class StreetKitchensWiringTest : public programtest::ProgramInProcessTest,
+                                 public ::testing::WithParamInterface<StreetCase> {
+ protected:
+  StreetKitchensWiringTest() : ProgramInProcessTest("street-kitchens-wiring", "StreetKitchensWiring#1") {}
+
+  // Level 1 of the street, opened as from the level map with the lessons
+  // every street shares behind, until play has started.
+  void StartLevel() {
+    const StreetCase& c = GetParam();
+    Global::citiesUnlocked[static_cast<size_t>(c.street)] = true;
+    autoplay::PrepareLevel({false, 1}, false, c.street);
+    Global::set_isMissionOnBoardingDone(true);
+    Global::set_isAchievementOnBoardingDone(true);
+    Global::set_isCollectAllCoinsOnBoardingDone(true);
+    if (c.lessonsDone) c.lessonsDone();
+    engine::SceneManager::LoadScene(c.scene);
+    for (int i = 0; i < 200; ++i) {
+      engine_.Step(kFrame);
+      GameManager* session = GameManager::instance();
+      if (session && session->gameObject()->activeInHierarchy() && GameManager::canGoInside) return;
+    }
+    FAIL() << "play did not start on " << c.scene;
+  }
+
+  // A finger down on `go` and up again, as the screen feeds it.
+  void Tap(GameObject* go) {
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 p = camera->WorldToScreenPoint(go->transform()->position());
+    const engine::Vector2 at{p.x, p.y};
+    engine::InputFeed::PointerMove(at);
+    engine::InputFeed::PointerDown(at);
+    engine_.Step(kFrame);
+  }
+  void Release(GameObject* go) {
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Vector3 p = camera->WorldToScreenPoint(go->transform()->position());
+    engine::InputFeed::PointerUp({p.x, p.y});
+    engine_.Step(kFrame);
+  }
+};
+
+TEST_P(StreetKitchensWiringTest, TheStreetsKitchenTakesItsTouchesAndAnswersItsContracts) {
+  const StreetCase& c = GetParam();
+  engine::LogCapture log;
+  StartLevel();
+  ASSERT_EQ(Global::cityID, c.street);
+
+  // The kitchen lives on the scene, and the router hands it the street's touches.
+  const LiveKitchen k = c.live();
+  ASSERT_NE(k.touch, nullptr) << "no live kitchen on " << c.scene;
+  ASSERT_TRUE(k.behaviour->gameObject()->activeInHierarchy());
+  EXPECT_EQ(TouchKitchens::Find(c.street), k.touch);
+
+  // What the level, the customers, the trays and the result screen ask of
+  // the street's kitchen reaches this one.
+  ASSERT_TRUE(contracts::Served<contracts::StreetKitchen>());
+  contracts::StreetKitchen& street = contracts::Get<contracts::StreetKitchen>();
+  ASSERT_NE(k.dustbin, nullptr);
+  EXPECT_EQ(street.dustbin(c.id), k.dustbin);
+  GameObject* pick = GameObject::Create("Pick");
+  *k.itemSelected = pick;
+  EXPECT_EQ(street.itemSelected(), pick);
+  *k.itemSelected = nullptr;
+  ASSERT_NE(k.refillButton, nullptr);
+  EXPECT_EQ(street.refillSpecialItem(), k.refillButton);
+  // The lessons switch the dust bin's touch area off and on through it.
+  auto* binArea = k.dustbin->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(binArea, nullptr);
+  street.DisableDustBinCollider();
+  EXPECT_FALSE(binArea->enabled());
+  street.EnableDustBinCollider();
+  EXPECT_TRUE(binArea->enabled());
+  EXPECT_NE(engine_.FindService<ResultsKitchenUnlockLink>(), nullptr);
+  EXPECT_TRUE(c.ownContract(k)) << "the street's own contract is not the kitchen's";
+
+  // The station's touch goes to the kitchen through the router ...
+  GameObject* station = nullptr;
+  for (ProductMover* touchable : engine::FindObjectsOfType<ProductMover>(true))
+    if (touchable->gameObject()->name() == c.station) station = touchable->gameObject();
+  ASSERT_NE(station, nullptr) << c.station;
+  ASSERT_TRUE(station->activeInHierarchy()) << c.station << " is not shown at level 0";
+  auto* mover = station->GetComponent<ProductMover>();
+  ASSERT_NE(mover, nullptr) << c.station;
+  EXPECT_EQ(mover->Route(), k.touch);
+
+  // ... and a finger on it puts a copy of it in the kitchen's hand, which
+  // goes back when the finger lifts without moving.
+  ASSERT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying()) << "a lesson holds the level";
+  Tap(station);
+  ASSERT_NE(k.selectedObject->get(), nullptr) << "the tap on " << c.station << " did not reach the kitchen";
+  EXPECT_NE(k.selectedObject->get(), station);
+  Release(station);
+  engine_.Step(1.0f);
+  EXPECT_EQ(k.selectedObject->get(), nullptr);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// The kitchen in play: the stations the bought level opens and the first
+// customers at the counter, on a headless shot of the screen.
+TEST_P(StreetKitchensWiringTest, AShotOfTheKitchenInPlay) {
+  const StreetCase& c = GetParam();
+  engine::LogCapture log;
+  StartLevel();
+  for (int i = 0; i < 80; ++i) engine_.Step(kFrame);
+  streetshots::Shots shots("street-kitchens-shots");
+  const engine::Image shot = shots.Shoot(std::string(c.name) + "_kitchen_in_play");
+  ASSERT_GT(shot.width(), 0);
+  // The first plate place is open (drawn untinted) and stands out from the
+  // floor beside the dispensers.
+  const LiveKitchen k = c.live();
+  ASSERT_NE(k.firstPlate, nullptr);
+  auto* plate = k.firstPlate->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(plate, nullptr);
+  EXPECT_TRUE(k.firstPlate->activeInHierarchy());
+  EXPECT_EQ(plate->color().a, 1.0f) << "the bought plate place is still drawn as locked";
+  const engine::Vector3 floorAt = street::StreetLayout::ToWorld({1110, 560});
+  EXPECT_GT(streetshots::Distance(streetshots::PixelAt(shot, k.firstPlate->transform()->position()),
+                                  streetshots::PixelAt(shot, floorAt)),
+            40);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(StreetsFourToSix, StreetKitchensWiringTest, ::testing::ValuesIn(Streets()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// The barbecue oven in the running program: a tap on the oven reaches the
+// kitchen, which starts the street's oven through the appetizer stations'
+// entry; the oven's run finds its plates through the kitchen and fills the
+// scene's first plate with macaroni and cheese.
+class BarbecueOvenWiringTest : public programtest::ProgramInProcessTest {
+ protected:
+  BarbecueOvenWiringTest() : ProgramInProcessTest("barbecue-oven-wiring", "BarbecueOvenWiring#1") {}
+};
+
+TEST_F(BarbecueOvenWiringTest, ATapOnTheOvenFillsItsPlatesWithMacaroni) {
+  engine::LogCapture log;
+  Global::citiesUnlocked[6] = true;
+  autoplay::PrepareLevel({false, 1}, false, 6);
+  bbqstreet::MarkLessonsDone();
+  Global::set_BBQMacCheeseUnlock(1);
+  engine::SceneManager::LoadScene("City7");
+  for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
+  ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City7";
+  BBQKitchenManager* k = BBQKitchenManager::instance();
+  ASSERT_NE(k, nullptr);
+  GameObject* oven = k->macNCheeseOven.get();
+  ASSERT_NE(oven, nullptr);
+  ASSERT_TRUE(oven->activeInHierarchy()) << "the unlocked oven is not shown";
+  ASSERT_FALSE(k->macCheesePlate.empty());
+  GameObject* plate = k->macCheesePlate[0]->gameObject();
+  EXPECT_FALSE(plate->activeSelf());
+
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 p = camera->WorldToScreenPoint(oven->transform()->position());
+  engine::InputFeed::PointerMove({p.x, p.y});
+  engine::InputFeed::PointerDown({p.x, p.y});
+  engine_.Step(kFrame);
+  engine::InputFeed::PointerUp({p.x, p.y});
+  engine_.Step(kFrame);
+  EXPECT_FALSE(BBQKitchenManager::startMacNCheeseOven) << "the oven's start request was never taken";
+
+  auto* record = plate->GetComponent<ProductManager>();
+  ASSERT_NE(record, nullptr);
+  const auto holdsMacaroni = [&] {
+    return std::find(record->ingredientIDs.begin(), record->ingredientIDs.end(),
+                     Ingredients::Ingredient_BBQ_MacCheese) != record->ingredientIDs.end();
+  };
+  for (int i = 0; i < 400 && !holdsMacaroni(); ++i) engine_.Step(kFrame);
+  EXPECT_TRUE(holdsMacaroni()) << "the oven's run never filled the scene's plate";
+  EXPECT_TRUE(plate->activeInHierarchy());
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+}  // namespace
