@@ -117,6 +117,8 @@ class BBQTouchTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
   }
 
   static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
+  // One frame, for the tables' set-up steps.
+  void Frame() { Step(); }
 
   engine::GameObject* Food(engine::GameObject* item, const std::string& name, int id) {
     auto* food = Hidden(scene.Object(name, At(item), item));
