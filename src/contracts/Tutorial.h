@@ -106,6 +106,8 @@ class Tutorial {
   virtual void set_orderedSquareCake(bool value) {}
   // Sets one of the per-order flags to true.
   virtual void SetOrderFlag(OnBoardingOrderFlag flag) {}
+  // Sets one of the per-order flags back to false (its lesson ended).
+  virtual void ClearOrderFlag(OnBoardingOrderFlag flag) {}
   // The coffee is filled: the tutorial moves on from the coffee order to the
   // hand-over step.
   virtual void set_ftueCoffeeFilled(bool value) {}

@@ -204,6 +204,45 @@ void OnBoarding::SetOrderFlag(contracts::OnBoardingOrderFlag flag) {
   }
 }
 
+void OnBoarding::ClearOrderFlag(contracts::OnBoardingOrderFlag flag) {
+  using F = contracts::OnBoardingOrderFlag;
+  switch (flag) {
+    case F::orderedPastaFirstTime:
+      orderedPastaFirstTime_ = false;
+      break;
+    case F::orderedCoffeeFirstTime:
+      orderedCoffeeFirstTime_ = false;
+      break;
+    case F::orderedGarlicBreadFirstTime:
+      orderedGarlicBreadFirstTime_ = false;
+      break;
+    case F::pizzaOrderedFirstTime:
+      pizzaOrderedFirstTime_ = false;
+      break;
+    case F::pizzaBakeWithOliveTutorial:
+      pizzaBakeWithOliveTutorial_ = false;
+      break;
+    case F::orderedMashPotatoFirstTime:
+      orderedMashPotatoFirstTime = false;
+      break;
+    case F::orderedPorkChopsFirstTime:
+      orderedPorkChopsFirstTime = false;
+      break;
+    case F::orderedMacCheeseFirstTime:
+      orderedMacCheeseFirstTime = false;
+      break;
+    case F::orderedCornDogFirstTime:
+      orderedCornDogFirstTime = false;
+      break;
+    case F::orderedSquareCake:
+      orderedSquareCake_ = false;
+      break;
+    case F::orderedGlazedSquareCake:
+      orderedGlazedSquareCake_ = false;
+      break;
+  }
+}
+
 // --- Showing a step -----------------------------------------------------------------------------
 
 namespace {

@@ -101,6 +101,7 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   void set_orderedGlazedSquareCake(bool value) override { orderedGlazedSquareCake_ = value; }
   void set_orderedSquareCake(bool value) override { orderedSquareCake_ = value; }
   void SetOrderFlag(contracts::OnBoardingOrderFlag flag) override;
+  void ClearOrderFlag(contracts::OnBoardingOrderFlag flag) override;
   void set_ftueCoffeeFilled(bool value) override { ftueCoffeeFilled = value; }
 
   // --- Showing and ending steps (OnBoarding.cpp) ----------------------------------------------

@@ -27,10 +27,10 @@ using onboarding_steps::ShowRowOf;
 
 std::string Name(int id) { return InGameBoarding::ToString(static_cast<InGameBoardingIDs>(id)); }
 
-// The pasta and pizza streets' lessons, the bakery's, and the story,
-// stat-screen, result and map steps a new player meets on the way through
-// them.
-bool OnTheFirstStreetsWay(int id) { return id <= 120 || (id >= 147 && id <= 167) || (id >= 260 && id <= 272); }
+// The pasta and pizza streets' lessons, the barbecue's, the bakery's, and
+// the story, stat-screen, result and map steps a new player meets on the way
+// through them.
+bool OnTheFirstStreetsWay(int id) { return id <= 120 || (id >= 123 && id <= 167) || (id >= 260 && id <= 272); }
 
 bool IsGroup(int id) {
   const std::string name = Name(id);
@@ -126,7 +126,7 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
     EXPECT_FALSE(tutorial->handTapObject->activeSelf());
   }
   // The later streets and events bring their own messages.
-  EXPECT_GT(passedOver, 300);
+  EXPECT_GT(passedOver, 280);
 }
 
 // The scene gives the timed lessons their waits: shown for at least the

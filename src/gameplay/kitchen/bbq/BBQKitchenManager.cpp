@@ -112,17 +112,28 @@ namespace bbqkitchen {
 
 int FoodLevel(int ingredientId) {
   switch (ingredientId) {
-    case kPorkChops: return L(bbqPorkChops);
-    case kMashedPotato: return L(bbqMashedPotato);
-    case kHushPuppies: return L(bbqHushPuppies);
-    case kGrilledCorn: return L(bbqGrilledCorn);
-    case kRootBeer: return L(bbqRootBeer);
-    case kGrilledZucchini: return L(bbqGrilledZucchhini);
-    case kMacCheese: return L(bbqMacCheese);
-    case kArtisanBread: return L(bbqArtisanBread);
-    case kBakedBeans: return L(bbqBakedBeans);
-    case kCornDog: return L(bbqCornDog);
-    default: return 0;
+    case kPorkChops:
+      return L(bbqPorkChops);
+    case kMashedPotato:
+      return L(bbqMashedPotato);
+    case kHushPuppies:
+      return L(bbqHushPuppies);
+    case kGrilledCorn:
+      return L(bbqGrilledCorn);
+    case kRootBeer:
+      return L(bbqRootBeer);
+    case kGrilledZucchini:
+      return L(bbqGrilledZucchhini);
+    case kMacCheese:
+      return L(bbqMacCheese);
+    case kArtisanBread:
+      return L(bbqArtisanBread);
+    case kBakedBeans:
+      return L(bbqBakedBeans);
+    case kCornDog:
+      return L(bbqCornDog);
+    default:
+      return 0;
   }
 }
 
@@ -221,11 +232,16 @@ void BBQKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
   for (const auto& place : slab)
     PaintFoods(ItemOf(place), [this](int id) -> const std::vector<engine::SpritePtr>* {
       switch (id) {
-        case bbqkitchen::kPorkChops: return &porkChopsSpritesCooked;
-        case bbqkitchen::kGrilledCorn: return &grilledCornSprites;
-        case bbqkitchen::kGrilledZucchini: return &grilledZucchiniSprites;
-        case kArtisanBread: return &breadSprites;
-        default: return nullptr;
+        case bbqkitchen::kPorkChops:
+          return &porkChopsSpritesCooked;
+        case bbqkitchen::kGrilledCorn:
+          return &grilledCornSprites;
+        case bbqkitchen::kGrilledZucchini:
+          return &grilledZucchiniSprites;
+        case kArtisanBread:
+          return &breadSprites;
+        default:
+          return nullptr;
       }
     });
   for (const auto& side : tray) PaintFoods(ItemOf(side), [this](int id) { return TraySideSprites(id); });
@@ -233,11 +249,16 @@ void BBQKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
 
 const std::vector<engine::SpritePtr>* BBQKitchenManager::TraySideSprites(int ingredientId) const {
   switch (ingredientId) {
-    case bbqkitchen::kMashedPotato: return &mashedPotatoSprites;
-    case bbqkitchen::kHushPuppies: return &hushPuppiesSprites;
-    case bbqkitchen::kArtisanBread: return &breadSprites;
-    case bbqkitchen::kBakedBeans: return &bakedBeansSprites;
-    default: return nullptr;
+    case bbqkitchen::kMashedPotato:
+      return &mashedPotatoSprites;
+    case bbqkitchen::kHushPuppies:
+      return &hushPuppiesSprites;
+    case bbqkitchen::kArtisanBread:
+      return &breadSprites;
+    case bbqkitchen::kBakedBeans:
+      return &bakedBeansSprites;
+    default:
+      return nullptr;
   }
 }
 
@@ -247,7 +268,8 @@ void BBQKitchenManager::CheckForItemUnlocking(int levelNo) {
   using namespace bbqkitchen;
   // The spare plates follow the plates bought, also in super-chef levels.
   if (mainPlate) {
-    const engine::SpritePtr stacked = SpriteAt(plateStackSprites, Levels().BoughtAppliance(static_cast<int>(ApplianceEntry::platesPorkChops)));
+    const engine::SpritePtr stacked =
+        SpriteAt(plateStackSprites, Levels().BoughtAppliance(static_cast<int>(ApplianceEntry::platesPorkChops)));
     engine::Transform* t = mainPlate->transform();
     for (int i = 0; i < t->childCount(); ++i) SetSprite(t->GetChild(i)->gameObject(), stacked);
   }
@@ -507,8 +529,7 @@ void BBQKitchenManager::ResetProgress() {
   };
   if (Global::BBQMacCheeseUnlock() != 0)
     hidePlates(macCheesePlate, CapacityAt(bbqkitchen::ApplianceEntry::macNCheeseOven));
-  if (Global::BBQCornDogUnlock() != 0)
-    hidePlates(cornDogPlate, CapacityAt(bbqkitchen::ApplianceEntry::cornDogFryer));
+  if (Global::BBQCornDogUnlock() != 0) hidePlates(cornDogPlate, CapacityAt(bbqkitchen::ApplianceEntry::cornDogFryer));
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
 }

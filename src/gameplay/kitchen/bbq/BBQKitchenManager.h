@@ -123,7 +123,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // appliance 1 are usable.
   std::vector<engine::Ref<engine::Transform>> slab;
   std::vector<engine::Ref<engine::GameObject>> slabLock;
-  engine::Ref<engine::GameObject> mainPlate;  // the spare plates, one child each
+  engine::Ref<engine::GameObject> mainPlate;         // the spare plates, one child each
   std::vector<engine::SpritePtr> plateSprites;       // slots 0 and 2
   std::vector<engine::SpritePtr> plateLeftSprites;   // slots 1 and 3
   std::vector<engine::SpritePtr> plateStackSprites;  // the spare plates
@@ -298,6 +298,8 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // The order just became complete: tip, counters and the walk out (or the
   // pie asked for).
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, ServedKind kind, int product, int price);
+  // The tip an order completed by `product` pays when patience is left.
+  int TipFor(ServedKind kind, int product, int itemsOrdered) const;
   // The dragged copy let go of after a serve.
   void ReleaseServedCopy();
   // [BBQKitchenTouchDown.cpp]

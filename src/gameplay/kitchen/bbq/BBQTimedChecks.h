@@ -21,8 +21,8 @@ inline const TimedCheck kRootBeers6s{"CheckNoOfBBQRootBeersServe3In6Seconds",
 // Registers the checks with the engine's method registry (the kitchen does
 // so when it wakes; scheduling registers a missing one all the same).
 inline void RegisterTimedChecks() {
-  streetkitchen::RegisterTimedServeChecks<BBQKitchenManager>({kPorkAndZucchini10s, kCornDogs6s, kMacCheese6s,
-                                                              kRootBeers6s});
+  streetkitchen::RegisterTimedServeChecks<BBQKitchenManager>(
+      {kPorkAndZucchini10s, kCornDogs6s, kMacCheese6s, kRootBeers6s});
 }
 
 }  // namespace bbqkitchen

@@ -153,9 +153,10 @@ CompletedOrder CompleteOrder(const OrderRecords& orders, int customerDetailsId, 
   CheckGPAchievement(GPAchievementID::serve1500Customers);
 
   CompletedOrder done;
-  done.tip = how.tipFromBar
-                 ? CustomerHandler::CalculateTipAmount(customerDetailsId, move)
-                 : (live && total && live->waitingTime > total->waitingTime * 0.5f ? CustomerHandler::kTipCoins : 0);
+  done.tip = how.tipFromBar ? CustomerHandler::CalculateTipAmount(customerDetailsId, move)
+                            : (live && total && live->waitingTime > total->waitingTime * 0.5f
+                                   ? how.tipCoins.value_or(CustomerHandler::kTipCoins)
+                                   : 0);
   for (CustomerDetail* record : {live, total}) {
     if (!record) continue;
     record->isServed = true;

@@ -99,6 +99,9 @@ struct OrderCompletion {
   // more; without it only the patience left, above half the full patience,
   // earns the tip.
   bool tipFromBar = true;
+  // The street's own tip for this order, paid by the patience left as
+  // above; unset: the customers' standard tip.
+  std::optional<int> tipCoins;
 };
 
 struct CompletedOrder {
