@@ -195,6 +195,16 @@ TEST_F(BBQPlacingTest, AWrongItemOnACustomerFliesHomeAndTheCustomerShakes) {
   EXPECT_TRUE(Named("Mug_0")->activeSelf());
 }
 
+TEST_F(BBQPlacingTest, AnItemServedOnADropLeavesTheHandAtOnceAndItsShelfAsItWas) {
+  Open();
+  const kitchenkit::Guest guest = Seat(0, {242});
+  DragDrop(At(Named("Mug_0")), At(guest.figure));
+  EXPECT_FALSE(kitchen->selectedObject) << "served: nothing flies home";
+  EXPECT_FALSE(kitchen->isItemSelected);
+  EXPECT_FALSE(kitchen->itemSelected);
+  EXPECT_TRUE(Named("Mug_0")->activeSelf());
+}
+
 TEST_F(BBQPlacingTest, AReleaseOverNothingSendsTheItemHome) {
   Open();
   engine::GameObject* supply = Named("Bread_0");
