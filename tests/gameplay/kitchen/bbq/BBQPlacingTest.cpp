@@ -205,6 +205,25 @@ TEST_F(BBQPlacingTest, AnItemServedOnADropLeavesTheHandAtOnceAndItsShelfAsItWas)
   EXPECT_TRUE(Named("Mug_0")->activeSelf());
 }
 
+TEST_F(BBQPlacingTest, OnceTheTimeIsUpAReleaseOnlySendsTheItemHome) {
+  Open();
+  PlateOn(0, {});
+  auto* session = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  session->timeRemaining = 0;
+  onBoarding->playing = true;
+  onBoarding->current = InGameBoardingIDs::dragPorkChopOnPlate;
+  engine::GameObject* chop = CookedOn(0);
+  const engine::Vector3 home = At(chop);
+  calls.Clear();
+  DragDrop(home, At(Slot(0)));
+  EXPECT_TRUE(FoodOn(Slot(0))->ingredientIDs.empty()) << "nothing goes on a plate once the time is up";
+  EXPECT_TRUE(onBoarding->hidden.empty()) << "no lesson step moves";
+  EXPECT_TRUE(calls.WithPrefix("Achievements.").empty()) << "no achievement is checked";
+  ASSERT_TRUE(RunUntilHandEmpty());
+  EXPECT_NEAR(At(chop).x, home.x, 1e-3f) << "flown home onto its grill";
+  EXPECT_FALSE(Grill(0)->isEmpty);
+}
+
 TEST_F(BBQPlacingTest, AReleaseOverNothingSendsTheItemHome) {
   Open();
   engine::GameObject* supply = Named("Bread_0");
