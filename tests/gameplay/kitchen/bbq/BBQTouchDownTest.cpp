@@ -374,9 +374,10 @@ TEST_F(BBQTouchDownTest, ATapOnTheOvenAsksForItsStartAndMovesTheLessonOn) {
   Global::set_isAutoOvenEnabledForBBQ(true);
   onBoarding->playing = true;
   onBoarding->current = InGameBoardingIDs::tapOnOven;
+  onBoarding->previous = InGameBoardingIDs::macNCheeseOvenReady;
   touch.DownWorld(At(oven));
   EXPECT_TRUE(BBQKitchenManager::startMacNCheeseOven) << "with the auto oven on the request starts nothing";
-  EXPECT_EQ(onBoarding->previous, InGameBoardingIDs::tapOnOven);
+  EXPECT_EQ(onBoarding->previous, InGameBoardingIDs::macNCheeseOvenReady) << "the oven's step is not come back to";
   ASSERT_FALSE(onBoarding->displayed.empty());
   EXPECT_EQ(onBoarding->displayed.back(), InGameBoardingIDs::waitForMacNCheeseCooking);
 }
