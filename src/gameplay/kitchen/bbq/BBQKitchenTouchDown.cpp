@@ -125,7 +125,7 @@ void TouchDown::Stations(engine::GameObject* hit, const std::string& name) {
 // start, which reads the request of each and clears the one it acts on.
 void TouchDown::StartStation(bool& request, Step at, Step next) {
   request = true;
-  Advance(at, next, /*withPrevious=*/true);
+  Advance(at, next, /*withPrevious=*/false);
   if (PotatoWedgesManager* stations = PotatoWedgesManager::instance()) stations->StartNow();
 }
 

@@ -364,4 +364,22 @@ TEST_F(BBQTouchDownTest, BeforeTheLevelRunsATouchStopsBeforeEveryRow) {
   EXPECT_FALSE(kitchen->selectedObject);
 }
 
+TEST_F(BBQTouchDownTest, ATapOnTheOvenAsksForItsStartAndMovesTheLessonOn) {
+  Open();
+  engine::GameObject* oven;
+  {
+    engine::ConstructionScope scope;
+    oven = scene.Touchable("Mac n cheese oven", {-3, 0.8f, 0}, nullptr, nullptr, {1.0f, 1.0f, 1.0f});
+  }
+  Global::set_isAutoOvenEnabledForBBQ(true);
+  onBoarding->playing = true;
+  onBoarding->current = InGameBoardingIDs::tapOnOven;
+  onBoarding->previous = InGameBoardingIDs::macNCheeseOvenReady;
+  touch.DownWorld(At(oven));
+  EXPECT_TRUE(BBQKitchenManager::startMacNCheeseOven) << "with the auto oven on the request starts nothing";
+  EXPECT_EQ(onBoarding->previous, InGameBoardingIDs::macNCheeseOvenReady) << "the oven's step is not come back to";
+  ASSERT_FALSE(onBoarding->displayed.empty());
+  EXPECT_EQ(onBoarding->displayed.back(), InGameBoardingIDs::waitForMacNCheeseCooking);
+}
+
 }  // namespace

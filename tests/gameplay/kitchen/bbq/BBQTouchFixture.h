@@ -69,6 +69,7 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/kit/StreetKitchenTest.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -116,6 +117,8 @@ class BBQTouchTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
   }
 
   static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
+  // One frame, for the tables' set-up steps.
+  void Frame() { Step(); }
 
   engine::GameObject* Food(engine::GameObject* item, const std::string& name, int id) {
     auto* food = Hidden(scene.Object(name, At(item), item));
@@ -231,11 +234,22 @@ class BBQTouchTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
     k.plateLeftSprites = SpriteTable("plateLeft");
     k.rootBeerDeliverySprite = SpriteTable("rootBeerDelivery");
     k.keyLimePieDeliverySprite = SpriteTable("pieDelivery");
+    // The set-up gives the stations and their foods these pictures.
+    k.traySprites = SpriteTable("tray");
+    k.porkChopsSpritesCooked = SpriteTable("cookedChop");
+    k.grilledCornSprites = SpriteTable("grilledCorn");
+    k.grilledZucchiniSprites = SpriteTable("grilledZucchini");
+    k.breadSprites = SpriteTable("bread");
+    k.mashedPotatoSprites = SpriteTable("mashedPotato");
+    k.hushPuppiesSprites = SpriteTable("hushPuppies");
+    k.bakedBeansSprites = SpriteTable("bakedBeans");
   }
 
   // The small kitchen, started, every station in use whatever the set-up left.
   void Open() {
     handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
+    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet))
+      handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
     BuildKitchen();
     Step();
     kitchen->offsetY = 0;
