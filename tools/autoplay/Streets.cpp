@@ -8,6 +8,7 @@
 #include "scenes/maxiconstreet/MaxiconStreetLevel.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/pizzastreet/PizzaStreetLevel.h"
+#include "scenes/sandwichstreet/SandwichStreetLevel.h"
 
 namespace autoplay {
 
@@ -20,6 +21,8 @@ const StreetPlay kStreets[] = {
     {1, "pizza", "City2", &pizzastreet::MarkLessonsDone},
     {2, "tex-mex", "City3", &maxiconstreet::MarkLessonsDone},
     {3, "bakery", "City4", &bakerystreet::MarkLessonsDone},
+    // Its art comes by content bundle.
+    {4, "sandwich", "City5", &sandwichstreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.

@@ -297,7 +297,10 @@ LevelSource LevelSources(engine::Transform* root, const StreetLayout& L, const s
     go->SetActive(false);
     out.sources.push_back(go);
   }
+  // The kitchen shows a stock's pieces of the bought level, and the source of
+  // that level with them: the one whose name it answers to.
   out.chunks = LevelPieces(out.station->transform(), names.word, tray, 3, street);
+  for (size_t l = 0; l < out.chunks.size() && l < out.sources.size(); ++l) out.chunks[l].push_back(out.sources[l]);
   return out;
 }
 

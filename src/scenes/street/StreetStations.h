@@ -165,7 +165,7 @@ DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float pl
 // at point `index` of layout station `at` drawn as `trayPicture`, holding
 // per upgrade level the source "<prefix><L>" (IngredientDetails `id`,
 // touchable, hidden) drawn as "<word><pictureSuffix><L>", and the stock's
-// pieces by level (LevelPieces, three a level).
+// pieces by level (LevelPieces, three a level, then that level's source).
 struct LevelSourceNames {
   int id;
   std::string prefix;  // "SourCream_"
