@@ -192,8 +192,7 @@ Gesture Choose(const View& v, const Counter& c) {
   if (c.customers.empty()) return {};
 
   for (const Slot& s : v.slots)
-    if (s.burnt && v.dustBin && Touchable(s.sandwich.item))
-      return DragTo(s.sandwich.item, v.dustBin, "burnt sandwich");
+    if (s.burnt && v.dustBin && Touchable(s.sandwich.item)) return DragTo(s.sandwich.item, v.dustBin, "burnt sandwich");
 
   // Serve what is ready, to the customer whose patience runs out first.
   for (const Customer& customer : c.customers) {
@@ -259,7 +258,8 @@ Gesture Choose(const View& v, const Counter& c) {
     }
     if (v.dustBin)
       for (size_t p = 0; p < v.plates.size(); ++p)
-        if (!plateUsed[p] && v.plates[p].sandwich.bread) return DragTo(v.plates[p].plate, v.dustBin, "unwanted sandwich");
+        if (!plateUsed[p] && v.plates[p].sandwich.bread)
+          return DragTo(v.plates[p].plate, v.dustBin, "unwanted sandwich");
   }
 
   // Soup: the pot fills its bowls at a time.
