@@ -71,7 +71,7 @@ class SandwichReaderTest : public bundledstreettest::BundledStreetTest {
     const sandwichstreet::LayerArt& bread = s.breadArt;
     Named(item, "Bread")
         ->GetComponent<engine::SpriteRenderer>()
-        ->set_sprite(state == Grill::Burnt      ? bread.burnt[0]
+        ->set_sprite(state == Grill::Burnt     ? bread.burnt[0]
                      : state == Grill::Grilled ? bread.cooked[0]
                                                : bread.raw[0]);
   }
@@ -113,15 +113,21 @@ TEST_F(SandwichReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames
       {"a sandwich from nothing: a slice of bread", {kBC}, [] {}, "tap Ingredient_Bread_0"},
       {"bread on a plate: the cheese onto it",
        {kBC},
-       [this] { OnPlate(1, {"Bread", "DownBread"}); },
+       [this] {
+         OnPlate(1, {"Bread", "DownBread"});
+       },
        "drag Ingredient_Cheese_0 (CheeseTray) -> Plate2"},
       {"the cheese on, the avocado missing",
        {kBCA},
-       [this] { OnPlate(0, {"Bread", "DownBread", "Cheese"}); },
+       [this] {
+         OnPlate(0, {"Bread", "DownBread", "Cheese"});
+       },
        "drag Ingredient_Avocado_0 (AvocadoTray) -> Plate1"},
       {"a sandwich stacked in full: onto a free grill slot",
        {kBC},
-       [this] { OnPlate(0, {"Bread", "DownBread", "Cheese"}); },
+       [this] {
+         OnPlate(0, {"Bread", "DownBread", "Cheese"});
+       },
        "drag Plate1 (Plates) -> Pan_00"},
       {"the first slot busy: onto the next",
        {kBC},
@@ -132,11 +138,15 @@ TEST_F(SandwichReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames
        "drag Plate1 (Plates) -> Pan_01"},
       {"the sandwich still grilling: nothing to do",
        {kBC},
-       [this] { OnGrill(1, {"Bread", "DownBread", "Cheese"}, Grill::Grilling); },
+       [this] {
+         OnGrill(1, {"Bread", "DownBread", "Cheese"}, Grill::Grilling);
+       },
        "none"},
       {"a grilled sandwich: from the grill to the customer",
        {kBCT},
-       [this] { OnGrill(1, {"Bread", "DownBread", "Cheese", "Tomato"}, Grill::Grilled); },
+       [this] {
+         OnGrill(1, {"Bread", "DownBread", "Cheese", "Tomato"}, Grill::Grilled);
+       },
        "drag Item (Pan_01) -> Customer1"},
       {"a grilled sandwich nobody ordered is not served",
        {kBCT},
@@ -147,7 +157,9 @@ TEST_F(SandwichReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames
        "drag Plate1 (Plates) -> Pan_01"},
       {"a burnt sandwich: into the bin first",
        {kBC},
-       [this] { OnGrill(0, {"Bread", "DownBread", "Cheese"}, Grill::Burnt); },
+       [this] {
+         OnGrill(0, {"Bread", "DownBread", "Cheese"}, Grill::Burnt);
+       },
        "drag Item (Pan_00) -> DustBin"},
       {"both plates taken by sandwiches nobody wants: one into the bin",
        {kBCT},
