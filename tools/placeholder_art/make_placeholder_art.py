@@ -116,13 +116,24 @@ def street_out(street):
     return OUT if bundle is None else os.path.join(BUNDLE_SOURCES, bundle)
 
 
+# File pixel sizes a street's list file gives its names ("name w h"): what
+# the street draws smaller or larger than the placeholder's 100 x 100.
+STREET_SIZES = {}
+
+
 def street_names(street):
     """A street's sprite list: its kitchen art table and its list file."""
     names = kitchen_art_names(street)
     path = os.path.join(STREET_LISTS, "Street%d.txt" % street)
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
-            names.update(line.rstrip("\n") for line in f if line.strip() and not line.startswith("#"))
+            for line in f:
+                parts = line.split()
+                if not parts or line.startswith("#"):
+                    continue
+                names.add(parts[0])
+                if len(parts) == 3:
+                    STREET_SIZES[parts[0]] = (int(parts[1]), int(parts[2]))
     return names
 
 
@@ -1580,6 +1591,9 @@ def draw(name, w, h, dw, dh):
 
 def size_for(name, table):
     """(file w, file h, drawn w, drawn h)"""
+    if name in STREET_SIZES:
+        w, h = STREET_SIZES[name]
+        return w, h, w, h
     if name in table:
         w, h, dw, dh, ui = table[name]
         if ui:  # a screen picture: any file size; the size it is drawn at, kept small
