@@ -1,15 +1,21 @@
 // The sandwich street's stations as a player meets them in play: none lies
-// under the level's HUD buttons, and the kitchen's set-up shows the
-// ingredient trays of the bought levels (and only of the unlocked
-// ingredients) with the tray a touch answers to.
+// under the level's HUD buttons, the kitchen's set-up shows the ingredient
+// trays of the bought levels (and only of the unlocked ingredients) with the
+// tray a touch answers to, and a sandwich order shows its layers.
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "BundledStreetTestSupport.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiModule.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
 
@@ -96,6 +102,39 @@ TEST_F(SandwichStationsTest, TheSetUpShowsTheTraysOfTheBoughtLevelsOfTheUnlocked
       EXPECT_FALSE(Touchable(sandwich.onion[l])) << "onion " << l;
     }
   }
+}
+
+// A customer's sandwich order is the sandwich's template copied into the
+// callout, where the order builder paints each layer by its ingredient: the
+// templates used to be a bare plate, so every sandwich order looked alike.
+TEST_F(SandwichStationsTest, EachSandwichsCalloutShowsTheLayersOfItsRecipeFromTheBottomSliceUp) {
+  BuildSandwich({.withScreenHost = false});
+  int sandwiches = 0;
+  for (GameObject* item : sandwich.itemTemplates) {
+    const int product = item->GetComponent<ProductDetails>()->ID;
+    if (product < SandwichKitchenManager::kFirstSandwich || product > SandwichKitchenManager::kLastSandwich) continue;
+    ++sandwiches;
+    SCOPED_TRACE(product);
+    const std::span<const int> recipe = DishTemplates::IngredientsOf(product);
+    std::vector<int> layers;
+    float below = -1e9f;
+    for (int i = 0; i < item->transform()->childCount(); ++i) {
+      GameObject* layer = item->transform()->GetChild(i)->gameObject();
+      auto* details = layer->GetComponent<IngredientDetails>();
+      ASSERT_NE(details, nullptr) << layer->name();
+      EXPECT_NE(layer->GetComponent<engine::SpriteRenderer>(), nullptr) << layer->name();
+      EXPECT_GT(layer->transform()->localPosition().y, below) << layer->name() << " lies on the one before";
+      below = layer->transform()->localPosition().y;
+      layers.push_back(details->ID);
+    }
+    ASSERT_FALSE(layers.empty());
+    EXPECT_EQ(layers.front(), -1) << "the bottom slice first";
+    EXPECT_EQ(layers.back(), SandwichKitchenManager::kBreadId) << "the top slice last";
+    std::vector<int> filled(layers.begin() + 1, layers.end());
+    std::sort(filled.begin(), filled.end());
+    EXPECT_EQ(filled, std::vector<int>(recipe.begin(), recipe.end()));
+  }
+  EXPECT_EQ(sandwiches, SandwichKitchenManager::kLastSandwich - SandwichKitchenManager::kFirstSandwich + 1);
 }
 
 }  // namespace
