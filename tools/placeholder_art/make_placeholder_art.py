@@ -128,12 +128,15 @@ def street_names(street):
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
             for line in f:
-                parts = line.split()
-                if not parts or line.startswith("#"):
+                name = line.rstrip("\n")
+                if not name.strip() or name.startswith("#"):
                     continue
-                names.add(parts[0])
-                if len(parts) == 3:
-                    STREET_SIZES[parts[0]] = (int(parts[1]), int(parts[2]))
+                # A name may hold blanks; two numbers after it are its size.
+                parts = name.rsplit(None, 2)
+                if len(parts) == 3 and parts[1].isdigit() and parts[2].isdigit():
+                    name = parts[0]
+                    STREET_SIZES[name] = (int(parts[1]), int(parts[2]))
+                names.add(name)
     return names
 
 
