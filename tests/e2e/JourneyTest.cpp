@@ -279,6 +279,9 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
     for (const char* step : {"TapOnSquareBaseCake", "SelectCakeFromOven", "TapHereToMakeWaffels"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 4) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -729,6 +732,8 @@ TEST_F(E2E, TheIngredientBoughtOnTheKitchenUpgradesPaysItsBetterPriceInTheNextLe
 // and its bundle fetched on the way to its stat screen.
 INSTANTIATE_TEST_SUITE_P(TexMex, StreetJourney, ::testing::Values(2));
 INSTANTIATE_TEST_SUITE_P(Bakery, StreetJourney, ::testing::Values(3));
+// The sandwich street, bundled like them.
+INSTANTIATE_TEST_SUITE_P(Sandwich, StreetJourney, ::testing::Values(4));
 // The oriental street, bought on the city map, its bundle fetched on the way
 // to its stat screen.
 INSTANTIATE_TEST_SUITE_P(Oriental, StreetJourney, ::testing::Values(5));

@@ -142,6 +142,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeTexMexReader();
     case 3:
       return MakeBakeryReader();
+    case 4:
+      return MakeSandwichReader();
     case 5:
       return MakeOrientalReader();
     default:

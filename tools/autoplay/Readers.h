@@ -77,6 +77,7 @@ std::unique_ptr<StationReader> MakePastaReader();
 std::unique_ptr<StationReader> MakePizzaReader();
 std::unique_ptr<StationReader> MakeTexMexReader();
 std::unique_ptr<StationReader> MakeBakeryReader();
+std::unique_ptr<StationReader> MakeSandwichReader();
 std::unique_ptr<StationReader> MakeOrientalReader();
 
 // Small readings of shown objects, shared by the readers.

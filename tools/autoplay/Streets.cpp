@@ -9,6 +9,7 @@
 #include "scenes/orientalstreet/OrientalStreetLevel.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/pizzastreet/PizzaStreetLevel.h"
+#include "scenes/sandwichstreet/SandwichStreetLevel.h"
 
 namespace autoplay {
 
@@ -21,7 +22,8 @@ const StreetPlay kStreets[] = {
     {1, "pizza", "City2", &pizzastreet::MarkLessonsDone},
     {2, "tex-mex", "City3", &maxiconstreet::MarkLessonsDone},
     {3, "bakery", "City4", &bakerystreet::MarkLessonsDone},
-    // Its art comes by content bundle.
+    // Their art comes by content bundle.
+    {4, "sandwich", "City5", &sandwichstreet::MarkLessonsDone},
     {5, "oriental", "City6", &orientalstreet::MarkLessonsDone},
 };
 

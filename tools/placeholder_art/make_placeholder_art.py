@@ -117,13 +117,27 @@ def street_out(street):
     return OUT if bundle is None else os.path.join(BUNDLE_SOURCES, bundle)
 
 
+# File pixel sizes a street's list file gives its names ("name w h"): what
+# the street draws smaller or larger than the placeholder's 100 x 100.
+STREET_SIZES = {}
+
+
 def street_names(street):
     """A street's sprite list: its kitchen art table and its list file."""
     names = kitchen_art_names(street)
     path = os.path.join(STREET_LISTS, "Street%d.txt" % street)
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
-            names.update(line.rstrip("\n") for line in f if line.strip() and not line.startswith("#"))
+            for line in f:
+                name = line.rstrip("\n")
+                if not name.strip() or name.startswith("#"):
+                    continue
+                # A name may hold blanks; two numbers after it are its size.
+                parts = name.rsplit(None, 2)
+                if len(parts) == 3 and parts[1].isdigit() and parts[2].isdigit():
+                    name = parts[0]
+                    STREET_SIZES[name] = (int(parts[1]), int(parts[2]))
+                names.add(name)
     return names
 
 
@@ -1581,6 +1595,9 @@ def draw(name, w, h, dw, dh):
 
 def size_for(name, table):
     """(file w, file h, drawn w, drawn h)"""
+    if name in STREET_SIZES:
+        w, h = STREET_SIZES[name]
+        return w, h, w, h
     if name in table:
         w, h, dw, dh, ui = table[name]
         if ui:  # a screen picture: any file size; the size it is drawn at, kept small

@@ -211,10 +211,7 @@ class KitchenBuilder {
       street::stations::LevelSource source = street::stations::LevelSources(
           root_->transform(), L_, "toppingTrays", t, "ToppingTray", {spec.id, spec.station, spec.word}, kStreet);
       *lists[t] = source.sources;
-      // The kitchen shows a tray's decorations of the bought level, and the
-      // topping of that level with them: the one whose name it answers to.
       *chunks[t] = source.chunks;
-      for (size_t l = 0; l < chunks[t]->size() && l < lists[t]->size(); ++l) (*chunks[t])[l].push_back((*lists[t])[l]);
     }
     out_.plateChunk = street::stations::PlateStack(root_->transform(), L_, out_.plateSprites);
   }

@@ -12,7 +12,9 @@
 
 #include "scenes/sandwichstreet/SandwichStreet.h"
 
+#include <algorithm>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -144,6 +147,7 @@ class KitchenBuilder {
           if (dish) {
             go->transform()->set_localScale({kSandwichCalloutScale, kSandwichCalloutScale, 1});
             Draw(go, out_.basePlateSprite, 3);
+            CalloutLayers(go, productId);
           } else if (productId == Products::Cola) {
             Draw(go, out_.colaDeliverySprite[0], 9);
           } else if (productId == Products::Cookies) {
@@ -195,6 +199,24 @@ class KitchenBuilder {
     out_.basePlateObj = Local("BasePlate", root_->transform());
     Draw(out_.basePlateObj, out_.basePlateSprite, kPlateOrder);
     out_.basePlateObj->SetActive(false);
+  }
+
+  // A sandwich's callout: the layers of its recipe on the plate, stacked
+  // from the bottom slice up, each with its ingredient's id so the order
+  // builder paints it with the grilled picture of the bought level.
+  void CalloutLayers(GameObject* sandwich, int productId) {
+    const std::span<const int> recipe = DishTemplates::IngredientsOf(productId);
+    const float rise = kLayerRise * PlateSize().y;
+    float y = 0;
+    int order = 4;
+    for (int k = kLayerSlots - 1; k >= 0; --k) {
+      const LayerSpec& spec = kLayers[k];
+      if (spec.id != -1 && std::find(recipe.begin(), recipe.end(), spec.id) == recipe.end()) continue;
+      GameObject* layer = Local(spec.name, sandwich->transform(), {0, y, 0});
+      Draw(layer, (out_.*spec.art).cooked[0], order++);
+      layer->AddComponent<IngredientDetails>()->ID = spec.id;
+      y += rise;
+    }
   }
 
   // A sandwich "Item"'s eight layer slots, hidden.

@@ -8,7 +8,9 @@ using street::StreetLayout;
 // ingredient trays and the cookie tray just below the counter (y 470); the
 // four plates and the sandwich grill with its four slots (y 585); the soup
 // pot with its bowls and the dust bin (y 675); the cola dispensers stand in
-// a column on the right.
+// a column on the right. The bottom-left corner is left to the level HUD's
+// mission button (x up to 120, y from 600): the soup pot starts right of it,
+// or the button would take every tap meant for the soup.
 const street::PlacementTable& SandwichStreetTable::BuiltIn() {
   static const street::PlacementTable table = StreetLayout::WithSharedStations({
       // Bread, cheese, avocado, tomato, lettuce, ham, onion.
@@ -19,8 +21,8 @@ const street::PlacementTable& SandwichStreetTable::BuiltIn() {
       {"grill", {{{700, 588}}, {420, 100}}},
       {"grillSlots", {StreetLayout::Row(560, 94, 4, 588), {88, 78}}},
       // Soup: the pot and the bowls it fills.
-      {"soupPot", {{{80, 672}}, {96, 72}}},
-      {"soupBowls", {StreetLayout::Row(180, 74, 4, 675), {64, 48}}},
+      {"soupPot", {{{185, 672}}, {96, 72}}},
+      {"soupBowls", {StreetLayout::Row(285, 74, 4, 675), {64, 48}}},
       // Cola.
       {"colaMachines", {{{1205, 445}, {1205, 550}, {1205, 655}}, {100, 96}}},
       {"colaCups", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},

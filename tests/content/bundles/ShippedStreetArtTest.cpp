@@ -51,8 +51,18 @@ std::set<std::string> StreetArtNames(int street) {
   std::set<std::string> names = KitchenArtNames(street);
   std::ifstream list(bundle_test::fs::path(Assets()) / ".." / "tools" / "placeholder_art" / "streets" /
                      ("Street" + std::to_string(street) + ".txt"));
-  for (std::string line; std::getline(list, line);)
-    if (!line.empty() && line[0] != '#') names.insert(line);
+  // A line is a name (which may hold blanks), and may give the picture's
+  // size after it: two numbers.
+  auto number = [](const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t h = line.rfind(' ');
+    const size_t w = h == std::string::npos || h == 0 ? std::string::npos : line.rfind(' ', h - 1);
+    if (w != std::string::npos && number(line.substr(w + 1, h - w - 1)) && number(line.substr(h + 1))) line.resize(w);
+    names.insert(line);
+  }
   return names;
 }
 

@@ -191,16 +191,17 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
     int id;
     std::string scene;
   };
-  for (const Row& row : std::vector<Row>{{0, "City1"}, {1, "City2"}, {2, "City3"}, {3, "City4"}, {5, "City6"}}) {
+  for (const Row& row : std::vector<Row>{{0, "City1"}, {1, "City2"}, {2, "City3"}, {3, "City4"}, {4, "City5"}, {5, "City6"}}) {
     const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
     ASSERT_NE(s, nullptr) << row.id;
     EXPECT_EQ(s->scene, row.scene);
     EXPECT_NE(s->markLessonsDone, nullptr);
     EXPECT_NE(autoplay::ReaderFor(row.id), nullptr) << row.id;
   }
-  EXPECT_EQ(autoplay::FindStreet(4), nullptr);
-  EXPECT_EQ(autoplay::ReaderFor(4), nullptr);
-  EXPECT_EQ(autoplay::PlayableStreets(), "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 5 (oriental)");
+  // The barbecue street has no kitchen the bot reads.
+  EXPECT_EQ(autoplay::FindStreet(6), nullptr);
+  EXPECT_EQ(autoplay::ReaderFor(6), nullptr);
+  EXPECT_EQ(autoplay::PlayableStreets(), "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental)");
 
   // The levels each street's block of the packaged level data holds, from
   // level 1 on: "Level" + (level + street * 40).
@@ -209,7 +210,7 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
   std::ifstream in(std::string(assets) + "/resources/LevelData/CityLevelData.txt");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const engine::JsonNode data = engine::JsonNode::Parse(text);
-  for (int street : {0, 1, 2, 3, 5}) {
+  for (int street : {0, 1, 2, 3, 4, 5}) {
     int held = 0;
     while (held < 40 && data.Find("Level" + std::to_string(held + 1 + street * 40))) ++held;
     EXPECT_EQ(autoplay::GeneratedLevels(street), held) << street;

@@ -113,11 +113,12 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
 
   // 4: the three slot anchors of the callout. The order builder puts an item
   // at its anchor's own position in the character, so the anchors' parent
-  // stays at the character's origin and the anchors sit in the callout.
+  // stays at the character's origin and the anchors sit in the callout. The
+  // sandwich street's sandwiches take their slots by the name "Main Item pos".
   GameObject* slots = Part("Item Pos", t, {0, 0, 0});
   const float slotY[] = {0.76f, 0.0f, -0.76f};
-  for (int n = 0; n < 3; ++n)
-    Part("Item pos" + std::to_string(n + 1), slots->transform(), {-1.65f, 0.6f + slotY[n], 0});
+  for (const char* anchor : {"Item pos", "Main Item pos"})
+    for (int n = 0; n < 3; ++n) Part(anchor + std::to_string(n + 1), slots->transform(), {-1.65f, 0.6f + slotY[n], 0});
 
   // 5, 6: the dessert callout.
   Part("Special Item Pos", t, {1.6f, 0.9f, 0});

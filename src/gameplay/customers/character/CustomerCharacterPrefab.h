@@ -14,7 +14,9 @@
 //   2 "WaitingBar"             the bar frame; child 0 the patience bar, child 1
 //                              the festival's bar
 //   3 "SpecialItemWaitingBar"  the dessert bar's frame and its bar
-//   4 "Item Pos"               the slot anchors "Item pos1" to "Item pos3"
+//   4 "Item Pos"               the slot anchors "Item pos1" to "Item pos3",
+//                              and "Main Item pos1" to "Main Item pos3"
+//                              where the sandwich street's sandwiches go
 //   5 "Special Item Pos"       where a dessert callout goes
 //   6 "SpecialItemBg"          the dessert callout background
 //   7 "Emoticon"               the emoticon bubble

@@ -38,7 +38,9 @@ class WalkTest : public CharacterTest {
 
 // The order builder puts a callout item at its slot anchor's own position
 // in the character: the anchors used to sit under a parent moved to the
-// callout, so the bakery's cakes showed on the customers' faces.
+// callout, so the bakery's cakes showed on the customers' faces. The
+// sandwich street's sandwiches have anchors of their own name, which the
+// prefab used to lack: a sandwich order showed on the customer's body.
 TEST_F(WalkTest, ThePrefabsSlotAnchorsLieInItsOrderCallout) {
   engine::GameObject* figure = InstantiateCustomerCharacter(3);
   ASSERT_NE(figure, nullptr);
@@ -48,9 +50,11 @@ TEST_F(WalkTest, ThePrefabsSlotAnchorsLieInItsOrderCallout) {
   ASSERT_NE(slots, nullptr);
   const engine::Vector3 middle = callout->localPosition();
   const engine::Vector3 size = callout->localScale();
-  for (int n = 1; n <= 3; ++n) {
-    SCOPED_TRACE(n);
-    engine::Transform* slot = slots->Find("Item pos" + std::to_string(n));
+  for (int k = 0; k < 6; ++k) {
+    const int n = k % 3 + 1;
+    const std::string name = (k < 3 ? "Item pos" : "Main Item pos") + std::to_string(n);
+    SCOPED_TRACE(name);
+    engine::Transform* slot = slots->Find(name);
     ASSERT_NE(slot, nullptr);
     const engine::Vector3 at = slot->localPosition();
     EXPECT_LT(std::abs(at.x - middle.x), size.x / 2) << "x " << at.x;

@@ -1,0 +1,298 @@
+// The sandwich street's station reader, written against the names of
+// scenes/sandwichstreet/SandwichStreet.h: the plates "Plate1".."Plate4" and
+// the sandwich on each (its "Item" and the shown layers "Bread", "Cheese",
+// "Avocado", "Tomato", "Lettuce", "Ham", "Onion" under it), the ingredient
+// trays "Ingredient_<Word>_<L>" of the bought level, the grill slots
+// "Pan_00".."Pan_03" under "Grill" with the sandwich on each (its "Item",
+// taking a touch once grilled; its bread's picture grilled or burnt), the
+// colas ready as "Main Beverage", the soup pot "Appetizer_Raw" and the soup
+// bowls' soups, the cookie tray "SpecialItem Parent" and the dust bin.
+//
+// A tap on the bread lays a slice on the first free plate; a filling is
+// dragged onto the plate; a sandwich stacked in full is dragged onto a free
+// grill slot, and once grilled it is served from the grill. Colas, soups and
+// cookies are served as they are ready.
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "autoplay/Readers.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+
+namespace autoplay {
+
+namespace {
+
+using engine::GameObject;
+using namespace look;
+
+constexpr int kStreet = 4;
+constexpr int kCola = 186;
+constexpr int kSoup = 187;
+constexpr int kCookies = 188;
+constexpr int kFillings = 6;
+// The fillings in the kitchen's tray order; the layer objects and the trays
+// are named by the word.
+constexpr const char* kFillingWords[kFillings] = {"Cheese", "Avocado", "Tomato", "Lettuce", "Ham", "Onion"};
+constexpr int kFillingIds[kFillings] = {Ingredients::Ingredient_SandwichCheese, Ingredients::Ingredient_SandwichAvocado,
+                                        Ingredients::Ingredient_SandwichTomato, Ingredients::Ingredient_SandwichLettuce,
+                                        Ingredients::Ingredient_SandwichHam,    Ingredients::Ingredient_SandwichOnion};
+// Screen pixels a carried item rides above the finger (the kitchen's offsetY
+// on the 720-pixel reference screen, a phone's 7 %).
+constexpr float kCarryLift = 50.0f;
+
+using Fillings = std::array<bool, kFillings>;
+
+struct Recipe {
+  int product = -1;
+  Fillings fillings{};
+};
+
+const std::vector<Recipe>& Menu() {
+  static const std::vector<Recipe> menu = [] {
+    std::vector<Recipe> out;
+    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet)) {
+      Recipe r;
+      r.product = t.productId;
+      bool bread = false;
+      for (int id : t.ingredients) {
+        bread = bread || id == Ingredients::Ingredient_SandwichBread;
+        for (int f = 0; f < kFillings; ++f)
+          if (id == kFillingIds[f]) r.fillings[static_cast<size_t>(f)] = true;
+      }
+      if (bread) out.push_back(r);
+    }
+    return out;
+  }();
+  return menu;
+}
+const Recipe* RecipeOf(int product) {
+  for (const Recipe& r : Menu())
+    if (r.product == product) return &r;
+  return nullptr;
+}
+
+// A sandwich as its shown layers spell it.
+struct Sandwich {
+  GameObject* item = nullptr;
+  bool bread = false;  // none: no sandwich
+  Fillings fillings{};
+  int product() const {
+    if (!bread) return -1;
+    for (const Recipe& r : Menu())
+      if (r.fillings == fillings) return r.product;
+    return -1;
+  }
+  bool FitsTowards(const Recipe& r) const {
+    if (!bread) return false;
+    for (int f = 0; f < kFillings; ++f)
+      if (fillings[f] && !r.fillings[f]) return false;
+    return true;
+  }
+  int layers() const { return static_cast<int>(std::count(fillings.begin(), fillings.end(), true)); }
+};
+
+Sandwich ReadSandwich(GameObject* item) {
+  Sandwich s;
+  s.item = item;
+  if (!Shown(item)) return s;
+  s.bread = Shown(Child(item, "Bread"));
+  for (int f = 0; f < kFillings; ++f) s.fillings[static_cast<size_t>(f)] = Shown(Child(item, kFillingWords[f]));
+  return s;
+}
+
+struct Plate {
+  GameObject* plate = nullptr;
+  Sandwich sandwich;
+};
+
+struct Slot {
+  GameObject* slot = nullptr;
+  bool free = false;  // takes a sandwich
+  Sandwich sandwich;
+  bool grilled = false;  // taking a touch, not burnt
+  bool burnt = false;
+};
+
+struct View {
+  std::vector<Plate> plates;  // unlocked, in slab order
+  std::vector<Slot> slots;    // shown, in order
+  GameObject* bread = nullptr;
+  GameObject* filling[kFillings] = {};
+  std::vector<GameObject*> colas;
+  std::vector<GameObject*> soups;
+  GameObject* potStart = nullptr;
+  bool potBusy = false;
+  GameObject* cookies = nullptr;
+  GameObject* dustBin = nullptr;
+};
+
+View SeeKitchen() {
+  View v;
+  GameObject* kitchen = GameObject::Find("Kitchen");
+  if (!Shown(kitchen)) return v;
+  if (GameObject* plates = Child(kitchen, "Plates")) {
+    for (int i = 1;; ++i) {
+      GameObject* plate = Child(plates, "Plate" + std::to_string(i));
+      if (plate == nullptr) break;
+      // A locked plate wears its lock.
+      if (!Touchable(plate) || Shown(Child(plate, "Lock"))) continue;
+      v.plates.push_back({plate, ReadSandwich(Child(plate, "Item"))});
+    }
+  }
+  if (GameObject* grill = Child(kitchen, "Grill"); Shown(grill)) {
+    for (int i = 0; i < grill->transform()->childCount(); ++i) {
+      GameObject* slot = ChildAt(grill, i);
+      if (!Shown(slot) || !StartsWith(slot->name(), "Pan_0")) continue;
+      Slot s;
+      s.slot = slot;
+      s.sandwich = ReadSandwich(Child(slot, "Item"));
+      if (s.sandwich.bread) {
+        const std::string bread = SpriteName(Child(s.sandwich.item, "Bread"));
+        s.burnt = Has(bread, "Burn");
+        s.grilled = !s.burnt && Touchable(s.sandwich.item);
+      } else {
+        s.free = Touchable(slot);
+      }
+      v.slots.push_back(s);
+    }
+  }
+  v.bread = ShownStation(Child(kitchen, "BreadTray"), "Ingredient_Bread_");
+  for (int f = 0; f < kFillings; ++f)
+    v.filling[f] = ShownStation(Child(kitchen, std::string(kFillingWords[f]) + "Tray"),
+                                std::string("Ingredient_") + kFillingWords[f] + "_");
+  v.colas = ReadyDrinks(Child(kitchen, "BeverageManager"));
+  const AppetizerView pot = ReadAppetizer(Child(kitchen, "SoupPot"), "SoupBowl", "Pot");
+  v.potStart = pot.start;
+  v.soups = pot.ready;
+  v.potBusy = pot.busy;
+  v.cookies = StockedTray(Child(kitchen, "CookiesStation/SpecialItem Parent"));
+  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
+  return v;
+}
+
+GameObject* FreeSlot(const View& v) {
+  for (const Slot& s : v.slots)
+    if (s.free) return s.slot;
+  return nullptr;
+}
+bool FreePlate(const View& v) {
+  for (const Plate& p : v.plates)
+    if (!p.sandwich.bread) return true;
+  return false;
+}
+
+Gesture Choose(const View& v, const Counter& c) {
+  if (!c.coins.empty()) return TapOn(c.coins.front(), "coins");
+  if (c.customers.empty()) return {};
+
+  for (const Slot& s : v.slots)
+    if (s.burnt && v.dustBin && Touchable(s.sandwich.item)) return DragTo(s.sandwich.item, v.dustBin, "burnt sandwich");
+
+  // Serve what is ready, to the customer whose patience runs out first.
+  for (const Customer& customer : c.customers) {
+    for (int want : customer.wants) {
+      if (want == kCola && !v.colas.empty()) return DragTo(v.colas.front(), customer.character, "cola");
+      if (want == kSoup && !v.soups.empty()) return DragTo(v.soups.front(), customer.character, "soup");
+      if (want == kCookies && v.cookies) return DragTo(v.cookies, customer.character, "cookies");
+      for (const Slot& s : v.slots)
+        if (s.grilled && s.sandwich.product() == want)
+          return DragTo(s.sandwich.item, customer.character, "sandwich " + std::to_string(want));
+    }
+  }
+
+  // The sandwiches wanted that no grill slot toasts yet, each given a plate
+  // whose sandwich is on its way to it, the most stacked first.
+  std::vector<const Recipe*> orders;
+  std::vector<bool> slotUsed(v.slots.size(), false);
+  for (const Customer& customer : c.customers)
+    for (int want : customer.wants) {
+      const Recipe* r = RecipeOf(want);
+      if (r == nullptr) continue;
+      bool grilling = false;
+      for (size_t s = 0; s < v.slots.size() && !grilling; ++s)
+        if (!slotUsed[s] && !v.slots[s].burnt && v.slots[s].sandwich.product() == want) grilling = slotUsed[s] = true;
+      if (!grilling) orders.push_back(r);
+    }
+  std::vector<int> plateOf(orders.size(), -1);
+  std::vector<bool> plateUsed(v.plates.size(), false);
+  for (size_t o = 0; o < orders.size(); ++o) {
+    int best = -1;
+    for (size_t p = 0; p < v.plates.size(); ++p) {
+      const Sandwich& s = v.plates[p].sandwich;
+      if (plateUsed[p] || !s.FitsTowards(*orders[o])) continue;
+      if (best < 0 || s.layers() > v.plates[static_cast<size_t>(best)].sandwich.layers()) best = static_cast<int>(p);
+    }
+    if (best >= 0) {
+      plateOf[o] = best;
+      plateUsed[static_cast<size_t>(best)] = true;
+    }
+  }
+
+  // Stack those sandwiches, and one stacked in full goes on the grill.
+  for (size_t o = 0; o < orders.size(); ++o) {
+    if (plateOf[o] < 0) continue;
+    const Plate& plate = v.plates[static_cast<size_t>(plateOf[o])];
+    const Recipe& r = *orders[o];
+    if (plate.sandwich.fillings == r.fillings) {
+      if (GameObject* slot = FreeSlot(v)) return DragTo(plate.plate, slot, "grill");
+      continue;
+    }
+    for (int f = 0; f < kFillings; ++f)
+      if (r.fillings[f] && !plate.sandwich.fillings[f] && v.filling[f])
+        return DragTo(v.filling[f], plate.plate, "filling");
+  }
+
+  // A fresh slice of bread for a sandwich that has no plate; a sandwich
+  // nobody wants gives its plate up when no plate is free.
+  for (size_t o = 0; o < orders.size(); ++o) {
+    if (plateOf[o] >= 0) continue;
+    if (FreePlate(v)) {
+      if (v.bread) return TapOn(v.bread, "bread");
+      continue;
+    }
+    if (v.dustBin)
+      for (size_t p = 0; p < v.plates.size(); ++p)
+        if (!plateUsed[p] && v.plates[p].sandwich.bread)
+          return DragTo(v.plates[p].plate, v.dustBin, "unwanted sandwich");
+  }
+
+  // Soup: the pot fills its bowls at a time.
+  int soups = 0;
+  for (const Customer& customer : c.customers)
+    soups += static_cast<int>(std::count(customer.wants.begin(), customer.wants.end(), kSoup));
+  if (soups > static_cast<int>(v.soups.size()) && v.potStart && !v.potBusy) return TapOn(v.potStart, "soup on");
+  return {};
+}
+
+class SandwichReader : public StationReader {
+ public:
+  int SpecialItem() const override { return kCookies; }
+  void See() override { view_ = SeeKitchen(); }
+  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
+  // The street's lessons hold only for their messages; the bot reads them
+  // and taps on.
+  bool LessonAsks(InGameBoardingIDs) const override { return false; }
+  Gesture Lesson(InGameBoardingIDs, const Counter&) override { return {}; }
+  // A plate without a sandwich: a touch there picks nothing up.
+  GameObject* ReadOnTarget() override {
+    for (const Plate& p : view_.plates)
+      if (!p.sandwich.bread) return p.plate;
+    return view_.plates.empty() ? nullptr : view_.plates.front().plate;
+  }
+  float CarryLift() const override { return kCarryLift; }
+
+ private:
+  View view_;
+};
+
+}  // namespace
+
+std::unique_ptr<StationReader> MakeSandwichReader() { return std::make_unique<SandwichReader>(); }
+
+}  // namespace autoplay
