@@ -103,15 +103,7 @@ struct Stop {
   bool nextOpen = false;
   // Shows only while this holds as well.
   bool (*when)() = nullptr;
-  // Its tap may open a street whose art comes over the network: it is not
-  // tapped again before the wait for that art is over.
-  bool opensStreetArt = false;
 };
-
-// The wall-clock seconds a street's opening may wait for its art (the city
-// map waits 30 s) and a little more. A second tap meanwhile would begin the
-// opening, and its wait, afresh.
-constexpr float kStreetArtWallSeconds = 35.0f;
 
 // The highest open level of the first street.
 int FirstStreetOpenLevel() { return Global::latestLevelUnlocked.empty() ? 1 : Global::latestLevelUnlocked[0]; }
@@ -260,9 +252,6 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
     stops.push_back({"achievements", Act::Tap, true, "MainMenu", "Achievement_1/Row/ClaimButton"});
     stops.push_back({"achievement claimed", Act::Finish, true, "MainMenu", "", false, 0, &FirstAchievementClaimed});
   }
-  // A later street's play button may wait for the street's art.
-  if (street.id != kDefaultStreet)
-    for (Stop& stop : stops) stop.opensStreetArt = stop.button == CityMapButton(street);
   return stops;
 }
 
@@ -500,7 +489,6 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   WallClock::time_point progressAtWall = WallClock::now();
   auto wallSince = [](WallClock::time_point at) { return std::chrono::duration<float>(WallClock::now() - at).count(); };
   float tappedAt = -1;  // when the reached stop's button was last tapped
-  WallClock::time_point tappedAtWall = WallClock::now();
   float dismissedAt = -1;   // when a popup was last closed
   int at = -1;              // the stop reached last
   float nextLookAt = 0;     // when the screen is looked at again
@@ -680,7 +668,6 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (act == Act::Tap) {
         if (target != nullptr) tap(*target);
         tappedAt = now;
-        tappedAtWall = WallClock::now();
         continue;
       }
       const bool demo = stop.act == Act::PlayDemo;
@@ -703,15 +690,13 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     // while a street's art is on its way: the player watches its download
     // popup, and a second tap would start the fetch over.
     if (!lesson && at >= 0 && ActAt(stops[static_cast<size_t>(at)], options) == Act::Tap &&
-        now - tappedAt >= options.retapSeconds && !StreetArtOnItsWay() &&
-        (!stops[static_cast<size_t>(at)].opensStreetArt || wallSince(tappedAtWall) >= kStreetArtWallSeconds)) {
+        now - tappedAt >= options.retapSeconds && !StreetArtOnItsWay()) {
       const Tappable* again = nullptr;
       if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");
         print("retap " + again->path);
         tap(*again);
         tappedAt = now;
-        tappedAtWall = WallClock::now();
         continue;
       }
     }
