@@ -488,7 +488,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   using WallClock = std::chrono::steady_clock;
   WallClock::time_point progressAtWall = WallClock::now();
   auto wallSince = [](WallClock::time_point at) { return std::chrono::duration<float>(WallClock::now() - at).count(); };
-  float tappedAt = -1;  // when the reached stop's button was last tapped
+  float tappedAt = -1;      // when the reached stop's button was last tapped
   float dismissedAt = -1;   // when a popup was last closed
   int at = -1;              // the stop reached last
   float nextLookAt = 0;     // when the screen is looked at again

@@ -191,7 +191,8 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
     int id;
     std::string scene;
   };
-  for (const Row& row : std::vector<Row>{{0, "City1"}, {1, "City2"}, {2, "City3"}, {3, "City4"}, {4, "City5"}, {5, "City6"}}) {
+  for (const Row& row :
+       std::vector<Row>{{0, "City1"}, {1, "City2"}, {2, "City3"}, {3, "City4"}, {4, "City5"}, {5, "City6"}}) {
     const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
     ASSERT_NE(s, nullptr) << row.id;
     EXPECT_EQ(s->scene, row.scene);
