@@ -167,8 +167,7 @@ View SeeKitchen(const PanStreet& street) {
   }
   if (GameObject* cooker = Child(kitchen, "AutoCooker"); Shown(cooker))
     for (int m = 0; m < kMains; ++m)
-      if (GameObject* pan =
-              Child(cooker, std::string("AutoCooker") + street.mainWords[static_cast<size_t>(m)] + "Pan"))
+      if (GameObject* pan = Child(cooker, std::string("AutoCooker") + street.mainWords[static_cast<size_t>(m)] + "Pan"))
         ReadCooked(street, ChildAt(pan, 0), v);
   if (GameObject* warmer = Child(kitchen, "FoodWarmer"); Shown(warmer))
     for (int i = 0; i < warmer->transform()->childCount(); ++i) {

@@ -116,13 +116,13 @@ struct PanStreet {
   int street = -1;
   SideNames sides;
   SideStations stations;
-  int firstMain = -1;     // the main items' ingredient ids, in a row
-  int firstTopping = -1;  // the toppings' ingredient ids, in a row
-  Names mainWords{};      // "Quesadilla": the cooked item, "<word>_Burnt", "<word>RawStation"
-  Names mainPieces{};     // the main item's piece shown on the dish
-  Names toppingPieces{};  // the toppings' pieces shown on the dish
-  Names toppingSources{};   // the topping trays' per-level objects' prefix
-  Names toppingStations{};  // the topping trays
+  int firstMain = -1;           // the main items' ingredient ids, in a row
+  int firstTopping = -1;        // the toppings' ingredient ids, in a row
+  Names mainWords{};            // "Quesadilla": the cooked item, "<word>_Burnt", "<word>RawStation"
+  Names mainPieces{};           // the main item's piece shown on the dish
+  Names toppingPieces{};        // the toppings' pieces shown on the dish
+  Names toppingSources{};       // the topping trays' per-level objects' prefix
+  Names toppingStations{};      // the topping trays
   const char* burntWhy = "";    // a burnt main item into the bin
   const char* mainWhy = "";     // a main item onto its plate
   const char* panWhy = "";      // a raw main item onto a pan
