@@ -147,18 +147,12 @@ View SeeKitchen() {
   View v;
   GameObject* kitchen = GameObject::Find("Kitchen");
   if (!Shown(kitchen)) return v;
-  if (GameObject* plates = Child(kitchen, "Plates")) {
-    for (int i = 1;; ++i) {
-      GameObject* worktop = Child(plates, "Plate" + std::to_string(i));
-      if (worktop == nullptr) break;
-      // A locked worktop wears its lock; a lifted cake has left its worktop.
-      if (!Touchable(worktop) || Shown(Child(worktop, "Lock"))) continue;
-      Worktop w;
-      w.worktop = worktop;
-      w.shape = i - 1 < kFirstRoundWorktop ? 0 : 1;
-      w.cake = ReadCake(Child(worktop, "Item"));
-      v.worktops.push_back(w);
-    }
+  for (const PlatePlace& place : UnlockedPlates(kitchen)) {
+    Worktop w;
+    w.worktop = place.plate;
+    w.shape = place.number - 1 < kFirstRoundWorktop ? 0 : 1;
+    w.cake = ReadCake(Child(place.plate, "Item"));
+    v.worktops.push_back(w);
   }
   if (GameObject* oven = Child(kitchen, "BakeryOven"); Shown(oven)) {
     for (int i = 0; i < oven->transform()->childCount(); ++i) {
@@ -178,7 +172,7 @@ View SeeKitchen() {
     v.dressing[d] =
         ShownStation(Child(kitchen, std::string(kDressingNames[d]) + "Bowl"), std::string(kDressingNames[d]) + "_");
   v.sides = ReadSides(kitchen, kSideStations);
-  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
+  v.dustBin = DustBin(kitchen);
   return v;
 }
 

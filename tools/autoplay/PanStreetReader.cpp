@@ -133,26 +133,20 @@ View SeeKitchen(const PanStreet& street) {
   View v;
   GameObject* kitchen = GameObject::Find("Kitchen");
   if (!Shown(kitchen)) return v;
-  if (GameObject* plates = Child(kitchen, "Plates")) {
-    for (int i = 1;; ++i) {
-      GameObject* plate = Child(plates, "Plate" + std::to_string(i));
-      if (plate == nullptr) break;
-      // A locked plate wears its lock; a lifted dish has left its plate.
-      if (!Touchable(plate) || Shown(Child(plate, "Lock"))) continue;
-      Plate p;
-      p.plate = plate;
-      p.item = Child(plate, "Item");
-      // A served or binned dish leaves its holder shown without a picture:
-      // only a plate laid from the stack has one.
-      p.laid = Drawn(p.item) && HasPicture(p.item);
-      if (p.laid) {
-        for (int m = 0; m < kMains; ++m)
-          if (Shown(Child(p.item, street.mainPieces[static_cast<size_t>(m)]))) p.dish.main = m;
-        for (int t = 0; t < kToppings; ++t)
-          p.dish.toppings[static_cast<size_t>(t)] = Shown(Child(p.item, street.toppingPieces[static_cast<size_t>(t)]));
-      }
-      v.plates.push_back(p);
+  for (const PlatePlace& place : UnlockedPlates(kitchen)) {
+    Plate p;
+    p.plate = place.plate;
+    p.item = Child(place.plate, "Item");
+    // A served or binned dish leaves its holder shown without a picture:
+    // only a plate laid from the stack has one.
+    p.laid = Drawn(p.item) && HasPicture(p.item);
+    if (p.laid) {
+      for (int m = 0; m < kMains; ++m)
+        if (Shown(Child(p.item, street.mainPieces[static_cast<size_t>(m)]))) p.dish.main = m;
+      for (int t = 0; t < kToppings; ++t)
+        p.dish.toppings[static_cast<size_t>(t)] = Shown(Child(p.item, street.toppingPieces[static_cast<size_t>(t)]));
     }
+    v.plates.push_back(p);
   }
   v.stack = ShownStation(Child(kitchen, "PlateStack"), "PlateChunk_");
   if (GameObject* pans = Child(kitchen, "FryingPans"); Shown(pans)) {
@@ -178,7 +172,7 @@ View SeeKitchen(const PanStreet& street) {
     v.topping[t] = ShownStation(Child(kitchen, street.toppingStations[static_cast<size_t>(t)]),
                                 street.toppingSources[static_cast<size_t>(t)]);
   v.sides = ReadSides(kitchen, street.stations);
-  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
+  v.dustBin = DustBin(kitchen);
   return v;
 }
 

@@ -141,21 +141,15 @@ View SeeKitchen() {
   View v;
   GameObject* kitchen = GameObject::Find("Kitchen");
   if (!Shown(kitchen)) return v;
-  if (GameObject* plates = Child(kitchen, "Plates")) {
-    for (int i = 1;; ++i) {
-      GameObject* plate = Child(plates, "Plate" + std::to_string(i));
-      if (plate == nullptr) break;
-      // A locked plate wears its lock; a lifted pizza has left its plate.
-      if (!Touchable(plate) || Shown(Child(plate, "Lock"))) continue;
-      Plate p;
-      p.plate = plate;
-      GameObject* item = Child(plate, "Item");
-      if (Shown(item)) {
-        p.pizza = ReadPizza(item);
-        p.empty = p.pizza.base < 0;
-      }
-      v.plates.push_back(p);
+  for (const PlatePlace& place : UnlockedPlates(kitchen)) {
+    Plate p;
+    p.plate = place.plate;
+    GameObject* item = Child(place.plate, "Item");
+    if (Shown(item)) {
+      p.pizza = ReadPizza(item);
+      p.empty = p.pizza.base < 0;
     }
+    v.plates.push_back(p);
   }
   if (GameObject* oven = Child(kitchen, "PizzaOven"); Shown(oven)) {
     for (int i = 0; i < oven->transform()->childCount(); ++i) {
@@ -186,7 +180,7 @@ View SeeKitchen() {
     GameObject* piece = ChildAt(tray, i);
     if (Touchable(piece) && Drawn(piece)) v.sides.special = piece;
   }
-  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
+  v.dustBin = DustBin(kitchen);
   return v;
 }
 

@@ -1,6 +1,7 @@
 #include "autoplay/ReaderParts.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 
@@ -24,6 +25,25 @@ Gesture ServeSide(const SideNames& names, const Sides& sides, int want, GameObje
     return DragTo(sides.appetizer.ready.front(), customer, names.appetizerWhy);
   if (want == names.special && sides.special) return DragTo(sides.special, customer, names.specialWhy);
   return {};
+}
+
+std::vector<PlatePlace> UnlockedPlates(GameObject* kitchen) {
+  std::vector<PlatePlace> out;
+  GameObject* plates = Child(kitchen, "Plates");
+  if (plates == nullptr) return out;
+  for (int i = 1;; ++i) {
+    GameObject* plate = Child(plates, "Plate" + std::to_string(i));
+    if (plate == nullptr) break;
+    // A locked plate wears its lock; a lifted dish has left its plate.
+    if (!Touchable(plate) || Shown(Child(plate, "Lock"))) continue;
+    out.push_back({plate, i});
+  }
+  return out;
+}
+
+GameObject* DustBin(GameObject* kitchen) {
+  GameObject* bin = Child(kitchen, "DustBin");
+  return Touchable(bin) ? bin : nullptr;
 }
 
 int Wanted(const Counter& counter, int product) {

@@ -53,6 +53,16 @@ Gesture ServeSide(const SideNames& names, const Sides& sides, int want, engine::
 // portions than it shows ready and it stands idle; none otherwise.
 Gesture StartAppetizer(const SideNames& names, const Sides& sides, const Counter& counter);
 
+// The plate places "Plate1", "Plate2" ... under the kitchen's "Plates" that
+// are unlocked (taking a touch, their "Lock" hidden), in slab order.
+struct PlatePlace {
+  engine::GameObject* plate = nullptr;
+  int number = 0;  // 1 for "Plate1"
+};
+std::vector<PlatePlace> UnlockedPlates(engine::GameObject* kitchen);
+// The kitchen's "DustBin" while it takes a touch, else null.
+engine::GameObject* DustBin(engine::GameObject* kitchen);
+
 // How many of `product` the waiting customers want in all.
 int Wanted(const Counter& counter, int product);
 

@@ -131,15 +131,8 @@ View SeeKitchen() {
   View v;
   GameObject* kitchen = GameObject::Find("Kitchen");
   if (!Shown(kitchen)) return v;
-  if (GameObject* plates = Child(kitchen, "Plates")) {
-    for (int i = 1;; ++i) {
-      GameObject* plate = Child(plates, "Plate" + std::to_string(i));
-      if (plate == nullptr) break;
-      // A locked plate wears its lock.
-      if (!Touchable(plate) || Shown(Child(plate, "Lock"))) continue;
-      v.plates.push_back({plate, ReadSandwich(Child(plate, "Item"))});
-    }
-  }
+  for (const PlatePlace& place : UnlockedPlates(kitchen))
+    v.plates.push_back({place.plate, ReadSandwich(Child(place.plate, "Item"))});
   if (GameObject* grill = Child(kitchen, "Grill"); Shown(grill)) {
     for (int i = 0; i < grill->transform()->childCount(); ++i) {
       GameObject* slot = ChildAt(grill, i);
@@ -162,7 +155,7 @@ View SeeKitchen() {
     v.filling[f] = ShownStation(Child(kitchen, std::string(kFillingWords[f]) + "Tray"),
                                 std::string("Ingredient_") + kFillingWords[f] + "_");
   v.sides = ReadSides(kitchen, kSideStations);
-  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
+  v.dustBin = DustBin(kitchen);
   return v;
 }
 
