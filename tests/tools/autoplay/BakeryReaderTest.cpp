@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "scenes/bundledstreets/BundledStreetTestSupport.h"
+#include "tools/autoplay/ReaderTestSupport.h"
 
 namespace {
 
@@ -80,28 +81,14 @@ class BakeryReaderTest : public bundledstreettest::BundledStreetTest {
     return c;
   }
 
-  static std::string Say(const autoplay::Gesture& g) {
-    switch (g.kind) {
-      case autoplay::Gesture::Tap:
-        return "tap " + g.item->name();
-      case autoplay::Gesture::Drag:
-        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
-               g.onto->name();
-      case autoplay::Gesture::None:
-        break;
-    }
-    return "none";
-  }
   std::string Choose(const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(bakerystreet::kStreet);
-    reader->See();
-    return Say(reader->Choose(counter));
+    return autoplaytest::ChooseOn(bakerystreet::kStreet, counter);
   }
   std::string Lesson(InGameBoardingIDs step, const autoplay::Counter& counter) {
     auto reader = autoplay::ReaderFor(bakerystreet::kStreet);
     EXPECT_TRUE(reader->LessonAsks(step));
     reader->See();
-    return Say(reader->Lesson(step, counter));
+    return autoplaytest::Say(reader->Lesson(step, counter));
   }
 };
 

@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "scenes/bundledstreets/BundledStreetTestSupport.h"
 #include "scenes/orientalstreet/OrientalStreet.h"
+#include "tools/autoplay/ReaderTestSupport.h"
 
 namespace {
 
@@ -81,20 +82,7 @@ class OrientalReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   std::string Choose(const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(orientalstreet::kStreet);
-    if (!reader) return "no reader";
-    reader->See();
-    const autoplay::Gesture g = reader->Choose(counter);
-    switch (g.kind) {
-      case autoplay::Gesture::Tap:
-        return "tap " + g.item->name();
-      case autoplay::Gesture::Drag:
-        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
-               g.onto->name();
-      case autoplay::Gesture::None:
-        break;
-    }
-    return "none";
+    return autoplaytest::ChooseOn(orientalstreet::kStreet, counter);
   }
 
   orientalstreet::OrientalStreet oriental;

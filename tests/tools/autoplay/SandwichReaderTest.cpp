@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 #include "scenes/bundledstreets/BundledStreetTestSupport.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
+#include "tools/autoplay/ReaderTestSupport.h"
 
 namespace {
 
@@ -83,20 +84,7 @@ class SandwichReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   std::string Choose(const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(sandwichstreet::kStreet);
-    if (!reader) return "no reader";
-    reader->See();
-    const autoplay::Gesture g = reader->Choose(counter);
-    switch (g.kind) {
-      case autoplay::Gesture::Tap:
-        return "tap " + g.item->name();
-      case autoplay::Gesture::Drag:
-        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
-               g.onto->name();
-      case autoplay::Gesture::None:
-        break;
-    }
-    return "none";
+    return autoplaytest::ChooseOn(sandwichstreet::kStreet, counter);
   }
 
   sandwichstreet::SandwichStreet s;

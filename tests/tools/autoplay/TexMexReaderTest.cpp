@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "scenes/bundledstreets/BundledStreetTestSupport.h"
+#include "tools/autoplay/ReaderTestSupport.h"
 
 namespace {
 
@@ -81,19 +82,7 @@ class TexMexReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   std::string Choose(const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(maxiconstreet::kStreet);
-    reader->See();
-    const autoplay::Gesture g = reader->Choose(counter);
-    switch (g.kind) {
-      case autoplay::Gesture::Tap:
-        return "tap " + g.item->name();
-      case autoplay::Gesture::Drag:
-        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
-               g.onto->name();
-      case autoplay::Gesture::None:
-        break;
-    }
-    return "none";
+    return autoplaytest::ChooseOn(maxiconstreet::kStreet, counter);
   }
 };
 
