@@ -81,11 +81,7 @@ const std::vector<Recipe>& Menu() {
   }();
   return menu;
 }
-const Recipe* RecipeOf(int product) {
-  for (const Recipe& r : Menu())
-    if (r.product == product) return &r;
-  return nullptr;
-}
+const Recipe* RecipeOf(int product) { return RecipeIn(Menu(), product); }
 
 // A cake as it shows on a worktop or in a slot.
 struct Cake {

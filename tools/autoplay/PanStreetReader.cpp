@@ -61,12 +61,6 @@ Menu ReadMenu(const PanStreet& street) {
   }
   return out;
 }
-const Recipe* RecipeOf(const Menu& menu, int product) {
-  for (const Recipe& r : menu)
-    if (r.product == product) return &r;
-  return nullptr;
-}
-
 // A dish as it shows on a plate.
 struct Dish {
   int main = -1;
@@ -202,7 +196,7 @@ Gesture Choose(const PanStreet& street, const Menu& menu, const View& v, const C
   // The dishes wanted, each given a plate whose dish is on its way to it,
   // the most advanced first.
   const std::vector<const Recipe*> orders = OrdersToMake<Recipe>(
-      c, 0, [&](int want) { return RecipeOf(menu, want); }, [](size_t, int) { return false; });
+      c, 0, [&](int want) { return RecipeIn(menu, want); }, [](size_t, int) { return false; });
   const PlateMatch match = MatchPlates(
       orders.size(), v.plates.size(),
       [&](size_t o, size_t p) { return v.plates[p].laid && v.plates[p].dish.FitsTowards(*orders[o]); },

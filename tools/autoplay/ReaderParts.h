@@ -66,6 +66,15 @@ engine::GameObject* DustBin(engine::GameObject* kitchen);
 // How many of `product` the waiting customers want in all.
 int Wanted(const Counter& counter, int product);
 
+// The recipe of `product` on a street's menu (recipes with a `product`);
+// null when the menu has none.
+template <class Recipe>
+const Recipe* RecipeIn(const std::vector<Recipe>& menu, int product) {
+  for (const Recipe& r : menu)
+    if (r.product == product) return &r;
+  return nullptr;
+}
+
 // The dishes the waiting customers want, in their order, less one for each
 // of `slots` places (a grill slot, an oven slot) that already holds it:
 // `recipeOf(want)` the dish's recipe (null: not a dish of the kitchen),
