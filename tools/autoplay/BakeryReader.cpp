@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/Readers.h"
+#include "autoplay/ReaderParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -36,9 +36,8 @@ using namespace look;
 using Step = InGameBoardingIDs;
 
 constexpr int kStreet = 3;
-constexpr int kHotChocolate = 130;
-constexpr int kWaffle = 131;
-constexpr int kDonut = 132;
+constexpr SideNames kSides = {130, 131, 132, "hot chocolate", "waffle", "donut", "waffle maker on"};
+constexpr SideStations kSideStations = {"WaffleMaker", "WafflePlate", "Maker", "DonutStation/Donut Parent"};
 constexpr int kShapes = 2;  // 0 square, 1 round
 constexpr int kDressings = 6;
 constexpr int kButterCream = 0;  // the dressing every cake takes before the oven
@@ -82,11 +81,7 @@ const std::vector<Recipe>& Menu() {
   }();
   return menu;
 }
-const Recipe* RecipeOf(int product) {
-  for (const Recipe& r : Menu())
-    if (r.product == product) return &r;
-  return nullptr;
-}
+const Recipe* RecipeOf(int product) { return RecipeIn(Menu(), product); }
 
 // A cake as it shows on a worktop or in a slot.
 struct Cake {
@@ -140,11 +135,7 @@ struct View {
   std::vector<Slot> slots;
   GameObject* base[kShapes] = {nullptr, nullptr};
   GameObject* dressing[kDressings] = {};
-  std::vector<GameObject*> chocolate;
-  std::vector<GameObject*> waffles;
-  GameObject* makerStart = nullptr;
-  bool makerBusy = false;
-  GameObject* donuts = nullptr;
+  Sides sides;
   GameObject* dustBin = nullptr;
 };
 
@@ -152,18 +143,12 @@ View SeeKitchen() {
   View v;
   GameObject* kitchen = GameObject::Find("Kitchen");
   if (!Shown(kitchen)) return v;
-  if (GameObject* plates = Child(kitchen, "Plates")) {
-    for (int i = 1;; ++i) {
-      GameObject* worktop = Child(plates, "Plate" + std::to_string(i));
-      if (worktop == nullptr) break;
-      // A locked worktop wears its lock; a lifted cake has left its worktop.
-      if (!Touchable(worktop) || Shown(Child(worktop, "Lock"))) continue;
-      Worktop w;
-      w.worktop = worktop;
-      w.shape = i - 1 < kFirstRoundWorktop ? 0 : 1;
-      w.cake = ReadCake(Child(worktop, "Item"));
-      v.worktops.push_back(w);
-    }
+  for (const PlatePlace& place : UnlockedPlates(kitchen)) {
+    Worktop w;
+    w.worktop = place.plate;
+    w.shape = place.number - 1 < kFirstRoundWorktop ? 0 : 1;
+    w.cake = ReadCake(Child(place.plate, "Item"));
+    v.worktops.push_back(w);
   }
   if (GameObject* oven = Child(kitchen, "BakeryOven"); Shown(oven)) {
     for (int i = 0; i < oven->transform()->childCount(); ++i) {
@@ -182,13 +167,8 @@ View SeeKitchen() {
   for (int d = 0; d < kDressings; ++d)
     v.dressing[d] =
         ShownStation(Child(kitchen, std::string(kDressingNames[d]) + "Bowl"), std::string(kDressingNames[d]) + "_");
-  v.chocolate = ReadyDrinks(Child(kitchen, "BeverageManager"));
-  const AppetizerView maker = ReadAppetizer(Child(kitchen, "WaffleMaker"), "WafflePlate", "Maker");
-  v.makerStart = maker.start;
-  v.waffles = maker.ready;
-  v.makerBusy = maker.busy;
-  v.donuts = StockedTray(Child(kitchen, "DonutStation/Donut Parent"));
-  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
+  v.sides = ReadSides(kitchen, kSideStations);
+  v.dustBin = DustBin(kitchen);
   return v;
 }
 
@@ -219,10 +199,7 @@ Gesture Choose(const View& v, const Counter& c) {
   // Serve what is ready, to the customer whose patience runs out first.
   for (const Customer& customer : c.customers) {
     for (int want : customer.wants) {
-      if (want == kHotChocolate && !v.chocolate.empty())
-        return DragTo(v.chocolate.front(), customer.character, "hot chocolate");
-      if (want == kWaffle && !v.waffles.empty()) return DragTo(v.waffles.front(), customer.character, "waffle");
-      if (want == kDonut && v.donuts) return DragTo(v.donuts, customer.character, "donut");
+      if (Gesture g = ServeSide(kSides, v.sides, want, customer.character); g.kind != Gesture::None) return g;
       for (const Slot& s : v.slots)
         if (s.ready && !s.cake.burnt && s.cake.product() == want)
           return DragTo(s.cake.item, customer.character, "cake " + std::to_string(want));
@@ -231,31 +208,18 @@ Gesture Choose(const View& v, const Counter& c) {
 
   // The cakes wanted that no oven bakes yet, each given a worktop whose cake
   // is on its way to it, the most dressed first.
-  std::vector<const Recipe*> orders;
-  std::vector<bool> slotUsed(v.slots.size(), false);
-  for (const Customer& customer : c.customers)
-    for (int want : customer.wants) {
-      const Recipe* r = RecipeOf(want);
-      if (r == nullptr) continue;
-      bool baking = false;
-      for (size_t s = 0; s < v.slots.size() && !baking; ++s)
-        if (!slotUsed[s] && !v.slots[s].cake.burnt && v.slots[s].cake.product() == want) baking = slotUsed[s] = true;
-      if (!baking) orders.push_back(r);
-    }
-  std::vector<int> worktopOf(orders.size(), -1);
-  std::vector<bool> worktopUsed(v.worktops.size(), false);
-  for (size_t o = 0; o < orders.size(); ++o) {
-    int best = -1;
-    for (size_t w = 0; w < v.worktops.size(); ++w) {
-      const Cake& cake = v.worktops[w].cake;
-      if (worktopUsed[w] || cake.shape < 0 || !cake.FitsTowards(*orders[o])) continue;
-      if (best < 0 || cake.layers() > v.worktops[static_cast<size_t>(best)].cake.layers()) best = static_cast<int>(w);
-    }
-    if (best >= 0) {
-      worktopOf[o] = best;
-      worktopUsed[static_cast<size_t>(best)] = true;
-    }
-  }
+  const std::vector<const Recipe*> orders = OrdersToMake<Recipe>(c, v.slots.size(), RecipeOf, [&](size_t s, int want) {
+    return !v.slots[s].cake.burnt && v.slots[s].cake.product() == want;
+  });
+  const PlateMatch match = MatchPlates(
+      orders.size(), v.worktops.size(),
+      [&](size_t o, size_t w) {
+        const Cake& cake = v.worktops[w].cake;
+        return cake.shape >= 0 && cake.FitsTowards(*orders[o]);
+      },
+      [&](size_t w) { return v.worktops[w].cake.layers(); });
+  const std::vector<int>& worktopOf = match.plateOf;
+  const std::vector<bool>& worktopUsed = match.plateUsed;
 
   // Dress those cakes, and a cake dressed in full goes into the oven.
   for (size_t o = 0; o < orders.size(); ++o) {
@@ -285,12 +249,7 @@ Gesture Choose(const View& v, const Counter& c) {
   }
 
   // Waffles: the maker fills its plates at a time.
-  int waffles = 0;
-  for (const Customer& customer : c.customers)
-    waffles += static_cast<int>(std::count(customer.wants.begin(), customer.wants.end(), kWaffle));
-  if (waffles > static_cast<int>(v.waffles.size()) && v.makerStart && !v.makerBusy)
-    return TapOn(v.makerStart, "waffle maker on");
-  return {};
+  return StartAppetizer(kSides, v.sides, c);
 }
 
 // What a lesson step of the street's two cake lessons asks for.
@@ -354,7 +313,7 @@ Gesture Lesson(const View& v, Step step, const Counter& c) {
             return DragTo(slot.cake.item, customer, "lesson: serve");
       break;
     case Asks::Waffles:
-      if (v.makerStart) return TapOn(v.makerStart, "lesson: waffle maker");
+      if (v.sides.appetizer.start) return TapOn(v.sides.appetizer.start, "lesson: waffle maker");
       break;
   }
   return {};
@@ -362,7 +321,7 @@ Gesture Lesson(const View& v, Step step, const Counter& c) {
 
 class BakeryReader : public StationReader {
  public:
-  int SpecialItem() const override { return kDonut; }
+  int SpecialItem() const override { return kSides.special; }
   void See() override { view_ = SeeKitchen(); }
   Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
   bool LessonAsks(InGameBoardingIDs step) const override { return LessonOf(step) != nullptr; }

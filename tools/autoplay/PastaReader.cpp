@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/Readers.h"
+#include "autoplay/ReaderParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
@@ -172,7 +172,7 @@ void SeeKitchen(View& v) {
     GameObject* piece = ChildAt(tray, i);
     if (Touchable(piece) && Drawn(piece)) v.cheesecake.push_back(piece);
   }
-  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
+  v.dustBin = DustBin(kitchen);
 }
 
 Gesture Choose(View& v) {

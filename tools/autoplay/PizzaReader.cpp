@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/Readers.h"
+#include "autoplay/ReaderParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -29,9 +29,9 @@ namespace {
 using engine::GameObject;
 using namespace look;
 
-constexpr int kIcedTea = 23;
-constexpr int kChickenWings = 24;
-constexpr int kTruffle = 25;
+constexpr SideNames kSides = {23, 24, 25, "iced tea", "wings", "truffle", "wings on"};
+constexpr int kIcedTea = kSides.drink;
+constexpr int kChickenWings = kSides.appetizer;
 constexpr int kRoundBase = 7;
 constexpr int kCheese = 10;
 constexpr int kBases = 3;
@@ -72,11 +72,7 @@ const std::vector<Recipe>& Menu() {
   }();
   return menu;
 }
-const Recipe* RecipeOf(int product) {
-  for (const Recipe& r : Menu())
-    if (r.product == product) return &r;
-  return nullptr;
-}
+const Recipe* RecipeOf(int product) { return RecipeIn(Menu(), product); }
 
 enum class Bake { Raw, Baking, Baked, Burnt };
 
@@ -132,11 +128,8 @@ struct View {
   std::vector<Slot> slots;
   GameObject* baseSource[kBases] = {nullptr, nullptr, nullptr};
   GameObject* toppingSource[kToppings] = {nullptr, nullptr, nullptr, nullptr};
-  std::vector<GameObject*> tea;
-  std::vector<GameObject*> wings;
-  GameObject* fryerStart = nullptr;
-  bool fryerBusy = false;
-  std::vector<GameObject*> truffles;
+  // The truffle a drag serves: the last one on the tray.
+  Sides sides;
   GameObject* dustBin = nullptr;
 };
 
@@ -144,21 +137,15 @@ View SeeKitchen() {
   View v;
   GameObject* kitchen = GameObject::Find("Kitchen");
   if (!Shown(kitchen)) return v;
-  if (GameObject* plates = Child(kitchen, "Plates")) {
-    for (int i = 1;; ++i) {
-      GameObject* plate = Child(plates, "Plate" + std::to_string(i));
-      if (plate == nullptr) break;
-      // A locked plate wears its lock; a lifted pizza has left its plate.
-      if (!Touchable(plate) || Shown(Child(plate, "Lock"))) continue;
-      Plate p;
-      p.plate = plate;
-      GameObject* item = Child(plate, "Item");
-      if (Shown(item)) {
-        p.pizza = ReadPizza(item);
-        p.empty = p.pizza.base < 0;
-      }
-      v.plates.push_back(p);
+  for (const PlatePlace& place : UnlockedPlates(kitchen)) {
+    Plate p;
+    p.plate = place.plate;
+    GameObject* item = Child(place.plate, "Item");
+    if (Shown(item)) {
+      p.pizza = ReadPizza(item);
+      p.empty = p.pizza.base < 0;
     }
+    v.plates.push_back(p);
   }
   if (GameObject* oven = Child(kitchen, "PizzaOven"); Shown(oven)) {
     for (int i = 0; i < oven->transform()->childCount(); ++i) {
@@ -182,17 +169,14 @@ View SeeKitchen() {
   for (int b = 0; b < kBases; ++b) v.baseSource[b] = ShownStation(Child(kitchen, kBaseStations[b]), kBaseSources[b]);
   for (int t = 0; t < kToppings; ++t)
     v.toppingSource[t] = ShownStation(Child(kitchen, kToppingStations[t]), kToppingSources[t]);
-  v.tea = ReadyDrinks(Child(kitchen, "BeverageManager"));
-  const AppetizerView fryer = ReadAppetizer(Child(kitchen, "ChickenWingsFryer"), "ChickenWingsPlate", "Fryer");
-  v.fryerStart = fryer.start;
-  v.wings = fryer.ready;
-  v.fryerBusy = fryer.busy;
+  v.sides.drinks = ReadyDrinks(Child(kitchen, "BeverageManager"));
+  v.sides.appetizer = ReadAppetizer(Child(kitchen, "ChickenWingsFryer"), "ChickenWingsPlate", "Fryer");
   GameObject* tray = Child(kitchen, "TruffleStation/TruffleTray");
   for (int i = 0; Shown(tray) && i < tray->transform()->childCount(); ++i) {
     GameObject* piece = ChildAt(tray, i);
-    if (Touchable(piece) && Drawn(piece)) v.truffles.push_back(piece);
+    if (Touchable(piece) && Drawn(piece)) v.sides.special = piece;
   }
-  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
+  v.dustBin = DustBin(kitchen);
   return v;
 }
 
@@ -212,9 +196,7 @@ Gesture Choose(const View& v, const Counter& c) {
   // Serve what is ready, to the customer whose patience runs out first.
   for (const Customer& customer : c.customers) {
     for (int want : customer.wants) {
-      if (want == kIcedTea && !v.tea.empty()) return DragTo(v.tea.front(), customer.character, "iced tea");
-      if (want == kChickenWings && !v.wings.empty()) return DragTo(v.wings.front(), customer.character, "wings");
-      if (want == kTruffle && !v.truffles.empty()) return DragTo(v.truffles.back(), customer.character, "truffle");
+      if (Gesture g = ServeSide(kSides, v.sides, want, customer.character); g.kind != Gesture::None) return g;
       for (const Slot& s : v.slots)
         if (s.holds && s.pizza.bake == Bake::Baked && s.pizza.product() == want)
           return DragTo(s.pizza.item, customer.character, "pizza " + std::to_string(want));
@@ -225,35 +207,20 @@ Gesture Choose(const View& v, const Counter& c) {
   }
 
   // The pizzas still wanted, less those already in the oven.
-  std::vector<const Recipe*> orders;
-  std::vector<bool> slotCounted(v.slots.size(), false);
-  for (const Customer& customer : c.customers)
-    for (int want : customer.wants) {
-      const Recipe* r = RecipeOf(want);
-      if (!r) continue;
-      bool baking = false;
-      for (size_t s = 0; s < v.slots.size() && !baking; ++s)
-        if (!slotCounted[s] && v.slots[s].holds && v.slots[s].pizza.product() == want) baking = slotCounted[s] = true;
-      if (!baking) orders.push_back(r);
-    }
+  const std::vector<const Recipe*> orders = OrdersToMake<Recipe>(c, v.slots.size(), RecipeOf, [&](size_t s, int want) {
+    return v.slots[s].holds && v.slots[s].pizza.product() == want;
+  });
 
   // Give each a plate whose pizza is on its way to it, the most advanced first.
-  std::vector<int> plateOf(orders.size(), -1);
-  std::vector<bool> plateUsed(v.plates.size(), false);
-  for (size_t o = 0; o < orders.size(); ++o) {
-    int best = -1;
-    for (size_t p = 0; p < v.plates.size(); ++p) {
-      const Plate& plate = v.plates[p];
-      if (plateUsed[p] || plate.empty || plate.pizza.bake != Bake::Raw || !plate.pizza.FitsTowards(*orders[o]))
-        continue;
-      if (best < 0 || plate.pizza.layers() > v.plates[static_cast<size_t>(best)].pizza.layers())
-        best = static_cast<int>(p);
-    }
-    if (best >= 0) {
-      plateOf[o] = best;
-      plateUsed[static_cast<size_t>(best)] = true;
-    }
-  }
+  const PlateMatch match = MatchPlates(
+      orders.size(), v.plates.size(),
+      [&](size_t o, size_t p) {
+        const Plate& plate = v.plates[p];
+        return !plate.empty && plate.pizza.bake == Bake::Raw && plate.pizza.FitsTowards(*orders[o]);
+      },
+      [&](size_t p) { return v.plates[p].pizza.layers(); });
+  const std::vector<int>& plateOf = match.plateOf;
+  const std::vector<bool>& plateUsed = match.plateUsed;
 
   // Work on those plates: a finished pizza into the oven, else its next topping.
   for (size_t o = 0; o < orders.size(); ++o) {
@@ -282,11 +249,7 @@ Gesture Choose(const View& v, const Counter& c) {
   }
 
   // Wings: the fryer fills its plates at a time.
-  int wings = 0;
-  for (const Customer& customer : c.customers)
-    wings += static_cast<int>(std::count(customer.wants.begin(), customer.wants.end(), kChickenWings));
-  if (wings > static_cast<int>(v.wings.size()) && v.fryerStart && !v.fryerBusy) return TapOn(v.fryerStart, "wings on");
-  return {};
+  return StartAppetizer(kSides, v.sides, c);
 }
 
 // What a shown lesson step of the pizza street asks the player to do.
@@ -376,14 +339,17 @@ Gesture LessonGesture(const View& v, const Counter& c, Asks asks) {
     case Asks::Coins:
       return c.coins.empty() ? Gesture{} : TapOn(c.coins.front(), "lesson: coins");
     case Asks::StartFryer:
-      return v.fryerStart && !v.fryerBusy ? TapOn(v.fryerStart, "lesson: wings on") : Gesture{};
+      return v.sides.appetizer.start && !v.sides.appetizer.busy ? TapOn(v.sides.appetizer.start, "lesson: wings on")
+                                                                : Gesture{};
     case Asks::Wings: {
       GameObject* customer = CustomerFor(c, kChickenWings);
-      return !v.wings.empty() && customer ? DragTo(v.wings.front(), customer, "lesson: wings") : Gesture{};
+      const std::vector<GameObject*>& wings = v.sides.appetizer.ready;
+      return !wings.empty() && customer ? DragTo(wings.front(), customer, "lesson: wings") : Gesture{};
     }
     case Asks::IcedTea: {
       GameObject* customer = CustomerFor(c, kIcedTea);
-      return !v.tea.empty() && customer ? DragTo(v.tea.front(), customer, "lesson: iced tea") : Gesture{};
+      const std::vector<GameObject*>& tea = v.sides.drinks;
+      return !tea.empty() && customer ? DragTo(tea.front(), customer, "lesson: iced tea") : Gesture{};
     }
   }
   return {};
@@ -391,7 +357,7 @@ Gesture LessonGesture(const View& v, const Counter& c, Asks asks) {
 
 class PizzaReader : public StationReader {
  public:
-  int SpecialItem() const override { return kTruffle; }
+  int SpecialItem() const override { return kSides.special; }
   void See() override { view_ = SeeKitchen(); }
   Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
   bool LessonAsks(InGameBoardingIDs step) const override { return AskedAt(step) != Asks::Nothing; }

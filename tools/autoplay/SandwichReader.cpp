@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/Readers.h"
+#include "autoplay/ReaderParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -32,9 +32,8 @@ using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 4;
-constexpr int kCola = 186;
-constexpr int kSoup = 187;
-constexpr int kCookies = 188;
+constexpr SideNames kSides = {186, 187, 188, "cola", "soup", "cookies", "soup on"};
+constexpr SideStations kSideStations = {"SoupPot", "SoupBowl", "Pot", "CookiesStation/SpecialItem Parent"};
 constexpr int kFillings = 6;
 // The fillings in the kitchen's tray order; the layer objects and the trays
 // are named by the word.
@@ -71,11 +70,7 @@ const std::vector<Recipe>& Menu() {
   }();
   return menu;
 }
-const Recipe* RecipeOf(int product) {
-  for (const Recipe& r : Menu())
-    if (r.product == product) return &r;
-  return nullptr;
-}
+const Recipe* RecipeOf(int product) { return RecipeIn(Menu(), product); }
 
 // A sandwich as its shown layers spell it.
 struct Sandwich {
@@ -124,11 +119,7 @@ struct View {
   std::vector<Slot> slots;    // shown, in order
   GameObject* bread = nullptr;
   GameObject* filling[kFillings] = {};
-  std::vector<GameObject*> colas;
-  std::vector<GameObject*> soups;
-  GameObject* potStart = nullptr;
-  bool potBusy = false;
-  GameObject* cookies = nullptr;
+  Sides sides;
   GameObject* dustBin = nullptr;
 };
 
@@ -136,15 +127,8 @@ View SeeKitchen() {
   View v;
   GameObject* kitchen = GameObject::Find("Kitchen");
   if (!Shown(kitchen)) return v;
-  if (GameObject* plates = Child(kitchen, "Plates")) {
-    for (int i = 1;; ++i) {
-      GameObject* plate = Child(plates, "Plate" + std::to_string(i));
-      if (plate == nullptr) break;
-      // A locked plate wears its lock.
-      if (!Touchable(plate) || Shown(Child(plate, "Lock"))) continue;
-      v.plates.push_back({plate, ReadSandwich(Child(plate, "Item"))});
-    }
-  }
+  for (const PlatePlace& place : UnlockedPlates(kitchen))
+    v.plates.push_back({place.plate, ReadSandwich(Child(place.plate, "Item"))});
   if (GameObject* grill = Child(kitchen, "Grill"); Shown(grill)) {
     for (int i = 0; i < grill->transform()->childCount(); ++i) {
       GameObject* slot = ChildAt(grill, i);
@@ -166,13 +150,8 @@ View SeeKitchen() {
   for (int f = 0; f < kFillings; ++f)
     v.filling[f] = ShownStation(Child(kitchen, std::string(kFillingWords[f]) + "Tray"),
                                 std::string("Ingredient_") + kFillingWords[f] + "_");
-  v.colas = ReadyDrinks(Child(kitchen, "BeverageManager"));
-  const AppetizerView pot = ReadAppetizer(Child(kitchen, "SoupPot"), "SoupBowl", "Pot");
-  v.potStart = pot.start;
-  v.soups = pot.ready;
-  v.potBusy = pot.busy;
-  v.cookies = StockedTray(Child(kitchen, "CookiesStation/SpecialItem Parent"));
-  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
+  v.sides = ReadSides(kitchen, kSideStations);
+  v.dustBin = DustBin(kitchen);
   return v;
 }
 
@@ -197,9 +176,7 @@ Gesture Choose(const View& v, const Counter& c) {
   // Serve what is ready, to the customer whose patience runs out first.
   for (const Customer& customer : c.customers) {
     for (int want : customer.wants) {
-      if (want == kCola && !v.colas.empty()) return DragTo(v.colas.front(), customer.character, "cola");
-      if (want == kSoup && !v.soups.empty()) return DragTo(v.soups.front(), customer.character, "soup");
-      if (want == kCookies && v.cookies) return DragTo(v.cookies, customer.character, "cookies");
+      if (Gesture g = ServeSide(kSides, v.sides, want, customer.character); g.kind != Gesture::None) return g;
       for (const Slot& s : v.slots)
         if (s.grilled && s.sandwich.product() == want)
           return DragTo(s.sandwich.item, customer.character, "sandwich " + std::to_string(want));
@@ -208,31 +185,14 @@ Gesture Choose(const View& v, const Counter& c) {
 
   // The sandwiches wanted that no grill slot toasts yet, each given a plate
   // whose sandwich is on its way to it, the most stacked first.
-  std::vector<const Recipe*> orders;
-  std::vector<bool> slotUsed(v.slots.size(), false);
-  for (const Customer& customer : c.customers)
-    for (int want : customer.wants) {
-      const Recipe* r = RecipeOf(want);
-      if (r == nullptr) continue;
-      bool grilling = false;
-      for (size_t s = 0; s < v.slots.size() && !grilling; ++s)
-        if (!slotUsed[s] && !v.slots[s].burnt && v.slots[s].sandwich.product() == want) grilling = slotUsed[s] = true;
-      if (!grilling) orders.push_back(r);
-    }
-  std::vector<int> plateOf(orders.size(), -1);
-  std::vector<bool> plateUsed(v.plates.size(), false);
-  for (size_t o = 0; o < orders.size(); ++o) {
-    int best = -1;
-    for (size_t p = 0; p < v.plates.size(); ++p) {
-      const Sandwich& s = v.plates[p].sandwich;
-      if (plateUsed[p] || !s.FitsTowards(*orders[o])) continue;
-      if (best < 0 || s.layers() > v.plates[static_cast<size_t>(best)].sandwich.layers()) best = static_cast<int>(p);
-    }
-    if (best >= 0) {
-      plateOf[o] = best;
-      plateUsed[static_cast<size_t>(best)] = true;
-    }
-  }
+  const std::vector<const Recipe*> orders = OrdersToMake<Recipe>(c, v.slots.size(), RecipeOf, [&](size_t s, int want) {
+    return !v.slots[s].burnt && v.slots[s].sandwich.product() == want;
+  });
+  const PlateMatch match = MatchPlates(
+      orders.size(), v.plates.size(), [&](size_t o, size_t p) { return v.plates[p].sandwich.FitsTowards(*orders[o]); },
+      [&](size_t p) { return v.plates[p].sandwich.layers(); });
+  const std::vector<int>& plateOf = match.plateOf;
+  const std::vector<bool>& plateUsed = match.plateUsed;
 
   // Stack those sandwiches, and one stacked in full goes on the grill.
   for (size_t o = 0; o < orders.size(); ++o) {
@@ -263,16 +223,12 @@ Gesture Choose(const View& v, const Counter& c) {
   }
 
   // Soup: the pot fills its bowls at a time.
-  int soups = 0;
-  for (const Customer& customer : c.customers)
-    soups += static_cast<int>(std::count(customer.wants.begin(), customer.wants.end(), kSoup));
-  if (soups > static_cast<int>(v.soups.size()) && v.potStart && !v.potBusy) return TapOn(v.potStart, "soup on");
-  return {};
+  return StartAppetizer(kSides, v.sides, c);
 }
 
 class SandwichReader : public StationReader {
  public:
-  int SpecialItem() const override { return kCookies; }
+  int SpecialItem() const override { return kSides.special; }
   void See() override { view_ = SeeKitchen(); }
   Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
   // The street's lessons hold only for their messages; the bot reads them

@@ -1,312 +1,37 @@
-// The tex-mex street's station reader, written against the names of
-// scenes/maxiconstreet/MaxiconStreet.h: the plates "Plate1".."Plate4" and the
-// dish on each (its shown pieces "Q", "Cs", "Cc" for the main item and "Sc",
-// "S", "R" for the toppings), the plate stack "PlateChunk_<L>", the raw main
-// items "Ingredient_<Main>_Raw_<L>", the twelve pans "Pan<i>" and the food
-// warmer's "Storage<i>" slots with what lies on them (named "Quesadilla",
-// "ChickenSteak", "Chimichanga" once cooked, with "_Burnt" once burnt), the
-// auto-cooker's pans when it stands in for the pans, the topping sources
-// "SourCream_", "Salad_", "Rice_" of the bought level, the smoothies ready
-// as "Main Beverage", the corn pot "Appetizer_Raw" and the corn plates'
-// portions, the churros tray "SpecialItem Parent" and the dust bin.
-//
-// A dish is laid out on a plate from the stack, takes its main item cooked
-// on a pan (or kept warm, or off the auto-cooker) and then its toppings, and
-// is served from the plate; smoothies, corn and churros are served as they
-// are ready.
+// The tex-mex street's station reader, by the names of
+// scenes/maxiconstreet/MaxiconStreet.h: the dish pieces "Q", "Cs", "Cc" for
+// the main item and "Sc", "S", "R" for the toppings, the main items named
+// "Quesadilla", "ChickenSteak", "Chimichanga" once cooked, the topping
+// sources "SourCream_", "Salad_", "Rice_", the smoothies, the corn pot
+// "StewPot" with its corn plates and the churros tray.
 
-#include <algorithm>
-#include <array>
-#include <string>
-#include <vector>
-
-#include "autoplay/Readers.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Renderer.h"
-#include "gameplay/kitchen/catalogue/DishTemplates.h"
+#include "autoplay/ReaderParts.h"
 
 namespace autoplay {
 
 namespace {
 
-using engine::GameObject;
-using namespace look;
-
-constexpr int kStreet = 2;
-constexpr int kSmoothie = 63;
-constexpr int kCorn = 64;
-constexpr int kChurros = 65;
-constexpr int kFirstMain = 14;     // quesadilla, chicken steak, chimichanga: 14 to 16
-constexpr int kFirstTopping = 17;  // sour cream, salad, rice: 17 to 19
-constexpr int kMains = 3;
-constexpr int kToppings = 3;
-constexpr const char* kMainWords[kMains] = {"Quesadilla", "ChickenSteak", "Chimichanga"};
-constexpr const char* kMainPieces[kMains] = {"Q", "Cs", "Cc"};
-constexpr const char* kToppingPieces[kToppings] = {"Sc", "S", "R"};
-constexpr const char* kToppingSources[kToppings] = {"SourCream_", "Salad_", "Rice_"};
-constexpr const char* kToppingStations[kToppings] = {"SourCreamTray", "SaladTray", "RiceTray"};
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen, a phone's 7 %).
-constexpr float kCarryLift = 50.0f;
-
-// A dish as the menu spells it: its main item and its toppings.
-struct Recipe {
-  int product = -1;
-  int main = -1;  // 0 quesadilla, 1 chicken steak, 2 chimichanga
-  std::array<bool, kToppings> toppings{};
-};
-
-const std::vector<Recipe>& Menu() {
-  static const std::vector<Recipe> menu = [] {
-    std::vector<Recipe> out;
-    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet)) {
-      Recipe r;
-      r.product = t.productId;
-      for (int id : t.ingredients) {
-        if (id >= kFirstMain && id < kFirstMain + kMains) r.main = id - kFirstMain;
-        if (id >= kFirstTopping && id < kFirstTopping + kToppings)
-          r.toppings[static_cast<size_t>(id - kFirstTopping)] = true;
-      }
-      if (r.main >= 0) out.push_back(r);
-    }
-    return out;
-  }();
-  return menu;
+PanStreet TexMexStreet() {
+  PanStreet s;
+  s.street = 2;
+  s.sides = {63, 64, 65, "smoothie", "corn", "churros", "corn on"};
+  s.stations = {"StewPot", "CornPlate", "Pot", "ChurrosStation/SpecialItem Parent"};
+  s.firstMain = 14;     // quesadilla, chicken steak, chimichanga: 14 to 16
+  s.firstTopping = 17;  // sour cream, salad, rice: 17 to 19
+  s.mainWords = {"Quesadilla", "ChickenSteak", "Chimichanga"};
+  s.mainPieces = {"Q", "Cs", "Cc"};
+  s.toppingPieces = {"Sc", "S", "R"};
+  s.toppingSources = {"SourCream_", "Salad_", "Rice_"};
+  s.toppingStations = {"SourCreamTray", "SaladTray", "RiceTray"};
+  s.burntWhy = "burnt main item";
+  s.mainWhy = "main item";
+  s.panWhy = "main item on a pan";
+  s.toppingWhy = "topping";
+  return s;
 }
-const Recipe* RecipeOf(int product) {
-  for (const Recipe& r : Menu())
-    if (r.product == product) return &r;
-  return nullptr;
-}
-
-// A dish as it shows on a plate.
-struct Dish {
-  int main = -1;
-  std::array<bool, kToppings> toppings{};
-  int product() const {
-    for (const Recipe& r : Menu())
-      if (r.main == main && r.toppings == toppings) return r.product;
-    return -1;
-  }
-  bool FitsTowards(const Recipe& r) const {
-    if (main >= 0 && main != r.main) return false;
-    for (int t = 0; t < kToppings; ++t)
-      if (toppings[t] && !r.toppings[t]) return false;
-    return true;
-  }
-  int pieces() const {
-    return (main >= 0 ? 1 : 0) + static_cast<int>(std::count(toppings.begin(), toppings.end(), true));
-  }
-};
-
-struct Plate {
-  GameObject* plate = nullptr;
-  GameObject* item = nullptr;  // the "Item" a touch picks up
-  bool laid = false;           // a plate is laid out on it
-  Dish dish;
-};
-
-// A main item lying cooked (or burnt) where a touch picks it up.
-struct Cooked {
-  GameObject* item = nullptr;
-  int main = -1;
-  bool burnt = false;
-};
-
-struct View {
-  std::vector<Plate> plates;  // unlocked, in slab order
-  GameObject* stack = nullptr;
-  GameObject* raw[kMains] = {nullptr, nullptr, nullptr};
-  int cooking[kMains] = {0, 0, 0};  // items on the pans, not done yet
-  std::vector<Cooked> cooked;       // on the pans, in the warmer, off the auto-cooker
-  GameObject* topping[kToppings] = {nullptr, nullptr, nullptr};
-  std::vector<GameObject*> smoothies;
-  std::vector<GameObject*> corn;
-  GameObject* potStart = nullptr;
-  bool potBusy = false;
-  GameObject* churros = nullptr;
-  GameObject* dustBin = nullptr;
-};
-
-bool HasPicture(const GameObject* go) {
-  auto* r = go->GetComponent<engine::SpriteRenderer>();
-  return r != nullptr && r->sprite() != nullptr;
-}
-
-// What lies on a pan, a warmer slot or an auto-cooker pan, by its name.
-void ReadCooked(GameObject* item, View& v) {
-  if (!Shown(item)) return;
-  const std::string& name = item->name();
-  for (int m = 0; m < kMains; ++m) {
-    if (name == kMainWords[m] && Touchable(item)) v.cooked.push_back({item, m, false});
-    if (name == std::string(kMainWords[m]) + "_Burnt" && Touchable(item)) v.cooked.push_back({item, m, true});
-    if (Has(name, "Cooking") && Has(name, kMainWords[m])) ++v.cooking[m];
-  }
-}
-
-View SeeKitchen() {
-  View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
-  if (!Shown(kitchen)) return v;
-  if (GameObject* plates = Child(kitchen, "Plates")) {
-    for (int i = 1;; ++i) {
-      GameObject* plate = Child(plates, "Plate" + std::to_string(i));
-      if (plate == nullptr) break;
-      // A locked plate wears its lock; a lifted dish has left its plate.
-      if (!Touchable(plate) || Shown(Child(plate, "Lock"))) continue;
-      Plate p;
-      p.plate = plate;
-      p.item = Child(plate, "Item");
-      // A served or binned dish leaves its holder shown without a picture:
-      // only a plate laid from the stack has one.
-      p.laid = Drawn(p.item) && HasPicture(p.item);
-      if (p.laid) {
-        for (int m = 0; m < kMains; ++m)
-          if (Shown(Child(p.item, kMainPieces[m]))) p.dish.main = m;
-        for (int t = 0; t < kToppings; ++t)
-          p.dish.toppings[static_cast<size_t>(t)] = Shown(Child(p.item, kToppingPieces[t]));
-      }
-      v.plates.push_back(p);
-    }
-  }
-  v.stack = ShownStation(Child(kitchen, "PlateStack"), "PlateChunk_");
-  if (GameObject* pans = Child(kitchen, "FryingPans"); Shown(pans)) {
-    for (int m = 0; m < kMains; ++m)
-      v.raw[m] = ShownStation(Child(pans, std::string(kMainWords[m]) + "RawStation"),
-                              std::string("Ingredient_") + kMainWords[m] + "_Raw_");
-    for (int i = 0; i < pans->transform()->childCount(); ++i) {
-      GameObject* pan = ChildAt(pans, i);
-      if (Shown(pan) && StartsWith(pan->name(), "Pan")) ReadCooked(ChildAt(pan, 0), v);
-    }
-  }
-  if (GameObject* cooker = Child(kitchen, "AutoCooker"); Shown(cooker))
-    for (int m = 0; m < kMains; ++m)
-      if (GameObject* pan = Child(cooker, std::string("AutoCooker") + kMainWords[m] + "Pan"))
-        ReadCooked(ChildAt(pan, 0), v);
-  if (GameObject* warmer = Child(kitchen, "FoodWarmer"); Shown(warmer))
-    for (int i = 0; i < warmer->transform()->childCount(); ++i) {
-      GameObject* slot = ChildAt(warmer, i);
-      if (Shown(slot) && StartsWith(slot->name(), "Storage")) ReadCooked(ChildAt(slot, 0), v);
-    }
-  for (int t = 0; t < kToppings; ++t)
-    v.topping[t] = ShownStation(Child(kitchen, kToppingStations[t]), kToppingSources[t]);
-  v.smoothies = ReadyDrinks(Child(kitchen, "BeverageManager"));
-  const AppetizerView pot = ReadAppetizer(Child(kitchen, "StewPot"), "CornPlate", "Pot");
-  v.potStart = pot.start;
-  v.corn = pot.ready;
-  v.potBusy = pot.busy;
-  // A touch on the tray takes its next piece.
-  v.churros = StockedTray(Child(kitchen, "ChurrosStation/SpecialItem Parent"));
-  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
-  return v;
-}
-
-const Cooked* CookedMain(const View& v, int main) {
-  for (const Cooked& c : v.cooked)
-    if (!c.burnt && c.main == main) return &c;
-  return nullptr;
-}
-
-Gesture Choose(const View& v, const Counter& c) {
-  if (!c.coins.empty()) return TapOn(c.coins.front(), "coins");
-  if (c.customers.empty()) return {};
-
-  for (const Cooked& cooked : v.cooked)
-    if (cooked.burnt && v.dustBin) return DragTo(cooked.item, v.dustBin, "burnt main item");
-
-  // Serve what is ready, to the customer whose patience runs out first.
-  for (const Customer& customer : c.customers) {
-    for (int want : customer.wants) {
-      if (want == kSmoothie && !v.smoothies.empty()) return DragTo(v.smoothies.front(), customer.character, "smoothie");
-      if (want == kCorn && !v.corn.empty()) return DragTo(v.corn.front(), customer.character, "corn");
-      if (want == kChurros && v.churros) return DragTo(v.churros, customer.character, "churros");
-      for (const Plate& p : v.plates)
-        if (p.laid && p.dish.product() == want)
-          return DragTo(p.item, customer.character, "dish " + std::to_string(want));
-    }
-  }
-
-  // The dishes wanted, each given a plate whose dish is on its way to it,
-  // the most advanced first.
-  std::vector<const Recipe*> orders;
-  for (const Customer& customer : c.customers)
-    for (int want : customer.wants)
-      if (const Recipe* r = RecipeOf(want)) orders.push_back(r);
-  std::vector<int> plateOf(orders.size(), -1);
-  std::vector<bool> plateUsed(v.plates.size(), false);
-  for (size_t o = 0; o < orders.size(); ++o) {
-    int best = -1;
-    for (size_t p = 0; p < v.plates.size(); ++p) {
-      const Plate& plate = v.plates[p];
-      if (plateUsed[p] || !plate.laid || !plate.dish.FitsTowards(*orders[o])) continue;
-      if (best < 0 || plate.dish.pieces() > v.plates[static_cast<size_t>(best)].dish.pieces())
-        best = static_cast<int>(p);
-    }
-    if (best >= 0) {
-      plateOf[o] = best;
-      plateUsed[static_cast<size_t>(best)] = true;
-    }
-  }
-
-  // Work on those plates: the main item first, then the toppings; a main
-  // item nobody has cooked yet goes on a pan.
-  for (size_t o = 0; o < orders.size(); ++o) {
-    if (plateOf[o] < 0) continue;
-    const Plate& plate = v.plates[static_cast<size_t>(plateOf[o])];
-    const Recipe& r = *orders[o];
-    if (plate.dish.main < 0) {
-      if (const Cooked* cooked = CookedMain(v, r.main)) return DragTo(cooked->item, plate.plate, "main item");
-      if (v.cooking[r.main] == 0 && v.raw[r.main]) return TapOn(v.raw[r.main], "main item on a pan");
-      continue;
-    }
-    for (int t = 0; t < kToppings; ++t)
-      if (r.toppings[t] && !plate.dish.toppings[t] && v.topping[t]) return DragTo(v.topping[t], plate.plate, "topping");
-  }
-
-  // A fresh plate for a dish that has none; a plate taken by a dish nobody
-  // wants goes into the bin.
-  bool unlaid = false;
-  for (const Plate& p : v.plates) unlaid = unlaid || !p.laid;
-  for (size_t o = 0; o < orders.size(); ++o) {
-    if (plateOf[o] >= 0) continue;
-    if (unlaid && v.stack) return TapOn(v.stack, "plate");
-    if (!unlaid && v.dustBin)
-      for (size_t p = 0; p < v.plates.size(); ++p)
-        if (!plateUsed[p] && v.plates[p].dish.pieces() > 0) return DragTo(v.plates[p].item, v.dustBin, "unwanted dish");
-  }
-
-  // Corn: the pot fills its plates at a time.
-  int corn = 0;
-  for (const Customer& customer : c.customers)
-    corn += static_cast<int>(std::count(customer.wants.begin(), customer.wants.end(), kCorn));
-  if (corn > static_cast<int>(v.corn.size()) && v.potStart && !v.potBusy) return TapOn(v.potStart, "corn on");
-  return {};
-}
-
-class TexMexReader : public StationReader {
- public:
-  int SpecialItem() const override { return kChurros; }
-  void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
-  // The street's lessons hold only for their messages; the bot reads them
-  // and taps on.
-  bool LessonAsks(InGameBoardingIDs) const override { return false; }
-  Gesture Lesson(InGameBoardingIDs, const Counter&) override { return {}; }
-  // A plate without a dish: it takes no touch a lesson does not ask for.
-  GameObject* ReadOnTarget() override {
-    for (const Plate& p : view_.plates)
-      if (!p.laid) return p.plate;
-    return view_.plates.empty() ? nullptr : view_.plates.front().plate;
-  }
-  float CarryLift() const override { return kCarryLift; }
-
- private:
-  View view_;
-};
 
 }  // namespace
 
-std::unique_ptr<StationReader> MakeTexMexReader() { return std::make_unique<TexMexReader>(); }
+std::unique_ptr<StationReader> MakeTexMexReader() { return MakePanStreetReader(TexMexStreet()); }
 
 }  // namespace autoplay

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "scenes/bundledstreets/BundledStreetTestSupport.h"
+#include "tools/autoplay/ReaderTestSupport.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ using engine::GameObject;
 GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
 GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
 void Collider(GameObject* go, bool on) { go->GetComponent<engine::BoxCollider>()->set_enabled(on); }
-void Drawn(GameObject* go, bool on) { go->GetComponent<engine::SpriteRenderer>()->set_enabled(on); }
 
 // Square cakes: butter cream (SBc), glazed (SBcG); a round one with butter
 // cream (RBc); the side items.
@@ -80,28 +80,14 @@ class BakeryReaderTest : public bundledstreettest::BundledStreetTest {
     return c;
   }
 
-  static std::string Say(const autoplay::Gesture& g) {
-    switch (g.kind) {
-      case autoplay::Gesture::Tap:
-        return "tap " + g.item->name();
-      case autoplay::Gesture::Drag:
-        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
-               g.onto->name();
-      case autoplay::Gesture::None:
-        break;
-    }
-    return "none";
-  }
   std::string Choose(const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(bakerystreet::kStreet);
-    reader->See();
-    return Say(reader->Choose(counter));
+    return autoplaytest::ChooseOn(bakerystreet::kStreet, counter);
   }
   std::string Lesson(InGameBoardingIDs step, const autoplay::Counter& counter) {
     auto reader = autoplay::ReaderFor(bakerystreet::kStreet);
     EXPECT_TRUE(reader->LessonAsks(step));
     reader->See();
-    return Say(reader->Lesson(step, counter));
+    return autoplaytest::Say(reader->Lesson(step, counter));
   }
 };
 
@@ -161,28 +147,16 @@ TEST_F(BakeryReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) 
        "drag Item (Plate1) -> DustBin"},
       {"hot chocolate ready",
        {kHotChocolate},
-       [this] {
-         GameObject* cup = bakery.hotChocolateCups[0];
-         cup->transform()->parent()->gameObject()->SetActive(true);
-         Collider(cup, true);
-         Drawn(cup, true);
-         cup->set_name("Main Beverage");
-       },
+       [this] { autoplaytest::DrinkReady(bakery.hotChocolateCups[0]); },
        "drag Main Beverage (HotChocolateMachine0) -> Customer1"},
       {"a waffle wanted, none ready: the maker starts", {kWaffle}, [] {}, "tap Appetizer_Raw"},
       {"a waffle ready",
        {kWaffle},
-       [this] {
-         bakery.wafflePieces[0]->SetActive(true);
-         Drawn(bakery.wafflePieces[0], true);
-       },
+       [this] { autoplaytest::PortionReady(bakery.wafflePieces[0]); },
        "drag AppetizerPiece0 (WafflePlate0) -> Customer1"},
       {"donuts on the tray: the tray gives one",
        {kDonut},
-       [this] {
-         bakery.donutTray->set_enabled(true);
-         bakery.donutPieces[0]->SetActive(true);
-       },
+       [this] { autoplaytest::TrayStocked(bakery.donutTray, bakery.donutPieces[0]); },
        "drag Donut Parent (DonutStation) -> Customer1"},
   };
   for (const Case& c : cases) {

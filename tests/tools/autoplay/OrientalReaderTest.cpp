@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "scenes/bundledstreets/BundledStreetTestSupport.h"
 #include "scenes/orientalstreet/OrientalStreet.h"
+#include "tools/autoplay/ReaderTestSupport.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ using engine::GameObject;
 
 GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
 GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
-void Collider(GameObject* go, bool on) { go->GetComponent<engine::BoxCollider>()->set_enabled(on); }
 void Drawn(GameObject* go, bool on) { go->GetComponent<engine::SpriteRenderer>()->set_enabled(on); }
 
 constexpr int kT = 189, kS = 191, kTB = 193, kTSgN = 201, kGreenTea = 213, kDumpling = 214, kPudding = 215;
@@ -81,20 +81,7 @@ class OrientalReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   std::string Choose(const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(orientalstreet::kStreet);
-    if (!reader) return "no reader";
-    reader->See();
-    const autoplay::Gesture g = reader->Choose(counter);
-    switch (g.kind) {
-      case autoplay::Gesture::Tap:
-        return "tap " + g.item->name();
-      case autoplay::Gesture::Drag:
-        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
-               g.onto->name();
-      case autoplay::Gesture::None:
-        break;
-    }
-    return "none";
+    return autoplaytest::ChooseOn(orientalstreet::kStreet, counter);
   }
 
   orientalstreet::OrientalStreet oriental;
@@ -157,28 +144,16 @@ TEST_F(OrientalReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames
        "drag Tofu_Burnt (Pan1) -> DustBin"},
       {"green tea ready",
        {kGreenTea},
-       [this] {
-         GameObject* glass = oriental.greenTeaGlasses[0];
-         glass->transform()->parent()->gameObject()->SetActive(true);
-         Collider(glass, true);
-         Drawn(glass, true);
-         glass->set_name("Main Beverage");
-       },
+       [this] { autoplaytest::DrinkReady(oriental.greenTeaGlasses[0]); },
        "drag Main Beverage (GreenTeaMachine0) -> Customer1"},
       {"dumplings wanted, none ready: the stew pot starts", {kDumpling}, [] {}, "tap Appetizer_Raw"},
       {"dumplings ready",
        {kDumpling},
-       [this] {
-         oriental.dumplingPieces[0]->SetActive(true);
-         Drawn(oriental.dumplingPieces[0], true);
-       },
+       [this] { autoplaytest::PortionReady(oriental.dumplingPieces[0]); },
        "drag AppetizerPiece0 (DumplingPlate0) -> Customer1"},
       {"pudding on the tray: the tray gives one",
        {kPudding},
-       [this] {
-         oriental.puddingTray->set_enabled(true);
-         oriental.puddingPieces[0]->SetActive(true);
-       },
+       [this] { autoplaytest::TrayStocked(oriental.puddingTray, oriental.puddingPieces[0]); },
        "drag SpecialItem Parent (PuddingStation) -> Customer1"},
   };
   for (const Case& c : cases) {

@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
 #include "scenes/pizzastreet/PizzaStreetTestSupport.h"
+#include "tools/autoplay/ReaderTestSupport.h"
 
 namespace {
 
@@ -68,21 +69,7 @@ class PizzaReaderTest : public pizzastreettest::PizzaStreetTest {
     return c;
   }
 
-  std::string Choose(const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(pizzastreet::kStreet);
-    reader->See();
-    const autoplay::Gesture g = reader->Choose(counter);
-    switch (g.kind) {
-      case autoplay::Gesture::Tap:
-        return "tap " + g.item->name();
-      case autoplay::Gesture::Drag:
-        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
-               g.onto->name();
-      case autoplay::Gesture::None:
-        break;
-    }
-    return "none";
-  }
+  std::string Choose(const autoplay::Counter& counter) { return autoplaytest::ChooseOn(pizzastreet::kStreet, counter); }
 };
 
 TEST_F(PizzaReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {

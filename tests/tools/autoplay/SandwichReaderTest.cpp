@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 #include "scenes/bundledstreets/BundledStreetTestSupport.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
+#include "tools/autoplay/ReaderTestSupport.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ using engine::GameObject;
 GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
 GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
 void Collider(GameObject* go, bool on) { go->GetComponent<engine::BoxCollider>()->set_enabled(on); }
-void Drawn(GameObject* go, bool on) { go->GetComponent<engine::SpriteRenderer>()->set_enabled(on); }
 
 // Bread and cheese; bread, cheese and avocado; bread, cheese and tomato.
 constexpr int kBC = 133, kBCA = 140, kBCT = 137, kCola = 186, kSoup = 187, kCookies = 188;
@@ -83,20 +83,7 @@ class SandwichReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   std::string Choose(const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(sandwichstreet::kStreet);
-    if (!reader) return "no reader";
-    reader->See();
-    const autoplay::Gesture g = reader->Choose(counter);
-    switch (g.kind) {
-      case autoplay::Gesture::Tap:
-        return "tap " + g.item->name();
-      case autoplay::Gesture::Drag:
-        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
-               g.onto->name();
-      case autoplay::Gesture::None:
-        break;
-    }
-    return "none";
+    return autoplaytest::ChooseOn(sandwichstreet::kStreet, counter);
   }
 
   sandwichstreet::SandwichStreet s;
@@ -170,28 +157,16 @@ TEST_F(SandwichReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames
        "drag Plate1 (Plates) -> DustBin"},
       {"a cola ready",
        {kCola},
-       [this] {
-         GameObject* cup = s.colaCups[0];
-         cup->transform()->parent()->gameObject()->SetActive(true);
-         Collider(cup, true);
-         Drawn(cup, true);
-         cup->set_name("Main Beverage");
-       },
+       [this] { autoplaytest::DrinkReady(s.colaCups[0]); },
        "drag Main Beverage (ColaMachine0) -> Customer1"},
       {"soup wanted, none ready: the pot starts", {kSoup}, [] {}, "tap Appetizer_Raw"},
       {"soup ready",
        {kSoup},
-       [this] {
-         s.soupPieces[0]->SetActive(true);
-         Drawn(s.soupPieces[0], true);
-       },
+       [this] { autoplaytest::PortionReady(s.soupPieces[0]); },
        "drag AppetizerPiece0 (SoupBowl0) -> Customer1"},
       {"cookies on the tray: the tray gives one",
        {kCookies},
-       [this] {
-         s.cookiesTray->set_enabled(true);
-         s.cookiePieces[0]->SetActive(true);
-       },
+       [this] { autoplaytest::TrayStocked(s.cookiesTray, s.cookiePieces[0]); },
        "drag SpecialItem Parent (CookiesStation) -> Customer1"},
   };
   for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "scenes/bundledstreets/BundledStreetTestSupport.h"
+#include "tools/autoplay/ReaderTestSupport.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ using engine::GameObject;
 
 GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
 GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
-void Collider(GameObject* go, bool on) { go->GetComponent<engine::BoxCollider>()->set_enabled(on); }
 void Drawn(GameObject* go, bool on) { go->GetComponent<engine::SpriteRenderer>()->set_enabled(on); }
 
 constexpr int kQ = 39, kQSc = 40, kSmoothie = 63, kCorn = 64, kChurros = 65;
@@ -81,19 +81,7 @@ class TexMexReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   std::string Choose(const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(maxiconstreet::kStreet);
-    reader->See();
-    const autoplay::Gesture g = reader->Choose(counter);
-    switch (g.kind) {
-      case autoplay::Gesture::Tap:
-        return "tap " + g.item->name();
-      case autoplay::Gesture::Drag:
-        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
-               g.onto->name();
-      case autoplay::Gesture::None:
-        break;
-    }
-    return "none";
+    return autoplaytest::ChooseOn(maxiconstreet::kStreet, counter);
   }
 };
 
@@ -148,28 +136,16 @@ TEST_F(TexMexReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) 
        "drag Quesadilla_Burnt (Pan1) -> DustBin"},
       {"a smoothie ready",
        {kSmoothie},
-       [this] {
-         GameObject* glass = texmex.smoothieGlasses[0];
-         glass->transform()->parent()->gameObject()->SetActive(true);
-         Collider(glass, true);
-         Drawn(glass, true);
-         glass->set_name("Main Beverage");
-       },
+       [this] { autoplaytest::DrinkReady(texmex.smoothieGlasses[0]); },
        "drag Main Beverage (SmoothieMachine0) -> Customer1"},
       {"corn wanted, none ready: the pot starts", {kCorn}, [] {}, "tap Appetizer_Raw"},
       {"corn ready",
        {kCorn},
-       [this] {
-         texmex.cornPieces[0]->SetActive(true);
-         Drawn(texmex.cornPieces[0], true);
-       },
+       [this] { autoplaytest::PortionReady(texmex.cornPieces[0]); },
        "drag AppetizerPiece0 (CornPlate0) -> Customer1"},
       {"churros on the tray: the tray gives one",
        {kChurros},
-       [this] {
-         texmex.churrosTray->set_enabled(true);
-         texmex.churrosPieces[0]->SetActive(true);
-       },
+       [this] { autoplaytest::TrayStocked(texmex.churrosTray, texmex.churrosPieces[0]); },
        "drag SpecialItem Parent (ChurrosStation) -> Customer1"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,63 @@
+#include "autoplay/ReaderParts.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+namespace autoplay {
+
+using engine::GameObject;
+using namespace look;
+
+Sides ReadSides(GameObject* kitchen, const SideStations& at) {
+  Sides s;
+  s.drinks = ReadyDrinks(Child(kitchen, "BeverageManager"));
+  s.appetizer = ReadAppetizer(Child(kitchen, at.appetizer), at.portion, at.lamp);
+  // A touch on the tray takes its next piece.
+  s.special = StockedTray(Child(kitchen, at.special));
+  return s;
+}
+
+Gesture ServeSide(const SideNames& names, const Sides& sides, int want, GameObject* customer) {
+  if (want == names.drink && !sides.drinks.empty()) return DragTo(sides.drinks.front(), customer, names.drinkWhy);
+  if (want == names.appetizer && !sides.appetizer.ready.empty())
+    return DragTo(sides.appetizer.ready.front(), customer, names.appetizerWhy);
+  if (want == names.special && sides.special) return DragTo(sides.special, customer, names.specialWhy);
+  return {};
+}
+
+std::vector<PlatePlace> UnlockedPlates(GameObject* kitchen) {
+  std::vector<PlatePlace> out;
+  GameObject* plates = Child(kitchen, "Plates");
+  if (plates == nullptr) return out;
+  for (int i = 1;; ++i) {
+    GameObject* plate = Child(plates, "Plate" + std::to_string(i));
+    if (plate == nullptr) break;
+    // A locked plate wears its lock; a lifted dish has left its plate.
+    if (!Touchable(plate) || Shown(Child(plate, "Lock"))) continue;
+    out.push_back({plate, i});
+  }
+  return out;
+}
+
+GameObject* DustBin(GameObject* kitchen) {
+  GameObject* bin = Child(kitchen, "DustBin");
+  return Touchable(bin) ? bin : nullptr;
+}
+
+int Wanted(const Counter& counter, int product) {
+  int n = 0;
+  for (const Customer& customer : counter.customers)
+    n += static_cast<int>(std::count(customer.wants.begin(), customer.wants.end(), product));
+  return n;
+}
+
+Gesture StartAppetizer(const SideNames& names, const Sides& sides, const Counter& counter) {
+  const AppetizerView& station = sides.appetizer;
+  if (Wanted(counter, names.appetizer) > static_cast<int>(station.ready.size()) && station.start && !station.busy)
+    return TapOn(station.start, names.startWhy);
+  return {};
+}
+
+}  // namespace autoplay
