@@ -58,22 +58,20 @@ struct Food {
   int id;
   const char* name;  // on a plate's or tray's "Item"
 };
-const Food kPlateFoods[] = {{kPorkChop, "PorkChops"}, {kCorn, "GrilledCorn"}, {kZucchini, "GrilledZucchini"},
-                            {kBread, "Bread"}};
-const Food kTrayFoods[] = {{kMash, "MashedPotato"}, {kPuppies, "HushPuppies"}, {kBeans, "BakedBeans"},
-                           {kBread, "Bread"}};
+const Food kPlateFoods[] = {
+    {kPorkChop, "PorkChops"}, {kCorn, "GrilledCorn"}, {kZucchini, "GrilledZucchini"}, {kBread, "Bread"}};
+const Food kTrayFoods[] = {
+    {kMash, "MashedPotato"}, {kPuppies, "HushPuppies"}, {kBeans, "BakedBeans"}, {kBread, "Bread"}};
 // The side supplies: ingredient, supply prefix, the station they stand on.
 struct Supply {
   int id;
   const char* prefix;
   const char* station;
 };
-const Supply kSupplies[] = {{kMash, "MashedPotato_", "MashedPotatoTray"},
-                            {kPuppies, "HushPuppies_", "HushPuppiesTray"},
-                            {kBeans, "BakedBeans_", "BakedBeansTray"},
-                            {kBread, "Bread_", "ArtisanBreadTray"},
-                            {kCorn, "GrilledCorn_", "GrilledCornTray"},
-                            {kZucchini, "GrilledZucchini_", "GrilledZucchiniTray"}};
+const Supply kSupplies[] = {
+    {kMash, "MashedPotato_", "MashedPotatoTray"}, {kPuppies, "HushPuppies_", "HushPuppiesTray"},
+    {kBeans, "BakedBeans_", "BakedBeansTray"},    {kBread, "Bread_", "ArtisanBreadTray"},
+    {kCorn, "GrilledCorn_", "GrilledCornTray"},   {kZucchini, "GrilledZucchini_", "GrilledZucchiniTray"}};
 struct Shelf {
   int product;
   const char* prefix;
@@ -223,8 +221,8 @@ View SeeKitchen() {
   ReadHolders(Child(kitchen, "SideTrays"), "SideTray", Holder::Tray, v);
   ReadCookerPlates(Child(kitchen, "MacNCheeseStation"), "MacNCheeseSlot", "MacNCheesePlate", Holder::Mac, kMac,
                    kRootBeer, v);
-  ReadCookerPlates(Child(kitchen, "CornDogPlate"), "CornDogSlot", "CornDogPlate", Holder::CornDog, kCornDog,
-                   kZucchini, v);
+  ReadCookerPlates(Child(kitchen, "CornDogPlate"), "CornDogSlot", "CornDogPlate", Holder::CornDog, kCornDog, kZucchini,
+                   v);
   if (GameObject* stack = Child(kitchen, "PlateStack/PorkChopsPlatesChunk"); Touchable(stack)) v.stack = stack;
   v.raw = ShownStation(Child(kitchen, "PorkChopsTray"), "PorkChopsRaw_");
   if (GameObject* grills = Child(kitchen, "Grills"); Shown(grills)) {
@@ -281,7 +279,8 @@ Gesture Choose(const View& v, const Counter& c) {
   // Serve what is ready, to the customer whose patience runs out first.
   for (const Customer& customer : c.customers) {
     for (int want : customer.wants) {
-      if (want == Products::Rb && !v.rootBeer.empty()) return DragTo(v.rootBeer.front(), customer.character, "root beer");
+      if (want == Products::Rb && !v.rootBeer.empty())
+        return DragTo(v.rootBeer.front(), customer.character, "root beer");
       if (want == Products::MiniKeyLimePie && v.pie) return DragTo(v.pie, customer.character, "key-lime pie");
       for (const auto& [product, shelf] : v.shelves)
         if (product == want) return DragTo(shelf, customer.character, "merchandise");
