@@ -243,11 +243,10 @@ View SeeKitchen() {
     if (GameObject* go = ShownStation(Child(kitchen, s.station), s.prefix)) v.shelves.emplace_back(s.product, go);
   v.rootBeer = ReadyDrinks(Child(kitchen, "BeverageManager"));
   if (GameObject* oven = Child(kitchen, "MacNCheeseStation/Mac n cheese oven"); Touchable(oven)) v.oven = oven;
-  v.ovenBusy = Shown(Child(kitchen, "MacNCheeseStation/OvenLightRed"));
+  v.ovenBusy = Shown(Child(kitchen, "MacNCheeseStation/Mac n cheese oven/OvenLightRed"));
   if (GameObject* fryer = Child(kitchen, "CornDogPlate/Corn Dog Fryer"); Touchable(fryer)) v.fryer = fryer;
-  v.fryerBusy = Shown(Child(kitchen, "CornDogPlate/FryerLightRed"));
+  v.fryerBusy = Shown(Child(kitchen, "CornDogPlate/Corn Dog Fryer/FryerLightRed"));
   v.pie = StockedTray(Child(kitchen, "KeyLimePieStation/SpecialItem Parent"));
-  if (v.pie == nullptr) v.pie = StockedTray(GameObject::Find("SpecialItem Parent"));
   if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
   return v;
 }
@@ -258,14 +257,14 @@ const Chop* CookedChop(const View& v) {
   return nullptr;
 }
 
-// The source of `food` for a dish on `holder`.
-GameObject* SourceOf(const View& v, Holder holder, int food) {
+// Where `food` is taken from: the grills' chops, the dispensers' root beer,
+// else the side's supply.
+GameObject* SourceOf(const View& v, int food) {
   if (food == kPorkChop) {
     const Chop* c = CookedChop(v);
     return c ? c->item : nullptr;
   }
   if (food == kRootBeer) return v.rootBeer.empty() ? nullptr : v.rootBeer.front();
-  (void)holder;
   return v.SupplyOf(food);
 }
 
@@ -322,12 +321,12 @@ Gesture Choose(const View& v, const Counter& c) {
     const Dish& d = v.dishes[static_cast<size_t>(placeOf[o])];
     if (r.holder == Holder::Plate && !d.foods.count(kPorkChop)) {
       chopWanted = true;
-      if (GameObject* chop = SourceOf(v, d.holder, kPorkChop)) return DragTo(chop, d.place, "pork chop");
+      if (GameObject* chop = SourceOf(v, kPorkChop)) return DragTo(chop, d.place, "pork chop");
       continue;
     }
     for (int food : r.foods)
       if (!d.foods.count(food))
-        if (GameObject* source = SourceOf(v, d.holder, food)) return DragTo(source, d.place, "side");
+        if (GameObject* source = SourceOf(v, food)) return DragTo(source, d.place, "side");
   }
   if (chopWanted && v.cooking == 0 && CookedChop(v) == nullptr && v.raw) return TapOn(v.raw, "pork chop on a grill");
 

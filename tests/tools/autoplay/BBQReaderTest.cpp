@@ -147,9 +147,14 @@ TEST_F(BBQReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
        "drag GrilledCorn_0 (GrilledCornTray) -> plate1"},
       {"a plate with corn is not served as a plain chop: a chop for another plate",
        {kPc},
-       [this] { Lay(0, {"PorkChops", "GrilledCorn"}); },
+       [this] {
+         Lay(0, {"PorkChops", "GrilledCorn"});
+       },
        "tap PorkChopsRaw_0"},
-      {"a finished plate: to the customer", {kPc}, [this] { Lay(2, {"PorkChops"}); }, "drag plate3 (Plates) -> Customer1"},
+      {"a finished plate: to the customer",
+       {kPc},
+       [this] { Lay(2, {"PorkChops"}); },
+       "drag plate3 (Plates) -> Customer1"},
       {"a burnt chop: into the bin first",
        {kPc},
        [this] { OnGrill(2, "PorkChops_Burnt"); },
@@ -161,7 +166,9 @@ TEST_F(BBQReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
        "drag HushPuppies_0 (HushPuppiesTray) -> SideTray2"},
       {"a finished tray: to the customer",
        {kMpHp},
-       [this] { OnTray(0, {"MashedPotato", "HushPuppies"}); },
+       [this] {
+         OnTray(0, {"MashedPotato", "HushPuppies"});
+       },
        "drag SideTray1 (SideTrays) -> Customer1"},
       {"cotton candy off its shelf", {kCottonCandy}, [] {}, "drag CottonCandy_0 (CottonCandyTray) -> Customer1"},
       {"root beer ready",
@@ -174,6 +181,13 @@ TEST_F(BBQReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
          glass->set_name("Main Beverage");
        },
        "drag Main Beverage (RootBeerMachine0) -> Customer1"},
+      {"key-lime pie on the tray: the tray gives one",
+       {kPie},
+       [this] {
+         bbq.KeyLimePieTray->set_enabled(true);
+         bbq.keyLimePiePieces[0]->SetActive(true);
+       },
+       "drag SpecialItem Parent (KeyLimePieStation) -> Customer1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
