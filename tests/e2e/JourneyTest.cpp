@@ -282,6 +282,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
   if (street == 4) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
   }
+  if (street == 6) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"tapOnMashPotato", "serveMashPotatoToCustomer", "tapOnPorkChop", "tapOnPlate",
+                             "dragPorkChopOnPlate", "servePorkChopToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -737,6 +743,10 @@ INSTANTIATE_TEST_SUITE_P(Sandwich, StreetJourney, ::testing::Values(4));
 // The oriental street, bought on the city map, its bundle fetched on the way
 // to its stat screen.
 INSTANTIATE_TEST_SUITE_P(Oriental, StreetJourney, ::testing::Values(5));
+// The barbecue street, bought on the city map; its art ships with the game,
+// so no bundle is fetched. Its level 1 brings the mashed-potato and pork-chop
+// lessons.
+INSTANTIATE_TEST_SUITE_P(Barbecue, StreetJourney, ::testing::Values(6));
 
 }  // namespace
 }  // namespace e2e

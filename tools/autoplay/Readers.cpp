@@ -146,6 +146,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeSandwichReader();
     case 5:
       return MakeOrientalReader();
+    case 6:
+      return MakeBBQReader();
     default:
       return nullptr;
   }

@@ -79,6 +79,7 @@ std::unique_ptr<StationReader> MakeTexMexReader();
 std::unique_ptr<StationReader> MakeBakeryReader();
 std::unique_ptr<StationReader> MakeSandwichReader();
 std::unique_ptr<StationReader> MakeOrientalReader();
+std::unique_ptr<StationReader> MakeBBQReader();
 
 // Small readings of shown objects, shared by the readers.
 namespace look {

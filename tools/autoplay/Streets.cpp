@@ -5,6 +5,7 @@
 #include "engine/storage/Paths.h"
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "scenes/bakerystreet/BakeryStreetLevel.h"
+#include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/maxiconstreet/MaxiconStreetLevel.h"
 #include "scenes/orientalstreet/OrientalStreetLevel.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
@@ -25,6 +26,8 @@ const StreetPlay kStreets[] = {
     // Their art comes by content bundle.
     {4, "sandwich", "City5", &sandwichstreet::MarkLessonsDone},
     {5, "oriental", "City6", &orientalstreet::MarkLessonsDone},
+    // Its art ships with the game.
+    {6, "barbecue", "City7", &bbqstreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.

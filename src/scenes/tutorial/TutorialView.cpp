@@ -271,6 +271,20 @@ Vector2 HandPlace(InGameBoardingIDs id) {
   return {tab.x - kFingerTip.x, tab.y - kFingerTip.y};
 }
 
+// The barbecue lessons' steps that the kitchen ends on the gesture they ask
+// for, or once the food is ready: their showing only forgets an earlier tap,
+// and the touch on the kitchen must go through their dark screen.
+bool KitchenEndsStep(InGameBoardingIDs id) {
+  using S = InGameBoardingIDs;
+  for (S step : {S::tapOnMashPotato, S::dragMashPotatoToPlate, S::serveMashPotatoToCustomer, S::tapOnPorkChop,
+                 S::porkChopCooking, S::tapOnPlate, S::dragPorkChopOnPlate, S::servePorkChopToCustomer, S::tapOnOven,
+                 S::waitForMacNCheeseCooking, S::tapOnRootBeer, S::rootBeerOnThePlate, S::serveRootBeerToCustomer,
+                 S::tapOnCornDogFryer, S::waitForCornDogCooking, S::tapOnGrilledPotatos,
+                 S::dragGrilledPotatoOnCornDogPlate, S::serveCornDogToCustomer})
+    if (step == id) return true;
+  return false;
+}
+
 // A step's message: its dark screen (a tap on it is the player's tap for the
 // steps that wait for one; the other steps let touches through to the
 // kitchen), its text box and the places of the guide and the hands.
@@ -286,8 +300,8 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
                              id == InGameBoardingIDs::achievementTapOnMissionBtn ||
                              id == InGameBoardingIDs::achievementClaimBtn ||
                              id == InGameBoardingIDs::missionTapHereMsg1 || id == InGameBoardingIDs::missionTapHereMsg2;
-    const bool waitsForTap =
-        (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 && !endsBeneath;
+    const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
+                             !endsBeneath && !KitchenEndsStep(id);
     ui::Image* dark = Dimmer("Dark Screen", T(message));
     if (!waitsForTap) {
       dark->set_color(palette::kClear);

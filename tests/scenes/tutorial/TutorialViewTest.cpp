@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "progression/tutorial/OnBoarding.h"
@@ -192,3 +194,44 @@ TEST_F(TutorialViewTest, ATimedLessonStaysUpForItsMinimumWaitAndEndsByItselfAfte
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a step's dark screen takes the touches (waits for the player's tap).
+bool DarkScreenCatchesTouches(OnBoarding& tutorial, InGameBoardingIDs id) {
+  GameObject* message = tutorial.inGameOnBoardingObj(id);
+  if (message == nullptr) return false;
+  engine::Transform* dark = message->transform()->Find("Dark Screen");
+  auto* image = dark ? dark->GetComponent<engine::ui::Image>() : nullptr;
+  return image != nullptr && image->raycastTarget();
+}
+
+}  // namespace
+
+// A barbecue step the kitchen ends on the gesture it asks for lets the touch
+// through to the kitchen; a step that waits for a tap on its message keeps it.
+TEST_F(TutorialViewTest, TheBarbecueKitchenStepsLetTheTouchThroughAndItsTapStepsKeepIt) {
+  using Id = InGameBoardingIDs;
+  struct Row {
+    Id id;
+    bool catches;
+  };
+  for (const Row& row : std::vector<Row>{{Id::customerOrderMashPotato, true},
+                                         {Id::tapOnMashPotato, false},
+                                         {Id::dragMashPotatoToPlate, false},
+                                         {Id::serveMashPotatoToCustomer, false},
+                                         {Id::timeToBBQ, true},
+                                         {Id::tapOnPorkChop, false},
+                                         {Id::porkChopCooking, false},
+                                         {Id::tapOnPlate, false},
+                                         {Id::dragPorkChopOnPlate, false},
+                                         {Id::servePorkChopToCustomer, false},
+                                         {Id::macNCheeseOvenReady, true},
+                                         {Id::tapOnOven, false},
+                                         {Id::canPutRootBeerOnMacNCheese, true},
+                                         {Id::serveRootBeerToCustomer, false},
+                                         {Id::cornDogFryerAvailable, true},
+                                         {Id::dragGrilledPotatoOnCornDogPlate, false},
+                                         {Id::serveCornDogToCustomer, false}})
+    EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));
+}

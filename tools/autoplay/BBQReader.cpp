@@ -1,0 +1,468 @@
+// The barbecue street's station reader, written against the names of
+// scenes/bbqstreet/BBQStreet.h: the plate places "plate1".."plate4" and the
+// plate "Item" on each (its shown foods "PorkChops", "GrilledCorn",
+// "GrilledZucchini", "Bread"), the side trays "SideTray1", "SideTray2" and
+// their "Item" ("MashedPotato", "HushPuppies", "BakedBeans", "Bread"), the
+// plate stack "PorkChopsPlatesChunk", the raw pork chops "PorkChopsRaw_<L>"
+// and the grills' chops ("PorkChops_Cooking", "_Cooked", "_Burnt"), the side
+// supplies "<Side>_<L>" of the bought level, the root beer ready as "Main
+// Beverage", the oven "Mac n cheese oven" and its "MacNCheesePlate"s (child
+// 0 their root beer), the fryer "Corn Dog Fryer" and its "CornDogPlate"s
+// (child 0 their zucchini), the merchandise "<Item>_<L>", the key-lime-pie
+// tray "SpecialItem Parent" and the dust bin.
+//
+// A dish is built where it is served from: a pork chop grilled and laid on a
+// plate from the stack with its sides, the sides on a tray, the root beer on
+// a mac and cheese, the zucchini on a corn dog; root beer, merchandise and
+// the pie are served as they are.
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "autoplay/Readers.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/Products.h"
+
+namespace autoplay {
+
+namespace {
+
+using engine::GameObject;
+using namespace look;
+
+constexpr int kStreet = 6;
+// Screen pixels a carried item rides above the finger (the kitchen's offsetY
+// on the 720-pixel reference screen).
+constexpr float kCarryLift = 50.0f;
+
+constexpr int kPorkChop = Ingredients::Ingredient_BBQ_PorkChops;
+constexpr int kMash = Ingredients::Ingredient_BBQ_MashedPotato;
+constexpr int kPuppies = Ingredients::Ingredient_BBQ_HushPuppies;
+constexpr int kCorn = Ingredients::Ingredient_BBQ_GrilledCorn;
+constexpr int kRootBeer = Ingredients::Ingredient_BBQ_RootBeer;
+constexpr int kZucchini = Ingredients::Ingredient_BBQ_GrilledZucchini;
+constexpr int kMac = Ingredients::Ingredient_BBQ_MacCheese;
+constexpr int kBread = Ingredients::Ingredient_BBQ_ArtisanBread;
+constexpr int kBeans = Ingredients::Ingredient_BBQ_BackedBeans;
+constexpr int kCornDog = Ingredients::Ingredient_BBQ_CornDog;
+
+// Where a dish is built and served from.
+enum class Holder { Plate, Tray, Mac, CornDog };
+
+struct Food {
+  int id;
+  const char* name;  // on a plate's or tray's "Item"
+};
+const Food kPlateFoods[] = {
+    {kPorkChop, "PorkChops"}, {kCorn, "GrilledCorn"}, {kZucchini, "GrilledZucchini"}, {kBread, "Bread"}};
+const Food kTrayFoods[] = {
+    {kMash, "MashedPotato"}, {kPuppies, "HushPuppies"}, {kBeans, "BakedBeans"}, {kBread, "Bread"}};
+// The side supplies: ingredient, supply prefix, the station they stand on.
+struct Supply {
+  int id;
+  const char* prefix;
+  const char* station;
+};
+const Supply kSupplies[] = {
+    {kMash, "MashedPotato_", "MashedPotatoTray"}, {kPuppies, "HushPuppies_", "HushPuppiesTray"},
+    {kBeans, "BakedBeans_", "BakedBeansTray"},    {kBread, "Bread_", "ArtisanBreadTray"},
+    {kCorn, "GrilledCorn_", "GrilledCornTray"},   {kZucchini, "GrilledZucchini_", "GrilledZucchiniTray"}};
+struct Shelf {
+  int product;
+  const char* prefix;
+  const char* station;
+};
+const Shelf kShelves[] = {{Products::CottonCandy, "CottonCandy_", "CottonCandyTray"},
+                          {Products::Lollipop, "Lollipop_", "LollipopTray"},
+                          {Products::Mugs, "Mug_", "MugTray"},
+                          {Products::Caps, "Cap_", "CapTray"}};
+
+using Foods = std::set<int>;
+
+struct Recipe {
+  int product = -1;
+  Holder holder = Holder::Plate;
+  Foods foods;
+};
+
+const std::vector<Recipe>& Menu() {
+  static const std::vector<Recipe> menu = [] {
+    std::vector<Recipe> out;
+    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet)) {
+      Recipe r;
+      r.product = t.productId;
+      r.foods.insert(t.ingredients.begin(), t.ingredients.end());
+      if (r.foods.count(kPorkChop)) {
+        r.holder = Holder::Plate;
+      } else if (r.foods.count(kMac)) {
+        r.holder = Holder::Mac;
+      } else if (r.foods.count(kCornDog)) {
+        r.holder = Holder::CornDog;
+      } else if (r.foods.count(kRootBeer)) {
+        continue;  // the root beer alone is served from its dispenser
+      } else {
+        r.holder = Holder::Tray;
+      }
+      out.push_back(r);
+    }
+    return out;
+  }();
+  return menu;
+}
+const Recipe* RecipeOf(int product) {
+  for (const Recipe& r : Menu())
+    if (r.product == product) return &r;
+  return nullptr;
+}
+
+// A place a dish is built on, as it shows.
+struct Dish {
+  Holder holder = Holder::Plate;
+  GameObject* place = nullptr;  // what a drop and a pick-up touch
+  bool laid = false;            // a plate is on it (always for trays and the cookers' plates)
+  Foods foods;
+  int product() const {
+    for (const Recipe& r : Menu())
+      if (r.holder == holder && r.foods == foods) return r.product;
+    return -1;
+  }
+  bool FitsTowards(const Recipe& r) const {
+    if (r.holder != holder || !laid) return false;
+    return std::includes(r.foods.begin(), r.foods.end(), foods.begin(), foods.end());
+  }
+};
+
+struct Chop {
+  GameObject* item = nullptr;
+  bool burnt = false;
+};
+
+struct View {
+  std::vector<Dish> dishes;  // plates, trays, then the cookers' plates
+  GameObject* stack = nullptr;
+  GameObject* raw = nullptr;
+  int cooking = 0;
+  std::vector<Chop> chops;  // cooked or burnt, on the grills
+  std::vector<std::pair<int, GameObject*>> supplies;
+  std::vector<std::pair<int, GameObject*>> shelves;
+  std::vector<GameObject*> rootBeer;
+  GameObject* oven = nullptr;
+  GameObject* fryer = nullptr;
+  bool ovenBusy = false;
+  bool fryerBusy = false;
+  GameObject* pie = nullptr;
+  GameObject* dustBin = nullptr;
+  GameObject* firstSlot = nullptr;
+
+  GameObject* SupplyOf(int id) const {
+    for (const auto& [food, go] : supplies)
+      if (food == id) return go;
+    return nullptr;
+  }
+};
+
+void ReadFoods(GameObject* item, const Food* foods, size_t n, Dish& d) {
+  for (size_t f = 0; f < n; ++f)
+    if (Drawn(Child(item, foods[f].name))) d.foods.insert(foods[f].id);
+}
+
+// The plate places or trays under `parent` named "<prefix><i>".
+void ReadHolders(GameObject* parent, const std::string& prefix, Holder holder, View& v) {
+  if (!Shown(parent)) return;
+  for (int i = 1;; ++i) {
+    GameObject* place = Child(parent, prefix + std::to_string(i));
+    if (place == nullptr) break;
+    if (holder == Holder::Plate && v.firstSlot == nullptr && Touchable(place)) v.firstSlot = place;
+    if (!Touchable(place) || Shown(Child(place, "Lock"))) continue;
+    Dish d;
+    d.holder = holder;
+    d.place = place;
+    GameObject* item = Child(place, "Item");
+    if (holder == Holder::Plate) {
+      d.laid = Drawn(item);
+      if (d.laid) ReadFoods(item, kPlateFoods, std::size(kPlateFoods), d);
+    } else {
+      d.laid = true;
+      if (Shown(item)) ReadFoods(item, kTrayFoods, std::size(kTrayFoods), d);
+    }
+    v.dishes.push_back(d);
+  }
+}
+
+// A cooker's finished plates "<plate>" under its places "<slot><i>".
+void ReadCookerPlates(GameObject* station, const std::string& slot, const std::string& plateName, Holder holder,
+                      int dish, int side, View& v) {
+  if (!Shown(station)) return;
+  for (int i = 0; i < station->transform()->childCount(); ++i) {
+    GameObject* place = ChildAt(station, i);
+    if (!Shown(place) || !StartsWith(place->name(), slot)) continue;
+    GameObject* plate = Child(place, plateName);
+    if (!Touchable(plate) || !Drawn(plate)) continue;
+    Dish d;
+    d.holder = holder;
+    d.place = plate;
+    d.laid = true;
+    d.foods.insert(dish);
+    if (Drawn(ChildAt(plate, 0))) d.foods.insert(side);
+    v.dishes.push_back(d);
+  }
+}
+
+View SeeKitchen() {
+  View v;
+  GameObject* kitchen = GameObject::Find("Kitchen");
+  if (!Shown(kitchen)) return v;
+  ReadHolders(Child(kitchen, "Plates"), "plate", Holder::Plate, v);
+  ReadHolders(Child(kitchen, "SideTrays"), "SideTray", Holder::Tray, v);
+  ReadCookerPlates(Child(kitchen, "MacNCheeseStation"), "MacNCheeseSlot", "MacNCheesePlate", Holder::Mac, kMac,
+                   kRootBeer, v);
+  ReadCookerPlates(Child(kitchen, "CornDogPlate"), "CornDogSlot", "CornDogPlate", Holder::CornDog, kCornDog, kZucchini,
+                   v);
+  if (GameObject* stack = Child(kitchen, "PlateStack/PorkChopsPlatesChunk"); Touchable(stack)) v.stack = stack;
+  v.raw = ShownStation(Child(kitchen, "PorkChopsTray"), "PorkChopsRaw_");
+  if (GameObject* grills = Child(kitchen, "Grills"); Shown(grills)) {
+    for (int i = 0; i < grills->transform()->childCount(); ++i) {
+      GameObject* grill = ChildAt(grills, i);
+      if (!Shown(grill) || !StartsWith(grill->name(), "Grill") || StartsWith(grill->name(), "GrillLock")) continue;
+      GameObject* chop = ChildAt(grill, 0);
+      if (!Shown(chop)) continue;
+      const std::string& name = chop->name();
+      if (name == "PorkChops_Cooking") ++v.cooking;
+      if (name == "PorkChops_Cooked" && Touchable(chop)) v.chops.push_back({chop, false});
+      if (Has(name, "PorkChops_Burnt") && Touchable(chop)) v.chops.push_back({chop, true});
+    }
+  }
+  for (const Supply& s : kSupplies)
+    if (GameObject* go = ShownStation(Child(kitchen, s.station), s.prefix)) v.supplies.emplace_back(s.id, go);
+  for (const Shelf& s : kShelves)
+    if (GameObject* go = ShownStation(Child(kitchen, s.station), s.prefix)) v.shelves.emplace_back(s.product, go);
+  v.rootBeer = ReadyDrinks(Child(kitchen, "BeverageManager"));
+  if (GameObject* oven = Child(kitchen, "MacNCheeseStation/Mac n cheese oven"); Touchable(oven)) v.oven = oven;
+  v.ovenBusy = Shown(Child(kitchen, "MacNCheeseStation/Mac n cheese oven/OvenLightRed"));
+  if (GameObject* fryer = Child(kitchen, "CornDogPlate/Corn Dog Fryer"); Touchable(fryer)) v.fryer = fryer;
+  v.fryerBusy = Shown(Child(kitchen, "CornDogPlate/Corn Dog Fryer/FryerLightRed"));
+  v.pie = StockedTray(Child(kitchen, "KeyLimePieStation/SpecialItem Parent"));
+  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
+  return v;
+}
+
+const Chop* CookedChop(const View& v) {
+  for (const Chop& c : v.chops)
+    if (!c.burnt) return &c;
+  return nullptr;
+}
+
+// Where `food` is taken from: the grills' chops, the dispensers' root beer,
+// else the side's supply.
+GameObject* SourceOf(const View& v, int food) {
+  if (food == kPorkChop) {
+    const Chop* c = CookedChop(v);
+    return c ? c->item : nullptr;
+  }
+  if (food == kRootBeer) return v.rootBeer.empty() ? nullptr : v.rootBeer.front();
+  return v.SupplyOf(food);
+}
+
+Gesture Choose(const View& v, const Counter& c) {
+  if (!c.coins.empty()) return TapOn(c.coins.front(), "coins");
+  if (c.customers.empty()) return {};
+
+  for (const Chop& chop : v.chops)
+    if (chop.burnt && v.dustBin) return DragTo(chop.item, v.dustBin, "burnt pork chop");
+
+  // Serve what is ready, to the customer whose patience runs out first.
+  for (const Customer& customer : c.customers) {
+    for (int want : customer.wants) {
+      if (want == Products::Rb && !v.rootBeer.empty())
+        return DragTo(v.rootBeer.front(), customer.character, "root beer");
+      if (want == Products::MiniKeyLimePie && v.pie) return DragTo(v.pie, customer.character, "key-lime pie");
+      for (const auto& [product, shelf] : v.shelves)
+        if (product == want) return DragTo(shelf, customer.character, "merchandise");
+      for (const Dish& d : v.dishes)
+        if (d.laid && !d.foods.empty() && d.product() == want)
+          return DragTo(d.place, customer.character, "dish " + std::to_string(want));
+    }
+  }
+
+  // The dishes wanted, each given a place whose dish is on its way to it,
+  // the most advanced first.
+  std::vector<const Recipe*> orders;
+  for (const Customer& customer : c.customers)
+    for (int want : customer.wants)
+      if (const Recipe* r = RecipeOf(want)) orders.push_back(r);
+  std::vector<int> placeOf(orders.size(), -1);
+  std::vector<bool> used(v.dishes.size(), false);
+  for (size_t o = 0; o < orders.size(); ++o) {
+    int best = -1;
+    for (size_t p = 0; p < v.dishes.size(); ++p) {
+      if (used[p] || !v.dishes[p].FitsTowards(*orders[o])) continue;
+      if (best < 0 || v.dishes[p].foods.size() > v.dishes[static_cast<size_t>(best)].foods.size())
+        best = static_cast<int>(p);
+    }
+    if (best >= 0) {
+      placeOf[o] = best;
+      used[static_cast<size_t>(best)] = true;
+    }
+  }
+
+  // Work on those places: a plate takes its pork chop first.
+  bool chopWanted = false;
+  for (size_t o = 0; o < orders.size(); ++o) {
+    const Recipe& r = *orders[o];
+    if (placeOf[o] < 0) {
+      if (r.holder == Holder::Plate) chopWanted = true;
+      continue;
+    }
+    const Dish& d = v.dishes[static_cast<size_t>(placeOf[o])];
+    if (r.holder == Holder::Plate && !d.foods.count(kPorkChop)) {
+      chopWanted = true;
+      if (GameObject* chop = SourceOf(v, kPorkChop)) return DragTo(chop, d.place, "pork chop");
+      continue;
+    }
+    for (int food : r.foods)
+      if (!d.foods.count(food))
+        if (GameObject* source = SourceOf(v, food)) return DragTo(source, d.place, "side");
+  }
+  if (chopWanted && v.cooking == 0 && CookedChop(v) == nullptr && v.raw) return TapOn(v.raw, "pork chop on a grill");
+
+  // A fresh plate for a pork-chop dish that has none; a place taken by a
+  // dish nobody wants goes into the bin.
+  for (size_t o = 0; o < orders.size(); ++o) {
+    if (placeOf[o] >= 0) continue;
+    const Holder holder = orders[o]->holder;
+    bool free = false;
+    for (const Dish& d : v.dishes) free = free || (d.holder == holder && (!d.laid || d.foods.empty()));
+    if (holder == Holder::Plate && v.stack)
+      for (const Dish& d : v.dishes)
+        if (d.holder == Holder::Plate && !d.laid) return TapOn(v.stack, "plate");
+    if (!free && v.dustBin && (holder == Holder::Plate || holder == Holder::Tray))
+      for (size_t p = 0; p < v.dishes.size(); ++p)
+        if (!used[p] && v.dishes[p].holder == holder && !v.dishes[p].foods.empty())
+          return DragTo(v.dishes[p].place, v.dustBin, "unwanted dish");
+  }
+
+  // The cookers fill their plates at a time.
+  int macs = 0, dogs = 0, macsReady = 0, dogsReady = 0;
+  for (const Recipe* r : orders) {
+    macs += r->holder == Holder::Mac;
+    dogs += r->holder == Holder::CornDog;
+  }
+  for (const Dish& d : v.dishes) {
+    macsReady += d.holder == Holder::Mac;
+    dogsReady += d.holder == Holder::CornDog;
+  }
+  if (macs > macsReady && v.oven && !v.ovenBusy) return TapOn(v.oven, "oven on");
+  if (dogs > dogsReady && v.fryer && !v.fryerBusy) return TapOn(v.fryer, "fryer on");
+  return {};
+}
+
+using Step = InGameBoardingIDs;
+
+// The steps of the street's lessons that ask for a gesture.
+bool Asks(Step step) {
+  switch (step) {
+    case Step::tapOnMashPotato:
+    case Step::dragMashPotatoToPlate:
+    case Step::serveMashPotatoToCustomer:
+    case Step::tapOnPorkChop:
+    case Step::tapOnPlate:
+    case Step::dragPorkChopOnPlate:
+    case Step::servePorkChopToCustomer:
+    case Step::tapOnOven:
+    case Step::tapOnRootBeer:
+    case Step::rootBeerOnThePlate:
+    case Step::serveRootBeerToCustomer:
+    case Step::tapOnCornDogFryer:
+    case Step::tapOnGrilledPotatos:
+    case Step::dragGrilledPotatoOnCornDogPlate:
+    case Step::serveCornDogToCustomer:
+      return true;
+    default:
+      return false;
+  }
+}
+
+const Dish* FirstDish(const View& v, Holder holder, bool withFood) {
+  for (const Dish& d : v.dishes)
+    if (d.holder == holder && d.laid && (!withFood || !d.foods.empty())) return &d;
+  return nullptr;
+}
+
+Gesture ServeFrom(const Dish* d, const Counter& c, const char* why) {
+  if (d == nullptr) return {};
+  GameObject* customer = CustomerFor(c, d->product());
+  return customer ? DragTo(d->place, customer, why) : Gesture{};
+}
+
+Gesture LessonGesture(const View& v, Step step, const Counter& c) {
+  switch (step) {
+    case Step::tapOnMashPotato:
+    case Step::dragMashPotatoToPlate: {
+      const Dish* tray = FirstDish(v, Holder::Tray, false);
+      GameObject* mash = v.SupplyOf(kMash);
+      return tray && mash ? DragTo(mash, tray->place, "lesson: mashed potato") : Gesture{};
+    }
+    case Step::serveMashPotatoToCustomer:
+      return ServeFrom(FirstDish(v, Holder::Tray, true), c, "lesson: serve the tray");
+    case Step::tapOnPorkChop:
+      return v.raw ? TapOn(v.raw, "lesson: pork chop") : Gesture{};
+    case Step::tapOnPlate:
+      return v.stack ? TapOn(v.stack, "lesson: plate") : Gesture{};
+    case Step::dragPorkChopOnPlate: {
+      const Dish* plate = FirstDish(v, Holder::Plate, false);
+      const Chop* chop = CookedChop(v);
+      return plate && chop ? DragTo(chop->item, plate->place, "lesson: chop on the plate") : Gesture{};
+    }
+    case Step::servePorkChopToCustomer:
+      return ServeFrom(FirstDish(v, Holder::Plate, true), c, "lesson: serve the plate");
+    case Step::tapOnOven:
+      return v.oven ? TapOn(v.oven, "lesson: oven on") : Gesture{};
+    case Step::tapOnRootBeer:
+    case Step::rootBeerOnThePlate: {
+      const Dish* mac = FirstDish(v, Holder::Mac, true);
+      return mac && !v.rootBeer.empty() ? DragTo(v.rootBeer.front(), mac->place, "lesson: root beer") : Gesture{};
+    }
+    case Step::serveRootBeerToCustomer:
+      return ServeFrom(FirstDish(v, Holder::Mac, true), c, "lesson: serve the mac and cheese");
+    case Step::tapOnCornDogFryer:
+      return v.fryer ? TapOn(v.fryer, "lesson: fryer on") : Gesture{};
+    case Step::tapOnGrilledPotatos:
+    case Step::dragGrilledPotatoOnCornDogPlate: {
+      const Dish* dog = FirstDish(v, Holder::CornDog, true);
+      GameObject* zucchini = v.SupplyOf(kZucchini);
+      return dog && zucchini ? DragTo(zucchini, dog->place, "lesson: zucchini") : Gesture{};
+    }
+    case Step::serveCornDogToCustomer:
+      return ServeFrom(FirstDish(v, Holder::CornDog, true), c, "lesson: serve the corn dog");
+    default:
+      return {};
+  }
+}
+
+class BBQReader : public StationReader {
+ public:
+  int SpecialItem() const override { return Products::MiniKeyLimePie; }
+  void See() override { view_ = SeeKitchen(); }
+  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
+  bool LessonAsks(InGameBoardingIDs step) const override { return Asks(step); }
+  Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
+    return LessonGesture(view_, step, counter);
+  }
+  // A plate place: during a lesson it takes only the serve the lesson asks for.
+  GameObject* ReadOnTarget() override { return view_.firstSlot; }
+  float CarryLift() const override { return kCarryLift; }
+
+ private:
+  View view_;
+};
+
+}  // namespace
+
+std::unique_ptr<StationReader> MakeBBQReader() { return std::make_unique<BBQReader>(); }
+
+}  // namespace autoplay
