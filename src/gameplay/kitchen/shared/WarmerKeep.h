@@ -30,8 +30,8 @@ namespace streetkitchen {
 
 // What a street does its own way when it keeps an item on its warmer.
 struct WarmerKeep {
-  int street = 0;  // whose ingredient prices the piece's record takes
-  SoundState sound{};  // played on a drop, not at the end of a flight home
+  int street = 0;             // whose ingredient prices the piece's record takes
+  SoundState sound{};         // played on a drop, not at the end of a flight home
   bool autoCookerOn = false;  // the street's auto-cooker is running
   // The street's look for the piece on its place, called once the piece is
   // shown and before it takes the item's name; empty: the piece as it stands.
