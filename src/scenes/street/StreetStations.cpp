@@ -149,6 +149,14 @@ AppetizerStation Appetizer(engine::Transform* parent, const StreetLayout& L, con
   out.cooker = out.station->AddComponent<PotatoWedgesManager>();
   PotatoWedgesManager* cooker = out.cooker;
   cooker->fryer = picture;
+  // The cooker looks the same idle and cooking at every level; the level
+  // screen binds these from the street's bundle by the picture's name.
+  for (int l = 0; l < kLevels; ++l) {
+    FryerImages images;
+    images.fryerIdle = images.fryerFrying = picture->sprite();
+    images.fryerIdleSpriteName = images.fryerFryingSpriteName = names.picture;
+    cooker->fryerSprite.push_back(std::move(images));
+  }
   for (int l = 0; l < kLevels; ++l) {
     GameObject* raw = Place("Appetizer_Raw", out.station->transform(), {at.x, at.y, kOnStation});
     auto* rawPicture =

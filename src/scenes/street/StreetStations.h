@@ -90,7 +90,8 @@ SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, co
 
 // The appetizer's cooker "<station>" (a PotatoWedgesManager, what super-chef
 // levels and the kitchen's unlocks show) at layout station `at`, drawn as
-// `picture`; it holds the raw item "Appetizer_Raw" once per upgrade level
+// `picture` (its idle and cooking picture at every level); it holds the raw
+// item "Appetizer_Raw" once per upgrade level
 // (pictures `rawPrefix` + level; the kitchen shows the bought level's), the
 // effect `effect`, the lamps "<lamp>LightRed" and "<lamp>LightGreen" (hidden)
 // and the plates "<plate><i>" at the points of layout station `plates`, each

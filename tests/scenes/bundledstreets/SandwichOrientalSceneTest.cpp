@@ -10,6 +10,7 @@
 // screenshot of each kitchen.
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Paths.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
+#include "gameplay/level/sprites/StreetSpriteBinder.h"
 #include "scenes/orientalstreet/OrientalStreet.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
 
@@ -612,6 +615,64 @@ TEST_F(SandwichOrientalSceneTest, EachStreetDrawsItsOwnBundlesArtWhenItIsLoaded)
   ASSERT_NE(oriental.plateSprites[1], nullptr);
   EXPECT_EQ(oriental.plateSprites[1]->name(), "AsianPlate_1");
   EXPECT_NE(oriental.plateSprites[1]->image(), image);
+}
+
+// The level screen's part in the binding: runs it on an object of its own.
+struct BindingOwner : engine::Behaviour {
+  TRV_COMPONENT(BindingOwner, "BindingOwner")
+};
+
+// Every picture of the street's shipped bundle sources, under the name its
+// loaded bundle gives it.
+void MapShippedArt(int street) {
+  const std::filesystem::path folder =
+      engine::Paths::assetsPath() + "/content-src/StreetAssets/Android/assetCity" + std::to_string(street + 1);
+  auto image = std::make_shared<engine::Image>(8, 8, engine::Rgba{10, 200, 30, 255});
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".png") continue;
+    const std::string name = entry.path().stem().string();
+    Game::spriteDict[static_cast<size_t>(street)][name] = std::make_shared<engine::Sprite>(name, image, 8.0f);
+  }
+}
+
+// The cooker is still locked (hidden) at level start, yet the binding finds
+// it and every level's cooker and portion pictures come from the bundle.
+void ExpectTheLockedCookerBound(int street, PotatoWedgesManager* cooker, engine::GameObject* station,
+                                const engine::LogCapture& log) {
+  ASSERT_NE(cooker, nullptr);
+  ASSERT_FALSE(station->activeInHierarchy());
+  std::vector<std::string> missing;
+  auto* owner = engine::GameObject::Create("InGameState")->AddComponent<BindingOwner>();
+  owner->StartCoroutine(StreetSpriteBinder::AssignSprites(owner, &missing));
+  const auto& art = Game::spriteDict[static_cast<size_t>(street)];
+  ASSERT_EQ(cooker->fryerSprite.size(), 4u);
+  for (size_t l = 0; l < 4; ++l) {
+    const FryerImages& images = cooker->fryerSprite[l];
+    ASSERT_TRUE(art.count(images.fryerIdleSpriteName)) << images.fryerIdleSpriteName;
+    EXPECT_EQ(images.fryerIdle, art.at(images.fryerIdleSpriteName)) << l;
+    EXPECT_EQ(images.fryerFrying, art.at(images.fryerFryingSpriteName)) << l;
+    const AppetizerUpgrade& portion = cooker->appetizerUpgrade[l];
+    ASSERT_TRUE(art.count(portion.spriteName)) << portion.spriteName;
+    EXPECT_EQ(portion.sprite[0], art.at(portion.spriteName)) << l;
+  }
+  for (const engine::LogMessage& m : log.messages())
+    EXPECT_EQ(m.type == engine::LogType::Error ? m.text.find("appetizer appliance") : std::string::npos,
+              std::string::npos)
+        << m.text;
+}
+
+TEST_F(SandwichOrientalSceneTest, TheLockedSoupPotTakesItsArtFromTheStreetsBundle) {
+  engine::LogCapture log;
+  MapShippedArt(sandwichstreet::kStreet);
+  BuildSandwich({.withScreenHost = false});
+  ExpectTheLockedCookerBound(sandwichstreet::kStreet, sandwich.soupCooker, sandwich.soupPot, log);
+}
+
+TEST_F(SandwichOrientalSceneTest, TheLockedStewPotTakesItsArtFromTheStreetsBundle) {
+  engine::LogCapture log;
+  MapShippedArt(orientalstreet::kStreet);
+  BuildOriental({.withScreenHost = false});
+  ExpectTheLockedCookerBound(orientalstreet::kStreet, oriental.dumplingPot, oriental.stewPot, log);
 }
 
 TEST_F(SandwichOrientalSceneTest, AScreenshotOfTheSandwichKitchen) {

@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -138,46 +139,22 @@ void PlateHighlight(K& k, engine::GameObject* hit, const std::string& heldName) 
 bool StoreHeld(K& k, engine::GameObject* place, bool arrival) {
   engine::GameObject* held = k.selectedObject.get();
   const streetkitchen::PanItem* main = held != nullptr ? streetkitchen::CookedItem(kMainItems, held->name()) : nullptr;
-  engine::GameObject* piece = ChildAt(place, 0);
-  if (main == nullptr || piece == nullptr) return false;
-
-  streetkitchen::SetBoxCollider(place, false);
-  piece->SetActive(true);
-  if (!arrival) piece->transform()->set_localRotation(engine::Quaternion::identity());
-  for (int slot = 1; slot <= 4; ++slot) {
-    if (!Contains(place->name(), std::to_string(slot))) continue;
-    const bool egg = main->id == K::kEggId;
-    const engine::Vector2 size = (egg ? k.storageItemTargetScale : k.storageItemScale)[static_cast<size_t>(slot - 1)];
-    if (!arrival) SetScaleXY(piece->transform(), size.x, size.y);
-    if (egg) k.StartCoroutine(k.ChangeEggOnHotPlate(piece));
-  }
-  piece->set_name(held->name());
-  if (auto* record = piece->GetComponent<IngredientDetails>()) {
-    record->ID = main->id;
-    record->price = streetkitchen::IngredientPrice(K::kStreet, main->entry);
-    const std::vector<int>& xp = Ingredients::IngredientXP;
-    record->XP = main->id < static_cast<int>(xp.size()) ? xp[static_cast<size_t>(main->id)] : 0;
-  }
-  if (!arrival) PlaySfx(SoundState::SFX_BREAKFAST_COSTER);
-  if (auto* look = SpriteOf(piece)) look->set_sprite(SpriteOf(held) != nullptr ? SpriteOf(held)->sprite() : nullptr);
-
-  engine::GameObject* station = engine::ParentOf(held);
-  const bool fromAutoCooker = streetkitchen::OnAutoCooker(held);
-  if (auto* pan = station != nullptr ? station->GetComponent<FryingPanDetails>() : nullptr) {
-    pan->ResetAfterPuttingInRightPlace();
-  } else if (station != nullptr && Contains(station->name(), "Storage")) {
-    // The place it came from is free now: left marked as taken, it would be
-    // lost for the rest of the level.
-    streetkitchen::EmptyWarmerSlot(held);
-    if (!arrival) PlaySfx(SoundState::SFX_BREAKFAST_COSTER);
-  }
-  if (!arrival || !fromAutoCooker) held->transform()->set_position(k.itemPos);
-  if (auto* look = SpriteOf(held)) look->set_sprite(nullptr);
-  held->SetActive(false);
-  if (Global::isAutoCookerEnabledForBreakfast() && fromAutoCooker)
-    streetkitchen::RestartAutoCookerSlot(main->autoCookerSlot);
-  streetkitchen::Hand::Of(k).LetGo();
-  return true;
+  if (main == nullptr) return false;
+  const bool egg = main->id == K::kEggId;
+  auto placePiece = [&k, &place, arrival, egg](engine::GameObject* piece) {
+    if (!arrival) piece->transform()->set_localRotation(engine::Quaternion::identity());
+    for (int slot = 1; slot <= 4; ++slot) {
+      if (!Contains(place->name(), std::to_string(slot))) continue;
+      const engine::Vector2 size = (egg ? k.storageItemTargetScale : k.storageItemScale)[static_cast<size_t>(slot - 1)];
+      if (!arrival) SetScaleXY(piece->transform(), size.x, size.y);
+      if (egg) k.StartCoroutine(k.ChangeEggOnHotPlate(piece));
+    }
+  };
+  return streetkitchen::KeepOnWarmer(k, place, *main, arrival,
+                                     {.street = K::kStreet,
+                                      .sound = SoundState::SFX_BREAKFAST_COSTER,
+                                      .autoCookerOn = Global::isAutoCookerEnabledForBreakfast(),
+                                      .placePiece = placePiece});
 }
 
 // With the pastries used up: the refill button shown and the tray's first

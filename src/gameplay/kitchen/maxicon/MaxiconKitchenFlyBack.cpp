@@ -142,7 +142,7 @@ void MaxiconKitchenManager::OnMouseUpCustom1() {
               [this](engine::GameObject* slot) { OverWarmer(*this, slot); }))
         return;
     } else {
-      streetkitchen::SettleAtHome(*this, Global::totalCakeSlices, Global::ChurrosCount());
+      streetkitchen::SettleAtHome(*this, Global::ChurrosCount());
     }
   }
 

@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
 
@@ -41,24 +42,12 @@ namespace maxicontouch {
 bool StoreHeld(MaxiconKitchenManager& k, engine::GameObject* slot, bool arrival) {
   engine::GameObject* held = k.selectedObject.get();
   const MainItem* main = held != nullptr ? CookedMain(held->name()) : nullptr;
-  if (main == nullptr || !StoreInWarmer(slot, held, *main)) return false;
-  if (!arrival) PlaySfx(SoundState::SFX_MEX_COSTER);
-  engine::GameObject* station = engine::ParentOf(held);
-  const bool fromAutoCooker = OnAutoCooker(held);
-  if (auto* pan = station != nullptr ? station->GetComponent<FryingPanDetails>() : nullptr) {
-    pan->ResetAfterPuttingInRightPlace();
-  } else if (station != nullptr && Contains(station->name(), "Storage")) {
-    // The slot it came from is free now: left marked as taken, it would be
-    // lost for the rest of the level.
-    EmptyWarmerSlot(held);
-    if (!arrival) PlaySfx(SoundState::SFX_MEX_COSTER);
-  }
-  if (!arrival || !fromAutoCooker) held->transform()->set_position(k.itemPos);
-  ClearSprite(held);
-  held->SetActive(false);
-  if (Global::isAutoCookerEnabledForMaxicon() && fromAutoCooker) RestartAutoCookerSlot(main->autoCookerSlot);
-  LetGo(k);
-  return true;
+  if (main == nullptr) return false;
+  return streetkitchen::KeepOnWarmer(k, slot, *main, arrival,
+                                     {.street = MaxiconKitchenManager::kStreet,
+                                      .sound = SoundState::SFX_MEX_COSTER,
+                                      .autoCookerOn = Global::isAutoCookerEnabledForMaxicon(),
+                                      .placePiece = {}});
 }
 
 }  // namespace maxicontouch

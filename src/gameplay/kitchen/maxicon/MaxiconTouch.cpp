@@ -74,24 +74,6 @@ void FreeOffPanStation(MaxiconKitchenManager& k, engine::GameObject* held, const
   ClearSprite(held);
 }
 
-bool StoreInWarmer(engine::GameObject* slot, engine::GameObject* held, const MainItem& main) {
-  engine::GameObject* stored = streetkitchen::ChildAt(slot, 0);
-  if (stored == nullptr) return false;
-  streetkitchen::SetBoxCollider(slot, false);
-  stored->SetActive(true);
-  stored->set_name(main.cooked);
-  auto* record = stored->GetComponent<IngredientDetails>();
-  if (record == nullptr) record = stored->AddComponent<IngredientDetails>();
-  record->ID = main.id;
-  record->price = streetkitchen::IngredientPrice(MaxiconKitchenManager::kStreet, main.entry);
-  record->XP = Ingredients::XPFor(main.id);
-  if (auto* picture = SpriteOf(stored)) {
-    auto* from = SpriteOf(held);
-    picture->set_sprite(from != nullptr ? from->sprite() : nullptr);
-  }
-  return true;
-}
-
 void DrawHeld(MaxiconKitchenManager& k, engine::GameObject* held) {
   auto* picture = SpriteOf(held);
   if (picture == nullptr) return;

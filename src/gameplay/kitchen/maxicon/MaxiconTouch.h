@@ -119,10 +119,6 @@ ProductManager* OfferToPlate(MaxiconKitchenManager& k, engine::Transform* plate)
 // emptied and the item there hidden at its place, without a picture.
 void FreeOffPanStation(MaxiconKitchenManager& k, engine::GameObject* held, const MainItem& main);
 
-// A cooked main item stored in the food-warmer slot `slot` (its first child
-// takes the item's name, record and sprite); false when the slot has none.
-bool StoreInWarmer(engine::GameObject* slot, engine::GameObject* held, const MainItem& main);
-
 // The held cooked main item stored in the food-warmer slot `slot` by a
 // release, its station freed and the hold ended; at the end of a flight home
 // (`arrival`) it makes no sound and an auto-cooker item is not put back

@@ -91,7 +91,7 @@ void AsianKitchenManager::OnMouseUpCustom1() {
           }))
         return;
     } else {
-      streetkitchen::SettleAtHome(*this, Global::totalCakeSlices, Global::AsianPuddingCount());
+      streetkitchen::SettleAtHome(*this, Global::AsianPuddingCount());
     }
   }
 

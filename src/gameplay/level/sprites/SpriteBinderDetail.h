@@ -83,7 +83,8 @@ class Binder {
     if (!found) MissingComponent(what);
     return found;
   }
-  // The street's main dispenser, appetizer appliance and tray, found once.
+  // The street's main dispenser, appetizer appliance (shown or not) and
+  // tray, found once.
   BeverageManagerSprites* drinks();
   PotatoWedgesManagerSprites* fryer();
   SpecialItem2Sprites* tray();

@@ -94,7 +94,12 @@ BeverageManagerSprites* Binder::drinks() {
 PotatoWedgesManagerSprites* Binder::fryer() {
   if (!fryerLooked_) {
     fryerLooked_ = true;
-    fryer_ = Find<PotatoWedgesManagerSprites>("appetizer appliance (PotatoWedgesManager)");
+    // A street's appetizer cooker stays hidden until its appetizer is
+    // unlocked, yet shows the street's art the moment it is: a shown cooker
+    // comes first, else the hidden one.
+    fryer_ = engine::FindObjectOfType<PotatoWedgesManagerSprites>();
+    if (!fryer_) fryer_ = engine::FindObjectOfType<PotatoWedgesManagerSprites>(true);
+    if (!fryer_) MissingComponent("appetizer appliance (PotatoWedgesManager)");
   }
   return fryer_;
 }

@@ -356,4 +356,26 @@ TEST_F(ReleaseTest, TheTableTopCheckWantsADifferentDishOnEveryPlate) {
   }
 }
 
+// A tray laid out with fewer pieces than a full one: the piece flown home
+// shows its own slot's shadow again and hides the next one, the slots its
+// taking used.
+TEST_F(ReleaseTest, AChurrosPieceFlownHomeGivesBackTheShadowsItsTakingMoved) {
+  Open();
+  ChurrosTray(5, 3);
+  for (int i = 0; i < 5; ++i) tray->transform()->GetChild(i)->gameObject()->set_name("SpecialItem2");
+  Step();
+  touch.DownWorld(At(tray->gameObject()));
+  ASSERT_EQ(kitchen->itemSelected.get(), tray->transform()->GetChild(2)->gameObject());
+  ASSERT_FALSE(tray->shadowObj[2]->activeSelf());
+  ASSERT_TRUE(tray->shadowObj[3]->activeSelf());
+  touch.DragToWorld({0, 1.5f, 0});
+  touch.DragToWorld({0.5f, 1.0f, 0});
+  touch.Up();
+  ASSERT_TRUE(HandEmptyAfterFlight());
+  EXPECT_TRUE(tray->shadowObj[2]->activeSelf());
+  EXPECT_FALSE(tray->shadowObj[3]->activeSelf());
+  EXPECT_TRUE(tray->transform()->GetChild(2)->gameObject()->activeSelf());
+  EXPECT_EQ(Global::ChurrosCount(), 3) << "nothing used up";
+}
+
 }  // namespace

@@ -192,4 +192,26 @@ TEST_F(FlyBackTest, AnItemWhoseStationWasDestroyedOnTheWayHomeEndsQuietly) {
   EXPECT_FALSE(kitchen->selectedObject);
 }
 
+// A tray laid out with fewer pieces than a full one: the piece flown home
+// shows its own slot's shadow again and hides the next one, the slots its
+// taking used.
+TEST_F(FlyBackTest, APuddingFlownHomeGivesBackTheShadowsItsTakingMoved) {
+  Open();
+  PuddingTray(4, 3);
+  for (int i = 0; i < 4; ++i) tray->transform()->GetChild(i)->gameObject()->set_name("SpecialItem2");
+  Step();
+  touch.DownWorld(At(tray->gameObject()));
+  ASSERT_EQ(kitchen->itemSelected.get(), tray->transform()->GetChild(1)->gameObject());
+  ASSERT_FALSE(tray->shadowObj[1]->activeSelf());
+  ASSERT_TRUE(tray->shadowObj[2]->activeSelf());
+  touch.DragToWorld({0, 1.5f, 0});
+  touch.DragToWorld({0.5f, 1.0f, 0});
+  touch.Up();
+  ASSERT_TRUE(RunUntilHandEmpty());
+  EXPECT_TRUE(tray->shadowObj[1]->activeSelf());
+  EXPECT_FALSE(tray->shadowObj[2]->activeSelf());
+  EXPECT_TRUE(tray->transform()->GetChild(1)->gameObject()->activeSelf());
+  EXPECT_EQ(Global::AsianPuddingCount(), 3) << "nothing used up";
+}
+
 }  // namespace

@@ -176,6 +176,32 @@ TEST_F(StreetSpriteBakeryTest, AMissingApplianceIsLoggedAndTheKitchenIsStillBoun
   EXPECT_TRUE(log->Contains(engine::LogType::Error, "PotatoWedgesManager"));
 }
 
+TEST_F(StreetSpriteBakeryTest, ALockedApplianceStillGetsTheStreetsArt) {
+  // Hidden until its appetizer is unlocked: the art must be there when it shows.
+  fryer->gameObject()->SetActive(false);
+  Bind(3);
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    EXPECT_EQ(fryer->fryerSprite[i].fryerFrying, Sprite(3, "FryerFrying_" + n));
+    EXPECT_EQ(fryer->fryerSprite[i].fryerIdle, Sprite(3, "FryerIdle_" + n));
+    EXPECT_EQ(Names(fryer->appetizerUpgrade[i].sprite), std::vector<std::string>(2, "Appetizer_" + n));
+  }
+  EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(StreetSpriteBakeryTest, AShownApplianceIsBoundBeforeAHiddenOne) {
+  // The hidden one comes first in the scene's order.
+  auto* hidden = Add<FakeFryer>("HiddenFryer");
+  hidden->fryerSprite.push_back({scene, "FryerIdle_0", scene, "FryerFrying_0"});
+  hidden->gameObject()->SetActive(false);
+  engine::GameObject* later = engine::GameObject::Create("LaterStation");
+  fryer->transform()->SetParent(later->transform());
+  Bind(3);
+  EXPECT_EQ(fryer->fryerSprite[0].fryerFrying, Sprite(3, "FryerFrying_0"));
+  EXPECT_EQ(hidden->fryerSprite[0].fryerFrying, scene);
+  EXPECT_EQ(Errors(), 0u);
+}
+
 TEST_F(StreetSpriteBakeryTest, AnEmptyStreetMapIsLoggedOnceAndNothingIsBound) {
   Game::spriteDict[3].clear();
   auto* game = Add<Game>("Game");
