@@ -182,36 +182,24 @@ void BreakfastKitchenManager::ReleaseServedCopy() {
 }
 
 void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, dish);
-  if (open < 0) {
-    engine::Log::Warning("[BreakfastKitchenManager] Delivery refused: dish " + std::to_string(dish) +
-                         " is not on the order of customer " + std::to_string(id->ID) + ".");
-    return;
-  }
-
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
-  if (IsPlateDish(dish))
-    if (GameObject* place = engine::ParentOf(item->gameObject()))
-      if (auto* details = place->GetComponent<PlateDetails>()) details->ResetPlate();
-  if (IsEggDish(dish))
-    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2EggsServeIn3Seconds, breakfastkitchen::kEggs);
-  if (IsSausageDish(dish))
-    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast4SausageServeIn6Seconds, breakfastkitchen::kSausages);
-  streetkitchen::SetCurrentCustomerServed(id);
-
-  const Pay pay = PayOf(plate->productPrice, plate->XP);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  streetkitchen::PlaySFX(SoundState::SFX_FOOD_DELIVERY);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::Plate, pay.price);
-  streetkitchen::BookServedItems(orders);
+  streetkitchen::ServeBooking booking;
+  booking.productId = dish;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.countBeforeBill = true;
+  booking.count = [&] {
+    if (IsPlateDish(dish)) streetkitchen::FreePlatePlace(item);
+    if (IsEggDish(dish))
+      streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2EggsServeIn3Seconds, breakfastkitchen::kEggs);
+    if (IsSausageDish(dish))
+      streetkitchen::CountTimedServe(*this, Global::noOfBreakfast4SausageServeIn6Seconds, breakfastkitchen::kSausages);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Plate, price); };
+  booking.patience = increaseWaitingTime;
+  booking.refusedBy = "BreakfastKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();
@@ -223,78 +211,41 @@ void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, T
 }
 
 void BreakfastKitchenManager::ServePancake(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, kPancakeId);
-  if (open < 0) return;
+  streetkitchen::ServeBooking booking;
+  booking.productId = kPancakeId;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.count = [this] {
+    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2PancakeServeIn7Seconds, breakfastkitchen::kPancakes);
+    Global::set_NoOfBreakfastPanCakeServed(Global::NoOfBreakfastPanCakeServed() + 1);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Pancake, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "pancake";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2PancakeServeIn7Seconds, breakfastkitchen::kPancakes);
-  Global::set_NoOfBreakfastPanCakeServed(Global::NoOfBreakfastPanCakeServed() + 1);
-  streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::Pancake, pay.price);
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "pancake";
-
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  if (GameObject* pancake = itemSelected.get(); engine::IsAlive(pancake)) {
-    pancake->SetActive(false);
-    GameObject* station = engine::ParentOf(engine::ParentOf(pancake));
-    if (auto* maker = station ? station->GetComponent<PotatoWedgesManager>() : nullptr)
-      maker->ResetAfterRightDelivery();
-    EnableSprite(engine::ParentOf(pancake));
-    itemSelected = nullptr;
-  }
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
   ReleaseServedCopy();
   ResetCustomerOrderScale();
 }
 
 void BreakfastKitchenManager::ServeOrangeJuice(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, kOrangeJuiceId);
-  if (open < 0) return;
+  streetkitchen::ServeBooking booking;
+  booking.productId = kOrangeJuiceId;
+  booking.quest = e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  booking.count = [this] {
+    streetkitchen::CountDrinkServed(kStreet);
+    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2JuiceServeIn2Seconds, breakfastkitchen::kJuice);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::OrangeJuice, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "orange_juice";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
-  if (streetkitchen::QuestEligible())
-    streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
-                              KitchenQuestCounter::totalDrinksServedInLoc);
-  streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2JuiceServeIn2Seconds, breakfastkitchen::kJuice);
-  streetkitchen::PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::OrangeJuice, pay.price);
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "orange_juice";
-
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  if (GameObject* cup = itemSelected.get(); engine::IsAlive(cup)) {
-    streetkitchen::FreeDispenser(nullptr, cup);
-    cup->SetActive(true);
-    EnableSprite(cup);
-    itemSelected = nullptr;
-  }
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedGlass(itemSelected);
   ReleaseServedCopy();
 }
 

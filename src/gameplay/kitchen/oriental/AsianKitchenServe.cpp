@@ -202,35 +202,25 @@ void AsianKitchenManager::ReleaseServedCopy() {
 }
 
 void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, dish);
-  if (open < 0) {
-    engine::Log::Warning("[AsianKitchenManager] Delivery refused: dish " + std::to_string(dish) +
-                         " is not on the order of customer " + std::to_string(id->ID) + ".");
-    return;
-  }
-
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
-  if (GameObject* place = engine::ParentOf(item->gameObject()))
-    if (auto* details = place->GetComponent<PlateDetails>()) details->ResetPlate();
-  if (IsTofuDish(dish)) streetkitchen::CountTimedServe(*this, Global::noOfTofuServedIn7Seconds, asiankitchen::kTofu7s);
-  if (IsFishDish(dish)) Global::set_NoOfAsianFishServed(Global::NoOfAsianFishServed() + 1);
-  if (IsSoyGravyDish(dish)) Global::set_NoOfAsianSoyGravyServed(Global::NoOfAsianSoyGravyServed() + 1);
-  Global::set_NoOfMainDishesServedInAsianStreat(Global::NoOfMainDishesServedInAsianStreat() + 1);
-  streetkitchen::SetCurrentCustomerServed(id);
-
-  const Pay pay = PayOf(plate->productPrice, plate->XP);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  streetkitchen::PlaySFX(SoundState::SFX_FOOD_DELIVERY);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::Plate, pay.price);
-  streetkitchen::BookServedItems(orders);
+  streetkitchen::ServeBooking booking;
+  booking.productId = dish;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.countBeforeBill = true;
+  booking.count = [&] {
+    streetkitchen::FreePlatePlace(item);
+    if (IsTofuDish(dish))
+      streetkitchen::CountTimedServe(*this, Global::noOfTofuServedIn7Seconds, asiankitchen::kTofu7s);
+    if (IsFishDish(dish)) Global::set_NoOfAsianFishServed(Global::NoOfAsianFishServed() + 1);
+    if (IsSoyGravyDish(dish)) Global::set_NoOfAsianSoyGravyServed(Global::NoOfAsianSoyGravyServed() + 1);
+    Global::set_NoOfMainDishesServedInAsianStreat(Global::NoOfMainDishesServedInAsianStreat() + 1);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Plate, price); };
+  booking.patience = increaseWaitingTime;
+  booking.refusedBy = "AsianKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();
@@ -242,75 +232,37 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
 }
 
 void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, kGreenTea);
-  if (open < 0) return;
+  streetkitchen::ServeBooking booking;
+  booking.productId = kGreenTea;
+  booking.quest = e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  booking.count = [this] {
+    streetkitchen::CountDrinkServed(kStreet);
+    streetkitchen::CountTimedServe(*this, Global::noOfGreenTeaServedIn8Seconds, asiankitchen::kGreenTea8s);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::GreenTea, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "green_tea";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
-  if (streetkitchen::QuestEligible())
-    streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
-                              KitchenQuestCounter::totalDrinksServedInLoc);
-  streetkitchen::CountTimedServe(*this, Global::noOfGreenTeaServedIn8Seconds, asiankitchen::kGreenTea8s);
-  streetkitchen::PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::GreenTea, pay.price);
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "green_tea";
-
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  if (GameObject* glass = itemSelected.get(); engine::IsAlive(glass)) {
-    streetkitchen::FreeDispenser(nullptr, glass);
-    glass->SetActive(true);
-    EnableSprite(glass);
-    itemSelected = nullptr;
-  }
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedGlass(itemSelected);
   ReleaseServedCopy();
 }
 
 void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, kDumpling);
-  if (open < 0) return;
+  streetkitchen::ServeBooking booking;
+  booking.productId = kDumpling;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK;
+  booking.count = [] { Global::set_NoOfDumplingDishesServed(Global::NoOfDumplingDishesServed() + 1); };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Dumpling, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "dumpling";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  Global::set_NoOfDumplingDishesServed(Global::NoOfDumplingDishesServed() + 1);
-  streetkitchen::PlaySFX(SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::Dumpling, pay.price);
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "dumpling";
-
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  if (GameObject* portion = itemSelected.get(); engine::IsAlive(portion)) {
-    portion->SetActive(false);
-    GameObject* pot = engine::ParentOf(engine::ParentOf(portion));
-    if (auto* stew = pot ? pot->GetComponent<PotatoWedgesManager>() : nullptr) stew->ResetAfterRightDelivery();
-    EnableSprite(engine::ParentOf(portion));
-    itemSelected = nullptr;
-  }
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
   ReleaseServedCopy();
   ResetCustomerOrderScale();
 }

@@ -10,6 +10,7 @@
 #include "contracts/Contract.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
@@ -18,6 +19,7 @@
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/level/session/GameManager.h"
@@ -241,6 +243,57 @@ void FreeDispenser(engine::Transform* item, engine::GameObject* source) {
   engine::GameObject* managerObject = GrandparentOf(dispenser->gameObject());
   if (auto* manager = managerObject ? managerObject->GetComponent<BeverageManager>() : nullptr)
     manager->ResetAfterRightDelivery(dispenser->ID);
+}
+
+bool BookServe(engine::Transform* customer, const engine::Transform* item, const ServeBooking& how) {
+  auto* id = customer ? customer->GetComponent<CustomerID>() : nullptr;
+  if (!id) return false;
+  auto* move = customer->GetComponent<MoveCustomer>();
+  const OrderRecords orders = OrderRecords::Of(id->ID);
+  const int open = TakeOffOrder(orders.live, how.productId);
+  if (open < 0) {
+    if (how.refusedBy)
+      engine::Log::Warning(std::string("[") + how.refusedBy + "] Delivery refused: dish " +
+                           std::to_string(how.productId) + " is not on the order of customer " +
+                           std::to_string(id->ID) + ".");
+    return false;
+  }
+
+  if (how.quest) DailyQuestEvent(*how.quest);
+  if (how.countBeforeBill && how.count) how.count();
+  SetCurrentCustomerServed(id);
+  const Earnings pay = EarningsOf(item);
+  Bill(orders, pay.price, pay.xp);
+  if (!how.countBeforeBill && how.count) how.count();
+  if (how.sound) PlaySFX(*how.sound);
+  if (open > 0)
+    GivePatienceBack(orders, move, open, how.patience);
+  else if (how.complete)
+    how.complete(id->ID, pay.price);
+  BookServedItems(orders);
+  if (how.servedName) Global::itemServed = how.servedName;
+  return true;
+}
+
+void FreePlatePlace(const engine::Transform* item) {
+  if (!item) return;
+  if (engine::GameObject* place = engine::ParentOf(item->gameObject()))
+    if (auto* details = place->GetComponent<PlateDetails>()) details->ResetPlate();
+}
+
+void CountDrinkServed(int street) {
+  Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
+  if (QuestEligible())
+    CountQuest(street, KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc);
+}
+
+void PutBackServedGlass(engine::Ref<engine::GameObject>& source) {
+  engine::GameObject* glass = source.get();
+  if (!engine::IsAlive(glass)) return;
+  FreeDispenser(nullptr, glass);
+  glass->SetActive(true);
+  SetSpriteOn(glass, true);
+  source = nullptr;
 }
 
 namespace {

@@ -19,10 +19,13 @@
 #include <vector>
 
 #include "contracts/Quests.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundState.h"
@@ -161,6 +164,76 @@ bool SetsOffAfterOrder(MoveCustomer& move, int dessertId);
 // The drink dispenser an item came from (on the item, else on the picked-up
 // source) told that its drink was served; nothing when neither is one.
 void FreeDispenser(engine::Transform* item, engine::GameObject* source);
+
+// --- One matched item booked -------------------------------------------------------------
+
+// What a street's serve of one matched item books of its own; the rest is the
+// same in every street: the item taken off the live order, the daily quest's
+// current customer, the bill, patience given back while items are left, else
+// the street's completion, and the served items booked.
+struct ServeBooking {
+  int productId = 0;
+  // Told to the daily quest before anything else; none: not told.
+  std::optional<contracts::e_QUEST_TYPE> quest;
+  std::optional<SoundState> sound;
+  // The street's counters and windows: before the current customer and the
+  // bill (a plate dish), else after the bill.
+  std::function<void()> count;
+  bool countBeforeBill = false;
+  // The last open item was served: the street completes the order.
+  std::function<void(int customerDetailsId, int price)> complete;
+  std::array<float, 3> patience{};
+  // Global::itemServed afterwards; null: left as it is.
+  const char* servedName = nullptr;
+  // A refused delivery is logged under this name; null: refused silently.
+  const char* refusedBy = nullptr;
+};
+
+// The booking of `item` served to `customer` (a figure with its CustomerID
+// and MoveCustomer): false, with nothing changed, when the customer's order
+// does not list productId.
+bool BookServe(engine::Transform* customer, const engine::Transform* item, const ServeBooking& how);
+
+// The served item's place on the counter emptied: its PlateDetails (on the
+// item's parent) reset; nothing without one.
+void FreePlatePlace(const engine::Transform* item);
+
+// A drink booked as one of the street's drinks: the drinks count and, for
+// an eligible player, the quest's drink counters.
+void CountDrinkServed(int street);
+
+// The glass a served drink was poured in (the kitchen's itemSelected) back at
+// its dispenser: the dispenser told, the glass shown with its picture for the
+// next pour; the source emptied. Nothing for a source already gone.
+void PutBackServedGlass(engine::Ref<engine::GameObject>& source);
+
+// After a matched item was booked: the carried item shown again, the callouts
+// at rest, the copy's children gone, the served callout destroyed and the hand
+// empty of a pick.
+template <class Kitchen>
+void ClearServedItem(Kitchen& k, engine::Transform* item, engine::Transform* callout) {
+  engine::SetShown(item->gameObject(), true);
+  k.ResetCustomerOrderScale();
+  DestroyChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  k.isItemSelected = false;
+}
+
+// The portion a served item was taken from (the kitchen's itemSelected, a
+// portion in a pot of a `Station` two levels up) gone from the pot: the
+// station starts its next portion and the pot's picture is on again; the
+// source emptied. Nothing for a source already gone.
+template <class Station>
+void PutBackServedPortion(engine::Ref<engine::GameObject>& source) {
+  engine::GameObject* portion = source.get();
+  if (!engine::IsAlive(portion)) return;
+  portion->SetActive(false);
+  engine::GameObject* pot = engine::ParentOf(portion);
+  engine::GameObject* station = engine::ParentOf(pot);
+  if (auto* maker = station ? station->GetComponent<Station>() : nullptr) maker->ResetAfterRightDelivery();
+  SetSpriteOn(pot, true);
+  source = nullptr;
+}
 
 // --- Order callouts ---------------------------------------------------------------------
 
