@@ -216,38 +216,26 @@ void BBQKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void BBQKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
-  if (!customer->GetComponent<CustomerID>()) {
-    engine::Log::Warning("[BBQKitchenManager] Delivery refused: the customer carries no CustomerID.");
-    return;
-  }
-  auto* plate = item->GetComponent<ProductManager>();
-  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
-  if (!plate && !product) return;
-
-  // One held item serves one callout.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
-    if (plate) {
-      if (id == plate->productID && !IsSingleItem(id)) ServePlate(customer, item, callout);
-    } else if (product->ID == id && IsSingleItem(id)) {
-      if (id == Rb)
-        ServeRootBeer(customer, item, callout);
-      else if (id == MiniKeyLimePie)
-        ServeKeyLimePie(customer, item);
-      else
-        ServeMerchandise(customer, item, callout);
-    }
-    return matched;
-  });
   // The steps after the visit follow this serve, not a `matched` left over
   // from an earlier touch.
-  if (!matched) {
-    matched = before;
-    return;
-  }
-  streetkitchen::AfterServe(*this);
+  const bool before = matched;
+  matched = false;
+  streetkitchen::ServeOnCustomer(*this, customer, item, "BBQKitchenManager",
+                                 [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
+                                   if (plate) {
+                                     if (id == plate->productID && !IsSingleItem(id))
+                                       ServePlate(customer, item, callout);
+                                   } else if (product->ID == id && IsSingleItem(id)) {
+                                     if (id == Rb)
+                                       ServeRootBeer(customer, item, callout);
+                                     else if (id == MiniKeyLimePie)
+                                       ServeKeyLimePie(customer, item);
+                                     else
+                                       ServeMerchandise(customer, item, callout);
+                                   }
+                                   return matched;
+                                 });
+  if (!matched) matched = before;
 }
 
 void BBQKitchenManager::ReleaseServedCopy() {

@@ -142,38 +142,25 @@ void BreakfastKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
-  if (!customer->GetComponent<CustomerID>()) {
-    engine::Log::Warning("[BreakfastKitchenManager] Delivery refused: the customer carries no CustomerID.");
-    return;
-  }
-  auto* plate = item->GetComponent<ProductManager>();
-  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
-  if (!plate && !product) return;
-
-  // One held item serves one callout.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
-    if (plate) {
-      if (plate->productID == id) ServePlate(customer, item, callout);
-    } else if (product->ID == id) {
-      if (id == kDanishPastryId)
-        ServeDanishPastry(customer, item);
-      else if (id == kPancakeId)
-        ServePancake(customer, item, callout);
-      else if (id == kOrangeJuiceId)
-        ServeOrangeJuice(customer, item, callout);
-    }
-    return matched;
-  });
   // The steps after the visit follow this serve, not a `matched` left over
   // from an earlier touch.
-  if (!matched) {
-    matched = before;
-    return;
-  }
-  streetkitchen::AfterServe(*this);
+  const bool before = matched;
+  matched = false;
+  streetkitchen::ServeOnCustomer(*this, customer, item, "BreakfastKitchenManager",
+                                 [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
+                                   if (plate) {
+                                     if (plate->productID == id) ServePlate(customer, item, callout);
+                                   } else if (product->ID == id) {
+                                     if (id == kDanishPastryId)
+                                       ServeDanishPastry(customer, item);
+                                     else if (id == kPancakeId)
+                                       ServePancake(customer, item, callout);
+                                     else if (id == kOrangeJuiceId)
+                                       ServeOrangeJuice(customer, item, callout);
+                                   }
+                                   return matched;
+                                 });
+  if (!matched) matched = before;
 }
 
 void BreakfastKitchenManager::ReleaseServedCopy() {

@@ -158,42 +158,25 @@ void AsianKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void AsianKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
-  if (!customer->GetComponent<CustomerID>()) {
-    engine::Log::Warning("[AsianKitchenManager] Delivery refused: the customer carries no CustomerID.");
-    return;
-  }
-  auto* plate = item->GetComponent<ProductManager>();
-  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
-  if (!plate && !product) return;
-
-  // One held item serves one callout.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
-    if (plate) {
-      if (IsPlateDish(id) && plate->productID == id) ServePlate(customer, item, callout);
-    } else if (product->ID == id) {
-      if (id == kPudding)
-        ServePudding(customer, item);
-      else if (id == kDumpling)
-        ServeDumpling(customer, item, callout);
-      else if (id == kGreenTea)
-        ServeGreenTea(customer, item, callout);
-    }
-    return matched;
-  });
   // The steps after the visit follow this serve, not a `matched` left over
   // from an earlier touch.
-  if (!matched) {
-    matched = before;
-    return;
-  }
-
-  streetkitchen::RestoreCustomerFigures(scaleCustomers);
-  customerScaledObj = nullptr;
-  Global::dishServed += 1;
-  ResetCustomerOrderScale();
+  const bool before = matched;
+  matched = false;
+  streetkitchen::ServeOnCustomer(*this, customer, item, "AsianKitchenManager",
+                                 [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
+                                   if (plate) {
+                                     if (IsPlateDish(id) && plate->productID == id) ServePlate(customer, item, callout);
+                                   } else if (product->ID == id) {
+                                     if (id == kPudding)
+                                       ServePudding(customer, item);
+                                     else if (id == kDumpling)
+                                       ServeDumpling(customer, item, callout);
+                                     else if (id == kGreenTea)
+                                       ServeGreenTea(customer, item, callout);
+                                   }
+                                   return matched;
+                                 });
+  if (!matched) matched = before;
 }
 
 void AsianKitchenManager::ReleaseServedCopy() {

@@ -245,6 +245,13 @@ void FreeDispenser(engine::Transform* item, engine::GameObject* source) {
     manager->ResetAfterRightDelivery(dispenser->ID);
 }
 
+bool HasCustomerId(const engine::Transform* customer, const char* refusedBy) {
+  if (customer && customer->GetComponent<CustomerID>()) return true;
+  if (refusedBy)
+    engine::Log::Warning(std::string("[") + refusedBy + "] Delivery refused: the customer carries no CustomerID.");
+  return false;
+}
+
 bool BookServe(engine::Transform* customer, const engine::Transform* item, const ServeBooking& how) {
   auto* id = customer ? customer->GetComponent<CustomerID>() : nullptr;
   if (!id) return false;

@@ -23,6 +23,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -273,6 +275,32 @@ void AfterServe(Kitchen& k) {
   k.customerScaledObj = nullptr;
   Global::dishServed += 1;
   k.ResetCustomerOrderScale();
+}
+
+// The customer figure carries its CustomerID; without one a delivery is
+// refused, logged under `refusedBy` unless that is null.
+bool HasCustomerId(const engine::Transform* customer, const char* refusedBy);
+
+// A carried item handed to a customer figure: nothing for a figure or item
+// already gone, a figure without its CustomerID (HasCustomerId) or an item
+// that is neither a dish (ProductManager) nor a product (ProductDetails).
+// Else its order callouts are offered to `serve(callout, productId, dish,
+// product)` (one of the last two null) until one answers that it served, so
+// one carried item serves one callout; after a serve, AfterServe.
+template <class Kitchen, class ServeCallout>
+void ServeOnCustomer(Kitchen& k, engine::Transform* customer, engine::Transform* item, const char* refusedBy,
+                     ServeCallout&& serve) {
+  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
+  if (!HasCustomerId(customer, refusedBy)) return;
+  auto* dish = item->GetComponent<ProductManager>();
+  auto* product = dish ? nullptr : item->GetComponent<ProductDetails>();
+  if (!dish && !product) return;
+  bool served = false;
+  WalkCallouts(customer, /*shownOnly=*/false, [&](engine::Transform* callout, int id) {
+    served = serve(callout, id, dish, product);
+    return served;
+  });
+  if (served) AfterServe(k);
 }
 
 // --- The reset after a level -------------------------------------------------------------

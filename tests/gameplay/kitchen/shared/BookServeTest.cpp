@@ -78,8 +78,7 @@ TEST_F(BookServeTest, AnItemTheOrderDoesNotListChangesNothingAndIsLoggedOnlyWhen
     }
     EXPECT_FLOAT_EQ(g.live->waitingTime, 20.0f);
     EXPECT_EQ(Global::itemServed, "before");
-    EXPECT_EQ(log->Contains(engine::LogType::Warning, "[TeaKitchen] Delivery refused: dish 213"),
-              refusedBy != nullptr);
+    EXPECT_EQ(log->Contains(engine::LogType::Warning, "[TeaKitchen] Delivery refused: dish 213"), refusedBy != nullptr);
   }
 }
 
