@@ -351,23 +351,13 @@ void BBQKitchenManager::ServeRootBeer(Transform* customer, Transform* item, Tran
 }
 
 void BBQKitchenManager::ServeKeyLimePie(Transform* customer, Transform* item) {
-  auto* move = customer->GetComponent<MoveCustomer>();
-  SpecialItemDetail* order = streetkitchen::OpenSpecialOrder(move, MiniKeyLimePie);
-  if (!order) return;
-  auto* id = customer->GetComponent<CustomerID>();
-
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::SpecialItems);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
-  streetkitchen::MarkSpecialItemServed(*order, *move);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const streetkitchen::Earnings pay = streetkitchen::EarningsOf(item);
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
+  streetkitchen::ServeBooking booking;
+  booking.productId = MiniKeyLimePie;
+  booking.quest = e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.servedName = "MiniKeyLimePie";
+  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
   wrongDelivery = false;
-  streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
-  move->DestroySpecialItem();
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "MiniKeyLimePie";
 
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();

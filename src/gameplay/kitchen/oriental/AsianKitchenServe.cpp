@@ -76,17 +76,7 @@ bool IsSoyGravyDish(int id) { return DishName(id).find("Sg") != std::string::npo
 
 using streetkitchen::RestScaleAt;
 
-void EnableSprite(GameObject* go) { streetkitchen::SetSpriteOn(go, true); }
-
 void CountMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
-
-// The price and experience a served item bills: nothing in super-chef levels.
-struct Pay {
-  int price = 0;
-  int xp = 0;
-};
-Pay PayOf(int price, int xp) { return Global::isSuperChefGameMode ? Pay{} : Pay{price, xp}; }
-Pay PayOf(const ProductDetails* details) { return details ? PayOf(details->price, details->XP) : Pay{}; }
 
 }  // namespace
 
@@ -251,38 +241,24 @@ void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Tr
 }
 
 void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {
-  auto* move = customer->GetComponent<MoveCustomer>();
-  SpecialItemDetail* order = streetkitchen::OpenSpecialOrder(move, kPudding);
-  if (!order) return;
-  auto* id = customer->GetComponent<CustomerID>();
-
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::SpecialItems);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
-  streetkitchen::MarkSpecialItemServed(*order, *move);
-  streetkitchen::CountTimedServe(*this, Global::noOfPuddingServedIn2Seconds, asiankitchen::kPudding2s);
-  Global::set_NoOfAsianPuddingServed(Global::NoOfAsianPuddingServed() + 1);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
+  streetkitchen::ServeBooking booking;
+  booking.productId = kPudding;
+  booking.quest = e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.count = [this] {
+    streetkitchen::CountTimedServe(*this, Global::noOfPuddingServedIn2Seconds, asiankitchen::kPudding2s);
+    Global::set_NoOfAsianPuddingServed(Global::NoOfAsianPuddingServed() + 1);
+  };
+  booking.servedName = "pudding";
+  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
   wrongDelivery = false;
-  streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
-  move->DestroySpecialItem();
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "pudding";
 
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();
   streetkitchen::DestroyChildren(item->gameObject());
   isItemSelected = false;
-  if (GameObject* piece = itemSelected.get(); engine::IsAlive(piece)) {
-    piece->SetActive(false);
-    GameObject* trayObject = engine::ParentOf(piece);
-    // The tray reads itemSelected when it lost track of its own pick.
-    if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) tray->ResetAfterRightDelivery();
-    EnableSprite(piece);
-    itemSelected = nullptr;
-  }
+  // The tray reads itemSelected when it lost track of its own pick.
+  streetkitchen::PutBackServedTrayPiece(itemSelected);
   ReleaseServedCopy();
 }
 

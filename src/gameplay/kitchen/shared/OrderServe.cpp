@@ -7,6 +7,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Achievements.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -277,6 +278,27 @@ bool BookServe(engine::Transform* customer, const engine::Transform* item, const
     GivePatienceBack(orders, move, open, how.patience);
   else if (how.complete)
     how.complete(id->ID, pay.price);
+  BookServedItems(orders);
+  if (how.servedName) Global::itemServed = how.servedName;
+  return true;
+}
+
+bool BookSpecialItemServe(engine::Transform* customer, const engine::Transform* item, const ServeBooking& how) {
+  auto* move = customer ? customer->GetComponent<MoveCustomer>() : nullptr;
+  SpecialItemDetail* order = OpenSpecialOrder(move, how.productId);
+  auto* id = customer ? customer->GetComponent<CustomerID>() : nullptr;
+  if (!order || !id) return false;
+
+  if (how.quest) DailyQuestEvent(*how.quest);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
+  MarkSpecialItemServed(*order, *move);
+  if (how.count) how.count();
+  SetCurrentCustomerServed(id);
+  const Earnings pay = EarningsOf(item);
+  const OrderRecords orders = OrderRecords::Of(id->ID);
+  Bill(orders, pay.price, pay.xp);
+  if (how.sound) PlaySFX(*how.sound);
+  move->DestroySpecialItem();
   BookServedItems(orders);
   if (how.servedName) Global::itemServed = how.servedName;
   return true;

@@ -196,6 +196,16 @@ struct ServeBooking {
 // does not list productId.
 bool BookServe(engine::Transform* customer, const engine::Transform* item, const ServeBooking& how);
 
+// The booking of a special item (a dessert asked for after the order)
+// served to `customer`: false, with nothing changed, unless the customer's
+// special order for productId is open (OpenSpecialOrder). Else the daily
+// quest told of `quest` and the sale reported, the special order marked
+// served, the street's `count`, the daily quest's current customer, the bill
+// on both records, `sound`, the customer's dessert callout gone, the served
+// items booked and `servedName` (`complete`, `patience` and
+// `countBeforeBill` are not read).
+bool BookSpecialItemServe(engine::Transform* customer, const engine::Transform* item, const ServeBooking& how);
+
 // The served item's place on the counter emptied: its PlateDetails (on the
 // item's parent) reset; nothing without one.
 void FreePlatePlace(const engine::Transform* item);
