@@ -454,18 +454,5 @@ void BBQKitchenManager::CompleteCustomer(Transform* customer, int customerDetail
       CountMissions();
     }
   }
-  wrongDelivery = false;
-
-  if (move && streetkitchen::SetsOffAfterOrder(*move, MiniKeyLimePie)) {
-    CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
-    const int exit = streetkitchen::PickExit();
-    streetkitchen::StartWalkOut(*move);
-    streetkitchen::FinishWalkOut(*move, exit);
-  }
-  if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
-    Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
-
-  CheckAllCoinsCollected();
-  Global::tipAmount = done.tip;
-  Global::delayInDelivery = done.waited;
+  streetkitchen::FinishCompletedOrder(*this, customer, move, MiniKeyLimePie, done);
 }

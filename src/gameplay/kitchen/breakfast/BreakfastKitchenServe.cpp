@@ -266,19 +266,7 @@ void BreakfastKitchenManager::CompleteCustomer(Transform* customer, int customer
       if (kind != ServedKind::Pancake) CountMissions();
     }
   }
-  wrongDelivery = false;
-
-  if (move && streetkitchen::SetsOffAfterOrder(*move, kDanishPastryId)) {
-    CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
-    const int exit = streetkitchen::PickExit();
-    streetkitchen::StartWalkOut(*move);
+  streetkitchen::FinishCompletedOrder(*this, customer, move, kDanishPastryId, done, [this] {
     streetkitchen::CountTimedServe(*this, Global::noOfBreakfastCustomerServeIn1Seconds, breakfastkitchen::kCustomers);
-    streetkitchen::FinishWalkOut(*move, exit);
-  }
-  if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
-    Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
-
-  CheckAllCoinsCollected();
-  Global::tipAmount = done.tip;
-  Global::delayInDelivery = done.waited;
+  });
 }

@@ -237,6 +237,20 @@ bool SetsOffAfterOrder(MoveCustomer& move, int dessertId) {
   return !OpenSpecialOrder(&move, order.itemId);
 }
 
+void SendOffServedCustomer(engine::Transform* customer, MoveCustomer* move, int dessertId,
+                           const std::function<void()>& duringWalkOut) {
+  if (move && SetsOffAfterOrder(*move, dessertId)) {
+    CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
+    const int exit = PickExit();
+    StartWalkOut(*move);
+    if (duringWalkOut) duringWalkOut();
+    FinishWalkOut(*move, exit);
+  }
+  auto* person = customer ? customer->GetComponent<CustomerCharacterstics>() : nullptr;
+  if (person && person->isWearingGlasses)
+    Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
+}
+
 void FreeDispenser(engine::Transform* item, engine::GameObject* source) {
   BeverageDispenser* dispenser = item ? item->GetComponent<BeverageDispenser>() : nullptr;
   if (!dispenser && source) dispenser = source->GetComponent<BeverageDispenser>();

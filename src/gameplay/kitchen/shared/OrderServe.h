@@ -163,6 +163,26 @@ void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, int& servedIn3Second
 // already on its way.
 bool SetsOffAfterOrder(MoveCustomer& move, int dessertId);
 
+// A customer whose order is complete and who sets off (SetsOffAfterOrder
+// with the street's `dessertId`): its dessert gate resolved and its walk out,
+// with `duringWalkOut` (a street's own customers window) between the start
+// and the end; a customer wearing glasses is counted either way.
+void SendOffServedCustomer(engine::Transform* customer, MoveCustomer* move, int dessertId,
+                           const std::function<void()>& duringWalkOut = {});
+
+// The steps a street's completion takes after CompleteOrder: wrongDelivery
+// cleared, the customer sent off (SendOffServedCustomer), the collect-all-
+// coins lesson checked and the order's tip and wait booked for the result.
+template <class Kitchen>
+void FinishCompletedOrder(Kitchen& k, engine::Transform* customer, MoveCustomer* move, int dessertId,
+                          const CompletedOrder& done, const std::function<void()>& duringWalkOut = {}) {
+  k.wrongDelivery = false;
+  SendOffServedCustomer(customer, move, dessertId, duringWalkOut);
+  k.CheckAllCoinsCollected();
+  Global::tipAmount = done.tip;
+  Global::delayInDelivery = done.waited;
+}
+
 // The drink dispenser an item came from (on the item, else on the picked-up
 // source) told that its drink was served; nothing when neither is one.
 void FreeDispenser(engine::Transform* item, engine::GameObject* source);
