@@ -253,12 +253,7 @@ void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {
   if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
   wrongDelivery = false;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  isItemSelected = false;
-  // The tray reads itemSelected when it lost track of its own pick.
-  streetkitchen::PutBackServedTrayPiece(itemSelected);
+  streetkitchen::ClearServedDessert(*this, item);
   ReleaseServedCopy();
 }
 

@@ -360,4 +360,17 @@ void MarkSpecialItemServed(SpecialItemDetail& order, const MoveCustomer& move);
 // Nothing for a source already gone.
 void PutBackServedTrayPiece(engine::Ref<engine::GameObject>& source);
 
+// After a dessert was booked: the carried item shown again, the callouts at
+// rest, the copy's children gone, the hand empty of a pick and the piece off
+// its tray (PutBackServedTrayPiece; the tray reads itemSelected when it lost
+// track of its own pick).
+template <class Kitchen>
+void ClearServedDessert(Kitchen& k, engine::Transform* item) {
+  engine::SetShown(item->gameObject(), true);
+  k.ResetCustomerOrderScale();
+  DestroyChildren(item->gameObject());
+  k.isItemSelected = false;
+  PutBackServedTrayPiece(k.itemSelected);
+}
+
 }  // namespace streetkitchen
