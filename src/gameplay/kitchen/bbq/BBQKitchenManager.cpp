@@ -145,22 +145,15 @@ int FoodLevel(int ingredientId) {
 // result screen's unlock, answered by the live barbecue kitchen. Held weakly:
 // once the kitchen is gone every call is skipped (the flags of the class
 // stay the class's).
-class BBQKitchenServices : public streetkitchen::StreetKitchenAnswers<BBQKitchenManager>,
-                           public contracts::BBQKitchen,
-                           public ResultsKitchenUnlockLink {
+class BBQKitchenServices
+    : public streetkitchen::DessertStreetAnswers<BBQKitchenManager, &BBQKitchenManager::KeyLimePieTray>,
+      public contracts::BBQKitchen,
+      public ResultsKitchenUnlockLink {
  public:
   explicit BBQKitchenServices(BBQKitchenManager* kitchen)
-      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::BBQKitchenManager) {}
+      : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::BBQKitchenManager) {}
 
   // --- contracts::StreetKitchen, beyond every kitchen's answers
-  GameObject* refillSpecialItem() override {
-    return Ask([](BBQKitchenManager& k) { return k.refillSpecialItem.get(); }, nullptr);
-  }
-  // A refill during the level opens the pie tray again.
-  void EnableDessertTrayCollider() override {
-    auto* k = kitchen();
-    if (k && k->KeyLimePieTray) k->KeyLimePieTray->set_enabled(true);
-  }
   // The bought auto oven's run, started by the level screen.
   engine::Routine PrepareAppetizerAuto() override {
     auto* k = kitchen();

@@ -163,13 +163,6 @@ void EndServeLesson(Step step, BBQKitchenManager& kitchen) {
   }
 }
 
-void CountDrink() {
-  Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
-  if (streetkitchen::QuestEligible())
-    streetkitchen::CountQuest(BBQKitchenManager::kStreet, KitchenQuestCounter::totalDrinksServed,
-                              KitchenQuestCounter::totalDrinksServedInLoc);
-}
-
 }  // namespace
 
 // --- Callout sizes ----------------------------------------------------------------------------
@@ -223,38 +216,26 @@ void BBQKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void BBQKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
-  if (!customer->GetComponent<CustomerID>()) {
-    engine::Log::Warning("[BBQKitchenManager] Delivery refused: the customer carries no CustomerID.");
-    return;
-  }
-  auto* plate = item->GetComponent<ProductManager>();
-  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
-  if (!plate && !product) return;
-
-  // One held item serves one callout.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
-    if (plate) {
-      if (id == plate->productID && !IsSingleItem(id)) ServePlate(customer, item, callout);
-    } else if (product->ID == id && IsSingleItem(id)) {
-      if (id == Rb)
-        ServeRootBeer(customer, item, callout);
-      else if (id == MiniKeyLimePie)
-        ServeKeyLimePie(customer, item);
-      else
-        ServeMerchandise(customer, item, callout);
-    }
-    return matched;
-  });
   // The steps after the visit follow this serve, not a `matched` left over
   // from an earlier touch.
-  if (!matched) {
-    matched = before;
-    return;
-  }
-  streetkitchen::AfterServe(*this);
+  const bool before = matched;
+  matched = false;
+  streetkitchen::ServeOnCustomer(*this, customer, item, "BBQKitchenManager",
+                                 [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
+                                   if (plate) {
+                                     if (id == plate->productID && !IsSingleItem(id))
+                                       ServePlate(customer, item, callout);
+                                   } else if (product->ID == id && IsSingleItem(id)) {
+                                     if (id == Rb)
+                                       ServeRootBeer(customer, item, callout);
+                                     else if (id == MiniKeyLimePie)
+                                       ServeKeyLimePie(customer, item);
+                                     else
+                                       ServeMerchandise(customer, item, callout);
+                                   }
+                                   return matched;
+                                 });
+  if (!matched) matched = before;
 }
 
 void BBQKitchenManager::ReleaseServedCopy() {
@@ -263,21 +244,8 @@ void BBQKitchenManager::ReleaseServedCopy() {
 }
 
 void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, dish);
-  if (open < 0) {
-    engine::Log::Warning("[BBQKitchenManager] Delivery refused: dish " + std::to_string(dish) +
-                         " is not on the order of customer " + std::to_string(id->ID) + ".");
-    return;
-  }
-
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
-  if (GameObject* place = engine::ParentOf(item->gameObject()))
-    if (auto* details = place->GetComponent<PlateDetails>()) details->ResetPlate();
 
   auto macAndCheese = [this] {
     streetkitchen::CountTimedServe(*this, Global::noOfBBQMac_N_CheeseServe3In6Seconds, bbqkitchen::kMacCheese6s);
@@ -285,55 +253,57 @@ void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transfo
     if (Global::isAutoOvenEnabledForBBQ() && engine::IsAlive(MacNCheeseManager.get()))
       MacNCheeseManager->StartCoroutine(MacNCheeseManager->PrepareMacNCheeseAuto());
   };
-  switch (dish) {
-    case Pc:
-      Global::set_NoOfBBQPorkChopServed(Global::NoOfBBQPorkChopServed() + 1);
-      EndServeLesson(Step::servePorkChopToCustomer, *this);
-      break;
-    case PcGc:
-    case PcB:
-    case PcGcB:
-      Global::set_NoOfBBQPorkChopServed(Global::NoOfBBQPorkChopServed() + 1);
-      break;
-    case PcGz:
-    case PcGzB:
-      Global::set_NoOfBBQPorkChopServed(Global::NoOfBBQPorkChopServed() + 1);
-      streetkitchen::CountTimedServe(*this, Global::noOfBBQPork_N_ZucchiniServedIn10Seconds,
-                                     bbqkitchen::kPorkAndZucchini10s);
-      break;
-    case Cd:
-      streetkitchen::CountTimedServe(*this, Global::noOfBBQCornDogsServe3In6Seconds, bbqkitchen::kCornDogs6s);
-      break;
-    case CdGz:
-      streetkitchen::CountTimedServe(*this, Global::noOfBBQCornDogsServe3In6Seconds, bbqkitchen::kCornDogs6s);
-      EndServeLesson(Step::serveCornDogToCustomer, *this);
-      break;
-    case Mc:
-      macAndCheese();
-      break;
-    case RbMc:
-      streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
-      macAndCheese();
-      EndServeLesson(Step::serveRootBeerToCustomer, *this);
-      CountDrink();
-      streetkitchen::CountTimedServe(*this, Global::noOfBBQRootBeersServe3In6Seconds, bbqkitchen::kRootBeers6s);
-      break;
-    case Mp:
-      EndServeLesson(Step::serveMashPotatoToCustomer, *this);
-      break;
-    default:
-      break;
-  }
-
-  streetkitchen::SetCurrentCustomerServed(id);
-  const streetkitchen::Earnings pay = streetkitchen::EarningsOf(item);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  streetkitchen::PlaySFX(SoundState::SFX_FOOD_DELIVERY);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::Plate, dish, pay.price);
-  streetkitchen::BookServedItems(orders);
+  streetkitchen::ServeBooking booking;
+  booking.productId = dish;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.countBeforeBill = true;
+  booking.count = [&] {
+    streetkitchen::FreePlatePlace(item);
+    switch (dish) {
+      case Pc:
+        Global::set_NoOfBBQPorkChopServed(Global::NoOfBBQPorkChopServed() + 1);
+        EndServeLesson(Step::servePorkChopToCustomer, *this);
+        break;
+      case PcGc:
+      case PcB:
+      case PcGcB:
+        Global::set_NoOfBBQPorkChopServed(Global::NoOfBBQPorkChopServed() + 1);
+        break;
+      case PcGz:
+      case PcGzB:
+        Global::set_NoOfBBQPorkChopServed(Global::NoOfBBQPorkChopServed() + 1);
+        streetkitchen::CountTimedServe(*this, Global::noOfBBQPork_N_ZucchiniServedIn10Seconds,
+                                       bbqkitchen::kPorkAndZucchini10s);
+        break;
+      case Cd:
+        streetkitchen::CountTimedServe(*this, Global::noOfBBQCornDogsServe3In6Seconds, bbqkitchen::kCornDogs6s);
+        break;
+      case CdGz:
+        streetkitchen::CountTimedServe(*this, Global::noOfBBQCornDogsServe3In6Seconds, bbqkitchen::kCornDogs6s);
+        EndServeLesson(Step::serveCornDogToCustomer, *this);
+        break;
+      case Mc:
+        macAndCheese();
+        break;
+      case RbMc:
+        streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
+        macAndCheese();
+        EndServeLesson(Step::serveRootBeerToCustomer, *this);
+        streetkitchen::CountDrinkServed(kStreet);
+        streetkitchen::CountTimedServe(*this, Global::noOfBBQRootBeersServe3In6Seconds, bbqkitchen::kRootBeers6s);
+        break;
+      case Mp:
+        EndServeLesson(Step::serveMashPotatoToCustomer, *this);
+        break;
+      default:
+        break;
+    }
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Plate, dish, price); };
+  booking.patience = increaseWaitingTime;
+  booking.refusedBy = "BBQKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
   ResetCustomerOrderScale();
 
   // A tray stays on the counter, emptied; a plate leaves with the customer.
@@ -362,107 +332,62 @@ void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transfo
 }
 
 void BBQKitchenManager::ServeRootBeer(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, Rb);
-  if (open < 0) return;
+  streetkitchen::ServeBooking booking;
+  booking.productId = Rb;
+  booking.quest = e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  booking.count = [this] {
+    streetkitchen::CountDrinkServed(kStreet);
+    streetkitchen::CountTimedServe(*this, Global::noOfBBQRootBeersServe3In6Seconds, bbqkitchen::kRootBeers6s);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::RootBeer, Rb, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "green_tea";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const streetkitchen::Earnings pay = streetkitchen::EarningsOf(item);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  CountDrink();
-  streetkitchen::PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
-  streetkitchen::CountTimedServe(*this, Global::noOfBBQRootBeersServe3In6Seconds, bbqkitchen::kRootBeers6s);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::RootBeer, Rb, pay.price);
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "green_tea";
-
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  if (GameObject* glass = itemSelected.get(); engine::IsAlive(glass)) {
-    streetkitchen::FreeDispenser(nullptr, glass);
-    glass->SetActive(true);
-    streetkitchen::SetSpriteOn(glass, true);
-    itemSelected = nullptr;
-  }
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedGlass(itemSelected);
   ReleaseServedCopy();
 }
 
 void BBQKitchenManager::ServeKeyLimePie(Transform* customer, Transform* item) {
-  auto* move = customer->GetComponent<MoveCustomer>();
-  SpecialItemDetail* order = streetkitchen::OpenSpecialOrder(move, MiniKeyLimePie);
-  if (!order) return;
-  auto* id = customer->GetComponent<CustomerID>();
-
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::SpecialItems);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
-  streetkitchen::MarkSpecialItemServed(*order, *move);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const streetkitchen::Earnings pay = streetkitchen::EarningsOf(item);
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
+  streetkitchen::ServeBooking booking;
+  booking.productId = MiniKeyLimePie;
+  booking.quest = e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.servedName = "MiniKeyLimePie";
+  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
   wrongDelivery = false;
-  streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
-  move->DestroySpecialItem();
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "MiniKeyLimePie";
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  isItemSelected = false;
-  // The tray reads itemSelected when it lost track of its own pick.
-  streetkitchen::PutBackServedTrayPiece(itemSelected);
+  streetkitchen::ClearServedDessert(*this, item);
   ReleaseServedCopy();
 }
 
 void BBQKitchenManager::ServeMerchandise(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
-  auto* details = item->GetComponent<ProductDetails>();
-  const int product = details->ID;
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, product);
-  if (open < 0) return;
-
-  streetkitchen::SetCurrentCustomerServed(id);
-  const streetkitchen::Earnings pay = streetkitchen::EarningsOf(item);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
+  const int product = item->GetComponent<ProductDetails>()->ID;
+  streetkitchen::ServeBooking booking;
+  booking.productId = product;
   // The mug and the cap go over the counter without a sound.
-  if (product == Lollipop || product == CottonCandy) streetkitchen::PlaySFX(SoundState::SFX_BBQ_LOLLIPOP_PICK);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::Merchandise, product, pay.price);
-  streetkitchen::BookServedItems(orders);
+  if (product == Lollipop || product == CottonCandy) booking.sound = SoundState::SFX_BBQ_LOLLIPOP_PICK;
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Merchandise, product, price); };
+  booking.patience = increaseWaitingTime;
   switch (product) {
     case Lollipop:
-      Global::itemServed = "Lollipop";
+      booking.servedName = "Lollipop";
       break;
     case Mugs:
-      Global::itemServed = "Mug";
+      booking.servedName = "Mug";
       break;
     case CottonCandy:
-      Global::itemServed = "cotton_candy";
+      booking.servedName = "cotton_candy";
       break;
     default:
-      Global::itemServed = "cap";
+      booking.servedName = "cap";
       break;
   }
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
+  streetkitchen::ClearServedItem(*this, item, callout);
   // The shelf keeps its piece as it is.
   itemSelected = nullptr;
   ReleaseServedCopy();
@@ -524,18 +449,5 @@ void BBQKitchenManager::CompleteCustomer(Transform* customer, int customerDetail
       CountMissions();
     }
   }
-  wrongDelivery = false;
-
-  if (move && streetkitchen::SetsOffAfterOrder(*move, MiniKeyLimePie)) {
-    CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
-    const int exit = streetkitchen::PickExit();
-    streetkitchen::StartWalkOut(*move);
-    streetkitchen::FinishWalkOut(*move, exit);
-  }
-  if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
-    Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
-
-  CheckAllCoinsCollected();
-  Global::tipAmount = done.tip;
-  Global::delayInDelivery = done.waited;
+  streetkitchen::FinishCompletedOrder(*this, customer, move, MiniKeyLimePie, done);
 }

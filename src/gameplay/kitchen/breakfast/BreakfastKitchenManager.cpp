@@ -97,24 +97,12 @@ void DressFoodWarmer(K& k) {
 // "The current street's kitchen" and the result screen's unlock, answered by
 // the live breakfast kitchen. Held weakly: once the kitchen is gone every
 // call is skipped.
-class BreakfastKitchenServices : public streetkitchen::StreetKitchenAnswers<BreakfastKitchenManager>,
-                                 public ResultsKitchenUnlockLink {
+class BreakfastKitchenServices
+    : public streetkitchen::DessertStreetAnswers<BreakfastKitchenManager, &BreakfastKitchenManager::danishPastryTray>,
+      public ResultsKitchenUnlockLink {
  public:
   explicit BreakfastKitchenServices(BreakfastKitchenManager* kitchen)
-      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::BreakfastKitchenManager) {}
-
-  // --- contracts::StreetKitchen, beyond every kitchen's answers
-  GameObject* refillSpecialItem() override {
-    return Ask([](K& k) { return k.refillSpecialItem.get(); }, nullptr);
-  }
-  // A refill during the level opens the pastry tray again.
-  void EnableDessertTrayCollider() override {
-    Ask(
-        [](K& k) {
-          if (k.danishPastryTray) k.danishPastryTray->set_enabled(true);
-        },
-        0);
-  }
+      : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::BreakfastKitchenManager) {}
 
   // --- ResultsKitchenUnlockLink
   void CheckForItemUnlocking(int levelNo) override {

@@ -58,17 +58,7 @@ constexpr float kPastryGrowth = 0.12f;
 
 using streetkitchen::RestScaleAt;
 
-void EnableSprite(GameObject* go) { streetkitchen::SetSpriteOn(go, true); }
-
 void CountMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
-
-// The price and experience a served item bills: nothing in super-chef levels.
-struct Pay {
-  int price = 0;
-  int xp = 0;
-};
-Pay PayOf(int price, int xp) { return Global::isSuperChefGameMode ? Pay{} : Pay{price, xp}; }
-Pay PayOf(const ProductDetails* details) { return details ? PayOf(details->price, details->XP) : Pay{}; }
 
 }  // namespace
 
@@ -142,38 +132,25 @@ void BreakfastKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
-  if (!customer->GetComponent<CustomerID>()) {
-    engine::Log::Warning("[BreakfastKitchenManager] Delivery refused: the customer carries no CustomerID.");
-    return;
-  }
-  auto* plate = item->GetComponent<ProductManager>();
-  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
-  if (!plate && !product) return;
-
-  // One held item serves one callout.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
-    if (plate) {
-      if (plate->productID == id) ServePlate(customer, item, callout);
-    } else if (product->ID == id) {
-      if (id == kDanishPastryId)
-        ServeDanishPastry(customer, item);
-      else if (id == kPancakeId)
-        ServePancake(customer, item, callout);
-      else if (id == kOrangeJuiceId)
-        ServeOrangeJuice(customer, item, callout);
-    }
-    return matched;
-  });
   // The steps after the visit follow this serve, not a `matched` left over
   // from an earlier touch.
-  if (!matched) {
-    matched = before;
-    return;
-  }
-  streetkitchen::AfterServe(*this);
+  const bool before = matched;
+  matched = false;
+  streetkitchen::ServeOnCustomer(*this, customer, item, "BreakfastKitchenManager",
+                                 [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
+                                   if (plate) {
+                                     if (plate->productID == id) ServePlate(customer, item, callout);
+                                   } else if (product->ID == id) {
+                                     if (id == kDanishPastryId)
+                                       ServeDanishPastry(customer, item);
+                                     else if (id == kPancakeId)
+                                       ServePancake(customer, item, callout);
+                                     else if (id == kOrangeJuiceId)
+                                       ServeOrangeJuice(customer, item, callout);
+                                   }
+                                   return matched;
+                                 });
+  if (!matched) matched = before;
 }
 
 void BreakfastKitchenManager::ReleaseServedCopy() {
@@ -182,36 +159,24 @@ void BreakfastKitchenManager::ReleaseServedCopy() {
 }
 
 void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, dish);
-  if (open < 0) {
-    engine::Log::Warning("[BreakfastKitchenManager] Delivery refused: dish " + std::to_string(dish) +
-                         " is not on the order of customer " + std::to_string(id->ID) + ".");
-    return;
-  }
-
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
-  if (IsPlateDish(dish))
-    if (GameObject* place = engine::ParentOf(item->gameObject()))
-      if (auto* details = place->GetComponent<PlateDetails>()) details->ResetPlate();
-  if (IsEggDish(dish))
-    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2EggsServeIn3Seconds, breakfastkitchen::kEggs);
-  if (IsSausageDish(dish))
-    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast4SausageServeIn6Seconds, breakfastkitchen::kSausages);
-  streetkitchen::SetCurrentCustomerServed(id);
-
-  const Pay pay = PayOf(plate->productPrice, plate->XP);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  streetkitchen::PlaySFX(SoundState::SFX_FOOD_DELIVERY);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::Plate, pay.price);
-  streetkitchen::BookServedItems(orders);
+  streetkitchen::ServeBooking booking;
+  booking.productId = dish;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.countBeforeBill = true;
+  booking.count = [&] {
+    if (IsPlateDish(dish)) streetkitchen::FreePlatePlace(item);
+    if (IsEggDish(dish))
+      streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2EggsServeIn3Seconds, breakfastkitchen::kEggs);
+    if (IsSausageDish(dish))
+      streetkitchen::CountTimedServe(*this, Global::noOfBreakfast4SausageServeIn6Seconds, breakfastkitchen::kSausages);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Plate, price); };
+  booking.patience = increaseWaitingTime;
+  booking.refusedBy = "BreakfastKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();
@@ -223,111 +188,54 @@ void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, T
 }
 
 void BreakfastKitchenManager::ServePancake(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, kPancakeId);
-  if (open < 0) return;
+  streetkitchen::ServeBooking booking;
+  booking.productId = kPancakeId;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.count = [this] {
+    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2PancakeServeIn7Seconds, breakfastkitchen::kPancakes);
+    Global::set_NoOfBreakfastPanCakeServed(Global::NoOfBreakfastPanCakeServed() + 1);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Pancake, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "pancake";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2PancakeServeIn7Seconds, breakfastkitchen::kPancakes);
-  Global::set_NoOfBreakfastPanCakeServed(Global::NoOfBreakfastPanCakeServed() + 1);
-  streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::Pancake, pay.price);
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "pancake";
-
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  if (GameObject* pancake = itemSelected.get(); engine::IsAlive(pancake)) {
-    pancake->SetActive(false);
-    GameObject* station = engine::ParentOf(engine::ParentOf(pancake));
-    if (auto* maker = station ? station->GetComponent<PotatoWedgesManager>() : nullptr)
-      maker->ResetAfterRightDelivery();
-    EnableSprite(engine::ParentOf(pancake));
-    itemSelected = nullptr;
-  }
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
   ReleaseServedCopy();
   ResetCustomerOrderScale();
 }
 
 void BreakfastKitchenManager::ServeOrangeJuice(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, kOrangeJuiceId);
-  if (open < 0) return;
+  streetkitchen::ServeBooking booking;
+  booking.productId = kOrangeJuiceId;
+  booking.quest = e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  booking.count = [this] {
+    streetkitchen::CountDrinkServed(kStreet);
+    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2JuiceServeIn2Seconds, breakfastkitchen::kJuice);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::OrangeJuice, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "orange_juice";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
-  if (streetkitchen::QuestEligible())
-    streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
-                              KitchenQuestCounter::totalDrinksServedInLoc);
-  streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2JuiceServeIn2Seconds, breakfastkitchen::kJuice);
-  streetkitchen::PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::OrangeJuice, pay.price);
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "orange_juice";
-
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  if (GameObject* cup = itemSelected.get(); engine::IsAlive(cup)) {
-    streetkitchen::FreeDispenser(nullptr, cup);
-    cup->SetActive(true);
-    EnableSprite(cup);
-    itemSelected = nullptr;
-  }
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedGlass(itemSelected);
   ReleaseServedCopy();
 }
 
 void BreakfastKitchenManager::ServeDanishPastry(Transform* customer, Transform* item) {
-  auto* move = customer->GetComponent<MoveCustomer>();
-  SpecialItemDetail* order = streetkitchen::OpenSpecialOrder(move, kDanishPastryId);
-  if (!order) return;
-  auto* id = customer->GetComponent<CustomerID>();
-
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::SpecialItems);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
-  streetkitchen::MarkSpecialItemServed(*order, *move);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
+  streetkitchen::ServeBooking booking;
+  booking.productId = kDanishPastryId;
+  booking.quest = e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.servedName = "danish_pastry";
+  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
   wrongDelivery = false;
-  streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
-  move->DestroySpecialItem();
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "danish_pastry";
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  isItemSelected = false;
-  if (GameObject* piece = itemSelected.get(); engine::IsAlive(piece)) {
-    piece->SetActive(false);
-    GameObject* trayObject = engine::ParentOf(piece);
-    if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) tray->ResetAfterRightDelivery();
-    EnableSprite(piece);
-    itemSelected = nullptr;
-  }
+  streetkitchen::ClearServedDessert(*this, item);
   ReleaseServedCopy();
 }
 
@@ -353,19 +261,7 @@ void BreakfastKitchenManager::CompleteCustomer(Transform* customer, int customer
       if (kind != ServedKind::Pancake) CountMissions();
     }
   }
-  wrongDelivery = false;
-
-  if (move && streetkitchen::SetsOffAfterOrder(*move, kDanishPastryId)) {
-    CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
-    const int exit = streetkitchen::PickExit();
-    streetkitchen::StartWalkOut(*move);
+  streetkitchen::FinishCompletedOrder(*this, customer, move, kDanishPastryId, done, [this] {
     streetkitchen::CountTimedServe(*this, Global::noOfBreakfastCustomerServeIn1Seconds, breakfastkitchen::kCustomers);
-    streetkitchen::FinishWalkOut(*move, exit);
-  }
-  if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
-    Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
-
-  CheckAllCoinsCollected();
-  Global::tipAmount = done.tip;
-  Global::delayInDelivery = done.waited;
+  });
 }

@@ -125,21 +125,14 @@ void ShowFirstCookingPicture(GameObject* pan, const std::vector<FryingPanIngredi
 // "The current street's kitchen" and the result screen's unlock, answered by
 // the live tex-mex kitchen. Held weakly: once the kitchen is gone every call
 // is skipped.
-class MaxiconKitchenServices : public streetkitchen::StreetKitchenAnswers<MaxiconKitchenManager>,
-                               public ResultsKitchenUnlockLink {
+class MaxiconKitchenServices
+    : public streetkitchen::DessertStreetAnswers<MaxiconKitchenManager, &MaxiconKitchenManager::churrosTray>,
+      public ResultsKitchenUnlockLink {
  public:
   explicit MaxiconKitchenServices(MaxiconKitchenManager* kitchen)
-      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::MaxiconKitchenManager) {}
+      : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::MaxiconKitchenManager) {}
 
   // --- contracts::StreetKitchen, beyond every kitchen's answers
-  // A refill puts churros back on the tray: it takes touches again.
-  void EnableDessertTrayCollider() override {
-    if (auto* k = kitchen(); k && k->churrosTray) k->churrosTray->set_enabled(true);
-  }
-  GameObject* refillSpecialItem() override {
-    auto* k = kitchen();
-    return k ? k->refillSpecialItem.get() : nullptr;
-  }
   std::optional<bool> CheckForDishRemainAtLevelEnd() override {
     if (auto* k = kitchen()) return k->CheckForDishRemainAtLevelEnd();
     return std::nullopt;

@@ -160,25 +160,15 @@ void MaxiconKitchenManager::RestCallout(Transform* callout) {
 // --- The serve --------------------------------------------------------------------------------
 
 void MaxiconKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
-  if (!customer->GetComponent<CustomerID>()) return;
-  auto* plate = item->GetComponent<ProductManager>();
-  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
-  if (!plate && !product) return;
-
-  bool served = false;
-  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
-    if (plate) {
-      if (id == plate->productID) served = ServeOrdered(customer, item, callout, id);
-    } else if (id == product->ID) {
-      if (id == kChurros)
-        served = ServeChurros(customer, item);
-      else if (id == kCorn || id == kSmoothie)
-        served = ServeOrdered(customer, item, callout, id);
-    }
-    return served;
-  });
-  if (served) streetkitchen::AfterServe(*this);
+  streetkitchen::ServeOnCustomer(*this, customer, item, nullptr,
+                                 [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
+                                   if (plate)
+                                     return id == plate->productID && ServeOrdered(customer, item, callout, id);
+                                   if (id != product->ID) return false;
+                                   if (id == kChurros) return ServeChurros(customer, item);
+                                   if (id == kCorn || id == kSmoothie) return ServeOrdered(customer, item, callout, id);
+                                   return false;
+                                 });
 }
 
 bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, Transform* callout, int productId) {

@@ -118,21 +118,12 @@ std::vector<std::string> FourLevels(const std::string& stem) {
 // "The current street's kitchen" and the result screen's unlock, answered by
 // the live oriental kitchen. Held weakly: once the kitchen is gone every
 // call is skipped.
-class AsianKitchenServices : public streetkitchen::StreetKitchenAnswers<AsianKitchenManager>,
-                             public ResultsKitchenUnlockLink {
+class AsianKitchenServices
+    : public streetkitchen::DessertStreetAnswers<AsianKitchenManager, &AsianKitchenManager::puddingTray>,
+      public ResultsKitchenUnlockLink {
  public:
   explicit AsianKitchenServices(AsianKitchenManager* kitchen)
-      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::AsianKitchenManager) {}
-
-  // --- contracts::StreetKitchen, beyond every kitchen's answers
-  GameObject* refillSpecialItem() override {
-    return Ask([](AsianKitchenManager& k) { return k.refillSpecialItem.get(); }, nullptr);
-  }
-  // A refill during the level opens the pudding tray again.
-  void EnableDessertTrayCollider() override {
-    auto* k = kitchen();
-    if (k && k->puddingTray) k->puddingTray->set_enabled(true);
-  }
+      : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::AsianKitchenManager) {}
 
   // --- ResultsKitchenUnlockLink
   void CheckForItemUnlocking(int levelNo) override {

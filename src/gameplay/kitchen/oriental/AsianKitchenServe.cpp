@@ -76,17 +76,7 @@ bool IsSoyGravyDish(int id) { return DishName(id).find("Sg") != std::string::npo
 
 using streetkitchen::RestScaleAt;
 
-void EnableSprite(GameObject* go) { streetkitchen::SetSpriteOn(go, true); }
-
 void CountMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
-
-// The price and experience a served item bills: nothing in super-chef levels.
-struct Pay {
-  int price = 0;
-  int xp = 0;
-};
-Pay PayOf(int price, int xp) { return Global::isSuperChefGameMode ? Pay{} : Pay{price, xp}; }
-Pay PayOf(const ProductDetails* details) { return details ? PayOf(details->price, details->XP) : Pay{}; }
 
 }  // namespace
 
@@ -158,42 +148,25 @@ void AsianKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void AsianKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
-  if (!customer->GetComponent<CustomerID>()) {
-    engine::Log::Warning("[AsianKitchenManager] Delivery refused: the customer carries no CustomerID.");
-    return;
-  }
-  auto* plate = item->GetComponent<ProductManager>();
-  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
-  if (!plate && !product) return;
-
-  // One held item serves one callout.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
-    if (plate) {
-      if (IsPlateDish(id) && plate->productID == id) ServePlate(customer, item, callout);
-    } else if (product->ID == id) {
-      if (id == kPudding)
-        ServePudding(customer, item);
-      else if (id == kDumpling)
-        ServeDumpling(customer, item, callout);
-      else if (id == kGreenTea)
-        ServeGreenTea(customer, item, callout);
-    }
-    return matched;
-  });
   // The steps after the visit follow this serve, not a `matched` left over
   // from an earlier touch.
-  if (!matched) {
-    matched = before;
-    return;
-  }
-
-  streetkitchen::RestoreCustomerFigures(scaleCustomers);
-  customerScaledObj = nullptr;
-  Global::dishServed += 1;
-  ResetCustomerOrderScale();
+  const bool before = matched;
+  matched = false;
+  streetkitchen::ServeOnCustomer(*this, customer, item, "AsianKitchenManager",
+                                 [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
+                                   if (plate) {
+                                     if (IsPlateDish(id) && plate->productID == id) ServePlate(customer, item, callout);
+                                   } else if (product->ID == id) {
+                                     if (id == kPudding)
+                                       ServePudding(customer, item);
+                                     else if (id == kDumpling)
+                                       ServeDumpling(customer, item, callout);
+                                     else if (id == kGreenTea)
+                                       ServeGreenTea(customer, item, callout);
+                                   }
+                                   return matched;
+                                 });
+  if (!matched) matched = before;
 }
 
 void AsianKitchenManager::ReleaseServedCopy() {
@@ -202,35 +175,25 @@ void AsianKitchenManager::ReleaseServedCopy() {
 }
 
 void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, dish);
-  if (open < 0) {
-    engine::Log::Warning("[AsianKitchenManager] Delivery refused: dish " + std::to_string(dish) +
-                         " is not on the order of customer " + std::to_string(id->ID) + ".");
-    return;
-  }
-
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
-  if (GameObject* place = engine::ParentOf(item->gameObject()))
-    if (auto* details = place->GetComponent<PlateDetails>()) details->ResetPlate();
-  if (IsTofuDish(dish)) streetkitchen::CountTimedServe(*this, Global::noOfTofuServedIn7Seconds, asiankitchen::kTofu7s);
-  if (IsFishDish(dish)) Global::set_NoOfAsianFishServed(Global::NoOfAsianFishServed() + 1);
-  if (IsSoyGravyDish(dish)) Global::set_NoOfAsianSoyGravyServed(Global::NoOfAsianSoyGravyServed() + 1);
-  Global::set_NoOfMainDishesServedInAsianStreat(Global::NoOfMainDishesServedInAsianStreat() + 1);
-  streetkitchen::SetCurrentCustomerServed(id);
-
-  const Pay pay = PayOf(plate->productPrice, plate->XP);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  streetkitchen::PlaySFX(SoundState::SFX_FOOD_DELIVERY);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::Plate, pay.price);
-  streetkitchen::BookServedItems(orders);
+  streetkitchen::ServeBooking booking;
+  booking.productId = dish;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.countBeforeBill = true;
+  booking.count = [&] {
+    streetkitchen::FreePlatePlace(item);
+    if (IsTofuDish(dish))
+      streetkitchen::CountTimedServe(*this, Global::noOfTofuServedIn7Seconds, asiankitchen::kTofu7s);
+    if (IsFishDish(dish)) Global::set_NoOfAsianFishServed(Global::NoOfAsianFishServed() + 1);
+    if (IsSoyGravyDish(dish)) Global::set_NoOfAsianSoyGravyServed(Global::NoOfAsianSoyGravyServed() + 1);
+    Global::set_NoOfMainDishesServedInAsianStreat(Global::NoOfMainDishesServedInAsianStreat() + 1);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Plate, price); };
+  booking.patience = increaseWaitingTime;
+  booking.refusedBy = "AsianKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();
@@ -242,112 +205,55 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
 }
 
 void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, kGreenTea);
-  if (open < 0) return;
+  streetkitchen::ServeBooking booking;
+  booking.productId = kGreenTea;
+  booking.quest = e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  booking.count = [this] {
+    streetkitchen::CountDrinkServed(kStreet);
+    streetkitchen::CountTimedServe(*this, Global::noOfGreenTeaServedIn8Seconds, asiankitchen::kGreenTea8s);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::GreenTea, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "green_tea";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
-  if (streetkitchen::QuestEligible())
-    streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
-                              KitchenQuestCounter::totalDrinksServedInLoc);
-  streetkitchen::CountTimedServe(*this, Global::noOfGreenTeaServedIn8Seconds, asiankitchen::kGreenTea8s);
-  streetkitchen::PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::GreenTea, pay.price);
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "green_tea";
-
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  if (GameObject* glass = itemSelected.get(); engine::IsAlive(glass)) {
-    streetkitchen::FreeDispenser(nullptr, glass);
-    glass->SetActive(true);
-    EnableSprite(glass);
-    itemSelected = nullptr;
-  }
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedGlass(itemSelected);
   ReleaseServedCopy();
 }
 
 void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Transform* callout) {
-  auto* id = customer->GetComponent<CustomerID>();
-  auto* move = customer->GetComponent<MoveCustomer>();
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  const int open = streetkitchen::TakeOffOrder(orders.live, kDumpling);
-  if (open < 0) return;
+  streetkitchen::ServeBooking booking;
+  booking.productId = kDumpling;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK;
+  booking.count = [] { Global::set_NoOfDumplingDishesServed(Global::NoOfDumplingDishesServed() + 1); };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Dumpling, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "dumpling";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  streetkitchen::Bill(orders, pay.price, pay.xp);
-  Global::set_NoOfDumplingDishesServed(Global::NoOfDumplingDishesServed() + 1);
-  streetkitchen::PlaySFX(SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK);
-  if (open > 0)
-    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
-  else
-    CompleteCustomer(customer, id->ID, ServedKind::Dumpling, pay.price);
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "dumpling";
-
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  if (GameObject* portion = itemSelected.get(); engine::IsAlive(portion)) {
-    portion->SetActive(false);
-    GameObject* pot = engine::ParentOf(engine::ParentOf(portion));
-    if (auto* stew = pot ? pot->GetComponent<PotatoWedgesManager>() : nullptr) stew->ResetAfterRightDelivery();
-    EnableSprite(engine::ParentOf(portion));
-    itemSelected = nullptr;
-  }
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
   ReleaseServedCopy();
   ResetCustomerOrderScale();
 }
 
 void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {
-  auto* move = customer->GetComponent<MoveCustomer>();
-  SpecialItemDetail* order = streetkitchen::OpenSpecialOrder(move, kPudding);
-  if (!order) return;
-  auto* id = customer->GetComponent<CustomerID>();
-
-  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::SpecialItems);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
-  streetkitchen::MarkSpecialItemServed(*order, *move);
-  streetkitchen::CountTimedServe(*this, Global::noOfPuddingServedIn2Seconds, asiankitchen::kPudding2s);
-  Global::set_NoOfAsianPuddingServed(Global::NoOfAsianPuddingServed() + 1);
-  streetkitchen::SetCurrentCustomerServed(id);
-  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
-  streetkitchen::Bill(orders, pay.price, pay.xp);
+  streetkitchen::ServeBooking booking;
+  booking.productId = kPudding;
+  booking.quest = e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.count = [this] {
+    streetkitchen::CountTimedServe(*this, Global::noOfPuddingServedIn2Seconds, asiankitchen::kPudding2s);
+    Global::set_NoOfAsianPuddingServed(Global::NoOfAsianPuddingServed() + 1);
+  };
+  booking.servedName = "pudding";
+  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
   wrongDelivery = false;
-  streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
-  move->DestroySpecialItem();
-  streetkitchen::BookServedItems(orders);
-  Global::itemServed = "pudding";
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  isItemSelected = false;
-  if (GameObject* piece = itemSelected.get(); engine::IsAlive(piece)) {
-    piece->SetActive(false);
-    GameObject* trayObject = engine::ParentOf(piece);
-    // The tray reads itemSelected when it lost track of its own pick.
-    if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) tray->ResetAfterRightDelivery();
-    EnableSprite(piece);
-    itemSelected = nullptr;
-  }
+  streetkitchen::ClearServedDessert(*this, item);
   ReleaseServedCopy();
 }
 
@@ -370,18 +276,5 @@ void AsianKitchenManager::CompleteCustomer(Transform* customer, int customerDeta
       CountMissions();
     }
   }
-  wrongDelivery = false;
-
-  if (move && streetkitchen::SetsOffAfterOrder(*move, kPudding)) {
-    CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
-    const int exit = streetkitchen::PickExit();
-    streetkitchen::StartWalkOut(*move);
-    streetkitchen::FinishWalkOut(*move, exit);
-  }
-  if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
-    Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
-
-  CheckAllCoinsCollected();
-  Global::tipAmount = done.tip;
-  Global::delayInDelivery = done.waited;
+  streetkitchen::FinishCompletedOrder(*this, customer, move, kPudding, done);
 }

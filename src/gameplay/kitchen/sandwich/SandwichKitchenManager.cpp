@@ -64,25 +64,13 @@ GameObject* ItemOf(const Ref<engine::Transform>& station) {
 // of the sandwich layout and the result screen's unlock, answered by the live
 // sandwich kitchen. Held weakly: once the kitchen is gone every call is
 // answered as if there were no kitchen.
-class SandwichKitchenServices : public streetkitchen::StreetKitchenAnswers<SandwichKitchenManager>,
-                                public contracts::SandwichKitchen,
-                                public ResultsKitchenUnlockLink {
+class SandwichKitchenServices
+    : public streetkitchen::DessertStreetAnswers<SandwichKitchenManager, &SandwichKitchenManager::cookiesTray>,
+      public contracts::SandwichKitchen,
+      public ResultsKitchenUnlockLink {
  public:
   explicit SandwichKitchenServices(SandwichKitchenManager* kitchen)
-      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::SandwichKitchenManager) {}
-
-  // --- contracts::StreetKitchen, beyond every kitchen's answers
-  GameObject* refillSpecialItem() override {
-    return Ask([](K& k) { return k.refillSpecialItem.get(); }, nullptr);
-  }
-  // A refill puts cookies back on the tray: it takes touches again.
-  void EnableDessertTrayCollider() override {
-    Ask(
-        [](K& k) {
-          if (k.cookiesTray) k.cookiesTray->set_enabled(true);
-        },
-        0);
-  }
+      : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::SandwichKitchenManager) {}
 
   // --- contracts::SandwichKitchen: the layout the grill and the plate composer read
   bool Present() override { return kitchen() != nullptr; }

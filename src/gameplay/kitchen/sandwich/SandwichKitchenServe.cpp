@@ -347,30 +347,18 @@ bool Serve::Cookie() {
 }  // namespace sandwichserve
 
 void SandwichKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
-  if (!customer->GetComponent<CustomerID>()) return;
-  auto* sandwich = item->GetComponent<ProductManager>();
-  auto* product = sandwich ? nullptr : item->GetComponent<ProductDetails>();
-  if (!sandwich && !product) return;
-
   using sandwichserve::Served;
-  sandwichserve::Serve serve(*this, customer, item);
-  // One carried item serves one callout.
-  bool served = false;
-  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
-    if (sandwich) {
-      // Only a grilled sandwich is served, and only by its product id.
-      if (sandwich->isItemPrepared && id == sandwich->productID && IsSandwich(id))
-        served = serve.Ordered(callout, id, Served::Sandwich);
-    } else if (id == product->ID) {
-      if (id == kCookiesId)
-        served = serve.Cookie();
-      else if (id == kSoupId)
-        served = serve.Ordered(callout, id, Served::Soup);
-      else if (id == kColaId)
-        served = serve.Ordered(callout, id, Served::Cola);
-    }
-    return served;
-  });
-  if (served) streetkitchen::AfterServe(*this);
+  streetkitchen::ServeOnCustomer(*this, customer, item, nullptr,
+                                 [&](Transform* callout, int id, ProductManager* sandwich, ProductDetails* product) {
+                                   sandwichserve::Serve serve(*this, customer, item);
+                                   // Only a grilled sandwich is served, and only by its product id.
+                                   if (sandwich)
+                                     return sandwich->isItemPrepared && id == sandwich->productID && IsSandwich(id) &&
+                                            serve.Ordered(callout, id, Served::Sandwich);
+                                   if (id != product->ID) return false;
+                                   if (id == kCookiesId) return serve.Cookie();
+                                   if (id == kSoupId) return serve.Ordered(callout, id, Served::Soup);
+                                   if (id == kColaId) return serve.Ordered(callout, id, Served::Cola);
+                                   return false;
+                                 });
 }

@@ -7,9 +7,11 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Achievements.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
@@ -18,6 +20,7 @@
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/level/session/GameManager.h"
@@ -234,6 +237,20 @@ bool SetsOffAfterOrder(MoveCustomer& move, int dessertId) {
   return !OpenSpecialOrder(&move, order.itemId);
 }
 
+void SendOffServedCustomer(engine::Transform* customer, MoveCustomer* move, int dessertId,
+                           const std::function<void()>& duringWalkOut) {
+  if (move && SetsOffAfterOrder(*move, dessertId)) {
+    CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
+    const int exit = PickExit();
+    StartWalkOut(*move);
+    if (duringWalkOut) duringWalkOut();
+    FinishWalkOut(*move, exit);
+  }
+  auto* person = customer ? customer->GetComponent<CustomerCharacterstics>() : nullptr;
+  if (person && person->isWearingGlasses)
+    Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
+}
+
 void FreeDispenser(engine::Transform* item, engine::GameObject* source) {
   BeverageDispenser* dispenser = item ? item->GetComponent<BeverageDispenser>() : nullptr;
   if (!dispenser && source) dispenser = source->GetComponent<BeverageDispenser>();
@@ -241,6 +258,85 @@ void FreeDispenser(engine::Transform* item, engine::GameObject* source) {
   engine::GameObject* managerObject = GrandparentOf(dispenser->gameObject());
   if (auto* manager = managerObject ? managerObject->GetComponent<BeverageManager>() : nullptr)
     manager->ResetAfterRightDelivery(dispenser->ID);
+}
+
+bool HasCustomerId(const engine::Transform* customer, const char* refusedBy) {
+  if (customer && customer->GetComponent<CustomerID>()) return true;
+  if (refusedBy)
+    engine::Log::Warning(std::string("[") + refusedBy + "] Delivery refused: the customer carries no CustomerID.");
+  return false;
+}
+
+bool BookServe(engine::Transform* customer, const engine::Transform* item, const ServeBooking& how) {
+  auto* id = customer ? customer->GetComponent<CustomerID>() : nullptr;
+  if (!id) return false;
+  auto* move = customer->GetComponent<MoveCustomer>();
+  const OrderRecords orders = OrderRecords::Of(id->ID);
+  const int open = TakeOffOrder(orders.live, how.productId);
+  if (open < 0) {
+    if (how.refusedBy)
+      engine::Log::Warning(std::string("[") + how.refusedBy + "] Delivery refused: dish " +
+                           std::to_string(how.productId) + " is not on the order of customer " +
+                           std::to_string(id->ID) + ".");
+    return false;
+  }
+
+  if (how.quest) DailyQuestEvent(*how.quest);
+  if (how.countBeforeBill && how.count) how.count();
+  SetCurrentCustomerServed(id);
+  const Earnings pay = EarningsOf(item);
+  Bill(orders, pay.price, pay.xp);
+  if (!how.countBeforeBill && how.count) how.count();
+  if (how.sound) PlaySFX(*how.sound);
+  if (open > 0)
+    GivePatienceBack(orders, move, open, how.patience);
+  else if (how.complete)
+    how.complete(id->ID, pay.price);
+  BookServedItems(orders);
+  if (how.servedName) Global::itemServed = how.servedName;
+  return true;
+}
+
+bool BookSpecialItemServe(engine::Transform* customer, const engine::Transform* item, const ServeBooking& how) {
+  auto* move = customer ? customer->GetComponent<MoveCustomer>() : nullptr;
+  SpecialItemDetail* order = OpenSpecialOrder(move, how.productId);
+  auto* id = customer ? customer->GetComponent<CustomerID>() : nullptr;
+  if (!order || !id) return false;
+
+  if (how.quest) DailyQuestEvent(*how.quest);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
+  MarkSpecialItemServed(*order, *move);
+  if (how.count) how.count();
+  SetCurrentCustomerServed(id);
+  const Earnings pay = EarningsOf(item);
+  const OrderRecords orders = OrderRecords::Of(id->ID);
+  Bill(orders, pay.price, pay.xp);
+  if (how.sound) PlaySFX(*how.sound);
+  move->DestroySpecialItem();
+  BookServedItems(orders);
+  if (how.servedName) Global::itemServed = how.servedName;
+  return true;
+}
+
+void FreePlatePlace(const engine::Transform* item) {
+  if (!item) return;
+  if (engine::GameObject* place = engine::ParentOf(item->gameObject()))
+    if (auto* details = place->GetComponent<PlateDetails>()) details->ResetPlate();
+}
+
+void CountDrinkServed(int street) {
+  Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
+  if (QuestEligible())
+    CountQuest(street, KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc);
+}
+
+void PutBackServedGlass(engine::Ref<engine::GameObject>& source) {
+  engine::GameObject* glass = source.get();
+  if (!engine::IsAlive(glass)) return;
+  FreeDispenser(nullptr, glass);
+  glass->SetActive(true);
+  SetSpriteOn(glass, true);
+  source = nullptr;
 }
 
 namespace {

@@ -19,10 +19,15 @@
 #include <vector>
 
 #include "contracts/Quests.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundState.h"
@@ -158,9 +163,109 @@ void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, int& servedIn3Second
 // already on its way.
 bool SetsOffAfterOrder(MoveCustomer& move, int dessertId);
 
+// A customer whose order is complete and who sets off (SetsOffAfterOrder
+// with the street's `dessertId`): its dessert gate resolved and its walk out,
+// with `duringWalkOut` (a street's own customers window) between the start
+// and the end; a customer wearing glasses is counted either way.
+void SendOffServedCustomer(engine::Transform* customer, MoveCustomer* move, int dessertId,
+                           const std::function<void()>& duringWalkOut = {});
+
+// The steps a street's completion takes after CompleteOrder: wrongDelivery
+// cleared, the customer sent off (SendOffServedCustomer), the collect-all-
+// coins lesson checked and the order's tip and wait booked for the result.
+template <class Kitchen>
+void FinishCompletedOrder(Kitchen& k, engine::Transform* customer, MoveCustomer* move, int dessertId,
+                          const CompletedOrder& done, const std::function<void()>& duringWalkOut = {}) {
+  k.wrongDelivery = false;
+  SendOffServedCustomer(customer, move, dessertId, duringWalkOut);
+  k.CheckAllCoinsCollected();
+  Global::tipAmount = done.tip;
+  Global::delayInDelivery = done.waited;
+}
+
 // The drink dispenser an item came from (on the item, else on the picked-up
 // source) told that its drink was served; nothing when neither is one.
 void FreeDispenser(engine::Transform* item, engine::GameObject* source);
+
+// --- One matched item booked -------------------------------------------------------------
+
+// What a street's serve of one matched item books of its own; the rest is the
+// same in every street: the item taken off the live order, the daily quest's
+// current customer, the bill, patience given back while items are left, else
+// the street's completion, and the served items booked.
+struct ServeBooking {
+  int productId = 0;
+  // Told to the daily quest before anything else; none: not told.
+  std::optional<contracts::e_QUEST_TYPE> quest;
+  std::optional<SoundState> sound;
+  // The street's counters and windows: before the current customer and the
+  // bill (a plate dish), else after the bill.
+  std::function<void()> count;
+  bool countBeforeBill = false;
+  // The last open item was served: the street completes the order.
+  std::function<void(int customerDetailsId, int price)> complete;
+  std::array<float, 3> patience{};
+  // Global::itemServed afterwards; null: left as it is.
+  const char* servedName = nullptr;
+  // A refused delivery is logged under this name; null: refused silently.
+  const char* refusedBy = nullptr;
+};
+
+// The booking of `item` served to `customer` (a figure with its CustomerID
+// and MoveCustomer): false, with nothing changed, when the customer's order
+// does not list productId.
+bool BookServe(engine::Transform* customer, const engine::Transform* item, const ServeBooking& how);
+
+// The booking of a special item (a dessert asked for after the order)
+// served to `customer`: false, with nothing changed, unless the customer's
+// special order for productId is open (OpenSpecialOrder). Else the daily
+// quest told of `quest` and the sale reported, the special order marked
+// served, the street's `count`, the daily quest's current customer, the bill
+// on both records, `sound`, the customer's dessert callout gone, the served
+// items booked and `servedName` (`complete`, `patience` and
+// `countBeforeBill` are not read).
+bool BookSpecialItemServe(engine::Transform* customer, const engine::Transform* item, const ServeBooking& how);
+
+// The served item's place on the counter emptied: its PlateDetails (on the
+// item's parent) reset; nothing without one.
+void FreePlatePlace(const engine::Transform* item);
+
+// A drink booked as one of the street's drinks: the drinks count and, for
+// an eligible player, the quest's drink counters.
+void CountDrinkServed(int street);
+
+// The glass a served drink was poured in (the kitchen's itemSelected) back at
+// its dispenser: the dispenser told, the glass shown with its picture for the
+// next pour; the source emptied. Nothing for a source already gone.
+void PutBackServedGlass(engine::Ref<engine::GameObject>& source);
+
+// After a matched item was booked: the carried item shown again, the callouts
+// at rest, the copy's children gone, the served callout destroyed and the hand
+// empty of a pick.
+template <class Kitchen>
+void ClearServedItem(Kitchen& k, engine::Transform* item, engine::Transform* callout) {
+  engine::SetShown(item->gameObject(), true);
+  k.ResetCustomerOrderScale();
+  DestroyChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  k.isItemSelected = false;
+}
+
+// The portion a served item was taken from (the kitchen's itemSelected, a
+// portion in a pot of a `Station` two levels up) gone from the pot: the
+// station starts its next portion and the pot's picture is on again; the
+// source emptied. Nothing for a source already gone.
+template <class Station>
+void PutBackServedPortion(engine::Ref<engine::GameObject>& source) {
+  engine::GameObject* portion = source.get();
+  if (!engine::IsAlive(portion)) return;
+  portion->SetActive(false);
+  engine::GameObject* pot = engine::ParentOf(portion);
+  engine::GameObject* station = engine::ParentOf(pot);
+  if (auto* maker = station ? station->GetComponent<Station>() : nullptr) maker->ResetAfterRightDelivery();
+  SetSpriteOn(pot, true);
+  source = nullptr;
+}
 
 // --- Order callouts ---------------------------------------------------------------------
 
@@ -202,6 +307,32 @@ void AfterServe(Kitchen& k) {
   k.ResetCustomerOrderScale();
 }
 
+// The customer figure carries its CustomerID; without one a delivery is
+// refused, logged under `refusedBy` unless that is null.
+bool HasCustomerId(const engine::Transform* customer, const char* refusedBy);
+
+// A carried item handed to a customer figure: nothing for a figure or item
+// already gone, a figure without its CustomerID (HasCustomerId) or an item
+// that is neither a dish (ProductManager) nor a product (ProductDetails).
+// Else its order callouts are offered to `serve(callout, productId, dish,
+// product)` (one of the last two null) until one answers that it served, so
+// one carried item serves one callout; after a serve, AfterServe.
+template <class Kitchen, class ServeCallout>
+void ServeOnCustomer(Kitchen& k, engine::Transform* customer, engine::Transform* item, const char* refusedBy,
+                     ServeCallout&& serve) {
+  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
+  if (!HasCustomerId(customer, refusedBy)) return;
+  auto* dish = item->GetComponent<ProductManager>();
+  auto* product = dish ? nullptr : item->GetComponent<ProductDetails>();
+  if (!dish && !product) return;
+  bool served = false;
+  WalkCallouts(customer, /*shownOnly=*/false, [&](engine::Transform* callout, int id) {
+    served = serve(callout, id, dish, product);
+    return served;
+  });
+  if (served) AfterServe(k);
+}
+
 // --- The reset after a level -------------------------------------------------------------
 
 // A plate's item emptied: no picture, its ProductManager with no product,
@@ -228,5 +359,18 @@ void MarkSpecialItemServed(SpecialItemDetail& order, const MoveCustomer& move);
 // piece's picture is on again for its next turn; the source is emptied.
 // Nothing for a source already gone.
 void PutBackServedTrayPiece(engine::Ref<engine::GameObject>& source);
+
+// After a dessert was booked: the carried item shown again, the callouts at
+// rest, the copy's children gone, the hand empty of a pick and the piece off
+// its tray (PutBackServedTrayPiece; the tray reads itemSelected when it lost
+// track of its own pick).
+template <class Kitchen>
+void ClearServedDessert(Kitchen& k, engine::Transform* item) {
+  engine::SetShown(item->gameObject(), true);
+  k.ResetCustomerOrderScale();
+  DestroyChildren(item->gameObject());
+  k.isItemSelected = false;
+  PutBackServedTrayPiece(k.itemSelected);
+}
 
 }  // namespace streetkitchen

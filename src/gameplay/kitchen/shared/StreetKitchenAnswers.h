@@ -72,4 +72,24 @@ class StreetKitchenAnswers : public contracts::StreetKitchen {
   contracts::StreetKitchenId id_;
 };
 
+// The answers of a street whose kitchen keeps a dessert tray: its refill
+// icon (the kitchen's refillSpecialItem) and the tray's touch area `Tray`
+// (a member of the kitchen), which a refill during the level opens again.
+//
+//   class Services : public streetkitchen::DessertStreetAnswers<K, &K::puddingTray> { ... };
+template <class Kitchen, auto Tray>
+class DessertStreetAnswers : public StreetKitchenAnswers<Kitchen> {
+ public:
+  using StreetKitchenAnswers<Kitchen>::StreetKitchenAnswers;
+
+  engine::GameObject* refillSpecialItem() override {
+    Kitchen* k = this->kitchen();
+    return k ? k->refillSpecialItem.get() : nullptr;
+  }
+  void EnableDessertTrayCollider() override {
+    Kitchen* k = this->kitchen();
+    if (k && k->*Tray) (k->*Tray)->set_enabled(true);
+  }
+};
+
 }  // namespace streetkitchen
