@@ -171,7 +171,8 @@ void MaxiconKitchenManager::EnableItem() {
     if (source->name() == "Main Beverage")
       engine::SetShown(streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow"), true);
     if (Contains(source->name(), "SpecialItem2")) {
-      SetTrayShadow(ChurrosHomeSlot(), true);
+      // The slot its taking used: counted by the tray's own pieces.
+      SetTrayShadow(streetkitchen::DessertSlot(engine::ParentOf(source), Global::ChurrosCount()), true);
       PlaySfx(SoundState::SFX_PICK1);
     }
     source->SetActive(true);

@@ -88,8 +88,6 @@ void SetTrayShadow(int slot, bool on) {
   engine::SetShown(At(tray->shadowObj, slot), on);
 }
 
-int ChurrosHomeSlot() { return std::max(Global::totalCakeSlices - Global::ChurrosCount(), 0); }
-
 void ShowRefillWhenOut(MaxiconKitchenManager& k) {
   if (Global::ChurrosCount() >= 1) return;
   engine::GameObject* refill = k.refillSpecialItem.get();

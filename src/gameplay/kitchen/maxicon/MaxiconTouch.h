@@ -131,8 +131,6 @@ void DrawHeld(MaxiconKitchenManager& k, engine::GameObject* held);
 
 // The churros tray's shadow slot shown or hidden, when the tray has it.
 void SetTrayShadow(int slot, bool on);
-// The tray slot a churros piece goes home to: pieces missing from a full tray.
-int ChurrosHomeSlot();
 
 // With the churros used up: the refill button shown (the level screen
 // refits its layout once it shows) and the tray's first shadow hidden.

@@ -378,4 +378,20 @@ TEST_F(ReleaseTest, AChurrosPieceFlownHomeGivesBackTheShadowsItsTakingMoved) {
   EXPECT_EQ(Global::ChurrosCount(), 3) << "nothing used up";
 }
 
+// The same tray, a piece tapped and let go where it lay: it is given back
+// at once, to the slot its taking used, not to one counted from a full tray.
+TEST_F(ReleaseTest, AChurrosPieceGivenBackAtOnceShowsTheShadowOfItsOwnSlot) {
+  Open();
+  ChurrosTray(5, 3);
+  for (int i = 0; i < 5; ++i) tray->transform()->GetChild(i)->gameObject()->set_name("SpecialItem2");
+  Step();
+  touch.DownWorld(At(tray->gameObject()));
+  ASSERT_EQ(kitchen->itemSelected.get(), tray->transform()->GetChild(2)->gameObject());
+  ASSERT_FALSE(tray->shadowObj[2]->activeSelf());
+  kitchen->EnableItem();
+  EXPECT_TRUE(tray->shadowObj[2]->activeSelf());
+  EXPECT_TRUE(tray->transform()->GetChild(2)->gameObject()->activeSelf());
+  EXPECT_EQ(kitchen->itemSelected.get(), nullptr);
+}
+
 }  // namespace
