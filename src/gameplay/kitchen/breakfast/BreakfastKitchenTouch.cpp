@@ -43,6 +43,7 @@ using K = BreakfastKitchenManager;
 using streetkitchen::ArrivalKind;
 using streetkitchen::ChildAt;
 using streetkitchen::Contains;
+using streetkitchen::HasSprite;
 using streetkitchen::PlaySfx;
 using streetkitchen::SetScaleXY;
 using streetkitchen::SetSpriteOn;
@@ -69,11 +70,6 @@ constexpr streetkitchen::PanItem kMainItems[] = {
 };
 
 bool IsPlatePlace(const std::string& name) { return Contains(name, "Plate") && !Contains(name, "PlateChunk"); }
-
-bool HasSprite(const engine::GameObject* object) {
-  auto* renderer = SpriteOf(object);
-  return renderer != nullptr && renderer->sprite() != nullptr;
-}
 
 bool IsSideName(const std::string& name) {
   return Contains(name, "Tomatoes_") || Contains(name, "Toast_") || Contains(name, "Beans_");

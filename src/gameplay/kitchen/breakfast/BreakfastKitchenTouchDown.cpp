@@ -42,6 +42,7 @@ using Step = InGameBoardingIDs;
 namespace lesson = streetkitchen::lesson;
 using streetkitchen::At;
 using streetkitchen::Contains;
+using streetkitchen::HasSprite;
 using streetkitchen::PlaySfx;
 using streetkitchen::SetScaleXY;
 using streetkitchen::SetSpriteOn;
@@ -75,11 +76,6 @@ const std::vector<FryingPanIngredientsCombinations>& CookingLooks(const K& k, in
 }
 
 std::string L(int entry) { return std::to_string(K::IngredientLevel(entry)); }
-
-bool HasSprite(const engine::GameObject* object) {
-  auto* renderer = SpriteOf(object);
-  return renderer != nullptr && renderer->sprite() != nullptr;
-}
 
 // An appliance's capacity at the level bought, also in super-chef levels.
 int BoughtCapacity(int entry) {
@@ -306,20 +302,8 @@ void TouchDown::TakePancake(engine::GameObject* pancake) {
 void BreakfastKitchenManager::OnMouseDownCustom() { TouchDown(*this).Run(); }
 
 void BreakfastKitchenManager::SelectItemFromSlab(engine::Transform* item) {
-  if (selectedObject || item == nullptr) return;
-  engine::GameObject* plate = item->gameObject();
-  streetkitchen::RecordTouchPoint(*this);
-  engine::GameObject* copy = engine::Instantiate(plate);
-  copy->transform()->set_position(item->position());
-  streetkitchen::Hand::Of(*this).Pick(copy);
-  streetkitchen::Hand::Of(*this).RememberScale(item);
-  itemSelected = plate;
-  plate->SetActive(false);
-  isItemSelected = true;
-  canMatchWithCustomers = true;
-  if (!HasSprite(copy)) return;
-  playPlatePutDownSound = true;
-  PlaySfx(SoundState::SFX_PLATE_PICK_UP);
+  engine::GameObject* copy = streetkitchen::LiftPlateDish(*this, item, SoundState::SFX_PLATE_PICK_UP);
+  if (copy == nullptr) return;
   if (auto* sprite = SpriteOf(copy)) sprite->set_sortingOrder(kHeldOrder);
   if (copy->name() != "Item" && copy->name() != "Item(Clone)") return;
   // Sides under the main item: toast lowest, then tomatoes, beans, bacon,

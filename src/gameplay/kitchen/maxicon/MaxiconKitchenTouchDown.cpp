@@ -325,21 +325,8 @@ void TouchDown::TakeChurros(engine::GameObject* tray) {
 void MaxiconKitchenManager::OnMouseDownCustom() { TouchDown(*this).Run(); }
 
 void MaxiconKitchenManager::SelectItemFromSlab(engine::Transform* item) {
-  if (selectedObject || item == nullptr) return;
-  RecordTouchPoint(*this);
-  engine::GameObject* holder = item->gameObject();
-  engine::GameObject* copy = engine::Instantiate(holder);
-  copy->transform()->set_position(item->position());
-  streetkitchen::Hand::Of(*this).Pick(copy);
-  streetkitchen::Hand::Of(*this).RememberScale(item);
-  itemSelected = holder;
-  holder->SetActive(false);
-  isItemSelected = true;
-  canMatchWithCustomers = true;
-  if (!HasSprite(copy)) return;
-  playPlatePutDownSound = true;
-  PlaySfx(SoundState::SFX_PLATE_PICK_UP);
-  DrawHeld(*this, copy);
+  engine::GameObject* copy = streetkitchen::LiftPlateDish(*this, item, SoundState::SFX_PLATE_PICK_UP);
+  if (copy != nullptr) DrawHeld(*this, copy);
 }
 
 void MaxiconKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

@@ -54,6 +54,7 @@ constexpr int kChurrosId = 65;
 constexpr int kHeldOrder = 14;
 
 using streetkitchen::Contains;
+using streetkitchen::HasSprite;
 using streetkitchen::ParentComponent;
 using streetkitchen::SetScaleXY;
 using streetkitchen::SetSpriteOn;
@@ -82,10 +83,6 @@ inline bool HoldsOtherMain(const ProductManager& dish, const MainItem& main) {
 // "Rice_" followed by that topping's current level; its entry, or -1.
 int ToppingEntryIn(const std::string& name);
 
-inline bool HasSprite(const engine::GameObject* object) {
-  auto* renderer = SpriteOf(object);
-  return renderer != nullptr && renderer->sprite() != nullptr;
-}
 inline void ClearSprite(const engine::GameObject* object) {
   if (auto* sprite = SpriteOf(object)) sprite->set_sprite(nullptr);
 }

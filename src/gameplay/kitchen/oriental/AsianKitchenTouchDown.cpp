@@ -298,20 +298,8 @@ void TouchDown::TakeDumplings(engine::GameObject* portion) {
 void AsianKitchenManager::OnMouseDownCustom() { TouchDown(*this).Run(); }
 
 void AsianKitchenManager::SelectItemFromSlab(engine::Transform* item) {
-  if (selectedObject || item == nullptr) return;
-  engine::GameObject* plate = item->gameObject();
-  streetkitchen::RecordTouchPoint(*this);
-  engine::GameObject* copy = engine::Instantiate(plate);
-  copy->transform()->set_position(item->position());
-  streetkitchen::Hand::Of(*this).Pick(copy);
-  streetkitchen::Hand::Of(*this).RememberScale(item);
-  itemSelected = plate;
-  plate->SetActive(false);
-  isItemSelected = true;
-  canMatchWithCustomers = true;
-  if (!HasSprite(copy)) return;
-  playPlatePutDownSound = true;
-  PlaySfx(SoundState::SFX_ASIAN_PLATE_PICK);
+  engine::GameObject* copy = streetkitchen::LiftPlateDish(*this, item, SoundState::SFX_ASIAN_PLATE_PICK);
+  if (copy == nullptr) return;
   if (auto* sprite = SpriteOf(copy)) sprite->set_sortingOrder(kHeldOrder);
   DrawHeldPlate(copy);
 }

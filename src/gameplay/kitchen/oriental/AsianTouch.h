@@ -22,6 +22,7 @@ using Step = InGameBoardingIDs;
 namespace lesson = streetkitchen::lesson;
 using streetkitchen::At;
 using streetkitchen::Contains;
+using streetkitchen::HasSprite;
 using streetkitchen::ParentComponent;
 using streetkitchen::PlaySfx;
 using streetkitchen::SetScaleXY;
@@ -79,10 +80,6 @@ int SideEntryIn(const std::string& name);
 // A plate place: its name holds "Plate" but not "PlateChunk" (the stock).
 inline bool IsPlatePlace(const std::string& name) { return Contains(name, "Plate") && !Contains(name, "PlateChunk"); }
 
-inline bool HasSprite(const engine::GameObject* object) {
-  auto* renderer = SpriteOf(object);
-  return renderer != nullptr && renderer->sprite() != nullptr;
-}
 inline void ClearSprite(const engine::GameObject* object) {
   if (auto* sprite = SpriteOf(object)) sprite->set_sprite(nullptr);
 }

@@ -86,6 +86,30 @@ engine::GameObject* LiftDish(Kitchen& k, engine::Transform* item) {
   return copy;
 }
 
+// A dish lifted off its plate place to carry to a customer: its copy at the
+// place taken into the hand at the place's scale, the dish hidden as the
+// held source, the copy offered to customers. When the copy draws a picture
+// the plate's put-down sound is due and `pickSound` plays, and the copy is
+// returned for the street to draw; null otherwise.
+template <class Kitchen>
+engine::GameObject* LiftPlateDish(Kitchen& k, engine::Transform* item, SoundState pickSound) {
+  if (k.selectedObject || item == nullptr) return nullptr;
+  engine::GameObject* plate = item->gameObject();
+  RecordTouchPoint(k);
+  engine::GameObject* copy = engine::Instantiate(plate);
+  copy->transform()->set_position(item->position());
+  Hand::Of(k).Pick(copy);
+  Hand::Of(k).RememberScale(item);
+  k.itemSelected = plate;
+  plate->SetActive(false);
+  k.isItemSelected = true;
+  k.canMatchWithCustomers = true;
+  if (!HasSprite(copy)) return nullptr;
+  k.playPlatePutDownSound = true;
+  PlaySfx(pickSound);
+  return copy;
+}
+
 // The end of every touch down that did not return early: the held copy (one
 // flying home, when the press caught it) drawn at `heldOrder`, with the
 // picture `heldPicture(name)` gives it when that is not null;

@@ -28,6 +28,12 @@ inline bool Contains(const std::string& text, const std::string& part) { return 
 inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
+
+// Whether `object` draws a picture: a renderer with a sprite set.
+inline bool HasSprite(const engine::GameObject* object) {
+  auto* renderer = SpriteOf(object);
+  return renderer != nullptr && renderer->sprite() != nullptr;
+}
 // The object's sprite renderer on or off; nothing without one.
 inline void SetSpriteOn(const engine::GameObject* go, bool on) {
   if (auto* sprite = SpriteOf(go)) sprite->set_enabled(on);
