@@ -59,29 +59,21 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
+#include "gameplay/kitchen/kit/CounterKitchenTest.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
-#include "gameplay/kitchen/kit/StreetKitchenTest.h"
 
 namespace bbqtest {
 
 // The street's timed missions, judged as `judged` says.
-class BBQMissions : public kitchenkit::RecordingMissions {
+class BBQMissions : public kitchenkit::JudgedMissions {
  public:
-  explicit BBQMissions(kitchenkit::CallLog* log) : RecordingMissions(log), log_(log) {}
-  bool judged = true;
+  using JudgedMissions::JudgedMissions;
   bool CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds() override {
     return Judge("CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds");
   }
   bool CheckNoOfBBQRootBeersServe3In6Seconds() override { return Judge("CheckNoOfBBQRootBeersServe3In6Seconds"); }
   bool CheckNoOfBBQCornDogsServe3In6Seconds() override { return Judge("CheckNoOfBBQCornDogsServe3In6Seconds"); }
   bool CheckNoOfBBQMac_N_CheeseServe3In6Seconds() override { return Judge("CheckNoOfBBQMac_N_CheeseServe3In6Seconds"); }
-
- private:
-  bool Judge(const std::string& method) {
-    log_->Add("Missions." + method);
-    return judged;
-  }
-  kitchenkit::CallLog* log_;
 };
 
 // The tutorial's recorder, also keeping the order flags cleared and the
@@ -94,7 +86,7 @@ class BBQOnBoarding : public kitchenkit::RecordingOnBoarding {
   void set_currentBoardingID(InGameBoardingIDs id) override { current = id; }
 };
 
-class BBQKitchenTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
+class BBQKitchenTest : public kitchenkit::CounterKitchenTest<BBQKitchenManager> {
  protected:
   static constexpr int kLater = 100;
   static constexpr int kStreet = BBQKitchenManager::kStreet;
@@ -114,7 +106,7 @@ class BBQKitchenTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
   enum { kKeyLimePie, kLollipop, kMugs, kCottonCandy, kCaps };
 
   void SetUp() override {
-    StreetKitchenTest::SetUp();
+    CounterKitchenTest::SetUp();
     bbqOnBoarding = kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<BBQOnBoarding>(&calls));
     onBoarding = bbqOnBoarding;
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<BBQMissions>(&calls));
@@ -133,10 +125,7 @@ class BBQKitchenTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
     upgrades->Appliance(kStreet, kFryer, 0, {1, 2, 3, 3});
   }
 
-  void TearDown() override {
-    drinks = nullptr;
-    StreetKitchenTest::TearDown();
-  }
+  void TearDown() override { CounterKitchenTest::TearDown(); }
 
   // The small kitchen built, then woken and started on the level screen;
   // `beforeStart` changes it first.
@@ -303,21 +292,7 @@ class BBQKitchenTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
     return ItemOf(station)->transform()->Find(name)->gameObject();
   }
   engine::GameObject* Grill(int i) const { return kitchen->fryingPan.at(static_cast<size_t>(i))->gameObject(); }
-  engine::GameObject* Cup(int i) const { return drinks->colaDispencer.at(static_cast<size_t>(i))->gameObject(); }
-  engine::GameObject* Machine(int i) const { return Cup(i)->transform()->parent()->gameObject(); }
   engine::GameObject* PiePiece(int i) const { return pieTray->transform()->GetChild(i)->gameObject(); }
-  static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
-  static bool Shown(const engine::Ref<engine::GameObject>& go) { return Shown(go.get()); }
-  // The decoration levels whose pieces show, in order.
-  static std::vector<int> ChunkLevelsShown(const std::vector<IngredientChunk>& chunks) {
-    std::vector<int> shown;
-    for (int level = 0; level < static_cast<int>(chunks.size()); ++level) {
-      bool all = true;
-      for (const auto& piece : chunks.at(static_cast<size_t>(level)).obj) all = all && Shown(piece);
-      if (all) shown.push_back(level);
-    }
-    return shown;
-  }
 
   // A plate `dish` laid on station `station`, worth price and xp.
   static ProductManager* DishOn(engine::GameObject* station, int dish, int price = 12, int xp = 3) {
@@ -332,41 +307,15 @@ class BBQKitchenTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
     return record;
   }
 
-  // A customer at counter place `place` wanting `order`, with `left` of
-  // `full` seconds of patience; each callout at its rest size.
-  kitchenkit::Guest Order(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
-    return kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
-                                 [this](engine::GameObject* figure, int id) {
-                                   auto* c = scene.Object(std::to_string(id), figure->transform()->position(), figure);
-                                   c->AddComponent<ProductDetails>()->ID = id;
-                                   Drawn(c, "callout");
-                                 });
-  }
   // The customer's pie request (asked for when `isOrdered`), with its
   // callout "SpecialItem2" once asked for.
   void PieOrder(kitchenkit::Guest& g, bool isOrdered, bool isTimeOver = false) {
-    g.move->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{
-        SpecialItemDetail(g.move->customerID, 240, g.move->customerNumber, 0.0f, isOrdered, 8.0f, false, isTimeOver)};
-    if (!isOrdered) return;
-    auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
-    c->AddComponent<ProductDetails>()->ID = 240;
-  }
-  // The callouts of `g` still showing product `id`.
-  static int CalloutsFor(const kitchenkit::Guest& g, int id) {
-    int n = 0;
-    engine::Transform* body = g.figure->transform();
-    for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
-      engine::Transform* c = body->GetChild(i);
-      auto* record = c->GetComponent<ProductDetails>();
-      if (record && !c->gameObject()->pendingDestroy() && record->ID == id) ++n;
-    }
-    return n;
+    SpecialOrder(g, 240, isOrdered, isTimeOver);
   }
 
   std::shared_ptr<BBQOnBoarding> bbqOnBoarding;
   std::shared_ptr<BBQMissions> missions;
   std::shared_ptr<kitchenkit::RecordingSpecials> specials;
-  BeverageManager* drinks = nullptr;
   engine::GameObject* pieTray = nullptr;
 
  private:

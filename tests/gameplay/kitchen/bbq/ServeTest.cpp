@@ -81,24 +81,11 @@ class BBQServeTest : public BBQKitchenTest {
       DishOn(station, product);
       item = ItemOf(station);
     }
+    if (!tapped) return HandOver(item);
     kitchen->itemSelected = item;
     kitchen->isItemSelected = true;
-    if (!tapped) {
-      copy = scene.Object(item->name() + "(Clone)");
-      copy->transform()->set_localScale({1.5f, 1.5f, 1});
-      kitchen->selectedObject = copy.get();
-      kitchen->scaleX = 1.0f;
-      kitchen->scaleY = 1.0f;
-      kitchen->doScale = false;
-    }
     return item->transform();
   }
-  void Serve(const kitchenkit::Guest& g, engine::Transform* item) {
-    kitchen->matched = false;
-    kitchen->CheckProduct(g.figure->transform(), item);
-  }
-
-  engine::Ref<engine::GameObject> copy;
 };
 
 // --- Tips -------------------------------------------------------------------------------------
@@ -270,39 +257,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Timed windows ----------------------------------------------------------------------------
 
-struct WindowCase {
-  const char* method;
-  int product;
-  float seconds;
-  int& (*counter)();
-};
+using kitchenkit::WindowCase;
 
 class WindowTest : public BBQServeTest, public testing::WithParamInterface<WindowCase> {};
 
 TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByNameAtItsEnd) {
   const WindowCase& c = GetParam();
-  auto served = [&](int place) {
+  ExpectTimedWindow(c, missions->judged, [&](int place) {
     kitchenkit::Guest g = Order(place, {c.product, kHp});
     Serve(g, Ready(c.product, place));
     ASSERT_TRUE(kitchen->matched);
-  };
-  served(0);
-  EXPECT_EQ(c.counter(), 1);
-  ASSERT_TRUE(InvokePending(kitchen, c.method));
-  RunGameSeconds(c.seconds * 0.5f);
-  served(1);
-  EXPECT_EQ(c.counter(), 2) << "a serve inside the window only counts";
-  RunGameSeconds(c.seconds * 0.5f - 0.1f);
-  const std::string judge = std::string("Missions.") + c.method;
-  EXPECT_FALSE(calls.Has(judge)) << "not before its time";
-  ASSERT_TRUE(RunUntilInvoked(kitchen, c.method));
-  EXPECT_EQ(calls.Count(judge), 1) << "one window, one judgement";
-
-  missions->judged = false;
-  c.counter() = 0;
-  served(2);
-  ASSERT_TRUE(RunUntilInvoked(kitchen, c.method));
-  EXPECT_EQ(c.counter(), 0) << "an unjudged window closes, so the next serve opens a new one";
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -436,28 +436,14 @@ TEST_F(BBQSetUpTest, TheBuiltPlatesAndTheLevelScreenReachTheLiveKitchen) {
 
 TEST_F(BBQSetUpTest, AGoneKitchenTakesItsContractsAndTouchesWithIt) {
   Start();
-  engine::Destroy(kitchen->gameObject());
-  kitchen = nullptr;
-  Step();
-  EXPECT_EQ(BBQKitchenManager::instance(), nullptr);
-  EXPECT_EQ(TouchKitchens::Find(kStreet), nullptr);
+  DestroyKitchenAndExpectItsLinksGone();
   EXPECT_EQ(contracts::Get<contracts::StreetKitchen>().refillSpecialItem(), nullptr);
   EXPECT_EQ(contracts::Get<contracts::BBQKitchen>().cornDogFryerIdle(0), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
 }
 
 TEST_F(BBQSetUpTest, ASecondKitchenInTheSceneLeavesTheFirstLive) {
   Start();
-  engine::Ref<engine::GameObject> second;
-  {
-    engine::ConstructionScope scope;
-    second = engine::GameObject::Create("Second");
-    second->AddComponent<BBQKitchenManager>();
-  }
-  Step();
-  EXPECT_EQ(BBQKitchenManager::instance(), kitchen);
-  EXPECT_TRUE(!second || second->pendingDestroy());
-  EXPECT_EQ(TouchKitchens::Find(kStreet), kitchen);
+  AddSecondKitchenAndExpectTheFirstLive();
 }
 
 }  // namespace

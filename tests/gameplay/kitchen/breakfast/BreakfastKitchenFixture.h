@@ -58,16 +58,15 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
+#include "gameplay/kitchen/kit/CounterKitchenTest.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
-#include "gameplay/kitchen/kit/StreetKitchenTest.h"
 
 namespace breakfasttest {
 
 // The street's timed missions, judged as `judged` says.
-class BreakfastMissions : public kitchenkit::RecordingMissions {
+class BreakfastMissions : public kitchenkit::JudgedMissions {
  public:
-  explicit BreakfastMissions(kitchenkit::CallLog* log) : RecordingMissions(log), log_(log) {}
-  bool judged = true;
+  using JudgedMissions::JudgedMissions;
   bool CheckNoOfBreakfastCustomerServeIn1Seconds() override {
     return Judge("CheckNoOfBreakfastCustomerServeIn1Seconds");
   }
@@ -82,16 +81,9 @@ class BreakfastMissions : public kitchenkit::RecordingMissions {
   bool CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds() override {
     return Judge("CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds");
   }
-
- private:
-  bool Judge(const std::string& method) {
-    log_->Add("Missions." + method);
-    return judged;
-  }
-  kitchenkit::CallLog* log_;
 };
 
-class BreakfastKitchenTest : public kitchenkit::StreetKitchenTest<BreakfastKitchenManager> {
+class BreakfastKitchenTest : public kitchenkit::CounterKitchenTest<BreakfastKitchenManager> {
  protected:
   using K = BreakfastKitchenManager;
   static constexpr int kLater = 100;
@@ -99,7 +91,8 @@ class BreakfastKitchenTest : public kitchenkit::StreetKitchenTest<BreakfastKitch
   static constexpr int kPlaces = 5;
 
   void SetUp() override {
-    StreetKitchenTest::SetUp();
+    CounterKitchenTest::SetUp();
+    dishLayers = {51, 52};
     AutoCookerManager::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<BreakfastMissions>(&calls));
     specials =
@@ -122,8 +115,7 @@ class BreakfastKitchenTest : public kitchenkit::StreetKitchenTest<BreakfastKitch
   }
 
   void TearDown() override {
-    drinks = nullptr;
-    StreetKitchenTest::TearDown();
+    CounterKitchenTest::TearDown();
     AutoCookerManager::ResetForTests();
   }
 
@@ -265,65 +257,14 @@ class BreakfastKitchenTest : public kitchenkit::StreetKitchenTest<BreakfastKitch
 
   // --- Parts -----------------------------------------------------------------------------
 
-  engine::GameObject* Place(int i) const { return kitchen->slab.at(static_cast<size_t>(i))->gameObject(); }
-  engine::GameObject* PlateItem(int i) const { return Place(i)->transform()->GetChild(0)->gameObject(); }
-  ProductManager* PlateRecord(int i) const { return PlateItem(i)->GetComponent<ProductManager>(); }
-  engine::GameObject* Layer(int place, const char* name) const {
-    return PlateItem(place)->transform()->Find(name)->gameObject();
-  }
-  engine::GameObject* Pan(int i) const { return kitchen->fryingPan.at(static_cast<size_t>(i))->gameObject(); }
   engine::GameObject* PanPiece(int i) const { return Pan(i)->transform()->GetChild(0)->gameObject(); }
-  FryingPanDetails* PanDetails(int i) const { return Pan(i)->GetComponent<FryingPanDetails>(); }
   engine::GameObject* Storage(int i) const { return kitchen->storage.at(static_cast<size_t>(i))->gameObject(); }
-  engine::GameObject* Cup(int i) const { return drinks->colaDispencer.at(static_cast<size_t>(i))->gameObject(); }
-  engine::GameObject* Machine(int i) const { return Cup(i)->transform()->parent()->gameObject(); }
   engine::GameObject* PastryPiece(int i) const { return pastryTray->transform()->GetChild(i)->gameObject(); }
   engine::GameObject* PastryShadow(int i) const {
     return pastryTray->GetComponent<SpecialItem2>()->shadowObj.at(static_cast<size_t>(i)).get();
   }
-  static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
-  static bool Shown(const engine::Ref<engine::GameObject>& go) { return Shown(go.get()); }
-  static bool ChunkShown(const std::vector<IngredientChunk>& chunks, int level) {
-    for (const auto& piece : chunks.at(static_cast<size_t>(level)).obj)
-      if (!Shown(piece)) return false;
-    return true;
-  }
-  // The stock levels whose pieces show, in order.
-  static std::vector<int> ChunkLevelsShown(const std::vector<IngredientChunk>& chunks) {
-    std::vector<int> shown;
-    for (int level = 0; level < static_cast<int>(chunks.size()); ++level)
-      if (ChunkShown(chunks, level)) shown.push_back(level);
-    return shown;
-  }
-
-  // A plate dish `dish` laid on place `i`, worth price and xp.
-  void DishOnPlate(int i, int dish, int price = 12, int xp = 3) {
-    ProductManager* record = PlateRecord(i);
-    record->productID = dish;
-    record->productPrice = price;
-    record->XP = xp;
-    record->ingredientIDs = {51, 52};
-    Place(i)->GetComponent<PlateDetails>()->isEmpty = false;
-  }
-
-  // A customer at counter place `place` wanting `order`, with `left` of
-  // `full` seconds of patience; each callout at its rest size.
-  kitchenkit::Guest Order(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
-    kitchenkit::Guest g =
-        kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
-                              [this](engine::GameObject* figure, int id) {
-                                auto* c = scene.Object(std::to_string(id), figure->transform()->position(), figure);
-                                c->AddComponent<ProductDetails>()->ID = id;
-                                Drawn(c, "callout");
-                              });
-    for (int i = CustomerHandler::customerDefaultChildCount; i < g.figure->transform()->childCount(); ++i) {
-      engine::Transform* callout = g.figure->transform()->GetChild(i);
-      const float s = RestOf(callout->GetComponent<ProductDetails>()->ID);
-      callout->set_localScale({s, s, 1});
-    }
-    return g;
-  }
-  float RestOf(int id) const {
+  // A callout's rest size: plate dishes, orange juice, pancakes, pastries.
+  float RestOf(int id) const override {
     const std::vector<float>& rest = kitchen->deliveryItemOrignalScale;
     if (K::IsPlateDish(id)) return rest[0];
     return id == K::kOrangeJuiceId ? rest[1] : id == K::kPancakeId ? rest[2] : rest[3];
@@ -331,25 +272,11 @@ class BreakfastKitchenTest : public kitchenkit::StreetKitchenTest<BreakfastKitch
   // The customer's pastry order (asked for when `isOrdered`), with its
   // callout "SpecialItem2" once asked for.
   void PastryOrder(kitchenkit::Guest& g, bool isOrdered, bool isTimeOver = false) {
-    g.move->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{SpecialItemDetail(
-        g.move->customerID, K::kDanishPastryId, g.move->customerNumber, 0.0f, isOrdered, 8.0f, false, isTimeOver)};
-    if (!isOrdered) return;
-    auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
-    c->AddComponent<ProductDetails>()->ID = K::kDanishPastryId;
-  }
-  static engine::GameObject* CalloutFor(const kitchenkit::Guest& g, int id) {
-    engine::Transform* body = g.figure->transform();
-    for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
-      engine::Transform* c = body->GetChild(i);
-      auto* record = c->GetComponent<ProductDetails>();
-      if (record && !c->gameObject()->pendingDestroy() && record->ID == id) return c->gameObject();
-    }
-    return nullptr;
+    SpecialOrder(g, K::kDanishPastryId, isOrdered, isTimeOver);
   }
 
   std::shared_ptr<BreakfastMissions> missions;
   std::shared_ptr<kitchenkit::RecordingSpecials> specials;
-  BeverageManager* drinks = nullptr;
   engine::GameObject* pastryTray = nullptr;
 };
 

@@ -33,9 +33,11 @@ constexpr int kJuice = 248;
 constexpr int kPancake = 249;
 constexpr int kPastry = 271;
 
-std::string QuestEvent(contracts::e_QUEST_TYPE type, int value = -1) {
-  return "Quests.OnEventForQuest:" + kitchenkit::Args(static_cast<int>(type), 0, value, -1);
-}
+using kitchenkit::BillCase;
+using kitchenkit::PatienceCase;
+using kitchenkit::QuestEvent;
+using kitchenkit::Serving;
+using kitchenkit::TipCase;
 
 class BreakfastServeTest : public BreakfastKitchenTest {
  protected:
@@ -64,106 +66,47 @@ class BreakfastServeTest : public BreakfastKitchenTest {
       DishOnPlate(place % kPlaces, product);
       item = PlateItem(place % kPlaces);
     }
-    kitchen->itemSelected = item;
-    kitchen->isItemSelected = true;
-    copy = scene.Object(item->name() + "(Clone)");
-    copy->transform()->set_localScale({1.5f, 1.5f, 1});
-    kitchen->selectedObject = copy.get();
-    kitchen->scaleX = 1.0f;
-    kitchen->scaleY = 1.0f;
-    kitchen->doScale = false;
-    return item->transform();
+    return HandOver(item);
   }
-  void Serve(const kitchenkit::Guest& g, engine::Transform* item) {
-    kitchen->matched = false;
-    kitchen->CheckProduct(g.figure->transform(), item);
+  // The street's items for the kit's serve cases.
+  kitchenkit::ServeSteps Steps() {
+    return {[](Serving item) {
+              return item == Serving::kPlateDish ? kEgg : item == Serving::kDrink ? kJuice : kPancake;
+            },
+            [this](int product, int place) { return Ready(product, place); }};
   }
 
   PotatoWedgesManager* station = nullptr;
   engine::GameObject* pancake = nullptr;
-  engine::Ref<engine::GameObject> copy;
 };
 
 // --- The bill and the street's counters -------------------------------------------------------
-
-struct BillCase {
-  const char* what;
-  int product;
-  bool superChef;
-  int price;
-  int xp;
-  int texMex;     // Global::NoOfCustomersServedInTexMex
-  int breakfast;  // Global::NoOfCustomersServedInBreakfast
-};
 
 class BillTest : public BreakfastServeTest, public testing::WithParamInterface<BillCase> {};
 
 TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndCountedOnItsStreetCounter) {
   const BillCase& c = GetParam();
-  Global::isSuperChefGameMode = c.superChef;
-  kitchenkit::Guest g = Order(0, {c.product}, 30, 40);
-  Serve(g, Ready(c.product));
-  ASSERT_TRUE(kitchen->matched);
-  for (const CustomerDetailPtr& record : {g.live, g.total}) {
-    EXPECT_EQ(record->billAmount, c.price);
-    EXPECT_EQ(record->xp, c.xp);
-    EXPECT_EQ(record->tipAmount, 4) << "30 of 40 seconds left";
-    EXPECT_TRUE(record->isServed);
-  }
-  EXPECT_EQ(Global::tipEarnedInCurrentLevel, 4);
-  EXPECT_EQ(Global::totalNoOfCustomersServed(), 1);
+  ExpectBilled(c, Steps());
   EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 1);
-  EXPECT_EQ(Global::NoOfCustomersServedInTexMex(), c.texMex);
-  EXPECT_EQ(Global::NoOfCustomersServedInBreakfast(), c.breakfast);
-  EXPECT_EQ(Global::totalNoOfCoinsEarnedFromServingPasta(), c.product == kEgg ? c.price : 0)
-      << "only a plate dish's price counts as coins from serving";
-  EXPECT_FALSE(kitchen->selectedObject) << "the copy is used up";
-  EXPECT_TRUE(!copy || copy->pendingDestroy());
-  EXPECT_TRUE(kitchen->doScale);
-  EXPECT_FALSE(kitchen->isItemSelected);
+  // The street counts a pancake's customer as its own, any other on the tex-mex street's counter.
+  const bool pancake = c.item == Serving::kAppetizer;
+  EXPECT_EQ(Global::NoOfCustomersServedInTexMex(), pancake ? 0 : 1);
+  EXPECT_EQ(Global::NoOfCustomersServedInBreakfast(), pancake ? 1 : 0);
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, BillTest,
-                         testing::Values(BillCase{"PlateDish", kEgg, false, 12, 3, 1, 0},
-                                         BillCase{"OrangeJuice", kJuice, false, 3, 1, 1, 0},
-                                         BillCase{"Pancake", kPancake, false, 4, 2, 0, 1},
-                                         BillCase{"PlateDishInSuperChef", kEgg, true, 0, 0, 1, 0},
-                                         BillCase{"OrangeJuiceInSuperChef", kJuice, true, 0, 0, 1, 0},
-                                         BillCase{"PancakeInSuperChef", kPancake, true, 0, 0, 0, 1}),
+INSTANTIATE_TEST_SUITE_P(Item, BillTest, testing::ValuesIn(kitchenkit::BillCases()),
                          [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
 // --- Patience and tip -------------------------------------------------------------------------
 
-struct PatienceCase {
-  std::vector<int> order;
-  float left;
-  std::vector<float> after;  // patience left after each serve but the last
-};
-
 class PatienceTest : public BreakfastServeTest, public testing::WithParamInterface<PatienceCase> {};
 
 TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
-  const PatienceCase& c = GetParam();
-  kitchenkit::Guest g = Order(0, c.order, c.left, 40);
-  for (size_t i = 0; i + 1 < c.order.size(); ++i) {
-    SCOPED_TRACE(i);
-    Serve(g, Ready(c.order[i], static_cast<int>(i)));
-    ASSERT_TRUE(kitchen->matched);
-    EXPECT_FLOAT_EQ(g.live->waitingTime, c.after[i]);
-    EXPECT_EQ(g.live->numberOfItemOrdered, static_cast<int>(c.order.size() - i - 1));
-    EXPECT_FALSE(g.move->isGoing) << "the customer waits for the rest";
-    EXPECT_FALSE(g.live->isServed);
-    EXPECT_EQ(g.live->tipAmount, 0);
-  }
-  Serve(g, Ready(c.order.back(), 3));
-  EXPECT_TRUE(g.live->isServed);
-  EXPECT_TRUE(g.move->isGoing);
+  ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest,
-                         testing::Values(PatienceCase{{kEgg, kJuice}, 12, {22}}, PatienceCase{{kJuice, kEgg}, 35, {40}},
-                                         PatienceCase{{kEgg, kPancake, kJuice}, 5, {20, 30}}));
+INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
 
 TEST_F(BreakfastServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   kitchenkit::Guest g = Order(0, {kEgg, kBacon, kSausage, kJuice}, 1, 100);
@@ -172,28 +115,11 @@ TEST_F(BreakfastServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   EXPECT_FLOAT_EQ(g.live->waitingTime, 16) << "three items left: the table's last entry, 15";
 }
 
-struct TipCase {
-  float left;
-  int tip;
-};
-
 class TipTest : public BreakfastServeTest, public testing::WithParamInterface<TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) {
-  kitchenkit::Guest g = Order(0, {kEgg}, GetParam().left, 30);
-  Serve(g, Ready(kEgg));
-  EXPECT_EQ(g.live->tipAmount, GetParam().tip);
-  EXPECT_EQ(g.total->tipAmount, GetParam().tip);
-  EXPECT_EQ(Global::tipAmount, GetParam().tip);
-  EXPECT_EQ(Global::totalTipsEarned(), GetParam().tip);
-  EXPECT_EQ(Global::totalTipRecievedInALevel, GetParam().tip);
-  EXPECT_FLOAT_EQ(Global::delayInDelivery, 30 - GetParam().left);
-  EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, GetParam().tip > 0 ? 1 : 0);
-  EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, GetParam().tip > 0 ? 1 : 0);
-  EXPECT_TRUE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, GetParam().tip)));
-}
+TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::Values(TipCase{15.0f, 0}, TipCase{15.1f, 4}, TipCase{29, 4}));
+INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
 
 struct TipAllCase {
   const char* what;
@@ -289,40 +215,17 @@ TEST_F(BreakfastServeTest, ACustomerWearingGlassesIsCounted) {
 
 // --- Timed mission windows by name ------------------------------------------------------------
 
-struct WindowCase {
-  const char* method;
-  int product;
-  float seconds;
-  int& (*counter)();
-};
+using kitchenkit::WindowCase;
 
 class WindowTest : public BreakfastServeTest, public testing::WithParamInterface<WindowCase> {};
 
 TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByNameAtItsEnd) {
   const WindowCase& c = GetParam();
-  auto served = [&](int place) {
+  ExpectTimedWindow(c, missions->judged, [&](int place) {
     kitchenkit::Guest g = Order(place, {c.product, kBaconBeans});
     Serve(g, Ready(c.product, place));
     ASSERT_TRUE(kitchen->matched);
-  };
-  served(0);
-  EXPECT_EQ(c.counter(), 1);
-  ASSERT_TRUE(InvokePending(kitchen, c.method));
-  RunGameSeconds(c.seconds - 0.5f);
-  served(1);
-  EXPECT_EQ(c.counter(), 2) << "a serve inside the window only counts";
-  RunGameSeconds(0.4f);
-  const std::string judge = std::string("Missions.") + c.method;
-  EXPECT_FALSE(calls.Has(judge)) << "not before its time";
-  ASSERT_TRUE(RunUntilInvoked(kitchen, c.method));
-  EXPECT_EQ(calls.Count(judge), 1) << "one window, one judgement";
-  EXPECT_EQ(c.counter(), 2) << "the judge keeps what it judged";
-
-  missions->judged = false;
-  c.counter() = 0;
-  served(2);
-  ASSERT_TRUE(RunUntilInvoked(kitchen, c.method));
-  EXPECT_EQ(c.counter(), 0) << "an unjudged window closes, so the next serve opens a new one";
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

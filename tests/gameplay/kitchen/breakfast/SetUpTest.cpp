@@ -633,27 +633,13 @@ TEST_F(BreakfastSetUpTest, TheLevelScreensStartOfPlayReachesTheDispensersAndTheW
 
 TEST_F(BreakfastSetUpTest, AGoneKitchenTakesItsLinksAndTouchesWithIt) {
   Start();
-  engine::Destroy(kitchen->gameObject());
-  kitchen = nullptr;
-  Step();
-  EXPECT_EQ(K::instance(), nullptr);
-  EXPECT_EQ(TouchKitchens::Find(kStreet), nullptr);
+  DestroyKitchenAndExpectItsLinksGone();
   EXPECT_EQ(contracts::Get<contracts::StreetKitchen>().refillSpecialItem(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
 }
 
 TEST_F(BreakfastSetUpTest, ASecondKitchenInTheSceneLeavesTheFirstLive) {
   Start();
-  engine::Ref<engine::GameObject> second;
-  {
-    engine::ConstructionScope scope;
-    second = engine::GameObject::Create("Second");
-    second->AddComponent<K>();
-  }
-  Step();
-  EXPECT_EQ(K::instance(), kitchen);
-  EXPECT_TRUE(!second || second->pendingDestroy());
-  EXPECT_EQ(TouchKitchens::Find(kStreet), kitchen);
+  AddSecondKitchenAndExpectTheFirstLive();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 
 #include "contracts/Tutorial.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -41,9 +42,11 @@
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
+#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -156,6 +159,32 @@ class StreetKitchenTest : public KitchenTest {
   // Frames until nothing is held (the flight home has arrived); false after maxFrames.
   bool RunUntilHandEmpty(int maxFrames = 240) {
     return RunUntil([&] { return !kitchen->selectedObject; }, maxFrames);
+  }
+
+  // --- Life cycle of the started kitchen
+  // The kitchen destroyed: it is no longer the live instance, and its touches
+  // and its unlock link go with it.
+  void DestroyKitchenAndExpectItsLinksGone() {
+    engine::Destroy(kitchen->gameObject());
+    kitchen = nullptr;
+    this->Step();
+    EXPECT_EQ(Kitchen::instance(), nullptr);
+    EXPECT_EQ(TouchKitchens::Find(Kitchen::kStreet), nullptr);
+    EXPECT_EQ(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
+  }
+  // A second kitchen added to the scene goes, and the first stays the live
+  // one with the street's touches.
+  void AddSecondKitchenAndExpectTheFirstLive() {
+    engine::Ref<engine::GameObject> second;
+    {
+      engine::ConstructionScope scope;
+      second = engine::GameObject::Create("Second");
+      second->template AddComponent<Kitchen>();
+    }
+    this->Step();
+    EXPECT_EQ(Kitchen::instance(), kitchen);
+    EXPECT_TRUE(!second || second->pendingDestroy()) << "the second kitchen goes";
+    EXPECT_EQ(TouchKitchens::Find(Kitchen::kStreet), kitchen);
   }
 
   Kitchen* kitchen = nullptr;

@@ -57,30 +57,22 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/kit/CounterKitchenTest.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
-#include "gameplay/kitchen/kit/StreetKitchenTest.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 
 namespace orientaltest {
 
 // The street's timed missions, judged as `judged` says.
-class OrientalMissions : public kitchenkit::RecordingMissions {
+class OrientalMissions : public kitchenkit::JudgedMissions {
  public:
-  explicit OrientalMissions(kitchenkit::CallLog* log) : RecordingMissions(log), log_(log) {}
-  bool judged = true;
+  using JudgedMissions::JudgedMissions;
   bool CheckNoOfGreenTeaServedIn8Seconds() override { return Judge("CheckNoOfGreenTeaServedIn8Seconds"); }
   bool CheckNoOfTofuServedIn7Seconds() override { return Judge("CheckNoOfTofuServedIn7Seconds"); }
   bool CheckNoOfPuddingServedIn2Seconds() override { return Judge("CheckNoOfPuddingServedIn2Seconds"); }
-
- private:
-  bool Judge(const std::string& method) {
-    log_->Add("Missions." + method);
-    return judged;
-  }
-  kitchenkit::CallLog* log_;
 };
 
-class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenManager> {
+class OrientalKitchenTest : public kitchenkit::CounterKitchenTest<AsianKitchenManager> {
  protected:
   static constexpr int kLater = 100;
   static constexpr int kStreet = AsianKitchenManager::kStreet;
@@ -90,7 +82,8 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
   enum { kGreenTeaEntry, kDumplingEntry, kPuddingEntry };
 
   void SetUp() override {
-    StreetKitchenTest::SetUp();
+    CounterKitchenTest::SetUp();
+    dishLayers = {35, 38};
     AutoCookerManager::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<OrientalMissions>(&calls));
     specials =
@@ -112,8 +105,7 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
   }
 
   void TearDown() override {
-    drinks = nullptr;
-    StreetKitchenTest::TearDown();
+    CounterKitchenTest::TearDown();
     AutoCookerManager::ResetForTests();
   }
 
@@ -248,60 +240,9 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
 
   // --- Parts -----------------------------------------------------------------------------
 
-  engine::GameObject* Place(int i) const { return kitchen->slab.at(static_cast<size_t>(i))->gameObject(); }
-  engine::GameObject* PlateItem(int i) const { return Place(i)->transform()->GetChild(0)->gameObject(); }
-  ProductManager* PlateRecord(int i) const { return PlateItem(i)->GetComponent<ProductManager>(); }
-  engine::GameObject* Layer(int place, const char* name) const {
-    return PlateItem(place)->transform()->Find(name)->gameObject();
-  }
-  engine::GameObject* Pan(int i) const { return kitchen->fryingPan.at(static_cast<size_t>(i))->gameObject(); }
-  FryingPanDetails* PanDetails(int i) const { return Pan(i)->GetComponent<FryingPanDetails>(); }
-  engine::GameObject* Cup(int i) const { return drinks->colaDispencer.at(static_cast<size_t>(i))->gameObject(); }
-  engine::GameObject* Machine(int i) const { return Cup(i)->transform()->parent()->gameObject(); }
   engine::GameObject* PuddingPiece(int i) const { return puddingTray->transform()->GetChild(i)->gameObject(); }
-  static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
-  static bool Shown(const engine::Ref<engine::GameObject>& go) { return Shown(go.get()); }
-  static bool ChunkShown(const std::vector<IngredientChunk>& chunks, int level) {
-    for (const auto& piece : chunks.at(static_cast<size_t>(level)).obj)
-      if (!Shown(piece)) return false;
-    return true;
-  }
-  // The stock levels whose pieces show, in order.
-  static std::vector<int> ChunkLevelsShown(const std::vector<IngredientChunk>& chunks) {
-    std::vector<int> shown;
-    for (int level = 0; level < static_cast<int>(chunks.size()); ++level)
-      if (ChunkShown(chunks, level)) shown.push_back(level);
-    return shown;
-  }
-
-  // A plate dish `dish` laid on place `i`, worth price and xp.
-  void DishOnPlate(int i, int dish, int price = 12, int xp = 3) {
-    ProductManager* record = PlateRecord(i);
-    record->productID = dish;
-    record->productPrice = price;
-    record->XP = xp;
-    record->ingredientIDs = {35, 38};
-    Place(i)->GetComponent<PlateDetails>()->isEmpty = false;
-  }
-
-  // A customer at counter place `place` wanting `order`, with `left` of
-  // `full` seconds of patience; each callout at its rest size.
-  kitchenkit::Guest Order(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
-    kitchenkit::Guest g =
-        kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
-                              [this](engine::GameObject* figure, int id) {
-                                auto* c = scene.Object(std::to_string(id), figure->transform()->position(), figure);
-                                c->AddComponent<ProductDetails>()->ID = id;
-                                Drawn(c, "callout");
-                              });
-    for (int i = CustomerHandler::customerDefaultChildCount; i < g.figure->transform()->childCount(); ++i) {
-      engine::Transform* callout = g.figure->transform()->GetChild(i);
-      const float s = RestOf(callout->GetComponent<ProductDetails>()->ID);
-      callout->set_localScale({s, s, 1});
-    }
-    return g;
-  }
-  float RestOf(int id) const {
+  // A callout's rest size: plate dishes, green tea, dumplings, puddings.
+  float RestOf(int id) const override {
     const std::vector<float>& rest = kitchen->deliveryItemOrignalScale;
     if (id >= 189 && id <= 212) return rest[0];
     return id == 213 ? rest[1] : id == 214 ? rest[2] : rest[3];
@@ -309,25 +250,11 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
   // The customer's pudding order (asked for when `isOrdered`), with its
   // callout "SpecialItem2" once asked for.
   void PuddingOrder(kitchenkit::Guest& g, bool isOrdered, bool isTimeOver = false) {
-    g.move->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{
-        SpecialItemDetail(g.move->customerID, 215, g.move->customerNumber, 0.0f, isOrdered, 8.0f, false, isTimeOver)};
-    if (!isOrdered) return;
-    auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
-    c->AddComponent<ProductDetails>()->ID = 215;
-  }
-  static engine::GameObject* CalloutFor(const kitchenkit::Guest& g, int id) {
-    engine::Transform* body = g.figure->transform();
-    for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
-      engine::Transform* c = body->GetChild(i);
-      auto* record = c->GetComponent<ProductDetails>();
-      if (record && !c->gameObject()->pendingDestroy() && record->ID == id) return c->gameObject();
-    }
-    return nullptr;
+    SpecialOrder(g, 215, isOrdered, isTimeOver);
   }
 
   std::shared_ptr<OrientalMissions> missions;
   std::shared_ptr<kitchenkit::RecordingSpecials> specials;
-  BeverageManager* drinks = nullptr;
   engine::GameObject* puddingTray = nullptr;
 };
 

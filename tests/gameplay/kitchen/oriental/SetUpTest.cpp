@@ -455,27 +455,13 @@ TEST_F(OrientalSetUpTest, TheLiveKitchenAnswersTheStreetKitchenAndUnlockLinks) {
 
 TEST_F(OrientalSetUpTest, AGoneKitchenTakesItsLinksAndTouchesWithIt) {
   Start();
-  engine::Destroy(kitchen->gameObject());
-  kitchen = nullptr;
-  Step();
-  EXPECT_EQ(AsianKitchenManager::instance(), nullptr);
-  EXPECT_EQ(TouchKitchens::Find(kStreet), nullptr);
+  DestroyKitchenAndExpectItsLinksGone();
   EXPECT_EQ(contracts::Get<contracts::StreetKitchen>().refillSpecialItem(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
 }
 
 TEST_F(OrientalSetUpTest, ASecondKitchenInTheSceneLeavesTheFirstLive) {
   Start();
-  engine::Ref<engine::GameObject> second;
-  {
-    engine::ConstructionScope scope;
-    second = engine::GameObject::Create("Second");
-    second->AddComponent<AsianKitchenManager>();
-  }
-  Step();
-  EXPECT_EQ(AsianKitchenManager::instance(), kitchen);
-  EXPECT_TRUE(!second || second->pendingDestroy());
-  EXPECT_EQ(TouchKitchens::Find(kStreet), kitchen);
+  AddSecondKitchenAndExpectTheFirstLive();
 }
 
 }  // namespace

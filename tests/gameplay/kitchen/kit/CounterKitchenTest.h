@@ -1,0 +1,286 @@
+#pragma once
+// The parts of a street kitchen's fixture that the kitchens built on plate
+// places, pans, a drinks station and a special-item tray share:
+//
+//   class OrientalKitchenTest : public kitchenkit::CounterKitchenTest<AsianKitchenManager> {
+//     void SetUp() override {
+//       CounterKitchenTest::SetUp();
+//       missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<OrientalMissions>(&calls));
+//     }
+//     float RestOf(int id) const override { ... }   // a callout's rest size
+//   };
+//
+// What a test reads off the scene (a place's plate and its dish record, a
+// pan, a cup and its machine, the stock levels shown, a customer's callouts),
+// what it puts there (a dish on a plate, a customer's order, a special-item
+// request) and the hand-over a release makes before a serve. The street's
+// timed missions judge as `judged` says (JudgedMissions). Header only.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/handler/CustomerDetail.h"
+#include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
+#include "gameplay/kitchen/kit/KitchenScene.h"
+#include "gameplay/kitchen/kit/ServeCases.h"
+#include "gameplay/kitchen/kit/StreetKitchenTest.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "state/global/Global.h"
+
+namespace kitchenkit {
+
+// A street's timed missions: each judgement is logged as "Missions.<Method>"
+// and answers `judged`. A street overrides its own windows with Judge.
+class JudgedMissions : public RecordingMissions {
+ public:
+  explicit JudgedMissions(CallLog* log) : RecordingMissions(log), log_(log) {}
+  bool judged = true;
+
+ protected:
+  bool Judge(const std::string& method) {
+    log_->Add("Missions." + method);
+    return judged;
+  }
+
+ private:
+  CallLog* log_;
+};
+
+// A timed mission window: the judge `method` runs `seconds` after the first
+// serve of `product`; `counter` is the street's count of serves inside it.
+struct WindowCase {
+  const char* method;
+  int product;
+  float seconds;
+  int& (*counter)();
+};
+
+template <class Kitchen>
+class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
+ protected:
+  using Base = StreetKitchenTest<Kitchen>;
+  using Base::kitchen;
+  using Base::scene;
+
+  void TearDown() override {
+    drinks = nullptr;
+    Base::TearDown();
+  }
+
+  // --- Parts -----------------------------------------------------------------------------
+
+  engine::GameObject* Place(int i) const { return kitchen->slab.at(static_cast<size_t>(i))->gameObject(); }
+  engine::GameObject* PlateItem(int i) const { return Place(i)->transform()->GetChild(0)->gameObject(); }
+  ProductManager* PlateRecord(int i) const { return PlateItem(i)->template GetComponent<ProductManager>(); }
+  engine::GameObject* Layer(int place, const char* name) const {
+    return PlateItem(place)->transform()->Find(name)->gameObject();
+  }
+  engine::GameObject* Pan(int i) const { return kitchen->fryingPan.at(static_cast<size_t>(i))->gameObject(); }
+  FryingPanDetails* PanDetails(int i) const { return Pan(i)->template GetComponent<FryingPanDetails>(); }
+  engine::GameObject* Cup(int i) const { return drinks->colaDispencer.at(static_cast<size_t>(i))->gameObject(); }
+  engine::GameObject* Machine(int i) const { return Cup(i)->transform()->parent()->gameObject(); }
+
+  static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
+  static bool Shown(const engine::Ref<engine::GameObject>& go) { return Shown(go.get()); }
+  // Every piece of the stock's level `level` shows.
+  static bool ChunkShown(const std::vector<IngredientChunk>& chunks, int level) {
+    for (const auto& piece : chunks.at(static_cast<size_t>(level)).obj)
+      if (!Shown(piece)) return false;
+    return true;
+  }
+  // The stock levels whose pieces show, in order.
+  static std::vector<int> ChunkLevelsShown(const std::vector<IngredientChunk>& chunks) {
+    std::vector<int> shown;
+    for (int level = 0; level < static_cast<int>(chunks.size()); ++level)
+      if (ChunkShown(chunks, level)) shown.push_back(level);
+    return shown;
+  }
+
+  // A plate dish `dish` (made of `dishLayers`) laid on place `i`, worth price and xp.
+  void DishOnPlate(int i, int dish, int price = 12, int xp = 3) {
+    ProductManager* record = PlateRecord(i);
+    record->productID = dish;
+    record->productPrice = price;
+    record->XP = xp;
+    record->ingredientIDs = dishLayers;
+    Place(i)->template GetComponent<PlateDetails>()->isEmpty = false;
+  }
+
+  // --- Customers -------------------------------------------------------------------------
+
+  // A customer at counter place `place` wanting `order`, with `left` of
+  // `full` seconds of patience; each callout "<id>" at its rest size.
+  Guest Order(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
+    Guest g = SeatGuest(scene, *this->handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
+                        [this](engine::GameObject* figure, int id) {
+                          auto* c = scene.Object(std::to_string(id), figure->transform()->position(), figure);
+                          c->template AddComponent<ProductDetails>()->ID = id;
+                          Base::Drawn(c, "callout");
+                        });
+    for (int i = CustomerHandler::customerDefaultChildCount; i < g.figure->transform()->childCount(); ++i) {
+      engine::Transform* callout = g.figure->transform()->GetChild(i);
+      const float s = RestOf(callout->template GetComponent<ProductDetails>()->ID);
+      callout->set_localScale({s, s, 1});
+    }
+    return g;
+  }
+  // The size a callout of product `id` rests at.
+  virtual float RestOf(int id) const { return 1.0f; }
+
+  // The customer's request for the special item `product` (asked for when
+  // `isOrdered`), with its callout "SpecialItem2" once asked for.
+  void SpecialOrder(Guest& g, int product, bool isOrdered, bool isTimeOver = false) {
+    g.move->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{SpecialItemDetail(
+        g.move->customerID, product, g.move->customerNumber, 0.0f, isOrdered, 8.0f, false, isTimeOver)};
+    if (!isOrdered) return;
+    auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
+    c->template AddComponent<ProductDetails>()->ID = product;
+  }
+  // The latest callout of `g` still showing product `id`; null without one.
+  static engine::GameObject* CalloutFor(const Guest& g, int id) {
+    engine::Transform* body = g.figure->transform();
+    for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+      engine::Transform* c = body->GetChild(i);
+      auto* record = c->template GetComponent<ProductDetails>();
+      if (record && !c->gameObject()->pendingDestroy() && record->ID == id) return c->gameObject();
+    }
+    return nullptr;
+  }
+  // How many callouts of `g` still show product `id`.
+  static int CalloutsFor(const Guest& g, int id) {
+    int n = 0;
+    engine::Transform* body = g.figure->transform();
+    for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+      engine::Transform* c = body->GetChild(i);
+      auto* record = c->template GetComponent<ProductDetails>();
+      if (record && !c->gameObject()->pendingDestroy() && record->ID == id) ++n;
+    }
+    return n;
+  }
+
+  // --- Serving ---------------------------------------------------------------------------
+
+  // `item` handed over as a release hands it: the held source in
+  // itemSelected, its copy ("<name>(Clone)", at 1.5) in the hand, the hand's
+  // scale at rest.
+  engine::Transform* HandOver(engine::GameObject* item) {
+    kitchen->itemSelected = item;
+    kitchen->isItemSelected = true;
+    copy = scene.Object(item->name() + "(Clone)");
+    copy->transform()->set_localScale({1.5f, 1.5f, 1});
+    kitchen->selectedObject = copy.get();
+    kitchen->scaleX = 1.0f;
+    kitchen->scaleY = 1.0f;
+    kitchen->doScale = false;
+    return item->transform();
+  }
+  void Serve(const Guest& g, engine::Transform* item) {
+    kitchen->matched = false;
+    kitchen->CheckProduct(g.figure->transform(), item);
+  }
+
+  // The first serve (by `served(place)`) opens the window, the next inside it
+  // only counts, and the judge runs by name at its end, once; an unjudged
+  // window closes, so the next serve opens a new one. `judged` is the
+  // street's missions' answer.
+  void ExpectTimedWindow(const WindowCase& c, bool& judged, const std::function<void(int place)>& served) {
+    served(0);
+    EXPECT_EQ(c.counter(), 1);
+    ASSERT_TRUE(this->InvokePending(kitchen, c.method));
+    this->RunGameSeconds(c.seconds - 0.5f);
+    served(1);
+    EXPECT_EQ(c.counter(), 2) << "a serve inside the window only counts";
+    this->RunGameSeconds(0.4f);
+    const std::string judge = std::string("Missions.") + c.method;
+    EXPECT_FALSE(this->calls.Has(judge)) << "not before its time";
+    ASSERT_TRUE(this->RunUntilInvoked(kitchen, c.method));
+    EXPECT_EQ(this->calls.Count(judge), 1) << "one window, one judgement";
+    EXPECT_EQ(c.counter(), 2) << "the judge keeps what it judged";
+
+    judged = false;
+    c.counter() = 0;
+    served(2);
+    ASSERT_TRUE(this->RunUntilInvoked(kitchen, c.method));
+    EXPECT_EQ(c.counter(), 0) << "an unjudged window closes, so the next serve opens a new one";
+  }
+
+  // The served item is billed on both of the customer's records, the tip
+  // (30 of 40 seconds left) still applies, the customer counts as served, and
+  // the copy in the hand is used up. Only a plate dish's price counts as
+  // coins from serving.
+  Guest ExpectBilled(const BillCase& c, const ServeSteps& steps) {
+    Global::isSuperChefGameMode = c.superChef;
+    const int product = steps.product(c.item);
+    Guest g = Order(0, {product}, 30, 40);
+    Serve(g, steps.ready(product, 0));
+    EXPECT_TRUE(kitchen->matched);
+    for (const CustomerDetailPtr& record : {g.live, g.total}) {
+      EXPECT_EQ(record->billAmount, c.price);
+      EXPECT_EQ(record->xp, c.xp);
+      EXPECT_EQ(record->tipAmount, 4) << "30 of 40 seconds left";
+      EXPECT_TRUE(record->isServed);
+    }
+    EXPECT_EQ(Global::tipEarnedInCurrentLevel, 4);
+    EXPECT_EQ(Global::totalNoOfCustomersServed(), 1);
+    EXPECT_EQ(Global::totalNoOfCoinsEarnedFromServingPasta(), c.item == Serving::kPlateDish ? c.price : 0)
+        << "only a plate dish's price counts as coins from serving";
+    EXPECT_FALSE(kitchen->selectedObject) << "the copy is used up";
+    EXPECT_TRUE(!copy || copy->pendingDestroy());
+    EXPECT_TRUE(kitchen->doScale);
+    EXPECT_FALSE(kitchen->isItemSelected);
+    return g;
+  }
+
+  // Each serve but the last gives patience back by the items still open, and
+  // the customer waits for the rest; the last serves the customer.
+  void ExpectPatienceGivenBack(const PatienceCase& c, const ServeSteps& steps) {
+    std::vector<int> order;
+    for (Serving item : c.order) order.push_back(steps.product(item));
+    Guest g = Order(0, order, c.left, 40);
+    for (size_t i = 0; i + 1 < order.size(); ++i) {
+      SCOPED_TRACE(i);
+      Serve(g, steps.ready(order[i], static_cast<int>(i)));
+      ASSERT_TRUE(kitchen->matched);
+      EXPECT_FLOAT_EQ(g.live->waitingTime, c.after[i]);
+      EXPECT_EQ(g.live->numberOfItemOrdered, static_cast<int>(order.size() - i - 1));
+      EXPECT_FALSE(g.move->isGoing) << "the customer waits for the rest";
+      EXPECT_FALSE(g.live->isServed);
+      EXPECT_EQ(g.live->tipAmount, 0);
+    }
+    Serve(g, steps.ready(order.back(), 3));
+    EXPECT_TRUE(g.live->isServed);
+    EXPECT_TRUE(g.move->isGoing);
+  }
+
+  // A plate dish served with `c.left` of `c.full` seconds left pays `c.tip`
+  // on both records and every tip counter of the level and the quests.
+  void ExpectTip(const TipCase& c, const ServeSteps& steps) {
+    const int product = steps.product(Serving::kPlateDish);
+    Guest g = Order(0, {product}, c.left, c.full);
+    Serve(g, steps.ready(product, 0));
+    EXPECT_EQ(g.live->tipAmount, c.tip);
+    EXPECT_EQ(g.total->tipAmount, c.tip);
+    EXPECT_EQ(Global::tipAmount, c.tip);
+    EXPECT_EQ(Global::totalTipsEarned(), c.tip);
+    EXPECT_EQ(Global::totalTipRecievedInALevel, c.tip);
+    EXPECT_FLOAT_EQ(Global::delayInDelivery, c.full - c.left);
+    EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, c.tip > 0 ? 1 : 0);
+    EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, c.tip > 0 ? 1 : 0);
+    EXPECT_TRUE(this->calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, c.tip)));
+  }
+
+  BeverageManager* drinks = nullptr;
+  // The ingredients of a dish DishOnPlate lays.
+  std::vector<int> dishLayers;
+  // The copy in the hand since the last HandOver.
+  engine::Ref<engine::GameObject> copy;
+};
+
+}  // namespace kitchenkit
