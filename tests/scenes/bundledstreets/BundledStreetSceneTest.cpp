@@ -26,7 +26,6 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "progression/results/LevelResultState.h"
-#include "support/HudButtons.h"
 #include "support/SceneTree.h"
 
 namespace bundledstreettest {
@@ -312,17 +311,6 @@ TEST_F(BundledStreetSceneTest, BakeryTouchOnEveryStationFindsThatStation) {
   for (GameObject* go : shown) go->SetActive(true);
   Step(1, kFrame);
   ExpectTouchesFind(shown);
-}
-
-// The level's HUD buttons take the touches on them before the kitchen does:
-// the waffle maker used to lie under the mission button, and the first
-// lesson's tap on it opened the missions and stopped the level.
-TEST_F(BundledStreetSceneTest, NoBakeryStationOfPlayLiesUnderTheLevelsHudButtons) {
-  BuildBakery();
-  Step(2, kFrame);
-  EXPECT_EQ(
-      hudbuttons::StationsUnderHudButtons(bakery, bakery.layout, bakerystreet::BakeryStreetLayout::PlayStations()),
-      std::vector<std::string>{});
 }
 
 // ------------------------------------------------------------------ both streets

@@ -1,7 +1,8 @@
 #pragma once
 // The view tests' 1280 x 720 screen (support/ViewTestSupport.h) around the
-// tex-mex and bakery streets' scenes: fresh statics of everything the scenes
-// wake, a private persistent folder and a folder for screenshots.
+// tex-mex, bakery, sandwich and oriental streets' scenes: fresh statics of
+// everything the scenes wake, a private persistent folder and a folder for
+// screenshots.
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,18 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
+#include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "scenes/bakerystreet/BakeryStreet.h"
 #include "scenes/maxiconstreet/MaxiconStreet.h"
+#include "scenes/orientalstreet/OrientalStreet.h"
+#include "scenes/sandwichstreet/SandwichStreet.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "support/StreetShots.h"
@@ -78,6 +83,16 @@ class BundledStreetTest : public viewtest::ViewTest {
     Global::isGamePlayState = true;
     bakery = bakerystreet::BuildBakeryStreet(options);
   }
+  void BuildSandwich(sandwichstreet::Options options = {}) {
+    Global::cityID = sandwichstreet::kStreet;
+    Global::isGamePlayState = true;
+    sandwich = sandwichstreet::BuildSandwichStreet(options);
+  }
+  void BuildOriental(orientalstreet::Options options = {}) {
+    Global::cityID = orientalstreet::kStreet;
+    Global::isGamePlayState = true;
+    oriental = orientalstreet::BuildOrientalStreet(options);
+  }
 
   // A screenshot of the screen, read back (support/StreetShots.h).
   engine::Image Shoot(const std::string& name) { return shots_.Shoot(name); }
@@ -95,6 +110,8 @@ class BundledStreetTest : public viewtest::ViewTest {
     PotatoWedgesManager::ResetForTests();
     MaxiconKitchenManager::ResetForTests();
     BakeryKitchenManager::ResetForTests();
+    SandwichKitchenManager::ResetForTests();
+    AsianKitchenManager::ResetForTests();
     SpecialItem2::ResetForTests();
     CustomerHandler::ResetForTests();
     CustomerSpawnHandler::ResetForTests();
@@ -116,6 +133,8 @@ class BundledStreetTest : public viewtest::ViewTest {
 
   maxiconstreet::MaxiconStreet texmex;
   bakerystreet::BakeryStreet bakery;
+  sandwichstreet::SandwichStreet sandwich;
+  orientalstreet::OrientalStreet oriental;
   testing_support::TempFolder data_{"bundledstreets-data"};
   streetshots::Shots shots_{"bundledstreets-shots"};
 };

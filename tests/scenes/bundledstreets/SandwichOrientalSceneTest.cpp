@@ -37,30 +37,7 @@ namespace {
 
 using engine::Transform;
 
-// The bundled streets' screen with the sandwich and oriental streets and
-// fresh statics of their kitchens.
-class SandwichOrientalSceneTest : public BundledStreetTest {
- protected:
-  void BuildSandwich(sandwichstreet::Options options = {}) {
-    Global::cityID = sandwichstreet::kStreet;
-    Global::isGamePlayState = true;
-    sandwich = sandwichstreet::BuildSandwichStreet(options);
-  }
-  void BuildOriental(orientalstreet::Options options = {}) {
-    Global::cityID = orientalstreet::kStreet;
-    Global::isGamePlayState = true;
-    oriental = orientalstreet::BuildOrientalStreet(options);
-  }
-
-  void ResetStatics() override {
-    BundledStreetTest::ResetStatics();
-    SandwichKitchenManager::ResetForTests();
-    AsianKitchenManager::ResetForTests();
-  }
-
-  sandwichstreet::SandwichStreet sandwich;
-  orientalstreet::OrientalStreet oriental;
-};
+class SandwichOrientalSceneTest : public BundledStreetTest {};
 
 // Objects named `prefix` followed by the level, level by level from
 // `from` in a list of several sources of four levels each.
@@ -617,33 +594,13 @@ TEST_F(SandwichOrientalSceneTest, EachStreetDrawsItsOwnBundlesArtWhenItIsLoaded)
   EXPECT_NE(oriental.plateSprites[1]->image(), image);
 }
 
-// The level screen's part in the binding: runs it on an object of its own.
-struct BindingOwner : engine::Behaviour {
-  TRV_COMPONENT(BindingOwner, "BindingOwner")
-};
-
-// Every picture of the street's shipped bundle sources, under the name its
-// loaded bundle gives it.
-void MapShippedArt(int street) {
-  const std::filesystem::path folder =
-      engine::Paths::assetsPath() + "/content-src/StreetAssets/Android/assetCity" + std::to_string(street + 1);
-  auto image = std::make_shared<engine::Image>(8, 8, engine::Rgba{10, 200, 30, 255});
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() != ".png") continue;
-    const std::string name = entry.path().stem().string();
-    Game::spriteDict[static_cast<size_t>(street)][name] = std::make_shared<engine::Sprite>(name, image, 8.0f);
-  }
-}
-
 // The cooker is still locked (hidden) at level start, yet the binding finds
 // it and every level's cooker and portion pictures come from the bundle.
 void ExpectTheLockedCookerBound(int street, PotatoWedgesManager* cooker, engine::GameObject* station,
                                 const engine::LogCapture& log) {
   ASSERT_NE(cooker, nullptr);
   ASSERT_FALSE(station->activeInHierarchy());
-  std::vector<std::string> missing;
-  auto* owner = engine::GameObject::Create("InGameState")->AddComponent<BindingOwner>();
-  owner->StartCoroutine(StreetSpriteBinder::AssignSprites(owner, &missing));
+  BindStreetSprites();
   const auto& art = Game::spriteDict[static_cast<size_t>(street)];
   ASSERT_EQ(cooker->fryerSprite.size(), 4u);
   for (size_t l = 0; l < 4; ++l) {
