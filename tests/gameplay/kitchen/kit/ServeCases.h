@@ -37,9 +37,9 @@ struct BillCase {
 };
 // Every item is billed at its price and xp, and at nothing in super-chef levels.
 inline std::vector<BillCase> BillCases() {
-  return {{"PlateDish", Serving::kPlateDish, false, 12, 3},       {"Drink", Serving::kDrink, false, 3, 1},
-          {"Appetizer", Serving::kAppetizer, false, 4, 2},        {"PlateDishInSuperChef", Serving::kPlateDish, true, 0, 0},
-          {"DrinkInSuperChef", Serving::kDrink, true, 0, 0},      {"AppetizerInSuperChef", Serving::kAppetizer, true, 0, 0}};
+  return {{"PlateDish", Serving::kPlateDish, false, 12, 3},  {"Drink", Serving::kDrink, false, 3, 1},
+          {"Appetizer", Serving::kAppetizer, false, 4, 2},   {"PlateDishInSuperChef", Serving::kPlateDish, true, 0, 0},
+          {"DrinkInSuperChef", Serving::kDrink, true, 0, 0}, {"AppetizerInSuperChef", Serving::kAppetizer, true, 0, 0}};
 }
 
 struct PatienceCase {
