@@ -61,6 +61,8 @@ constexpr float kPlateScale = 1.05f;
 constexpr float kCakeCalloutScale = 0.7f;
 // Worktops 0 to 2 take square bases.
 constexpr int kSquareWorktops = 3;
+// The donut is bought up to level 2: its pictures are "donut_0" to "donut_2".
+constexpr int kDonutLevels = 3;
 
 // A cake holder's toppings in their child order; the baked mark follows them.
 struct ToppingSpec {
@@ -319,11 +321,13 @@ class KitchenBuilder {
   }
 
   void Donuts() {
-    const street::stations::SpecialTray donuts =
-        street::stations::SpecialItemTray(root_->transform(), L_, {"Donut", "donut", "donut_", Products::Donut},
-                                          nullptr, "Donut Parent", "RefillDonutButton");
+    const street::stations::SpecialTray donuts = street::stations::SpecialItemTray(
+        root_->transform(), L_, {"Donut", "donut", "donut_", Products::Donut, kDonutLevels}, nullptr, "Donut Parent",
+        "RefillDonutButton");
     out_.specialItem2 = donuts.tray;
     out_.donutPieces = donuts.pieces;
+    out_.donutDeliverySprite =
+        LevelTable(kStreet, "donutDeliverySprite", "donut_", L_.WorldSize("donutPieces"), kDonutLevels);
     out_.refillSpecialItem2 = donuts.refill;
     out_.donutTray = donuts.tray->GetComponent<engine::BoxCollider>();
     // The kitchen switches the tray's collider on once donuts are unlocked and stocked.

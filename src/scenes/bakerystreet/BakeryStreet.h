@@ -47,6 +47,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "scenes/bakerystreet/BakeryStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
@@ -104,6 +105,8 @@ struct BakeryStreet : street::StreetScene {
   std::vector<engine::GameObject*> hotChocolateCups;
   SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> donutPieces;
+  // A held donut's picture by the donut's level (the street's art table).
+  std::vector<engine::SpritePtr> donutDeliverySprite;
   engine::BoxCollider* donutTray = nullptr;
   engine::GameObject* refillSpecialItem2 = nullptr;  // "RefillDonutButton"
   engine::GameObject* dustbin = nullptr;

@@ -51,6 +51,7 @@ void AttachBakeryKitchen(BakeryStreet& street) {
   k->appetizerPlates = Refs(street.appetizerPlates);
   k->refillSpecialItem2 = street.refillSpecialItem2;
   k->donutTray = street.donutTray;
+  k->donutDeliverySprite = street.donutDeliverySprite;
   k->dustbin = street.dustbin;
   k->hotChocolateForCheckMission = Refs(street.hotChocolateCups);
   k->waffleForCheckMission = Refs(street.wafflePieces);

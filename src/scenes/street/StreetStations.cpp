@@ -101,7 +101,7 @@ SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, co
   out.tray = trayObject->AddComponent<SpecialItem2>();
   const Vector2 piece = L.WorldSize(names.at + "Pieces");
   const int pieces = L.Count(names.at + "Pieces");
-  for (int l = 0; l < kLevels; ++l) {
+  for (int l = 0; l < names.levels; ++l) {
     SpecialItem2Upgrade looks;
     looks.spriteName = Level(names.piecePrefix, l);
     for (int j = 0; j < pieces; ++j) looks.sprites.push_back(Art(looks.spriteName, piece));

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "scenes/street/StreetLayout.h"
+#include "scenes/street/StreetParts.h"
 
 class BeverageManager;
 class CustomerHandler;
@@ -72,6 +73,7 @@ struct SpecialTrayNames {
   std::string at;           // "cheeseCake"
   std::string piecePrefix;  // the pieces' picture by level: "CheeseCakeSlice_"
   int product = 0;
+  int levels = parts::kLevels;  // the item's upgrade levels, each with its picture
 };
 struct SpecialTray {
   engine::GameObject* station = nullptr;

@@ -441,6 +441,29 @@ TEST_F(BundledStreetSceneTest, TheBakeryDrawsItsBundlesArtWhenItIsLoaded) {
   EXPECT_NE(bakery.slab[3]->GetComponent<engine::SpriteRenderer>()->sprite(), other);
 }
 
+// The level start's binding finds every picture the bakery's scene names in
+// the street's shipped art: the donut tray used to name a fourth level's
+// picture, "donut_3", though the donut is bought up to level 2 and its art has
+// three, and the kitchen was given no table of a held donut's pictures, so
+// every level start logged binding errors.
+TEST_F(BundledStreetSceneTest, TheBakerysBindingFindsEveryPictureItsSceneNamesInItsArt) {
+  engine::LogCapture log;
+  MapShippedArt(bakerystreet::kStreet);
+  BuildBakery({.withScreenHost = false});
+  std::vector<std::string> levels;
+  for (const SpecialItem2Upgrade& level : bakery.specialItem2->specialItem2UpgradeSprites.specialItem2Upgrade)
+    levels.push_back(level.spriteName);
+  EXPECT_EQ(levels, (std::vector<std::string>{"donut_0", "donut_1", "donut_2"}));
+  BindStreetSprites();
+  for (const engine::LogMessage& m : log.messages()) EXPECT_NE(m.type, engine::LogType::Error) << m.text;
+  // A held donut shows the art's picture of its level.
+  auto* kitchen = bakery.kitchenObject->GetComponent<BakeryKitchenManager>();
+  ASSERT_NE(kitchen, nullptr);
+  const auto& art = Game::spriteDict[bakerystreet::kStreet];
+  ASSERT_EQ(kitchen->donutDeliverySprite.size(), 3u);
+  for (size_t l = 0; l < 3; ++l) EXPECT_EQ(kitchen->donutDeliverySprite[l], art.at("donut_" + std::to_string(l))) << l;
+}
+
 TEST_F(BundledStreetSceneTest, AScreenshotOfTheTexMexKitchen) {
   engine::LogCapture log;
   BuildTexMex({.withTutorial = false});
