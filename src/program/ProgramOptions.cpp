@@ -1,5 +1,6 @@
 #include "program/ProgramOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "autoplay/LevelList.h"
@@ -27,6 +28,40 @@ bool ParseSeed(const std::string& s, uint32_t& out) {
   if (s.empty() || s.front() == '-' || s.front() == '+') return false;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+// `text` folded at its spaces into lines of at most kUsageWidth characters,
+// each after the option column's indent and ending in a newline; a kNoBreak
+// holds two words together and prints as a space.
+constexpr char kNoBreak = '\x01';
+std::string UsageColumn(const std::string& text) {
+  constexpr size_t kIndent = 26;
+  constexpr size_t kUsageWidth = 92;
+  std::string out;
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    if (!line.empty() && kIndent + line.size() + 1 + word.size() > kUsageWidth) {
+      out += line + "\n" + std::string(kIndent, ' ');
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    at = end + 1;
+  }
+  out += line + "\n";
+  std::replace(out.begin(), out.end(), kNoBreak, ' ');
+  return out;
+}
+
+// The streets the bot plays, each id held together with its name.
+std::string StreetList() {
+  std::string list = autoplay::PlayableStreets();
+  for (size_t at = list.find(" ("); at != std::string::npos; at = list.find(" (", at)) list[at] = kNoBreak;
+  return list;
 }
 
 }  // namespace
@@ -203,11 +238,15 @@ std::string Usage() {
          "                          gems, the first street's highest unlocked level, the player\n"
          "                          level and experience, the street's first exterior item,\n"
          "                          and whether the first achievement was claimed\n"
-         "  --street N              the street whose levels --autoplay LEVELS plays, by street id:\n"
-         "                          0 the pasta street (the default), 1 the pizza street; the\n"
-         "                          levels must be in the street's level data (no demo but on 0);\n"
-         "                          with --autoplay journey, the journey takes that street's play\n"
-         "                          button on the city map and plays its next open level\n"
+         "  --street N              " +
+         UsageColumn(
+             "the street whose levels --autoplay LEVELS plays, by street id, one of the streets the bot "
+             "plays: " +
+             StreetList() + "; " + std::to_string(autoplay::kDefaultStreet) +
+             " is the default. The levels must be in the street's level data (no demo but on " +
+             std::to_string(autoplay::kDefaultStreet) +
+             "); with --autoplay journey, the journey takes that street's play button on the city map "
+             "and plays its next open level") +
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

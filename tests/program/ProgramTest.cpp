@@ -141,6 +141,38 @@ TEST(ProgramMain, UsageErrorsExitWithTwoAndSayWhy) {
   EXPECT_NE(help.find(program::kLogFileName), std::string::npos);
 }
 
+// The help names every street --street takes, as the bot's street table has
+// them (it used to name only the first two), within the width of the rest.
+TEST(ProgramMain, HelpNamesEveryStreetTheBotPlays) {
+  const std::string help = program::Usage();
+  const size_t street = help.find("  --street N");
+  ASSERT_NE(street, std::string::npos) << help;
+  const std::string entry = help.substr(street, help.find("  --verbose", street) - street);
+  // The list may fold between an id and its name; read it unfolded.
+  std::string flat;
+  for (size_t i = 0; i < entry.size(); ++i) {
+    if (entry[i] != '\n') {
+      flat += entry[i];
+      continue;
+    }
+    while (i + 1 < entry.size() && entry[i + 1] == ' ') ++i;
+    flat += ' ';
+  }
+  int played = 0;
+  for (int id = 0; id <= 20; ++id) {
+    const autoplay::StreetPlay* s = autoplay::FindStreet(id);
+    if (!s) continue;
+    ++played;
+    const std::string named = std::to_string(id) + " (" + s->name + ")";
+    EXPECT_NE(flat.find(named), std::string::npos) << named << " in:\n" << entry;
+  }
+  EXPECT_GT(played, 2) << "the bot plays more than the first two streets";
+  // Each line as wide as the other options' text at the most.
+  size_t from = 0;
+  for (size_t end = entry.find('\n'); end != std::string::npos; from = end + 1, end = entry.find('\n', from))
+    EXPECT_LE(end - from, 92u) << entry.substr(from, end - from);
+}
+
 class ProgramRun : public programtest::ThrowawayProfileTest {
  protected:
   ProgramRun() : ThrowawayProfileTest("program") {}
