@@ -61,45 +61,30 @@ class StreetStationsTest : public BundledStreetTest {
 // used to lie under the mission button, and every tap meant for them opened
 // the missions instead (and stopped the level's clock).
 TEST_F(StreetStationsTest, NoStationOfPlayLiesUnderTheLevelsHudButtons) {
+  // Each street's scene and layout object stays the fixture's member a build fills.
   struct Street {
     const char* name;
-    std::function<std::vector<std::string>()> covered;
+    std::function<void()> build;
+    street::StreetScene& scene;
+    const street::StreetLayout& layout;
+    std::vector<std::string> stations;
   };
   const Street streets[] = {
-      {"sandwich",
-       [this] {
-         BuildSandwich();
-         Step(2, kFrame);
-         return hudbuttons::StationsUnderHudButtons(sandwich, sandwich.layout,
-                                                    sandwichstreet::SandwichStreetLayout::PlayStations());
-       }},
-      {"oriental",
-       [this] {
-         BuildOriental();
-         Step(2, kFrame);
-         return hudbuttons::StationsUnderHudButtons(oriental, oriental.layout,
-                                                    orientalstreet::OrientalStreetLayout::PlayStations());
-       }},
-      {"tex-mex",
-       [this] {
-         BuildTexMex();
-         Step(2, kFrame);
-         return hudbuttons::StationsUnderHudButtons(texmex, texmex.layout,
-                                                    maxiconstreet::MaxiconStreetLayout::PlayStations());
-       }},
-      {"bakery",
-       [this] {
-         BuildBakery();
-         Step(2, kFrame);
-         return hudbuttons::StationsUnderHudButtons(bakery, bakery.layout,
-                                                    bakerystreet::BakeryStreetLayout::PlayStations());
-       }},
+      {"sandwich", [this] { BuildSandwich(); }, sandwich, sandwich.layout,
+       sandwichstreet::SandwichStreetLayout::PlayStations()},
+      {"oriental", [this] { BuildOriental(); }, oriental, oriental.layout,
+       orientalstreet::OrientalStreetLayout::PlayStations()},
+      {"tex-mex", [this] { BuildTexMex(); }, texmex, texmex.layout, maxiconstreet::MaxiconStreetLayout::PlayStations()},
+      {"bakery", [this] { BuildBakery(); }, bakery, bakery.layout, bakerystreet::BakeryStreetLayout::PlayStations()},
   };
   for (const Street& street : streets) {
     SCOPED_TRACE(street.name);
     TearDown();
     SetUp();
-    EXPECT_EQ(street.covered(), std::vector<std::string>{});
+    street.build();
+    Step(2, kFrame);
+    EXPECT_EQ(hudbuttons::StationsUnderHudButtons(street.scene, street.layout, street.stations),
+              std::vector<std::string>{});
   }
 }
 
