@@ -116,7 +116,6 @@ class BBQTouchTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
     for (int entry = 4; entry <= 6; ++entry) upgrades->Appliance(kStreet, entry, 0, {1, 1, 1, 1});
   }
 
-  static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
   // One frame, for the tables' set-up steps.
   void Frame() { Step(); }
 
@@ -247,9 +246,7 @@ class BBQTouchTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
 
   // The small kitchen, started, every station in use whatever the set-up left.
   void Open() {
-    handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
-    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet))
-      handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
+    CustomerTableWithDishTemplates();
     BuildKitchen();
     Step();
     kitchen->offsetY = 0;
@@ -340,16 +337,6 @@ class BBQTouchTest : public kitchenkit::StreetKitchenTest<BBQKitchenManager> {
     return trayObject;
   }
   bool ShadowShown(int i) const { return pie->shadowObj.at(static_cast<size_t>(i))->activeSelf(); }
-
-  // A customer at counter place `place` (record id = place) wanting `order`.
-  kitchenkit::Guest Seat(int place, const std::vector<int>& order) {
-    return kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, 30.0f, 40.0f,
-                                 [this](engine::GameObject* figure, int id) {
-                                   auto* callout = scene.Object(std::to_string(id), At(figure), figure);
-                                   callout->AddComponent<ProductDetails>()->ID = id;
-                                   Drawn(callout, "callout");
-                                 });
-  }
 
   // An object of the small kitchen by its name (supplies, shelves, the root
   // beer's machine parts), shown or not.

@@ -267,23 +267,15 @@ TEST_F(BBQSetUpTest, ASuperChefLevelPlaysTheStationsAtLevel3KeepsTheSpareplatesA
   EXPECT_FALSE(Shown(pieTray->transform()->parent()->gameObject()));
 }
 
-struct OffsetCase {
-  bool tablet;
-  int height;
-  float offset;
-};
+using kitchenkit::HoldHeightCase;
 
-class HoldHeightTest : public BBQKitchenTest, public testing::WithParamInterface<OffsetCase> {};
+class HoldHeightTest : public BBQKitchenTest, public testing::WithParamInterface<HoldHeightCase> {};
 
 TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
-  engine::Screen::SetSize(1080, GetParam().height);
-  Global::isTablet = GetParam().tablet;
-  Start();
-  EXPECT_FLOAT_EQ(kitchen->offsetY, GetParam().offset);
+  ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, HoldHeightTest,
-                         testing::Values(OffsetCase{false, 1920, 134.0f}, OffsetCase{true, 1536, 53.0f}));
+INSTANTIATE_TEST_SUITE_P(Device, HoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
 
 TEST_F(BBQSetUpTest, EveryFoodOnTheSlotsAndTraysShowsThePictureOfItsIngredientsLevel) {
   IngredientRow(kPorkChops).upgradeLevel = 1;

@@ -274,21 +274,15 @@ TEST_F(BreakfastSetUpTest, ASuperChefLevelPlaysEveryStationAtLevel3AndHidesThePa
   EXPECT_FALSE(Shown(stand));
 }
 
-struct OffsetCase {
-  bool tablet;
-  float offset;
-};
+using kitchenkit::HoldHeightCase;
 
-class HoldHeightTest : public BreakfastKitchenTest, public testing::WithParamInterface<OffsetCase> {};
+class HoldHeightTest : public BreakfastKitchenTest, public testing::WithParamInterface<HoldHeightCase> {};
 
 TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
-  engine::Screen::SetSize(1920, 1080);
-  Global::isTablet = GetParam().tablet;
-  Start();
-  EXPECT_FLOAT_EQ(kitchen->offsetY, GetParam().offset);
+  ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, HoldHeightTest, testing::Values(OffsetCase{false, 75.0f}, OffsetCase{true, 37.0f}));
+INSTANTIATE_TEST_SUITE_P(Device, HoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
 
 TEST_F(BreakfastSetUpTest, OffTheLevelScreenTheKitchenUnlocksAndOpensNothing) {
   screenHost->currentStateID = StateID::MainMenuState;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Screen.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
@@ -274,6 +275,15 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, c.tip > 0 ? 1 : 0);
     EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, c.tip > 0 ? 1 : 0);
     EXPECT_TRUE(this->calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, c.tip)));
+  }
+
+  // The kitchen started by `start` on the case's screen holds an item that
+  // far above the finger.
+  void ExpectHoldHeight(const HoldHeightCase& c, const std::function<void()>& start) {
+    engine::Screen::SetSize(c.width, c.height);
+    Global::isTablet = c.tablet;
+    start();
+    EXPECT_FLOAT_EQ(kitchen->offsetY, c.offset);
   }
 
   BeverageManager* drinks = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // The serve cases every counter street's kitchen answers alike, written by
 // the station an item comes from, so that one table runs for each street:
-// the street's serve fixture names its own product for each (ServeSteps).
-// The checks that run them are CounterKitchenTest's. Header only.
+// the street's serve fixture names its own product for each (ServeSteps);
+// and the held item's height by screen. The checks that run them are
+// CounterKitchenTest's. Header only.
 
 #include <functional>
 #include <string>
@@ -63,6 +64,18 @@ struct TipCase {
 // More than half the patience left earns four coins; half or less, none.
 inline std::vector<TipCase> TipCases() {
   return {{24, 40, 4}, {20, 40, 0}, {20.5f, 40, 4}, {15, 30, 0}, {15.1f, 30, 4}, {29, 30, 4}};
+}
+
+// The height a held item rides above the finger: a share of the screen's
+// height (less on a tablet), in whole pixels.
+struct HoldHeightCase {
+  bool tablet;
+  int width, height;
+  float offset;
+};
+inline std::vector<HoldHeightCase> HoldHeightCases() {
+  return {
+      {false, 1920, 1080, 75.0f}, {true, 1920, 1080, 37.0f}, {false, 1080, 1920, 134.0f}, {true, 1080, 1536, 53.0f}};
 }
 
 // The quest event a serve reports, as the recording quests log it.

@@ -35,6 +35,7 @@
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
@@ -110,6 +111,27 @@ class StreetKitchenTest : public KitchenTest {
   static std::string SpriteNameOf(const engine::GameObject* go) {
     auto* r = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
     return r && r->sprite() ? r->sprite()->name() : std::string();
+  }
+
+  // Where a touch on the object lands: its world position.
+  static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
+
+  // The customer table "CustomerHandler" with the street's dish templates,
+  // which the plates' dishes are matched against.
+  void CustomerTableWithDishTemplates() {
+    handler = engine::GameObject::Create("CustomerHandler")->template AddComponent<CustomerHandler>();
+    for (const DishTemplates::Template& t : DishTemplates::ForStreet(Kitchen::kStreet))
+      handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
+  }
+  // A customer at counter place `place` (record id = place) wanting `order`,
+  // with 30 of 40 seconds of patience and a plain callout "<id>" per product.
+  Guest Seat(int place, const std::vector<int>& order) {
+    return SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, 30.0f, 40.0f,
+                     [this](engine::GameObject* figure, int id) {
+                       auto* callout = scene.Object(std::to_string(id), At(figure), figure);
+                       callout->template AddComponent<ProductDetails>()->ID = id;
+                       Drawn(callout, "callout");
+                     });
   }
 
   // The kitchen behaviour on its own object, the kit's touchables' kitchen;

@@ -160,7 +160,6 @@ class MaxiconKitchenTest : public kitchenkit::StreetKitchenTest<MaxiconKitchenMa
 
   // --- Building ------------------------------------------------------------------------
 
-  static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
   // Four pan-cooking records "<name>_<level>" of four pictures "<name>_<level>_<step>".
   static std::vector<FryingPanIngredientsCombinations> CookingTable(const std::string& name) {
     std::vector<FryingPanIngredientsCombinations> table(4);
@@ -271,10 +270,7 @@ class MaxiconKitchenTest : public kitchenkit::StreetKitchenTest<MaxiconKitchenMa
   // The small kitchen with a customer table, started, every station of the
   // layout in use whatever the set-up left.
   void Open(const MaxiconKitchenLayout& l = {}) {
-    handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
-    // The street's dish templates, which the plates match against.
-    for (const DishTemplates::Template& t : DishTemplates::ForStreet(MaxiconKitchenManager::kStreet))
-      handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
+    CustomerTableWithDishTemplates();
     BuildKitchen(l);
     Step();
     kitchen->offsetY = 0;

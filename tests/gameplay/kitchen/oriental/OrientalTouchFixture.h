@@ -111,8 +111,6 @@ class OrientalTouchTest : public kitchenkit::StreetKitchenTest<AsianKitchenManag
     upgrades->Appliance(kStreet, 6, 0, four);
   }
 
-  static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
-
   void BuildKitchen() {
     engine::ConstructionScope scope;
     AsianKitchenManager& k = *CreateKitchen("AsianKitchenManager");
@@ -206,9 +204,7 @@ class OrientalTouchTest : public kitchenkit::StreetKitchenTest<AsianKitchenManag
   // The small kitchen with a customer table and the street's dish templates,
   // started, every station in use whatever the set-up left.
   void Open() {
-    handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
-    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet))
-      handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
+    CustomerTableWithDishTemplates();
     BuildKitchen();
     Step();
     kitchen->offsetY = 0;
@@ -318,17 +314,6 @@ class OrientalTouchTest : public kitchenkit::StreetKitchenTest<AsianKitchenManag
     tray = trayObject->AddComponent<SpecialItem2>();
     for (int i = 0; i < pieces; ++i) tray->shadowObj.push_back(scene.Object("Shadow" + std::to_string(i)));
     return trayObject;
-  }
-
-  // A customer at counter place `place` (record id = place) wanting `order`,
-  // a plain callout per product.
-  kitchenkit::Guest Seat(int place, const std::vector<int>& order) {
-    return kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, 30.0f, 40.0f,
-                                 [this](engine::GameObject* figure, int id) {
-                                   auto* callout = scene.Object(std::to_string(id), At(figure), figure);
-                                   callout->AddComponent<ProductDetails>()->ID = id;
-                                   Drawn(callout, "callout");
-                                 });
   }
 
   kitchenkit::SceneBuilder& Scene() { return scene; }

@@ -274,21 +274,15 @@ TEST_F(OrientalSetUpTest, ASuperChefLevelPlaysEveryStationAtLevel3AndHidesThePud
   EXPECT_FALSE(Shown(stand));
 }
 
-struct OffsetCase {
-  bool tablet;
-  float offset;
-};
+using kitchenkit::HoldHeightCase;
 
-class HoldHeightTest : public OrientalKitchenTest, public testing::WithParamInterface<OffsetCase> {};
+class HoldHeightTest : public OrientalKitchenTest, public testing::WithParamInterface<HoldHeightCase> {};
 
 TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
-  engine::Screen::SetSize(1920, 1080);
-  Global::isTablet = GetParam().tablet;
-  Start();
-  EXPECT_FLOAT_EQ(kitchen->offsetY, GetParam().offset);
+  ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, HoldHeightTest, testing::Values(OffsetCase{false, 75.0f}, OffsetCase{true, 37.0f}));
+INSTANTIATE_TEST_SUITE_P(Device, HoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
 
 TEST_F(OrientalSetUpTest, OffTheLevelScreenTheKitchenUnlocksAndOpensNothing) {
   screenHost->currentStateID = StateID::MainMenuState;

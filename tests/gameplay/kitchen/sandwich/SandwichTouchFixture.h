@@ -228,7 +228,6 @@ class SandwichTouchTest : public kitchenkit::StreetKitchenTest<K> {
     engine::Transform* t = go->transform()->Find(name);
     return t ? t->gameObject() : nullptr;
   }
-  static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
   static bool SpriteOn(const engine::GameObject* go) {
     auto* r = go->GetComponent<engine::SpriteRenderer>();
     return r != nullptr && r->enabled();
@@ -270,17 +269,6 @@ class SandwichTouchTest : public kitchenkit::StreetKitchenTest<K> {
             kitchenkit::Sprite(std::string(kLayerSlots[i].name) + "Grilled"));
       }
     }
-  }
-
-  // A customer at counter place `place` wanting `order`.
-  kitchenkit::Guest Seat(int place, const std::vector<int>& order) {
-    return kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, 30.0f, 40.0f,
-                                 [this](engine::GameObject* figure, int id) {
-                                   auto* callout =
-                                       scene.Object(std::to_string(id), figure->transform()->position(), figure);
-                                   callout->AddComponent<ProductDetails>()->ID = id;
-                                   Drawn(callout, "callout");
-                                 });
   }
 
   std::vector<engine::GameObject*> trays[7];
