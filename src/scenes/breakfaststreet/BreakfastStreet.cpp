@@ -159,8 +159,8 @@ class KitchenBuilder {
     const Vector2 glass = L_.WorldSize("juiceGlasses");
     out_.orangeJuiceDeliverySprite =
         LevelTable(kStreet, "orangeJuiceDeliverySprite", "OrangeJuice_Delivery_", Scaled(glass, 1.1f));
-    out_.pancakeDelivarySprite = LevelTable(kStreet, "pancakeDelivarySprite", "Pancake_Delivery_",
-                                            Scaled(L_.WorldSize("pancakePlates"), 0.8f));
+    out_.pancakeDelivarySprite =
+        LevelTable(kStreet, "pancakeDelivarySprite", "Pancake_Delivery_", Scaled(L_.WorldSize("pancakePlates"), 0.8f));
     out_.danishPastryDeliverySprite = LevelTable(kStreet, "danishPastryDeliverySprite", "DanishPastry_Delivery_",
                                                  Scaled(L_.WorldSize("danishPastryPieces"), 1.4f));
     out_.shadowGlassSprites = A(ArtName(kStreet, "shadowGlassSprites", 0, "GlassShadow"), Scaled(glass, 0.8f));
@@ -211,8 +211,8 @@ class KitchenBuilder {
     LevelObjects* chunks[] = {&out_.eggChunk, &out_.baconChunk, &out_.sausageChunk};
     for (int m = 0; m < kMains; ++m) {
       engine::Transform* station = row.raw[static_cast<size_t>(m * kLevels)]->transform()->parent();
-      *chunks[m] = stations::LevelPieces(station, kMainPans[static_cast<size_t>(m)].word, L_.WorldSize("rawSources"),
-                                         2, kStreet);
+      *chunks[m] = stations::LevelPieces(station, kMainPans[static_cast<size_t>(m)].word, L_.WorldSize("rawSources"), 2,
+                                         kStreet);
       // The raw item a touch fries is shown with its level's pieces.
       for (size_t l = 0; l < chunks[m]->size(); ++l)
         (*chunks[m])[l].push_back(row.raw[static_cast<size_t>(m * kLevels) + l]);
@@ -245,9 +245,9 @@ class KitchenBuilder {
 
   void OrangeJuice() {
     // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    const stations::MainDrinks drinks = stations::Drinks(
-        root_->transform(), L_, kStreet, "OrangeJuice",
-        {"OrangeJuice", "juiceMachines", "juiceGlasses", "juiceLights", "OrangeJuiceFizz", "Shadow"});
+    const stations::MainDrinks drinks =
+        stations::Drinks(root_->transform(), L_, kStreet, "OrangeJuice",
+                         {"OrangeJuice", "juiceMachines", "juiceGlasses", "juiceLights", "OrangeJuiceFizz", "Shadow"});
     out_.beverages = drinks.manager;
     out_.juiceGlasses = drinks.cups;
   }
@@ -278,9 +278,8 @@ class KitchenBuilder {
   void DanishPastry() {
     // The tray takes the touch itself and shows the pastry as it is served.
     const stations::SpecialTray pastry = stations::SpecialItemTray(
-        root_->transform(), L_,
-        {"DanishPastry", "danishPastry", "DanishPastry_Delivery_", Products::DanishPastry}, nullptr,
-        "SpecialItem Parent", "DanishPastryRefillButton");
+        root_->transform(), L_, {"DanishPastry", "danishPastry", "DanishPastry_Delivery_", Products::DanishPastry},
+        nullptr, "SpecialItem Parent", "DanishPastryRefillButton");
     out_.specialItem2 = pastry.tray;
     out_.danishPastryPieces = pastry.pieces;
     out_.refillSpecialItem = pastry.refill;

@@ -223,8 +223,7 @@ TEST_F(BreakfastSceneTest, TheHierarchyTheKitchenWalksIsThere) {
     EXPECT_EQ(Parent(Parent(Child(cookerPans[m], 0)))->GetComponent<AutoCookerManager>(), s.autoCooker);
   }
   for (const auto* raw : {&pans.eggkRaw, &pans.baconRaw, &pans.sausageRaw}) EXPECT_EQ(raw->size(), 4u);
-  for (const auto* way : {&pans.eggPanTarget, &pans.baconPanTarget, &pans.sausagePanTarget})
-    EXPECT_EQ(way->size(), 3u);
+  for (const auto* way : {&pans.eggPanTarget, &pans.baconPanTarget, &pans.sausagePanTarget}) EXPECT_EQ(way->size(), 3u);
   ExpectDispensersWalkable(s.juiceGlasses, s.beverages);
   // A pancake plate: 0 its cover, 1 its pancake, filled by the stew pot.
   ExpectPortionsOfCooker(s.pancakePieces, s.appetizerPlates, s.pancakePot);
@@ -276,8 +275,8 @@ TEST_F(BreakfastSceneTest, PlatesComposedOnTheScenesPlatesAreTheDishesOfTheirIte
     GameObject* item = plate.item.get();
     for (int p = 0; p < item->transform()->childCount(); ++p) {
       const std::string name = Child(item, p)->name();
-      const bool wanted = std::find_if(c.shown.begin(), c.shown.end(), [&](const char* n) { return name == n; }) !=
-                          c.shown.end();
+      const bool wanted =
+          std::find_if(c.shown.begin(), c.shown.end(), [&](const char* n) { return name == n; }) != c.shown.end();
       EXPECT_EQ(Child(item, p)->activeSelf(), wanted) << c.dish << " " << name;
     }
   }
@@ -286,8 +285,8 @@ TEST_F(BreakfastSceneTest, PlatesComposedOnTheScenesPlatesAreTheDishesOfTheirIte
 TEST_F(BreakfastSceneTest, ATouchOnEveryStationFindsThatStation) {
   BuildBreakfast({.withScreenHost = false});
   const breakfaststreet::BreakfastStreet& s = breakfast;
-  std::vector<GameObject*> shown = {s.tomatoesFry[0], s.toast[0], s.bakedBeans[0], s.dustbin, s.plateChunk[0][0],
-                                    s.refillSpecialItem};
+  std::vector<GameObject*> shown = {s.tomatoesFry[0], s.toast[0],         s.bakedBeans[0],
+                                    s.dustbin,        s.plateChunk[0][0], s.refillSpecialItem};
   for (int m = 0; m < 3; ++m) shown.push_back(s.ingredientCookable[static_cast<size_t>(m * 4)]);
   s.stewPot->SetActive(true);
   shown.push_back(s.appetizerRaw[0]);
@@ -443,20 +442,19 @@ TEST_F(BreakfastSceneTest, TheBreakfastKitchenIsOnItsObjectWithTheScenesLists) {
     const std::vector<engine::SpritePtr>& sprites;
     const std::vector<std::string>& names;
   };
-  const Names tables[] = {{"plateSprites", kitchen->plateSprites, kitchen->plateSpritesNames},
-                          {"breakfastEggSprites", kitchen->breakfastEggSprites, kitchen->breakfastEggSpritesNames},
-                          {"friedTomatoeskSprites", kitchen->friedTomatoeskSprites, kitchen->friedTomatoesSpritesNames},
-                          {"toastSprites", kitchen->toastSprites, kitchen->toastSpritesNames},
-                          {"baconSprites", kitchen->baconSprites, kitchen->baconSpritesNames},
-                          {"sausageSprites", kitchen->sausageSprites, kitchen->sauasageSpritesNames},
-                          {"bakedBeansSprites", kitchen->bakedBeansSprites, kitchen->bakedBeansSpritesNames},
-                          {"orangeJuiceDeliverySprite", kitchen->orangeJuiceDeliverySprite,
-                           kitchen->orangeJuiceDeliverySpriteNames},
-                          {"pancakeDelivarySprite", kitchen->pancakeDelivarySprite, kitchen->pancakeDelivarySpriteNames},
-                          {"danishPastryDeliverySprite", kitchen->danishPastryDeliverySprite,
-                           kitchen->danishPastryDeliverySpriteNames},
-                          {"foodWarmerSprites", kitchen->foodWarmerSprites, kitchen->foodWarmerSpritesName},
-                          {"fryingPanSprites", kitchen->fryingPanSprites, kitchen->fryingPanSpritesName}};
+  const Names tables[] = {
+      {"plateSprites", kitchen->plateSprites, kitchen->plateSpritesNames},
+      {"breakfastEggSprites", kitchen->breakfastEggSprites, kitchen->breakfastEggSpritesNames},
+      {"friedTomatoeskSprites", kitchen->friedTomatoeskSprites, kitchen->friedTomatoesSpritesNames},
+      {"toastSprites", kitchen->toastSprites, kitchen->toastSpritesNames},
+      {"baconSprites", kitchen->baconSprites, kitchen->baconSpritesNames},
+      {"sausageSprites", kitchen->sausageSprites, kitchen->sauasageSpritesNames},
+      {"bakedBeansSprites", kitchen->bakedBeansSprites, kitchen->bakedBeansSpritesNames},
+      {"orangeJuiceDeliverySprite", kitchen->orangeJuiceDeliverySprite, kitchen->orangeJuiceDeliverySpriteNames},
+      {"pancakeDelivarySprite", kitchen->pancakeDelivarySprite, kitchen->pancakeDelivarySpriteNames},
+      {"danishPastryDeliverySprite", kitchen->danishPastryDeliverySprite, kitchen->danishPastryDeliverySpriteNames},
+      {"foodWarmerSprites", kitchen->foodWarmerSprites, kitchen->foodWarmerSpritesName},
+      {"fryingPanSprites", kitchen->fryingPanSprites, kitchen->fryingPanSpritesName}};
   for (const Names& t : tables) {
     ASSERT_EQ(t.names.size(), t.sprites.size()) << t.table;
     for (size_t i = 0; i < t.names.size(); ++i) {
@@ -510,8 +508,7 @@ TEST_F(BreakfastSceneTest, TheShippedBundleHoldsEveryPictureTheSceneAndTheBindin
     EXPECT_EQ(r->sprite()->image(), image) << what << " draws " << r->sprite()->name();
   }
   // Every picture the pans step through is the bundle's.
-  for (const auto* stages :
-       {&s.fryingPanEggCombination, &s.fryingPanBaconCombination, &s.fryingPanSausageCombination})
+  for (const auto* stages : {&s.fryingPanEggCombination, &s.fryingPanBaconCombination, &s.fryingPanSausageCombination})
     for (const FryingPanIngredientsCombinations& c : *stages)
       for (const std::string& name : c.spriteName) EXPECT_TRUE(shipped.count(name)) << name;
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
