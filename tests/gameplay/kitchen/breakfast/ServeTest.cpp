@@ -92,8 +92,6 @@ struct BillCase {
   bool superChef;
   int price;
   int xp;
-  int texMex;     // Global::NoOfCustomersServedInTexMex
-  int breakfast;  // Global::NoOfCustomersServedInBreakfast
 };
 
 class BillTest : public BreakfastServeTest, public testing::WithParamInterface<BillCase> {};
@@ -113,8 +111,11 @@ TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndCountedOnItsStreetCounter)
   EXPECT_EQ(Global::tipEarnedInCurrentLevel, 4);
   EXPECT_EQ(Global::totalNoOfCustomersServed(), 1);
   EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 1);
-  EXPECT_EQ(Global::NoOfCustomersServedInTexMex(), c.texMex);
-  EXPECT_EQ(Global::NoOfCustomersServedInBreakfast(), c.breakfast);
+  // Each completed customer counts on the breakfast street's counter, and
+  // never on the tex-mex street's, whose mission "serve 500 customers" it
+  // used to advance.
+  EXPECT_EQ(Global::NoOfCustomersServedInTexMex(), 0);
+  EXPECT_EQ(Global::NoOfCustomersServedInBreakfast(), 1);
   EXPECT_EQ(Global::totalNoOfCoinsEarnedFromServingPasta(), c.product == kEgg ? c.price : 0)
       << "only a plate dish's price counts as coins from serving";
   EXPECT_FALSE(kitchen->selectedObject) << "the copy is used up";
@@ -125,12 +126,12 @@ TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndCountedOnItsStreetCounter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Item, BillTest,
-                         testing::Values(BillCase{"PlateDish", kEgg, false, 12, 3, 1, 0},
-                                         BillCase{"OrangeJuice", kJuice, false, 3, 1, 1, 0},
-                                         BillCase{"Pancake", kPancake, false, 4, 2, 0, 1},
-                                         BillCase{"PlateDishInSuperChef", kEgg, true, 0, 0, 1, 0},
-                                         BillCase{"OrangeJuiceInSuperChef", kJuice, true, 0, 0, 1, 0},
-                                         BillCase{"PancakeInSuperChef", kPancake, true, 0, 0, 0, 1}),
+                         testing::Values(BillCase{"PlateDish", kEgg, false, 12, 3},
+                                         BillCase{"OrangeJuice", kJuice, false, 3, 1},
+                                         BillCase{"Pancake", kPancake, false, 4, 2},
+                                         BillCase{"PlateDishInSuperChef", kEgg, true, 0, 0},
+                                         BillCase{"OrangeJuiceInSuperChef", kJuice, true, 0, 0},
+                                         BillCase{"PancakeInSuperChef", kPancake, true, 0, 0}),
                          [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
 // --- Patience and tip -------------------------------------------------------------------------
