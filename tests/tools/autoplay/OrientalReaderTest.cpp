@@ -23,8 +23,6 @@ namespace {
 using engine::GameObject;
 
 GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
-GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
-void Drawn(GameObject* go, bool on) { go->GetComponent<engine::SpriteRenderer>()->set_enabled(on); }
 
 constexpr int kT = 189, kS = 191, kTB = 193, kTSgN = 201, kGreenTea = 213, kDumpling = 214, kPudding = 215;
 
@@ -55,23 +53,14 @@ class OrientalReaderTest : public bundledstreettest::BundledStreetTest {
   // A plate laid out with the dish's layers ("T", "B", ...) shown: its
   // dish holder drawn with the stock's picture, as the kitchen lays it.
   GameObject* Lay(int plate, const std::vector<const char*>& layers) {
-    GameObject* item = Child(oriental.slab[static_cast<size_t>(plate)]->gameObject(), 0);
-    item->SetActive(true);
-    Drawn(item, true);
-    item->GetComponent<engine::SpriteRenderer>()->set_sprite(oriental.plateSprites[0]);
-    for (const char* layer : layers) Named(item, layer)->SetActive(true);
-    return item;
+    return autoplaytest::LayPlate(oriental.slab[static_cast<size_t>(plate)], oriental.plateSprites[0], layers);
   }
   // What lies on pan `pan` (or warmer place `place`), under the name the pan gives it.
   void OnPan(int pan, const std::string& name) {
-    GameObject* item = Child(oriental.fryingPan[static_cast<size_t>(pan)]->gameObject(), 0);
-    item->SetActive(true);
-    item->set_name(name);
+    autoplaytest::LiesOn(oriental.fryingPan[static_cast<size_t>(pan)], name);
   }
   void InWarmer(int place, const std::string& name) {
-    GameObject* item = Child(oriental.storage[static_cast<size_t>(place)]->gameObject(), 0);
-    item->SetActive(true);
-    item->set_name(name);
+    autoplaytest::LiesOn(oriental.storage[static_cast<size_t>(place)], name);
   }
 
   autoplay::Counter Wanting(std::vector<int> wants) {

@@ -4,12 +4,15 @@
 // and the side stations as every street shows them ready.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "autoplay/Readers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace autoplaytest {
 
@@ -48,6 +51,26 @@ inline void DrinkReady(engine::GameObject* glass) {
 inline void PortionReady(engine::GameObject* portion) {
   portion->SetActive(true);
   portion->GetComponent<engine::SpriteRenderer>()->set_enabled(true);
+}
+// A plate laid out on plate place `place` (its dish "Item" is child 0) with
+// the dish's layers named in `layers` shown: the dish drawn with the stack's
+// picture `plate`, as the kitchen lays it.
+inline engine::GameObject* LayPlate(engine::Transform* place, engine::SpritePtr plate,
+                                    const std::vector<const char*>& layers) {
+  engine::GameObject* item = place->GetChild(0)->gameObject();
+  item->SetActive(true);
+  auto* look = item->GetComponent<engine::SpriteRenderer>();
+  look->set_enabled(true);
+  look->set_sprite(std::move(plate));
+  for (const char* layer : layers) item->transform()->Find(layer)->gameObject()->SetActive(true);
+  return item;
+}
+// What lies on a holder (a pan, a warmer's place): its child 0 shown, under
+// the name the holder gives it.
+inline void LiesOn(engine::Transform* holder, const std::string& name) {
+  engine::GameObject* item = holder->GetChild(0)->gameObject();
+  item->SetActive(true);
+  item->set_name(name);
 }
 // A special item's tray taking a touch with a piece on it.
 inline void TrayStocked(engine::BoxCollider* tray, engine::GameObject* piece) {
