@@ -55,26 +55,23 @@ constexpr float kPlateScale = 1.0f;
 // A plate dish's scale in an order callout (deliveryItemOrignalScale[0]).
 constexpr float kDishCalloutScale = 0.7f;
 
-// A plate's layers under its "Item", as the kitchen names them.
-struct LayerName {
-  int id;
-  const char* name;
-  const char* field;  // the art table's field
-  const char* art;    // the picture's stem, followed by the level
+// A plate's layers under its "Item", as the kitchen names them, with their
+// pictures by level.
+using Layer = stations::LayerArt<BreakfastStreet>;
+const std::vector<Layer> kLayers = {
+    {Ingredients::Ingredient_Breakfast_Egg, "E", "breakfastEggSprites", "Egg_OnPlate_", kMainOrder,
+     &BreakfastStreet::breakfastEggSprites},
+    {Ingredients::Ingredient_Breakfast_FriedTomatoes, "Ft", "friedTomatoeskSprites", "FriedTomatoes_OnPlate_",
+     kSideOrder, &BreakfastStreet::friedTomatoeskSprites},
+    {Ingredients::Ingredient_Breakfast_Toast, "Tt", "toastSprites", "Toast_OnPlate_", kSideOrder,
+     &BreakfastStreet::toastSprites},
+    {Ingredients::Ingredient_Breakfast_Bacon, "B", "baconSprites", "Bacon_OnPlate_", kMainOrder,
+     &BreakfastStreet::baconSprites},
+    {Ingredients::Ingredient_Breakfast_Sausage, "Ss", "sausageSprites", "Sausage_OnPlate_", kMainOrder,
+     &BreakfastStreet::sausageSprites},
+    {Ingredients::Ingredient_Breakfast_Bakedbeans, "Bn", "bakedBeansSprites", "BakedBeans_OnPlate_", kSideOrder,
+     &BreakfastStreet::bakedBeansSprites},
 };
-const LayerName kLayers[] = {
-    {Ingredients::Ingredient_Breakfast_Egg, "E", "breakfastEggSprites", "Egg_OnPlate_"},
-    {Ingredients::Ingredient_Breakfast_FriedTomatoes, "Ft", "friedTomatoeskSprites", "FriedTomatoes_OnPlate_"},
-    {Ingredients::Ingredient_Breakfast_Toast, "Tt", "toastSprites", "Toast_OnPlate_"},
-    {Ingredients::Ingredient_Breakfast_Bacon, "B", "baconSprites", "Bacon_OnPlate_"},
-    {Ingredients::Ingredient_Breakfast_Sausage, "Ss", "sausageSprites", "Sausage_OnPlate_"},
-    {Ingredients::Ingredient_Breakfast_Bakedbeans, "Bn", "bakedBeansSprites", "BakedBeans_OnPlate_"},
-};
-
-bool IsMainItem(int id) {
-  return id == Ingredients::Ingredient_Breakfast_Egg || id == Ingredients::Ingredient_Breakfast_Bacon ||
-         id == Ingredients::Ingredient_Breakfast_Sausage;
-}
 
 // The three main items, four pans each, in this order. The pans name an
 // egg "Eggs" once fried; the scene's piece keeps the word until then.
@@ -144,18 +141,10 @@ class KitchenBuilder {
  private:
   Vector2 PlateSize() const { return Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale); }
 
-  std::vector<engine::SpritePtr>* LayerTable(size_t i) {
-    std::vector<engine::SpritePtr>* tables[] = {&out_.breakfastEggSprites, &out_.friedTomatoeskSprites,
-                                                &out_.toastSprites,        &out_.baconSprites,
-                                                &out_.sausageSprites,      &out_.bakedBeansSprites};
-    return tables[i];
-  }
-
   void SpriteTables() {
     const Vector2 plate = PlateSize();
     out_.plateSprites = LevelTable(kStreet, "plateSprites", "BreakfastPlate_", plate);
-    for (size_t i = 0; i < std::size(kLayers); ++i)
-      *LayerTable(i) = LevelTable(kStreet, kLayers[i].field, kLayers[i].art, Scaled(plate, 0.7f));
+    layers_ = stations::LayerTables(kStreet, out_, kLayers, Scaled(plate, 0.7f));
     const Vector2 glass = L_.WorldSize("juiceGlasses");
     out_.orangeJuiceDeliverySprite =
         LevelTable(kStreet, "orangeJuiceDeliverySprite", "OrangeJuice_Delivery_", Scaled(glass, 1.1f));
@@ -175,12 +164,8 @@ class KitchenBuilder {
   // The plate places: each with its plate "Item" and the plate's layers,
   // hidden; and the stack a touch lays a plate out from.
   void Plates() {
-    std::vector<stations::LayerSpec> layers;
-    for (size_t i = 0; i < std::size(kLayers); ++i)
-      layers.push_back(
-          {kLayers[i].id, kLayers[i].name, First(*LayerTable(i)), IsMainItem(kLayers[i].id) ? kMainOrder : kSideOrder});
     const stations::DishPlateRow plates =
-        stations::DishPlates(root_->transform(), L_, kPlateScale, First(out_.plateSprites), layers, kPlateOrder);
+        stations::DishPlates(root_->transform(), L_, kPlateScale, First(out_.plateSprites), layers_, kPlateOrder);
     out_.slab = plates.slab;
     out_.plateItems = plates.items;
     out_.slabLock = plates.locks;
@@ -291,6 +276,8 @@ class KitchenBuilder {
   const BreakfastStreetLayout& L_;
   BreakfastStreet& out_;
   GameObject* root_ = nullptr;
+  // The plates' layers with their pictures of level 0.
+  std::vector<stations::LayerSpec> layers_;
 };
 
 }  // namespace

@@ -19,8 +19,6 @@
 
 #include "BundledStreetChecks.h"
 #include "BundledStreetTestSupport.h"
-#include "app/pause/PauseMenuState.h"
-#include "app/settings/SettingScript.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
@@ -31,7 +29,6 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/level/sprites/StreetSpriteBinder.h"
-#include "progression/results/LevelResultState.h"
 #include "scenes/breakfaststreet/BreakfastStreet.h"
 #include "support/HudButtons.h"
 
@@ -285,21 +282,8 @@ TEST_F(BreakfastSceneTest, PlatesComposedOnTheScenesPlatesAreTheDishesOfTheirIte
 TEST_F(BreakfastSceneTest, ATouchOnEveryStationFindsThatStation) {
   BuildBreakfast({.withScreenHost = false});
   const breakfaststreet::BreakfastStreet& s = breakfast;
-  std::vector<GameObject*> shown = {s.tomatoesFry[0], s.toast[0],         s.bakedBeans[0],
-                                    s.dustbin,        s.plateChunk[0][0], s.refillSpecialItem};
-  for (int m = 0; m < 3; ++m) shown.push_back(s.ingredientCookable[static_cast<size_t>(m * 4)]);
-  s.stewPot->SetActive(true);
-  shown.push_back(s.appetizerRaw[0]);
-  for (GameObject* p : s.appetizerPlates) p->SetActive(true);
-  shown.push_back(s.pancakePieces[0]);
-  s.danishPastryTray->set_enabled(true);
-  shown.push_back(s.specialItem2->gameObject());
-  ShowCups(s.juiceGlasses, shown);
-  for (Transform* plate : s.slab) shown.push_back(plate->gameObject());
-  // A cooked item on a pan, and one kept warm on a place.
-  ShowItemsOn(s.fryingPan, shown);
-  ShowItemsOn(s.storage, shown);
-  for (GameObject* go : shown) go->SetActive(true);
+  const std::vector<GameObject*> shown = ShowPanStreetStations(s, {s.tomatoesFry[0], s.toast[0], s.bakedBeans[0]},
+                                                               s.pancakePieces[0], s.danishPastryTray, s.juiceGlasses);
   Step(1, kFrame);
   // The stocked pastry tray hides its refill button as it fills; shown
   // again here, as when the pastries run out.
@@ -363,33 +347,15 @@ TEST_F(BreakfastSceneTest, AMissingOrDamagedLayoutStillBuildsTheWholeStreet) {
                        "juiceGlasses": {"at": [[1205, 455], [1205, 560], [1205, 665]], "size": [46, -1]},
                        "dustBin": {"at": [[1000, 650]], "size": [80, 96]}}})",
       "damaged");
-  const auto builtIn = breakfaststreet::BreakfastStreetLayout::Defaults();
-  std::vector<std::string> refused = damaged.refused();
-  std::sort(refused.begin(), refused.end());
-  EXPECT_EQ(refused, (std::vector<std::string>{"juiceGlasses", "pans", "storage"}));
-  for (const std::string& name : refused) {
-    ASSERT_EQ(damaged.Count(name), builtIn.Count(name)) << name;
-    EXPECT_EQ(damaged.Get(name).at[0].x, builtIn.Get(name).at[0].x) << name;
-    EXPECT_EQ(damaged.Get(name).size.y, builtIn.Get(name).size.y) << name;
-  }
-  EXPECT_EQ(damaged.Get("dustBin").at[0].x, 1000.0f);
+  ExpectDamagedEntriesKeepTheirPlacement(damaged, breakfaststreet::BreakfastStreetLayout::Defaults(), log,
+                                         {"juiceGlasses", "pans", "storage"}, "breakfast");
 }
 
 TEST_F(BreakfastSceneTest, City8IsRegisteredWithItsHostAndScreens) {
   EXPECT_FALSE(engine::SceneManager::HasScene(breakfaststreet::kSceneName));
   breakfaststreet::RegisterBreakfastStreetScene();
-  ASSERT_TRUE(engine::SceneManager::HasScene("City8"));
-  engine::LogCapture log;
-  Global::cityID = breakfaststreet::kStreet;
-  Global::isGamePlayState = true;
-  engine::SceneManager::LoadScene("City8");
-  Step(2, kFrame);
-  ASSERT_NE(MenuSystem::instance(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<LevelResultState>(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<PauseMenuState>(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<SettingScript>(), nullptr);
-  ASSERT_NE(K::instance(), nullptr);
-  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+  ExpectLoadsWithItsScreens("City8", breakfaststreet::kStreet);
+  EXPECT_NE(K::instance(), nullptr);
 }
 
 TEST_F(BreakfastSceneTest, TheBreakfastKitchenIsOnItsObjectWithTheScenesLists) {

@@ -33,15 +33,8 @@ class BreakfastReaderTest : public bundledstreettest::BundledStreetTest {
     breakfast = breakfaststreet::BuildBreakfastStreet({.withScreenHost = false});
     // What the kitchen shows at the start of a level with every station of
     // level 0 bought and bacon, sausages and beans unlocked.
-    for (engine::Transform* plate : breakfast.slab) plate->GetChild(1)->gameObject()->SetActive(false);  // the lock
-    for (auto* list : {&breakfast.tomatoesFry, &breakfast.toast, &breakfast.bakedBeans, &breakfast.appetizerRaw})
-      (*list)[0]->SetActive(true);
-    breakfast.plateChunk[0][0]->SetActive(true);
-    for (int m = 0; m < 3; ++m) breakfast.ingredientCookable[static_cast<size_t>(m * 4)]->SetActive(true);
-    for (engine::Transform* pan : breakfast.fryingPan) pan->gameObject()->SetActive(true);
-    for (engine::Transform* place : breakfast.storage) place->gameObject()->SetActive(true);
-    breakfast.stewPot->SetActive(true);
-    for (GameObject* plate : breakfast.appetizerPlates) plate->SetActive(true);
+    autoplaytest::ShowPanStreetAtLevelZero(
+        breakfast, {&breakfast.tomatoesFry, &breakfast.toast, &breakfast.bakedBeans, &breakfast.appetizerRaw});
   }
   void ResetStatics() override {
     BundledStreetTest::ResetStatics();

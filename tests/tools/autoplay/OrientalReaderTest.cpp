@@ -22,8 +22,6 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
-
 constexpr int kT = 189, kS = 191, kTB = 193, kTSgN = 201, kGreenTea = 213, kDumpling = 214, kPudding = 215;
 
 class OrientalReaderTest : public bundledstreettest::BundledStreetTest {
@@ -35,15 +33,8 @@ class OrientalReaderTest : public bundledstreettest::BundledStreetTest {
     oriental = orientalstreet::BuildOrientalStreet({.withScreenHost = false});
     // What the kitchen shows at the start of a level with every station of
     // level 0 bought and steak and soy gravy unlocked.
-    for (engine::Transform* plate : oriental.slab) Child(plate->gameObject(), 1)->SetActive(false);  // the lock
-    for (auto* list : {&oriental.bokChoy, &oriental.soyGravy, &oriental.noodles, &oriental.appetizerRaw})
-      (*list)[0]->SetActive(true);
-    oriental.plateChunk[0][0]->SetActive(true);
-    for (int m = 0; m < 3; ++m) oriental.ingredientCookable[static_cast<size_t>(m * 4)]->SetActive(true);
-    for (int i = 0; i < 12; ++i) oriental.fryingPan[static_cast<size_t>(i)]->gameObject()->SetActive(true);
-    for (engine::Transform* slot : oriental.storage) slot->gameObject()->SetActive(true);
-    oriental.stewPot->SetActive(true);
-    for (GameObject* plate : oriental.appetizerPlates) plate->SetActive(true);
+    autoplaytest::ShowPanStreetAtLevelZero(
+        oriental, {&oriental.bokChoy, &oriental.soyGravy, &oriental.noodles, &oriental.appetizerRaw});
   }
   void ResetStatics() override {
     BundledStreetTest::ResetStatics();

@@ -3,6 +3,7 @@
 // holder it takes it from and where it lets go, as a player would tell it)
 // and the side stations as every street shows them ready.
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,23 @@ inline void LiesOn(engine::Transform* holder, const std::string& name) {
   engine::GameObject* item = holder->GetChild(0)->gameObject();
   item->SetActive(true);
   item->set_name(name);
+}
+// A street whose main items fry on pans (scenes/street/StreetPans.h) as its
+// kitchen shows it at the start of a level with every station of level 0
+// bought and every item unlocked: the plate places open, the level-0 object
+// of each stock of `stocks` (the sides, the raw appetizer), the plate stack,
+// each main item's raw stock, every pan and hot-plate place, the appetizer
+// station with its plates.
+template <class Street>
+void ShowPanStreetAtLevelZero(const Street& s, std::initializer_list<const std::vector<engine::GameObject*>*> stocks) {
+  for (engine::Transform* plate : s.slab) plate->GetChild(1)->gameObject()->SetActive(false);  // the lock
+  for (const auto* stock : stocks) (*stock)[0]->SetActive(true);
+  s.plateChunk[0][0]->SetActive(true);
+  for (size_t m = 0; m < 3; ++m) s.ingredientCookable[m * 4]->SetActive(true);
+  for (engine::Transform* pan : s.fryingPan) pan->gameObject()->SetActive(true);
+  for (engine::Transform* place : s.storage) place->gameObject()->SetActive(true);
+  s.stewPot->SetActive(true);
+  for (engine::GameObject* plate : s.appetizerPlates) plate->SetActive(true);
 }
 // A special item's tray taking a touch with a piece on it.
 inline void TrayStocked(engine::BoxCollider* tray, engine::GameObject* piece) {
