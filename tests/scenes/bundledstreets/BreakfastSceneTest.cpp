@@ -324,6 +324,37 @@ TEST_F(BreakfastSceneTest, TheSetUpShowsTheStocksOfTheBoughtLevelsOfTheUnlockedI
   }
 }
 
+// With the auto-cooker bought and switched on, the kitchen shows it in the
+// pans' place for the whole scene, and each of its three pans shows the raw
+// look of its own item (the scene's cooker pans are the kitchen's).
+TEST_F(BreakfastSceneTest, TheSwitchedOnAutoCookerStandsInForThePansWithItsOwnItemsRaw) {
+  engine::LogCapture log;
+  Global::set_isAutoCookerPurchasedForBreakFast(true);
+  Global::set_isAutoCookerEnabledForBreakfast(true);
+  BuildBreakfast({.withScreenHost = false});
+  ASSERT_NE(Kitchen(), nullptr);
+  Kitchen()->StartGameplay();
+  const breakfaststreet::BreakfastStreet& s = breakfast;
+  EXPECT_TRUE(s.autoCookerObject->activeSelf());
+  EXPECT_FALSE(s.fryingPanParentObj->gameObject()->activeSelf());
+  // The raw stocks stand with the pans: none shows or takes a touch.
+  for (GameObject* raw : s.ingredientCookable) EXPECT_FALSE(Touchable(raw)) << raw->name();
+  const AutoCookerBreakgast& pans = s.autoCooker->autoCookerPanBreakfaast;
+  const struct {
+    const char* item;
+    GameObject* pan;
+    const std::vector<FryingPanIngredientsCombinations>* looks;
+  } items[] = {{"egg", pans.eggPan.get(), &s.fryingPanEggCombination},
+               {"bacon", pans.baconPan.get(), &s.fryingPanBaconCombination},
+               {"sausage", pans.sausagePan.get(), &s.fryingPanSausageCombination}};
+  for (const auto& item : items) {
+    auto* look = Child(item.pan, 0)->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(look, nullptr) << item.item;
+    EXPECT_EQ(look->sprite(), (*item.looks)[0].sprite[0]) << item.item;
+  }
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
 TEST_F(BreakfastSceneTest, TheShippedLayoutFileIsTheBuiltInTable) {
   ExpectShippedIsBuiltIn<breakfaststreet::BreakfastStreetLayout>("breakfast");
 }
