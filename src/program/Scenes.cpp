@@ -8,6 +8,7 @@
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "scenes/bakerystreet/BakeryStreet.h"
 #include "scenes/bbqstreet/BBQStreet.h"
+#include "scenes/breakfaststreet/BreakfastStreet.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/maxiconstreet/MaxiconStreet.h"
 #include "scenes/orientalstreet/OrientalStreet.h"
@@ -51,6 +52,8 @@ void RegisterScenes() {
   orientalstreet::RegisterOrientalStreetScene();
   // The barbecue street, whose art ships with the game.
   bbqstreet::RegisterBBQStreetScene();
+  // The breakfast street, whose art comes with its content bundle.
+  breakfaststreet::RegisterBreakfastStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

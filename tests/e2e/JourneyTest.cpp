@@ -288,6 +288,9 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "dragPorkChopOnPlate", "servePorkChopToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 7) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -747,6 +750,9 @@ INSTANTIATE_TEST_SUITE_P(Oriental, StreetJourney, ::testing::Values(5));
 // so no bundle is fetched. Its level 1 brings the mashed-potato and pork-chop
 // lessons.
 INSTANTIATE_TEST_SUITE_P(Barbecue, StreetJourney, ::testing::Values(6));
+// The breakfast street, bought on the city map, its bundle fetched on the way
+// to its stat screen.
+INSTANTIATE_TEST_SUITE_P(Breakfast, StreetJourney, ::testing::Values(7));
 
 }  // namespace
 }  // namespace e2e

@@ -28,6 +28,7 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
+#include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -37,6 +38,7 @@
 #include "program/ProgramInProcess.h"
 #include "progression/results/ResultsLinks.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
+#include "scenes/breakfaststreet/BreakfastStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
 #include "state/global/Global.h"
 #include "support/StreetShots.h"
@@ -117,6 +119,14 @@ const std::vector<StreetCase>& Streets() {
                 bbq.cornDogManager() == k->cornDogManager.get();
        },
        &bbqstreet::MarkLessonsDone},
+      {"breakfast", 7, "City8", contracts::StreetKitchenId::BreakfastKitchenManager, &Live<BreakfastKitchenManager>,
+       "Tomatoes_0",
+       // The pans, the auto-cooker and the callouts look the kitchen's pictures up on the scene.
+       [](const LiveKitchen&) {
+         return engine::FindObjectOfType<BreakfastKitchenManagerSprites>() ==
+                static_cast<BreakfastKitchenManagerSprites*>(BreakfastKitchenManager::instance());
+       },
+       &breakfaststreet::MarkLessonsDone},
   };
   return cases;
 }

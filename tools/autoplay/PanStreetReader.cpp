@@ -1,5 +1,5 @@
 // The station reader of a street whose kitchen fries its main items on pans
-// (the tex-mex and oriental streets), read by the names its PanStreet table
+// (the tex-mex, oriental and breakfast streets), read by the names its PanStreet table
 // gives: the plates "Plate1".."Plate4" and the dish on each (its shown
 // pieces of the main item and of the toppings), the plate stack
 // "PlateChunk_<L>", the raw main items "Ingredient_<Main>_Raw_<L>", the
@@ -47,15 +47,24 @@ struct Recipe {
 };
 using Menu = std::vector<Recipe>;
 
+// The index of ingredient `id` among `ids` (the street's own list), else
+// among the `count` ids from `first`; -1 when it is none of them.
+template <size_t N>
+int IndexOf(int id, const std::array<int, N>& ids, int first) {
+  for (size_t i = 0; i < N; ++i)
+    if (ids[i] >= 0 ? ids[i] == id : first >= 0 && id == first + static_cast<int>(i)) return static_cast<int>(i);
+  return -1;
+}
+
 Menu ReadMenu(const PanStreet& street) {
   Menu out;
   for (const DishTemplates::Template& t : DishTemplates::ForStreet(street.street)) {
     Recipe r;
     r.product = t.productId;
     for (int id : t.ingredients) {
-      if (id >= street.firstMain && id < street.firstMain + kMains) r.main = id - street.firstMain;
-      if (id >= street.firstTopping && id < street.firstTopping + kToppings)
-        r.toppings[static_cast<size_t>(id - street.firstTopping)] = true;
+      if (const int m = IndexOf(id, street.mainIds, street.firstMain); m >= 0) r.main = m;
+      if (const int k = IndexOf(id, street.toppingIds, street.firstTopping); k >= 0)
+        r.toppings[static_cast<size_t>(k)] = true;
     }
     if (r.main >= 0) out.push_back(r);
   }
@@ -117,7 +126,8 @@ void ReadCooked(const PanStreet& street, GameObject* item, View& v) {
   const std::string& name = item->name();
   for (int m = 0; m < kMains; ++m) {
     const char* word = street.mainWords[static_cast<size_t>(m)];
-    if (name == word && Touchable(item)) v.cooked.push_back({item, m, false});
+    const char* cooked = street.cookedNames[static_cast<size_t>(m)];
+    if (name == (cooked != nullptr ? cooked : word) && Touchable(item)) v.cooked.push_back({item, m, false});
     if (name == std::string(word) + "_Burnt" && Touchable(item)) v.cooked.push_back({item, m, true});
     if (Has(name, "Cooking") && Has(name, word)) ++v.cooking[m];
   }

@@ -135,9 +135,15 @@ struct PanStreet {
   int street = -1;
   SideNames sides;
   SideStations stations;
-  int firstMain = -1;           // the main items' ingredient ids, in a row
-  int firstTopping = -1;        // the toppings' ingredient ids, in a row
-  Names mainWords{};            // "Quesadilla": the cooked item, "<word>_Burnt", "<word>RawStation"
+  int firstMain = -1;     // the main items' ingredient ids, in a row
+  int firstTopping = -1;  // the toppings' ingredient ids, in a row
+  // A street whose ids are not in a row gives them one by one instead.
+  std::array<int, kMains> mainIds{-1, -1, -1};
+  std::array<int, kToppings> toppingIds{-1, -1, -1};
+  Names mainWords{};  // "Quesadilla": the cooked item, "<word>_Burnt", "<word>RawStation"
+  // The cooked item's name where the pans name it other than its word
+  // ("Eggs" for "Egg"); empty: the word.
+  Names cookedNames{};
   Names mainPieces{};           // the main item's piece shown on the dish
   Names toppingPieces{};        // the toppings' pieces shown on the dish
   Names toppingSources{};       // the topping trays' per-level objects' prefix

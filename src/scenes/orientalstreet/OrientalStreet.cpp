@@ -54,20 +54,20 @@ constexpr float kPlateScale = 1.0f;
 // A plate dish's scale in an order callout (deliveryItemOrignalScale[0]).
 constexpr float kDishCalloutScale = 0.7f;
 
-// A plate's layers under its "Item", as the kitchen names them.
-struct LayerName {
-  int id;
-  const char* name;
-  const char* field;  // the art table's field
-  const char* art;    // the placeholder's word, followed by the level
-};
-const LayerName kLayers[] = {
-    {Ingredients::Ingredient_AsianTofu, "T", "tofuSprites", "CookedTofu_"},
-    {Ingredients::Ingredient_AsianFish, "F", "fishSprites", "CookedFish_"},
-    {Ingredients::Ingredient_AsianSteak, "S", "steakSprites", "CookedSteak_"},
-    {Ingredients::Ingredient_AsianBokChoy, "B", "bokchoySprites", "BokChoy_"},
-    {Ingredients::Ingredient_AsianSoyGravy, "Sg", "soygravySprites", "SoyGravy_"},
-    {Ingredients::Ingredient_AsianNoodles, "N", "noodlesSprites", "Noodles_"},
+// A plate's layers under its "Item", as the kitchen names them, with their
+// pictures by level.
+using Layer = street::stations::LayerArt<OrientalStreet>;
+const std::vector<Layer> kLayers = {
+    {Ingredients::Ingredient_AsianTofu, "T", "tofuSprites", "CookedTofu_", kProteinOrder, &OrientalStreet::tofuSprites},
+    {Ingredients::Ingredient_AsianFish, "F", "fishSprites", "CookedFish_", kProteinOrder, &OrientalStreet::fishSprites},
+    {Ingredients::Ingredient_AsianSteak, "S", "steakSprites", "CookedSteak_", kProteinOrder,
+     &OrientalStreet::steakSprites},
+    {Ingredients::Ingredient_AsianBokChoy, "B", "bokchoySprites", "BokChoy_", kSideOrder,
+     &OrientalStreet::bokchoySprites},
+    {Ingredients::Ingredient_AsianSoyGravy, "Sg", "soygravySprites", "SoyGravy_", kSideOrder,
+     &OrientalStreet::soygravySprites},
+    {Ingredients::Ingredient_AsianNoodles, "N", "noodlesSprites", "Noodles_", kSideOrder,
+     &OrientalStreet::noodlesSprites},
 };
 constexpr int kProteins = 3;
 
@@ -134,8 +134,7 @@ class KitchenBuilder {
   void SpriteTables() {
     const Vector2 plate = PlateSize();
     out_.plateSprites = LevelTable(kStreet, "plateSprites", "Plates_", plate);
-    for (size_t i = 0; i < std::size(kLayers); ++i)
-      *LayerTable(i) = LevelTable(kStreet, kLayers[i].field, kLayers[i].art, Scaled(plate, 0.7f));
+    layers_ = street::stations::LayerTables(kStreet, out_, kLayers, Scaled(plate, 0.7f));
     const Vector2 glass = L_.WorldSize("teaGlasses");
     out_.greenTeaDeliverySprite =
         LevelTable(kStreet, "greenTeaDeliverySprite", "TeaGlassFillUpgrade_", Scaled(glass, 1.1f));
@@ -153,20 +152,10 @@ class KitchenBuilder {
     out_.fryingPanSteakCombination = street::pans::PanStages(L_, kProteinPans[2], kStreet);
   }
 
-  std::vector<engine::SpritePtr>* LayerTable(size_t i) {
-    std::vector<engine::SpritePtr>* tables[] = {&out_.tofuSprites,    &out_.fishSprites,     &out_.steakSprites,
-                                                &out_.bokchoySprites, &out_.soygravySprites, &out_.noodlesSprites};
-    return tables[i];
-  }
-
   // The plate places: each with its plate "Item" and the plate's layers, hidden.
   void Plates() {
-    std::vector<street::stations::LayerSpec> layers;
-    for (size_t i = 0; i < std::size(kLayers); ++i)
-      layers.push_back({kLayers[i].id, kLayers[i].name, (*LayerTable(i))[0],
-                        static_cast<int>(i) < kProteins ? kProteinOrder : kSideOrder});
     const street::stations::DishPlateRow plates =
-        street::stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plateSprites[0], layers, kPlateOrder);
+        street::stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plateSprites[0], layers_, kPlateOrder);
     out_.slab = plates.slab;
     out_.plateItems = plates.items;
     out_.slabLock = plates.locks;
@@ -289,6 +278,8 @@ class KitchenBuilder {
   const OrientalStreetLayout& L_;
   OrientalStreet& out_;
   GameObject* root_ = nullptr;
+  // The plates' layers with their pictures of level 0.
+  std::vector<street::stations::LayerSpec> layers_;
 };
 
 }  // namespace

@@ -137,13 +137,13 @@ AutoCookerStation AutoCooker(engine::Transform* root, const StreetLayout& L, con
 }
 
 FoodWarmerStation FoodWarmer(engine::Transform* root, const StreetLayout& L, engine::SpritePtr picture,
-                             const std::string& itemPicture, int street) {
+                             const std::string& itemPicture, int street, int firstNumber) {
   FoodWarmerStation out;
   GameObject* warmer = Place("FoodWarmer", root, L.World("foodWarmer"));
   out.renderer = Draw(warmer, std::move(picture), kPanOrder - 2);
   const Vector2 slot = L.WorldSize("storage");
   for (int i = 0; i < L.Count("storage"); ++i) {
-    GameObject* go = Place(Level("Storage", i), warmer->transform(), L.World("storage", i));
+    GameObject* go = Place(Level("Storage", firstNumber + i), warmer->transform(), L.World("storage", i));
     Touchable(go, slot, nullptr);
     // 0: the stored item, 1: its glow while it waits.
     GameObject* item = Local("Cooked Ingredients", go->transform(), {0, 0, kOnStation});

@@ -114,7 +114,7 @@ void HandTheCookerPans(const AutoCookerStation& station, Record& record,
 }
 
 // The food warmer "FoodWarmer" drawn with `pictures[0]` and its slots
-// "Storage0".. (touchable, hidden until the kitchen shows the bought
+// "Storage<firstNumber>".. (touchable, hidden until the kitchen shows the bought
 // capacity), each holding the stored item "Cooked Ingredients" (child 0,
 // IngredientDetails -1, its picture `itemPicture` switched off) and its glow
 // (child 1, hidden).
@@ -122,8 +122,10 @@ struct FoodWarmerStation {
   engine::SpriteRenderer* renderer = nullptr;
   std::vector<engine::Transform*> storage;
 };
+// A kitchen that reads a slot's number as its place 1 to 4 numbers them
+// from 1.
 FoodWarmerStation FoodWarmer(engine::Transform* root, const StreetLayout& L, engine::SpritePtr picture,
-                             const std::string& itemPicture, int street);
+                             const std::string& itemPicture, int street, int firstNumber = 0);
 
 // The pans' pictures "<word>Pan_<L>" of each group and level, [group * 4 +
 // level], at the size of layout station "pans".

@@ -149,6 +149,32 @@ struct LayerSpec {
   engine::SpritePtr picture;
   int order;
 };
+// A dish's layer with the pictures it takes by level: the street's art
+// table's `field`, else `art` followed by the level, kept in the street's
+// record under `table`.
+template <class Record>
+struct LayerArt {
+  int id;
+  const char* name;
+  const char* field;
+  const char* art;
+  int order;
+  std::vector<engine::SpritePtr> Record::*table;
+};
+// Fills each layer's table of `record` by level, pictures of `size`, and
+// returns the layers as DishPlates takes them, drawn with level 0's picture.
+template <class Record>
+std::vector<LayerSpec> LayerTables(int street, Record& record, const std::vector<LayerArt<Record>>& layers,
+                                   engine::Vector2 size) {
+  std::vector<LayerSpec> specs;
+  for (const LayerArt<Record>& layer : layers) {
+    std::vector<engine::SpritePtr>& table = record.*layer.table;
+    table = parts::LevelTable(street, layer.field, layer.art, size);
+    specs.push_back({layer.id, layer.name, table.empty() ? nullptr : table[0], layer.order});
+  }
+  return specs;
+}
+
 // The plates "Plate1".. under "Plates" at layout station "plates" (drawn
 // `plateScale` times the plate's picture size, tinted as locked), each a
 // PlateDetails (ID its index) with its own sprite `plate`; child 0 the dish

@@ -429,17 +429,7 @@ TEST_F(BBQSceneTest, ADamagedLayoutEntryKeepsItsBuiltInPlacementAndTheStreetBuil
 TEST_F(BBQSceneTest, City7IsRegisteredWithItsHostAndScreens) {
   EXPECT_FALSE(engine::SceneManager::HasScene(bbqstreet::kSceneName));
   bbqstreet::RegisterBBQStreetScene();
-  ASSERT_TRUE(engine::SceneManager::HasScene("City7"));
-  engine::LogCapture log;
-  Global::cityID = bbqstreet::kStreet;
-  Global::isGamePlayState = true;
-  engine::SceneManager::LoadScene("City7");
-  Step(2, kFrame);
-  ASSERT_NE(MenuSystem::instance(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<LevelResultState>(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<PauseMenuState>(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<SettingScript>(), nullptr);
-  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+  ExpectLoadsWithItsScreens("City7", bbqstreet::kStreet);
 }
 
 TEST_F(BBQSceneTest, TheHostTakesTheKitchensRefillButtonAndFloor) {

@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/sprites/StreetSpriteBinder.h"
 #include "scenes/street/StreetLayout.h"
 #include "scenes/street/StreetScene.h"
@@ -120,6 +121,24 @@ void ExpectShippedIsBuiltIn(const char* street) {
   }
 }
 
+// A damaged layout text read (`damaged`, logged into `log`): exactly the
+// entries `refused` are refused, a warning each, and keep their built-in
+// placement; the bin's entry beside them, at x 1000, is read.
+inline void ExpectDamagedEntriesKeepTheirPlacement(const street::StreetLayout& damaged,
+                                                   const street::StreetLayout& builtIn, const engine::LogCapture& log,
+                                                   const std::vector<std::string>& refused, const std::string& what) {
+  std::vector<std::string> got = damaged.refused();
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, refused) << what;
+  EXPECT_EQ(log.Count(engine::LogType::Warning), refused.size()) << what;
+  for (const std::string& name : refused) {
+    ASSERT_EQ(damaged.Count(name), builtIn.Count(name)) << what << " " << name;
+    EXPECT_EQ(damaged.Get(name).at[0].x, builtIn.Get(name).at[0].x) << what << " " << name;
+    EXPECT_EQ(damaged.Get(name).size.y, builtIn.Get(name).size.y) << what << " " << name;
+  }
+  EXPECT_EQ(damaged.Get("dustBin").at[0].x, 1000.0f) << what;
+}
+
 // A point of a station below its placeholder's label.
 inline engine::Vector3 BelowLabel(const street::StreetLayout& L, const char* station) {
   const engine::Vector3 at = L.World(station);
@@ -153,6 +172,33 @@ inline void ShowItemsOn(const std::vector<engine::Transform*>& holders, std::vec
     Child(holder->gameObject(), 0)->SetActive(true);
     shown.push_back(Child(holder->gameObject(), 0));
   }
+}
+
+// Every station a touch may take on a street whose main items fry on pans
+// (scenes/street/StreetPans.h), shown as in play: the level-0 side stocks
+// `sides`, the bin, the plate stack, the refill button, each main item's raw
+// stock, the appetizer's start and its first portion `portion` with its
+// plates, the special item's tray `tray` taking touches, the drinks' `cups`,
+// the plate places, an item on every pan and hot-plate place. Returns them.
+template <class Street>
+std::vector<GameObject*> ShowPanStreetStations(const Street& s, const std::vector<GameObject*>& sides,
+                                               GameObject* portion, engine::BoxCollider* tray,
+                                               const std::vector<GameObject*>& cups) {
+  std::vector<GameObject*> shown = sides;
+  for (GameObject* go : {s.dustbin, s.plateChunk[0][0], s.refillSpecialItem}) shown.push_back(go);
+  for (size_t m = 0; m < 3; ++m) shown.push_back(s.ingredientCookable[m * 4]);
+  s.stewPot->SetActive(true);
+  shown.push_back(s.appetizerRaw[0]);
+  for (GameObject* p : s.appetizerPlates) p->SetActive(true);
+  shown.push_back(portion);
+  tray->set_enabled(true);
+  shown.push_back(s.specialItem2->gameObject());
+  ShowCups(cups, shown);
+  for (engine::Transform* plate : s.slab) shown.push_back(plate->gameObject());
+  ShowItemsOn(s.fryingPan, shown);
+  ShowItemsOn(s.storage, shown);
+  for (GameObject* go : shown) go->SetActive(true);
+  return shown;
 }
 
 // A cup's machine has its "Shadow"; the cup's grandparent runs the dispensers.

@@ -9,12 +9,16 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/pause/PauseMenuState.h"
+#include "app/settings/SettingScript.h"
 #include "content/bundles/Game.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
 #include "core/singletons/PlainSingleton.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -41,6 +45,7 @@
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
+#include "progression/results/LevelResultState.h"
 #include "scenes/bakerystreet/BakeryStreet.h"
 #include "scenes/maxiconstreet/MaxiconStreet.h"
 #include "scenes/orientalstreet/OrientalStreet.h"
@@ -92,6 +97,22 @@ class BundledStreetTest : public viewtest::ViewTest {
     Global::cityID = orientalstreet::kStreet;
     Global::isGamePlayState = true;
     oriental = orientalstreet::BuildOrientalStreet(options);
+  }
+
+  // The street's scene `scene`, registered, loads as the level map loads it
+  // with its host: the result, pause and settings screens on the menu system.
+  void ExpectLoadsWithItsScreens(const char* scene, int street) {
+    ASSERT_TRUE(engine::SceneManager::HasScene(scene)) << scene;
+    engine::LogCapture log;
+    Global::cityID = street;
+    Global::isGamePlayState = true;
+    engine::SceneManager::LoadScene(scene);
+    Step(2, kFrame);
+    ASSERT_NE(MenuSystem::instance(), nullptr) << scene;
+    EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<LevelResultState>(), nullptr) << scene;
+    EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<PauseMenuState>(), nullptr) << scene;
+    EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<SettingScript>(), nullptr) << scene;
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0u) << scene;
   }
 
   // A screenshot of the screen, read back (support/StreetShots.h).

@@ -409,21 +409,8 @@ TEST_F(SandwichOrientalSceneTest, APlateDishComposedOnTheScenesPlateIsTheDishOfI
 TEST_F(SandwichOrientalSceneTest, OrientalTouchOnEveryStationFindsThatStation) {
   BuildOriental({.withScreenHost = false});
   const orientalstreet::OrientalStreet& s = oriental;
-  std::vector<GameObject*> shown = {s.bokChoy[0], s.soyGravy[0],      s.noodles[0],
-                                    s.dustbin,    s.plateChunk[0][0], s.refillSpecialItem};
-  for (int m = 0; m < 3; ++m) shown.push_back(s.ingredientCookable[static_cast<size_t>(m * 4)]);
-  s.stewPot->SetActive(true);
-  shown.push_back(s.appetizerRaw[0]);
-  for (GameObject* p : s.appetizerPlates) p->SetActive(true);
-  shown.push_back(s.dumplingPieces[0]);
-  s.puddingTray->set_enabled(true);
-  shown.push_back(s.specialItem2->gameObject());
-  ShowCups(s.greenTeaGlasses, shown);
-  for (Transform* plate : s.slab) shown.push_back(plate->gameObject());
-  // A cooked protein on a pan, and one kept warm in a place.
-  ShowItemsOn(s.fryingPan, shown);
-  ShowItemsOn(s.storage, shown);
-  for (GameObject* go : shown) go->SetActive(true);
+  const std::vector<GameObject*> shown = ShowPanStreetStations(s, {s.bokChoy[0], s.soyGravy[0], s.noodles[0]},
+                                                               s.dumplingPieces[0], s.puddingTray, s.greenTeaGlasses);
   Step(1, kFrame);
   ExpectTouchesFind(shown);
 }
@@ -482,16 +469,7 @@ TEST_F(SandwichOrientalSceneTest, ADamagedLayoutEntryKeepsItsBuiltInPlacement) {
     const street::StreetLayout builtIn =
         isSandwich ? static_cast<street::StreetLayout>(sandwichstreet::SandwichStreetLayout::Defaults())
                    : static_cast<street::StreetLayout>(orientalstreet::OrientalStreetLayout::Defaults());
-    std::vector<std::string> refused = damaged.refused();
-    std::sort(refused.begin(), refused.end());
-    EXPECT_EQ(refused, c.refused) << c.street;
-    EXPECT_EQ(log.Count(engine::LogType::Warning), c.refused.size()) << c.street;
-    for (const std::string& name : c.refused) {
-      ASSERT_EQ(damaged.Count(name), builtIn.Count(name)) << c.street << " " << name;
-      EXPECT_EQ(damaged.Get(name).at[0].x, builtIn.Get(name).at[0].x) << c.street << " " << name;
-      EXPECT_EQ(damaged.Get(name).size.y, builtIn.Get(name).size.y) << c.street << " " << name;
-    }
-    EXPECT_EQ(damaged.Get("dustBin").at[0].x, 1000.0f) << c.street;
+    ExpectDamagedEntriesKeepTheirPlacement(damaged, builtIn, log, c.refused, c.street);
   }
 }
 

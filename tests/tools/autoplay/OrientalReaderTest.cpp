@@ -22,10 +22,6 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
-GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
-void Drawn(GameObject* go, bool on) { go->GetComponent<engine::SpriteRenderer>()->set_enabled(on); }
-
 constexpr int kT = 189, kS = 191, kTB = 193, kTSgN = 201, kGreenTea = 213, kDumpling = 214, kPudding = 215;
 
 class OrientalReaderTest : public bundledstreettest::BundledStreetTest {
@@ -37,15 +33,8 @@ class OrientalReaderTest : public bundledstreettest::BundledStreetTest {
     oriental = orientalstreet::BuildOrientalStreet({.withScreenHost = false});
     // What the kitchen shows at the start of a level with every station of
     // level 0 bought and steak and soy gravy unlocked.
-    for (engine::Transform* plate : oriental.slab) Child(plate->gameObject(), 1)->SetActive(false);  // the lock
-    for (auto* list : {&oriental.bokChoy, &oriental.soyGravy, &oriental.noodles, &oriental.appetizerRaw})
-      (*list)[0]->SetActive(true);
-    oriental.plateChunk[0][0]->SetActive(true);
-    for (int m = 0; m < 3; ++m) oriental.ingredientCookable[static_cast<size_t>(m * 4)]->SetActive(true);
-    for (int i = 0; i < 12; ++i) oriental.fryingPan[static_cast<size_t>(i)]->gameObject()->SetActive(true);
-    for (engine::Transform* slot : oriental.storage) slot->gameObject()->SetActive(true);
-    oriental.stewPot->SetActive(true);
-    for (GameObject* plate : oriental.appetizerPlates) plate->SetActive(true);
+    autoplaytest::ShowPanStreetAtLevelZero(
+        oriental, {&oriental.bokChoy, &oriental.soyGravy, &oriental.noodles, &oriental.appetizerRaw});
   }
   void ResetStatics() override {
     BundledStreetTest::ResetStatics();
@@ -55,23 +44,14 @@ class OrientalReaderTest : public bundledstreettest::BundledStreetTest {
   // A plate laid out with the dish's layers ("T", "B", ...) shown: its
   // dish holder drawn with the stock's picture, as the kitchen lays it.
   GameObject* Lay(int plate, const std::vector<const char*>& layers) {
-    GameObject* item = Child(oriental.slab[static_cast<size_t>(plate)]->gameObject(), 0);
-    item->SetActive(true);
-    Drawn(item, true);
-    item->GetComponent<engine::SpriteRenderer>()->set_sprite(oriental.plateSprites[0]);
-    for (const char* layer : layers) Named(item, layer)->SetActive(true);
-    return item;
+    return autoplaytest::LayPlate(oriental.slab[static_cast<size_t>(plate)], oriental.plateSprites[0], layers);
   }
   // What lies on pan `pan` (or warmer place `place`), under the name the pan gives it.
   void OnPan(int pan, const std::string& name) {
-    GameObject* item = Child(oriental.fryingPan[static_cast<size_t>(pan)]->gameObject(), 0);
-    item->SetActive(true);
-    item->set_name(name);
+    autoplaytest::LiesOn(oriental.fryingPan[static_cast<size_t>(pan)], name);
   }
   void InWarmer(int place, const std::string& name) {
-    GameObject* item = Child(oriental.storage[static_cast<size_t>(place)]->gameObject(), 0);
-    item->SetActive(true);
-    item->set_name(name);
+    autoplaytest::LiesOn(oriental.storage[static_cast<size_t>(place)], name);
   }
 
   autoplay::Counter Wanting(std::vector<int> wants) {

@@ -3,13 +3,17 @@
 // holder it takes it from and where it lets go, as a player would tell it)
 // and the side stations as every street shows them ready.
 
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "autoplay/Readers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace autoplaytest {
 
@@ -48,6 +52,43 @@ inline void DrinkReady(engine::GameObject* glass) {
 inline void PortionReady(engine::GameObject* portion) {
   portion->SetActive(true);
   portion->GetComponent<engine::SpriteRenderer>()->set_enabled(true);
+}
+// A plate laid out on plate place `place` (its dish "Item" is child 0) with
+// the dish's layers named in `layers` shown: the dish drawn with the stack's
+// picture `plate`, as the kitchen lays it.
+inline engine::GameObject* LayPlate(engine::Transform* place, engine::SpritePtr plate,
+                                    const std::vector<const char*>& layers) {
+  engine::GameObject* item = place->GetChild(0)->gameObject();
+  item->SetActive(true);
+  auto* look = item->GetComponent<engine::SpriteRenderer>();
+  look->set_enabled(true);
+  look->set_sprite(std::move(plate));
+  for (const char* layer : layers) item->transform()->Find(layer)->gameObject()->SetActive(true);
+  return item;
+}
+// What lies on a holder (a pan, a warmer's place): its child 0 shown, under
+// the name the holder gives it.
+inline void LiesOn(engine::Transform* holder, const std::string& name) {
+  engine::GameObject* item = holder->GetChild(0)->gameObject();
+  item->SetActive(true);
+  item->set_name(name);
+}
+// A street whose main items fry on pans (scenes/street/StreetPans.h) as its
+// kitchen shows it at the start of a level with every station of level 0
+// bought and every item unlocked: the plate places open, the level-0 object
+// of each stock of `stocks` (the sides, the raw appetizer), the plate stack,
+// each main item's raw stock, every pan and hot-plate place, the appetizer
+// station with its plates.
+template <class Street>
+void ShowPanStreetAtLevelZero(const Street& s, std::initializer_list<const std::vector<engine::GameObject*>*> stocks) {
+  for (engine::Transform* plate : s.slab) plate->GetChild(1)->gameObject()->SetActive(false);  // the lock
+  for (const auto* stock : stocks) (*stock)[0]->SetActive(true);
+  s.plateChunk[0][0]->SetActive(true);
+  for (size_t m = 0; m < 3; ++m) s.ingredientCookable[m * 4]->SetActive(true);
+  for (engine::Transform* pan : s.fryingPan) pan->gameObject()->SetActive(true);
+  for (engine::Transform* place : s.storage) place->gameObject()->SetActive(true);
+  s.stewPot->SetActive(true);
+  for (engine::GameObject* plate : s.appetizerPlates) plate->SetActive(true);
 }
 // A special item's tray taking a touch with a piece on it.
 inline void TrayStocked(engine::BoxCollider* tray, engine::GameObject* piece) {

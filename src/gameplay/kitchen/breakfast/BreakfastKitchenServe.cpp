@@ -249,10 +249,9 @@ void BreakfastKitchenManager::CompleteCustomer(Transform* customer, int customer
   how.tipFromBar = false;
   const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
   const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
-  if (kind == ServedKind::Pancake)
-    Global::set_NoOfCustomersServedInBreakfast(Global::NoOfCustomersServedInBreakfast() + 1);
-  else
-    Global::set_NoOfCustomersServedInTexMex(Global::NoOfCustomersServedInTexMex() + 1);
+  // Every customer completed here is the breakfast street's: none counts
+  // on the tex-mex street's counter, whose mission it would advance.
+  Global::set_NoOfCustomersServedInBreakfast(Global::NoOfCustomersServedInBreakfast() + 1);
   if (done.tip > 0) {
     Global::noOfCustomersGaveTipInALevel += 1;
     CustomerHandler* handler = CustomerHandler::instance();

@@ -88,10 +88,11 @@ TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndCountedOnItsStreetCounter)
   const BillCase& c = GetParam();
   ExpectBilled(c, Steps());
   EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 1);
-  // The street counts a pancake's customer as its own, any other on the tex-mex street's counter.
-  const bool pancake = c.item == Serving::kAppetizer;
-  EXPECT_EQ(Global::NoOfCustomersServedInTexMex(), pancake ? 0 : 1);
-  EXPECT_EQ(Global::NoOfCustomersServedInBreakfast(), pancake ? 1 : 0);
+  // Each completed customer counts on the breakfast street's counter, and
+  // never on the tex-mex street's, whose mission "serve 500 customers" it
+  // used to advance.
+  EXPECT_EQ(Global::NoOfCustomersServedInTexMex(), 0);
+  EXPECT_EQ(Global::NoOfCustomersServedInBreakfast(), 1);
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 

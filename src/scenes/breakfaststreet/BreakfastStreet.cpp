@@ -1,0 +1,299 @@
+// The breakfast street's scene: the street's shared part (scenes/street), the
+// kitchen's stations and the kitchen attached last.
+//
+// Ranges the kitchen relies on, sized for the largest capacity and level 3:
+//   slab            4 plate places (appliance 2)
+//   fryingPan       12 pans (appliances 1, 5, 7 count from 0, 4 and 8)
+//   storage         4 hot-plate places (appliance 4)
+//   dispensers      3 (appliance 0)
+//   pancake plates  3 (appliance 6)
+//   danish pastry   8 pieces (the refill's stock)
+//   level tables    4 entries, levels 0 to 3
+
+#include "scenes/breakfaststreet/BreakfastStreet.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/character/CustomerCharacterPrefab.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetPans.h"
+#include "scenes/street/StreetParts.h"
+#include "scenes/street/StreetStations.h"
+
+namespace breakfaststreet {
+
+using engine::GameObject;
+using engine::Vector2;
+using namespace street::parts;
+namespace stations = street::stations;
+namespace pans = street::pans;
+
+namespace {
+
+// Drawing orders of the kitchen (all on the kitchen layer). A held plate's
+// layers take 14 to 20 (the kitchen sets them); the rest fit below.
+constexpr int kPlateOrder = 1;
+constexpr int kSideOrder = 2;
+constexpr int kMainOrder = 3;
+constexpr int kStationOrder = 5;
+
+constexpr BackdropColors kColors{{0.98f, 0.80f, 0.36f, 1.0f}, {0.42f, 0.26f, 0.14f, 1.0f}, {0.95f, 0.90f, 0.80f, 1.0f}};
+// The plates' normal scale (platesOrignalScale).
+constexpr float kPlateScale = 1.0f;
+// A plate dish's scale in an order callout (deliveryItemOrignalScale[0]).
+constexpr float kDishCalloutScale = 0.7f;
+
+// A plate's layers under its "Item", as the kitchen names them, with their
+// pictures by level.
+using Layer = stations::LayerArt<BreakfastStreet>;
+const std::vector<Layer> kLayers = {
+    {Ingredients::Ingredient_Breakfast_Egg, "E", "breakfastEggSprites", "Egg_OnPlate_", kMainOrder,
+     &BreakfastStreet::breakfastEggSprites},
+    {Ingredients::Ingredient_Breakfast_FriedTomatoes, "Ft", "friedTomatoeskSprites", "FriedTomatoes_OnPlate_",
+     kSideOrder, &BreakfastStreet::friedTomatoeskSprites},
+    {Ingredients::Ingredient_Breakfast_Toast, "Tt", "toastSprites", "Toast_OnPlate_", kSideOrder,
+     &BreakfastStreet::toastSprites},
+    {Ingredients::Ingredient_Breakfast_Bacon, "B", "baconSprites", "Bacon_OnPlate_", kMainOrder,
+     &BreakfastStreet::baconSprites},
+    {Ingredients::Ingredient_Breakfast_Sausage, "Ss", "sausageSprites", "Sausage_OnPlate_", kMainOrder,
+     &BreakfastStreet::sausageSprites},
+    {Ingredients::Ingredient_Breakfast_Bakedbeans, "Bn", "bakedBeansSprites", "BakedBeans_OnPlate_", kSideOrder,
+     &BreakfastStreet::bakedBeansSprites},
+};
+
+// The three main items, four pans each, in this order. The pans name an
+// egg "Eggs" once fried; the scene's piece keeps the word until then.
+const std::vector<pans::PanGroup> kMainPans = {
+    {Ingredients::Ingredient_Breakfast_Egg, "Egg", "Ingredient_Egg_Raw_"},
+    {Ingredients::Ingredient_Breakfast_Bacon, "Bacon", "Ingredient_Bacon_Raw_"},
+    {Ingredients::Ingredient_Breakfast_Sausage, "Sausage", "Ingredient_Sausage_Raw_"},
+};
+constexpr int kPansPerKind = 4;
+constexpr int kMains = 3;
+
+// The sides' stocks: fried tomatoes, toast, baked beans; each source drawn
+// as the side lies on a plate.
+const stations::LevelSourceNames kSides[] = {
+    {Ingredients::Ingredient_Breakfast_FriedTomatoes, "Tomatoes_", "FriedTomatoes"},
+    {Ingredients::Ingredient_Breakfast_Toast, "Toast_", "Toast"},
+    {Ingredients::Ingredient_Breakfast_Bakedbeans, "Beans_", "BakedBeans"},
+};
+
+engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
+
+engine::SpritePtr First(const std::vector<engine::SpritePtr>& table) { return table.empty() ? nullptr : table[0]; }
+
+class KitchenBuilder {
+ public:
+  KitchenBuilder(const BreakfastStreetLayout& layout, BreakfastStreet& out) : L_(layout), out_(out) {}
+
+  void Build() {
+    root_ = Place("Kitchen", nullptr, {});
+    out_.kitchenObject = Place("BreakfastKitchenManager", root_->transform(), {});
+    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
+    out_.platesOrignalScale = kPlateScale;
+    // What the hot plate keeps lies at its own size on every place.
+    out_.storageItemScale.assign(4, {1.0f, 1.0f});
+    out_.storageItemTargetScale.assign(4, {1.0f, 1.0f});
+    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BreakfastStreet", kColors);
+    SpriteTables();
+    Plates();
+    Sides();
+    Pans();
+    AutoCooker();
+    HotPlate();
+    OrangeJuice();
+    Pancakes();
+    DanishPastry();
+    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+  }
+
+  // The street's item templates (CustomerHandler::item), in item order.
+  void ItemTemplates(CustomerHandler& handler) {
+    stations::ItemTemplates(root_->transform(), kStreet, handler, out_.itemTemplates,
+                            [&](GameObject* go, int productId, bool dish) {
+                              // Callout pieces draw over the callout's bubble (order 2).
+                              if (dish) {
+                                go->transform()->set_localScale({kDishCalloutScale, kDishCalloutScale, 1});
+                                Draw(go, First(out_.plateSprites), 3);
+                              } else if (productId == Products::Orangejuice) {
+                                Draw(go, First(out_.orangeJuiceDeliverySprite), 9);
+                              } else if (productId == Products::DanishPastry) {
+                                Draw(go, First(out_.danishPastryDeliverySprite), 9);
+                              } else {
+                                Draw(go, First(out_.pancakeDelivarySprite), 9);
+                              }
+                            });
+  }
+
+ private:
+  Vector2 PlateSize() const { return Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale); }
+
+  void SpriteTables() {
+    const Vector2 plate = PlateSize();
+    out_.plateSprites = LevelTable(kStreet, "plateSprites", "BreakfastPlate_", plate);
+    layers_ = stations::LayerTables(kStreet, out_, kLayers, Scaled(plate, 0.7f));
+    const Vector2 glass = L_.WorldSize("juiceGlasses");
+    out_.orangeJuiceDeliverySprite =
+        LevelTable(kStreet, "orangeJuiceDeliverySprite", "OrangeJuice_Delivery_", Scaled(glass, 1.1f));
+    out_.pancakeDelivarySprite =
+        LevelTable(kStreet, "pancakeDelivarySprite", "Pancake_Delivery_", Scaled(L_.WorldSize("pancakePlates"), 0.8f));
+    out_.danishPastryDeliverySprite = LevelTable(kStreet, "danishPastryDeliverySprite", "DanishPastry_Delivery_",
+                                                 Scaled(L_.WorldSize("danishPastryPieces"), 1.4f));
+    out_.shadowGlassSprites = A(ArtName(kStreet, "shadowGlassSprites", 0, "GlassShadow"), Scaled(glass, 0.8f));
+    out_.storageEggSprites = A("Egg_OnFoodWarmer", Scaled(L_.WorldSize("storage"), 0.85f));
+    out_.foodWarmerSprites = pans::WarmerPictures(L_, kStreet);
+    out_.fryingPanSprites = pans::PanPictures(L_, kMainPans, kStreet);
+    out_.fryingPanEggCombination = pans::PanStages(L_, kMainPans[0], kStreet);
+    out_.fryingPanBaconCombination = pans::PanStages(L_, kMainPans[1], kStreet);
+    out_.fryingPanSausageCombination = pans::PanStages(L_, kMainPans[2], kStreet);
+  }
+
+  // The plate places: each with its plate "Item" and the plate's layers,
+  // hidden; and the stack a touch lays a plate out from.
+  void Plates() {
+    const stations::DishPlateRow plates =
+        stations::DishPlates(root_->transform(), L_, kPlateScale, First(out_.plateSprites), layers_, kPlateOrder);
+    out_.slab = plates.slab;
+    out_.plateItems = plates.items;
+    out_.slabLock = plates.locks;
+    out_.plateChunk = stations::PlateStack(root_->transform(), L_, out_.plateSprites);
+  }
+
+  void Sides() {
+    std::vector<GameObject*>* lists[] = {&out_.tomatoesFry, &out_.toast, &out_.bakedBeans};
+    LevelObjects* chunks[] = {&out_.friedTomatoesChunk, &out_.toastChunk, &out_.bakedbeanChunk};
+    for (int t = 0; t < 3; ++t) {
+      // Baked beans are shown once unlocked, every side at the bought level.
+      const stations::LevelSource source =
+          stations::LevelSources(root_->transform(), L_, "sideStocks", t, "SideBowl", kSides[t], kStreet);
+      *lists[t] = source.sources;
+      *chunks[t] = source.chunks;
+    }
+  }
+
+  void Pans() {
+    const pans::PanRow row =
+        pans::FryingPans(root_->transform(), L_, kMainPans, kPansPerKind, out_.fryingPanSprites, kStreet);
+    out_.fryingPanParentObj = row.parent;
+    out_.fryingPan = row.pans;
+    out_.panDetails = row.details;
+    out_.ingredientCookable = row.raw;
+    // Each raw stock's pieces by level: the kitchen shows the bought level's
+    // (bacon and sausages once unlocked).
+    LevelObjects* chunks[] = {&out_.eggChunk, &out_.baconChunk, &out_.sausageChunk};
+    for (int m = 0; m < kMains; ++m) {
+      engine::Transform* station = row.raw[static_cast<size_t>(m * kLevels)]->transform()->parent();
+      *chunks[m] = stations::LevelPieces(station, kMainPans[static_cast<size_t>(m)].word, L_.WorldSize("rawSources"), 2,
+                                         kStreet);
+      // The raw item a touch fries is shown with its level's pieces.
+      for (size_t l = 0; l < chunks[m]->size(); ++l)
+        (*chunks[m])[l].push_back(row.raw[static_cast<size_t>(m * kLevels) + l]);
+    }
+  }
+
+  void AutoCooker() {
+    const pans::AutoCookerStation cooker =
+        pans::AutoCooker(root_->transform(), L_, kMainPans, out_.fryingPanSprites, kStreet);
+    using P = AutoCookerBreakgast;
+    pans::HandTheCookerPans<P>(
+        cooker, cooker.cooker->autoCookerPanBreakfaast,
+        {{&P::eggPan, &P::eggAutoCookerIdle, &P::eggAutoCookerCooking, &P::friedParticleEgg, &P::fryingParticleEgg,
+          &P::eggPanTarget, &P::eggkRaw},
+         {&P::baconPan, &P::baconAutoCookerIdle, &P::baconAutoCookerCooking, &P::friedParticleBacon,
+          &P::fryingParticleBacon, &P::baconPanTarget, &P::baconRaw},
+         {&P::sausagePan, &P::sausageAutoCookerIdle, &P::sausageAutoCookerCooking, &P::friedParticleSausage,
+          &P::fryingParticleSausage, &P::sausagePanTarget, &P::sausageRaw}});
+    out_.autoCookerObject = cooker.object;
+    out_.autoCooker = cooker.cooker;
+  }
+
+  void HotPlate() {
+    // The kitchen reads a place's digit as its place 1 to 4.
+    const pans::FoodWarmerStation warmer = pans::FoodWarmer(root_->transform(), L_, First(out_.foodWarmerSprites),
+                                                            "Egg_OnPlate_0", kStreet, /*firstNumber=*/1);
+    out_.foodWarmerSpriteRendrer = warmer.renderer;
+    out_.storage = warmer.storage;
+  }
+
+  void OrangeJuice() {
+    // The glass's shadow is "Shadow": the kitchen hides it with the glass.
+    const stations::MainDrinks drinks =
+        stations::Drinks(root_->transform(), L_, kStreet, "OrangeJuice",
+                         {"OrangeJuice", "juiceMachines", "juiceGlasses", "juiceLights", "OrangeJuiceFizz", "Shadow"});
+    out_.beverages = drinks.manager;
+    out_.juiceGlasses = drinks.cups;
+  }
+
+  void Pancakes() {
+    const stations::AppetizerStation pancakes =
+        stations::Appetizer(root_->transform(), L_,
+                            {.station = "StewPot",
+                             .at = "stewPot",
+                             .plates = "pancakePlates",
+                             .picture = "StewPot",
+                             .rawPrefix = "Appetizer_Raw_",
+                             .effect = "SteamParticle",
+                             .lamp = "Pot",
+                             .plate = "PancakePlate",
+                             .portionNames = LevelNames(kStreet, "pancakeDelivarySprite", "Pancake_Delivery_"),
+                             .street = kStreet},
+                            nullptr);
+    out_.pancakePot = pancakes.cooker;
+    out_.stewPot = pancakes.station;
+    out_.appetizerRaw = pancakes.raw;
+    out_.appetizerPlates = pancakes.plates;
+    out_.pancakePieces = pancakes.portions;
+    // Hidden until pancakes are unlocked.
+    pancakes.station->SetActive(false);
+  }
+
+  void DanishPastry() {
+    // The tray takes the touch itself and shows the pastry as it is served.
+    const stations::SpecialTray pastry = stations::SpecialItemTray(
+        root_->transform(), L_, {"DanishPastry", "danishPastry", "DanishPastry_Delivery_", Products::DanishPastry},
+        nullptr, "SpecialItem Parent", "DanishPastryRefillButton");
+    out_.specialItem2 = pastry.tray;
+    out_.danishPastryPieces = pastry.pieces;
+    out_.refillSpecialItem = pastry.refill;
+    out_.danishPastryTray = pastry.tray->GetComponent<engine::BoxCollider>();
+    // The kitchen switches the tray's collider on once pastries are unlocked and stocked.
+    if (out_.danishPastryTray) out_.danishPastryTray->set_enabled(false);
+  }
+
+  const BreakfastStreetLayout& L_;
+  BreakfastStreet& out_;
+  GameObject* root_ = nullptr;
+  // The plates' layers with their pictures of level 0.
+  std::vector<stations::LayerSpec> layers_;
+};
+
+}  // namespace
+
+BreakfastStreet BuildBreakfastStreet(const Options& options) {
+  // Touches on the counter's coins reach the street's kitchen through the router.
+  return street::BuildRoutedStreet<KitchenBuilder, BreakfastStreet>(
+      options, kStreet, "[BreakfastStreet] ", "DanishPastry_Delivery_0", &BreakfastStreet::refillSpecialItem,
+      &AttachBreakfastKitchen);
+}
+
+void RegisterBreakfastStreetScene() {
+  RegisterCustomerCharacterPrefabs();
+  // What the pans run by name after a delay.
+  RegisterFryingPanMethods();
+  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBreakfastStreet(); });
+}
+
+}  // namespace breakfaststreet
