@@ -41,6 +41,7 @@
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
@@ -107,6 +108,23 @@ class StreetKitchenTest : public KitchenTest {
   static std::string SpriteNameOf(const engine::GameObject* go) {
     auto* r = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
     return r && r->sprite() ? r->sprite()->name() : std::string();
+  }
+
+  // Shown by itself (a null object is not).
+  static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
+  static bool Shown(const engine::Ref<engine::GameObject>& go) { return Shown(go.get()); }
+  // Every piece of a station's stock of `level` shows.
+  static bool ChunkShown(const std::vector<IngredientChunk>& chunks, int level) {
+    for (const auto& piece : chunks.at(static_cast<size_t>(level)).obj)
+      if (!Shown(piece)) return false;
+    return true;
+  }
+  // The stock levels whose pieces show, in order.
+  static std::vector<int> ChunkLevelsShown(const std::vector<IngredientChunk>& chunks) {
+    std::vector<int> shown;
+    for (int level = 0; level < static_cast<int>(chunks.size()); ++level)
+      if (ChunkShown(chunks, level)) shown.push_back(level);
+    return shown;
   }
 
   // The kitchen behaviour on its own object, the kit's touchables' kitchen;
