@@ -317,20 +317,7 @@ class BreakfastKitchenTest : public kitchenkit::StreetKitchenTest<BreakfastKitch
   // The customer's pastry order (asked for when `isOrdered`), with its
   // callout "SpecialItem2" once asked for.
   void PastryOrder(kitchenkit::Guest& g, bool isOrdered, bool isTimeOver = false) {
-    g.move->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{SpecialItemDetail(
-        g.move->customerID, K::kDanishPastryId, g.move->customerNumber, 0.0f, isOrdered, 8.0f, false, isTimeOver)};
-    if (!isOrdered) return;
-    auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
-    c->AddComponent<ProductDetails>()->ID = K::kDanishPastryId;
-  }
-  static engine::GameObject* CalloutFor(const kitchenkit::Guest& g, int id) {
-    engine::Transform* body = g.figure->transform();
-    for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
-      engine::Transform* c = body->GetChild(i);
-      auto* record = c->GetComponent<ProductDetails>();
-      if (record && !c->gameObject()->pendingDestroy() && record->ID == id) return c->gameObject();
-    }
-    return nullptr;
+    DessertOrder(g, K::kDanishPastryId, isOrdered, isTimeOver);
   }
 
   std::shared_ptr<BreakfastMissions> missions;

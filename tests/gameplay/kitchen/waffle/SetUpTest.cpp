@@ -252,8 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"Chs*", "chocolateOnWaffle_3", "chocolateOnWaffle_1", "chocolateOnWaffle_1", "chocolateOnIceCream_3"},
         LayerCase{"Bs", "blueberryOnWaffle_2", "blueberryOnWaffle_2", "blueberryOnWaffle_2", "blueberryOnIceCream_2"},
         LayerCase{"Ms", "mapleOnWaffle_0", "mapleOnWaffle_0", "mapleOnWaffle_0", "mapleOnIceCream_0"},
-        LayerCase{"I", "scoop_2", "scoop_2", "scoop_2", ""},
-        LayerCase{"B", "sceneB", "sceneB", "bananaOnPlate_2", ""},
+        LayerCase{"I", "scoop_2", "scoop_2", "scoop_2", ""}, LayerCase{"B", "sceneB", "sceneB", "bananaOnPlate_2", ""},
         LayerCase{"Str", "sceneStr", "sceneStr", "strawberryOnPlate_1", ""},
         LayerCase{"Bb*", "sceneBb", "sceneBb", "blackberryOnPlate_3", ""}),
     [](const testing::TestParamInfo<LayerCase>& param) {

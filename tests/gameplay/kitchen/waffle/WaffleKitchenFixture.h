@@ -86,8 +86,8 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
   static constexpr int kPlaces = 5;
   static constexpr int kDomePlaces = 3;
   // The dish layers: name and ingredient id.
-  static constexpr std::pair<const char*, int> kLayers[] = {{"W", 57},  {"Chs", 58}, {"B", 59},  {"Str", 60}, {"Bb", 61},
-                                                            {"Ss", 62}, {"Ms", 63},  {"I", 64},  {"Bs", 65}};
+  static constexpr std::pair<const char*, int> kLayers[] = {{"W", 57},  {"Chs", 58}, {"B", 59}, {"Str", 60}, {"Bb", 61},
+                                                            {"Ss", 62}, {"Ms", 63},  {"I", 64}, {"Bs", 65}};
 
   void SetUp() override {
     StreetKitchenTest::SetUp();
@@ -174,10 +174,10 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
       for (int level = 0; level < 4; ++level) pickers->push_back(Hidden(scene.Object("Picker")));
     for (int level = 0; level < 4; ++level) {
       const std::string l = std::to_string(level);
-      k.vanilaMilkShake.push_back(kitchenkit::ProductItem(scene, "VanilaMilkShake_" + l, {5, -1.0f, 0},
-                                                          K::kVanillaShakeId, 0, 0));
-      k.chocolateMilkShake.push_back(kitchenkit::ProductItem(scene, "ChocolateMilkShake_" + l, {6, -1.0f, 0},
-                                                             K::kChocolateShakeId, 0, 0));
+      k.vanilaMilkShake.push_back(
+          kitchenkit::ProductItem(scene, "VanilaMilkShake_" + l, {5, -1.0f, 0}, K::kVanillaShakeId, 0, 0));
+      k.chocolateMilkShake.push_back(
+          kitchenkit::ProductItem(scene, "ChocolateMilkShake_" + l, {6, -1.0f, 0}, K::kChocolateShakeId, 0, 0));
     }
 
     drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
@@ -196,7 +196,8 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
 
     cupCakeTray = scene.Touchable("SpecialItem Parent", {3, -1.0f, 0}, scene.Object("CupCakeStand", {3, -1.0f, 0}),
                                   nullptr, {1.0f, 0.8f, 1.0f});
-    for (int i = 0; i < 4; ++i) kitchenkit::ProductItem(scene, "SpecialItem2", {3, -1.0f, 0}, K::kCupCakeId, 9, 2, cupCakeTray);
+    for (int i = 0; i < 4; ++i)
+      kitchenkit::ProductItem(scene, "SpecialItem2", {3, -1.0f, 0}, K::kCupCakeId, 9, 2, cupCakeTray);
     auto* tray = cupCakeTray->AddComponent<SpecialItem2>();
     for (int i = 0; i < 4; ++i) tray->shadowObj.push_back(Hidden(scene.Object("CupCakeShadow" + std::to_string(i))));
     k.refillSpecialItem = Hidden(scene.Object("RefillCupCakeButton", {3, -2.0f, 0}));
@@ -279,14 +280,15 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
   // A customer at counter place `place` wanting `order`, with `left` of
   // `full` seconds of patience; each callout at its rest size.
   kitchenkit::Guest Order(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
-    kitchenkit::Guest g = kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left,
-                                                full, [this](engine::GameObject* figure, int id) {
-                                                  auto* c = scene.Object(std::to_string(id), figure->transform()->position(), figure);
-                                                  c->AddComponent<ProductDetails>()->ID = id;
-                                                  Drawn(c, "callout");
-                                                  const float s = RestOf(id);
-                                                  c->transform()->set_localScale({s, s, 1});
-                                                });
+    kitchenkit::Guest g =
+        kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
+                              [this](engine::GameObject* figure, int id) {
+                                auto* c = scene.Object(std::to_string(id), figure->transform()->position(), figure);
+                                c->AddComponent<ProductDetails>()->ID = id;
+                                Drawn(c, "callout");
+                                const float s = RestOf(id);
+                                c->transform()->set_localScale({s, s, 1});
+                              });
     return g;
   }
   float RestOf(int id) const {
