@@ -27,11 +27,11 @@ using K = WaffleKitchenManager;
 using Counter = contracts::KitchenQuestCounter;
 using Step = InGameBoardingIDs;
 
-constexpr int kWaffleChocolate = 272;       // WChs
-constexpr int kWaffleMapleBanana = 289;     // WMsB
-constexpr int kIceCreamBlueberry = 312;     // IBs
-constexpr int kWaffleIceCreamStraw = 360;   // WISs
-constexpr int kWaffleAllFruit = 279;        // WChsBStrBb: no plate holds it
+constexpr int kWaffleChocolate = 272;      // WChs
+constexpr int kWaffleMapleBanana = 289;    // WMsB
+constexpr int kIceCreamBlueberry = 312;    // IBs
+constexpr int kWaffleIceCreamStraw = 360;  // WISs
+constexpr int kWaffleAllFruit = 279;       // WChsBStrBb: no plate holds it
 constexpr int kHotChocolate = K::kRedVelvetHotChocolateId;
 constexpr int kVanilla = K::kVanillaShakeId;
 constexpr int kChocolateShake = K::kChocolateShakeId;
@@ -99,10 +99,10 @@ struct BillCase {
   bool superChef;
   int price;
   int xp;
-  int tip;           // 30 of 40 seconds left
-  int texMex;        // Global::NoOfCustomersServedInTexMex
-  int asia;          // Global::NoOfCustomersServedInAsiaStreat
-  int quickWindow;   // Global::noOfBreakfastCustomerServeIn1Seconds
+  int tip;          // 30 of 40 seconds left
+  int texMex;       // Global::NoOfCustomersServedInTexMex
+  int asia;         // Global::NoOfCustomersServedInAsiaStreat
+  int quickWindow;  // Global::noOfBreakfastCustomerServeIn1Seconds
   // The serve's sound; none for the shakes' (a sound without a clip of its own).
   std::optional<SoundState> sound;
 };
@@ -243,8 +243,8 @@ TEST_F(WaffleServeTest, AShakesTipFollowsTheKitchensMerchandiseAmount) {
 
 struct QuestCase {
   const char* what;
-  int last;      // the item completing a two-item order, after a dish
-  bool quick;    // counts as served within 3 seconds
+  int last;    // the item completing a two-item order, after a dish
+  bool quick;  // counts as served within 3 seconds
 };
 
 class QuestTest : public WaffleServeTest, public testing::WithParamInterface<QuestCase> {};
@@ -341,19 +341,19 @@ TEST_P(ServingLessonTest, TheLessonsDishAtItsLevelEndsTheStepAndOpensTheDustBin)
   EXPECT_EQ(kitchen->dustbin->GetComponent<engine::BoxCollider>()->enabled(), c.ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Step, ServingLessonTest,
-    testing::Values(LessonCase{"Level1", kWaffleChocolate, Step::ServeWaffleToCustomer, 1,
-                               &Global::isLevel_1_OnboardingInWaffleStreetDone, true},
-                    LessonCase{"Level15", kWaffleIceCreamStraw, Step::ServeWaffleToCustomer_level15, 15,
-                               &Global::isLevel_15_OnboardingInWaffleStreetDone, true},
-                    LessonCase{"Level25", kIceCreamBlueberry, Step::DragIceCreamDishToCustomer, 25,
-                               &Global::isLevel_25_OnboardingInWaffleStreetDone, true},
-                    LessonCase{"OtherDish", kWaffleMapleBanana, Step::ServeWaffleToCustomer, 1,
-                               &Global::isLevel_1_OnboardingInWaffleStreetDone, false},
-                    LessonCase{"OtherLevel", kWaffleChocolate, Step::ServeWaffleToCustomer, 2,
-                               &Global::isLevel_1_OnboardingInWaffleStreetDone, false}),
-    [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Step, ServingLessonTest,
+                         testing::Values(LessonCase{"Level1", kWaffleChocolate, Step::ServeWaffleToCustomer, 1,
+                                                    &Global::isLevel_1_OnboardingInWaffleStreetDone, true},
+                                         LessonCase{"Level15", kWaffleIceCreamStraw,
+                                                    Step::ServeWaffleToCustomer_level15, 15,
+                                                    &Global::isLevel_15_OnboardingInWaffleStreetDone, true},
+                                         LessonCase{"Level25", kIceCreamBlueberry, Step::DragIceCreamDishToCustomer, 25,
+                                                    &Global::isLevel_25_OnboardingInWaffleStreetDone, true},
+                                         LessonCase{"OtherDish", kWaffleMapleBanana, Step::ServeWaffleToCustomer, 1,
+                                                    &Global::isLevel_1_OnboardingInWaffleStreetDone, false},
+                                         LessonCase{"OtherLevel", kWaffleChocolate, Step::ServeWaffleToCustomer, 2,
+                                                    &Global::isLevel_1_OnboardingInWaffleStreetDone, false}),
+                         [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
 
 // --- One item, one callout --------------------------------------------------------------------
 
