@@ -281,6 +281,20 @@ class BreakfastKitchenTest : public kitchenkit::StreetKitchenTest<BreakfastKitch
   engine::GameObject* PastryShadow(int i) const {
     return pastryTray->GetComponent<SpecialItem2>()->shadowObj.at(static_cast<size_t>(i)).get();
   }
+  static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
+  static bool Shown(const engine::Ref<engine::GameObject>& go) { return Shown(go.get()); }
+  static bool ChunkShown(const std::vector<IngredientChunk>& chunks, int level) {
+    for (const auto& piece : chunks.at(static_cast<size_t>(level)).obj)
+      if (!Shown(piece)) return false;
+    return true;
+  }
+  // The stock levels whose pieces show, in order.
+  static std::vector<int> ChunkLevelsShown(const std::vector<IngredientChunk>& chunks) {
+    std::vector<int> shown;
+    for (int level = 0; level < static_cast<int>(chunks.size()); ++level)
+      if (ChunkShown(chunks, level)) shown.push_back(level);
+    return shown;
+  }
 
   // A plate dish `dish` laid on place `i`, worth price and xp.
   void DishOnPlate(int i, int dish, int price = 12, int xp = 3) {
@@ -317,7 +331,20 @@ class BreakfastKitchenTest : public kitchenkit::StreetKitchenTest<BreakfastKitch
   // The customer's pastry order (asked for when `isOrdered`), with its
   // callout "SpecialItem2" once asked for.
   void PastryOrder(kitchenkit::Guest& g, bool isOrdered, bool isTimeOver = false) {
-    DessertOrder(g, K::kDanishPastryId, isOrdered, isTimeOver);
+    g.move->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{SpecialItemDetail(
+        g.move->customerID, K::kDanishPastryId, g.move->customerNumber, 0.0f, isOrdered, 8.0f, false, isTimeOver)};
+    if (!isOrdered) return;
+    auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
+    c->AddComponent<ProductDetails>()->ID = K::kDanishPastryId;
+  }
+  static engine::GameObject* CalloutFor(const kitchenkit::Guest& g, int id) {
+    engine::Transform* body = g.figure->transform();
+    for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+      engine::Transform* c = body->GetChild(i);
+      auto* record = c->GetComponent<ProductDetails>();
+      if (record && !c->gameObject()->pendingDestroy() && record->ID == id) return c->gameObject();
+    }
+    return nullptr;
   }
 
   std::shared_ptr<BreakfastMissions> missions;

@@ -16,7 +16,16 @@
 namespace breakfasttest {
 namespace {
 
-using kitchenkit::RecordingSuperChef;
+// The super-chef event's likes, as the bin spends them.
+class RecordingSuperChef : public contracts::SuperChef {
+ public:
+  int mode = 0;
+  int likesLost = 0;
+  int animations = 0;
+  int modeType() override { return mode; }
+  void DecreaseLikeForFoodItemsThrown(int count) override { likesLost += count; }
+  void EnableMinusLikesAnim() override { animations += 1; }
+};
 
 enum class Thrown { CookedEgg, BurntBacon, KeptSausage, Toast, Juice, Pancake, Pastry, Plate };
 

@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "contracts/Tutorial.h"
-#include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
@@ -31,19 +30,6 @@
 #include "state/global/Global.h"
 
 namespace kitchenkit {
-
-// The super-chef event's likes, as a kitchen's dust bin spends them:
-//   auto chef = kitchenkit::Install<contracts::SuperChef>(engine(),
-//   std::make_shared<kitchenkit::RecordingSuperChef>());
-class RecordingSuperChef : public contracts::SuperChef {
- public:
-  int mode = 0;
-  int likesLost = 0;
-  int animations = 0;
-  int modeType() override { return mode; }
-  void DecreaseLikeForFoodItemsThrown(int count) override { likesLost += count; }
-  void EnableMinusLikesAnim() override { animations += 1; }
-};
 
 // A super-chef level for the switch's life.
 class SuperChefLevel {

@@ -32,7 +32,6 @@
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/character/MoveCustomer.h"
-#include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -42,7 +41,6 @@
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
@@ -109,43 +107,6 @@ class StreetKitchenTest : public KitchenTest {
   static std::string SpriteNameOf(const engine::GameObject* go) {
     auto* r = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
     return r && r->sprite() ? r->sprite()->name() : std::string();
-  }
-
-  // Shown by itself (a null object is not).
-  static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
-  static bool Shown(const engine::Ref<engine::GameObject>& go) { return Shown(go.get()); }
-  // Every piece of a station's stock of `level` shows.
-  static bool ChunkShown(const std::vector<IngredientChunk>& chunks, int level) {
-    for (const auto& piece : chunks.at(static_cast<size_t>(level)).obj)
-      if (!Shown(piece)) return false;
-    return true;
-  }
-  // The stock levels whose pieces show, in order.
-  static std::vector<int> ChunkLevelsShown(const std::vector<IngredientChunk>& chunks) {
-    std::vector<int> shown;
-    for (int level = 0; level < static_cast<int>(chunks.size()); ++level)
-      if (ChunkShown(chunks, level)) shown.push_back(level);
-    return shown;
-  }
-
-  // The customer's order of the street's dessert `dessertId` (asked for when
-  // `isOrdered`), with its callout "SpecialItem2" once asked for.
-  void DessertOrder(Guest& g, int dessertId, bool isOrdered, bool isTimeOver = false) {
-    g.move->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{SpecialItemDetail(
-        g.move->customerID, dessertId, g.move->customerNumber, 0.0f, isOrdered, 8.0f, false, isTimeOver)};
-    if (!isOrdered) return;
-    auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
-    c->template AddComponent<ProductDetails>()->ID = dessertId;
-  }
-  // The customer's last order callout for product `id` not yet destroyed; null without one.
-  static engine::GameObject* CalloutFor(const Guest& g, int id) {
-    engine::Transform* body = g.figure->transform();
-    for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
-      engine::Transform* c = body->GetChild(i);
-      auto* record = c->GetComponent<ProductDetails>();
-      if (record && !c->gameObject()->pendingDestroy() && record->ID == id) return c->gameObject();
-    }
-    return nullptr;
   }
 
   // The kitchen behaviour on its own object, the kit's touchables' kitchen;

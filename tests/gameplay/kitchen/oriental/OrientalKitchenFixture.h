@@ -259,6 +259,20 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
   engine::GameObject* Cup(int i) const { return drinks->colaDispencer.at(static_cast<size_t>(i))->gameObject(); }
   engine::GameObject* Machine(int i) const { return Cup(i)->transform()->parent()->gameObject(); }
   engine::GameObject* PuddingPiece(int i) const { return puddingTray->transform()->GetChild(i)->gameObject(); }
+  static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
+  static bool Shown(const engine::Ref<engine::GameObject>& go) { return Shown(go.get()); }
+  static bool ChunkShown(const std::vector<IngredientChunk>& chunks, int level) {
+    for (const auto& piece : chunks.at(static_cast<size_t>(level)).obj)
+      if (!Shown(piece)) return false;
+    return true;
+  }
+  // The stock levels whose pieces show, in order.
+  static std::vector<int> ChunkLevelsShown(const std::vector<IngredientChunk>& chunks) {
+    std::vector<int> shown;
+    for (int level = 0; level < static_cast<int>(chunks.size()); ++level)
+      if (ChunkShown(chunks, level)) shown.push_back(level);
+    return shown;
+  }
 
   // A plate dish `dish` laid on place `i`, worth price and xp.
   void DishOnPlate(int i, int dish, int price = 12, int xp = 3) {
