@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "contracts/events/SuperChef.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
@@ -20,11 +21,21 @@ namespace {
 
 using K = WaffleKitchenManager;
 
+// The super-chef event's likes, as the bin spends them.
+class RecordingSuperChef : public contracts::SuperChef {
+ public:
+  int mode = 0;
+  int likesLost = 0;
+  int animations = 0;
+  int modeType() override { return mode; }
+  void DecreaseLikeForFoodItemsThrown(int count) override { likesLost += count; }
+  void EnableMinusLikesAnim() override { animations += 1; }
+};
+
 class WaffleDustBinTest : public WaffleKitchenTest {
  protected:
   void SetUp() override {
     WaffleKitchenTest::SetUp();
-    UnlockEverything();
     Start();
     GameManager::coinsCollected = 0;
     GameManager::coinsLost = 0;
@@ -71,15 +82,15 @@ struct ThrowCase {
 
 class ThrowTest : public WaffleDustBinTest, public testing::WithParamInterface<ThrowCase> {
  public:
-  using WaffleDustBinTest::CupCake;
   using WaffleDustBinTest::Cup;
+  using WaffleDustBinTest::CupCake;
+  using WaffleDustBinTest::DishOnPlate;
   using WaffleDustBinTest::Hold;
   using WaffleDustBinTest::HoldIngredient;
   using WaffleDustBinTest::HoldProduct;
-  using WaffleDustBinTest::PlateItem;
-  using WaffleDustBinTest::PlateRecord;
   using WaffleDustBinTest::Place;
-  using WaffleDustBinTest::DishOnPlate;
+  using WaffleDustBinTest::PlateDish;
+  using WaffleDustBinTest::PlateRecord;
   K* Kitchen() { return kitchen; }
   WaffleMaker* Maker() { return maker; }
 };
@@ -105,21 +116,21 @@ TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndPutsItsStationBack) {
   c.after(*this);
 }
 
-// Ingredient prices are {10 + entry, ...} at level 0; the cupcake costs 9,
+// Ingredient prices are {1 + entry, ...} at level 0; the cupcake costs 9,
 // the hot chocolate 3.
 INSTANTIATE_TEST_SUITE_P(
     Item, ThrowTest,
     testing::Values(
-        ThrowCase{"Strawberry", 13, [](ThrowTest& k) { k.HoldIngredient("StrawBerry_0(Clone)", 60); },
+        ThrowCase{"Strawberry", 4, [](ThrowTest& k) { k.HoldIngredient("StrawBerry_0(Clone)", 60); },
                   [](ThrowTest&) {}},
-        ThrowCase{"Banana", 12, [](ThrowTest& k) { k.HoldIngredient("Banana_0(Clone)", 59); }, [](ThrowTest&) {}},
-        ThrowCase{"MapleSyrup", 16,
+        ThrowCase{"Banana", 3, [](ThrowTest& k) { k.HoldIngredient("Banana_0(Clone)", 59); }, [](ThrowTest&) {}},
+        ThrowCase{"MapleSyrup", 7,
                   [](ThrowTest& k) {
                     k.Kitchen()->mappleSyrupPickerOn_Syrup[0]->SetActive(false);
                     k.HoldIngredient("MapleSyrup_0(Clone)", 63);
                   },
                   [](ThrowTest& k) { EXPECT_TRUE(k.Kitchen()->mappleSyrupPickerOn_Syrup[0]->activeSelf()); }},
-        ThrowCase{"IceCream", 17,
+        ThrowCase{"IceCream", 8,
                   [](ThrowTest& k) {
                     k.Kitchen()->icecreamPickerOn_icecream[0]->SetActive(false);
                     k.HoldIngredient("IceCream_0(Clone)", 64);
@@ -189,25 +200,24 @@ INSTANTIATE_TEST_SUITE_P(
                         << "the waffle below is the next to take";
                     EXPECT_FALSE(k.Kitchen()->itemSelected);
                   }},
-        ThrowCase{"Shake", 5,
-                  [](ThrowTest& k) {
-                    k.HoldProduct("VanilaMilkShake_0(Clone)", k.Kitchen()->vanilaMilkShake[0].get(), 5);
-                  },
-                  [](ThrowTest& k) {
-                    EXPECT_TRUE(k.Kitchen()->vanilaMilkShake[0]->activeSelf()) << "the counter's shake stays";
-                    EXPECT_FALSE(k.Kitchen()->itemSelected);
-                    EXPECT_FALSE(k.Kitchen()->canMatchWithCustomers);
-                  }},
+        ThrowCase{
+            "Shake", 5,
+            [](ThrowTest& k) { k.HoldProduct("VanilaMilkShake_0(Clone)", k.Kitchen()->vanilaMilkShake[0].get(), 5); },
+            [](ThrowTest& k) {
+              EXPECT_TRUE(k.Kitchen()->vanilaMilkShake[0]->activeSelf()) << "the counter's shake stays";
+              EXPECT_FALSE(k.Kitchen()->itemSelected);
+              EXPECT_FALSE(k.Kitchen()->canMatchWithCustomers);
+            }},
         ThrowCase{"PlateDish", 12,
                   [](ThrowTest& k) {
                     k.DishOnPlate(2, 272, 12);
-                    k.PlateItem(2)->SetActive(false);
-                    k.Hold("Item(Clone)", k.PlateItem(2));
+                    k.PlateDish(2)->SetActive(false);
+                    k.Hold("Item(Clone)", k.PlateDish(2));
                   },
                   [](ThrowTest& k) {
                     EXPECT_TRUE(k.Place(2)->GetComponent<PlateDetails>()->isEmpty);
                     EXPECT_EQ(k.PlateRecord(2)->productID, -1);
-                    EXPECT_TRUE(k.PlateItem(2)->activeSelf());
+                    EXPECT_TRUE(k.PlateDish(2)->activeSelf());
                   }}),
     [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
 
@@ -217,7 +227,7 @@ TEST_F(WaffleDustBinTest, TwoThrowsBeforeTheLevelsNextFrameAreBothCharged) {
   kitchen->HandleDustBin();
   HoldIngredient("Banana_0(Clone)", 59);
   kitchen->HandleDustBin();
-  EXPECT_EQ(GameManager::coinsLost, 25);
+  EXPECT_EQ(GameManager::coinsLost, 7);
   EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 2);
   EXPECT_FALSE(Global::isDishDumpInDustbinWhileEarningZero) << "the level has earned coins";
 }
@@ -225,18 +235,18 @@ TEST_F(WaffleDustBinTest, TwoThrowsBeforeTheLevelsNextFrameAreBothCharged) {
 // --- Super-chef levels ------------------------------------------------------------------------
 
 TEST_F(WaffleDustBinTest, ASuperChefThrowCostsALikeAndTheIngredientsBoughtPrice) {
-  auto chef = kitchenkit::Install<contracts::SuperChef>(engine(), std::make_shared<kitchenkit::RecordingSuperChef>());
+  auto chef = kitchenkit::Install<contracts::SuperChef>(engine(), std::make_shared<RecordingSuperChef>());
   kitchenkit::SuperChefLevel superChef;
   IngredientRow(K::kStrawberry).upgradeLevel = 1;
   HoldIngredient("StrawBerry_3(Clone)", 60);  // every station at level 3
   kitchen->HandleDustBin();
   EXPECT_EQ(chef->likesLost, 1);
   EXPECT_EQ(chef->animations, 1);
-  EXPECT_EQ(kitchen->scoreDeduction->text(), "-20") << "the strawberry's price at level 1, not level 3";
+  EXPECT_EQ(kitchen->scoreDeduction->text(), "-10") << "the strawberry's price at level 1, not level 3";
 }
 
 TEST_F(WaffleDustBinTest, ASuperChefThrowOfAnotherModeCostsNoLike) {
-  auto chef = kitchenkit::Install<contracts::SuperChef>(engine(), std::make_shared<kitchenkit::RecordingSuperChef>());
+  auto chef = kitchenkit::Install<contracts::SuperChef>(engine(), std::make_shared<RecordingSuperChef>());
   chef->mode = 5;
   kitchenkit::SuperChefLevel superChef;
   HoldIngredient("Banana_3(Clone)", 59);
@@ -252,7 +262,7 @@ TEST_F(WaffleDustBinTest, ASuperChefThrowWithoutTheEventIsThrownAllTheSame) {
   HoldIngredient("Blackberry_3(Clone)", 61);
   kitchen->HandleDustBin();
   EXPECT_FALSE(kitchen->selectedObject) << "thrown all the same";
-  EXPECT_EQ(kitchen->scoreDeduction->text(), "-14");
+  EXPECT_EQ(kitchen->scoreDeduction->text(), "-5");
   EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 1);
 }
 

@@ -44,7 +44,6 @@ class WaffleServeTest : public WaffleKitchenTest {
   void SetUp() override {
     WaffleKitchenTest::SetUp();
     kitchenkit::SeedLevelRandom(3);
-    UnlockEverything();
     Start();
   }
 
@@ -65,7 +64,7 @@ class WaffleServeTest : public WaffleKitchenTest {
       item = CupCake(0);
     } else {
       DishOnPlate(place % kPlaces, product);
-      item = PlateItem(place % kPlaces);
+      item = PlateDish(place % kPlaces);
     }
     kitchen->itemSelected = item;
     kitchen->isItemSelected = true;
@@ -153,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WaffleServeTest, AServedDishFreesItsPlateAndEmptiesIt) {
   kitchenkit::Guest g = Order(0, {kWaffleMapleBanana});
   engine::Transform* dish = Ready(kWaffleMapleBanana, 1);
-  LayerOf(PlateItem(1), "W")->SetActive(true);
+  LayerOf(PlateDish(1), "W")->SetActive(true);
   Serve(g, dish);
   ASSERT_TRUE(kitchen->matched);
   EXPECT_TRUE(Place(1)->GetComponent<PlateDetails>()->isEmpty);
-  EXPECT_EQ(SpriteNameOf(PlateItem(1)), "") << "the plate is served with its dish";
+  EXPECT_EQ(SpriteNameOf(PlateDish(1)), "") << "the plate is served with its dish";
   EXPECT_EQ(PlateRecord(1)->productID, -1);
-  EXPECT_FALSE(Shown(LayerOf(PlateItem(1), "W")));
-  EXPECT_TRUE(Shown(PlateItem(1)));
+  EXPECT_FALSE(Shown(LayerOf(PlateDish(1), "W")));
+  EXPECT_TRUE(Shown(PlateDish(1)));
   EXPECT_EQ(CalloutFor(g, kWaffleMapleBanana), nullptr) << "the callout is gone";
 }
 
@@ -393,7 +392,7 @@ TEST_F(WaffleServeTest, AnItemNoCalloutAsksForIsNoServe) {
 
 TEST_F(WaffleServeTest, ACompletedCustomerWithACupCakeToOrderAsksForItAndStays) {
   kitchenkit::Guest g = Order(0, {kWaffleChocolate});
-  DessertOrder(g, kCupCake, false);
+  CupCakeOrder(g, false);
   Serve(g, Ready(kWaffleChocolate));
   ASSERT_TRUE(g.live->isServed);
   EXPECT_TRUE(calls.Has("Customer.InstantiateSpecialItem:0"));
@@ -403,7 +402,7 @@ TEST_F(WaffleServeTest, ACompletedCustomerWithACupCakeToOrderAsksForItAndStays) 
 TEST_F(WaffleServeTest, AnOpenCupCakeOrderIsPaidOffTheTrayWithoutAnotherCustomer) {
   kitchenkit::Guest g = Order(0, {kWaffleChocolate});
   g.live->isServed = g.total->isServed = true;
-  DessertOrder(g, kCupCake, true);
+  CupCakeOrder(g, true);
   const int stock = Global::CupCakeCount();
   Serve(g, Ready(kCupCake));
   ASSERT_TRUE(kitchen->matched);
@@ -422,7 +421,7 @@ TEST_F(WaffleServeTest, AnOpenCupCakeOrderIsPaidOffTheTrayWithoutAnotherCustomer
 TEST_F(WaffleServeTest, ACupCakeWhoseOrderIsNotOpenStaysThePlayers) {
   kitchenkit::Guest g = Order(0, {kWaffleChocolate});
   g.live->isServed = g.total->isServed = true;
-  DessertOrder(g, kCupCake, true, /*isTimeOver=*/true);
+  CupCakeOrder(g, true, /*isTimeOver=*/true);
   const int stock = Global::CupCakeCount();
   Serve(g, Ready(kCupCake));
   EXPECT_FALSE(kitchen->matched);
@@ -447,7 +446,7 @@ class GrowTest : public WaffleServeTest, public testing::WithParamInterface<Grow
 TEST_P(GrowTest, TheMatchingCalloutGrowsByTheDragFactorUpToItsBound) {
   const GrowCase& c = GetParam();
   kitchenkit::Guest g = Order(0, {c.product == kCupCake ? kWaffleChocolate : c.product});
-  if (c.product == kCupCake) DessertOrder(g, kCupCake, true);
+  if (c.product == kCupCake) CupCakeOrder(g, true);
   engine::GameObject* callout =
       c.product == kCupCake ? g.figure->transform()->Find("SpecialItem2")->gameObject() : CalloutFor(g, c.product);
   callout->transform()->set_localScale({c.rest, c.rest, 1});
@@ -464,13 +463,13 @@ TEST_P(GrowTest, TheMatchingCalloutGrowsByTheDragFactorUpToItsBound) {
 INSTANTIATE_TEST_SUITE_P(Item, GrowTest,
                          testing::Values(GrowCase{"Dish", kWaffleChocolate, 0.5f, 0.575f, 0.575f},
                                          GrowCase{"HotChocolate", kHotChocolate, 0.6f, 0.69f, 0.75f},
-                                         GrowCase{"Shake", kChocolateShake, 0.65f, 0.7475f, 0.8f},
+                                         GrowCase{"Shake", kChocolateShake, 0.55f, 0.6325f, 0.7f},
                                          GrowCase{"CupCake", kCupCake, 0.7f, 0.805f, 0.82f}),
                          [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(WaffleServeTest, OnceACupCakeCalloutWasMetEveryLaterDrinkGrowsLess) {
   kitchenkit::Guest withCupCake = Order(0, {kWaffleChocolate});
-  DessertOrder(withCupCake, kCupCake, true);
+  CupCakeOrder(withCupCake, true);
   engine::Transform* drink = Ready(kHotChocolate);
   kitchen->CheckProductDelivery(withCupCake.figure->transform(), drink);
   EXPECT_FLOAT_EQ(kitchen->maxScaledSizeOfDeliveryItem, 0.12f);
@@ -481,7 +480,7 @@ TEST_F(WaffleServeTest, OnceACupCakeCalloutWasMetEveryLaterDrinkGrowsLess) {
 
 TEST_F(WaffleServeTest, CalloutsRestByTheirKindAndTheCupCakeCalloutIsLeftAlone) {
   kitchenkit::Guest g = Order(0, {kWaffleChocolate, kHotChocolate, kVanilla});
-  DessertOrder(g, kCupCake, true);
+  CupCakeOrder(g, true);
   auto* named = scene.Object("371", g.figure->transform()->position(), g.figure);
   named->AddComponent<ProductDetails>()->ID = kCupCake;
   for (int i = CustomerHandler::customerDefaultChildCount; i < g.figure->transform()->childCount(); ++i)

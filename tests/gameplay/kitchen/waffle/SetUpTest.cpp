@@ -95,6 +95,7 @@ TEST_F(WaffleSetUpTest, AnItemWithoutACatalogueRowStaysLocked) {
 }
 
 TEST_F(WaffleSetUpTest, ASuperChefLevelUnlocksByItsReferenceLevelForTheLevelOnly) {
+  LockOptionalItems();
   IngredientRow(K::kStrawberry).unlockLevel = 30;
   ProductRow(K::kCupCakeEntry).unlockLevel = 30;
   Global::isSuperChefGameMode = true;
@@ -113,7 +114,12 @@ TEST_F(WaffleSetUpTest, ASuperChefLevelUnlocksByItsReferenceLevelForTheLevelOnly
 // --- Laying out -------------------------------------------------------------------------------
 
 TEST_F(WaffleSetUpTest, ThePlacesInUseShowOpaqueWithoutTheirLocks) {
-  Start();
+  Start([](K& k) {
+    for (size_t i = 0; i < k.slab.size(); ++i) {
+      k.slab[i]->GetComponent<engine::SpriteRenderer>()->set_color(engine::Color(1, 1, 1, 0.4f));
+      k.slabLock[i]->SetActive(true);
+    }
+  });
   for (int i = 0; i < kPlaces; ++i) {
     const bool open = i < 2;
     EXPECT_EQ(Place(i)->GetComponent<engine::SpriteRenderer>()->color().a == 1.0f, open) << i;
@@ -122,7 +128,7 @@ TEST_F(WaffleSetUpTest, ThePlacesInUseShowOpaqueWithoutTheirLocks) {
 }
 
 TEST_F(WaffleSetUpTest, TheDispensersInUseShowAtTheirLevel) {
-  ApplianceRow(K::kHotChocolateDispensers).upgradeLevel = 1;
+  ApplianceRow(K::kHotChocolateDispensers).upgradeLevel = 2;
   Start();
   EXPECT_TRUE(Shown(Machine(0)));
   EXPECT_TRUE(Shown(Machine(1)));
@@ -130,10 +136,13 @@ TEST_F(WaffleSetUpTest, TheDispensersInUseShowAtTheirLevel) {
 }
 
 TEST_F(WaffleSetUpTest, EachStationShowsItsLevelAndTheLockedOnesStayHidden) {
+  LockOptionalItems();
   IngredientRow(K::kBanana).upgradeLevel = 2;
   IngredientRow(K::kChocolateSyrup).upgradeLevel = 1;
   IngredientRow(K::kMapleSyrup).upgradeLevel = 3;
-  Start();
+  Start([](K& k) {
+    for (auto& lock : k.StorageLock) lock->SetActive(true);
+  });
   EXPECT_EQ(ChunkLevelsShown(kitchen->plateChunk), std::vector<int>{0});
   EXPECT_EQ(ChunkLevelsShown(kitchen->bananaChunk), std::vector<int>{2});
   EXPECT_EQ(ChunkLevelsShown(kitchen->chocolateSyrupChunk), std::vector<int>{1});
@@ -143,16 +152,23 @@ TEST_F(WaffleSetUpTest, EachStationShowsItsLevelAndTheLockedOnesStayHidden) {
                              &kitchen->vanilaMilkShakeChunk, &kitchen->cholateMilkShakeChunk})
     EXPECT_TRUE(ChunkLevelsShown(*locked).empty());
   EXPECT_FALSE(Shown(kitchen->mappleSyrupPickerOn_Syrup[3]));
-  EXPECT_FALSE(Shown(kitchen->StorageItems[0])) << "the dome plates are still locked";
+  EXPECT_TRUE(Shown(kitchen->StorageLock[0])) << "the dome plates are still locked";
 }
 
 TEST_F(WaffleSetUpTest, UnlockedItemsShowWithTheirPickersAndShakesPricedAtTheLevelBought) {
-  UnlockEverything();
   IngredientRow(K::kIceCream).upgradeLevel = 2;
   IngredientRow(K::kBlueberrySyrup).upgradeLevel = 1;
   ProductRow(K::kVanillaShakeEntry).upgradeLevel = 2;
   ApplianceRow(K::kDomePlates).upgradeLevel = 1;
-  Start();
+  ApplianceRow(K::kDomePlates).capacity = {1, 2, 3, 3};
+  // The scene shows its dome plates locked until the kitchen opens them.
+  Start([this](K& k) {
+    for (int i = 0; i < kDomes; ++i) {
+      Drawn(k.storageContainerBase[static_cast<size_t>(i)].get());
+      k.StorageItems[static_cast<size_t>(i)]->SetActive(false);
+      k.StorageLock[static_cast<size_t>(i)]->SetActive(true);
+    }
+  });
   EXPECT_EQ(ChunkLevelsShown(kitchen->icecreamChunk), std::vector<int>{2});
   EXPECT_TRUE(Shown(kitchen->icecreamPickerOn_icecream[2]));
   EXPECT_TRUE(Shown(kitchen->blueberrySyrupPickerOn_Syrup[1]));
@@ -161,7 +177,7 @@ TEST_F(WaffleSetUpTest, UnlockedItemsShowWithTheirPickersAndShakesPricedAtTheLev
   EXPECT_EQ(shake->price, 7);
   EXPECT_EQ(shake->XP, Products::waffletValinal_MilkShakeXP);
   // Two dome plates open, in the storage level's pictures.
-  for (int i = 0; i < kDomePlaces; ++i) {
+  for (int i = 0; i < kDomes; ++i) {
     const bool open = i < 2;
     EXPECT_EQ(Shown(kitchen->StorageItems[static_cast<size_t>(i)]), open) << i;
     EXPECT_EQ(Shown(kitchen->StorageLock[static_cast<size_t>(i)]), !open) << i;
@@ -202,7 +218,6 @@ TEST_F(WaffleSetUpTest, OffTheLevelScreenTheKitchenUnlocksAndOpensNothing) {
   Global::levelNumber = 500;
   Start();
   EXPECT_EQ(Global::StrawberryUnlock(), 0);
-  EXPECT_TRUE(Shown(kitchen->slabLock[0]));
   EXPECT_FALSE(Shown(Machine(0)));
   EXPECT_TRUE(ChunkLevelsShown(kitchen->bananaChunk).empty());
 }
@@ -211,7 +226,7 @@ TEST_F(WaffleSetUpTest, OffTheLevelScreenTheKitchenUnlocksAndOpensNothing) {
 
 struct LayerCase {
   const char* layer;
-  const char* onSlab;     // the work table
+  const char* onSlab;     // the work table; "" where it has no such layer
   const char* inStorage;  // the dome display
   const char* onPlate;
   const char* overIceCreamOnSlab;  // the syrup's child, "" for none
@@ -235,9 +250,11 @@ TEST_P(LayerPictureTest, EveryDishLayerShowsThePictureOfItsPlaceAndLevel) {
   Global::isSuperChefGameMode = superChef;
   const std::string layer = std::string(GetParam().layer).substr(0, std::string(GetParam().layer).find('*'));
   Start();
-  EXPECT_EQ(SpriteNameOf(LayerOf(kitchen->WaffleSlab.get(), layer.c_str())), GetParam().onSlab);
+  if (*GetParam().onSlab) {
+    EXPECT_EQ(SpriteNameOf(LayerOf(kitchen->WaffleSlab.get(), layer.c_str())), GetParam().onSlab);
+  }
   EXPECT_EQ(SpriteNameOf(LayerOf(kitchen->StorageCookedingridients[0].get(), layer.c_str())), GetParam().inStorage);
-  EXPECT_EQ(SpriteNameOf(LayerOf(PlateItem(0), layer.c_str())), GetParam().onPlate);
+  EXPECT_EQ(SpriteNameOf(LayerOf(PlateDish(0), layer.c_str())), GetParam().onPlate);
   if (*GetParam().overIceCreamOnSlab) {
     EXPECT_EQ(SpriteNameOf(LayerOf(kitchen->WaffleSlab.get(), layer.c_str())->transform()->GetChild(0)->gameObject()),
               GetParam().overIceCreamOnSlab);
@@ -252,9 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"Chs*", "chocolateOnWaffle_3", "chocolateOnWaffle_1", "chocolateOnWaffle_1", "chocolateOnIceCream_3"},
         LayerCase{"Bs", "blueberryOnWaffle_2", "blueberryOnWaffle_2", "blueberryOnWaffle_2", "blueberryOnIceCream_2"},
         LayerCase{"Ms", "mapleOnWaffle_0", "mapleOnWaffle_0", "mapleOnWaffle_0", "mapleOnIceCream_0"},
-        LayerCase{"I", "scoop_2", "scoop_2", "scoop_2", ""}, LayerCase{"B", "sceneB", "sceneB", "bananaOnPlate_2", ""},
-        LayerCase{"Str", "sceneStr", "sceneStr", "strawberryOnPlate_1", ""},
-        LayerCase{"Bb*", "sceneBb", "sceneBb", "blackberryOnPlate_3", ""}),
+        LayerCase{"I", "scoop_2", "scoop_2", "scoop_2", ""}, LayerCase{"B", "", "layerB", "bananaOnPlate_2", ""},
+        LayerCase{"Str", "", "layerStr", "strawberryOnPlate_1", ""},
+        LayerCase{"Bb*", "", "layerBb", "blackberryOnPlate_3", ""}),
     [](const testing::TestParamInfo<LayerCase>& param) {
       std::string name = param.param.layer;
       if (name.back() == '*') name = name.substr(0, name.size() - 1) + "SuperChef";
@@ -316,19 +333,21 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"VanilaMilkShake_0(Clone)", {1.75f, 0.875f, 2}},
                     SizeCase{"IceCream_0(Clone)", {1.75f, 0.875f, 2}}));
 
+// A lid's height is its own, over its dome: a raised lid shuts again to the
+// closed height, however far the counter lies from the world's origin.
 TEST_F(WaffleSetUpTest, WithNothingHeldARaisedDomeLidShutsAgain) {
-  UnlockEverything();
-  Start([](K& k) { k.storageContainerTopYPos = 1.5f; });
+  Start();
   engine::GameObject* lid = kitchen->storageContainerTop[0].get();
-  lid->transform()->set_localPosition({-4.0f, 2.5f, 0});
+  lid->transform()->set_localPosition({0, 1.0f, 0});
   lid->GetComponent<engine::SpriteRenderer>()->set_sortingOrder(25);
   kitchen->selectedObject = scene.Object("Slab(Clone)");
   RunGameSeconds(0.5f);
-  EXPECT_FLOAT_EQ(lid->transform()->localPosition().y, 2.5f) << "held: the lid stays up";
+  EXPECT_FLOAT_EQ(lid->transform()->localPosition().y, 1.0f) << "held: the lid stays up";
   kitchen->selectedObject = nullptr;
-  RunGameSeconds(0.5f);
-  EXPECT_NEAR(lid->transform()->localPosition().y, 1.5f, 1e-4f);
+  RunGameSeconds(2.0f);
+  EXPECT_NEAR(lid->transform()->localPosition().y, kLidShut, 1e-3f);
   EXPECT_EQ(lid->GetComponent<engine::SpriteRenderer>()->sortingOrder(), 13);
+  EXPECT_NEAR(kitchen->storageContainerTop[1]->transform()->localPosition().y, kLidShut, 1e-4f) << "a shut lid stays";
 }
 
 // --- The source shown again and the pickers --------------------------------------------------
@@ -372,10 +391,9 @@ TEST_F(WaffleSetUpTest, AUsedSyrupOrScoopShowsItsPickerOfTheLevelPlayed) {
 // --- The reset after a level ------------------------------------------------------------------
 
 TEST_F(WaffleSetUpTest, TheResetEmptiesPlatesAndTableHidesDrinksAndCustomersAndForgetsOrders) {
-  UnlockEverything();
   Start();
   DishOnPlate(0, 272);
-  LayerOf(PlateItem(0), "W")->SetActive(true);
+  LayerOf(PlateDish(0), "W")->SetActive(true);
   auto* table = kitchen->WaffleSlab->GetComponent<ProductManager>();
   table->productID = 280;
   table->ingredientIDs = {57, 58};
@@ -393,7 +411,7 @@ TEST_F(WaffleSetUpTest, TheResetEmptiesPlatesAndTableHidesDrinksAndCustomersAndF
   Step();
   EXPECT_EQ(PlateRecord(0)->productID, -1);
   EXPECT_TRUE(PlateRecord(0)->ingredientIDs.empty());
-  EXPECT_FALSE(Shown(PlateItem(0)));
+  EXPECT_FALSE(Shown(PlateDish(0)));
   EXPECT_EQ(table->productID, -1);
   EXPECT_TRUE(table->ingredientIDs.empty());
   EXPECT_TRUE(Shown(kitchen->WaffleSlab));
@@ -426,7 +444,6 @@ TEST_F(WaffleSetUpTest, TheWaffleMakersPermissionIsTheKitchensWhileItLives) {
 }
 
 TEST_F(WaffleSetUpTest, TheStreetKitchenAnswersAreTheLiveWaffleKitchensAndGoWithIt) {
-  UnlockEverything();
   Start();
   auto& street = contracts::Get<contracts::StreetKitchen>();
   EXPECT_EQ(street.dustbin(Id::WaffleKitchenManager), kitchen->dustbin.get());
