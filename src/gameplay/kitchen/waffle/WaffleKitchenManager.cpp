@@ -19,7 +19,6 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "contracts/kitchens/WaffleKitchen.h"
 #include "engine/render/Screen.h"
-#include "engine/tween/Shortcuts.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -34,6 +33,7 @@
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/waffle/WaffleTimedChecks.h"
+#include "gameplay/kitchen/waffle/WaffleTouch.h"
 #include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -52,8 +52,6 @@ using streetkitchen::ShowChunk;
 using streetkitchen::SpriteAt;
 using K = WaffleKitchenManager;
 
-// The sorting order of a dome lid at rest.
-constexpr int kLidOrder = 13;
 constexpr float kLidCloseSeconds = 0.2f;
 
 // One optional item of the street: where it unlocks, its saved flag and the
@@ -399,14 +397,8 @@ void WaffleKitchenManager::WaffleKitchenManagerUpdate() {
     if (Contains(name, "Waffle")) return PickUpScale::Keep();
     return PickUpScale::Grow(1.75f);
   });
-  if (selectedObject) return;
   // A lid lifted under a dish that was dropped elsewhere shuts again.
-  for (const auto& lid : storageContainerTop) {
-    GameObject* top = lid.get();
-    if (!engine::ShownInHierarchy(top) || top->transform()->position().y <= storageContainerTopYPos) continue;
-    engine::DOLocalMoveY(top->transform(), storageContainerTopYPos, kLidCloseSeconds);
-    if (auto* look = streetkitchen::SpriteOf(top)) look->set_sortingOrder(kLidOrder);
-  }
+  if (!selectedObject) wafflekitchen::ShutRaisedLids(*this, kLidCloseSeconds);
 }
 
 // --- The source item back on show -------------------------------------------------------------

@@ -32,10 +32,21 @@
 //     four pieces "SpecialItem2" of ProductDetails 371 and four hidden
 //     shadows), the refill button (hidden), and the counter pieces of the kit.
 //
-// The catalogue: every row unlocks at level 0; ingredient prices {1 + entry,
-// 10, 20, 30} by level. Capacities by level: dispensers {1, 1, 2, 2}, maker
-// {2, 3, 3, 3}, plate look {5, 6, 7, 8}, plate places {2, 3, 4, 4}, dome
-// plates {3, 3, 3, 3}.
+//   for the set-up, serve and dust-bin tests besides: the stocks by level,
+//     one hidden piece each (plates, fruit, ice cream, the four syrups, the
+//     two shakes); three hot-chocolate machines "Machine<i>" (hidden) under
+//     "BeverageManager", each holding a cup "Main Beverage"
+//     (BeverageDispenser{ID i}, ProductDetails 368, price 3, xp 1) and a
+//     hidden "Shadow"; the dome display "DomeDisplay" (the slab's layers and
+//     the fruit's) in StorageCookedingridients; the pictures the level's
+//     sprite binding fills, as "<table>_<level>".
+//
+// The catalogue: every row unlocks at level 0 (LockOptionalItems moves the
+// street's optional items to kLater); ingredient prices {1 + entry, 10, 20,
+// 30} by level, product prices {5, 6, 7, 8}. Capacities by level: dispensers
+// {1, 1, 2, 2}, maker {2, 3, 3, 3}, plate look {5, 6, 7, 8}, plate places {2,
+// 3, 4, 4}, dome plates {3, 3, 3, 3}. The missions judge the street's windows
+// (`missions.judged`) and log them as "Missions.<Method>".
 
 #include <gtest/gtest.h>
 
@@ -45,9 +56,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -58,6 +71,22 @@
 
 namespace waffletest {
 
+// The street's timed missions, judged as `judged` says.
+class WaffleMissions : public kitchenkit::RecordingMissions {
+ public:
+  explicit WaffleMissions(kitchenkit::CallLog* log) : RecordingMissions(log), log_(log) {}
+  bool judged = true;
+  bool Serve3WafflesIn3Seconds() override { return Judge("Serve3WafflesIn3Seconds"); }
+  bool Serve3RedVelvetHotChocolateIn3Seconds() override { return Judge("Serve3RedVelvetHotChocolateIn3Seconds"); }
+
+ private:
+  bool Judge(const std::string& method) {
+    log_->Add("Missions." + method);
+    return judged;
+  }
+  kitchenkit::CallLog* log_;
+};
+
 class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenManager> {
  protected:
   using K = WaffleKitchenManager;
@@ -65,6 +94,7 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
   static constexpr int kPlaces = 4;
   static constexpr int kDomes = 3;
   static constexpr float kLidShut = 0.36f;
+  static constexpr int kLater = 100;
   // A dish's layers and the ingredient each shows.
   static inline const std::vector<std::pair<const char*, int>> kLayers = {
       {"W", 57}, {"I", 64}, {"Chs", 58}, {"Ss", 62}, {"Ms", 63}, {"Bs", 65}, {"B", 59}, {"Str", 60}, {"Bb", 61}};
@@ -76,6 +106,7 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
     K::Index = 0;
     specials =
         kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+    missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<WaffleMissions>(&calls));
     for (int entry = K::kWaffle; entry <= K::kBlueberrySyrup; ++entry)
       upgrades->Ingredient(kStreet, entry, 0, 0, {1 + entry, 10, 20, 30});
     for (int entry = K::kHotChocolateEntry; entry <= K::kCupCakeEntry; ++entry) upgrades->Product(kStreet, entry, 0, 0);
@@ -87,6 +118,7 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
   }
 
   void TearDown() override {
+    drinks = nullptr;
     StreetKitchenTest::TearDown();
     WaffleMaker::ResetForTests();
     K::startWafflemaker = false;
@@ -98,6 +130,17 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
   void Start(const std::function<void(K&)>& beforeStart = {}) {
     Build(beforeStart);
     Step();
+  }
+
+  // The street's optional items (all but the waffle, the chocolate syrup,
+  // the banana, the plates and the hot chocolate) unlock at kLater.
+  void LockOptionalItems() {
+    for (int entry :
+         {K::kStrawberry, K::kBlackberry, K::kStrawberrySyrup, K::kMapleSyrup, K::kIceCream, K::kBlueberrySyrup})
+      IngredientRow(entry).unlockLevel = kLater;
+    for (int entry : {K::kVanillaShakeEntry, K::kChocolateShakeEntry, K::kCupCakeEntry})
+      ProductRow(entry).unlockLevel = kLater;
+    ApplianceRow(K::kDomePlates).unlockLevel = kLater;
   }
 
   void Build(const std::function<void(K&)>& beforeStart = {}) {
@@ -190,7 +233,55 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
     k.deliveryItemOrignalScale = {0.5f, 0.6f, 0.55f, 0.55f, 0.7f};
     k.cupCakeDeliverySprite = SpriteTable("carriedCupCake");
     k.redVelvetChocolateDeliverySprite = SpriteTable("carriedHotChocolate");
+    SetUpStations(k);
     if (beforeStart) beforeStart(k);
+  }
+
+  // The stocks, the drinks, the dome display and the pictures of the levels.
+  void SetUpStations(K& k) {
+    for (auto* chunks : {&k.plateChunk, &k.strawberryChunk, &k.bananaChunk, &k.blackberryChunk, &k.icecreamChunk,
+                         &k.chocolateSyrupChunk, &k.strawberrySyrupChunk, &k.mappleSyrupChunk, &k.blueberrySyrupChunk,
+                         &k.vanilaMilkShakeChunk, &k.cholateMilkShakeChunk}) {
+      const std::string stem = "Chunk" + std::to_string(chunks - &k.plateChunk);
+      for (int level = 0; level < 4; ++level)
+        chunks->push_back(IngredientChunk{{Hidden(scene.Object(stem + "_" + std::to_string(level)))}});
+    }
+
+    drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
+    for (int i = 0; i < 3; ++i) {
+      auto* machine = Hidden(scene.Object("Machine" + std::to_string(i), {4.0f + i, 0.5f, 0}, drinks->gameObject()));
+      auto* cup = kitchenkit::ProductItem(scene, "Main Beverage", {4.0f + i, 0.5f, 0}, K::kRedVelvetHotChocolateId, 3,
+                                          1, machine);
+      auto* dispenser = cup->AddComponent<BeverageDispenser>();
+      dispenser->ID = i;
+      drinks->spriteRanderer.push_back(cup->GetComponent<engine::SpriteRenderer>());
+      drinks->colaDispencer.push_back(dispenser);
+      drinks->colaTransform.push_back(cup);
+      drinks->productDetails.push_back(cup->GetComponent<ProductDetails>());
+      Hidden(scene.Object("Shadow", {}, machine));
+    }
+
+    auto* display = scene.Object("DomeDisplay", {2.5f, 2.5f, 0});
+    Layers(display, kLayers);
+    k.StorageCookedingridients.push_back(display);
+
+    const std::pair<std::vector<engine::SpritePtr>*, const char*> tables[] = {
+        {&k.strawberryOverPlateSprite, "strawberryOnPlate"},
+        {&k.bananaOverPlateSprite, "bananaOnPlate"},
+        {&k.blackberryOverPlateSprite, "blackberryOnPlate"},
+        {&k.icecreamSprite, "scoop"},
+        {&k.chocolateSyrupSpriteOnWaffle, "chocolateOnWaffle"},
+        {&k.chocolateSyrupSpriteOniceceam, "chocolateOnIceCream"},
+        {&k.strawberrySyrupSpriteOnWaffle, "strawberrySyrupOnWaffle"},
+        {&k.strawberrySyrupSpriteOnIcecream, "strawberrySyrupOnIceCream"},
+        {&k.mappleSyrupSpriteOnWaffle, "mapleOnWaffle"},
+        {&k.mappleSyrupSpriteOnIcecream, "mapleOnIceCream"},
+        {&k.blueberrySyrupSpriteOnWaffle, "blueberryOnWaffle"},
+        {&k.blueberrySyrupSpriteOnIcecream, "blueberryOnIceCream"},
+        {&k.storageTopSprite, "domeTop"},
+        {&k.storageBaseSprite, "domeBase"},
+    };
+    for (const auto& [table, name] : tables) *table = SpriteTable(name);
   }
 
   // Hidden, drawn layers under `dish`, each with its ingredient; a syrup's
@@ -273,9 +364,86 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
     onBoarding->current = step;
   }
 
+  // --- The set-up, serve and dust-bin tests' parts ----------------------------------------
+
+  engine::GameObject* Cup(int i) const { return drinks->colaDispencer.at(static_cast<size_t>(i))->gameObject(); }
+  engine::GameObject* Machine(int i) const { return Cup(i)->transform()->parent()->gameObject(); }
+  engine::GameObject* CupCake(int i) const { return cupCakeTray->transform()->GetChild(i)->gameObject(); }
+  engine::GameObject* CupCakeShadow(int i) const {
+    return cupCakeTray->GetComponent<SpecialItem2>()->shadowObj.at(static_cast<size_t>(i)).get();
+  }
+  // The stock levels whose pieces show, in order.
+  static std::vector<int> ChunkLevelsShown(const std::vector<IngredientChunk>& chunks) {
+    std::vector<int> shown;
+    for (int level = 0; level < static_cast<int>(chunks.size()); ++level) {
+      bool all = true;
+      for (const auto& piece : chunks[static_cast<size_t>(level)].obj) all = all && Shown(piece);
+      if (all) shown.push_back(level);
+    }
+    return shown;
+  }
+
+  // A plated dish `dish` laid on place `i`, worth price and xp.
+  void DishOnPlate(int i, int dish, int price = 12, int xp = 3) {
+    ProductManager* record = PlateRecord(i);
+    record->productID = dish;
+    record->productPrice = price;
+    record->XP = xp;
+    record->ingredientIDs = {57, 58};
+    Place(i)->GetComponent<PlateDetails>()->isEmpty = false;
+  }
+
+  // A customer at counter place `place` wanting `order`, with `left` of
+  // `full` seconds of patience; each callout at its rest size.
+  kitchenkit::Guest Order(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
+    return kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
+                                 [this](engine::GameObject* figure, int id) {
+                                   auto* c = scene.Object(std::to_string(id), figure->transform()->position(), figure);
+                                   c->AddComponent<ProductDetails>()->ID = id;
+                                   Drawn(c, "callout");
+                                   const float s = RestOf(id);
+                                   c->transform()->set_localScale({s, s, 1});
+                                 });
+  }
+  float RestOf(int id) const {
+    const std::vector<float>& rest = kitchen->deliveryItemOrignalScale;
+    if (K::IsPlatedDish(id)) return rest[0];
+    switch (id) {
+      case K::kRedVelvetHotChocolateId:
+        return rest[1];
+      case K::kVanillaShakeId:
+        return rest[2];
+      case K::kChocolateShakeId:
+        return rest[3];
+      default:
+        return rest[4];
+    }
+  }
+  // The customer's cupcake order (asked for when `isOrdered`), with its
+  // callout "SpecialItem2" once asked for.
+  void CupCakeOrder(kitchenkit::Guest& g, bool isOrdered, bool isTimeOver = false) {
+    g.move->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{SpecialItemDetail(
+        g.move->customerID, K::kCupCakeId, g.move->customerNumber, 0.0f, isOrdered, 8.0f, false, isTimeOver)};
+    if (!isOrdered) return;
+    auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
+    c->AddComponent<ProductDetails>()->ID = K::kCupCakeId;
+  }
+  // The customer's last callout for `id` not yet destroyed; null without one.
+  static engine::GameObject* CalloutFor(const kitchenkit::Guest& g, int id) {
+    engine::Transform* body = g.figure->transform();
+    for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+      engine::Transform* c = body->GetChild(i);
+      auto* record = c->GetComponent<ProductDetails>();
+      if (record && !c->gameObject()->pendingDestroy() && record->ID == id) return c->gameObject();
+    }
+    return nullptr;
+  }
+
   WaffleMaker* maker = nullptr;
   engine::GameObject* cupCakeTray = nullptr;
+  BeverageManager* drinks = nullptr;
   std::shared_ptr<kitchenkit::RecordingSpecials> specials;
+  std::shared_ptr<WaffleMissions> missions;
 };
 
 }  // namespace waffletest
