@@ -86,6 +86,33 @@ TEST_F(WaffleFlyBackTest, AReturnedCupcakeShowsItsOwnShadowAgain) {
   EXPECT_TRUE(Shown(cupCakeTray->transform()->GetChild(1)->gameObject()));
 }
 
+// The hot chocolate is carried as "Main Beverage", tilted, in its carried
+// look, its glass and shadow hidden meanwhile; given back, the glass and the
+// shadow show again with the sounds of a glass put back.
+TEST_F(WaffleFlyBackTest, TheHotChocolateIsCarriedTiltedAndItsGlassShowsAgainWhenGivenBack) {
+  Play();
+  Machine(0)->SetActive(true);
+  engine::GameObject* shadow = Machine(0)->transform()->Find("Shadow")->gameObject();
+  shadow->SetActive(true);
+  sound.Clear();
+  touch.DownWorld(At(Cup(0)));
+  ASSERT_NE(Held(), nullptr);
+  EXPECT_EQ(Held()->name(), "Main Beverage");
+  EXPECT_NEAR(Held()->transform()->localEulerAngles().z, 350.0f, 0.01f) << "tilted by -10 degrees";
+  EXPECT_EQ(SpriteNameOf(Held()), "carriedHotChocolate_0");
+  EXPECT_TRUE(kitchen->canMatchWithCustomers);
+  EXPECT_FALSE(Cup(0)->GetComponent<engine::SpriteRenderer>()->enabled());
+  EXPECT_FALSE(Shown(shadow));
+  EXPECT_TRUE(sound.Heard(SoundState::SFX_MAIN_BEVERAGE_SELECT));
+  sound.Clear();
+  touch.Up();
+  EXPECT_EQ(Held(), nullptr);
+  EXPECT_TRUE(Cup(0)->GetComponent<engine::SpriteRenderer>()->enabled());
+  EXPECT_TRUE(Shown(shadow));
+  EXPECT_TRUE(sound.Heard(SoundState::SFX_MAIN_BEVERAGE_DELIVERY));
+  EXPECT_GE(sound.Count(SoundState::SFX_GLASS_RETURN), 1);
+}
+
 // A dragged ingredient that flies home gets its station back before it
 // lands: a syrup's ladle, the slab's layers; a waffle shows on the stack again.
 struct ReturnCase {
