@@ -236,6 +236,38 @@ class WaffleKitchenServices : public streetkitchen::StreetKitchenAnswers<WaffleK
 // --- Construction -----------------------------------------------------------------------------
 
 WaffleKitchenManager::WaffleKitchenManager() {
+  // The names the street's sprite binding fills the pictures from, level by
+  // level; the fruit's and the syrups' pictures are the same at every level.
+  using S = WaffleKitchenManagerSprites;
+  using streetkitchen::LevelNames;
+  using streetkitchen::SameNames;
+  S::redVelvetChocolateDeliverySpriteName = LevelNames("RedVelvetGlass_");
+  S::cupCakeDeliverySpriteName = {"Cupcake_0", "Cupcake_1", "Cupcake_2", "Cupcake_2"};
+  S::vanilaDeliverySpriteName = LevelNames("VanillaThickShake_", "_Picker");
+  S::chocolateDeliverySpriteName = LevelNames("ChocolateThickShake_", "_Picker");
+  S::plateSpritesName = LevelNames("Plate_");
+  S::strawberrySpriteName = SameNames("Strawberry_Picker");
+  S::strawberryOverPlateSpriteName = SameNames("StrawberryToppings");
+  S::bananaSpriteName = SameNames("Banana_Picker");
+  S::bananaOverPlateSpriteName = SameNames("BananaTopping");
+  S::blackberrySpriteName = SameNames("Blackberry_Picker");
+  S::blackberryOverPlateSpriteName = SameNames("BlackberryToppings");
+  S::icecreamSpriteName = LevelNames("IcreamScoop_");
+  S::strawberrySyrupSpriteOnWaffleName = SameNames("StrawberrySyrup_Waffle");
+  S::strawberrySyrupSpriteOnIcecreamName = SameNames("StrawberrySyrup_Icecream");
+  S::strawberrySyrupPickerSpriteName = SameNames("SyrupPicker_Strawberry");
+  S::blueberrySyrupSpriteOnWaffleName = SameNames("BlueberrySyrup_Waffle");
+  S::blueberrySyrupSpriteOnIcecreamName = SameNames("BlueberrySyrup_Icecream");
+  S::blueberrySyrupPickerSpriteName = SameNames("SyrupPicker_Blueberry");
+  S::chocolateSyrupSpriteOnWaffleName = SameNames("ChocolateSyrup_Waffle");
+  S::chocolateSyrupSpriteOniceceamName = SameNames("ChocolateSyrup_Icecream");
+  S::chocolateSyrupPickerSpriteName = SameNames("SyrupPicker_Chocolate");
+  S::mappleSyrupSpriteOnWaffleName = SameNames("MapleSyrup_Waffle");
+  S::mappleSyrupSpriteOnIcecreamName = SameNames("MapleSyrup_Icecream");
+  S::mappleSyrupPickerSpriteName = SameNames("SyrupPicker_Maple");
+  S::storageBaseSpriteName = LevelNames("StorageContainerBase_");
+  S::storageTopSpriteName = LevelNames("StorageContainerTop_");
+
   // The binding fills these level by level.
   for (auto* table : {&redVelvetChocolateDeliverySprite,
                       &cupCakeDeliverySprite,

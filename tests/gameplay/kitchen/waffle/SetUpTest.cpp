@@ -296,6 +296,16 @@ TEST_F(WaffleSetUpTest, TheSpriteBindingFindsTheKitchenWithRoomForEveryPicture) 
   EXPECT_EQ(fresh.merchandiseTipAmount, 10);
   EXPECT_EQ(fresh.previousPlateID, -1);
   EXPECT_EQ(engine::FindObjectOfType<WaffleKitchenManagerSprites>(), kitchen);
+  // The names the binding reads the pictures by.
+  using S = WaffleKitchenManagerSprites;
+  EXPECT_EQ(S::redVelvetChocolateDeliverySpriteName.at(3), "RedVelvetGlass_3");
+  EXPECT_EQ(S::cupCakeDeliverySpriteName.at(3), "Cupcake_2") << "level 3 shows the level-2 cupcake";
+  EXPECT_EQ(S::vanilaDeliverySpriteName.at(1), "VanillaThickShake_1_Picker");
+  EXPECT_EQ(S::mappleSyrupSpriteOnIcecreamName.at(2), "MapleSyrup_Icecream");
+  EXPECT_EQ(S::storageTopSpriteName.at(0), "StorageContainerTop_0");
+  for (const auto* table : {&S::plateSpritesName, &S::bananaOverPlateSpriteName, &S::icecreamSpriteName,
+                            &S::blueberrySyrupPickerSpriteName, &S::storageBaseSpriteName})
+    EXPECT_EQ(table->size(), 4u);
 }
 
 // --- The held item's first frame and the dome lids -------------------------------------------
