@@ -46,7 +46,6 @@ using streetkitchen::Contains;
 using streetkitchen::HasSprite;
 using streetkitchen::PlaySfx;
 using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
 using streetkitchen::SpriteOf;
 
 constexpr int kHeldOrder = 14;
@@ -157,9 +156,7 @@ bool StoreHeld(K& k, engine::GameObject* place, bool arrival) {
 // shadow hidden.
 void ShowRefillWhenOut(K& k) {
   if (Global::BreakfastDanishPastryUnlock() != 1 || Global::BreakfastDanishPastryCount() > 0) return;
-  if (!engine::ShownSelf(k.refillSpecialItem.get())) engine::SetShown(k.refillSpecialItem.get(), true);
-  if (InGameState* screen = InGameState::instance()) screen->ComputeSize();
-  streetkitchen::SetDessertShadow(0, false);
+  streetkitchen::ShowDessertRefill(k.refillSpecialItem.get());
 }
 
 // One release's decision, with the kitchen it works on.
@@ -261,19 +258,6 @@ void PlayArrivalSound(const ArrivalKind& kind, bool plateSound, bool sideSound) 
   }
 }
 
-// A source shown again where it was (a plate, "Item", with its place's
-// picture) and forgotten, with the hold's source flags cleared.
-void ShowSourceAgain(K& k) {
-  if (engine::GameObject* source = k.itemSelected.get()) {
-    if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-  }
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
-  k.canMatchWithCustomers = false;
-}
-
 }  // namespace
 
 // --- Drag -------------------------------------------------------------------------------------
@@ -351,7 +335,7 @@ void BreakfastKitchenManager::OnMouseUpCustom1() {
       if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(
               *this, kNothingHoldsALanding,
               [this] {
-                ShowSourceAgain(*this);
+                streetkitchen::ShowSourceAgain(*this);
                 streetkitchen::Hand::Of(*this).Drop();
               },
               [this](engine::GameObject* place) {
@@ -361,7 +345,7 @@ void BreakfastKitchenManager::OnMouseUpCustom1() {
                   streetkitchen::PutBack(*this, held);
                   return;
                 }
-                ShowSourceAgain(*this);
+                streetkitchen::ShowSourceAgain(*this);
                 streetkitchen::Hand::Of(*this).Drop();
               }))
         return;
