@@ -157,9 +157,7 @@ bool StoreHeld(K& k, engine::GameObject* place, bool arrival) {
 // shadow hidden.
 void ShowRefillWhenOut(K& k) {
   if (Global::BreakfastDanishPastryUnlock() != 1 || Global::BreakfastDanishPastryCount() > 0) return;
-  if (!engine::ShownSelf(k.refillSpecialItem.get())) engine::SetShown(k.refillSpecialItem.get(), true);
-  if (InGameState* screen = InGameState::instance()) screen->ComputeSize();
-  streetkitchen::SetDessertShadow(0, false);
+  streetkitchen::ShowDessertRefill(k.refillSpecialItem.get());
 }
 
 // One release's decision, with the kitchen it works on.

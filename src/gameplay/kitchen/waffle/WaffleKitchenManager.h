@@ -73,7 +73,13 @@ class WaffleKitchenManager
     kIceCream = 7,
     kBlueberrySyrup = 8
   };
-  enum ApplianceEntry { kHotChocolateDispensers = 0, kWaffleMakerEntry = 1, kPlateLook = 2, kPlatePlaces = 3, kDomePlates = 4 };
+  enum ApplianceEntry {
+    kHotChocolateDispensers = 0,
+    kWaffleMakerEntry = 1,
+    kPlateLook = 2,
+    kPlatePlaces = 3,
+    kDomePlates = 4
+  };
   enum ProductEntry { kHotChocolateEntry = 0, kVanillaShakeEntry = 1, kChocolateShakeEntry = 2, kCupCakeEntry = 3 };
 
   // --- Ingredient ids (the layers' IngredientDetails)
@@ -232,7 +238,7 @@ class WaffleKitchenManager
   // The waffle maker's start permission: raised by the tap right before it
   // asks the maker to start; the maker clears it (contracts::WaffleKitchen).
   static inline bool startWafflemaker = false;
-  static inline int selectedSlab = -1;               // set, never read
+  static inline int selectedSlab = -1;              // set, never read
   static inline bool ingredientSetOnPlate = false;  // never read
   // 1 after an ingredient was put on the waffle slab, 0 after any other put.
   static inline int Index = 0;
@@ -334,8 +340,7 @@ class WaffleKitchenManager
   enum class ServedKind { Dish, HotChocolate, Milkshake };
   void ServeDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeHotChocolate(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
-  // False when the scan ends after this serve.
-  bool ServeMilkshake(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeMilkshake(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeCupCake(engine::Transform* customer, engine::Transform* item);
   // The order just became complete: tip, counters and the walk out (or the
   // cupcake asked for).
