@@ -46,7 +46,6 @@ using streetkitchen::Contains;
 using streetkitchen::HasSprite;
 using streetkitchen::PlaySfx;
 using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
 using streetkitchen::SpriteOf;
 
 constexpr int kHeldOrder = 14;
@@ -259,19 +258,6 @@ void PlayArrivalSound(const ArrivalKind& kind, bool plateSound, bool sideSound) 
   }
 }
 
-// A source shown again where it was (a plate, "Item", with its place's
-// picture) and forgotten, with the hold's source flags cleared.
-void ShowSourceAgain(K& k) {
-  if (engine::GameObject* source = k.itemSelected.get()) {
-    if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-  }
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
-  k.canMatchWithCustomers = false;
-}
-
 }  // namespace
 
 // --- Drag -------------------------------------------------------------------------------------
@@ -349,7 +335,7 @@ void BreakfastKitchenManager::OnMouseUpCustom1() {
       if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(
               *this, kNothingHoldsALanding,
               [this] {
-                ShowSourceAgain(*this);
+                streetkitchen::ShowSourceAgain(*this);
                 streetkitchen::Hand::Of(*this).Drop();
               },
               [this](engine::GameObject* place) {
@@ -359,7 +345,7 @@ void BreakfastKitchenManager::OnMouseUpCustom1() {
                   streetkitchen::PutBack(*this, held);
                   return;
                 }
-                ShowSourceAgain(*this);
+                streetkitchen::ShowSourceAgain(*this);
                 streetkitchen::Hand::Of(*this).Drop();
               }))
         return;

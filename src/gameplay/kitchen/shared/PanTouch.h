@@ -373,15 +373,19 @@ void SettleAtHome(Kitchen& k, int traySlices, int trayStock) {
 // component, the figure's MoveCustomer) standing at the counter is served a
 // finished item; the dust bin throws it away; a food-warmer place
 // ("Storage") goes to `overWarmer` when the street has one; anywhere else
-// it settles (the kitchen's resetSelected1).
+// it settles (the kitchen's resetSelected1). An object whose name holds
+// `plateLike` (a street's work table, when it has one) takes a landing as a
+// plate does.
 template <class Customer, class Kitchen>
 bool DecideDraggedArrival(Kitchen& k, const char* staysOver, const std::function<void()>& copyHome,
-                          const std::function<void(engine::GameObject*)>& overWarmer = {}) {
+                          const std::function<void(engine::GameObject*)>& overWarmer = {},
+                          const char* plateLike = nullptr) {
   engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1);
   if (hit == nullptr) return true;
   const std::string name = hit->name();
   if (name == "BG Overlay") return false;
-  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
+  if ((Contains(name, "Plate") && !Contains(name, "PlateChunk")) ||
+      (plateLike != nullptr && Contains(name, plateLike))) {
     if (k.isItemSelected)
       copyHome();
     else

@@ -313,6 +313,10 @@ class WaffleKitchenManager
   // Enlarges the callout of `customer` that `item` (the dragged copy) would
   // serve; the record tells which, to shrink it again.
   ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
+  // The same for the shared drag frame, which hands over the objects.
+  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
+    return CheckProductDelivery(customer->transform(), item->transform());
+  }
   void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // The collect-all-coins lesson starts when exactly two coin stacks lie on
