@@ -276,15 +276,16 @@ INSTANTIATE_TEST_SUITE_P(WaffleStreet, StreetKitchensWiringTest, ::testing::Valu
                            return std::string(param.param.name);
                          });
 
-// The waffle maker in the running program: a tap on the maker reaches the
-// kitchen, which gives the maker its start permission; the maker cooks a
-// batch for the bought level's time and stacks it, the top waffle touchable.
-class WaffleMakerWiringTest : public programtest::ProgramInProcessTest {
+// The waffle street in the running program, beyond what every street shares.
+class WaffleStreetWiringTest : public programtest::ProgramInProcessTest {
  protected:
-  WaffleMakerWiringTest() : ProgramInProcessTest("waffle-maker-wiring", "WaffleMakerWiring#1") {}
+  WaffleStreetWiringTest() : ProgramInProcessTest("waffle-street-wiring", "WaffleStreetWiring#1") {}
 };
 
-TEST_F(WaffleMakerWiringTest, ATapOnTheMakerStacksABatchOfWaffles) {
+// A tap on the maker reaches the kitchen, which gives the maker its start
+// permission; the maker cooks a batch for the bought level's time and stacks
+// it, the top waffle touchable.
+TEST_F(WaffleStreetWiringTest, ATapOnTheMakerStacksABatchOfWaffles) {
   engine::LogCapture log;
   Global::citiesUnlocked[8] = true;
   autoplay::PrepareLevel({false, 1}, false, 8);
@@ -318,6 +319,36 @@ TEST_F(WaffleMakerWiringTest, ATapOnTheMakerStacksABatchOfWaffles) {
   EXPECT_FALSE(maker->waffleStack[2]->activeSelf());
   EXPECT_FALSE(bottom->GetComponent<engine::BoxCollider>()->enabled());
   EXPECT_TRUE(top->GetComponent<engine::BoxCollider>()->enabled());
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// Level 5 of the waffle street with its dome-plate lesson still to come: the
+// dome plates unlock later, so no step shows and none may hold the level; the
+// milkshakes unlocked there are taken.
+TEST_F(WaffleStreetWiringTest, LevelFiveIsNotHeldByTheLessonOfTheStillLockedDomePlates) {
+  engine::LogCapture log;
+  Global::citiesUnlocked[8] = true;
+  autoplay::PrepareLevel({false, 5}, false, 8);
+  wafflestreet::MarkLessonsDone();
+  Global::set_isLevel_5_OnboardingInWaffleStreetDone(false);
+  engine::SceneManager::LoadScene("City9");
+  for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
+  ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City9";
+  EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying()) << "a lesson with no step holds the level";
+
+  WaffleKitchenManager* k = WaffleKitchenManager::instance();
+  ASSERT_NE(k, nullptr);
+  ASSERT_FALSE(k->vanilaMilkShake.empty());
+  GameObject* shake = k->vanilaMilkShake[0].get();
+  ASSERT_TRUE(shake->activeInHierarchy()) << "the vanilla milkshake is not unlocked at level 5";
+  engine::Camera* camera = engine::Camera::main();
+  const engine::Vector3 p = camera->WorldToScreenPoint(shake->transform()->position());
+  engine::InputFeed::PointerMove({p.x, p.y});
+  engine::InputFeed::PointerDown({p.x, p.y});
+  engine_.Step(kFrame);
+  EXPECT_NE(k->selectedObject.get(), nullptr) << "the milkshake was refused";
+  engine::InputFeed::PointerUp({p.x, p.y});
+  engine_.Step(kFrame);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 
