@@ -148,6 +148,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeOrientalReader();
     case 6:
       return MakeBBQReader();
+    case 8:
+      return MakeWaffleReader();
     default:
       return nullptr;
   }

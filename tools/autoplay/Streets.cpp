@@ -11,6 +11,7 @@
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/pizzastreet/PizzaStreetLevel.h"
 #include "scenes/sandwichstreet/SandwichStreetLevel.h"
+#include "scenes/wafflestreet/WaffleStreetLevel.h"
 
 namespace autoplay {
 
@@ -28,6 +29,8 @@ const StreetPlay kStreets[] = {
     {5, "oriental", "City6", &orientalstreet::MarkLessonsDone},
     // Its art ships with the game.
     {6, "barbecue", "City7", &bbqstreet::MarkLessonsDone},
+    // Its art comes by content bundle.
+    {8, "waffle", "City9", &wafflestreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.
