@@ -288,6 +288,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "dragPorkChopOnPlate", "servePorkChopToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 8) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"TapOnWaffleMaker", "DragWaffleToTable", "DragChocolateSyrup", "TapOnWafflePlate",
+                             "DragWaffleToPlate", "ServeWaffleToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -747,6 +753,9 @@ INSTANTIATE_TEST_SUITE_P(Oriental, StreetJourney, ::testing::Values(5));
 // so no bundle is fetched. Its level 1 brings the mashed-potato and pork-chop
 // lessons.
 INSTANTIATE_TEST_SUITE_P(Barbecue, StreetJourney, ::testing::Values(6));
+// The waffle street, bought on the city map, its bundle fetched on the way
+// to its stat screen. Its level 1 brings the waffle lesson.
+INSTANTIATE_TEST_SUITE_P(Waffle, StreetJourney, ::testing::Values(8));
 
 }  // namespace
 }  // namespace e2e

@@ -9,9 +9,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/menusystem/MenuSystem.h"
+#include "app/pause/PauseMenuState.h"
+#include "app/settings/SettingScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -19,10 +24,12 @@
 #include "engine/render/Camera.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "progression/results/LevelResultState.h"
 #include "scenes/street/StreetLayout.h"
 #include "scenes/street/StreetScene.h"
 #include "support/SceneTree.h"
@@ -42,6 +49,14 @@ inline std::vector<std::string> ChildNames(GameObject* go) {
   std::vector<std::string> names;
   for (int i = 0; i < go->transform()->childCount(); ++i) names.push_back(Child(go, i)->name());
   return names;
+}
+
+// The children of `go` that carry an ingredient, by name, with their ids.
+inline std::vector<std::pair<std::string, int>> IngredientChildren(GameObject* go) {
+  std::vector<std::pair<std::string, int>> out;
+  for (int i = 0; i < go->transform()->childCount(); ++i)
+    if (Child(go, i)->GetComponent<IngredientDetails>()) out.emplace_back(Child(go, i)->name(), IdOf(Child(go, i)));
+  return out;
 }
 
 struct Row {
@@ -117,6 +132,26 @@ void ExpectShippedIsBuiltIn(const char* street) {
 inline engine::Vector3 BelowLabel(const street::StreetLayout& L, const char* station) {
   const engine::Vector3 at = L.World(station);
   return {at.x, at.y - 0.15f * L.WorldSize(station).y, at.z};
+}
+
+// Where a kitchen's shot must show its stations: each plate place, and each
+// station below its placeholder's label.
+inline std::vector<engine::Vector3> ShotPoints(const std::vector<engine::Transform*>& plates,
+                                               const street::StreetLayout& L,
+                                               std::initializer_list<const char*> stations) {
+  std::vector<engine::Vector3> at;
+  for (engine::Transform* t : plates) at.push_back(t->position());
+  for (const char* station : stations) at.push_back(BelowLabel(L, station));
+  return at;
+}
+
+// A street's scene just loaded carries the host with its result, pause and
+// settings screens.
+inline void ExpectTheHostsScreens() {
+  ASSERT_NE(MenuSystem::instance(), nullptr);
+  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<LevelResultState>(), nullptr);
+  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<PauseMenuState>(), nullptr);
+  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<SettingScript>(), nullptr);
 }
 
 // The stations stand out from the floor behind them on a headless shot.

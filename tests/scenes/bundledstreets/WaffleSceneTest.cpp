@@ -205,14 +205,6 @@ TEST_F(WaffleSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 
-// The children of `go` that carry an ingredient, by name, with their ids.
-std::vector<std::pair<std::string, int>> Layers(GameObject* go) {
-  std::vector<std::pair<std::string, int>> out;
-  for (int i = 0; i < go->transform()->childCount(); ++i)
-    if (Child(go, i)->GetComponent<IngredientDetails>()) out.emplace_back(Child(go, i)->name(), IdOf(Child(go, i)));
-  return out;
-}
-
 TEST_F(WaffleSceneTest, TheHierarchyTheKitchenAndTheMakerWalkIsThere) {
   BuildWaffle({.withScreenHost = false});
   const wafflestreet::WaffleStreet& s = waffle;
@@ -238,13 +230,13 @@ TEST_F(WaffleSceneTest, TheHierarchyTheKitchenAndTheMakerWalkIsThere) {
     GameObject* item = Child(plate, 0);
     EXPECT_EQ(item->name(), "Item");
     EXPECT_EQ(item->GetComponent<ProductManager>(), s.plateItems[i]);
-    EXPECT_EQ(Layers(item), plated);
+    EXPECT_EQ(IngredientChildren(item), plated);
     expectSyrupsOnly(item);
     EXPECT_EQ(Child(plate, 1), s.slabLock[i]);
   }
   // The slab: every child is a layer (its dressing walks them all), and its
   // dish record holds them.
-  EXPECT_EQ(Layers(s.WaffleSlab), stack);
+  EXPECT_EQ(IngredientChildren(s.WaffleSlab), stack);
   EXPECT_EQ(s.WaffleSlab->transform()->childCount(), static_cast<int>(stack.size()));
   EXPECT_EQ(s.waffleSlabDish->item.get(), s.WaffleSlab);
   expectSyrupsOnly(s.WaffleSlab);
@@ -257,7 +249,7 @@ TEST_F(WaffleSceneTest, TheHierarchyTheKitchenAndTheMakerWalkIsThere) {
     GameObject* stored = Child(holder, 0);
     EXPECT_EQ(stored, s.StorageCookedingridients[i]);
     EXPECT_EQ(stored->GetComponent<ProductManager>()->item.get(), stored);
-    EXPECT_EQ(Layers(stored), stack);
+    EXPECT_EQ(IngredientChildren(stored), stack);
     EXPECT_FALSE(stored->activeSelf());
     EXPECT_FALSE(holder->activeSelf()) << "shown by the kitchen for the bought capacity";
     EXPECT_TRUE(s.StorageLock[i]->activeSelf());
@@ -431,10 +423,7 @@ TEST_F(WaffleSceneTest, City9IsRegisteredWithItsHostAndScreens) {
   Global::isGamePlayState = true;
   engine::SceneManager::LoadScene("City9");
   Step(2, kFrame);
-  ASSERT_NE(MenuSystem::instance(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<LevelResultState>(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<PauseMenuState>(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<SettingScript>(), nullptr);
+  ExpectTheHostsScreens();
   EXPECT_NE(WaffleKitchenManager::instance(), nullptr);
   EXPECT_NE(WaffleMaker::instance(), nullptr);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
@@ -500,11 +489,9 @@ TEST_F(WaffleSceneTest, AScreenshotOfTheWaffleKitchen) {
   engine::LogCapture log;
   BuildWaffle({.withTutorial = false});
   Step(4, kFrame);
-  std::vector<engine::Vector3> at;
-  for (Transform* t : waffle.slab) at.push_back(t->position());
-  for (const char* station : {"waffleMaker", "waffleSlab", "cupcakeTray", "dustBin"})
-    at.push_back(BelowLabel(waffle.layout, station));
-  ExpectStationsOnTheShot(Shoot("waffle_street_kitchen"), at);
+  ExpectStationsOnTheShot(
+      Shoot("waffle_street_kitchen"),
+      ShotPoints(waffle.slab, waffle.layout, {"waffleMaker", "waffleSlab", "cupcakeTray", "dustBin"}));
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 

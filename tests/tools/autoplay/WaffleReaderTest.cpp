@@ -23,7 +23,7 @@
 namespace {
 
 using autoplaytest::ChooseOn;
-using autoplaytest::Say;
+using autoplaytest::LessonOn;
 using engine::GameObject;
 using LessonStep = InGameBoardingIDs;
 
@@ -77,12 +77,6 @@ class WaffleReaderTest : public bundledstreettest::BundledStreetTest {
     autoplay::Counter c = autoplay::SeeCounter(kCupCake);
     c.customers.push_back({waffle.customers[0], std::move(wants), 1.0f});
     return c;
-  }
-  std::string Lesson(LessonStep step, const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(wafflestreet::kStreet);
-    reader->See();
-    if (!reader->LessonAsks(step)) return "asks nothing";
-    return Say(reader->Lesson(step, counter));
   }
 
   wafflestreet::WaffleStreet waffle;
@@ -215,7 +209,7 @@ TEST_F(WaffleReaderTest, EachLessonStepAsksForItsOwnGesture) {
     TearDown();
     SetUp();
     c.arrange();
-    EXPECT_EQ(Lesson(c.step, Wanting({kWChs})), c.gesture);
+    EXPECT_EQ(LessonOn(wafflestreet::kStreet, c.step, Wanting({kWChs})), c.gesture);
   }
 }
 
