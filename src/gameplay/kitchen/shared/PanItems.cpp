@@ -44,8 +44,7 @@ void EmptyWarmerSlot(engine::GameObject* item) {
   if (engine::IsAlive(item)) item->set_name("Cooked Ingredients");
 }
 
-void DrawLayers(const engine::GameObject* dish, std::span<const LayerOrder> layers, int firstUnknown,
-                int piecesOrder) {
+void DrawLayers(const engine::GameObject* dish, std::span<const LayerOrder> layers, int firstUnknown, int piecesOrder) {
   if (!engine::IsAlive(dish)) return;
   int order = firstUnknown;
   engine::Transform* t = dish->transform();

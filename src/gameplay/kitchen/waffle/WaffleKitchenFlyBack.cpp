@@ -55,8 +55,8 @@ void TidyHome(K& k) {
 void DressUntouchableDomes(const K& k) {
   const WaffleMaker* maker = WaffleMaker::instance();
   if (maker == nullptr) return;
-  const engine::SpritePtr waffle = streetkitchen::SpriteAt(maker->wafflesOverM_PlateSprite,
-                                                           K::UpgradeLevels().BoughtIngredient(K::kWaffle));
+  const engine::SpritePtr waffle =
+      streetkitchen::SpriteAt(maker->wafflesOverM_PlateSprite, K::UpgradeLevels().BoughtIngredient(K::kWaffle));
   for (const auto& each : k.StorageItems) {
     engine::GameObject* dome = each.get();
     const auto* box = engine::IsAlive(dome) ? dome->GetComponent<engine::BoxCollider>() : nullptr;

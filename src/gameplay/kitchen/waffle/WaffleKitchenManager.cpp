@@ -19,7 +19,6 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "contracts/kitchens/WaffleKitchen.h"
 #include "engine/render/Screen.h"
-#include "engine/tween/Shortcuts.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -34,6 +33,7 @@
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/waffle/WaffleTimedChecks.h"
+#include "gameplay/kitchen/waffle/WaffleTouch.h"
 #include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -52,8 +52,6 @@ using streetkitchen::ShowChunk;
 using streetkitchen::SpriteAt;
 using K = WaffleKitchenManager;
 
-// The sorting order of a dome lid at rest.
-constexpr int kLidOrder = 13;
 constexpr float kLidCloseSeconds = 0.2f;
 
 // One optional item of the street: where it unlocks, its saved flag and the
@@ -238,6 +236,38 @@ class WaffleKitchenServices : public streetkitchen::StreetKitchenAnswers<WaffleK
 // --- Construction -----------------------------------------------------------------------------
 
 WaffleKitchenManager::WaffleKitchenManager() {
+  // The names the street's sprite binding fills the pictures from, level by
+  // level; the fruit's and the syrups' pictures are the same at every level.
+  using S = WaffleKitchenManagerSprites;
+  using streetkitchen::LevelNames;
+  using streetkitchen::SameNames;
+  S::redVelvetChocolateDeliverySpriteName = LevelNames("RedVelvetGlass_");
+  S::cupCakeDeliverySpriteName = {"Cupcake_0", "Cupcake_1", "Cupcake_2", "Cupcake_2"};
+  S::vanilaDeliverySpriteName = LevelNames("VanillaThickShake_", "_Picker");
+  S::chocolateDeliverySpriteName = LevelNames("ChocolateThickShake_", "_Picker");
+  S::plateSpritesName = LevelNames("Plate_");
+  S::strawberrySpriteName = SameNames("Strawberry_Picker");
+  S::strawberryOverPlateSpriteName = SameNames("StrawberryToppings");
+  S::bananaSpriteName = SameNames("Banana_Picker");
+  S::bananaOverPlateSpriteName = SameNames("BananaTopping");
+  S::blackberrySpriteName = SameNames("Blackberry_Picker");
+  S::blackberryOverPlateSpriteName = SameNames("BlackberryToppings");
+  S::icecreamSpriteName = LevelNames("IcreamScoop_");
+  S::strawberrySyrupSpriteOnWaffleName = SameNames("StrawberrySyrup_Waffle");
+  S::strawberrySyrupSpriteOnIcecreamName = SameNames("StrawberrySyrup_Icecream");
+  S::strawberrySyrupPickerSpriteName = SameNames("SyrupPicker_Strawberry");
+  S::blueberrySyrupSpriteOnWaffleName = SameNames("BlueberrySyrup_Waffle");
+  S::blueberrySyrupSpriteOnIcecreamName = SameNames("BlueberrySyrup_Icecream");
+  S::blueberrySyrupPickerSpriteName = SameNames("SyrupPicker_Blueberry");
+  S::chocolateSyrupSpriteOnWaffleName = SameNames("ChocolateSyrup_Waffle");
+  S::chocolateSyrupSpriteOniceceamName = SameNames("ChocolateSyrup_Icecream");
+  S::chocolateSyrupPickerSpriteName = SameNames("SyrupPicker_Chocolate");
+  S::mappleSyrupSpriteOnWaffleName = SameNames("MapleSyrup_Waffle");
+  S::mappleSyrupSpriteOnIcecreamName = SameNames("MapleSyrup_Icecream");
+  S::mappleSyrupPickerSpriteName = SameNames("SyrupPicker_Maple");
+  S::storageBaseSpriteName = LevelNames("StorageContainerBase_");
+  S::storageTopSpriteName = LevelNames("StorageContainerTop_");
+
   // The binding fills these level by level.
   for (auto* table : {&redVelvetChocolateDeliverySprite,
                       &cupCakeDeliverySprite,
@@ -399,14 +429,8 @@ void WaffleKitchenManager::WaffleKitchenManagerUpdate() {
     if (Contains(name, "Waffle")) return PickUpScale::Keep();
     return PickUpScale::Grow(1.75f);
   });
-  if (selectedObject) return;
   // A lid lifted under a dish that was dropped elsewhere shuts again.
-  for (const auto& lid : storageContainerTop) {
-    GameObject* top = lid.get();
-    if (!engine::ShownInHierarchy(top) || top->transform()->position().y <= storageContainerTopYPos) continue;
-    engine::DOLocalMoveY(top->transform(), storageContainerTopYPos, kLidCloseSeconds);
-    if (auto* look = streetkitchen::SpriteOf(top)) look->set_sortingOrder(kLidOrder);
-  }
+  if (!selectedObject) wafflekitchen::ShutRaisedLids(*this, kLidCloseSeconds);
 }
 
 // --- The source item back on show -------------------------------------------------------------

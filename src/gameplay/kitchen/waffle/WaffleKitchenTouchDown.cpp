@@ -72,8 +72,8 @@ constexpr float kCupCakeCarryScale = 0.8f;
 constexpr float kAfterIceCreamDelay = 0.7f;
 
 // The slab dish carries no fruit.
-constexpr streetkitchen::LayerOrder kSlabDishLayers[] = {{"W", 19}, {"Chs", 20}, {"Bs", 20},
-                                                         {"Ms", 20}, {"Ss", 20}, {"I", 21}};
+constexpr streetkitchen::LayerOrder kSlabDishLayers[] = {{"W", 19},  {"Chs", 20}, {"Bs", 20},
+                                                         {"Ms", 20}, {"Ss", 20},  {"I", 21}};
 using wafflekitchen::IsDishName;
 using wafflekitchen::kDishLayers;
 using wafflekitchen::kFirstLayerOrder;
@@ -101,16 +101,33 @@ struct Syrup {
   Step to;
 };
 const Syrup kSyrups[] = {
-    {"ChocolateSyrup_", K::kChocolateSyrup, &K::chocolateSyrup, &K::chocolateSyrupPickerOn_Syrup,
-     {Step::DragChocolateSyrup, Step::DragChocolateSyrupOnWaffle}, Step::DragChocolateSyrup,
+    {"ChocolateSyrup_",
+     K::kChocolateSyrup,
+     &K::chocolateSyrup,
+     &K::chocolateSyrupPickerOn_Syrup,
+     {Step::DragChocolateSyrup, Step::DragChocolateSyrupOnWaffle},
+     Step::DragChocolateSyrup,
      Step::DragChocolateSyrupOnWaffle},
-    {"StrawberrySyrup_", K::kStrawberrySyrup, &K::strawberrySyrup, &K::strawberrySyrupPickerOn_Syrup,
+    {"StrawberrySyrup_",
+     K::kStrawberrySyrup,
+     &K::strawberrySyrup,
+     &K::strawberrySyrupPickerOn_Syrup,
      {Step::DragStrawberySyrupOnTable_Level15, Step::PlaceStrawberySyrupOnTable_Level15},
-     Step::DragStrawberySyrupOnTable_Level15, Step::PlaceStrawberySyrupOnTable_Level15},
-    {"MapleSyrup_", K::kMapleSyrup, &K::mappleSyrup, &K::mappleSyrupPickerOn_Syrup, {}, Step::defaultID,
+     Step::DragStrawberySyrupOnTable_Level15,
+     Step::PlaceStrawberySyrupOnTable_Level15},
+    {"MapleSyrup_",
+     K::kMapleSyrup,
+     &K::mappleSyrup,
+     &K::mappleSyrupPickerOn_Syrup,
+     {},
+     Step::defaultID,
      Step::defaultID},
-    {"BlueberrySyrup_", K::kBlueberrySyrup, &K::blueberrySyrup, &K::blueberrySyrupPickerOn_Syrup,
-     {Step::DragBlueberrySyrup, Step::DragBlueberrySyrupOnTable}, Step::DragBlueberrySyrup,
+    {"BlueberrySyrup_",
+     K::kBlueberrySyrup,
+     &K::blueberrySyrup,
+     &K::blueberrySyrupPickerOn_Syrup,
+     {Step::DragBlueberrySyrup, Step::DragBlueberrySyrupOnTable},
+     Step::DragBlueberrySyrup,
      Step::DragBlueberrySyrupOnTable},
 };
 
@@ -342,8 +359,7 @@ void TouchDown::AddIceCream(engine::GameObject* picker) {
 
 void TouchDown::TakeHotChocolate(engine::GameObject* glass) {
   streetkitchen::HoldDrink(k_, glass, SoundState::SFX_MAIN_BEVERAGE_SELECT);
-  if (engine::GameObject* copy = k_.selectedObject.get())
-    copy->transform()->set_localEulerAngles({0, 0, kDrinkTilt});
+  if (engine::GameObject* copy = k_.selectedObject.get()) copy->transform()->set_localEulerAngles({0, 0, kDrinkTilt});
 }
 
 // A bare waffle is never offered to a customer: it is dressed on the slab first.
@@ -380,8 +396,8 @@ void WaffleKitchenManager::OnMouseDownCustom() { TouchDown(*this).Run(); }
 
 void WaffleKitchenManager::SelectItemFromSlab(engine::Transform* item) {
   engine::GameObject* copy = streetkitchen::LiftPlateDish(*this, item, SoundState::SFX_PLATE_PICK_UP);
-  if (engine::GameObject* source = itemSelected.get(); source != nullptr && item != nullptr &&
-                                                       source == item->gameObject()) {
+  if (engine::GameObject* source = itemSelected.get();
+      source != nullptr && item != nullptr && source == item->gameObject()) {
     // The hidden dish is drawn aside; a fresh plate puts it back on its place.
     const engine::Vector3 at = item->position();
     item->set_position({at.x + 0.1f, at.y + 0.1f, at.z});

@@ -40,9 +40,8 @@ using streetkitchen::Contains;
 // The layers of a dish, bottom to top: the waffle, the syrups, the ice cream,
 // then the fruit; a syrup's run over the ice cream (a layer's own first
 // child) sits between the ice cream and the fruit.
-inline constexpr streetkitchen::LayerOrder kDishLayers[] = {{"W", 19},  {"Chs", 20}, {"Bs", 20},
-                                                            {"Ms", 20}, {"Ss", 20},  {"I", 21},
-                                                            {"B", 23},  {"Str", 24}, {"Bb", 25}};
+inline constexpr streetkitchen::LayerOrder kDishLayers[] = {{"W", 19}, {"Chs", 20}, {"Bs", 20},  {"Ms", 20}, {"Ss", 20},
+                                                            {"I", 21}, {"B", 23},   {"Str", 24}, {"Bb", 25}};
 inline constexpr int kFirstLayerOrder = 19;
 inline constexpr int kSyrupRunOrder = 22;
 
