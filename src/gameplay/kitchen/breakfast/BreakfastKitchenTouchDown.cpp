@@ -172,7 +172,7 @@ void TouchDown::Stations(engine::GameObject* hit, const std::string& name) {
     return;
   }
   if (Contains(name, "Customer")) {
-    if (k_.isItemSelected) streetkitchen::OfferTakenSourceTo(k_, hit);
+    if (k_.isItemSelected) streetkitchen::OfferHeldSource(k_, hit);
     return;
   }
   if (name == "Appetizer_Raw") {

@@ -155,26 +155,6 @@ inline engine::GameObject* SetOutPlate(const std::vector<engine::Ref<engine::Tra
   return nullptr;
 }
 
-// A press on a customer while a finished item's source is still marked
-// taken (its copy already gone): the source is offered to that customer
-// (the kitchen's CheckProduct, which sets `matched` when it served); not
-// served, the source shows again where it was and the hand lets go.
-template <class Kitchen>
-void OfferTakenSourceTo(Kitchen& k, engine::GameObject* customer) {
-  if (k.canMatchWithCustomers && k.itemSelected) k.CheckProduct(customer->transform(), k.itemSelected->transform());
-  k.canMatchWithCustomers = false;
-  if (!k.matched) {
-    if (engine::GameObject* source = k.itemSelected.get(); k.isItemSelected && source != nullptr) {
-      source->SetActive(true);
-      SetSpriteOn(source, true);
-    }
-    k.itemSelected = nullptr;
-    k.isItemSelected = false;
-    Hand::Of(k).Drop();
-  }
-  k.matched = false;
-}
-
 // The end of every touch down that did not return early: the held copy (one
 // flying home, when the press caught it) drawn at `heldOrder`, with the
 // picture `heldPicture(name)` gives it when that is not null;
@@ -324,6 +304,27 @@ void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
   } else {
     k.resetSelected1();
   }
+}
+
+// A press on a customer while a finished item's source is still marked as
+// held and the finger holds nothing (its copy was let go of): the source is
+// offered to `customer` (the kitchen's CheckProduct, which sets `matched`)
+// while it may be served; not served, it shows again where it was and is no
+// longer held.
+template <class Kitchen>
+void OfferHeldSource(Kitchen& k, engine::GameObject* customer) {
+  if (k.canMatchWithCustomers && k.itemSelected) k.CheckProduct(customer->transform(), k.itemSelected->transform());
+  k.canMatchWithCustomers = false;
+  if (!k.matched) {
+    if (engine::GameObject* source = k.itemSelected.get(); k.isItemSelected && source != nullptr) {
+      source->SetActive(true);
+      SetSpriteOn(source, true);
+    }
+    k.itemSelected = nullptr;
+    k.isItemSelected = false;
+    Hand::Of(k).Drop();
+  }
+  k.matched = false;
 }
 
 // A drink glass taken: its copy, named "Main Beverage", held at the finger;

@@ -168,7 +168,7 @@ void TouchDown::Run() {
   k_.playPlatePutDownSound = false;
   k_.shouldPlaySFX = false;
   if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  lesson::MoveHourGlassToTouch();
+  lesson::MoveHourGlassToFinger();
   engine::GameObject* hit = nullptr;
   const streetkitchen::TouchDownGoesOn goesOn = streetkitchen::OpenTouchDown(k_, "CupCakeRefillButton", hit);
   if (goesOn == streetkitchen::TouchDownGoesOn::Stop) return;
@@ -272,7 +272,7 @@ void TouchDown::Rows(engine::GameObject* hit, const std::string& name) {
     return;
   }
   if (Contains(name, "Customer")) {
-    if (k_.isItemSelected) streetkitchen::OfferTakenSourceTo(k_, hit);
+    if (k_.isItemSelected) streetkitchen::OfferHeldSource(k_, hit);
     return;
   }
   if (name == "SpecialItem Parent" && Global::CupCakeCount() != 0) TakeCupCake(hit);

@@ -29,7 +29,6 @@
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
-#include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
 
 namespace wafflekitchen {
@@ -232,15 +231,9 @@ inline void StoreUnderDome(K& k, engine::GameObject* dome) {
     dish->ingredientIDs.clear();
 }
 
-// With no cupcake left, the refill button shows (the level screen resized for
-// it when it was hidden) and the tray's first shadow hides.
+// With no cupcake left, the refill button shows and the tray's first shadow hides.
 inline void ShowRefillWhenOut(K& k) {
-  if (Global::CupCakeCount() > 0) return;
-  if (!engine::ShownSelf(k.refillSpecialItem.get())) {
-    engine::SetShown(k.refillSpecialItem.get(), true);
-    if (InGameState* screen = InGameState::instance()) screen->ComputeSize();
-  }
-  streetkitchen::SetDessertShadow(0, false);
+  if (Global::CupCakeCount() <= 0) streetkitchen::ShowDessertRefill(k.refillSpecialItem.get());
 }
 
 }  // namespace wafflekitchen

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
-#include "gameplay/level/session/GameManager.h"
 
 namespace waffletest {
 namespace {
@@ -20,14 +19,6 @@ using K = WaffleKitchenManager;
 
 class WaffleFlyBackTest : public WaffleKitchenTest {
  protected:
-  void SetUp() override {
-    WaffleKitchenTest::SetUp();
-    GameManager::canGoInside = true;
-  }
-  void Begin() {
-    Start();
-    kitchen->offsetY = 0;
-  }
   engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
 };
 
@@ -44,7 +35,7 @@ class WaffleTapLandingTest : public WaffleFlyBackTest, public testing::WithParam
 TEST_P(WaffleTapLandingTest, ATapLandsAtOnceWithTheSoundOfItsKind) {
   const TapCase& c = GetParam();
   Global::set_CupCakeCount(4);
-  Begin();
+  Play();
   DressTable({K::kWaffleId, K::kChocolateSyrupId});
   PlateSetOut(0);
   Dress(PlateDish(0), {K::kBananaId});
@@ -83,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A returned cupcake shows its tray's shadow again, counted as its taking counts.
 TEST_F(WaffleFlyBackTest, AReturnedCupcakeShowsItsOwnShadowAgain) {
   Global::set_CupCakeCount(3);
-  Begin();
+  Play();
   touch.DownWorld(At(cupCakeTray));
   SpecialItem2* tray = SpecialItem2::instance();
   ASSERT_NE(tray, nullptr);
@@ -107,7 +98,7 @@ class WaffleReturnTest : public WaffleFlyBackTest, public testing::WithParamInte
 
 TEST_P(WaffleReturnTest, ADraggedItemFliesHomeAndItsStationShowsItAgain) {
   const ReturnCase& c = GetParam();
-  Begin();
+  Play();
   DressTable({K::kWaffleId});  // no syrup: the dressed dish is refused by a plate
   PlateSetOut(1);
   StackWaffles(2);
@@ -134,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Released 10.5 units from home, the copy flies at 25 units a second: about
 // 0.4 s, arriving at most 0.5 short of home, at depth 0.
 TEST_F(WaffleFlyBackTest, ALongFlightTakesItsTimeAndStopsShortOfHome) {
-  Begin();
+  Play();
   engine::GameObject* bottle = engine::GameObject::Find("MapleSyrup_0");
   const engine::Vector3 home = At(bottle);
   touch.DownWorld(home);
@@ -169,7 +160,7 @@ class WaffleCaughtLandingTest : public WaffleFlyBackTest, public testing::WithPa
 
 TEST_P(WaffleCaughtLandingTest, ACaughtItemLandsByTheWaffleStreetsRules) {
   const CaughtCase& c = GetParam();
-  Begin();
+  Play();
   PlateSetOut(0);
   StackWaffles(2);
   const bool onSlab = std::string(c.over) == "WaffleSlab";
@@ -200,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A syrup that a caught landing put on the slab is used up there and its
 // ladle is back on the bottle; it does not stay in the hand over the slab.
 TEST_F(WaffleFlyBackTest, ACaughtSyrupTakenByTheSlabIsUsedUp) {
-  Begin();
+  Play();
   DressTable({K::kWaffleId});
   touch.DownWorld(At(engine::GameObject::Find("ChocolateSyrup_0")));
   touch.DragToWorld(At(Table()) + engine::Vector3{0.2f, 0.1f, 0});

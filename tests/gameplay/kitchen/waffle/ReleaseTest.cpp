@@ -11,7 +11,6 @@
 
 #include "engine/tween/Shortcuts.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
-#include "gameplay/level/session/GameManager.h"
 
 namespace waffletest {
 namespace {
@@ -21,15 +20,6 @@ using K = WaffleKitchenManager;
 
 class WaffleReleaseTest : public WaffleKitchenTest {
  protected:
-  void SetUp() override {
-    WaffleKitchenTest::SetUp();
-    GameManager::canGoInside = true;
-  }
-  void Begin() {
-    Start();
-    // The held item rides on the pointer, so a drop lands where the test points.
-    kitchen->offsetY = 0;
-  }
   // Drag the object named `from` onto `onto` and let the flight home, if
   // any, arrive.
   void DragOnto(const std::string& from, engine::GameObject* onto) {
@@ -52,7 +42,7 @@ class WaffleSlabDropTest : public WaffleReleaseTest, public testing::WithParamIn
 
 TEST_P(WaffleSlabDropTest, TheSlabTakesABaseThenOneSyrup) {
   const SlabCase& c = GetParam();
-  Begin();
+  Play();
   StackWaffles(2);
   DressTable(c.before);
   DragOnto(c.picker, Table());
@@ -99,7 +89,7 @@ class WafflePlateDropTest : public WaffleReleaseTest, public testing::WithParamI
 
 TEST_P(WafflePlateDropTest, APlateTakesFruitAndTheDressedDishByTheStreetsRules) {
   const PlateCase& c = GetParam();
-  Begin();
+  Play();
   StackWaffles(2);
   DressTable(c.table);
   if (c.plateSetOut) PlateSetOut(0);
@@ -131,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The dressed dish goes under an empty dome plate whose lid then settles;
 // the dish's own copy is used up by it, and no other tween of the game stops.
 TEST_F(WaffleReleaseTest, TheDressedDishGoesUnderAnEmptyDomeAndOnlyItsLidsTweensAreTouched) {
-  Begin();
+  Play();
   DressTable({K::kWaffleId, K::kStrawberrySyrupId}, 9);
   // A tween elsewhere in the game (a coin flying, a popup sliding) runs meanwhile.
   engine::GameObject* elsewhere = scene.Object("Elsewhere", {0, 0, 0});
@@ -168,7 +158,7 @@ class WaffleDomeDropTest : public WaffleReleaseTest, public testing::WithParamIn
 
 TEST_P(WaffleDomeDropTest, ADomeTakesTheDishWhenEmptyAndNoLessonPlays) {
   const DomeCase& c = GetParam();
-  Begin();
+  Play();
   DressTable({K::kWaffleId, K::kChocolateSyrupId});
   if (c.othersHoldWaffles) {
     for (int i : {0, 2}) {
@@ -200,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Domes, WaffleDomeDropTest,
 // laid on a plate keeps the flag only on the first plate that took one.
 TEST_F(WaffleReleaseTest, TheOnePlateCheckHoldsOnlyForTheFirstPlateUsed) {
   Global::levelNumber = 10;
-  Begin();
+  Play();
   PlateSetOut(0);
   PlateSetOut(1);
   DragOnto("Banana_0", Place(1));
@@ -215,7 +205,7 @@ TEST_F(WaffleReleaseTest, TheOnePlateCheckHoldsOnlyForTheFirstPlateUsed) {
 // A drag over a plate that would take the held fruit enlarges it; one that
 // holds the fruit already stays as it is.
 TEST_F(WaffleReleaseTest, APlateGrowsUnderFruitItWouldTake) {
-  Begin();
+  Play();
   PlateSetOut(0);
   PlateSetOut(1);
   Dress(PlateDish(1), {K::kBananaId});
@@ -232,7 +222,7 @@ TEST_F(WaffleReleaseTest, APlateGrowsUnderFruitItWouldTake) {
 // A lid over an empty dome rises under the dressed dish with syrup and shuts
 // again once the dish moves off, comparing the lid's own height.
 TEST_F(WaffleReleaseTest, ADomeLidRisesUnderTheDressedDishAndShutsWhenItLeaves) {
-  Begin();
+  Play();
   DressTable({K::kWaffleId, K::kBlueberrySyrupId});
   touch.DownWorld(At(Table()));
   touch.DragToWorld(At(Dome(0)));

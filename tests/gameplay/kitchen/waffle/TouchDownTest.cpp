@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
-#include "gameplay/level/session/GameManager.h"
 
 namespace waffletest {
 namespace {
@@ -21,10 +20,6 @@ using K = WaffleKitchenManager;
 
 class WaffleTouchDownTest : public WaffleKitchenTest {
  protected:
-  void SetUp() override {
-    WaffleKitchenTest::SetUp();
-    GameManager::canGoInside = true;
-  }
   // A press on `name` without letting go.
   void Press(const std::string& name) { touch.Down(name); }
   engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
@@ -43,7 +38,7 @@ class WafflePickerTest : public WaffleTouchDownTest, public testing::WithParamIn
 
 TEST_P(WafflePickerTest, EachPickerGivesItsCopyAndOnlyAShakeIsServable) {
   const PickerCase& c = GetParam();
-  Start();
+  Play();
   sound.Clear();
   Press(c.picker);
   ASSERT_NE(Held(), nullptr);
@@ -92,7 +87,7 @@ TEST_P(WaffleLevelNameTest, APickerOfAnotherLevelGivesNothing) {
   } else {
     ProductRow(c.productEntry).upgradeLevel = 2;
   }
-  Start();
+  Play();
   Press(c.picker);
   EXPECT_EQ(Held(), nullptr);
   EXPECT_TRUE(TableRecord()->ingredientIDs.empty()) << "no scoop either";
@@ -120,7 +115,7 @@ class WaffleLessonGateTest : public WaffleTouchDownTest, public testing::WithPar
 
 TEST_P(WaffleLessonGateTest, DuringALessonARowActsOnlyAtItsStepsAndMovesItOn) {
   const GateCase& c = GetParam();
-  Start();
+  Play();
   StackWaffles(2);
   LessonAt(c.playing);
   Press(c.touched);
@@ -166,7 +161,7 @@ class WaffleMakerTapTest : public WaffleTouchDownTest, public testing::WithParam
 
 TEST_P(WaffleMakerTapTest, TheMakerStartsOnlyWithNoLessonOrAtItsOwnSteps) {
   const MakerCase& c = GetParam();
-  Start();
+  Play();
   if (c.playing) LessonAt(c.step);
   Press("WaffleMaker");
   EXPECT_EQ(!maker->canStartWaffle, c.starts) << "a batch is cooking";
@@ -182,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Maker, WaffleMakerTapTest,
 // A waffle taken off the maker's stack is never offered to a customer: it is
 // dressed on the slab first. Its slot draws nothing while it is carried.
 TEST_F(WaffleTouchDownTest, AWaffleOffTheStackIsCarriedButNotServable) {
-  Start();
+  Play();
   StackWaffles(2);
   Press("Waffle_1");
   ASSERT_NE(Held(), nullptr);
@@ -207,7 +202,7 @@ class WafflePlateStockTest : public WaffleTouchDownTest, public testing::WithPar
 TEST_P(WafflePlateStockTest, ThePlateStockSetsOutAPlateOnTheFirstFreeUsablePlace) {
   const StockCase& c = GetParam();
   Global::isSuperChefGameMode = c.superChef;
-  Start();
+  Play();
   // Super-chef levels play the stock named for level 3.
   if (c.superChef) engine::GameObject::Find("PlateChunk_0")->set_name("PlateChunk_3");
   for (int i : c.taken) PlateSetOut(i);
@@ -234,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Stock, WafflePlateStockTest,
                                          StockCase{"super-chef: four places", true, {0, 1, 2}, 3}));
 
 TEST_F(WaffleTouchDownTest, ThePlateStockMovesTheLessonOnAlsoWithEveryPlaceTaken) {
-  Start();
+  Play();
   PlateSetOut(0);
   PlateSetOut(1);
   LessonAt(Lesson::TapOnWafflePlate);
@@ -247,7 +242,7 @@ TEST_F(WaffleTouchDownTest, ThePlateStockMovesTheLessonOnAlsoWithEveryPlaceTaken
 // A tap on the tub scoops ice cream straight onto the slab; nothing is
 // taken. At the level-15 step the next step follows 0.7 s later.
 TEST_F(WaffleTouchDownTest, TheIceCreamTubScoopsOntoTheSlabAndTheNextStepWaits) {
-  Start();
+  Play();
   LessonAt(Lesson::TapOnIceCream_Level15);
   Press("IceCream_0");
   EXPECT_EQ(Held(), nullptr);
@@ -266,7 +261,7 @@ class WaffleSyrupRunTest : public WaffleTouchDownTest, public testing::WithParam
 
 TEST_P(WaffleSyrupRunTest, IceCreamOverASyrupShowsTheSyrupsRunOverIt) {
   const bool waffle = GetParam();
-  Start();
+  Play();
   DressTable(waffle ? std::vector<int>{K::kWaffleId, K::kChocolateSyrupId} : std::vector<int>{K::kChocolateSyrupId});
   Press("IceCream_0");
   engine::GameObject* syrup = LayerOf(Table(), "Chs");
@@ -279,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutWaffle, WaffleSyrupRunTest, testing::Bool
 // The dressed dish lifts off the slab as a whole, carried at 0.9; an empty
 // slab or dome plate gives nothing.
 TEST_F(WaffleTouchDownTest, TheSlabDishLiftsAsAWholeAndAnEmptyOneGivesNothing) {
-  Start();
+  Play();
   Press("WaffleSlab");
   EXPECT_EQ(Held(), nullptr) << "an empty slab";
   touch.Up();
@@ -307,7 +302,7 @@ TEST_F(WaffleTouchDownTest, TheSlabDishLiftsAsAWholeAndAnEmptyOneGivesNothing) {
 
 // A plate's dish is lifted as a copy; the dish hides, drawn a little aside.
 TEST_F(WaffleTouchDownTest, APlatesDishLiftsAsACopyAndTheDishHidesAside) {
-  Start();
+  Play();
   PlateSetOut(0);
   Dress(PlateDish(0), {K::kWaffleId, K::kChocolateSyrupId, K::kBananaId});
   PlateRecord(0)->spriteName = "57,58,59,";
@@ -334,7 +329,7 @@ TEST_P(WaffleCupCakeTest, ACupcakeIsTakenFromTheFrontOfTheTray) {
   const CupCakeCase& c = GetParam();
   Global::set_CupCakeCount(c.left);
   ProductRow(K::kCupCakeEntry).upgradeLevel = 2;
-  Start();
+  Play();
   Press("SpecialItem Parent");
   if (c.piece < 0) {
     EXPECT_EQ(Held(), nullptr);
@@ -353,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Stock, WaffleCupCakeTest,
 // "Waffle" answers the finger even with something in the hand; the held
 // item is then only drawn again.
 TEST_F(WaffleTouchDownTest, ATouchWithSomethingHeldOnlyRedrawsItAndWaffleStillSounds) {
-  Start();
+  Play();
   scene.Touchable("Waffle", {-6.0f, -1.5f, 0}, nullptr, kitchen, {0.8f, 0.8f, 1.0f});
   // A bottle still in the hand from an earlier touch.
   engine::GameObject* held = scene.Object("MapleSyrup_0(Clone)", {-6.0f, 3.0f, 0});

@@ -68,6 +68,7 @@
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
 #include "gameplay/kitchen/kit/StreetKitchenTest.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
+#include "gameplay/level/session/GameManager.h"
 
 namespace waffletest {
 
@@ -141,6 +142,15 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
     for (int entry : {K::kVanillaShakeEntry, K::kChocolateShakeEntry, K::kCupCakeEntry})
       ProductRow(entry).unlockLevel = kLater;
     ApplianceRow(K::kDomePlates).unlockLevel = kLater;
+  }
+
+  // The level running (GameManager::canGoInside) and the kitchen started,
+  // the held item riding on the pointer so that a drop lands where the test
+  // points.
+  void Play(const std::function<void(K&)>& beforeStart = {}) {
+    GameManager::canGoInside = true;
+    Start(beforeStart);
+    kitchen->offsetY = 0;
   }
 
   void Build(const std::function<void(K&)>& beforeStart = {}) {
