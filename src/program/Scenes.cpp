@@ -16,6 +16,7 @@
 #include "scenes/pizzastreet/PizzaStreet.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/wafflestreet/WaffleStreet.h"
 #include "state/global/Global.h"
 
 namespace program {
@@ -54,6 +55,8 @@ void RegisterScenes() {
   bbqstreet::RegisterBBQStreetScene();
   // The breakfast street, whose art comes with its content bundle.
   breakfaststreet::RegisterBreakfastStreetScene();
+  // The waffle street, whose art comes with its content bundle.
+  wafflestreet::RegisterWaffleStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

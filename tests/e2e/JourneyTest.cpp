@@ -291,6 +291,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
   if (street == 7) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
   }
+  if (street == 8) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"TapOnWaffleMaker", "DragWaffleToTable", "DragChocolateSyrup", "TapOnWafflePlate",
+                             "DragWaffleToPlate", "ServeWaffleToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -753,6 +759,9 @@ INSTANTIATE_TEST_SUITE_P(Barbecue, StreetJourney, ::testing::Values(6));
 // The breakfast street, bought on the city map, its bundle fetched on the way
 // to its stat screen.
 INSTANTIATE_TEST_SUITE_P(Breakfast, StreetJourney, ::testing::Values(7));
+// The waffle street, bought on the city map, its bundle fetched on the way
+// to its stat screen. Its level 1 brings the waffle lesson.
+INSTANTIATE_TEST_SUITE_P(Waffle, StreetJourney, ::testing::Values(8));
 
 }  // namespace
 }  // namespace e2e

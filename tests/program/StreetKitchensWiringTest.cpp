@@ -18,6 +18,7 @@
 #include "contracts/kitchens/BBQKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
+#include "contracts/kitchens/WaffleKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -34,12 +36,14 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
+#include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
 #include "gameplay/level/session/GameManager.h"
 #include "program/ProgramInProcess.h"
 #include "progression/results/ResultsLinks.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
+#include "scenes/wafflestreet/WaffleStreetLevel.h"
 #include "state/global/Global.h"
 #include "support/StreetShots.h"
 
@@ -258,6 +262,105 @@ INSTANTIATE_TEST_SUITE_P(StreetsFourToSix, StreetKitchensWiringTest, ::testing::
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });
+
+// The waffle street: a banana from its stand, which needs no unlocking; the
+// waffle maker's start permission is the kitchen's own.
+const std::vector<StreetCase>& WaffleStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"waffle", 8, "City9", contracts::StreetKitchenId::WaffleKitchenManager, &Live<WaffleKitchenManager>, "Banana_0",
+       [](const LiveKitchen&) {
+         contracts::WaffleKitchen& kitchen = contracts::Get<contracts::WaffleKitchen>();
+         if (!contracts::Served<contracts::WaffleKitchen>()) return false;
+         kitchen.set_startWafflemaker(true);
+         const bool raised = WaffleKitchenManager::startWafflemaker;
+         kitchen.set_startWafflemaker(false);
+         return raised && !WaffleKitchenManager::startWafflemaker;
+       },
+       &wafflestreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(WaffleStreet, StreetKitchensWiringTest, ::testing::ValuesIn(WaffleStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// The waffle street in the running program, beyond what every street shares.
+class WaffleStreetWiringTest : public programtest::ProgramInProcessTest {
+ protected:
+  WaffleStreetWiringTest() : ProgramInProcessTest("waffle-street-wiring", "WaffleStreetWiring#1") {}
+};
+
+// A tap on the maker reaches the kitchen, which gives the maker its start
+// permission; the maker cooks a batch for the bought level's time and stacks
+// it, the top waffle touchable.
+TEST_F(WaffleStreetWiringTest, ATapOnTheMakerStacksABatchOfWaffles) {
+  engine::LogCapture log;
+  Global::citiesUnlocked[8] = true;
+  autoplay::PrepareLevel({false, 1}, false, 8);
+  wafflestreet::MarkLessonsDone();
+  engine::SceneManager::LoadScene("City9");
+  for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
+  ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City9";
+  WaffleMaker* maker = WaffleMaker::instance();
+  ASSERT_NE(maker, nullptr);
+  ASSERT_FALSE(maker->waffleStack.empty());
+  for (const auto& slot : maker->waffleStack) EXPECT_FALSE(slot->activeSelf()) << "the stack starts empty";
+
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 p = camera->WorldToScreenPoint(maker->transform()->position());
+  engine::InputFeed::PointerMove({p.x, p.y});
+  engine::InputFeed::PointerDown({p.x, p.y});
+  engine_.Step(kFrame);
+  engine::InputFeed::PointerUp({p.x, p.y});
+  engine_.Step(kFrame);
+  EXPECT_FALSE(WaffleKitchenManager::startWafflemaker) << "the maker never took its start permission";
+  EXPECT_FALSE(maker->canStartWaffle) << "the tap did not start a batch";
+
+  // Level 0 of the maker: a batch of two, the upper one touchable.
+  for (int i = 0; i < 200 && !maker->canStartWaffle; ++i) engine_.Step(kFrame);
+  ASSERT_TRUE(maker->canStartWaffle) << "the batch never finished";
+  GameObject* bottom = maker->waffleStack[0].get();
+  GameObject* top = maker->waffleStack[1].get();
+  EXPECT_TRUE(bottom->activeInHierarchy());
+  EXPECT_TRUE(top->activeInHierarchy());
+  EXPECT_FALSE(maker->waffleStack[2]->activeSelf());
+  EXPECT_FALSE(bottom->GetComponent<engine::BoxCollider>()->enabled());
+  EXPECT_TRUE(top->GetComponent<engine::BoxCollider>()->enabled());
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// Level 5 of the waffle street with its dome-plate lesson still to come: the
+// dome plates unlock later, so no step shows and none may hold the level; the
+// milkshakes unlocked there are taken.
+TEST_F(WaffleStreetWiringTest, LevelFiveIsNotHeldByTheLessonOfTheStillLockedDomePlates) {
+  engine::LogCapture log;
+  Global::citiesUnlocked[8] = true;
+  autoplay::PrepareLevel({false, 5}, false, 8);
+  wafflestreet::MarkLessonsDone();
+  Global::set_isLevel_5_OnboardingInWaffleStreetDone(false);
+  engine::SceneManager::LoadScene("City9");
+  for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
+  ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City9";
+  EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying()) << "a lesson with no step holds the level";
+
+  WaffleKitchenManager* k = WaffleKitchenManager::instance();
+  ASSERT_NE(k, nullptr);
+  ASSERT_FALSE(k->vanilaMilkShake.empty());
+  GameObject* shake = k->vanilaMilkShake[0].get();
+  ASSERT_TRUE(shake->activeInHierarchy()) << "the vanilla milkshake is not unlocked at level 5";
+  engine::Camera* camera = engine::Camera::main();
+  const engine::Vector3 p = camera->WorldToScreenPoint(shake->transform()->position());
+  engine::InputFeed::PointerMove({p.x, p.y});
+  engine::InputFeed::PointerDown({p.x, p.y});
+  engine_.Step(kFrame);
+  EXPECT_NE(k->selectedObject.get(), nullptr) << "the milkshake was refused";
+  engine::InputFeed::PointerUp({p.x, p.y});
+  engine_.Step(kFrame);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
 
 // The barbecue oven in the running program: a tap on the oven reaches the
 // kitchen, which starts the street's oven through the appetizer stations'

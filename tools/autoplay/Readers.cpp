@@ -150,6 +150,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeBBQReader();
     case 7:
       return MakeBreakfastReader();
+    case 8:
+      return MakeWaffleReader();
     default:
       return nullptr;
   }

@@ -81,6 +81,7 @@ std::unique_ptr<StationReader> MakeSandwichReader();
 std::unique_ptr<StationReader> MakeOrientalReader();
 std::unique_ptr<StationReader> MakeBBQReader();
 std::unique_ptr<StationReader> MakeBreakfastReader();
+std::unique_ptr<StationReader> MakeWaffleReader();
 
 // Small readings of shown objects, shared by the readers.
 namespace look {

@@ -12,6 +12,7 @@
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/pizzastreet/PizzaStreetLevel.h"
 #include "scenes/sandwichstreet/SandwichStreetLevel.h"
+#include "scenes/wafflestreet/WaffleStreetLevel.h"
 
 namespace autoplay {
 
@@ -31,6 +32,7 @@ const StreetPlay kStreets[] = {
     {6, "barbecue", "City7", &bbqstreet::MarkLessonsDone},
     // Its art comes by content bundle.
     {7, "breakfast", "City8", &breakfaststreet::MarkLessonsDone},
+    {8, "waffle", "City9", &wafflestreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.

@@ -136,16 +136,8 @@ class KitchenBuilder {
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::ItemTemplates(root_->transform(), kStreet, handler, out_.itemTemplates,
-                            [&](GameObject* go, int productId, bool dish) {
-                              // Callout pieces draw over the callout's bubble (order 2).
-                              if (dish) {
-                                go->transform()->set_localScale({kDishCalloutScale, kDishCalloutScale, 1});
-                                Draw(go, out_.plateSprites[0], 3);
-                              } else {
-                                Draw(go, CalloutPicture(productId), 9);
-                              }
-                            });
+    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, out_.plateSprites[0],
+                               kDishCalloutScale, [this](int productId) { return CalloutPicture(productId); });
   }
 
  private:

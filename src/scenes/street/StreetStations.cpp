@@ -253,6 +253,22 @@ void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler
   }
 }
 
+void CalloutTemplates(engine::Transform* root, int street, CustomerHandler& handler,
+                      std::vector<GameObject*>& templates, engine::SpritePtr plate, float dishScale,
+                      const std::function<engine::SpritePtr(int productId)>& picture) {
+  // The callout's bubble draws at order 2.
+  constexpr int kDishOrder = 3;
+  constexpr int kProductOrder = 9;
+  ItemTemplates(root, street, handler, templates, [&](GameObject* go, int productId, bool dish) {
+    if (dish) {
+      go->transform()->set_localScale({dishScale, dishScale, 1});
+      Draw(go, plate, kDishOrder);
+    } else {
+      Draw(go, picture(productId), kProductOrder);
+    }
+  });
+}
+
 DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float plateScale, engine::SpritePtr plate,
                         const std::vector<LayerSpec>& layers, int plateOrder, const DishPlateNames& names) {
   DishPlateRow out;

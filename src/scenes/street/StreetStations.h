@@ -140,6 +140,11 @@ std::vector<std::vector<engine::GameObject*>> LevelPieces(engine::Transform* sta
 using DrawTemplate = std::function<void(engine::GameObject*, int productId, bool dish)>;
 void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler,
                    std::vector<engine::GameObject*>& templates, const DrawTemplate& draw);
+// The same drawn as most streets draw them, over the callout's bubble: a dish
+// as `plate` at `dishScale`, any other product as `picture(productId)` in front.
+void CalloutTemplates(engine::Transform* root, int street, CustomerHandler& handler,
+                      std::vector<engine::GameObject*>& templates, engine::SpritePtr plate, float dishScale,
+                      const std::function<engine::SpritePtr(int productId)>& picture);
 
 // A dish's layer under a plate's "Item": its object name, the ingredient it
 // carries, its picture and drawing order.

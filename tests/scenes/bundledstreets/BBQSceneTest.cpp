@@ -165,14 +165,6 @@ TEST_F(BBQSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 
-// The children of `go` that carry an ingredient, by name, with their ids.
-std::vector<std::pair<std::string, int>> Foods(GameObject* go) {
-  std::vector<std::pair<std::string, int>> out;
-  for (int i = 0; i < go->transform()->childCount(); ++i)
-    if (Child(go, i)->GetComponent<IngredientDetails>()) out.emplace_back(Child(go, i)->name(), IdOf(Child(go, i)));
-  return out;
-}
-
 TEST_F(BBQSceneTest, TheHierarchyTheKitchenWalksIsThere) {
   BuildBBQ({.withScreenHost = false});
   const bbqstreet::BBQStreet& s = bbq;
@@ -187,7 +179,7 @@ TEST_F(BBQSceneTest, TheHierarchyTheKitchenWalksIsThere) {
     GameObject* item = Child(plate, 0);
     EXPECT_EQ(item->name(), "Item");
     EXPECT_EQ(item->GetComponent<ProductManager>(), s.plateItems[i]);
-    EXPECT_EQ(Foods(item), plateFoods);
+    EXPECT_EQ(IngredientChildren(item), plateFoods);
     GameObject* chop = item->transform()->Find("PorkChops")->gameObject();
     ASSERT_GE(chop->transform()->childCount(), 1);
     EXPECT_NE(Child(chop, 0)->GetComponent<engine::SpriteRenderer>(), nullptr);
@@ -204,7 +196,7 @@ TEST_F(BBQSceneTest, TheHierarchyTheKitchenWalksIsThere) {
     GameObject* item = Child(tray, 0);
     EXPECT_EQ(item->name(), "Item");
     EXPECT_EQ(item->GetComponent<ProductManager>(), s.trayItems[i]);
-    EXPECT_EQ(Foods(item), trayFoods);
+    EXPECT_EQ(IngredientChildren(item), trayFoods);
     Transform* base = tray->transform()->Find("base");
     ASSERT_NE(base, nullptr);
     ASSERT_NE(base->GetComponent<engine::SpriteRenderer>(), nullptr);
@@ -506,10 +498,8 @@ TEST_F(BBQSceneTest, AScreenshotOfTheBarbecueKitchen) {
   engine::LogCapture log;
   BuildBBQ({.withTutorial = false});
   Step(4, kFrame);
-  std::vector<engine::Vector3> at;
-  for (Transform* t : bbq.slab) at.push_back(t->position());
-  for (const char* station : {"plateStack", "keyLimePieTray", "dustBin"}) at.push_back(BelowLabel(bbq.layout, station));
-  ExpectStationsOnTheShot(Shoot("bbq_street_kitchen"), at);
+  ExpectStationsOnTheShot(Shoot("bbq_street_kitchen"),
+                          ShotPoints(bbq.slab, bbq.layout, {"plateStack", "keyLimePieTray", "dustBin"}));
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/bundles/Game.h"
@@ -25,6 +27,7 @@
 #include "engine/storage/Paths.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -50,6 +53,14 @@ inline std::vector<std::string> ChildNames(GameObject* go) {
   std::vector<std::string> names;
   for (int i = 0; i < go->transform()->childCount(); ++i) names.push_back(Child(go, i)->name());
   return names;
+}
+
+// The children of `go` that carry an ingredient, by name, with their ids.
+inline std::vector<std::pair<std::string, int>> IngredientChildren(GameObject* go) {
+  std::vector<std::pair<std::string, int>> out;
+  for (int i = 0; i < go->transform()->childCount(); ++i)
+    if (Child(go, i)->GetComponent<IngredientDetails>()) out.emplace_back(Child(go, i)->name(), IdOf(Child(go, i)));
+  return out;
 }
 
 struct Row {
@@ -143,6 +154,17 @@ inline void ExpectDamagedEntriesKeepTheirPlacement(const street::StreetLayout& d
 inline engine::Vector3 BelowLabel(const street::StreetLayout& L, const char* station) {
   const engine::Vector3 at = L.World(station);
   return {at.x, at.y - 0.15f * L.WorldSize(station).y, at.z};
+}
+
+// Where a kitchen's shot must show its stations: each plate place, and each
+// station below its placeholder's label.
+inline std::vector<engine::Vector3> ShotPoints(const std::vector<engine::Transform*>& plates,
+                                               const street::StreetLayout& L,
+                                               std::initializer_list<const char*> stations) {
+  std::vector<engine::Vector3> at;
+  for (engine::Transform* t : plates) at.push_back(t->position());
+  for (const char* station : stations) at.push_back(BelowLabel(L, station));
+  return at;
 }
 
 // The stations stand out from the floor behind them on a headless shot.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ReaderTestSupport.h"
 #include "autoplay/Readers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -85,30 +86,11 @@ class BBQReaderTest : public bundledstreettest::BundledStreetTest {
     return c;
   }
 
-  static std::string Describe(const autoplay::Gesture& g) {
-    switch (g.kind) {
-      case autoplay::Gesture::Tap:
-        return "tap " + g.item->name();
-      case autoplay::Gesture::Drag:
-        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
-               g.onto->name();
-      case autoplay::Gesture::None:
-        break;
-    }
-    return "none";
+  static std::string Choose(const autoplay::Counter& counter) {
+    return autoplaytest::ChooseOn(bbqstreet::kStreet, counter);
   }
-  std::string Choose(const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(bbqstreet::kStreet);
-    if (!reader) return "no reader";
-    reader->See();
-    return Describe(reader->Choose(counter));
-  }
-  std::string Lesson(LessonStep step, const autoplay::Counter& counter) {
-    auto reader = autoplay::ReaderFor(bbqstreet::kStreet);
-    if (!reader) return "no reader";
-    reader->See();
-    if (!reader->LessonAsks(step)) return "asks nothing";
-    return Describe(reader->Lesson(step, counter));
+  static std::string Lesson(LessonStep step, const autoplay::Counter& counter) {
+    return autoplaytest::LessonOn(bbqstreet::kStreet, step, counter);
   }
 
   bbqstreet::BBQStreet bbq;

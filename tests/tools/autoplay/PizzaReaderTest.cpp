@@ -185,7 +185,8 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
                                          {4, "City5"},
                                          {5, "City6"},
                                          {6, "City7"},
-                                         {7, "City8"}}) {
+                                         {7, "City8"},
+                                         {8, "City9"}}) {
     const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
     ASSERT_NE(s, nullptr) << row.id;
     EXPECT_EQ(s->scene, row.scene);
@@ -196,7 +197,8 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
   EXPECT_EQ(autoplay::FindStreet(12), nullptr);
   EXPECT_EQ(autoplay::ReaderFor(12), nullptr);
   EXPECT_EQ(autoplay::PlayableStreets(),
-            "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue), 7 (breakfast)");
+            "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue), 7 (breakfast), "
+            "8 (waffle)");
 
   // The levels each street's block of the packaged level data holds, from
   // level 1 on: "Level" + (level + street * 40).

@@ -27,6 +27,10 @@ std::optional<int> ProductUnlock(int street, int index) {
   auto* upgrades = engine::FindCurrentService<InGameUpgradeLink>();
   return upgrades ? upgrades->productUnlockLevel(street, index) : std::nullopt;
 }
+std::optional<int> ApplianceUnlock(int street, int index) {
+  auto* upgrades = engine::FindCurrentService<InGameUpgradeLink>();
+  return upgrades ? upgrades->applianceUnlockLevel(street, index) : std::nullopt;
+}
 std::optional<int> IngredientUnlock(int street, int index) {
   auto* upgrades = engine::FindCurrentService<CustomersUpgradeLink>();
   return upgrades ? upgrades->ingredientUnlockLevel(street, index) : std::nullopt;
@@ -71,12 +75,18 @@ void InGameState::DecideStreetTutorial() {
                       (!Global::isMacNCheeseOnBoardingDone() && AtUnlock(IngredientUnlock(street, 6))) ||
                       (!Global::isCornDogOnBoardingDone() && AtUnlock(IngredientUnlock(street, 9))));
       break;
-    case 8:
+    case 8: {
+      // Level 5's lesson shows the dome plates, so it holds the level only
+      // once they are unlocked by then (the level screen shows it on the same
+      // condition): held with no step to show, the kitchen would refuse every
+      // touch the level needs.
+      const std::optional<int> domePlates = ApplianceUnlock(street, 4);
       MarkPlayingWhen((!Global::isLevel_1_OnboardingInWaffleStreetDone() && L == 1) ||
-                      (!Global::isLevel_5_OnboardingInWaffleStreetDone() && L == 5) ||
+                      (!Global::isLevel_5_OnboardingInWaffleStreetDone() && L == 5 && domePlates && L >= *domePlates) ||
                       (!Global::isLevel_15_OnboardingInWaffleStreetDone() && L == 15) ||
                       (!Global::isLevel_25_OnboardingInWaffleStreetDone() && L == 25));
       break;
+    }
     case 9:
       if (Unlocked(street) > 1) Global::set_IsLevel1_IceCreamStreetOnboardinDone(true);
       MarkPlayingWhen(!Global::IsLevel1_IceCreamStreetOnboardinDone() && L == 1);
