@@ -132,25 +132,19 @@ void BreakfastKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  // The steps after the visit follow this serve, not a `matched` left over
-  // from an earlier touch.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::ServeOnCustomer(*this, customer, item, "BreakfastKitchenManager",
-                                 [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
-                                   if (plate) {
-                                     if (plate->productID == id) ServePlate(customer, item, callout);
-                                   } else if (product->ID == id) {
-                                     if (id == kDanishPastryId)
-                                       ServeDanishPastry(customer, item);
-                                     else if (id == kPancakeId)
-                                       ServePancake(customer, item, callout);
-                                     else if (id == kOrangeJuiceId)
-                                       ServeOrangeJuice(customer, item, callout);
-                                   }
-                                   return matched;
-                                 });
-  if (!matched) matched = before;
+  streetkitchen::CheckProductOn(*this, customer, item, "BreakfastKitchenManager",
+                                [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
+                                  if (plate) {
+                                    if (plate->productID == id) ServePlate(customer, item, callout);
+                                  } else if (product->ID == id) {
+                                    if (id == kDanishPastryId)
+                                      ServeDanishPastry(customer, item);
+                                    else if (id == kPancakeId)
+                                      ServePancake(customer, item, callout);
+                                    else if (id == kOrangeJuiceId)
+                                      ServeOrangeJuice(customer, item, callout);
+                                  }
+                                });
 }
 
 void BreakfastKitchenManager::ReleaseServedCopy() {

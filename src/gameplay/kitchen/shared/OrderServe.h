@@ -333,6 +333,24 @@ void ServeOnCustomer(Kitchen& k, engine::Transform* customer, engine::Transform*
   if (served) AfterServe(k);
 }
 
+// A kitchen's CheckProduct: `item` handed to `customer` (ServeOnCustomer),
+// each callout offered to `serve(callout, productId, dish, product)`, which
+// sets the kitchen's `matched` when it served. The steps after the visit
+// follow this serve, not a `matched` left over from an earlier touch; one
+// left over stays for the caller to clear.
+template <class Kitchen, class ServeCallout>
+void CheckProductOn(Kitchen& k, engine::Transform* customer, engine::Transform* item, const char* refusedBy,
+                    ServeCallout&& serve) {
+  const bool before = k.matched;
+  k.matched = false;
+  ServeOnCustomer(k, customer, item, refusedBy,
+                  [&](engine::Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
+                    serve(callout, id, dish, product);
+                    return k.matched;
+                  });
+  if (!k.matched) k.matched = before;
+}
+
 // --- The reset after a level -------------------------------------------------------------
 
 // A plate's item emptied: no picture, its ProductManager with no product,

@@ -161,25 +161,19 @@ void WaffleKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void WaffleKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  // The steps after the visit follow this serve, not a `matched` left over
-  // from an earlier touch, which the caller clears.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::ServeOnCustomer(*this, customer, item, "WaffleKitchenManager",
-                                 [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                   if (dish) {
-                                     if (dish->productID == id) ServeDish(customer, item, callout);
-                                   } else if (product->ID == id) {
-                                     if (id == kRedVelvetHotChocolateId)
-                                       ServeHotChocolate(customer, item, callout);
-                                     else if (id == kVanillaShakeId || id == kChocolateShakeId)
-                                       ServeMilkshake(customer, item, callout);
-                                     else if (id == kCupCakeId)
-                                       ServeCupCake(customer, item);
-                                   }
-                                   return matched;
-                                 });
-  if (!matched) matched = before;
+  streetkitchen::CheckProductOn(*this, customer, item, "WaffleKitchenManager",
+                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
+                                  if (dish) {
+                                    if (dish->productID == id) ServeDish(customer, item, callout);
+                                  } else if (product->ID == id) {
+                                    if (id == kRedVelvetHotChocolateId)
+                                      ServeHotChocolate(customer, item, callout);
+                                    else if (id == kVanillaShakeId || id == kChocolateShakeId)
+                                      ServeMilkshake(customer, item, callout);
+                                    else if (id == kCupCakeId)
+                                      ServeCupCake(customer, item);
+                                  }
+                                });
 }
 
 void WaffleKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout) {
