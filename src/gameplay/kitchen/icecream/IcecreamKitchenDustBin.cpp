@@ -52,8 +52,8 @@ void Throw(K& k, engine::GameObject* held) {
     // The auto-cooker makes a new cone for the one thrown away.
     if (Global::isAutoCookerEnabledForIceCream()) k.StartCandyFlossMaker();
   } else if (name == "Main Beverage") {
-    const auto* dispenser = engine::IsAlive(k.itemSelected.get()) ? k.itemSelected->GetComponent<BeverageDispenser>()
-                                                                    : nullptr;
+    const auto* dispenser =
+        engine::IsAlive(k.itemSelected.get()) ? k.itemSelected->GetComponent<BeverageDispenser>() : nullptr;
     if (dispenser && dispenser->ID == kCountedDispenser)
       Global::set_NoOfIceCreamsSmoothieInTheRecycleBin(Global::NoOfIceCreamsSmoothieInTheRecycleBin() + 1);
     streetkitchen::ThrowProductCopy(held, k.itemSelected.get(), k.scoreDeduction.get(), k.scoreDeductionAnimator.get());

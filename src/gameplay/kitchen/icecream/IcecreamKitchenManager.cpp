@@ -132,12 +132,12 @@ IcecreamKitchenManager::IcecreamKitchenManager() {
   // The binding fills these entry by entry: four levels of each, one melt
   // picture per flavour and twelve dispensers (four levels of one, two and
   // three smoothies).
-  for (auto* table : {&candyFlossMakerSprite, &candyFlossConeSprite, &IcecreamMakerTwoUnlockUpgradeSprite,
-                      &IcecreamMakerThreeUnlockUpgradeSprite, &IcecreamMakerFourUnlockUpgradeSprite,
-                      &overflowIcecreamSprites, &lavenderIcecreamSprite, &raspberryIcecreamSprite,
-                      &matchaIcecreamSprite, &caramelIcecreamSprite, &sourPatchSprite, &toffeePopcornSprite,
-                      &waferCigarSprite, &crystalizedFlowerSprite, &chocotaleCandySprite, &spearmintSmoothieSprite,
-                      &forestBerrySmoothieSprite, &roseSmoothieSprite, &cakepopDeliverySprite})
+  for (auto* table :
+       {&candyFlossMakerSprite, &candyFlossConeSprite, &IcecreamMakerTwoUnlockUpgradeSprite,
+        &IcecreamMakerThreeUnlockUpgradeSprite, &IcecreamMakerFourUnlockUpgradeSprite, &overflowIcecreamSprites,
+        &lavenderIcecreamSprite, &raspberryIcecreamSprite, &matchaIcecreamSprite, &caramelIcecreamSprite,
+        &sourPatchSprite, &toffeePopcornSprite, &waferCigarSprite, &crystalizedFlowerSprite, &chocotaleCandySprite,
+        &spearmintSmoothieSprite, &forestBerrySmoothieSprite, &roseSmoothieSprite, &cakepopDeliverySprite})
     table->resize(4);
   smoothiDispneser.resize(12);
 }
@@ -178,8 +178,8 @@ void IcecreamKitchenManager::CheckForItemUnlocking(int levelNo) {
   const Row rows[] = {
       {levels.IngredientUnlock(kToffeePopcornEntry), &Global::ToffeePopcornUnlock, &Global::set_ToffeePopcornUnlock,
        true},
-      {levels.ApplianceUnlock(kFridgeEntry), &Global::fridgeUnlockedForIceCream,
-       &Global::set_fridgeUnlockedForIceCream, false},
+      {levels.ApplianceUnlock(kFridgeEntry), &Global::fridgeUnlockedForIceCream, &Global::set_fridgeUnlockedForIceCream,
+       false},
       {levels.IngredientUnlock(kCaramelEntry), &Global::CaramalIcecreamUnlock, &Global::set_CaramalIcecreamUnlock,
        true},
       {levels.IngredientUnlock(kMatchaEntry), &Global::MatchaIcecreamUnlock, &Global::set_MatchaIcecreamUnlock, true},
@@ -189,8 +189,8 @@ void IcecreamKitchenManager::CheckForItemUnlocking(int levelNo) {
        &Global::set_ForestBerrySmoothieUnlock, true},
       {levels.ProductUnlock(kSpearmintEntry), &Global::SpearmintSmoothieUnlock, &Global::set_SpearmintSmoothieUnlock,
        true},
-      {levels.IngredientUnlock(kChocolateCandyEntry), &Global::ChocolateCandyUnlock,
-       &Global::set_ChocolateCandyUnlock, true},
+      {levels.IngredientUnlock(kChocolateCandyEntry), &Global::ChocolateCandyUnlock, &Global::set_ChocolateCandyUnlock,
+       true},
       {levels.IngredientUnlock(kCrystalizedFlowerEntry), &Global::CrystalizedFlowerUnlock,
        &Global::set_CrystalizedFlowerUnlock, true},
       {levels.ProductUnlock(kCakePopEntry), &Global::CakePopUnlock, &Global::set_CakePopUnlock, true},
@@ -251,7 +251,8 @@ void IcecreamKitchenManager::StartGameplay() {
 
   if (IceCreamMaker* maker = IceCreamMaker::instance()) {
     for (int slot = 0; slot < IceCreamMaker::kSlots; ++slot) {
-      if (slot < static_cast<int>(maker->isicecreamOnOff.size())) maker->isicecreamOnOff[static_cast<size_t>(slot)] = false;
+      if (slot < static_cast<int>(maker->isicecreamOnOff.size()))
+        maker->isicecreamOnOff[static_cast<size_t>(slot)] = false;
       maker->IcecreamMakerOnOffLight(slot);
     }
   }
@@ -314,7 +315,8 @@ void IcecreamKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
   } else if (const ApplianceUpgrade* row = levels.ApplianceRow(kIceCreamMakerEntry)) {
     const int bought = levels.BoughtAppliance(kIceCreamMakerEntry);
     if (bought >= 0 && bought < static_cast<int>(row->preprationTime.size()))
-      IceCreamMaker::icecreemMakerPreparationtime = static_cast<float>(row->preprationTime[static_cast<size_t>(bought)]);
+      IceCreamMaker::icecreemMakerPreparationtime =
+          static_cast<float>(row->preprationTime[static_cast<size_t>(bought)]);
   }
 
   // The maker's body for two, three or four flavours, and the slots of the
@@ -331,8 +333,8 @@ void IcecreamKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
     for (int i = 2; i <= last; ++i)
       if (engine::Transform* slot = At(maker->slab, i)) slot->gameObject()->SetActive(true);
     if (icecreaMaker)
-      icecreaMaker->set_sprite(SpriteAt(matcha ? IcecreamMakerFourUnlockUpgradeSprite : IcecreamMakerThreeUnlockUpgradeSprite,
-                                        makerLevel));
+      icecreaMaker->set_sprite(
+          SpriteAt(matcha ? IcecreamMakerFourUnlockUpgradeSprite : IcecreamMakerThreeUnlockUpgradeSprite, makerLevel));
   }
 
   // What stands in the fridge and in the maker, at the levels played.
@@ -360,9 +362,10 @@ void IcecreamKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
 
   // The candy-floss maker's body: the auto-cooker's at every level.
   if (CandyFlossMaker* floss = CandyFlossMaker::instance())
-    SetSprite(floss->candyFlossMakerBase.get(), Global::isAutoCookerEnabledForIceCream()
-                                                    ? candyFlossmakerAutocooker
-                                                    : SpriteAt(candyFlossMakerSprite, ApplianceLevel(kCandyFlossMakerEntry)));
+    SetSprite(floss->candyFlossMakerBase.get(),
+              Global::isAutoCookerEnabledForIceCream()
+                  ? candyFlossmakerAutocooker
+                  : SpriteAt(candyFlossMakerSprite, ApplianceLevel(kCandyFlossMakerEntry)));
 
   // The smoothie machine, once spearmint is there: one dispenser per
   // smoothie, forest berry bringing the third whatever rose says.
@@ -533,14 +536,58 @@ int IcecreamKitchenManager::FlavourOf(int productId) {
   };
   // The ice creams of each flavour, by runs of ids.
   static const std::array<std::vector<Run>, kFlavours> kRuns{{
-      {{372, 373}, {377, 377}, {380, 380}, {382, 382}, {388, 388}, {391, 391}, {395, 395}, {402, 402}, {407, 408},
-       {416, 416}, {420, 421}, {429, 429}, {432, 433}, {435, 435}, {440, 446}},
-      {{374, 375}, {378, 379}, {384, 384}, {386, 387}, {392, 392}, {401, 401}, {403, 403}, {405, 405}, {410, 410},
-       {412, 414}, {418, 418}, {423, 423}, {426, 426}, {431, 431}, {459, 464}},
-      {{381, 381}, {383, 383}, {385, 385}, {389, 390}, {393, 394}, {424, 424}, {427, 427}, {434, 434}, {437, 437},
+      {{372, 373},
+       {377, 377},
+       {380, 380},
+       {382, 382},
+       {388, 388},
+       {391, 391},
+       {395, 395},
+       {402, 402},
+       {407, 408},
+       {416, 416},
+       {420, 421},
+       {429, 429},
+       {432, 433},
+       {435, 435},
+       {440, 446}},
+      {{374, 375},
+       {378, 379},
+       {384, 384},
+       {386, 387},
+       {392, 392},
+       {401, 401},
+       {403, 403},
+       {405, 405},
+       {410, 410},
+       {412, 414},
+       {418, 418},
+       {423, 423},
+       {426, 426},
+       {431, 431},
+       {459, 464}},
+      {{381, 381},
+       {383, 383},
+       {385, 385},
+       {389, 390},
+       {393, 394},
+       {424, 424},
+       {427, 427},
+       {434, 434},
+       {437, 437},
        {447, 458}},
-      {{397, 400}, {404, 404}, {406, 406}, {409, 409}, {411, 411}, {415, 415}, {417, 417}, {425, 425}, {430, 430},
-       {436, 436}, {438, 439}, {465, 474}},
+      {{397, 400},
+       {404, 404},
+       {406, 406},
+       {409, 409},
+       {411, 411},
+       {415, 415},
+       {417, 417},
+       {425, 425},
+       {430, 430},
+       {436, 436},
+       {438, 439},
+       {465, 474}},
   }};
   for (int flavour = 0; flavour < kFlavours; ++flavour)
     for (const Run& run : kRuns[static_cast<size_t>(flavour)])

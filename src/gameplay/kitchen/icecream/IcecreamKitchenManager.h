@@ -203,11 +203,12 @@ class IcecreamKitchenManager
     int entry;
     int id;
   };
-  static constexpr std::array<Topping, 5> kToppings{{{"SourPatch_", kSourPatchEntry, kSourPatchId},
-                                                     {"ToffeePopcorn_", kToffeePopcornEntry, kToffeePopcornId},
-                                                     {"WaferCigar_", kWaferCigarEntry, kWaferCigarId},
-                                                     {"CryslatizedFlower_", kCrystalizedFlowerEntry, kCrystalizedFlowerId},
-                                                     {"ChocolateCandy_", kChocolateCandyEntry, kChocolateCandyId}}};
+  static constexpr std::array<Topping, 5> kToppings{
+      {{"SourPatch_", kSourPatchEntry, kSourPatchId},
+       {"ToffeePopcorn_", kToffeePopcornEntry, kToffeePopcornId},
+       {"WaferCigar_", kWaferCigarEntry, kWaferCigarId},
+       {"CryslatizedFlower_", kCrystalizedFlowerEntry, kCrystalizedFlowerId},
+       {"ChocolateCandy_", kChocolateCandyEntry, kChocolateCandyId}}};
   // The topping whose picker or copy `name` shows at the topping's current
   // level (the name holds the stem and that level); null for none.
   static const Topping* ToppingNamed(const std::string& name);
