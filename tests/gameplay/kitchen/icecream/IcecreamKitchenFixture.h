@@ -202,8 +202,8 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
     }
 
     for (int f = 0; f < kFridgeSlots; ++f) {
-      auto* slot = Hidden(scene.Touchable("Fridge_" + std::to_string(f), {-4.0f + 2.0f * f, -1.0f, 0}, nullptr,
-                                          nullptr, {1.4f, 1.0f, 1.0f}));
+      auto* slot = Hidden(scene.Touchable("Fridge_" + std::to_string(f), {-4.0f + 2.0f * f, -1.0f, 0}, nullptr, nullptr,
+                                          {1.4f, 1.0f, 1.0f}));
       Holder(slot, -1);
       k.storageSlot.emplace_back(slot);
     }
@@ -212,8 +212,8 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
 
     auto* flossMaker = scene.Object("CandyFlossMaker", {4, 1, 0});
     floss = flossMaker->AddComponent<CandyFlossMaker>();
-    floss->candyFlossMakerBase = Drawn(scene.Object("CandyFlossMakerBase", {4, 1, 0}, flossMaker), "flossBaseScene")
-                                     ->gameObject();
+    floss->candyFlossMakerBase =
+        Drawn(scene.Object("CandyFlossMakerBase", {4, 1, 0}, flossMaker), "flossBaseScene")->gameObject();
     for (int c = 0; c < 3; ++c) {
       const engine::Vector3 at{2.0f + c, 1.0f, 0};
       auto* cone = scene.Object("CandyFlawsCone_" + std::to_string(c), at, flossMaker);
@@ -230,9 +230,9 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
       for (int level = 0; level < 4; ++level) {
         IngredientChunk chunk;
         for (int p = 0; p < 2; ++p)
-          chunk.obj.push_back(Hidden(scene.Touchable(stems[t] + std::to_string(level),
-                                                     {-5.0f + static_cast<float>(t), 2.0f, 0}, nullptr, nullptr,
-                                                     {0.5f, 0.5f, 1.0f})));
+          chunk.obj.push_back(
+              Hidden(scene.Touchable(stems[t] + std::to_string(level), {-5.0f + static_cast<float>(t), 2.0f, 0},
+                                     nullptr, nullptr, {0.5f, 0.5f, 1.0f})));
         chunks[t]->push_back(chunk);
       }
 
@@ -241,8 +241,8 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
     const int smoothies[] = {K::kSpearmintSmoothieId, K::kRoseSmoothieId, K::kForestBerrySmoothieId};
     for (int i = 0; i < 3; ++i) {
       const engine::Vector3 at{4.0f + i, 0.0f, 0};
-      auto* dispenser = Hidden(scene.Touchable("Main Bevrage Dispenser" + std::to_string(i), at,
-                                               drinks->gameObject(), nullptr, {0.5f, 0.5f, 1.0f}));
+      auto* dispenser = Hidden(scene.Touchable("Main Bevrage Dispenser" + std::to_string(i), at, drinks->gameObject(),
+                                               nullptr, {0.5f, 0.5f, 1.0f}));
       dispenser->AddComponent<DispenserDetails>()->ID = i;
       k.smothitransform.emplace_back(dispenser->transform());
       auto* glass = kitchenkit::ProductItem(scene, "Main Beverage", at, smoothies[i], 4 + i, 1, dispenser);
@@ -255,11 +255,10 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
       Hidden(scene.Object("Shadow", at, dispenser));
     }
 
-    cakePopTray = scene.Touchable("CakePop Parent", {3, -2.0f, 0}, scene.Object("CakePopStand", {3, -2.0f, 0}),
-                                  nullptr, {1.0f, 0.8f, 1.0f});
+    cakePopTray = scene.Touchable("CakePop Parent", {3, -2.0f, 0}, scene.Object("CakePopStand", {3, -2.0f, 0}), nullptr,
+                                  {1.0f, 0.8f, 1.0f});
     for (int i = 0; i < kCakePops; ++i)
-      Drawn(kitchenkit::ProductItem(scene, "SpecialItem2", {3, -2.0f, 0}, K::kCakePopId, 9, 2, cakePopTray),
-            "cakePop");
+      Drawn(kitchenkit::ProductItem(scene, "SpecialItem2", {3, -2.0f, 0}, K::kCakePopId, 9, 2, cakePopTray), "cakePop");
     auto* tray = cakePopTray->AddComponent<SpecialItem2>();
     for (int i = 0; i < kCakePops; ++i)
       tray->shadowObj.push_back(Hidden(scene.Object("CakePopShadow" + std::to_string(i))));
@@ -297,7 +296,8 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
     k.smoothiDispneser.clear();
     for (int extra = 0; extra < 3; ++extra)
       for (int level = 0; level < 4; ++level)
-        k.smoothiDispneser.push_back(Sprite("SmoothieDispenser_" + std::to_string(level) + "_" + std::to_string(extra)));
+        k.smoothiDispneser.push_back(
+            Sprite("SmoothieDispenser_" + std::to_string(level) + "_" + std::to_string(extra)));
   }
 
   // --- Parts -----------------------------------------------------------------------------
@@ -311,7 +311,9 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
     return t ? t->gameObject() : nullptr;
   }
   static ProductManager* RecordOf(engine::GameObject* holder) { return holder->GetComponent<ProductManager>(); }
-  engine::GameObject* Dispenser(int i) const { return kitchen->smothitransform.at(static_cast<size_t>(i))->gameObject(); }
+  engine::GameObject* Dispenser(int i) const {
+    return kitchen->smothitransform.at(static_cast<size_t>(i))->gameObject();
+  }
   engine::GameObject* Glass(int i) const { return drinks->colaDispencer.at(static_cast<size_t>(i))->gameObject(); }
   engine::GameObject* CakePop(int i) const { return cakePopTray->transform()->GetChild(i)->gameObject(); }
   engine::GameObject* CakePopShadow(int i) const {

@@ -236,7 +236,8 @@ TEST_P(SmoothiesTest, TheSmoothieMachineShowsOneDispenserPerSmoothie) {
 INSTANTIATE_TEST_SUITE_P(Unlocked, SmoothiesTest,
                          testing::Values(SmoothieCase{"Spearmint", false, false, 1, "SmoothieDispenser_1_0"},
                                          SmoothieCase{"AndRose", true, false, 2, "SmoothieDispenser_1_1"},
-                                         SmoothieCase{"ForestBerryWithoutRose", false, true, 3, "SmoothieDispenser_1_2"},
+                                         SmoothieCase{"ForestBerryWithoutRose", false, true, 3,
+                                                      "SmoothieDispenser_1_2"},
                                          SmoothieCase{"AllThree", true, true, 3, "SmoothieDispenser_1_2"}),
                          [](const testing::TestParamInfo<SmoothieCase>& p) { return std::string(p.param.name); });
 
