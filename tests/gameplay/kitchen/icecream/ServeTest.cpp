@@ -161,13 +161,12 @@ TEST_P(PatienceTest, AnItemOfALongerOrderWinsPatienceBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, PatienceTest,
-    testing::Values(PatienceCase{"TwoItemsFirst", {kLavenderPlain, kRaspberryPlain}, 1, 20.0f, 40.0f, 30.0f, 1},
-                    PatienceCase{"TwoItemsCapped", {kLavenderPlain, kRaspberryPlain}, 1, 35.0f, 40.0f, 40.0f, 1},
-                    PatienceCase{"TwoItemsBoth", {kLavenderPlain, kRaspberryPlain}, 2, 20.0f, 40.0f, 30.0f, 0},
-                    PatienceCase{"ThreeItemsFirst", {kLavenderPlain, kRaspberryPlain, kCaramelPlain}, 1, 10.0f, 60.0f,
-                                 25.0f, 2},
-                    PatienceCase{"ThreeItemsTwo", {kLavenderPlain, kRaspberryPlain, kCaramelPlain}, 2, 10.0f, 60.0f,
-                                 35.0f, 1}),
+    testing::Values(
+        PatienceCase{"TwoItemsFirst", {kLavenderPlain, kRaspberryPlain}, 1, 20.0f, 40.0f, 30.0f, 1},
+        PatienceCase{"TwoItemsCapped", {kLavenderPlain, kRaspberryPlain}, 1, 35.0f, 40.0f, 40.0f, 1},
+        PatienceCase{"TwoItemsBoth", {kLavenderPlain, kRaspberryPlain}, 2, 20.0f, 40.0f, 30.0f, 0},
+        PatienceCase{"ThreeItemsFirst", {kLavenderPlain, kRaspberryPlain, kCaramelPlain}, 1, 10.0f, 60.0f, 25.0f, 2},
+        PatienceCase{"ThreeItemsTwo", {kLavenderPlain, kRaspberryPlain, kCaramelPlain}, 2, 10.0f, 60.0f, 35.0f, 1}),
     [](const testing::TestParamInfo<PatienceCase>& p) { return std::string(p.param.name); });
 
 struct TipCase {
@@ -220,14 +219,12 @@ TEST_P(FlavoursWindowTest, FourFlavoursWithinTenSecondsCompleteTheMission) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rounds, FlavoursWindowTest,
-    testing::Values(FlavoursCase{"AllFour", {kLavenderPlain, kRaspberryPlain, kCaramelPlain, kMatchaPlain}, true},
-                    FlavoursCase{"ThreeOfThem", {kLavenderPlain, kRaspberryPlain, kCaramelPlain}, false},
-                    FlavoursCase{"ARepeatInsteadOfTheFourth",
-                                 {kLavenderPlain, kRaspberryPlain, kCaramelPlain, kRaspberryPlain},
-                                 false},
-                    FlavoursCase{"AnIceCreamOfNoFlavour",
-                                 {kLavenderPlain, kRaspberryPlain, kCaramelPlain, kNoFlavour},
-                                 false}),
+    testing::Values(
+        FlavoursCase{"AllFour", {kLavenderPlain, kRaspberryPlain, kCaramelPlain, kMatchaPlain}, true},
+        FlavoursCase{"ThreeOfThem", {kLavenderPlain, kRaspberryPlain, kCaramelPlain}, false},
+        FlavoursCase{
+            "ARepeatInsteadOfTheFourth", {kLavenderPlain, kRaspberryPlain, kCaramelPlain, kRaspberryPlain}, false},
+        FlavoursCase{"AnIceCreamOfNoFlavour", {kLavenderPlain, kRaspberryPlain, kCaramelPlain, kNoFlavour}, false}),
     [](const testing::TestParamInfo<FlavoursCase>& p) { return std::string(p.param.name); });
 
 TEST_F(IcecreamServeTest, TheFlavourWindowClosesTenSecondsAfterItsFirstIceCream) {
@@ -244,8 +241,8 @@ TEST(IcecreamFlavours, EveryIceCreamIdHasTheFlavourOfItsListAndTheSmoothiesNone)
     int id;
     int flavour;
   };
-  const FlavourCase cases[] = {{372, 0}, {395, 0}, {440, 0}, {446, 0}, {374, 1}, {412, 1}, {464, 1},
-                               {381, 2}, {447, 2}, {458, 2}, {397, 3}, {400, 3}, {474, 3}, {422, -1},
+  const FlavourCase cases[] = {{372, 0},  {395, 0},  {440, 0},  {446, 0},  {374, 1},  {412, 1}, {464, 1},
+                               {381, 2},  {447, 2},  {458, 2},  {397, 3},  {400, 3},  {474, 3}, {422, -1},
                                {428, -1}, {376, -1}, {396, -1}, {419, -1}, {475, -1}, {371, -1}};
   for (const FlavourCase& c : cases) EXPECT_EQ(IcecreamKitchenManager::FlavourOf(c.id), c.flavour) << c.id;
   // Every ice cream but 422 and 428 has exactly one flavour.
@@ -402,8 +399,7 @@ TEST_F(IcecreamServeTest, TheCalloutTheCarriedItemWouldServeGrowsWithinItsBounds
   engine::GameObject* lavender = CalloutFor(g, kLavenderPlain);
   engine::GameObject* raspberry = CalloutFor(g, kRaspberryPlain);
   ScaledDeliveryItems grown;
-  for (int step = 0; step < 5; ++step)
-    grown = kitchen->CheckProductDelivery(g.figure->transform(), cone->transform());
+  for (int step = 0; step < 5; ++step) grown = kitchen->CheckProductDelivery(g.figure->transform(), cone->transform());
   EXPECT_EQ(grown.objTransform.get(), lavender->transform());
   EXPECT_TRUE(grown.isScaleCustomer);
   EXPECT_FLOAT_EQ(grown.originalScale, 0.5f);
