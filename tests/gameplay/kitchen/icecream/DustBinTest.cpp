@@ -90,14 +90,15 @@ TEST_P(ThrowTest, AThrownItemCostsItsPriceAndLeavesTheHandEmpty) {
   EXPECT_TRUE(kitchen->doScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, ThrowTest,
-    testing::Values(ThrowCase{"SourPatch", Thrown::SourPatch, 10}, ThrowCase{"WaferCigar", Thrown::WaferCigar, 20},
-                    ThrowCase{"CandyFlossCone", Thrown::CandyFlossCone, 1}, ThrowCase{"Smoothie", Thrown::Smoothie, 4},
-                    ThrowCase{"IceCreamInSlot", Thrown::IceCreamInSlot, 14},
-                    ThrowCase{"IceCreamInFridge", Thrown::IceCreamInFridge, 16},
-                    ThrowCase{"CakePop", Thrown::CakePop, 9}),
-    [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Items, ThrowTest,
+                         testing::Values(ThrowCase{"SourPatch", Thrown::SourPatch, 10},
+                                         ThrowCase{"WaferCigar", Thrown::WaferCigar, 20},
+                                         ThrowCase{"CandyFlossCone", Thrown::CandyFlossCone, 1},
+                                         ThrowCase{"Smoothie", Thrown::Smoothie, 4},
+                                         ThrowCase{"IceCreamInSlot", Thrown::IceCreamInSlot, 14},
+                                         ThrowCase{"IceCreamInFridge", Thrown::IceCreamInFridge, 16},
+                                         ThrowCase{"CakePop", Thrown::CakePop, 9}),
+                         [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(IcecreamDustBinTest, AThrownCandyFlossConeIsUsedUpAtTheMaker) {
   Hold(Thrown::CandyFlossCone);
