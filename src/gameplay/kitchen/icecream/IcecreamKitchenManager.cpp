@@ -129,6 +129,33 @@ class IcecreamKitchenServices : public streetkitchen::StreetKitchenAnswers<Icecr
 // --- Construction -----------------------------------------------------------------------------
 
 IcecreamKitchenManager::IcecreamKitchenManager() {
+  // The names the street's sprite binding fills the pictures from, one per
+  // upgrade level; the smoothie machine's by level for one, two and three
+  // smoothies.
+  using S = IcecreamKitchenManagerSprites;
+  S::candyFlossMakerSpriteName = LevelNames("CandyFlossMaker_");
+  S::candyFlossConeSpriteName = LevelNames("WaffleCones_");
+  S::IcecreamMakerTwoUnlockUpgradeSpriteName = LevelNames("IcecreamMachine_0_");
+  S::IcecreamMakerThreeUnlockUpgradeSpriteName = LevelNames("IcecreamMachine_1_");
+  S::IcecreamMakerFourUnlockUpgradeSpriteName = LevelNames("IcecreamMachine_2_");
+  S::lavenderIcecreamSpriteName = SameNames("LavenderIcecream");
+  S::raspberryIcecreamSpriteName = SameNames("RaspberryIcecream");
+  S::matchaIcecreamSpriteName = SameNames("MatchaIcecream");
+  S::caramelIcecreamSpriteName = SameNames("CarmelIcecream");
+  S::sourPatchSpriteName = LevelNames("SourPatchPicker_");
+  S::toffeePopcornSpriteName = LevelNames("ToffePopcornPicker_");
+  S::waferCigarSpriteName = LevelNames("WaferCigarPicker_");
+  S::crystalizedFlowerSpriteName = LevelNames("CrystalizedFlowerPicker_");
+  S::chocotaleCandySpriteName = LevelNames("ChocolateCandyPicker_");
+  S::spearmintSmoothieSpriteName = LevelNames("SpearmintGlass_");
+  S::forestBerrySmoothieSpriteName = LevelNames("ForestBerryGlass_");
+  S::roseSmoothieSpriteName = LevelNames("RaspberryRoseGlass_");
+  S::cakepopDeliverySpriteName = LevelNames("FantasyCakePops_");
+  S::smoothiDispneserName.clear();
+  for (int smoothies = 0; smoothies < 3; ++smoothies)
+    for (const std::string& name : LevelNames("SmoothieDispenser_", "_" + std::to_string(smoothies)))
+      S::smoothiDispneserName.push_back(name);
+
   // The binding fills these entry by entry: four levels of each, one melt
   // picture per flavour and twelve dispensers (four levels of one, two and
   // three smoothies).
