@@ -268,7 +268,7 @@ void IcecreamKitchenManager::StartGameplay() {
   // Cake pops: with none left the refill button waits and the tray takes no
   // touch; without cake pops the tray is closed.
   if (Global::CakePopCount() < 1 && Global::CakePopUnlock() != 0) {
-    streetkitchen::ShowRefillIconWhenOut(refillSpecialItem.get());
+    streetkitchen::ShowDessertRefill(refillSpecialItem.get());
     streetkitchen::CloseDessertTray();
   }
   if (Global::CakePopUnlock() != 1) {
@@ -426,23 +426,7 @@ void IcecreamKitchenManager::IcecreamKitchenManagerUpdate() {
 
 // --- The source item back on show -------------------------------------------------------------
 
-void IcecreamKitchenManager::EnableItem() {
-  if (GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") source->SetActive(true);
-    if (source->name() == "Main Beverage") engine::SetShown(ChildNamed(engine::ParentOf(source), "Shadow"), true);
-    if (Contains(source->name(), "SpecialItem2")) {
-      // The shadow of the piece the tray hands out next, counted the way a
-      // piece is taken: from the front of the tray, by the tray's own pieces.
-      streetkitchen::SetDessertShadow(streetkitchen::DessertSlot(engine::ParentOf(source), Global::CakePopCount()),
-                                      true);
-      streetkitchen::PlaySfx(SoundState::SFX_PICK1);
-    }
-    source->SetActive(true);
-    streetkitchen::SetSpriteOn(source, true);
-    itemSelected = nullptr;
-  }
-  isItemSelected = false;
-}
+void IcecreamKitchenManager::EnableItem() { streetkitchen::EnableHeldSource(*this, Global::CakePopCount()); }
 
 // --- Particles --------------------------------------------------------------------------------
 
