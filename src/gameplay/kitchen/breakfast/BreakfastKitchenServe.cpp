@@ -120,13 +120,10 @@ void RestCallout(Transform* callout, const std::vector<float>& rest) {
 
 }  // namespace
 
-void BreakfastKitchenManager::ResetCustomerOrderScale() {
-  streetkitchen::ResetOrderCallouts([this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
-}
+void BreakfastKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
 
 void BreakfastKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::ResetOrderCallouts(customerID,
-                                    [this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
+  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
 }
 
 // --- The serve --------------------------------------------------------------------------------

@@ -276,6 +276,20 @@ void PutBackServedPortion(engine::Ref<engine::GameObject>& source) {
 void ResetOrderCallouts(const std::function<void(engine::Transform*)>& reset);
 void ResetOrderCallouts(int customerNumber, const std::function<void(engine::Transform*)>& reset);
 
+// Both forms of a kitchen's ResetCustomerOrderScale: `rest(callout,
+// deliveryItemOrignalScale)` on the callouts of every customer, or of the
+// customer with that number.
+using RestCalloutRule = void (*)(engine::Transform* callout, const std::vector<float>& restScales);
+template <class Kitchen>
+void RestCallouts(Kitchen& k, RestCalloutRule rest) {
+  ResetOrderCallouts([&k, rest](engine::Transform* callout) { rest(callout, k.deliveryItemOrignalScale); });
+}
+template <class Kitchen>
+void RestCallouts(Kitchen& k, int customerNumber, RestCalloutRule rest) {
+  ResetOrderCallouts(customerNumber,
+                     [&k, rest](engine::Transform* callout) { rest(callout, k.deliveryItemOrignalScale); });
+}
+
 // The order callouts of `customer` (its children from
 // CustomerHandler::customerDefaultChildCount on, last first) that carry a
 // ProductDetails, each handed to `visit` until it answers true (done).

@@ -75,11 +75,7 @@ void ClearPicture(GameObject* held) {
 }
 
 void Throw(K& k, GameObject* held) {
-  streetkitchen::BeginThrow();
-  k.wrongDelivery = false;
-  auto charge = [&k](int price) {
-    streetkitchen::ChargeDiscard(k.scoreDeduction.get(), k.scoreDeductionAnimator.get(), price);
-  };
+  auto charge = streetkitchen::BeginKitchenThrow(k);
   auto ingredientPrice = [](int entry) { return streetkitchen::IngredientPrice(K::kStreet, entry); };
   streetkitchen::Hand hand = streetkitchen::Hand::Of(k);
   const std::string name = held->name();
