@@ -9,6 +9,7 @@
 #include "scenes/bakerystreet/BakeryStreet.h"
 #include "scenes/bbqstreet/BBQStreet.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/icecreamstreet/IcecreamStreet.h"
 #include "scenes/maxiconstreet/MaxiconStreet.h"
 #include "scenes/orientalstreet/OrientalStreet.h"
 #include "scenes/pastastreet/PastaStreet.h"
@@ -51,6 +52,8 @@ void RegisterScenes() {
   orientalstreet::RegisterOrientalStreetScene();
   // The barbecue street, whose art ships with the game.
   bbqstreet::RegisterBBQStreetScene();
+  // The ice-cream street, bundled.
+  icecreamstreet::RegisterIcecreamStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the
