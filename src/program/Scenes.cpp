@@ -16,6 +16,7 @@
 #include "scenes/pizzastreet/PizzaStreet.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/wafflestreet/WaffleStreet.h"
 #include "state/global/Global.h"
 
 namespace program {
@@ -52,7 +53,9 @@ void RegisterScenes() {
   orientalstreet::RegisterOrientalStreetScene();
   // The barbecue street, whose art ships with the game.
   bbqstreet::RegisterBBQStreetScene();
-  // The ice-cream street, bundled.
+  // The waffle street, whose art comes with its content bundle.
+  wafflestreet::RegisterWaffleStreetScene();
+  // The ice-cream street, whose art comes with its content bundle as well.
   icecreamstreet::RegisterIcecreamStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;

@@ -16,6 +16,7 @@
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/tutorial/OnBoardingSteps.h"
+#include "progression/tutorial/OnBoardingTimedSteps.h"
 #include "scenes/achievements/AchievementsView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "state/global/Global.h"
@@ -271,17 +272,34 @@ Vector2 HandPlace(InGameBoardingIDs id) {
   return {tab.x - kFingerTip.x, tab.y - kFingerTip.y};
 }
 
-// The barbecue lessons' steps that the kitchen ends on the gesture they ask
-// for, or once the food is ready: their showing only forgets an earlier tap,
-// and the touch on the kitchen must go through their dark screen.
+// The street kitchens' lessons, each street's run of steps. The kitchen ends
+// a lesson's step on the gesture it asks for, or once the food is ready, unless
+// the step's timed row waits for a tap on its message: for the kitchen's steps
+// the showing only forgets an earlier tap, and the touch on the kitchen must go
+// through their dark screen.
+struct KitchenLesson {
+  InGameBoardingIDs first;
+  InGameBoardingIDs last;
+};
+constexpr KitchenLesson kKitchenLessons[] = {
+    // The barbecue street's first levels.
+    {InGameBoardingIDs::customerOrderMashPotato, InGameBoardingIDs::serveCornDogToCustomer},
+    // The waffle street's levels 1, 5, 15 and 25.
+    {InGameBoardingIDs::FirstCustomerInWaffleStreet, InGameBoardingIDs::ServeWaffleToCustomer_level15},
+};
+
+// The step's timed row ends it on the player's tap.
+bool EndsOnTap(InGameBoardingIDs id) {
+  const onboarding::TimedStep* row = onboarding::FindTimedStep(id);
+  if (row == nullptr) return false;
+  return row->rule == onboarding::TimedRule::Wait || row->rule == onboarding::TimedRule::TapWait ||
+         row->rule == onboarding::TimedRule::Tap;
+}
+
 bool KitchenEndsStep(InGameBoardingIDs id) {
-  using S = InGameBoardingIDs;
-  for (S step : {S::tapOnMashPotato, S::dragMashPotatoToPlate, S::serveMashPotatoToCustomer, S::tapOnPorkChop,
-                 S::porkChopCooking, S::tapOnPlate, S::dragPorkChopOnPlate, S::servePorkChopToCustomer, S::tapOnOven,
-                 S::waitForMacNCheeseCooking, S::tapOnRootBeer, S::rootBeerOnThePlate, S::serveRootBeerToCustomer,
-                 S::tapOnCornDogFryer, S::waitForCornDogCooking, S::tapOnGrilledPotatos,
-                 S::dragGrilledPotatoOnCornDogPlate, S::serveCornDogToCustomer})
-    if (step == id) return true;
+  const int step = static_cast<int>(id);
+  for (const KitchenLesson& lesson : kKitchenLessons)
+    if (step >= static_cast<int>(lesson.first) && step <= static_cast<int>(lesson.last)) return !EndsOnTap(id);
   return false;
 }
 

@@ -208,9 +208,11 @@ bool DarkScreenCatchesTouches(OnBoarding& tutorial, InGameBoardingIDs id) {
 
 }  // namespace
 
-// A barbecue step the kitchen ends on the gesture it asks for lets the touch
-// through to the kitchen; a step that waits for a tap on its message keeps it.
-TEST_F(TutorialViewTest, TheBarbecueKitchenStepsLetTheTouchThroughAndItsTapStepsKeepIt) {
+// A street kitchen's lesson step that the kitchen ends on the gesture it asks
+// for, or once the food is ready, lets the touch through to the kitchen; a
+// step that waits for a tap on its message keeps it, and so do the lessons
+// of the screens beside the kitchens.
+TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapStepsKeepIt) {
   using Id = InGameBoardingIDs;
   struct Row {
     Id id;
@@ -232,6 +234,28 @@ TEST_F(TutorialViewTest, TheBarbecueKitchenStepsLetTheTouchThroughAndItsTapSteps
                                          {Id::serveRootBeerToCustomer, false},
                                          {Id::cornDogFryerAvailable, true},
                                          {Id::dragGrilledPotatoOnCornDogPlate, false},
-                                         {Id::serveCornDogToCustomer, false}})
+                                         {Id::serveCornDogToCustomer, false},
+                                         // The waffle street: the maker tapped, the waffle
+                                         // cooking, laid, dressed, plated and served.
+                                         {Id::FirstCustomerInWaffleStreet, true},
+                                         {Id::TapOnWaffleMaker, false},
+                                         {Id::WaitForWaffleToCook, false},
+                                         {Id::DragWaffleToTable, false},
+                                         {Id::DragChocolateSyrupOnWaffle, false},
+                                         {Id::WaffleIsReady, true},
+                                         {Id::TapOnWafflePlate, false},
+                                         {Id::PlaceWaffleOnPlate, false},
+                                         {Id::ServeWaffleToCustomer, false},
+                                         {Id::TapOnIceCreamAgain, false},
+                                         {Id::DragIceCreamDishToCustomer, false},
+                                         {Id::DomePlate, true},
+                                         {Id::TapOnIceCream_Level15, false},
+                                         {Id::PrepareSomeWaffle_Level15, false},
+                                         {Id::WaitWaffleForCooking_Level15, false},
+                                         {Id::PlaceStrawberySyrupOnTable_Level15, false},
+                                         {Id::DishReady_level15, true},
+                                         {Id::ServeWaffleToCustomer_level15, false},
+                                         // A menu lesson between them ends on the tap on its message.
+                                         {Id::statsOnBoarding, true}})
     EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));
 }

@@ -18,6 +18,10 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 
 namespace streetkitchen::lesson {
@@ -58,6 +62,21 @@ inline bool SwapAt(Step from, Step to) {
   if (!At(from)) return false;
   Swap(from, to);
   return true;
+}
+
+// While a lesson plays, its hourglass, when hidden, waits where the finger
+// touched, a little above it (0.8 world units), at depth 0; nothing without
+// a camera or an hourglass.
+inline void MoveHourGlassToTouch() {
+  contracts::Tutorial& tutorial = Tutorial();
+  if (!tutorial.onBoardingPlaying()) return;
+  engine::GameObject* hourGlass = tutorial.hourGlassObject();
+  engine::Camera* camera = engine::Camera::main();
+  if (!engine::IsAlive(hourGlass) || hourGlass->activeSelf() || camera == nullptr) return;
+  constexpr float kLift = 0.8f;
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  const engine::Vector3 at = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+  hourGlass->transform()->set_position({at.x, at.y + kLift, 0});
 }
 
 // A first-session event, sent once per player: the saved flag guards it and
