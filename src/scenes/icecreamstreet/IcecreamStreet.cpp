@@ -414,11 +414,10 @@ class KitchenBuilder {
     for (const SmoothieSpec& s : kSmoothies)
       for (ColaSprites& looks : stations::CupPictures(kStreet, s.cupsField, s.cupPicture, cup))
         out_.beverages->colaSprites.push_back(std::move(looks));
-    out_.smoothieGlasses = stations::Dispensers(
-        *out_.beverages, machine->transform(), root_->transform(), L_,
-        {"Main Bevrage Dispenser", "smoothieDispensers", "smoothieGlasses", "smoothieLights", "SmoothieSparkle",
-         "Shadow"},
-        nullptr);
+    out_.smoothieGlasses = stations::Dispensers(*out_.beverages, machine->transform(), root_->transform(), L_,
+                                                {"Main Bevrage Dispenser", "smoothieDispensers", "smoothieGlasses",
+                                                 "smoothieLights", "SmoothieSparkle", "Shadow"},
+                                                nullptr);
     // The machine's one pair of lamps is not the street's: each dispenser has its own.
     out_.beverages->redLight->SetActive(false);
     out_.beverages->greenLight->SetActive(false);
@@ -436,8 +435,7 @@ class KitchenBuilder {
       out_.beverages->pos[i] = glass->transform()->position();
       GameObject* red = Local("LightRed", body->transform(), {-0.4f * dispenser.x, 0.4f * dispenser.y, kOnStation});
       Draw(red, Art("Light_Red", lamp), stations::kLockOrder);
-      GameObject* green =
-          Local("LightGreen", body->transform(), {-0.4f * dispenser.x, 0.4f * dispenser.y, kOnStation});
+      GameObject* green = Local("LightGreen", body->transform(), {-0.4f * dispenser.x, 0.4f * dispenser.y, kOnStation});
       Draw(green, Art("Light_Green", lamp), stations::kLockOrder);
       out_.beverages->redLightBakery.emplace_back(red);
       out_.beverages->greenLightBakery.emplace_back(green);
@@ -446,9 +444,9 @@ class KitchenBuilder {
   }
 
   void CakePops() {
-    const stations::SpecialTray pops = stations::SpecialItemTray(
-        root_->transform(), L_, {"CakePop", "cakePop", "FantasyCakePops_", Products::Cakepop}, nullptr,
-        "CakePop Parent", "RefillCakePopButton");
+    const stations::SpecialTray pops =
+        stations::SpecialItemTray(root_->transform(), L_, {"CakePop", "cakePop", "FantasyCakePops_", Products::Cakepop},
+                                  nullptr, "CakePop Parent", "RefillCakePopButton");
     out_.specialItem2 = pops.tray;
     out_.cakePops = pops.pieces;
     out_.refillSpecialItem = pops.refill;
@@ -470,16 +468,16 @@ class KitchenBuilder {
         Draw(floss, BundleArt(kStreet, ArtName(kStreet, "flossOnConeSprite", 0, "FlossOnCone"), kFlossSize), 4);
         continue;
       }
-      const auto flavour = std::find_if(std::begin(kFlavours), std::end(kFlavours),
-                                        [id](const FlavourSpec& f) { return f.id == id; });
+      const auto flavour =
+          std::find_if(std::begin(kFlavours), std::end(kFlavours), [id](const FlavourSpec& f) { return f.id == id; });
       if (flavour != std::end(kFlavours)) {
         GameObject* scoop = Local("IceCream", iceCream->transform(), {0, 0.3f, 0});
         Draw(scoop, LevelTable(kStreet, flavour->calloutField, flavour->calloutPicture, kIceCreamSize)[0], 5);
         scoop->AddComponent<IngredientDetails>()->ID = id;
         continue;
       }
-      const auto spec = std::find_if(std::begin(kToppings), std::end(kToppings),
-                                     [id](const ToppingSpec& t) { return t.id == id; });
+      const auto spec =
+          std::find_if(std::begin(kToppings), std::end(kToppings), [id](const ToppingSpec& t) { return t.id == id; });
       if (spec == std::end(kToppings)) continue;
       const float x = (static_cast<float>(topping) - 1.0f) * 0.25f;
       GameObject* layer = Local(spec->layer, iceCream->transform(), {x, 0.6f, 0});
@@ -506,10 +504,9 @@ class KitchenBuilder {
 
 IcecreamStreet BuildIcecreamStreet(const Options& options) {
   // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, IcecreamStreet>(options, kStreet, "[IcecreamStreet] ",
-                                                                    "FantasyCakePops_0",
-                                                                    &IcecreamStreet::refillSpecialItem,
-                                                                    &AttachIcecreamKitchen);
+  return street::BuildRoutedStreet<KitchenBuilder, IcecreamStreet>(
+      options, kStreet, "[IcecreamStreet] ", "FantasyCakePops_0", &IcecreamStreet::refillSpecialItem,
+      &AttachIcecreamKitchen);
 }
 
 void RegisterIcecreamStreetScene() {
