@@ -8,15 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "content/bundles/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Paths.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
@@ -166,6 +169,19 @@ inline void ExpectPortionsOfCooker(const std::vector<GameObject*>& portions, con
     EXPECT_EQ(Parent(portions[i]), plates[i]) << i;
     EXPECT_EQ(Child(plates[i], 1), portions[i]) << i;
     EXPECT_EQ(Parent(Parent(portions[i]))->GetComponent<PotatoWedgesManager>(), cooker) << i;
+  }
+}
+
+// Every picture of the street's shipped bundle sources, under the name its
+// loaded bundle gives it.
+inline void MapShippedArt(int street) {
+  const std::filesystem::path folder =
+      engine::Paths::assetsPath() + "/content-src/StreetAssets/Android/assetCity" + std::to_string(street + 1);
+  auto image = std::make_shared<engine::Image>(8, 8, engine::Rgba{10, 200, 30, 255});
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".png") continue;
+    const std::string name = entry.path().stem().string();
+    Game::spriteDict[static_cast<size_t>(street)][name] = std::make_shared<engine::Sprite>(name, image, 8.0f);
   }
 }
 

@@ -211,6 +211,42 @@ TEST_F(IcecreamSceneTest, TheScenesPicturesCarryTheNamesTheKitchenBindsBy) {
   EXPECT_EQ(s.beverages->colaSprites[11].spriteName[0], "ForestBerrySmoothie_Empty_3");
 }
 
+// With the street's shipped bundle loaded, every picture of the kitchen's
+// tables and the callouts' pieces is the bundle's art, none a placeholder:
+// the names the scene draws are the ones the bundle carries.
+TEST_F(IcecreamSceneTest, WithItsBundleLoadedTheStreetDrawsTheBundlesArt) {
+  MapShippedArt(icecreamstreet::kStreet);
+  BuildIcecream({.withScreenHost = false});
+  const icecreamstreet::IcecreamStreet& s = ice;
+  const auto& art = Game::spriteDict[icecreamstreet::kStreet];
+  const auto fromBundle = [&](const engine::SpritePtr& sprite) {
+    if (!sprite) return false;
+    const auto it = art.find(sprite->name());
+    return it != art.end() && it->second == sprite;
+  };
+  for (const std::vector<engine::SpritePtr>* table :
+       {&s.candyFlossMakerSprite, &s.candyFlossConeSprite, &s.IcecreamMakerTwoUnlockUpgradeSprite,
+        &s.IcecreamMakerThreeUnlockUpgradeSprite, &s.IcecreamMakerFourUnlockUpgradeSprite, &s.overflowIcecreamSprites,
+        &s.lavenderIcecreamSprite, &s.raspberryIcecreamSprite, &s.matchaIcecreamSprite, &s.caramelIcecreamSprite,
+        &s.sourPatchSprite, &s.toffeePopcornSprite, &s.waferCigarSprite, &s.crystalizedFlowerSprite,
+        &s.chocotaleCandySprite, &s.spearmintSmoothieSprite, &s.forestBerrySmoothieSprite, &s.roseSmoothieSprite,
+        &s.cakepopDeliverySprite, &s.smoothiDispneser})
+    for (const engine::SpritePtr& sprite : *table) EXPECT_TRUE(fromBundle(sprite)) << sprite->name();
+  for (const engine::SpritePtr& sprite : {s.flossOnConeSprite, s.candyFlossmakerAutocooker})
+    EXPECT_TRUE(fromBundle(sprite)) << sprite->name();
+  for (const ColaSprites& cups : s.beverages->colaSprites)
+    for (const engine::SpritePtr& sprite : cups.sprites) EXPECT_TRUE(fromBundle(sprite)) << sprite->name();
+  // The callouts' pieces: an ice cream's layers and the smoothies' and cake pop's pictures.
+  for (GameObject* item : s.itemTemplates) {
+    std::vector<GameObject*> drawn = {item};
+    for (int i = 0; i < item->transform()->childCount(); ++i) drawn.push_back(Child(item, i));
+    for (GameObject* piece : drawn)
+      if (auto* r = piece->GetComponent<engine::SpriteRenderer>()) {
+        EXPECT_TRUE(fromBundle(r->sprite())) << item->name() << " " << piece->name();
+      }
+  }
+}
+
 TEST_F(IcecreamSceneTest, TheHierarchyTheMakerAndTheKitchenWalkIsThere) {
   BuildIcecream({.withScreenHost = false});
   const icecreamstreet::IcecreamStreet& s = ice;

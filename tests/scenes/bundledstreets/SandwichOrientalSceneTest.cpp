@@ -622,19 +622,6 @@ struct BindingOwner : engine::Behaviour {
   TRV_COMPONENT(BindingOwner, "BindingOwner")
 };
 
-// Every picture of the street's shipped bundle sources, under the name its
-// loaded bundle gives it.
-void MapShippedArt(int street) {
-  const std::filesystem::path folder =
-      engine::Paths::assetsPath() + "/content-src/StreetAssets/Android/assetCity" + std::to_string(street + 1);
-  auto image = std::make_shared<engine::Image>(8, 8, engine::Rgba{10, 200, 30, 255});
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() != ".png") continue;
-    const std::string name = entry.path().stem().string();
-    Game::spriteDict[static_cast<size_t>(street)][name] = std::make_shared<engine::Sprite>(name, image, 8.0f);
-  }
-}
-
 // The cooker is still locked (hidden) at level start, yet the binding finds
 // it and every level's cooker and portion pictures come from the bundle.
 void ExpectTheLockedCookerBound(int street, PotatoWedgesManager* cooker, engine::GameObject* station,
