@@ -40,8 +40,6 @@ using namespace bbqtouch;
 
 namespace {
 
-// The lesson's hour-glass rides this far above the touch point.
-constexpr float kHourGlassLift = 0.8f;
 // Coin pictures flying to the HUD per collected stack.
 constexpr int kFlyingCoins = 10;
 
@@ -52,7 +50,6 @@ class TouchDown {
   void Run();
 
  private:
-  void MoveHourGlass();
   void Stations(engine::GameObject* hit, const std::string& name);
   void PickUps(engine::GameObject* hit, const std::string& name);
   void Tail();
@@ -75,7 +72,7 @@ void TouchDown::Run() {
   k_.playPlatePutDownSound = false;
   k_.shouldPlaySFX = false;
   if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  MoveHourGlass();
+  lesson::MoveHourGlassToFinger();
   engine::GameObject* hit = nullptr;
   // A press on the pie's refill button counts only outside a lesson.
   const bool refillWasPressed = k_.isRefillButtonPressed;
@@ -93,17 +90,6 @@ void TouchDown::Run() {
     if (name == "MacNCheesePlate" || name == "CornDogPlate") PlaySfx(SoundState::SFX_ASIAN_PLATE_PICK);
   }
   Tail();
-}
-
-void TouchDown::MoveHourGlass() {
-  contracts::Tutorial& tutorial = lesson::Tutorial();
-  if (!tutorial.onBoardingPlaying()) return;
-  engine::GameObject* hourGlass = tutorial.hourGlassObject();
-  engine::Camera* camera = engine::Camera::main();
-  if (!engine::IsAlive(hourGlass) || hourGlass->activeSelf() || camera == nullptr) return;
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  const engine::Vector3 at = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
-  hourGlass->transform()->set_position({at.x, at.y + kHourGlassLift, 0});
 }
 
 // The stations and the counter coins act whatever the touch mode.

@@ -100,7 +100,6 @@ class TouchDown {
   void SetOutPlate(engine::GameObject* stock);
   void TakeSide(engine::GameObject* stock);
   void TakeCooked(engine::GameObject* item, bool toFinger);
-  void HandOver(engine::GameObject* customer);
   void TakePastry(engine::GameObject* tray);
   void TakePancake(engine::GameObject* pancake);
 
@@ -181,7 +180,7 @@ void TouchDown::Stations(engine::GameObject* hit, const std::string& name) {
     return;
   }
   if (Contains(name, "Customer")) {
-    if (k_.isItemSelected) HandOver(hit);
+    if (k_.isItemSelected) streetkitchen::OfferHeldSource(k_, hit);
     return;
   }
   if (name == "Appetizer_Raw") {
@@ -266,23 +265,6 @@ void TouchDown::TakeCooked(engine::GameObject* item, bool toFinger) {
       Contains(holder->name(), "Storage"))
     engine::SetShown(streetkitchen::ChildAt(holder, 1), false);
   PlaySfx(SoundState::SFX_PICK2);
-}
-
-// A press on a customer while a finished item is taken: the item is offered
-// to that customer; not served, it shows again where it was.
-void TouchDown::HandOver(engine::GameObject* customer) {
-  if (k_.canMatchWithCustomers && k_.itemSelected) k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (!k_.matched) {
-    if (engine::GameObject* source = k_.itemSelected.get(); k_.isItemSelected && source != nullptr) {
-      source->SetActive(true);
-      SetSpriteOn(source, true);
-    }
-    k_.itemSelected = nullptr;
-    k_.isItemSelected = false;
-    streetkitchen::Hand::Of(k_).Drop();
-  }
-  k_.matched = false;
 }
 
 void TouchDown::TakePastry(engine::GameObject* tray) {
