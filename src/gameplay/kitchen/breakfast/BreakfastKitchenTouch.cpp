@@ -33,7 +33,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
 
@@ -157,9 +156,7 @@ bool StoreHeld(K& k, engine::GameObject* place, bool arrival) {
 // shadow hidden.
 void ShowRefillWhenOut(K& k) {
   if (Global::BreakfastDanishPastryUnlock() != 1 || Global::BreakfastDanishPastryCount() > 0) return;
-  if (!engine::ShownSelf(k.refillSpecialItem.get())) engine::SetShown(k.refillSpecialItem.get(), true);
-  if (InGameState* screen = InGameState::instance()) screen->ComputeSize();
-  streetkitchen::SetDessertShadow(0, false);
+  streetkitchen::ShowRefillIconWhenOut(k.refillSpecialItem.get());
 }
 
 // One release's decision, with the kitchen it works on.

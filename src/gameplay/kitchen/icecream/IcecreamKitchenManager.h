@@ -196,6 +196,34 @@ class IcecreamKitchenManager
 
   IcecreamKitchenManager();
 
+  // The toppings: the stem of their pickers' and copies' names (followed by
+  // the level digit), their ingredient entry and id.
+  struct Topping {
+    const char* stem;
+    int entry;
+    int id;
+  };
+  static constexpr std::array<Topping, 5> kToppings{
+      {{"SourPatch_", kSourPatchEntry, kSourPatchId},
+       {"ToffeePopcorn_", kToffeePopcornEntry, kToffeePopcornId},
+       {"WaferCigar_", kWaferCigarEntry, kWaferCigarId},
+       {"CryslatizedFlower_", kCrystalizedFlowerEntry, kCrystalizedFlowerId},
+       {"ChocolateCandy_", kChocolateCandyEntry, kChocolateCandyId}}};
+  // The topping whose picker or copy `name` shows at the topping's current
+  // level (the name holds the stem and that level); null for none.
+  static const Topping* ToppingNamed(const std::string& name);
+  // The candy-floss maker's cone a carried cone copy was taken from: the
+  // first of the digits 0, 1, 2 in its name; null without one or the maker.
+  static engine::GameObject* CandyFlossConeFor(const std::string& heldName);
+  // That cone's pictures (its own and its floss, child 0) drawn again.
+  static void ShowCandyFlossConePictures(engine::GameObject* cone);
+
+  // The picture table of a topping (ids 71 to 75) or a flavour (67 to 70)
+  // and, in `entry`, the ingredient entry whose level picks the picture;
+  // null for any other id.
+  const std::vector<engine::SpritePtr>* ToppingSprites(int ingredientId, int* entry);
+  const std::vector<engine::SpritePtr>* FlavourSprites(int ingredientId, int* entry);
+
   // --- Life cycle and set-up (IcecreamKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
   void StartGameplay();
@@ -282,6 +310,8 @@ class IcecreamKitchenManager
   // contracts::StreetKitchen, contracts::IceCreamKitchen and the result
   // screen's unlock link, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
+  // The looping pouring sound of the four nozzles stopped.
+  static void StopPouringSounds();
   // [IcecreamKitchenServe.cpp]
   void ServeIceCream(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeSmoothie(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);

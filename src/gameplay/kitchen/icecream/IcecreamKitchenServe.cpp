@@ -5,8 +5,7 @@
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 
 void IcecreamKitchenManager::CheckProduct(engine::Transform* customer, engine::Transform* item) {}
-ScaledDeliveryItems IcecreamKitchenManager::CheckProductDelivery(engine::Transform* customer,
-                                                                 engine::Transform* item) {
+ScaledDeliveryItems IcecreamKitchenManager::CheckProductDelivery(engine::Transform* customer, engine::Transform* item) {
   return {};
 }
 void IcecreamKitchenManager::ResetCustomerOrderScale() {}

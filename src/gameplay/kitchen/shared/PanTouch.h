@@ -118,6 +118,12 @@ inline void SetDessertShadow(int slot, bool on) {
   engine::SetShown(At(tray->shadowObj, slot), on);
 }
 
+// The dessert tray takes no touch (none left, or none sold); nothing
+// without a tray.
+inline void CloseDessertTray() {
+  if (SpecialItem2* tray = SpecialItem2::instance()) SetBoxCollider(tray->gameObject(), false);
+}
+
 // The slot of the dessert tray `tray` whose piece goes next with `left`
 // pieces in stock: the pieces are used from the front of the tray as the
 // stock goes down. A piece taken and a piece given back read this one rule,
