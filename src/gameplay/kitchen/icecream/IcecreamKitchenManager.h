@@ -320,6 +320,9 @@ class IcecreamKitchenManager
   void ServeIceCream(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeSmoothie(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeCakePop(engine::Transform* customer, engine::Transform* item);
+  // The order just became complete: tip, counters and the walk out (or the
+  // cake pop asked for).
+  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool iceCream);
   // [IcecreamKitchenDustBin.cpp]
   // [IcecreamKitchenTouchDown.cpp]
   // A carried cone's shown layers drawn in their order over the cone (at the

@@ -1,17 +1,248 @@
-// The ice-cream kitchen's serve: an ice cream, a smoothie or a cake pop
-// checked against a customer's order callouts, and the callouts' sizes under
-// a dragged item.
+// The ice-cream kitchen's serve: a held ice cream, smoothie or cake pop
+// matched against a customer's order callouts and booked (bill, experience,
+// patience given back, the tip and the counters of a completed order, the
+// four-flavours and three-smoothies mission windows, the first level's last
+// lesson step), the callout grown under a dragged item and the callouts'
+// rest sizes.
+//
+// One held item serves one callout. A cake pop is taken only while the
+// customer's cake-pop order is open; otherwise it stays the player's and
+// flies back, so no cake pop leaves the tray unpaid.
+//
+// Main thread only.
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/Time.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TimedServeWindows.h"
+#include "state/global/Global.h"
 
-void IcecreamKitchenManager::CheckProduct(engine::Transform* customer, engine::Transform* item) {}
-ScaledDeliveryItems IcecreamKitchenManager::CheckProductDelivery(engine::Transform* customer, engine::Transform* item) {
-  return {};
+namespace {
+
+using contracts::e_QUEST_TYPE;
+using engine::Transform;
+using streetkitchen::RestScaleAt;
+using K = IcecreamKitchenManager;
+
+// The rest scales of the order callouts, by element of deliveryItemOrignalScale.
+constexpr size_t kIceCreamScale = 0;
+constexpr size_t kSmoothieScale = 1;
+constexpr size_t kCakePopScale = 2;
+// Once a cake-pop callout was met with a smoothie or cake pop in hand, those
+// callouts grow by at most this much.
+constexpr float kCakePopGrowth = 0.12f;
+// The lesson held the level clock; the customers come again as if two
+// seconds more had passed.
+constexpr float kLessonClockMargin = 2.0f;
+// The first level's lesson ends with its first lavender ice cream served.
+constexpr int kLessonIceCream = 372;
+constexpr int kLessonLevel = 1;
+
+using TimedCheck = streetkitchen::TimedServeCheck<IcecreamKitchenManager>;
+const TimedCheck kFlavoursCheck{"ServeAllYourFlavoursOfIceCreamIn10Seconds",
+                                &K::ServeAllYourFlavoursOfIceCreamIn10Seconds, 10.0f};
+const TimedCheck kSmoothiesCheck{"Serve3SmoothiesIn15Sec", &K::Serve3SmoothiesIn15Sec, 15.0f};
+
+// The first level's lesson ends: the serve step hidden, the clock and the
+// customers going again, the dust bin open, never to be shown again.
+void EndFirstLesson(K& k) {
+  using Step = streetkitchen::lesson::Step;
+  if (Global::levelNumber != kLessonLevel || !streetkitchen::lesson::At(Step::ServeIceCreamToCustomer)) return;
+  contracts::Tutorial& tutorial = streetkitchen::lesson::Tutorial();
+  tutorial.HideInGameOnBoarding(Step::ServeIceCreamToCustomer);
+  if (CustomerHandler* customers = CustomerHandler::instance())
+    customers->startTime = engine::Time::time() - tutorial.timeBeforeOnBoarding() - kLessonClockMargin;
+  tutorial.set_disableTimer(false);
+  tutorial.set_onBoardingPlaying(false);
+  Global::set_IsLevel1_IceCreamStreetOnboardinDone(true);
+  k.EnableDustBinCollider();
 }
-void IcecreamKitchenManager::ResetCustomerOrderScale() {}
-void IcecreamKitchenManager::ResetCustomerOrderScale(int customerID) {}
-void IcecreamKitchenManager::ServeIceCream(engine::Transform* customer, engine::Transform* item,
-                                           engine::Transform* callout) {}
-void IcecreamKitchenManager::ServeSmoothie(engine::Transform* customer, engine::Transform* item,
-                                           engine::Transform* callout) {}
-void IcecreamKitchenManager::ServeCakePop(engine::Transform* customer, engine::Transform* item) {}
+
+}  // namespace
+
+// --- Callout sizes ----------------------------------------------------------------------------
+
+ScaledDeliveryItems IcecreamKitchenManager::CheckProductDelivery(Transform* customer, Transform* item) {
+  ScaledDeliveryItems record;
+  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject()))
+    return record;
+  auto* cone = item->GetComponent<ProductManager>();
+  auto* product = cone ? nullptr : item->GetComponent<ProductDetails>();
+  // Every matching shown callout grows; the record names the last one, the lowest.
+  streetkitchen::WalkCallouts(customer, /*shownOnly=*/true, [&](Transform* callout, int id) {
+    if (cone) {
+      const float rest = RestScaleAt(deliveryItemOrignalScale, kIceCreamScale);
+      record.originalScale = rest;
+      if (id == cone->productID) streetkitchen::GrowCallout(callout, scaleOnDrag, rest, scaleOnDrag * rest, record);
+      return false;
+    }
+    if (!product) return false;
+    if (id == kCakePopId) maxScaledSizeOfDeliveryItem = kCakePopGrowth;
+    if (id != product->ID || (!IsSmoothie(id) && id != kCakePopId)) return false;
+    const float rest = RestScaleAt(deliveryItemOrignalScale, id == kCakePopId ? kCakePopScale : kSmoothieScale);
+    record.originalScale = rest;
+    streetkitchen::GrowCallout(callout, scaleOnDrag, rest, rest + maxScaledSizeOfDeliveryItem, record);
+    return false;
+  });
+  return record;
+}
+
+namespace {
+
+// A callout of one of the street's products back at its rest scale: an ice
+// cream by its record, a smoothie or the cake pop by its name; other
+// children stay as they are.
+void RestCallout(Transform* callout, const std::vector<float>& rest) {
+  std::optional<size_t> element;
+  const auto* details = callout->GetComponent<ProductDetails>();
+  const std::optional<int> named = streetkitchen::CalloutId(callout);
+  if (details && K::IsIceCream(details->ID))
+    element = kIceCreamScale;
+  else if (named && K::IsSmoothie(*named))
+    element = kSmoothieScale;
+  else if (named && *named == K::kCakePopId)
+    element = kCakePopScale;
+  if (!element) return;
+  const float s = RestScaleAt(rest, *element);
+  callout->set_localScale({s, s, 1});
+}
+
+}  // namespace
+
+void IcecreamKitchenManager::ResetCustomerOrderScale() {
+  streetkitchen::ResetOrderCallouts([this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
+}
+
+void IcecreamKitchenManager::ResetCustomerOrderScale(int customerID) {
+  streetkitchen::ResetOrderCallouts(customerID,
+                                    [this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
+}
+
+// --- The serve --------------------------------------------------------------------------------
+
+void IcecreamKitchenManager::CheckProduct(Transform* customer, Transform* item) {
+  // The steps after the visit follow this serve, not a `matched` left over
+  // from an earlier touch.
+  const bool before = matched;
+  matched = false;
+  streetkitchen::ServeOnCustomer(*this, customer, item, "IcecreamKitchenManager",
+                                 [&](Transform* callout, int id, ProductManager* cone, ProductDetails* product) {
+                                   if (cone) {
+                                     if (cone->productID == id) ServeIceCream(customer, item, callout);
+                                   } else if (product->ID == id) {
+                                     if (IsSmoothie(id))
+                                       ServeSmoothie(customer, item, callout);
+                                     else if (id == kCakePopId)
+                                       ServeCakePop(customer, item);
+                                   }
+                                   return matched;
+                                 });
+  if (!matched) matched = before;
+}
+
+void IcecreamKitchenManager::ServeIceCream(Transform* customer, Transform* item, Transform* callout) {
+  auto* cone = item->GetComponent<ProductManager>();
+  const int dish = cone->productID;
+  streetkitchen::ServeBooking booking;
+  booking.productId = dish;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.countBeforeBill = true;
+  booking.count = [&] {
+    Global::set_NoOfIceCreamsServedInIceCreamStreet(Global::NoOfIceCreamsServedInIceCreamStreet() + 1);
+    Global::set_NoOfCandyFlossIceCreamServed(Global::NoOfCandyFlossIceCreamServed() + 1);
+    const int flavour = FlavourOf(dish);
+    if (flavour >= 0 && !icecreamFlavoursList[static_cast<size_t>(flavour)]) {
+      icecreamFlavoursList[static_cast<size_t>(flavour)] = true;
+      icecreamFlavoursListCounter += 1;
+    }
+    if (dish == kLessonIceCream) EndFirstLesson(*this);
+    // The window opens with the first flavour of a round.
+    if (icecreamFlavoursListCounter == 1) streetkitchen::ScheduleTimedServeCheck(*this, kFlavoursCheck);
+  };
+  booking.complete = [&](int c, int) { CompleteCustomer(customer, c, /*iceCream=*/true); };
+  booking.patience = increaseWaitingTime;
+  booking.refusedBy = "IcecreamKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::HideChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  DropSelection();
+  matched = true;
+  cone->Reset();
+  // A cone served from the maker leaves its slot ready for the next one.
+  if (engine::GameObject* holder = engine::ParentOf(item->gameObject());
+      holder && streetkitchen::Contains(holder->name(), "Slot"))
+    ResetIceCremCone(item);
+}
+
+void IcecreamKitchenManager::ServeSmoothie(Transform* customer, Transform* item, Transform* callout) {
+  const int id = item->GetComponent<ProductDetails>()->ID;
+  streetkitchen::ServeBooking booking;
+  booking.productId = id;
+  booking.quest = e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  booking.count = [this] {
+    Global::set_NoOfIceCreamSmoothiesServed(Global::NoOfIceCreamSmoothiesServed() + 1);
+    if (Global::NoOf3SmoothiesIn15SecInIceCream() == 0) streetkitchen::ScheduleTimedServeCheck(*this, kSmoothiesCheck);
+    Global::set_NoOf3SmoothiesIn15SecInIceCream(Global::NoOf3SmoothiesIn15SecInIceCream() + 1);
+    streetkitchen::CountDrinkServed(kStreet);
+  };
+  booking.complete = [&](int c, int) { CompleteCustomer(customer, c, /*iceCream=*/false); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = id == kSpearmintSmoothieId ? "Spearmint_Smoothie"
+                       : id == kRoseSmoothieId    ? "Rose_Smoothie"
+                                                  : "forestBerry_Smoothie";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedGlass(itemSelected);
+  DropSelection();
+  matched = true;
+}
+
+void IcecreamKitchenManager::ServeCakePop(Transform* customer, Transform* item) {
+  streetkitchen::ServeBooking booking;
+  booking.productId = kCakePopId;
+  booking.quest = e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.count = [] { Global::set_NoOfIceCreamsCandyPopsServed(Global::NoOfIceCreamsCandyPopsServed() + 1); };
+  booking.servedName = "cake_pop";
+  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
+  wrongDelivery = false;
+
+  streetkitchen::ClearServedDessert(*this, item);
+  DropSelection();
+  matched = true;
+}
+
+void IcecreamKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, bool iceCream) {
+  auto* move = customer->GetComponent<MoveCustomer>();
+  streetkitchen::OrderCompletion how;
+  how.street = kStreet;
+  // The tip is earned by the patience left, above half the full patience.
+  how.tipFromBar = false;
+  how.tipCoins = kTip;
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
+  const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
+  Global::set_NoOfCustomersServedInTexMex(Global::NoOfCustomersServedInTexMex() + 1);
+  if (iceCream && done.tip > 0) Global::noOfCustomersGaveTipInALevel += 1;
+  streetkitchen::FinishCompletedOrder(*this, customer, move, kCakePopId, done, [iceCream] {
+    if (iceCream) Global::noOfBreakfastCustomerServeIn1Seconds += 1;
+  });
+}
