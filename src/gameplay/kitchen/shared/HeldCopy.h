@@ -326,6 +326,27 @@ void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
   }
 }
 
+// A press on a customer while a finished item's source is still marked as
+// held and the finger holds nothing (its copy was let go of): the source is
+// offered to `customer` (the kitchen's CheckProduct, which sets `matched`)
+// while it may be served; not served, it shows again where it was and is no
+// longer held.
+template <class Kitchen>
+void OfferHeldSource(Kitchen& k, engine::GameObject* customer) {
+  if (k.canMatchWithCustomers && k.itemSelected) k.CheckProduct(customer->transform(), k.itemSelected->transform());
+  k.canMatchWithCustomers = false;
+  if (!k.matched) {
+    if (engine::GameObject* source = k.itemSelected.get(); k.isItemSelected && source != nullptr) {
+      source->SetActive(true);
+      SetSpriteOn(source, true);
+    }
+    k.itemSelected = nullptr;
+    k.isItemSelected = false;
+    Hand::Of(k).Drop();
+  }
+  k.matched = false;
+}
+
 // A drink glass taken: its copy, named "Main Beverage", held at the finger;
 // the glass hides its picture, and its holder its third child and its
 // "Shadow", until the hold ends; `sound` plays.
