@@ -332,6 +332,8 @@ class KitchenBuilder {
     const Vector2 lamp = L_.WorldSize("candyFlossLights");
     GameObject* red = Place("CandyFlossLightRed", go->transform(), L_.World("candyFlossLights", 0, kOnStation));
     Draw(red, Art("Light_Red", lamp), stations::kLockOrder);
+    // The red lamp is lit only while the floss spins.
+    red->SetActive(false);
     GameObject* green = Place("CandyFlossLightGreen", go->transform(), L_.World("candyFlossLights", 1, kOnStation));
     Draw(green, Art("Light_Green", lamp), stations::kLockOrder);
     maker->candyFlossRedLight = red;
