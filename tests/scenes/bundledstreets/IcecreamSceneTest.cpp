@@ -224,13 +224,26 @@ TEST_F(IcecreamSceneTest, WithItsBundleLoadedTheStreetDrawsTheBundlesArt) {
     const auto it = art.find(sprite->name());
     return it != art.end() && it->second == sprite;
   };
-  for (const std::vector<engine::SpritePtr>* table :
-       {&s.candyFlossMakerSprite, &s.candyFlossConeSprite, &s.IcecreamMakerTwoUnlockUpgradeSprite,
-        &s.IcecreamMakerThreeUnlockUpgradeSprite, &s.IcecreamMakerFourUnlockUpgradeSprite, &s.overflowIcecreamSprites,
-        &s.lavenderIcecreamSprite, &s.raspberryIcecreamSprite, &s.matchaIcecreamSprite, &s.caramelIcecreamSprite,
-        &s.sourPatchSprite, &s.toffeePopcornSprite, &s.waferCigarSprite, &s.crystalizedFlowerSprite,
-        &s.chocotaleCandySprite, &s.spearmintSmoothieSprite, &s.forestBerrySmoothieSprite, &s.roseSmoothieSprite,
-        &s.cakepopDeliverySprite, &s.smoothiDispneser})
+  for (const std::vector<engine::SpritePtr>* table : {&s.candyFlossMakerSprite,
+                                                      &s.candyFlossConeSprite,
+                                                      &s.IcecreamMakerTwoUnlockUpgradeSprite,
+                                                      &s.IcecreamMakerThreeUnlockUpgradeSprite,
+                                                      &s.IcecreamMakerFourUnlockUpgradeSprite,
+                                                      &s.overflowIcecreamSprites,
+                                                      &s.lavenderIcecreamSprite,
+                                                      &s.raspberryIcecreamSprite,
+                                                      &s.matchaIcecreamSprite,
+                                                      &s.caramelIcecreamSprite,
+                                                      &s.sourPatchSprite,
+                                                      &s.toffeePopcornSprite,
+                                                      &s.waferCigarSprite,
+                                                      &s.crystalizedFlowerSprite,
+                                                      &s.chocotaleCandySprite,
+                                                      &s.spearmintSmoothieSprite,
+                                                      &s.forestBerrySmoothieSprite,
+                                                      &s.roseSmoothieSprite,
+                                                      &s.cakepopDeliverySprite,
+                                                      &s.smoothiDispneser})
     for (const engine::SpritePtr& sprite : *table) EXPECT_TRUE(fromBundle(sprite)) << sprite->name();
   for (const engine::SpritePtr& sprite : {s.flossOnConeSprite, s.candyFlossmakerAutocooker})
     EXPECT_TRUE(fromBundle(sprite)) << sprite->name();
