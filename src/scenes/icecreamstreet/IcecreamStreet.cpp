@@ -272,7 +272,7 @@ class KitchenBuilder {
     const Vector2 lamp = Scaled(nozzleSize, 0.3f);
     for (int k = 0; k < L_.Count("iceCreamSlots"); ++k) {
       const FlavourSpec& flavour = kFlavours[static_cast<size_t>(k) % std::size(kFlavours)];
-      GameObject* slot = Place(Level("IceCreamSlot", k + 1), machine->transform(), L_.World("iceCreamSlots", k));
+      GameObject* slot = Place(Level("Slot", k + 1), machine->transform(), L_.World("iceCreamSlots", k));
       Draw(slot, Art("IceCreamMaker_Slot", slotSize), stations::kBodyOrder);
       Touchable(slot, slotSize, nullptr);
       // 0: the cone holder.

@@ -11,9 +11,9 @@
 // the ice-cream maker, which decide by the name of what a touch or a release
 // hits:
 //   the ice-cream maker "IcecreamMachine" (IceCreamMaker, its body drawn by
-//     level and flavours unlocked) with the cone slots "IceCreamSlot1".."4"
-//     (slot k is "IceCreamSlot<k + 1>", so the first, lavender, is the one
-//     whose name holds "Slot1"; slots 2 and 3 hidden until caramel and matcha
+//     level and flavours unlocked) with the cone slots "Slot1".."Slot4"
+//     (slot k is "Slot<k + 1>": the first, lavender's, is the one the first
+//     level's lesson names "Slot1"; slots 2 and 3 hidden until caramel and matcha
 //     are unlocked), each with 0 the cone holder "Item", then the nozzle
 //     "IceCreamMaker" (IcecreamMakerDetails, its ID the slot, touchable) with
 //     its lamps "On" and "Off", the melt drips "Melt", the pouring stream

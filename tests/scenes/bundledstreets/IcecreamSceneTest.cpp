@@ -83,7 +83,7 @@ TEST_F(IcecreamSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
   CheckRows({
       // Four maker slots, the first ("Slot1") lavender's; three cones of the
       // candy-floss maker; four fridge slots; three smoothie dispensers.
-      {"slab", Objects(s.slab), 4, Indexed("IceCreamSlot", 1)},
+      {"slab", Objects(s.slab), 4, Indexed("Slot", 1)},
       {"nozzles", s.nozzles, 4, Fixed("IceCreamMaker")},
       {"icecreamWaffleCone", s.icecreamWaffleCone, 4, Fixed("WaffleCone")},
       {"greenIndicator", s.greenIndicator, 4, Fixed("GreenIndicator")},
@@ -350,6 +350,8 @@ TEST_F(IcecreamSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
   const std::vector<Rule> rules = {
       {"contains Slot", [](const std::string& n) { return Has(n, "Slot"); }, Objects(s.slab)},
       {"contains Slot1", [](const std::string& n) { return Has(n, "Slot1"); }, {s.slab[0]->gameObject()}},
+      // The first level's lesson takes the sour patch only onto the slot named exactly "Slot1".
+      {"is Slot1", [](const std::string& n) { return n == "Slot1"; }, {s.slab[0]->gameObject()}},
       {"contains Fridge", [](const std::string& n) { return Has(n, "Fridge"); }, s.storageSlot},
       {"is IceCreamMaker", [](const std::string& n) { return n == "IceCreamMaker"; }, s.nozzles},
       {"is CandyFlossMaker",
