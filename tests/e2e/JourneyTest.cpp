@@ -288,6 +288,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "dragPorkChopOnPlate", "servePorkChopToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 9) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"TapOnTheCandyFlossIceCreamMaker", "TapOnCandyFlossWafer",
+                             "TapOnTheIceCreamMakerButtonStop", "PickTheSourPatch", "ServeIceCreamToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -747,6 +753,10 @@ INSTANTIATE_TEST_SUITE_P(Oriental, StreetJourney, ::testing::Values(5));
 // so no bundle is fetched. Its level 1 brings the mashed-potato and pork-chop
 // lessons.
 INSTANTIATE_TEST_SUITE_P(Barbecue, StreetJourney, ::testing::Values(6));
+// The ice-cream street, bought on the city map, its bundle fetched on the way
+// to its stat screen. Its level 1 brings the lesson from candy floss to a
+// served ice cream with sour patch.
+INSTANTIATE_TEST_SUITE_P(IceCream, StreetJourney, ::testing::Values(9));
 
 }  // namespace
 }  // namespace e2e

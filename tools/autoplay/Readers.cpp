@@ -148,6 +148,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeOrientalReader();
     case 6:
       return MakeBBQReader();
+    case 9:
+      return MakeIcecreamReader();
     default:
       return nullptr;
   }

@@ -80,6 +80,7 @@ std::unique_ptr<StationReader> MakeBakeryReader();
 std::unique_ptr<StationReader> MakeSandwichReader();
 std::unique_ptr<StationReader> MakeOrientalReader();
 std::unique_ptr<StationReader> MakeBBQReader();
+std::unique_ptr<StationReader> MakeIcecreamReader();
 
 // Small readings of shown objects, shared by the readers.
 namespace look {

@@ -6,6 +6,7 @@
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "scenes/bakerystreet/BakeryStreetLevel.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
+#include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/maxiconstreet/MaxiconStreetLevel.h"
 #include "scenes/orientalstreet/OrientalStreetLevel.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
@@ -28,6 +29,8 @@ const StreetPlay kStreets[] = {
     {5, "oriental", "City6", &orientalstreet::MarkLessonsDone},
     // Its art ships with the game.
     {6, "barbecue", "City7", &bbqstreet::MarkLessonsDone},
+    // Its art comes by content bundle.
+    {9, "ice cream", "City10", &icecreamstreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.

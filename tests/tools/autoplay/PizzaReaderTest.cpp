@@ -178,8 +178,14 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
     int id;
     std::string scene;
   };
-  for (const Row& row : std::vector<Row>{
-           {0, "City1"}, {1, "City2"}, {2, "City3"}, {3, "City4"}, {4, "City5"}, {5, "City6"}, {6, "City7"}}) {
+  for (const Row& row : std::vector<Row>{{0, "City1"},
+                                         {1, "City2"},
+                                         {2, "City3"},
+                                         {3, "City4"},
+                                         {4, "City5"},
+                                         {5, "City6"},
+                                         {6, "City7"},
+                                         {9, "City10"}}) {
     const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
     ASSERT_NE(s, nullptr) << row.id;
     EXPECT_EQ(s->scene, row.scene);
@@ -190,7 +196,7 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
   EXPECT_EQ(autoplay::FindStreet(7), nullptr);
   EXPECT_EQ(autoplay::ReaderFor(7), nullptr);
   EXPECT_EQ(autoplay::PlayableStreets(),
-            "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue)");
+            "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue), 9 (ice cream)");
 
   // The levels each street's block of the packaged level data holds, from
   // level 1 on: "Level" + (level + street * 40).

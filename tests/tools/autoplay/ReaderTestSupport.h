@@ -36,6 +36,16 @@ inline std::string ChooseOn(int street, const autoplay::Counter& counter) {
   return Say(reader->Choose(counter));
 }
 
+// The gesture the street's reader picks for a lesson step on the kitchen as
+// it shows now; "asks nothing" for a step that asks for no gesture.
+inline std::string LessonOn(int street, InGameBoardingIDs step, const autoplay::Counter& counter) {
+  auto reader = autoplay::ReaderFor(street);
+  if (!reader) return "no reader";
+  reader->See();
+  if (!reader->LessonAsks(step)) return "asks nothing";
+  return Say(reader->Lesson(step, counter));
+}
+
 // A drink machine's glass filled: its machine shown, the glass drawn and
 // taking a touch, named as a drink ready to serve.
 inline void DrinkReady(engine::GameObject* glass) {
