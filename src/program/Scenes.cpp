@@ -10,6 +10,7 @@
 #include "scenes/bbqstreet/BBQStreet.h"
 #include "scenes/breakfaststreet/BreakfastStreet.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/icecreamstreet/IcecreamStreet.h"
 #include "scenes/maxiconstreet/MaxiconStreet.h"
 #include "scenes/orientalstreet/OrientalStreet.h"
 #include "scenes/pastastreet/PastaStreet.h"
@@ -57,6 +58,8 @@ void RegisterScenes() {
   breakfaststreet::RegisterBreakfastStreetScene();
   // The waffle street, whose art comes with its content bundle.
   wafflestreet::RegisterWaffleStreetScene();
+  // The ice-cream street, whose art comes with its content bundle as well.
+  icecreamstreet::RegisterIcecreamStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

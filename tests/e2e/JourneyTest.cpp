@@ -297,6 +297,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "DragWaffleToPlate", "ServeWaffleToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 9) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"TapOnTheCandyFlossIceCreamMaker", "TapOnCandyFlossWafer",
+                             "TapOnTheIceCreamMakerButtonStop", "PickTheSourPatch", "ServeIceCreamToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -762,6 +768,10 @@ INSTANTIATE_TEST_SUITE_P(Breakfast, StreetJourney, ::testing::Values(7));
 // The waffle street, bought on the city map, its bundle fetched on the way
 // to its stat screen. Its level 1 brings the waffle lesson.
 INSTANTIATE_TEST_SUITE_P(Waffle, StreetJourney, ::testing::Values(8));
+// The ice-cream street, bought on the city map, its bundle fetched on the way
+// to its stat screen. Its level 1 brings the lesson from candy floss to a
+// served ice cream with sour patch.
+INSTANTIATE_TEST_SUITE_P(IceCream, StreetJourney, ::testing::Values(9));
 
 }  // namespace
 }  // namespace e2e

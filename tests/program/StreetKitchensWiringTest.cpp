@@ -16,6 +16,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/IceCreamKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "contracts/kitchens/WaffleKitchen.h"
@@ -28,10 +29,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/makers/DessertMakers.h"
+#include "gameplay/appliances/makers/IceCreamMaker.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
+#include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
@@ -42,6 +47,7 @@
 #include "progression/results/ResultsLinks.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
+#include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
 #include "state/global/Global.h"
@@ -408,6 +414,104 @@ TEST_F(BarbecueOvenWiringTest, ATapOnTheOvenFillsItsPlatesWithMacaroni) {
   for (int i = 0; i < 400 && !holdsMacaroni(); ++i) engine_.Step(kFrame);
   EXPECT_TRUE(holdsMacaroni()) << "the oven's run never filled the scene's plate";
   EXPECT_TRUE(plate->activeInHierarchy());
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// --- The ice-cream street: its cone slots are the ice-cream maker's, the
+// first of them its "plate place".
+LiveKitchen LiveIcecream() {
+  IcecreamKitchenManager* k = IcecreamKitchenManager::instance();
+  IceCreamMaker* maker = IceCreamMaker::instance();
+  if (!k) return {};
+  return {k,
+          k,
+          &k->selectedObject,
+          &k->itemSelected,
+          k->dustbin.get(),
+          k->refillSpecialItem.get(),
+          maker && !maker->slab.empty() ? maker->slab[0]->gameObject() : nullptr};
+}
+
+const std::vector<StreetCase>& IceCreamStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"icecream", 9, "City10", contracts::StreetKitchenId::IcecreamKitchenManager, &LiveIcecream, "SourPatch_0",
+       // The makers ask the kitchen for its fridge slots and its permission to start.
+       [](const LiveKitchen&) {
+         auto* k = IcecreamKitchenManager::instance();
+         contracts::IceCreamKitchen& ice = contracts::Get<contracts::IceCreamKitchen>();
+         return contracts::Served<contracts::IceCreamKitchen>() && !k->storageSlot.empty() &&
+                ice.storageSlot(0) == k->storageSlot[0].get() && IceCreamMaker::instance() != nullptr;
+       },
+       &icecreamstreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(IceCreamStreet, StreetKitchensWiringTest, ::testing::ValuesIn(IceCreamStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// The ice-cream street's two makers in the running program: the kitchen's
+// start makes the candy-floss maker fill the scene's cones, and a cone set in
+// the scene's lavender slot pours, at the pour time the kitchen's set-up took
+// from the catalogue, into a lavender ice cream.
+class IceCreamMakersWiringTest : public programtest::ProgramInProcessTest {
+ protected:
+  IceCreamMakersWiringTest() : ProgramInProcessTest("icecream-makers-wiring", "IceCreamMakersWiring#1") {}
+
+  void SetUp() override {
+    ProgramInProcessTest::SetUp();
+    Global::citiesUnlocked[9] = true;
+    autoplay::PrepareLevel({false, 1}, false, 9);
+    Global::set_isMissionOnBoardingDone(true);
+    Global::set_isAchievementOnBoardingDone(true);
+    Global::set_isCollectAllCoinsOnBoardingDone(true);
+    icecreamstreet::MarkLessonsDone();
+    engine::SceneManager::LoadScene("City10");
+    for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
+    ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City10";
+  }
+};
+
+TEST_F(IceCreamMakersWiringTest, TheKitchensStartFillsTheScenesCandyFlossCones) {
+  engine::LogCapture log;
+  IcecreamKitchenManager* k = IcecreamKitchenManager::instance();
+  CandyFlossMaker* floss = CandyFlossMaker::instance();
+  ASSERT_NE(k, nullptr);
+  ASSERT_NE(floss, nullptr);
+  ASSERT_EQ(floss->candyFlossCone.size(), 3u);
+  const auto made = [&] {
+    int n = 0;
+    for (const auto& cone : floss->candyFlossCone) n += cone->activeSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(made(), 0);
+  k->StartCandyFlossMaker();
+  EXPECT_FALSE(IcecreamKitchenManager::startCandyFlossMaker) << "the maker never took the kitchen's start";
+  for (int i = 0; i < 400 && made() == 0; ++i) engine_.Step(kFrame);
+  EXPECT_GT(made(), 0) << "the maker's run never filled the scene's cones";
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(IceCreamMakersWiringTest, AConeInTheLavenderSlotPoursIntoALavenderIceCream) {
+  engine::LogCapture log;
+  IceCreamMaker* maker = IceCreamMaker::instance();
+  ASSERT_NE(maker, nullptr);
+  EXPECT_GT(IceCreamMaker::icecreemMakerPreparationtime, 0.0f) << "the kitchen's set-up gave the maker no pour time";
+  GameObject* holder = maker->IceCreamIn(0);
+  ASSERT_NE(holder, nullptr);
+  auto* cone = holder->GetComponent<ProductManager>();
+  ASSERT_NE(cone, nullptr);
+  PlateComposition::SetPlateItemsForIcecreamStreet(*cone, Ingredients::Ingredient_CandyFlossCone, 0, nullptr);
+  ASSERT_TRUE(maker->icecreamWaffleCone[0]->activeInHierarchy()) << "the cone does not stand in the slot";
+  ASSERT_TRUE(maker->StartPouring(0));
+  for (int i = 0; i < 800 && !IceCreamMaker::Lavenderready; ++i) engine_.Step(kFrame);
+  maker->StopPouring(0);
+  EXPECT_TRUE(IceCreamMaker::Lavenderready) << "the slot never poured its ice cream";
+  EXPECT_EQ(cone->ingredientIDs,
+            (std::vector<int>{Ingredients::Ingredient_CandyFlossCone, Ingredients::Ingredient_LavenderIcecream}));
+  EXPECT_TRUE(holder->transform()->Find("IceCream")->gameObject()->activeSelf());
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 

@@ -152,6 +152,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeBreakfastReader();
     case 8:
       return MakeWaffleReader();
+    case 9:
+      return MakeIcecreamReader();
     default:
       return nullptr;
   }

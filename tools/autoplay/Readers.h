@@ -82,6 +82,7 @@ std::unique_ptr<StationReader> MakeOrientalReader();
 std::unique_ptr<StationReader> MakeBBQReader();
 std::unique_ptr<StationReader> MakeBreakfastReader();
 std::unique_ptr<StationReader> MakeWaffleReader();
+std::unique_ptr<StationReader> MakeIcecreamReader();
 
 // Small readings of shown objects, shared by the readers.
 namespace look {

@@ -71,20 +71,25 @@ std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* 
   return cups;
 }
 
+std::vector<ColaSprites> CupPictures(int street, const std::string& field, const std::string& picture, Vector2 cup) {
+  std::vector<ColaSprites> out;
+  const KitchenArt& art = KitchenArt::ForStreet(street);
+  for (int l = 0; l < kLevels; ++l) {
+    ColaSprites looks;
+    looks.spriteName = {art.Name(field, l, 0).value_or(Level(picture + "_Empty_", l)),
+                        art.Name(field, l, 1).value_or(Level(picture + "_Filled_", l))};
+    for (const std::string& name : looks.spriteName) looks.sprites.push_back(BundleArt(street, name, cup));
+    out.push_back(looks);
+  }
+  return out;
+}
+
 MainDrinks Drinks(engine::Transform* root, const StreetLayout& L, int street, const std::string& picture,
                   const DispenserNames& names) {
   MainDrinks out;
   GameObject* managerObject = Place("BeverageManager", root, {});
   out.manager = managerObject->AddComponent<BeverageManager>();
-  const Vector2 cup = L.WorldSize(names.cups);
-  const KitchenArt& art = KitchenArt::ForStreet(street);
-  for (int l = 0; l < kLevels; ++l) {
-    ColaSprites looks;
-    looks.spriteName = {art.Name("BeverageManager.colaSprites", l, 0).value_or(Level(picture + "_Empty_", l)),
-                        art.Name("BeverageManager.colaSprites", l, 1).value_or(Level(picture + "_Filled_", l))};
-    for (const std::string& name : looks.spriteName) looks.sprites.push_back(BundleArt(street, name, cup));
-    out.manager->colaSprites.push_back(looks);
-  }
+  out.manager->colaSprites = CupPictures(street, "BeverageManager.colaSprites", picture, L.WorldSize(names.cups));
   out.cups = Dispensers(*out.manager, managerObject->transform(), root, L, names, nullptr);
   return out;
 }

@@ -18,6 +18,7 @@
 #include "scenes/street/StreetParts.h"
 
 class BeverageManager;
+struct ColaSprites;
 class CustomerHandler;
 class PotatoWedgesManager;
 class ProductManager;
@@ -55,6 +56,12 @@ std::vector<engine::GameObject*> Dispensers(BeverageManager& drinks, engine::Tra
 // else "<picture>_Empty_<L>" and "<picture>_Filled_<L>", at the size of
 // `names.cups`, the street's bundle art) and its Dispensers under it, the
 // lamps under `root`. Touches go to the kitchen the router finds.
+// A drink's cup pictures by level from the street's art table's records
+// `field` (as "BeverageManager.colaSprites"), else "<picture>_Empty_<L>" and
+// "<picture>_Filled_<L>", each the street's bundle art at the size of a cup.
+std::vector<ColaSprites> CupPictures(int street, const std::string& field, const std::string& picture,
+                                     engine::Vector2 cup);
+
 struct MainDrinks {
   BeverageManager* manager = nullptr;
   std::vector<engine::GameObject*> cups;

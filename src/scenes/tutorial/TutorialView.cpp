@@ -286,6 +286,8 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::customerOrderMashPotato, InGameBoardingIDs::serveCornDogToCustomer},
     // The waffle street's levels 1, 5, 15 and 25.
     {InGameBoardingIDs::FirstCustomerInWaffleStreet, InGameBoardingIDs::ServeWaffleToCustomer_level15},
+    // The ice-cream street's first level and its fridge.
+    {InGameBoardingIDs::WelcomeToTheFloatingIslands, InGameBoardingIDs::ShowFridgeOnboarding},
 };
 
 // The step's timed row ends it on the player's tap.

@@ -72,26 +72,6 @@ bool ReadsAsPlatePlace(const std::string& name) {
   return name.find("Plate") != std::string::npos && name.find("PlateChunk") == std::string::npos;
 }
 
-// Every picture of the street's shipped bundle sources, under the name its
-// loaded bundle gives it, drawn as `image`.
-std::set<std::string> MapShippedArt(int street, const std::shared_ptr<engine::Image>& image) {
-  std::set<std::string> names;
-  const std::filesystem::path folder =
-      engine::Paths::assetsPath() + "/content-src/StreetAssets/Android/assetCity" + std::to_string(street + 1);
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() != ".png") continue;
-    const std::string name = entry.path().stem().string();
-    names.insert(name);
-    Game::spriteDict[static_cast<size_t>(street)][name] = std::make_shared<engine::Sprite>(name, image, 8.0f);
-  }
-  return names;
-}
-
-// The level screen's part in the binding: runs it on an object of its own.
-struct BindingOwner : engine::Behaviour {
-  TRV_COMPONENT(BindingOwner, "BindingOwner")
-};
-
 TEST_F(BreakfastSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
   engine::LogCapture log;
   BuildBreakfast({.withScreenHost = false});
@@ -477,9 +457,7 @@ TEST_F(BreakfastSceneTest, TheShippedBundleHoldsEveryPictureTheSceneAndTheBindin
   auto image = std::make_shared<engine::Image>(8, 8, engine::Rgba{10, 200, 30, 255});
   const std::set<std::string> shipped = MapShippedArt(breakfaststreet::kStreet, image);
   BuildBreakfast({.withScreenHost = false});
-  std::vector<std::string> missing;
-  auto* owner = engine::GameObject::Create("InGameState")->AddComponent<BindingOwner>();
-  owner->StartCoroutine(StreetSpriteBinder::AssignSprites(owner, &missing));
+  const std::vector<std::string> missing = BindStreetSprites();
   Step(2, kFrame);
   EXPECT_EQ(missing, std::vector<std::string>{});
   const breakfaststreet::BreakfastStreet& s = breakfast;

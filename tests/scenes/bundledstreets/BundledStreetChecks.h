@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -250,16 +251,20 @@ struct BindingOwner : engine::Behaviour {
 };
 
 // Every picture of the street's shipped bundle sources, under the name its
-// loaded bundle gives it.
-inline void MapShippedArt(int street) {
+// loaded bundle gives it, drawn as `image` (a small green square when none);
+// the names mapped.
+inline std::set<std::string> MapShippedArt(int street, std::shared_ptr<engine::Image> image = nullptr) {
+  if (!image) image = std::make_shared<engine::Image>(8, 8, engine::Rgba{10, 200, 30, 255});
+  std::set<std::string> names;
   const std::filesystem::path folder =
       engine::Paths::assetsPath() + "/content-src/StreetAssets/Android/assetCity" + std::to_string(street + 1);
-  auto image = std::make_shared<engine::Image>(8, 8, engine::Rgba{10, 200, 30, 255});
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".png") continue;
     const std::string name = entry.path().stem().string();
+    names.insert(name);
     Game::spriteDict[static_cast<size_t>(street)][name] = std::make_shared<engine::Sprite>(name, image, 8.0f);
   }
+  return names;
 }
 
 // The level start's sprite binding run over the scene; the names it missed.

@@ -255,6 +255,24 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          {Id::PlaceStrawberySyrupOnTable_Level15, false},
                                          {Id::DishReady_level15, true},
                                          {Id::ServeWaffleToCustomer_level15, false},
+                                         // The ice-cream street: the welcome, the candy floss
+                                         // made and set in a slot, the nozzle on and off,
+                                         // the overflow and melt notes, the sour patch, the
+                                         // serve; the fridge's note on its own level.
+                                         {Id::WelcomeToTheFloatingIslands, true},
+                                         {Id::TapOnTheCandyFlossIceCreamMaker, false},
+                                         {Id::WaitForCandyFloss, false},
+                                         {Id::TapOnCandyFlossWafer, false},
+                                         {Id::DropTheWaferConeOnTheSlot, false},
+                                         {Id::TapOnTheIceCreamMakerButtonStart, false},
+                                         {Id::TapOnTheIceCreamMakerButtonStop, false},
+                                         {Id::ShowIceCreamOverflowMsg, true},
+                                         {Id::ShowIceCreamMeltMsg, true},
+                                         {Id::AddSourPatch, true},
+                                         {Id::PickTheSourPatch, false},
+                                         {Id::DropTheSourPatchOnIceCream, false},
+                                         {Id::ServeIceCreamToCustomer, false},
+                                         {Id::ShowFridgeOnboarding, true},
                                          // A menu lesson between them ends on the tap on its message.
                                          {Id::statsOnBoarding, true}})
     EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));

@@ -186,7 +186,8 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
                                          {5, "City6"},
                                          {6, "City7"},
                                          {7, "City8"},
-                                         {8, "City9"}}) {
+                                         {8, "City9"},
+                                         {9, "City10"}}) {
     const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
     ASSERT_NE(s, nullptr) << row.id;
     EXPECT_EQ(s->scene, row.scene);
@@ -198,7 +199,7 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
   EXPECT_EQ(autoplay::ReaderFor(12), nullptr);
   EXPECT_EQ(autoplay::PlayableStreets(),
             "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue), 7 (breakfast), "
-            "8 (waffle)");
+            "8 (waffle), 9 (ice cream)");
 
   // The levels each street's block of the packaged level data holds, from
   // level 1 on: "Level" + (level + street * 40).

@@ -50,8 +50,6 @@ namespace {
 
 // Counter coins flying to the HUD per collection.
 constexpr int kFlyingCoins = 10;
-// The hour-glass of a lesson step sits this far above the finger.
-constexpr float kHourGlassLift = 0.8f;
 // A held waffle is carried at this scale.
 constexpr float kWaffleCarryScale = 0.8f;
 // No right-to-left coin run under way.
@@ -79,7 +77,6 @@ class TouchDown {
   void Rows(engine::GameObject* hit, const std::string& name);
   void Tail();
 
-  void MoveHourGlass();
   void CollectCoins(engine::GameObject* coin);
   void CakeFromWorktop(engine::GameObject* worktop);
   void PlaceBase(engine::GameObject* station, bool round);
@@ -97,7 +94,7 @@ void TouchDown::Run() {
   if (Global::disableTapForPelbin) return;
   k_.shouldPlaySFX = false;
   if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  MoveHourGlass();
+  lesson::MoveHourGlassToFinger();
   Global::isTapped = true;
   // A copy in the hand (one flying home) is not what the finger presses.
   engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(k_.selectedObject.get());
@@ -124,15 +121,6 @@ void TouchDown::Run() {
   if (name == "Coin_Gold" && lesson::StepOrNone({Step::roundPizzacollectMoneyMsg})) CollectCoins(hit);
   if (k_.inputType == InputType::SelectAndPut) Rows(hit, name);
   Tail();
-}
-
-void TouchDown::MoveHourGlass() {
-  contracts::Tutorial& tutorial = lesson::Tutorial();
-  if (!tutorial.onBoardingPlaying()) return;
-  engine::GameObject* hourGlass = tutorial.hourGlassObject();
-  if (!engine::IsAlive(hourGlass) || hourGlass->activeSelf()) return;
-  const engine::Vector3 at = WorldPoint(engine::Input::mousePosition(), hourGlass->transform()->position());
-  hourGlass->transform()->set_position({at.x, at.y + kHourGlassLift, 0});
 }
 
 // The first row whose name matches decides, also when its gate then fails.

@@ -287,6 +287,10 @@ class IcecreamKitchenManager
   // Enlarges the callout of `customer` that `item` (the dragged copy) would
   // serve; the record tells which, to shrink it again.
   ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
+  // The same for the drag, which finds the customer and holds the copy as objects.
+  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
+    return CheckProductDelivery(customer->transform(), item->transform());
+  }
   void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
 
@@ -321,6 +325,11 @@ class IcecreamKitchenManager
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool iceCream);
   // [IcecreamKitchenDustBin.cpp]
   // [IcecreamKitchenTouchDown.cpp]
+  // A carried cone's shown layers drawn in their order over the cone (at the
+  // pick-up and while dragged); a spoilt one from a maker slot shows melted.
+  void LayerCarriedCone(engine::GameObject* held);
+  // A nozzle's drip over an empty slot, pending for a second, by maker slot.
+  std::array<engine::Coroutine, kFlavours> iceDrops_;
   // [IcecreamKitchenTouch.cpp]
   engine::Coroutine flyBackRoutine_;
 };

@@ -59,8 +59,6 @@ constexpr int kHeldSauceChild = 11;
 // Drawing orders of a pan's content and of the raw sauce in it.
 constexpr int kPanContentOrder = 4;
 constexpr int kPanSauceOrder = 5;
-// The hour-glass hint sits this far (world units) above the finger.
-constexpr float kHourGlassLift = 0.8f;
 // Counter coins flying to the HUD per collection.
 constexpr int kFlyingCoins = 10;
 
@@ -207,14 +205,7 @@ void TouchDown::Run() {
     k_.TryHandleParallelCoffeeTapServeWhileInFlight();
     return;
   }
-  if (contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>(); tutorial.onBoardingPlaying()) {
-    engine::GameObject* glass = tutorial.hourGlassObject();
-    engine::Camera* camera = engine::Camera::main();
-    if (glass != nullptr && !glass->activeSelf() && camera != nullptr) {
-      const engine::Vector3 world = camera->ScreenToWorldPoint(engine::Input::mousePosition());
-      glass->transform()->set_position(engine::Vector3{world.x, world.y + kHourGlassLift, 0});
-    }
-  }
+  streetkitchen::lesson::MoveHourGlassToFinger();
   Global::isTapped = true;
 
   engine::GameObject* hit = CoinsOfTip(KitchenPointerRay::HitUnderPointer());

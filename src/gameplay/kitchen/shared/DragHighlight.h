@@ -177,10 +177,13 @@ bool FollowFinger(Kitchen& k, engine::GameObject* held) {
 // against mousePositionPressed) sets moved and shouldPlaySFX and puts the
 // item at the pointer, HeldLift(offsetY) above it, drawn by drawAbove(held);
 // then, under the item, the lid, plateHighlight(hit, held name) and the
-// customers (HighlightCustomersUnderDrag with `places` and `growth`).
+// customers (HighlightCustomersUnderDrag with `places` and `growth`), these
+// only for an item that `offered(held)` says can be offered to a customer
+// (without `offered`, every item).
 template <class Kitchen, class DrawAbove, class PlateHighlight>
 void DragHeldItem(Kitchen& k, DrawAbove drawAbove, PlateHighlight plateHighlight, int places,
-                  float (*growth)(int place) = &FigureGrowth) {
+                  float (*growth)(int place) = &FigureGrowth,
+                  bool (*offered)(const engine::GameObject* held) = nullptr) {
   engine::GameObject* held = HeldForDrag(k);
   if (held == nullptr) return;
   if (FollowFinger(k, held)) drawAbove(held);
@@ -191,7 +194,7 @@ void DragHeldItem(Kitchen& k, DrawAbove drawAbove, PlateHighlight plateHighlight
   engine::GameObject* hit = KitchenPointerRay::HitAt({at.x, at.y}, held);
   SetDustBinLid(k.dustbin.get(), hit);
   plateHighlight(hit, held->name());
-  HighlightCustomersUnderDrag(k, hit, held, places, growth);
+  if (offered == nullptr || offered(held)) HighlightCustomersUnderDrag(k, hit, held, places, growth);
 }
 
 }  // namespace streetkitchen

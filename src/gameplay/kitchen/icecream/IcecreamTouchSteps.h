@@ -1,0 +1,37 @@
+#pragma once
+// The small reads the ice-cream kitchen's touch down and release share: the
+// first level's lesson, which maker slot a slot object is, and whether a cone
+// stands on a holder. Not part of the kitchen's interface.
+//
+// Main thread only.
+
+#include "engine/core/GameObject.h"
+#include "gameplay/appliances/items/ItemRecords.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "state/global/Global.h"
+
+namespace icecreamtouch {
+
+// The first level's lesson is still to be done and `step` is its current
+// step (playing or not).
+inline bool FirstLessonAt(InGameBoardingIDs step) {
+  return !Global::IsLevel1_IceCreamStreetOnboardinDone() &&
+         streetkitchen::lesson::Tutorial().currentBoardingID() == step;
+}
+
+// The maker slot a slot object stands for (its "IceCreamMaker" child's
+// IcecreamMakerDetails); -1 without one.
+inline int MakerSlotOf(engine::GameObject* slot) {
+  engine::GameObject* nozzle = streetkitchen::ChildNamed(slot, "IceCreamMaker");
+  auto* details = nozzle != nullptr ? nozzle->GetComponent<IcecreamMakerDetails>() : nullptr;
+  return details != nullptr ? details->ID : -1;
+}
+
+// A cone stands on the holder (a slot's or a fridge slot's first child): its
+// "WaffleCone" child shows.
+inline bool ConeStandsOn(engine::GameObject* holder) {
+  return engine::ShownSelf(streetkitchen::ChildNamed(holder, "WaffleCone"));
+}
+
+}  // namespace icecreamtouch
