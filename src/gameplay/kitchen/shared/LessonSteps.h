@@ -78,8 +78,6 @@ inline void MoveHourGlassToFinger(float lift = 0.8f) {
   const engine::Vector3 at = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
   hourGlass->transform()->set_position({at.x, at.y + lift, 0});
 }
-// The same at the usual lift.
-inline void MoveHourGlassToTouch() { MoveHourGlassToFinger(); }
 
 // A first-session event, sent once per player: the saved flag guards it and
 // is set when the event goes out.
