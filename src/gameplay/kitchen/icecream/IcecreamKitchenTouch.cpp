@@ -95,34 +95,6 @@ bool Offered(const engine::GameObject* held) {
   return (cone != nullptr && !cone->didOverflowicecream) || held->GetComponent<ProductDetails>() != nullptr;
 }
 
-// The topping pickers' copies, named with their ingredient's current level.
-bool IsToppingCopy(const std::string& name) {
-  const std::pair<const char*, int> toppings[] = {{"SourPatch_", K::kSourPatchEntry},
-                                                  {"ToffeePopcorn_", K::kToffeePopcornEntry},
-                                                  {"WaferCigar_", K::kWaferCigarEntry},
-                                                  {"CryslatizedFlower_", K::kCrystalizedFlowerEntry},
-                                                  {"ChocolateCandy_", K::kChocolateCandyEntry}};
-  for (const auto& [stem, entry] : toppings)
-    if (Contains(name, stem + std::to_string(K::IngredientLevel(entry)))) return true;
-  return false;
-}
-
-// The candy-floss maker's cone a copy was taken from: the first of the
-// digits 0, 1, 2 in the copy's name; null for none.
-engine::GameObject* FlossConeOf(const std::string& copyName) {
-  CandyFlossMaker* maker = CandyFlossMaker::instance();
-  if (maker == nullptr) return nullptr;
-  for (int j = 0; j < 3; ++j)
-    if (Contains(copyName, std::to_string(j))) return At(maker->candyFlossCone, j);
-  return nullptr;
-}
-
-// A taken candy-floss cone's cone and floss drawn again.
-void ShowFlossCone(engine::GameObject* cone) {
-  SetSpriteOn(cone, true);
-  SetSpriteOn(ChildAt(cone, 0), true);
-}
-
 // The lesson one step back when a cone or a sour patch it asked for came back.
 void LessonStepBack() {
   if (!lesson::SwapAt(Step::DropTheWaferConeOnTheSlot, Step::TapOnCandyFlossWafer))
@@ -205,8 +177,7 @@ void Release::OnFridge(engine::GameObject* slot) {
   // bare) and has not spoilt.
   const ProductManager* record = RecordOf(held);
   engine::GameObject* icecream = ChildNamed(held, "IceCream");
-  const bool stillPouring =
-      engine::ShownSelf(icecream) && icecream->transform()->localScale().y <= kPouringLookHeight;
+  const bool stillPouring = engine::ShownSelf(icecream) && icecream->transform()->localScale().y <= kPouringLookHeight;
   if ((record != nullptr && record->didOverflowicecream) || stillPouring)
     FlyBack();
   else
@@ -264,8 +235,7 @@ void Release::ConeIntoSlot(engine::GameObject* slot, int k) {
 // A topping `id` on the cone of `holder`, put onto `target` (the holder on a
 // maker slot, the fridge slot itself): each topping once, none on a spoilt
 // cone, at most three in all.
-void Release::Topping(engine::GameObject* holder, engine::GameObject* target, int id, bool makerSlot,
-                      bool firstSlot) {
+void Release::Topping(engine::GameObject* holder, engine::GameObject* target, int id, bool makerSlot, bool firstSlot) {
   ProductManager* cone = RecordOf(holder);
   if (cone == nullptr || cone->Contains(id) || cone->didOverflowicecream) {
     FlyBack();
@@ -295,9 +265,8 @@ void Release::OnCustomer(engine::GameObject* customerObject) {
   engine::GameObject* held = k_.selectedObject.get();
   // A spoilt cone is served to nobody: it can only be thrown away.
   const bool servable = held != nullptr && Offered(held);
-  streetkitchen::DropOnCustomer(k_, customerObject->GetComponent<MoveCustomer>(), servable, [&] {
-    k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform());
-  });
+  streetkitchen::DropOnCustomer(k_, customerObject->GetComponent<MoveCustomer>(), servable,
+                                [&] { k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform()); });
 }
 
 // What an arriving copy was, for its put-down sound.
@@ -418,15 +387,15 @@ void IcecreamKitchenManager::PutSelectedToTarget(engine::Transform* t) {
       if (ProductManager* record = RecordOf(source)) record->Reset();
       ResetIceCremCone(source->transform());
     }
-  } else if (IsToppingCopy(name)) {
+  } else if (K::ToppingNamed(name) != nullptr) {
     streetkitchen::SetSprite(held, nullptr);
     streetkitchen::Hand::Of(*this).Drop();
     shouldMove = false;
   } else if (Contains(name, "CandyFlawsCone_")) {
     // Used up: the maker's cone is free for the next batch.
-    if (engine::GameObject* used = FlossConeOf(name)) {
+    if (engine::GameObject* used = CandyFlossConeFor(name)) {
       used->SetActive(false);
-      ShowFlossCone(used);
+      ShowCandyFlossConePictures(used);
     }
     streetkitchen::Hand::Of(*this).Drop();
   }
@@ -460,7 +429,7 @@ void IcecreamKitchenManager::OnMouseUpCustom1() {
   ShowSourceAtHome(*this);
   engine::GameObject* held = selectedObject.get();
   if (held == nullptr) return;
-  if (Contains(held->name(), "CandyFlawsCone_")) ShowFlossCone(FlossConeOf(held->name()));
+  if (Contains(held->name(), "CandyFlawsCone_")) ShowCandyFlossConePictures(CandyFlossConeFor(held->name()));
   if (engine::Transform* callout = scaledObj.objTransform.get()) {
     streetkitchen::SetScaleXY(callout, scaledObj.originalScale, scaledObj.originalScale);
     scaledObj = {};

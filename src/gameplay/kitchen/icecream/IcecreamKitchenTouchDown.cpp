@@ -66,21 +66,21 @@ constexpr float kCakePopCarryScale = 0.8f;
 // A glass is carried tilted, degrees about z.
 constexpr float kGlassCarryTilt = -10.0f;
 
-// One topping picker: its name's stem, its ingredient entry and its picker
-// objects by level.
-struct Topping {
-  const char* stem;
-  int entry;
-  std::vector<IngredientChunk> K::*chunks;
-};
-// In the order the touch tests them.
-constexpr Topping kToppings[] = {
-    {"SourPatch_", K::kSourPatchEntry, &K::sourPatchChunk},
-    {"ToffeePopcorn_", K::kToffeePopcornEntry, &K::toffeePopcornChunk},
-    {"WaferCigar_", K::kWaferCigarEntry, &K::waferCigarChunk},
-    {"ChocolateCandy_", K::kChocolateCandyEntry, &K::chocotaleCandyChunk},
-    {"CryslatizedFlower_", K::kCrystalizedFlowerEntry, &K::crystalizedFlowerChunk},
-};
+// A topping's picker objects by level.
+const std::vector<IngredientChunk>& ChunksOf(const K& k, int entry) {
+  switch (entry) {
+    case K::kToffeePopcornEntry:
+      return k.toffeePopcornChunk;
+    case K::kWaferCigarEntry:
+      return k.waferCigarChunk;
+    case K::kCrystalizedFlowerEntry:
+      return k.crystalizedFlowerChunk;
+    case K::kChocolateCandyEntry:
+      return k.chocotaleCandyChunk;
+    default:
+      return k.sourPatchChunk;
+  }
+}
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown {
@@ -98,7 +98,7 @@ class TouchDown {
   void CandyFlossMaker();
   void CollectCoin(engine::GameObject* coin);
   void TakeCandyFlossCone(engine::GameObject* floss);
-  void TakeTopping(const Topping& topping);
+  void TakeTopping(const K::Topping& topping);
   void TakeGlass(engine::GameObject* glass);
   void TakeCakePop(engine::GameObject* tray);
 
@@ -207,7 +207,7 @@ void TouchDown::PickUps(engine::GameObject* hit, const std::string& name) {
     if (lesson::StepOrNone({Step::TapOnCandyFlossWafer}) && !k_.selectedObject) TakeCandyFlossCone(hit);
     return;
   }
-  for (const Topping& topping : kToppings) {
+  for (const K::Topping& topping : K::kToppings) {
     if (name != topping.stem + std::to_string(K::IngredientLevel(topping.entry))) continue;
     const bool sourPatchLesson = topping.entry == K::kSourPatchEntry && FirstLessonAt(Step::PickTheSourPatch);
     if (!k_.selectedObject && (!lesson::Playing() || sourPatchLesson)) TakeTopping(topping);
@@ -238,7 +238,8 @@ void TouchDown::Tail() {
     if (name == "Main Beverage") {
       auto* record = held->GetComponent<ProductDetails>();
       const int id = record != nullptr ? record->ID : -1;
-      if (id == K::kSpearmintSmoothieId) return SpriteAt(k_.spearmintSmoothieSprite, K::ProductLevel(K::kSpearmintEntry));
+      if (id == K::kSpearmintSmoothieId)
+        return SpriteAt(k_.spearmintSmoothieSprite, K::ProductLevel(K::kSpearmintEntry));
       if (id == K::kRoseSmoothieId) return SpriteAt(k_.roseSmoothieSprite, K::ProductLevel(K::kRoseEntry));
       if (id == K::kForestBerrySmoothieId)
         return SpriteAt(k_.forestBerrySmoothieSprite, K::ProductLevel(K::kForestBerryEntry));
@@ -275,8 +276,8 @@ void TouchDown::TakeCandyFlossCone(engine::GameObject* floss) {
 
 // The picker's second object at the topping's level is copied into the hand;
 // the picker is a supply and stays as it is.
-void TouchDown::TakeTopping(const Topping& topping) {
-  const std::vector<IngredientChunk>& chunks = k_.*topping.chunks;
+void TouchDown::TakeTopping(const K::Topping& topping) {
+  const std::vector<IngredientChunk>& chunks = ChunksOf(k_, topping.entry);
   const int level = K::IngredientLevel(topping.entry);
   if (level < 0 || level >= static_cast<int>(chunks.size())) return;
   engine::GameObject* piece = At(chunks[static_cast<size_t>(level)].obj, 1);
@@ -289,8 +290,7 @@ void TouchDown::TakeTopping(const Topping& topping) {
 
 void TouchDown::TakeGlass(engine::GameObject* glass) {
   streetkitchen::HoldDrink(k_, glass, SoundState::SFX_MAIN_BEVERAGE_SELECT);
-  if (engine::GameObject* copy = k_.selectedObject.get())
-    copy->transform()->set_eulerAngles({0, 0, kGlassCarryTilt});
+  if (engine::GameObject* copy = k_.selectedObject.get()) copy->transform()->set_eulerAngles({0, 0, kGlassCarryTilt});
 }
 
 void TouchDown::TakeCakePop(engine::GameObject* tray) {
@@ -375,9 +375,8 @@ void IcecreamKitchenManager::LayerCarriedCone(engine::GameObject* held) {
   // the order of the layer before it.
   const int iceCreamOrder = !overflowed ? 26 : inFridge ? -1 : 30;
   const streetkitchen::LayerOrder layers[] = {
-      {"WaffleCone", 19},       {"SourPatch", 25},      {"WaferCigar", 25},
-      {"ToffeePopcorn", 27},    {"ChocolateCandy", 27}, {"CrystalisedFlower", 28},
-      {"IceCream", iceCreamOrder},
+      {"WaffleCone", 19},     {"SourPatch", 25},         {"WaferCigar", 25},          {"ToffeePopcorn", 27},
+      {"ChocolateCandy", 27}, {"CrystalisedFlower", 28}, {"IceCream", iceCreamOrder},
   };
   const std::span<const streetkitchen::LayerOrder> table(layers, iceCreamOrder < 0 ? 6 : 7);
   streetkitchen::DrawLayers(held, table, 19);

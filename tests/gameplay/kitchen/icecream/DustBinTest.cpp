@@ -48,7 +48,7 @@ class IcecreamDustBinTest : public IcecreamKitchenTest {
         return CarryCopyOf(kitchen->waferCigarChunk[2].obj[1].get(), "WaferCigar_2(Clone)");
       case Thrown::CandyFlossCone: {
         streetkitchen::SetSpriteOn(FlossCone(1), false);
-        streetkitchen::SetSpriteOn(Part(FlossCone(1), "Floss"), false);
+        streetkitchen::SetSpriteOn(FlossOf(1), false);
         return CarryCopyOf(FlossCone(1), "CandyFlawsCone_1(Clone)");
       }
       case Thrown::Smoothie:
@@ -90,21 +90,22 @@ TEST_P(ThrowTest, AThrownItemCostsItsPriceAndLeavesTheHandEmpty) {
   EXPECT_TRUE(kitchen->doScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, ThrowTest,
-    testing::Values(ThrowCase{"SourPatch", Thrown::SourPatch, 10}, ThrowCase{"WaferCigar", Thrown::WaferCigar, 20},
-                    ThrowCase{"CandyFlossCone", Thrown::CandyFlossCone, 1}, ThrowCase{"Smoothie", Thrown::Smoothie, 4},
-                    ThrowCase{"IceCreamInSlot", Thrown::IceCreamInSlot, 14},
-                    ThrowCase{"IceCreamInFridge", Thrown::IceCreamInFridge, 16},
-                    ThrowCase{"CakePop", Thrown::CakePop, 9}),
-    [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Items, ThrowTest,
+                         testing::Values(ThrowCase{"SourPatch", Thrown::SourPatch, 10},
+                                         ThrowCase{"WaferCigar", Thrown::WaferCigar, 20},
+                                         ThrowCase{"CandyFlossCone", Thrown::CandyFlossCone, 1},
+                                         ThrowCase{"Smoothie", Thrown::Smoothie, 4},
+                                         ThrowCase{"IceCreamInSlot", Thrown::IceCreamInSlot, 14},
+                                         ThrowCase{"IceCreamInFridge", Thrown::IceCreamInFridge, 16},
+                                         ThrowCase{"CakePop", Thrown::CakePop, 9}),
+                         [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(IcecreamDustBinTest, AThrownCandyFlossConeIsUsedUpAtTheMaker) {
   Hold(Thrown::CandyFlossCone);
   kitchen->HandleDustBin();
   EXPECT_FALSE(Shown(FlossCone(1)));
   EXPECT_TRUE(RendererOn(FlossCone(1))) << "drawn again for the next batch";
-  EXPECT_TRUE(RendererOn(Part(FlossCone(1), "Floss")));
+  EXPECT_TRUE(RendererOn(FlossOf(1)));
   EXPECT_TRUE(Shown(FlossCone(0)));
   EXPECT_TRUE(floss->canStartCandyFloss) << "no new batch without the auto-cooker";
 }

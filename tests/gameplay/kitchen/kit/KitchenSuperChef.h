@@ -2,8 +2,8 @@
 // The super-chef event as a street kitchen's dust bin spends its likes: the
 // mode type it reads, the likes taken and the minus-likes animations played.
 //
-//   auto chef = kitchenkit::Install<contracts::SuperChef>(engine(), std::make_shared<kitchenkit::RecordingSuperChef>());
-//   chef->mode = 1;
+//   auto chef = kitchenkit::Install<contracts::SuperChef>(engine(),
+//   std::make_shared<kitchenkit::RecordingSuperChef>()); chef->mode = 1;
 
 #include "contracts/events/SuperChef.h"
 
