@@ -41,21 +41,8 @@
 
 namespace {
 
-using K = IcecreamKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using icecreamtouch::ConeStandsOn;
-using icecreamtouch::FirstLessonAt;
-using icecreamtouch::MakerSlotOf;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteOf;
+using namespace icecreamtouch;
 
-constexpr int kHeldOrder = 18;
 // Counter places named "Customer1" to "Customer9".
 constexpr int kCustomerPlaces = 9;
 // The release ray runs from depth -5 over at most this length.

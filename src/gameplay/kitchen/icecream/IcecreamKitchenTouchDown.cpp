@@ -39,24 +39,11 @@
 
 namespace {
 
-using K = IcecreamKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using icecreamtouch::ConeStandsOn;
-using icecreamtouch::FirstLessonAt;
-using icecreamtouch::MakerSlotOf;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::PlaySfx;
+using namespace icecreamtouch;
 using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
 using streetkitchen::SpriteAt;
-using streetkitchen::SpriteOf;
 
-// Drawing orders of what the finger holds.
-constexpr int kHeldOrder = 18;
+// A candy-floss cone in the hand is drawn under the other held items.
 constexpr int kHeldFlossConeOrder = 14;
 // A candy-floss cone while it is taken: the cone, and its floss above it.
 constexpr int kTakenConeOrder = 15;

@@ -72,6 +72,7 @@
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
 #include "gameplay/kitchen/kit/StreetKitchenTest.h"
+#include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/sprites/IcecreamKitchenManagerSprites.h"
 
 namespace icecreamtest {
@@ -430,6 +431,33 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
   }
 
   // --- For the touch tests ----------------------------------------------------------------
+  // Started in a running level with every item unlocked, the fridge's three
+  // slots bought and the pouring streams' lifetimes set (0.9 s over a cone,
+  // 2.5 s over an empty slot); `beforeStart` changes the kitchen first. The
+  // held item rides right at the finger, so a drop is decided under it.
+  void StartWithEverything(const std::function<void(K&)>& beforeStart = {}) {
+    GameManager::canGoInside = true;
+    for (auto* unlock :
+         {&Global::set_ToffeePopcornUnlock, &Global::set_WaferCigarUnlock, &Global::set_ChocolateCandyUnlock,
+          &Global::set_CrystalizedFlowerUnlock, &Global::set_CaramalIcecreamUnlock, &Global::set_MatchaIcecreamUnlock,
+          &Global::set_fridgeUnlockedForIceCream, &Global::set_SpearmintSmoothieUnlock, &Global::set_RoseSmoothieUnlock,
+          &Global::set_ForestBerrySmoothieUnlock, &Global::set_CakePopUnlock})
+      unlock(1);
+    ApplianceRow(K::kFridgeEntry).upgradeLevel = 2;
+    Start([&](K& k) {
+      k.icecreamPouringParticle_WithIcecream = 0.9f;
+      k.icecreamPouringParticle_WithoutIcecream = 2.5f;
+      if (beforeStart) beforeStart(k);
+    });
+    kitchen->offsetY = 0;
+    sound.Clear();
+  }
+  // The tutorial at `step`, playing or not.
+  void Lesson(InGameBoardingIDs step, bool playing = true) {
+    onBoarding->current = step;
+    onBoarding->playing = playing;
+  }
+  engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
   engine::GameObject* Nozzle(int s) const { return Part(Slot(s), "IceCreamMaker"); }
   engine::ParticleSystem* Stream(int s) const { return maker->icecreamMakerparticle.at(static_cast<size_t>(s)).get(); }
   engine::GameObject* FlossOf(int c) const { return FlossCone(c)->transform()->GetChild(0)->gameObject(); }

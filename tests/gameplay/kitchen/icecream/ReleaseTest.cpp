@@ -24,37 +24,6 @@ using K = IcecreamKitchenManager;
 
 class IcecreamReleaseTest : public IcecreamKitchenTest {
  protected:
-  void SetUp() override {
-    IcecreamKitchenTest::SetUp();
-    GameManager::canGoInside = true;
-    Global::set_IsLevel1_IceCreamStreetOnboardinDone(true);
-  }
-
-  // Started with every topping, every flavour, the fridge, the smoothies and
-  // the cake pops unlocked; the held item rides at the finger.
-  void Open() {
-    Global::set_ToffeePopcornUnlock(1);
-    Global::set_WaferCigarUnlock(1);
-    Global::set_ChocolateCandyUnlock(1);
-    Global::set_CrystalizedFlowerUnlock(1);
-    Global::set_CaramalIcecreamUnlock(1);
-    Global::set_MatchaIcecreamUnlock(1);
-    Global::set_fridgeUnlockedForIceCream(1);
-    Global::set_SpearmintSmoothieUnlock(1);
-    Global::set_RoseSmoothieUnlock(1);
-    Global::set_ForestBerrySmoothieUnlock(1);
-    Global::set_CakePopUnlock(1);
-    ApplianceRow(K::kFridgeEntry).upgradeLevel = 2;
-    Start();
-    kitchen->offsetY = 0;
-    sound.Clear();
-  }
-
-  void Lesson(Boarding step, bool playing = true) {
-    onBoarding->current = step;
-    onBoarding->playing = playing;
-  }
-  engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
   // Drags from `from` to `to`, lets go there and runs frames until the hand
   // is empty (a refused item has landed back home).
   void DropAndSettle(engine::Vector3 from, engine::Vector3 to) {
@@ -68,7 +37,7 @@ class IcecreamReleaseTest : public IcecreamKitchenTest {
 // --- The candy-floss cone -----------------------------------------------------------------------
 
 TEST_F(IcecreamReleaseTest, ACandyFlossConeStandsInAnEmptyQuietSlotAndUsesUpTheMakersCone) {
-  Open();
+  StartWithEverything();
   maker->meltParticle[2]->gameObject()->SetActive(true);
   DragDrop(At(FlossOf(0)), At(Slot(2)));
   EXPECT_EQ(Held(), nullptr);
@@ -84,7 +53,7 @@ TEST_F(IcecreamReleaseTest, ACandyFlossConeStandsInAnEmptyQuietSlotAndUsesUpTheM
 }
 
 TEST_F(IcecreamReleaseTest, ACandyFlossConeGoesIntoAnEmptyFridgeSlot) {
-  Open();
+  StartWithEverything();
   DragDrop(At(FlossOf(2)), At(Fridge(1)));
   EXPECT_EQ(Held(), nullptr);
   EXPECT_EQ(Ids(FridgeCone(1)), std::vector<int>{K::kCandyFlossConeId});
@@ -121,7 +90,7 @@ class IcecreamConeRefusalTest : public IcecreamReleaseTest, public testing::With
 };
 
 TEST_P(IcecreamConeRefusalTest, ARefusedCandyFlossConeFliesBackAndItsMakersConeShowsAgain) {
-  Open();
+  StartWithEverything();
   engine::GameObject* holder = nullptr;
   engine::GameObject* target = Target(holder);
   const std::vector<int> before = holder != nullptr ? Ids(holder) : std::vector<int>{};
@@ -152,7 +121,7 @@ class IcecreamToppingDropTest : public IcecreamReleaseTest, public testing::With
 
 TEST_P(IcecreamToppingDropTest, AConeTakesEachToppingOnceAndAtMostThreeUnlessItSpoilt) {
   const ToppingCase& c = GetParam();
-  Open();
+  StartWithEverything();
   for (int slot = 0; slot < 2; ++slot) {
     SCOPED_TRACE(slot == 0 ? "maker slot" : "fridge slot");
     engine::GameObject* holder = slot == 0 ? SlotCone(3) : FridgeCone(2);
@@ -183,18 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
                     4,
                     false},
         ToppingCase{"ThirdOnABareCone", {kCone, K::kSourPatchId, K::kWaferCigarId}, false, 3, true},
-        ToppingCase{"FourthOnABareCone",
-                    {kCone, K::kSourPatchId, K::kWaferCigarId, K::kToffeePopcornId},
-                    false,
-                    4,
-                    false},
+        ToppingCase{
+            "FourthOnABareCone", {kCone, K::kSourPatchId, K::kWaferCigarId, K::kToffeePopcornId}, false, 4, false},
         ToppingCase{"TheSameToppingTwice", {kCone, kLavender, K::kToffeePopcornId}, false, 1, false},
         ToppingCase{"OnASpoiltCone", {kCone, kLavender}, true, 0, false},
         ToppingCase{"WithoutACone", {}, false, 0, false}),
     [](const testing::TestParamInfo<ToppingCase>& p) { return std::string(p.param.label); });
 
 TEST_F(IcecreamReleaseTest, APutToppingShowsOnTheConeAndItsCopyIsGone) {
-  Open();
+  StartWithEverything();
   ConeOn(SlotCone(0), {kCone, kLavender});
   DragDrop(At(PickerOf(2, 0)), At(Slot(0)));
   EXPECT_EQ(Held(), nullptr);
@@ -206,7 +172,7 @@ TEST_F(IcecreamReleaseTest, APutToppingShowsOnTheConeAndItsCopyIsGone) {
 // --- Finished cones -----------------------------------------------------------------------------
 
 TEST_F(IcecreamReleaseTest, AReadyConeMovedToAnEmptyFridgeSlotLeavesItsMakerSlotReadyForTheNext) {
-  Open();
+  StartWithEverything();
   ConeOn(SlotCone(1), {kCone, K::kRaspberryId, K::kSourPatchId});
   IceCreamMaker::currentPreparationsTimeIcecreams[1] = 3.3f;
   IceCreamMaker::timerForIcecreaMmelt[1] = 4.5f;
@@ -233,7 +199,7 @@ class IcecreamFridgeDropTest : public IcecreamReleaseTest, public testing::WithP
 
 TEST_P(IcecreamFridgeDropTest, TheFridgeTakesACupOnlyOncePouredAndUnspoilt) {
   const FridgeCase& c = GetParam();
-  Open();
+  StartWithEverything();
   ConeOn(SlotCone(0), {kCone, kLavender}, c.readyLook);
   RecordOf(SlotCone(0))->didOverflowicecream = c.overflowed;
   DropAndSettle(At(Slot(0)), At(Fridge(2)));
@@ -249,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, IcecreamFridgeDropTest,
                          [](const testing::TestParamInfo<FridgeCase>& p) { return std::string(p.param.label); });
 
 TEST_F(IcecreamReleaseTest, ABareConeFromTheFridgeGoesIntoAQuietEmptySlotButNotUnderAPouringNozzle) {
-  Open();
+  StartWithEverything();
   ConeOn(FridgeCone(0), {kCone});
   Stream(1)->gameObject()->SetActive(true);
   DropAndSettle(At(Fridge(0)), At(Slot(1)));
@@ -263,7 +229,7 @@ TEST_F(IcecreamReleaseTest, ABareConeFromTheFridgeGoesIntoAQuietEmptySlotButNotU
 }
 
 TEST_F(IcecreamReleaseTest, AConeWithIceCreamNeverGoesBackIntoTheMaker) {
-  Open();
+  StartWithEverything();
   ConeOn(FridgeCone(1), {kCone, kLavender});
   DropAndSettle(At(Fridge(1)), At(Slot(0)));
   EXPECT_EQ(Ids(FridgeCone(1)), (std::vector<int>{kCone, kLavender}));
@@ -283,7 +249,7 @@ class IcecreamReadyItemDropTest : public IcecreamReleaseTest, public testing::Wi
 
 TEST_P(IcecreamReadyItemDropTest, GlassesAndCakePopsGoOnlyToCustomersAndLandBackWhereTheyWere) {
   const ReadyItemCase& c = GetParam();
-  Open();
+  StartWithEverything();
   engine::GameObject* source = c.cakePop ? CakePop(2) : Glass(0);
   engine::GameObject* target = c.onFridge ? Fridge(0) : Slot(0);
   DropAndSettle(At(c.cakePop ? cakePopTray : Glass(0)), At(target));
@@ -304,9 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, IcecreamReadyItemDropTest,
                                          ReadyItemCase{"GlassOnMakerSlot", false, false},
                                          ReadyItemCase{"CakePopOnFridge", true, true},
                                          ReadyItemCase{"CakePopOnMakerSlot", true, false}),
-                         [](const testing::TestParamInfo<ReadyItemCase>& p) {
-                           return std::string(p.param.label);
-                         });
+                         [](const testing::TestParamInfo<ReadyItemCase>& p) { return std::string(p.param.label); });
 
 struct CustomerCase {
   const char* label;
@@ -318,7 +282,7 @@ class IcecreamWrongCustomerTest : public IcecreamReleaseTest, public testing::Wi
 
 TEST_P(IcecreamWrongCustomerTest, ACustomerWhoCannotTakeTheGlassShakesAndTheGlassFliesBack) {
   const CustomerCase& c = GetParam();
-  Open();
+  StartWithEverything();
   // The customer wants the glass only when it stands at the counter.
   kitchenkit::Guest g = Order(1, {c.coming || c.going ? K::kSpearmintSmoothieId : K::kRoseSmoothieId});
   g.move->isComing = c.coming;
@@ -335,14 +299,12 @@ INSTANTIATE_TEST_SUITE_P(Customers, IcecreamWrongCustomerTest,
                          testing::Values(CustomerCase{"WantsAnotherSmoothie", false, false},
                                          CustomerCase{"StillWalkingIn", true, false},
                                          CustomerCase{"AlreadyLeaving", false, true}),
-                         [](const testing::TestParamInfo<CustomerCase>& p) {
-                           return std::string(p.param.label);
-                         });
+                         [](const testing::TestParamInfo<CustomerCase>& p) { return std::string(p.param.label); });
 
 // --- Taps, the time's end and the drag ------------------------------------------------------------
 
 TEST_F(IcecreamReleaseTest, ATappedConeShowsAgainAtOnceAndItsCopyIsGoneWithThePutDownSound) {
-  Open();
+  StartWithEverything();
   ConeOn(SlotCone(0), {kCone, kLavender});
   Drawn(SlotCone(0), "coneHolder");  // a copy with a picture is put down with a sound
   TapAt(At(Slot(0)));
@@ -359,7 +321,7 @@ TEST_F(IcecreamReleaseTest, ATappedConeShowsAgainAtOnceAndItsCopyIsGoneWithThePu
 }
 
 TEST_F(IcecreamReleaseTest, AFingerThatStaysWhereItWentDownMakesATap) {
-  Open();
+  StartWithEverything();
   touch.DownWorld(At(PickerOf(0, 0)));
   ASSERT_NE(Held(), nullptr);
   const engine::Vector3 before = At(Held());
@@ -371,7 +333,7 @@ TEST_F(IcecreamReleaseTest, AFingerThatStaysWhereItWentDownMakesATap) {
 }
 
 TEST_F(IcecreamReleaseTest, OnceTheTimeIsUpAnyDropFliesHomeAndTheTapStaysNoted) {
-  Open();
+  StartWithEverything();
   ConeOn(SlotCone(0), {kCone, kLavender});
   touch.DownWorld(At(PickerOf(0, 0)));
   touch.DragToWorld(At(Slot(0)));
@@ -386,7 +348,7 @@ TEST_F(IcecreamReleaseTest, OnceTheTimeIsUpAnyDropFliesHomeAndTheTapStaysNoted) 
 }
 
 TEST_F(IcecreamReleaseTest, TheDustBinsLidOpensOnlyOverTheBin) {
-  Open();
+  StartWithEverything();
   engine::GameObject* open = kitchen->dustbin->transform()->Find("open")->gameObject();
   touch.DownWorld(At(PickerOf(0, 0)));
   touch.DragToWorld(At(kitchen->dustbin.get()));
@@ -401,7 +363,7 @@ TEST_F(IcecreamReleaseTest, TheDustBinsLidOpensOnlyOverTheBin) {
 }
 
 TEST_F(IcecreamReleaseTest, DraggingAGlassOverACustomerWhoWantsItEnlargesTheCustomerAndOffItShrinksBack) {
-  Open();
+  StartWithEverything();
   kitchenkit::Guest near = Order(1, {K::kSpearmintSmoothieId});
   kitchenkit::Guest far = Order(4, {K::kSpearmintSmoothieId});
   touch.DownWorld(At(Glass(0)));
@@ -417,7 +379,7 @@ TEST_F(IcecreamReleaseTest, DraggingAGlassOverACustomerWhoWantsItEnlargesTheCust
 }
 
 TEST_F(IcecreamReleaseTest, DraggingAToppingOverACustomerEnlargesNothing) {
-  Open();
+  StartWithEverything();
   kitchenkit::Guest g = Order(1, {400});
   touch.DownWorld(At(PickerOf(0, 0)));
   touch.DragToWorld(At(g.figure));
@@ -429,7 +391,7 @@ TEST_F(IcecreamReleaseTest, DraggingAToppingOverACustomerEnlargesNothing) {
 
 TEST_F(IcecreamReleaseTest, InTheFirstLessonTheConeGoesOnlyIntoTheLavenderSlotAndMovesTheLessonOn) {
   Global::set_IsLevel1_IceCreamStreetOnboardinDone(false);
-  Open();
+  StartWithEverything();
   // The cone is taken at the step that asks for it, which moves the lesson to the drop.
   Lesson(Boarding::TapOnCandyFlossWafer);
   DropAndSettle(At(FlossOf(0)), At(Slot(1)));
@@ -446,7 +408,7 @@ TEST_F(IcecreamReleaseTest, InTheFirstLessonTheConeGoesOnlyIntoTheLavenderSlotAn
 
 TEST_F(IcecreamReleaseTest, InTheFirstLessonTheSourPatchGoesOnTheLavenderIceCreamAndTheServingStepFollows) {
   Global::set_IsLevel1_IceCreamStreetOnboardinDone(false);
-  Open();
+  StartWithEverything();
   ConeOn(SlotCone(0), {kCone, kLavender});
   ConeOn(SlotCone(1), {kCone, K::kRaspberryId});
   Lesson(Boarding::PickTheSourPatch);

@@ -25,48 +25,16 @@ using K = IcecreamKitchenManager;
 
 class IcecreamTouchDownTest : public IcecreamKitchenTest {
  protected:
-  void SetUp() override {
-    IcecreamKitchenTest::SetUp();
-    GameManager::canGoInside = true;
-    Global::set_IsLevel1_IceCreamStreetOnboardinDone(true);
-  }
-
-  // Started with every topping, the fridge, the smoothies and the cake pops
-  // unlocked; `beforeStart` changes the kitchen first.
-  void Open(const std::function<void(K&)>& beforeStart = {}) {
-    Global::set_ToffeePopcornUnlock(1);
-    Global::set_WaferCigarUnlock(1);
-    Global::set_ChocolateCandyUnlock(1);
-    Global::set_CrystalizedFlowerUnlock(1);
-    Global::set_fridgeUnlockedForIceCream(1);
-    Global::set_SpearmintSmoothieUnlock(1);
-    Global::set_RoseSmoothieUnlock(1);
-    Global::set_ForestBerrySmoothieUnlock(1);
-    Global::set_CakePopUnlock(1);
-    ApplianceRow(K::kFridgeEntry).upgradeLevel = 2;
-    Start([&](K& k) {
-      k.icecreamPouringParticle_WithIcecream = 0.9f;
-      k.icecreamPouringParticle_WithoutIcecream = 2.5f;
-      if (beforeStart) beforeStart(k);
-    });
-    // The drops are decided right under the finger.
-    kitchen->offsetY = 0;
-    sound.Clear();
-  }
-
-  void Lesson(Boarding step, bool playing = true) {
-    onBoarding->current = step;
-    onBoarding->playing = playing;
-  }
   bool Pouring(int k) const { return InvokePending(maker, IceCreamMaker::PreparationOf(k)); }
-  engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
-  static int OrderOf(const engine::GameObject* go) { return go->GetComponent<engine::SpriteRenderer>()->sortingOrder(); }
+  static int OrderOf(const engine::GameObject* go) {
+    return go->GetComponent<engine::SpriteRenderer>()->sortingOrder();
+  }
 };
 
 // --- Presses that stop early --------------------------------------------------------------------
 
 TEST_F(IcecreamTouchDownTest, APressWhileTheResultsShowChangesNothingNotEvenTheTap) {
-  Open();
+  StartWithEverything();
   kitchen->resultScreenObject->SetActive(true);
   kitchen->wrongDelivery = false;
   touch.DownWorld(At(Nozzle(0)));
@@ -76,7 +44,7 @@ TEST_F(IcecreamTouchDownTest, APressWhileTheResultsShowChangesNothingNotEvenTheT
 }
 
 TEST_F(IcecreamTouchDownTest, APressOnAPopupBackdropIsATapThatDoesNothingElse) {
-  Open();
+  StartWithEverything();
   scene.Touchable("BG Overlay", {0, -4.8f, 0}, nullptr, nullptr, {30, 0.3f, 1});
   kitchen->wrongDelivery = false;
   touch.DownWorld({0, -4.8f, 0});
@@ -85,7 +53,7 @@ TEST_F(IcecreamTouchDownTest, APressOnAPopupBackdropIsATapThatDoesNothingElse) {
 }
 
 TEST_F(IcecreamTouchDownTest, OutsideARunningLevelNoStationOrSupplyAnswers) {
-  Open();
+  StartWithEverything();
   GameManager::canGoInside = false;
   ConeOn(SlotCone(0), {K::kCandyFlossConeId});
   for (engine::GameObject* target : {Nozzle(0), Slot(0), FlossOf(0), PickerOf(0, 0), Glass(0)}) {
@@ -100,7 +68,7 @@ TEST_F(IcecreamTouchDownTest, OutsideARunningLevelNoStationOrSupplyAnswers) {
 // --- The nozzle switch ----------------------------------------------------------------------------
 
 TEST_F(IcecreamTouchDownTest, EachTapOnANozzleFlipsItsSwitchAndTheSlotPoursOnlyWhileItIsOn) {
-  Open();
+  StartWithEverything();
   ConeOn(SlotCone(1), {K::kCandyFlossConeId});
   maker->icecreamWaffleCone[1]->SetActive(true);
   TapAt(At(Nozzle(1)));
@@ -133,7 +101,7 @@ TEST_F(IcecreamTouchDownTest, EachTapOnANozzleFlipsItsSwitchAndTheSlotPoursOnlyW
 }
 
 TEST_F(IcecreamTouchDownTest, ANozzleOverAnEmptySlotDripsASecondLaterUnlessSwitchedOffFirst) {
-  Open();
+  StartWithEverything();
   engine::GameObject* drop = Stream(0)->gameObject()->transform()->Find("ice drop")->gameObject();
   TapAt(At(Nozzle(0)));
   EXPECT_FLOAT_EQ(Stream(0)->main().startLifetime.constant(), 2.5f);
@@ -153,7 +121,7 @@ TEST_F(IcecreamTouchDownTest, ANozzleOverAnEmptySlotDripsASecondLaterUnlessSwitc
 }
 
 TEST_F(IcecreamTouchDownTest, TheGreenLampShowsOnSwitchingOnlyForAFullyPouredSlot) {
-  Open();
+  StartWithEverything();
   ConeOn(SlotCone(0), {K::kCandyFlossConeId});
   maker->icecreamWaffleCone[0]->SetActive(true);
   // Switched on, the slot pours at once: 0.3 s more.
@@ -176,13 +144,12 @@ struct NozzleLessonCase {
   bool hidesStartStep;
 };
 
-class IcecreamNozzleLessonTest : public IcecreamTouchDownTest,
-                                 public testing::WithParamInterface<NozzleLessonCase> {};
+class IcecreamNozzleLessonTest : public IcecreamTouchDownTest, public testing::WithParamInterface<NozzleLessonCase> {};
 
 TEST_P(IcecreamNozzleLessonTest, DuringTheFirstLessonOnlyTheLavenderNozzleAnswersAtItsTwoSteps) {
   const NozzleLessonCase& c = GetParam();
   Global::set_IsLevel1_IceCreamStreetOnboardinDone(c.lessonDone);
-  Open();
+  StartWithEverything();
   Lesson(c.step, c.playing);
   TapAt(At(Nozzle(c.nozzle)));
   EXPECT_EQ(maker->isicecreamOnOff[static_cast<size_t>(c.nozzle)], c.flips);
@@ -195,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NozzleLessonCase{"NoLessonAnyNozzle", false, Boarding::defaultID, 1, true, true, false},
         NozzleLessonCase{"StartStepLavender", true, Boarding::TapOnTheIceCreamMakerButtonStart, 0, false, true, true},
-        NozzleLessonCase{"StartStepRaspberry", true, Boarding::TapOnTheIceCreamMakerButtonStart, 1, false, false, false},
+        NozzleLessonCase{"StartStepRaspberry", true, Boarding::TapOnTheIceCreamMakerButtonStart, 1, false, false,
+                         false},
         NozzleLessonCase{"StopStepLavender", true, Boarding::TapOnTheIceCreamMakerButtonStop, 0, false, true, false},
         NozzleLessonCase{"OtherStepLavender", true, Boarding::DropTheWaferConeOnTheSlot, 0, false, false, false},
         NozzleLessonCase{"StartStepOnceTheLessonIsDone", true, Boarding::TapOnTheIceCreamMakerButtonStart, 0, true,
@@ -204,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(IcecreamTouchDownTest, SwitchingTheLavenderOffAtTheStopStepLetsItsIceCreamGoAndShowsTheOverflowStepLater) {
   Global::set_IsLevel1_IceCreamStreetOnboardinDone(false);
-  Open();
+  StartWithEverything();
   ConeOn(SlotCone(0), {K::kCandyFlossConeId});
   maker->isicecreamOnOff[0] = true;
   maker->isIceCreamPrepared = true;
@@ -221,7 +189,7 @@ TEST_F(IcecreamTouchDownTest, SwitchingTheLavenderOffAtTheStopStepLetsItsIceCrea
 // --- The candy-floss maker and the dispensers -------------------------------------------------------
 
 TEST_F(IcecreamTouchDownTest, ATapOnTheCandyFlossMakerStartsABatch) {
-  Open();
+  StartWithEverything();
   TapAt(At(floss->gameObject()));
   EXPECT_FALSE(floss->canStartCandyFloss);
   EXPECT_FALSE(K::startCandyFlossMaker) << "the maker took the start";
@@ -230,7 +198,7 @@ TEST_F(IcecreamTouchDownTest, ATapOnTheCandyFlossMakerStartsABatch) {
 
 TEST_F(IcecreamTouchDownTest, TheCandyFlossMakerWithItsAutoCookerIgnoresTaps) {
   Global::set_isAutoCookerEnabledForIceCream(true);
-  Open();
+  StartWithEverything();
   TapAt(At(floss->gameObject()));
   EXPECT_TRUE(floss->canStartCandyFloss);
   EXPECT_FALSE(K::startCandyFlossMaker);
@@ -238,7 +206,7 @@ TEST_F(IcecreamTouchDownTest, TheCandyFlossMakerWithItsAutoCookerIgnoresTaps) {
 
 TEST_F(IcecreamTouchDownTest, TheFirstLessonMovesOnFromTheCandyFlossMakerAndStartsItAtTheWaitingStep) {
   Global::set_IsLevel1_IceCreamStreetOnboardinDone(false);
-  Open();
+  StartWithEverything();
   Lesson(Boarding::TapOnTheCandyFlossIceCreamMaker);
   TapAt(At(floss->gameObject()));
   EXPECT_TRUE(onBoarding->WasHidden(Boarding::TapOnTheCandyFlossIceCreamMaker));
@@ -247,14 +215,14 @@ TEST_F(IcecreamTouchDownTest, TheFirstLessonMovesOnFromTheCandyFlossMakerAndStar
 }
 
 TEST_F(IcecreamTouchDownTest, TheCandyFlossMakerWaitsDuringOtherLessonSteps) {
-  Open();
+  StartWithEverything();
   Lesson(Boarding::DropTheWaferConeOnTheSlot);
   TapAt(At(floss->gameObject()));
   EXPECT_TRUE(floss->canStartCandyFloss);
 }
 
 TEST_F(IcecreamTouchDownTest, AReadyDispenserFillsItsGlassOnlyWhileNoOtherGlassFills) {
-  Open();
+  StartWithEverything();
   // The glasses stand in front of their dispensers: the finger reaches past them.
   for (int i = 0; i < 3; ++i) Glass(i)->transform()->set_position(At(Dispenser(i)) + engine::Vector3{0, 1.5f, 0});
   TapAt(At(Dispenser(2)));
@@ -271,7 +239,7 @@ TEST_F(IcecreamTouchDownTest, AReadyDispenserFillsItsGlassOnlyWhileNoOtherGlassF
 // --- Pick-ups -------------------------------------------------------------------------------------
 
 TEST_F(IcecreamTouchDownTest, ACupFromAQuietSlotIsCarriedAsACopyWithItsLayersOverTheCone) {
-  Open();
+  StartWithEverything();
   Drawn(SlotCone(0), "coneHolder");  // a cone with a picture is drawn in layers
   ConeOn(SlotCone(0), {K::kCandyFlossConeId, K::kLavenderId, K::kSourPatchId, K::kToffeePopcornId});
   touch.DownWorld(At(Slot(0)));
@@ -296,7 +264,7 @@ TEST_F(IcecreamTouchDownTest, ACupFromAQuietSlotIsCarriedAsACopyWithItsLayersOve
 }
 
 TEST_F(IcecreamTouchDownTest, ASpoiltConeFromAMakerSlotShowsItsFlavourMeltedOverItsToppings) {
-  Open();
+  StartWithEverything();
   Drawn(SlotCone(1), "coneHolder");  // a cone with a picture is drawn in layers
   ConeOn(SlotCone(1), {K::kCandyFlossConeId, K::kRaspberryId, K::kChocolateCandyId});
   RecordOf(SlotCone(1))->didOverflowicecream = true;
@@ -308,7 +276,7 @@ TEST_F(IcecreamTouchDownTest, ASpoiltConeFromAMakerSlotShowsItsFlavourMeltedOver
 }
 
 TEST_F(IcecreamTouchDownTest, ASpoiltConeFromTheFridgeKeepsItsLookAndTheOrderOfTheLayerBefore) {
-  Open();
+  StartWithEverything();
   Drawn(FridgeCone(0), "coneHolder");  // a cone with a picture is drawn in layers
   ConeOn(FridgeCone(0), {K::kCandyFlossConeId, K::kCaramelId});
   RecordOf(FridgeCone(0))->didOverflowicecream = true;
@@ -331,7 +299,7 @@ class IcecreamSlotPickTest : public IcecreamTouchDownTest, public testing::WithP
 
 TEST_P(IcecreamSlotPickTest, AConeIsTakenOnlyFromAQuietSlotAndOutsideTheLessonsStepsButServing) {
   const SlotPickCase& c = GetParam();
-  Open();
+  StartWithEverything();
   engine::GameObject* holder = c.fromFridge ? FridgeCone(1) : SlotCone(0);
   ConeOn(holder, {K::kCandyFlossConeId, K::kLavenderId});
   if (c.pouring) maker->iccreammakerOff[0]->set_enabled(false);
@@ -352,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SlotPickCase>& p) { return std::string(p.param.label); });
 
 TEST_F(IcecreamTouchDownTest, AnEmptySlotOrFridgeSlotGivesNothing) {
-  Open();
+  StartWithEverything();
   for (engine::GameObject* target : {Slot(0), Fridge(0)}) {
     touch.DownWorld(At(target));
     EXPECT_EQ(Held(), nullptr) << target->name();
@@ -362,7 +330,7 @@ TEST_F(IcecreamTouchDownTest, AnEmptySlotOrFridgeSlotGivesNothing) {
 
 TEST_F(IcecreamTouchDownTest, ACandyFlossConeIsCarriedAsACopyWhileTheMakersConeHidesItsPictures) {
   Global::set_IsLevel1_IceCreamStreetOnboardinDone(false);
-  Open();
+  StartWithEverything();
   Lesson(Boarding::TapOnCandyFlossWafer);
   touch.DownWorld(At(FlossOf(1)));
   engine::GameObject* held = Held();
@@ -382,7 +350,7 @@ TEST_F(IcecreamTouchDownTest, ACandyFlossConeIsCarriedAsACopyWhileTheMakersConeH
 }
 
 TEST_F(IcecreamTouchDownTest, ACandyFlossConeWaitsDuringOtherLessonSteps) {
-  Open();
+  StartWithEverything();
   Lesson(Boarding::WaitForCandyFloss);
   touch.DownWorld(At(FlossOf(0)));
   EXPECT_EQ(Held(), nullptr);
@@ -403,7 +371,7 @@ TEST_P(IcecreamToppingPickTest, OnlyThePickerOfTheToppingsLevelInPlayGivesACopy)
   const ToppingPickCase& c = GetParam();
   Global::isSuperChefGameMode = c.superChef;
   IngredientRow(K::kToppings[c.picker].entry).upgradeLevel = c.level;
-  Open();
+  StartWithEverything();
   // Only the touched picker shows on the pickers' common spot.
   for (int level = 0; level < 4; ++level) {
     PickerOf(c.picker, level)->SetActive(false);
@@ -422,21 +390,20 @@ TEST_P(IcecreamToppingPickTest, OnlyThePickerOfTheToppingsLevelInPlayGivesACopy)
   EXPECT_FALSE(kitchen->isItemSelected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, IcecreamToppingPickTest,
-    testing::Values(ToppingPickCase{"SourPatchAtItsLevel", 0, 2, false, 2, true},
-                    ToppingPickCase{"SourPatchOfAnotherLevel", 0, 2, false, 0, false},
-                    ToppingPickCase{"ToffeePopcorn", 1, 1, false, 1, true},
-                    ToppingPickCase{"WaferCigar", 2, 0, false, 0, true},
-                    ToppingPickCase{"CrystalizedFlower", 3, 3, false, 3, true},
-                    ToppingPickCase{"ChocolateCandyOfAnotherLevel", 4, 1, false, 2, false},
-                    ToppingPickCase{"SuperChefPlaysLevelThree", 4, 1, true, 3, true},
-                    ToppingPickCase{"SuperChefIgnoresTheLevelBought", 1, 1, true, 1, false}),
-    [](const testing::TestParamInfo<ToppingPickCase>& p) { return std::string(p.param.label); });
+INSTANTIATE_TEST_SUITE_P(Levels, IcecreamToppingPickTest,
+                         testing::Values(ToppingPickCase{"SourPatchAtItsLevel", 0, 2, false, 2, true},
+                                         ToppingPickCase{"SourPatchOfAnotherLevel", 0, 2, false, 0, false},
+                                         ToppingPickCase{"ToffeePopcorn", 1, 1, false, 1, true},
+                                         ToppingPickCase{"WaferCigar", 2, 0, false, 0, true},
+                                         ToppingPickCase{"CrystalizedFlower", 3, 3, false, 3, true},
+                                         ToppingPickCase{"ChocolateCandyOfAnotherLevel", 4, 1, false, 2, false},
+                                         ToppingPickCase{"SuperChefPlaysLevelThree", 4, 1, true, 3, true},
+                                         ToppingPickCase{"SuperChefIgnoresTheLevelBought", 1, 1, true, 1, false}),
+                         [](const testing::TestParamInfo<ToppingPickCase>& p) { return std::string(p.param.label); });
 
 TEST_F(IcecreamTouchDownTest, TheSourPatchAloneIsTakenAtTheLessonsPickStepAndMovesItOn) {
   Global::set_IsLevel1_IceCreamStreetOnboardinDone(false);
-  Open();
+  StartWithEverything();
   Lesson(Boarding::PickTheSourPatch);
   PickerOf(1, 0)->SetActive(true);
   touch.DownWorld(At(PickerOf(1, 0)));
@@ -450,7 +417,7 @@ TEST_F(IcecreamTouchDownTest, TheSourPatchAloneIsTakenAtTheLessonsPickStepAndMov
 
 TEST_F(IcecreamTouchDownTest, AGlassIsCarriedTiltedWithItsSmoothiesPictureWhileItsStandHidesItsShadow) {
   ProductRow(K::kRoseEntry).upgradeLevel = 2;
-  Open();
+  StartWithEverything();
   Dispenser(1)->transform()->Find("Shadow")->gameObject()->SetActive(true);
   touch.DownWorld(At(Glass(1)));
   engine::GameObject* held = Held();
@@ -477,7 +444,7 @@ TEST_P(IcecreamCakePopTest, TheTrayGivesItsPiecesFromTheFrontAsTheStockGoesDown)
   const CakePopCase& c = GetParam();
   ProductRow(K::kCakePopEntry).upgradeLevel = 1;
   Global::set_CakePopCount(c.left);
-  Open();
+  StartWithEverything();
   touch.DownWorld(At(cakePopTray));
   if (c.child < 0) {
     EXPECT_EQ(Held(), nullptr);
@@ -501,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(Stock, IcecreamCakePopTest,
                                          CakePopCase{0, -1}));
 
 TEST_F(IcecreamTouchDownTest, ASecondPressOnACustomerWhoDoesNotWantTheHeldItemShowsItAgain) {
-  Open();
+  StartWithEverything();
   Order(0, {K::kSpearmintSmoothieId});
   // The glass was carried off and let go of without a serve; it is still
   // marked as held.
@@ -518,7 +485,7 @@ TEST_F(IcecreamTouchDownTest, ASecondPressOnACustomerWhoDoesNotWantTheHeldItemSh
 }
 
 TEST_F(IcecreamTouchDownTest, WithACopyInTheHandNoStationAnswersAndTheFlightsEndMovesToIt) {
-  Open();
+  StartWithEverything();
   // A copy on its way home, caught by the press.
   engine::GameObject* flying = scene.Object("SourPatch_0(Clone)", {6.0f, -4.0f, 0});
   kitchen->selectedObject = flying;
