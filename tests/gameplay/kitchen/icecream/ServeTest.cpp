@@ -13,6 +13,7 @@
 
 #include "IcecreamKitchenFixture.h"
 #include "engine/core/Time.h"
+#include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 
 namespace icecreamtest {
@@ -434,6 +435,25 @@ TEST_F(IcecreamServeTest, ACustomerWithoutCalloutsGrowsNothing) {
   EXPECT_EQ(grown.objTransform.get(), nullptr);
   EXPECT_FALSE(grown.isScaleCustomer);
 }
+
+// --- The collect-all-coins lesson -------------------------------------------------------------
+
+class CoinLessonTest : public IcecreamServeTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CoinLessonTest, ExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson) {
+  const int coins = GetParam();
+  kitchenkit::LayCoinsOnCounter(scene, coins);
+  auto g = Order(0, {kLavenderPlain});
+  Serve(g, ReadyInSlot(kLavenderPlain));
+  ASSERT_TRUE(kitchen->matched);
+  Step(30);
+  const bool starts = coins == 2;
+  EXPECT_EQ(onBoarding->playing, starts);
+  EXPECT_EQ(calls.Count("OnBoarding.DisplayAfterDelay:collectAllCoins,1"), starts ? 1 : 0);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace icecreamtest
