@@ -94,7 +94,7 @@ void TouchDown::Run() {
   if (Global::disableTapForPelbin) return;
   k_.shouldPlaySFX = false;
   if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  lesson::MoveHourGlassToFinger();
+  lesson::MoveHourGlassToTouch();
   Global::isTapped = true;
   // A copy in the hand (one flying home) is not what the finger presses.
   engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(k_.selectedObject.get());

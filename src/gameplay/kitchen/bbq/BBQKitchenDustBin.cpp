@@ -80,11 +80,7 @@ void ThrowFood(K& k, engine::GameObject* food) {
 }
 
 void Throw(K& k, engine::GameObject* held) {
-  streetkitchen::BeginThrow();
-  k.wrongDelivery = false;
-  auto charge = [&k](int price) {
-    streetkitchen::ChargeDiscard(k.scoreDeduction.get(), k.scoreDeductionAnimator.get(), price);
-  };
+  auto charge = streetkitchen::BeginKitchenThrow(k);
   const std::string name = held->name();
   engine::GameObject* source = k.itemSelected.get();
   if (IsChopName(name)) {

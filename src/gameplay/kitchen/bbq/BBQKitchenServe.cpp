@@ -204,23 +204,16 @@ void RestCallout(Transform* callout, const std::vector<float>& rest) {
 
 }  // namespace
 
-void BBQKitchenManager::ResetCustomerOrderScale() {
-  streetkitchen::ResetOrderCallouts([this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
-}
+void BBQKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
 
 void BBQKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::ResetOrderCallouts(customerID,
-                                    [this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
+  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
 }
 
 // --- The serve --------------------------------------------------------------------------------
 
 void BBQKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  // The steps after the visit follow this serve, not a `matched` left over
-  // from an earlier touch.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::ServeOnCustomer(*this, customer, item, "BBQKitchenManager",
+  streetkitchen::MatchOnCustomer(*this, customer, item, "BBQKitchenManager",
                                  [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
                                    if (plate) {
                                      if (id == plate->productID && !IsSingleItem(id))
@@ -233,9 +226,7 @@ void BBQKitchenManager::CheckProduct(Transform* customer, Transform* item) {
                                      else
                                        ServeMerchandise(customer, item, callout);
                                    }
-                                   return matched;
                                  });
-  if (!matched) matched = before;
 }
 
 void BBQKitchenManager::ReleaseServedCopy() {

@@ -72,7 +72,7 @@ void TouchDown::Run() {
   k_.playPlatePutDownSound = false;
   k_.shouldPlaySFX = false;
   if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  lesson::MoveHourGlassToFinger();
+  lesson::MoveHourGlassToTouch();
   engine::GameObject* hit = nullptr;
   // A press on the pie's refill button counts only outside a lesson.
   const bool refillWasPressed = k_.isRefillButtonPressed;

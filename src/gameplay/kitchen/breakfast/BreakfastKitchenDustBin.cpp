@@ -51,11 +51,7 @@ int SideEntryIn(const std::string& name) {
 }
 
 void Throw(K& k, engine::GameObject* held) {
-  streetkitchen::BeginThrow();
-  k.wrongDelivery = false;
-  auto charge = [&k](int price) {
-    streetkitchen::ChargeDiscard(k.scoreDeduction.get(), k.scoreDeductionAnimator.get(), price);
-  };
+  auto charge = streetkitchen::BeginKitchenThrow(k);
   const std::string name = held->name();
   if (const streetkitchen::PanItem* main = MainItemNamed(name)) {
     charge(streetkitchen::IngredientPrice(K::kStreet, main->entry));

@@ -221,14 +221,7 @@ void BreakfastKitchenManager::StartGameplay() {
     if (Global::SausageUnlocked() != 0) showPans(2 * kPansPerKind, kSausagePans);
   }
 
-  if (BeverageManager* drinks = BeverageManager::instance()) {
-    const int dispensers = ApplianceCapacity(kJuiceDispensers);
-    for (int i = 0; i < dispensers && i < static_cast<int>(drinks->colaDispencer.size()); ++i) {
-      if (BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(i)].get())
-        if (engine::Transform* machine = cup->transform()->parent()) machine->gameObject()->SetActive(true);
-      drinks->SetMainBeverageDispenser(i);
-    }
-  }
+  streetkitchen::SetUpMainBeverages(ApplianceCapacity(kJuiceDispensers));
 
   ShowChunk(plateChunk, ApplianceLevel(kPlateLook));
   ShowChunk(eggChunk, IngredientLevel(kEgg));
@@ -334,22 +327,7 @@ engine::Routine BreakfastKitchenManager::ChangeEggOnHotPlate(GameObject* go) {
 // --- The source item back on show -------------------------------------------------------------
 
 void BreakfastKitchenManager::EnableItem() {
-  if (GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
-    if (source->name() == "Main Beverage") engine::SetShown(ChildNamed(engine::ParentOf(source), "Shadow"), true);
-    if (Contains(source->name(), "SpecialItem2")) {
-      // The shadow of the piece the tray hands out next, counted the way a
-      // piece is taken: from the front of the tray, by the tray's own pieces.
-      GameObject* tray = engine::ParentOf(source);
-      const int pieces = tray ? tray->transform()->childCount() : Global::totalCakeSlices;
-      streetkitchen::SetDessertShadow(std::max(0, pieces - Global::BreakfastDanishPastryCount()), true);
-      streetkitchen::PlaySfx(SoundState::SFX_PICK1);
-    }
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-    itemSelected = nullptr;
-  }
-  isItemSelected = false;
+  streetkitchen::EnableHeldSource(*this, Global::BreakfastDanishPastryCount());
 }
 
 // --- Particles --------------------------------------------------------------------------------

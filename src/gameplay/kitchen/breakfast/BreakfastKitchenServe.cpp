@@ -120,23 +120,16 @@ void RestCallout(Transform* callout, const std::vector<float>& rest) {
 
 }  // namespace
 
-void BreakfastKitchenManager::ResetCustomerOrderScale() {
-  streetkitchen::ResetOrderCallouts([this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
-}
+void BreakfastKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
 
 void BreakfastKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::ResetOrderCallouts(customerID,
-                                    [this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
+  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
 }
 
 // --- The serve --------------------------------------------------------------------------------
 
 void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  // The steps after the visit follow this serve, not a `matched` left over
-  // from an earlier touch.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::ServeOnCustomer(*this, customer, item, "BreakfastKitchenManager",
+  streetkitchen::MatchOnCustomer(*this, customer, item, "BreakfastKitchenManager",
                                  [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
                                    if (plate) {
                                      if (plate->productID == id) ServePlate(customer, item, callout);
@@ -148,9 +141,7 @@ void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item)
                                      else if (id == kOrangeJuiceId)
                                        ServeOrangeJuice(customer, item, callout);
                                    }
-                                   return matched;
                                  });
-  if (!matched) matched = before;
 }
 
 void BreakfastKitchenManager::ReleaseServedCopy() {

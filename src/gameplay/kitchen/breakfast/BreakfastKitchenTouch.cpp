@@ -45,7 +45,6 @@ using streetkitchen::Contains;
 using streetkitchen::HasSprite;
 using streetkitchen::PlaySfx;
 using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
 using streetkitchen::SpriteOf;
 
 constexpr int kHeldOrder = 14;
@@ -156,7 +155,7 @@ bool StoreHeld(K& k, engine::GameObject* place, bool arrival) {
 // shadow hidden.
 void ShowRefillWhenOut(K& k) {
   if (Global::BreakfastDanishPastryUnlock() != 1 || Global::BreakfastDanishPastryCount() > 0) return;
-  streetkitchen::ShowRefillIconWhenOut(k.refillSpecialItem.get());
+  streetkitchen::ShowDessertRefill(k.refillSpecialItem.get());
 }
 
 // One release's decision, with the kitchen it works on.
@@ -258,19 +257,6 @@ void PlayArrivalSound(const ArrivalKind& kind, bool plateSound, bool sideSound) 
   }
 }
 
-// A source shown again where it was (a plate, "Item", with its place's
-// picture) and forgotten, with the hold's source flags cleared.
-void ShowSourceAgain(K& k) {
-  if (engine::GameObject* source = k.itemSelected.get()) {
-    if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-  }
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
-  k.canMatchWithCustomers = false;
-}
-
 }  // namespace
 
 // --- Drag -------------------------------------------------------------------------------------
@@ -348,7 +334,7 @@ void BreakfastKitchenManager::OnMouseUpCustom1() {
       if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(
               *this, kNothingHoldsALanding,
               [this] {
-                ShowSourceAgain(*this);
+                streetkitchen::ShowSourceAgain(*this);
                 streetkitchen::Hand::Of(*this).Drop();
               },
               [this](engine::GameObject* place) {
@@ -358,7 +344,7 @@ void BreakfastKitchenManager::OnMouseUpCustom1() {
                   streetkitchen::PutBack(*this, held);
                   return;
                 }
-                ShowSourceAgain(*this);
+                streetkitchen::ShowSourceAgain(*this);
                 streetkitchen::Hand::Of(*this).Drop();
               }))
         return;

@@ -77,14 +77,6 @@ const std::vector<FryingPanIngredientsCombinations>& CookingLooks(const K& k, in
 
 std::string L(int entry) { return std::to_string(K::IngredientLevel(entry)); }
 
-// An appliance's capacity at the level bought, also in super-chef levels.
-int BoughtCapacity(int entry) {
-  const ApplianceUpgrade* row = K::UpgradeLevels().ApplianceRow(entry);
-  const int level = K::UpgradeLevels().BoughtAppliance(entry);
-  if (row == nullptr || level < 0 || level >= static_cast<int>(row->capacity.size())) return 0;
-  return row->capacity[static_cast<size_t>(level)];
-}
-
 // One touch down's decision, with the kitchen it works on.
 class TouchDown {
  public:
@@ -180,7 +172,7 @@ void TouchDown::Stations(engine::GameObject* hit, const std::string& name) {
     return;
   }
   if (Contains(name, "Customer")) {
-    if (k_.isItemSelected) streetkitchen::OfferHeldSource(k_, hit);
+    if (k_.isItemSelected) streetkitchen::OfferTakenSourceTo(k_, hit);
     return;
   }
   if (name == "Appetizer_Raw") {
@@ -227,26 +219,11 @@ void TouchDown::CollectCoin(engine::GameObject* coin) {
   if (streetkitchen::CollectCounterCoins(coin, pickUp)) streetkitchen::EndFirstEarningLesson(k_.dustbin.get());
 }
 
+// The places and the plate's price follow the levels bought, also in
+// super-chef levels.
 void TouchDown::SetOutPlate(engine::GameObject* stock) {
-  const int places = std::min(BoughtCapacity(K::kPlatePlaces), static_cast<int>(k_.slab.size()));
-  for (int i = 0; i < places; ++i) {
-    engine::Transform* place = At(k_.slab, i);
-    if (place == nullptr || !place->gameObject()->activeSelf()) continue;
-    auto* details = place->GetComponent<PlateDetails>();
-    if (details == nullptr || !details->isEmpty || !details->isUnlocked) continue;
-    engine::GameObject* plate = streetkitchen::ChildNamed(place->gameObject(), "Item");
-    auto* record = plate != nullptr ? plate->GetComponent<ProductManager>() : nullptr;
-    if (record == nullptr) continue;
-    details->isEmpty = false;
-    SetSpriteOn(plate, true);
-    auto* look = SpriteOf(stock);
-    streetkitchen::SetSprite(plate, look != nullptr ? look->sprite() : nullptr);
-    record->canPutIngredients = true;
-    // A bare plate's price; the first item on it replaces it.
-    record->productPrice = BoughtCapacity(K::kPlateLook);
-    PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
-    return;
-  }
+  streetkitchen::SetOutPlate(k_.slab, K::UpgradeLevels().BoughtCapacity(K::kPlatePlaces), stock,
+                             K::UpgradeLevels().BoughtCapacity(K::kPlateLook));
 }
 
 void TouchDown::TakeSide(engine::GameObject* side) {

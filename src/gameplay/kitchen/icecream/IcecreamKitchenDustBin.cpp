@@ -33,11 +33,7 @@ using streetkitchen::Contains;
 constexpr int kCountedDispenser = 0;
 
 void Throw(K& k, engine::GameObject* held) {
-  streetkitchen::BeginThrow();
-  k.wrongDelivery = false;
-  auto charge = [&k](int price) {
-    streetkitchen::ChargeDiscard(k.scoreDeduction.get(), k.scoreDeductionAnimator.get(), price);
-  };
+  auto charge = streetkitchen::BeginKitchenThrow(k);
   const std::string name = held->name();
   if (const K::Topping* topping = K::ToppingNamed(name)) {
     charge(streetkitchen::IngredientPrice(K::kStreet, topping->entry));

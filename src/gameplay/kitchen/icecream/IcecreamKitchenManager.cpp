@@ -129,6 +129,33 @@ class IcecreamKitchenServices : public streetkitchen::StreetKitchenAnswers<Icecr
 // --- Construction -----------------------------------------------------------------------------
 
 IcecreamKitchenManager::IcecreamKitchenManager() {
+  // The names the street's sprite binding fills the pictures from, one per
+  // upgrade level; the smoothie machine's by level for one, two and three
+  // smoothies.
+  using S = IcecreamKitchenManagerSprites;
+  S::candyFlossMakerSpriteName = LevelNames("CandyFlossMaker_");
+  S::candyFlossConeSpriteName = LevelNames("WaffleCones_");
+  S::IcecreamMakerTwoUnlockUpgradeSpriteName = LevelNames("IcecreamMachine_0_");
+  S::IcecreamMakerThreeUnlockUpgradeSpriteName = LevelNames("IcecreamMachine_1_");
+  S::IcecreamMakerFourUnlockUpgradeSpriteName = LevelNames("IcecreamMachine_2_");
+  S::lavenderIcecreamSpriteName = SameNames("LavenderIcecream");
+  S::raspberryIcecreamSpriteName = SameNames("RaspberryIcecream");
+  S::matchaIcecreamSpriteName = SameNames("MatchaIcecream");
+  S::caramelIcecreamSpriteName = SameNames("CarmelIcecream");
+  S::sourPatchSpriteName = LevelNames("SourPatchPicker_");
+  S::toffeePopcornSpriteName = LevelNames("ToffePopcornPicker_");
+  S::waferCigarSpriteName = LevelNames("WaferCigarPicker_");
+  S::crystalizedFlowerSpriteName = LevelNames("CrystalizedFlowerPicker_");
+  S::chocotaleCandySpriteName = LevelNames("ChocolateCandyPicker_");
+  S::spearmintSmoothieSpriteName = LevelNames("SpearmintGlass_");
+  S::forestBerrySmoothieSpriteName = LevelNames("ForestBerryGlass_");
+  S::roseSmoothieSpriteName = LevelNames("RaspberryRoseGlass_");
+  S::cakepopDeliverySpriteName = LevelNames("FantasyCakePops_");
+  S::smoothiDispneserName.clear();
+  for (int smoothies = 0; smoothies < 3; ++smoothies)
+    for (const std::string& name : LevelNames("SmoothieDispenser_", "_" + std::to_string(smoothies)))
+      S::smoothiDispneserName.push_back(name);
+
   // The binding fills these entry by entry: four levels of each, one melt
   // picture per flavour and twelve dispensers (four levels of one, two and
   // three smoothies).
@@ -241,7 +268,7 @@ void IcecreamKitchenManager::StartGameplay() {
   // Cake pops: with none left the refill button waits and the tray takes no
   // touch; without cake pops the tray is closed.
   if (Global::CakePopCount() < 1 && Global::CakePopUnlock() != 0) {
-    streetkitchen::ShowRefillIconWhenOut(refillSpecialItem.get());
+    streetkitchen::ShowDessertRefill(refillSpecialItem.get());
     streetkitchen::CloseDessertTray();
   }
   if (Global::CakePopUnlock() != 1) {
@@ -399,23 +426,7 @@ void IcecreamKitchenManager::IcecreamKitchenManagerUpdate() {
 
 // --- The source item back on show -------------------------------------------------------------
 
-void IcecreamKitchenManager::EnableItem() {
-  if (GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") source->SetActive(true);
-    if (source->name() == "Main Beverage") engine::SetShown(ChildNamed(engine::ParentOf(source), "Shadow"), true);
-    if (Contains(source->name(), "SpecialItem2")) {
-      // The shadow of the piece the tray hands out next, counted the way a
-      // piece is taken: from the front of the tray, by the tray's own pieces.
-      streetkitchen::SetDessertShadow(streetkitchen::DessertSlot(engine::ParentOf(source), Global::CakePopCount()),
-                                      true);
-      streetkitchen::PlaySfx(SoundState::SFX_PICK1);
-    }
-    source->SetActive(true);
-    streetkitchen::SetSpriteOn(source, true);
-    itemSelected = nullptr;
-  }
-  isItemSelected = false;
-}
+void IcecreamKitchenManager::EnableItem() { streetkitchen::EnableHeldSource(*this, Global::CakePopCount()); }
 
 // --- Particles --------------------------------------------------------------------------------
 

@@ -121,23 +121,16 @@ void RestCallout(Transform* callout, const std::vector<float>& rest) {
 
 }  // namespace
 
-void IcecreamKitchenManager::ResetCustomerOrderScale() {
-  streetkitchen::ResetOrderCallouts([this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
-}
+void IcecreamKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
 
 void IcecreamKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::ResetOrderCallouts(customerID,
-                                    [this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
+  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
 }
 
 // --- The serve --------------------------------------------------------------------------------
 
 void IcecreamKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  // The steps after the visit follow this serve, not a `matched` left over
-  // from an earlier touch.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::ServeOnCustomer(*this, customer, item, "IcecreamKitchenManager",
+  streetkitchen::MatchOnCustomer(*this, customer, item, "IcecreamKitchenManager",
                                  [&](Transform* callout, int id, ProductManager* cone, ProductDetails* product) {
                                    if (cone) {
                                      if (cone->productID == id) ServeIceCream(customer, item, callout);
@@ -147,9 +140,7 @@ void IcecreamKitchenManager::CheckProduct(Transform* customer, Transform* item) 
                                      else if (id == kCakePopId)
                                        ServeCakePop(customer, item);
                                    }
-                                   return matched;
                                  });
-  if (!matched) matched = before;
 }
 
 void IcecreamKitchenManager::ServeIceCream(Transform* customer, Transform* item, Transform* callout) {

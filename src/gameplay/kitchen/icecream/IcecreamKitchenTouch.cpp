@@ -92,7 +92,7 @@ void LessonStepBack() {
 // shadow hidden.
 void ShowRefillWhenOut(K& k) {
   if (Global::CakePopUnlock() == 0 || Global::CakePopCount() >= 1) return;
-  streetkitchen::ShowRefillIconWhenOut(k.refillSpecialItem.get());
+  streetkitchen::ShowDessertRefill(k.refillSpecialItem.get());
 }
 
 // One release's decision, with the kitchen it works on.

@@ -94,7 +94,7 @@ class TouchDown {
 
 void TouchDown::Run() {
   if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  lesson::MoveHourGlassToFinger();
+  lesson::MoveHourGlassToTouch();
   engine::GameObject* hit = nullptr;
   switch (streetkitchen::OpenTouchDown(k_, "RefillCakePopButton", hit)) {
     case streetkitchen::TouchDownGoesOn::Stop:
@@ -209,7 +209,7 @@ void TouchDown::PickUps(engine::GameObject* hit, const std::string& name) {
     return;
   }
   if (Contains(name, "Customer")) {
-    if (k_.isItemSelected) streetkitchen::OfferHeldSource(k_, hit);
+    if (k_.isItemSelected) streetkitchen::OfferTakenSourceTo(k_, hit);
     return;
   }
   if (name == "CakePop Parent") {

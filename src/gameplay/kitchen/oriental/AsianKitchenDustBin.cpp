@@ -28,11 +28,7 @@ using namespace asiantouch;
 namespace {
 
 void Throw(AsianKitchenManager& k, engine::GameObject* held) {
-  streetkitchen::BeginThrow();
-  k.wrongDelivery = false;
-  auto charge = [&k](int price) {
-    streetkitchen::ChargeDiscard(k.scoreDeduction.get(), k.scoreDeductionAnimator.get(), price);
-  };
+  auto charge = streetkitchen::BeginKitchenThrow(k);
   const std::string name = held->name();
   if (IsProteinName(name)) {
     if (const streetkitchen::PanItem* protein = streetkitchen::ItemWordIn(kProteins, name)) {

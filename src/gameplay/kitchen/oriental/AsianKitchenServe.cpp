@@ -136,23 +136,16 @@ void RestCallout(Transform* callout, const std::vector<float>& rest) {
 
 }  // namespace
 
-void AsianKitchenManager::ResetCustomerOrderScale() {
-  streetkitchen::ResetOrderCallouts([this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
-}
+void AsianKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
 
 void AsianKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::ResetOrderCallouts(customerID,
-                                    [this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
+  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
 }
 
 // --- The serve --------------------------------------------------------------------------------
 
 void AsianKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  // The steps after the visit follow this serve, not a `matched` left over
-  // from an earlier touch.
-  const bool before = matched;
-  matched = false;
-  streetkitchen::ServeOnCustomer(*this, customer, item, "AsianKitchenManager",
+  streetkitchen::MatchOnCustomer(*this, customer, item, "AsianKitchenManager",
                                  [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
                                    if (plate) {
                                      if (IsPlateDish(id) && plate->productID == id) ServePlate(customer, item, callout);
@@ -164,9 +157,7 @@ void AsianKitchenManager::CheckProduct(Transform* customer, Transform* item) {
                                      else if (id == kGreenTea)
                                        ServeGreenTea(customer, item, callout);
                                    }
-                                   return matched;
                                  });
-  if (!matched) matched = before;
 }
 
 void AsianKitchenManager::ReleaseServedCopy() {

@@ -205,7 +205,7 @@ void TouchDown::Run() {
     k_.TryHandleParallelCoffeeTapServeWhileInFlight();
     return;
   }
-  streetkitchen::lesson::MoveHourGlassToFinger();
+  streetkitchen::lesson::MoveHourGlassToTouch();
   Global::isTapped = true;
 
   engine::GameObject* hit = CoinsOfTip(KitchenPointerRay::HitUnderPointer());

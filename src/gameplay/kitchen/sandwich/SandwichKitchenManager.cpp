@@ -218,15 +218,7 @@ void SandwichKitchenManager::StartGameplay() {
     Show(At(fryingPanLock, i), false);
   }
 
-  if (BeverageManager* drinks = BeverageManager::instance()) {
-    const int dispensers = ApplianceCapacity(kColaDispensers);
-    for (int i = 0; i < dispensers && i < static_cast<int>(drinks->colaDispencer.size()); ++i) {
-      BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(i)].get();
-      if (engine::Transform* machine = cup ? cup->transform()->parent() : nullptr)
-        machine->gameObject()->SetActive(true);
-      drinks->SetMainBeverageDispenser(i);
-    }
-  }
+  streetkitchen::SetUpMainBeverages(ApplianceCapacity(kColaDispensers));
 
   ShowChunk(breadChunk, IngredientLevel(kBread));
   ShowChunk(cheeseChunk, IngredientLevel(kCheese));

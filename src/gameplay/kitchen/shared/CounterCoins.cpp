@@ -99,9 +99,13 @@ void EndFirstEarningLesson(engine::GameObject* dustbin) {
   tutorial.set_disableTimer(false);
   tutorial.set_spawnSecondCustomerForOnBoarding(true);
   SetBoxCollider(dustbin, true);
-  // The lesson held the level clock; its time does not count.
+  RestartCustomerClock();
+}
+
+// The lesson held the level clock; its time does not count.
+void RestartCustomerClock() {
   if (CustomerHandler* customers = CustomerHandler::instance())
-    customers->startTime = engine::Time::time() - tutorial.timeBeforeOnBoarding() - 2.0f;
+    customers->startTime = engine::Time::time() - contracts::Get<contracts::Tutorial>().timeBeforeOnBoarding() - 2.0f;
 }
 
 int CoinsOnCounter() {

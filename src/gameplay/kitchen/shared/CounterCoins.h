@@ -77,6 +77,10 @@ std::optional<CollectedCoins> CollectCounterCoins(engine::GameObject* coin, cons
 // the lesson had taken two seconds. Nothing while no lesson plays.
 void EndFirstEarningLesson(engine::GameObject* dustbin);
 
+// The customers come again as a lesson steps aside: the customers' clock
+// goes on as if the lesson had taken two seconds.
+void RestartCustomerClock();
+
 // The coin stacks lying on the counter: the shown objects of
 // CustomerSpawnHandler's coinObj whose CoinValue has a placeID other than
 // -1. 0 without a spawn handler.

@@ -54,6 +54,19 @@ void ShowDeduction(engine::ui::Text* scoreDeduction, engine::Animator* scoreDedu
 // CountDiscard, then ShowDeduction: the charge of one thrown item.
 void ChargeDiscard(engine::ui::Text* scoreDeduction, engine::Animator* scoreDeductionAnimator, int value);
 
+// A street kitchen's throw begun: BeginThrow and the kitchen's
+// wrongDelivery cleared. The answer charges a price on the kitchen's own
+// deduction label and animator (ChargeDiscard).
+//
+//   auto charge = streetkitchen::BeginKitchenThrow(k);
+//   charge(streetkitchen::IngredientPrice(K::kStreet, entry));
+template <class Kitchen>
+auto BeginKitchenThrow(Kitchen& k) {
+  BeginThrow();
+  k.wrongDelivery = false;
+  return [&k](int price) { ChargeDiscard(k.scoreDeduction.get(), k.scoreDeductionAnimator.get(), price); };
+}
+
 // What a thrown ingredient costs: its price at the level bought
 // (price[upgradeLevel]), also in super-chef mode where the names read level
 // 3; 0 without a record.

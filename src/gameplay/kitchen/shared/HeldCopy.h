@@ -14,7 +14,9 @@
 //
 // Main thread only.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
@@ -28,6 +30,7 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
@@ -52,6 +55,20 @@ inline void ShowDishSourceAgain(engine::GameObject* source) {
   if (source == nullptr || source->name() != "Item") return;
   source->SetActive(true);
   SetSpriteOn(engine::ParentOf(source), true);
+}
+
+// The held source shown again where it was (a plate's dish, "Item", with its
+// plate's picture) and forgotten, with the hold's source flags cleared.
+template <class Kitchen>
+void ShowSourceAgain(Kitchen& k) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    ShowDishSourceAgain(source);
+    source->SetActive(true);
+    SetSpriteOn(source, true);
+  }
+  k.itemSelected = nullptr;
+  k.isItemSelected = false;
+  k.canMatchWithCustomers = false;
 }
 
 template <class Kitchen>
@@ -108,6 +125,54 @@ engine::GameObject* LiftPlateDish(Kitchen& k, engine::Transform* item, SoundStat
   k.playPlatePutDownSound = true;
   PlaySfx(pickSound);
   return copy;
+}
+
+// A clean plate set out from the plate stock `stock` on the first of the
+// first `places` plate places of `slab` that is shown, unlocked and empty:
+// its dish ("Item") draws the stock's picture, takes ingredients and is
+// worth `price` until its first item prices it; the put-down sound plays.
+// The dish set out; null, with nothing set out, when no place is free.
+inline engine::GameObject* SetOutPlate(const std::vector<engine::Ref<engine::Transform>>& slab, int places,
+                                       const engine::GameObject* stock, int price) {
+  places = std::min(places, static_cast<int>(slab.size()));
+  for (int i = 0; i < places; ++i) {
+    engine::Transform* place = At(slab, i);
+    if (place == nullptr || !place->gameObject()->activeSelf()) continue;
+    auto* details = place->GetComponent<PlateDetails>();
+    if (details == nullptr || !details->isEmpty || !details->isUnlocked) continue;
+    engine::GameObject* plate = ChildNamed(place->gameObject(), "Item");
+    auto* record = plate != nullptr ? plate->GetComponent<ProductManager>() : nullptr;
+    if (record == nullptr) continue;
+    details->isEmpty = false;
+    SetSpriteOn(plate, true);
+    auto* look = SpriteOf(stock);
+    SetSprite(plate, look != nullptr ? look->sprite() : nullptr);
+    record->canPutIngredients = true;
+    record->productPrice = price;
+    PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+    return plate;
+  }
+  return nullptr;
+}
+
+// A press on a customer while a finished item's source is still marked
+// taken (its copy already gone): the source is offered to that customer
+// (the kitchen's CheckProduct, which sets `matched` when it served); not
+// served, the source shows again where it was and the hand lets go.
+template <class Kitchen>
+void OfferTakenSourceTo(Kitchen& k, engine::GameObject* customer) {
+  if (k.canMatchWithCustomers && k.itemSelected) k.CheckProduct(customer->transform(), k.itemSelected->transform());
+  k.canMatchWithCustomers = false;
+  if (!k.matched) {
+    if (engine::GameObject* source = k.itemSelected.get(); k.isItemSelected && source != nullptr) {
+      source->SetActive(true);
+      SetSpriteOn(source, true);
+    }
+    k.itemSelected = nullptr;
+    k.isItemSelected = false;
+    Hand::Of(k).Drop();
+  }
+  k.matched = false;
 }
 
 // The end of every touch down that did not return early: the held copy (one
@@ -259,27 +324,6 @@ void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
   } else {
     k.resetSelected1();
   }
-}
-
-// A press on a customer while a finished item's source is still marked as
-// held and the finger holds nothing (its copy was let go of): the source is
-// offered to `customer` (the kitchen's CheckProduct, which sets `matched`)
-// while it may be served; not served, it shows again where it was and is no
-// longer held.
-template <class Kitchen>
-void OfferHeldSource(Kitchen& k, engine::GameObject* customer) {
-  if (k.canMatchWithCustomers && k.itemSelected) k.CheckProduct(customer->transform(), k.itemSelected->transform());
-  k.canMatchWithCustomers = false;
-  if (!k.matched) {
-    if (engine::GameObject* source = k.itemSelected.get(); k.isItemSelected && source != nullptr) {
-      source->SetActive(true);
-      SetSpriteOn(source, true);
-    }
-    k.itemSelected = nullptr;
-    k.isItemSelected = false;
-    Hand::Of(k).Drop();
-  }
-  k.matched = false;
 }
 
 // A drink glass taken: its copy, named "Main Beverage", held at the finger;

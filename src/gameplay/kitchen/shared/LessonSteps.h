@@ -19,7 +19,6 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -65,18 +64,19 @@ inline bool SwapAt(Step from, Step to) {
   return true;
 }
 
-// The lesson's hour-glass, while a step plays and the glass is hidden, moved
-// to the finger's world point (screen depth 0), `lift` world units above it,
-// at depth 0: where the next wait will show it. Nothing without a main camera.
-inline void MoveHourGlassToFinger(float lift = 0.8f) {
+// While a lesson plays, its hourglass, when hidden, waits where the finger
+// touched, a little above it (0.8 world units), at depth 0; nothing without
+// a camera or an hourglass.
+inline void MoveHourGlassToTouch() {
   contracts::Tutorial& tutorial = Tutorial();
   if (!tutorial.onBoardingPlaying()) return;
   engine::GameObject* hourGlass = tutorial.hourGlassObject();
   engine::Camera* camera = engine::Camera::main();
   if (!engine::IsAlive(hourGlass) || hourGlass->activeSelf() || camera == nullptr) return;
+  constexpr float kLift = 0.8f;
   const engine::Vector3 pointer = engine::Input::mousePosition();
   const engine::Vector3 at = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
-  hourGlass->transform()->set_position({at.x, at.y + lift, 0});
+  hourGlass->transform()->set_position({at.x, at.y + kLift, 0});
 }
 
 // A first-session event, sent once per player: the saved flag guards it and

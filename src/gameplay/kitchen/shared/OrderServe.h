@@ -276,6 +276,20 @@ void PutBackServedPortion(engine::Ref<engine::GameObject>& source) {
 void ResetOrderCallouts(const std::function<void(engine::Transform*)>& reset);
 void ResetOrderCallouts(int customerNumber, const std::function<void(engine::Transform*)>& reset);
 
+// Both forms of a kitchen's ResetCustomerOrderScale: `rest(callout,
+// deliveryItemOrignalScale)` on the callouts of every customer, or of the
+// customer with that number.
+using RestCalloutRule = void (*)(engine::Transform* callout, const std::vector<float>& restScales);
+template <class Kitchen>
+void RestCallouts(Kitchen& k, RestCalloutRule rest) {
+  ResetOrderCallouts([&k, rest](engine::Transform* callout) { rest(callout, k.deliveryItemOrignalScale); });
+}
+template <class Kitchen>
+void RestCallouts(Kitchen& k, int customerNumber, RestCalloutRule rest) {
+  ResetOrderCallouts(customerNumber,
+                     [&k, rest](engine::Transform* callout) { rest(callout, k.deliveryItemOrignalScale); });
+}
+
 // The order callouts of `customer` (its children from
 // CustomerHandler::customerDefaultChildCount on, last first) that carry a
 // ProductDetails, each handed to `visit` until it answers true (done).
@@ -331,6 +345,24 @@ void ServeOnCustomer(Kitchen& k, engine::Transform* customer, engine::Transform*
     return served;
   });
   if (served) AfterServe(k);
+}
+
+// A kitchen's CheckProduct: the carried item offered to the customer's
+// callouts (ServeOnCustomer), `serve(callout, productId, dish, product)`
+// setting the kitchen's `matched` when it served. The steps after the visit
+// follow this serve, not a `matched` left over from an earlier touch; a visit
+// that served nothing leaves the earlier value.
+template <class Kitchen, class ServeCallout>
+void MatchOnCustomer(Kitchen& k, engine::Transform* customer, engine::Transform* item, const char* refusedBy,
+                     ServeCallout&& serve) {
+  const bool before = k.matched;
+  k.matched = false;
+  ServeOnCustomer(k, customer, item, refusedBy,
+                  [&](engine::Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
+                    serve(callout, id, dish, product);
+                    return k.matched;
+                  });
+  if (!k.matched) k.matched = before;
 }
 
 // --- The reset after a level -------------------------------------------------------------

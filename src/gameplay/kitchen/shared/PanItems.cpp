@@ -44,7 +44,7 @@ void EmptyWarmerSlot(engine::GameObject* item) {
   if (engine::IsAlive(item)) item->set_name("Cooked Ingredients");
 }
 
-void DrawLayers(const engine::GameObject* dish, std::span<const LayerOrder> layers, int firstUnknown) {
+void DrawLayers(const engine::GameObject* dish, std::span<const LayerOrder> layers, int firstUnknown, int piecesOrder) {
   if (!engine::IsAlive(dish)) return;
   int order = firstUnknown;
   engine::Transform* t = dish->transform();
@@ -54,6 +54,8 @@ void DrawLayers(const engine::GameObject* dish, std::span<const LayerOrder> laye
     for (const LayerOrder& layer : layers)
       if (child->name() == layer.name) order = layer.order;
     if (auto* sprite = SpriteOf(child)) sprite->set_sortingOrder(order);
+    if (piecesOrder < 0 || child->transform()->childCount() == 0) continue;
+    if (auto* sprite = SpriteOf(child->transform()->GetChild(0)->gameObject())) sprite->set_sortingOrder(piecesOrder);
   }
 }
 

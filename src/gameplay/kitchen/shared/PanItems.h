@@ -129,7 +129,9 @@ struct LayerOrder {
 };
 // Every shown layer (child) of `dish` drawn at its order in `layers`; a
 // layer of another name at the order of the layer before it, `firstUnknown`
-// when it comes first.
-void DrawLayers(const engine::GameObject* dish, std::span<const LayerOrder> layers, int firstUnknown);
+// when it comes first. With `piecesOrder` not negative, each shown layer's
+// own first child (a syrup's run over ice cream) is drawn at it.
+void DrawLayers(const engine::GameObject* dish, std::span<const LayerOrder> layers, int firstUnknown,
+                int piecesOrder = -1);
 
 }  // namespace streetkitchen

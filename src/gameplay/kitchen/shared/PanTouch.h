@@ -133,6 +133,29 @@ inline int DessertSlot(const engine::GameObject* tray, int left) {
   return std::max(0, pieces - left);
 }
 
+// After a serve or a tap: the held source item shown again as it stood
+// before its copy was taken (a plate's dish with its plate's picture, a drink
+// with its dispenser's shadow, a dessert piece with the shadow of its own
+// slot, counted by its tray's pieces with `dessertLeft` in stock, and the
+// pick sound), then forgotten; the taking ended either way.
+template <class Kitchen>
+void EnableHeldSource(Kitchen& k, int dessertLeft) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
+    if (source->name() == "Main Beverage") engine::SetShown(ChildNamed(engine::ParentOf(source), "Shadow"), true);
+    if (Contains(source->name(), "SpecialItem2")) {
+      engine::GameObject* tray = engine::ParentOf(source);
+      const int pieces = tray ? tray->transform()->childCount() : Global::totalCakeSlices;
+      SetDessertShadow(std::max(0, pieces - dessertLeft), true);
+      PlaySfx(SoundState::SFX_PICK1);
+    }
+    source->SetActive(true);
+    SetSpriteOn(source, true);
+    k.itemSelected = nullptr;
+  }
+  k.isItemSelected = false;
+}
+
 // A piece of the dessert tray `tray` taken, with `left` pieces in stock: the
 // pieces are used from the front of the tray as the stock goes down,
 // whichever piece the finger is on. Its copy, named "SpecialItem2", is
@@ -356,15 +379,19 @@ void SettleAtHome(Kitchen& k, int traySlices, int trayStock) {
 // component, the figure's MoveCustomer) standing at the counter is served a
 // finished item; the dust bin throws it away; a food-warmer place
 // ("Storage") goes to `overWarmer` when the street has one; anywhere else
-// it settles (the kitchen's resetSelected1).
+// it settles (the kitchen's resetSelected1). An object whose name holds
+// `plateLike` (a street's work table, when it has one) takes a landing as a
+// plate does.
 template <class Customer, class Kitchen>
 bool DecideDraggedArrival(Kitchen& k, const char* staysOver, const std::function<void()>& copyHome,
-                          const std::function<void(engine::GameObject*)>& overWarmer = {}) {
+                          const std::function<void(engine::GameObject*)>& overWarmer = {},
+                          const char* plateLike = nullptr) {
   engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1);
   if (hit == nullptr) return true;
   const std::string name = hit->name();
   if (name == "BG Overlay") return false;
-  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
+  if ((Contains(name, "Plate") && !Contains(name, "PlateChunk")) ||
+      (plateLike != nullptr && Contains(name, plateLike))) {
     if (k.isItemSelected)
       copyHome();
     else

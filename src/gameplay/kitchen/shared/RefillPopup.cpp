@@ -6,19 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 
 namespace streetkitchen {
-
-void ShowRefillIconWhenOut(engine::GameObject* kitchenRefillIcon) {
-  if (!engine::ShownSelf(kitchenRefillIcon)) engine::SetShown(kitchenRefillIcon, true);
-  if (InGameState* screen = InGameState::instance()) screen->ComputeSize();
-  SetDessertShadow(0, false);
-}
 
 void OpenSpecialItemRefillPopup(engine::GameObject* kitchenRefillIcon) {
   InGameState* screen = InGameState::instance();

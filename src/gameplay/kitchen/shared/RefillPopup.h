@@ -21,11 +21,6 @@ namespace streetkitchen {
 // give leaves the price label's text as it is.
 void OpenSpecialItemRefillPopup(engine::GameObject* kitchenRefillIcon);
 
-// A used-up dessert tray waits for a refill: the kitchen's refill icon
-// shown (when it was hidden), the level screen's layout fitted again and the
-// tray's first shadow slot hidden.
-void ShowRefillIconWhenOut(engine::GameObject* kitchenRefillIcon);
-
 // The release's part in it, `hitName` being what the lifted finger is over:
 // anywhere but on the popup ("Refill_Popup") an open popup closes unbought;
 // over the kitchen's refill icon `iconName`, after a touch-down on that icon

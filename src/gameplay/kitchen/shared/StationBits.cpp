@@ -8,6 +8,7 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/ingame/InGameState.h"
 
 namespace streetkitchen {
 
@@ -95,6 +96,12 @@ void HideSpecialItemTray() {
     if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
 }
 
+void ShowDessertRefill(engine::GameObject* refillIcon) {
+  if (!engine::ShownSelf(refillIcon)) engine::SetShown(refillIcon, true);
+  if (InGameState* screen = InGameState::instance()) screen->ComputeSize();
+  if (SpecialItem2* tray = SpecialItem2::instance()) Show(At(tray->shadowObj, 0), false);
+}
+
 std::vector<std::string> LevelNames(const std::string& stem, const std::string& after) {
   std::vector<std::string> names;
   for (int level = 0; level < 4; ++level) names.push_back(stem + std::to_string(level) + after);
@@ -102,6 +109,16 @@ std::vector<std::string> LevelNames(const std::string& stem, const std::string& 
 }
 
 std::vector<std::string> SameNames(const std::string& name) { return {name, name, name, name}; }
+
+void SetUpMainBeverages(int dispensers) {
+  BeverageManager* drinks = BeverageManager::instance();
+  if (!drinks) return;
+  for (int i = 0; i < dispensers && i < static_cast<int>(drinks->colaDispencer.size()); ++i) {
+    BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(i)].get();
+    if (engine::Transform* machine = cup ? cup->transform()->parent() : nullptr) machine->gameObject()->SetActive(true);
+    drinks->SetMainBeverageDispenser(i);
+  }
+}
 
 void StartMainBeverages() {
   BeverageManager* drinks = BeverageManager::instance();

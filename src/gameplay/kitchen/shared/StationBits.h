@@ -94,10 +94,20 @@ void ClearPortionPictures(const std::vector<engine::Ref<engine::GameObject>>& pl
 // is sold in a challenge level. Nothing without a tray.
 void HideSpecialItemTray();
 
+// The street's special items are used up: the kitchen's refill icon
+// `refillIcon` shown, the level screen's sizes worked out again for it and
+// the tray's first shadow hidden.
+void ShowDessertRefill(engine::GameObject* refillIcon);
+
 // Sprite-name tables of four upgrade levels: stem + level + after, or one
 // name four times.
 std::vector<std::string> LevelNames(const std::string& stem, const std::string& after = "");
 std::vector<std::string> SameNames(const std::string& name);
+
+// The first `dispensers` main-drink dispensers of the street opened: each
+// one's machine shown and its cup set up (BeverageManager's
+// SetMainBeverageDispenser); nothing without the drinks.
+void SetUpMainBeverages(int dispensers);
 
 // Every main-drink dispenser whose machine is shown gets its drop and starts
 // filling (BeverageManager); nothing without the drinks.

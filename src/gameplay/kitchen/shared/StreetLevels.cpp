@@ -71,6 +71,11 @@ int StreetLevels::Capacity(int entry) const {
   return row ? ValueAtLevel(row->capacity, Appliance(entry)) : 0;
 }
 
+int StreetLevels::BoughtCapacity(int entry) const {
+  const ApplianceUpgrade* row = ApplianceRow(entry);
+  return row ? ValueAtLevel(row->capacity, BoughtAppliance(entry)) : 0;
+}
+
 std::optional<int> StreetLevels::IngredientUnlock(int entry) const {
   return UnlockLevelOf(IngredientRow(entry), street_, 'i', "ingredient", entry);
 }

@@ -41,6 +41,8 @@ class StreetLevels {
   int BoughtProduct(int entry) const;
   // The appliance's capacity at the level played (0 without a record).
   int Capacity(int entry) const;
+  // The appliance's capacity at the level bought, whatever the mode.
+  int BoughtCapacity(int entry) const;
 
   // The entry's unlock level; nothing when the catalogue has no such row
   // (it failed to load or lacks the entry), said once per row in the log.

@@ -393,19 +393,8 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
   // A customer at counter place `place` wanting `order`, with `left` of
   // `full` seconds of patience; each callout at its rest size.
   kitchenkit::Guest Order(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
-    kitchenkit::Guest g =
-        kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
-                              [this](engine::GameObject* figure, int id) {
-                                auto* c = scene.Object(std::to_string(id), figure->transform()->position(), figure);
-                                c->AddComponent<ProductDetails>()->ID = id;
-                                Drawn(c, "callout");
-                              });
-    for (int i = CustomerHandler::customerDefaultChildCount; i < g.figure->transform()->childCount(); ++i) {
-      engine::Transform* callout = g.figure->transform()->GetChild(i);
-      const float s = RestOf(callout->GetComponent<ProductDetails>()->ID);
-      callout->set_localScale({s, s, 1});
-    }
-    return g;
+    return kitchenkit::SeatGuestAtRest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
+                                       [this](int id) { return RestOf(id); });
   }
   float RestOf(int id) const {
     const std::vector<float>& rest = kitchen->deliveryItemOrignalScale;
@@ -420,15 +409,7 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
     auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
     c->AddComponent<ProductDetails>()->ID = K::kCakePopId;
   }
-  static engine::GameObject* CalloutFor(const kitchenkit::Guest& g, int id) {
-    engine::Transform* body = g.figure->transform();
-    for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
-      engine::Transform* c = body->GetChild(i);
-      auto* record = c->GetComponent<ProductDetails>();
-      if (record && !c->gameObject()->pendingDestroy() && record->ID == id) return c->gameObject();
-    }
-    return nullptr;
-  }
+  static engine::GameObject* CalloutFor(const kitchenkit::Guest& g, int id) { return kitchenkit::CalloutFor(g, id); }
 
   // --- For the touch tests ----------------------------------------------------------------
   // Started in a running level with every item unlocked, the fridge's three

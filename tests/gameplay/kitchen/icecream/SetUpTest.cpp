@@ -450,6 +450,33 @@ TEST_F(IcecreamSetUpTest, TheResultScreenStopsThePouringAndTheMeltingOfEverySlot
   EXPECT_FALSE(sound.Heard(SoundState::SFX_ICECREAM_OVERFLOW));
 }
 
+// --- The pictures' names ---------------------------------------------------------------------
+
+TEST_F(IcecreamSetUpTest, TheKitchenNamesThePicturesItsStreetsSpriteBindingFills) {
+  Start();
+  using S = IcecreamKitchenManagerSprites;
+  struct NameCase {
+    const std::vector<std::string>& table;
+    std::vector<std::string> expected;
+  };
+  const NameCase cases[] = {
+      {S::candyFlossConeSpriteName, {"WaffleCones_0", "WaffleCones_1", "WaffleCones_2", "WaffleCones_3"}},
+      {S::IcecreamMakerThreeUnlockUpgradeSpriteName,
+       {"IcecreamMachine_1_0", "IcecreamMachine_1_1", "IcecreamMachine_1_2", "IcecreamMachine_1_3"}},
+      {S::caramelIcecreamSpriteName, {"CarmelIcecream", "CarmelIcecream", "CarmelIcecream", "CarmelIcecream"}},
+      {S::toffeePopcornSpriteName,
+       {"ToffePopcornPicker_0", "ToffePopcornPicker_1", "ToffePopcornPicker_2", "ToffePopcornPicker_3"}},
+      {S::roseSmoothieSpriteName,
+       {"RaspberryRoseGlass_0", "RaspberryRoseGlass_1", "RaspberryRoseGlass_2", "RaspberryRoseGlass_3"}},
+  };
+  for (const NameCase& c : cases) EXPECT_EQ(c.table, c.expected);
+  ASSERT_EQ(S::smoothiDispneserName.size(), 12u);
+  EXPECT_EQ(S::smoothiDispneserName[0], "SmoothieDispenser_0_0");
+  EXPECT_EQ(S::smoothiDispneserName[5], "SmoothieDispenser_1_1") << "level + 4 x (smoothies - 1)";
+  EXPECT_EQ(S::smoothiDispneserName[11], "SmoothieDispenser_3_2");
+  EXPECT_EQ(S::overflowIcecreamSpriteName[2], "CaramelIcecream_Melt");
+}
+
 // --- Life cycle and links ---------------------------------------------------------------------
 
 TEST_F(IcecreamSetUpTest, TheLiveKitchenAnswersTheStreetsLinks) {

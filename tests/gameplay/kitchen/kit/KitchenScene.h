@@ -109,6 +109,34 @@ inline Guest SeatGuest(SceneBuilder& scene, CustomerHandler& handler, engine::Be
   return g;
 }
 
+// SeatGuest with the order's callouts as a street names them: "<id>", a
+// ProductDetails with the id and a picture "callout", each at the rest size
+// `restOf(id)`.
+inline Guest SeatGuestAtRest(SceneBuilder& scene, CustomerHandler& handler, engine::Behaviour* kitchen,
+                             std::vector<ScaleCustomers>& scaleCustomers, int place, const std::vector<int>& order,
+                             float left, float full, const std::function<float(int)>& restOf) {
+  return SeatGuest(scene, handler, kitchen, scaleCustomers, place, order, left, full,
+                   [&](engine::GameObject* figure, int id) {
+                     auto* c = scene.Object(std::to_string(id), figure->transform()->position(), figure);
+                     c->AddComponent<ProductDetails>()->ID = id;
+                     Drawn(c, "callout");
+                     const float s = restOf(id);
+                     c->transform()->set_localScale({s, s, 1});
+                   });
+}
+
+// The guest's order callout of product `id` not yet served (last first);
+// null without one.
+inline engine::GameObject* CalloutFor(const Guest& g, int id) {
+  engine::Transform* body = g.figure->transform();
+  for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+    engine::Transform* c = body->GetChild(i);
+    auto* record = c->GetComponent<ProductDetails>();
+    if (record && !c->gameObject()->pendingDestroy() && record->ID == id) return c->gameObject();
+  }
+  return nullptr;
+}
+
 // A touchable item carrying ProductDetails (a drink, a portion, a dessert
 // piece) at `at`, drawn with its own name.
 inline engine::GameObject* ProductItem(SceneBuilder& scene, const std::string& name, engine::Vector3 at, int productId,

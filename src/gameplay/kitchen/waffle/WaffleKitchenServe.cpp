@@ -1,0 +1,289 @@
+// The waffle kitchen's serve: a held plated dish, red-velvet hot chocolate,
+// milkshake or cupcake matched against a customer's order callouts and booked
+// (bill, experience, patience given back, the tip and the counters of a
+// completed order, the timed mission windows, the serving lessons), the
+// callout grown under a dragged item, the callouts' rest sizes and the
+// collect-all-coins lesson.
+//
+// One held item serves one callout. A cupcake is taken only while the
+// customer's cupcake order is open; otherwise it stays the player's and flies
+// back, so no cupcake leaves the tray unpaid.
+//
+// Main thread only.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/Transform.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
+#include "gameplay/kitchen/waffle/WaffleTimedChecks.h"
+#include "progression/tutorial/InGameBoardingIDs.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using contracts::e_QUEST_TYPE;
+using engine::Transform;
+using streetkitchen::RestScaleAt;
+using Step = InGameBoardingIDs;
+using K = WaffleKitchenManager;
+
+// The rest scales of the order callouts, by element of deliveryItemOrignalScale.
+constexpr size_t kDishScale = 0;
+constexpr size_t kHotChocolateScale = 1;
+constexpr size_t kVanillaShakeScale = 2;
+constexpr size_t kChocolateShakeScale = 3;
+constexpr size_t kCupCakeScale = 4;
+// The rest size of a callout named after the cupcake.
+constexpr float kCupCakeCalloutRest = 0.9f;
+// Once a cupcake callout was met, drink and cupcake callouts grow by at most this much.
+constexpr float kCupCakeGrowth = 0.12f;
+// Coin stacks on the counter that start the collect-all-coins lesson here.
+constexpr int kCoinsForLesson = 2;
+
+std::optional<size_t> DrinkScaleOf(int id) {
+  switch (id) {
+    case K::kRedVelvetHotChocolateId:
+      return kHotChocolateScale;
+    case K::kVanillaShakeId:
+      return kVanillaShakeScale;
+    case K::kChocolateShakeId:
+      return kChocolateShakeScale;
+    case K::kCupCakeId:
+      return kCupCakeScale;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The serving lessons: the dish each one waits for, at its level, and the
+// saved flag it completes.
+struct ServingLesson {
+  int dish;
+  Step step;
+  int level;
+  void (*setDone)(const bool&);
+};
+const ServingLesson kServingLessons[] = {
+    {K::kLessonWaffleDish, Step::ServeWaffleToCustomer, 1, &Global::set_isLevel_1_OnboardingInWaffleStreetDone},
+    {K::kLessonWaffleIceCreamDish, Step::ServeWaffleToCustomer_level15, 15,
+     &Global::set_isLevel_15_OnboardingInWaffleStreetDone},
+    {K::kLessonIceCreamDish, Step::DragIceCreamDishToCustomer, 25,
+     &Global::set_isLevel_25_OnboardingInWaffleStreetDone},
+};
+
+// The lesson step that waited for `dish` ends with its serve: hidden, the
+// level and the customers' clock running again, its flag saved and the dust
+// bin taking items again.
+void EndServingLesson(K& k, int dish) {
+  for (const ServingLesson& lesson : kServingLessons) {
+    if (lesson.dish != dish || !streetkitchen::lesson::At(lesson.step) || Global::levelNumber != lesson.level) continue;
+    contracts::Tutorial& tutorial = streetkitchen::lesson::Tutorial();
+    tutorial.HideInGameOnBoarding(lesson.step);
+    streetkitchen::RestartCustomerClock();
+    tutorial.set_disableTimer(false);
+    tutorial.set_onBoardingPlaying(false);
+    lesson.setDone(true);
+    k.EnableDustBinCollider();
+  }
+}
+
+}  // namespace
+
+// --- Callout sizes ----------------------------------------------------------------------------
+
+ScaledDeliveryItems WaffleKitchenManager::CheckProductDelivery(Transform* customer, Transform* item) {
+  ScaledDeliveryItems record;
+  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject()))
+    return record;
+  auto* dish = item->GetComponent<ProductManager>();
+  auto* product = dish ? nullptr : item->GetComponent<ProductDetails>();
+  // Every matching shown callout grows; the record names the last one, the lowest.
+  streetkitchen::WalkCallouts(customer, /*shownOnly=*/true, [&](Transform* callout, int id) {
+    if (dish) {
+      const float rest = RestScaleAt(deliveryItemOrignalScale, kDishScale);
+      record.originalScale = rest;
+      if (id == dish->productID) streetkitchen::GrowCallout(callout, scaleOnDrag, rest, scaleOnDrag * rest, record);
+      return false;
+    }
+    if (!product) return false;
+    if (id == kCupCakeId) maxScaledSizeOfDeliveryItem = kCupCakeGrowth;
+    const std::optional<size_t> element = DrinkScaleOf(id);
+    if (!element || id != product->ID) return false;
+    const float rest = RestScaleAt(deliveryItemOrignalScale, *element);
+    record.originalScale = rest;
+    streetkitchen::GrowCallout(callout, scaleOnDrag, rest, rest + maxScaledSizeOfDeliveryItem, record);
+    return false;
+  });
+  return record;
+}
+
+namespace {
+
+// A plated dish's callout, and one named after a drink or the cupcake, back
+// at its rest scale; other children (the cupcake's own callout
+// "SpecialItem2" among them) stay as they are.
+void RestCallout(Transform* callout, const std::vector<float>& rest) {
+  auto set = [callout](float s) { callout->set_localScale({s, s, 1}); };
+  if (auto* product = callout->GetComponent<ProductDetails>(); product && K::IsPlatedDish(product->ID))
+    set(RestScaleAt(rest, kDishScale));
+  const std::optional<int> named = streetkitchen::CalloutId(callout);
+  if (!named) return;
+  if (*named == K::kCupCakeId)
+    set(kCupCakeCalloutRest);
+  else if (const std::optional<size_t> element = DrinkScaleOf(*named))
+    set(RestScaleAt(rest, *element));
+}
+
+}  // namespace
+
+void WaffleKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+
+void WaffleKitchenManager::ResetCustomerOrderScale(int customerID) {
+  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+}
+
+// --- The serve --------------------------------------------------------------------------------
+
+void WaffleKitchenManager::CheckProduct(Transform* customer, Transform* item) {
+  streetkitchen::MatchOnCustomer(*this, customer, item, "WaffleKitchenManager",
+                                 [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
+                                   if (dish) {
+                                     if (dish->productID == id) ServeDish(customer, item, callout);
+                                   } else if (product->ID == id) {
+                                     if (id == kRedVelvetHotChocolateId)
+                                       ServeHotChocolate(customer, item, callout);
+                                     else if (id == kVanillaShakeId || id == kChocolateShakeId)
+                                       ServeMilkshake(customer, item, callout);
+                                     else if (id == kCupCakeId)
+                                       ServeCupCake(customer, item);
+                                   }
+                                 });
+}
+
+void WaffleKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout) {
+  auto* dish = item->GetComponent<ProductManager>();
+  const int id = dish->productID;
+  streetkitchen::ServeBooking booking;
+  booking.productId = id;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.countBeforeBill = true;
+  booking.count = [&] {
+    if (IsPlatedDish(id)) {
+      streetkitchen::FreePlatePlace(item);
+      if (auto* look = streetkitchen::SpriteOf(item->gameObject()); look && look->sprite()) look->set_sprite(nullptr);
+      if (IsWaffleDish(id))
+        streetkitchen::CountTimedServe(*this, Global::noOfWaffleStreetWaffleServe3In3Seconds, wafflekitchen::kWaffles);
+    }
+    EndServingLesson(*this, id);
+  };
+  booking.complete = [&](int c, int) { CompleteCustomer(customer, c, ServedKind::Dish); };
+  booking.patience = increaseWaitingTime;
+  booking.refusedBy = "WaffleKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::HideChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  streetkitchen::Hand::Of(*this).Drop();
+  matched = true;
+  dish->Reset();
+}
+
+void WaffleKitchenManager::ServeHotChocolate(Transform* customer, Transform* item, Transform* callout) {
+  streetkitchen::ServeBooking booking;
+  booking.productId = kRedVelvetHotChocolateId;
+  booking.quest = e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  booking.count = [this] {
+    streetkitchen::CountTimedServe(*this, Global::noOfRedVelvetHotChocolateServe3In3Seconds,
+                                   wafflekitchen::kHotChocolates);
+    streetkitchen::CountDrinkServed(kStreet);
+  };
+  booking.complete = [&](int c, int) { CompleteCustomer(customer, c, ServedKind::HotChocolate); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "redvelvet_chocllate";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedGlass(itemSelected);
+  streetkitchen::Hand::Of(*this).Drop();
+  matched = true;
+}
+
+void WaffleKitchenManager::ServeMilkshake(Transform* customer, Transform* item, Transform* callout) {
+  const bool vanilla = item->GetComponent<ProductDetails>()->ID == kVanillaShakeId;
+  streetkitchen::ServeBooking booking;
+  booking.productId = vanilla ? kVanillaShakeId : kChocolateShakeId;
+  booking.quest = e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MILKSHAKE_SERVED;
+  booking.count = [vanilla] {
+    if (vanilla) Global::set_NoOfVanillaShakesServed(Global::NoOfVanillaShakesServed() + 1);
+    streetkitchen::CountDrinkServed(kStreet);
+  };
+  booking.complete = [&](int c, int) { CompleteCustomer(customer, c, ServedKind::Milkshake); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = vanilla ? "VanilaMilkShake" : "ChocolateMilkShake";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  // The shake stays on the counter for the next customer.
+  streetkitchen::ClearServedItem(*this, item, callout);
+  itemSelected = nullptr;
+  streetkitchen::Hand::Of(*this).Drop();
+  matched = true;
+  ResetCustomerOrderScale();
+}
+
+void WaffleKitchenManager::ServeCupCake(Transform* customer, Transform* item) {
+  streetkitchen::ServeBooking booking;
+  booking.productId = kCupCakeId;
+  booking.quest = e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.count = [] { Global::set_NoOfCupCakesServed(Global::NoOfCupCakesServed() + 1); };
+  booking.servedName = "cup_cake";
+  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
+  wrongDelivery = false;
+
+  streetkitchen::ClearServedDessert(*this, item);
+  streetkitchen::Hand::Of(*this).Drop();
+  matched = true;
+}
+
+void WaffleKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, ServedKind kind) {
+  auto* move = customer->GetComponent<MoveCustomer>();
+  streetkitchen::OrderCompletion how;
+  how.street = kStreet;
+  how.quickServeCounts = kind != ServedKind::Milkshake;
+  // The tip is earned by the patience left, above half the full patience.
+  how.tipFromBar = false;
+  how.tipCoins = kind == ServedKind::Milkshake ? merchandiseTipAmount : kTip;
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
+  const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
+  if (kind == ServedKind::Milkshake)
+    Global::set_NoOfCustomersServedInAsiaStreat(Global::NoOfCustomersServedInAsiaStreat() + 1);
+  else
+    Global::set_NoOfCustomersServedInTexMex(Global::NoOfCustomersServedInTexMex() + 1);
+  if (done.tip > 0) Global::noOfCustomersGaveTipInALevel += 1;
+  streetkitchen::FinishCompletedOrder(*this, customer, move, kCupCakeId, done, [kind] {
+    if (kind == ServedKind::Dish) Global::noOfBreakfastCustomerServeIn1Seconds += 1;
+  });
+}
+
+// --- The coin lesson --------------------------------------------------------------------------
+
+void WaffleKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson); }
