@@ -41,21 +41,8 @@
 
 namespace {
 
-using K = IcecreamKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using icecreamtouch::ConeStandsOn;
-using icecreamtouch::FirstLessonAt;
-using icecreamtouch::MakerSlotOf;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteOf;
+using namespace icecreamtouch;
 
-constexpr int kHeldOrder = 18;
 // Counter places named "Customer1" to "Customer9".
 constexpr int kCustomerPlaces = 9;
 // The release ray runs from depth -5 over at most this length.
@@ -93,34 +80,6 @@ bool StreamShown(int k) {
 bool Offered(const engine::GameObject* held) {
   auto* cone = held->GetComponent<ProductManager>();
   return (cone != nullptr && !cone->didOverflowicecream) || held->GetComponent<ProductDetails>() != nullptr;
-}
-
-// The topping pickers' copies, named with their ingredient's current level.
-bool IsToppingCopy(const std::string& name) {
-  const std::pair<const char*, int> toppings[] = {{"SourPatch_", K::kSourPatchEntry},
-                                                  {"ToffeePopcorn_", K::kToffeePopcornEntry},
-                                                  {"WaferCigar_", K::kWaferCigarEntry},
-                                                  {"CryslatizedFlower_", K::kCrystalizedFlowerEntry},
-                                                  {"ChocolateCandy_", K::kChocolateCandyEntry}};
-  for (const auto& [stem, entry] : toppings)
-    if (Contains(name, stem + std::to_string(K::IngredientLevel(entry)))) return true;
-  return false;
-}
-
-// The candy-floss maker's cone a copy was taken from: the first of the
-// digits 0, 1, 2 in the copy's name; null for none.
-engine::GameObject* FlossConeOf(const std::string& copyName) {
-  CandyFlossMaker* maker = CandyFlossMaker::instance();
-  if (maker == nullptr) return nullptr;
-  for (int j = 0; j < 3; ++j)
-    if (Contains(copyName, std::to_string(j))) return At(maker->candyFlossCone, j);
-  return nullptr;
-}
-
-// A taken candy-floss cone's cone and floss drawn again.
-void ShowFlossCone(engine::GameObject* cone) {
-  SetSpriteOn(cone, true);
-  SetSpriteOn(ChildAt(cone, 0), true);
 }
 
 // The lesson one step back when a cone or a sour patch it asked for came back.
@@ -415,15 +374,15 @@ void IcecreamKitchenManager::PutSelectedToTarget(engine::Transform* t) {
       if (ProductManager* record = RecordOf(source)) record->Reset();
       ResetIceCremCone(source->transform());
     }
-  } else if (IsToppingCopy(name)) {
+  } else if (K::ToppingNamed(name) != nullptr) {
     streetkitchen::SetSprite(held, nullptr);
     streetkitchen::Hand::Of(*this).Drop();
     shouldMove = false;
   } else if (Contains(name, "CandyFlawsCone_")) {
     // Used up: the maker's cone is free for the next batch.
-    if (engine::GameObject* used = FlossConeOf(name)) {
+    if (engine::GameObject* used = CandyFlossConeFor(name)) {
       used->SetActive(false);
-      ShowFlossCone(used);
+      ShowCandyFlossConePictures(used);
     }
     streetkitchen::Hand::Of(*this).Drop();
   }
@@ -457,7 +416,7 @@ void IcecreamKitchenManager::OnMouseUpCustom1() {
   ShowSourceAtHome(*this);
   engine::GameObject* held = selectedObject.get();
   if (held == nullptr) return;
-  if (Contains(held->name(), "CandyFlawsCone_")) ShowFlossCone(FlossConeOf(held->name()));
+  if (Contains(held->name(), "CandyFlawsCone_")) ShowCandyFlossConePictures(CandyFlossConeFor(held->name()));
   if (engine::Transform* callout = scaledObj.objTransform.get()) {
     streetkitchen::SetScaleXY(callout, scaledObj.originalScale, scaledObj.originalScale);
     scaledObj = {};

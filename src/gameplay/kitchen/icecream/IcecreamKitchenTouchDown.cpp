@@ -39,24 +39,11 @@
 
 namespace {
 
-using K = IcecreamKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using icecreamtouch::ConeStandsOn;
-using icecreamtouch::FirstLessonAt;
-using icecreamtouch::MakerSlotOf;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::PlaySfx;
+using namespace icecreamtouch;
 using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
 using streetkitchen::SpriteAt;
-using streetkitchen::SpriteOf;
 
-// Drawing orders of what the finger holds.
-constexpr int kHeldOrder = 18;
+// A candy-floss cone in the hand is drawn under the other held items.
 constexpr int kHeldFlossConeOrder = 14;
 // A candy-floss cone while it is taken: the cone, and its floss above it.
 constexpr int kTakenConeOrder = 15;
@@ -66,21 +53,21 @@ constexpr float kCakePopCarryScale = 0.8f;
 // A glass is carried tilted, degrees about z.
 constexpr float kGlassCarryTilt = -10.0f;
 
-// One topping picker: its name's stem, its ingredient entry and its picker
-// objects by level.
-struct Topping {
-  const char* stem;
-  int entry;
-  std::vector<IngredientChunk> K::*chunks;
-};
-// In the order the touch tests them.
-constexpr Topping kToppings[] = {
-    {"SourPatch_", K::kSourPatchEntry, &K::sourPatchChunk},
-    {"ToffeePopcorn_", K::kToffeePopcornEntry, &K::toffeePopcornChunk},
-    {"WaferCigar_", K::kWaferCigarEntry, &K::waferCigarChunk},
-    {"ChocolateCandy_", K::kChocolateCandyEntry, &K::chocotaleCandyChunk},
-    {"CryslatizedFlower_", K::kCrystalizedFlowerEntry, &K::crystalizedFlowerChunk},
-};
+// A topping's picker objects by level.
+const std::vector<IngredientChunk>& ChunksOf(const K& k, int entry) {
+  switch (entry) {
+    case K::kToffeePopcornEntry:
+      return k.toffeePopcornChunk;
+    case K::kWaferCigarEntry:
+      return k.waferCigarChunk;
+    case K::kCrystalizedFlowerEntry:
+      return k.crystalizedFlowerChunk;
+    case K::kChocolateCandyEntry:
+      return k.chocotaleCandyChunk;
+    default:
+      return k.sourPatchChunk;
+  }
+}
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown {
@@ -98,7 +85,7 @@ class TouchDown {
   void CandyFlossMaker();
   void CollectCoin(engine::GameObject* coin);
   void TakeCandyFlossCone(engine::GameObject* floss);
-  void TakeTopping(const Topping& topping);
+  void TakeTopping(const K::Topping& topping);
   void TakeGlass(engine::GameObject* glass);
   void TakeCakePop(engine::GameObject* tray);
 
@@ -207,7 +194,7 @@ void TouchDown::PickUps(engine::GameObject* hit, const std::string& name) {
     if (lesson::StepOrNone({Step::TapOnCandyFlossWafer}) && !k_.selectedObject) TakeCandyFlossCone(hit);
     return;
   }
-  for (const Topping& topping : kToppings) {
+  for (const K::Topping& topping : K::kToppings) {
     if (name != topping.stem + std::to_string(K::IngredientLevel(topping.entry))) continue;
     const bool sourPatchLesson = topping.entry == K::kSourPatchEntry && FirstLessonAt(Step::PickTheSourPatch);
     if (!k_.selectedObject && (!lesson::Playing() || sourPatchLesson)) TakeTopping(topping);
@@ -276,8 +263,8 @@ void TouchDown::TakeCandyFlossCone(engine::GameObject* floss) {
 
 // The picker's second object at the topping's level is copied into the hand;
 // the picker is a supply and stays as it is.
-void TouchDown::TakeTopping(const Topping& topping) {
-  const std::vector<IngredientChunk>& chunks = k_.*topping.chunks;
+void TouchDown::TakeTopping(const K::Topping& topping) {
+  const std::vector<IngredientChunk>& chunks = ChunksOf(k_, topping.entry);
   const int level = K::IngredientLevel(topping.entry);
   if (level < 0 || level >= static_cast<int>(chunks.size())) return;
   engine::GameObject* piece = At(chunks[static_cast<size_t>(level)].obj, 1);

@@ -1,17 +1,34 @@
 #pragma once
 // The small reads the ice-cream kitchen's touch down and release share: the
-// first level's lesson, which maker slot a slot object is, and whether a cone
-// stands on a holder. Not part of the kitchen's interface.
+// first level's lesson, which maker slot a slot object is, whether a cone
+// stands on a holder, and the shared helpers both files use. Not part of the
+// kitchen's interface.
 //
 // Main thread only.
 
 #include "engine/core/GameObject.h"
 #include "gameplay/appliances/items/ItemRecords.h"
+#include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "state/global/Global.h"
 
 namespace icecreamtouch {
+
+using K = IcecreamKitchenManager;
+using Step = InGameBoardingIDs;
+namespace lesson = streetkitchen::lesson;
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
+using streetkitchen::Contains;
+using streetkitchen::PlaySfx;
+using streetkitchen::SetSpriteOn;
+using streetkitchen::SpriteOf;
+
+// The drawing order of anything the finger holds.
+inline constexpr int kHeldOrder = 18;
 
 // The first level's lesson is still to be done and `step` is its current
 // step (playing or not).

@@ -48,7 +48,7 @@ class IcecreamDustBinTest : public IcecreamKitchenTest {
         return CarryCopyOf(kitchen->waferCigarChunk[2].obj[1].get(), "WaferCigar_2(Clone)");
       case Thrown::CandyFlossCone: {
         streetkitchen::SetSpriteOn(FlossCone(1), false);
-        streetkitchen::SetSpriteOn(Part(FlossCone(1), "Floss"), false);
+        streetkitchen::SetSpriteOn(FlossOf(1), false);
         return CarryCopyOf(FlossCone(1), "CandyFlawsCone_1(Clone)");
       }
       case Thrown::Smoothie:
@@ -105,7 +105,7 @@ TEST_F(IcecreamDustBinTest, AThrownCandyFlossConeIsUsedUpAtTheMaker) {
   kitchen->HandleDustBin();
   EXPECT_FALSE(Shown(FlossCone(1)));
   EXPECT_TRUE(RendererOn(FlossCone(1))) << "drawn again for the next batch";
-  EXPECT_TRUE(RendererOn(Part(FlossCone(1), "Floss")));
+  EXPECT_TRUE(RendererOn(FlossOf(1)));
   EXPECT_TRUE(Shown(FlossCone(0)));
   EXPECT_TRUE(floss->canStartCandyFloss) << "no new batch without the auto-cooker";
 }

@@ -24,16 +24,20 @@
 //   the fridge: three slots "Fridge_0".."Fridge_2" at y -1 (hidden, a
 //     collider), each with a holder "Item" laid out as a maker slot's but
 //     with a bare "IceCream"; the looks "StorageLock" and "StorageUnlock".
-//   the candy-floss maker "CandyFlossMaker" (CandyFlossMaker) with its body
+//   the candy-floss maker "CandyFlossMaker" (CandyFlossMaker, a collider at
+//     (5.5, 1)) with its body
 //     "CandyFlossMakerBase" (a sprite) and three cones "CandyFlawsCone_<k>"
-//     at y 1 (drawn), each with its floss "Floss" (drawn, a collider).
+//     at y 1 (drawn, IngredientDetails 66), each with its floss "CandyFlawsCone_Floss" (drawn, a
+//     collider).
 //   the toppings' pickers by level: "<stem><level>" twice per level, hidden
 //     (stems "SourPatch_", "ToffeePopcorn_", "WaferCigar_",
-//     "CryslatizedFlower_", "ChocolateCandy_").
+//     "CryslatizedFlower_", "ChocolateCandy_"); the second of each level is
+//     drawn and carries the topping's IngredientDetails.
 //   the smoothie machine "BeverageManager" (a sprite, off) with three
 //     dispensers "Main Bevrage Dispenser<i>" (DispenserDetails{ID i},
 //     hidden), each holding a glass "Main Beverage" (BeverageDispenser{ID i},
-//     ProductDetails 376 / 396 / 419, price 4 + i, xp 1) and a hidden "Shadow".
+//     ProductDetails 376 / 396 / 419, price 4 + i, xp 1) and a hidden "Shadow",
+//     and each dispenser's hidden drip "Drop<i>".
 //   the cake-pop tray "CakePop Parent" (a SpecialItem2 with five cake pops
 //     "SpecialItem2" of ProductDetails 475, price 9, xp 2, and five hidden
 //     shadows) on its stand, the refill button "RefillCakePopButton"
@@ -68,6 +72,7 @@
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
 #include "gameplay/kitchen/kit/StreetKitchenTest.h"
+#include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/sprites/IcecreamKitchenManagerSprites.h"
 
 namespace icecreamtest {
@@ -210,7 +215,7 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
     k.StorageLock = scene.Object("StorageLock");
     k.storageUnlock = Hidden(scene.Object("StorageUnlock"));
 
-    auto* flossMaker = scene.Object("CandyFlossMaker", {4, 1, 0});
+    auto* flossMaker = scene.Touchable("CandyFlossMaker", {5.5f, 1.0f, 0}, nullptr, nullptr, {0.8f, 0.6f, 1.0f});
     floss = flossMaker->AddComponent<CandyFlossMaker>();
     floss->candyFlossMakerBase =
         Drawn(scene.Object("CandyFlossMakerBase", {4, 1, 0}, flossMaker), "flossBaseScene")->gameObject();
@@ -218,7 +223,8 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
       const engine::Vector3 at{2.0f + c, 1.0f, 0};
       auto* cone = scene.Object("CandyFlawsCone_" + std::to_string(c), at, flossMaker);
       Drawn(cone, "flossCone");
-      Drawn(scene.Touchable("Floss", at, cone, nullptr, {0.6f, 0.6f, 1.0f}), "floss");
+      cone->AddComponent<IngredientDetails>()->ID = K::kCandyFlossConeId;
+      Drawn(scene.Touchable("CandyFlawsCone_Floss", at, cone, nullptr, {0.6f, 0.6f, 1.0f}), "floss");
       floss->candyFlossCone.emplace_back(cone);
     }
 
@@ -233,6 +239,9 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
           chunk.obj.push_back(
               Hidden(scene.Touchable(stems[t] + std::to_string(level), {-5.0f + static_cast<float>(t), 2.0f, 0},
                                      nullptr, nullptr, {0.5f, 0.5f, 1.0f})));
+        // The second is the one a pick copies: it carries the topping.
+        chunk.obj[1]->AddComponent<IngredientDetails>()->ID = K::kToppings[t].id;
+        Drawn(chunk.obj[1].get(), std::string(stems[t]) + "piece");
         chunks[t]->push_back(chunk);
       }
 
@@ -241,8 +250,9 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
     const int smoothies[] = {K::kSpearmintSmoothieId, K::kRoseSmoothieId, K::kForestBerrySmoothieId};
     for (int i = 0; i < 3; ++i) {
       const engine::Vector3 at{4.0f + i, 0.0f, 0};
+      // Its glass stands in front of it (a deeper collider): a finger on the glass takes the glass.
       auto* dispenser = Hidden(scene.Touchable("Main Bevrage Dispenser" + std::to_string(i), at, drinks->gameObject(),
-                                               nullptr, {0.5f, 0.5f, 1.0f}));
+                                               nullptr, {0.5f, 0.5f, 0.5f}));
       dispenser->AddComponent<DispenserDetails>()->ID = i;
       k.smothitransform.emplace_back(dispenser->transform());
       auto* glass = kitchenkit::ProductItem(scene, "Main Beverage", at, smoothies[i], 4 + i, 1, dispenser);
@@ -253,6 +263,8 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
       drinks->colaTransform.push_back(glass);
       drinks->productDetails.push_back(glass->GetComponent<ProductDetails>());
       Hidden(scene.Object("Shadow", at, dispenser));
+      drinks->colaDrop.push_back(Hidden(scene.Object("Drop" + std::to_string(i), at, drinks->gameObject()))
+                                     ->AddComponent<engine::ParticleSystem>());
     }
 
     cakePopTray = scene.Touchable("CakePop Parent", {3, -2.0f, 0}, scene.Object("CakePopStand", {3, -2.0f, 0}), nullptr,
@@ -398,6 +410,76 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
     c->AddComponent<ProductDetails>()->ID = K::kCakePopId;
   }
   static engine::GameObject* CalloutFor(const kitchenkit::Guest& g, int id) { return kitchenkit::CalloutFor(g, id); }
+
+  // --- For the touch tests ----------------------------------------------------------------
+  // Started in a running level with every item unlocked, the fridge's three
+  // slots bought and the pouring streams' lifetimes set (0.9 s over a cone,
+  // 2.5 s over an empty slot); `beforeStart` changes the kitchen first. The
+  // held item rides right at the finger, so a drop is decided under it.
+  void StartWithEverything(const std::function<void(K&)>& beforeStart = {}) {
+    GameManager::canGoInside = true;
+    for (auto* unlock :
+         {&Global::set_ToffeePopcornUnlock, &Global::set_WaferCigarUnlock, &Global::set_ChocolateCandyUnlock,
+          &Global::set_CrystalizedFlowerUnlock, &Global::set_CaramalIcecreamUnlock, &Global::set_MatchaIcecreamUnlock,
+          &Global::set_fridgeUnlockedForIceCream, &Global::set_SpearmintSmoothieUnlock, &Global::set_RoseSmoothieUnlock,
+          &Global::set_ForestBerrySmoothieUnlock, &Global::set_CakePopUnlock})
+      unlock(1);
+    ApplianceRow(K::kFridgeEntry).upgradeLevel = 2;
+    Start([&](K& k) {
+      k.icecreamPouringParticle_WithIcecream = 0.9f;
+      k.icecreamPouringParticle_WithoutIcecream = 2.5f;
+      if (beforeStart) beforeStart(k);
+    });
+    kitchen->offsetY = 0;
+    sound.Clear();
+  }
+  // The tutorial at `step`, playing or not.
+  void Lesson(InGameBoardingIDs step, bool playing = true) {
+    onBoarding->current = step;
+    onBoarding->playing = playing;
+  }
+  engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
+  engine::GameObject* Nozzle(int s) const { return Part(Slot(s), "IceCreamMaker"); }
+  engine::ParticleSystem* Stream(int s) const { return maker->icecreamMakerparticle.at(static_cast<size_t>(s)).get(); }
+  engine::GameObject* FlossOf(int c) const { return FlossCone(c)->transform()->GetChild(0)->gameObject(); }
+  // The picker a finger touches for topping `t` (of K::kToppings) at `level`.
+  engine::GameObject* PickerOf(int t, int level) const {
+    const std::vector<IngredientChunk>* chunks[] = {&kitchen->sourPatchChunk, &kitchen->toffeePopcornChunk,
+                                                    &kitchen->waferCigarChunk, &kitchen->crystalizedFlowerChunk,
+                                                    &kitchen->chocotaleCandyChunk};
+    return chunks[t]->at(static_cast<size_t>(level)).obj.at(0).get();
+  }
+  // Its second object, the one a pick copies.
+  engine::GameObject* PickerTwinOf(int t, int level) const {
+    engine::GameObject* first = PickerOf(t, level);
+    const std::vector<IngredientChunk>* chunks[] = {&kitchen->sourPatchChunk, &kitchen->toffeePopcornChunk,
+                                                    &kitchen->waferCigarChunk, &kitchen->crystalizedFlowerChunk,
+                                                    &kitchen->chocotaleCandyChunk};
+    return first != nullptr ? chunks[t]->at(static_cast<size_t>(level)).obj.at(1).get() : nullptr;
+  }
+  static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
+  // A cone standing on `holder` with `ids` on its record and their pieces
+  // shown; a flavour among them shows the ice cream with the ready look, or
+  // with the pouring look unless `readyLook`.
+  static void ConeOn(engine::GameObject* holder, const std::vector<int>& ids, bool readyLook = true) {
+    ProductManager* record = RecordOf(holder);
+    record->ingredientIDs = ids;
+    Part(holder, "WaffleCone")->SetActive(true);
+    for (const K::Topping& t : K::kToppings) {
+      const char* piece = t.id == K::kSourPatchId           ? "SourPatch"
+                          : t.id == K::kToffeePopcornId     ? "ToffeePopcorn"
+                          : t.id == K::kWaferCigarId        ? "WaferCigar"
+                          : t.id == K::kCrystalizedFlowerId ? "CrystalisedFlower"
+                                                            : "ChocolateCandy";
+      Part(holder, piece)->SetActive(record->Contains(t.id));
+    }
+    const bool flavoured = record->Contains(K::kLavenderId) || record->Contains(K::kRaspberryId) ||
+                           record->Contains(K::kCaramelId) || record->Contains(K::kMatchaId);
+    engine::GameObject* icecream = Part(holder, "IceCream");
+    icecream->SetActive(flavoured);
+    icecream->transform()->set_localScale(readyLook ? engine::Vector3{0.583f, 0.593f, 1}
+                                                    : engine::Vector3{0.63f, 0.3f, 1});
+  }
 
   std::shared_ptr<IcecreamMissions> missions;
   std::shared_ptr<kitchenkit::RecordingSpecials> specials;
