@@ -274,7 +274,8 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
     auto* tray = cakePopTray->AddComponent<SpecialItem2>();
     for (int i = 0; i < kCakePops; ++i)
       tray->shadowObj.push_back(Hidden(scene.Object("CakePopShadow" + std::to_string(i))));
-    k.refillSpecialItem = Hidden(scene.Object("RefillCakePopButton", {3, -3.0f, 0}));
+    k.refillSpecialItem =
+        Hidden(scene.Touchable("RefillCakePopButton", {3, -3.0f, 0}, nullptr, nullptr, {0.6f, 0.6f, 1}));
     CounterPieces();
     k.deliveryItemOrignalScale = {0.5f, 0.6f, 0.7f};
     SpriteTables(k);

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "gameplay/kitchen/icecream/IcecreamKitchenFixture.h"
+#include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "ui/sound/SoundManager.h"
 
@@ -419,6 +421,38 @@ TEST_F(IcecreamReleaseTest, InTheFirstLessonTheSourPatchGoesOnTheLavenderIceCrea
   DragDrop(At(PickerOf(0, 0)), At(Slot(0)));
   EXPECT_EQ(Ids(SlotCone(0)), (std::vector<int>{kCone, kLavender, K::kSourPatchId}));
   EXPECT_TRUE(onBoarding->WasDisplayed(Boarding::ServeIceCreamToCustomer));
+}
+
+// --- The cake-pop refill button -----------------------------------------------------------------
+
+// The button's press belongs to its own touch: let go of over the button, a
+// tap or a press that slid a little opens the refill popup; a touch that
+// started elsewhere opens nothing.
+TEST_F(IcecreamReleaseTest, TheRefillButtonLetGoOfAfterItsOwnPressOpensThePopupEvenWhenTheFingerSlid) {
+  StartWithEverything([](K&) {
+    Global::set_CakePopUnlock(1);
+    Global::set_CakePopCount(0);
+  });
+  auto* screen = engine::GameObject::Create("InGame")->AddComponent<InGameState>();
+  screen->refillPopup = Hidden(scene.Object("Refill_Popup"));
+  screen->refillPopupPos = scene.Object("RefillPopupPos", {1, 2, 0})->transform();
+  engine::GameObject* button = kitchen->refillSpecialItem.get();
+  button->SetActive(true);
+  const engine::Vector3 on = At(button);
+  const engine::Vector3 nudge = on + engine::Vector3{0.1f, 0.05f, 0};
+
+  touch.DownWorld(on);
+  touch.DragToWorld(nudge);
+  touch.Up();
+  EXPECT_TRUE(engine::ShownSelf(screen->refillPopup.get()))
+      << "the press slid a little and was let go of on the button";
+  EXPECT_FALSE(kitchen->isRefillButtonPressed);
+
+  screen->refillPopup->SetActive(false);
+  button->SetActive(true);
+  DragDrop(At(PickerOf(0, 0)), on);
+  RunUntilHandEmpty();
+  EXPECT_FALSE(engine::ShownSelf(screen->refillPopup.get())) << "a touch from a picker opens nothing";
 }
 
 }  // namespace
