@@ -65,35 +65,14 @@ void CountMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
 // --- Callout sizes ----------------------------------------------------------------------------
 
 ScaledDeliveryItems BreakfastKitchenManager::CheckProductDelivery(GameObject* customer, GameObject* item) {
-  ScaledDeliveryItems record;
-  if (!engine::IsAlive(customer) || !engine::IsAlive(item)) return record;
-  auto* plate = item->GetComponent<ProductManager>();
-  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
-  // Every matching shown callout grows; the record names the last one, the lowest.
-  streetkitchen::WalkCallouts(customer->transform(), /*shownOnly=*/true, [&](Transform* callout, int id) {
-    if (plate) {
-      const float rest = RestScaleAt(deliveryItemOrignalScale, kPlateDishScale);
-      record.originalScale = rest;
-      if (id == plate->productID) streetkitchen::GrowCallout(callout, scaleOnDrag, rest, scaleOnDrag * rest, record);
-      return false;
-    }
-    if (!product) return false;
-    if (id == kDanishPastryId) maxScaledSizeOfDeliveryItem = kPastryGrowth;
-    if (id != product->ID) return false;
-    std::optional<size_t> element;
-    if (id == kDanishPastryId)
-      element = kPastryScale;
-    else if (id == kPancakeId)
-      element = kPancakeScale;
-    else if (id == kOrangeJuiceId)
-      element = kJuiceScale;
-    if (!element) return false;
-    const float rest = RestScaleAt(deliveryItemOrignalScale, *element);
-    record.originalScale = rest;
-    streetkitchen::GrowCallout(callout, scaleOnDrag, rest, rest + maxScaledSizeOfDeliveryItem, record);
-    return false;
-  });
-  return record;
+  if (!engine::IsAlive(customer) || !engine::IsAlive(item)) return {};
+  return streetkitchen::GrowMatchingCallouts(*this, customer->transform(), item->transform(), kPlateDishScale,
+                                             kDanishPastryId, kPastryGrowth, [](int id) -> std::optional<size_t> {
+                                               if (id == kDanishPastryId) return kPastryScale;
+                                               if (id == kPancakeId) return kPancakeScale;
+                                               if (id == kOrangeJuiceId) return kJuiceScale;
+                                               return std::nullopt;
+                                             });
 }
 
 namespace {

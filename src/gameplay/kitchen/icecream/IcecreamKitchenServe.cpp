@@ -75,28 +75,12 @@ void EndFirstLesson(K& k) {
 // --- Callout sizes ----------------------------------------------------------------------------
 
 ScaledDeliveryItems IcecreamKitchenManager::CheckProductDelivery(Transform* customer, Transform* item) {
-  ScaledDeliveryItems record;
-  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject()))
-    return record;
-  auto* cone = item->GetComponent<ProductManager>();
-  auto* product = cone ? nullptr : item->GetComponent<ProductDetails>();
-  // Every matching shown callout grows; the record names the last one, the lowest.
-  streetkitchen::WalkCallouts(customer, /*shownOnly=*/true, [&](Transform* callout, int id) {
-    if (cone) {
-      const float rest = RestScaleAt(deliveryItemOrignalScale, kIceCreamScale);
-      record.originalScale = rest;
-      if (id == cone->productID) streetkitchen::GrowCallout(callout, scaleOnDrag, rest, scaleOnDrag * rest, record);
-      return false;
-    }
-    if (!product) return false;
-    if (id == kCakePopId) maxScaledSizeOfDeliveryItem = kCakePopGrowth;
-    if (id != product->ID || (!IsSmoothie(id) && id != kCakePopId)) return false;
-    const float rest = RestScaleAt(deliveryItemOrignalScale, id == kCakePopId ? kCakePopScale : kSmoothieScale);
-    record.originalScale = rest;
-    streetkitchen::GrowCallout(callout, scaleOnDrag, rest, rest + maxScaledSizeOfDeliveryItem, record);
-    return false;
-  });
-  return record;
+  return streetkitchen::GrowMatchingCallouts(*this, customer, item, kIceCreamScale, kCakePopId, kCakePopGrowth,
+                                             [](int id) -> std::optional<size_t> {
+                                               if (IsSmoothie(id)) return kSmoothieScale;
+                                               if (id == kCakePopId) return kCakePopScale;
+                                               return std::nullopt;
+                                             });
 }
 
 namespace {

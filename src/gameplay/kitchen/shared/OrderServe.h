@@ -311,6 +311,43 @@ std::optional<int> CalloutId(const engine::Transform* callout);
 // its rest scale.
 void GrowCallout(engine::Transform* callout, float scaleOnDrag, float rest, float largest, ScaledDeliveryItems& record);
 
+// A kitchen's CheckProductDelivery: the shown callouts of `customer` that
+// match the dragged `item` grow, and the record names the last one met (the
+// lowest). A dish (it carries a ProductManager) grows up to scaleOnDrag times
+// its rest size, entry `dishScale` of deliveryItemOrignalScale. A product
+// grows up to its rest size plus maxScaledSizeOfDeliveryItem, its rest size
+// the entry `scaleOf(id)` names; a product it names none of is not grown.
+// Meeting a callout of the street's dessert `dessertId` sets
+// maxScaledSizeOfDeliveryItem to `dessertGrowth`, for it and the callouts met
+// after it.
+template <class Kitchen, class ScaleOf>
+ScaledDeliveryItems GrowMatchingCallouts(Kitchen& k, engine::Transform* customer, engine::Transform* item,
+                                         size_t dishScale, int dessertId, float dessertGrowth, ScaleOf&& scaleOf) {
+  ScaledDeliveryItems record;
+  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject()))
+    return record;
+  auto* dish = item->GetComponent<ProductManager>();
+  auto* product = dish ? nullptr : item->GetComponent<ProductDetails>();
+  WalkCallouts(customer, /*shownOnly=*/true, [&](engine::Transform* callout, int id) {
+    if (dish) {
+      const float rest = RestScaleAt(k.deliveryItemOrignalScale, dishScale);
+      record.originalScale = rest;
+      if (id == dish->productID) GrowCallout(callout, k.scaleOnDrag, rest, k.scaleOnDrag * rest, record);
+      return false;
+    }
+    if (!product) return false;
+    if (id == dessertId) k.maxScaledSizeOfDeliveryItem = dessertGrowth;
+    if (id != product->ID) return false;
+    const std::optional<size_t> element = scaleOf(id);
+    if (!element) return false;
+    const float rest = RestScaleAt(k.deliveryItemOrignalScale, *element);
+    record.originalScale = rest;
+    GrowCallout(callout, k.scaleOnDrag, rest, rest + k.maxScaledSizeOfDeliveryItem, record);
+    return false;
+  });
+  return record;
+}
+
 // After a serve on a customer: every customer figure back at its rest size,
 // none enlarged, the level's serve count raised and the callouts at rest.
 template <class Kitchen>

@@ -105,29 +105,8 @@ void EndServingLesson(K& k, int dish) {
 // --- Callout sizes ----------------------------------------------------------------------------
 
 ScaledDeliveryItems WaffleKitchenManager::CheckProductDelivery(Transform* customer, Transform* item) {
-  ScaledDeliveryItems record;
-  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject()))
-    return record;
-  auto* dish = item->GetComponent<ProductManager>();
-  auto* product = dish ? nullptr : item->GetComponent<ProductDetails>();
-  // Every matching shown callout grows; the record names the last one, the lowest.
-  streetkitchen::WalkCallouts(customer, /*shownOnly=*/true, [&](Transform* callout, int id) {
-    if (dish) {
-      const float rest = RestScaleAt(deliveryItemOrignalScale, kDishScale);
-      record.originalScale = rest;
-      if (id == dish->productID) streetkitchen::GrowCallout(callout, scaleOnDrag, rest, scaleOnDrag * rest, record);
-      return false;
-    }
-    if (!product) return false;
-    if (id == kCupCakeId) maxScaledSizeOfDeliveryItem = kCupCakeGrowth;
-    const std::optional<size_t> element = DrinkScaleOf(id);
-    if (!element || id != product->ID) return false;
-    const float rest = RestScaleAt(deliveryItemOrignalScale, *element);
-    record.originalScale = rest;
-    streetkitchen::GrowCallout(callout, scaleOnDrag, rest, rest + maxScaledSizeOfDeliveryItem, record);
-    return false;
-  });
-  return record;
+  return streetkitchen::GrowMatchingCallouts(*this, customer, item, kDishScale, kCupCakeId, kCupCakeGrowth,
+                                             DrinkScaleOf);
 }
 
 namespace {
