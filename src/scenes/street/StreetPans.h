@@ -36,7 +36,7 @@ namespace street::pans {
 struct PanGroup {
   int id;            // the ingredient id the cooked item carries
   std::string word;  // the cooked item, as the kitchen compares it: "Tofu"
-  std::string raw;   // its raw source, followed by the level: "Ingredient_Tofu_Raw_"
+  std::string raw;   // its raw source, followed by the level: "Ingredient_Tofu_Raw_"; empty: none
 };
 
 // The pans "Pan0".. under "FryingPans" (hidden; the kitchen shows the bought
@@ -49,8 +49,9 @@ struct PanRow {
   engine::Transform* parent = nullptr;  // "FryingPans"
   std::vector<engine::Transform*> pans;
   std::vector<FryingPanDetails*> details;
-  // The raw sources "<raw><L>" for each group and level L, in that order,
-  // under "<word>RawStation" (hidden; the kitchen shows the bought level's).
+  // The raw sources "<raw><L>" for each group with a raw source and each
+  // level L, in that order, under "<word>RawStation" (hidden; the kitchen
+  // shows the bought level's).
   std::vector<engine::GameObject*> raw;
 };
 PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vector<PanGroup>& groups, int perGroup,
