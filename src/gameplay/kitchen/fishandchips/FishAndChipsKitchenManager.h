@@ -69,7 +69,7 @@ class FishAndChipsKitchenManager
     kMushyBeansEntry = 4
   };
   enum ApplianceEntry {
-    kCiderEntry = 0,  // capacity: dispensers
+    kCiderEntry = 0,   // capacity: dispensers
     kPlatesEntry = 1,  // level: the plate stack; capacity: a new plate's price
     kPlatePlacesEntry = 2,
     kCodFryersEntry = 3,
@@ -261,6 +261,10 @@ class FishAndChipsKitchenManager
   // contracts::StreetKitchen, contracts::FishAndChipsKitchen and the result
   // screen's unlock link, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
+  // The first warmer places the warmer's capacity holds shown, with the
+  // body for that many places; the body alone.
+  void ShowFoodWarmer();
+  void ShowFoodWarmerBody();
   // [FishAndChipsKitchenServe.cpp]
   void ServeDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeCrumpet(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
