@@ -273,8 +273,8 @@ class AlpineKitchenManager
   void ServeDrink(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
   void ServeBlackForest(engine::Transform* customer, engine::Transform* item);
   // The order just became complete: tip, counters and the walk out (or the
-  // cake asked for).
-  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool plateDish);
+  // cake asked for). `price` is what the plate dish that completed it earned.
+  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool plateDish, int price);
   // [AlpineKitchenTouchDown.cpp]
   // [AlpineKitchenTouch.cpp]
   engine::Coroutine flyBackRoutine_;
