@@ -59,7 +59,7 @@ constexpr int kMainOrder = 3;
 constexpr int kSauceOrder = 4;
 constexpr int kTopOrder = 5;
 
-constexpr BackdropColors kColors{{0.70f, 0.84f, 0.93f, 1.0f}, {0.40f, 0.27f, 0.18f, 1.0f}, {0.93f, 0.91f, 0.86f, 1.0f}};
+constexpr BackdropColors kColors{{0.70f, 0.84f, 0.93f, 1.0f}, {0.40f, 0.27f, 0.18f, 1.0f}, {0.80f, 0.69f, 0.55f, 1.0f}};
 // The plates' rest scale (platesOrignalScale).
 constexpr float kPlateScale = 0.86f;
 // The callouts' rest scales: plate dishes, potato dishes, Schorle, fondue, cake.
@@ -177,12 +177,17 @@ class KitchenBuilder {
     const Vector2 plate = PlateSize();
     plate_ = Pic(K::plateSpritesName, 0, plate);
     std::vector<stations::LayerSpec> layers;
-    for (const LayerNames& l : kLayers) layers.push_back({l.id, l.name, Pic(*l.pictures, 0, Scaled(plate, 0.7f)), l.order});
+    for (const LayerNames& l : kLayers)
+      layers.push_back({l.id, l.name, Pic(*l.pictures, 0, Scaled(plate, 0.7f)), l.order});
     const stations::DishPlateRow plates =
         stations::DishPlates(root_->transform(), L_, kPlateScale, plate_, layers, kPlateOrder);
     out_.slab = plates.slab;
     out_.plateItems = plates.items;
     out_.slabLock = plates.locks;
+    // This kitchen opens a place by hiding its lock only: the place itself
+    // is drawn untinted from the start.
+    for (engine::Transform* place : plates.slab)
+      if (auto* r = place->gameObject()->GetComponent<engine::SpriteRenderer>()) r->set_color({1, 1, 1, 1});
     // The bun's top lies over what the bun holds.
     for (ProductManager* item : plates.items) {
       engine::Transform* bun = item->transform()->Find("Pretzel bun");
@@ -202,8 +207,7 @@ class KitchenBuilder {
     std::vector<engine::SpritePtr> panPictures;
     for (const Names* names : {&K::fryingPanSpritesName, &K::rostiPanSpritesName})
       for (size_t l = 0; l < kLevels; ++l) panPictures.push_back(Pic(*names, l, pan));
-    const pans::PanRow row =
-        pans::FryingPans(root_->transform(), L_, kPanGroups, kSausagePans, panPictures, kStreet);
+    const pans::PanRow row = pans::FryingPans(root_->transform(), L_, kPanGroups, kSausagePans, panPictures, kStreet);
     out_.fryingPanParentObj = row.parent;
     out_.rostiPanParentObj = row.parent;
     out_.panDetails = row.details;
@@ -287,7 +291,8 @@ class KitchenBuilder {
       on->SetActive(false);
       unit.sausageMakerSwitchON = on;
       // The tap target lies in front of both switch looks.
-      GameObject* tap = Place(Level("Switch_", k + 1), body->transform(), L_.World("sausageSwitches", k, 2 * kOnStation));
+      GameObject* tap =
+          Place(Level("Switch_", k + 1), body->transform(), L_.World("sausageSwitches", k, 2 * kOnStation));
       Touchable(tap, switchSize, nullptr);
       unit.sausageSwitchCollider = tap;
       const Vector3 lampAt = L_.World("sausageLights", k, kOnStation);
@@ -430,7 +435,8 @@ class KitchenBuilder {
       GameObject* station =
           Place(std::string(spec.word) + "Station", root_->transform(), L_.World("stocks", static_cast<int>(t)));
       // The cheese station's own picture, drawn once cheese is unlocked.
-      if (spec.id == Ingredients::Ingredient_Cheese) Draw(station, A("Cheese_Tray", size), stations::kBodyOrder - 1)->set_enabled(false);
+      if (spec.id == Ingredients::Ingredient_Cheese)
+        Draw(station, A("Cheese_Tray", size), stations::kBodyOrder - 1)->set_enabled(false);
       for (int l = 0; l < kLevels; ++l) {
         const auto level = static_cast<size_t>(l);
         GameObject* held = Local(Level(std::string(spec.word) + "Stock_", l), station->transform(), {0, 0, 0});
@@ -461,8 +467,8 @@ class KitchenBuilder {
     for (int l = 0; l < kLevels; ++l) {
       GameObject* station = Place(Level("SchorleStation", l), root_->transform(), L_.World("schorle"));
       Draw(station, A("Schorle_Station", glass), stations::kBodyOrder);
-      GameObject* picker = Local(std::string("Schorle_") + std::to_string(l) + "_Picker", station->transform(),
-                                 {0, 0, kOnStation});
+      GameObject* picker =
+          Local(std::string("Schorle_") + std::to_string(l) + "_Picker", station->transform(), {0, 0, kOnStation});
       Draw(picker, Pic(K::schorleSpriteName, static_cast<size_t>(l), Scaled(glass, 0.8f)), stations::kPieceOrder);
       Touchable(picker, glass, nullptr);
       picker->AddComponent<ProductDetails>()->ID = Products::Sho;
@@ -485,10 +491,10 @@ class KitchenBuilder {
 
   void Cake() {
     // The tray takes the touch itself and shows the cake as it is served.
-    const stations::SpecialTray cake =
-        stations::SpecialItemTray(root_->transform(), L_,
-                                  {"BlackForest", "blackForest", "Black forest cake_", Products::BlackForest, kCakeLevels},
-                                  nullptr, "SpecialItem Parent", "BlackForestRefillButton");
+    const stations::SpecialTray cake = stations::SpecialItemTray(
+        root_->transform(), L_,
+        {"BlackForest", "blackForest", "Black forest cake_", Products::BlackForest, kCakeLevels}, nullptr,
+        "SpecialItem Parent", "BlackForestRefillButton");
     out_.specialItem2 = cake.tray;
     out_.cakePieces = cake.pieces;
     out_.refillSpecialItem = cake.refill;
@@ -504,9 +510,9 @@ class KitchenBuilder {
 
 AlpineStreet BuildAlpineStreet(const Options& options) {
   // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, AlpineStreet>(options, kStreet, "[AlpineStreet] ",
-                                                                 "Black forest cake_Oncallout_0",
-                                                                 &AlpineStreet::refillSpecialItem, &AttachAlpineKitchen);
+  return street::BuildRoutedStreet<KitchenBuilder, AlpineStreet>(
+      options, kStreet, "[AlpineStreet] ", "Black forest cake_Oncallout_0", &AlpineStreet::refillSpecialItem,
+      &AttachAlpineKitchen);
 }
 
 void RegisterAlpineStreetScene() {

@@ -38,8 +38,7 @@ const street::PlacementTable& AlpineStreetTable::BuiltIn() {
       {"autoCooker", {{{230, 588}}, {230, 84}}},
       {"autoCookerSlots", {StreetLayout::Row(170, 60, 3, 596), {44, 22}}},
       // Pans 0-3 sausages, 4-6 rosti.
-      {"pans",
-       {{{400, 590}, {468, 590}, {536, 590}, {604, 590}, {716, 590}, {784, 590}, {852, 590}}, {60, 52}}},
+      {"pans", {{{400, 590}, {468, 590}, {536, 590}, {604, 590}, {716, 590}, {784, 590}, {852, 590}}, {60, 52}}},
       // The induction lights, red then green: the sausage pans', the rosti pans'.
       {"sausagePanLights", {{{380, 556}, {400, 556}}, {14, 14}}},
       {"rostiPanLights", {{{696, 556}, {716, 556}}, {14, 14}}},

@@ -100,20 +100,21 @@ TEST_F(AlpineSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
   });
   for (int l = 0; l < 4; ++l) {
     EXPECT_EQ(s.schorleChunk[static_cast<size_t>(l)]->name(), "Schorle_" + std::to_string(l) + "_Picker");
-    EXPECT_EQ(s.schorleChunk[static_cast<size_t>(l)]->transform()->parent()->name(), "SchorleStation" + std::to_string(l));
+    EXPECT_EQ(s.schorleChunk[static_cast<size_t>(l)]->transform()->parent()->name(),
+              "SchorleStation" + std::to_string(l));
   }
   // Every stock's level holds the station's piece, then the piece picked,
   // all hidden until the kitchen shows the bought level's.
-  for (const alpinestreet::LevelObjects* chunks : {&s.pretzelBunChunk, &s.cheeseChunk, &s.sauerkrautChunk,
-                                                   &s.ketchupChunk, &s.mustardChunk, &s.curryChunk, &s.rostiChunk,
-                                                   &s.plateChunk}) {
+  for (const alpinestreet::LevelObjects* chunks :
+       {&s.pretzelBunChunk, &s.cheeseChunk, &s.sauerkrautChunk, &s.ketchupChunk, &s.mustardChunk, &s.curryChunk,
+        &s.rostiChunk, &s.plateChunk}) {
     ASSERT_EQ(chunks->size(), 4u);
     for (const auto& level : *chunks)
       for (GameObject* piece : level) EXPECT_FALSE(piece->activeInHierarchy()) << piece->name();
   }
   for (GameObject* go : {s.ketchupShadow, s.mustardsauceShadow, s.currysauceShadow, s.redLightForBratwusrtPan,
-                         s.greenLightForBratwusrtPan, s.redLightForRostiPan, s.greenLightForRostiPan,
-                         s.autoCookerImage, s.refillSpecialItem, s.dustbin, s.kitchenObject})
+                         s.greenLightForBratwusrtPan, s.redLightForRostiPan, s.greenLightForRostiPan, s.autoCookerImage,
+                         s.refillSpecialItem, s.dustbin, s.kitchenObject})
     ASSERT_NE(go, nullptr);
   EXPECT_EQ(s.specialItem2->gameObject()->name(), "SpecialItem Parent");
   EXPECT_EQ(s.refillSpecialItem->name(), "BlackForestRefillButton");
@@ -176,9 +177,13 @@ TEST_F(AlpineSceneTest, TheHierarchyThePansTheOvenAndTheKitchenWalkIsThere) {
     GameObject* item = Child(plate->gameObject(), 0);
     EXPECT_EQ(item->name(), "Item");
     ASSERT_NE(item->GetComponent<ProductManager>(), nullptr);
-    for (const auto& [name, id] : std::vector<std::pair<const char*, int>>{
-             {"Sausage", 90}, {"Pretzel bun", 91}, {"Ketchup", 93}, {"Mustard", 94}, {"Sauerkraut", 95},
-             {"Rosti", 96}, {"Curry", 98}}) {
+    for (const auto& [name, id] : std::vector<std::pair<const char*, int>>{{"Sausage", 90},
+                                                                           {"Pretzel bun", 91},
+                                                                           {"Ketchup", 93},
+                                                                           {"Mustard", 94},
+                                                                           {"Sauerkraut", 95},
+                                                                           {"Rosti", 96},
+                                                                           {"Curry", 98}}) {
       Transform* layer = item->transform()->Find(name);
       ASSERT_NE(layer, nullptr) << name;
       EXPECT_EQ(IdOf(layer->gameObject()), id) << name;
@@ -267,14 +272,16 @@ TEST_F(AlpineSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
   const std::vector<Rule> rules = {
       {"contains SausageRaw_", [](const std::string& n) { return Has(n, "SausageRaw_"); }, s.sausageRaw},
       {"contains Rosti Raw_", [](const std::string& n) { return Has(n, "Rosti Raw_"); }, Picked(s.rostiChunk)},
-      {"contains Plate, not PlateChunk",
-       [](const std::string& n) { return Has(n, "Plate") && !Has(n, "PlateChunk"); }, plates},
+      {"contains Plate, not PlateChunk", [](const std::string& n) { return Has(n, "Plate") && !Has(n, "PlateChunk"); },
+       plates},
       {"contains PotatoPlate", [](const std::string& n) { return Has(n, "PotatoPlate"); }, s.appetizerPlates},
       {"contains Switch_", [](const std::string& n) { return Has(n, "Switch_"); }, switches},
       {"is PotatoOven", [](const std::string& n) { return n == "PotatoOven"; }, {s.potatoOven->gameObject()}},
-      {"is SpecialItem Parent", [](const std::string& n) { return n == "SpecialItem Parent"; },
+      {"is SpecialItem Parent",
+       [](const std::string& n) { return n == "SpecialItem Parent"; },
        {s.specialItem2->gameObject()}},
-      {"is BlackForestRefillButton", [](const std::string& n) { return n == "BlackForestRefillButton"; },
+      {"is BlackForestRefillButton",
+       [](const std::string& n) { return n == "BlackForestRefillButton"; },
        {s.refillSpecialItem}},
       {"contains DustBin", [](const std::string& n) { return Has(n, "DustBin"); }, {s.dustbin}},
       {"contains Crumpet_", [](const std::string& n) { return Has(n, "Crumpet_"); }, {}},
@@ -311,8 +318,8 @@ TEST_F(AlpineSceneTest, DishesComposedOnTheScenesPlatesShowTheirLayers) {
   BuildAlpine({.withScreenHost = false});
   ProductManager& dish = *alp.plateItems[0];
   dish.canPutIngredients = true;
-  for (int id : {Ingredients::Ingredient_PretzelBun, Ingredients::Ingredient_Sausage,
-                 Ingredients::Ingredient_AlpineKetchup})
+  for (int id :
+       {Ingredients::Ingredient_PretzelBun, Ingredients::Ingredient_Sausage, Ingredients::Ingredient_AlpineKetchup})
     PlateComposition::SetPlateItemsForAlpineStreet(dish, id);
   EXPECT_EQ(dish.ingredientIDs, (std::vector<int>{90, 91, 93}));
   EXPECT_GT(dish.productID, 0);
