@@ -89,9 +89,9 @@ class AlpineKitchenManager
   static constexpr int kCurryId = 98;
 
   // --- Product ids
-  static constexpr int kFirstRostiDish = 550;   // Ros ... RosKetMusSauCurS 565
-  static constexpr int kFirstPretzelDish = 566; // Pre ... PreKetMusSauCurS 581
-  static constexpr int kFirstPotatoDish = 582;  // PotS ... PotSKetMusCurS 589
+  static constexpr int kFirstRostiDish = 550;    // Ros ... RosKetMusSauCurS 565
+  static constexpr int kFirstPretzelDish = 566;  // Pre ... PreKetMusSauCurS 581
+  static constexpr int kFirstPotatoDish = 582;   // PotS ... PotSKetMusCurS 589
   static constexpr int kLastPotatoDish = 589;
   static constexpr int kFondueId = 590;
   static constexpr int kSchorleId = 591;
@@ -162,7 +162,7 @@ class AlpineKitchenManager
   // --- Counter plates (PlateDetails; child "Item" with the ProductManager)
   std::vector<engine::Ref<engine::Transform>> slab;
   std::vector<engine::Ref<engine::GameObject>> slabLock;
-  std::vector<IngredientChunk> plateChunk;  // the plate stack, by plate level
+  std::vector<IngredientChunk> plateChunk;                           // the plate stack, by plate level
   std::vector<engine::Ref<engine::GameObject>> plateParticleObject;  // not switched
 
   // --- Potato plates (child "PotatoItem" holds the dish's parts)
@@ -273,8 +273,8 @@ class AlpineKitchenManager
   void ServeDrink(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
   void ServeBlackForest(engine::Transform* customer, engine::Transform* item);
   // The order just became complete: tip, counters and the walk out (or the
-  // cake asked for).
-  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool plateDish);
+  // cake asked for). `price` is what the plate dish that completed it earned.
+  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool plateDish, int price);
   // [AlpineKitchenTouchDown.cpp]
   // [AlpineKitchenTouch.cpp]
   engine::Coroutine flyBackRoutine_;
