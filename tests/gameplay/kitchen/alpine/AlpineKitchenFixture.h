@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +47,7 @@
 #include "contracts/Missions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
@@ -53,6 +55,7 @@
 #include "gameplay/kitchen/kit/CounterKitchenTest.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 
 namespace alpinetest {
@@ -119,10 +122,10 @@ class AlpineKitchenTest : public kitchenkit::CounterKitchenTest<AlpineKitchenMan
 
   // Every optional item's saved flag set.
   static void UnlockEverything() {
-    for (auto set : {&Global::set_AlpineShorleUnlock, &Global::set_AlpineFondueUnlock,
-                     &Global::set_AlpineBlackForestCakeUnlocked, &Global::set_AlpineMustardSauceUnlock,
-                     &Global::set_AlpineSauerkrautUnlock, &Global::set_AlpineRostiUnlock,
-                     &Global::set_AlpineCheeseUnlock, &Global::set_AlpineCurrySauceUnlock})
+    for (auto set :
+         {&Global::set_AlpineShorleUnlock, &Global::set_AlpineFondueUnlock, &Global::set_AlpineBlackForestCakeUnlocked,
+          &Global::set_AlpineMustardSauceUnlock, &Global::set_AlpineSauerkrautUnlock, &Global::set_AlpineRostiUnlock,
+          &Global::set_AlpineCheeseUnlock, &Global::set_AlpineCurrySauceUnlock})
       set(1);
   }
 
@@ -133,8 +136,7 @@ class AlpineKitchenTest : public kitchenkit::CounterKitchenTest<AlpineKitchenMan
     for (int level = 0; level < 4; ++level) {
       IngredientChunk chunk;
       for (int p = 0; p < 2; ++p) {
-        auto* piece =
-            Hidden(scene.Touchable(stem + std::to_string(level), at, parent, nullptr, {0.5f, 0.5f, 1.0f}));
+        auto* piece = Hidden(scene.Touchable(stem + std::to_string(level), at, parent, nullptr, {0.5f, 0.5f, 1.0f}));
         Drawn(piece, stem + "scene");
         chunk.obj.emplace_back(piece);
       }
@@ -262,9 +264,7 @@ class AlpineKitchenTest : public kitchenkit::CounterKitchenTest<AlpineKitchenMan
   // --- Parts -----------------------------------------------------------------------------
 
   engine::GameObject* RostiPan(int i) const { return kitchen->rostiPan.at(static_cast<size_t>(i))->gameObject(); }
-  static engine::GameObject* Item(const engine::Ref<engine::Transform>& pan) {
-    return pan->GetChild(0)->gameObject();
-  }
+  static engine::GameObject* Item(const engine::Ref<engine::Transform>& pan) { return pan->GetChild(0)->gameObject(); }
   engine::GameObject* CakePiece(int i) const { return tray->transform()->GetChild(i)->gameObject(); }
 
   // A callout's rest size, by the kind of the product.
@@ -281,6 +281,169 @@ class AlpineKitchenTest : public kitchenkit::CounterKitchenTest<AlpineKitchenMan
   std::shared_ptr<kitchenkit::RecordingSpecials> specials;
   SpecialItem2* tray = nullptr;
   engine::GameObject* cheeseStation = nullptr;
+
+  // --- Touch (alb) -----------------------------------------------------------------------
+  // The kitchen started with every item unlocked, in a running level, the
+  // held item drawn right at the finger, and the stations of the levels
+  // played shown; six raw sausages "SausageRaw_1".."_6" at y 4 (4 to 6 the
+  // auto-cooker's) and the pans' looks by level ("sausageRaw<l>", ...).
+  void Open(const std::function<void(K&)>& beforeStart = {}) {
+    UnlockEverything();
+    GameManager::canGoInside = true;
+    Start(beforeStart);
+    K& k = *kitchen;
+    k.offsetY = 0;
+    for (int i = 0; i < K::ApplianceCapacity(K::kCounterEntry); ++i) Place(i)->SetActive(true);
+    // The scene draws a counter place's dish and a pan's item even while
+    // they show nothing yet.
+    for (int i = 0; i < kPlaces; ++i)
+      if (PlateItem(i)->GetComponent<engine::SpriteRenderer>() == nullptr)
+        PlateItem(i)->AddComponent<engine::SpriteRenderer>();
+    for (const auto* pans : {&k.fryingPan, &k.rostiPan})
+      for (const auto& pan : *pans)
+        if (Item(pan)->GetComponent<engine::SpriteRenderer>() == nullptr)
+          Item(pan)->AddComponent<engine::SpriteRenderer>();
+    // A touch lands on a station's first piece; its second is the one copied.
+    for (auto* chunks : {&k.plateChunk, &k.pretzelBunChunk, &k.rostiChunk, &k.ketchupChunk, &k.mustardChunk,
+                         &k.curryChunk, &k.cheeseChunk, &k.sauerkrautChunk})
+      for (const IngredientChunk& set : *chunks)
+        if (auto* box = set.obj[1]->GetComponent<engine::BoxCollider>()) box->set_enabled(false);
+    const auto usePans = [](const std::vector<engine::Ref<engine::Transform>>& pans, int n) {
+      for (int i = 0; i < n && i < static_cast<int>(pans.size()); ++i) {
+        pans[static_cast<size_t>(i)]->gameObject()->SetActive(true);
+        pans[static_cast<size_t>(i)]->GetComponent<FryingPanDetails>()->isUnlocked = true;
+      }
+    };
+    k.fryingPanParentObj->gameObject()->SetActive(true);
+    usePans(k.fryingPan, K::ApplianceCapacity(K::kSausagePanEntry));
+    usePans(k.rostiPan, K::ApplianceCapacity(K::kRostiPanEntry));
+    ShowLevel(k.plateChunk, K::ApplianceLevel(K::kPlateEntry));
+    ShowLevel(k.pretzelBunChunk, K::IngredientLevel(K::kPretzelBunEntry));
+    ShowLevel(k.rostiChunk, K::IngredientLevel(K::kRostiEntry));
+    ShowLevel(k.cheeseChunk, K::IngredientLevel(K::kCheeseEntry));
+    ShowLevel(k.sauerkrautChunk, K::IngredientLevel(K::kSauerkrautEntry));
+    ShowLevel(k.ketchupChunk, K::IngredientLevel(K::kKetchupEntry));
+    ShowLevel(k.mustardChunk, K::IngredientLevel(K::kMustardEntry));
+    ShowLevel(k.curryChunk, K::IngredientLevel(K::kCurryEntry));
+    engine::GameObject* schorle = k.schorleChunk.at(static_cast<size_t>(K::ProductLevel(K::kSchorleEntry))).get();
+    schorle->transform()->parent()->gameObject()->SetActive(true);
+    k.chocolateFondueChunk.at(static_cast<size_t>(K::ProductLevel(K::kFondueEntry)))->SetActive(true);
+    for (int i = 0; i < 6; ++i) {
+      auto* raw = scene.Touchable("SausageRaw_" + std::to_string(i + 1), {-6.0f + 1.0f * i, 4.0f, 0}, nullptr, nullptr,
+                                  {0.5f, 0.5f, 1.0f});
+      Drawn(raw, "rawSausage");
+      k.sausageRaw.emplace_back(raw);
+    }
+    k.fryingPanSausageCombination.clear();
+    k.fryingPanRostiCombination.clear();
+    for (int level = 0; level < 4; ++level) {
+      const std::string l = std::to_string(level);
+      FryingPanIngredientsCombinations sausage;
+      sausage.sprite = {Sprite("sausageRaw" + l), Sprite("sausageCooked" + l), Sprite("sausageBurnt" + l)};
+      k.fryingPanSausageCombination.push_back(sausage);
+      FryingPanIngredientsCombinations rosti;
+      rosti.sprite = {Sprite("rostiRaw" + l), Sprite("rostiCooked" + l), Sprite("rostiReady" + l),
+                      Sprite("rostiBurnt" + l)};
+      k.fryingPanRostiCombination.push_back(rosti);
+    }
+    sound.Clear();
+  }
+  static void ShowLevel(const std::vector<IngredientChunk>& chunks, int level) {
+    for (const auto& piece : chunks.at(static_cast<size_t>(level)).obj) piece->SetActive(true);
+  }
+
+  engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
+  // A station's piece copied into the hand (the level set's second) and the
+  // one a touch lands on, which stays (its first: a sauce's bottle).
+  static engine::GameObject* Piece(const std::vector<IngredientChunk>& chunks, int level = 0) {
+    return chunks.at(static_cast<size_t>(level)).obj[1].get();
+  }
+  static engine::GameObject* Bottle(const std::vector<IngredientChunk>& chunks, int level = 0) {
+    return chunks.at(static_cast<size_t>(level)).obj[0].get();
+  }
+
+  // The item of pan i as the pans leave it once cooked (or burnt): shown,
+  // named `name`, with the ingredient `id`, touchable just in front of its
+  // pan, the pan busy.
+  engine::GameObject* CookedIn(const std::vector<engine::Ref<engine::Transform>>& pans, int i, const std::string& name,
+                               int id) {
+    engine::Transform* pan = pans.at(static_cast<size_t>(i)).get();
+    pan->gameObject()->SetActive(true);
+    auto* details = pan->GetComponent<FryingPanDetails>();
+    details->isEmpty = false;
+    details->isUnlocked = true;
+    engine::GameObject* item = Item(pans.at(static_cast<size_t>(i)));
+    item->SetActive(true);
+    item->set_name(name);
+    if (item->GetComponent<engine::SpriteRenderer>() == nullptr) item->AddComponent<engine::SpriteRenderer>();
+    item->GetComponent<engine::SpriteRenderer>()->set_sprite(Sprite(name + "Look"));
+    auto* record = item->GetComponent<IngredientDetails>();
+    if (record == nullptr) record = item->AddComponent<IngredientDetails>();
+    record->ID = id;
+    if (item->GetComponent<engine::BoxCollider>() == nullptr) {
+      item->AddComponent<engine::BoxCollider>()->set_size({0.8f, 0.8f, 1.0f});
+      item->AddComponent<ProductMover>()->KitchenManager = engine::Ref<engine::Behaviour>(kitchen);
+    }
+    const engine::Vector3 at = pan->position();
+    item->transform()->set_position({at.x, at.y, -0.2f});
+    return item;
+  }
+
+  // Counter place i holds a plate whose dish lists `ids`; the dish ("Item")
+  // has the street's parts, hidden but those listed, each with its id (the
+  // pretzel bun with its top "Top" and the top's "Piece").
+  ProductManager* PlateWith(int i, const std::vector<int>& ids) {
+    engine::GameObject* dish = PlateItem(i);
+    if (dish->transform()->childCount() == 0) {
+      const std::pair<const char*, int> parts[] = {{"Sausage", K::kSausageId},      {"Pretzel bun", K::kPretzelBunId},
+                                                   {"Rosti", K::kRostiId},          {"Ketchup", K::kKetchupId},
+                                                   {"Mustard", K::kMustardId},      {"Curry", K::kCurryId},
+                                                   {"Sauerkraut", K::kSauerkrautId}};
+      for (const auto& [name, id] : parts) {
+        auto* part = Hidden(scene.Object(name, At(dish), dish));
+        Drawn(part, std::string("part") + name);
+        part->AddComponent<IngredientDetails>()->ID = id;
+        if (id != K::kPretzelBunId) continue;
+        auto* top = scene.Object("Top", At(dish), part);
+        Drawn(top, "bunTopPart");
+        Drawn(scene.Object("Piece", At(dish), top), "bunTopPiece");
+      }
+    }
+    ProductManager* record = PlateRecord(i);
+    record->item = dish;
+    record->ingredientIDs = ids;
+    record->canPutIngredients = true;
+    record->spriteName = ids.empty() ? "" : "key";
+    if (dish->GetComponent<engine::SpriteRenderer>() == nullptr) dish->AddComponent<engine::SpriteRenderer>();
+    dish->GetComponent<engine::SpriteRenderer>()->set_sprite(Sprite("plateOnPlace"));
+    Place(i)->GetComponent<PlateDetails>()->isEmpty = false;
+    for (int c = 0; c < dish->transform()->childCount(); ++c) {
+      engine::GameObject* part = dish->transform()->GetChild(c)->gameObject();
+      auto* partId = part->GetComponent<IngredientDetails>();
+      part->SetActive(partId != nullptr && std::find(ids.begin(), ids.end(), partId->ID) != ids.end());
+    }
+    return record;
+  }
+
+  // A potato oven's output plate "PotatoPlateOut<i>" at (2 i, -5) whose
+  // plated dish "PotatoItem" (its first child) records `ids`.
+  ProductManager* PotatoDish(int i, const std::vector<int>& ids) {
+    const std::string name = "PotatoPlateOut" + std::to_string(i);
+    engine::GameObject* plate = engine::GameObject::Find(name);
+    if (plate == nullptr) {
+      plate = scene.Touchable(name, {2.0f * static_cast<float>(i), -5.0f, 0});
+      Drawn(scene.Object("PotatoItem", At(plate), plate), "potatoDish")->gameObject()->AddComponent<ProductManager>();
+    }
+    engine::GameObject* dish = plate->transform()->GetChild(0)->gameObject();
+    auto* record = dish->GetComponent<ProductManager>();
+    record->item = dish;
+    record->ingredientIDs = ids;
+    record->canPutIngredients = true;
+    return record;
+  }
+  engine::GameObject* PotatoPlateOut(int i) const {
+    return engine::GameObject::Find("PotatoPlateOut" + std::to_string(i));
+  }
 };
 
 }  // namespace alpinetest
