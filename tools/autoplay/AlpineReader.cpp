@@ -226,8 +226,10 @@ View SeeKitchen() {
         if (StartsWith(part->name(), "SausageRaw_") && Touchable(part)) raw = part;
         if (StartsWith(part->name(), "Switch_") && Touchable(part)) tap = part;
       }
-      if (raw) v.rawSausages.push_back(raw);
-      else if (tap && !Shown(Child(unit, "LightRed")) && !Shown(Child(unit, "SwitchOn"))) v.switches.push_back(tap);
+      if (raw)
+        v.rawSausages.push_back(raw);
+      else if (tap && !Shown(Child(unit, "LightRed")) && !Shown(Child(unit, "SwitchOn")))
+        v.switches.push_back(tap);
     }
   if (GameObject* cooker = Child(kitchen, "AutoCooker"); Shown(cooker))
     for (int i = 0; i < cooker->transform()->childCount(); ++i)
@@ -260,7 +262,8 @@ View SeeKitchen() {
   for (const Stock& s : kStocks)
     if (GameObject* go = StockPiece(Child(kitchen, s.station), s.piece)) v.stocks.emplace_back(s.id, go);
   for (int l = 0; l < 4 && !v.schorle; ++l)
-    if (GameObject* go = Child(kitchen, "SchorleStation" + std::to_string(l) + "/Schorle_" + std::to_string(l) + "_Picker");
+    if (GameObject* go =
+            Child(kitchen, "SchorleStation" + std::to_string(l) + "/Schorle_" + std::to_string(l) + "_Picker");
         Touchable(go))
       v.schorle = go;
   if (GameObject* fondue = Child(kitchen, "FondueStation"); Shown(fondue))
@@ -282,7 +285,8 @@ Gesture SupplyMain(const View& v, int main, int need) {
     return {};
   }
   if (const PanItem* rosti = v.Unmelted())
-    if (GameObject* cheese = v.StockOf(Ingredients::Ingredient_Cheese)) return DragTo(cheese, rosti->item, "cheese on the rosti");
+    if (GameObject* cheese = v.StockOf(Ingredients::Ingredient_Cheese))
+      return DragTo(cheese, rosti->item, "cheese on the rosti");
   if (v.Underway(kRosti) < need && v.freeRostiPans > 0 && v.grated) return TapOn(v.grated, "rosti on a pan");
   return {};
 }

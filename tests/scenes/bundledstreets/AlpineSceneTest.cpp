@@ -169,6 +169,36 @@ TEST_F(AlpineSceneTest, TheScenesPicturesCarryTheNamesTheKitchenBindsBy) {
             (std::vector<std::string>{"Rosti_Cooking_2", "Rosti_OnPlate_2", "Rosti_Cheese_2", "Rosti_Burnt_2"}));
 }
 
+// With the street's shipped bundle loaded, every picture of the kitchen's
+// tables, the pans' records and the callouts is the bundle's art, and the
+// level's binding finds every name it looks for.
+TEST_F(AlpineSceneTest, WithItsBundleLoadedTheStreetDrawsTheBundlesArt) {
+  MapShippedArt(alpinestreet::kStreet);
+  BuildAlpine({.withScreenHost = false});
+  auto* k = alp.kitchenObject->GetComponent<AlpineKitchenManager>();
+  ASSERT_NE(k, nullptr);
+  const auto& art = Game::spriteDict[alpinestreet::kStreet];
+  const auto fromBundle = [&](const engine::SpritePtr& sprite) {
+    if (!sprite) return false;
+    const auto it = art.find(sprite->name());
+    return it != art.end() && it->second == sprite;
+  };
+  for (const std::vector<engine::SpritePtr>* table :
+       {&k->plateSprites, &k->potatoDeliverySprites, &k->fryingPanSprites, &k->rostiPanSprites,
+        &k->susageDeliverySprite, &k->pretzelBunTopDeliverySprite, &k->ketchupSprite, &k->mustardSprite,
+        &k->currySauceSprite, &k->sauerkrautSprite, &k->cheeseSprite, &k->schorleSprite, &k->fondueSprite,
+        &k->sausageSprite, &k->sausageMakerSprite, &k->blackForestDeliverySprite})
+    for (const engine::SpritePtr& sprite : *table) EXPECT_TRUE(fromBundle(sprite)) << sprite->name();
+  for (const auto* records : {&k->fryingPanSausageCombination, &k->fryingPanRostiCombination})
+    for (const FryingPanIngredientsCombinations& record : *records)
+      for (const engine::SpritePtr& sprite : record.sprite) EXPECT_TRUE(fromBundle(sprite)) << sprite->name();
+  for (GameObject* item : alp.itemTemplates)
+    if (auto* r = item->GetComponent<engine::SpriteRenderer>()) {
+      EXPECT_TRUE(fromBundle(r->sprite())) << item->name();
+    }
+  EXPECT_EQ(BindStreetSprites(), std::vector<std::string>{});
+}
+
 TEST_F(AlpineSceneTest, TheHierarchyThePansTheOvenAndTheKitchenWalkIsThere) {
   BuildAlpine({.withScreenHost = false});
   const alpinestreet::AlpineStreet& s = alp;
