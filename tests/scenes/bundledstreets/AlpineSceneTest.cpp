@@ -16,8 +16,6 @@
 
 #include "BundledStreetChecks.h"
 #include "BundledStreetTestSupport.h"
-#include "app/pause/PauseMenuState.h"
-#include "app/settings/SettingScript.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
@@ -29,7 +27,6 @@
 #include "gameplay/kitchen/alpine/AlpineKitchenManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
-#include "progression/results/LevelResultState.h"
 #include "scenes/alpinestreet/AlpineStreet.h"
 #include "support/HudButtons.h"
 
@@ -384,11 +381,8 @@ TEST_F(AlpineSceneTest, ATouchOnEveryStationFindsThatStation) {
   ExpectTouchesFind(shown);
 }
 
-TEST_F(AlpineSceneTest, TheShippedLayoutFileIsTheBuiltInTable) {
+TEST_F(AlpineSceneTest, TheShippedLayoutFileIsTheBuiltInTableAndAMissingOneStillBuilds) {
   ExpectShippedIsBuiltIn<alpinestreet::AlpineStreetLayout>("alpine");
-}
-
-TEST_F(AlpineSceneTest, AMissingLayoutStillBuildsTheWholeStreet) {
   engine::LogCapture log;
   BuildAlpine({.layoutResource = "Scenes/NoSuchAlpineLayout", .withScreenHost = false});
   EXPECT_EQ(alp.layout.refused(), std::vector<std::string>{"*"});
@@ -402,26 +396,21 @@ TEST_F(AlpineSceneTest, AMissingLayoutStillBuildsTheWholeStreet) {
 TEST_F(AlpineSceneTest, City13IsRegisteredWithItsHostAndScreens) {
   EXPECT_FALSE(engine::SceneManager::HasScene(alpinestreet::kSceneName));
   alpinestreet::RegisterAlpineStreetScene();
-  ASSERT_TRUE(engine::SceneManager::HasScene("City13"));
-  engine::LogCapture log;
-  Global::cityID = alpinestreet::kStreet;
-  Global::isGamePlayState = true;
-  engine::SceneManager::LoadScene("City13");
-  Step(2, kFrame);
-  ASSERT_NE(MenuSystem::instance(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<LevelResultState>(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<PauseMenuState>(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<SettingScript>(), nullptr);
+  ExpectLoadsWithItsScreens("City13", alpinestreet::kStreet);
   EXPECT_NE(AlpineKitchenManager::instance(), nullptr);
-  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+  EXPECT_NE(SausageMaker::instance(), nullptr);
+  EXPECT_NE(PotatoOven::instance(), nullptr);
 }
 
-TEST_F(AlpineSceneTest, TheKitchenHoldsTheScenesLists) {
+TEST_F(AlpineSceneTest, TheAlpineKitchenIsOnItsObjectWithTheScenesLists) {
   engine::LogCapture log;
   BuildAlpine({.withTutorial = false});
   auto* kitchen = alp.kitchenObject->GetComponent<AlpineKitchenManager>();
   ASSERT_NE(kitchen, nullptr);
   EXPECT_EQ(AlpineKitchenManager::instance(), kitchen);
+  // The level screen's refill button is the kitchen's, so a touch on it reaches the kitchen.
+  EXPECT_EQ(alp.inGameState->refillSpecialItem2.get(), alp.refillSpecialItem);
+  EXPECT_EQ(alp.inGameState->KitchenImage.get(), alp.kitchenFloor);
   struct Count {
     const char* list;
     size_t got;
@@ -458,16 +447,6 @@ TEST_F(AlpineSceneTest, TheKitchenHoldsTheScenesLists) {
   EXPECT_EQ(kitchen->refillSpecialItem.get(), alp.refillSpecialItem);
   EXPECT_EQ(kitchen->dustbin.get(), alp.dustbin);
   EXPECT_EQ(kitchen->resultScreenObject.get(), alp.resultScreen);
-  Step(2, kFrame);
-  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
-}
-
-TEST_F(AlpineSceneTest, TheHostTakesTheKitchensRefillButtonAndFloor) {
-  engine::LogCapture log;
-  BuildAlpine({.withTutorial = false});
-  ASSERT_NE(alp.host, nullptr);
-  EXPECT_EQ(alp.inGameState->refillSpecialItem2.get(), alp.refillSpecialItem);
-  EXPECT_EQ(alp.inGameState->KitchenImage.get(), alp.kitchenFloor);
   Step(2, kFrame);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
