@@ -51,10 +51,7 @@ constexpr int kBun = Ingredients::Ingredient_PretzelBun;
 constexpr int kPotato = Ingredients::Ingredient_PotatoSkins;
 constexpr int kRosti = Ingredients::Ingredient_Rosti;
 
-struct Layer {
-  int id;
-  const char* name;  // on a dish
-};
+using Layer = DishLayer;
 const Layer kPlateLayers[] = {{kSausage, "Sausage"},
                               {kBun, "Pretzel bun"},
                               {Ingredients::Ingredient_AlpineKetchup, "Ketchup"},
@@ -81,8 +78,6 @@ const Stock kStocks[] = {{kBun, "PretzelBunStation", "Pretzel bun Raw_"},
                          {Ingredients::Ingredient_MustardSauce, "MustardStation", "Mustard_"},
                          {Ingredients::Ingredient_CurrySauce, "CurryStation", "Curry_"}};
 
-using Foods = std::set<int>;
-
 struct Recipe {
   int product = -1;
   Foods foods;
@@ -102,13 +97,6 @@ const std::vector<Recipe>& Menu() {
   return menu;
 }
 const Recipe* RecipeOf(int product) { return RecipeIn(Menu(), product); }
-
-Foods ShownLayers(GameObject* dish, const Layer* layers, size_t n) {
-  Foods foods;
-  for (size_t i = 0; i < n; ++i)
-    if (Shown(Child(dish, layers[i].name))) foods.insert(layers[i].id);
-  return foods;
-}
 
 // A plate place or a potato plate as it shows.
 struct Plate {
