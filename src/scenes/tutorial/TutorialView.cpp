@@ -333,6 +333,8 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::WelcomeToTheFloatingIslands, InGameBoardingIDs::ShowFridgeOnboarding},
     // The alpine street's bratwurst (level 1) and rosti (level 12).
     {InGameBoardingIDs::HelloWillTeachHowToMakeBratwurst, InGameBoardingIDs::RostiIsReadyToServe},
+    // The fish-and-chips street's first level.
+    {InGameBoardingIDs::FirstCustomerFishAndChips, InGameBoardingIDs::DragCodToPlateAndServeItToCustomer},
 };
 
 // The step's timed row ends it on the player's tap.
