@@ -17,7 +17,6 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/ovens/PretzelOvenMaker.h"
-#include "gameplay/kitchen/bubbletea/BobaSteamer.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
@@ -168,10 +167,6 @@ void BubbleTeaKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 
 void BubbleTeaKitchenManager::ResetForTests() {
   ForgetLiveKitchen();
-  bobaSteamerTimer = 0;
-  targetBobaSteamer = 0;
-  bobatimerForLight = 0;
-  istapOnBobaSteamer = false;
   streetkitchen::StreetLevels::ResetForTests();
 }
 
@@ -218,12 +213,7 @@ void BubbleTeaKitchenManager::StartGameplay() {
 
   // A portion's steaming time; the auto-cooker sets its own when it starts.
   bobaSteamerTimer = 0;
-  if (!Global::isAutoCookerEnabledForBubbleTea()) {
-    const ApplianceUpgrade* steamer = UpgradeLevels().ApplianceRow(kBobaSteamerEntry);
-    const int index =
-        Global::isSuperChefGameMode ? Global::superChefModeCookingTime : UpgradeLevels().BoughtAppliance(kBobaSteamerEntry);
-    targetBobaSteamer = steamer ? static_cast<float>(ValueAtLevel(steamer->preprationTime, index)) : 0.0f;
-  }
+  if (!Global::isAutoCookerEnabledForBubbleTea()) targetBobaSteamer = BobaSteamer::PreparationTime();
 
   // The lockable juices, in the order strawberry and raspberry, blackberry
   // and blueberry, coconut and vanilla, mango and passion fruit; then the
@@ -409,8 +399,7 @@ void BubbleTeaKitchenManager::ResetProgress() {
       Show(blender->juiceMakerJuiceEmpty.get(), true);
     }
   }
-  if (BobaSteamer* steamer = BobaSteamer::instance())
-    for (int slot = 0; slot < BobaSteamer::kSlots; ++slot) Show(At(steamer->boba, slot), false);
+  if (BobaSteamer* steamer = BobaSteamer::instance()) steamer->HidePortions();
   if (PretzelOvenMaker* oven = PretzelOvenMaker::instance()) {
     for (int slot = 0; slot < 3; ++slot) Show(At(oven->pretzel, slot), false);
     oven->ResetpretzelOven();

@@ -29,8 +29,8 @@
 // (BubbleTeaKitchenManagerSprites): the kitchen is both. The juice makers
 // read their juice pictures from it.
 //
-// The steamer station's scene data is BobaSteamer (BobaSteamer.h); its
-// timing runs here.
+// The boba steamer (BobaSteamer, appliances/makers) keeps its slots and its
+// timing; the kitchen's steamer operations hand over to it.
 //
 // The implementation is split by concern, one file each:
 //   BubbleTeaKitchenManager.cpp    life cycle, unlocking, station set-up,
@@ -38,8 +38,8 @@
 //                                  reset, links
 //   BubbleTeaKitchenServe.cpp      serving a customer, the callout sizes,
 //                                  the three-teas window
-//   BubbleTeaKitchenSteamer.cpp    the boba steamer's timing, the juice
-//                                  makers' picker animation
+//   BubbleTeaKitchenSteamer.cpp    the steamer operations, handed to the
+//                                  steamer; the juice makers' picker hop
 //   BubbleTeaKitchenTouchDown.cpp  touch down: coins, glasses, blenders,
 //                                  taking items
 //   BubbleTeaKitchenTouch.cpp      drag, release, the flight home, the dust bin
@@ -57,6 +57,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
+#include "gameplay/appliances/makers/BobaSteamer.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
@@ -159,15 +160,14 @@ class BubbleTeaKitchenManager
   // take the last entry.
   static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
 
-  // --- The boba steamer's timing (BubbleTeaKitchenSteamer.cpp)
-  // Seconds steamed towards the next portion, seconds one portion takes,
-  // the light value (timer / (target / 5)) and whether the steamer is held.
-  static inline float bobaSteamerTimer = 0;
-  static inline float targetBobaSteamer = 0;
-  static inline float bobatimerForLight = 0;
-  static inline bool istapOnBobaSteamer = false;
-  // Portions made during the current hold.
-  float bobaTimerCounter = 0;
+  // --- The boba steamer's timing, kept by the steamer (BobaSteamer) and
+  // read here under the kitchen's names: seconds steamed towards the next
+  // portion, seconds one portion takes, the light value and whether the
+  // steamer is held.
+  static inline float& bobaSteamerTimer = BobaSteamer::bobaSteamerTimer;
+  static inline float& targetBobaSteamer = BobaSteamer::targetBobaSteamer;
+  static inline float& bobatimerForLight = BobaSteamer::bobatimerForLight;
+  static inline bool& istapOnBobaSteamer = BobaSteamer::istapOnBobaSteamer;
 
   // The hand, the scene objects, the sizes under a dragged item and the coin
   // run every street kitchen keeps are the street-kitchen behaviour's
@@ -275,8 +275,9 @@ class BubbleTeaKitchenManager
   // The three-teas window, run by name 5 s after its first tea.
   void Serve3BubbleTeasOfAnyFlavourIn5Seconds();
 
-  // --- The boba steamer (BubbleTeaKitchenSteamer.cpp)
-  // One step of hand steaming, run by name every 0.5 s while held.
+  // --- The boba steamer (BubbleTeaKitchenSteamer.cpp): each hands over to
+  // the scene's steamer, nothing without one. Its timed steps run on the
+  // steamer, not on the kitchen.
   void StartBobaSteamer();
   void Checktimerlight(float LightTime);
   void StopAndresetSteamer();
@@ -285,7 +286,7 @@ class BubbleTeaKitchenManager
   // One step of the automatic steamer, run by name every 0.5 s.
   void StartBobaSteamerAutocooker();
   void StopAndresetSteamerAutocooker();
-  // The juice makers' picker animation; ends by starting maker `id`.
+  // The juice makers' picker hop; ends by starting maker `id`.
   engine::Routine AnimnateInregrdientPicker(engine::Transform* ingriedient, int id);
 
   static void ResetForTests();

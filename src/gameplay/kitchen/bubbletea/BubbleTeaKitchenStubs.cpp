@@ -22,15 +22,6 @@ void BubbleTeaKitchenManager::resetSelected1() {}
 void BubbleTeaKitchenManager::EnableItem() {}
 void BubbleTeaKitchenManager::DestroySelectedForWaffleSlabIngriedient() {}
 
-// --- The boba steamer
-void BubbleTeaKitchenManager::StartBobaSteamer() {}
-void BubbleTeaKitchenManager::Checktimerlight(float) {}
-void BubbleTeaKitchenManager::StopAndresetSteamer() {}
-void BubbleTeaKitchenManager::StartAutomaticallyBobaSteamer() {}
-void BubbleTeaKitchenManager::StartBobaSteamerAutocooker() {}
-void BubbleTeaKitchenManager::StopAndresetSteamerAutocooker() {}
-engine::Routine BubbleTeaKitchenManager::AnimnateInregrdientPicker(engine::Transform*, int) { return {}; }
-
 // --- Serve
 void BubbleTeaKitchenManager::CheckProduct(engine::Transform*, engine::Transform*) {}
 ScaledDeliveryItems BubbleTeaKitchenManager::CheckProductDelivery(engine::Transform*, engine::Transform*) {
