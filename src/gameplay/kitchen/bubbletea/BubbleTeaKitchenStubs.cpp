@@ -21,12 +21,3 @@ void BubbleTeaKitchenManager::resetSelected() {}
 void BubbleTeaKitchenManager::resetSelected1() {}
 void BubbleTeaKitchenManager::EnableItem() {}
 void BubbleTeaKitchenManager::DestroySelectedForWaffleSlabIngriedient() {}
-
-// --- Serve
-void BubbleTeaKitchenManager::CheckProduct(engine::Transform*, engine::Transform*) {}
-ScaledDeliveryItems BubbleTeaKitchenManager::CheckProductDelivery(engine::Transform*, engine::Transform*) {
-  return {};
-}
-void BubbleTeaKitchenManager::ResetCustomerOrderScale() {}
-void BubbleTeaKitchenManager::ResetCustomerOrderScale(int) {}
-void BubbleTeaKitchenManager::Serve3BubbleTeasOfAnyFlavourIn5Seconds() {}
