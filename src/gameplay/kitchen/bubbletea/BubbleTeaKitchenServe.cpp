@@ -115,12 +115,12 @@ ScaledDeliveryItems BubbleTeaKitchenManager::CheckProductDelivery(Transform* cus
   if (ProductDetails* pretzel = CarriedPretzel(item)) {
     if (pretzel->ID != kPretzelId) return {};
     const float growth = maxScaledSizeOfDeliveryItem;
-    ScaledDeliveryItems record = streetkitchen::GrowMatchingCallouts(
-        *this, customer, pretzel->transform(), kTeaSlot, kFortuneCookiesId, growth,
-        [](int id) -> std::optional<size_t> {
-          if (id == kPretzelId) return kLollipopSlot;
-          return std::nullopt;
-        });
+    ScaledDeliveryItems record =
+        streetkitchen::GrowMatchingCallouts(*this, customer, pretzel->transform(), kTeaSlot, kFortuneCookiesId, growth,
+                                            [](int id) -> std::optional<size_t> {
+                                              if (id == kPretzelId) return kLollipopSlot;
+                                              return std::nullopt;
+                                            });
     maxScaledSizeOfDeliveryItem = growth;
     return record;
   }
