@@ -3,30 +3,9 @@
 
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenManager.h"
 
-// --- Touch down
-void BubbleTeaKitchenManager::OnMouseDownCustom() {}
-void BubbleTeaKitchenManager::SelectItemFromSlab(engine::Transform*) {}
-void BubbleTeaKitchenManager::StartBlender(int) {}
-void BubbleTeaKitchenManager::StartPretzelOven() {}
-
-// --- Drag, release, fly-back and the dust bin
-void BubbleTeaKitchenManager::OnMouseDragCustom() {}
-void BubbleTeaKitchenManager::OnMouseUpCustom() {}
-engine::Routine BubbleTeaKitchenManager::TraverseBack() { return {}; }
-void BubbleTeaKitchenManager::OnMouseUpCustom1() {}
-void BubbleTeaKitchenManager::PutSelectedToTarget(engine::Transform*) {}
-void BubbleTeaKitchenManager::PutSelectedToTarget1(engine::Transform*) {}
-void BubbleTeaKitchenManager::HandleDustBin() {}
-void BubbleTeaKitchenManager::resetSelected() {}
-void BubbleTeaKitchenManager::resetSelected1() {}
-void BubbleTeaKitchenManager::EnableItem() {}
-void BubbleTeaKitchenManager::DestroySelectedForWaffleSlabIngriedient() {}
-
 // --- Serve
 void BubbleTeaKitchenManager::CheckProduct(engine::Transform*, engine::Transform*) {}
-ScaledDeliveryItems BubbleTeaKitchenManager::CheckProductDelivery(engine::Transform*, engine::Transform*) {
-  return {};
-}
+ScaledDeliveryItems BubbleTeaKitchenManager::CheckProductDelivery(engine::Transform*, engine::Transform*) { return {}; }
 void BubbleTeaKitchenManager::ResetCustomerOrderScale() {}
 void BubbleTeaKitchenManager::ResetCustomerOrderScale(int) {}
 void BubbleTeaKitchenManager::Serve3BubbleTeasOfAnyFlavourIn5Seconds() {}
