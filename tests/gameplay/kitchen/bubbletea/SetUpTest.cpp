@@ -55,6 +55,7 @@ class UnlockTest : public BubbleTeaKitchenTest, public testing::WithParamInterfa
 // more. Levels equal to an unlock level unlock the item.
 TEST_P(UnlockTest, EachItemUnlocksOnceFromItsLevelOn) {
   const int level = GetParam();
+  LaterUnlocks();
   Build();
   kitchen->CheckForItemUnlocking(level);
   kitchen->CheckForItemUnlocking(level);
@@ -74,11 +75,12 @@ INSTANTIATE_TEST_SUITE_P(Level, UnlockTest, testing::Values(1, 2, 3, 5, 12, 13, 
 // Blackberry and blueberry open while strawberry and raspberry stay locked:
 // machine 0 fills with the blender's level, machine 2 is put away.
 TEST_F(BubbleTeaSetUpTest, OpenJuicesShowTheirMachineAndLevelLockedOnesTheirCover) {
+  LaterUnlocks();
   Global::set_BubbleTeaBlackberryAndBlueberryUnlock(1);
   Global::set_BubbleTeaStrawberryAndRaspberryUnlock(0);
   IngredientRow(K::kBlackberryAndBlueberryEntry).upgradeLevel = 2;
   IngredientRow(K::kLimeAndMatchaEntry).upgradeLevel = 1;
-  Start();
+  Start([this](K&) { makers->juicemakerFillSprite = SpriteTable("fill"); });
   // The juice makers' own start has filled the jugs at the blenders' level.
   kitchen->StartGameplay();
   auto machine = [&](int m) { return &makers->juiceMakers[static_cast<size_t>(m)]; };
@@ -99,6 +101,7 @@ TEST_F(BubbleTeaSetUpTest, OpenJuicesShowTheirMachineAndLevelLockedOnesTheirCove
 }
 
 TEST_F(BubbleTeaSetUpTest, ToppingsMerchandiseGlassesAndTheOvenShowAtTheirLevels) {
+  LaterUnlocks();
   Global::set_BubbleTeaFruitGarnishUnlock(1);
   Global::set_BubbleTeaCupsUnlock(1);
   Global::set_BubbleTeaPretzelUnlock(1);
@@ -130,7 +133,7 @@ TEST_F(BubbleTeaSetUpTest, SuperChefLevelsShowLevelThreeButMerchandiseKeepsItsBo
   auto* details = Piece(kitchen->lolipopChunk, 1)->GetComponent<ProductDetails>();
   EXPECT_EQ(details->price, 6) << "the price of the level bought";
   EXPECT_EQ(details->XP, Products::LolipopXP);
-  EXPECT_FALSE(Shown(tray->transform()->parent()->gameObject())) << "no fortune cookies in super-chef levels";
+  EXPECT_FALSE(Shown(cookieTray->transform()->parent()->gameObject())) << "no fortune cookies in super-chef levels";
 }
 
 struct CounterCase {
@@ -142,9 +145,10 @@ struct CounterCase {
 class CounterTest : public BubbleTeaKitchenTest, public testing::WithParamInterface<CounterCase> {};
 
 TEST_P(CounterTest, TheTabletopOpensTheGlassPlacesItHolds) {
+  ApplianceRow(K::kTabletopEntry).capacity = {1, 2, 3, 4};
   ApplianceRow(K::kTabletopEntry).upgradeLevel = GetParam().level;
   Start();
-  for (int i = 0; i < kGlasses; ++i)
+  for (int i = 0; i < kGlassPlaces; ++i)
     EXPECT_EQ(Shown(kitchen->tableTopLockobj[static_cast<size_t>(i)]), GetParam().covers[static_cast<size_t>(i)])
         << "cover " << i;
 }
@@ -179,6 +183,7 @@ TEST_P(SteamerTimeTest, APortionTakesTheSteamersTime) {
   Global::isSuperChefGameMode = GetParam().superChef;
   Global::superChefModeCookingTime = 3;
   Global::set_isAutoCookerEnabledForBubbleTea(GetParam().autoCooker);
+  ApplianceRow(K::kBobaSteamerEntry).preprationTime = {6, 5, 4, 3};
   ApplianceRow(K::kBobaSteamerEntry).upgradeLevel = 1;
   K::targetBobaSteamer = 9.0f;
   K::bobaSteamerTimer = 2.0f;
@@ -196,18 +201,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, SteamerTimeTest,
 TEST_F(BubbleTeaSetUpTest, WithNoFortuneCookiesLeftTheRefillButtonWaitsAndTheTrayTakesNoTouch) {
   Global::set_BubbleTeaFortuneCookiesCount(0);
   Build();
-  tray->shadowObj[0]->SetActive(true);
+  CookieShadow(0)->SetActive(true);
   Step();
   EXPECT_TRUE(Shown(kitchen->refillSpecialItem));
-  EXPECT_FALSE(Shown(tray->shadowObj[0]));
-  EXPECT_FALSE(tray->GetComponent<engine::BoxCollider>()->enabled());
+  EXPECT_FALSE(Shown(CookieShadow(0)));
+  EXPECT_FALSE(cookieTray->GetComponent<engine::BoxCollider>()->enabled());
 }
 
 TEST_F(BubbleTeaSetUpTest, CookiesLeftKeepTheTrayOpen) {
   Global::set_BubbleTeaFortuneCookiesCount(2);
   Start();
   EXPECT_FALSE(Shown(kitchen->refillSpecialItem));
-  EXPECT_TRUE(tray->GetComponent<engine::BoxCollider>()->enabled());
+  EXPECT_TRUE(cookieTray->GetComponent<engine::BoxCollider>()->enabled());
 }
 
 // A damaged save holding level 7 plays the top level and says so.
@@ -226,7 +231,7 @@ TEST_F(BubbleTeaSetUpTest, LayersInTheGlassesShowTheLevelsOfTheirEntries) {
   ApplianceRow(K::kGlassEntry).upgradeLevel = 2;
   IngredientRow(K::kWhippedCreamEntry).upgradeLevel = 1;
   IngredientRow(K::kCoconutAndVanillaEntry).upgradeLevel = 3;
-  Start();
+  Start(&LayerAndJuiceTables);
   EXPECT_EQ(SpriteNameOf(GlassLayer(0, "Lmch")), "lmchTea_2");
   EXPECT_EQ(SpriteNameOf(GlassLayer(1, "Strrs")), "strrsTea_2");
   EXPECT_EQ(SpriteNameOf(GlassLayer(0, "Wcr")), "wcrTea_1");
@@ -287,7 +292,7 @@ TEST_F(BubbleTeaSetUpTest, ResetProgressEmptiesTheKitchenAndDropsTheCarriedCopy)
   kitchen->scaleX = 0.7f;
   kitchen->scaleY = 0.8f;
   kitchen->doScale = false;
-  kitchen->itemSelected = Drink(0);
+  kitchen->itemSelected = DrinkAt(0);
   kitchen->isItemSelected = true;
   K::targetBobaSteamer = 4.0f;
 
@@ -297,7 +302,7 @@ TEST_F(BubbleTeaSetUpTest, ResetProgressEmptiesTheKitchenAndDropsTheCarriedCopy)
   EXPECT_TRUE(DrinkRecord(0)->ingredientIDs.empty());
   EXPECT_EQ(DrinkRecord(0)->productID, -1);
   EXPECT_EQ(DrinkRecord(0)->productPrice, 0);
-  EXPECT_FALSE(Shown(Drink(0)));
+  EXPECT_FALSE(Shown(DrinkAt(0)));
   EXPECT_FALSE(Shown(kitchen->glassShadow[0]));
   EXPECT_EQ(SpriteNameOf(GlassPlace(0)), "");
   EXPECT_FLOAT_EQ(GlassPlace(0)->GetComponent<engine::SpriteRenderer>()->color().a, 1.0f);
@@ -316,6 +321,30 @@ TEST_F(BubbleTeaSetUpTest, ResetProgressEmptiesTheKitchenAndDropsTheCarriedCopy)
   // The reset keeps what outlives a level.
   EXPECT_EQ(Global::BubbleTeaCupsUnlock(), 1);
   EXPECT_FLOAT_EQ(K::targetBobaSteamer, 4.0f);
+}
+
+// --- Destroying the carried copy -------------------------------------------------------------
+
+TEST_F(BubbleTeaSetUpTest, DestroyingTheCarriedCopyPutsTheGlassPlacesBackAtRest) {
+  Start();
+  GlassPlace(1)->transform()->set_localScale({1.3f, 1.3f, 0.4f});
+  kitchen->DestroySelected();
+  EXPECT_FLOAT_EQ(GlassPlace(1)->transform()->localScale().x, 1.3f) << "nothing carried changes nothing";
+
+  HandOver(DrinkAt(0));
+  kitchen->scaleX = 0.7f;
+  kitchen->scaleY = 0.9f;
+  engine::GameObject* held = copy.get();
+  kitchen->DestroySelected();
+  EXPECT_FLOAT_EQ(held->transform()->localScale().x, 0.7f) << "destroyed at its pick-up scale";
+  EXPECT_TRUE(held->pendingDestroy());
+  EXPECT_EQ(kitchen->selectedObject.get(), nullptr);
+  EXPECT_TRUE(kitchen->doScale);
+  EXPECT_FLOAT_EQ(kitchen->scaleX, 0.0f);
+  const engine::Vector3 rest = GlassPlace(1)->transform()->localScale();
+  EXPECT_FLOAT_EQ(rest.x, kitchen->platesOrignalScale);
+  EXPECT_FLOAT_EQ(rest.y, kitchen->platesOrignalScale);
+  EXPECT_FLOAT_EQ(rest.z, 0.4f);
 }
 
 // --- Links ------------------------------------------------------------------------------------
@@ -353,7 +382,7 @@ TEST_F(BubbleTeaSetUpTest, TheLiveKitchenAnswersTheStreetsLinks) {
 // finished juice shows the kitchen's picture of its flavour.
 TEST_F(BubbleTeaSetUpTest, AFinishedJuiceShowsTheKitchensPictureOfItsFlavour) {
   ApplianceRow(K::kBlenderEntry).upgradeLevel = 2;
-  Start();
+  Start(&LayerAndJuiceTables);
   makers->StartJuicemaker(JuiceMaker::blackberryAndBlueberry);
   RunGameSeconds(6.0f);
   engine::GameObject* juice = makers->juiceMakers[0].juiceMakerJuice->transform()->GetChild(0)->gameObject();
