@@ -305,9 +305,12 @@ class BubbleTeaKitchenManager
   engine::ComponentServices services_;
   // [BubbleTeaKitchenServe.cpp]
   void ServeTea(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
-  // Merchandise and pretzels; true when the scan ends (a carried copy went).
-  bool ServeGoods(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
+  // Merchandise and pretzels (`id` the callout's).
+  void ServeGoods(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
   void ServeFortuneCookies(engine::Transform* customer, engine::Transform* item);
+  // The order just became complete: tip, counters and the walk out (or the
+  // fortune cookies asked for).
+  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool tea);
   // [BubbleTeaKitchenTouch.cpp]
   engine::Coroutine flyBackRoutine_;
 };
