@@ -16,7 +16,7 @@
 //     "Boba", "Wcr" and "FGs" with their ingredient ids; a shadow and a lock
 //     cover per place; the glass stack "GlassChunk_<level>" by level.
 //   the juice makers "JuiceMaker" (JuiceMaker) with six machines, each a body,
-//     a full jug (drawn, hidden) and an empty jug; the six flavour stations
+//     a full jug (drawn, hidden) with its hidden juice "Juice", and an empty jug; the six flavour stations
 //     "<stem><level>" by level (hidden); seven lock covers.
 //   the toppings and merchandise by level, "WhippedCream_", "Fruit_Garnish_",
 //     "Cup_", "Lolipop_", "Popcorn_", "Baloon_" + level, two pieces each, the
@@ -181,6 +181,7 @@ class BubbleTeaKitchenTest : public kitchenkit::CounterKitchenTest<BubbleTeaKitc
       machine.juiceMaker = scene.Object("Blender" + n, {}, makerObject);
       machine.juiceMakerJuice = Hidden(scene.Object("Jug" + n, {}, machine.juiceMaker.get()));
       Drawn(machine.juiceMakerJuice.get(), "jugScene");
+      Drawn(Hidden(scene.Object("Juice", {}, machine.juiceMakerJuice.get())), "juiceScene");
       machine.juiceMakerJuiceEmpty = scene.Object("EmptyJug" + n, {}, machine.juiceMaker.get());
     }
     std::vector<engine::Ref<engine::GameObject>>* juices[] = {&k.blueberry_BlackberryChunk, &k.coconut_VanilaChunk,
@@ -224,6 +225,12 @@ class BubbleTeaKitchenTest : public kitchenkit::CounterKitchenTest<BubbleTeaKitc
   }
 
   static void SpriteTables(K& k) {
+    k.blueberry_BlackberryJuiceSprite = SpriteTable("bbrJuice");
+    k.coconut_VanilaSpriteJuiceSprite = SpriteTable("cvlJuice");
+    k.strawberry_RaspberrySpriteJuiceSprite = SpriteTable("strrsJuice");
+    k.taro_LavenderSpriteJuiceSprite = SpriteTable("tlvJuice");
+    k.lime_MatchaSpriteJuiceSprite = SpriteTable("lmchJuice");
+    k.mango_PassionFruitSpriteJuiceSprite = SpriteTable("mpfJuice");
     k.blueberry_BlackberryTeaSprite = SpriteTable("bbrTea");
     k.coconut_VanilaSpriteTeaSprite = SpriteTable("cvlTea");
     k.strawberry_RaspberrySpriteTeaSprite = SpriteTable("strrsTea");
@@ -282,19 +289,6 @@ class BubbleTeaKitchenTest : public kitchenkit::CounterKitchenTest<BubbleTeaKitc
     Drawn(slot, "pretzelSlot");
     kitchenkit::ProductItem(scene, "Pretzel_0", {5, -1, 0}, K::kPretzelId, 11, 4, slot);
     return slot;
-  }
-
-  // `source` handed over as a release does before a serve: a copy of it
-  // "<name>(Clone)" in the hand (pick-up scale 1), the source set aside.
-  engine::Ref<engine::GameObject> HandOver(engine::GameObject* source) {
-    engine::Ref<engine::GameObject> copy = scene.Object(source->name() + "(Clone)", At(source));
-    kitchen->selectedObject = copy;
-    kitchen->itemSelected = source;
-    kitchen->isItemSelected = true;
-    kitchen->scaleX = 1;
-    kitchen->scaleY = 1;
-    kitchen->doScale = false;
-    return copy;
   }
 
   JuiceMaker* makers = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
+#include "gameplay/kitchen/kit/ServeCases.h"
 
 namespace bubbleteatest {
 namespace {
@@ -37,15 +38,22 @@ class BubbleTeaServeTest : public BubbleTeaKitchenTest {
   // Tea `product` built in glass place `place` and handed over.
   engine::Transform* TeaReady(int product, int place = 0, int price = 12, int xp = 3) {
     TeaInGlass(place, product, {K::kLimeMatchaId, K::kBobaId}, price, xp);
-    copy = HandOver(Drink(place));
-    return Drink(place)->transform();
+    return HandOver(Drink(place));
   }
-  void Serve(const kitchenkit::Guest& g, engine::Transform* item) {
-    kitchen->matched = false;
-    kitchen->CheckProduct(g.figure->transform(), item);
+  // The kit's serve cases, with a tea of its own for each kind of item.
+  kitchenkit::ServeSteps Steps() {
+    return {[](kitchenkit::Serving item) {
+              switch (item) {
+                case kitchenkit::Serving::kPlateDish:
+                  return kLimeMatcha;
+                case kitchenkit::Serving::kDrink:
+                  return kTaro;
+                default:
+                  return kCoconut;
+              }
+            },
+            [this](int product, int place) { return TeaReady(product, place); }};
   }
-
-  engine::Ref<engine::GameObject> copy;
 };
 
 // --- One tea ----------------------------------------------------------------------------------
@@ -156,13 +164,12 @@ class GoodsServeTest : public BubbleTeaServeTest, public testing::WithParamInter
 TEST_P(GoodsServeTest, GoodsPayTheirOwnPriceAndTheMerchandiseTip) {
   const GoodsCase& c = GetParam();
   engine::GameObject* item = Goods(c.product);
-  ProductDetails* details = c.product == K::kPretzelId
-                                ? item->transform()->GetChild(0)->GetComponent<ProductDetails>()
-                                : item->GetComponent<ProductDetails>();
+  ProductDetails* details = c.product == K::kPretzelId ? item->transform()->GetChild(0)->GetComponent<ProductDetails>()
+                                                       : item->GetComponent<ProductDetails>();
   details->price = 11;
   details->XP = 4;
   auto g = Order(0, {c.product}, 30.0f, 40.0f);
-  copy = HandOver(item);
+  HandOver(item);
   Serve(g, item->transform());
   Step();
 
@@ -195,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Items, GoodsServeTest,
 TEST_F(BubbleTeaServeTest, APieceOfOneMerchandiseDoesNotServeAnother) {
   auto g = Order(0, {K::kCupsId});
   engine::GameObject* balloon = Piece(kitchen->baloonChunk);
-  copy = HandOver(balloon);
+  HandOver(balloon);
   Serve(g, balloon->transform());
   EXPECT_FALSE(kitchen->matched);
   EXPECT_EQ(g.live->numberOfItemOrdered, 1);
@@ -204,62 +211,26 @@ TEST_F(BubbleTeaServeTest, APieceOfOneMerchandiseDoesNotServeAnother) {
 
 // --- Longer orders and the tip ----------------------------------------------------------------
 
-struct PatienceCase {
-  const char* name;
-  std::vector<int> order;
-  int served;  // teas served, in order
-  float left;
-  float full;
-  float leftAfter;
-};
+class PatienceTest : public BubbleTeaServeTest, public testing::WithParamInterface<kitchenkit::PatienceCase> {};
 
-class PatienceTest : public BubbleTeaServeTest, public testing::WithParamInterface<PatienceCase> {};
+TEST_P(PatienceTest, ATeaOfALongerOrderWinsPatienceBack) { ExpectPatienceGivenBack(GetParam(), Steps()); }
 
-TEST_P(PatienceTest, ATeaOfALongerOrderWinsPatienceBack) {
-  const PatienceCase& c = GetParam();
-  auto g = Order(0, c.order, c.left, c.full);
-  for (int i = 0; i < c.served; ++i) {
-    Serve(g, TeaReady(c.order[static_cast<size_t>(i)]));
-    ASSERT_TRUE(kitchen->matched) << i;
-    Step();
-  }
-  EXPECT_FLOAT_EQ(g.live->waitingTime, c.leftAfter);
-  const int open = static_cast<int>(c.order.size()) - c.served;
-  EXPECT_EQ(g.live->numberOfItemOrdered, open);
-  EXPECT_EQ(g.live->isServed, open == 0);
-}
+// An order of four, longer than the patience table, takes its last entry
+// while three or more items are open.
+INSTANTIATE_TEST_SUITE_P(Orders, PatienceTest, testing::ValuesIn([] {
+                           std::vector<kitchenkit::PatienceCase> cases = kitchenkit::PatienceCases();
+                           cases.push_back({{kitchenkit::Serving::kPlateDish, kitchenkit::Serving::kDrink,
+                                             kitchenkit::Serving::kAppetizer, kitchenkit::Serving::kPlateDish},
+                                            5,
+                                            {20, 35, 40}});
+                           return cases;
+                         }()));
 
-// An order of four takes the table's last entry for its first serve.
-INSTANTIATE_TEST_SUITE_P(
-    Orders, PatienceTest,
-    testing::Values(PatienceCase{"SecondOfTwo", {kLimeMatcha, kTaro}, 1, 20.0f, 40.0f, 30.0f},
-                    PatienceCase{"CappedAtTheFull", {kLimeMatcha, kTaro}, 1, 35.0f, 40.0f, 40.0f},
-                    PatienceCase{"LastGivesNothing", {kLimeMatcha, kTaro}, 2, 20.0f, 40.0f, 30.0f},
-                    PatienceCase{"FirstOfThree", {kLimeMatcha, kTaro, kCoconut}, 1, 10.0f, 60.0f, 25.0f},
-                    PatienceCase{"FirstOfFour", {kLimeMatcha, kTaro, kCoconut, kMango}, 1, 10.0f, 60.0f, 25.0f}),
-    [](const testing::TestParamInfo<PatienceCase>& p) { return std::string(p.param.name); });
+class TipTest : public BubbleTeaServeTest, public testing::WithParamInterface<kitchenkit::TipCase> {};
 
-struct TipCase {
-  const char* name;
-  float left;
-  int tip;
-};
+TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) { ExpectTip(GetParam(), Steps()); }
 
-class TipTest : public BubbleTeaServeTest, public testing::WithParamInterface<TipCase> {};
-
-TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) {
-  auto g = Order(0, {kLimeMatcha}, GetParam().left, 40.0f);
-  Serve(g, TeaReady(kLimeMatcha));
-  EXPECT_EQ(g.live->tipAmount, GetParam().tip);
-  EXPECT_EQ(g.total->tipAmount, GetParam().tip);
-  EXPECT_EQ(Global::tipEarnedInCurrentLevel, GetParam().tip);
-  EXPECT_EQ(Global::totalTipsEarned(), GetParam().tip);
-  EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, GetParam().tip > 0 ? 1 : 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Patience, TipTest,
-                         testing::Values(TipCase{"SixtyPercent", 24.0f, 4}, TipCase{"ExactlyHalf", 20.0f, 0}),
-                         [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Patience, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
 
 // --- Fortune cookies --------------------------------------------------------------------------
 
@@ -280,7 +251,7 @@ TEST_F(BubbleTeaServeTest, FortuneCookiesAskedForArePaidAndLeaveTheTray) {
   SpecialOrder(g, K::kFortuneCookiesId, /*isOrdered=*/true);
   const int billed = g.live->billAmount;
   engine::GameObject* cookie = tray->transform()->GetChild(2)->gameObject();
-  copy = HandOver(cookie);
+  HandOver(cookie);
   Serve(g, cookie->transform());
   Step();
 
@@ -318,7 +289,7 @@ TEST_P(ClosedCookieOrderTest, ACookieForAnOrderNotOpenStaysThePlayers) {
   }
   const int billed = g.live->billAmount;
   engine::GameObject* cookie = tray->transform()->GetChild(2)->gameObject();
-  copy = HandOver(cookie);
+  HandOver(cookie);
   Serve(g, cookie->transform());
 
   EXPECT_FALSE(kitchen->matched);
@@ -494,8 +465,8 @@ TEST_F(BubbleTeaServeTest, MeetingAFortuneCookieCalloutTrimsTheGrowthForGood) {
 TEST_F(BubbleTeaServeTest, ResettingPutsEveryCalloutBackAtItsSlotsRest) {
   auto g = Order(0, {kLimeMatcha, K::kLollipopId, K::kPretzelId});
   auto h = Order(1, {K::kPopcornId});
-  for (engine::GameObject* c : {CalloutFor(g, kLimeMatcha), CalloutFor(g, K::kLollipopId),
-                                CalloutFor(g, K::kPretzelId), CalloutFor(h, K::kPopcornId)})
+  for (engine::GameObject* c : {CalloutFor(g, kLimeMatcha), CalloutFor(g, K::kLollipopId), CalloutFor(g, K::kPretzelId),
+                                CalloutFor(h, K::kPopcornId)})
     c->transform()->set_localScale({3, 3, 3});
   kitchen->ResetCustomerOrderScale(1);
   EXPECT_FLOAT_EQ(CalloutFor(h, K::kPopcornId)->transform()->localScale().x, 0.9f);

@@ -15,6 +15,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
+#include "gameplay/kitchen/kit/ServeCases.h"
 #include "progression/results/ResultsLinks.h"
 
 namespace bubbleteatest {
@@ -154,24 +155,16 @@ INSTANTIATE_TEST_SUITE_P(Capacity, CounterTest,
                                          CounterCase{"FourGlasses", 3, {true, false, false, false}}),
                          [](const testing::TestParamInfo<CounterCase>& p) { return std::string(p.param.name); });
 
-struct ScreenCase {
-  const char* name;
-  bool tablet;
-  float offset;
-};
-
-class HeldOffsetTest : public BubbleTeaKitchenTest, public testing::WithParamInterface<ScreenCase> {};
+class HeldOffsetTest : public BubbleTeaKitchenTest, public testing::WithParamInterface<kitchenkit::HoldHeightCase> {};
 
 TEST_P(HeldOffsetTest, TheHeldItemRidesAboveTheFingerByTheScreensHeight) {
   Global::isTablet = GetParam().tablet;
-  engine::Screen::SetSize(1080, 1920);
+  engine::Screen::SetSize(GetParam().width, GetParam().height);
   Start();
   EXPECT_FLOAT_EQ(kitchen->offsetY, GetParam().offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HeldOffsetTest,
-                         testing::Values(ScreenCase{"Phone", false, 134.0f}, ScreenCase{"Tablet", true, 67.0f}),
-                         [](const testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, HeldOffsetTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
 
 struct SteamerCase {
   const char* name;
@@ -266,16 +259,15 @@ TEST_P(PopTest, ANewPickUpPopsOnceByItsName) {
   EXPECT_FALSE(kitchen->doScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, PopTest,
-    testing::Values(PopCase{"Juice", "Lime_Matcha_Juice(Clone)", {0.8f, 0.6f, 0}},
-                    PopCase{"Cup", "Cup_2(Clone)", {1.45f, 1.45f, 0}},
-                    PopCase{"Balloon", "Baloon_0(Clone)", {1.45f, 1.45f, 0}},
-                    PopCase{"Cream", "WhippedCream_1(Clone)", {1, 1, 0}},
-                    PopCase{"Garnish", "Fruit_Garnish_3(Clone)", {1, 1, 0}},
-                    PopCase{"Drink", "Item(Clone)", {0.8f, 0.6f, 0}},
-                    PopCase{"Boba", "Boba_2(Clone)", {1.4f, 1.05f, 0}}),
-    [](const testing::TestParamInfo<PopCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, PopTest,
+                         testing::Values(PopCase{"Juice", "Lime_Matcha_Juice(Clone)", {0.8f, 0.6f, 0}},
+                                         PopCase{"Cup", "Cup_2(Clone)", {1.45f, 1.45f, 0}},
+                                         PopCase{"Balloon", "Baloon_0(Clone)", {1.45f, 1.45f, 0}},
+                                         PopCase{"Cream", "WhippedCream_1(Clone)", {1, 1, 0}},
+                                         PopCase{"Garnish", "Fruit_Garnish_3(Clone)", {1, 1, 0}},
+                                         PopCase{"Drink", "Item(Clone)", {0.8f, 0.6f, 0}},
+                                         PopCase{"Boba", "Boba_2(Clone)", {1.4f, 1.05f, 0}}),
+                         [](const testing::TestParamInfo<PopCase>& p) { return std::string(p.param.name); });
 
 // --- The reset --------------------------------------------------------------------------------
 
@@ -355,6 +347,18 @@ TEST_F(BubbleTeaSetUpTest, TheLiveKitchenAnswersTheStreetsLinks) {
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(kProductUnlock.at(K::kCupsEntry));
   EXPECT_EQ(Global::BubbleTeaCupsUnlock(), 1);
+}
+
+// The juice makers find the kitchen as the street's picture holder: a
+// finished juice shows the kitchen's picture of its flavour.
+TEST_F(BubbleTeaSetUpTest, AFinishedJuiceShowsTheKitchensPictureOfItsFlavour) {
+  ApplianceRow(K::kBlenderEntry).upgradeLevel = 2;
+  Start();
+  makers->StartJuicemaker(JuiceMaker::blackberryAndBlueberry);
+  RunGameSeconds(6.0f);
+  engine::GameObject* juice = makers->juiceMakers[0].juiceMakerJuice->transform()->GetChild(0)->gameObject();
+  EXPECT_TRUE(Shown(juice));
+  EXPECT_EQ(SpriteNameOf(juice), "bbrJuice_2");
 }
 
 TEST_F(BubbleTeaSetUpTest, ASecondKitchenGoesAndADestroyedOneTakesItsLinksAlong) {
