@@ -27,6 +27,8 @@ class BubbleTeaDustBinTest : public BubbleTeaKitchenTest {
   void SetUp() override {
     BubbleTeaKitchenTest::SetUp();
     StartWithEverything();
+    for (int entry = K::kWhippedCreamEntry; entry <= K::kStrawberryAndRaspberryEntry; ++entry)
+      IngredientRow(entry).price = {1 + entry, 10, 20, 30};
     GameManager::coinsCollected = 5;
   }
   // Pressed on `from`, dragged onto the bin and let go there; the charge of it.
@@ -44,6 +46,7 @@ TEST_F(BubbleTeaDustBinTest, EachThrownThingCostsItsPriceAndItsStationIsPutBack)
     int price;
     std::function<void()> stationBack;
   };
+  engine::GameObject* pretzelSlot = nullptr;
   const Case cases[] = {
       {"a juice at its ingredient's price",
        [&] {
@@ -57,8 +60,8 @@ TEST_F(BubbleTeaDustBinTest, EachThrownThingCostsItsPriceAndItsStationIsPutBack)
          EXPECT_TRUE(Shown(Maker(JuiceMaker::blackberryAndBlueberry).juiceMakerJuiceEmpty));
          EXPECT_EQ(kitchen->ingredientobject.get(), nullptr);
        }},
-      {"the fruit garnish", [&] { return Station(kitchen->fruit_GarnishChunk); }, 1 + K::kFruitGarnishEntry, [] {}},
-      {"whipped cream", [&] { return Station(kitchen->whippedCreameChunk); }, 1 + K::kWhippedCreamEntry,
+      {"the fruit garnish", [&] { return Piece(kitchen->fruit_GarnishChunk); }, 1 + K::kFruitGarnishEntry, [] {}},
+      {"whipped cream", [&] { return Piece(kitchen->whippedCreameChunk); }, 1 + K::kWhippedCreamEntry,
        [&] { EXPECT_TRUE(Shown(kitchen->whipperedcreamSpoonOnIcecream)); }},
       {"a boba at its fixed price",
        [&] {
@@ -74,27 +77,31 @@ TEST_F(BubbleTeaDustBinTest, EachThrownThingCostsItsPriceAndItsStationIsPutBack)
       {"a fortune cookie",
        [&] {
          Cookie(2)->GetComponent<ProductDetails>()->price = 9;
-         return cookieTray;
+         return tray->gameObject();
        },
        9,
        [&] {
-         EXPECT_EQ(Global::BubbleTeaFortuneCookiesCount(), 2);
+         EXPECT_EQ(Global::BubbleTeaFortuneCookiesCount(), 0);
          EXPECT_FALSE(Shown(Cookie(2)));
        }},
-      {"a pretzel at its own price", [&] { return PretzelSlot()->transform()->GetChild(0)->gameObject(); }, 6,
-       [&] { EXPECT_FALSE(Shown(PretzelSlot())); }},
-      {"a balloon at its price at the level bought", [&] { return Station(kitchen->baloonChunk); }, 5,
+      {"a pretzel at its own price",
+       [&] {
+         pretzelSlot = PretzelSlot();
+         return pretzelSlot->transform()->GetChild(0)->gameObject();
+       },
+       11, [&] { EXPECT_FALSE(Shown(pretzelSlot)); }},
+      {"a balloon at its price at the level bought", [&] { return Piece(kitchen->baloonChunk); }, 5,
        [&] { EXPECT_TRUE(Shown(Piece(kitchen->baloonChunk))); }},
       {"an empty glass at the glasses' base price",
        [&] {
          GlassWith(0);
          return GlassPlace(0);
        },
-       3,
+       1,
        [&] {
          EXPECT_TRUE(GlassPlace(0)->GetComponent<PlateDetails>()->isEmpty);
-         EXPECT_TRUE(Shown(DrinkAt(0)));
-         EXPECT_EQ(SpriteNameOf(DrinkAt(0)), "");
+         EXPECT_TRUE(Shown(Drink(0)));
+         EXPECT_EQ(SpriteNameOf(Drink(0)), "");
          EXPECT_TRUE(RendererOn(GlassPlace(0)));
        }},
       {"a glass with layers at what they made it",
@@ -108,11 +115,11 @@ TEST_F(BubbleTeaDustBinTest, EachThrownThingCostsItsPriceAndItsStationIsPutBack)
          EXPECT_TRUE(GlassPlace(1)->GetComponent<PlateDetails>()->isEmpty);
          EXPECT_TRUE(DrinkRecord(1)->ingredientIDs.empty());
          EXPECT_FALSE(DrinkRecord(1)->isjuicefilled);
-         EXPECT_FALSE(Shown(Part(DrinkAt(1), "Lmch")));
-         EXPECT_FALSE(Shown(Part(DrinkAt(1), "Boba")));
+         EXPECT_FALSE(Shown(Part(Drink(1), "Lmch")));
+         EXPECT_FALSE(Shown(Part(Drink(1), "Boba")));
        }},
   };
-  Global::set_BubbleTeaFortuneCookiesCount(3);
+  Global::set_BubbleTeaFortuneCookiesCount(1);
   int thrown = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -152,16 +159,15 @@ TEST_F(BubbleTeaDustBinTest, AnIngredientCostsItsBoughtPriceInSuperChefLevelsAnd
   IngredientRow(K::kWhippedCreamEntry).upgradeLevel = 1;
   Global::isSuperChefGameMode = true;
   // The stations read level 3 in a super-chef level.
-  Station(kitchen->whippedCreameChunk, 0)->SetActive(false);
-  Station(kitchen->whippedCreameChunk, 3)->SetActive(true);
-  EXPECT_EQ(ThrowFrom(Station(kitchen->whippedCreameChunk, 3)), 10) << "the price of the level bought";
+  streetkitchen::ShowOnlyChunkLevel(kitchen->whippedCreameChunk, 3);
+  EXPECT_EQ(ThrowFrom(Piece(kitchen->whippedCreameChunk, 3)), 10) << "the price of the level bought";
   EXPECT_EQ(chef->likesLost, 1);
   EXPECT_EQ(chef->animations, 1);
 }
 
 TEST_F(BubbleTeaDustBinTest, ThrowingWithNoCoinsCollectedIsRecorded) {
   GameManager::coinsCollected = 0;
-  ThrowFrom(Station(kitchen->fruit_GarnishChunk));
+  ThrowFrom(Piece(kitchen->fruit_GarnishChunk));
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
 }
 

@@ -46,8 +46,8 @@ TEST_F(BubbleTeaReleaseTest, AJuiceFillsAGlassAndFreesItsMaker) {
   EXPECT_EQ(Held(), nullptr);
   EXPECT_TRUE(Holds(IdsAt(0), K::kLimeMatchaId));
   EXPECT_TRUE(DrinkRecord(0)->isjuicefilled);
-  EXPECT_TRUE(Shown(Part(DrinkAt(0), "Lmch")));
-  EXPECT_EQ(SpriteNameOf(DrinkAt(0)), "glassFilled_0");
+  EXPECT_TRUE(Shown(Part(Drink(0), "Lmch")));
+  EXPECT_EQ(SpriteNameOf(Drink(0)), "glassFilled_0");
   EXPECT_TRUE(makers->isjuiceMakersReady[JuiceMaker::lime_Matcha]);
   EXPECT_TRUE(Shown(Maker(JuiceMaker::lime_Matcha).juiceMakerJuiceEmpty));
   EXPECT_FALSE(JuiceState(JuiceMaker::lime_Matcha)->isItemReady);
@@ -85,7 +85,7 @@ TEST_F(BubbleTeaReleaseTest, ToppingsGoInOnceEachWithOrWithoutJuice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string what = c.what;
-    const int i = place++ % kGlassPlaces;
+    const int i = place++ % kGlasses;
     DrinkRecord(i)->Reset();
     GlassWith(i, c.inGlass);
     int id = K::kBobaId;
@@ -95,10 +95,10 @@ TEST_F(BubbleTeaReleaseTest, ToppingsGoInOnceEachWithOrWithoutJuice) {
       from = Portion(0);
     } else if (what.rfind("cream", 0) == 0) {
       id = K::kWhippedCreamId;
-      from = Station(kitchen->whippedCreameChunk);
+      from = Piece(kitchen->whippedCreameChunk);
     } else {
       id = K::kFruitGarnishId;
-      from = Station(kitchen->fruit_GarnishChunk);
+      from = Piece(kitchen->fruit_GarnishChunk);
     }
     DragDrop(At(from), At(GlassPlace(i)));
     EXPECT_EQ(Held() == nullptr, c.taken);
@@ -131,7 +131,7 @@ TEST_F(BubbleTeaReleaseTest, NothingGoesIntoAPlaceWithoutAGlassAndNoDrinkIntoAno
   ASSERT_TRUE(RunUntilHandEmpty());
   EXPECT_TRUE(IdsAt(2).empty());
   EXPECT_EQ(IdsAt(0), std::vector<int>{K::kLimeMatchaId});
-  EXPECT_TRUE(Shown(DrinkAt(0)));
+  EXPECT_TRUE(Shown(Drink(0)));
   EXPECT_TRUE(Shown(kitchen->glassShadow[0]));
 }
 
@@ -161,7 +161,7 @@ TEST_F(BubbleTeaReleaseTest, DuringALessonAnItemLetGoOverTheBinFliesHomeUncharge
   ASSERT_TRUE(RunUntilHandEmpty());
   EXPECT_EQ(GameManager::coinsLost, 0);
   EXPECT_EQ(IdsAt(0), std::vector<int>{K::kLimeMatchaId});
-  EXPECT_TRUE(Shown(DrinkAt(0)));
+  EXPECT_TRUE(Shown(Drink(0)));
 }
 
 // --- The drag -------------------------------------------------------------------------------------
@@ -245,7 +245,7 @@ TEST_F(BubbleTeaReleaseTest, ADrinkBackOnItsPlaceShowsAgainWithThePutDownSound) 
   kitchen->glassShadow[0]->SetActive(true);
   DragDrop(At(GlassPlace(0)), kNowhere);
   ASSERT_TRUE(RunUntilHandEmpty());
-  EXPECT_TRUE(Shown(DrinkAt(0)));
+  EXPECT_TRUE(Shown(Drink(0)));
   EXPECT_TRUE(RendererOn(GlassPlace(0)));
   EXPECT_TRUE(Shown(kitchen->glassShadow[0]));
   EXPECT_EQ(kitchen->itemSelected.get(), nullptr);
@@ -259,23 +259,24 @@ TEST_F(BubbleTeaReleaseTest, ADrinkBackOnItsPlaceShowsAgainWithThePutDownSound) 
 // from, whatever the tray's size.
 TEST_F(BubbleTeaReleaseTest, ACookieBackOnItsTrayShowsTheShadowOfItsOwnSlot) {
   StartWithEverything();
-  Global::set_BubbleTeaFortuneCookiesCount(3);
-  touch.DownWorld(At(cookieTray));
-  ASSERT_EQ(kitchen->itemSelected.get(), Cookie(2));
-  EXPECT_TRUE(Shown(CookieShadow(3)));
+  Global::set_BubbleTeaFortuneCookiesCount(2);
+  touch.DownWorld(At(tray->gameObject()));
+  ASSERT_EQ(kitchen->itemSelected.get(), Cookie(1));
+  EXPECT_FALSE(Shown(CookieShadow(1)));
+  EXPECT_TRUE(Shown(CookieShadow(2)));
   touch.DragToWorld(kNowhere);
   touch.Up();
   ASSERT_TRUE(RunUntilHandEmpty());
-  EXPECT_TRUE(Shown(CookieShadow(2)));
-  EXPECT_FALSE(Shown(CookieShadow(3)));
-  EXPECT_TRUE(RendererOn(Cookie(2)));
+  EXPECT_TRUE(Shown(CookieShadow(1)));
+  EXPECT_FALSE(Shown(CookieShadow(2)));
+  EXPECT_TRUE(RendererOn(Cookie(1)));
   EXPECT_TRUE(sound.Heard(SoundState::SFX_SELECT_APPETIZER));
 }
 
 TEST_F(BubbleTeaReleaseTest, AFlightWhoseItemWentOnTheWayEndsQuietly) {
   StartWithEverything();
   GlassWith(0, {K::kLimeMatchaId});
-  DragDrop(At(GlassPlace(0)), At(Station(kitchen->cupChunk)) + engine::Vector3{0, -3.0f, 0});
+  DragDrop(At(GlassPlace(0)), At(Piece(kitchen->cupChunk)) + engine::Vector3{0, -3.0f, 0});
   ASSERT_NE(Held(), nullptr);
   sound.Clear();
   kitchen->wrongDelivery = false;
@@ -289,7 +290,7 @@ TEST_F(BubbleTeaReleaseTest, AFlightWhoseItemWentOnTheWayEndsQuietly) {
 
 TEST_F(BubbleTeaReleaseTest, AFlightWhoseSourceWentOnTheWayStillLandsTheCopy) {
   StartWithEverything();
-  touch.DownWorld(At(Station(kitchen->cupChunk)));
+  touch.DownWorld(At(Piece(kitchen->cupChunk)));
   touch.DragToWorld(kNowhere);
   touch.Up();
   ASSERT_NE(Held(), nullptr);

@@ -31,7 +31,6 @@ class BubbleTeaServeTest : public BubbleTeaKitchenTest {
  protected:
   void SetUp() override {
     BubbleTeaKitchenTest::SetUp();
-    UseServeLinks();
     Global::set_Islevel_1_BubbleteaOnboardingDone(true);
     kitchenkit::SeedLevelRandom(3);
     Start();
@@ -40,7 +39,7 @@ class BubbleTeaServeTest : public BubbleTeaKitchenTest {
   // Tea `product` built in glass place `place` and handed over.
   engine::Transform* TeaReady(int product, int place = 0, int price = 12, int xp = 3) {
     TeaInGlass(place, product, {K::kLimeMatchaId, K::kBobaId}, price, xp);
-    return HandOver(DrinkAt(place));
+    return HandOver(Drink(place));
   }
   // The kit's serve cases, with a tea of its own for each kind of item.
   kitchenkit::ServeSteps Steps() {
@@ -92,8 +91,8 @@ TEST_F(BubbleTeaServeTest, ATeaIsBilledItsCustomerServedAndItsGlassEmptied) {
   EXPECT_EQ(DrinkRecord(0)->productID, -1);
   EXPECT_TRUE(DrinkRecord(0)->ingredientIDs.empty());
   EXPECT_FALSE(DrinkRecord(0)->isjuicefilled);
-  EXPECT_EQ(SpriteNameOf(DrinkAt(0)), "") << "the drink's picture is gone";
-  EXPECT_TRUE(Shown(DrinkAt(0)));
+  EXPECT_EQ(SpriteNameOf(Drink(0)), "") << "the drink's picture is gone";
+  EXPECT_TRUE(Shown(Drink(0)));
   EXPECT_FALSE(Shown(GlassLayer(0, "Lmch")));
   EXPECT_FALSE(Shown(GlassLayer(0, "Boba")));
   EXPECT_FALSE(copy);

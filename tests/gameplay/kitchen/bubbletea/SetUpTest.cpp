@@ -55,7 +55,6 @@ class UnlockTest : public BubbleTeaKitchenTest, public testing::WithParamInterfa
 // more. Levels equal to an unlock level unlock the item.
 TEST_P(UnlockTest, EachItemUnlocksOnceFromItsLevelOn) {
   const int level = GetParam();
-  LaterUnlocks();
   Build();
   kitchen->CheckForItemUnlocking(level);
   kitchen->CheckForItemUnlocking(level);
@@ -75,7 +74,6 @@ INSTANTIATE_TEST_SUITE_P(Level, UnlockTest, testing::Values(1, 2, 3, 5, 12, 13, 
 // Blackberry and blueberry open while strawberry and raspberry stay locked:
 // machine 0 fills with the blender's level, machine 2 is put away.
 TEST_F(BubbleTeaSetUpTest, OpenJuicesShowTheirMachineAndLevelLockedOnesTheirCover) {
-  LaterUnlocks();
   Global::set_BubbleTeaBlackberryAndBlueberryUnlock(1);
   Global::set_BubbleTeaStrawberryAndRaspberryUnlock(0);
   IngredientRow(K::kBlackberryAndBlueberryEntry).upgradeLevel = 2;
@@ -101,7 +99,6 @@ TEST_F(BubbleTeaSetUpTest, OpenJuicesShowTheirMachineAndLevelLockedOnesTheirCove
 }
 
 TEST_F(BubbleTeaSetUpTest, ToppingsMerchandiseGlassesAndTheOvenShowAtTheirLevels) {
-  LaterUnlocks();
   Global::set_BubbleTeaFruitGarnishUnlock(1);
   Global::set_BubbleTeaCupsUnlock(1);
   Global::set_BubbleTeaPretzelUnlock(1);
@@ -133,7 +130,7 @@ TEST_F(BubbleTeaSetUpTest, SuperChefLevelsShowLevelThreeButMerchandiseKeepsItsBo
   auto* details = Piece(kitchen->lolipopChunk, 1)->GetComponent<ProductDetails>();
   EXPECT_EQ(details->price, 6) << "the price of the level bought";
   EXPECT_EQ(details->XP, Products::LolipopXP);
-  EXPECT_FALSE(Shown(cookieTray->transform()->parent()->gameObject())) << "no fortune cookies in super-chef levels";
+  EXPECT_FALSE(Shown(tray->transform()->parent()->gameObject())) << "no fortune cookies in super-chef levels";
 }
 
 struct CounterCase {
@@ -148,7 +145,7 @@ TEST_P(CounterTest, TheTabletopOpensTheGlassPlacesItHolds) {
   ApplianceRow(K::kTabletopEntry).capacity = {1, 2, 3, 4};
   ApplianceRow(K::kTabletopEntry).upgradeLevel = GetParam().level;
   Start();
-  for (int i = 0; i < kGlassPlaces; ++i)
+  for (int i = 0; i < kGlasses; ++i)
     EXPECT_EQ(Shown(kitchen->tableTopLockobj[static_cast<size_t>(i)]), GetParam().covers[static_cast<size_t>(i)])
         << "cover " << i;
 }
@@ -205,14 +202,14 @@ TEST_F(BubbleTeaSetUpTest, WithNoFortuneCookiesLeftTheRefillButtonWaitsAndTheTra
   Step();
   EXPECT_TRUE(Shown(kitchen->refillSpecialItem));
   EXPECT_FALSE(Shown(CookieShadow(0)));
-  EXPECT_FALSE(cookieTray->GetComponent<engine::BoxCollider>()->enabled());
+  EXPECT_FALSE(tray->GetComponent<engine::BoxCollider>()->enabled());
 }
 
 TEST_F(BubbleTeaSetUpTest, CookiesLeftKeepTheTrayOpen) {
   Global::set_BubbleTeaFortuneCookiesCount(2);
   Start();
   EXPECT_FALSE(Shown(kitchen->refillSpecialItem));
-  EXPECT_TRUE(cookieTray->GetComponent<engine::BoxCollider>()->enabled());
+  EXPECT_TRUE(tray->GetComponent<engine::BoxCollider>()->enabled());
 }
 
 // A damaged save holding level 7 plays the top level and says so.
@@ -231,7 +228,7 @@ TEST_F(BubbleTeaSetUpTest, LayersInTheGlassesShowTheLevelsOfTheirEntries) {
   ApplianceRow(K::kGlassEntry).upgradeLevel = 2;
   IngredientRow(K::kWhippedCreamEntry).upgradeLevel = 1;
   IngredientRow(K::kCoconutAndVanillaEntry).upgradeLevel = 3;
-  Start(&LayerAndJuiceTables);
+  Start();
   EXPECT_EQ(SpriteNameOf(GlassLayer(0, "Lmch")), "lmchTea_2");
   EXPECT_EQ(SpriteNameOf(GlassLayer(1, "Strrs")), "strrsTea_2");
   EXPECT_EQ(SpriteNameOf(GlassLayer(0, "Wcr")), "wcrTea_1");
@@ -292,7 +289,7 @@ TEST_F(BubbleTeaSetUpTest, ResetProgressEmptiesTheKitchenAndDropsTheCarriedCopy)
   kitchen->scaleX = 0.7f;
   kitchen->scaleY = 0.8f;
   kitchen->doScale = false;
-  kitchen->itemSelected = DrinkAt(0);
+  kitchen->itemSelected = Drink(0);
   kitchen->isItemSelected = true;
   K::targetBobaSteamer = 4.0f;
 
@@ -302,7 +299,7 @@ TEST_F(BubbleTeaSetUpTest, ResetProgressEmptiesTheKitchenAndDropsTheCarriedCopy)
   EXPECT_TRUE(DrinkRecord(0)->ingredientIDs.empty());
   EXPECT_EQ(DrinkRecord(0)->productID, -1);
   EXPECT_EQ(DrinkRecord(0)->productPrice, 0);
-  EXPECT_FALSE(Shown(DrinkAt(0)));
+  EXPECT_FALSE(Shown(Drink(0)));
   EXPECT_FALSE(Shown(kitchen->glassShadow[0]));
   EXPECT_EQ(SpriteNameOf(GlassPlace(0)), "");
   EXPECT_FLOAT_EQ(GlassPlace(0)->GetComponent<engine::SpriteRenderer>()->color().a, 1.0f);
@@ -331,7 +328,7 @@ TEST_F(BubbleTeaSetUpTest, DestroyingTheCarriedCopyPutsTheGlassPlacesBackAtRest)
   kitchen->DestroySelected();
   EXPECT_FLOAT_EQ(GlassPlace(1)->transform()->localScale().x, 1.3f) << "nothing carried changes nothing";
 
-  HandOver(DrinkAt(0));
+  HandOver(Drink(0));
   kitchen->scaleX = 0.7f;
   kitchen->scaleY = 0.9f;
   engine::GameObject* held = copy.get();
@@ -382,7 +379,7 @@ TEST_F(BubbleTeaSetUpTest, TheLiveKitchenAnswersTheStreetsLinks) {
 // finished juice shows the kitchen's picture of its flavour.
 TEST_F(BubbleTeaSetUpTest, AFinishedJuiceShowsTheKitchensPictureOfItsFlavour) {
   ApplianceRow(K::kBlenderEntry).upgradeLevel = 2;
-  Start(&LayerAndJuiceTables);
+  Start();
   makers->StartJuicemaker(JuiceMaker::blackberryAndBlueberry);
   RunGameSeconds(6.0f);
   engine::GameObject* juice = makers->juiceMakers[0].juiceMakerJuice->transform()->GetChild(0)->gameObject();
