@@ -1,8 +1,12 @@
 #include "gameplay/appliances/makers/DessertMakers.h"
 
+#include <memory>
+
 #include "contracts/Contract.h"
 #include "contracts/kitchens/IceCreamKitchen.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/Shortcuts.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -300,6 +304,51 @@ void JuiceMaker::SetBlenderOffLight(int id) {
 
 void JuiceMaker::StartJuicemaker(int id) {
   if (Machine(id)) StartCoroutine(PrepareJuice(id));
+}
+
+namespace {
+
+// A local move by `by` over `duration` that adds to whatever else moves the
+// object at the same time (the hop's two moves run together).
+void MoveByAlongside(engine::Transform* t, engine::Vector3 by, float duration) {
+  auto moved = std::make_shared<engine::Vector3>();
+  engine::DOTween::To<engine::Vector3>(
+      [moved] { return *moved; },
+      [moved, t](engine::Vector3 v) {
+        t->set_localPosition(t->localPosition() + (v - *moved));
+        *moved = v;
+      },
+      by, duration)
+      .SetLoops(1)
+      .SetTarget(t);
+}
+
+}  // namespace
+
+engine::Routine JuiceMaker::AnimnateInregrdientPicker(engine::Transform* ingriedient, int id) {
+  engine::Ref<engine::Transform> picker(ingriedient);
+  if (!picker) co_return;
+  const engine::Vector3 position = picker->localPosition();
+  const engine::Vector3 scale = picker->localScale();
+  co_yield engine::WaitForSeconds(0);
+
+  if (!picker) co_return;
+  picker->gameObject()->SetActive(true);
+  MoveByAlongside(picker.get(), {3.3f, 2.5f, 0}, 0.6f);
+  MoveByAlongside(picker.get(), {-3.0f, 0, 0}, 0.3f);
+  co_yield engine::WaitForSeconds(0.4f);
+
+  if (!picker) co_return;
+  engine::DOScale(picker.get(), engine::Vector3{0, 0, 0}, 0.2f);
+  engine::DOLocalMoveY(picker.get(), 0.3f, 0.2f);
+  co_yield engine::WaitForSeconds(0.2f);
+
+  if (!picker) co_return;
+  engine::DOKill(picker.get());
+  picker->gameObject()->SetActive(false);
+  picker->set_localScale(scale);
+  picker->set_localPosition(position);
+  if (JuiceMaker* maker = instance()) maker->StartJuicemaker(id);
 }
 
 engine::Routine JuiceMaker::PrepareJuice(int id) {

@@ -195,6 +195,12 @@ class JuiceMaker : public JuiceMakerSprites {
   void SetBlenderOffLight(int id);
   void ChangeSpriteAccordingToUpgrade();
 
+  // The fruit of a started machine flying into its jug (the kitchen runs it
+  // on itself with the machine's paritcledrag): a hop up and over, a shrink
+  // into the jug, then the fruit hidden at its starting place and size and
+  // machine id's run started, 0.6 s after the first frame.
+  static engine::Routine AnimnateInregrdientPicker(engine::Transform* ingriedient, int id);
+
   // The ingredient row whose price a machine's juice earns, and its juice's id.
   static int IngredientRowOf(int id);
   static int IngredientIdOf(int id);
