@@ -630,6 +630,112 @@ ICECREAM = Street(
 STREETS.update({7: BREAKFAST, 8: WAFFLE, 9: ICECREAM})
 
 
+# The bubble-tea street: a glass set out on the counter (appliance 2) is
+# filled with one of six juices, each from its own juice maker (appliance 0),
+# and takes any of boba from the boba steamer (appliance 3), whipped cream
+# and fruit garnish. A drink starts from the glasses' capacity (appliance 1,
+# the glass price) and adds the price of every juice and topping in it; the
+# boba earns nothing of its own. The merchandise (balloon, cups, lollipop,
+# popcorn) lies on the counter from its stocks and the pretzel comes from
+# the pretzel oven (appliance 4), each its product's price; the fortune
+# cookies are asked for at run time. Level 1's lesson serves a lime-matcha tea
+# with boba and whipped cream.
+BUBBLETEA_NAMES = [
+    "Lmch", "LmchWcr", "LmchBoba", "LmchFGs", "LmchBobaWcr", "LmchWcrFGs", "LmchBobaFGs", "LmchBobaWcrFGs"] + [
+    flavour + extra for flavour in ("Tlv", "Cvl", "Mpf", "Bbr", "Strrs")
+    for extra in ("", "Boba", "Wcr", "FGs", "BobaWcr", "WcrFGs", "BobaFGs",
+                  "BobaWcrFG" if flavour in ("Bbr", "Strrs") else "BobaWcrFGs")]
+BUBBLETEA_JUICES = station(0, "Juice Makers")
+BUBBLETEA_MERCHANDISE = {524: (0, "Balloon", "Baloon"), 525: (1, "Cups", "Cups"),
+                         526: (2, "Lollipop", "BubbleteaLolipop"), 527: (4, "Popcorn", "Popcorn")}
+
+BUBBLETEA = Street(
+    10, "BubbleTea_",
+    named_dishes(BUBBLETEA_NAMES, 476,
+                 {"Lmch": [ingredient(1, "Lime and Matcha"), BUBBLETEA_JUICES],
+                  "Tlv": [ingredient(2, "Taro and Lavender"), BUBBLETEA_JUICES],
+                  "Cvl": [ingredient(3, "Coconut and Vanilla"), BUBBLETEA_JUICES],
+                  "Mpf": [ingredient(4, "Mango and Passion Fruit"), BUBBLETEA_JUICES],
+                  "Bbr": [ingredient(6, "Blackberry and Blueberry"), BUBBLETEA_JUICES],
+                  "Strrs": [ingredient(7, "Strawberry and Raspberry"), BUBBLETEA_JUICES],
+                  "Boba": station(3, "Boba Steamer"), "Wcr": ingredient(0, "Whipped Cream"),
+                  "FGs": ingredient(5, "Fruit Garnish"), "FG": ingredient(5, "Fruit Garnish")},
+                 [base_price(1, "Glasses"), station(2, "Counter")])
+    + [Item(p, catalogue_name, [Supply(), product(entry, row_name)])
+       for p, (entry, row_name, catalogue_name) in sorted(BUBBLETEA_MERCHANDISE.items())]
+    + [Item(528, "Pretzel", [station(4, "Pretzel Oven"), product(3, "Pretzel")])],
+    lesson_orders={1: [480]},
+)
+
+
+# The fish-and-chips street: a cod dipped in a beer-batter bowl (appliance
+# 4) is fried in a cod fryer (appliance 3) and laid on a plate set out on a
+# plate place (appliance 2) with any of ketchup, hand-cut chips from the
+# chips fryer (appliance 5), mustard and mushy beans. A plate starts from the
+# plates' capacity (appliance 1, the plate price) and adds the price of every
+# food on it. The cider comes from its dispensers (appliance 0) as product 0,
+# the crumpet from the crumpet pan (appliance 7) as product 1; the cherry
+# tart is asked for at run time. Level 1's lesson serves a cod alone.
+FISHANDCHIPS_NAMES = ["Cod", "CodKp", "CodHcp", "CodMd", "CodMbns", "CodKpHcp", "CodKpMd", "CodKpMbns", "CodHcpMd",
+                      "CodHcpMbns", "CodMdMbns", "CodKpHcpMd", "CodKpHcpMbns", "CodKpMdMbns", "CodHcpMdMbns",
+                      "CodKpHcpMdMbns"]
+
+FISHANDCHIPS = Street(
+    11, "FishAndChips_",
+    named_dishes(FISHANDCHIPS_NAMES, 531,
+                 {"Cod": [ingredient(1, "Cod"), station(3, "Cod Fryers"), station(4, "Beer Batter Bowls")],
+                  "Kp": ingredient(0, "Ketchup"), "Hcp": [ingredient(2, "Hand-Cut Chips"), station(5, "Chips Fryer")],
+                  "Md": ingredient(3, "Mustard"), "Mbns": ingredient(4, "Mushy Beans")},
+                 [base_price(1, "Plates"), station(2, "Plate Places")])
+    + [Item(547, "Crumpet", [station(7, "Crumpet Pan"), product(1, "Crumpet")]),
+       Item(548, "Cider", [station(0, "Cider Dispensers"), product(0, "Cider")], drink=True)],
+    lesson_orders={1: [531]},
+)
+
+
+# The alpine street: a dish is laid on a plate set out on a counter place
+# (appliance 2): a sausage from the sausage maker (appliance 1) grilled in a
+# sausage pan (appliance 0) in a pretzel bun, or a rosti fried in a rosti pan
+# (appliance 5), with any of ketchup, mustard sauce, sauerkraut and curry
+# sauce; the potato skins come from the potato oven (appliance 4) on their
+# own plates and take any of ketchup, mustard sauce and curry sauce. Every
+# plate starts from the plates' capacity (appliance 3, the plate price) and
+# adds the price of every food on it; the cheese melted on a rosti is not
+# part of the dish. The Schorle and the chocolate fondue stand ready on their
+# stations and are their products' prices; the black-forest cake is asked
+# for at run time. Level 1's lesson serves a sausage in a pretzel bun with
+# ketchup, level 12's (the rosti) a rosti.
+ALPINE_NAMES = (
+    ["Ros" + s for s in ("", "Ket", "Mus", "Sau", "CurS", "KetMus", "KetSau", "KetCurS", "MusSau", "MusCurS",
+                         "SauCurS", "KetMusSau", "KetMusCurS", "KetSauCurS", "MusSauCurS", "KetMusSauCurS")]
+    + ["Pre" + s for s in ("", "Ket", "Mus", "Sau", "CurS", "KetMus", "KetSau", "KetCurS", "MusSau", "MusCurS",
+                           "SauCurS", "KetMusSau", "KetMusCurS", "KetSauCurS", "MusSauCurS", "KetMusSauCurS")])
+ALPINE_POTATO_NAMES = ["PotS", "PotSKet", "PotSMus", "PotSCurS", "PotSKetMus", "PotSMusCurS", "PotSKetCurS",
+                       "PotSKetMusCurS"]
+ALPINE_PLATE = base_price(3, "Plates")
+ALPINE_SAUCES = {"Ket": ingredient(3, "Ketchup"), "Mus": ingredient(4, "Mustard Sauce"),
+                 "CurS": ingredient(8, "Curry Sauce")}
+
+ALPINE = Street(
+    12, "AlpineStreet_",
+    named_dishes(ALPINE_NAMES, 550,
+                 dict(ALPINE_SAUCES,
+                      Ros=[ingredient(6, "Rosti"), station(5, "Rosti Pans")],
+                      Pre=[ingredient(0, "Sausage"), ingredient(1, "Pretzel Bun"), station(0, "Sausage Pans"),
+                           station(1, "Sausage Maker")],
+                      Sau=ingredient(5, "Sauerkraut")),
+                 [ALPINE_PLATE, station(2, "Counter Places")])
+    + named_dishes(ALPINE_POTATO_NAMES, 582,
+                   dict(ALPINE_SAUCES, PotS=[ingredient(2, "Potato Skins"), station(4, "Potato Oven")]),
+                   [ALPINE_PLATE])
+    + [Item(590, "Fon", [Supply(), product(1, "Chocolate Fondue")]),
+       Item(591, "Sho", [Supply(), product(0, "Schorle")], drink=True)],
+    lesson_orders={1: [567], 12: [550]},
+)
+
+STREETS.update({10: BUBBLETEA, 11: FISHANDCHIPS, 12: ALPINE})
+
+
 def three_star_target(street, target):
     t = target * 100 // 65
     return t // 10 * 10 if street.round_three_star_to_ten else t

@@ -117,6 +117,17 @@ class LevelDataCheck(unittest.TestCase):
             (9, "Level367", "0,1,35,0,381", "Level367 C1: CWc (381) is ordered at level 7 but unlocks at level 8"),
             (9, "Level364", "0,1,35,0,376", "Level364 C1: SpearmintSmoothie (376) is ordered at level 4 but unlocks at level 5"),
             (9, "Level361", "0,1,35,0,475", "Level361 C1: item 475 is not an item of street 9"),
+            (10, "Level403", "0,1,35,0,492", "Level403 C1: Cvl (492) is ordered at level 3 but unlocks at level 4"),
+            (10, "Level417", "0,1,35,0,528", "Level417 C1: Pretzel (528) is ordered at level 17 but unlocks at level 18"),
+            # The boba is part of a drink, the fortune cookies are asked for at run time.
+            (10, "Level401", "0,1,35,0,529", "Level401 C1: item 529 is not an item of street 10"),
+            (10, "Level401", "0,1,35,0,530", "Level401 C1: item 530 is not an item of street 10"),
+            (11, "Level444", "0,1,35,0,533", "Level444 C1: CodHcp (533) is ordered at level 4 but unlocks at level 5"),
+            (11, "Level446", "0,1,35,0,547", "Level446 C1: Crumpet (547) is ordered at level 6 but unlocks at level 7"),
+            (11, "Level441", "0,1,35,0,549", "Level441 C1: item 549 is not an item of street 11"),
+            (12, "Level491", "0,1,35,0,550", "Level491 C1: Ros (550) is ordered at level 11 but unlocks at level 12"),
+            (12, "Level483", "0,1,35,0,584", "Level483 C1: PotSMus (584) is ordered at level 3 but unlocks at level 4"),
+            (12, "Level481", "0,1,35,0,592", "Level481 C1: item 592 is not an item of street 12"),
         ]
         for street, key, row, expected in cases:
             with self.subTest(key):
@@ -179,7 +190,9 @@ class LevelDataCheck(unittest.TestCase):
         # the kitchen to make it (DishTemplates.def), under the catalogue's
         # name for the id (ProductCatalogue.def). A street's ingredient ids
         # run from its first one in the order of its ingredient rows, but for
-        # the ice-cream street, whose rows name their ids out of order.
+        # the ice-cream street, whose rows name their ids out of order. The
+        # bubble tea's boba (84) is in its drinks' keys but has no row: it
+        # earns nothing by itself.
         with open(os.path.join(CATALOGUE, "ProductCatalogue.def"), encoding="utf-8") as f:
             catalogue = f.read()
         with open(os.path.join(CATALOGUE, "DishTemplates.def"), encoding="utf-8") as f:
@@ -193,13 +206,18 @@ class LevelDataCheck(unittest.TestCase):
                    (gen.BBQ, "// Street 6 (barbecue).", "// Street 7", 41),
                    (gen.BREAKFAST, "// Street 7 (breakfast).", "// Street 8", 51),
                    (gen.WAFFLE, "// Street 8 (waffle).", "// Street 9", 57),
-                   (gen.ICECREAM, "// Street 9 (ice cream).", "// Street 10", 66)]
+                   (gen.ICECREAM, "// Street 9 (ice cream).", "// Street 10", 66),
+                   (gen.BUBBLETEA, "// Street 10 (bubble tea).", "// Street 11", 76),
+                   (gen.FISHANDCHIPS, "// Street 11 (fish and chips).", "// Street 12", 85),
+                   (gen.ALPINE, "// Street 12 (alpine).", "// Street 13", 90)]
+        unpriced = {gen.BUBBLETEA.index: {84}}
         icecream_ids = [66, 67, 71, 68, 72, 70, 73, 69, 75, 74]
         for street, start, end, first_ingredient in streets:
             ids = {m.group(1): int(m.group(2))
                    for m in re.finditer(r"PRODUCT\((\w+), (\d+), %d\)" % street.index, catalogue)}
             section = text[text.index(start):text.index(end)]
-            templates = {ids[m.group(1)]: sorted(int(x) for x in m.group(2).split(","))
+            templates = {ids[m.group(1)]: sorted(int(x) for x in m.group(2).split(",")
+                                                 if int(x) not in unpriced.get(street.index, set()))
                          for m in re.finditer(r"DISH\((\w+), ([\d, ]+)\)", section)}
             self.assertTrue(templates)
             # An ingredient row carries the id its pieces carry on the plate
@@ -229,7 +247,7 @@ class LevelDataCheck(unittest.TestCase):
         # from some level on, and each later unlock brings new orders at once:
         # its first customers ask for the new items.
         for street in (gen.PIZZA, gen.TEXMEX, gen.BAKERY, gen.SANDWICH, gen.ORIENTAL, gen.BBQ, gen.BREAKFAST,
-                       gen.WAFFLE, gen.ICECREAM):
+                       gen.WAFFLE, gen.ICECREAM, gen.BUBBLETEA, gen.FISHANDCHIPS, gen.ALPINE):
             with self.subTest(street=street.index):
                 gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
                 self.assertTrue(gen.orderable(street, 1))
@@ -257,10 +275,14 @@ class LevelDataCheck(unittest.TestCase):
         # The waffle street's lessons serve a waffle with chocolate syrup
         # (level 1), a waffle with ice cream and strawberry syrup (level 15)
         # and an ice cream with blueberry syrup on the dome plates' level 25;
-        # the ice-cream street's first lesson a lavender cone with sour patch.
-        # Each lesson finishes only on that dish, so its first customer must
-        # ask for it, and level 1 for it alone.
-        cases = [(gen.WAFFLE, 1, 272), (gen.WAFFLE, 15, 360), (gen.WAFFLE, 25, 312), (gen.ICECREAM, 1, 372)]
+        # the ice-cream street's first lesson a lavender cone with sour patch;
+        # the bubble-tea street's a lime-matcha tea with boba and whipped
+        # cream, the fish-and-chips street's a cod alone, the alpine street's
+        # a sausage in a pretzel bun with ketchup (level 1) and a rosti (level
+        # 12). Each lesson finishes only on that dish, so its first customer
+        # must ask for it, and level 1 for it alone.
+        cases = [(gen.WAFFLE, 1, 272), (gen.WAFFLE, 15, 360), (gen.WAFFLE, 25, 312), (gen.ICECREAM, 1, 372),
+                 (gen.BUBBLETEA, 1, 480), (gen.FISHANDCHIPS, 1, 531), (gen.ALPINE, 1, 567), (gen.ALPINE, 12, 550)]
         for street, level, dish in cases:
             with self.subTest(street=street.index, level=level):
                 gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
@@ -309,6 +331,24 @@ class LevelDataCheck(unittest.TestCase):
             (gen.ICECREAM, "Icecream_Ingredient_ID", 0, "ingredient_price", "L", 10),
             (gen.ICECREAM, "Icecream_Ingredient_ID", 3, "ingredient_price", "RSp", 10),
             (gen.ICECREAM, "Icecream_Ingredient_ID", 3, "ingredient_price", "LSp", 0),
+            # A bubble tea starts from the glasses' capacity, not the counter's;
+            # the boba adds nothing, the whipped cream its row.
+            (gen.BUBBLETEA, "BubbleTea_Appliance_ID", 1, "capacity", "LmchBoba", 10),
+            (gen.BUBBLETEA, "BubbleTea_Appliance_ID", 2, "capacity", "LmchBoba", 0),
+            (gen.BUBBLETEA, "BubbleTea_Appliance_ID", 3, "capacity", "LmchBoba", 0),
+            (gen.BUBBLETEA, "BubbleTea_Ingredient_ID", 0, "ingredient_price", "TlvBobaWcr", 10),
+            (gen.BUBBLETEA, "BubbleTea_Appliance_ID", 1, "capacity", "Pretzel", 0),
+            # A fish-and-chips plate starts from the plates' capacity, not the plate places'.
+            (gen.FISHANDCHIPS, "FishAndChips_Appliance_ID", 1, "capacity", "CodKp", 10),
+            (gen.FISHANDCHIPS, "FishAndChips_Appliance_ID", 2, "capacity", "CodKp", 0),
+            (gen.FISHANDCHIPS, "FishAndChips_Ingredient_ID", 2, "ingredient_price", "CodHcp", 10),
+            (gen.FISHANDCHIPS, "FishAndChips_Appliance_ID", 1, "capacity", "Crumpet", 0),
+            # An alpine plate and a potato plate start from the plates' capacity.
+            (gen.ALPINE, "AlpineStreet_Appliance_ID", 3, "capacity", "PreKet", 10),
+            (gen.ALPINE, "AlpineStreet_Appliance_ID", 3, "capacity", "PotSCurS", 10),
+            (gen.ALPINE, "AlpineStreet_Appliance_ID", 2, "capacity", "PreKet", 0),
+            (gen.ALPINE, "AlpineStreet_Ingredient_ID", 7, "ingredient_price", "Ros", 0),
+            (gen.ALPINE, "AlpineStreet_Ingredient_ID", 6, "ingredient_price", "RosSau", 10),
         ]
         for street, rows, row, member, dish, dearer in cases:
             with self.subTest(rows=rows, row=row, member=member, dish=dish):

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/localisation/Localization.h"
@@ -102,19 +105,28 @@ TEST_F(TutorialViewTest, EveryShownStepOnTheFirstStreetsWayHasItsMessageInEnglis
   }
 }
 
-// The waffle street's three lessons and the ice-cream street's first lesson
-// and fridge: every step the tutorial shows there has its message, its English
+// The waffle street's three lessons, the ice-cream street's first lesson and
+// fridge, the bubble-tea street's first and pretzel-oven lessons, the
+// fish-and-chips street's first lesson and the alpine bratwurst and rosti
+// lessons: every step the tutorial shows there has its message, its English
 // text and a label keyed to it; without them those streets' lessons would
 // pass over every step and wait for a serve nobody was shown how to make.
-TEST_F(TutorialViewTest, EveryShownStepOfTheWaffleAndIceCreamLessonsHasItsMessageInEnglish) {
+TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEnglish) {
+  using Id = InGameBoardingIDs;
+  const std::pair<Id, Id> lessons[] = {
+      {Id::FirstCustomerInWaffleStreet, Id::ServeWaffleToCustomer_level15},
+      {Id::WelcomeToTheFloatingIslands, Id::ShowFridgeOnboarding},
+      {Id::LetsmakeBubbleTea, Id::TapOnPretzelOven},
+      {Id::FirstCustomerFishAndChips, Id::DragCodToPlateAndServeItToCustomer},
+      {Id::HelloWillTeachHowToMakeBratwurst, Id::RostiIsReadyToServe},
+  };
   int shownSteps = 0;
   for (int id = 0; id < InGameBoarding::kCount; ++id) {
-    const bool waffle = id >= static_cast<int>(InGameBoardingIDs::FirstCustomerInWaffleStreet) &&
-                        id <= static_cast<int>(InGameBoardingIDs::ServeWaffleToCustomer_level15);
-    const bool icecream = id >= static_cast<int>(InGameBoardingIDs::WelcomeToTheFloatingIslands) &&
-                          id <= static_cast<int>(InGameBoardingIDs::ShowFridgeOnboarding);
+    const bool inLesson = std::any_of(std::begin(lessons), std::end(lessons), [id](const std::pair<Id, Id>& lesson) {
+      return id >= static_cast<int>(lesson.first) && id <= static_cast<int>(lesson.second);
+    });
     const onboarding_steps::ShowRow& row = ShowRowOf(id);
-    if (!(waffle || icecream) || !row.listed || !row.message) continue;
+    if (!inLesson || !row.listed || !row.message) continue;
     SCOPED_TRACE(Name(id));
     ++shownSteps;
     GameObject* message = tutorial->inGameOnBoardingObj(static_cast<InGameBoardingIDs>(id));

@@ -233,29 +233,9 @@ void Release::OnCustomer(engine::GameObject* customerObject) {
   k_.matched = false;
 }
 
-void PlayArrivalSound(const ArrivalKind& kind, bool plateSound, bool sideSound) {
-  switch (kind.is) {
-    case ArrivalKind::Is::Dish:
-      if (plateSound) PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
-      return;
-    case ArrivalKind::Is::Product:
-      if (kind.id == K::kOrangeJuiceId) {
-        PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
-        PlaySfx(SoundState::SFX_GLASS_RETURN);
-      } else if (kind.id == K::kDanishPastryId) {
-        PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-      } else if (kind.id == K::kPancakeId) {
-        PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
-      }
-      return;
-    case ArrivalKind::Is::Topping:
-      if (sideSound && (kind.id == K::kFriedTomatoesId || kind.id == K::kToastId || kind.id == K::kBakedBeansId))
-        PlaySfx(SoundState::SFX_PICK1);
-      return;
-    default:
-      return;
-  }
-}
+// The put-down sounds of this street's items.
+constexpr streetkitchen::ArrivalSounds kArrivalSounds{
+    K::kOrangeJuiceId, K::kDanishPastryId, K::kPancakeId, {K::kFriedTomatoesId, K::kToastId, K::kBakedBeansId}};
 
 }  // namespace
 
@@ -360,7 +340,7 @@ void BreakfastKitchenManager::OnMouseUpCustom1() {
   moved = false;
   matched = false;
   ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX);
+  if (wrongDelivery) streetkitchen::PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds);
   shouldPlaySFX = false;
   playPlatePutDownSound = false;
   wrongDelivery = true;

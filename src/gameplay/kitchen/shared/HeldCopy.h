@@ -15,6 +15,7 @@
 // Main thread only.
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -406,6 +407,46 @@ inline ArrivalKind ClassifyArrival(const engine::GameObject* held, const engine:
   if (auto* topping = held->GetComponent<IngredientDetails>()) return {ArrivalKind::Is::Topping, topping->ID};
   if (auto* product = held->GetComponent<ProductDetails>()) return {ArrivalKind::Is::Product, product->ID};
   return {};
+}
+
+// The street's items whose arrival home has a sound of its own: its drink
+// (the glass set back on its dispenser), its special-tray dessert, its
+// plated side item (the pancake, the crumpet), and the toppings that are
+// set down with a pick sound once they were dragged.
+struct ArrivalSounds {
+  int drink = -1;
+  int dessert = -1;
+  int plated = -1;
+  std::array<int, 3> toppings{-1, -1, -1};
+};
+
+// The put-down sound of an arrived item, when nothing was served or thrown
+// since the release: a dish with its plate's sound due (`plateSound`), the
+// street's products by `sounds`, a dragged (`dragged`) topping of `sounds`.
+inline void PlayArrivalSound(const ArrivalKind& kind, bool plateSound, bool dragged, const ArrivalSounds& sounds) {
+  switch (kind.is) {
+    case ArrivalKind::Is::Dish:
+      if (plateSound) PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+      return;
+    case ArrivalKind::Is::Product:
+      if (kind.id < 0) return;
+      if (kind.id == sounds.drink) {
+        PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
+        PlaySfx(SoundState::SFX_GLASS_RETURN);
+      } else if (kind.id == sounds.dessert) {
+        PlaySfx(SoundState::SFX_SELECT_APPETIZER);
+      } else if (kind.id == sounds.plated) {
+        PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+      }
+      return;
+    case ArrivalKind::Is::Topping:
+      if (dragged && kind.id >= 0 &&
+          std::find(sounds.toppings.begin(), sounds.toppings.end(), kind.id) != sounds.toppings.end())
+        PlaySfx(SoundState::SFX_PICK1);
+      return;
+    default:
+      return;
+  }
 }
 
 // The first steps of every arrival home: the source's station shows it

@@ -60,11 +60,13 @@ bool HoldsOtherItem(PanItems items, const ProductManager& dish, const PanItem& i
 // A raw piece of `source` dropped into the first pan of pans[first, end)
 // that is shown, empty and unlocked: the pan starts frying it, and its piece
 // (child 0) shows, named after the source's picture followed by "Cooking",
-// with the first stage of `looks` at `level`. One pan per touch; false when
-// none was free.
+// with the first stage of `looks` at `level`; a street whose pieces carry
+// a name of their own while they cook gives it as `cookingName`. One pan
+// per touch; false when none was free.
 inline bool DropOnFirstFreePan(const std::vector<engine::Ref<engine::Transform>>& pans, int first, int end,
                                const engine::GameObject* source,
-                               const std::vector<FryingPanIngredientsCombinations>& looks, int level) {
+                               const std::vector<FryingPanIngredientsCombinations>& looks, int level,
+                               const std::string& cookingName = {}) {
   end = std::min(end, static_cast<int>(pans.size()));
   for (int i = std::max(first, 0); i < end; ++i) {
     engine::Transform* pan = At(pans, i);
@@ -77,7 +79,10 @@ inline bool DropOnFirstFreePan(const std::vector<engine::Ref<engine::Transform>>
     if (engine::GameObject* food = ChildAt(pan->gameObject(), 0)) {
       food->SetActive(true);
       auto* look = SpriteOf(source);
-      food->set_name((look != nullptr && look->sprite() ? look->sprite()->name() : std::string()) + "Cooking");
+      if (!cookingName.empty())
+        food->set_name(cookingName);
+      else
+        food->set_name((look != nullptr && look->sprite() ? look->sprite()->name() : std::string()) + "Cooking");
       if (level >= 0 && level < static_cast<int>(looks.size()))
         SetSprite(food, SpriteAt(looks[static_cast<size_t>(level)].sprite, 0));
     }

@@ -41,12 +41,13 @@ std::string ExteriorData(const std::string& prefix, const std::string& waitTime,
 
 class UpgradeCatalogueTest : public UpgradeTest {};
 
-// The breakfast, waffle and ice-cream kitchens read their rows by position:
+// The breakfast, waffle, ice-cream, bubble-tea, fish-and-chips and alpine
+// kitchens read their rows by position:
 // each list is as long as the kitchen reads, every ingredient row carries the
 // id its pieces carry on a plate or cone (the ice-cream street's rows are not
 // in id order), so the piece's earned experience is filed under that id, and
 // what the kitchen lays out without an unlock flag is there from level 1.
-TEST_F(UpgradeCatalogueTest, TheBreakfastWaffleAndIceCreamRowsAreWhereTheirKitchensReadThem) {
+TEST_F(UpgradeCatalogueTest, TheLaterStreetsRowsAreWhereTheirKitchensReadThem) {
   UpgradeManager::ParseUpgradeData(PackagedGameData());
   struct Street {
     int street;
@@ -58,6 +59,11 @@ TEST_F(UpgradeCatalogueTest, TheBreakfastWaffleAndIceCreamRowsAreWhereTheirKitch
       {7, 3, 8, {51, 52, 53, 54, 55, 56, 57}, {0, 1, 2}, {0, 1, 2, 3, 4}},
       {8, 4, 5, {57, 58, 59, 60, 61, 62, 63, 64, 65}, {0, 1, 2}, {0, 1, 2, 3}},
       {9, 4, 4, {66, 67, 71, 68, 72, 70, 73, 69, 75, 74}, {0, 1, 2, 3}, {0, 1}},
+      // The boba (84) has no row: it earns nothing by itself.
+      {10, 6, 5, {76, 77, 78, 79, 80, 81, 82, 83}, {0, 1, 2}, {0, 1, 2, 3}},
+      // The cider dispensers are laid out and started whatever the level.
+      {11, 3, 8, {85, 86, 87, 88, 89}, {0, 1}, {0, 1, 2, 3, 4}},
+      {12, 3, 6, {90, 91, 92, 93, 94, 95, 96, 97, 98}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}},
   };
   for (const Street& s : streets) {
     SCOPED_TRACE("street " + std::to_string(s.street));
@@ -149,10 +155,15 @@ TEST_F(UpgradeCatalogueTest, ThePackagedGameDataFillsThePastaStreet) {
   EXPECT_EQ(UpgradeManager::Ingredient(8, 7)->ingredientName, "Ice Cream");
   EXPECT_EQ(UpgradeManager::Product(9, 3)->productName, "Cake Pop");
   EXPECT_EQ(UpgradeManager::Exteriors(9)->size(), 3u);
+  // The bubble-tea, fish-and-chips and alpine streets'.
+  EXPECT_EQ(UpgradeManager::Appliance(10, 3)->applianceName, "Boba Steamer");
+  EXPECT_EQ(UpgradeManager::Ingredient(11, 1)->ingredientName, "Cod");
+  EXPECT_EQ(UpgradeManager::Product(12, 2)->productName, "Black Forest Cake");
+  EXPECT_EQ(UpgradeManager::Exteriors(12)->size(), 3u);
 
   // The streets whose data is not written yet have empty lists; the slots above have none.
   EXPECT_TRUE(UpgradeManager::Products(20)->empty());
-  EXPECT_TRUE(UpgradeManager::Exteriors(10)->empty());
+  EXPECT_TRUE(UpgradeManager::Exteriors(13)->empty());
   EXPECT_EQ(UpgradeManager::Products(21), nullptr);
   EXPECT_EQ(UpgradeManager::Exteriors(23), nullptr);
   EXPECT_EQ(UpgradeManager::Products(24), nullptr);

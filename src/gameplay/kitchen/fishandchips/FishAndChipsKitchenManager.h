@@ -1,0 +1,276 @@
+#pragma once
+// The fish-and-chips street's kitchen: raw cod from the cod box laid in the
+// beer-batter bowls, fried in the cod fryers, put on a plate and topped with
+// any of ketchup, mustard, mushy beans and hand-cut chips from the deep fryer
+// (each once, in any order), kept warm in the food warmer, and served with
+// cider from the dispensers, crumpets from the crumpet pan and cherry tarts
+// from the special-item tray. One behaviour per street scene, a single live
+// instance, a per-frame hook, item unlocking by level, the stations set up
+// for the bought upgrade levels, the three touch handlers the router calls,
+// the serve, the dust bin and the reset.
+//
+// Super-chef levels (Global::isSuperChefGameMode) play every station at
+// level 3, offer the items reached at Global::referenceLevelForSuperChef
+// without saving any unlock, hide the cherry-tart tray and bill nothing; the
+// carried tart's picture keeps the level bought.
+//
+// The hand: `selectedObject` is what follows the finger: a copy of a plate's
+// dish "Item", a sauce piece, a chips portion, a cider glass "Main Beverage",
+// a crumpet "Crumpet" or a cherry tart "SpecialItem2", or the fried or burnt
+// cod itself ("CodCooked", "Cod_Burnt"), which goes back to `itemPos`. The
+// source `itemSelected` of a dish, glass, crumpet or tart is hidden meanwhile.
+//
+// The sprite fields and their name tables are the street's sprite holder
+// (FishAndChipsKitchenManagerSprites): the kitchen is both.
+//
+// The implementation is split by concern, one file each:
+//   FishAndChipsKitchenManager.cpp    life cycle, unlocking, station set-up,
+//                                     pictures by level, the per-frame pick-up
+//                                     sizing, particles, the reset, links
+//   FishAndChipsKitchenServe.cpp      serving a customer, the callout sizes,
+//                                     the three-cod window
+//   FishAndChipsKitchenTouchDown.cpp  touch down: taking, stations, coins
+//   FishAndChipsKitchenTouch.cpp      drag, release, the flight home, the
+//                                     dust bin
+//
+// Main thread only.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Services.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/level/sprites/FishAndChipsKitchenManagerSprites.h"
+
+class FishAndChipsKitchenManager
+    : public streetkitchen::StreetKitchenBehaviour<FishAndChipsKitchenManager, FishAndChipsKitchenManagerSprites> {
+  TRV_COMPONENT(FishAndChipsKitchenManager, "FishAndChipsKitchenManager")
+ public:
+  static constexpr int kStreet = 11;
+
+  // --- The street's upgrade entries
+  enum IngredientEntry {
+    kKetchupEntry = 0,
+    kCodEntry = 1,
+    kHandCutChipsEntry = 2,
+    kMustardEntry = 3,
+    kMushyBeansEntry = 4
+  };
+  enum ApplianceEntry {
+    kCiderEntry = 0,   // capacity: dispensers
+    kPlatesEntry = 1,  // level: the plate stack; capacity: a new plate's price
+    kPlatePlacesEntry = 2,
+    kCodFryersEntry = 3,
+    kBeerBatterEntry = 4,  // capacity: bowls; level + 1: raw-cod places
+    kFoodWarmerEntry = 6,
+    kCrumpetPanEntry = 7
+  };
+  enum ProductEntry { kCiderProductEntry = 0, kCrumpetProductEntry = 1, kCherryTartProductEntry = 2 };
+
+  // --- Ingredient ids (IngredientDetails.ID on plate items)
+  static constexpr int kKetchupId = 85;
+  static constexpr int kCodId = 86;
+  static constexpr int kHandCutChipsId = 87;
+  static constexpr int kMustardId = 88;
+  static constexpr int kMushyBeansId = 89;
+  // --- Product ids: the cod dishes 531 (cod alone) to 546 (all four
+  // toppings), the crumpet, the cider and the cherry tart
+  static constexpr int kFirstCodDishId = 531;
+  static constexpr int kLastCodDishId = 546;
+  static constexpr int kCrumpetId = 547;
+  static constexpr int kCiderId = 548;
+  static constexpr int kCherryTartId = 549;
+  static bool IsCodDish(int id) { return id >= kFirstCodDishId && id <= kLastCodDishId; }
+  // The tip of a customer who still had more than half of the patience left
+  // (none for an order a crumpet completed).
+  static constexpr int kTip = 4;
+
+  // Seconds of patience given to an order when one of its items is served
+  // (index = items still ordered before the serve, minus 1); longer orders
+  // take the last entry.
+  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
+
+  // The hand, the scene objects and the sizes under a dragged item every
+  // street kitchen keeps are the street-kitchen behaviour's
+  // (StreetKitchenBehaviour.h). deliveryItemOrignalScale holds the callouts'
+  // rest sizes: 0 cod dishes, 1 cider, 2 crumpet, 3 cherry tart.
+
+  // --- Frame values of this street
+  // How far a drink or dessert callout may grow above its rest scale; 0.12
+  // once a cherry-tart callout was met with a drink or dessert in hand.
+  float maxScaledSizeOfDeliveryItem = 0.15f;
+  float platesOrignalScale = 0.86f;
+  bool playPlatePutDownSound = false;
+  // Where the fried or burnt cod carried itself (no copy) goes back to.
+  engine::Vector3 itemPos{};
+  // The run of counter coins picked left to right; -1 for none.
+  int coinIndex = -1;
+  // The cherry-tart tray's refill button.
+  engine::Ref<engine::GameObject> refillSpecialItem;
+
+  // --- Cod fryers (each a FryingPanDetails; child 0 the cod in it)
+  engine::Ref<engine::Transform> fryingPanParentObj;
+  std::vector<engine::Ref<engine::Transform>> fryingPan;
+
+  // --- Beer-batter bowls: the bowls, their locks, the raw cod in each
+  std::vector<engine::Ref<engine::GameObject>> beerBatter;
+  std::vector<engine::Ref<engine::GameObject>> beerBatterlock;
+  std::vector<engine::Ref<engine::GameObject>> beerBatterCodRaw;
+
+  // --- Cod box: its objects by cod level
+  std::vector<IngredientChunk> codChunk;
+
+  // --- Plates: the places (PlateDetails; child 0 "Item" with the plate's
+  // ProductManager and a child per ingredient "Kp", "Cod", "Hcp", "Md",
+  // "Mbns"), their locks, the plate stack by plate level
+  std::vector<engine::Ref<engine::Transform>> slab;
+  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  std::vector<IngredientChunk> plateChunk;
+
+  // --- Sauces: station objects by level ("Ketchup_", "Mustard_",
+  // "MushyBeans_" and the level digit; obj[0] the bottle, obj[1] copied as
+  // the carried sauce), a shadow child per level
+  std::vector<IngredientChunk> ketchupChunk;
+  engine::Ref<engine::GameObject> kechupChunkShadow;
+  std::vector<IngredientChunk> mustardChunk;
+  engine::Ref<engine::GameObject> mustardChunkShadow;
+  std::vector<IngredientChunk> mushyBeansChunk;
+  engine::Ref<engine::GameObject> mushybeansOnBowlSpoon;
+  engine::Ref<engine::GameObject> mushybeansShadow;
+
+  // --- Hand-cut chips: the deep fryer (sprite and box collider) and the
+  // paper under each of its three portions
+  engine::Ref<engine::GameObject> deepFryer;
+  std::vector<engine::Ref<engine::GameObject>> handCutChipsTissue;
+
+  // --- Crumpets: the pan (its child "Crumpetpan" has the collider that starts it)
+  engine::Ref<engine::GameObject> crumpetPan;
+
+  // --- Cider: the tap knobs of each dispenser, off and pouring
+  std::vector<engine::Ref<engine::SpriteRenderer>> nobOffBeverage;
+  std::vector<engine::Ref<engine::SpriteRenderer>> nobOnBeverage;
+
+  // --- Food warmer: the places, and the body for 1, 2, ... places
+  std::vector<engine::Ref<engine::Transform>> storage;
+  std::vector<engine::Ref<engine::GameObject>> foodWarmerSprites;
+
+  // --- Cherry tart: the tray's collider
+  engine::Ref<engine::BoxCollider> cherryTratTray;
+
+  // --- The kitchen's copy of the street's unlock flags for this level (0 or 1)
+  int fishNchipsCrumpetUnlocked = 0;
+  int fishNchipsCherryTratUnlocked = 0;
+  int fishNchipsMustardUnlocked = 0;
+  int fishNchipsMushyBeansUnlocked = 0;
+  int fishNchipsHandCutChipsUnlocked = 0;
+  int fishNchipsFoodWarmerUnlocked = 0;
+
+  // --- Serving: cod dishes served in the current five-second window
+  int currentServeCodIn5Seconds = 0;
+
+  FishAndChipsKitchenManager();
+
+  // The carried tart's picture at tart level `level`: the art has three
+  // levels, so a higher level shows the last; null without pictures.
+  engine::SpritePtr CherryTartDeliverySprite(int level) const;
+
+  // --- Life cycle and set-up (FishAndChipsKitchenManager.cpp)
+  void CheckForItemUnlocking(int levelNo);
+  void StartGameplay();
+  // Every ingredient on every plate place drawn at its ingredient's level.
+  void ChangeItemSpriteAccordingToUpgradeLevel();
+  // The pick-up sizing, once per pick-up.
+  void FishAndChipsKitchenManagerUpdate();
+  static constexpr auto kFrameHandler = &FishAndChipsKitchenManager::FishAndChipsKitchenManagerUpdate;
+  void ResetProgress();
+
+  // --- Particles (FishAndChipsKitchenManager.cpp)
+  // Waits a second and ends (started with the sauce-pour sound when a fried
+  // cod went onto a plate).
+  engine::Routine StopParticle(int id);
+  // The steam over every dispenser that holds a cider.
+  void EnablePlateParticle();
+  void DisableAllParticles();
+
+  // The collect-all-coins lesson of this street starts at three coin stacks
+  // (the behaviour's CheckAllCoinsCollected).
+
+  // --- TouchKitchen
+  void OnMouseDownCustom() override;
+  void OnMouseDragCustom() override;
+  void OnMouseUpCustom() override;
+
+  // --- Touch down (FishAndChipsKitchenTouchDown.cpp)
+  // Lifts the dish `item` (a plate place's child 0) as the selection.
+  void SelectItemFromSlab(engine::Transform* item);
+
+  // --- Drag, release, fly-back and dust bin (FishAndChipsKitchenTouch.cpp)
+  engine::Routine TraverseBack();
+  void OnMouseUpCustom1();
+  void PutSelectedToTarget(engine::Transform* plate);
+  void PutSelectedToTarget1(engine::Transform* plate);
+  void HandleDustBin();
+  void resetSelected();
+  void resetSelected1();
+  void EnableItem();
+  // Ends the selection: the carried object's scale back, destroyed, the
+  // plate places at rest.
+  void DestroySelected();
+
+  // --- Serve (FishAndChipsKitchenServe.cpp)
+  // Serves `item` (the held source, not its copy) to the callouts of
+  // `customer` it matches; sets `matched` when it served.
+  void CheckProduct(engine::Transform* customer, engine::Transform* item);
+  // Enlarges the callouts of `customer` that `item` (the dragged selection)
+  // would serve; the record names the last one grown.
+  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
+  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
+    return CheckProductDelivery(customer->transform(), item->transform());
+  }
+  void ResetCustomerOrderScale();
+  void ResetCustomerOrderScale(int customerID);
+  // Run five seconds after the first cod dish of a window.
+  void CheckServe3CodIn5Seconds();
+
+  // Drops the copy in hand: its scale back, destroyed, the hand cleared.
+  void DropSelection();
+
+  static void ResetForTests();
+
+ protected:
+  void OnClaimed() override;
+  void OnStarting() override;
+  void OnReleased() override;
+
+ private:
+  // Each file of the kitchen keeps its own private helpers in its section
+  // below; keep them in the file's own section.
+  // [FishAndChipsKitchenManager.cpp]
+  // contracts::StreetKitchen, contracts::FishAndChipsKitchen and the result
+  // screen's unlock link, answered by this kitchen while it is the live one.
+  engine::ComponentServices services_;
+  // The first warmer places the warmer's capacity holds shown, with the
+  // body for that many places; the body alone.
+  void ShowFoodWarmer();
+  void ShowFoodWarmerBody();
+  // [FishAndChipsKitchenServe.cpp]
+  void ServeDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeCrumpet(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeCider(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeCherryTart(engine::Transform* customer, engine::Transform* item);
+  // [FishAndChipsKitchenTouchDown.cpp]
+  // [FishAndChipsKitchenTouch.cpp]
+  engine::Coroutine flyBackRoutine_;
+};

@@ -1,0 +1,234 @@
+// The fish-and-chips kitchen's serve: a held cod dish, crumpet, cider or
+// cherry tart matched against a customer's order callouts and booked (bill,
+// experience, patience given back, the tip and the counters of a completed
+// order, the three-cod window), the callout grown under a dragged item and
+// the callouts' rest sizes.
+//
+// One held item serves one callout. A cherry tart is taken only while the
+// customer's tart order is open; otherwise it stays the player's and flies
+// back, so no tart leaves the tray unpaid.
+//
+// Main thread only.
+
+#include <optional>
+#include <vector>
+
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TimedServeWindows.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using contracts::e_QUEST_TYPE;
+using engine::Transform;
+using streetkitchen::RestScaleAt;
+using K = FishAndChipsKitchenManager;
+
+// The rest scales of the order callouts, by element of deliveryItemOrignalScale.
+constexpr size_t kCodDishScale = 0;
+constexpr size_t kCiderScale = 1;
+constexpr size_t kCrumpetScale = 2;
+constexpr size_t kCherryTartScale = 3;
+// Once a cherry-tart callout was met with a drink or dessert in hand, those
+// callouts grow by at most this much.
+constexpr float kCherryTartGrowth = 0.12f;
+// The mission asks for three cod dishes within five seconds of the first.
+constexpr int kCodsInWindow = 3;
+
+const streetkitchen::TimedServeCheck<K> kCodCheck{"CheckServe3CodIn5Seconds", &K::CheckServe3CodIn5Seconds, 5.0f};
+
+// The kind of item that completed an order, for the street's counters.
+enum class Completer { kDish, kCrumpet, kCider };
+
+// A callout of one of the street's products back at its rest scale: a cod
+// dish by its record, a crumpet, cider or tart by its name; other children
+// stay as they are.
+void RestCallout(Transform* callout, const std::vector<float>& rest) {
+  std::optional<size_t> element;
+  const auto* details = callout->GetComponent<ProductDetails>();
+  const std::optional<int> named = streetkitchen::CalloutId(callout);
+  if (details && K::IsCodDish(details->ID))
+    element = kCodDishScale;
+  else if (named == K::kCiderId)
+    element = kCiderScale;
+  else if (named == K::kCrumpetId)
+    element = kCrumpetScale;
+  else if (named == K::kCherryTartId)
+    element = kCherryTartScale;
+  if (!element) return;
+  const float s = RestScaleAt(rest, *element);
+  callout->set_localScale({s, s, 1});
+}
+
+// The order just became complete: tip, counters and the walk out (or the
+// cherry tart asked for). A crumpet earns no tip, though more than half the
+// patience left still counts the customer as one who tipped; a cider that
+// brings every customer of the level to a tip reports it to the missions.
+void CompleteCustomer(K& k, Transform* customer, int customerDetailsId, Completer by, int price) {
+  auto* move = customer->GetComponent<MoveCustomer>();
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
+  const bool patient = orders.live && orders.total && orders.live->waitingTime > orders.total->waitingTime * 0.5f;
+  streetkitchen::OrderCompletion how;
+  how.street = K::kStreet;
+  how.tipFromBar = false;
+  how.tipCoins = by == Completer::kCrumpet ? 0 : K::kTip;
+  how.quickServeCounts = by != Completer::kCrumpet;
+  how.coinsFromServing = by == Completer::kDish ? price : 0;
+  const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
+  if (by == Completer::kCrumpet)
+    Global::set_NoOfCustomersServedInAsiaStreat(Global::NoOfCustomersServedInAsiaStreat() + 1);
+  else
+    Global::set_NoOfCustomersServedInTexMex(Global::NoOfCustomersServedInTexMex() + 1);
+  if (patient) {
+    Global::noOfCustomersGaveTipInALevel += 1;
+    CustomerHandler* handler = CustomerHandler::instance();
+    if (by == Completer::kCider && handler &&
+        Global::noOfCustomersGaveTipInALevel >= static_cast<int>(handler->customerDetails.size())) {
+      Global::isCollectTipFromEveryCustomerInMexican = true;
+      contracts::Get<contracts::Missions>().CheckMissions();
+    }
+  }
+  streetkitchen::FinishCompletedOrder(k, customer, move, K::kCherryTartId, done);
+}
+
+}  // namespace
+
+// --- Callout sizes ----------------------------------------------------------------------------
+
+ScaledDeliveryItems FishAndChipsKitchenManager::CheckProductDelivery(Transform* customer, Transform* item) {
+  return streetkitchen::GrowMatchingCallouts(*this, customer, item, kCodDishScale, kCherryTartId, kCherryTartGrowth,
+                                             [](int id) -> std::optional<size_t> {
+                                               if (id == kCrumpetId) return kCrumpetScale;
+                                               if (id == kCiderId) return kCiderScale;
+                                               if (id == kCherryTartId) return kCherryTartScale;
+                                               return std::nullopt;
+                                             });
+}
+
+void FishAndChipsKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+
+void FishAndChipsKitchenManager::ResetCustomerOrderScale(int customerID) {
+  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+}
+
+// --- The serve --------------------------------------------------------------------------------
+
+void FishAndChipsKitchenManager::CheckProduct(Transform* customer, Transform* item) {
+  streetkitchen::CheckProductOn(*this, customer, item, "FishAndChipsKitchenManager",
+                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
+                                  if (dish) {
+                                    if (dish->productID == id) ServeDish(customer, item, callout);
+                                  } else if (product->ID == id) {
+                                    if (id == kCrumpetId)
+                                      ServeCrumpet(customer, item, callout);
+                                    else if (id == kCherryTartId)
+                                      ServeCherryTart(customer, item);
+                                    else if (id == kCiderId)
+                                      ServeCider(customer, item, callout);
+                                  }
+                                });
+}
+
+void FishAndChipsKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout) {
+  auto* dish = item->GetComponent<ProductManager>();
+  const int id = dish->productID;
+  streetkitchen::ServeBooking booking;
+  booking.productId = id;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.countBeforeBill = true;
+  booking.count = [&] {
+    if (!IsCodDish(id)) return;
+    Global::set_NoOfCodServed(Global::NoOfCodServed() + 1);
+    streetkitchen::FreePlatePlace(item);
+    streetkitchen::CountTimedServe(*this, currentServeCodIn5Seconds, kCodCheck);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kDish, price); };
+  booking.patience = increaseWaitingTime;
+  booking.refusedBy = "FishAndChipsKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::HideChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  DropSelection();
+  matched = true;
+  streetkitchen::FreePlatePlace(item);
+  streetkitchen::SetSprite(item->gameObject(), nullptr);
+  dish->Reset();
+}
+
+void FishAndChipsKitchenManager::ServeCrumpet(Transform* customer, Transform* item, Transform* callout) {
+  streetkitchen::ServeBooking booking;
+  booking.productId = kCrumpetId;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_MILKSHAKE_SERVED;
+  booking.count = [] { Global::set_NoOfCrumpetServed(Global::NoOfCrumpetServed() + 1); };
+  booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kCrumpet, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "Crumpet";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  // The crumpet leaves the pan.
+  streetkitchen::Show(itemSelected.get(), false);
+  itemSelected = nullptr;
+  DropSelection();
+  matched = true;
+  ResetCustomerOrderScale();
+}
+
+void FishAndChipsKitchenManager::ServeCider(Transform* customer, Transform* item, Transform* callout) {
+  streetkitchen::ServeBooking booking;
+  booking.productId = kCiderId;
+  booking.quest = e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  booking.count = [] {
+    streetkitchen::CountDrinkServed(kStreet);
+    Global::noOfSmoothiesServedIn7Seconds += 1;
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kCider, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = "strawberry_smoothie";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedGlass(itemSelected);
+  DropSelection();
+  matched = true;
+}
+
+void FishAndChipsKitchenManager::ServeCherryTart(Transform* customer, Transform* item) {
+  streetkitchen::ServeBooking booking;
+  booking.productId = kCherryTartId;
+  booking.quest = e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.count = [] { Global::set_NoOfCherryTartServed(Global::NoOfCherryTartServed() + 1); };
+  booking.servedName = "Cheryytart";
+  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
+  wrongDelivery = false;
+
+  streetkitchen::ClearServedDessert(*this, item);
+  DropSelection();
+  matched = true;
+}
+
+// --- Three cod dishes in five seconds ---------------------------------------------------------
+
+void FishAndChipsKitchenManager::CheckServe3CodIn5Seconds() {
+  if (currentServeCodIn5Seconds >= kCodsInWindow) contracts::Get<contracts::Missions>().Serve3CodIn5Seconds();
+  currentServeCodIn5Seconds = 0;
+}
