@@ -11,6 +11,7 @@
 #include "scenes/breakfaststreet/BreakfastStreet.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/icecreamstreet/IcecreamStreet.h"
+#include "scenes/bubbleteastreet/BubbleTeaStreet.h"
 #include "scenes/maxiconstreet/MaxiconStreet.h"
 #include "scenes/orientalstreet/OrientalStreet.h"
 #include "scenes/pastastreet/PastaStreet.h"
@@ -60,6 +61,8 @@ void RegisterScenes() {
   wafflestreet::RegisterWaffleStreetScene();
   // The ice-cream street, whose art comes with its content bundle as well.
   icecreamstreet::RegisterIcecreamStreetScene();
+  // The bubble-tea street, whose art comes with its content bundle.
+  bubbleteastreet::RegisterBubbleTeaStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the
