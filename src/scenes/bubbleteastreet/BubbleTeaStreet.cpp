@@ -81,31 +81,32 @@ struct LayerSpec {
 struct GoodsSpec {
   const char* piece;
   const char* stand;
+  const char* station;
   int product;
   LevelObjects BubbleTeaStreet::*chunk;
 };
 // In the order of the layout station "merchandise".
 const GoodsSpec kGoods[] = {
-    {"Cup_", "CupStand_", K::kCupsId, &BubbleTeaStreet::cupChunk},
-    {"Lolipop_", "LolipopStand_", K::kLollipopId, &BubbleTeaStreet::lolipopChunk},
-    {"Popcorn_", "PopcornStand_", K::kPopcornId, &BubbleTeaStreet::popcornChunk},
-    {"Baloon_", "BaloonStand_", K::kBalloonId, &BubbleTeaStreet::baloonChunk},
+    {"Cup_", "CupStand_", "CupStation", K::kCupsId, &BubbleTeaStreet::cupChunk},
+    {"Lolipop_", "LolipopStand_", "LolipopStation", K::kLollipopId, &BubbleTeaStreet::lolipopChunk},
+    {"Popcorn_", "PopcornStand_", "PopcornStation", K::kPopcornId, &BubbleTeaStreet::popcornChunk},
+    {"Baloon_", "BaloonStand_", "BaloonStation", K::kBalloonId, &BubbleTeaStreet::baloonChunk},
 };
 
 // Each blender's record list of flavour sources.
-std::vector<GameObject*> BubbleTeaStreet::* const kSources[] = {
+std::vector<GameObject*> BubbleTeaStreet::*const kSources[] = {
     &BubbleTeaStreet::blueberry_BlackberryChunk, &BubbleTeaStreet::coconut_VanilaChunk,
     &BubbleTeaStreet::strawberry_RaspberryChunk, &BubbleTeaStreet::taro_LavenderChunk,
     &BubbleTeaStreet::lime_MatchaChunk,          &BubbleTeaStreet::mango_PassionFruitChunk};
 // Each blender's juice pictures and tea-layer pictures.
-Pictures KitchenArt::* const kJuicePictures[] = {
-    &KitchenArt::blueberry_BlackberryJuiceSprite, &KitchenArt::coconut_VanilaSpriteJuiceSprite,
+Pictures KitchenArt::*const kJuicePictures[] = {
+    &KitchenArt::blueberry_BlackberryJuiceSprite,       &KitchenArt::coconut_VanilaSpriteJuiceSprite,
     &KitchenArt::strawberry_RaspberrySpriteJuiceSprite, &KitchenArt::taro_LavenderSpriteJuiceSprite,
-    &KitchenArt::lime_MatchaSpriteJuiceSprite, &KitchenArt::mango_PassionFruitSpriteJuiceSprite};
-Pictures KitchenArt::* const kTeaPictures[] = {
-    &KitchenArt::blueberry_BlackberryTeaSprite, &KitchenArt::coconut_VanilaSpriteTeaSprite,
+    &KitchenArt::lime_MatchaSpriteJuiceSprite,          &KitchenArt::mango_PassionFruitSpriteJuiceSprite};
+Pictures KitchenArt::*const kTeaPictures[] = {
+    &KitchenArt::blueberry_BlackberryTeaSprite,       &KitchenArt::coconut_VanilaSpriteTeaSprite,
     &KitchenArt::strawberry_RaspberrySpriteTeaSprite, &KitchenArt::taro_LavenderSpriteTeaSprite,
-    &KitchenArt::lime_MatchaSpriteTeaSprite, &KitchenArt::mango_PassionFruitSpriteTeaSprite};
+    &KitchenArt::lime_MatchaSpriteTeaSprite,          &KitchenArt::mango_PassionFruitSpriteTeaSprite};
 
 // The nine layers of a glass, in child order: the six juices by blender,
 // then boba, whipped cream and garnish.
@@ -139,8 +140,7 @@ class KitchenBuilder {
     out_.deliveryItemOrignalScale = {kTeaCalloutScale, kCookieCalloutScale, kGoodsCalloutScale, kGoodsCalloutScale,
                                      kGoodsCalloutScale};
     out_.kitchenFloor = Backdrops(root_->transform(), L_, "BubbleTeaStreet", kColors);
-    for (const art::Table& t : art::kTables)
-      out_.art.*t.record = LevelTable(kStreet, t.field, t.prefix, t.size);
+    for (const art::Table& t : art::kTables) out_.art.*t.record = LevelTable(kStreet, t.field, t.prefix, t.size);
     Glasses();
     JuiceMakers();
     Toppings();
@@ -198,8 +198,7 @@ class KitchenBuilder {
       Draw(shadow, Art("BubbleTeaGlass_Shadow", L_.WorldSize("glassShadows")), kPlaceOrder + 1);
       shadow->SetActive(false);
       // The first place is always open: its cover never shows.
-      GameObject* cover =
-          Place(Level("TableTopLock", i), parent->transform(), L_.World("glasses", i, 2 * kOnStation));
+      GameObject* cover = Place(Level("TableTopLock", i), parent->transform(), L_.World("glasses", i, 2 * kOnStation));
       Draw(cover, BundleArt(kStreet, "TableTop_Lock", size), kCoverOrder);
       cover->SetActive(i > 0);
 
@@ -306,10 +305,10 @@ class KitchenBuilder {
 
   // A topping's station by level: obj[0] the level's stand (hidden), obj[1]
   // the piece a touch takes, inside it.
-  LevelObjects ToppingLevels(const char* station, const char* stand, const char* piece, int id) {
+  LevelObjects ToppingLevels(const char* at, const char* station, const char* stand, const char* piece, int id) {
     LevelObjects levels;
-    const Vector2 size = L_.WorldSize(station);
-    GameObject* parent = Place(std::string(stand) + "Station", root_->transform(), L_.World(station));
+    const Vector2 size = L_.WorldSize(at);
+    GameObject* parent = Place(station, root_->transform(), L_.World(at));
     for (int l = 0; l < kLevels; ++l) {
       GameObject* level = Local(Level(stand, l), parent->transform(), {0, 0, 0});
       Draw(level, Art("BubbleTea_ToppingBowl", size), stations::kBodyOrder);
@@ -325,8 +324,10 @@ class KitchenBuilder {
   }
 
   void Toppings() {
-    out_.whippedCreameChunk = ToppingLevels("whippedCream", "WhippedCreamLevel_", "WhippedCream_", K::kWhippedCreamId);
-    out_.fruit_GarnishChunk = ToppingLevels("fruitGarnish", "FruitGarnishLevel_", "Fruit_Garnish_", K::kFruitGarnishId);
+    out_.whippedCreameChunk =
+        ToppingLevels("whippedCream", "WhippedCreamStation", "WhippedCreamLevel_", "WhippedCream_", K::kWhippedCreamId);
+    out_.fruit_GarnishChunk = ToppingLevels("fruitGarnish", "FruitGarnishStation", "FruitGarnishLevel_",
+                                            "Fruit_Garnish_", K::kFruitGarnishId);
     out_.whipperedcreamSpoonOnIcecream = Place("CreamSpoon", root_->transform(), L_.World("creamSpoon", 0, kOnStation));
     Draw(out_.whipperedcreamSpoonOnIcecream, BundleArt(kStreet, "WhippedCream_Spoon", L_.WorldSize("creamSpoon")),
          stations::kLockOrder);
@@ -381,8 +382,7 @@ class KitchenBuilder {
     steamer->bobaSteamerSwitchOFF = Place("BobaSwitchOff", go->transform(), L_.World("bobaSwitch", 0, kOnStation));
     Draw(steamer->bobaSteamerSwitchOFF.get(), steamer->bobaSteamerSwitchOFFSprite[0], stations::kLockOrder);
     steamer->bobasteamparticle = Effect("BobaSteam", go->transform(), {0, 0.35f * size.y, kOnStation}, 0.25f);
-    Draw(steamer->bobasteamparticle->gameObject(), Art("BobaSteamer_Steam", Scaled(size, 0.4f)),
-         stations::kLockOrder);
+    Draw(steamer->bobasteamparticle->gameObject(), Art("BobaSteamer_Steam", Scaled(size, 0.4f)), stations::kLockOrder);
     out_.steamer = steamer;
   }
 
@@ -392,8 +392,7 @@ class KitchenBuilder {
     const Vector2 size = L_.WorldSize("merchandise");
     for (size_t g = 0; g < std::size(kGoods); ++g) {
       const GoodsSpec& spec = kGoods[g];
-      GameObject* station = Place(std::string(spec.stand) + "Station", root_->transform(),
-                                  L_.World("merchandise", static_cast<int>(g)));
+      GameObject* station = Place(spec.station, root_->transform(), L_.World("merchandise", static_cast<int>(g)));
       for (int l = 0; l < kLevels; ++l) {
         GameObject* stand = Local(Level(spec.stand, l), station->transform(), {0, 0, 0});
         Draw(stand, Art("BubbleTea_Stand", size), stations::kBodyOrder);
@@ -418,7 +417,8 @@ class KitchenBuilder {
     PretzelOvenMaker* oven = go->AddComponent<PretzelOvenMaker>();
     oven->pretzelSpriteName = ArtNames(art::kPretzelField, art::kPretzel);
     const Vector2 slotSize = L_.WorldSize("pretzels");
-    for (const std::string& name : oven->pretzelSpriteName) oven->pretzelSprite.push_back(BundleArt(kStreet, name, slotSize));
+    for (const std::string& name : oven->pretzelSpriteName)
+      oven->pretzelSprite.push_back(BundleArt(kStreet, name, slotSize));
     for (int m = 0; m < 3; ++m) {
       GameObject* model = Local(Level("PretzelOvenModel", m), go->transform(), {0, 0, 0});
       Draw(model, BundleArt(kStreet, Level("PretzelOven_", m), size), stations::kBodyOrder);
@@ -471,8 +471,7 @@ class KitchenBuilder {
   void CalloutLayers(GameObject* tea, int productId) {
     const std::vector<LayerSpec> layers = GlassLayers();
     for (const int id : DishTemplates::IngredientsOf(productId)) {
-      const auto spec =
-          std::find_if(layers.begin(), layers.end(), [id](const LayerSpec& l) { return l.id == id; });
+      const auto spec = std::find_if(layers.begin(), layers.end(), [id](const LayerSpec& l) { return l.id == id; });
       if (spec == layers.end()) continue;
       GameObject* layer = Local(spec->name, tea->transform(), {0, 0, 0});
       Draw(layer, (out_.art.*spec->art)[0], 3 + (spec->order - kGlassOrder));

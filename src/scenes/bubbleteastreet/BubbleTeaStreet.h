@@ -29,7 +29,8 @@
 //     ("Lime_Matcha_0"..., IngredientDetails, touchable, hidden); lock
 //     covers "JuiceLock<i>" over the four lockable makers;
 //   whipped cream and fruit garnish: per level the station
-//     "WhippedCreamLevel_<L>" / "FruitGarnishLevel_<L>" (hidden) holding the
+//     "WhippedCreamLevel_<L>" / "FruitGarnishLevel_<L>" (hidden; under
+//     "WhippedCreamStation" / "FruitGarnishStation") holding the
 //     piece taken "WhippedCream_<L>" / "Fruit_Garnish_<L>" (IngredientDetails
 //     76 / 81, touchable); the spoon "CreamSpoon"; the garnish's lock cover
 //     "GarnishLock";
@@ -39,7 +40,8 @@
 //     lights under "BobaLightsRed" and "BobaLightsGreen", the switch
 //     "BobaSwitchOff" and the steam;
 //   merchandise: per level the stands "CupStand_<L>", "LolipopStand_<L>",
-//     "PopcornStand_<L>", "BaloonStand_<L>" (hidden) holding the pieces
+//     "PopcornStand_<L>", "BaloonStand_<L>" (hidden; under "CupStation",
+//     "LolipopStation", "PopcornStation", "BaloonStation") holding the pieces
 //     "Cup_<L>", "Lolipop_<L>", "Popcorn_<L>", "Baloon_<L>" (ProductDetails,
 //     touchable);
 //   the pretzel oven "Pretzel Oven Maker" (PretzelOvenMaker, touchable,

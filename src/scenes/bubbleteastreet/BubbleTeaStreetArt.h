@@ -31,7 +31,8 @@ inline constexpr engine::Vector2 kLayer{0.62f, 0.78f};
 inline constexpr engine::Vector2 kGlass{0.7f, 0.9f};
 inline constexpr engine::Vector2 kGoods{0.55f, 0.6f};
 
-#define BUBBLETEA_TABLE(name, prefix, size) {&KitchenArt::name, &Holder::name, &Holder::name##Name, #name, prefix, size}
+#define BUBBLETEA_TABLE(name, prefix, size) \
+  { &KitchenArt::name, &Holder::name, &Holder::name##Name, #name, prefix, size }
 inline const Table kTables[] = {
     BUBBLETEA_TABLE(blueberry_BlackberryJuiceSprite, "Blueberry_blackberry_Juice_", kJuice),
     BUBBLETEA_TABLE(coconut_VanilaSpriteJuiceSprite, "Coconut_Vanila_Juice_", kJuice),

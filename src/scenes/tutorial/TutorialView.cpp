@@ -331,6 +331,8 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::FirstCustomerInWaffleStreet, InGameBoardingIDs::ServeWaffleToCustomer_level15},
     // The ice-cream street's first level and its fridge.
     {InGameBoardingIDs::WelcomeToTheFloatingIslands, InGameBoardingIDs::ShowFridgeOnboarding},
+    // The bubble-tea street's first level and its pretzel oven.
+    {InGameBoardingIDs::LetsmakeBubbleTea, InGameBoardingIDs::TapOnPretzelOven},
 };
 
 // The step's timed row ends it on the player's tap.
