@@ -29,11 +29,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/makers/BobaSteamer.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/IceCreamMaker.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
+#include "gameplay/kitchen/bubbletea/BubbleTeaKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
@@ -47,6 +49,7 @@
 #include "progression/results/ResultsLinks.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
+#include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
@@ -514,5 +517,41 @@ TEST_F(IceCreamMakersWiringTest, AConeInTheLavenderSlotPoursIntoALavenderIceCrea
   EXPECT_TRUE(holder->transform()->Find("IceCream")->gameObject()->activeSelf());
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
+
+// --- The bubble-tea street: its glass places are its "plate places"; the
+// level session starts the scene's boba steamer through the kitchen.
+LiveKitchen LiveBubbleTea() {
+  BubbleTeaKitchenManager* k = BubbleTeaKitchenManager::instance();
+  if (!k) return {};
+  return {k,
+          k,
+          &k->selectedObject,
+          &k->itemSelected,
+          k->dustbin.get(),
+          k->refillSpecialItem.get(),
+          k->glass.empty() ? nullptr : k->glass[0]->gameObject()};
+}
+
+const std::vector<StreetCase>& BubbleTeaStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"bubbletea", 10, "City11", contracts::StreetKitchenId::BubbleTeaKitchenManager, &LiveBubbleTea, "WhippedCream_0",
+       // The goal popup's start of the automatic steamer reaches the scene's steamer.
+       [](const LiveKitchen&) {
+         BobaSteamer* steamer = BobaSteamer::instance();
+         if (!steamer || steamer->IsInvoking("StartBobaSteamerAutocooker")) return false;
+         contracts::Get<contracts::StreetKitchen>().StartAutomaticallyBobaSteamer();
+         const bool started = steamer->IsInvoking("StartBobaSteamerAutocooker");
+         steamer->StopAndresetSteamerAutocooker();
+         return started;
+       },
+       &bubbleteastreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(BubbleTeaStreet, StreetKitchensWiringTest, ::testing::ValuesIn(BubbleTeaStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
