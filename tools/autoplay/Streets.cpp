@@ -7,6 +7,7 @@
 #include "scenes/bakerystreet/BakeryStreetLevel.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
+#include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/maxiconstreet/MaxiconStreetLevel.h"
 #include "scenes/orientalstreet/OrientalStreetLevel.h"
@@ -35,6 +36,7 @@ const StreetPlay kStreets[] = {
     {7, "breakfast", "City8", &breakfaststreet::MarkLessonsDone},
     {8, "waffle", "City9", &wafflestreet::MarkLessonsDone},
     {9, "ice cream", "City10", &icecreamstreet::MarkLessonsDone},
+    {10, "bubble tea", "City11", &bubbleteastreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.
