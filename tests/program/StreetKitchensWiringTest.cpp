@@ -74,17 +74,17 @@ struct LiveKitchen {
   GameObject* firstPlate = nullptr;  // slab[0]
 };
 
+// A live kitchen read with the first of its plate places.
+template <class Kitchen>
+LiveKitchen LiveWith(Kitchen* k, GameObject* firstPlate) {
+  if (!k) return {};
+  return {k, k, &k->selectedObject, &k->itemSelected, k->dustbin.get(), k->refillSpecialItem.get(), firstPlate};
+}
+
 template <class Kitchen>
 LiveKitchen Live() {
   Kitchen* k = Kitchen::instance();
-  if (!k) return {};
-  return {k,
-          k,
-          &k->selectedObject,
-          &k->itemSelected,
-          k->dustbin.get(),
-          k->refillSpecialItem.get(),
-          k->slab.empty() ? nullptr : k->slab[0]->gameObject()};
+  return LiveWith(k, k && !k->slab.empty() ? k->slab[0]->gameObject() : nullptr);
 }
 
 struct StreetCase {
@@ -423,16 +423,9 @@ TEST_F(BarbecueOvenWiringTest, ATapOnTheOvenFillsItsPlatesWithMacaroni) {
 // --- The ice-cream street: its cone slots are the ice-cream maker's, the
 // first of them its "plate place".
 LiveKitchen LiveIcecream() {
-  IcecreamKitchenManager* k = IcecreamKitchenManager::instance();
   IceCreamMaker* maker = IceCreamMaker::instance();
-  if (!k) return {};
-  return {k,
-          k,
-          &k->selectedObject,
-          &k->itemSelected,
-          k->dustbin.get(),
-          k->refillSpecialItem.get(),
-          maker && !maker->slab.empty() ? maker->slab[0]->gameObject() : nullptr};
+  return LiveWith(IcecreamKitchenManager::instance(),
+                  maker && !maker->slab.empty() ? maker->slab[0]->gameObject() : nullptr);
 }
 
 const std::vector<StreetCase>& IceCreamStreet() {
@@ -522,14 +515,7 @@ TEST_F(IceCreamMakersWiringTest, AConeInTheLavenderSlotPoursIntoALavenderIceCrea
 // level session starts the scene's boba steamer through the kitchen.
 LiveKitchen LiveBubbleTea() {
   BubbleTeaKitchenManager* k = BubbleTeaKitchenManager::instance();
-  if (!k) return {};
-  return {k,
-          k,
-          &k->selectedObject,
-          &k->itemSelected,
-          k->dustbin.get(),
-          k->refillSpecialItem.get(),
-          k->glass.empty() ? nullptr : k->glass[0]->gameObject()};
+  return LiveWith(k, k && !k->glass.empty() ? k->glass[0]->gameObject() : nullptr);
 }
 
 const std::vector<StreetCase>& BubbleTeaStreet() {

@@ -378,16 +378,8 @@ TEST_F(BubbleTeaSceneTest, AMissingLayoutStillBuildsTheWholeStreet) {
 TEST_F(BubbleTeaSceneTest, City11IsRegisteredWithItsHostAndScreens) {
   EXPECT_FALSE(engine::SceneManager::HasScene(bubbleteastreet::kSceneName));
   bubbleteastreet::RegisterBubbleTeaStreetScene();
-  ASSERT_TRUE(engine::SceneManager::HasScene("City11"));
   engine::LogCapture log;
-  Global::cityID = bubbleteastreet::kStreet;
-  Global::isGamePlayState = true;
-  engine::SceneManager::LoadScene("City11");
-  Step(2, kFrame);
-  ASSERT_NE(MenuSystem::instance(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<LevelResultState>(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<PauseMenuState>(), nullptr);
-  EXPECT_NE(MenuSystem::instance()->gameObject()->GetComponent<SettingScript>(), nullptr);
+  ExpectLoadsWithItsScreens("City11", bubbleteastreet::kStreet);
   EXPECT_NE(K::instance(), nullptr);
   EXPECT_NE(JuiceMaker::instance(), nullptr);
   EXPECT_NE(BobaSteamer::instance(), nullptr);
@@ -461,10 +453,7 @@ TEST_F(BubbleTeaSceneTest, TheKitchenHoldsTheScenesListsAndEachPictureUnderItsNa
 TEST_F(BubbleTeaSceneTest, TheHostTakesTheKitchensRefillButtonAndFloor) {
   engine::LogCapture log;
   BuildBubbleTea({.withTutorial = false});
-  ASSERT_NE(tea.host, nullptr);
-  EXPECT_EQ(tea.inGameState->refillSpecialItem2.get(), tea.refillSpecialItem);
-  EXPECT_EQ(tea.inGameState->KitchenImage.get(), tea.kitchenFloor);
-  Step(2, kFrame);
+  ExpectHostTakesTheKitchensRefillButtonAndFloor(tea);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 
