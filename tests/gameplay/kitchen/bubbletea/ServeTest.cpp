@@ -31,6 +31,7 @@ class BubbleTeaServeTest : public BubbleTeaKitchenTest {
  protected:
   void SetUp() override {
     BubbleTeaKitchenTest::SetUp();
+    Global::set_Islevel_1_BubbleteaOnboardingDone(true);
     kitchenkit::SeedLevelRandom(3);
     Start();
   }
@@ -250,7 +251,8 @@ TEST_F(BubbleTeaServeTest, FortuneCookiesAskedForArePaidAndLeaveTheTray) {
   Serve(g, TeaReady(kLimeMatcha));
   SpecialOrder(g, K::kFortuneCookiesId, /*isOrdered=*/true);
   const int billed = g.live->billAmount;
-  engine::GameObject* cookie = tray->transform()->GetChild(2)->gameObject();
+  engine::GameObject* cookie = Cookie(2);
+  cookie->GetComponent<ProductDetails>()->price = 9;
   HandOver(cookie);
   Serve(g, cookie->transform());
   Step();
@@ -288,7 +290,7 @@ TEST_P(ClosedCookieOrderTest, ACookieForAnOrderNotOpenStaysThePlayers) {
     scene.Object("SpecialItem2", {}, g.figure)->AddComponent<ProductDetails>()->ID = K::kFortuneCookiesId;
   }
   const int billed = g.live->billAmount;
-  engine::GameObject* cookie = tray->transform()->GetChild(2)->gameObject();
+  engine::GameObject* cookie = Cookie(2);
   HandOver(cookie);
   Serve(g, cookie->transform());
 

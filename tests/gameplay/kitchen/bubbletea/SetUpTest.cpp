@@ -78,7 +78,7 @@ TEST_F(BubbleTeaSetUpTest, OpenJuicesShowTheirMachineAndLevelLockedOnesTheirCove
   Global::set_BubbleTeaStrawberryAndRaspberryUnlock(0);
   IngredientRow(K::kBlackberryAndBlueberryEntry).upgradeLevel = 2;
   IngredientRow(K::kLimeAndMatchaEntry).upgradeLevel = 1;
-  Start();
+  Start([this](K&) { makers->juicemakerFillSprite = SpriteTable("fill"); });
   // The juice makers' own start has filled the jugs at the blenders' level.
   kitchen->StartGameplay();
   auto machine = [&](int m) { return &makers->juiceMakers[static_cast<size_t>(m)]; };
@@ -142,6 +142,7 @@ struct CounterCase {
 class CounterTest : public BubbleTeaKitchenTest, public testing::WithParamInterface<CounterCase> {};
 
 TEST_P(CounterTest, TheTabletopOpensTheGlassPlacesItHolds) {
+  ApplianceRow(K::kTabletopEntry).capacity = {1, 2, 3, 4};
   ApplianceRow(K::kTabletopEntry).upgradeLevel = GetParam().level;
   Start();
   for (int i = 0; i < kGlasses; ++i)
@@ -179,6 +180,7 @@ TEST_P(SteamerTimeTest, APortionTakesTheSteamersTime) {
   Global::isSuperChefGameMode = GetParam().superChef;
   Global::superChefModeCookingTime = 3;
   Global::set_isAutoCookerEnabledForBubbleTea(GetParam().autoCooker);
+  ApplianceRow(K::kBobaSteamerEntry).preprationTime = {6, 5, 4, 3};
   ApplianceRow(K::kBobaSteamerEntry).upgradeLevel = 1;
   K::targetBobaSteamer = 9.0f;
   K::bobaSteamerTimer = 2.0f;
@@ -196,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, SteamerTimeTest,
 TEST_F(BubbleTeaSetUpTest, WithNoFortuneCookiesLeftTheRefillButtonWaitsAndTheTrayTakesNoTouch) {
   Global::set_BubbleTeaFortuneCookiesCount(0);
   Build();
-  tray->shadowObj[0]->SetActive(true);
+  CookieShadow(0)->SetActive(true);
   Step();
   EXPECT_TRUE(Shown(kitchen->refillSpecialItem));
-  EXPECT_FALSE(Shown(tray->shadowObj[0]));
+  EXPECT_FALSE(Shown(CookieShadow(0)));
   EXPECT_FALSE(tray->GetComponent<engine::BoxCollider>()->enabled());
 }
 
@@ -316,6 +318,30 @@ TEST_F(BubbleTeaSetUpTest, ResetProgressEmptiesTheKitchenAndDropsTheCarriedCopy)
   // The reset keeps what outlives a level.
   EXPECT_EQ(Global::BubbleTeaCupsUnlock(), 1);
   EXPECT_FLOAT_EQ(K::targetBobaSteamer, 4.0f);
+}
+
+// --- Destroying the carried copy -------------------------------------------------------------
+
+TEST_F(BubbleTeaSetUpTest, DestroyingTheCarriedCopyPutsTheGlassPlacesBackAtRest) {
+  Start();
+  GlassPlace(1)->transform()->set_localScale({1.3f, 1.3f, 0.4f});
+  kitchen->DestroySelected();
+  EXPECT_FLOAT_EQ(GlassPlace(1)->transform()->localScale().x, 1.3f) << "nothing carried changes nothing";
+
+  HandOver(Drink(0));
+  kitchen->scaleX = 0.7f;
+  kitchen->scaleY = 0.9f;
+  engine::GameObject* held = copy.get();
+  kitchen->DestroySelected();
+  EXPECT_FLOAT_EQ(held->transform()->localScale().x, 0.7f) << "destroyed at its pick-up scale";
+  EXPECT_TRUE(held->pendingDestroy());
+  EXPECT_EQ(kitchen->selectedObject.get(), nullptr);
+  EXPECT_TRUE(kitchen->doScale);
+  EXPECT_FLOAT_EQ(kitchen->scaleX, 0.0f);
+  const engine::Vector3 rest = GlassPlace(1)->transform()->localScale();
+  EXPECT_FLOAT_EQ(rest.x, kitchen->platesOrignalScale);
+  EXPECT_FLOAT_EQ(rest.y, kitchen->platesOrignalScale);
+  EXPECT_FLOAT_EQ(rest.z, 0.4f);
 }
 
 // --- Links ------------------------------------------------------------------------------------
