@@ -55,9 +55,7 @@ void ThrowDrink(K& k, engine::GameObject* held, const Charge& charge) {
   charge(price);
   if (auto* place = streetkitchen::ParentComponent<PlateDetails>(drink)) place->ResetPlate();
   if (record != nullptr) record->Reset();
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
-  streetkitchen::Hand::Of(k).Drop();
+  streetkitchen::ForgetThrownCopy(k);
 }
 
 // The held source forgotten and the copy used up, as after a serve.

@@ -64,8 +64,8 @@ JuiceMakerClass* Blender(int maker) {
 // By blender: 0 blackberry and blueberry, 1 coconut and vanilla, 2 strawberry
 // and raspberry, 3 taro and lavender, 4 lime and matcha, 5 mango and passion fruit.
 const std::array<K::Juice, 6> BubbleTeaKitchenManager::kJuices{{
-    {"Blueberry_Blackberry_", "Blueberry_blackberry_Juice", "Bbr", kBlackberryAndBlueberryEntry,
-     kBlueberryBlackberryId, &Global::BubbleTeaBlackberryAndBlueberryUnlock, 0},
+    {"Blueberry_Blackberry_", "Blueberry_blackberry_Juice", "Bbr", kBlackberryAndBlueberryEntry, kBlueberryBlackberryId,
+     &Global::BubbleTeaBlackberryAndBlueberryUnlock, 0},
     {"Coconut_Vanila_", "Coconut_Vanila_Juice", "Cvl", kCoconutAndVanillaEntry, kCoconutVanillaId,
      &Global::BubbleTeaCoconutAndVanillaUnlock, 1},
     {"Strawberry_Raspberry_", "Strawberry_Raspberry_Juice", "Strrs", kStrawberryAndRaspberryEntry,
@@ -140,14 +140,28 @@ class BubbleTeaKitchenServices : public streetkitchen::StreetKitchenAnswers<Bubb
 BubbleTeaKitchenManager::BubbleTeaKitchenManager() {
   // The street's sprite binding fills these entry by entry from the name
   // tables the scene sets: four levels of each.
-  for (auto* table : {&blueberry_BlackberryJuiceSprite, &coconut_VanilaSpriteJuiceSprite,
-                      &strawberry_RaspberrySpriteJuiceSprite, &taro_LavenderSpriteJuiceSprite,
-                      &lime_MatchaSpriteJuiceSprite, &mango_PassionFruitSpriteJuiceSprite,
-                      &blueberry_BlackberryTeaSprite, &coconut_VanilaSpriteTeaSprite,
-                      &strawberry_RaspberrySpriteTeaSprite, &taro_LavenderSpriteTeaSprite, &lime_MatchaSpriteTeaSprite,
-                      &mango_PassionFruitSpriteTeaSprite, &bobaWithTeaSprite, &whippedCreamWithTeaSprite,
-                      &fruitgarnishWithTeaSprite, &cupsDeliverSprite, &balloonDeliverSprite, &lolipopDeliverySprite,
-                      &popcornDeliverySprite, &glassEmptySprite, &glassfilledSprite, &fortuneCakeDeliverySprite})
+  for (auto* table : {&blueberry_BlackberryJuiceSprite,
+                      &coconut_VanilaSpriteJuiceSprite,
+                      &strawberry_RaspberrySpriteJuiceSprite,
+                      &taro_LavenderSpriteJuiceSprite,
+                      &lime_MatchaSpriteJuiceSprite,
+                      &mango_PassionFruitSpriteJuiceSprite,
+                      &blueberry_BlackberryTeaSprite,
+                      &coconut_VanilaSpriteTeaSprite,
+                      &strawberry_RaspberrySpriteTeaSprite,
+                      &taro_LavenderSpriteTeaSprite,
+                      &lime_MatchaSpriteTeaSprite,
+                      &mango_PassionFruitSpriteTeaSprite,
+                      &bobaWithTeaSprite,
+                      &whippedCreamWithTeaSprite,
+                      &fruitgarnishWithTeaSprite,
+                      &cupsDeliverSprite,
+                      &balloonDeliverSprite,
+                      &lolipopDeliverySprite,
+                      &popcornDeliverySprite,
+                      &glassEmptySprite,
+                      &glassfilledSprite,
+                      &fortuneCakeDeliverySprite})
     table->resize(4);
 }
 
@@ -221,9 +235,9 @@ void BubbleTeaKitchenManager::StartGameplay() {
   const std::vector<engine::Ref<GameObject>>* chunks[] = {&blueberry_BlackberryChunk, &coconut_VanilaChunk,
                                                           &strawberry_RaspberryChunk, &taro_LavenderChunk,
                                                           &lime_MatchaChunk,          &mango_PassionFruitChunk};
-  for (int maker : {JuiceMaker::strawberryAndRaspberry, JuiceMaker::blackberryAndBlueberry,
-                    JuiceMaker::coconutAndVanilla, JuiceMaker::mangoAndPassionFruit, JuiceMaker::lime_Matcha,
-                    JuiceMaker::taroLavender}) {
+  for (int maker :
+       {JuiceMaker::strawberryAndRaspberry, JuiceMaker::blackberryAndBlueberry, JuiceMaker::coconutAndVanilla,
+        JuiceMaker::mangoAndPassionFruit, JuiceMaker::lime_Matcha, JuiceMaker::taroLavender}) {
     const Juice& juice = kJuices[static_cast<size_t>(maker)];
     const int level = IngredientLevel(juice.entry);
     JuiceMakerClass* blender = Blender(maker);
@@ -368,8 +382,7 @@ void BubbleTeaKitchenManager::BubbleTeaKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame([](const std::string& name) {
     using streetkitchen::PickUpScale;
     if (Contains(name, "_Juice")) return PickUpScale::Keep();
-    if (Contains(name, "Cup_") || Contains(name, "Lolipop_") || Contains(name, "Popcorn_") ||
-        Contains(name, "Baloon_"))
+    if (Contains(name, "Cup_") || Contains(name, "Lolipop_") || Contains(name, "Popcorn_") || Contains(name, "Baloon_"))
       return PickUpScale::SetXY(1.45f, 1.45f);
     if (Contains(name, "Fruit_Garnish_") || Contains(name, "WhippedCream_")) return PickUpScale::SetXY(1, 1);
     if (name == "Item" || name == "Item(Clone)") return PickUpScale::Keep();

@@ -42,7 +42,9 @@
 //                                  steamer; the juice makers' picker hop
 //   BubbleTeaKitchenTouchDown.cpp  touch down: coins, glasses, blenders,
 //                                  taking items
-//   BubbleTeaKitchenTouch.cpp      drag, release, the flight home, the dust bin
+//   BubbleTeaKitchenTouch.cpp      drag, release, the flight home
+//   BubbleTeaKitchenDustBin.cpp    the dust bin
+//   BubbleTeaTouch.h               the touch files' shared steps
 //
 // Main thread only.
 

@@ -15,16 +15,14 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
-#include "contracts/Tutorial.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
-#include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeLesson.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -39,25 +37,9 @@ using K = BubbleTeaKitchenManager;
 // Once a fortune-cookie callout was met with a piece in hand, callouts other
 // than teas grow by at most this much.
 constexpr float kFortuneCookieGrowth = 0.12f;
-// The first level's lesson ends with its lime-matcha tea with boba and cream served.
-constexpr int kLessonLevel = 1;
 
 const streetkitchen::TimedServeCheck<K> kThreeTeasCheck{"Serve3BubbleTeasOfAnyFlavourIn5Seconds",
                                                         &K::Serve3BubbleTeasOfAnyFlavourIn5Seconds, 5.0f};
-
-// The first level's lesson ends: the serve step hidden, the clock and the
-// customers going again, the dust bin open, never to be shown again.
-void EndFirstLesson(K& k) {
-  using Step = streetkitchen::lesson::Step;
-  if (Global::levelNumber != kLessonLevel || !streetkitchen::lesson::At(Step::ServerLimeTeaToCustomer)) return;
-  contracts::Tutorial& tutorial = streetkitchen::lesson::Tutorial();
-  tutorial.HideInGameOnBoarding(Step::ServerLimeTeaToCustomer);
-  streetkitchen::RestartCustomerClock();
-  tutorial.set_disableTimer(false);
-  tutorial.set_onBoardingPlaying(false);
-  Global::set_Islevel_1_BubbleteaOnboardingDone(true);
-  k.EnableDustBinCollider();
-}
 
 // The pretzel a handed-over item carries as its first child; null for any
 // other item.
@@ -115,12 +97,12 @@ ScaledDeliveryItems BubbleTeaKitchenManager::CheckProductDelivery(Transform* cus
   if (ProductDetails* pretzel = CarriedPretzel(item)) {
     if (pretzel->ID != kPretzelId) return {};
     const float growth = maxScaledSizeOfDeliveryItem;
-    ScaledDeliveryItems record = streetkitchen::GrowMatchingCallouts(
-        *this, customer, pretzel->transform(), kTeaSlot, kFortuneCookiesId, growth,
-        [](int id) -> std::optional<size_t> {
-          if (id == kPretzelId) return kLollipopSlot;
-          return std::nullopt;
-        });
+    ScaledDeliveryItems record =
+        streetkitchen::GrowMatchingCallouts(*this, customer, pretzel->transform(), kTeaSlot, kFortuneCookiesId, growth,
+                                            [](int id) -> std::optional<size_t> {
+                                              if (id == kPretzelId) return kLollipopSlot;
+                                              return std::nullopt;
+                                            });
     maxScaledSizeOfDeliveryItem = growth;
     return record;
   }
@@ -179,7 +161,10 @@ void BubbleTeaKitchenManager::ServeTea(Transform* customer, Transform* item, Tra
     streetkitchen::CountTimedServe(*this, Global::noOfServe3BubbleTeasIn5Seconds, kThreeTeasCheck);
     streetkitchen::FreePlatePlace(item);
     if (streetkitchen::HasSprite(item->gameObject())) streetkitchen::SetSprite(item->gameObject(), nullptr);
-    if (id == kLimeMatchaBobaCreamId) EndFirstLesson(*this);
+    // The first level's lesson ends with its lime-matcha tea with boba and cream.
+    if (id == kLimeMatchaBobaCreamId)
+      streetkitchen::EndFirstServeLesson(InGameBoardingIDs::ServerLimeTeaToCustomer,
+                                         &Global::set_Islevel_1_BubbleteaOnboardingDone, dustbin.get());
   };
   booking.complete = [&](int c, int) { CompleteCustomer(customer, c, /*tea=*/true); };
   booking.patience = increaseWaitingTime;

@@ -25,6 +25,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeLesson.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -43,32 +44,13 @@ constexpr size_t kCakePopScale = 2;
 // Once a cake-pop callout was met with a smoothie or cake pop in hand, those
 // callouts grow by at most this much.
 constexpr float kCakePopGrowth = 0.12f;
-// The lesson held the level clock; the customers come again as if two
-// seconds more had passed.
-constexpr float kLessonClockMargin = 2.0f;
 // The first level's lesson ends with its first lavender ice cream served.
 constexpr int kLessonIceCream = 372;
-constexpr int kLessonLevel = 1;
 
 using TimedCheck = streetkitchen::TimedServeCheck<IcecreamKitchenManager>;
 const TimedCheck kFlavoursCheck{"ServeAllYourFlavoursOfIceCreamIn10Seconds",
                                 &K::ServeAllYourFlavoursOfIceCreamIn10Seconds, 10.0f};
 const TimedCheck kSmoothiesCheck{"Serve3SmoothiesIn15Sec", &K::Serve3SmoothiesIn15Sec, 15.0f};
-
-// The first level's lesson ends: the serve step hidden, the clock and the
-// customers going again, the dust bin open, never to be shown again.
-void EndFirstLesson(K& k) {
-  using Step = streetkitchen::lesson::Step;
-  if (Global::levelNumber != kLessonLevel || !streetkitchen::lesson::At(Step::ServeIceCreamToCustomer)) return;
-  contracts::Tutorial& tutorial = streetkitchen::lesson::Tutorial();
-  tutorial.HideInGameOnBoarding(Step::ServeIceCreamToCustomer);
-  if (CustomerHandler* customers = CustomerHandler::instance())
-    customers->startTime = engine::Time::time() - tutorial.timeBeforeOnBoarding() - kLessonClockMargin;
-  tutorial.set_disableTimer(false);
-  tutorial.set_onBoardingPlaying(false);
-  Global::set_IsLevel1_IceCreamStreetOnboardinDone(true);
-  k.EnableDustBinCollider();
-}
 
 }  // namespace
 
@@ -143,7 +125,9 @@ void IcecreamKitchenManager::ServeIceCream(Transform* customer, Transform* item,
       icecreamFlavoursList[static_cast<size_t>(flavour)] = true;
       icecreamFlavoursListCounter += 1;
     }
-    if (dish == kLessonIceCream) EndFirstLesson(*this);
+    if (dish == kLessonIceCream)
+      streetkitchen::EndFirstServeLesson(InGameBoardingIDs::ServeIceCreamToCustomer,
+                                         &Global::set_IsLevel1_IceCreamStreetOnboardinDone, dustbin.get());
     // The window opens with the first flavour of a round.
     if (icecreamFlavoursListCounter == 1) streetkitchen::ScheduleTimedServeCheck(*this, kFlavoursCheck);
   };

@@ -70,15 +70,15 @@ TEST_F(BubbleTeaTouchDownTest, OutsideARunningLevelOnlyCounterCoinsAnswer) {
 // --- The glass stack ------------------------------------------------------------------------------
 
 TEST_F(BubbleTeaTouchDownTest, TheGlassStackSetsAnEmptyGlassOnTheFirstFreeBoughtPlace) {
-  ApplianceRow(K::kTabletopEntry).upgradeLevel = 1;  // three places bought
+  ApplianceRow(K::kTabletopEntry).upgradeLevel = 2;  // three places bought
   StartWithEverything();
   GlassWith(0);
   TapAt(At(GlassStack(0)));
   auto* place = GlassPlace(1)->GetComponent<PlateDetails>();
   EXPECT_FALSE(place->isEmpty);
   EXPECT_TRUE(Shown(kitchen->glassShadow[1]));
-  EXPECT_EQ(SpriteNameOf(DrinkAt(1)), "glassEmpty_0");
-  EXPECT_TRUE(RendererOn(DrinkAt(1)));
+  EXPECT_EQ(SpriteNameOf(Drink(1)), "glassEmpty_0");
+  EXPECT_TRUE(RendererOn(Drink(1)));
   EXPECT_TRUE(DrinkRecord(1)->canPutIngredients);
   // Worth the tabletop's capacity at the level bought until its first layer prices it.
   EXPECT_EQ(DrinkRecord(1)->productPrice, 3);
@@ -106,7 +106,7 @@ TEST_F(BubbleTeaTouchDownTest, TheGlassStackLessonMovesOnEvenWhenNoPlaceIsFree) 
 TEST_F(BubbleTeaTouchDownTest, AStackOfAnotherLevelIsATouchOnNothing) {
   ApplianceRow(K::kGlassEntry).upgradeLevel = 1;
   StartWithEverything();
-  GlassStack(0)->SetActive(true);
+  streetkitchen::ShowOnlyChunkLevel(kitchen->glassChunk, 0);
   TapAt(At(GlassStack(0)));
   EXPECT_TRUE(GlassPlace(0)->GetComponent<PlateDetails>()->isEmpty);
 }
@@ -121,8 +121,8 @@ TEST_F(BubbleTeaTouchDownTest, ADrinkIsLiftedWithItsLayersDrawnAboveTheGlass) {
   engine::GameObject* held = Held();
   ASSERT_NE(held, nullptr);
   EXPECT_EQ(held->name(), "Item(Clone)");
-  EXPECT_EQ(kitchen->itemSelected.get(), DrinkAt(0));
-  EXPECT_FALSE(Shown(DrinkAt(0)));
+  EXPECT_EQ(kitchen->itemSelected.get(), Drink(0));
+  EXPECT_FALSE(Shown(Drink(0)));
   EXPECT_FALSE(RendererOn(GlassPlace(0)));
   EXPECT_FALSE(Shown(kitchen->glassShadow[0]));
   EXPECT_TRUE(kitchen->isItemSelected);
@@ -141,6 +141,7 @@ TEST_F(BubbleTeaTouchDownTest, ADrinkIsLiftedWithItsLayersDrawnAboveTheGlass) {
 
 TEST_F(BubbleTeaTouchDownTest, AnEmptyPlaceGivesNothing) {
   StartWithEverything();
+  streetkitchen::SetSprite(Drink(0), nullptr);  // no glass, no layers
   touch.DownWorld(At(GlassPlace(0)));
   EXPECT_EQ(Held(), nullptr);
   EXPECT_TRUE(RendererOn(GlassPlace(0)));
@@ -228,13 +229,13 @@ TEST_F(BubbleTeaTouchDownTest, ToppingsAreTakenAtTheirCurrentLevelOnly) {
   IngredientRow(K::kFruitGarnishEntry).upgradeLevel = 2;
   StartWithEverything();
   // A station of another level is a touch on nothing.
-  Station(kitchen->fruit_GarnishChunk, 0)->SetActive(true);
-  touch.DownWorld(At(Station(kitchen->fruit_GarnishChunk, 0)));
+  streetkitchen::ShowOnlyChunkLevel(kitchen->fruit_GarnishChunk, 0);
+  touch.DownWorld(At(Piece(kitchen->fruit_GarnishChunk, 0)));
   EXPECT_EQ(Held(), nullptr);
   touch.Up();
-  Station(kitchen->fruit_GarnishChunk, 0)->SetActive(false);
+  streetkitchen::ShowOnlyChunkLevel(kitchen->fruit_GarnishChunk, 2);
 
-  touch.DownWorld(At(Station(kitchen->fruit_GarnishChunk, 2)));
+  touch.DownWorld(At(Piece(kitchen->fruit_GarnishChunk, 2)));
   ASSERT_NE(Held(), nullptr);
   EXPECT_EQ(Held()->name(), "Fruit_Garnish_2(Clone)");
   EXPECT_TRUE(RendererOn(Held()));
@@ -245,7 +246,7 @@ TEST_F(BubbleTeaTouchDownTest, ToppingsAreTakenAtTheirCurrentLevelOnly) {
 TEST_F(BubbleTeaTouchDownTest, WhippedCreamHidesTheSpoonAndMovesItsLessonOn) {
   StartWithEverything();
   Lesson(Boarding::DragWhippedcream);
-  touch.DownWorld(At(Station(kitchen->whippedCreameChunk)));
+  touch.DownWorld(At(Piece(kitchen->whippedCreameChunk)));
   ASSERT_NE(Held(), nullptr);
   EXPECT_FALSE(Shown(kitchen->whipperedcreamSpoonOnIcecream));
   EXPECT_EQ(onBoarding->displayed, std::vector<Boarding>{Boarding::PlaceWhippedCream});
@@ -274,7 +275,7 @@ TEST_F(BubbleTeaTouchDownTest, MerchandiseIsOfferedAsACopyWhileItsPieceStaysInVi
     SCOPED_TRACE(row.id);
     sound.Clear();
     engine::GameObject* piece = Piece((*kitchen).*row.chunks);
-    touch.DownWorld(At(Station((*kitchen).*row.chunks)));
+    touch.DownWorld(At(piece));
     ASSERT_NE(Held(), nullptr);
     EXPECT_EQ(Held()->GetComponent<ProductDetails>()->ID, row.id);
     EXPECT_EQ(kitchen->itemSelected.get(), piece);
@@ -286,17 +287,18 @@ TEST_F(BubbleTeaTouchDownTest, MerchandiseIsOfferedAsACopyWhileItsPieceStaysInVi
   }
   // Never during a lesson.
   Lesson(Boarding::DragWhippedcream);
-  touch.DownWorld(At(Station(kitchen->cupChunk)));
+  touch.DownWorld(At(Piece(kitchen->cupChunk)));
   EXPECT_EQ(Held(), nullptr);
 }
 
 TEST_F(BubbleTeaTouchDownTest, APretzelIsTakenAsACopyOfItsSlotDrawnInvisibleMeanwhile) {
   StartWithEverything();
-  touch.DownWorld(At(PretzelSlot()->transform()->GetChild(0)->gameObject()));
+  engine::GameObject* slot = PretzelSlot();
+  touch.DownWorld(At(slot->transform()->GetChild(0)->gameObject()));
   ASSERT_NE(Held(), nullptr);
-  EXPECT_EQ(Held()->name(), "PretzelSlot0(Clone)");
-  EXPECT_EQ(kitchen->itemSelected.get(), PretzelSlot());
-  EXPECT_FALSE(RendererOn(PretzelSlot()));
+  EXPECT_EQ(Held()->name(), "PretzelSlot(Clone)");
+  EXPECT_EQ(kitchen->itemSelected.get(), slot);
+  EXPECT_FALSE(RendererOn(slot));
   EXPECT_TRUE(kitchen->canMatchWithCustomers);
 }
 
@@ -335,11 +337,11 @@ TEST_F(BubbleTeaTouchDownTest, CookiesAreTakenFromTheFrontAsTheStockGoesDown) {
     int piece;  // -1: nothing taken
   };
   StartWithEverything();
-  for (const Case& c : {Case{3, 2}, Case{5, 0}, Case{9, 0}, Case{1, 4}, Case{0, -1}}) {
+  for (const Case& c : {Case{2, 1}, Case{3, 0}, Case{9, 0}, Case{1, 2}, Case{0, -1}}) {
     SCOPED_TRACE(c.stock);
     Global::set_BubbleTeaFortuneCookiesCount(c.stock);
-    streetkitchen::SetBoxCollider(cookieTray, true);
-    touch.DownWorld(At(cookieTray));
+    streetkitchen::SetBoxCollider(tray->gameObject(), true);
+    touch.DownWorld(At(tray->gameObject()));
     if (c.piece < 0) {
       EXPECT_EQ(Held(), nullptr);
     } else {

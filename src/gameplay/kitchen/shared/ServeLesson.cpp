@@ -1,0 +1,26 @@
+#include "gameplay/kitchen/shared/ServeLesson.h"
+
+#include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "state/global/Global.h"
+
+namespace streetkitchen {
+
+namespace {
+constexpr int kLessonLevel = 1;
+}  // namespace
+
+bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin) {
+  if (Global::levelNumber != kLessonLevel || !lesson::At(step)) return false;
+  contracts::Tutorial& tutorial = lesson::Tutorial();
+  tutorial.HideInGameOnBoarding(step);
+  RestartCustomerClock();
+  tutorial.set_disableTimer(false);
+  tutorial.set_onBoardingPlaying(false);
+  markDone(true);
+  SetBoxCollider(dustbin, true);
+  return true;
+}
+
+}  // namespace streetkitchen

@@ -1,0 +1,20 @@
+#pragma once
+// The end of a street's first-level lesson, which ends with its first serve:
+// the step hidden, the customers' clock going again (the lesson's time does
+// not count), the lesson marked done and the dust bin taking items again.
+//
+//   if (dish == kLessonDish)
+//     streetkitchen::EndFirstServeLesson(Step::ServeIceCreamToCustomer,
+//                                        &Global::set_IsLevel1_IceCreamStreetOnboardinDone, k.dustbin.get());
+//
+// Main thread only.
+
+#include "engine/core/GameObject.h"
+#include "progression/tutorial/InGameBoardingIDs.h"
+
+namespace streetkitchen {
+
+// Nothing unless the first level plays `step`; true when the lesson ended.
+bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin);
+
+}  // namespace streetkitchen
