@@ -11,6 +11,7 @@
 #include "scenes/breakfaststreet/BreakfastStreet.h"
 #include "scenes/bubbleteastreet/BubbleTeaStreet.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/fishandchipsstreet/FishAndChipsStreet.h"
 #include "scenes/icecreamstreet/IcecreamStreet.h"
 #include "scenes/maxiconstreet/MaxiconStreet.h"
 #include "scenes/orientalstreet/OrientalStreet.h"
@@ -63,6 +64,8 @@ void RegisterScenes() {
   icecreamstreet::RegisterIcecreamStreetScene();
   // The bubble-tea street, whose art comes with its content bundle.
   bubbleteastreet::RegisterBubbleTeaStreetScene();
+  // The fish-and-chips street, whose art comes with its content bundle as well.
+  fishandchipsstreet::RegisterFishAndChipsStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

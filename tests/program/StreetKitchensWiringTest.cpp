@@ -16,6 +16,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/FishAndChipsKitchen.h"
 #include "contracts/kitchens/IceCreamKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
@@ -38,6 +39,7 @@
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
+#include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -50,6 +52,7 @@
 #include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
 #include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
+#include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
@@ -510,6 +513,29 @@ TEST_F(IceCreamMakersWiringTest, AConeInTheLavenderSlotPoursIntoALavenderIceCrea
   EXPECT_TRUE(holder->transform()->Find("IceCream")->gameObject()->activeSelf());
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
+
+// --- The fish-and-chips street: ketchup from its station, which needs no
+// unlocking; the chips fryer and the cider taps ask the kitchen for their
+// paper cones and knobs.
+const std::vector<StreetCase>& FishAndChipsStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"fishandchips", 11, "City12", contracts::StreetKitchenId::FishAndChipsKitchenManager,
+       &Live<FishAndChipsKitchenManager>, "Ketchup_0",
+       [](const LiveKitchen&) {
+         auto* k = FishAndChipsKitchenManager::instance();
+         contracts::FishAndChipsKitchen& fish = contracts::Get<contracts::FishAndChipsKitchen>();
+         return contracts::Served<contracts::FishAndChipsKitchen>() && !k->handCutChipsTissue.empty() &&
+                fish.handCutChipsTissue(0) == k->handCutChipsTissue[0].get();
+       },
+       &fishandchipsstreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(FishAndChipsStreet, StreetKitchensWiringTest, ::testing::ValuesIn(FishAndChipsStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // --- The bubble-tea street: its glass places are its "plate places"; the
 // level session starts the scene's boba steamer through the kitchen.

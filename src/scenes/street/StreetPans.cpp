@@ -57,9 +57,12 @@ PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vec
     out.details.push_back(pan);
   }
   // The raw main items: a touch starts one on a free pan of its group.
-  const Vector2 raw = L.WorldSize("rawSources");
   for (size_t m = 0; m < groups.size(); ++m) {
     const PanGroup& main = groups[m];
+    // A group fed from a station of its street's own (the fish-and-chips
+    // batter bowls) has no raw stock here.
+    if (main.raw.empty()) continue;
+    const Vector2 raw = L.WorldSize("rawSources");
     const Vector3 at = L.World("rawSources", static_cast<int>(m));
     GameObject* station = Place(main.word + "RawStation", group->transform(), at);
     Draw(station, Art("RawTray", raw), kPanOrder - 1);

@@ -36,7 +36,7 @@ namespace street::pans {
 struct PanGroup {
   int id;            // the ingredient id the cooked item carries
   std::string word;  // the cooked item, as the kitchen compares it: "Tofu"
-  std::string raw;   // its raw source, followed by the level: "Ingredient_Tofu_Raw_"
+  std::string raw;   // its raw source, followed by the level: "Ingredient_Tofu_Raw_"; empty: none
 };
 
 // The pans "Pan0".. under "FryingPans" (hidden; the kitchen shows the bought

@@ -333,6 +333,8 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::WelcomeToTheFloatingIslands, InGameBoardingIDs::ShowFridgeOnboarding},
     // The bubble-tea street's first level and its pretzel oven.
     {InGameBoardingIDs::LetsmakeBubbleTea, InGameBoardingIDs::TapOnPretzelOven},
+    // The fish-and-chips street's first level.
+    {InGameBoardingIDs::FirstCustomerFishAndChips, InGameBoardingIDs::DragCodToPlateAndServeItToCustomer},
 };
 
 // The step's timed row ends it on the player's tap.

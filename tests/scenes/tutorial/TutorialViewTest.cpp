@@ -285,6 +285,14 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          {Id::DropTheSourPatchOnIceCream, false},
                                          {Id::ServeIceCreamToCustomer, false},
                                          {Id::ShowFridgeOnboarding, true},
+                                         // The fish-and-chips street: the welcome, the cod
+                                         // taken, battered, fried, plated and served.
+                                         {Id::FirstCustomerFishAndChips, true},
+                                         {Id::TapOnCod, false},
+                                         {Id::TapOnbeerBatter, false},
+                                         {Id::WaitForFryCod, false},
+                                         {Id::TapOnPlateFishAndChips, false},
+                                         {Id::DragCodToPlateAndServeItToCustomer, false},
                                          // A menu lesson between them ends on the tap on its message.
                                          {Id::statsOnBoarding, true}})
     EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));
