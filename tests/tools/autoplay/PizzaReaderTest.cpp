@@ -187,7 +187,8 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
                                          {6, "City7"},
                                          {7, "City8"},
                                          {8, "City9"},
-                                         {9, "City10"}}) {
+                                         {9, "City10"},
+                                         {10, "City11"}}) {
     const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
     ASSERT_NE(s, nullptr) << row.id;
     EXPECT_EQ(s->scene, row.scene);
@@ -199,7 +200,7 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
   EXPECT_EQ(autoplay::ReaderFor(12), nullptr);
   EXPECT_EQ(autoplay::PlayableStreets(),
             "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue), 7 (breakfast), "
-            "8 (waffle), 9 (ice cream)");
+            "8 (waffle), 9 (ice cream), 10 (bubble tea)");
 
   // The levels each street's block of the packaged level data holds, from
   // level 1 on: "Level" + (level + street * 40).
