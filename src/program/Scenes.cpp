@@ -10,6 +10,7 @@
 #include "scenes/bakerystreet/BakeryStreet.h"
 #include "scenes/bbqstreet/BBQStreet.h"
 #include "scenes/breakfaststreet/BreakfastStreet.h"
+#include "scenes/bubbleteastreet/BubbleTeaStreet.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreet.h"
 #include "scenes/icecreamstreet/IcecreamStreet.h"
@@ -62,6 +63,8 @@ void RegisterScenes() {
   wafflestreet::RegisterWaffleStreetScene();
   // The ice-cream street, whose art comes with its content bundle as well.
   icecreamstreet::RegisterIcecreamStreetScene();
+  // The bubble-tea street, whose art comes with its content bundle.
+  bubbleteastreet::RegisterBubbleTeaStreetScene();
   // The alpine street, whose art comes with its content bundle.
   alpinestreet::RegisterAlpineStreetScene();
   // The fish-and-chips street, whose art comes with its content bundle as well.

@@ -30,12 +30,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/makers/BobaSteamer.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/IceCreamMaker.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/kitchen/alpine/AlpineKitchenManager.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
+#include "gameplay/kitchen/bubbletea/BubbleTeaKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
@@ -51,6 +53,7 @@
 #include "scenes/alpinestreet/AlpineStreetLevel.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
+#include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
@@ -76,17 +79,17 @@ struct LiveKitchen {
   GameObject* firstPlate = nullptr;  // slab[0]
 };
 
+// A live kitchen read with the first of its plate places.
+template <class Kitchen>
+LiveKitchen LiveWith(Kitchen* k, GameObject* firstPlate) {
+  if (!k) return {};
+  return {k, k, &k->selectedObject, &k->itemSelected, k->dustbin.get(), k->refillSpecialItem.get(), firstPlate};
+}
+
 template <class Kitchen>
 LiveKitchen Live() {
   Kitchen* k = Kitchen::instance();
-  if (!k) return {};
-  return {k,
-          k,
-          &k->selectedObject,
-          &k->itemSelected,
-          k->dustbin.get(),
-          k->refillSpecialItem.get(),
-          k->slab.empty() ? nullptr : k->slab[0]->gameObject()};
+  return LiveWith(k, k && !k->slab.empty() ? k->slab[0]->gameObject() : nullptr);
 }
 
 struct StreetCase {
@@ -425,16 +428,9 @@ TEST_F(BarbecueOvenWiringTest, ATapOnTheOvenFillsItsPlatesWithMacaroni) {
 // --- The ice-cream street: its cone slots are the ice-cream maker's, the
 // first of them its "plate place".
 LiveKitchen LiveIcecream() {
-  IcecreamKitchenManager* k = IcecreamKitchenManager::instance();
   IceCreamMaker* maker = IceCreamMaker::instance();
-  if (!k) return {};
-  return {k,
-          k,
-          &k->selectedObject,
-          &k->itemSelected,
-          k->dustbin.get(),
-          k->refillSpecialItem.get(),
-          maker && !maker->slab.empty() ? maker->slab[0]->gameObject() : nullptr};
+  return LiveWith(IcecreamKitchenManager::instance(),
+                  maker && !maker->slab.empty() ? maker->slab[0]->gameObject() : nullptr);
 }
 
 const std::vector<StreetCase>& IceCreamStreet() {
@@ -563,6 +559,35 @@ const std::vector<StreetCase>& FishAndChipsStreet() {
 }
 
 INSTANTIATE_TEST_SUITE_P(FishAndChipsStreet, StreetKitchensWiringTest, ::testing::ValuesIn(FishAndChipsStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// --- The bubble-tea street: its glass places are its "plate places"; the
+// level session starts the scene's boba steamer through the kitchen.
+LiveKitchen LiveBubbleTea() {
+  BubbleTeaKitchenManager* k = BubbleTeaKitchenManager::instance();
+  return LiveWith(k, k && !k->glass.empty() ? k->glass[0]->gameObject() : nullptr);
+}
+
+const std::vector<StreetCase>& BubbleTeaStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"bubbletea", 10, "City11", contracts::StreetKitchenId::BubbleTeaKitchenManager, &LiveBubbleTea, "WhippedCream_0",
+       // The goal popup's start of the automatic steamer reaches the scene's steamer.
+       [](const LiveKitchen&) {
+         BobaSteamer* steamer = BobaSteamer::instance();
+         if (!steamer || steamer->IsInvoking("StartBobaSteamerAutocooker")) return false;
+         contracts::Get<contracts::StreetKitchen>().StartAutomaticallyBobaSteamer();
+         const bool started = steamer->IsInvoking("StartBobaSteamerAutocooker");
+         steamer->StopAndresetSteamerAutocooker();
+         return started;
+       },
+       &bubbleteastreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(BubbleTeaStreet, StreetKitchensWiringTest, ::testing::ValuesIn(BubbleTeaStreet()),
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });

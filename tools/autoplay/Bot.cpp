@@ -1,5 +1,7 @@
 #include "autoplay/Bot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "autoplay/Readers.h"
@@ -34,6 +36,14 @@ constexpr float kLessonGapSeconds = 3.0f;
 Vector3 TouchPoint(const GameObject* go) {
   if (auto* c = go->GetComponent<engine::Collider>()) return c->bounds().center;
   return go->transform()->position();
+}
+
+// The frames a finger held this long rests on the screen, at the frame time
+// of the run.
+int HoldFrames(float seconds) {
+  if (seconds <= 0) return 0;
+  const float frame = std::max(engine::Time::unscaledDeltaTime(), 1.0f / 240.0f);
+  return static_cast<int>(std::ceil(seconds / frame));
 }
 
 Vector2 ScreenOf(Vector3 world) {
@@ -99,7 +109,7 @@ void Bot::Look() {
       return;
     }
     const Gesture g = reader_->Lesson(step, counter);
-    if (g.kind == Gesture::Tap) Tap(g.item, g.why);
+    if (g.kind == Gesture::Tap) Tap(g.item, g.why, HoldFrames(g.holdSeconds));
     if (g.kind == Gesture::Drag) Drag(g.item, g.onto, g.why);
     // A message that asks for no gesture is read and then tapped on: a step
     // that ends by time goes on once the player has tapped the kitchen. The
@@ -121,7 +131,7 @@ void Bot::Look() {
     lessonQuietSince_ = -1;
   }
   const Gesture g = reader_->Choose(counter);
-  if (g.kind == Gesture::Tap) Tap(g.item, g.why);
+  if (g.kind == Gesture::Tap) Tap(g.item, g.why, HoldFrames(g.holdSeconds));
   if (g.kind == Gesture::Drag) Drag(g.item, g.onto, g.why);
 }
 

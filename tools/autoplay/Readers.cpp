@@ -154,6 +154,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeWaffleReader();
     case 9:
       return MakeIcecreamReader();
+    case 10:
+      return MakeBubbleTeaReader();
     case 12:
       return MakeAlpineReader();
     default:

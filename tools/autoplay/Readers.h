@@ -46,6 +46,9 @@ struct Gesture {
   engine::GameObject* item = nullptr;
   engine::GameObject* onto = nullptr;
   std::string why;
+  // A tap whose finger stays on the item this long (a station that works
+  // while it is held); 0: a plain tap.
+  float holdSeconds = 0;
 };
 Gesture TapOn(engine::GameObject* item, std::string why);
 Gesture DragTo(engine::GameObject* item, engine::GameObject* onto, std::string why);
@@ -83,6 +86,7 @@ std::unique_ptr<StationReader> MakeBBQReader();
 std::unique_ptr<StationReader> MakeBreakfastReader();
 std::unique_ptr<StationReader> MakeWaffleReader();
 std::unique_ptr<StationReader> MakeIcecreamReader();
+std::unique_ptr<StationReader> MakeBubbleTeaReader();
 std::unique_ptr<StationReader> MakeAlpineReader();
 
 // Small readings of shown objects, shared by the readers.

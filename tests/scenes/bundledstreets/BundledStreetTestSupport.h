@@ -115,6 +115,19 @@ class BundledStreetTest : public viewtest::ViewTest {
     EXPECT_EQ(log.Count(engine::LogType::Exception), 0u) << scene;
   }
 
+  // A street built with its host: the level screen's refill button is the
+  // kitchen's own (so a touch on it reaches the kitchen), the floor it tints
+  // is the kitchen's, and the first frames run clean.
+  template <class Street>
+  void ExpectHostTakesTheKitchensRefillButtonAndFloor(const Street& s) {
+    engine::LogCapture log;
+    ASSERT_NE(s.host, nullptr);
+    EXPECT_EQ(s.inGameState->refillSpecialItem2.get(), s.refillSpecialItem);
+    EXPECT_EQ(s.inGameState->KitchenImage.get(), s.kitchenFloor);
+    Step(2, kFrame);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+  }
+
   // A screenshot of the screen, read back (support/StreetShots.h).
   engine::Image Shoot(const std::string& name) { return shots_.Shoot(name); }
 

@@ -543,10 +543,7 @@ TEST_F(IcecreamSceneTest, TheKitchenAndTheMakerHoldTheScenesLists) {
 TEST_F(IcecreamSceneTest, TheHostTakesTheKitchensRefillButtonAndFloor) {
   engine::LogCapture log;
   BuildIcecream({.withTutorial = false});
-  ASSERT_NE(ice.host, nullptr);
-  EXPECT_EQ(ice.inGameState->refillSpecialItem2.get(), ice.refillSpecialItem);
-  EXPECT_EQ(ice.inGameState->KitchenImage.get(), ice.kitchenFloor);
-  Step(2, kFrame);
+  ExpectHostTakesTheKitchensRefillButtonAndFloor(ice);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 

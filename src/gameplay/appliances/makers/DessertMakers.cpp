@@ -312,13 +312,12 @@ namespace {
 // object at the same time (the hop's two moves run together).
 void MoveByAlongside(engine::Transform* t, engine::Vector3 by, float duration) {
   auto moved = std::make_shared<engine::Vector3>();
-  engine::DOTween::To<engine::Vector3>(
-      [moved] { return *moved; },
-      [moved, t](engine::Vector3 v) {
-        t->set_localPosition(t->localPosition() + (v - *moved));
-        *moved = v;
-      },
-      by, duration)
+  engine::DOTween::To<engine::Vector3>([moved] { return *moved; },
+                                       [moved, t](engine::Vector3 v) {
+                                         t->set_localPosition(t->localPosition() + (v - *moved));
+                                         *moved = v;
+                                       },
+                                       by, duration)
       .SetLoops(1)
       .SetTarget(t);
 }

@@ -287,18 +287,13 @@ void BubbleTeaKitchenManager::OnMouseUpCustom() {
 
   Release release(*this);
   streetkitchen::DecideRelease(*this, release, kDropRayLength);
-
-  moved = false;
-  matched = false;
-  // A press on the refill button is this touch's only.
-  isRefillButtonPressed = false;
-  ShowRefillWhenOut(*this);
-  RestGlasses(*this);
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
-  if (shouldMove) {
-    shouldMove = false;
-    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-  }
+  streetkitchen::EndRelease(
+      *this, flyBackRoutine_,
+      [this] {
+        ShowRefillWhenOut(*this);
+        RestGlasses(*this);
+      },
+      [] {});
 }
 
 void BubbleTeaKitchenManager::PutSelectedToTarget(engine::Transform* t) {

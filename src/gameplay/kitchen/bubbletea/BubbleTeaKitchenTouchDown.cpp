@@ -101,22 +101,14 @@ class TouchDown {
 void TouchDown::Run() {
   k_.playPlatePutDownSound = false;
   k_.shouldPlaySFX = false;
-  if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  lesson::MoveHourGlassToFinger();
-  engine::GameObject* hit = nullptr;
-  switch (streetkitchen::OpenTouchDown(k_, "FortuneCookiesRefillButton", hit)) {
-    case streetkitchen::TouchDownGoesOn::Stop:
-      return;
-    case streetkitchen::TouchDownGoesOn::TailOnly:
-      Tail();
-      return;
-    case streetkitchen::TouchDownGoesOn::Rows:
-      break;
-  }
-  const std::string name = hit->name();
-  if (name == "Coin_Gold") CollectCoin(hit);
-  if (k_.inputType == InputType::SelectAndPut) Rows(hit, name);
-  Tail();
+  streetkitchen::RunTouchDown(
+      k_, "FortuneCookiesRefillButton",
+      [this](engine::GameObject* hit) {
+        const std::string name = hit->name();
+        if (name == "Coin_Gold") CollectCoin(hit);
+        if (k_.inputType == InputType::SelectAndPut) Rows(hit, name);
+      },
+      [this] { Tail(); });
 }
 
 void TouchDown::CollectCoin(engine::GameObject* coin) {

@@ -36,6 +36,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -215,6 +216,29 @@ TouchDownGoesOn OpenTouchDown(Kitchen& k, const char* refillButton, engine::Game
   if (name != "TP_Refill_Popup") contracts::Get<contracts::SuperChef>().DisableVedazaPartyBuyPopUp();
   if (!GameManager::canGoInside && name != "Coin_Gold") return TouchDownGoesOn::Stop;
   return k.selectedObject ? TouchDownGoesOn::TailOnly : TouchDownGoesOn::Rows;
+}
+
+// A street kitchen's whole touch down around its own rows: nothing while
+// the result screen shows; the lesson's hour-glass goes to the finger; the
+// common opening (OpenTouchDown, with the street's refill button `refillButton`);
+// then `rows(hit)` for the object under the finger, and `tail()`, with which
+// every touch down that did not stop ends.
+template <class Kitchen, class Rows, class Tail>
+void RunTouchDown(Kitchen& k, const char* refillButton, Rows rows, Tail tail) {
+  if (engine::ShownSelf(k.resultScreenObject.get())) return;
+  lesson::MoveHourGlassToFinger();
+  engine::GameObject* hit = nullptr;
+  switch (OpenTouchDown(k, refillButton, hit)) {
+    case TouchDownGoesOn::Stop:
+      return;
+    case TouchDownGoesOn::TailOnly:
+      tail();
+      return;
+    case TouchDownGoesOn::Rows:
+      break;
+  }
+  rows(hit);
+  tail();
 }
 
 // A held source whose dish went on to another station (its own station

@@ -314,20 +314,13 @@ void WaffleKitchenManager::OnMouseUpCustom() {
 
   Release release(*this);
   streetkitchen::DecideRelease(*this, release, kDropRayLength);
-
-  moved = false;
-  matched = false;
-  // A press on the refill button is this touch's only.
-  isRefillButtonPressed = false;
-  wafflekitchen::ShowRefillWhenOut(*this);
-  streetkitchen::RestPlates(*this);
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
-  if (shouldMove) {
-    shouldMove = false;
-    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-  } else {
-    EnablePlateParticle();
-  }
+  streetkitchen::EndRelease(
+      *this, flyBackRoutine_,
+      [this] {
+        wafflekitchen::ShowRefillWhenOut(*this);
+        streetkitchen::RestPlates(*this);
+      },
+      [this] { EnablePlateParticle(); });
 }
 
 void WaffleKitchenManager::PutSelectedToTarget(engine::Transform* target) {

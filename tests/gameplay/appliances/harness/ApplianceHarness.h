@@ -20,7 +20,8 @@
 //             steps shown and hidden ("show:<step>", "hide:<step>") in calls;
 //   progress  contracts::Achievements, contracts::Achievements,
 //             AnalyticsManagerLink, contracts::Missions: recorded in calls as
-//             "gp:<id>", "custom:<id>", "analytics:<event>", "missions".
+//             "gp:<id>", "custom:<id>", "analytics:<event>", "missions",
+//             "mission:boba".
 //
 // The driven clock steps real engine frames, so the per-frame event,
 // routines, WaitForSeconds and invokes run when the engine finds them due.
@@ -120,6 +121,7 @@ class RecordingProgress : public contracts::Achievements, public contracts::Anal
     log_.Add("analytics:" + std::to_string(eventName));
   }
   void CheckMissions() override { log_.Add("missions"); }
+  void BobaWithoutTakingFinger() override { log_.Add("mission:boba"); }
 
  private:
   CallLog& log_;

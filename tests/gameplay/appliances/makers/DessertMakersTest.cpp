@@ -6,6 +6,7 @@
 
 #include "MakerFixture.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/tween/DOTween.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 
 namespace makertest {
@@ -401,6 +402,37 @@ TEST_F(JuiceMakerTest, TheLimeJuiceLessonTakesTheLessonTimeUntilTheStreetsFirstL
   juice->StartJuicemaker(JuiceMaker::taroLavender);
   ASSERT_GE(SecondsUntil([this] { return Ready(3)->isItemReady; }), 0.0f);
   EXPECT_FALSE(calls.Has("show:TapOnglass"));
+}
+
+TEST_F(JuiceMakerTest, ThePickerHopsIntoTheJugThenHidesWhereItStartedAndOnlyThenTheBlendStarts) {
+  MakeMachines();
+  engine::GameObject* fruit = Piece("Lime_Drag");
+  fruit->transform()->set_localPosition({1, 2, 0});
+  fruit->transform()->set_localScale({0.5f, 0.5f, 1});
+  fruit->SetActive(false);
+  M(4).paritcledrag = fruit;
+  auto* kitchen = engine::GameObject::Create("Kitchen")->AddComponent<BubbleTeaKitchenArt>();
+  const float start = Now();
+  kitchen->StartCoroutine(JuiceMaker::AnimnateInregrdientPicker(fruit->transform(), JuiceMaker::lime_Matcha));
+  EXPECT_FALSE(Shown(fruit)) << "shown from the second frame on";
+
+  // The two moves of the hop add up: at 0.3 s the short one is done.
+  ASSERT_TRUE(RunUntil([&] { return Now() - start >= 0.3f + appliancekit::kFrame; }));
+  EXPECT_TRUE(Shown(fruit));
+  const engine::Vector3 mid = fruit->transform()->localPosition();
+  EXPECT_LT(mid.x, 1.0f + 3.3f - 3.0f + 0.01f);
+  EXPECT_GT(mid.y, 2.0f);
+
+  const float blendAt = SecondsUntil([this] { return !juice->isjuiceMakersReady[4]; }, 2.0f);
+  ASSERT_GE(blendAt, 0.0f);
+  // 0.6 s after the first frame, give or take the frames the waits round up to.
+  EXPECT_NEAR(Now() - start, 0.6f + appliancekit::kFrame, 2 * appliancekit::kFrame);
+  EXPECT_FALSE(Shown(fruit));
+  EXPECT_EQ(fruit->transform()->localPosition(), (engine::Vector3{1, 2, 0}));
+  EXPECT_EQ(fruit->transform()->localScale(), (engine::Vector3{0.5f, 0.5f, 1}));
+  EXPECT_FALSE(engine::DOTween::IsTweening(fruit->transform()));
+  EXPECT_TRUE(Shown(Jug(4))) << "the blend runs";
+  for (int id : {0, 1, 2, 3, 5}) EXPECT_TRUE(juice->isjuiceMakersReady[static_cast<size_t>(id)]);
 }
 
 TEST_F(JuiceMakerTest, AMachineIdOutsideTheSixStartsNothing) {

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/harness/ApplianceHarness.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/makers/BobaSteamer.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/IceCreamMaker.h"
 #include "gameplay/appliances/makers/SausageMaker.h"
@@ -77,6 +78,7 @@ inline void ResetMakerStatics() {
   WaffleMaker::ResetForTests();
   WaffleMakerSprites::ResetForTests();
   IceCreamMaker::ResetForTests();
+  BobaSteamer::ResetForTests();
 }
 
 class MakerTest : public appliancekit::ApplianceTest {
