@@ -526,36 +526,16 @@ TEST_F(BreakfastServeTest, AfterAServeEveryCustomerFigureIsBackToSize) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-struct LessonCase {
-  int coins;
-  bool done;
-};
-
-class CoinLessonTest : public BreakfastServeTest, public testing::WithParamInterface<LessonCase> {};
+class CoinLessonTest : public BreakfastServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
 
 TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
-  const int coins = GetParam().coins;
-  Global::set_isCollectAllCoinsOnBoardingDone(GetParam().done);
-  auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
-  for (int i = 0; i < 5; ++i) {
-    auto* coin = scene.Object("Coin_Gold" + std::to_string(i));
-    coin->AddComponent<CoinValue>()->placeID = i == 4 ? -1 : i;  // the fifth lies on no place
-    coin->SetActive(i < coins || i == 4);
-    spawner->coinObj.push_back(coin);
-  }
-  kitchenkit::Guest g = Order(0, {kEgg});
-  Serve(g, Ready(kEgg));
-  ASSERT_TRUE(kitchen->matched);
-  Step(30);
-  const bool starts = coins == 3 && !GetParam().done;
-  EXPECT_EQ(onBoarding->playing, starts);
-  EXPECT_EQ(calls.Count("OnBoarding.DisplayAfterDelay:collectAllCoins,1"), starts ? 1 : 0);
-  EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
+  ExpectCoinLesson(GetParam(), 3, [this] {
+    kitchenkit::Guest g = Order(0, {kEgg});
+    Serve(g, Ready(kEgg));
+  });
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest,
-                         testing::Values(LessonCase{2, false}, LessonCase{3, false}, LessonCase{4, false},
-                                         LessonCase{3, true}));
+INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::ValuesIn(kitchenkit::CoinLessonCases()));
 
 }  // namespace
 }  // namespace breakfasttest

@@ -193,9 +193,11 @@ class FishAndChipsKitchenTest : public kitchenkit::CounterKitchenTest<FishAndChi
     engine::ConstructionScope scope;
     K& k = *CreateKitchen("FishAndChipsKitchenManager");
 
-    const std::pair<const char*, int> layers[] = {
-        {"Kp", K::kKetchupId}, {"Cod", K::kCodId}, {"Hcp", K::kHandCutChipsId}, {"Md", K::kMustardId},
-        {"Mbns", K::kMushyBeansId}};
+    const std::pair<const char*, int> layers[] = {{"Kp", K::kKetchupId},
+                                                  {"Cod", K::kCodId},
+                                                  {"Hcp", K::kHandCutChipsId},
+                                                  {"Md", K::kMustardId},
+                                                  {"Mbns", K::kMushyBeansId}};
     for (int i = 0; i < kPlaces; ++i) {
       engine::GameObject* place = PlateSlot(i, {-5.0f + 1.8f * i, -3.5f, 0});
       place->GetComponent<engine::SpriteRenderer>()->set_color(engine::Color(1, 1, 1, 0.4f));
@@ -233,8 +235,8 @@ class FishAndChipsKitchenTest : public kitchenkit::CounterKitchenTest<FishAndChi
       if (i > 0) bowl->SetActive(false);
       k.beerBatter.push_back(bowl);
       k.beerBatterlock.push_back(scene.Object("BeerBatterLock" + std::to_string(i), at));
-      auto* raw = Hidden(scene.Touchable("BeerBatter_Cod_Raw" + std::to_string(i), at, nullptr, nullptr,
-                                         {0.6f, 0.6f, 1.0f}));
+      auto* raw =
+          Hidden(scene.Touchable("BeerBatter_Cod_Raw" + std::to_string(i), at, nullptr, nullptr, {0.6f, 0.6f, 1.0f}));
       Drawn(raw, "sceneRawCod");
       k.beerBatterCodRaw.push_back(raw);
     }
@@ -256,8 +258,7 @@ class FishAndChipsKitchenTest : public kitchenkit::CounterKitchenTest<FishAndChi
       const engine::Vector3 at{3.8f + 0.7f * i, 1.4f, 0};
       auto* slot = Hidden(scene.Object("HandCutChips_" + std::to_string(i), at, chipsFryer->gameObject()));
       Drawn(slot, "sceneChips");
-      auto* portion =
-          scene.Touchable("HandCutChips_" + std::to_string(i), at, slot, nullptr, {0.5f, 0.5f, 1.0f});
+      auto* portion = scene.Touchable("HandCutChips_" + std::to_string(i), at, slot, nullptr, {0.5f, 0.5f, 1.0f});
       portion->AddComponent<IngredientDetails>()->ID = K::kHandCutChipsId;
       chipsFryer->handCutChips.push_back(slot);
       k.handCutChipsTissue.push_back(Hidden(scene.Object("Tissue" + std::to_string(i), at)));
@@ -268,9 +269,9 @@ class FishAndChipsKitchenTest : public kitchenkit::CounterKitchenTest<FishAndChi
     scene.Touchable("Crumpetpan", {6.5f, 0.5f, 0}, k.crumpetPan.get(), nullptr, {0.8f, 0.8f, 1.0f});
     crumpetMaker = scene.Object("CrumpetPanMaker", {6.5f, 0.5f, 0})->AddComponent<CrumpetPanmaker>();
     for (int i = 0; i < kCrumpets; ++i)
-      crumpetMaker->crumpet.push_back(Hidden(kitchenkit::ProductItem(scene, "Crumpet_" + std::to_string(i),
-                                                                     {6.0f + 0.4f * i, -0.3f, 0}, K::kCrumpetId, 5, 2,
-                                                                     crumpetMaker->gameObject())));
+      crumpetMaker->crumpet.push_back(
+          Hidden(kitchenkit::ProductItem(scene, "Crumpet_" + std::to_string(i), {6.0f + 0.4f * i, -0.3f, 0},
+                                         K::kCrumpetId, 5, 2, crumpetMaker->gameObject())));
 
     drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
     for (int i = 0; i < kDispensers; ++i) {

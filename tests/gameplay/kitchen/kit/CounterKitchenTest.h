@@ -22,10 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
+#include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/kit/ServeCases.h"
@@ -33,6 +35,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/level/session/CoinPieces.h"
 #include "state/global/Global.h"
 
 namespace kitchenkit {
@@ -275,6 +278,28 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, c.tip > 0 ? 1 : 0);
     EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, c.tip > 0 ? 1 : 0);
     EXPECT_TRUE(this->calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, c.tip)));
+  }
+
+  // With `c.coins` counter coins waiting (and a fifth that lies on no place)
+  // when `serve` completes an order, the collect-all-coins lesson shows after
+  // a second and freezes the level only at exactly `lessonCoins`, and never
+  // once it was done.
+  void ExpectCoinLesson(const CoinLessonCase& c, int lessonCoins, const std::function<void()>& serve) {
+    Global::set_isCollectAllCoinsOnBoardingDone(c.done);
+    auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->template AddComponent<CustomerSpawnHandler>();
+    for (int i = 0; i < 5; ++i) {
+      auto* coin = scene.Object("Coin_Gold" + std::to_string(i));
+      coin->template AddComponent<CoinValue>()->placeID = i == 4 ? -1 : i;
+      coin->SetActive(i < c.coins || i == 4);
+      spawner->coinObj.push_back(coin);
+    }
+    serve();
+    ASSERT_TRUE(kitchen->matched);
+    this->Step(30);
+    const bool starts = c.coins == lessonCoins && !c.done;
+    EXPECT_EQ(this->onBoarding->playing, starts);
+    EXPECT_EQ(this->calls.Count("OnBoarding.DisplayAfterDelay:collectAllCoins,1"), starts ? 1 : 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
   }
 
   // The kitchen started by `start` on the case's screen holds an item that
