@@ -72,7 +72,9 @@ class FishAndChipsServeTest : public FishAndChipsKitchenTest {
   // The street's items for the kit's serve cases; the crumpet stands for
   // the kit's appetizer.
   kitchenkit::ServeSteps Steps() {
-    return {[](Serving item) { return item == Serving::kPlateDish ? kCod : item == Serving::kDrink ? kCider : kCrumpet; },
+    return {[](Serving item) {
+              return item == Serving::kPlateDish ? kCod : item == Serving::kDrink ? kCider : kCrumpet;
+            },
             [this](int product, int place) { return Ready(product, place); }};
   }
 };
@@ -132,15 +134,15 @@ INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()
 struct CompletionCase {
   const char* what;
   int product;
-  int tip;                 // 30 of 40 seconds left
-  int texMex;              // Global::NoOfCustomersServedInTexMex
-  int asia;                // Global::NoOfCustomersServedInAsiaStreat
-  int paidTip;             // Global::noOfCustomerWhoPayedTipInALevel
-  int (*itemCount)();      // the street's count of the item
-  int drinks;              // Global::totalNoOfDrinksServed
-  int smoothiesIn7;        // Global::noOfSmoothiesServedIn7Seconds
+  int tip;                          // 30 of 40 seconds left
+  int texMex;                       // Global::NoOfCustomersServedInTexMex
+  int asia;                         // Global::NoOfCustomersServedInAsiaStreat
+  int paidTip;                      // Global::noOfCustomerWhoPayedTipInALevel
+  int (*itemCount)();               // the street's count of the item
+  int drinks;                       // Global::totalNoOfDrinksServed
+  int smoothiesIn7;                 // Global::noOfSmoothiesServedIn7Seconds
   std::optional<SoundState> sound;  // none: the serve's sound has no clip
-  const char* itemServed;  // Global::itemServed ("none" when left as it was)
+  const char* itemServed;           // Global::itemServed ("none" when left as it was)
   contracts::e_QUEST_TYPE quest;
 };
 
@@ -179,16 +181,16 @@ TEST_P(CompletionTest, TheItemThatCompletesAnOrderRaisesItsCounters) {
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Item, CompletionTest,
-    testing::Values(CompletionCase{"CodDish", kCodKpHcp, 4, 1, 0, 1, &Global::NoOfCodServed, 0, 0,
-                                   SoundState::SFX_FOOD_DELIVERY, "none", contracts::e_QUEST_TYPE::Dishes},
-                    CompletionCase{"Crumpet", kCrumpet, 0, 0, 1, 0, &Global::NoOfCrumpetServed, 0, 0,
-                                   std::nullopt, "Crumpet", contracts::e_QUEST_TYPE::Dishes},
-                    CompletionCase{"Cider", kCider, 4, 1, 0, 1, &Global::totalNoOfDrinksServed, 1, 1,
-                                   SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "strawberry_smoothie",
-                                   contracts::e_QUEST_TYPE::Beverages}),
-    [](const testing::TestParamInfo<CompletionCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Item, CompletionTest,
+                         testing::Values(CompletionCase{"CodDish", kCodKpHcp, 4, 1, 0, 1, &Global::NoOfCodServed, 0, 0,
+                                                        SoundState::SFX_FOOD_DELIVERY, "none",
+                                                        contracts::e_QUEST_TYPE::Dishes},
+                                         CompletionCase{"Crumpet", kCrumpet, 0, 0, 1, 0, &Global::NoOfCrumpetServed, 0,
+                                                        0, std::nullopt, "Crumpet", contracts::e_QUEST_TYPE::Dishes},
+                                         CompletionCase{"Cider", kCider, 4, 1, 0, 1, &Global::totalNoOfDrinksServed, 1,
+                                                        1, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+                                                        "strawberry_smoothie", contracts::e_QUEST_TYPE::Beverages}),
+                         [](const testing::TestParamInfo<CompletionCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsServeTest, EveryCiderServeCountsAsASmoothieEvenWithItemsStillOpen) {
   kitchenkit::Guest g = Order(0, {kCider, kCider, kCod});
