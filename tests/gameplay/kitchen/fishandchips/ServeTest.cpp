@@ -77,6 +77,21 @@ class FishAndChipsServeTest : public FishAndChipsKitchenTest {
             },
             [this](int product, int place) { return Ready(product, place); }};
   }
+  // The cherry tart as the kit's special-item cases sell it.
+  kitchenkit::SpecialItemSale Sale() {
+    return {kTart,
+            9,
+            2,
+            [this](kitchenkit::Guest& g, bool isOrdered, bool isTimeOver) { TartOrder(g, isOrdered, isTimeOver); },
+            [](int left) {
+              Global::set_FishAndChipsCherryTratUnlock(1);
+              Global::set_FishAndChipsCherryTratCount(left);
+            },
+            [] { return Global::FishAndChipsCherryTratCount(); },
+            [] { return Global::NoOfCherryTartServed(); },
+            "Cheryytart",
+            [this] { return Ready(kTart); }};
+  }
 };
 
 // --- The bill, patience and tip ---------------------------------------------------------------
@@ -282,67 +297,22 @@ TEST_F(FishAndChipsServeTest, ACompletedCustomerWhoWantsATartAsksForItAndStays) 
 }
 
 TEST_F(FishAndChipsServeTest, AnOpenTartOrderIsPaidAndCountedWithoutAnotherTipOrCustomer) {
-  kitchenkit::Guest g = Order(0, {kCod});
-  g.live->isServed = true;
-  g.live->numberOfItemOrdered = 0;
-  g.live->itemID->clear();
-  TartOrder(g, true);
-  Global::set_FishAndChipsCherryTratUnlock(1);
-  Global::set_FishAndChipsCherryTratCount(3);
-  Serve(g, Ready(kTart));
-  ASSERT_TRUE(kitchen->matched);
-  EXPECT_TRUE(g.live->isServedSpecialItem);
-  EXPECT_TRUE(g.total->isServedSpecialItem);
-  EXPECT_EQ(g.live->billAmount, 9);
-  EXPECT_EQ(g.total->xp, 2);
-  EXPECT_EQ(g.live->tipAmount, 0);
+  kitchenkit::Guest g = ExpectSpecialItemPaid(Sale(), kCod);
   EXPECT_FLOAT_EQ(g.live->waitingTime, 30) << "no patience for a tart";
-  EXPECT_EQ(Global::totalNoOfCustomersServed(), 0) << "the customer was counted with its order";
-  EXPECT_EQ(Global::NoOfCherryTartServed(), 1);
-  EXPECT_EQ(Global::itemServed, "Cheryytart");
-  EXPECT_TRUE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::SpecialItems)));
-  EXPECT_TRUE(calls.Has("Analytics.SendAnalyticsEvent:" +
-                        kitchenkit::Args(static_cast<int>(contracts::AnalyticsEventName::special_item_sold))));
-  EXPECT_TRUE(calls.Has("Customer.DestroySpecialItem:0"));
-  EXPECT_TRUE(sound.Heard(SoundState::SFX_SELECT_APPETIZER));
-  EXPECT_EQ(Global::FishAndChipsCherryTratCount(), 2) << "the tray gives up the piece";
-  EXPECT_FALSE(kitchen->itemSelected);
-  EXPECT_FALSE(kitchen->selectedObject);
-  EXPECT_FALSE(kitchen->wrongDelivery);
+  EXPECT_TRUE(calls.Has("Customer.DestroySpecialItem:0")) << "its callout goes";
 }
 
-struct ClosedTartCase {
-  const char* what;
-  bool isOrdered;
-  bool isTimeOver;
-};
-
-class ClosedTartTest : public FishAndChipsServeTest, public testing::WithParamInterface<ClosedTartCase> {};
+class ClosedTartTest : public FishAndChipsServeTest,
+                       public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
 
 TEST_P(ClosedTartTest, ATartWhoseOrderIsNotOpenIsRefusedAndStaysThePlayers) {
-  kitchenkit::Guest g = Order(0, {kCod});
-  TartOrder(g, GetParam().isOrdered, GetParam().isTimeOver);
-  if (!GetParam().isOrdered) {
-    auto* c = scene.Object(std::to_string(kTart), g.figure->transform()->position(), g.figure);
-    c->AddComponent<ProductDetails>()->ID = kTart;
-  }
-  Global::set_FishAndChipsCherryTratUnlock(1);
-  Global::set_FishAndChipsCherryTratCount(3);
-  engine::Transform* piece = Ready(kTart);
-  Serve(g, piece);
-  EXPECT_FALSE(kitchen->matched) << "the release sends it home";
-  EXPECT_EQ(Global::FishAndChipsCherryTratCount(), 3) << "no tart leaves the tray unpaid";
-  EXPECT_EQ(kitchen->itemSelected.get(), piece->gameObject());
-  EXPECT_EQ(kitchen->selectedObject.get(), copy.get());
-  EXPECT_EQ(g.live->billAmount, 0);
-  EXPECT_EQ(Global::NoOfCherryTartServed(), 0);
-  EXPECT_FALSE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::SpecialItems)));
+  ExpectSpecialItemRefused(Sale(), kCod, GetParam().isOrdered, GetParam().isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedTartTest,
-                         testing::Values(ClosedTartCase{"NotAskedFor", false, false},
-                                         ClosedTartCase{"TimedOut", true, true}),
-                         [](const testing::TestParamInfo<ClosedTartCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Order, ClosedTartTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
+                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
+                           return std::string(p.param.what);
+                         });
 
 // --- The stations freed -----------------------------------------------------------------------
 
@@ -421,31 +391,12 @@ TEST_F(FishAndChipsServeTest, AnItemThatMatchesNoCalloutChangesNothing) {
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
-struct GrowCase {
-  const char* what;
-  int product;
-  float rest;
-  float grown;
-  float bound;
-};
+using kitchenkit::GrowCase;
 
 class CalloutGrowthTest : public FishAndChipsServeTest, public testing::WithParamInterface<GrowCase> {};
 
 TEST_P(CalloutGrowthTest, AMatchingDraggedItemGrowsItsCalloutWithinItsBounds) {
-  const GrowCase& c = GetParam();
-  kitchenkit::Guest g = Order(0, c.product == kTart ? std::vector<int>{kCodAll} : std::vector<int>{kCodAll, c.product});
-  if (c.product == kTart) TartOrder(g, true);
-  engine::GameObject* callout = CalloutFor(g, c.product);
-  callout->transform()->set_localScale({c.rest, c.rest, 1});
-  Ready(c.product);
-  ScaledDeliveryItems record = kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
-  EXPECT_NEAR(callout->transform()->localScale().x, c.grown, 1e-5f);
-  EXPECT_EQ(record.objTransform.get(), callout->transform());
-  EXPECT_TRUE(record.isScaleCustomer);
-  EXPECT_FLOAT_EQ(CalloutFor(g, kCodAll)->transform()->localScale().x, 0.5f) << "another dish stays";
-
-  for (int i = 0; i < 5; ++i) kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
-  EXPECT_NEAR(callout->transform()->localScale().x, c.bound, 1e-5f) << "never past its bound";
+  ExpectCalloutGrowth(GetParam(), kCodAll, Sale(), [this](int product) { return Ready(product); });
 }
 
 // A dish grows to 1.07 times its rest size; a drink or dessert to its rest
@@ -458,16 +409,7 @@ INSTANTIATE_TEST_SUITE_P(Item, CalloutGrowthTest,
                          [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsServeTest, OnceATartCalloutWasMetEveryLaterDrinkCalloutGrowsLess) {
-  kitchenkit::Guest withTart = Order(0, {kCod});
-  TartOrder(withTart, true);
-  Ready(kCider);
-  kitchen->CheckProductDelivery(withTart.figure, kitchen->itemSelected.get());
-  EXPECT_FLOAT_EQ(kitchen->maxScaledSizeOfDeliveryItem, 0.12f) << "a cider over a tart callout";
-
-  kitchenkit::Guest g = Order(1, {kCider});
-  engine::GameObject* callout = CalloutFor(g, kCider);
-  for (int i = 0; i < 5; ++i) kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
-  EXPECT_NEAR(callout->transform()->localScale().x, 0.72f, 1e-5f);
+  ExpectSpecialItemCalloutLowersLaterGrowth(Sale(), kCod, kCider, [this](int product) { return Ready(product); });
 }
 
 TEST_F(FishAndChipsServeTest, CalloutsRestByTheirRecordOrName) {

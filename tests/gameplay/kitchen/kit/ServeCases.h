@@ -78,6 +78,27 @@ inline std::vector<HoldHeightCase> HoldHeightCases() {
       {false, 1920, 1080, 75.0f}, {true, 1920, 1080, 37.0f}, {false, 1080, 1920, 134.0f}, {true, 1080, 1536, 53.0f}};
 }
 
+// A callout of `product` resting at `rest` grows to `grown` under one hover
+// of the matching dragged item, and never past `bound`.
+struct GrowCase {
+  const char* what;
+  int product;
+  float rest;
+  float grown;
+  float bound;
+};
+
+// A special item handed over while the customer's request for it is not
+// open.
+struct ClosedSpecialCase {
+  const char* what;
+  bool isOrdered;
+  bool isTimeOver;
+};
+inline std::vector<ClosedSpecialCase> ClosedSpecialCases() {
+  return {{"NotAskedFor", false, false}, {"TimedOut", true, true}};
+}
+
 // The counter coins lying on the counter after a serve (`done`: the lesson
 // was shown before); the lesson starts only at the street's own count.
 struct CoinLessonCase {
