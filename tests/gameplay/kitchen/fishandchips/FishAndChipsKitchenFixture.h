@@ -413,6 +413,13 @@ class FishAndChipsTouchTest : public FishAndChipsKitchenTest {
 
   static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
 
+  // The street's dish templates on the fixture's customer table, which the
+  // plates' dishes are matched against.
+  void DishTemplatesOnTable() {
+    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet))
+      handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
+  }
+
   // The plate stack shown at the plates' level.
   engine::GameObject* PlateStock() const {
     return kitchen->plateChunk.at(static_cast<size_t>(K::ApplianceLevel(K::kPlatesEntry))).obj[0].get();
