@@ -400,7 +400,6 @@ TEST_F(FishAndChipsTouchDownTest, TheChipsFryerAndTheCrumpetPanStartWhenTouched)
 
 TEST_F(FishAndChipsTouchDownTest, ATouchOnACustomerWithAHeldItemTheyDidNotOrderPutsItBack) {
   Open();
-  CustomerTableWithDishTemplates();
   kitchenkit::Guest g = Order(3, {K::kCrumpetId});
   // A glass still marked as held, its copy let go of on its way home.
   engine::GameObject* glass = Cider(0);
