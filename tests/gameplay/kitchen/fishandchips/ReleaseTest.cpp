@@ -334,23 +334,32 @@ TEST_F(FishAndChipsReleaseTest, OnceTheTimeIsUpAReleaseOnlySendsTheItemHome) {
   EXPECT_NEAR(At(held.get()).y, At(glass).y, 0.06f);
 }
 
-// A tray of three tarts with one left hands out its last piece; coming home
-// it shows that piece's shadow again, counted by the tray's own pieces
-// (counted by a tray of eight, the shadow would be one the tray does not have).
-TEST_F(FishAndChipsReleaseTest, ATartComingHomeShowsTheShadowOfThePieceItCameFrom) {
+// A tray of three tarts with one left hands out its last piece; coming
+// home, tapped or dragged off and flown back, it shows that piece's shadow
+// again, counted by the tray's own pieces (counted by a tray of eight, the
+// shadow would be one the tray does not have).
+class TartHomeTest : public FishAndChipsReleaseTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TartHomeTest, ATartComingHomeShowsTheShadowOfThePieceItCameFrom) {
+  const bool dragged = GetParam();
   Global::set_FishAndChipsCherryTratCount(1);
   for (int i = 0; i < kTarts; ++i) TartShadow(i)->SetActive(i == 2);
   touch.DownWorld(TrayEdge());
   ASSERT_EQ(kitchen->itemSelected.get(), Tart(2));
   EXPECT_FALSE(Shown(TartShadow(2)));
+  if (dragged) touch.DragToWorld({0, 0.2f, 0});
   touch.Up();
   ASSERT_TRUE(RunUntilHandEmpty());
   EXPECT_TRUE(Shown(TartShadow(2)));
   EXPECT_FALSE(Shown(TartShadow(0)));
   EXPECT_FALSE(Shown(TartShadow(1)));
   EXPECT_TRUE(RendererOn(Tart(2)));
+  EXPECT_FALSE(kitchen->itemSelected);
   EXPECT_EQ(Global::FishAndChipsCherryTratCount(), 1) << "nothing used up";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, TartHomeTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Dragged" : "Tapped"; });
 
 TEST_F(FishAndChipsReleaseTest, WithTheTartsUsedUpEveryReleaseShowsTheRefillButton) {
   Global::set_FishAndChipsCherryTratCount(0);
