@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenFixture.h"
+#include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -422,32 +424,11 @@ class CounterCoinTest : public FishAndChipsTouchDownTest {
  protected:
   void Counter() {
     Open();
-    engine::ConstructionScope scope;
-    spawn = scene.Object("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
-    for (int i = 0; i < 4; ++i) {
-      engine::GameObject* place = scene.Object("C" + std::to_string(i + 1), {-6.0f + 2.5f * i, -0.2f, 0});
-      spawn->place.push_back(place->transform());
-      places.push_back(place);
-    }
+    counter = std::make_unique<kitchenkit::CounterCoinPlaces>(scene, -0.2f);
   }
   // A coin stack of 3 on place `index`, as a served customer leaves it.
-  engine::GameObject* Coin(int index) {
-    engine::GameObject* place = places[static_cast<size_t>(index)];
-    engine::GameObject* coin = scene.Touchable("Coin_Gold", At(place), place, nullptr, {0.6f, 0.6f, 1});
-    auto* value = coin->AddComponent<CoinValue>();
-    value->amount = 3;
-    value->placeID = index;
-    value->XP = 1;
-    kitchenkit::PutRecord(handler->customerDetails, index,
-                          std::make_shared<CustomerDetail>(index, 0, std::vector<int>{}, true, true, true, false, 0.0f,
-                                                           0.0f, 3, 1, false, 3, 0, false, false, -1, false));
-    spawn->placeDetails[static_cast<size_t>(index)].customerID = index;
-    spawn->placeDetails[static_cast<size_t>(index)].isBusy = true;
-    spawn->coinObj.push_back(coin);
-    return coin;
-  }
-  CustomerSpawnHandler* spawn = nullptr;
-  std::vector<engine::GameObject*> places;
+  engine::GameObject* Coin(int index) { return counter->Lay(*handler, index); }
+  std::unique_ptr<kitchenkit::CounterCoinPlaces> counter;
 };
 
 TEST_F(CounterCoinTest, CoinsTakenFromTheLeftInARowClearTheRunAndAnyOtherStartsItAgain) {
