@@ -99,18 +99,8 @@ class TouchDown {
 };
 
 void TouchDown::Run() {
-  k_.playPlatePutDownSound = false;
-  k_.shouldPlaySFX = false;
-  engine::GameObject* hit = nullptr;
-  switch (streetkitchen::OpenTouchDown(k_, "DanishPastryRefillButton", hit)) {
-    case streetkitchen::TouchDownGoesOn::Stop:
-      return;
-    case streetkitchen::TouchDownGoesOn::TailOnly:
-      Tail();
-      return;
-    case streetkitchen::TouchDownGoesOn::Rows:
-      break;
-  }
+  engine::GameObject* hit = streetkitchen::OpenTouchDownRows(k_, "DanishPastryRefillButton", [this] { Tail(); });
+  if (hit == nullptr) return;
   const std::string name = hit->name();
   bool acted = false;
   for (const PanKind& kind : kPanKinds) {

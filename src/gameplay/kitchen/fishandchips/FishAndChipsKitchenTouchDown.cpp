@@ -76,18 +76,8 @@ class TouchDown {
 };
 
 void TouchDown::Run() {
-  k_.shouldPlaySFX = false;
-  k_.playPlatePutDownSound = false;
-  engine::GameObject* hit = nullptr;
-  switch (streetkitchen::OpenTouchDown(k_, "CherryTartRefillButton", hit)) {
-    case streetkitchen::TouchDownGoesOn::Stop:
-      return;
-    case streetkitchen::TouchDownGoesOn::TailOnly:
-      Tail();
-      return;
-    case streetkitchen::TouchDownGoesOn::Rows:
-      break;
-  }
+  engine::GameObject* hit = streetkitchen::OpenTouchDownRows(k_, "CherryTartRefillButton", [this] { Tail(); });
+  if (hit == nullptr) return;
   const std::string name = hit->name();
   if (Contains(name, "BeerBatter_Cod_Raw") && lesson::StepOrNone({Step::TapOnbeerBatter})) {
     BatterBowl();

@@ -211,6 +211,27 @@ TouchDownGoesOn OpenTouchDown(Kitchen& k, const char* refillButton, engine::Game
   return k.selectedObject ? TouchDownGoesOn::TailOnly : TouchDownGoesOn::Rows;
 }
 
+// The opening of a touch down that begins with the hand's sound flags
+// cleared (playPlatePutDownSound, shouldPlaySFX), then OpenTouchDown: the
+// object under the finger when the kitchen's rows are due; null when the
+// touch down is over, after `tail()` when only the tail was due.
+template <class Kitchen, class Tail>
+engine::GameObject* OpenTouchDownRows(Kitchen& k, const char* refillButton, Tail tail) {
+  k.playPlatePutDownSound = false;
+  k.shouldPlaySFX = false;
+  engine::GameObject* hit = nullptr;
+  switch (OpenTouchDown(k, refillButton, hit)) {
+    case TouchDownGoesOn::Stop:
+      return nullptr;
+    case TouchDownGoesOn::TailOnly:
+      tail();
+      return nullptr;
+    case TouchDownGoesOn::Rows:
+      break;
+  }
+  return hit;
+}
+
 // A held source whose dish went on to another station (its own station
 // already reset by the kitchen): its record is cleared, it is forgotten, and
 // the copy is used up by the kitchen's DestroySelected.
@@ -238,6 +259,27 @@ void DropRows(Kitchen& k, Release& release, engine::GameObject* hit, const char*
     release.OnStation(hit);
   } else if (Contains(name, "Customer")) {
     release.OnCustomer(hit);
+  } else if (Contains(name, "DustBin")) {
+    k.HandleDustBin();
+  } else {
+    release.SendBack();
+  }
+}
+
+// The same for the streets with a food warmer, whose plate stock is no
+// plate: a plate place ("Plate" but not "PlateChunk"), a customer, a
+// food-warmer place ("Storage"), the dust bin; anything else sends the item
+// home. `release` takes OnPlate(hit), OnCustomer(hit), OnWarmer(hit) and
+// SendBack().
+template <class Kitchen, class Release>
+void WarmerDropRows(Kitchen& k, Release& release, engine::GameObject* hit) {
+  const std::string name = hit->name();
+  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
+    release.OnPlate(hit);
+  } else if (Contains(name, "Customer")) {
+    release.OnCustomer(hit);
+  } else if (Contains(name, "Storage")) {
+    release.OnWarmer(hit);
   } else if (Contains(name, "DustBin")) {
     k.HandleDustBin();
   } else {
