@@ -117,11 +117,7 @@ void TouchDown::Run() {
 // The first row whose name matches decides, also when its gate then fails.
 void TouchDown::Stations(engine::GameObject* hit, const std::string& name) {
   if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
-    engine::GameObject* plate = streetkitchen::ChildAt(hit, 0);
-    auto* record = plate != nullptr ? plate->GetComponent<ProductManager>() : nullptr;
-    if (plate == nullptr || !((record != nullptr && !record->spriteName.empty()) || HasSprite(plate))) return;
-    SetSpriteOn(hit, false);
-    k_.SelectItemFromSlab(plate->transform());
+    streetkitchen::LiftDishOffPlace(k_, hit);
     return;
   }
   if (name == "PlateChunk_" + std::to_string(K::ApplianceLevel(K::kPlateLook))) {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -55,6 +57,27 @@ bool BeginRelease(Kitchen& k, engine::Coroutine& running) {
   CloseDustBinLid(k.dustbin.get());
   Global::isTapped = false;
   return true;
+}
+
+// The end of a street kitchen's release once it is decided: the gesture's
+// flags cleared (moved, matched, and a press on the refill button, which is
+// this touch's only), the street's own `afterRelease` (its refill icon, its
+// plates at rest), the hour of play checked, and the held item sent home
+// when the release asked for it (shouldMove; `running` as for
+// StartFlightHome), else the drinks' steam shown again (EnablePlateParticle).
+template <class Kitchen, class After>
+void EndRelease(Kitchen& k, engine::Coroutine& running, After afterRelease) {
+  k.moved = false;
+  k.matched = false;
+  k.isRefillButtonPressed = false;
+  afterRelease();
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
+  if (k.shouldMove) {
+    k.shouldMove = false;
+    StartFlightHome(k, running, k.TraverseBack());
+  } else {
+    k.EnablePlateParticle();
+  }
 }
 
 // The release's decision for a kitchen that drags (SelectAndPut), with the

@@ -128,6 +128,19 @@ engine::GameObject* LiftPlateDish(Kitchen& k, engine::Transform* item, SoundStat
   return copy;
 }
 
+// A touch on the plate place `place` lifts its dish (the place's first
+// child) when the place holds one (a product's picture name, or a picture):
+// the place is drawn without its plate meanwhile and the kitchen's
+// SelectItemFromSlab takes the dish. Nothing for a place without a dish.
+template <class Kitchen>
+void LiftDishOffPlace(Kitchen& k, engine::GameObject* place) {
+  engine::GameObject* dish = ChildAt(place, 0);
+  auto* record = dish != nullptr ? dish->GetComponent<ProductManager>() : nullptr;
+  if (dish == nullptr || !((record != nullptr && !record->spriteName.empty()) || HasSprite(dish))) return;
+  SetSpriteOn(place, false);
+  k.SelectItemFromSlab(dish->transform());
+}
+
 // A clean plate set out from the plate stock `stock` on the first of the
 // first `places` plate places of `slab` that is shown, unlocked and empty:
 // its dish ("Item") draws the stock's picture, takes ingredients and is
