@@ -251,10 +251,13 @@ void BreakfastKitchenManager::OnMouseUpCustom() {
   Release release(*this);
   streetkitchen::DecideRelease(*this, release, kDropRayLength);
 
-  streetkitchen::EndRelease(*this, flyBackRoutine_, [this] {
-    ShowRefillWhenOut(*this);
-    streetkitchen::RestPlates(*this);
-  });
+  streetkitchen::EndRelease(
+      *this, flyBackRoutine_,
+      [this] {
+        ShowRefillWhenOut(*this);
+        streetkitchen::RestPlates(*this);
+      },
+      [this] { EnablePlateParticle(); });
 }
 
 void BreakfastKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

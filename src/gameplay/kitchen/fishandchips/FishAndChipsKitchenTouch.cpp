@@ -256,10 +256,13 @@ void FishAndChipsKitchenManager::OnMouseUpCustom() {
   Release release(*this);
   streetkitchen::DecideRelease(*this, release, kDropRayLength);
 
-  streetkitchen::EndRelease(*this, flyBackRoutine_, [this] {
-    ShowRefillWhenOut(*this);
-    streetkitchen::RestPlates(*this);
-  });
+  streetkitchen::EndRelease(
+      *this, flyBackRoutine_,
+      [this] {
+        ShowRefillWhenOut(*this);
+        streetkitchen::RestPlates(*this);
+      },
+      [this] { EnablePlateParticle(); });
 }
 
 void FishAndChipsKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

@@ -59,24 +59,24 @@ bool BeginRelease(Kitchen& k, engine::Coroutine& running) {
   return true;
 }
 
-// The end of a street kitchen's release once it is decided: the gesture's
-// flags cleared (moved, matched, and a press on the refill button, which is
-// this touch's only), the street's own `afterRelease` (its refill icon, its
-// plates at rest), the hour of play checked, and the held item sent home
-// when the release asked for it (shouldMove; `running` as for
-// StartFlightHome), else the drinks' steam shown again (EnablePlateParticle).
-template <class Kitchen, class After>
-void EndRelease(Kitchen& k, engine::Coroutine& running, After afterRelease) {
+// The end of a street kitchen's release, after its decision: the gesture's
+// flags cleared (moved, matched, and the press on the refill button, which
+// is this touch's only), `tidy()` (the street's refill icon and its plates
+// at rest), the hour-of-play achievement checked, and the flight home
+// started when the decision asked for one (`running` as for
+// StartFlightHome); `noFlight()` otherwise.
+template <class Kitchen, class Tidy, class NoFlight>
+void EndRelease(Kitchen& k, engine::Coroutine& running, Tidy tidy, NoFlight noFlight) {
   k.moved = false;
   k.matched = false;
   k.isRefillButtonPressed = false;
-  afterRelease();
+  tidy();
   contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
   if (k.shouldMove) {
     k.shouldMove = false;
     StartFlightHome(k, running, k.TraverseBack());
   } else {
-    k.EnablePlateParticle();
+    noFlight();
   }
 }
 

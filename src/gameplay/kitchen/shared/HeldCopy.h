@@ -224,10 +224,24 @@ TouchDownGoesOn OpenTouchDown(Kitchen& k, const char* refillButton, engine::Game
   return k.selectedObject ? TouchDownGoesOn::TailOnly : TouchDownGoesOn::Rows;
 }
 
+// A held source whose dish went on to another station (its own station
+// already reset by the kitchen): its record is cleared, it is forgotten, and
+// the copy is used up by the kitchen's DestroySelected.
+template <class Kitchen>
+void SourceMovedOn(Kitchen& k) {
+  engine::GameObject* source = k.itemSelected.get();
+  if (auto* record = engine::IsAlive(source) ? source->template GetComponent<ProductManager>() : nullptr)
+    record->Reset();
+  k.itemSelected = nullptr;
+  k.isItemSelected = false;
+  k.DestroySelected();
+}
+
 // The opening of a touch down that begins with the hand's sound flags
-// cleared (playPlatePutDownSound, shouldPlaySFX), then OpenTouchDown: the
-// object under the finger when the kitchen's rows are due; null when the
-// touch down is over, after `tail()` when only the tail was due.
+// cleared (playPlatePutDownSound, shouldPlaySFX), then OpenTouchDown, for
+// the streets whose lessons keep their hour-glass where it is: the object
+// under the finger when the kitchen's rows are due; null when the touch
+// down is over, after `tail()` when only the tail was due.
 template <class Kitchen, class Tail>
 engine::GameObject* OpenTouchDownRows(Kitchen& k, const char* refillButton, Tail tail) {
   k.playPlatePutDownSound = false;
@@ -243,19 +257,6 @@ engine::GameObject* OpenTouchDownRows(Kitchen& k, const char* refillButton, Tail
       break;
   }
   return hit;
-}
-
-// A held source whose dish went on to another station (its own station
-// already reset by the kitchen): its record is cleared, it is forgotten, and
-// the copy is used up by the kitchen's DestroySelected.
-template <class Kitchen>
-void SourceMovedOn(Kitchen& k) {
-  engine::GameObject* source = k.itemSelected.get();
-  if (auto* record = engine::IsAlive(source) ? source->template GetComponent<ProductManager>() : nullptr)
-    record->Reset();
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
-  k.DestroySelected();
 }
 
 // The rows of a dragged item's drop that the street kitchens share, by the
