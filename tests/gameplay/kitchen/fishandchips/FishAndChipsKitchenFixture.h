@@ -194,24 +194,14 @@ class FishAndChipsKitchenTest : public kitchenkit::CounterKitchenTest<FishAndChi
     engine::ConstructionScope scope;
     K& k = *CreateKitchen("FishAndChipsKitchenManager");
 
-    const std::pair<const char*, int> layers[] = {{"Kp", K::kKetchupId},
-                                                  {"Cod", K::kCodId},
-                                                  {"Hcp", K::kHandCutChipsId},
-                                                  {"Md", K::kMustardId},
-                                                  {"Mbns", K::kMushyBeansId}};
     for (int i = 0; i < kPlaces; ++i) {
-      engine::GameObject* place = PlateSlot(i, {-5.0f + 1.8f * i, -3.5f, 0});
-      place->GetComponent<engine::SpriteRenderer>()->set_color(engine::Color(1, 1, 1, 0.4f));
-      engine::GameObject* item = place->transform()->GetChild(0)->gameObject();
-      Drawn(item, "platePicture");
-      for (const auto& [name, id] : layers) {
-        auto* layer = Hidden(scene.Object(name, item->transform()->position(), item));
-        layer->AddComponent<IngredientDetails>()->ID = id;
-        Drawn(layer, std::string("layer") + name);
-        if (id == K::kCodId) Drawn(scene.Object("CodShadow", item->transform()->position(), layer), "codShadowScene");
-      }
-      k.slab.push_back(place->transform());
-      k.slabLock.push_back(scene.Object("Lock", {}, place));
+      CounterPlace(i, {{"Kp", K::kKetchupId},
+                       {"Cod", K::kCodId},
+                       {"Hcp", K::kHandCutChipsId},
+                       {"Md", K::kMustardId},
+                       {"Mbns", K::kMushyBeansId}});
+      engine::GameObject* cod = Layer(i, "Cod");
+      Drawn(scene.Object("CodShadow", cod->transform()->position(), cod), "codShadowScene");
     }
 
     auto* fryers = Hidden(scene.Object("FryingPans"));

@@ -41,8 +41,7 @@ std::vector<UnlockRow> UnlockRows() {
       {"cherry tart", &Global::FishAndChipsCherryTratUnlock, &K::fishNchipsCherryTratUnlocked, at.cherryTart},
       {"mustard", &Global::FishAndChipsMustardUnlock, &K::fishNchipsMustardUnlocked, at.mustard},
       {"mushy beans", &Global::FishAndChipsMushyBeansUnlock, &K::fishNchipsMushyBeansUnlocked, at.mushyBeans},
-      {"hand-cut chips", &Global::FishAndChipsHandCutChipsUnlock, &K::fishNchipsHandCutChipsUnlocked,
-       at.handCutChips},
+      {"hand-cut chips", &Global::FishAndChipsHandCutChipsUnlock, &K::fishNchipsHandCutChipsUnlocked, at.handCutChips},
       {"food warmer", &Global::FishAndChipsFoodWarmerUnlock, &K::fishNchipsFoodWarmerUnlocked, at.foodWarmer},
   };
 }
@@ -121,8 +120,7 @@ TEST_P(TartTrayTest, TheTartTrayTakesTouchesOnlyWhenUnlockedWithTartsLeft) {
 INSTANTIATE_TEST_SUITE_P(Tray, TartTrayTest,
                          testing::Values(TrayCase{"UnlockedWithTarts", 1, 3, true},
                                          TrayCase{"UnlockedWithOne", 1, 1, true},
-                                         TrayCase{"UnlockedButEmpty", 1, 0, false},
-                                         TrayCase{"Locked", 0, 3, false}),
+                                         TrayCase{"UnlockedButEmpty", 1, 0, false}, TrayCase{"Locked", 0, 3, false}),
                          [](const testing::TestParamInfo<TrayCase>& p) { return std::string(p.param.name); });
 
 TEST_F(FishAndChipsSetUpTest, TheChipsFryerAndCrumpetPanShowAlwaysButWorkOnlyOnceUnlocked) {
@@ -358,7 +356,8 @@ TEST_F(FishAndChipsSetUpTest, SteamRisesOnlyOverDispensersHoldingTheMainDrink) {
   EXPECT_FALSE(Shown(drinks->steamParticle[1]->gameObject())) << "an empty dispenser has no steam";
   EXPECT_FALSE(Shown(drinks->steamParticle[2]->gameObject())) << "nor one of another drink";
   kitchen->DisableAllParticles();
-  for (int i = 0; i < kDispensers; ++i) EXPECT_FALSE(Shown(drinks->steamParticle[static_cast<size_t>(i)]->gameObject()));
+  for (int i = 0; i < kDispensers; ++i)
+    EXPECT_FALSE(Shown(drinks->steamParticle[static_cast<size_t>(i)]->gameObject()));
 }
 
 TEST_F(FishAndChipsSetUpTest, StopParticleRunsForOneSecondOfGameTime) {
