@@ -79,6 +79,7 @@
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
 #include "gameplay/kitchen/kit/CounterKitchenTest.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
+#include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/sprites/FishAndChipsKitchenManagerSprites.h"
 
 namespace fishandchipstest {
@@ -380,6 +381,104 @@ class FishAndChipsKitchenTest : public kitchenkit::CounterKitchenTest<FishAndChi
   HandCutChipsFryer* chipsFryer = nullptr;
   CrumpetPanmaker* crumpetMaker = nullptr;
   engine::GameObject* tartTray = nullptr;
+};
+
+// --- The touch tests' kitchen ----------------------------------------------------------------
+
+// The kitchen in play for the touch, release and dust-bin tests: every
+// optional item reached (level 20), the level running, no lift above the
+// finger, and the stations brought to a state on demand.
+class FishAndChipsTouchTest : public FishAndChipsKitchenTest {
+ protected:
+  void SetUp() override {
+    FishAndChipsKitchenTest::SetUp();
+    GameManager::canGoInside = true;
+  }
+
+  void Open(const std::function<void(K&)>& beforeStart = {}) {
+    Global::levelNumber = 20;
+    Start(beforeStart);
+    kitchen->offsetY = 0;
+  }
+
+  static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
+
+  // The street's dish templates on the fixture's customer table, which the
+  // plates' dishes are matched against.
+  void DishTemplatesOnTable() {
+    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet))
+      handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
+  }
+
+  // The plate stack shown at the plates' level.
+  engine::GameObject* PlateStock() const {
+    return kitchen->plateChunk.at(static_cast<size_t>(K::ApplianceLevel(K::kPlatesEntry))).obj[0].get();
+  }
+  // A clean plate set out on place `i`, holding `ids` already.
+  void SetOut(int i, const std::vector<int>& ids = {}) {
+    Place(i)->GetComponent<PlateDetails>()->isEmpty = false;
+    ProductManager* record = PlateRecord(i);
+    record->canPutIngredients = true;
+    record->ingredientIDs = ids;
+  }
+  // The cod in fryer `i` as the fryer leaves it once fried ("CodCooked") or
+  // burnt ("Cod_Burnt"): shown, drawn, the fryer busy.
+  engine::GameObject* CodInFryer(int i, const char* name = "CodCooked") {
+    Pan(i)->SetActive(true);
+    PanDetails(i)->isEmpty = false;
+    engine::GameObject* cod = FryerCod(i);
+    cod->SetActive(true);
+    cod->set_name(name);
+    cod->GetComponent<engine::SpriteRenderer>()->set_sprite(Sprite(std::string(name) + "Look"));
+    return cod;
+  }
+  // A fried cod kept on food-warmer place `i`: the place shown without its
+  // collider, its piece "CodCooked" (86) and the place's marker (child 1).
+  engine::GameObject* CodOnWarmer(int i) {
+    engine::GameObject* place = Storage(i);
+    place->SetActive(true);
+    place->GetComponent<engine::BoxCollider>()->set_enabled(false);
+    auto* cod = scene.Touchable("CodCooked", At(place), place, nullptr, {0.6f, 0.6f, 1.0f});
+    cod->AddComponent<IngredientDetails>()->ID = K::kCodId;
+    Drawn(cod, "warmCod");
+    marker = scene.Object("Marker", At(place), place);
+    return cod;
+  }
+  // Chips portion `i` ready in the deep fryer, its paper shown.
+  engine::GameObject* ChipsPortion(int i) {
+    engine::GameObject* slot = chipsFryer->handCutChips.at(static_cast<size_t>(i)).get();
+    slot->SetActive(true);
+    kitchen->handCutChipsTissue.at(static_cast<size_t>(i))->SetActive(true);
+    engine::GameObject* portion = slot->transform()->GetChild(0)->gameObject();
+    Drawn(portion, "chipsPortion");
+    return portion;
+  }
+  // Cider glass `i` filled and shown with its shadow.
+  engine::GameObject* Cider(int i) {
+    Machine(i)->SetActive(true);
+    engine::GameObject* glass = Cup(i);
+    glass->GetComponent<engine::SpriteRenderer>()->set_enabled(true);
+    Machine(i)->transform()->Find("Shadow")->gameObject()->SetActive(true);
+    return glass;
+  }
+  // Crumpet `i` ready in the pan.
+  engine::GameObject* ReadyCrumpet(int i) {
+    engine::GameObject* crumpet = Crumpet(i);
+    crumpet->SetActive(true);
+    return crumpet;
+  }
+  // Where a touch on the tart tray lands beside its tarts.
+  engine::Vector3 TrayEdge() const { return At(tartTray) + engine::Vector3{0.45f, 0, 0}; }
+
+  // Press on `item`, drag it onto `target` and let go; then the flight
+  // home, if any, lands.
+  void DropOn(engine::GameObject* item, engine::Vector3 target) {
+    DragDrop(At(item), target);
+    RunUntilHandEmpty();
+  }
+
+  // The marker of the last CodOnWarmer place.
+  engine::GameObject* marker = nullptr;
 };
 
 }  // namespace fishandchipstest
