@@ -119,10 +119,10 @@ class AlpineKitchenTest : public kitchenkit::CounterKitchenTest<AlpineKitchenMan
 
   // Every optional item's saved flag set.
   static void UnlockEverything() {
-    for (auto set : {&Global::set_AlpineShorleUnlock, &Global::set_AlpineFondueUnlock,
-                     &Global::set_AlpineBlackForestCakeUnlocked, &Global::set_AlpineMustardSauceUnlock,
-                     &Global::set_AlpineSauerkrautUnlock, &Global::set_AlpineRostiUnlock,
-                     &Global::set_AlpineCheeseUnlock, &Global::set_AlpineCurrySauceUnlock})
+    for (auto set :
+         {&Global::set_AlpineShorleUnlock, &Global::set_AlpineFondueUnlock, &Global::set_AlpineBlackForestCakeUnlocked,
+          &Global::set_AlpineMustardSauceUnlock, &Global::set_AlpineSauerkrautUnlock, &Global::set_AlpineRostiUnlock,
+          &Global::set_AlpineCheeseUnlock, &Global::set_AlpineCurrySauceUnlock})
       set(1);
   }
 
@@ -133,8 +133,7 @@ class AlpineKitchenTest : public kitchenkit::CounterKitchenTest<AlpineKitchenMan
     for (int level = 0; level < 4; ++level) {
       IngredientChunk chunk;
       for (int p = 0; p < 2; ++p) {
-        auto* piece =
-            Hidden(scene.Touchable(stem + std::to_string(level), at, parent, nullptr, {0.5f, 0.5f, 1.0f}));
+        auto* piece = Hidden(scene.Touchable(stem + std::to_string(level), at, parent, nullptr, {0.5f, 0.5f, 1.0f}));
         Drawn(piece, stem + "scene");
         chunk.obj.emplace_back(piece);
       }
@@ -262,9 +261,7 @@ class AlpineKitchenTest : public kitchenkit::CounterKitchenTest<AlpineKitchenMan
   // --- Parts -----------------------------------------------------------------------------
 
   engine::GameObject* RostiPan(int i) const { return kitchen->rostiPan.at(static_cast<size_t>(i))->gameObject(); }
-  static engine::GameObject* Item(const engine::Ref<engine::Transform>& pan) {
-    return pan->GetChild(0)->gameObject();
-  }
+  static engine::GameObject* Item(const engine::Ref<engine::Transform>& pan) { return pan->GetChild(0)->gameObject(); }
   engine::GameObject* CakePiece(int i) const { return tray->transform()->GetChild(i)->gameObject(); }
 
   // A callout's rest size, by the kind of the product.
