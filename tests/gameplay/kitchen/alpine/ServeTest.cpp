@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AlpineKitchenFixture.h"
+#include "contracts/Quests.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 
@@ -189,6 +193,58 @@ INSTANTIATE_TEST_SUITE_P(Patience, TipTest,
                                          TipCase{"SchorleMoreThanHalf", K::kSchorleId, 21, 10},
                                          TipCase{"FondueHalf", K::kFondueId, 20, 0}),
                          [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.name); });
+
+// --- Quest counters of a completed order ----------------------------------------------------
+
+std::string Increment(contracts::KitchenQuestCounter counter) {
+  return "Quests.Increment:" + kitchenkit::Args(static_cast<int>(counter));
+}
+
+struct QuestCase {
+  const char* name;
+  int last;  // the item that completes a two-item order
+  bool plateDish;
+};
+class QuestCountersTest : public AlpineServeTest, public testing::WithParamInterface<QuestCase> {};
+
+TEST_P(QuestCountersTest, AQuickServeAndAnAngryCustomerCountOnlyWhenAPlateDishCompletesTheOrder) {
+  using contracts::KitchenQuestCounter;
+  const QuestCase& c = GetParam();
+  Global::set_levelCompletedForQuest(6);
+  Global::set_IsQuestActivatedOnBoardingDone(true);
+  sinks.quests->eligible = true;
+  sinks.quests->questStreets = {kStreet};
+  Global::specificQuestLocationIndex = 0;
+  kitchenkit::Guest g = Order(0, {kRosti, c.last}, 39.5f, 40);
+  // The customer is angry.
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->layers.emplace_back();
+  engine::AnimatorState angry;
+  angry.name = "Angry";
+  controller->layers.back().states.push_back(angry);
+  g.move->customerAnimator = scene.Object("Mood", {}, g.figure)->AddComponent<engine::Animator>();
+  g.move->customerAnimator->set_runtimeAnimatorController(controller);
+  Step();
+  Serve(g, Ready(kRosti, 1));
+  g.live->waitingTime = 39.5f;  // no patience given back: served within three seconds
+  calls.Clear();
+  Serve(g, Ready(c.last, 2));
+  ASSERT_TRUE(g.live->isServed);
+  for (auto counter : {KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc,
+                       KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc})
+    EXPECT_TRUE(calls.Has(Increment(counter))) << static_cast<int>(counter);
+  for (auto counter :
+       {KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc,
+        KitchenQuestCounter::totalNoOfAngryCustServed, KitchenQuestCounter::totalNoOfAngryCustServedInLoc})
+    EXPECT_EQ(calls.Has(Increment(counter)), c.plateDish) << static_cast<int>(counter);
+  EXPECT_EQ(sinks.quests->tips, 1);
+  EXPECT_EQ(sinks.quests->tipsInLoc, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Item, QuestCountersTest,
+                         testing::Values(QuestCase{"Potato", kPotato, true}, QuestCase{"Schorle", K::kSchorleId, false},
+                                         QuestCase{"Fondue", K::kFondueId, false}),
+                         [](const testing::TestParamInfo<QuestCase>& p) { return std::string(p.param.name); });
 
 // --- The cake ---------------------------------------------------------------------------------
 
