@@ -60,8 +60,8 @@ bool UnlimitedCake() {
 }
 
 // A callout of one of the street's products back at its rest scale: a dish
-// by its record, Schorle, fondue and the cake by their names; other
-// children stay as they are.
+// by its record, Schorle and fondue by their names, the cake by either;
+// other children stay as they are.
 void RestCallout(Transform* callout, const std::vector<float>& rest) {
   std::optional<size_t> element;
   const auto* details = callout->GetComponent<ProductDetails>();
@@ -75,7 +75,9 @@ void RestCallout(Transform* callout, const std::vector<float>& rest) {
     element = kSchorleScale;
   else if (name == std::to_string(K::kFondueId))
     element = kFondueScale;
-  else if (name == std::to_string(K::kBlackForestId))
+  // The cake's callout is named "SpecialItem2"; it goes back by its id too,
+  // so that it never stays grown.
+  else if (name == std::to_string(K::kBlackForestId) || details->ID == K::kBlackForestId)
     element = kCakeScale;
   if (!element) return;
   const float s = RestScaleAt(rest, *element);

@@ -360,6 +360,47 @@ TEST_F(AlpineServeTest, CustomersSentAwayOpenTheSevenSecondWindow) {
   EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsAlpine(), 0);
 }
 
+// --- Callout sizes under a dragged item ------------------------------------------------------
+
+struct GrowCase {
+  const char* name;
+  int carried;
+  int callout;  // the callout that grows
+  float largest;
+};
+class CalloutGrowTest : public AlpineServeTest, public testing::WithParamInterface<GrowCase> {};
+
+TEST_P(CalloutGrowTest, TheCalloutTheCarriedItemWouldServeGrowsWithinItsBoundsAndGoesBack) {
+  const GrowCase& c = GetParam();
+  auto g = Order(0, {kRosti, kPotato, K::kSchorleId, K::kFondueId});
+  SpecialOrder(g, K::kBlackForestId, /*isOrdered=*/true);
+  CalloutFor(g, K::kBlackForestId)->transform()->set_localScale({0.9f, 0.9f, 1});
+  engine::Transform* carried = Ready(c.carried, 1);
+  ScaledDeliveryItems grown;
+  for (int step = 0; step < 10; ++step) grown = kitchen->CheckProductDelivery(g.figure->transform(), carried);
+  engine::GameObject* target = CalloutFor(g, c.callout);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(grown.objTransform.get(), target->transform());
+  EXPECT_TRUE(grown.isScaleCustomer);
+  EXPECT_FLOAT_EQ(target->transform()->localScale().x, c.largest);
+  for (int other : {kRosti, kPotato, K::kSchorleId, K::kFondueId, K::kBlackForestId}) {
+    if (other == c.callout) continue;
+    EXPECT_FLOAT_EQ(CalloutFor(g, other)->transform()->localScale().x, RestOf(other)) << other;
+  }
+
+  kitchen->ResetCustomerOrderScale(0);
+  EXPECT_FLOAT_EQ(target->transform()->localScale().x, RestOf(c.callout)) << "back at rest";
+}
+
+// Rest sizes 0.5 dishes, 0.6 potatoes, 0.7 Schorle, 0.8 fondue, 0.9 the cake.
+INSTANTIATE_TEST_SUITE_P(Items, CalloutGrowTest,
+                         testing::Values(GrowCase{"Dish", kRosti, kRosti, 0.5f * 1.07f},
+                                         GrowCase{"Potato", kPotato, kPotato, 0.5f * 1.07f},
+                                         GrowCase{"Schorle", K::kSchorleId, K::kSchorleId, 0.7f + 0.15f},
+                                         GrowCase{"Fondue", K::kFondueId, K::kFondueId, 0.8f + 0.15f},
+                                         GrowCase{"Cake", K::kBlackForestId, K::kBlackForestId, 0.9f + 0.05f}),
+                         [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.name); });
+
 // --- The collect-all-coins lesson -------------------------------------------------------------
 
 class CoinLessonTest : public AlpineServeTest, public testing::WithParamInterface<int> {};
