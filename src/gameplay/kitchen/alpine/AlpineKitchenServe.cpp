@@ -22,12 +22,10 @@
 #include "gameplay/kitchen/alpine/AlpineKitchenManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
-#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -62,8 +60,8 @@ bool UnlimitedCake() {
 }
 
 // A callout of one of the street's products back at its rest scale: a dish
-// by its record, Schorle, fondue and the cake by their names; other
-// children stay as they are.
+// by its record, Schorle and fondue by their names, the cake by either;
+// other children stay as they are.
 void RestCallout(Transform* callout, const std::vector<float>& rest) {
   std::optional<size_t> element;
   const auto* details = callout->GetComponent<ProductDetails>();
@@ -77,7 +75,9 @@ void RestCallout(Transform* callout, const std::vector<float>& rest) {
     element = kSchorleScale;
   else if (name == std::to_string(K::kFondueId))
     element = kFondueScale;
-  else if (name == std::to_string(K::kBlackForestId))
+  // The cake's callout is named "SpecialItem2"; it goes back by its id too,
+  // so that it never stays grown.
+  else if (name == std::to_string(K::kBlackForestId) || details->ID == K::kBlackForestId)
     element = kCakeScale;
   if (!element) return;
   const float s = RestScaleAt(rest, *element);
@@ -191,20 +191,7 @@ void AlpineKitchenManager::ServeBlackForest(Transform* customer, Transform* item
   if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
   wrongDelivery = false;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  isItemSelected = false;
-  if (engine::GameObject* piece = itemSelected.get(); engine::IsAlive(piece)) {
-    if (!UnlimitedCake()) {
-      streetkitchen::ThrowTrayPiece(piece, /*dessertTray=*/true);
-    } else {
-      // The booster keeps the piece on its tray; the tray still counts the sale.
-      if (auto* tray = streetkitchen::ParentComponent<SpecialItem2>(piece)) tray->ResetAfterRightDelivery();
-      streetkitchen::SetSpriteOn(piece, true);
-    }
-  }
-  itemSelected = nullptr;
+  streetkitchen::ClearServedDessert(*this, item, /*keepPiece=*/UnlimitedCake());
   streetkitchen::Hand::Of(*this).Drop();
   matched = true;
 }

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AlpineKitchenFixture.h"
+#include "contracts/Quests.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 
@@ -36,7 +40,7 @@ class AlpineServeTest : public AlpineKitchenTest {
     return HandOver(PlateItem(place));
   }
   engine::Transform* Product(int id) {
-    engine::GameObject* item = id == K::kSchorleId ? kitchen->schorleChunk[0].get()
+    engine::GameObject* item = id == K::kSchorleId  ? kitchen->schorleChunk[0].get()
                                : id == K::kFondueId ? kitchen->chocolateFondueChunk[0].get()
                                                     : CakePiece(0);
     return HandOver(item);
@@ -185,11 +189,62 @@ TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Patience, TipTest,
-                         testing::Values(TipCase{"DishMoreThanHalf", kRosti, 21, 4},
-                                         TipCase{"DishHalf", kRosti, 20, 0},
+                         testing::Values(TipCase{"DishMoreThanHalf", kRosti, 21, 4}, TipCase{"DishHalf", kRosti, 20, 0},
                                          TipCase{"SchorleMoreThanHalf", K::kSchorleId, 21, 10},
                                          TipCase{"FondueHalf", K::kFondueId, 20, 0}),
                          [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.name); });
+
+// --- Quest counters of a completed order ----------------------------------------------------
+
+std::string Increment(contracts::KitchenQuestCounter counter) {
+  return "Quests.Increment:" + kitchenkit::Args(static_cast<int>(counter));
+}
+
+struct QuestCase {
+  const char* name;
+  int last;  // the item that completes a two-item order
+  bool plateDish;
+};
+class QuestCountersTest : public AlpineServeTest, public testing::WithParamInterface<QuestCase> {};
+
+TEST_P(QuestCountersTest, AQuickServeAndAnAngryCustomerCountOnlyWhenAPlateDishCompletesTheOrder) {
+  using contracts::KitchenQuestCounter;
+  const QuestCase& c = GetParam();
+  Global::set_levelCompletedForQuest(6);
+  Global::set_IsQuestActivatedOnBoardingDone(true);
+  sinks.quests->eligible = true;
+  sinks.quests->questStreets = {kStreet};
+  Global::specificQuestLocationIndex = 0;
+  kitchenkit::Guest g = Order(0, {kRosti, c.last}, 39.5f, 40);
+  // The customer is angry.
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->layers.emplace_back();
+  engine::AnimatorState angry;
+  angry.name = "Angry";
+  controller->layers.back().states.push_back(angry);
+  g.move->customerAnimator = scene.Object("Mood", {}, g.figure)->AddComponent<engine::Animator>();
+  g.move->customerAnimator->set_runtimeAnimatorController(controller);
+  Step();
+  Serve(g, Ready(kRosti, 1));
+  g.live->waitingTime = 39.5f;  // no patience given back: served within three seconds
+  calls.Clear();
+  Serve(g, Ready(c.last, 2));
+  ASSERT_TRUE(g.live->isServed);
+  for (auto counter : {KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc,
+                       KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc})
+    EXPECT_TRUE(calls.Has(Increment(counter))) << static_cast<int>(counter);
+  for (auto counter :
+       {KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc,
+        KitchenQuestCounter::totalNoOfAngryCustServed, KitchenQuestCounter::totalNoOfAngryCustServedInLoc})
+    EXPECT_EQ(calls.Has(Increment(counter)), c.plateDish) << static_cast<int>(counter);
+  EXPECT_EQ(sinks.quests->tips, 1);
+  EXPECT_EQ(sinks.quests->tipsInLoc, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Item, QuestCountersTest,
+                         testing::Values(QuestCase{"Potato", kPotato, true}, QuestCase{"Schorle", K::kSchorleId, false},
+                                         QuestCase{"Fondue", K::kFondueId, false}),
+                         [](const testing::TestParamInfo<QuestCase>& p) { return std::string(p.param.name); });
 
 // --- The cake ---------------------------------------------------------------------------------
 
@@ -304,6 +359,47 @@ TEST_F(AlpineServeTest, CustomersSentAwayOpenTheSevenSecondWindow) {
   ASSERT_TRUE(RunUntilInvoked(kitchen, "CheckNoOfCustomerServedIn7Secs"));
   EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsAlpine(), 0);
 }
+
+// --- Callout sizes under a dragged item ------------------------------------------------------
+
+struct GrowCase {
+  const char* name;
+  int carried;
+  int callout;  // the callout that grows
+  float largest;
+};
+class CalloutGrowTest : public AlpineServeTest, public testing::WithParamInterface<GrowCase> {};
+
+TEST_P(CalloutGrowTest, TheCalloutTheCarriedItemWouldServeGrowsWithinItsBoundsAndGoesBack) {
+  const GrowCase& c = GetParam();
+  auto g = Order(0, {kRosti, kPotato, K::kSchorleId, K::kFondueId});
+  SpecialOrder(g, K::kBlackForestId, /*isOrdered=*/true);
+  CalloutFor(g, K::kBlackForestId)->transform()->set_localScale({0.9f, 0.9f, 1});
+  engine::Transform* carried = Ready(c.carried, 1);
+  ScaledDeliveryItems grown;
+  for (int step = 0; step < 10; ++step) grown = kitchen->CheckProductDelivery(g.figure->transform(), carried);
+  engine::GameObject* target = CalloutFor(g, c.callout);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(grown.objTransform.get(), target->transform());
+  EXPECT_TRUE(grown.isScaleCustomer);
+  EXPECT_FLOAT_EQ(target->transform()->localScale().x, c.largest);
+  for (int other : {kRosti, kPotato, K::kSchorleId, K::kFondueId, K::kBlackForestId}) {
+    if (other == c.callout) continue;
+    EXPECT_FLOAT_EQ(CalloutFor(g, other)->transform()->localScale().x, RestOf(other)) << other;
+  }
+
+  kitchen->ResetCustomerOrderScale(0);
+  EXPECT_FLOAT_EQ(target->transform()->localScale().x, RestOf(c.callout)) << "back at rest";
+}
+
+// Rest sizes 0.5 dishes, 0.6 potatoes, 0.7 Schorle, 0.8 fondue, 0.9 the cake.
+INSTANTIATE_TEST_SUITE_P(Items, CalloutGrowTest,
+                         testing::Values(GrowCase{"Dish", kRosti, kRosti, 0.5f * 1.07f},
+                                         GrowCase{"Potato", kPotato, kPotato, 0.5f * 1.07f},
+                                         GrowCase{"Schorle", K::kSchorleId, K::kSchorleId, 0.7f + 0.15f},
+                                         GrowCase{"Fondue", K::kFondueId, K::kFondueId, 0.8f + 0.15f},
+                                         GrowCase{"Cake", K::kBlackForestId, K::kBlackForestId, 0.9f + 0.05f}),
+                         [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.name); });
 
 // --- The collect-all-coins lesson -------------------------------------------------------------
 
