@@ -93,22 +93,13 @@ class TouchDown {
 };
 
 void TouchDown::Run() {
-  if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  lesson::MoveHourGlassToFinger();
-  engine::GameObject* hit = nullptr;
-  switch (streetkitchen::OpenTouchDown(k_, "RefillCakePopButton", hit)) {
-    case streetkitchen::TouchDownGoesOn::Stop:
-      return;
-    case streetkitchen::TouchDownGoesOn::TailOnly:
-      Tail();
-      return;
-    case streetkitchen::TouchDownGoesOn::Rows:
-      break;
-  }
-  const std::string name = hit->name();
-  Stations(hit, name);
-  if (k_.inputType == InputType::SelectAndPut) PickUps(hit, name);
-  Tail();
+  streetkitchen::RunTouchDown(
+      k_, "RefillCakePopButton",
+      [this](engine::GameObject* hit, const std::string& name) {
+        Stations(hit, name);
+        if (k_.inputType == InputType::SelectAndPut) PickUps(hit, name);
+      },
+      [this] { Tail(); });
 }
 
 // The first row whose name matches acts.

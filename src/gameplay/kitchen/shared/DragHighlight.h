@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -54,6 +56,24 @@ bool BeginRelease(Kitchen& k, engine::Coroutine& running) {
   if (SendHomeWhenTimeIsUp(k, running)) return false;
   CloseDustBinLid(k.dustbin.get());
   Global::isTapped = false;
+  return true;
+}
+
+// The closing steps of a street kitchen's release, once the street's own
+// are done (its refill button, its plates at rest): the gesture is over
+// (moved, matched), a press on the refill button was this touch's only, the
+// hour-long-play achievement is checked, and the flight home the release
+// asked for (shouldMove) starts (`running` as for StartFlightHome). True
+// when a flight started.
+template <class Kitchen>
+bool FinishRelease(Kitchen& k, engine::Coroutine& running) {
+  k.moved = false;
+  k.matched = false;
+  k.isRefillButtonPressed = false;
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
+  if (!k.shouldMove) return false;
+  k.shouldMove = false;
+  StartFlightHome(k, running, k.TraverseBack());
   return true;
 }
 

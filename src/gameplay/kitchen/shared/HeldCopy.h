@@ -35,6 +35,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -214,6 +215,32 @@ TouchDownGoesOn OpenTouchDown(Kitchen& k, const char* refillButton, engine::Game
   if (name != "TP_Refill_Popup") contracts::Get<contracts::SuperChef>().DisableVedazaPartyBuyPopUp();
   if (!GameManager::canGoInside && name != "Coin_Gold") return TouchDownGoesOn::Stop;
   return k.selectedObject ? TouchDownGoesOn::TailOnly : TouchDownGoesOn::Rows;
+}
+
+// A street kitchen's touch down as a whole, once the kitchen has cleared
+// its own sound flags: nothing while the result screen shows; the lesson's
+// hour-glass follows the finger; the common opening (OpenTouchDown, with the
+// street's `refillButton`); then `rows(hit, name)`, the street's stations
+// and pick-ups for what lies under the finger, and `tail()`, the street's
+// closing step, which also runs alone when nothing is under the finger or
+// something is already in the hand.
+template <class Kitchen, class Rows, class Tail>
+void RunTouchDown(Kitchen& k, const char* refillButton, Rows rows, Tail tail) {
+  if (engine::ShownSelf(k.resultScreenObject.get())) return;
+  lesson::MoveHourGlassToFinger();
+  engine::GameObject* hit = nullptr;
+  switch (OpenTouchDown(k, refillButton, hit)) {
+    case TouchDownGoesOn::Stop:
+      return;
+    case TouchDownGoesOn::TailOnly:
+      tail();
+      return;
+    case TouchDownGoesOn::Rows:
+      break;
+  }
+  const std::string name = hit->name();
+  rows(hit, name);
+  tail();
 }
 
 // A held source whose dish went on to another station (its own station
