@@ -86,12 +86,8 @@ void TouchDown::Run() {
   k_.playPlatePutDownSound = false;
   k_.shouldPlaySFX = false;
   streetkitchen::RunTouchDown(
-      k_, "BlackForestRefillButton",
-      [this](engine::GameObject* hit, const std::string& name) {
-        Stations(hit, name);
-        if (k_.inputType == InputType::SelectAndPut) PickUps(hit, name);
-      },
-      [this] { Tail(); });
+      k_, "BlackForestRefillButton", [this](engine::GameObject* hit, const std::string& name) { Stations(hit, name); },
+      [this](engine::GameObject* hit, const std::string& name) { PickUps(hit, name); }, [this] { Tail(); });
 }
 
 // The stations act whatever the touch mode; the first row whose name matches

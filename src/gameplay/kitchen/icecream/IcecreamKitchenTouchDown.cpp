@@ -94,12 +94,8 @@ class TouchDown {
 
 void TouchDown::Run() {
   streetkitchen::RunTouchDown(
-      k_, "RefillCakePopButton",
-      [this](engine::GameObject* hit, const std::string& name) {
-        Stations(hit, name);
-        if (k_.inputType == InputType::SelectAndPut) PickUps(hit, name);
-      },
-      [this] { Tail(); });
+      k_, "RefillCakePopButton", [this](engine::GameObject* hit, const std::string& name) { Stations(hit, name); },
+      [this](engine::GameObject* hit, const std::string& name) { PickUps(hit, name); }, [this] { Tail(); });
 }
 
 // The first row whose name matches acts.

@@ -220,12 +220,13 @@ TouchDownGoesOn OpenTouchDown(Kitchen& k, const char* refillButton, engine::Game
 // A street kitchen's touch down as a whole, once the kitchen has cleared
 // its own sound flags: nothing while the result screen shows; the lesson's
 // hour-glass follows the finger; the common opening (OpenTouchDown, with the
-// street's `refillButton`); then `rows(hit, name)`, the street's stations
-// and pick-ups for what lies under the finger, and `tail()`, the street's
+// street's `refillButton`); then, for what lies under the finger,
+// `stations(hit, name)` (in every touch mode) and `pickUps(hit, name)` (only
+// where items are moved by touch, SelectAndPut); and `tail()`, the street's
 // closing step, which also runs alone when nothing is under the finger or
 // something is already in the hand.
-template <class Kitchen, class Rows, class Tail>
-void RunTouchDown(Kitchen& k, const char* refillButton, Rows rows, Tail tail) {
+template <class Kitchen, class Stations, class PickUps, class Tail>
+void RunTouchDown(Kitchen& k, const char* refillButton, Stations stations, PickUps pickUps, Tail tail) {
   if (engine::ShownSelf(k.resultScreenObject.get())) return;
   lesson::MoveHourGlassToFinger();
   engine::GameObject* hit = nullptr;
@@ -239,7 +240,8 @@ void RunTouchDown(Kitchen& k, const char* refillButton, Rows rows, Tail tail) {
       break;
   }
   const std::string name = hit->name();
-  rows(hit, name);
+  stations(hit, name);
+  if (k.inputType == InputType::SelectAndPut) pickUps(hit, name);
   tail();
 }
 
