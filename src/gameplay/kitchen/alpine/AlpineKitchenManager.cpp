@@ -10,13 +10,10 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "contracts/kitchens/StreetKitchen.h"
-#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/ovens/PotatoOven.h"
@@ -41,8 +38,6 @@ using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
 using streetkitchen::Contains;
-using streetkitchen::LevelNames;
-using streetkitchen::SameNames;
 using streetkitchen::SetSprite;
 using streetkitchen::SetSpriteOn;
 using streetkitchen::Show;
@@ -52,17 +47,6 @@ using K = AlpineKitchenManager;
 
 // The station sets and picture tables run over levels 0 to 3.
 constexpr int kTopLevel = 3;
-
-// A level within the four level sets; a saved level outside them is said
-// once per entry and read as the nearest.
-int WithinLevels(int level, char kind, int entry) {
-  if (level >= 0 && level <= kTopLevel) return level;
-  static std::set<std::pair<char, int>> reported;
-  if (reported.insert({kind, entry}).second)
-    engine::Log::Warning("Alpine kitchen: saved level " + std::to_string(level) + " of " + kind + " entry " +
-                         std::to_string(entry) + " is outside 0 to 3; the nearest level is used");
-  return std::clamp(level, 0, kTopLevel);
-}
 
 // Piece `i` of a level set; null past its ends.
 GameObject* Piece(const std::vector<IngredientChunk>& chunks, int level, int i) {
@@ -124,7 +108,7 @@ void PaintParts(GameObject* holder, Paint&& paint) {
 // A product of the station row `chunk` at the level bought, priced for that
 // level and given the product's experience.
 void PriceProduct(const std::vector<engine::Ref<GameObject>>& chunk, int entry, int xp) {
-  const int bought = K::BoughtProductLevel(entry);
+  const int bought = K::UpgradeLevels().BoughtProduct(entry);
   GameObject* product = At(chunk, bought);
   auto* record = product ? product->GetComponent<ProductDetails>() : nullptr;
   if (!record) return;
@@ -163,46 +147,7 @@ class AlpineKitchenServices : public streetkitchen::StreetKitchenAnswers<AlpineK
 AlpineKitchenManager::AlpineKitchenManager() {
   scaleOnDrag = 1.07f;
   offsetY = 20.0f;
-
-  // The names the street's sprite binding fills the pictures from, one per
-  // upgrade level.
-  using S = AlpineKitchenManagerSprites;
-  S::plateSpritesName = LevelNames("Plate_");
-  S::potatoDeliverySpritesName = LevelNames("Potato Skins_Onplat_");
-  S::fryingPanSpritesName = LevelNames("Bratwurst grill pan_");
-  S::rostiPanSpritesName = LevelNames("Rosti fry pan_");
-  S::pretzelBunTopDeliverySpriteName = LevelNames("Pretzel bun_Top_");
-  S::pretzelBunBottomDeliverySpriteName = LevelNames("Pretzel bun_Bottom_");
-  S::rostiDeliverySpriteName = LevelNames("Rosti_Cooked_");
-  S::ketchupDeliverySpriteName = SameNames("Ketchup_Onplate");
-  S::ketchupOnTraySpriteName = SameNames("KetchupSauceOntray");
-  S::mustardSauceDeliverySpriteName = SameNames("Mustard_Onplate");
-  S::mustardSauceOnTraySpriteName = SameNames("MustardSauceOntray");
-  S::currySauceDeliverySpriteName = SameNames("Curry sauce_Onplate");
-  S::currySauceOnTraySpriteName = SameNames("CurrySauceOntray");
-  S::sauerkrautDeliverySpriteName = LevelNames("Sauerkraut Onplate_");
-  S::sauerkrautSpoonDeliverySpriteName = LevelNames("Sauerkraut Spoon_");
-  S::sausageRawSpriteName = LevelNames("Bratwurst grill pan_");
-  S::susageDeliverySpriteName = LevelNames("Sausage with cheese_");
-  S::chocolateFondueDeliverySpriteName = LevelNames("Chocolate fondue_");
-  S::sausagePanSpriteName = LevelNames("Bratwurst grill pan_");
-  S::sausageMakerSpriteName = SameNames("Sausage maker_Body");
-  S::tableTopSpriteName = {"TableTop_0", "TableTop_0", "TableTop_1", "TableTop_2"};
-  S::plateStackSpriteName = LevelNames("Plate Stack_");
-  S::rostiPanSpriteName = LevelNames("Rosti fry pan_");
-  S::sausageSpriteName = LevelNames("Sausage raw_");
-  S::pretzelBunTopSpriteName = LevelNames("Pretzel bun_Top_");
-  S::pretzelBunBottomSpriteName = LevelNames("Pretzel bun_Bottom_");
-  S::potatoSkinsSpriteName = LevelNames("Potato Skins_Onplat_");
-  S::ketchupSpriteName = LevelNames("Ketchup_");
-  S::mustardSpriteName = LevelNames("Mustard_");
-  S::schorleSpriteName = LevelNames("Schorle_");
-  S::sauerkrautSpriteName = LevelNames("Sauerkraut_");
-  S::rostiSpriteName = LevelNames("Rosti_Cooked_");
-  S::cheeseSpriteName = LevelNames("Emmental cheese_");
-  S::cheeseDeliverySpriteName = SameNames("Emmental cheese_Onplate_1");
-  S::currySauceSpriteName = LevelNames("Curry sauce_");
-  S::fondueSpriteName = LevelNames("Chocolate fondue_");
+  platesOrignalScale = 0.86f;
 
   // The binding fills these entry by entry: four levels of each, three of
   // the cake's callout picture.
@@ -246,20 +191,7 @@ AlpineKitchenManager::AlpineKitchenManager() {
   blackForestDeliverySprite.resize(kCakeLevels);
 }
 
-// --- Levels -----------------------------------------------------------------------------------
-
-int AlpineKitchenManager::IngredientLevel(int entry) {
-  return WithinLevels(StreetKitchenBehaviour::IngredientLevel(entry), 'i', entry);
-}
-int AlpineKitchenManager::ApplianceLevel(int entry) {
-  return WithinLevels(StreetKitchenBehaviour::ApplianceLevel(entry), 'a', entry);
-}
-int AlpineKitchenManager::ProductLevel(int entry) {
-  return WithinLevels(StreetKitchenBehaviour::ProductLevel(entry), 'p', entry);
-}
-int AlpineKitchenManager::BoughtProductLevel(int entry) {
-  return WithinLevels(UpgradeLevels().BoughtProduct(entry), 'p', entry);
-}
+// --- The cake's callout picture ---------------------------------------------------------------
 
 engine::SpritePtr AlpineKitchenManager::BlackForestDeliverySprite(int level) const {
   if (blackForestDeliverySprite.empty()) return nullptr;
@@ -507,14 +439,6 @@ void AlpineKitchenManager::AlpineKitchenManagerUpdate() {
 void AlpineKitchenManager::SwitchInductionLight() {
   SetLights(redLightForBratwusrtPan.get(), greenLightForBratwusrtPan.get(), AnyPanBusy(fryingPan));
   SetLights(redLightForRostiPan.get(), greenLightForRostiPan.get(), AnyPanBusy(rostiPan));
-}
-
-// --- The hand ---------------------------------------------------------------------------------
-
-void AlpineKitchenManager::DestroySelected() {
-  if (!engine::IsAlive(selectedObject.get())) return;
-  streetkitchen::Hand::Of(*this).Drop();
-  for (const auto& place : slab) streetkitchen::SetScaleXY(place.get(), platesOrignalScale, platesOrignalScale);
 }
 
 // --- The end of a level -----------------------------------------------------------------------

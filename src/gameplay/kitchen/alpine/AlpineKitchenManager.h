@@ -120,20 +120,12 @@ class AlpineKitchenManager
   // rest sizes: 0 rosti and pretzel dishes, 1 potato dishes, 2 Schorle,
   // 3 fondue, 4 the cake.
 
-  // --- Orders and delivery
-  // How far a Schorle, fondue or cake callout may grow above its rest
-  // scale: 0.15, 0.05 once a cake callout was met.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
+  // --- Orders and delivery (the frame's maxScaledSizeOfDeliveryItem: 0.15,
+  // 0.05 once a cake callout was met)
   // The tip after an order completed by Schorle or fondue.
   int merchandiseTipAmount = 10;
   // Potato dishes served in the current five-second window.
   int currentServePotSIn5Seconds = 0;
-
-  // --- Touch state
-  bool playPlatePutDownSound = false;
-  engine::Vector3 itemPos{};  // where a sausage or rosti carried itself goes back to
-  int coinIndex = -1;         // the left-to-right run of counter coins; -1 for none
-  float platesOrignalScale = 0.86f;
 
   // --- The sauce bottle shown again once the hand is empty
   bool canEnableShadow = false;
@@ -191,15 +183,6 @@ class AlpineKitchenManager
 
   AlpineKitchenManager();
 
-  // The levels the stations are played at, as the street-kitchen behaviour
-  // reads them, kept within the four level sets (0 to 3): a saved level
-  // outside them is read as the nearest one, with a log line.
-  static int IngredientLevel(int entry);
-  static int ApplianceLevel(int entry);
-  static int ProductLevel(int entry);
-  // The same for the levels bought (super-chef mode or not).
-  static int BoughtProductLevel(int entry);
-
   // The callout picture of a cake of `level`; the table has three levels and
   // a higher level shows the last one. Null when the table is empty.
   engine::SpritePtr BlackForestDeliverySprite(int level) const;
@@ -216,7 +199,7 @@ class AlpineKitchenManager
   void DisableAllParticles() {}
   // Ends the hand: the carried object's scale back, destroyed, the plates
   // back to their rest size.
-  void DestroySelected();
+  void DestroySelected() { DestroySelectedResting(slab); }
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the street-kitchen behaviour's).
 

@@ -22,12 +22,10 @@
 #include "gameplay/kitchen/alpine/AlpineKitchenManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
-#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -191,20 +189,7 @@ void AlpineKitchenManager::ServeBlackForest(Transform* customer, Transform* item
   if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
   wrongDelivery = false;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::DestroyChildren(item->gameObject());
-  isItemSelected = false;
-  if (engine::GameObject* piece = itemSelected.get(); engine::IsAlive(piece)) {
-    if (!UnlimitedCake()) {
-      streetkitchen::ThrowTrayPiece(piece, /*dessertTray=*/true);
-    } else {
-      // The booster keeps the piece on its tray; the tray still counts the sale.
-      if (auto* tray = streetkitchen::ParentComponent<SpecialItem2>(piece)) tray->ResetAfterRightDelivery();
-      streetkitchen::SetSpriteOn(piece, true);
-    }
-  }
-  itemSelected = nullptr;
+  streetkitchen::ClearServedDessert(*this, item, /*keepPiece=*/UnlimitedCake());
   streetkitchen::Hand::Of(*this).Drop();
   matched = true;
 }

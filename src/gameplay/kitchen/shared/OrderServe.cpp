@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "ui/sound/SoundManager.h"
@@ -455,10 +456,15 @@ void MarkSpecialItemServed(SpecialItemDetail& order, const MoveCustomer& move) {
     if (record) record->isServedSpecialItem = true;
 }
 
-void PutBackServedTrayPiece(engine::Ref<engine::GameObject>& source) {
+void PutBackServedTrayPiece(engine::Ref<engine::GameObject>& source, bool keepPiece) {
   engine::GameObject* piece = source.get();
   if (!engine::IsAlive(piece)) return;
-  ThrowTrayPiece(piece, /*dessertTray=*/true);
+  if (!keepPiece) {
+    ThrowTrayPiece(piece, /*dessertTray=*/true);
+  } else {
+    if (auto* tray = ParentComponent<SpecialItem2>(piece)) tray->ResetAfterRightDelivery();
+    SetSpriteOn(piece, true);
+  }
   source = nullptr;
 }
 

@@ -433,20 +433,21 @@ void MarkSpecialItemServed(SpecialItemDetail& order, const MoveCustomer& move);
 // The dessert-tray piece a served special item was carried from (the
 // kitchen's itemSelected) goes off its tray: the tray counts it gone and the
 // piece's picture is on again for its next turn; the source is emptied.
-// Nothing for a source already gone.
-void PutBackServedTrayPiece(engine::Ref<engine::GameObject>& source);
+// Nothing for a source already gone. With `keepPiece` (an unlimited-dessert
+// booster) the piece stays on show while the tray still counts the sale.
+void PutBackServedTrayPiece(engine::Ref<engine::GameObject>& source, bool keepPiece = false);
 
 // After a dessert was booked: the carried item shown again, the callouts at
 // rest, the copy's children gone, the hand empty of a pick and the piece off
 // its tray (PutBackServedTrayPiece; the tray reads itemSelected when it lost
 // track of its own pick).
 template <class Kitchen>
-void ClearServedDessert(Kitchen& k, engine::Transform* item) {
+void ClearServedDessert(Kitchen& k, engine::Transform* item, bool keepPiece = false) {
   engine::SetShown(item->gameObject(), true);
   k.ResetCustomerOrderScale();
   DestroyChildren(item->gameObject());
   k.isItemSelected = false;
-  PutBackServedTrayPiece(k.itemSelected);
+  PutBackServedTrayPiece(k.itemSelected, keepPiece);
 }
 
 }  // namespace streetkitchen

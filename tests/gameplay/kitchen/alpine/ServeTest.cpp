@@ -36,7 +36,7 @@ class AlpineServeTest : public AlpineKitchenTest {
     return HandOver(PlateItem(place));
   }
   engine::Transform* Product(int id) {
-    engine::GameObject* item = id == K::kSchorleId ? kitchen->schorleChunk[0].get()
+    engine::GameObject* item = id == K::kSchorleId  ? kitchen->schorleChunk[0].get()
                                : id == K::kFondueId ? kitchen->chocolateFondueChunk[0].get()
                                                     : CakePiece(0);
     return HandOver(item);
@@ -185,8 +185,7 @@ TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Patience, TipTest,
-                         testing::Values(TipCase{"DishMoreThanHalf", kRosti, 21, 4},
-                                         TipCase{"DishHalf", kRosti, 20, 0},
+                         testing::Values(TipCase{"DishMoreThanHalf", kRosti, 21, 4}, TipCase{"DishHalf", kRosti, 20, 0},
                                          TipCase{"SchorleMoreThanHalf", K::kSchorleId, 21, 10},
                                          TipCase{"FondueHalf", K::kFondueId, 20, 0}),
                          [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.name); });

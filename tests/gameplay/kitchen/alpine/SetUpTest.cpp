@@ -203,6 +203,19 @@ TEST_F(AlpineSetUpTest, TheCakesCalloutPictureIsReadSafelyAtEveryLevel) {
   EXPECT_EQ(kitchen->BlackForestDeliverySprite(3), nullptr);
 }
 
+TEST_F(AlpineSetUpTest, TheBindingFindsATableOfFourLevelsForEachPictureAndThreeForTheCake) {
+  engine::ConstructionScope scope;
+  auto* fresh = engine::GameObject::Create("Fresh")->AddComponent<K>();
+  EXPECT_EQ(fresh->plateSprites.size(), 4u);
+  EXPECT_EQ(fresh->fondueSprite.size(), 4u);
+  EXPECT_EQ(fresh->sausageMakerSprite.size(), 4u);
+  EXPECT_EQ(fresh->blackForestDeliverySprite.size(), 3u);
+  EXPECT_EQ(AlpineKitchenManagerSprites::plateSpritesName.front(), "Plate_0");
+  EXPECT_FLOAT_EQ(fresh->platesOrignalScale, 0.86f);
+  EXPECT_FLOAT_EQ(fresh->scaleOnDrag, 1.07f);
+  EXPECT_EQ(fresh->merchandiseTipAmount, 10);
+}
+
 // --- Each frame -------------------------------------------------------------------------------
 
 TEST_F(AlpineSetUpTest, ASauceBottleTakenComesBackOnItsStationOnceTheHandIsEmpty) {
