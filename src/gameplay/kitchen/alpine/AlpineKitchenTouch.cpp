@@ -321,17 +321,13 @@ void AlpineKitchenManager::OnMouseUpCustom() {
   Release release(*this);
   streetkitchen::DecideRelease(*this, release, kDropRayLength);
 
-  moved = false;
-  matched = false;
-  // A press on the refill button is this touch's only.
-  isRefillButtonPressed = false;
-  ShowRefillWhenOut(*this);
-  streetkitchen::RestPlates(*this);
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
-  if (shouldMove) {
-    shouldMove = false;
-    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-  }
+  streetkitchen::EndRelease(
+      *this, flyBackRoutine_,
+      [this] {
+        ShowRefillWhenOut(*this);
+        streetkitchen::RestPlates(*this);
+      },
+      [] {});
 }
 
 void AlpineKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

@@ -85,22 +85,14 @@ class TouchDown {
 void TouchDown::Run() {
   k_.playPlatePutDownSound = false;
   k_.shouldPlaySFX = false;
-  if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  lesson::MoveHourGlassToFinger();
-  engine::GameObject* hit = nullptr;
-  switch (streetkitchen::OpenTouchDown(k_, "BlackForestRefillButton", hit)) {
-    case streetkitchen::TouchDownGoesOn::Stop:
-      return;
-    case streetkitchen::TouchDownGoesOn::TailOnly:
-      Tail();
-      return;
-    case streetkitchen::TouchDownGoesOn::Rows:
-      break;
-  }
-  const std::string name = hit->name();
-  Stations(hit, name);
-  if (k_.inputType == InputType::SelectAndPut) PickUps(hit, name);
-  Tail();
+  streetkitchen::RunTouchDown(
+      k_, "BlackForestRefillButton",
+      [this](engine::GameObject* hit) {
+        const std::string name = hit->name();
+        Stations(hit, name);
+        if (k_.inputType == InputType::SelectAndPut) PickUps(hit, name);
+      },
+      [this] { Tail(); });
 }
 
 // The stations act whatever the touch mode; the first row whose name matches

@@ -150,19 +150,15 @@ void BBQKitchenManager::OnMouseUpCustom() {
 
   Release release(*this);
   streetkitchen::DecideRelease(*this, release, kDropRayLength);
-  // A press on the refill button is this touch's only, wherever it ended.
-  isRefillButtonPressed = false;
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  RestAllPlates(*this);
-  streetkitchen::CheckNinePansInUse<FryingPanDetails>(fryingPan);
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
-  if (shouldMove) {
-    shouldMove = false;
-    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-  }
+  streetkitchen::EndRelease(
+      *this, flyBackRoutine_,
+      [this] {
+        ShowRefillWhenOut(*this);
+        RestAllPlates(*this);
+        streetkitchen::CheckNinePansInUse<FryingPanDetails>(fryingPan);
+      },
+      [] {});
   LessonAfterRelease();
 }
 

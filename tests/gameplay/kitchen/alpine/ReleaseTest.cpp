@@ -234,6 +234,32 @@ TEST_F(AlpineReleaseTest, OnceTheLevelsTimeIsUpAReleaseSendsTheItemHomeWithoutTr
   }));
 }
 
+// --- A customer -----------------------------------------------------------------------------------
+
+TEST_F(AlpineReleaseTest, AProductDroppedOnItsCustomerIsServedAndOnAnotherFliesHomeWithAWiggle) {
+  Open();
+  engine::GameObject* schorle = kitchen->schorleChunk[0].get();
+  kitchenkit::Guest wanting = Order(0, {K::kSchorleId}, 30, 40);
+  kitchenkit::Guest other = Order(1, {K::kFirstRostiDish}, 30, 40);
+  engine::GameObject* callout = CalloutFor(wanting, K::kSchorleId);
+  const float rest = callout->transform()->localScale().x;
+  DragTo(At(schorle), At(wanting.figure));
+  EXPECT_GT(callout->transform()->localScale().x, rest) << "the callout it would serve grows under it";
+  touch.Up();
+  EXPECT_TRUE(wanting.live->isServed);
+  EXPECT_EQ(Held(), nullptr);
+  EXPECT_FALSE(kitchen->itemSelected);
+  EXPECT_TRUE(schorle->activeSelf()) << "the station keeps its Schorle";
+
+  log->Clear();
+  DragDrop(At(schorle), At(other.figure));
+  EXPECT_FALSE(other.live->isServed);
+  EXPECT_TRUE(log->Contains("WIGGLING"));
+  ASSERT_NE(Held(), nullptr);
+  ASSERT_TRUE(RunUntilHandEmpty());
+  EXPECT_FALSE(kitchen->isItemSelected);
+}
+
 // --- The flight home and its arrival --------------------------------------------------------------
 
 TEST_F(AlpineReleaseTest, ASausageDroppedNowhereFliesBackOntoItsPanWhichGoesOnWithIt) {

@@ -12,6 +12,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "gameplay/appliances/makers/SausageMaker.h"
+#include "gameplay/appliances/ovens/PotatoOven.h"
 #include "gameplay/kitchen/alpine/AlpineKitchenFixture.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/level/session/GameManager.h"
@@ -146,6 +148,38 @@ TEST_F(AlpineTouchDownTest, GratedPotatoStartsARostiPanAndStaysOnItsTray) {
   EXPECT_EQ(SoundManager::sound_ID, K::kRostiPanEntry);
 }
 
+TEST_F(AlpineTouchDownTest, TheSwitchesStartTheirOwnSausageUnitAndThePotatoOvenStartsOutsideALesson) {
+  Open();
+  engine::Ref<SausageMaker> maker;
+  engine::Ref<PotatoOven> oven;
+  {
+    engine::ConstructionScope scope;
+    maker = scene.Object("SausageMakerUnits")->AddComponent<SausageMaker>();
+    for (int unit = 0; unit < 3; ++unit) {
+      maker->sausageUnit[static_cast<size_t>(unit)].sausageMakerSwitchON =
+          Hidden(scene.Object("SwitchOn" + std::to_string(unit)));
+      scene.Touchable("Switch_" + std::to_string(unit + 1), {1.0f + 1.0f * unit, 4.0f, 0}, nullptr, nullptr,
+                      {0.5f, 0.5f, 1});
+    }
+    oven = scene.Touchable("PotatoOven", {5, 4, 0})->AddComponent<PotatoOven>();
+  }
+  Step();
+  TapAt(At(engine::GameObject::Find("Switch_2")));
+  Step();
+  EXPECT_TRUE(maker->sausageUnit[1].sausageMakerSwitchON->activeSelf()) << "unit 2 turns on";
+  EXPECT_FALSE(maker->sausageUnit[0].sausageMakerSwitchON->activeSelf());
+  EXPECT_FALSE(maker->sausageUnit[2].sausageMakerSwitchON->activeSelf());
+
+  Lesson(Step::TapHereToTakeOnePretzelBun);
+  TapAt({5, 4, 0});
+  EXPECT_TRUE(oven->canStartPotatoOven) << "not during a lesson";
+  onBoarding->playing = false;
+  TapAt({5, 4, 0});
+  EXPECT_FALSE(oven->canStartPotatoOven);
+  EXPECT_TRUE(oven->ismaking);
+  EXPECT_EQ(sound.Count(SoundState::SFX_CANDYFLOSS_MAKER_TAP), 1);
+}
+
 // --- A clean plate --------------------------------------------------------------------------------
 
 TEST_F(AlpineTouchDownTest, APlateGoesOnTheFirstFreePlaceInUseWithThePlatesPictureAndPrice) {
@@ -235,6 +269,40 @@ TEST_P(AlpinePickUpTest, ASupplyGivesACopyOfItsPieceAtItsLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Supplies, AlpinePickUpTest, testing::ValuesIn(kPickUps));
+
+// A scene that holds a crumpet tray or a drink dispenser lends them to the
+// alpine street: both are served as the fish-and-chips street serves them.
+TEST_F(AlpineTouchDownTest, ACrumpetAndADrinkAreCarriedAsTheirStreetCarriesThem) {
+  Open();
+  engine::GameObject* crumpet = kitchenkit::ProductItem(scene, "Crumpet_0", {-1, 1, 0}, 0, 3, 1);
+  crumpet->transform()->set_localScale({1.25f, 1.25f, 1});
+  touch.DownWorld(At(crumpet));
+  engine::GameObject* held = Held();
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->name(), "Crumpet");
+  EXPECT_EQ(held->GetComponent<ProductDetails>()->ID, 547);
+  EXPECT_FLOAT_EQ(held->transform()->localScale().x, 0.8f);
+  EXPECT_FLOAT_EQ(kitchen->scaleX, 0.8f) << "letting go puts the carried size back";
+  EXPECT_FALSE(SpriteOn(crumpet));
+  EXPECT_EQ(kitchen->itemSelected.get(), crumpet);
+  EXPECT_TRUE(kitchen->canMatchWithCustomers);
+  EXPECT_EQ(sound.Count(SoundState::SFX_PLATE_PICK_UP), 1);
+  touch.Up();
+  ASSERT_TRUE(RunUntilHandEmpty());
+  EXPECT_TRUE(SpriteOn(crumpet)) << "back on its tray";
+
+  auto* dispenser = scene.Object("Dispenser", {-1, -1, 0});
+  engine::GameObject* glass = kitchenkit::ProductItem(scene, "Main Beverage", {-1, -1, 0}, 4, 2, 1, dispenser);
+  glass->transform()->set_localScale({0.7f, 0.7f, 1});
+  touch.DownWorld(At(glass));
+  held = Held();
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->name(), "Main Beverage");
+  EXPECT_EQ(held->GetComponent<ProductDetails>()->ID, 548) << "served as a cider";
+  EXPECT_FLOAT_EQ(held->transform()->localScale().x, 1.0f);
+  EXPECT_FALSE(SpriteOn(glass));
+  touch.Up();
+}
 
 TEST_F(AlpineTouchDownTest, ASauceOfAnotherLevelIsATouchOnNothing) {
   Open([this](K&) { IngredientRow(K::kMustardEntry).upgradeLevel = 1; });
