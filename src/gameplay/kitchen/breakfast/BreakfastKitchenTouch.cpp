@@ -170,34 +170,24 @@ class Release {
     k_.resetSelected();
   }
 
+  // The drop's rows (WarmerDropRows).
+  void OnPlate(engine::GameObject* plate);
+  void OnCustomer(engine::GameObject* customer);
+  void OnWarmer(engine::GameObject* place) {
+    if (!StoreHeld(k_, place, /*arrival=*/false)) k_.shouldMove = true;
+  }
+
  private:
   void RefillSteps(const engine::GameObject* hit) {
     streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "DanishPastryRefillButton",
                                         k_.refillSpecialItem.get());
   }
-  void OnPlate(engine::GameObject* plate);
-  void OnCustomer(engine::GameObject* customer);
-  void OnHotPlate(engine::GameObject* place) {
-    if (!StoreHeld(k_, place, /*arrival=*/false)) k_.shouldMove = true;
-  }
-
   K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
   RefillSteps(hit);
-  const std::string name = hit->name();
-  if (IsPlatePlace(name)) {
-    OnPlate(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "Storage")) {
-    OnHotPlate(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
-  } else {
-    SendBack();
-  }
+  streetkitchen::WarmerDropRows(k_, *this, hit);
 }
 
 void Release::OnPlate(engine::GameObject* plate) {
@@ -261,19 +251,13 @@ void BreakfastKitchenManager::OnMouseUpCustom() {
   Release release(*this);
   streetkitchen::DecideRelease(*this, release, kDropRayLength);
 
-  moved = false;
-  matched = false;
-  // A press on the refill button is this touch's only.
-  isRefillButtonPressed = false;
-  ShowRefillWhenOut(*this);
-  streetkitchen::RestPlates(*this);
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
-  if (shouldMove) {
-    shouldMove = false;
-    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-  } else {
-    EnablePlateParticle();
-  }
+  streetkitchen::EndRelease(
+      *this, flyBackRoutine_,
+      [this] {
+        ShowRefillWhenOut(*this);
+        streetkitchen::RestPlates(*this);
+      },
+      [this] { EnablePlateParticle(); });
 }
 
 void BreakfastKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

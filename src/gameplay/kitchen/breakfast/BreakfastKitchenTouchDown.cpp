@@ -99,18 +99,8 @@ class TouchDown {
 };
 
 void TouchDown::Run() {
-  k_.playPlatePutDownSound = false;
-  k_.shouldPlaySFX = false;
-  engine::GameObject* hit = nullptr;
-  switch (streetkitchen::OpenTouchDown(k_, "DanishPastryRefillButton", hit)) {
-    case streetkitchen::TouchDownGoesOn::Stop:
-      return;
-    case streetkitchen::TouchDownGoesOn::TailOnly:
-      Tail();
-      return;
-    case streetkitchen::TouchDownGoesOn::Rows:
-      break;
-  }
+  engine::GameObject* hit = streetkitchen::OpenTouchDownRows(k_, "DanishPastryRefillButton", [this] { Tail(); });
+  if (hit == nullptr) return;
   const std::string name = hit->name();
   bool acted = false;
   for (const PanKind& kind : kPanKinds) {
@@ -127,11 +117,7 @@ void TouchDown::Run() {
 // The first row whose name matches decides, also when its gate then fails.
 void TouchDown::Stations(engine::GameObject* hit, const std::string& name) {
   if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
-    engine::GameObject* plate = streetkitchen::ChildAt(hit, 0);
-    auto* record = plate != nullptr ? plate->GetComponent<ProductManager>() : nullptr;
-    if (plate == nullptr || !((record != nullptr && !record->spriteName.empty()) || HasSprite(plate))) return;
-    SetSpriteOn(hit, false);
-    k_.SelectItemFromSlab(plate->transform());
+    streetkitchen::LiftDishOffPlace(k_, hit);
     return;
   }
   if (name == "PlateChunk_" + std::to_string(K::ApplianceLevel(K::kPlateLook))) {

@@ -122,6 +122,7 @@ class FishAndChipsKitchenServices
 
 FishAndChipsKitchenManager::FishAndChipsKitchenManager() {
   scaleOnDrag = 1.07f;
+  platesOrignalScale = 0.86f;
   deliveryItemOrignalScale.assign(4, 1.0f);
 
   // The names the street's sprite binding fills the pictures from, one per

@@ -105,18 +105,10 @@ class FishAndChipsKitchenManager
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
   // (StreetKitchenBehaviour.h). deliveryItemOrignalScale holds the callouts'
-  // rest sizes: 0 cod dishes, 1 cider, 2 crumpet, 3 cherry tart.
+  // rest sizes: 0 cod dishes, 1 cider, 2 crumpet, 3 cherry tart. The plate
+  // places rest at 0.86 here; the fried or burnt cod, carried itself rather
+  // than a copy, goes back to the behaviour's itemPos.
 
-  // --- Frame values of this street
-  // How far a drink or dessert callout may grow above its rest scale; 0.12
-  // once a cherry-tart callout was met with a drink or dessert in hand.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
-  float platesOrignalScale = 0.86f;
-  bool playPlatePutDownSound = false;
-  // Where the fried or burnt cod carried itself (no copy) goes back to.
-  engine::Vector3 itemPos{};
-  // The run of counter coins picked left to right; -1 for none.
-  int coinIndex = -1;
   // The cherry-tart tray's refill button.
   engine::Ref<engine::GameObject> refillSpecialItem;
 

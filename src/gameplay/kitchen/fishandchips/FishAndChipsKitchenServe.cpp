@@ -161,8 +161,7 @@ void FishAndChipsKitchenManager::ServeDish(Transform* customer, Transform* item,
   streetkitchen::HideChildren(item->gameObject());
   engine::Destroy(callout->gameObject());
   isItemSelected = false;
-  DropSelection();
-  matched = true;
+  streetkitchen::UseUpServedCopy(*this);
   streetkitchen::FreePlatePlace(item);
   streetkitchen::SetSprite(item->gameObject(), nullptr);
   dish->Reset();
@@ -186,8 +185,7 @@ void FishAndChipsKitchenManager::ServeCrumpet(Transform* customer, Transform* it
   // The crumpet leaves the pan.
   streetkitchen::Show(itemSelected.get(), false);
   itemSelected = nullptr;
-  DropSelection();
-  matched = true;
+  streetkitchen::UseUpServedCopy(*this);
   ResetCustomerOrderScale();
 }
 
@@ -203,12 +201,7 @@ void FishAndChipsKitchenManager::ServeCider(Transform* customer, Transform* item
   booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kCider, price); };
   booking.patience = increaseWaitingTime;
   booking.servedName = "strawberry_smoothie";
-  if (!streetkitchen::BookServe(customer, item, booking)) return;
-
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedGlass(itemSelected);
-  DropSelection();
-  matched = true;
+  if (streetkitchen::BookServe(customer, item, booking)) streetkitchen::FinishServedGlass(*this, item, callout);
 }
 
 void FishAndChipsKitchenManager::ServeCherryTart(Transform* customer, Transform* item) {
@@ -218,12 +211,7 @@ void FishAndChipsKitchenManager::ServeCherryTart(Transform* customer, Transform*
   booking.sound = SoundState::SFX_SELECT_APPETIZER;
   booking.count = [] { Global::set_NoOfCherryTartServed(Global::NoOfCherryTartServed() + 1); };
   booking.servedName = "Cheryytart";
-  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
-  wrongDelivery = false;
-
-  streetkitchen::ClearServedDessert(*this, item);
-  DropSelection();
-  matched = true;
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }
 
 // --- Three cod dishes in five seconds ---------------------------------------------------------

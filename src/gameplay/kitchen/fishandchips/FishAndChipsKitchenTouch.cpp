@@ -154,31 +154,20 @@ class Release {
                                         k_.refillSpecialItem.get());
   }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
-
- private:
+  // The drop's rows (WarmerDropRows).
   void OnPlate(engine::GameObject* place);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* place) {
     if (!KeepCod(k_, place, /*arrival=*/false)) k_.shouldMove = true;
   }
 
+ private:
   K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
   TapHit(hit);
-  const std::string name = hit->name();
-  if (IsPlatePlace(name)) {
-    OnPlate(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "Storage")) {
-    OnWarmer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
-  } else {
-    SendBack();
-  }
+  streetkitchen::WarmerDropRows(k_, *this, hit);
 }
 
 // A plate takes a cod or a topping it does not hold yet, once it is set
@@ -267,19 +256,13 @@ void FishAndChipsKitchenManager::OnMouseUpCustom() {
   Release release(*this);
   streetkitchen::DecideRelease(*this, release, kDropRayLength);
 
-  moved = false;
-  matched = false;
-  // A press on the refill button is this touch's only.
-  isRefillButtonPressed = false;
-  ShowRefillWhenOut(*this);
-  streetkitchen::RestPlates(*this);
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
-  if (shouldMove) {
-    shouldMove = false;
-    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-  } else {
-    EnablePlateParticle();
-  }
+  streetkitchen::EndRelease(
+      *this, flyBackRoutine_,
+      [this] {
+        ShowRefillWhenOut(*this);
+        streetkitchen::RestPlates(*this);
+      },
+      [this] { EnablePlateParticle(); });
 }
 
 void FishAndChipsKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

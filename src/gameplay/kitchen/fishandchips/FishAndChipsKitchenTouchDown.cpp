@@ -76,18 +76,8 @@ class TouchDown {
 };
 
 void TouchDown::Run() {
-  k_.shouldPlaySFX = false;
-  k_.playPlatePutDownSound = false;
-  engine::GameObject* hit = nullptr;
-  switch (streetkitchen::OpenTouchDown(k_, "CherryTartRefillButton", hit)) {
-    case streetkitchen::TouchDownGoesOn::Stop:
-      return;
-    case streetkitchen::TouchDownGoesOn::TailOnly:
-      Tail();
-      return;
-    case streetkitchen::TouchDownGoesOn::Rows:
-      break;
-  }
+  engine::GameObject* hit = streetkitchen::OpenTouchDownRows(k_, "CherryTartRefillButton", [this] { Tail(); });
+  if (hit == nullptr) return;
   const std::string name = hit->name();
   if (Contains(name, "BeerBatter_Cod_Raw") && lesson::StepOrNone({Step::TapOnbeerBatter})) {
     BatterBowl();
@@ -101,11 +91,7 @@ void TouchDown::Run() {
 // The first row whose name matches decides, also when its gate then fails.
 void TouchDown::Rows(engine::GameObject* hit, const std::string& name) {
   if (IsPlatePlace(name)) {
-    engine::GameObject* dish = ChildAt(hit, 0);
-    auto* record = dish != nullptr ? dish->GetComponent<ProductManager>() : nullptr;
-    if (dish == nullptr || !((record != nullptr && !record->spriteName.empty()) || HasSprite(dish))) return;
-    SetSpriteOn(hit, false);
-    k_.SelectItemFromSlab(dish->transform());
+    streetkitchen::LiftDishOffPlace(k_, hit);
     return;
   }
   if (name == "PlateChunk_" + std::to_string(K::ApplianceLevel(K::kPlatesEntry))) {

@@ -133,20 +133,10 @@ class IcecreamKitchenManager
   // (StreetKitchenBehaviour.h). deliveryItemOrignalScale holds the callouts'
   // rest sizes: 0 ice creams, 1 smoothies, 2 the cake pop.
 
-  // --- Orders and delivery
-  // How far a smoothie or cake-pop callout may grow above its rest scale;
-  // 0.12 once a cake-pop callout was met with a smoothie or cake pop in hand.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
-
   // --- Touch state
-  bool playPlatePutDownSound = false;
-  engine::Vector3 itemPos{};
   engine::Ref<engine::GameObject> storageIngridient;
   std::vector<engine::Vector2> storageItemScale;
   int previousPlateID = -1;
-  int coinIndex = -1;
-  float coinPickStartTime = 0;
-  float platesOrignalScale = 1.0f;
   float storageContainerTopYPos = 0;
   float storageContainerTopYTargetPos = 1.0f;
 

@@ -183,12 +183,7 @@ void IcecreamKitchenManager::ServeSmoothie(Transform* customer, Transform* item,
   booking.servedName = id == kSpearmintSmoothieId ? "Spearmint_Smoothie"
                        : id == kRoseSmoothieId    ? "Rose_Smoothie"
                                                   : "forestBerry_Smoothie";
-  if (!streetkitchen::BookServe(customer, item, booking)) return;
-
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedGlass(itemSelected);
-  DropSelection();
-  matched = true;
+  if (streetkitchen::BookServe(customer, item, booking)) streetkitchen::FinishServedGlass(*this, item, callout);
 }
 
 void IcecreamKitchenManager::ServeCakePop(Transform* customer, Transform* item) {
@@ -198,12 +193,7 @@ void IcecreamKitchenManager::ServeCakePop(Transform* customer, Transform* item) 
   booking.sound = SoundState::SFX_SELECT_APPETIZER;
   booking.count = [] { Global::set_NoOfIceCreamsCandyPopsServed(Global::NoOfIceCreamsCandyPopsServed() + 1); };
   booking.servedName = "cake_pop";
-  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
-  wrongDelivery = false;
-
-  streetkitchen::ClearServedDessert(*this, item);
-  DropSelection();
-  matched = true;
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }
 
 void IcecreamKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, bool iceCream) {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -55,6 +57,27 @@ bool BeginRelease(Kitchen& k, engine::Coroutine& running) {
   CloseDustBinLid(k.dustbin.get());
   Global::isTapped = false;
   return true;
+}
+
+// The end of a street kitchen's release, after its decision: the gesture's
+// flags cleared (moved, matched, and the press on the refill button, which
+// is this touch's only), `tidy()` (the street's refill icon and its plates
+// at rest), the hour-of-play achievement checked, and the flight home
+// started when the decision asked for one (`running` as for
+// StartFlightHome); `noFlight()` otherwise.
+template <class Kitchen, class Tidy, class NoFlight>
+void EndRelease(Kitchen& k, engine::Coroutine& running, Tidy tidy, NoFlight noFlight) {
+  k.moved = false;
+  k.matched = false;
+  k.isRefillButtonPressed = false;
+  tidy();
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
+  if (k.shouldMove) {
+    k.shouldMove = false;
+    StartFlightHome(k, running, k.TraverseBack());
+  } else {
+    noFlight();
+  }
 }
 
 // The release's decision for a kitchen that drags (SelectAndPut), with the

@@ -34,6 +34,9 @@ bool Hand::EnlargeOnFirstFrame(const PickUpScaleRule& rule) {
     case PickUpScale::Kind::Set:
       t->set_localScale(change.value);
       break;
+    case PickUpScale::Kind::SetXY:
+      t->set_localScale({change.value.x, change.value.y, t->localScale().z});
+      break;
   }
   return true;
 }

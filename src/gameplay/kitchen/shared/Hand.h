@@ -27,14 +27,16 @@ namespace streetkitchen {
 
 // How a picked item changes size on its first frame in the hand.
 struct PickUpScale {
-  enum class Kind { Keep, Grow, Set };
+  enum class Kind { Keep, Grow, Set, SetXY };
   Kind kind = Kind::Keep;
   // Grow: the factor on x and y (z kept). Set: the whole local scale.
+  // SetXY: x and y of the local scale (z kept).
   engine::Vector3 value{1, 1, 1};
 
   static PickUpScale Keep() { return {}; }
   static PickUpScale Grow(float factor) { return {Kind::Grow, {factor, factor, 1}}; }
   static PickUpScale Set(engine::Vector3 scale) { return {Kind::Set, scale}; }
+  static PickUpScale SetXY(float x, float y) { return {Kind::SetXY, {x, y, 1}}; }
 };
 
 // A kitchen's rule: the held item's name to the change it gets. Names embed

@@ -128,6 +128,19 @@ engine::GameObject* LiftPlateDish(Kitchen& k, engine::Transform* item, SoundStat
   return copy;
 }
 
+// A touch on the plate place `place` lifts its dish (the place's first
+// child) when the place holds one (a product's picture name, or a picture):
+// the place is drawn without its plate meanwhile and the kitchen's
+// SelectItemFromSlab takes the dish. Nothing for a place without a dish.
+template <class Kitchen>
+void LiftDishOffPlace(Kitchen& k, engine::GameObject* place) {
+  engine::GameObject* dish = ChildAt(place, 0);
+  auto* record = dish != nullptr ? dish->GetComponent<ProductManager>() : nullptr;
+  if (dish == nullptr || !((record != nullptr && !record->spriteName.empty()) || HasSprite(dish))) return;
+  SetSpriteOn(place, false);
+  k.SelectItemFromSlab(dish->transform());
+}
+
 // A clean plate set out from the plate stock `stock` on the first of the
 // first `places` plate places of `slab` that is shown, unlocked and empty:
 // its dish ("Item") draws the stock's picture, takes ingredients and is
@@ -224,6 +237,28 @@ void SourceMovedOn(Kitchen& k) {
   k.DestroySelected();
 }
 
+// The opening of a touch down that begins with the hand's sound flags
+// cleared (playPlatePutDownSound, shouldPlaySFX), then OpenTouchDown, for
+// the streets whose lessons keep their hour-glass where it is: the object
+// under the finger when the kitchen's rows are due; null when the touch
+// down is over, after `tail()` when only the tail was due.
+template <class Kitchen, class Tail>
+engine::GameObject* OpenTouchDownRows(Kitchen& k, const char* refillButton, Tail tail) {
+  k.playPlatePutDownSound = false;
+  k.shouldPlaySFX = false;
+  engine::GameObject* hit = nullptr;
+  switch (OpenTouchDown(k, refillButton, hit)) {
+    case TouchDownGoesOn::Stop:
+      return nullptr;
+    case TouchDownGoesOn::TailOnly:
+      tail();
+      return nullptr;
+    case TouchDownGoesOn::Rows:
+      break;
+  }
+  return hit;
+}
+
 // The rows of a dragged item's drop that the street kitchens share, by the
 // name of `hit`, what lies under it: a plate ("Plate"), the street's cooking
 // station (`stationWord`), a customer ("Customer"), the dust bin ("DustBin");
@@ -238,6 +273,27 @@ void DropRows(Kitchen& k, Release& release, engine::GameObject* hit, const char*
     release.OnStation(hit);
   } else if (Contains(name, "Customer")) {
     release.OnCustomer(hit);
+  } else if (Contains(name, "DustBin")) {
+    k.HandleDustBin();
+  } else {
+    release.SendBack();
+  }
+}
+
+// The same for the streets with a food warmer, whose plate stock is no
+// plate: a plate place ("Plate" but not "PlateChunk"), a customer, a
+// food-warmer place ("Storage"), the dust bin; anything else sends the item
+// home. `release` takes OnPlate(hit), OnCustomer(hit), OnWarmer(hit) and
+// SendBack().
+template <class Kitchen, class Release>
+void WarmerDropRows(Kitchen& k, Release& release, engine::GameObject* hit) {
+  const std::string name = hit->name();
+  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
+    release.OnPlate(hit);
+  } else if (Contains(name, "Customer")) {
+    release.OnCustomer(hit);
+  } else if (Contains(name, "Storage")) {
+    release.OnWarmer(hit);
   } else if (Contains(name, "DustBin")) {
     k.HandleDustBin();
   } else {

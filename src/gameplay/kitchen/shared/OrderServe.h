@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
@@ -440,6 +441,39 @@ void ClearServedDessert(Kitchen& k, engine::Transform* item) {
   DestroyChildren(item->gameObject());
   k.isItemSelected = false;
   PutBackServedTrayPiece(k.itemSelected);
+}
+
+// --- The end of a serve ------------------------------------------------------------------
+
+// The copy in the hand used up by a serve, and the serve told to the release
+// (`matched`).
+template <class Kitchen>
+void UseUpServedCopy(Kitchen& k) {
+  Hand::Of(k).Drop();
+  k.matched = true;
+}
+
+// A drink booked: its callout gone (ClearServedItem), its glass back at the
+// dispenser (PutBackServedGlass) and the copy used up.
+template <class Kitchen>
+void FinishServedGlass(Kitchen& k, engine::Transform* item, engine::Transform* callout) {
+  ClearServedItem(k, item, callout);
+  PutBackServedGlass(k.itemSelected);
+  UseUpServedCopy(k);
+}
+
+// A special item served on the customer's open special order
+// (BookSpecialItemServe): wrongDelivery cleared, the piece off its tray
+// (ClearServedDessert) and the copy used up. False, with nothing changed,
+// when that order is not open: the piece stays the player's, so none leaves
+// the tray unpaid.
+template <class Kitchen>
+bool ServeOpenSpecialItem(Kitchen& k, engine::Transform* customer, engine::Transform* item, const ServeBooking& how) {
+  if (!BookSpecialItemServe(customer, item, how)) return false;
+  k.wrongDelivery = false;
+  ClearServedDessert(k, item);
+  UseUpServedCopy(k);
+  return true;
 }
 
 }  // namespace streetkitchen

@@ -80,6 +80,18 @@ void ShowChunk(const std::vector<Chunk>& chunks, int level) {
   for (const auto& piece : chunks[static_cast<size_t>(level)].obj) Show(piece.get(), true);
 }
 
+// A level-indexed set shown at `level`: entry `level` shown and every other
+// entry hidden (all hidden for a level past its ends). The record form
+// switches each record's first piece, obj[0].
+inline void ShowOnlyLevel(const std::vector<engine::Ref<engine::GameObject>>& set, int level) {
+  for (size_t i = 0; i < set.size(); ++i) Show(set[i].get(), static_cast<int>(i) == level);
+}
+template <class Chunk>
+void ShowOnlyChunkLevel(const std::vector<Chunk>& chunks, int level) {
+  for (size_t i = 0; i < chunks.size(); ++i)
+    if (!chunks[i].obj.empty()) Show(chunks[i].obj.front().get(), static_cast<int>(i) == level);
+}
+
 // The appetizer plates shown, faded and locked (child 0 the lock), then the
 // first `usable` opaque and open.
 void ShowUsablePlates(const std::vector<engine::Ref<engine::GameObject>>& plates, int usable);

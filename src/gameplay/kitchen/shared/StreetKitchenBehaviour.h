@@ -27,9 +27,10 @@
 // It also holds the fields every street kitchen keeps under the same names:
 // the hand (the held object, its source, its scale and the gesture's flags
 // and pointer positions), the customers and order callouts enlarged under a
-// dragged item, the dust bin with its deduction label, the coin target, the
-// touch mode and the result screen. Values that differ by street (the
-// plates' rest scale, how far a callout grows) stay with the kitchen.
+// dragged item, the dust bin with its deduction label, the coin target and
+// run, the touch mode and the result screen. Values that differ by street
+// (the plates' rest scale, how far a callout grows) start at the common
+// value; a kitchen sets its own in its constructor.
 //
 // And the operations that read the same on every street: the levels of the
 // street's upgrade entries, the dust bin's collider, the main drinks' start
@@ -55,6 +56,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -109,6 +111,22 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   bool shouldPlaySFX = false;
   bool isRefillButtonPressed = false;
   bool wrongDelivery = true;
+  // A filled plate or glass was picked up: the flight home's end plays the
+  // plate put-down sound.
+  bool playPlatePutDownSound = false;
+  // Where an item carried itself (not a copy) came from, to put it back.
+  engine::Vector3 itemPos{};
+  // The rest scale of the plate places (glass places); a kitchen whose
+  // plates rest at another size sets its own in its constructor.
+  float platesOrignalScale = 1.0f;
+  // How far a matching callout other than a main dish may grow above its
+  // rest scale; the serve changes it per kind of item.
+  float maxScaledSizeOfDeliveryItem = 0.15f;
+
+  // --- The coin run: the last counter place picked in spawn order (-1 for
+  // no run) and, on streets that time their runs, when the run began
+  int coinIndex = -1;
+  float coinPickStartTime = 0;
 
   // --- TouchKitchen
   engine::GameObject* resultScreen() const override { return resultScreenObject.get(); }
@@ -133,6 +151,16 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   // The lesson starts when exactly three coin stacks lie on the counter.
   void CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, 3); }
   engine::Routine DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
+
+  // The carried copy destroyed at its pick-up scale and the hand emptied,
+  // then every one of `places` (the plate or glass places) back at the
+  // kitchen's platesOrignalScale, z kept. Nothing at all with an empty hand.
+  void DestroySelectedResting(const std::vector<engine::Ref<engine::Transform>>& places) {
+    if (!selectedObject) return;
+    Hand::Of(*this).Drop();
+    const float rest = Self().platesOrignalScale;
+    for (const auto& place : places) SetScaleXY(place.get(), rest, rest);
+  }
 
   void Awake() final {
     if (!Life().Claim()) return;  // a second kitchen in the scene: the first one stays

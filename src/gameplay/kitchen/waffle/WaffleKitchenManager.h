@@ -123,30 +123,21 @@ class WaffleKitchenManager
   // street kitchen keeps are the street-kitchen behaviour's
   // (StreetKitchenBehaviour.h). deliveryItemOrignalScale holds the callouts'
   // rest sizes: 0 plated dishes, 1 red-velvet hot chocolate, 2 vanilla
-  // milkshake, 3 chocolate milkshake, 4 cupcake.
+  // milkshake, 3 chocolate milkshake, 4 cupcake; maxScaledSizeOfDeliveryItem
+  // becomes 0.12 once a cupcake callout was met.
 
   // --- Delivery, customers and money
-  // How far a drink or cupcake callout may grow above its rest scale; 0.12
-  // once a cupcake callout was met.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
   // The tip a customer pays whose order a milkshake completed in time.
   int merchandiseTipAmount = 10;
-  // Coins collected in a row, and when the last was picked.
-  int coinIndex = -1;
-  float coinPickStartTime = 0;
   engine::Ref<engine::GameObject> pauseBtn;  // scene data, not read
 
   // --- Touch and selection state beyond the hand
   engine::Ref<engine::GameObject> previousSelectedObject;  // written by the release, not read
-  bool playPlatePutDownSound = false;
   // The first plate place that received an ingredient (the level-10 check
   // that the level is played on one plate).
   int previousPlateID = -1;
   // The dome plate a stored dish came from; read and cleared, never set.
   engine::Ref<engine::GameObject> storageIngridient;
-  engine::Vector3 itemPos{};  // scene data, not read
-  // The normal scale of a plate place, given back after it was enlarged.
-  float platesOrignalScale = 1.0f;
   // A dome lid's local y shut (scene data) and raised under a slab dish.
   float storageContainerTopYPos = 0;
   float storageContainerTopYTargetPos = 1.0f;

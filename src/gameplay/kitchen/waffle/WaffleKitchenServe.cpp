@@ -199,10 +199,7 @@ void WaffleKitchenManager::ServeHotChocolate(Transform* customer, Transform* ite
   booking.servedName = "redvelvet_chocllate";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedGlass(itemSelected);
-  streetkitchen::Hand::Of(*this).Drop();
-  matched = true;
+  streetkitchen::FinishServedGlass(*this, item, callout);
 }
 
 void WaffleKitchenManager::ServeMilkshake(Transform* customer, Transform* item, Transform* callout) {
@@ -235,12 +232,7 @@ void WaffleKitchenManager::ServeCupCake(Transform* customer, Transform* item) {
   booking.sound = SoundState::SFX_SELECT_APPETIZER;
   booking.count = [] { Global::set_NoOfCupCakesServed(Global::NoOfCupCakesServed() + 1); };
   booking.servedName = "cup_cake";
-  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
-  wrongDelivery = false;
-
-  streetkitchen::ClearServedDessert(*this, item);
-  streetkitchen::Hand::Of(*this).Drop();
-  matched = true;
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }
 
 void WaffleKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, ServedKind kind) {

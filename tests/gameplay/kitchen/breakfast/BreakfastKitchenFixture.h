@@ -130,20 +130,8 @@ class BreakfastKitchenTest : public kitchenkit::CounterKitchenTest<BreakfastKitc
     handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
     engine::ConstructionScope scope;
     K& k = *CreateKitchen("BreakfastKitchenManager");
-    const std::pair<const char*, int> layers[] = {{"E", 51}, {"Ft", 52}, {"Tt", 53}, {"B", 54}, {"Ss", 55}, {"Bn", 56}};
-    for (int i = 0; i < kPlaces; ++i) {
-      engine::GameObject* place = PlateSlot(i, {-5.0f + 1.8f * i, -3.5f, 0});
-      place->GetComponent<engine::SpriteRenderer>()->set_color(engine::Color(1, 1, 1, 0.4f));
-      engine::GameObject* item = place->transform()->GetChild(0)->gameObject();
-      Drawn(item, "platePicture");
-      for (const auto& [name, id] : layers) {
-        auto* layer = Hidden(scene.Object(name, item->transform()->position(), item));
-        layer->AddComponent<IngredientDetails>()->ID = id;
-        Drawn(layer, std::string("layer") + name);
-      }
-      k.slab.push_back(place->transform());
-      k.slabLock.push_back(scene.Object("Lock", {}, place));
-    }
+    for (int i = 0; i < kPlaces; ++i)
+      CounterPlace(i, {{"E", 51}, {"Ft", 52}, {"Tt", 53}, {"B", 54}, {"Ss", 55}, {"Bn", 56}});
 
     k.fryingPanParentObj = Hidden(scene.Object("Pans"));
     for (int i = 0; i < 12; ++i) {

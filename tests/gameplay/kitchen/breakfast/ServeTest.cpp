@@ -75,6 +75,21 @@ class BreakfastServeTest : public BreakfastKitchenTest {
             },
             [this](int product, int place) { return Ready(product, place); }};
   }
+  // The danish pastry as the kit's special-item cases sell it.
+  kitchenkit::SpecialItemSale Sale() {
+    return {kPastry,
+            9,
+            2,
+            [this](kitchenkit::Guest& g, bool isOrdered, bool isTimeOver) { PastryOrder(g, isOrdered, isTimeOver); },
+            [](int left) {
+              Global::set_BreakfastDanishPastryUnlock(1);
+              Global::set_BreakfastDanishPastryCount(left);
+            },
+            [] { return Global::BreakfastDanishPastryCount(); },
+            nullptr,
+            "danish_pastry",
+            [this] { return Ready(kPastry); }};
+  }
 
   PotatoWedgesManager* station = nullptr;
   engine::GameObject* pancake = nullptr;
@@ -334,63 +349,20 @@ TEST_F(BreakfastServeTest, ACompletedCustomerWhoWantsAPastryAsksForItStaysAndOpe
 }
 
 TEST_F(BreakfastServeTest, AnOpenPastryOrderIsPaidAndCountedWithoutAnotherTipOrCustomer) {
-  kitchenkit::Guest g = Order(0, {kEgg});
-  g.live->isServed = true;
-  g.live->numberOfItemOrdered = 0;
-  g.live->itemID->clear();
-  PastryOrder(g, true);
-  Global::set_BreakfastDanishPastryUnlock(1);
-  Global::set_BreakfastDanishPastryCount(3);
-  Serve(g, Ready(kPastry));
-  ASSERT_TRUE(kitchen->matched);
-  EXPECT_TRUE(g.live->isServedSpecialItem);
-  EXPECT_TRUE(g.total->isServedSpecialItem);
-  EXPECT_EQ(g.live->billAmount, 9);
-  EXPECT_EQ(g.live->xp, 2);
-  EXPECT_EQ(Global::totalNoOfCustomersServed(), 0) << "the customer was counted with its order";
-  EXPECT_EQ(g.live->tipAmount, 0);
-  EXPECT_EQ(Global::itemServed, "danish_pastry");
-  EXPECT_TRUE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::SpecialItems)));
-  EXPECT_TRUE(calls.Has("Analytics.SendAnalyticsEvent:" +
-                        kitchenkit::Args(static_cast<int>(contracts::AnalyticsEventName::special_item_sold))));
-  EXPECT_TRUE(sound.Heard(SoundState::SFX_SELECT_APPETIZER));
-  EXPECT_EQ(Global::BreakfastDanishPastryCount(), 2) << "the tray gives up the piece";
-  EXPECT_FALSE(kitchen->itemSelected);
-  EXPECT_FALSE(kitchen->selectedObject);
-  EXPECT_FALSE(kitchen->wrongDelivery);
+  ExpectSpecialItemPaid(Sale(), kEgg);
 }
 
-struct ClosedPastryCase {
-  const char* what;
-  bool isOrdered;
-  bool isTimeOver;
-};
-
-class ClosedPastryTest : public BreakfastServeTest, public testing::WithParamInterface<ClosedPastryCase> {};
+class ClosedPastryTest : public BreakfastServeTest,
+                         public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
 
 TEST_P(ClosedPastryTest, APastryWhoseOrderIsNotOpenStaysThePlayersAndOnTheTray) {
-  kitchenkit::Guest g = Order(0, {kEgg});
-  PastryOrder(g, GetParam().isOrdered, GetParam().isTimeOver);
-  if (!GetParam().isOrdered) {
-    auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
-    c->AddComponent<ProductDetails>()->ID = kPastry;
-  }
-  Global::set_BreakfastDanishPastryUnlock(1);
-  Global::set_BreakfastDanishPastryCount(3);
-  engine::Transform* piece = Ready(kPastry);
-  Serve(g, piece);
-  EXPECT_FALSE(kitchen->matched) << "the release sends it home";
-  EXPECT_EQ(Global::BreakfastDanishPastryCount(), 3);
-  EXPECT_EQ(kitchen->itemSelected.get(), piece->gameObject());
-  EXPECT_EQ(kitchen->selectedObject.get(), copy.get());
-  EXPECT_EQ(g.live->billAmount, 0);
-  EXPECT_FALSE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::SpecialItems)));
+  ExpectSpecialItemRefused(Sale(), kEgg, GetParam().isOrdered, GetParam().isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedPastryTest,
-                         testing::Values(ClosedPastryCase{"NotAskedFor", false, false},
-                                         ClosedPastryCase{"TimedOut", true, true}),
-                         [](const testing::TestParamInfo<ClosedPastryCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Order, ClosedPastryTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
+                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
+                           return std::string(p.param.what);
+                         });
 
 // --- Our guards -------------------------------------------------------------------------------
 
@@ -431,32 +403,12 @@ TEST_F(BreakfastServeTest, ACalloutWhoseDishTheOrderNoLongerListsIsNoServe) {
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
-struct GrowCase {
-  const char* what;
-  int product;
-  float rest;
-  float grown;
-  float bound;
-};
+using kitchenkit::GrowCase;
 
 class CalloutGrowthTest : public BreakfastServeTest, public testing::WithParamInterface<GrowCase> {};
 
 TEST_P(CalloutGrowthTest, AMatchingDraggedItemGrowsItsCalloutWithinItsBounds) {
-  const GrowCase& c = GetParam();
-  kitchenkit::Guest g =
-      Order(0, c.product == kPastry ? std::vector<int>{kBaconBeans} : std::vector<int>{kBaconBeans, c.product});
-  if (c.product == kPastry) PastryOrder(g, true);
-  engine::GameObject* callout = CalloutFor(g, c.product);
-  callout->transform()->set_localScale({c.rest, c.rest, 1});
-  Ready(c.product);
-  ScaledDeliveryItems record = kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
-  EXPECT_NEAR(callout->transform()->localScale().x, c.grown, 1e-5f);
-  EXPECT_EQ(record.objTransform.get(), callout->transform());
-  EXPECT_TRUE(record.isScaleCustomer);
-  EXPECT_FLOAT_EQ(CalloutFor(g, kBaconBeans)->transform()->localScale().x, 0.5f) << "another dish stays";
-
-  for (int i = 0; i < 5; ++i) kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
-  EXPECT_NEAR(callout->transform()->localScale().x, c.bound, 1e-5f) << "never past its bound";
+  ExpectCalloutGrowth(GetParam(), kBaconBeans, Sale(), [this](int product) { return Ready(product); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Item, CalloutGrowthTest,
@@ -467,16 +419,7 @@ INSTANTIATE_TEST_SUITE_P(Item, CalloutGrowthTest,
                          [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BreakfastServeTest, OnceAPastryCalloutWasMetEveryLaterCalloutGrowsLess) {
-  kitchenkit::Guest withPastry = Order(0, {kEgg});
-  PastryOrder(withPastry, true);
-  Ready(kJuice);
-  kitchen->CheckProductDelivery(withPastry.figure, kitchen->itemSelected.get());
-  EXPECT_FLOAT_EQ(kitchen->maxScaledSizeOfDeliveryItem, 0.12f) << "a juice over a pastry callout";
-
-  kitchenkit::Guest g = Order(1, {kJuice});
-  engine::GameObject* callout = CalloutFor(g, kJuice);
-  for (int i = 0; i < 5; ++i) kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
-  EXPECT_NEAR(callout->transform()->localScale().x, 0.72f, 1e-5f);
+  ExpectSpecialItemCalloutLowersLaterGrowth(Sale(), kEgg, kJuice, [this](int product) { return Ready(product); });
 }
 
 TEST_F(BreakfastServeTest, AHiddenCalloutDoesNotGrow) {
@@ -526,36 +469,16 @@ TEST_F(BreakfastServeTest, AfterAServeEveryCustomerFigureIsBackToSize) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-struct LessonCase {
-  int coins;
-  bool done;
-};
-
-class CoinLessonTest : public BreakfastServeTest, public testing::WithParamInterface<LessonCase> {};
+class CoinLessonTest : public BreakfastServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
 
 TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
-  const int coins = GetParam().coins;
-  Global::set_isCollectAllCoinsOnBoardingDone(GetParam().done);
-  auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
-  for (int i = 0; i < 5; ++i) {
-    auto* coin = scene.Object("Coin_Gold" + std::to_string(i));
-    coin->AddComponent<CoinValue>()->placeID = i == 4 ? -1 : i;  // the fifth lies on no place
-    coin->SetActive(i < coins || i == 4);
-    spawner->coinObj.push_back(coin);
-  }
-  kitchenkit::Guest g = Order(0, {kEgg});
-  Serve(g, Ready(kEgg));
-  ASSERT_TRUE(kitchen->matched);
-  Step(30);
-  const bool starts = coins == 3 && !GetParam().done;
-  EXPECT_EQ(onBoarding->playing, starts);
-  EXPECT_EQ(calls.Count("OnBoarding.DisplayAfterDelay:collectAllCoins,1"), starts ? 1 : 0);
-  EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
+  ExpectCoinLesson(GetParam(), 3, [this] {
+    kitchenkit::Guest g = Order(0, {kEgg});
+    Serve(g, Ready(kEgg));
+  });
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest,
-                         testing::Values(LessonCase{2, false}, LessonCase{3, false}, LessonCase{4, false},
-                                         LessonCase{3, true}));
+INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::ValuesIn(kitchenkit::CoinLessonCases()));
 
 }  // namespace
 }  // namespace breakfasttest

@@ -20,12 +20,18 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "contracts/Analytics.h"
+#include "contracts/Quests.h"
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
+#include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/kit/ServeCases.h"
@@ -33,6 +39,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/level/session/CoinPieces.h"
 #include "state/global/Global.h"
 
 namespace kitchenkit {
@@ -61,6 +68,24 @@ struct WindowCase {
   int product;
   float seconds;
   int& (*counter)();
+};
+
+// A street's special item (its dessert tray's piece) as the serve cases
+// sell it.
+struct SpecialItemSale {
+  int product;
+  int price;
+  int xp;
+  // The customer's request for it, asked for or not and timed out or not.
+  std::function<void(Guest&, bool isOrdered, bool isTimeOver)> order;
+  // The tray unlocked with `left` pieces, and the pieces left.
+  std::function<void(int left)> stock;
+  std::function<int()> left;
+  // The street's count of the item sold; none: the street keeps none.
+  std::function<int()> sold;
+  const char* servedName;
+  // A piece of the tray handed over as the release hands it.
+  std::function<engine::Transform*()> ready;
 };
 
 template <class Kitchen>
@@ -112,6 +137,25 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     record->XP = xp;
     record->ingredientIDs = dishLayers;
     Place(i)->template GetComponent<PlateDetails>()->isEmpty = false;
+  }
+
+  // Counter place `i` of the kitchen's `slab` (and its lock "Lock" in
+  // `slabLock`): the kit's plate slot at (-5 + 1.8 i, -3.5), faded, its dish
+  // holder "Item" drawn "platePicture" with one hidden, drawn layer per
+  // (name, ingredient id) of `layers`.
+  engine::GameObject* CounterPlace(int i, const std::vector<std::pair<const char*, int>>& layers) {
+    engine::GameObject* place = this->PlateSlot(i, {-5.0f + 1.8f * i, -3.5f, 0});
+    place->template GetComponent<engine::SpriteRenderer>()->set_color(engine::Color(1, 1, 1, 0.4f));
+    engine::GameObject* item = place->transform()->GetChild(0)->gameObject();
+    Base::Drawn(item, "platePicture");
+    for (const auto& [name, id] : layers) {
+      auto* layer = Base::Hidden(scene.Object(name, item->transform()->position(), item));
+      layer->template AddComponent<IngredientDetails>()->ID = id;
+      Base::Drawn(layer, std::string("layer") + name);
+    }
+    kitchen->slab.push_back(place->transform());
+    kitchen->slabLock.push_back(scene.Object("Lock", {}, place));
+    return place;
   }
 
   // --- Customers -------------------------------------------------------------------------
@@ -275,6 +319,127 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, c.tip > 0 ? 1 : 0);
     EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, c.tip > 0 ? 1 : 0);
     EXPECT_TRUE(this->calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, c.tip)));
+  }
+
+  // The callout of `c.product` on a customer who also orders `otherDish`
+  // (for the street's special item `s`, who asks for it instead) grows under
+  // the item `ready(product)` hands over, names itself in the hover's record,
+  // and never grows past its bound; the other dish's callout stays at rest.
+  void ExpectCalloutGrowth(const GrowCase& c, int otherDish, const SpecialItemSale& s,
+                           const std::function<engine::Transform*(int product)>& ready) {
+    const bool special = c.product == s.product;
+    Guest g = Order(0, special ? std::vector<int>{otherDish} : std::vector<int>{otherDish, c.product});
+    if (special) s.order(g, true, false);
+    engine::GameObject* callout = CalloutFor(g, c.product);
+    ASSERT_NE(callout, nullptr);
+    callout->transform()->set_localScale({c.rest, c.rest, 1});
+    ready(c.product);
+    ScaledDeliveryItems record = kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
+    EXPECT_NEAR(callout->transform()->localScale().x, c.grown, 1e-5f);
+    EXPECT_EQ(record.objTransform.get(), callout->transform());
+    EXPECT_TRUE(record.isScaleCustomer);
+    EXPECT_FLOAT_EQ(CalloutFor(g, otherDish)->transform()->localScale().x, RestOf(otherDish)) << "another dish stays";
+
+    for (int i = 0; i < 5; ++i) kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
+    EXPECT_NEAR(callout->transform()->localScale().x, c.bound, 1e-5f) << "never past its bound";
+  }
+
+  // Once a drink `drink` was dragged over a customer who asked for the
+  // special item, a drink callout grows at most 0.12 above its rest size
+  // (0.15 before), on every customer.
+  void ExpectSpecialItemCalloutLowersLaterGrowth(const SpecialItemSale& s, int dish, int drink,
+                                                 const std::function<engine::Transform*(int product)>& ready) {
+    Guest withSpecial = Order(0, {dish});
+    s.order(withSpecial, true, false);
+    ready(drink);
+    kitchen->CheckProductDelivery(withSpecial.figure, kitchen->itemSelected.get());
+    EXPECT_FLOAT_EQ(kitchen->maxScaledSizeOfDeliveryItem, 0.12f) << "a drink over a special item's callout";
+
+    Guest g = Order(1, {drink});
+    engine::GameObject* callout = CalloutFor(g, drink);
+    for (int i = 0; i < 5; ++i) kitchen->CheckProductDelivery(g.figure, kitchen->itemSelected.get());
+    EXPECT_NEAR(callout->transform()->localScale().x, RestOf(drink) + 0.12f, 1e-5f);
+  }
+
+  // A customer whose order of `dish` is complete and who asked for the
+  // special item pays for it without another tip or customer counted; the
+  // tray gives up the piece and the hand is empty.
+  Guest ExpectSpecialItemPaid(const SpecialItemSale& s, int dish) {
+    Guest g = Order(0, {dish});
+    g.live->isServed = true;
+    g.live->numberOfItemOrdered = 0;
+    g.live->itemID->clear();
+    s.order(g, true, false);
+    s.stock(3);
+    Serve(g, s.ready());
+    EXPECT_TRUE(kitchen->matched);
+    EXPECT_TRUE(g.live->isServedSpecialItem);
+    EXPECT_TRUE(g.total->isServedSpecialItem);
+    for (const CustomerDetailPtr& record : {g.live, g.total}) {
+      EXPECT_EQ(record->billAmount, s.price);
+      EXPECT_EQ(record->xp, s.xp);
+      EXPECT_EQ(record->tipAmount, 0);
+    }
+    EXPECT_EQ(Global::totalNoOfCustomersServed(), 0) << "the customer was counted with its order";
+    if (s.sold) {
+      EXPECT_EQ(s.sold(), 1);
+    }
+    EXPECT_EQ(Global::itemServed, s.servedName);
+    EXPECT_TRUE(this->calls.Has(QuestEvent(contracts::e_QUEST_TYPE::SpecialItems)));
+    EXPECT_TRUE(this->calls.Has("Analytics.SendAnalyticsEvent:" +
+                                Args(static_cast<int>(contracts::AnalyticsEventName::special_item_sold))));
+    EXPECT_TRUE(this->sound.Heard(SoundState::SFX_SELECT_APPETIZER));
+    EXPECT_EQ(s.left(), 2) << "the tray gives up the piece";
+    EXPECT_FALSE(kitchen->itemSelected);
+    EXPECT_FALSE(kitchen->selectedObject);
+    EXPECT_FALSE(kitchen->wrongDelivery);
+    return g;
+  }
+
+  // A special item handed to a customer whose request for it is not open
+  // (not asked for yet, or timed out) is no serve: it stays the player's and
+  // on the tray, nothing is billed or counted, and the release sends it home.
+  void ExpectSpecialItemRefused(const SpecialItemSale& s, int dish, bool isOrdered, bool isTimeOver) {
+    Guest g = Order(0, {dish});
+    s.order(g, isOrdered, isTimeOver);
+    if (!isOrdered) {
+      auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
+      c->template AddComponent<ProductDetails>()->ID = s.product;
+    }
+    s.stock(3);
+    engine::Transform* piece = s.ready();
+    Serve(g, piece);
+    EXPECT_FALSE(kitchen->matched) << "the release sends it home";
+    EXPECT_EQ(s.left(), 3) << "no piece leaves the tray unpaid";
+    EXPECT_EQ(kitchen->itemSelected.get(), piece->gameObject());
+    EXPECT_EQ(kitchen->selectedObject.get(), copy.get());
+    EXPECT_EQ(g.live->billAmount, 0);
+    if (s.sold) {
+      EXPECT_EQ(s.sold(), 0);
+    }
+    EXPECT_FALSE(this->calls.Has(QuestEvent(contracts::e_QUEST_TYPE::SpecialItems)));
+  }
+
+  // With `c.coins` counter coins waiting (and a fifth that lies on no place)
+  // when `serve` completes an order, the collect-all-coins lesson shows after
+  // a second and freezes the level only at exactly `lessonCoins`, and never
+  // once it was done.
+  void ExpectCoinLesson(const CoinLessonCase& c, int lessonCoins, const std::function<void()>& serve) {
+    Global::set_isCollectAllCoinsOnBoardingDone(c.done);
+    auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->template AddComponent<CustomerSpawnHandler>();
+    for (int i = 0; i < 5; ++i) {
+      auto* coin = scene.Object("Coin_Gold" + std::to_string(i));
+      coin->template AddComponent<CoinValue>()->placeID = i == 4 ? -1 : i;
+      coin->SetActive(i < c.coins || i == 4);
+      spawner->coinObj.push_back(coin);
+    }
+    serve();
+    ASSERT_TRUE(kitchen->matched);
+    this->Step(30);
+    const bool starts = c.coins == lessonCoins && !c.done;
+    EXPECT_EQ(this->onBoarding->playing, starts);
+    EXPECT_EQ(this->calls.Count("OnBoarding.DisplayAfterDelay:collectAllCoins,1"), starts ? 1 : 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
   }
 
   // The kitchen started by `start` on the case's screen holds an item that

@@ -78,6 +78,36 @@ inline std::vector<HoldHeightCase> HoldHeightCases() {
       {false, 1920, 1080, 75.0f}, {true, 1920, 1080, 37.0f}, {false, 1080, 1920, 134.0f}, {true, 1080, 1536, 53.0f}};
 }
 
+// A callout of `product` resting at `rest` grows to `grown` under one hover
+// of the matching dragged item, and never past `bound`.
+struct GrowCase {
+  const char* what;
+  int product;
+  float rest;
+  float grown;
+  float bound;
+};
+
+// A special item handed over while the customer's request for it is not
+// open.
+struct ClosedSpecialCase {
+  const char* what;
+  bool isOrdered;
+  bool isTimeOver;
+};
+inline std::vector<ClosedSpecialCase> ClosedSpecialCases() {
+  return {{"NotAskedFor", false, false}, {"TimedOut", true, true}};
+}
+
+// The counter coins lying on the counter after a serve (`done`: the lesson
+// was shown before); the lesson starts only at the street's own count.
+struct CoinLessonCase {
+  int coins;
+  bool done;
+};
+// For a street whose lesson starts at three coins.
+inline std::vector<CoinLessonCase> CoinLessonCases() { return {{2, false}, {3, false}, {4, false}, {3, true}}; }
+
 // The quest event a serve reports, as the recording quests log it.
 inline std::string QuestEvent(contracts::e_QUEST_TYPE type, int value = -1) {
   return "Quests.OnEventForQuest:" + Args(static_cast<int>(type), 0, value, -1);

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenFixture.h"
 #include "ui/sound/SoundManager.h"
 
@@ -351,35 +353,15 @@ class CoinRunTest : public MaxiconKitchenTest {
  protected:
   void Counter() {
     Open();
-    engine::ConstructionScope scope;
-    spawn = scene.Object("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
-    for (int i = 0; i < 4; ++i) {
-      engine::GameObject* place = scene.Object("C" + std::to_string(i + 1), {-6.0f + 2.5f * i, 1.0f, 0});
-      spawn->place.push_back(place->transform());
-      places.push_back(place);
-    }
+    counter = std::make_unique<kitchenkit::CounterCoinPlaces>(scene, 1.0f);
   }
   // A coin stack on place `index`, as a served customer leaves it.
-  void Coin(int index) {
-    engine::GameObject* coin = scene.Touchable("Coin_Gold", At(places[static_cast<size_t>(index)]),
-                                               places[static_cast<size_t>(index)], nullptr, {1, 1, 1});
-    auto* value = coin->AddComponent<CoinValue>();
-    value->amount = 3;
-    value->placeID = index;
-    value->XP = 1;
-    kitchenkit::PutRecord(handler->customerDetails, index,
-                          std::make_shared<CustomerDetail>(index, 0, std::vector<int>{}, true, true, true, false, 0.0f,
-                                                           0.0f, 3, 1, false, 3, 0, false, false, -1, false));
-    spawn->placeDetails[static_cast<size_t>(index)].customerID = index;
-    spawn->placeDetails[static_cast<size_t>(index)].isBusy = true;
-    spawn->coinObj.push_back(coin);
-  }
+  void Coin(int index) { counter->Lay(*handler, index); }
   void Take(int index) {
     Coin(index);
-    TapAt(At(places[static_cast<size_t>(index)]));
+    TapAt(At(counter->places[static_cast<size_t>(index)]));
   }
-  CustomerSpawnHandler* spawn = nullptr;
-  std::vector<engine::GameObject*> places;
+  std::unique_ptr<kitchenkit::CounterCoinPlaces> counter;
 };
 
 struct RunCase {

@@ -14,6 +14,7 @@
 
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/oriental/OrientalTouchFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
@@ -301,31 +302,10 @@ TEST_F(TouchDownTest, APressDuringAFlightHomeTakesNothingAndMovesTheFlightsEnd) 
 
 TEST_F(TouchDownTest, CounterCoinsTakenLeftToRightClearTheRunAndOnlyTheEarningLessonLetsACoinBeTaken) {
   Open();
-  CustomerSpawnHandler* spawn = nullptr;
-  std::vector<engine::GameObject*> places;
-  {
-    engine::ConstructionScope scope;
-    spawn = Scene().Object("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
-    for (int i = 0; i < 4; ++i) {
-      engine::GameObject* place = Scene().Object("C" + std::to_string(i + 1), {-6.0f + 2.5f * i, 1.0f, 0});
-      spawn->place.push_back(place->transform());
-      places.push_back(place);
-    }
-  }
+  kitchenkit::CounterCoinPlaces counter(Scene(), 1.0f);
   auto take = [&](int index) {
-    engine::GameObject* at = places[static_cast<size_t>(index)];
-    engine::GameObject* coin = Scene().Touchable("Coin_Gold", At(at), at, nullptr, {1, 1, 1});
-    auto* value = coin->AddComponent<CoinValue>();
-    value->amount = 3;
-    value->placeID = index;
-    value->XP = 1;
-    kitchenkit::PutRecord(handler->customerDetails, index,
-                          std::make_shared<CustomerDetail>(index, 0, std::vector<int>{}, true, true, true, false, 0.0f,
-                                                           0.0f, 3, 1, false, 3, 0, false, false, -1, false));
-    spawn->placeDetails[static_cast<size_t>(index)].customerID = index;
-    spawn->placeDetails[static_cast<size_t>(index)].isBusy = true;
-    spawn->coinObj.push_back(coin);
-    TapAt(At(at));
+    counter.Lay(*handler, index);
+    TapAt(At(counter.places[static_cast<size_t>(index)]));
   };
   // While another lesson step shows, a coin stays on the counter.
   onBoarding->playing = true;
