@@ -6,6 +6,7 @@
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "scenes/alpinestreet/AlpineStreet.h"
 #include "scenes/bakerystreet/BakeryStreet.h"
 #include "scenes/bbqstreet/BBQStreet.h"
 #include "scenes/breakfaststreet/BreakfastStreet.h"
@@ -61,6 +62,8 @@ void RegisterScenes() {
   wafflestreet::RegisterWaffleStreetScene();
   // The ice-cream street, whose art comes with its content bundle as well.
   icecreamstreet::RegisterIcecreamStreetScene();
+  // The alpine street, whose art comes with its content bundle.
+  alpinestreet::RegisterAlpineStreetScene();
   // The fish-and-chips street, whose art comes with its content bundle as well.
   fishandchipsstreet::RegisterFishAndChipsStreetScene();
 

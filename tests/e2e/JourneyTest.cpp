@@ -303,6 +303,13 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "TapOnTheIceCreamMakerButtonStop", "PickTheSourPatch", "ServeIceCreamToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 12) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step :
+         {"WeWillNeedToPrepareSausage", "SausageIsNowReadyTapToCook", "TapHereOnPlate", "TapHereToTakeOnePretzelBun",
+          "TakeSausageFromPan", "CustomerAlsoWantsKetchup", "BratwurstIsReadyToServe"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -772,6 +779,10 @@ INSTANTIATE_TEST_SUITE_P(Waffle, StreetJourney, ::testing::Values(8));
 // to its stat screen. Its level 1 brings the lesson from candy floss to a
 // served ice cream with sour patch.
 INSTANTIATE_TEST_SUITE_P(IceCream, StreetJourney, ::testing::Values(9));
+// The alpine street, bought on the city map, its bundle fetched on the way to
+// its stat screen. Its level 1 brings the bratwurst lesson, from the sausage
+// maker to a sausage in a pretzel bun with ketchup.
+INSTANTIATE_TEST_SUITE_P(Alpine, StreetJourney, ::testing::Values(12));
 
 }  // namespace
 }  // namespace e2e

@@ -33,6 +33,7 @@
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/IceCreamMaker.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
+#include "gameplay/kitchen/alpine/AlpineKitchenManager.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -47,6 +48,7 @@
 #include "gameplay/level/session/GameManager.h"
 #include "program/ProgramInProcess.h"
 #include "progression/results/ResultsLinks.h"
+#include "scenes/alpinestreet/AlpineStreetLevel.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
@@ -451,6 +453,30 @@ const std::vector<StreetCase>& IceCreamStreet() {
 }
 
 INSTANTIATE_TEST_SUITE_P(IceCreamStreet, StreetKitchensWiringTest, ::testing::ValuesIn(IceCreamStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// --- The alpine street: the level screen starts its auto-cooker through the
+// kitchen, and its pans, maker and oven look the kitchen's pictures up on the
+// scene.
+const std::vector<StreetCase>& AlpineStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"alpine", 12, "City13", contracts::StreetKitchenId::AlpineKitchenManager, &Live<AlpineKitchenManager>,
+       "Pretzel bun Raw_0",
+       [](const LiveKitchen&) {
+         contracts::Get<contracts::StreetKitchen>().set_targetSausageMaker(1.0f);
+         const bool set = AlpineKitchenManager::targetSausageMaker == 1.0f;
+         AlpineKitchenManager::targetSausageMaker = 0;
+         return set && engine::FindObjectOfType<AlpineKitchenManagerSprites>() ==
+                           static_cast<AlpineKitchenManagerSprites*>(AlpineKitchenManager::instance());
+       },
+       &alpinestreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AlpineStreet, StreetKitchensWiringTest, ::testing::ValuesIn(AlpineStreet()),
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });

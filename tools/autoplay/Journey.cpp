@@ -300,6 +300,9 @@ bool EarnStreetPrice(const StreetPlay& street) {
   if (PlayerExperience::PL() >= Global::unlockCasinoExperienceLevel) Global::set_isCruiseRoyaleOnBoardingDone(true);
   if (PlayerExperience::PL() >= price(Global::unlockCityExperienceLevel, citymap::kSpaceStreet))
     Global::set_IsSpaceStreetTripOnBoardingDone(true);
+  // And has played the street before it last: the map opens scrolled to
+  // where that player left it, the street to buy beside it.
+  if (Global::LatestPlayedCityID() < street.id - 1) Global::set_LatestPlayedCityID(street.id - 1);
   return true;
 }
 

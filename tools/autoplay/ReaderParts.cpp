@@ -10,6 +10,13 @@ namespace autoplay {
 using engine::GameObject;
 using namespace look;
 
+Foods ShownLayers(GameObject* dish, const DishLayer* layers, size_t n) {
+  Foods foods;
+  for (size_t i = 0; i < n; ++i)
+    if (Shown(Child(dish, layers[i].name))) foods.insert(layers[i].id);
+  return foods;
+}
+
 Sides ReadSides(GameObject* kitchen, const SideStations& at) {
   Sides s;
   s.drinks = ReadyDrinks(Child(kitchen, "BeverageManager"));

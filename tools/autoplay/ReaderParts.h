@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,16 @@ engine::GameObject* DustBin(engine::GameObject* kitchen);
 
 // How many of `product` the waiting customers want in all.
 int Wanted(const Counter& counter, int product);
+
+// A layer of a dish a street builds piece by piece: the ingredient and the
+// name of the object that shows it on the dish.
+struct DishLayer {
+  int id;
+  const char* name;
+};
+using Foods = std::set<int>;
+// The ingredients of `layers` whose objects show on `dish`.
+Foods ShownLayers(engine::GameObject* dish, const DishLayer* layers, size_t n);
 
 // The recipe of `product` on a street's menu (recipes with a `product`);
 // null when the menu has none.

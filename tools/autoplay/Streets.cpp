@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Paths.h"
 #include "gameplay/level/data/LevelDataFiles.h"
+#include "scenes/alpinestreet/AlpineStreetLevel.h"
 #include "scenes/bakerystreet/BakeryStreetLevel.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
@@ -35,6 +36,7 @@ const StreetPlay kStreets[] = {
     {7, "breakfast", "City8", &breakfaststreet::MarkLessonsDone},
     {8, "waffle", "City9", &wafflestreet::MarkLessonsDone},
     {9, "ice cream", "City10", &icecreamstreet::MarkLessonsDone},
+    {12, "alpine", "City13", &alpinestreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.

@@ -43,10 +43,7 @@ constexpr float kCarryLift = 50.0f;
 constexpr int kWaffle = Ingredients::Ingredient_Waffle;
 constexpr int kIcecream = Ingredients::Ingredient_Icecream;
 
-struct Layer {
-  int id;
-  const char* name;  // on a dish
-};
+using Layer = DishLayer;
 // What the slab builds: the bases and the syrups.
 const Layer kStackLayers[] = {{kWaffle, "W"},
                               {kIcecream, "I"},
@@ -75,8 +72,6 @@ const Source kFruits[] = {{Ingredients::Ingredient_Strawberry, "StrawBerry_", "S
                           {Ingredients::Ingredient_Blackberries, "Blackberry_", "BlackberryTray"}};
 const Source kShakes[] = {{Products::Vanila_MilkShake, "VanilaMilkShake_", "VanillaThickShakeTray"},
                           {Products::Chocolate_MilkShake, "ChocolateMilkShake_", "ChocolateThickShakeTray"}};
-
-using Foods = std::set<int>;
 
 bool IsStackFood(int id) {
   return std::any_of(std::begin(kStackLayers), std::end(kStackLayers), [&](const Layer& l) { return l.id == id; });
@@ -109,13 +104,6 @@ const std::vector<Recipe>& Menu() {
   return menu;
 }
 const Recipe* RecipeOf(int product) { return RecipeIn(Menu(), product); }
-
-Foods ShownLayers(GameObject* dish, const Layer* layers, size_t n) {
-  Foods foods;
-  for (size_t i = 0; i < n; ++i)
-    if (Shown(Child(dish, layers[i].name))) foods.insert(layers[i].id);
-  return foods;
-}
 
 // A plate place as it shows.
 struct Plate {

@@ -56,14 +56,15 @@ PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vec
     out.pans.push_back(go->transform());
     out.details.push_back(pan);
   }
-  // The raw main items: a touch starts one on a free pan of its group.
+  // The raw main items: a touch starts one on a free pan of its group. A
+  // group without a raw source (its raw items come from another station)
+  // takes no point of "rawSources".
+  const Vector2 raw = L.WorldSize("rawSources");
+  int source = 0;
   for (size_t m = 0; m < groups.size(); ++m) {
     const PanGroup& main = groups[m];
-    // A group fed from a station of its street's own (the fish-and-chips
-    // batter bowls) has no raw stock here.
     if (main.raw.empty()) continue;
-    const Vector2 raw = L.WorldSize("rawSources");
-    const Vector3 at = L.World("rawSources", static_cast<int>(m));
+    const Vector3 at = L.World("rawSources", source++);
     GameObject* station = Place(main.word + "RawStation", group->transform(), at);
     Draw(station, Art("RawTray", raw), kPanOrder - 1);
     for (int l = 0; l < kLevels; ++l) {

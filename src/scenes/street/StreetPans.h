@@ -49,8 +49,9 @@ struct PanRow {
   engine::Transform* parent = nullptr;  // "FryingPans"
   std::vector<engine::Transform*> pans;
   std::vector<FryingPanDetails*> details;
-  // The raw sources "<raw><L>" for each group and level L, in that order,
-  // under "<word>RawStation" (hidden; the kitchen shows the bought level's).
+  // The raw sources "<raw><L>" for each group with a raw source and each
+  // level L, in that order, under "<word>RawStation" (hidden; the kitchen
+  // shows the bought level's).
   std::vector<engine::GameObject*> raw;
 };
 PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vector<PanGroup>& groups, int perGroup,

@@ -331,6 +331,8 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::FirstCustomerInWaffleStreet, InGameBoardingIDs::ServeWaffleToCustomer_level15},
     // The ice-cream street's first level and its fridge.
     {InGameBoardingIDs::WelcomeToTheFloatingIslands, InGameBoardingIDs::ShowFridgeOnboarding},
+    // The alpine street's bratwurst (level 1) and rosti (level 12).
+    {InGameBoardingIDs::HelloWillTeachHowToMakeBratwurst, InGameBoardingIDs::RostiIsReadyToServe},
     // The fish-and-chips street's first level.
     {InGameBoardingIDs::FirstCustomerFishAndChips, InGameBoardingIDs::DragCodToPlateAndServeItToCustomer},
 };

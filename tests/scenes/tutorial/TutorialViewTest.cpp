@@ -285,6 +285,22 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          {Id::DropTheSourPatchOnIceCream, false},
                                          {Id::ServeIceCreamToCustomer, false},
                                          {Id::ShowFridgeOnboarding, true},
+                                         // The alpine street: the greeting, the maker's switch,
+                                         // the sausage into a pan, the plate, the bun, the
+                                         // sausage, the ketchup, the serve's note; the rosti's
+                                         // note, the grated potato, the cheese and its serve.
+                                         {Id::HelloWillTeachHowToMakeBratwurst, true},
+                                         {Id::WeWillNeedToPrepareSausage, false},
+                                         {Id::SausageIsNowReadyTapToCook, false},
+                                         {Id::TapHereOnPlate, false},
+                                         {Id::TapHereToTakeOnePretzelBun, false},
+                                         {Id::TakeSausageFromPan, false},
+                                         {Id::CustomerAlsoWantsKetchup, false},
+                                         {Id::BratwurstIsReadyToServe, true},
+                                         {Id::YouHaveUnlockedRosti, true},
+                                         {Id::TapaOnGratedPotatoToStartCooking, false},
+                                         {Id::GratedPotatoIsReadyNowWeCanPutCheese, false},
+                                         {Id::RostiIsReadyToServe, true},
                                          // The fish-and-chips street: the welcome, the cod
                                          // taken, battered, fried, plated and served.
                                          {Id::FirstCustomerFishAndChips, true},

@@ -187,19 +187,20 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
                                          {6, "City7"},
                                          {7, "City8"},
                                          {8, "City9"},
-                                         {9, "City10"}}) {
+                                         {9, "City10"},
+                                         {12, "City13"}}) {
     const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
     ASSERT_NE(s, nullptr) << row.id;
     EXPECT_EQ(s->scene, row.scene);
     EXPECT_NE(s->markLessonsDone, nullptr);
     EXPECT_NE(autoplay::ReaderFor(row.id), nullptr) << row.id;
   }
-  // Street 12 has no kitchen the bot reads.
-  EXPECT_EQ(autoplay::FindStreet(12), nullptr);
-  EXPECT_EQ(autoplay::ReaderFor(12), nullptr);
+  // Street 13 has no kitchen the bot reads.
+  EXPECT_EQ(autoplay::FindStreet(13), nullptr);
+  EXPECT_EQ(autoplay::ReaderFor(13), nullptr);
   EXPECT_EQ(autoplay::PlayableStreets(),
             "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue), 7 (breakfast), "
-            "8 (waffle), 9 (ice cream)");
+            "8 (waffle), 9 (ice cream), 12 (alpine)");
 
   // The levels each street's block of the packaged level data holds, from
   // level 1 on: "Level" + (level + street * 40).

@@ -264,15 +264,7 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
 void MaxiconKitchenManager::OrderComplete(Transform* customer, MoveCustomer* move,
                                           const streetkitchen::CompletedOrder& done) {
   Global::set_NoOfCustomersServedInTexMex(Global::NoOfCustomersServedInTexMex() + 1);
-  if (done.tip > 0) {
-    Global::noOfCustomersGaveTipInALevel += 1;
-    CustomerHandler* handler = CustomerHandler::instance();
-    const int records = handler ? static_cast<int>(handler->customerDetails.size()) : 0;
-    if (!Global::isCollectTipFromEveryCustomerInMexican && Global::noOfCustomersGaveTipInALevel >= records) {
-      Global::isCollectTipFromEveryCustomerInMexican = true;
-      contracts::Get<contracts::Missions>().CheckMissions();
-    }
-  }
+  if (done.tip > 0) streetkitchen::CountTipFromEveryCustomer(Global::isCollectTipFromEveryCustomerInMexican);
   wrongDelivery = false;
 
   // A customer who still wants churros stays for them; any other leaves.

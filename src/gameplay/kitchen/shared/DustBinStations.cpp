@@ -54,9 +54,9 @@ bool ThrowProductCopy(engine::GameObject* copy, engine::GameObject* source, engi
   return true;
 }
 
-void ThrowTrayPiece(engine::GameObject* piece, bool dessertTray) {
+void ThrowTrayPiece(engine::GameObject* piece, bool dessertTray, bool hidePiece) {
   if (!engine::IsAlive(piece)) return;
-  piece->SetActive(false);
+  if (hidePiece) piece->SetActive(false);
   if (engine::GameObject* trayObject = engine::ParentOf(piece)) {
     if (dessertTray) {
       if (auto* tray = trayObject->GetComponent<SpecialItem2>()) tray->ResetAfterRightDelivery();

@@ -31,11 +31,12 @@ void ThrowDrink(engine::GameObject* glass);
 // holder) resets; the holder (the portion's plate) shows its picture again.
 void ThrowAppetizer(engine::GameObject* portion);
 
-// A piece of a special-item tray: hidden; its tray (the piece's holder, a
+// A piece of a special-item tray: hidden (unless `hidePiece` is false: a
+// power-up keeps the tray full); its tray (the piece's holder, a
 // SpecialItem2 when `dessertTray`, else a SpecialItem1) counts it gone
 // (ResetAfterRightDelivery: one piece fewer in the saved stock); the piece's
 // picture is switched back on for its next turn.
-void ThrowTrayPiece(engine::GameObject* piece, bool dessertTray);
+void ThrowTrayPiece(engine::GameObject* piece, bool dessertTray, bool hidePiece = true);
 
 // The rows every street's bin shares for a held product copy, by its name:
 // "Main Beverage" a drink, a name holding "Appetizer" a side portion,

@@ -44,6 +44,12 @@
 
 namespace streetkitchen {
 
+// The fish-and-chips street's crumpet and cider, which the alpine kitchen's
+// scene may hold too (Products ids).
+inline constexpr int kCrumpetId = 547;
+inline constexpr int kCiderId = 548;
+inline constexpr float kCrumpetCarryScale = 0.8f;
+
 inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
@@ -402,6 +408,50 @@ void HoldDrink(Kitchen& k, engine::GameObject* glass, SoundState sound) {
   k.isItemSelected = true;
   k.canMatchWithCustomers = true;
   PlaySfx(sound);
+}
+
+// A finished item taken as a copy at its place, the source held but left in
+// view (a shake, a Schorle or a fondue on its stand), offered to customers;
+// `sound` plays.
+template <class Kitchen>
+engine::GameObject* HoldProductCopy(Kitchen& k, engine::GameObject* source, SoundState sound) {
+  engine::GameObject* copy = TakeCopy(k, source);
+  k.canMatchWithCustomers = true;
+  k.isItemSelected = true;
+  k.itemSelected = source;
+  PlaySfx(sound);
+  return copy;
+}
+
+// A cider glass taken (HoldDrink), its copy served as a cider (Products 548)
+// and carried at scale 1.
+template <class Kitchen>
+void HoldCiderGlass(Kitchen& k, engine::GameObject* glass) {
+  HoldDrink(k, glass, SoundState::SFX_MAIN_BEVERAGE_SELECT);
+  engine::GameObject* copy = k.selectedObject.get();
+  if (copy == nullptr) return;
+  if (auto* record = copy->template GetComponent<ProductDetails>()) record->ID = kCiderId;
+  copy->transform()->set_localScale({1, 1, 1});
+}
+
+// A finished crumpet taken: its copy, named "Crumpet" and served as one
+// (Products 547), carried at 0.8 of its size at the finger (letting go puts
+// that carried size back); the crumpet's picture is off meanwhile as the
+// held source, offered to customers.
+template <class Kitchen>
+void HoldCrumpet(Kitchen& k, engine::GameObject* crumpet) {
+  engine::GameObject* copy = TakeCopy(k, crumpet);
+  SetScaleXY(copy->transform(), kCrumpetCarryScale, kCrumpetCarryScale);
+  Hand::Of(k).RememberScale(copy->transform());
+  copy->set_name("Crumpet");
+  if (engine::Camera* camera = engine::Camera::main())
+    copy->transform()->set_position(camera->ScreenToWorldPoint(k.mousePositionPressed));
+  if (auto* record = copy->template GetComponent<ProductDetails>()) record->ID = kCrumpetId;
+  k.itemSelected = crumpet;
+  SetSpriteOn(crumpet, false);
+  k.isItemSelected = true;
+  k.canMatchWithCustomers = true;
+  PlaySfx(SoundState::SFX_PLATE_PICK_UP);
 }
 
 // A dish taken out of its oven slot: the oven knows it is in the hand, the

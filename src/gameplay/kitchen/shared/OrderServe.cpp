@@ -9,6 +9,7 @@
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -199,10 +200,19 @@ CompletedOrder CompleteOrder(const OrderRecords& orders, int customerDetailsId, 
     SoundManager* sound = SoundManager::instance();
     if (sound && voice < move->customerVoices.size()) sound->PlayCustomerVoice(move->customerVoices[voice]);
   }
-  if (quests && hasMood && (mood.IsName("Angry") || mood.IsName("Furious")))
+  if (how.angryServeCounts && quests && hasMood && (mood.IsName("Angry") || mood.IsName("Furious")))
     CountQuest(how.street, KitchenQuestCounter::totalNoOfAngryCustServed,
                KitchenQuestCounter::totalNoOfAngryCustServedInLoc);
   return done;
+}
+
+void CountTipFromEveryCustomer(bool& everyCustomerTipped) {
+  Global::noOfCustomersGaveTipInALevel += 1;
+  CustomerHandler* handler = CustomerHandler::instance();
+  const int records = handler ? static_cast<int>(handler->customerDetails.size()) : 0;
+  if (everyCustomerTipped || Global::noOfCustomersGaveTipInALevel < records) return;
+  everyCustomerTipped = true;
+  contracts::Get<contracts::Missions>().CheckMissions();
 }
 
 int PickExit() { return LevelRandom::Range(0, 2); }

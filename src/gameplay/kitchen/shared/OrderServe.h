@@ -108,6 +108,8 @@ struct OrderCompletion {
   // The street's own tip for this order, paid by the patience left as
   // above; unset: the customers' standard tip.
   std::optional<int> tipCoins;
+  // An angry or furious customer served counts for the quest.
+  bool angryServeCounts = true;
 };
 
 struct CompletedOrder {
@@ -122,6 +124,11 @@ struct CompletedOrder {
 // quest. The kitchen clears its wrongDelivery and does its own steps after.
 CompletedOrder CompleteOrder(const OrderRecords& orders, int customerDetailsId, MoveCustomer* move,
                              const OrderCompletion& how);
+
+// A customer of a completed order tipped: the level's tipping customers
+// counted, and once every customer of the level has tipped, the street's
+// `everyCustomerTipped` flag set and the missions checked (once).
+void CountTipFromEveryCustomer(bool& everyCustomerTipped);
 
 // A served customer walks out: one of its two exits at random, isGoing, its
 // emoticon, the customer-served-in-3-seconds window counted, and its figure

@@ -160,9 +160,10 @@ void EnableHeldSource(Kitchen& k, int dessertLeft) {
 // pieces are used from the front of the tray as the stock goes down,
 // whichever piece the finger is on. Its copy, named "SpecialItem2", is
 // carried at scale 1 at the finger; the piece and its shadow hide, the next
-// shadow shows. False when the tray has no such piece.
+// shadow shows, unless `keepPiece` (a power-up that keeps the tray full):
+// then the tray stays as it is. False when the tray has no such piece.
 template <class Kitchen>
-bool TakeTrayPiece(Kitchen& k, engine::GameObject* tray, int left) {
+bool TakeTrayPiece(Kitchen& k, engine::GameObject* tray, int left, bool keepPiece = false) {
   const int index = DessertSlot(tray, left);
   engine::GameObject* piece = ChildAt(tray, index);
   if (piece == nullptr) return false;
@@ -174,10 +175,12 @@ bool TakeTrayPiece(Kitchen& k, engine::GameObject* tray, int left) {
   PlaySfx(SoundState::SFX_SELECT_APPETIZER);
   SetScaleXY(copy->transform(), 1.0f, 1.0f);
   k.itemSelected = piece;
-  SetSpriteOn(piece, false);
-  SetDessertShadow(index, false);
-  if (trayRecord != nullptr && index < static_cast<int>(trayRecord->shadowObj.size()) - 1)
-    SetDessertShadow(index + 1, true);
+  if (!keepPiece) {
+    SetSpriteOn(piece, false);
+    SetDessertShadow(index, false);
+    if (trayRecord != nullptr && index < static_cast<int>(trayRecord->shadowObj.size()) - 1)
+      SetDessertShadow(index + 1, true);
+  }
   k.isItemSelected = true;
   k.canMatchWithCustomers = true;
   return true;

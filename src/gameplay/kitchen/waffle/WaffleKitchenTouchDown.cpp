@@ -330,12 +330,7 @@ void TouchDown::TakeSyrup(const Syrup& syrup) {
 // The glass on the counter stays in view; its copy is what is served.
 void TouchDown::TakeShake(const std::vector<engine::Ref<engine::GameObject>>& glasses, int entry) {
   engine::GameObject* glass = At(glasses, K::ProductLevel(entry));
-  if (glass == nullptr) return;
-  streetkitchen::TakeCopy(k_, glass);
-  k_.canMatchWithCustomers = true;
-  k_.isItemSelected = true;
-  k_.itemSelected = glass;
-  PlaySfx(SoundState::SFX_MILKSHAKE_PICK);
+  if (glass != nullptr) streetkitchen::HoldProductCopy(k_, glass, SoundState::SFX_MILKSHAKE_PICK);
 }
 
 // A scoop goes straight onto the waffle slab; nothing is taken.
