@@ -67,13 +67,13 @@ constexpr int kTartLevels = 3;
 // pictures by level.
 using Layer = stations::LayerArt<FishAndChipsStreet>;
 const std::vector<Layer> kLayers = {
-    {Ingredients::Ingredient_Ketchup, "Kp", "ketchupDeliverySprite", "KetchUpSauceOnplate_Picker_", kSideOrder,
+    {Ingredients::Ingredient_Ketchup, "Kp", "ketchupDeliverySprite", "KetchUpSauceOnplate_Picker", kSideOrder,
      &FishAndChipsStreet::ketchupDeliverySprite},
     {Ingredients::Ingredient_Cod, "Cod", "codCookedSprites", "CODFish_Cooked_", kMainOrder,
      &FishAndChipsStreet::codCookedSprites},
     {Ingredients::Ingredient_Hand_Cut_Chips, "Hcp", "HandCutChipsFryer.handCutChipsSprite", "PotatoChips_", kSideOrder,
      nullptr},
-    {Ingredients::Ingredient_Mustard, "Md", "mustaredDeliverySprites", "MustardSauceOnplate_Picker_", kSideOrder,
+    {Ingredients::Ingredient_Mustard, "Md", "mustaredDeliverySprites", "MustardSauceOnplate_Picker", kSideOrder,
      &FishAndChipsStreet::mustaredDeliverySprites},
     {Ingredients::Ingredient_Mushy_Beans, "Mbns", "mushyBeansDeliverySprites", "MushyPeasOnPlate_", kSideOrder,
      &FishAndChipsStreet::mushyBeansDeliverySprites},
@@ -84,13 +84,13 @@ const std::vector<pans::PanGroup> kCodPans = {{Ingredients::Ingredient_Cod, "Cod
 
 // A sauce station: the kitchen's name stem, its picture stem, the layout
 // point and where the record keeps its level objects.
-struct SauceSpec {
+struct SauceStation {
   const char* stem;
   const char* picture;
   int id;
   LevelObjects FishAndChipsStreet::*chunks;
 };
-const SauceSpec kSauces[] = {
+const SauceStation kSauces[] = {
     {"Ketchup_", "Ketchup_", Ingredients::Ingredient_Ketchup, &FishAndChipsStreet::ketchupChunk},
     {"Mustard_", "MustardSauce_", Ingredients::Ingredient_Mustard, &FishAndChipsStreet::mustardChunk},
     {"MushyBeans_", "MushyBeans_", Ingredients::Ingredient_Mushy_Beans, &FishAndChipsStreet::mushyBeansChunk},
@@ -169,8 +169,7 @@ class KitchenBuilder {
     out_.mustaredDeliverySprites = Same("MustardSauceOnplate_Picker", layer);
     out_.mushyBeansDeliverySprites = Levels("MushyPeasOnPlate_", layer);
     out_.ciderDeliverySprites = Levels("CiderGlass_", Scaled(glass, 1.1f));
-    out_.cherryTratDeliverySprite =
-        Levels("CherryTart_", Scaled(L_.WorldSize("cherryTartPieces"), 1.4f), kTartLevels);
+    out_.cherryTratDeliverySprite = Levels("CherryTart_", Scaled(L_.WorldSize("cherryTartPieces"), 1.4f), kTartLevels);
     out_.crumpetShadow = A("Empty_Plate", L_.WorldSize("crumpets"));
     out_.ciderShadow = A("GlassShadow", Scaled(glass, 0.8f));
     out_.ciderShadowCallout = A("CallOutGlassShadow", Scaled(glass, 0.8f));
@@ -251,8 +250,8 @@ class KitchenBuilder {
   }
 
   void Fryers() {
-    const pans::PanRow row = pans::FryingPans(root_->transform(), L_, kCodPans, L_.Count("pans"),
-                                              out_.fryingPanSprites, kStreet);
+    const pans::PanRow row =
+        pans::FryingPans(root_->transform(), L_, kCodPans, L_.Count("pans"), out_.fryingPanSprites, kStreet);
     out_.fryingPanParentObj = row.parent;
     out_.fryingPan = row.pans;
     out_.panDetails = row.details;
@@ -263,16 +262,16 @@ class KitchenBuilder {
   void Sauces() {
     const Vector2 size = L_.WorldSize("sauces");
     for (int s = 0; s < 3; ++s) {
-      const SauceSpec& spec = kSauces[s];
-      const std::string word = std::string(spec.stem).substr(0, std::string(spec.stem).size() - 1);
+      const SauceStation& sauce = kSauces[s];
+      const std::string word = std::string(sauce.stem).substr(0, std::string(sauce.stem).size() - 1);
       GameObject* station = Place(word + "Station", root_->transform(), L_.World("sauces", s));
-      LevelObjects& chunks = out_.*spec.chunks;
+      LevelObjects& chunks = out_.*sauce.chunks;
       for (int l = 0; l < kLevels; ++l) {
         GameObject* bottle = Place(Level(word + "Station_", l), station->transform(), L_.World("sauces", s));
-        Draw(bottle, A(Level(spec.picture, l), size), kStationOrder);
-        GameObject* piece = Place(Level(spec.stem, l), bottle->transform(), L_.World("sauces", s, kOnStation));
-        Draw(piece, A(Level(spec.picture, l), Scaled(size, 0.9f)), kPieceOrder)->set_enabled(false);
-        piece->AddComponent<IngredientDetails>()->ID = spec.id;
+        Draw(bottle, A(Level(sauce.picture, l), size), kStationOrder);
+        GameObject* piece = Place(Level(sauce.stem, l), bottle->transform(), L_.World("sauces", s, kOnStation));
+        Draw(piece, A(Level(sauce.picture, l), Scaled(size, 0.9f)), kPieceOrder)->set_enabled(false);
+        piece->AddComponent<IngredientDetails>()->ID = sauce.id;
         Touchable(piece, size, nullptr);
         bottle->SetActive(false);
         chunks.push_back({bottle, piece});
@@ -379,9 +378,9 @@ class KitchenBuilder {
   }
 
   void Cider() {
-    const stations::MainDrinks drinks = stations::Drinks(
-        root_->transform(), L_, kStreet, "Cider",
-        {"Cider", "ciderMachines", "ciderGlasses", "ciderLights", "CiderFizz", "Shadow"});
+    const stations::MainDrinks drinks =
+        stations::Drinks(root_->transform(), L_, kStreet, "Cider",
+                         {"Cider", "ciderMachines", "ciderGlasses", "ciderLights", "CiderFizz", "Shadow"});
     out_.beverages = drinks.manager;
     out_.ciderGlasses = drinks.cups;
   }
@@ -389,8 +388,8 @@ class KitchenBuilder {
   void CherryTart() {
     // The tray takes the touch itself and shows the tart as it is served.
     const stations::SpecialTray tart = stations::SpecialItemTray(
-        root_->transform(), L_, {"CherryTart", "cherryTart", "CherryTart_", Products::CherryTrat, kTartLevels},
-        nullptr, "SpecialItem Parent", "CherryTartRefillButton");
+        root_->transform(), L_, {"CherryTart", "cherryTart", "CherryTart_", Products::CherryTrat, kTartLevels}, nullptr,
+        "SpecialItem Parent", "CherryTartRefillButton");
     out_.specialItem2 = tart.tray;
     out_.cherryTartPieces = tart.pieces;
     out_.refillSpecialItem = tart.refill;
@@ -408,10 +407,9 @@ class KitchenBuilder {
 
 FishAndChipsStreet BuildFishAndChipsStreet(const Options& options) {
   // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, FishAndChipsStreet>(options, kStreet, "[FishAndChipsStreet] ",
-                                                                       "CherryTart_0",
-                                                                       &FishAndChipsStreet::refillSpecialItem,
-                                                                       &AttachFishAndChipsKitchen);
+  return street::BuildRoutedStreet<KitchenBuilder, FishAndChipsStreet>(
+      options, kStreet, "[FishAndChipsStreet] ", "CherryTart_0", &FishAndChipsStreet::refillSpecialItem,
+      &AttachFishAndChipsKitchen);
 }
 
 void RegisterFishAndChipsStreetScene() {

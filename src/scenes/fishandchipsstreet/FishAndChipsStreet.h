@@ -105,7 +105,7 @@ struct FishAndChipsStreet : street::StreetScene {
   engine::GameObject* crumpetPan = nullptr;
   CrumpetPanmaker* crumpetMaker = nullptr;
   std::vector<engine::GameObject*> crumpets;
-  std::vector<engine::Transform*> storage;            // the food warmer's places
+  std::vector<engine::Transform*> storage;             // the food warmer's places
   std::vector<engine::GameObject*> foodWarmerSprites;  // its body for 1 to 4 places
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> ciderGlasses;
@@ -121,8 +121,8 @@ struct FishAndChipsStreet : street::StreetScene {
 
   // --- The kitchen's sprite tables by upgrade level, drawn under the names
   // the kitchen's built-in tables bind them by again
-  std::vector<engine::SpritePtr> fryingPanSprites, plateSprites, codCookedSprites, ketchupSprite,
-      ketchupDeliverySprite, mustaredSprites, mustaredDeliverySprites, mushyBeansDeliverySprites, ciderDeliverySprites,
+  std::vector<engine::SpritePtr> fryingPanSprites, plateSprites, codCookedSprites, ketchupSprite, ketchupDeliverySprite,
+      mustaredSprites, mustaredDeliverySprites, mushyBeansDeliverySprites, ciderDeliverySprites,
       cherryTratDeliverySprite;
   engine::SpritePtr crumpetShadow, ciderShadow, ciderShadowCallout, CodOnPlateShadow, cherryTartShadow;
   // The bowls' pictures by bowl level, and what the cod shows in a fryer as

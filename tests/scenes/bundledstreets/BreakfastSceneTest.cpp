@@ -61,12 +61,6 @@ std::vector<GameObject*> Slice(const std::vector<GameObject*>& list, size_t from
   return {list.begin() + static_cast<long>(from), list.begin() + static_cast<long>(from + count)};
 }
 
-bool Touchable(const GameObject* go) {
-  if (!go->activeInHierarchy()) return false;
-  auto* c = go->GetComponent<engine::Collider>();
-  return c != nullptr && c->enabled();
-}
-
 // What the touch-down and the release take for a plate place.
 bool ReadsAsPlatePlace(const std::string& name) {
   return name.find("Plate") != std::string::npos && name.find("PlateChunk") == std::string::npos;

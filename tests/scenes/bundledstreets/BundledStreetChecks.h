@@ -50,6 +50,13 @@ using scenetree::Parent;
 using streetshots::Distance;
 using streetshots::PixelAt;
 
+// Shown, with its touch area on.
+inline bool Touchable(const GameObject* go) {
+  if (!go->activeInHierarchy()) return false;
+  auto* c = go->GetComponent<engine::Collider>();
+  return c != nullptr && c->enabled();
+}
+
 inline std::vector<std::string> ChildNames(GameObject* go) {
   std::vector<std::string> names;
   for (int i = 0; i < go->transform()->childCount(); ++i) names.push_back(Child(go, i)->name());

@@ -63,12 +63,6 @@ class FishAndChipsSceneTest : public BundledStreetTest {
   fishandchipsstreet::FishAndChipsStreet street;
 };
 
-bool Touchable(const GameObject* go) {
-  if (!go->activeInHierarchy()) return false;
-  auto* c = go->GetComponent<engine::Collider>();
-  return c != nullptr && c->enabled();
-}
-
 // The level-L object of each level of a station, by level.
 std::vector<GameObject*> Piece(const fishandchipsstreet::LevelObjects& levels, size_t index) {
   std::vector<GameObject*> out;
@@ -143,8 +137,8 @@ TEST_F(FishAndChipsSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompare
 TEST_F(FishAndChipsSceneTest, TheHierarchyTheKitchenAndTheMakersWalkIsThere) {
   BuildFishAndChips({.withScreenHost = false});
   const fishandchipsstreet::FishAndChipsStreet& s = street;
-  const std::vector<std::pair<int, std::string>> layers = {{85, "Kp"}, {86, "Cod"}, {87, "Hcp"}, {88, "Md"},
-                                                           {89, "Mbns"}};
+  const std::vector<std::pair<int, std::string>> layers = {
+      {85, "Kp"}, {86, "Cod"}, {87, "Hcp"}, {88, "Md"}, {89, "Mbns"}};
   for (int i = 0; i < 4; ++i) {
     GameObject* plate = s.slab[i]->gameObject();
     ASSERT_NE(plate->GetComponent<PlateDetails>(), nullptr);
@@ -406,13 +400,11 @@ TEST_F(FishAndChipsSceneTest, TheShippedBundleHoldsEveryPictureTheSceneAndTheBin
   Step(2, kFrame);
   EXPECT_EQ(missing, std::vector<std::string>{});
   const fishandchipsstreet::FishAndChipsStreet& s = street;
-  std::vector<std::pair<std::string, GameObject*>> drawn = {{"fryer", s.fryingPan[0]->gameObject()},
-                                                            {"chips fryer", s.deepFryer},
-                                                            {"crumpet pan", s.crumpetPan},
-                                                            {"bowl", s.beerBatter[0]},
-                                                            {"raw cod", s.beerBatterCodRaw[0]},
-                                                            {"chips paper", s.handCutChipsTissue[0]},
-                                                            {"warmer body", s.foodWarmerSprites[3]}};
+  std::vector<std::pair<std::string, GameObject*>> drawn = {
+      {"fryer", s.fryingPan[0]->gameObject()}, {"chips fryer", s.deepFryer},
+      {"crumpet pan", s.crumpetPan},           {"bowl", s.beerBatter[0]},
+      {"raw cod", s.beerBatterCodRaw[0]},      {"chips paper", s.handCutChipsTissue[0]},
+      {"warmer body", s.foodWarmerSprites[3]}};
   for (size_t l = 0; l < 4; ++l) {
     drawn.push_back({"cod box " + std::to_string(l), s.codChunk[l][0]});
     drawn.push_back({"ketchup " + std::to_string(l), s.ketchupChunk[l][0]});

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BundledStreetChecks.h"
 #include "BundledStreetTestSupport.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -23,13 +24,6 @@ namespace bundledstreettest {
 namespace {
 
 using scenetree::Child;
-
-// Shown, with its touch area on.
-bool Touchable(const GameObject* go) {
-  if (!go->activeInHierarchy()) return false;
-  auto* c = go->GetComponent<engine::Collider>();
-  return c != nullptr && c->enabled();
-}
 
 class StreetStationsTest : public BundledStreetTest {
  protected:
