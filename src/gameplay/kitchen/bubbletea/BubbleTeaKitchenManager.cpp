@@ -88,6 +88,15 @@ const K::Juice* BubbleTeaKitchenManager::JuiceNamed(const std::string& name) {
   return nullptr;
 }
 
+int BubbleTeaKitchenManager::KeptLevel(int level) {
+  if (level >= 0 && level <= streetkitchen::kSuperChefLevel) return level;
+  const int kept = level < 0 ? 0 : streetkitchen::kSuperChefLevel;
+  engine::Log::Warning(
+      "Saved upgrade level " + std::to_string(level) + " is outside 0 to 3; level " + std::to_string(kept) + " is used",
+      "BubbleTeaKitchenManager");
+  return kept;
+}
+
 int BubbleTeaKitchenManager::CalloutSlotOf(int id) {
   if (IsTea(id)) return kTeaSlot;
   switch (id) {
@@ -314,7 +323,7 @@ void BubbleTeaKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
                          {&Global::BubbleTeaBalloonUnlock, &baloonChunk, kBalloonEntry, Products::BaloonXP}};
   for (const Goods& g : goods) {
     if (g.unlocked() == 0) continue;
-    const int level = UpgradeLevels().BoughtProduct(g.entry);
+    const int level = BoughtProductLevel(g.entry);
     if (level < 0 || level >= static_cast<int>(g.chunks->size())) continue;
     GameObject* piece = At((*g.chunks)[static_cast<size_t>(level)].obj, 1);
     auto* details = piece ? piece->GetComponent<ProductDetails>() : nullptr;

@@ -152,6 +152,17 @@ class BubbleTeaKitchenManager
   // The juice whose finished juice object is named `name`; null for none.
   static const Juice* JuiceNamed(const std::string& name);
 
+  // The level a station plays at (3 in super-chef levels), kept within the
+  // four levels 0 to 3 every station list and picture table holds: a saved
+  // level outside them (a damaged save) is read as the nearest, with a
+  // warning.
+  using Frame = streetkitchen::StreetKitchenBehaviour<BubbleTeaKitchenManager, BubbleTeaKitchenManagerSprites>;
+  static int IngredientLevel(int entry) { return KeptLevel(Frame::IngredientLevel(entry)); }
+  static int ApplianceLevel(int entry) { return KeptLevel(Frame::ApplianceLevel(entry)); }
+  static int ProductLevel(int entry) { return KeptLevel(Frame::ProductLevel(entry)); }
+  static int BoughtProductLevel(int entry) { return KeptLevel(UpgradeLevels().BoughtProduct(entry)); }
+  static int KeptLevel(int level);
+
   // Callout size slots (entries of deliveryItemOrignalScale).
   enum CalloutSlot { kTeaSlot = 0, kFortuneCookieSlot = 1, kLollipopSlot = 2, kBalloonSlot = 3, kPopcornSlot = 4 };
   // The slot of a callout asking for `id`; -1 for none.

@@ -33,18 +33,9 @@ std::optional<int> UnlockLevelOf(const Row* row, int street, char kind, const ch
   return std::nullopt;
 }
 
-// The saved level, kept within the four levels 0 to 3 every station and
-// picture table has: a saved value outside them (a damaged save) would
-// index past them.
 template <class Row>
 int LevelOf(const Row* row) {
-  if (!row) return 0;
-  const int level = row->upgradeLevel;
-  if (level >= 0 && level <= kSuperChefLevel) return level;
-  const int kept = level < 0 ? 0 : kSuperChefLevel;
-  engine::Log::Warning("Saved upgrade level " + std::to_string(level) + " is outside 0 to 3; level " +
-                       std::to_string(kept) + " is used");
-  return kept;
+  return row ? row->upgradeLevel : 0;
 }
 
 }  // namespace
