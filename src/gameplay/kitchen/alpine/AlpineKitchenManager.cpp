@@ -108,7 +108,7 @@ void PaintParts(GameObject* holder, Paint&& paint) {
 // A product of the station row `chunk` at the level bought, priced for that
 // level and given the product's experience.
 void PriceProduct(const std::vector<engine::Ref<GameObject>>& chunk, int entry, int xp) {
-  const int bought = K::UpgradeLevels().BoughtProduct(entry);
+  const int bought = K::BoughtProductLevel(entry);
   GameObject* product = At(chunk, bought);
   auto* record = product ? product->GetComponent<ProductDetails>() : nullptr;
   if (!record) return;

@@ -88,15 +88,6 @@ const K::Juice* BubbleTeaKitchenManager::JuiceNamed(const std::string& name) {
   return nullptr;
 }
 
-int BubbleTeaKitchenManager::KeptLevel(int level) {
-  if (level >= 0 && level <= streetkitchen::kSuperChefLevel) return level;
-  const int kept = level < 0 ? 0 : streetkitchen::kSuperChefLevel;
-  engine::Log::Warning(
-      "Saved upgrade level " + std::to_string(level) + " is outside 0 to 3; level " + std::to_string(kept) + " is used",
-      "BubbleTeaKitchenManager");
-  return kept;
-}
-
 int BubbleTeaKitchenManager::CalloutSlotOf(int id) {
   if (IsTea(id)) return kTeaSlot;
   switch (id) {

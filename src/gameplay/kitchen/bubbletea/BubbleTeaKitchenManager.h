@@ -161,7 +161,7 @@ class BubbleTeaKitchenManager
   static int ApplianceLevel(int entry) { return KeptLevel(Frame::ApplianceLevel(entry)); }
   static int ProductLevel(int entry) { return KeptLevel(Frame::ProductLevel(entry)); }
   static int BoughtProductLevel(int entry) { return KeptLevel(UpgradeLevels().BoughtProduct(entry)); }
-  static int KeptLevel(int level);
+  static int KeptLevel(int level) { return streetkitchen::KeptLevel(level, "BubbleTeaKitchenManager"); }
 
   // Callout size slots (entries of deliveryItemOrignalScale).
   enum CalloutSlot { kTeaSlot = 0, kFortuneCookieSlot = 1, kLollipopSlot = 2, kBalloonSlot = 3, kPopcornSlot = 4 };

@@ -12,6 +12,15 @@
 
 namespace streetkitchen {
 
+int KeptLevel(int level, const char* kitchen) {
+  if (level >= 0 && level <= kSuperChefLevel) return level;
+  const int kept = level < 0 ? 0 : kSuperChefLevel;
+  engine::Log::Warning(
+      "Saved upgrade level " + std::to_string(level) + " is outside 0 to 3; level " + std::to_string(kept) + " is used",
+      kitchen);
+  return kept;
+}
+
 namespace {
 
 KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }

@@ -21,6 +21,12 @@ namespace streetkitchen {
 // The level every entry plays at in super-chef levels.
 inline constexpr int kSuperChefLevel = 3;
 
+// A level read from the saved upgrade records kept within the four levels 0
+// to 3 that every station list and picture table of a kitchen holds: a level
+// outside them (a damaged save) is read as the nearest one, with a warning
+// naming `kitchen`.
+int KeptLevel(int level, const char* kitchen);
+
 class StreetLevels {
  public:
   explicit StreetLevels(int street) : street_(street) {}
