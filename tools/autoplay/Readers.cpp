@@ -154,6 +154,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeWaffleReader();
     case 9:
       return MakeIcecreamReader();
+    case 11:
+      return MakeFishAndChipsReader();
     case 12:
       return MakeAlpineReader();
     default:

@@ -8,6 +8,7 @@
 #include "scenes/bakerystreet/BakeryStreetLevel.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
+#include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/maxiconstreet/MaxiconStreetLevel.h"
 #include "scenes/orientalstreet/OrientalStreetLevel.h"
@@ -36,6 +37,7 @@ const StreetPlay kStreets[] = {
     {7, "breakfast", "City8", &breakfaststreet::MarkLessonsDone},
     {8, "waffle", "City9", &wafflestreet::MarkLessonsDone},
     {9, "ice cream", "City10", &icecreamstreet::MarkLessonsDone},
+    {11, "fish and chips", "City12", &fishandchipsstreet::MarkLessonsDone},
     {12, "alpine", "City13", &alpinestreet::MarkLessonsDone},
 };
 

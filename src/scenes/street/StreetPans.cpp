@@ -57,13 +57,14 @@ PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vec
     out.details.push_back(pan);
   }
   // The raw main items: a touch starts one on a free pan of its group. A
-  // group without a raw source (its raw items come from another station)
-  // takes no point of "rawSources".
-  const Vector2 raw = L.WorldSize("rawSources");
+  // group without a raw source (its raw items come from another station, as
+  // the fish-and-chips batter bowls feed the cod fryers) takes no point of
+  // "rawSources", and a street with no such group needs none.
   int source = 0;
   for (size_t m = 0; m < groups.size(); ++m) {
     const PanGroup& main = groups[m];
     if (main.raw.empty()) continue;
+    const Vector2 raw = L.WorldSize("rawSources");
     const Vector3 at = L.World("rawSources", source++);
     GameObject* station = Place(main.word + "RawStation", group->transform(), at);
     Draw(station, Art("RawTray", raw), kPanOrder - 1);
