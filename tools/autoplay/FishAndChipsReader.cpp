@@ -179,8 +179,7 @@ View SeeKitchen() {
       if (cod->name() == "CodCooked") {
         v.friedCods.push_back(cod);
         ++v.inFryers;
-      }
-      else if (Has(cod->name(), "Burnt"))
+      } else if (Has(cod->name(), "Burnt"))
         v.burntCods.push_back(cod);
       else
         ++v.codsFrying;
