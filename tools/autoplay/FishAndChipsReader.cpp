@@ -318,7 +318,7 @@ bool Asks(Step step) {
   }
 }
 
-Gesture LessonGesture(const View& v, Step step) {
+Gesture LessonGesture(const View& v, Step step, const Counter&) {
   switch (step) {
     case Step::TapOnCod:
       return v.codBox ? TapOn(v.codBox, "lesson: cod into the batter") : Gesture{};
@@ -335,23 +335,14 @@ Gesture LessonGesture(const View& v, Step step) {
   }
 }
 
-class FishAndChipsReader : public StationReader {
- public:
-  int SpecialItem() const override { return Products::CherryTrat; }
-  void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
-  bool LessonAsks(InGameBoardingIDs step) const override { return Asks(step); }
-  Gesture Lesson(InGameBoardingIDs step, const Counter&) override { return LessonGesture(view_, step); }
-  // A plate place: during the lesson it takes only the gesture the lesson asks for.
-  GameObject* ReadOnTarget() override { return view_.firstPlace; }
-  float CarryLift() const override { return kCarryLift; }
-
- private:
-  View view_;
-};
+// A plate place: during the lesson it takes only the gesture the lesson asks for.
+GameObject* ReadOn(const View& v) { return v.firstPlace; }
 
 }  // namespace
 
-std::unique_ptr<StationReader> MakeFishAndChipsReader() { return std::make_unique<FishAndChipsReader>(); }
+std::unique_ptr<StationReader> MakeFishAndChipsReader() {
+  return std::make_unique<ViewReader<View>>(
+      ViewSteps<View>{Products::CherryTrat, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
+}
 
 }  // namespace autoplay
