@@ -303,6 +303,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "TapOnTheIceCreamMakerButtonStop", "PickTheSourPatch", "ServeIceCreamToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 11) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"FirstCustomerFishAndChips", "TapOnCod", "TapOnbeerBatter", "WaitForFryCod",
+                             "TapOnPlateFishAndChips", "DragCodToPlateAndServeItToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
   if (street == 12) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
     for (const char* step :
@@ -779,6 +785,10 @@ INSTANTIATE_TEST_SUITE_P(Waffle, StreetJourney, ::testing::Values(8));
 // to its stat screen. Its level 1 brings the lesson from candy floss to a
 // served ice cream with sour patch.
 INSTANTIATE_TEST_SUITE_P(IceCream, StreetJourney, ::testing::Values(9));
+// The fish-and-chips street, bought on the city map, its bundle fetched on the
+// way to its stat screen. Its level 1 brings the cod lesson, from the cod box
+// through the beer batter and the fryer to a cod served on a plate.
+INSTANTIATE_TEST_SUITE_P(FishAndChips, StreetJourney, ::testing::Values(11));
 // The alpine street, bought on the city map, its bundle fetched on the way to
 // its stat screen. Its level 1 brings the bratwurst lesson, from the sausage
 // maker to a sausage in a pretzel bun with ketchup.

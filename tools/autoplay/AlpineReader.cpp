@@ -392,7 +392,7 @@ Gesture OntoFirstPlate(const View& v, GameObject* item, const char* why) {
   return item && plate ? DragTo(item, plate->place, why) : Gesture{};
 }
 
-Gesture LessonGesture(const View& v, Step step) {
+Gesture LessonGesture(const View& v, Step step, const Counter&) {
   switch (step) {
     case Step::WeWillNeedToPrepareSausage:
       return v.switches.empty() ? Gesture{} : TapOn(v.switches.front(), "lesson: sausage maker on");
@@ -425,23 +425,14 @@ Gesture LessonGesture(const View& v, Step step) {
   }
 }
 
-class AlpineReader : public StationReader {
- public:
-  int SpecialItem() const override { return Products::BlackForest; }
-  void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
-  bool LessonAsks(InGameBoardingIDs step) const override { return Asks(step); }
-  Gesture Lesson(InGameBoardingIDs step, const Counter&) override { return LessonGesture(view_, step); }
-  // A plate place: during a lesson it takes only the gesture the lesson asks for.
-  GameObject* ReadOnTarget() override { return view_.firstPlace; }
-  float CarryLift() const override { return kCarryLift; }
-
- private:
-  View view_;
-};
+// A plate place: during a lesson it takes only the gesture the lesson asks for.
+GameObject* ReadOn(const View& v) { return v.firstPlace; }
 
 }  // namespace
 
-std::unique_ptr<StationReader> MakeAlpineReader() { return std::make_unique<AlpineReader>(); }
+std::unique_ptr<StationReader> MakeAlpineReader() {
+  return std::make_unique<ViewReader<View>>(
+      ViewSteps<View>{Products::BlackForest, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
+}
 
 }  // namespace autoplay

@@ -170,4 +170,37 @@ struct PanStreet {
 
 std::unique_ptr<StationReader> MakePanStreetReader(const PanStreet& street);
 
+// A street reader that reads its kitchen into a view of its own and decides
+// on that view alone: the street's steps.
+template <class View>
+struct ViewSteps {
+  int specialItem = -1;  // the product a "SpecialItem2" callout stands for
+  float carryLift = 0;   // screen pixels a carried item rides above the finger
+  View (*see)() = nullptr;
+  Gesture (*choose)(const View&, const Counter&) = nullptr;
+  bool (*asks)(InGameBoardingIDs) = nullptr;
+  Gesture (*lesson)(const View&, InGameBoardingIDs, const Counter&) = nullptr;
+  // What a tap that reads a lesson's message touches.
+  engine::GameObject* (*readOn)(const View&) = nullptr;
+};
+
+template <class View>
+class ViewReader : public StationReader {
+ public:
+  explicit ViewReader(const ViewSteps<View>& steps) : steps_(steps) {}
+  int SpecialItem() const override { return steps_.specialItem; }
+  void See() override { view_ = steps_.see(); }
+  Gesture Choose(const Counter& counter) override { return steps_.choose(view_, counter); }
+  bool LessonAsks(InGameBoardingIDs step) const override { return steps_.asks(step); }
+  Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
+    return steps_.lesson(view_, step, counter);
+  }
+  engine::GameObject* ReadOnTarget() override { return steps_.readOn(view_); }
+  float CarryLift() const override { return steps_.carryLift; }
+
+ private:
+  ViewSteps<View> steps_;
+  View view_;
+};
+
 }  // namespace autoplay

@@ -156,6 +156,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeIcecreamReader();
     case 10:
       return MakeBubbleTeaReader();
+    case 11:
+      return MakeFishAndChipsReader();
     case 12:
       return MakeAlpineReader();
     default:

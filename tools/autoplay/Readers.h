@@ -87,6 +87,7 @@ std::unique_ptr<StationReader> MakeBreakfastReader();
 std::unique_ptr<StationReader> MakeWaffleReader();
 std::unique_ptr<StationReader> MakeIcecreamReader();
 std::unique_ptr<StationReader> MakeBubbleTeaReader();
+std::unique_ptr<StationReader> MakeFishAndChipsReader();
 std::unique_ptr<StationReader> MakeAlpineReader();
 
 // Small readings of shown objects, shared by the readers.

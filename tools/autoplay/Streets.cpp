@@ -9,6 +9,7 @@
 #include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
 #include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
+#include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/maxiconstreet/MaxiconStreetLevel.h"
 #include "scenes/orientalstreet/OrientalStreetLevel.h"
@@ -38,6 +39,7 @@ const StreetPlay kStreets[] = {
     {8, "waffle", "City9", &wafflestreet::MarkLessonsDone},
     {9, "ice cream", "City10", &icecreamstreet::MarkLessonsDone},
     {10, "bubble tea", "City11", &bubbleteastreet::MarkLessonsDone},
+    {11, "fish and chips", "City12", &fishandchipsstreet::MarkLessonsDone},
     {12, "alpine", "City13", &alpinestreet::MarkLessonsDone},
 };
 

@@ -189,6 +189,7 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
                                          {8, "City9"},
                                          {9, "City10"},
                                          {10, "City11"},
+                                         {11, "City12"},
                                          {12, "City13"}}) {
     const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
     ASSERT_NE(s, nullptr) << row.id;
@@ -201,7 +202,7 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
   EXPECT_EQ(autoplay::ReaderFor(13), nullptr);
   EXPECT_EQ(autoplay::PlayableStreets(),
             "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue), 7 (breakfast), "
-            "8 (waffle), 9 (ice cream), 10 (bubble tea), 12 (alpine)");
+            "8 (waffle), 9 (ice cream), 10 (bubble tea), 11 (fish and chips), 12 (alpine)");
 
   // The levels each street's block of the packaged level data holds, from
   // level 1 on: "Level" + (level + street * 40).
