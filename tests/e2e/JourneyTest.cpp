@@ -303,6 +303,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "TapOnTheIceCreamMakerButtonStop", "PickTheSourPatch", "ServeIceCreamToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 10) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"TapOnLimematcha", "TapOnglass", "DragLimemtchaOnGlass", "TapAndHoldOnBoba",
+                             "DragBobaToGlass", "DragWhippedcream", "ServerLimeTeaToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
   if (street == 11) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
     for (const char* step : {"FirstCustomerFishAndChips", "TapOnCod", "TapOnbeerBatter", "WaitForFryCod",
@@ -785,6 +791,10 @@ INSTANTIATE_TEST_SUITE_P(Waffle, StreetJourney, ::testing::Values(8));
 // to its stat screen. Its level 1 brings the lesson from candy floss to a
 // served ice cream with sour patch.
 INSTANTIATE_TEST_SUITE_P(IceCream, StreetJourney, ::testing::Values(9));
+// The bubble-tea street, bought on the city map, its bundle fetched on the way
+// to its stat screen. Its level 1 brings the lesson from a lime-matcha juice to
+// a served tea with boba and whipped cream.
+INSTANTIATE_TEST_SUITE_P(BubbleTea, StreetJourney, ::testing::Values(10));
 // The fish-and-chips street, bought on the city map, its bundle fetched on the
 // way to its stat screen. Its level 1 brings the cod lesson, from the cod box
 // through the beer batter and the fryer to a cod served on a plate.
