@@ -54,14 +54,6 @@ class AlpineSceneTest : public BundledStreetTest {
   alpinestreet::AlpineStreet alp;
 };
 
-bool Has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
-
-std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
-  std::vector<std::string> out;
-  for (GameObject* go : objects) out.push_back(go->name());
-  return out;
-}
-
 // Entry 1 of each level of a stock: the pieces a touch copies.
 std::vector<GameObject*> Picked(const alpinestreet::LevelObjects& chunks) {
   std::vector<GameObject*> out;
@@ -291,12 +283,7 @@ TEST_F(AlpineSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
   plates.insert(plates.end(), s.appetizerPlates.begin(), s.appetizerPlates.end());
   std::vector<GameObject*> switches;
   for (const SausageMakerUnit& unit : s.maker->sausageUnit) switches.push_back(unit.sausageSwitchCollider.get());
-  struct Rule {
-    const char* test;
-    std::function<bool(const std::string&)> matches;
-    std::vector<GameObject*> owners;
-  };
-  const std::vector<Rule> rules = {
+  const std::vector<NameRule> rules = {
       {"contains SausageRaw_", [](const std::string& n) { return Has(n, "SausageRaw_"); }, s.sausageRaw},
       {"contains Rosti Raw_", [](const std::string& n) { return Has(n, "Rosti Raw_"); }, Picked(s.rostiChunk)},
       {"contains Plate, not PlateChunk", [](const std::string& n) { return Has(n, "Plate") && !Has(n, "PlateChunk"); },
@@ -317,26 +304,11 @@ TEST_F(AlpineSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
       {"contains Storage", [](const std::string& n) { return Has(n, "Storage"); }, {}},
       {"contains Customer", [](const std::string& n) { return Has(n, "Customer"); }, s.customers},
   };
-  const auto colliders = engine::FindObjectsOfType<engine::BoxCollider>(true);
-  for (const Rule& rule : rules) {
-    std::vector<GameObject*> found;
-    for (engine::BoxCollider* collider : colliders)
-      if (rule.matches(collider->gameObject()->name())) found.push_back(collider->gameObject());
-    std::vector<GameObject*> want = rule.owners;
-    std::sort(found.begin(), found.end());
-    std::sort(want.begin(), want.end());
-    EXPECT_EQ(Names(found), Names(want)) << rule.test;
-  }
+  ExpectNameRulesHold(rules);
   // The stocks' pieces, the Schorle and the fondue are named exactly with
   // their level, and nothing else that takes a touch carries one of those names.
-  for (const char* prefix : {"Pretzel bun Raw_", "Emmental cheese_", "Sauerkraut_", "Ketchup_", "Mustard_", "Curry_",
-                             "ChocolateFondue_", "PlateChunk_"})
-    for (int l = 0; l < 4; ++l) {
-      const std::string name = prefix + std::to_string(l);
-      const auto n = std::count_if(colliders.begin(), colliders.end(),
-                                   [&](engine::BoxCollider* c) { return c->gameObject()->name() == name; });
-      EXPECT_EQ(n, 1) << name;
-    }
+  ExpectOneTouchableEach({"Pretzel bun Raw_", "Emmental cheese_", "Sauerkraut_", "Ketchup_", "Mustard_", "Curry_",
+                          "ChocolateFondue_", "PlateChunk_"});
 }
 
 // Dishes composed on the scene's own plates: the bun, the sausage and the
@@ -411,32 +383,26 @@ TEST_F(AlpineSceneTest, TheAlpineKitchenIsOnItsObjectWithTheScenesLists) {
   // The level screen's refill button is the kitchen's, so a touch on it reaches the kitchen.
   EXPECT_EQ(alp.inGameState->refillSpecialItem2.get(), alp.refillSpecialItem);
   EXPECT_EQ(alp.inGameState->KitchenImage.get(), alp.kitchenFloor);
-  struct Count {
-    const char* list;
-    size_t got;
-    size_t want;
-  };
-  for (const Count& c : {Count{"slab", kitchen->slab.size(), 4},
-                         {"slabLock", kitchen->slabLock.size(), 4},
-                         {"fryingPan", kitchen->fryingPan.size(), 4},
-                         {"rostiPan", kitchen->rostiPan.size(), 3},
-                         {"sausageRaw", kitchen->sausageRaw.size(), 6},
-                         {"appetizerPlates", kitchen->appetizerPlates.size(), 3},
-                         {"plateChunk", kitchen->plateChunk.size(), 4},
-                         {"pretzelBunChunk", kitchen->pretzelBunChunk.size(), 4},
-                         {"rostiChunk", kitchen->rostiChunk.size(), 4},
-                         {"ketchupChunk", kitchen->ketchupChunk.size(), 4},
-                         {"mustardChunk", kitchen->mustardChunk.size(), 4},
-                         {"curryChunk", kitchen->curryChunk.size(), 4},
-                         {"cheeseChunk", kitchen->cheeseChunk.size(), 4},
-                         {"sauerkrautChunk", kitchen->sauerkrautChunk.size(), 4},
-                         {"schorleChunk", kitchen->schorleChunk.size(), 4},
-                         {"chocolateFondueChunk", kitchen->chocolateFondueChunk.size(), 4},
-                         {"fryingPanSausageCombination", kitchen->fryingPanSausageCombination.size(), 4},
-                         {"fryingPanRostiCombination", kitchen->fryingPanRostiCombination.size(), 4},
-                         {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 5},
-                         {"scaleCustomers", kitchen->scaleCustomers.size(), 9}})
-    EXPECT_EQ(c.got, c.want) << c.list;
+  CheckCounts({{"slab", kitchen->slab.size(), 4},
+               {"slabLock", kitchen->slabLock.size(), 4},
+               {"fryingPan", kitchen->fryingPan.size(), 4},
+               {"rostiPan", kitchen->rostiPan.size(), 3},
+               {"sausageRaw", kitchen->sausageRaw.size(), 6},
+               {"appetizerPlates", kitchen->appetizerPlates.size(), 3},
+               {"plateChunk", kitchen->plateChunk.size(), 4},
+               {"pretzelBunChunk", kitchen->pretzelBunChunk.size(), 4},
+               {"rostiChunk", kitchen->rostiChunk.size(), 4},
+               {"ketchupChunk", kitchen->ketchupChunk.size(), 4},
+               {"mustardChunk", kitchen->mustardChunk.size(), 4},
+               {"curryChunk", kitchen->curryChunk.size(), 4},
+               {"cheeseChunk", kitchen->cheeseChunk.size(), 4},
+               {"sauerkrautChunk", kitchen->sauerkrautChunk.size(), 4},
+               {"schorleChunk", kitchen->schorleChunk.size(), 4},
+               {"chocolateFondueChunk", kitchen->chocolateFondueChunk.size(), 4},
+               {"fryingPanSausageCombination", kitchen->fryingPanSausageCombination.size(), 4},
+               {"fryingPanRostiCombination", kitchen->fryingPanRostiCombination.size(), 4},
+               {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 5},
+               {"scaleCustomers", kitchen->scaleCustomers.size(), 9}});
   EXPECT_EQ(kitchen->sausageMaker.get(), alp.sausageMaker);
   EXPECT_EQ(kitchen->autoCooker.get(), alp.autoCooker);
   EXPECT_EQ(kitchen->autoCookerImage.get(), alp.autoCookerImage);

@@ -50,8 +50,6 @@ class BBQSceneTest : public BundledStreetTest {
   bbqstreet::BBQStreet bbq;
 };
 
-bool Has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
-
 // What the touch-down takes for a plate place or a side tray: a name with
 // "Tray" or "plate" in it, and none of the stack's, the oven's or the fryer's.
 bool ReadsAsPlateOrTray(const std::string& name) {
@@ -444,30 +442,24 @@ TEST_F(BBQSceneTest, TheBarbecueKitchenIsOnItsObjectWithTheScenesLists) {
   auto* kitchen = bbq.kitchenObject->GetComponent<BBQKitchenManager>();
   ASSERT_NE(kitchen, nullptr);
   EXPECT_EQ(BBQKitchenManager::instance(), kitchen);
-  struct Count {
-    const char* list;
-    size_t got;
-    size_t want;
-  };
-  for (const Count& c : {Count{"fryingPan", kitchen->fryingPan.size(), 4},
-                         {"fryingPanLock", kitchen->fryingPanLock.size(), 4},
-                         {"slab", kitchen->slab.size(), 4},
-                         {"slabLock", kitchen->slabLock.size(), 4},
-                         {"tray", kitchen->tray.size(), 2},
-                         {"trayLock", kitchen->trayLock.size(), 2},
-                         {"mashedPotato", kitchen->mashedPotato.size(), 4},
-                         {"grilledZuchhini", kitchen->grilledZuchhini.size(), 4},
-                         {"caps", kitchen->caps.size(), 4},
-                         {"macCheesePlate", kitchen->macCheesePlate.size(), 3},
-                         {"cornDogPlate", kitchen->cornDogPlate.size(), 3},
-                         {"cornDogFryerIdle", kitchen->cornDogFryerIdle.size(), 3},
-                         {"trayChunk", kitchen->trayChunk.size(), 4},
-                         {"capsChunk", kitchen->capsChunk.size(), 4},
-                         {"plateLeftSprites", kitchen->plateLeftSprites.size(), 4},
-                         {"keyLimePieDeliverySprite", kitchen->keyLimePieDeliverySprite.size(), 4},
-                         {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 10},
-                         {"scaleCustomers", kitchen->scaleCustomers.size(), 9}})
-    EXPECT_EQ(c.got, c.want) << c.list;
+  CheckCounts({{"fryingPan", kitchen->fryingPan.size(), 4},
+               {"fryingPanLock", kitchen->fryingPanLock.size(), 4},
+               {"slab", kitchen->slab.size(), 4},
+               {"slabLock", kitchen->slabLock.size(), 4},
+               {"tray", kitchen->tray.size(), 2},
+               {"trayLock", kitchen->trayLock.size(), 2},
+               {"mashedPotato", kitchen->mashedPotato.size(), 4},
+               {"grilledZuchhini", kitchen->grilledZuchhini.size(), 4},
+               {"caps", kitchen->caps.size(), 4},
+               {"macCheesePlate", kitchen->macCheesePlate.size(), 3},
+               {"cornDogPlate", kitchen->cornDogPlate.size(), 3},
+               {"cornDogFryerIdle", kitchen->cornDogFryerIdle.size(), 3},
+               {"trayChunk", kitchen->trayChunk.size(), 4},
+               {"capsChunk", kitchen->capsChunk.size(), 4},
+               {"plateLeftSprites", kitchen->plateLeftSprites.size(), 4},
+               {"keyLimePieDeliverySprite", kitchen->keyLimePieDeliverySprite.size(), 4},
+               {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 10},
+               {"scaleCustomers", kitchen->scaleCustomers.size(), 9}});
   EXPECT_EQ(kitchen->macCheesePlate[0].get(), bbq.macCheesePlate[0]->transform());
   EXPECT_EQ(kitchen->MacNCheeseManager.get(), bbq.MacNCheeseManager);
   EXPECT_EQ(kitchen->cornDogManager.get(), bbq.cornDogManager);

@@ -372,30 +372,24 @@ TEST_F(BreakfastSceneTest, TheBreakfastKitchenIsOnItsObjectWithTheScenesLists) {
   K* kitchen = Kitchen();
   ASSERT_NE(kitchen, nullptr);
   EXPECT_EQ(K::instance(), kitchen);
-  struct Count {
-    const char* list;
-    size_t got;
-    size_t want;
-  };
-  for (const Count& c : {Count{"slab", kitchen->slab.size(), 4},
-                         {"slabLock", kitchen->slabLock.size(), 4},
-                         {"fryingPan", kitchen->fryingPan.size(), 12},
-                         {"ingredientCookable", kitchen->ingredientCookable.size(), 12},
-                         {"storage", kitchen->storage.size(), 4},
-                         {"tomatoesFry", kitchen->tomatoesFry.size(), 4},
-                         {"toast", kitchen->toast.size(), 4},
-                         {"bakedBeans", kitchen->bakedBeans.size(), 4},
-                         {"plateChunk", kitchen->plateChunk.size(), 4},
-                         {"eggChunk", kitchen->eggChunk.size(), 4},
-                         {"sausageChunk", kitchen->sausageChunk.size(), 4},
-                         {"bakedbeanChunk", kitchen->bakedbeanChunk.size(), 4},
-                         {"appetizerRaw", kitchen->appetizerRaw.size(), 4},
-                         {"appetizerPlates", kitchen->appetizerPlates.size(), 3},
-                         {"smoothiesForCheckMission", kitchen->smoothiesForCheckMission.size(), 3},
-                         {"cornForCheckMission", kitchen->cornForCheckMission.size(), 3},
-                         {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 4},
-                         {"scaleCustomers", kitchen->scaleCustomers.size(), 9}})
-    EXPECT_EQ(c.got, c.want) << c.list;
+  CheckCounts({{"slab", kitchen->slab.size(), 4},
+               {"slabLock", kitchen->slabLock.size(), 4},
+               {"fryingPan", kitchen->fryingPan.size(), 12},
+               {"ingredientCookable", kitchen->ingredientCookable.size(), 12},
+               {"storage", kitchen->storage.size(), 4},
+               {"tomatoesFry", kitchen->tomatoesFry.size(), 4},
+               {"toast", kitchen->toast.size(), 4},
+               {"bakedBeans", kitchen->bakedBeans.size(), 4},
+               {"plateChunk", kitchen->plateChunk.size(), 4},
+               {"eggChunk", kitchen->eggChunk.size(), 4},
+               {"sausageChunk", kitchen->sausageChunk.size(), 4},
+               {"bakedbeanChunk", kitchen->bakedbeanChunk.size(), 4},
+               {"appetizerRaw", kitchen->appetizerRaw.size(), 4},
+               {"appetizerPlates", kitchen->appetizerPlates.size(), 3},
+               {"smoothiesForCheckMission", kitchen->smoothiesForCheckMission.size(), 3},
+               {"cornForCheckMission", kitchen->cornForCheckMission.size(), 3},
+               {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 4},
+               {"scaleCustomers", kitchen->scaleCustomers.size(), 9}});
   EXPECT_EQ(kitchen->fryingPanParentObj.get(), breakfast.fryingPanParentObj->gameObject());
   EXPECT_EQ(kitchen->autoCooker.get(), breakfast.autoCookerObject);
   EXPECT_EQ(kitchen->stewPot.get(), breakfast.stewPot);

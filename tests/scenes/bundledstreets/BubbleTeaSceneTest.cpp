@@ -65,14 +65,6 @@ class BubbleTeaSceneTest : public BundledStreetTest {
   bubbleteastreet::BubbleTeaStreet tea;
 };
 
-bool Has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
-
-std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
-  std::vector<std::string> out;
-  for (GameObject* go : objects) out.push_back(go->name());
-  return out;
-}
-
 // The pieces a touch takes of a level-indexed station (obj[1] of each level).
 std::vector<GameObject*> Pieces(const bubbleteastreet::LevelObjects& levels) {
   std::vector<GameObject*> out;
@@ -234,12 +226,7 @@ TEST_F(BubbleTeaSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
   for (const auto* list : {&s.blueberry_BlackberryChunk, &s.coconut_VanilaChunk, &s.strawberry_RaspberryChunk,
                            &s.taro_LavenderChunk, &s.lime_MatchaChunk, &s.mango_PassionFruitChunk})
     sources.insert(sources.end(), list->begin(), list->end());
-  struct Rule {
-    const char* test;
-    std::function<bool(const std::string&)> matches;
-    std::vector<GameObject*> owners;
-  };
-  const std::vector<Rule> rules = {
+  const std::vector<NameRule> rules = {
       {"a glass place", [](const std::string& n) { return Has(n, "Glass") && !Has(n, "GlassChunk"); },
        Objects(s.glass)},
       {"contains GlassChunk_", [](const std::string& n) { return Has(n, "GlassChunk_"); }, Firsts(s.glassChunk)},
@@ -269,25 +256,10 @@ TEST_F(BubbleTeaSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
       {"contains Customer", [](const std::string& n) { return Has(n, "Customer"); }, s.customers},
       {"contains Item", [](const std::string& n) { return Has(n, "Item") && n != "SpecialItem Parent"; }, {}},
   };
-  const auto colliders = engine::FindObjectsOfType<engine::BoxCollider>(true);
-  for (const Rule& rule : rules) {
-    std::vector<GameObject*> found;
-    for (engine::BoxCollider* collider : colliders)
-      if (rule.matches(collider->gameObject()->name())) found.push_back(collider->gameObject());
-    std::vector<GameObject*> want = rule.owners;
-    std::sort(found.begin(), found.end());
-    std::sort(want.begin(), want.end());
-    EXPECT_EQ(Names(found), Names(want)) << rule.test;
-  }
+  ExpectNameRulesHold(rules);
   // The pieces named exactly with their level: nothing else that takes a
   // touch carries one of those names.
-  for (const char* prefix : {"WhippedCream_", "Fruit_Garnish_", "Cup_", "Lolipop_", "Popcorn_", "Baloon_"})
-    for (int l = 0; l < 4; ++l) {
-      const std::string name = prefix + std::to_string(l);
-      const auto n = std::count_if(colliders.begin(), colliders.end(),
-                                   [&](engine::BoxCollider* c) { return c->gameObject()->name() == name; });
-      EXPECT_EQ(n, 1) << name;
-    }
+  ExpectOneTouchableEach({"WhippedCream_", "Fruit_Garnish_", "Cup_", "Lolipop_", "Popcorn_", "Baloon_"});
 }
 
 // A tea composed in the scene's own glass: the juice, the boba and the
@@ -396,27 +368,21 @@ TEST_F(BubbleTeaSceneTest, TheKitchenHoldsTheScenesListsAndEachPictureUnderItsNa
   auto* k = tea.kitchenObject->GetComponent<K>();
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(K::instance(), k);
-  struct Count {
-    const char* list;
-    size_t got;
-    size_t want;
-  };
-  for (const Count& c : {Count{"glass", k->glass.size(), 4},
-                         {"glassShadow", k->glassShadow.size(), 4},
-                         {"glassChunk", k->glassChunk.size(), 4},
-                         {"tableTopLockobj", k->tableTopLockobj.size(), 4},
-                         {"lime_MatchaChunk", k->lime_MatchaChunk.size(), 4},
-                         {"mango_PassionFruitChunk", k->mango_PassionFruitChunk.size(), 4},
-                         {"ingredientlockobj", k->ingredientlockobj.size(), 7},
-                         {"whippedCreameChunk", k->whippedCreameChunk.size(), 4},
-                         {"fruit_GarnishChunk", k->fruit_GarnishChunk.size(), 4},
-                         {"cupChunk", k->cupChunk.size(), 4},
-                         {"lolipopChunk", k->lolipopChunk.size(), 4},
-                         {"popcornChunk", k->popcornChunk.size(), 4},
-                         {"baloonChunk", k->baloonChunk.size(), 4},
-                         {"deliveryItemOrignalScale", k->deliveryItemOrignalScale.size(), 5},
-                         {"scaleCustomers", k->scaleCustomers.size(), 9}})
-    EXPECT_EQ(c.got, c.want) << c.list;
+  CheckCounts({{"glass", k->glass.size(), 4},
+               {"glassShadow", k->glassShadow.size(), 4},
+               {"glassChunk", k->glassChunk.size(), 4},
+               {"tableTopLockobj", k->tableTopLockobj.size(), 4},
+               {"lime_MatchaChunk", k->lime_MatchaChunk.size(), 4},
+               {"mango_PassionFruitChunk", k->mango_PassionFruitChunk.size(), 4},
+               {"ingredientlockobj", k->ingredientlockobj.size(), 7},
+               {"whippedCreameChunk", k->whippedCreameChunk.size(), 4},
+               {"fruit_GarnishChunk", k->fruit_GarnishChunk.size(), 4},
+               {"cupChunk", k->cupChunk.size(), 4},
+               {"lolipopChunk", k->lolipopChunk.size(), 4},
+               {"popcornChunk", k->popcornChunk.size(), 4},
+               {"baloonChunk", k->baloonChunk.size(), 4},
+               {"deliveryItemOrignalScale", k->deliveryItemOrignalScale.size(), 5},
+               {"scaleCustomers", k->scaleCustomers.size(), 9}});
   EXPECT_EQ(k->glass[1].get(), tea.glass[1]);
   EXPECT_EQ(k->cupChunk[2].obj[1].get(), tea.cupChunk[2][1]);
   EXPECT_EQ(k->whipperedcreamSpoonOnIcecream.get(), tea.whipperedcreamSpoonOnIcecream);

@@ -98,6 +98,58 @@ inline void CheckRows(const std::vector<Row>& rows) {
   }
 }
 
+// A list's length against the length its largest capacity and level 3 need.
+struct ListCount {
+  const char* list;
+  size_t got;
+  size_t want;
+};
+inline void CheckCounts(std::initializer_list<ListCount> counts) {
+  for (const ListCount& c : counts) EXPECT_EQ(c.got, c.want) << c.list;
+}
+
+inline bool Has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+
+inline std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
+  std::vector<std::string> out;
+  for (GameObject* go : objects) out.push_back(go->name());
+  return out;
+}
+
+// A name test the touch chain sorts what it hits by, and the objects that
+// must answer it: any other touchable object answering it would be taken for
+// one of them.
+struct NameRule {
+  const char* test;
+  std::function<bool(const std::string&)> matches;
+  std::vector<GameObject*> owners;
+};
+inline void ExpectNameRulesHold(const std::vector<NameRule>& rules) {
+  const auto colliders = engine::FindObjectsOfType<engine::BoxCollider>(true);
+  for (const NameRule& rule : rules) {
+    std::vector<GameObject*> found;
+    for (engine::BoxCollider* collider : colliders)
+      if (rule.matches(collider->gameObject()->name())) found.push_back(collider->gameObject());
+    std::vector<GameObject*> want = rule.owners;
+    std::sort(found.begin(), found.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(Names(found), Names(want)) << rule.test;
+  }
+}
+
+// Each per-level piece "<prefix><L>", L 0 to 3, is the one object that takes
+// a touch under that exact name.
+inline void ExpectOneTouchableEach(std::initializer_list<const char*> prefixes) {
+  const auto colliders = engine::FindObjectsOfType<engine::BoxCollider>(true);
+  for (const char* prefix : prefixes)
+    for (int l = 0; l < 4; ++l) {
+      const std::string name = prefix + std::to_string(l);
+      const auto n = std::count_if(colliders.begin(), colliders.end(),
+                                   [&](engine::BoxCollider* c) { return c->gameObject()->name() == name; });
+      EXPECT_EQ(n, 1) << name;
+    }
+}
+
 // Every object a touch may hit: its collider takes the ray through its
 // centre, so nothing lies over it, and its touch goes to the router.
 inline void ExpectTouchesFind(const std::vector<GameObject*>& shown) {

@@ -320,31 +320,25 @@ TEST_F(FishAndChipsSceneTest, TheFishAndChipsKitchenIsOnItsObjectWithTheScenesLi
   K* kitchen = Kitchen();
   ASSERT_NE(kitchen, nullptr);
   EXPECT_EQ(K::instance(), kitchen);
-  struct Count {
-    const char* list;
-    size_t got;
-    size_t want;
-  };
-  for (const Count& c : {Count{"slab", kitchen->slab.size(), 4},
-                         {"slabLock", kitchen->slabLock.size(), 4},
-                         {"fryingPan", kitchen->fryingPan.size(), 4},
-                         {"beerBatter", kitchen->beerBatter.size(), 4},
-                         {"beerBatterlock", kitchen->beerBatterlock.size(), 4},
-                         {"beerBatterCodRaw", kitchen->beerBatterCodRaw.size(), 4},
-                         {"beerbatter", kitchen->beerbatter.size(), 4},
-                         {"codChunk", kitchen->codChunk.size(), 4},
-                         {"plateChunk", kitchen->plateChunk.size(), 4},
-                         {"ketchupChunk", kitchen->ketchupChunk.size(), 4},
-                         {"mustardChunk", kitchen->mustardChunk.size(), 4},
-                         {"mushyBeansChunk", kitchen->mushyBeansChunk.size(), 4},
-                         {"handCutChipsTissue", kitchen->handCutChipsTissue.size(), 3},
-                         {"storage", kitchen->storage.size(), 4},
-                         {"foodWarmerSprites", kitchen->foodWarmerSprites.size(), 4},
-                         {"fryingPanCodCombination", kitchen->fryingPanCodCombination.size(), 4},
-                         {"cherryTratDeliverySprite", kitchen->cherryTratDeliverySprite.size(), 3},
-                         {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 4},
-                         {"scaleCustomers", kitchen->scaleCustomers.size(), 9}})
-    EXPECT_EQ(c.got, c.want) << c.list;
+  CheckCounts({{"slab", kitchen->slab.size(), 4},
+               {"slabLock", kitchen->slabLock.size(), 4},
+               {"fryingPan", kitchen->fryingPan.size(), 4},
+               {"beerBatter", kitchen->beerBatter.size(), 4},
+               {"beerBatterlock", kitchen->beerBatterlock.size(), 4},
+               {"beerBatterCodRaw", kitchen->beerBatterCodRaw.size(), 4},
+               {"beerbatter", kitchen->beerbatter.size(), 4},
+               {"codChunk", kitchen->codChunk.size(), 4},
+               {"plateChunk", kitchen->plateChunk.size(), 4},
+               {"ketchupChunk", kitchen->ketchupChunk.size(), 4},
+               {"mustardChunk", kitchen->mustardChunk.size(), 4},
+               {"mushyBeansChunk", kitchen->mushyBeansChunk.size(), 4},
+               {"handCutChipsTissue", kitchen->handCutChipsTissue.size(), 3},
+               {"storage", kitchen->storage.size(), 4},
+               {"foodWarmerSprites", kitchen->foodWarmerSprites.size(), 4},
+               {"fryingPanCodCombination", kitchen->fryingPanCodCombination.size(), 4},
+               {"cherryTratDeliverySprite", kitchen->cherryTratDeliverySprite.size(), 3},
+               {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 4},
+               {"scaleCustomers", kitchen->scaleCustomers.size(), 9}});
   EXPECT_EQ(kitchen->fryingPanParentObj.get(), street.fryingPanParentObj);
   EXPECT_EQ(kitchen->deepFryer.get(), street.deepFryer);
   EXPECT_EQ(kitchen->crumpetPan.get(), street.crumpetPan);

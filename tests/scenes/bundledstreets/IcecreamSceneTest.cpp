@@ -62,14 +62,6 @@ class IcecreamSceneTest : public BundledStreetTest {
   icecreamstreet::IcecreamStreet ice;
 };
 
-bool Has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
-
-std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
-  std::vector<std::string> out;
-  for (GameObject* go : objects) out.push_back(go->name());
-  return out;
-}
-
 TEST_F(IcecreamSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
   engine::LogCapture log;
   BuildIcecream({.withScreenHost = false});
@@ -342,12 +334,7 @@ TEST_F(IcecreamSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
   const icecreamstreet::IcecreamStreet& s = ice;
   std::vector<GameObject*> flosses;
   for (GameObject* cone : s.candyFlossCone) flosses.push_back(Child(cone, 0));
-  struct Rule {
-    const char* test;
-    std::function<bool(const std::string&)> matches;
-    std::vector<GameObject*> owners;
-  };
-  const std::vector<Rule> rules = {
+  const std::vector<NameRule> rules = {
       {"contains Slot", [](const std::string& n) { return Has(n, "Slot"); }, Objects(s.slab)},
       {"contains Slot1", [](const std::string& n) { return Has(n, "Slot1"); }, {s.slab[0]->gameObject()}},
       // The first level's lesson takes the sour patch only onto the slot named exactly "Slot1".
@@ -365,25 +352,10 @@ TEST_F(IcecreamSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
       {"contains Storage", [](const std::string& n) { return Has(n, "Storage"); }, {}},
       {"contains Customer", [](const std::string& n) { return Has(n, "Customer"); }, s.customers},
   };
-  const auto colliders = engine::FindObjectsOfType<engine::BoxCollider>(true);
-  for (const Rule& rule : rules) {
-    std::vector<GameObject*> found;
-    for (engine::BoxCollider* collider : colliders)
-      if (rule.matches(collider->gameObject()->name())) found.push_back(collider->gameObject());
-    std::vector<GameObject*> want = rule.owners;
-    std::sort(found.begin(), found.end());
-    std::sort(want.begin(), want.end());
-    EXPECT_EQ(Names(found), Names(want)) << rule.test;
-  }
+  ExpectNameRulesHold(rules);
   // The topping pickers are named exactly with their level, and nothing else
   // that takes a touch carries one of those names.
-  for (const char* prefix : {"SourPatch_", "ToffeePopcorn_", "WaferCigar_", "CryslatizedFlower_", "ChocolateCandy_"})
-    for (int l = 0; l < 4; ++l) {
-      const std::string name = prefix + std::to_string(l);
-      const auto n = std::count_if(colliders.begin(), colliders.end(),
-                                   [&](engine::BoxCollider* c) { return c->gameObject()->name() == name; });
-      EXPECT_EQ(n, 1) << name;
-    }
+  ExpectOneTouchableEach({"SourPatch_", "ToffeePopcorn_", "WaferCigar_", "CryslatizedFlower_", "ChocolateCandy_"});
 }
 
 // Cones composed on the scene's own holders: the candy floss, the flavour
@@ -498,32 +470,26 @@ TEST_F(IcecreamSceneTest, TheKitchenAndTheMakerHoldTheScenesLists) {
   IceCreamMaker* maker = ice.maker;
   ASSERT_NE(maker, nullptr);
   EXPECT_EQ(IceCreamMaker::instance(), maker);
-  struct Count {
-    const char* list;
-    size_t got;
-    size_t want;
-  };
-  for (const Count& c : {Count{"slab", maker->slab.size(), 4},
-                         {"icecreamWaffleCone", maker->icecreamWaffleCone.size(), 4},
-                         {"greenIndicator", maker->greenIndicator.size(), 4},
-                         {"icecreamMakerparticle", maker->icecreamMakerparticle.size(), 4},
-                         {"meltParticle", maker->meltParticle.size(), 4},
-                         {"iccreammakerOn", maker->iccreammakerOn.size(), 4},
-                         {"iccreammakerOff", maker->iccreammakerOff.size(), 4},
-                         {"sourPatchChunk", kitchen->sourPatchChunk.size(), 4},
-                         {"toffeePopcornChunk", kitchen->toffeePopcornChunk.size(), 4},
-                         {"waferCigarChunk", kitchen->waferCigarChunk.size(), 4},
-                         {"crystalizedFlowerChunk", kitchen->crystalizedFlowerChunk.size(), 4},
-                         {"chocotaleCandyChunk", kitchen->chocotaleCandyChunk.size(), 4},
-                         {"storageSlot", kitchen->storageSlot.size(), 4},
-                         {"smothitransform", kitchen->smothitransform.size(), 3},
-                         {"candyFlossConeSprite", kitchen->candyFlossConeSprite.size(), 4},
-                         {"overflowIcecreamSprites", kitchen->overflowIcecreamSprites.size(), 4},
-                         {"cakepopDeliverySprite", kitchen->cakepopDeliverySprite.size(), 4},
-                         {"smoothiDispneser", kitchen->smoothiDispneser.size(), 12},
-                         {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 3},
-                         {"scaleCustomers", kitchen->scaleCustomers.size(), 9}})
-    EXPECT_EQ(c.got, c.want) << c.list;
+  CheckCounts({{"slab", maker->slab.size(), 4},
+               {"icecreamWaffleCone", maker->icecreamWaffleCone.size(), 4},
+               {"greenIndicator", maker->greenIndicator.size(), 4},
+               {"icecreamMakerparticle", maker->icecreamMakerparticle.size(), 4},
+               {"meltParticle", maker->meltParticle.size(), 4},
+               {"iccreammakerOn", maker->iccreammakerOn.size(), 4},
+               {"iccreammakerOff", maker->iccreammakerOff.size(), 4},
+               {"sourPatchChunk", kitchen->sourPatchChunk.size(), 4},
+               {"toffeePopcornChunk", kitchen->toffeePopcornChunk.size(), 4},
+               {"waferCigarChunk", kitchen->waferCigarChunk.size(), 4},
+               {"crystalizedFlowerChunk", kitchen->crystalizedFlowerChunk.size(), 4},
+               {"chocotaleCandyChunk", kitchen->chocotaleCandyChunk.size(), 4},
+               {"storageSlot", kitchen->storageSlot.size(), 4},
+               {"smothitransform", kitchen->smothitransform.size(), 3},
+               {"candyFlossConeSprite", kitchen->candyFlossConeSprite.size(), 4},
+               {"overflowIcecreamSprites", kitchen->overflowIcecreamSprites.size(), 4},
+               {"cakepopDeliverySprite", kitchen->cakepopDeliverySprite.size(), 4},
+               {"smoothiDispneser", kitchen->smoothiDispneser.size(), 12},
+               {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 3},
+               {"scaleCustomers", kitchen->scaleCustomers.size(), 9}});
   EXPECT_EQ(maker->slab[0].get(), ice.slab[0]);
   EXPECT_EQ(maker->icecreamWaffleCone[3].get(), ice.icecreamWaffleCone[3]);
   EXPECT_EQ(kitchen->icecreaMaker.get(), ice.icecreaMaker);

@@ -55,7 +55,6 @@ class WaffleSceneTest : public BundledStreetTest {
   wafflestreet::WaffleStreet waffle;
 };
 
-bool Has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
 // "<prefix><one digit>": the level-suffixed names the touch-down compares whole.
 bool IsLevelled(const std::string& name, const char* prefix) {
   const std::string p = prefix;
@@ -431,29 +430,23 @@ TEST_F(WaffleSceneTest, TheWaffleKitchenIsOnItsObjectWithTheScenesLists) {
   // The level screen's refill button is the kitchen's, so a touch on it reaches the kitchen.
   EXPECT_EQ(waffle.inGameState->refillSpecialItem2.get(), waffle.refillSpecialItem);
   EXPECT_EQ(waffle.inGameState->KitchenImage.get(), waffle.kitchenFloor);
-  struct Count {
-    const char* list;
-    size_t got;
-    size_t want;
-  };
-  for (const Count& c : {Count{"slab", kitchen->slab.size(), 4},
-                         {"slabLock", kitchen->slabLock.size(), 4},
-                         {"plateChunk", kitchen->plateChunk.size(), 4},
-                         {"StorageItems", kitchen->StorageItems.size(), 4},
-                         {"storageContainerTop", kitchen->storageContainerTop.size(), 4},
-                         {"StorageCookedingridients", kitchen->StorageCookedingridients.size(), 4},
-                         {"blackberry", kitchen->blackberry.size(), 4},
-                         {"bananaChunk", kitchen->bananaChunk.size(), 4},
-                         {"mappleSyrup", kitchen->mappleSyrup.size(), 4},
-                         {"blueberrySyrupPickerOn_Syrup", kitchen->blueberrySyrupPickerOn_Syrup.size(), 4},
-                         {"icecreamChunk", kitchen->icecreamChunk.size(), 4},
-                         {"icecreamPickerOn_icecream", kitchen->icecreamPickerOn_icecream.size(), 4},
-                         {"cholateMilkShakeChunk", kitchen->cholateMilkShakeChunk.size(), 4},
-                         {"mappleSyrupSpriteOnIcecream", kitchen->mappleSyrupSpriteOnIcecream.size(), 4},
-                         {"storageTopSprite", kitchen->storageTopSprite.size(), 4},
-                         {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 5},
-                         {"scaleCustomers", kitchen->scaleCustomers.size(), 9}})
-    EXPECT_EQ(c.got, c.want) << c.list;
+  CheckCounts({{"slab", kitchen->slab.size(), 4},
+               {"slabLock", kitchen->slabLock.size(), 4},
+               {"plateChunk", kitchen->plateChunk.size(), 4},
+               {"StorageItems", kitchen->StorageItems.size(), 4},
+               {"storageContainerTop", kitchen->storageContainerTop.size(), 4},
+               {"StorageCookedingridients", kitchen->StorageCookedingridients.size(), 4},
+               {"blackberry", kitchen->blackberry.size(), 4},
+               {"bananaChunk", kitchen->bananaChunk.size(), 4},
+               {"mappleSyrup", kitchen->mappleSyrup.size(), 4},
+               {"blueberrySyrupPickerOn_Syrup", kitchen->blueberrySyrupPickerOn_Syrup.size(), 4},
+               {"icecreamChunk", kitchen->icecreamChunk.size(), 4},
+               {"icecreamPickerOn_icecream", kitchen->icecreamPickerOn_icecream.size(), 4},
+               {"cholateMilkShakeChunk", kitchen->cholateMilkShakeChunk.size(), 4},
+               {"mappleSyrupSpriteOnIcecream", kitchen->mappleSyrupSpriteOnIcecream.size(), 4},
+               {"storageTopSprite", kitchen->storageTopSprite.size(), 4},
+               {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 5},
+               {"scaleCustomers", kitchen->scaleCustomers.size(), 9}});
   EXPECT_EQ(kitchen->WaffleSlab.get(), waffle.WaffleSlab);
   EXPECT_EQ(kitchen->refillSpecialItem.get(), waffle.refillSpecialItem);
   EXPECT_EQ(kitchen->dustbin.get(), waffle.dustbin);
