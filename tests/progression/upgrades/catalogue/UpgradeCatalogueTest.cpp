@@ -41,8 +41,8 @@ std::string ExteriorData(const std::string& prefix, const std::string& waitTime,
 
 class UpgradeCatalogueTest : public UpgradeTest {};
 
-// The breakfast, waffle, ice-cream, bubble-tea, fish-and-chips and alpine
-// kitchens read their rows by position:
+// The kitchens from the breakfast street to the ramen street read their rows
+// by position:
 // each list is as long as the kitchen reads, every ingredient row carries the
 // id its pieces carry on a plate or cone (the ice-cream street's rows are not
 // in id order), so the piece's earned experience is filed under that id, and
@@ -64,6 +64,9 @@ TEST_F(UpgradeCatalogueTest, TheLaterStreetsRowsAreWhereTheirKitchensReadThem) {
       // The cider dispensers are laid out and started whatever the level.
       {11, 3, 8, {85, 86, 87, 88, 89}, {0, 1}, {0, 1, 2, 3, 4}},
       {12, 3, 6, {90, 91, 92, 93, 94, 95, 96, 97, 98}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}},
+      {13, 5, 12, {99, 100, 101, 102, 103, 104, 105, 106, 107}, {0, 1, 2}, {0, 1, 2, 3, 4}},
+      {14, 3, 8, {108, 109, 110, 111, 112, 113}, {0}, {0, 1, 2, 3}},
+      {15, 5, 7, {114, 115, 116, 117, 118, 119, 120, 121, 122, 123}, {0, 1, 2}, {0, 1, 2, 3}},
   };
   for (const Street& s : streets) {
     SCOPED_TRACE("street " + std::to_string(s.street));
@@ -160,10 +163,15 @@ TEST_F(UpgradeCatalogueTest, ThePackagedGameDataFillsThePastaStreet) {
   EXPECT_EQ(UpgradeManager::Ingredient(11, 1)->ingredientName, "Cod");
   EXPECT_EQ(UpgradeManager::Product(12, 2)->productName, "Black Forest Cake");
   EXPECT_EQ(UpgradeManager::Exteriors(12)->size(), 3u);
+  // The tapas, space and ramen streets'.
+  EXPECT_EQ(UpgradeManager::Appliance(13, 11)->applianceName, "Croquette Fryer");
+  EXPECT_EQ(UpgradeManager::Ingredient(14, 5)->ingredientName, "White Rice with Chopsticks");
+  EXPECT_EQ(UpgradeManager::Product(15, 0)->productName, "Mochi");
+  EXPECT_EQ(UpgradeManager::Exteriors(15)->size(), 3u);
 
   // The streets whose data is not written yet have empty lists; the slots above have none.
   EXPECT_TRUE(UpgradeManager::Products(20)->empty());
-  EXPECT_TRUE(UpgradeManager::Exteriors(13)->empty());
+  EXPECT_TRUE(UpgradeManager::Exteriors(16)->empty());
   EXPECT_EQ(UpgradeManager::Products(21), nullptr);
   EXPECT_EQ(UpgradeManager::Exteriors(23), nullptr);
   EXPECT_EQ(UpgradeManager::Products(24), nullptr);
