@@ -7,6 +7,7 @@
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "scenes/alpinestreet/AlpineStreet.h"
+#include "scenes/ramenstreet/RamenStreet.h"
 #include "scenes/bakerystreet/BakeryStreet.h"
 #include "scenes/bbqstreet/BBQStreet.h"
 #include "scenes/breakfaststreet/BreakfastStreet.h"
@@ -67,6 +68,8 @@ void RegisterScenes() {
   bubbleteastreet::RegisterBubbleTeaStreetScene();
   // The alpine street, whose art comes with its content bundle.
   alpinestreet::RegisterAlpineStreetScene();
+  // The ramen street, whose art comes with its content bundle.
+  ramenstreet::RegisterRamenStreetScene();
   // The fish-and-chips street, whose art comes with its content bundle as well.
   fishandchipsstreet::RegisterFishAndChipsStreetScene();
 
