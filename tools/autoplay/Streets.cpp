@@ -15,6 +15,7 @@
 #include "scenes/orientalstreet/OrientalStreetLevel.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/pizzastreet/PizzaStreetLevel.h"
+#include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/sandwichstreet/SandwichStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
 
@@ -41,6 +42,7 @@ const StreetPlay kStreets[] = {
     {10, "bubble tea", "City11", &bubbleteastreet::MarkLessonsDone},
     {11, "fish and chips", "City12", &fishandchipsstreet::MarkLessonsDone},
     {12, "alpine", "City13", &alpinestreet::MarkLessonsDone},
+    {15, "ramen", "City16", &ramenstreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.
