@@ -18,6 +18,7 @@
 #include "contracts/kitchens/BBQKitchen.h"
 #include "contracts/kitchens/FishAndChipsKitchen.h"
 #include "contracts/kitchens/IceCreamKitchen.h"
+#include "contracts/kitchens/RamenKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "contracts/kitchens/WaffleKitchen.h"
@@ -44,6 +45,7 @@
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
@@ -56,6 +58,7 @@
 #include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
+#include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
 #include "state/global/Global.h"
@@ -473,6 +476,31 @@ const std::vector<StreetCase>& AlpineStreet() {
 }
 
 INSTANTIATE_TEST_SUITE_P(AlpineStreet, StreetKitchensWiringTest, ::testing::ValuesIn(AlpineStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// --- The ramen street: its gyoza and takoyaki cookers and its plates reach
+// the kitchen through the ramen contract, which hands them the scene's
+// stations, and the level screen's automatic oven start goes to the kitchen.
+const std::vector<StreetCase>& RamenStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"ramen", 15, "City16", contracts::StreetKitchenId::RamenStreetKitchenManager, &Live<RamenStreetKitchenManager>,
+       "Onigiri_0",
+       [](const LiveKitchen&) {
+         auto* k = RamenStreetKitchenManager::instance();
+         contracts::RamenKitchen& ramen = contracts::Get<contracts::RamenKitchen>();
+         return contracts::Served<contracts::RamenKitchen>() && k != nullptr &&
+                ramen.gyozaManager() == k->gyozaManager.get() && ramen.takoyakiManager() == k->takoyakiManager.get() &&
+                ramen.gyozaManager() != nullptr && ramen.tray().size() == k->tray.size() &&
+                ramen.gyozaPan(0) == k->gyozaPan[0].get();
+       },
+       &ramenstreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(RamenStreet, StreetKitchensWiringTest, ::testing::ValuesIn(RamenStreet()),
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });
