@@ -322,6 +322,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
           "TakeSausageFromPan", "CustomerAlsoWantsKetchup", "BratwurstIsReadyToServe"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 15) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"dragOnigiri", "releaseOnigiri", "serveOnigiri", "tapOnNoodles", "tapOnBrothPot",
+                             "dragNoodles", "releaseNoodles", "serveRamenToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -803,6 +809,10 @@ INSTANTIATE_TEST_SUITE_P(FishAndChips, StreetJourney, ::testing::Values(11));
 // its stat screen. Its level 1 brings the bratwurst lesson, from the sausage
 // maker to a sausage in a pretzel bun with ketchup.
 INSTANTIATE_TEST_SUITE_P(Alpine, StreetJourney, ::testing::Values(12));
+// The ramen street, bought on the city map, its bundle fetched on the way to
+// its stat screen. Its level 1 brings the onigiri lesson and the ramen lesson,
+// from the noodle pan through the broth pot to a bowl served.
+INSTANTIATE_TEST_SUITE_P(Ramen, StreetJourney, ::testing::Values(15));
 
 }  // namespace
 }  // namespace e2e
