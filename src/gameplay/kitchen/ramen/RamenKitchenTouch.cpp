@@ -408,6 +408,7 @@ void RamenStreetKitchenManager::PutSelectedToTarget(engine::Transform* dish) {
       held->transform()->set_position(itemPos);
       streetkitchen::SetSprite(held, nullptr);
       streetkitchen::Hand::Of(*this).LetGo();
+      ProductManager::added = false;
       const int slot = HolderPlateId(ChildAt(dish->gameObject(), 0));
       StartCoroutine(StopParticle(slot));
     } else if (name == kBurntNoodles) {

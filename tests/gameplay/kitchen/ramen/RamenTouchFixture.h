@@ -4,7 +4,8 @@
 // besides: the touchable "Broth Pot", the stock pickers (each level's second
 // stock piece), the gyoza and takoyaki plates as the composer finds them
 // (each plate's dish record on itself, PlateDetails 6 to 8 and 9 to 11 on
-// its holder), the merchandise touched through its stock pieces, and noodles
+// its holder), the tea glasses as ingredients, a bare touchable "Counter",
+// the merchandise touched through its stock pieces, and noodles
 // that can be taken off a pan.
 //
 //   class RamenReleaseTest : public ramentest::RamenTouchTest {};
@@ -21,8 +22,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -47,6 +50,9 @@ class RamenTouchTest : public RamenKitchenTest {
       if (beforeStart) beforeStart(k);
     });
     GameManager::canGoInside = true;
+    // The street's dishes, which the composer matches a dish against.
+    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet))
+      handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
     for (int i = 0; i < kAppetizerPlates; ++i) {
       ShowPlate(GyozaPlate(i), false);
       ShowPlate(TakoyakiPlate(i), false);
@@ -66,6 +72,10 @@ class RamenTouchTest : public RamenKitchenTest {
     for (auto pickers :
          {&K::chocolateSticksPicker, &K::kitsuneMaskPicker, &K::kawaiiPlushiesPicker, &K::japaneseFanPicker})
       for (const auto& picker : k.*pickers) picker->GetComponent<engine::BoxCollider>()->set_enabled(false);
+    // A tea glass goes onto a gyoza plate as the ingredient it is.
+    for (const auto& cup : drinks->colaDispencer)
+      cup->gameObject()->AddComponent<IngredientDetails>()->ID = K::kKombuchaTeaIngredientId;
+    counter = scene.Touchable("Counter", {-1, 4.5f, 0}, nullptr, nullptr, {0.6f, 0.4f, 1});
     DressAppetizerPlates(k.gyozaPlate, 6, 8.0f);
     DressAppetizerPlates(k.takoyakiPlate, 9, -8.0f);
     // The trays within the camera's view.
@@ -143,12 +153,24 @@ class RamenTouchTest : public RamenKitchenTest {
 
   engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
 
+  // Where the finger goes for the carried item, which rides offsetY pixels
+  // above it, to hang over `at`.
+  engine::Vector3 Below(engine::Vector3 at) const {
+    engine::Camera* camera = engine::Camera::main();
+    const float lift =
+        camera->ScreenToWorldPoint({0, kitchen->offsetY, 20}).y - camera->ScreenToWorldPoint({0, 0, 20}).y;
+    return {at.x, at.y - lift, at.z};
+  }
+  engine::Vector3 Below(const engine::GameObject* go) const { return Below(At(go)); }
+
   void Lesson(Step step) {
     onBoarding->playing = true;
     onBoarding->current = step;
   }
 
   engine::GameObject* brothPot = nullptr;
+  // A bare spot of the counter that every touch reaches the kitchen through.
+  engine::GameObject* counter = nullptr;
 };
 
 }  // namespace ramentest
