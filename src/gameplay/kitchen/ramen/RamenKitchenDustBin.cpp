@@ -30,7 +30,7 @@ struct Piece {
   const char* stem;
   int entry;
 };
-constexpr Piece kPieces[] = {{"EggRolls_", K::kEggRollsEntry}, {"SoySauce_", K::kSoySauceEntry},
+constexpr Piece kPieces[] = {{"EggRolls_", K::kEggRollsEntry},   {"SoySauce_", K::kSoySauceEntry},
                              {"BoiledEgg_", K::kBoiledEggEntry}, {"Nori_", K::kNoriEntry},
                              {"Onigiri_", K::kOnigiriEntry},     {"Katsu_", K::kKatsuEntry}};
 

@@ -136,7 +136,8 @@ const char* MerchandiseName(int id) {
 // The order just became complete: the 8-second window, tip, counters and
 // the walk out (or the mochi asked for).
 void CompleteCustomer(K& k, Transform* customer, int customerDetailsId, Completer by, int productId) {
-  if (Global::noOfCustomerServerdInRamenStreetIn8Secs() == 0) streetkitchen::ScheduleTimedServeCheck(k, kCustomersCheck);
+  if (Global::noOfCustomerServerdInRamenStreetIn8Secs() == 0)
+    streetkitchen::ScheduleTimedServeCheck(k, kCustomersCheck);
   Global::set_noOfCustomerServerdInRamenStreetIn8Secs(Global::noOfCustomerServerdInRamenStreetIn8Secs() + 1);
   auto* move = customer->GetComponent<MoveCustomer>();
   const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);

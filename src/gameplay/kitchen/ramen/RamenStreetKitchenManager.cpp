@@ -238,16 +238,36 @@ class RamenKitchenServices : public streetkitchen::DessertStreetAnswers<RamenStr
 RamenStreetKitchenManager::RamenStreetKitchenManager() {
   platesOrignalScale = 0.78f;
   // The binding fills these entry by entry: four levels of each.
-  for (auto* table : {&kombuchaTeaDeliverySprite,  &chocolateSticksDeliverySprite, &kawaiiPlushiesDeliverySprite,
-                      &japaneseFanDeliverySprite,  &kitsuneMaskDeliverySprite,     &ramenPotSprites,
-                      &ramenPotLeftSprites,        &brothPotStackSprites,          &plateSprites,
-                      &noodlesSpritesRaw,          &noodlesSpritesCooked,          &noodlesSpritesBurnt,
-                      &onigiriSprites,             &eggRollsSprites,               &boiledEggSprites,
-                      &noriSprites,                &noriSpritesFortakoyaki,        &gyozaSprites,
-                      &katsuSprites,               &katsuSpritesOnRamen,           &katsuSpritesOnTray,
-                      &soySauceSprites,            &takoyakiSprites,               &ramenBowlSoupSprites,
-                      &TraySprite,                 &TraySpriteRight,               &noriSpritesForRamen,
-                      &boiledEggSpritesOnRamen,    &TakoyakiPlateSprite,           &kombuchaTeaDispenserSprite})
+  for (auto* table : {&kombuchaTeaDeliverySprite,
+                      &chocolateSticksDeliverySprite,
+                      &kawaiiPlushiesDeliverySprite,
+                      &japaneseFanDeliverySprite,
+                      &kitsuneMaskDeliverySprite,
+                      &ramenPotSprites,
+                      &ramenPotLeftSprites,
+                      &brothPotStackSprites,
+                      &plateSprites,
+                      &noodlesSpritesRaw,
+                      &noodlesSpritesCooked,
+                      &noodlesSpritesBurnt,
+                      &onigiriSprites,
+                      &eggRollsSprites,
+                      &boiledEggSprites,
+                      &noriSprites,
+                      &noriSpritesFortakoyaki,
+                      &gyozaSprites,
+                      &katsuSprites,
+                      &katsuSpritesOnRamen,
+                      &katsuSpritesOnTray,
+                      &soySauceSprites,
+                      &takoyakiSprites,
+                      &ramenBowlSoupSprites,
+                      &TraySprite,
+                      &TraySpriteRight,
+                      &noriSpritesForRamen,
+                      &boiledEggSpritesOnRamen,
+                      &TakoyakiPlateSprite,
+                      &kombuchaTeaDispenserSprite})
     table->resize(kLevels);
 }
 
@@ -306,10 +326,10 @@ void RamenStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
   const Row rows[] = {
       {levels.IngredientUnlock(kBoiledEggEntry), &Global::RamenBoiledEggUnlock, &Global::set_RamenBoiledEggUnlock,
        &K::ramenBoiledEggUnlock, 1},
-      {levels.IngredientUnlock(kKombuchaTeaEntry), &Global::RamenKombuchaTeaUnlock,
-       &Global::set_RamenKombuchaTeaUnlock, &K::ramenKombuchaTeaUnlock, 1},
-      {levels.IngredientUnlock(kNoriEntry), &Global::RamenNoriUnlock, &Global::set_RamenNoriUnlock,
-       &K::ramenNoriUnlock, 1},
+      {levels.IngredientUnlock(kKombuchaTeaEntry), &Global::RamenKombuchaTeaUnlock, &Global::set_RamenKombuchaTeaUnlock,
+       &K::ramenKombuchaTeaUnlock, 1},
+      {levels.IngredientUnlock(kNoriEntry), &Global::RamenNoriUnlock, &Global::set_RamenNoriUnlock, &K::ramenNoriUnlock,
+       1},
       {levels.IngredientUnlock(kGyozaEntry), &Global::RamenGyozaUnlock, &Global::set_RamenGyozaUnlock,
        &K::ramenGyozaUnlock, 1},
       {levels.IngredientUnlock(kKatsuEntry), &Global::RamenKatsuUnlock, &Global::set_RamenKatsuUnlock,
@@ -340,8 +360,7 @@ void RamenStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
   if (!superChef)
     for (const Row& row : rows) this->*row.field = row.saved();
 
-  if (mochiTray)
-    mochiTray->set_enabled(!superChef && ramenMochiUnlock != 0 && Global::RamenMochiCount() > 0);
+  if (mochiTray) mochiTray->set_enabled(!superChef && ramenMochiUnlock != 0 && Global::RamenMochiCount() > 0);
 }
 
 // --- Start of play ----------------------------------------------------------------------------

@@ -147,9 +147,9 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
   }
   // The eleven saved flags, in the kitchen's unlock order.
   static inline void (*const kSavedFlags[])(const int&) = {
-      &Global::set_RamenBoiledEggUnlock,   &Global::set_RamenKombuchaTeaUnlock,     &Global::set_RamenNoriUnlock,
-      &Global::set_RamenGyozaUnlock,       &Global::set_RamenKatsuUnlock,           &Global::set_RamenSoySauceUnlock,
-      &Global::set_RamenTakoyakiUnlock,    &Global::set_RamenMochiUnlock,           &Global::set_RamenChocolatesticksUnlock,
+      &Global::set_RamenBoiledEggUnlock,   &Global::set_RamenKombuchaTeaUnlock, &Global::set_RamenNoriUnlock,
+      &Global::set_RamenGyozaUnlock,       &Global::set_RamenKatsuUnlock,       &Global::set_RamenSoySauceUnlock,
+      &Global::set_RamenTakoyakiUnlock,    &Global::set_RamenMochiUnlock,       &Global::set_RamenChocolatesticksUnlock,
       &Global::set_RamenKitsuneMaskUnlock, &Global::set_RamenJapaneseFanUnlock};
 
   // A station's four level sets of two hidden pieces "<stem><level>"; the
@@ -328,7 +328,8 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
     for (int i = 0; i < kMochiPieces; ++i)
       mochi->shadowObj.push_back(Hidden(scene.Object("MochiShadow" + std::to_string(i))));
     k.mochiTray = trayObject->GetComponent<engine::BoxCollider>();
-    k.refillSpecialItem = Hidden(scene.Touchable("RefillMochiButton", {3, -3.0f, 0}, nullptr, nullptr, {0.6f, 0.6f, 1}));
+    k.refillSpecialItem =
+        Hidden(scene.Touchable("RefillMochiButton", {3, -3.0f, 0}, nullptr, nullptr, {0.6f, 0.6f, 1}));
     CounterPieces();
     k.deliveryItemOrignalScale = {0.5f, 0.55f, 0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 0.95f};
     SpriteTables(k);

@@ -225,9 +225,9 @@ TEST_P(RamenLayoutTest, StationsInUseAndTheirPicturesFollowTheUpgradeLevels) {
     EXPECT_EQ(SpriteNameOf(Machine(0)), "teaDispenser_" + l);
     EXPECT_TRUE(Shown(Machine(1)));
     EXPECT_EQ(ChunkLevelsShown(kitchen->platesChunk), std::vector<int>{1}) << "the plates for two trays";
-    for (const auto* chunks : {&kitchen->ramenChunk, &kitchen->onigiriChunk, &kitchen->eggRollsChunk,
-                               &kitchen->boiledEggChunk, &kitchen->noriChunk, &kitchen->katsuChunk,
-                               &kitchen->soySauceChunk})
+    for (const auto* chunks :
+         {&kitchen->ramenChunk, &kitchen->onigiriChunk, &kitchen->eggRollsChunk, &kitchen->boiledEggChunk,
+          &kitchen->noriChunk, &kitchen->katsuChunk, &kitchen->soySauceChunk})
       EXPECT_EQ(ChunkLevelsShown(*chunks), std::vector<int>{c.pictureLevel});
     EXPECT_EQ(ChunkLevelsShown(kitchen->kawaiiPlushiesChunk), std::vector<int>{c.superChef ? 3 : 0});
     EXPECT_EQ(SpriteNameOf(GyozaPlate(2)), "gyoza_" + l);
@@ -249,9 +249,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, RamenLayoutTest, testing::ValuesIn(kLayouts),
 // Locked items stay off the counter; plushies are always on sale.
 TEST_F(RamenSetUpTest, LockedItemsStayHiddenAndPlushiesAreAlwaysOnSale) {
   Start();
-  for (const auto* chunks : {&kitchen->boiledEggChunk, &kitchen->noriChunk, &kitchen->katsuChunk,
-                             &kitchen->soySauceChunk, &kitchen->chocolateSticksChunk, &kitchen->kitsuneMaskChunk,
-                             &kitchen->japaneseFanChunk})
+  for (const auto* chunks :
+       {&kitchen->boiledEggChunk, &kitchen->noriChunk, &kitchen->katsuChunk, &kitchen->soySauceChunk,
+        &kitchen->chocolateSticksChunk, &kitchen->kitsuneMaskChunk, &kitchen->japaneseFanChunk})
     EXPECT_TRUE(ChunkLevelsShown(*chunks).empty());
   EXPECT_EQ(ChunkLevelsShown(kitchen->kawaiiPlushiesChunk), std::vector<int>{0});
   EXPECT_FALSE(Shown(kitchen->gyozaOven));
