@@ -51,9 +51,6 @@ constexpr float kFirstLevelPlushiesGrowth = 0.2f;
 constexpr int kFirstTrayPlace = 4;
 constexpr int kLastTrayPlace = 5;
 
-// The kind of item that completed an order, for the street's counters.
-enum class Completer { kDish, kTea, kMerchandise };
-
 // A callout back at its rest scale, classed by its name; children with
 // other names stay as they are.
 void RestCallout(Transform* callout, const std::vector<float>& rest) {
@@ -133,28 +130,6 @@ const char* MerchandiseName(int id) {
   }
 }
 
-// The order just became complete: the 8-second window, tip, counters and
-// the walk out (or the mochi asked for).
-void CompleteCustomer(K& k, Transform* customer, int customerDetailsId, Completer by, int productId) {
-  if (Global::noOfCustomerServerdInRamenStreetIn8Secs() == 0)
-    streetkitchen::ScheduleTimedServeCheck(k, kCustomersCheck);
-  Global::set_noOfCustomerServerdInRamenStreetIn8Secs(Global::noOfCustomerServerdInRamenStreetIn8Secs() + 1);
-  auto* move = customer->GetComponent<MoveCustomer>();
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
-  streetkitchen::OrderCompletion how;
-  how.street = K::kStreet;
-  how.tipFromBar = false;
-  how.tipCoins = k.globalTip;
-  how.quickServeCounts = false;
-  how.angryServeCounts = by != Completer::kMerchandise;
-  if (by == Completer::kMerchandise && CountsInAsiaStreet(productId))
-    Global::set_NoOfCustomersServedInAsiaStreat(Global::NoOfCustomersServedInAsiaStreat() + 1);
-  const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
-  if (done.tip > 0 && by != Completer::kTea)
-    streetkitchen::CountTipFromEveryCustomer(Global::isCollectTipFromEveryCustomerInRamenStreet);
-  streetkitchen::FinishCompletedOrder(k, customer, move, K::kMochiId, done);
-}
-
 }  // namespace
 
 // --- Callout sizes ----------------------------------------------------------------------------
@@ -193,6 +168,32 @@ void RamenStreetKitchenManager::ResetCustomerOrderScale(int customerID) {
   streetkitchen::RestCallouts(*this, customerID, &RestCallout);
 }
 
+// --- A completed order ----------------------------------------------------------------------
+
+void RamenStreetKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, int productId) {
+  const bool tea = productId == kKombuchaTeaId;
+  const bool merchandise = IsMerchandise(productId);
+  if (Global::noOfCustomerServerdInRamenStreetIn8Secs() == 0) {
+    streetkitchen::ScheduleTimedServeCheck(*this, kCustomersCheck);
+    customersWindowOpen_ = true;
+  }
+  Global::set_noOfCustomerServerdInRamenStreetIn8Secs(Global::noOfCustomerServerdInRamenStreetIn8Secs() + 1);
+  auto* move = customer->GetComponent<MoveCustomer>();
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
+  streetkitchen::OrderCompletion how;
+  how.street = kStreet;
+  how.tipFromBar = false;
+  how.tipCoins = globalTip;
+  how.quickServeCounts = false;
+  how.angryServeCounts = !merchandise;
+  if (merchandise && CountsInAsiaStreet(productId))
+    Global::set_NoOfCustomersServedInAsiaStreat(Global::NoOfCustomersServedInAsiaStreat() + 1);
+  const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
+  if (done.tip > 0 && !tea)
+    streetkitchen::CountTipFromEveryCustomer(Global::isCollectTipFromEveryCustomerInRamenStreet);
+  streetkitchen::FinishCompletedOrder(*this, customer, move, kMochiId, done);
+}
+
 // --- The serve --------------------------------------------------------------------------------
 
 void RamenStreetKitchenManager::CheckProduct(Transform* customer, Transform* item) {
@@ -225,6 +226,7 @@ void RamenStreetKitchenManager::ServeDish(Transform* customer, Transform* item, 
         !Global::isSuperChefGameMode)
       RestartAutoOven();
     if (id == kGyozaId) {
+      if (Global::noOframenGyozaServe3In6Seconds == 0) gyozaWindowOpen_ = true;
       streetkitchen::CountTimedServe(*this, Global::noOframenGyozaServe3In6Seconds, kGyozaCheck);
       engine::Log::Info("numberof gyoza_________6 seconds");
     }
@@ -236,7 +238,7 @@ void RamenStreetKitchenManager::ServeDish(Transform* customer, Transform* item, 
                                   contracts::KitchenQuestCounter::totalDrinksServedInLoc);
     }
   };
-  booking.complete = [&](int c, int) { CompleteCustomer(*this, customer, c, Completer::kDish, id); };
+  booking.complete = [&](int c, int) { CompleteCustomer(customer, c, id); };
   booking.patience = increaseWaitingTime;
   booking.refusedBy = "RamenStreetKitchenManager";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
@@ -271,7 +273,7 @@ void RamenStreetKitchenManager::ServeTea(Transform* customer, Transform* item, T
     Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
     Global::set_NoOfKobuchaTeaServed(Global::NoOfKobuchaTeaServed() + 1);
   };
-  booking.complete = [&](int c, int) { CompleteCustomer(*this, customer, c, Completer::kTea, kKombuchaTeaId); };
+  booking.complete = [&](int c, int) { CompleteCustomer(customer, c, kKombuchaTeaId); };
   booking.patience = increaseWaitingTime;
   booking.servedName = "green_tea";
   if (streetkitchen::BookServe(customer, item, booking)) streetkitchen::FinishServedGlass(*this, item, callout);
@@ -290,7 +292,7 @@ void RamenStreetKitchenManager::ServeMerchandise(Transform* customer, Transform*
   streetkitchen::ServeBooking booking;
   booking.productId = id;
   if (id == kChocolateSticksId) booking.sound = SoundState::SFX_SELECT_APPETIZER;
-  booking.complete = [&](int c, int) { CompleteCustomer(*this, customer, c, Completer::kMerchandise, id); };
+  booking.complete = [&](int c, int) { CompleteCustomer(customer, c, id); };
   booking.patience = increaseWaitingTime;
   booking.servedName = MerchandiseName(id);
   if (!streetkitchen::BookServe(customer, item, booking)) return;
@@ -307,11 +309,13 @@ void RamenStreetKitchenManager::ServeMerchandise(Transform* customer, Transform*
 // The missions set each window's counter back unless they complete; without
 // them the window closes unjudged.
 void RamenStreetKitchenManager::CheckNoOfCustomerServedIn8Seconds() {
+  customersWindowOpen_ = false;
   if (!contracts::Get<contracts::Missions>().Serve4CustomerIn8SecondsRamenStreet())
     Global::set_noOfCustomerServerdInRamenStreetIn8Secs(0);
 }
 
 void RamenStreetKitchenManager::CheckNoOfGyozaServe3In6Seconds() {
+  gyozaWindowOpen_ = false;
   engine::Log::Info("numberof gyoza_________6 seconds222222");
   streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOframenGyozaServe3In6Seconds,
                                   Global::noOframenGyozaServe3In6Seconds);
@@ -321,12 +325,14 @@ void RamenStreetKitchenManager::CheckNoOfGyozaServe3In6Seconds() {
 // reset with a check pending) is closed: its counter back to 0, so the next
 // serve opens a new window instead of counting into one that never ends.
 void RamenStreetKitchenManager::CloseOpenWindows() {
-  if (IsInvoking(kCustomersCheck.method)) {
+  if (customersWindowOpen_ || IsInvoking(kCustomersCheck.method)) {
     CancelInvoke(kCustomersCheck.method);
     Global::set_noOfCustomerServerdInRamenStreetIn8Secs(0);
   }
-  if (IsInvoking(kGyozaCheck.method)) {
+  if (gyozaWindowOpen_ || IsInvoking(kGyozaCheck.method)) {
     CancelInvoke(kGyozaCheck.method);
     Global::noOframenGyozaServe3In6Seconds = 0;
   }
+  customersWindowOpen_ = false;
+  gyozaWindowOpen_ = false;
 }

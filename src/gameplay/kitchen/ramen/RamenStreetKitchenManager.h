@@ -361,6 +361,13 @@ class RamenStreetKitchenManager
   // to 0, so the next serve opens a new one.
   void CloseOpenWindows();
   // [RamenKitchenServe.cpp]
+  // The order just became complete by `productId`: the 8-second window, the
+  // tip, the counters and the walk out (or the mochi asked for).
+  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, int productId);
+  // A window's check is scheduled and has not run yet (the engine drops the
+  // pending check before the kitchen's destruction is seen).
+  bool customersWindowOpen_ = false;
+  bool gyozaWindowOpen_ = false;
   void ServeDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
   void ServeTea(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeMochi(engine::Transform* customer, engine::Transform* item);

@@ -47,7 +47,7 @@
 // two dispensers, gyoza and takoyaki stations of three plates; the trays'
 // preprationTime (their empty price) {6, 7, 8, 9}, the broth pot's {2, 3, 4,
 // 5}. The missions judge the street's windows (`missions.judged`) and log
-// them as "Missions.<Method>".
+// them as "Missions.<the kitchen's check>".
 
 #include <gtest/gtest.h>
 
@@ -76,12 +76,13 @@
 
 namespace ramentest {
 
-// The street's timed missions, judged as `judged` says.
+// The street's timed missions, judged as `judged` says and logged under the
+// kitchen's check that asks them.
 class RamenMissions : public kitchenkit::JudgedMissions {
  public:
   using JudgedMissions::JudgedMissions;
-  bool Serve4CustomerIn8SecondsRamenStreet() override { return Judge("Serve4CustomerIn8SecondsRamenStreet"); }
-  bool CheckNoOframenGyozaServe3In6Seconds() override { return Judge("CheckNoOframenGyozaServe3In6Seconds"); }
+  bool Serve4CustomerIn8SecondsRamenStreet() override { return Judge("CheckNoOfCustomerServedIn8Seconds"); }
+  bool CheckNoOframenGyozaServe3In6Seconds() override { return Judge("CheckNoOfGyozaServe3In6Seconds"); }
 };
 
 class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitchenManager> {
