@@ -110,7 +110,9 @@ class RamenServeTest : public RamenKitchenTest {
   // The street's items for the kit's serve cases: a noodle bowl, the tea and
   // gyoza.
   kitchenkit::ServeSteps Steps() {
-    return {[](Serving item) { return item == Serving::kPlateDish ? kNoodles : item == Serving::kDrink ? kTea : kGyoza; },
+    return {[](Serving item) {
+              return item == Serving::kPlateDish ? kNoodles : item == Serving::kDrink ? kTea : kGyoza;
+            },
             [this](int product, int place) { return Ready(product, place); }};
   }
   // The customer's mochi request, its callout named by the mochi's id.
@@ -155,20 +157,90 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {"NoodleBowl", kNoodles, 12, 3, 1, 0, 0, 0, 1, SoundState::SFX_FOOD_DELIVERY, "before",
+    {"NoodleBowl",
+     kNoodles,
+     12,
+     3,
+     1,
+     0,
+     0,
+     0,
+     1,
+     SoundState::SFX_FOOD_DELIVERY,
+     "before",
      {contracts::e_QUEST_TYPE::Dishes}},
-    {"BowlWithEgg", kNoodlesEgg, 12, 3, 1, 0, 0, 0, 1, SoundState::SFX_FOOD_DELIVERY, "before",
+    {"BowlWithEgg",
+     kNoodlesEgg,
+     12,
+     3,
+     1,
+     0,
+     0,
+     0,
+     1,
+     SoundState::SFX_FOOD_DELIVERY,
+     "before",
      {contracts::e_QUEST_TYPE::Dishes}},
-    {"TrayDish", kOnigiriKatsu, 12, 3, 0, 0, 0, 0, 1, SoundState::SFX_FOOD_DELIVERY, "before",
+    {"TrayDish",
+     kOnigiriKatsu,
+     12,
+     3,
+     0,
+     0,
+     0,
+     0,
+     1,
+     SoundState::SFX_FOOD_DELIVERY,
+     "before",
      {contracts::e_QUEST_TYPE::Dishes}},
-    {"Takoyaki", kTakoyaki, 4, 2, 0, 0, 0, 0, 1, SoundState::SFX_FOOD_DELIVERY, "before",
+    {"Takoyaki",
+     kTakoyaki,
+     4,
+     2,
+     0,
+     0,
+     0,
+     0,
+     1,
+     SoundState::SFX_FOOD_DELIVERY,
+     "before",
      {contracts::e_QUEST_TYPE::Dishes}},
-    {"GyozaWithTea", kGyozaTea, 4, 2, 0, 0, 1, 0, 1, SoundState::SFX_FOOD_DELIVERY, "before",
+    {"GyozaWithTea",
+     kGyozaTea,
+     4,
+     2,
+     0,
+     0,
+     1,
+     0,
+     1,
+     SoundState::SFX_FOOD_DELIVERY,
+     "before",
      {contracts::e_QUEST_TYPE::Dishes, contracts::e_QUEST_TYPE::Beverages}},
-    {"KombuchaTea", kTea, 3, 1, 0, 1, 1, 0, 0, SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "green_tea",
+    {"KombuchaTea",
+     kTea,
+     3,
+     1,
+     0,
+     1,
+     1,
+     0,
+     0,
+     SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+     "green_tea",
      {contracts::e_QUEST_TYPE::Beverages}},
-    {"ChocolateSticks", K::kChocolateSticksId, 5, 3, 0, 0, 0, 1, 1, SoundState::SFX_SELECT_APPETIZER,
-     "chocolateSticks", {}},
+    {"ChocolateSticks",
+     K::kChocolateSticksId,
+     5,
+     3,
+     0,
+     0,
+     0,
+     1,
+     1,
+     SoundState::SFX_SELECT_APPETIZER,
+     "chocolateSticks",
+     {}},
     {"KitsuneMask", K::kKitsuneMaskId, 5, 3, 0, 0, 0, 0, 1, std::nullopt, "kitsuneMask", {}},
     {"KawaiiPlushies", K::kKawaiiPlushiesId, 5, 3, 0, 0, 0, 1, 1, std::nullopt, "Kawaii Plushies", {}},
     {"JapaneseFan", K::kJapaneseFanId, 5, 3, 0, 0, 0, 1, 1, std::nullopt, "Japanese Fan", {}},
@@ -480,8 +552,9 @@ TEST_P(LessonTest, AtAnotherStepOrInSuperChefTheLessonIsUntouched) {
     SCOPED_TRACE(superChef);
     Global::isSuperChefGameMode = superChef;
     onBoarding->playing = true;
-    onBoarding->current = superChef ? c.step : Step::serveRamenToCustomer == c.step ? Step::serveOnigiri
-                                                                                       : Step::serveRamenToCustomer;
+    onBoarding->current = superChef                              ? c.step
+                          : Step::serveRamenToCustomer == c.step ? Step::serveOnigiri
+                                                                 : Step::serveRamenToCustomer;
     kitchenkit::Guest g = Order(superChef ? 1 : 0, {c.product});
     Serve(g, Ready(c.product, superChef ? 1 : 0));
     ASSERT_TRUE(kitchen->matched);
