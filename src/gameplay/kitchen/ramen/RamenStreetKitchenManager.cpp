@@ -52,6 +52,8 @@ constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
 constexpr engine::Color kGyozaPlateTint{1, 1, 1, 225.0f / 255.0f};
 // Takoyaki and gyoza plates the level start always dresses.
 constexpr int kAppetizerPlates = 3;
+// Every picture table holds one entry per upgrade level 0 to 3.
+constexpr size_t kLevels = 4;
 
 GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
 
@@ -233,7 +235,41 @@ class RamenKitchenServices : public streetkitchen::DessertStreetAnswers<RamenStr
 
 // --- Construction -----------------------------------------------------------------------------
 
-RamenStreetKitchenManager::RamenStreetKitchenManager() { platesOrignalScale = 0.78f; }
+RamenStreetKitchenManager::RamenStreetKitchenManager() {
+  platesOrignalScale = 0.78f;
+  // The binding fills these entry by entry: four levels of each.
+  for (auto* table : {&kombuchaTeaDeliverySprite,
+                      &chocolateSticksDeliverySprite,
+                      &kawaiiPlushiesDeliverySprite,
+                      &japaneseFanDeliverySprite,
+                      &kitsuneMaskDeliverySprite,
+                      &ramenPotSprites,
+                      &ramenPotLeftSprites,
+                      &brothPotStackSprites,
+                      &plateSprites,
+                      &noodlesSpritesRaw,
+                      &noodlesSpritesCooked,
+                      &noodlesSpritesBurnt,
+                      &onigiriSprites,
+                      &eggRollsSprites,
+                      &boiledEggSprites,
+                      &noriSprites,
+                      &noriSpritesFortakoyaki,
+                      &gyozaSprites,
+                      &katsuSprites,
+                      &katsuSpritesOnRamen,
+                      &katsuSpritesOnTray,
+                      &soySauceSprites,
+                      &takoyakiSprites,
+                      &ramenBowlSoupSprites,
+                      &TraySprite,
+                      &TraySpriteRight,
+                      &noriSpritesForRamen,
+                      &boiledEggSpritesOnRamen,
+                      &TakoyakiPlateSprite,
+                      &kombuchaTeaDispenserSprite})
+    table->resize(kLevels);
+}
 
 PotatoWedgesManager* RamenStreetKitchenManager::GyozaManager() const {
   return dynamic_cast<PotatoWedgesManager*>(gyozaManager.get());
@@ -290,10 +326,10 @@ void RamenStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
   const Row rows[] = {
       {levels.IngredientUnlock(kBoiledEggEntry), &Global::RamenBoiledEggUnlock, &Global::set_RamenBoiledEggUnlock,
        &K::ramenBoiledEggUnlock, 1},
-      {levels.IngredientUnlock(kKombuchaTeaEntry), &Global::RamenKombuchaTeaUnlock,
-       &Global::set_RamenKombuchaTeaUnlock, &K::ramenKombuchaTeaUnlock, 1},
-      {levels.IngredientUnlock(kNoriEntry), &Global::RamenNoriUnlock, &Global::set_RamenNoriUnlock,
-       &K::ramenNoriUnlock, 1},
+      {levels.IngredientUnlock(kKombuchaTeaEntry), &Global::RamenKombuchaTeaUnlock, &Global::set_RamenKombuchaTeaUnlock,
+       &K::ramenKombuchaTeaUnlock, 1},
+      {levels.IngredientUnlock(kNoriEntry), &Global::RamenNoriUnlock, &Global::set_RamenNoriUnlock, &K::ramenNoriUnlock,
+       1},
       {levels.IngredientUnlock(kGyozaEntry), &Global::RamenGyozaUnlock, &Global::set_RamenGyozaUnlock,
        &K::ramenGyozaUnlock, 1},
       {levels.IngredientUnlock(kKatsuEntry), &Global::RamenKatsuUnlock, &Global::set_RamenKatsuUnlock,
@@ -324,8 +360,7 @@ void RamenStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
   if (!superChef)
     for (const Row& row : rows) this->*row.field = row.saved();
 
-  if (mochiTray)
-    mochiTray->set_enabled(!superChef && ramenMochiUnlock != 0 && Global::RamenMochiCount() > 0);
+  if (mochiTray) mochiTray->set_enabled(!superChef && ramenMochiUnlock != 0 && Global::RamenMochiCount() > 0);
 }
 
 // --- Start of play ----------------------------------------------------------------------------

@@ -177,7 +177,7 @@ class RamenStreetKitchenManager
   // --- Noodle pans (FryingPanDetails; child 0 the noodles in the pan)
   std::vector<engine::Ref<engine::Transform>> fryingPan;
   std::vector<engine::Ref<engine::GameObject>> fryingPanLock;
-  std::vector<IngredientChunk> ramenChunk;  // the raw noodle stock, by noodle level
+  std::vector<IngredientChunk> ramenChunk;                                // the raw noodle stock, by noodle level
   std::vector<engine::Ref<engine::GameObject>> pastaReadyParticleObject;  // not read
 
   // --- Broth pot and bowls (PlateDetails; child 0 "Item" with the bowl's
@@ -215,7 +215,7 @@ class RamenStreetKitchenManager
 
   // --- Gyoza oven (touch name "Gyoza_Oven") and kombucha tea
   engine::Ref<engine::GameObject> gyozaOven;
-  engine::Ref<engine::GameObject> gyozaAutoOven;  // shown instead while the auto oven is on
+  engine::Ref<engine::GameObject> gyozaAutoOven;          // shown instead while the auto oven is on
   std::vector<engine::Ref<engine::GameObject>> gyozaPan;  // by gyoza-oven level
   // "Gyoza_Plate"; child 0 the tea cup set on it.
   std::vector<engine::Ref<engine::Transform>> gyozaPlate;
@@ -229,9 +229,9 @@ class RamenStreetKitchenManager
   std::vector<engine::Ref<engine::GameObject>> takoyakiPan;          // by fryer level
   // "Takoyaki_Plate"; child 0 the nori on it.
   std::vector<engine::Ref<engine::Transform>> takoyakiPlate;
-  std::vector<engine::Ref<engine::GameObject>> takoyakiRaw;         // not read
-  std::vector<engine::Ref<engine::GameObject>> takoyakiFryerIdle;   // not read
-  std::vector<engine::Ref<engine::GameObject>> takoyakiPlateLock;   // not read
+  std::vector<engine::Ref<engine::GameObject>> takoyakiRaw;        // not read
+  std::vector<engine::Ref<engine::GameObject>> takoyakiFryerIdle;  // not read
+  std::vector<engine::Ref<engine::GameObject>> takoyakiPlateLock;  // not read
 
   // --- Merchandise (pickers carry a ProductDetails with price and XP) and mochi
   std::vector<IngredientChunk> chocolateSticksChunk;
@@ -361,6 +361,13 @@ class RamenStreetKitchenManager
   // to 0, so the next serve opens a new one.
   void CloseOpenWindows();
   // [RamenKitchenServe.cpp]
+  // The order just became complete by `productId`: the 8-second window, the
+  // tip, the counters and the walk out (or the mochi asked for).
+  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, int productId);
+  // A window's check is scheduled and has not run yet (the engine drops the
+  // pending check before the kitchen's destruction is seen).
+  bool customersWindowOpen_ = false;
+  bool gyozaWindowOpen_ = false;
   void ServeDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
   void ServeTea(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeMochi(engine::Transform* customer, engine::Transform* item);

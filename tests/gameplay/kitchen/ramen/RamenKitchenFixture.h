@@ -9,15 +9,15 @@
 //   }
 //
 // The small kitchen, in world units:
-//   four bowls "Bowl0".."Bowl3" at y -3 (PlateDetails 0 to 3, hidden, each
+//   four bowls "Bowl1".."Bowl4" at y -3 (PlateDetails 0 to 3, hidden, each
 //     with a lock "BowlLock<i>"), each holding "Item" (its ProductManager)
 //     with the hidden pieces "BowlImage" (-1), "Noodles" (114), "BoiledEgg"
 //     (117), "Nori" (119) and "Katsu" (121);
-//   two trays "Plate4" and "Plate5" at y -5 (PlateDetails 4 and 5, hidden,
+//   two trays "TrayPlate1" and "TrayPlate2" at y -5 (PlateDetails 4 and 5, hidden,
 //     collider off, locks "TrayLock<i>"), each holding "Item" with the pieces
 //     "Onigiri" (115), "EggRolls" (116), "SoySauce" (122), "Katsu" (121) and
 //     "base" with its child "baseTop";
-//   three noodle pans "NoodlesPan<i>" (FryingPanDetails, hidden) with their
+//   three noodle pans "Pan<i>" (FryingPanDetails, hidden) with their
 //     hidden "Noodles" and locks "PanLock<i>";
 //   the stocks by level, two hidden pieces per level: "NoodlesRaw_<l>",
 //     "Onigiri_<l>", "EggRolls_<l>", "SoySauce_<l>", "Katsu_<l>",
@@ -26,12 +26,14 @@
 //     "KitsuneMask_<l>", "KawaiiPlushies_<l>", "JapaneseFan_<l>" with a
 //     picker per level (ProductDetails 700 to 703, price 1, xp 1);
 //   the gyoza oven "Gyoza_Oven", the auto oven "GyozaAutoOven", four hidden
-//     gyoza pans, three gyoza plates "Gyoza_Plate" (each under its own
-//     shown holder, with its tea cup child "KombuchaTea") and the gyoza
+//     gyoza pans, three gyoza plates "Gyoza_Plate" (a ProductManager
+//     each, on its shown stand "GyozaSlot<i>" of PlateDetails 6 + i, with
+//     its tea cup child "KombuchaTea") and the gyoza
 //     appliance (the PotatoWedgesManager "GyozaManager"); the
 //     auto oven's effect "GyozaAutoCookerFryParticle" (hidden);
 //   the takoyaki fryer "Takoyaki_Maker" with four makers and pans, three
-//     takoyaki plates "Takoyaki_Plate" (child "Nori") and its appliance
+//     takoyaki plates "Takoyaki_Plate" (on "TakoyakiSlot<i>", 9 + i; child
+//     "Nori") and its appliance
 //     "TakoyakiManager" with red and green lamps and a marker pair per level
 //     at x 10 + level;
 //   two kombucha dispensers (hidden machines, cups "Main Beverage" of 679,
@@ -45,7 +47,7 @@
 // two dispensers, gyoza and takoyaki stations of three plates; the trays'
 // preprationTime (their empty price) {6, 7, 8, 9}, the broth pot's {2, 3, 4,
 // 5}. The missions judge the street's windows (`missions.judged`) and log
-// them as "Missions.<Method>".
+// them as "Missions.<the kitchen's check>".
 
 #include <gtest/gtest.h>
 
@@ -74,16 +76,17 @@
 
 namespace ramentest {
 
-// The street's timed missions, judged as `judged` says.
+// The street's timed missions, judged as `judged` says and logged under the
+// kitchen's check that asks them.
 class RamenMissions : public kitchenkit::JudgedMissions {
  public:
   using JudgedMissions::JudgedMissions;
-  bool Serve4CustomerIn8SecondsRamenStreet() override { return Judge("Serve4CustomerIn8SecondsRamenStreet"); }
-  bool CheckNoOframenGyozaServe3In6Seconds() override { return Judge("CheckNoOframenGyozaServe3In6Seconds"); }
+  bool Serve4CustomerIn8SecondsRamenStreet() override { return Judge("CheckNoOfCustomerServedIn8Seconds"); }
+  bool CheckNoOframenGyozaServe3In6Seconds() override { return Judge("CheckNoOfGyozaServe3In6Seconds"); }
 };
 
 class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitchenManager> {
- protected:
+ public:
   using K = RamenStreetKitchenManager;
   static constexpr int kStreet = K::kStreet;
   static constexpr int kBowls = 4;
@@ -103,6 +106,7 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
                                                         {K::kKawaiiPlushiesEntry, 0},
                                                         {K::kJapaneseFanEntry, 22}};
 
+ protected:
   void SetUp() override {
     CounterKitchenTest::SetUp();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<RamenMissions>(&calls));
@@ -144,9 +148,9 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
   }
   // The eleven saved flags, in the kitchen's unlock order.
   static inline void (*const kSavedFlags[])(const int&) = {
-      &Global::set_RamenBoiledEggUnlock,   &Global::set_RamenKombuchaTeaUnlock,     &Global::set_RamenNoriUnlock,
-      &Global::set_RamenGyozaUnlock,       &Global::set_RamenKatsuUnlock,           &Global::set_RamenSoySauceUnlock,
-      &Global::set_RamenTakoyakiUnlock,    &Global::set_RamenMochiUnlock,           &Global::set_RamenChocolatesticksUnlock,
+      &Global::set_RamenBoiledEggUnlock,   &Global::set_RamenKombuchaTeaUnlock, &Global::set_RamenNoriUnlock,
+      &Global::set_RamenGyozaUnlock,       &Global::set_RamenKatsuUnlock,       &Global::set_RamenSoySauceUnlock,
+      &Global::set_RamenTakoyakiUnlock,    &Global::set_RamenMochiUnlock,       &Global::set_RamenChocolatesticksUnlock,
       &Global::set_RamenKitsuneMaskUnlock, &Global::set_RamenJapaneseFanUnlock};
 
   // A station's four level sets of two hidden pieces "<stem><level>"; the
@@ -184,14 +188,18 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
     return place;
   }
 
-  // Three appetizer plates "<name>" with their topping child `topping`, each
-  // under its own shown holder.
-  std::vector<engine::Ref<engine::Transform>> AppetizerPlates(const std::string& name, const char* topping, float y) {
+  // Three appetizer plates "<name>" (a ProductManager each) with their
+  // topping child `topping`, each on its own shown stand "<stand><i>"
+  // (PlateDetails firstId + i).
+  std::vector<engine::Ref<engine::Transform>> AppetizerPlates(const std::string& name, const std::string& stand,
+                                                              int firstId, const char* topping, float y) {
     std::vector<engine::Ref<engine::Transform>> plates;
     for (int i = 0; i < kAppetizerPlates; ++i) {
       const engine::Vector3 at{-4.0f + 1.5f * i, y, 0};
-      auto* holder = scene.Object(name + "Holder" + std::to_string(i), at);
+      auto* holder = scene.Object(stand + std::to_string(i), at);
+      holder->AddComponent<PlateDetails>()->ID = firstId + i;
       auto* plate = scene.Touchable(name, at, holder, nullptr, {0.8f, 0.8f, 1.0f});
+      plate->AddComponent<ProductManager>()->item = plate;
       Drawn(plate, name + "Scene");
       Drawn(scene.Object(topping, at, plate), std::string(topping) + "Scene");
       plates.emplace_back(plate->transform());
@@ -212,7 +220,7 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
     K& k = *CreateKitchen("RamenStreetKitchenManager");
 
     for (int i = 0; i < kBowls; ++i) {
-      auto* bowl = DishPlace("Bowl" + std::to_string(i), i, {-4.0f + 2.0f * i, -3.0f, 0},
+      auto* bowl = DishPlace("Bowl" + std::to_string(i + 1), i, {-4.0f + 2.0f * i, -3.0f, 0},
                              {{"BowlImage", K::kBowlPictureId},
                               {"Noodles", K::kNoodlesId},
                               {"BoiledEgg", K::kBoiledEggId},
@@ -223,7 +231,7 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
     }
     for (int i = 0; i < kTrays; ++i) {
       const int id = 4 + i;
-      auto* t = DishPlace("Plate" + std::to_string(id), id, {-3.0f + 3.0f * i, -5.0f, 0},
+      auto* t = DishPlace("TrayPlate" + std::to_string(i + 1), id, {-3.0f + 3.0f * i, -5.0f, 0},
                           {{"Onigiri", K::kOnigiriId},
                            {"EggRolls", K::kEggRollsId},
                            {"SoySauce", K::kSoySauceId},
@@ -236,7 +244,7 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
       k.trayLock.emplace_back(scene.Object("TrayLock" + std::to_string(i)));
     }
     for (int i = 0; i < kPans; ++i) {
-      auto* pan = Hidden(scene.Touchable("NoodlesPan" + std::to_string(i), {-4.0f + 2.0f * i, -1.0f, 0}));
+      auto* pan = Hidden(scene.Touchable("Pan" + std::to_string(i), {-4.0f + 2.0f * i, -1.0f, 0}));
       Drawn(pan, "panScene");
       pan->AddComponent<FryingPanDetails>();
       Hidden(scene.Object("Noodles", pan->transform()->position(), pan));
@@ -272,7 +280,7 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
     k.gyozaManager = gyoza;
     k.gyozaAutoOven = Hidden(scene.Object("GyozaAutoOven", {2, 3, 0}));
     k.gyozaPan = ByLevel("GyozaPan");
-    k.gyozaPlate = AppetizerPlates("Gyoza_Plate", "KombuchaTea", -6.0f);
+    k.gyozaPlate = AppetizerPlates("Gyoza_Plate", "GyozaSlot", 6, "KombuchaTea", -6.0f);
     k.GyozaAutoCookerFryParticle = Hidden(scene.Object("GyozaAutoCookerFryParticle"));
     k.GyozaAutoCookerFryParticle->AddComponent<engine::ParticleSystem>();
 
@@ -289,7 +297,7 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
     k.takoyakiManager = takoyaki;
     k.takoyakiMakerObject = ByLevel("TakoyakiMaker");
     k.takoyakiPan = ByLevel("TakoyakiPan");
-    k.takoyakiPlate = AppetizerPlates("Takoyaki_Plate", "Nori", -7.0f);
+    k.takoyakiPlate = AppetizerPlates("Takoyaki_Plate", "TakoyakiSlot", 9, "Nori", -7.0f);
 
     drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
     for (int i = 0; i < kDispensers; ++i) {
@@ -304,6 +312,8 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
       drinks->colaTransform.push_back(cup);
       drinks->productDetails.push_back(cup->GetComponent<ProductDetails>());
       Hidden(scene.Object("Shadow", at, machine));
+      drinks->colaDrop.push_back(Hidden(scene.Object("Drop" + std::to_string(i), at, drinks->gameObject()))
+                                     ->AddComponent<engine::ParticleSystem>());
     }
 
     k.BrothPotSprite = scene.Object("BrothPot", {0, 2, 0});
@@ -319,7 +329,8 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
     for (int i = 0; i < kMochiPieces; ++i)
       mochi->shadowObj.push_back(Hidden(scene.Object("MochiShadow" + std::to_string(i))));
     k.mochiTray = trayObject->GetComponent<engine::BoxCollider>();
-    k.refillSpecialItem = Hidden(scene.Touchable("RefillMochiButton", {3, -3.0f, 0}, nullptr, nullptr, {0.6f, 0.6f, 1}));
+    k.refillSpecialItem =
+        Hidden(scene.Touchable("RefillMochiButton", {3, -3.0f, 0}, nullptr, nullptr, {0.6f, 0.6f, 1}));
     CounterPieces();
     k.deliveryItemOrignalScale = {0.5f, 0.55f, 0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 0.95f};
     SpriteTables(k);
