@@ -121,6 +121,18 @@ engine::SpritePtr First(std::string_view field, const std::string& prefix, Vecto
 }
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
+// A plate cooker's portion looks by level: each plate's picture of the
+// street's art table `field` (else prefix + level), at the plates' size.
+void PortionLooks(PotatoWedgesManager& cooker, std::string_view field, const std::string& prefix, Vector2 plate) {
+  const std::vector<std::string> names = LevelNames(kStreet, field, prefix);
+  for (const std::string& name : names) {
+    AppetizerUpgrade looks;
+    looks.spriteName = name;
+    for (size_t i = 0; i < cooker.potatoWedges.size(); ++i) looks.sprite.push_back(A(name, Scaled(plate, 0.8f)));
+    cooker.appetizerUpgrade.push_back(looks);
+  }
+}
+
 class KitchenBuilder {
  public:
   KitchenBuilder(const RamenStreetLayout& layout, RamenStreet& out) : L_(layout), out_(out) {}
@@ -329,6 +341,7 @@ class KitchenBuilder {
     out_.gyozaOven = oven.appliance;
     out_.gyozaPlate = oven.plates;
     const Vector2 plate = L_.WorldSize("gyozaPlates");
+    PortionLooks(*oven.cooker, "gyozaSprites", "Gyoza_OnTray_", plate);
     for (GameObject* dish : oven.plates) {
       // 1: the plate's shadow, dimmed with the plate while it is carried.
       GameObject* shadow = Local("Shadow", dish->transform(), {0, -0.3f * plate.y, 0.05f});
@@ -393,6 +406,7 @@ class KitchenBuilder {
     cooker.greenLight = cooker.fryerGreenLight;
     out_.takoyakiFryer = fryer.appliance;
     out_.takoyakiPlate = fryer.plates;
+    PortionLooks(cooker, "takoyakiSprites", "Takoyaki_OnTray_", L_.WorldSize("takoyakiPlates"));
     const Vector2 size = L_.WorldSize("takoyakiFryer");
     const Vector2 pan = L_.WorldSize("takoyakiPans");
     engine::Transform* parent = fryer.appliance->transform();

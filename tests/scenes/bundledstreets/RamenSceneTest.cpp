@@ -192,6 +192,10 @@ TEST_F(RamenSceneTest, TheHierarchyTheStationsAndTheKitchenWalkIsThere) {
   EXPECT_EQ(s.gyozaManager->potatoWedges.size(), 3u);
   EXPECT_EQ(s.takoyakiManager->potatoWedges.size(), 3u);
   EXPECT_EQ(s.takoyakiManager->appetizerApplianceLightPos.size(), 4u);
+  // The portions' looks by level, which the level's binding fills.
+  EXPECT_EQ(s.gyozaManager->appetizerUpgrade.size(), 4u);
+  EXPECT_EQ(s.takoyakiManager->appetizerUpgrade.size(), 4u);
+  EXPECT_EQ(s.gyozaManager->appetizerUpgrade[2].spriteName, "Gyoza_OnTray_2");
   for (GameObject* pan : s.gyozaPan) EXPECT_GE(pan->transform()->childCount(), 1);
   for (GameObject* pan : s.takoyakiPan) EXPECT_GE(pan->transform()->childCount(), 3);
   // The automatic oven's lid is its first child's first child.
