@@ -324,8 +324,8 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
   }
   if (street == 15) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
-    for (const char* step : {"dragOnigiri", "releaseOnigiri", "serveOnigiri", "tapOnNoodles", "tapOnBrothPot",
-                             "dragNoodles", "releaseNoodles", "serveRamenToCustomer"})
+    for (const char* step : {"ramenStreetFirstCusmtomer", "dragOnigiri", "serveOnigiri", "tapOnNoodles",
+                             "waitForNoodlesToBoil", "tapOnBrothPot", "dragNoodles", "serveRamenToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
 }
