@@ -74,10 +74,9 @@ const LayerNames kLayers[] = {
     {Ingredients::Ingredient_Tapas_Calamari, "Calamari", "calamariSprites", "CalamariCooked_", kMainOrder},
     {Ingredients::Ingredient_Tapas_PatatasBravas, "PatatasBravas", "patatasBravasSprites", "PatatasBravasCooked_",
      kSideOrder},
-    {Ingredients::Ingredient_Tapas_MarinatedOlive, "MarinatedOlive", "marinatedOliveSprites",
-     "MarinatedOlive_OnPlate_", kToppingOrder},
-    {Ingredients::Ingredient_Tapas_LemonSlice, "LemonSlice", "lemonSliceSprites", "LemonSlice_OnPlate_",
+    {Ingredients::Ingredient_Tapas_MarinatedOlive, "MarinatedOlive", "marinatedOliveSprites", "MarinatedOlive_OnPlate_",
      kToppingOrder},
+    {Ingredients::Ingredient_Tapas_LemonSlice, "LemonSlice", "lemonSliceSprites", "LemonSlice_OnPlate_", kToppingOrder},
     {Ingredients::Ingredient_Tapas_Chorizo, "Chorizo", "chorizoSprites", "ChorizoCooked_", kMainOrder},
     {Ingredients::Ingredient_Tapas_PadronPeppers, "PadronPepper", "padronPepperSprites", "PadronPepperCooked_",
      kSideOrder},
@@ -125,8 +124,7 @@ class KitchenBuilder {
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
     out_.kitchenObject = Place("TapasKitchenManager", root_->transform(), {});
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, kFrescaCalloutScale, kCroquetteCalloutScale,
-                                     kCakeCalloutScale};
+    out_.deliveryItemOrignalScale = {kDishCalloutScale, kFrescaCalloutScale, kCroquetteCalloutScale, kCakeCalloutScale};
     out_.platesOrignalScale = kPlateScale;
     out_.kitchenFloor = Backdrops(root_->transform(), L_, "TapasStreet", kColors);
     Plates();
@@ -149,8 +147,7 @@ class KitchenBuilder {
             return k < out_.frescas.size() ? out_.frescas[k]->colaSprites[0].sprites[1] : nullptr;
           }
           if (productId == Products::Tapas_TresLechesCake)
-            return A(ArtName(kStreet, "tresLechesCakeDeliverySprite", 0, "CakeToServe_0"),
-                     L_.WorldSize("cakePieces"));
+            return A(ArtName(kStreet, "tresLechesCakeDeliverySprite", 0, "CakeToServe_0"), L_.WorldSize("cakePieces"));
           return A(ArtName(kStreet, "croquetteSprites", 0, "CroquetteCooked_0"), L_.WorldSize("croquettePlates"));
         });
   }
@@ -226,22 +223,22 @@ class KitchenBuilder {
   // the bechamel on them, and the overlay of a place not in use; the
   // auto-fryer in the fryer's place once bought.
   void Croquettes() {
-    const stations::PlateSideStation fryer = stations::PlateSide(
-        root_->transform(), L_,
-        {.station = "CroquetteFryer",
-         .appliance = "Appetizer_Raw",
-         .at = "croquetteFryer",
-         .picture = "CroquetteFryer",
-         .rawWord = "Croquette_Raw_",
-         .effect = "FryingParticle",
-         .lamp = "Fryer",
-         .slot = "CroquetteSlot",
-         .plates = "croquettePlates",
-         .plate = "Appetizer",
-         .dishPicture = ArtName(kStreet, "croquetteSprites", 0, "CroquetteCooked_0"),
-         .side = "BechamelSauce",
-         .sidePicture = ArtName(kStreet, "bechamelSauceSprites", 0, "BenchamelSauce_0_OnPlate"),
-         .firstId = 6});
+    const stations::PlateSideStation fryer =
+        stations::PlateSide(root_->transform(), L_,
+                            {.station = "CroquetteFryer",
+                             .appliance = "Appetizer_Raw",
+                             .at = "croquetteFryer",
+                             .picture = "CroquetteFryer",
+                             .rawWord = "Croquette_Raw_",
+                             .effect = "FryingParticle",
+                             .lamp = "Fryer",
+                             .slot = "CroquetteSlot",
+                             .plates = "croquettePlates",
+                             .plate = "Appetizer",
+                             .dishPicture = ArtName(kStreet, "croquetteSprites", 0, "CroquetteCooked_0"),
+                             .side = "BechamelSauce",
+                             .sidePicture = ArtName(kStreet, "bechamelSauceSprites", 0, "BenchamelSauce_0_OnPlate"),
+                             .firstId = 6});
     out_.croquetteFyerManager = fryer.cooker;
     out_.croquetteFryer = fryer.appliance;
     out_.appetizerRaw = {fryer.appliance};
@@ -274,10 +271,9 @@ class KitchenBuilder {
       GameObject* managerObject = Place(std::string(f.word) + "Manager", root_->transform(), {});
       auto* manager = managerObject->AddComponent<BeverageManager>();
       manager->colaSprites = stations::CupPictures(kStreet, kFrescaFields[k], f.word, L_.WorldSize(at + "Cup"));
-      const std::vector<GameObject*> cups =
-          stations::Dispensers(*manager, managerObject->transform(), root_->transform(), L_,
-                               {f.word, at, at + "Cup", at + "Lights", std::string(f.word) + "Ready", "Shadow"},
-                               nullptr);
+      const std::vector<GameObject*> cups = stations::Dispensers(
+          *manager, managerObject->transform(), root_->transform(), L_,
+          {f.word, at, at + "Cup", at + "Lights", std::string(f.word) + "Ready", "Shadow"}, nullptr);
       out_.frescas.push_back(manager);
       out_.frescaCups.insert(out_.frescaCups.end(), cups.begin(), cups.end());
     }
@@ -307,7 +303,7 @@ class KitchenBuilder {
 TapasStreet BuildTapasStreet(const Options& options) {
   // Touches on the counter's coins reach the street's kitchen through the router.
   return street::BuildRoutedStreet<KitchenBuilder, TapasStreet>(options, kStreet, "[TapasStreet] ", "CakeToServe_0",
-                                                                 &TapasStreet::refillSpecialItem, &AttachTapasKitchen);
+                                                                &TapasStreet::refillSpecialItem, &AttachTapasKitchen);
 }
 
 void RegisterTapasStreetScene() {

@@ -15,24 +15,24 @@ const street::PlacementTable& TapasStreetTable::BuiltIn() {
   static const street::PlacementTable table = StreetLayout::WithSharedStations({
       // The plate stack and the four serving slabs, 0 to 3; the size is the drawn plate.
       {"plateStack", {{{60, 470}}, {70, 60}}},
-      {"plates", {{{150, 470}, {262, 470}, {374, 470}, {486, 470}}, {100, 74}}},
+      {"plates", {StreetLayout::Row(150, 112, 4, 470), {100, 74}}},
       // Lemon slices, marinated olives, chilli aioli, bechamel sauce.
-      {"toppings", {{{572, 470}, {644, 470}, {716, 470}, {788, 470}}, {64, 56}}},
+      {"toppings", {StreetLayout::Row(572, 72, 4, 470), {64, 56}}},
       // The tres leches cake with its refill button.
       {"cakeTray", {{{930, 470}}, {220, 62}}},
-      {"cakePieces", {{{839, 466}, {865, 466}, {891, 466}, {917, 466}, {943, 466}, {969, 466}, {995, 466}, {1021, 466}}, {24, 38}}},
-      {"cakeShadows", {{{839, 492}, {865, 492}, {891, 492}, {917, 492}, {943, 492}, {969, 492}, {995, 492}, {1021, 492}}, {28, 12}}},
+      {"cakePieces", {StreetLayout::Row(839, 26, 8, 466), {24, 38}}},
+      {"cakeShadows", {StreetLayout::Row(839, 26, 8, 492), {28, 12}}},
       {"cakeRefill", {{{1070, 470}}, {44, 44}}},
       // Pans 0-2 calamari, 3-5 patatas bravas, 6-8 chorizo, 9-11 padron peppers.
-      {"pans", {{{60, 590}, {126, 590}, {192, 590}, {258, 590}, {324, 590}, {390, 590}, {456, 590}, {522, 590}, {588, 590}, {654, 590}, {720, 590}, {786, 590}}, {58, 50}}},
+      {"pans", {StreetLayout::Row(60, 66, 12, 590), {58, 50}}},
       // The croquette fryer (where the auto-fryer stands once bought) and its three plates.
       {"croquetteFryer", {{{870, 590}}, {90, 72}}},
-      {"croquettePlates", {{{950, 590}, {1006, 590}, {1062, 590}}, {52, 42}}},
+      {"croquettePlates", {StreetLayout::Row(950, 56, 3, 590), {52, 42}}},
       // The raw calamari, patatas bravas, chorizo and padron peppers.
-      {"rawSources", {{{165, 678}, {240, 678}, {315, 678}, {390, 678}}, {70, 56}}},
+      {"rawSources", {StreetLayout::Row(165, 75, 4, 678), {70, 56}}},
       // The food warmer and its four places.
       {"foodWarmer", {{{575, 678}}, {250, 70}}},
-      {"storage", {{{485, 678}, {545, 678}, {605, 678}, {665, 678}}, {52, 46}}},
+      {"storage", {StreetLayout::Row(485, 60, 4, 678), {52, 46}}},
       // The four Frescas, each its machine, its cup and its two lamps.
       {"cucumberFresca", {{{1145, 470}}, {84, 100}}},
       {"cucumberFrescaCup", {{{1145, 482}}, {40, 50}}},

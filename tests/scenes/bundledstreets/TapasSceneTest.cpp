@@ -93,8 +93,7 @@ TEST_F(TapasSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
   ASSERT_EQ(s.appetizerRaw.size(), 1u);
   EXPECT_EQ(s.appetizerRaw[0]->name(), "Appetizer_Raw");
   EXPECT_EQ(s.croquetteFryer, s.appetizerRaw[0]);
-  for (GameObject* go : {s.croquetteAutoFryer, s.refillSpecialItem, s.dustbin, s.kitchenObject})
-    ASSERT_NE(go, nullptr);
+  for (GameObject* go : {s.croquetteAutoFryer, s.refillSpecialItem, s.dustbin, s.kitchenObject}) ASSERT_NE(go, nullptr);
   EXPECT_FALSE(s.croquetteAutoFryer->activeSelf()) << "shown by the kitchen once bought";
   EXPECT_EQ(s.specialItem2->gameObject()->name(), "SpecialItem Parent");
   EXPECT_EQ(s.refillSpecialItem->name(), "TresLechesCakeRefillButton");
@@ -121,18 +120,18 @@ TEST_F(TapasSceneTest, TheHierarchyThePansTheFryerTheDispensersAndTheKitchenWalk
     EXPECT_EQ(item->name(), "Item");
     ASSERT_NE(item->GetComponent<ProductManager>(), nullptr);
     EXPECT_EQ(IngredientChildren(item), (std::vector<std::pair<std::string, int>>{{"Calamari", 99},
-                                                                                 {"PatatasBravas", 100},
-                                                                                 {"MarinatedOlive", 101},
-                                                                                 {"LemonSlice", 102},
-                                                                                 {"Chorizo", 103},
-                                                                                 {"PadronPepper", 104},
-                                                                                 {"ChilliAioli", 105}}));
+                                                                                  {"PatatasBravas", 100},
+                                                                                  {"MarinatedOlive", 101},
+                                                                                  {"LemonSlice", 102},
+                                                                                  {"Chorizo", 103},
+                                                                                  {"PadronPepper", 104},
+                                                                                  {"ChilliAioli", 105}}));
   }
   // The pans lie under "FryingPans" in groups of three, each holding its
   // group's item as child 0.
   ASSERT_EQ(s.panDetails.size(), 12u);
-  const std::pair<const char*, int> groups[] = {{"Calamari", 99}, {"PatatasBravas", 100}, {"Chorizo", 103},
-                                                {"PadronPepper", 104}};
+  const std::pair<const char*, int> groups[] = {
+      {"Calamari", 99}, {"PatatasBravas", 100}, {"Chorizo", 103}, {"PadronPepper", 104}};
   for (size_t i = 0; i < s.fryingPan.size(); ++i) {
     EXPECT_EQ(s.fryingPan[i]->parent(), s.fryingPanParentObj);
     EXPECT_EQ(s.fryingPan[i]->gameObject()->GetComponent<FryingPanDetails>(), s.panDetails[i]);
@@ -234,9 +233,9 @@ TEST_F(TapasSceneTest, ATouchOnEveryStationFindsThatStation) {
   const tapasstreet::TapasStreet& s = tapas;
   std::vector<GameObject*> shown = {s.dustbin, s.refillSpecialItem, s.specialItem2->gameObject(), s.croquetteFryer};
   for (Transform* plate : s.slab) shown.push_back(plate->gameObject());
-  for (const auto* chunks : {&s.calamariChunk, &s.patatasBravasChunk, &s.chorizoChunk, &s.padronPepperChunk,
-                             &s.lemonSliceChunk, &s.marinatedOliveChunk, &s.chilliAioliChunk,
-                             &s.bechamelSauceChunk, &s.plateChunk}) {
+  for (const auto* chunks :
+       {&s.calamariChunk, &s.patatasBravasChunk, &s.chorizoChunk, &s.padronPepperChunk, &s.lemonSliceChunk,
+        &s.marinatedOliveChunk, &s.chilliAioliChunk, &s.bechamelSauceChunk, &s.plateChunk}) {
     for (GameObject* piece : (*chunks)[0]) piece->SetActive(true);
     shown.push_back((*chunks)[0].back());
   }
