@@ -21,6 +21,7 @@
 #include "scenes/pizzastreet/PizzaStreet.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/tapasstreet/TapasStreet.h"
 #include "scenes/wafflestreet/WaffleStreet.h"
 #include "state/global/Global.h"
 
@@ -72,6 +73,8 @@ void RegisterScenes() {
   ramenstreet::RegisterRamenStreetScene();
   // The fish-and-chips street, whose art comes with its content bundle as well.
   fishandchipsstreet::RegisterFishAndChipsStreetScene();
+  // The tapas street, whose art comes with its content bundle.
+  tapasstreet::RegisterTapasStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the
