@@ -15,11 +15,12 @@
 // the tea on a gyoza plate, the nori on a takoyaki plate; the tea alone,
 // merchandise and mochi are served as they are.
 
-#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "autoplay/PlaceDishes.h"
 #include "autoplay/ReaderParts.h"
 #include "autoplay/Readers.h"
 #include "engine/core/GameObject.h"
@@ -74,53 +75,20 @@ const Supply kShelves[] = {{Products::Ramen_KawaiiPlushies, "KawaiiPlushies_", "
                            {Products::Ramen_KitusneMask, "KitsuneMask_", "KitsuneMaskTray"},
                            {Products::Ramen_JapaneseFan, "JapaneseFan_", "JapaneseFanTray"}};
 
-struct Recipe {
-  int product = -1;
-  Holder holder = Holder::Bowl;
-  Foods foods;
-};
+using Recipe = KindRecipe<Holder>;
+using Dish = PlaceDish<Holder>;
 
 const std::vector<Recipe>& Menu() {
-  static const std::vector<Recipe> menu = [] {
-    std::vector<Recipe> out;
-    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet)) {
-      Recipe r;
-      r.product = t.productId;
-      r.foods.insert(t.ingredients.begin(), t.ingredients.end());
-      if (r.foods.empty() || r.product == Products::Ramen_Kt) continue;  // the tea alone comes from its dispenser
-      if (r.foods.count(kNoodles)) {
-        r.holder = Holder::Bowl;
-      } else if (r.foods.count(kGyoza)) {
-        r.holder = Holder::Gyoza;
-      } else if (r.foods.count(kTakoyaki)) {
-        r.holder = Holder::Takoyaki;
-      } else {
-        r.holder = Holder::Tray;
-      }
-      out.push_back(r);
-    }
-    return out;
-  }();
+  static const std::vector<Recipe> menu =
+      MenuByKind<Holder>(kStreet, [](const Foods& foods, int product) -> std::optional<Holder> {
+        if (foods.empty() || product == Products::Ramen_Kt) return std::nullopt;  // the tea alone: its dispenser
+        if (foods.count(kNoodles)) return Holder::Bowl;
+        if (foods.count(kGyoza)) return Holder::Gyoza;
+        if (foods.count(kTakoyaki)) return Holder::Takoyaki;
+        return Holder::Tray;
+      });
   return menu;
 }
-const Recipe* RecipeOf(int product) { return RecipeIn(Menu(), product); }
-
-// A place a dish is built on, as it shows.
-struct Dish {
-  Holder holder = Holder::Bowl;
-  GameObject* place = nullptr;  // what a drop and a pick-up touch
-  bool laid = false;            // a bowl holds broth (always for trays and the cookers' plates)
-  Foods foods;
-  int product() const {
-    for (const Recipe& r : Menu())
-      if (r.holder == holder && r.foods == foods) return r.product;
-    return -1;
-  }
-  bool FitsTowards(const Recipe& r) const {
-    if (r.holder != holder || !laid) return false;
-    return std::includes(r.foods.begin(), r.foods.end(), foods.begin(), foods.end());
-  }
-};
 
 struct Noodles {
   GameObject* item = nullptr;
@@ -152,58 +120,26 @@ struct View {
   }
 };
 
-// The bowls or trays under `parent` named "<prefix><i>".
-void ReadHolders(GameObject* parent, const std::string& prefix, Holder holder, View& v) {
-  if (!Shown(parent)) return;
-  for (int i = 1;; ++i) {
-    GameObject* place = Child(parent, prefix + std::to_string(i));
-    if (place == nullptr) break;
-    if (holder == Holder::Bowl && v.firstBowl == nullptr && Touchable(place)) v.firstBowl = place;
-    if (!Touchable(place) || Shown(Child(place, "Lock"))) continue;
-    Dish d;
-    d.holder = holder;
-    d.place = place;
-    GameObject* item = Child(place, "Item");
-    if (holder == Holder::Bowl) {
-      d.laid = Drawn(item);
-      if (d.laid) d.foods = ShownLayers(item, kBowlLayers, std::size(kBowlLayers));
-      v.bowlWithoutBroth = v.bowlWithoutBroth || !d.laid;
-    } else {
-      d.laid = true;
-      if (Shown(item)) d.foods = ShownLayers(item, kTrayLayers, std::size(kTrayLayers));
-    }
-    v.dishes.push_back(d);
-  }
-}
-
-// A cooker's finished plates "<plate>" under its places "<slot><i>".
-void ReadCookerPlates(GameObject* station, const std::string& slot, const std::string& plateName, Holder holder,
-                      int dish, int side, View& v) {
-  if (!Shown(station)) return;
-  for (int i = 0; i < station->transform()->childCount(); ++i) {
-    GameObject* place = ChildAt(station, i);
-    if (!Shown(place) || !StartsWith(place->name(), slot)) continue;
-    GameObject* plate = Child(place, plateName);
-    if (!Touchable(plate) || !Drawn(plate)) continue;
-    Dish d;
-    d.holder = holder;
-    d.place = plate;
-    d.laid = true;
-    d.foods.insert(dish);
-    if (Drawn(ChildAt(plate, 0))) d.foods.insert(side);
-    v.dishes.push_back(d);
-  }
-}
-
 View SeeKitchen() {
   View v;
   GameObject* kitchen = GameObject::Find("Kitchen");
   if (!Shown(kitchen)) return v;
-  ReadHolders(Child(kitchen, "Bowls"), "Bowl", Holder::Bowl, v);
-  ReadHolders(Child(kitchen, "Trays"), "TrayPlate", Holder::Tray, v);
-  ReadCookerPlates(Child(kitchen, "GyozaStation"), "GyozaSlot", "Gyoza_Plate", Holder::Gyoza, kGyoza, kTea, v);
+  // A bowl takes foods once the broth is poured: its "Item" drawn.
+  ReadPlaces(
+      Child(kitchen, "Bowls"), "Bowl", Holder::Bowl, v.dishes,
+      [&](GameObject*, GameObject* item, Dish& d) {
+        d.laid = Drawn(item);
+        if (d.laid) d.foods = ShownLayers(item, kBowlLayers, std::size(kBowlLayers));
+        v.bowlWithoutBroth = v.bowlWithoutBroth || !d.laid;
+      },
+      &v.firstBowl);
+  ReadPlaces(Child(kitchen, "Trays"), "TrayPlate", Holder::Tray, v.dishes, [](GameObject*, GameObject* item, Dish& d) {
+    d.laid = true;
+    if (Shown(item)) d.foods = ShownLayers(item, kTrayLayers, std::size(kTrayLayers));
+  });
+  ReadCookerPlates(Child(kitchen, "GyozaStation"), "GyozaSlot", "Gyoza_Plate", Holder::Gyoza, kGyoza, kTea, v.dishes);
   ReadCookerPlates(Child(kitchen, "Takayoki_Plate"), "TakoyakiSlot", "Takoyaki_Plate", Holder::Takoyaki, kTakoyaki,
-                   kNori, v);
+                   kNori, v.dishes);
   if (GameObject* pot = Child(kitchen, "Broth Pot"); Touchable(pot)) v.brothPot = pot;
   if (GameObject* pans = Child(kitchen, "FryingPans"); Shown(pans)) {
     v.raw = ShownStation(Child(pans, "NoodlesRawStation"), "NoodlesRaw_");
@@ -263,21 +199,14 @@ Gesture Choose(const View& v, const Counter& c) {
       if (want == Products::Ramen_Mochi && v.mochi) return DragTo(v.mochi, customer.character, "mochi");
       for (const auto& [product, shelf] : v.shelves)
         if (product == want) return DragTo(shelf, customer.character, "merchandise");
-      for (const Dish& d : v.dishes)
-        if (d.laid && !d.foods.empty() && d.product() == want)
-          return DragTo(d.place, customer.character, "dish " + std::to_string(want));
+      if (Gesture g = ServeReadyDish(v.dishes, Menu(), want, customer.character); g.kind != Gesture::None) return g;
     }
   }
 
   // The dishes wanted, each given a place whose dish is on its way to it,
   // the most advanced first.
-  std::vector<const Recipe*> orders;
-  for (const Customer& customer : c.customers)
-    for (int want : customer.wants)
-      if (const Recipe* r = RecipeOf(want)) orders.push_back(r);
-  const PlateMatch match = MatchPlates(
-      orders.size(), v.dishes.size(), [&](size_t o, size_t p) { return v.dishes[p].FitsTowards(*orders[o]); },
-      [&](size_t p) { return v.dishes[p].foods.size(); });
+  const std::vector<const Recipe*> orders = WantedDishes(c, Menu());
+  const PlateMatch match = MatchPlaces(orders, v.dishes);
 
   // Work on those places: a bowl takes its noodles first.
   bool noodlesWanted = false;
@@ -303,30 +232,15 @@ Gesture Choose(const View& v, const Counter& c) {
   if (brothWanted && v.bowlWithoutBroth && v.brothPot) return TapOn(v.brothPot, "broth");
 
   // A place taken by a dish nobody wants goes into the bin.
-  for (size_t o = 0; o < orders.size(); ++o) {
-    if (match.plateOf[o] >= 0) continue;
-    const Holder holder = orders[o]->holder;
-    if (holder != Holder::Bowl && holder != Holder::Tray) continue;
-    bool free = false;
-    for (const Dish& d : v.dishes) free = free || (d.holder == holder && (!d.laid || d.foods.empty()));
-    if (!free && v.dustBin)
-      for (size_t p = 0; p < v.dishes.size(); ++p)
-        if (!match.plateUsed[p] && v.dishes[p].holder == holder && !v.dishes[p].foods.empty())
-          return DragTo(v.dishes[p].place, v.dustBin, "unwanted dish");
-  }
+  for (size_t o = 0; o < orders.size(); ++o)
+    if (Gesture g = BinUnwantedDishFor(o, orders, match, v.dishes, {Holder::Bowl, Holder::Tray}, v.dustBin);
+        g.kind != Gesture::None)
+      return g;
 
   // The cookers fill their plates at a time.
-  int gyoza = 0, takoyaki = 0, gyozaReady = 0, takoyakiReady = 0;
-  for (const Recipe* r : orders) {
-    gyoza += r->holder == Holder::Gyoza;
-    takoyaki += r->holder == Holder::Takoyaki;
-  }
-  for (const Dish& d : v.dishes) {
-    gyozaReady += d.holder == Holder::Gyoza;
-    takoyakiReady += d.holder == Holder::Takoyaki;
-  }
-  if (gyoza > gyozaReady && v.oven && !v.ovenBusy) return TapOn(v.oven, "gyoza oven on");
-  if (takoyaki > takoyakiReady && v.fryer && !v.fryerBusy) return TapOn(v.fryer, "takoyaki fryer on");
+  if (MoreWanted(orders, v.dishes, Holder::Gyoza) && v.oven && !v.ovenBusy) return TapOn(v.oven, "gyoza oven on");
+  if (MoreWanted(orders, v.dishes, Holder::Takoyaki) && v.fryer && !v.fryerBusy)
+    return TapOn(v.fryer, "takoyaki fryer on");
   return {};
 }
 
@@ -365,7 +279,7 @@ const Dish* FirstDish(const View& v, Holder holder, bool withFood) {
 
 Gesture ServeFrom(const Dish* d, const Counter& c, const char* why) {
   if (d == nullptr) return {};
-  GameObject* customer = CustomerFor(c, d->product());
+  GameObject* customer = CustomerFor(c, d->Product(Menu()));
   return customer ? DragTo(d->place, customer, why) : Gesture{};
 }
 
@@ -410,25 +324,14 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
   }
 }
 
-class RamenReader : public StationReader {
- public:
-  int SpecialItem() const override { return Products::Ramen_Mochi; }
-  void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
-  bool LessonAsks(InGameBoardingIDs step) const override { return Asks(step); }
-  Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
-    return LessonGesture(view_, step, counter);
-  }
-  // A bowl: during a lesson it takes only the serve the lesson asks for.
-  GameObject* ReadOnTarget() override { return view_.firstBowl; }
-  float CarryLift() const override { return kCarryLift; }
-
- private:
-  View view_;
-};
+// A bowl: during a lesson it takes only the serve the lesson asks for.
+GameObject* ReadOn(const View& v) { return v.firstBowl; }
 
 }  // namespace
 
-std::unique_ptr<StationReader> MakeRamenReader() { return std::make_unique<RamenReader>(); }
+std::unique_ptr<StationReader> MakeRamenReader() {
+  return std::make_unique<ViewReader<View>>(
+      ViewSteps<View>{Products::Ramen_Mochi, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
+}
 
 }  // namespace autoplay
