@@ -187,7 +187,9 @@ class TapasTouchTest : public TapasKitchenTest {
     touch.DragToWorld(to);
   }
   engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
-  static int Order(const engine::GameObject* go) { return go->GetComponent<engine::SpriteRenderer>()->sortingOrder(); }
+  static int SortOrder(const engine::GameObject* go) {
+    return go->GetComponent<engine::SpriteRenderer>()->sortingOrder();
+  }
   static float ScaleX(const engine::GameObject* go) { return go->transform()->localScale().x; }
   static bool SpriteOn(const engine::GameObject* go) { return go->GetComponent<engine::SpriteRenderer>()->enabled(); }
 };

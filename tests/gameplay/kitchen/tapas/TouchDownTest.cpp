@@ -162,7 +162,7 @@ TEST_P(PickTest, APressTakesTheStationsItemAsItsKindIsHeld) {
   EXPECT_NEAR(at.y, c.atFinger ? press.y : lies.y, 1e-4f);
   EXPECT_NEAR(kitchen->destinationPos.x, at.x, 1e-4f) << "a refused item flies back here";
   EXPECT_NEAR(kitchen->destinationPos.y, at.y, 1e-4f);
-  EXPECT_EQ(Order(held), 14);
+  EXPECT_EQ(SortOrder(held), 14);
   EXPECT_TRUE(kitchen->wrongDelivery);
   EXPECT_FALSE(kitchen->moved);
 }
@@ -213,7 +213,7 @@ TEST_F(TapasTouchDownTest, EachHeldKindCarriesItsOwnMarksAndItsStationKnows) {
   EXPECT_EQ(Held()->name(), "Appetizer");
   EXPECT_FLOAT_EQ(ScaleX(Held()), 0.8f);
   EXPECT_FLOAT_EQ(kitchen->scaleX, 0.8f);
-  EXPECT_EQ(Order(Held()->transform()->GetChild(0)->gameObject()), 25);
+  EXPECT_EQ(SortOrder(Held()->transform()->GetChild(0)->gameObject()), 25);
   EXPECT_FALSE(SpriteOn(portion));
   EXPECT_FALSE(SpriteOn(CroquettePlate(2)));
   EXPECT_FALSE(SpriteOn(portion->transform()->GetChild(0)->gameObject()));
@@ -234,10 +234,10 @@ TEST_F(TapasTouchDownTest, ADishLiftedOffItsPlateDrawsItsPartsInOrder) {
   EXPECT_TRUE(kitchen->playPlatePutDownSound);
   EXPECT_FALSE(SpriteOn(Place(0))) << "the slab drawn without its plate";
   EXPECT_FALSE(Shown(PlateItem(0)));
-  EXPECT_EQ(Order(copy->transform()->Find("Calamari")->gameObject()), 26);
-  EXPECT_EQ(Order(copy->transform()->Find("PatatasBravas")->gameObject()), 27);
-  EXPECT_EQ(Order(copy->transform()->Find("MarinatedOlive")->gameObject()), 27);
-  EXPECT_EQ(Order(copy), 14);
+  EXPECT_EQ(SortOrder(copy->transform()->Find("Calamari")->gameObject()), 26);
+  EXPECT_EQ(SortOrder(copy->transform()->Find("PatatasBravas")->gameObject()), 27);
+  EXPECT_EQ(SortOrder(copy->transform()->Find("MarinatedOlive")->gameObject()), 27);
+  EXPECT_EQ(SortOrder(copy), 14);
 
   // An empty slab lifts nothing.
   touch.Up();
