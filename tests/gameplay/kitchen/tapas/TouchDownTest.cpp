@@ -260,7 +260,7 @@ TEST_P(CakePieceTest, ThePieceTakenIsCountedByTheTraysOwnPieces) {
   Open();
   engine::GameObject* cakeTray = CakeTray(c.left);
   for (int i = 0; i < kCakePieces; ++i) tray->shadowObj[static_cast<size_t>(i)]->SetActive(i == c.piece);
-  touch.DownWorld(At(cakeTray) + engine::Vector3{0.4f, 0, 0});
+  touch.DownWorld(At(cakeTray) + engine::Vector3{0.45f, 0, 0});
 
   ASSERT_NE(Held(), nullptr);
   EXPECT_EQ(Held()->name(), "SpecialItem2");
