@@ -124,7 +124,8 @@ void SpaceStreetKitchenManager::ServeMainDish(Transform* customer, Transform* it
   booking.count = [&] {
     if (!IsMainDish(id)) return;
     streetkitchen::FreePlatePlace(item);
-    if (IsAstroBurritoDish(id)) streetkitchen::CountTimedServe(*this, Global::noOfAstroBurritoServedIn6Seconds, kAstroBurrito6s);
+    if (IsAstroBurritoDish(id))
+      streetkitchen::CountTimedServe(*this, Global::noOfAstroBurritoServedIn6Seconds, kAstroBurrito6s);
     if (IsStarSteakDish(id)) {
       streetkitchen::CountTimedServe(*this, Global::noOfStartSteakServedIn4Seconds, kStarSteak4s);
       Global::noOfStartSteakServedIn10Seconds += 1;
@@ -190,8 +191,7 @@ void SpaceStreetKitchenManager::ServeChurros(Transform* customer, Transform* ite
 
 // The tip is the street's four coins for more than half the patience left,
 // whatever completed the order.
-void SpaceStreetKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, bool mainDish,
-                                                 int price) {
+void SpaceStreetKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, bool mainDish, int price) {
   auto* move = customer->GetComponent<MoveCustomer>();
   const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
   streetkitchen::OrderCompletion how;

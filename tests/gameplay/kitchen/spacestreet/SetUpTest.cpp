@@ -130,8 +130,7 @@ TEST_P(ChurrosTrayTest, TheChurrosTrayTakesTouchesOnlyWhenUnlockedWithChurrosLef
 INSTANTIATE_TEST_SUITE_P(Tray, ChurrosTrayTest,
                          testing::Values(TrayCase{"UnlockedWithChurros", 1, 3, true},
                                          TrayCase{"UnlockedWithOne", 1, 1, true},
-                                         TrayCase{"UnlockedButEmpty", 1, 0, false},
-                                         TrayCase{"Locked", 0, 3, false}),
+                                         TrayCase{"UnlockedButEmpty", 1, 0, false}, TrayCase{"Locked", 0, 3, false}),
                          [](const testing::TestParamInfo<TrayCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SpaceStreetSetUpTest, TheFoodWarmerShowsItsPlacesAndTheBodyForThatMany) {
