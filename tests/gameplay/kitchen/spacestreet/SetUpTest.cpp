@@ -26,12 +26,6 @@ namespace {
 
 class SpaceStreetSetUpTest : public SpaceStreetKitchenTest {
  protected:
-  static bool RendererOn(const engine::GameObject* go) {
-    auto* r = go->GetComponent<engine::SpriteRenderer>();
-    return r && r->enabled();
-  }
-  static float Alpha(const engine::GameObject* go) { return go->GetComponent<engine::SpriteRenderer>()->color().a; }
-
   // The auto-cooker's three pans, each with the piece it cooks.
   AutoCookerManager* AddAutoCooker() {
     engine::ConstructionScope scope;
@@ -381,7 +375,7 @@ TEST_F(SpaceStreetSetUpTest, TheTenSecondStarSteakWindowRunsFromTheSecondSteakOn
   RunGameSeconds(0.6f);
   EXPECT_EQ(Global::noOfStartSteakServedIn10Seconds, 0) << "past ten seconds the window closes";
   EXPECT_FLOAT_EQ(kitchen->_NoOfStarStreakTime, 0);
-  EXPECT_FALSE(calls.Has("Missions.ChecknoOfStarSteakServedIn10Seconds")) << "closed without a judgement";
+  EXPECT_FALSE(calls.Has("Missions.CheckNoOfStartSteakServedIn10Seconds")) << "closed without a judgement";
 }
 
 // --- Saved dishes and links -------------------------------------------------------------------
