@@ -455,17 +455,18 @@ TEST_F(ReleaseTest, APlatesCopyGrowsNoSlotButTheLidAndTheCustomerReact) {
   touch.Up();
 }
 
-// A drink, kabab or churros callout grows at most 0.15 over its rest size,
-// 0.12 once a churros callout was met.
-TEST_F(ReleaseTest, AProductsCalloutGrowsToItsCap) {
+// Under a dragged drink its callout grows once per drag event by 1.15 of
+// its rest size, at most 0.15 over it; 0.12 once a churros callout was met.
+TEST_F(ReleaseTest, AProductsCalloutGrowsUpToItsCap) {
   Open();
+  kitchen->deliveryItemOrignalScale[1] = 0.9f;  // 1.15 times would pass 0.9 + 0.12
   kitchenkit::Guest guest = Order(3, {K::kNeutronZingId, K::kSpaceKababId});
   engine::GameObject* drink = CalloutFor(guest, K::kNeutronZingId);
   DragOver(At(Cup(0)), At(guest.figure));
   for (int i = 0; i < 5; ++i) touch.DragToWorld(At(guest.figure) + engine::Vector3{0.01f * i, 0, 0});
-  EXPECT_NEAR(ScaleX(drink), 0.6f + 0.15f, 1e-5f);
-  EXPECT_FLOAT_EQ(ScaleX(CalloutFor(guest, K::kSpaceKababId)), 0.55f);
-  touch.DragToWorld(kNowhere);
+  EXPECT_NEAR(ScaleX(drink), 0.9f * 1.15f, 1e-5f) << "set back and grown again at each event";
+  EXPECT_FLOAT_EQ(ScaleX(CalloutFor(guest, K::kSpaceKababId)), 0.55f) << "the kabab's stays";
+  touch.DragToWorld(At(RawTray(st::kCrab)));
   touch.Up();
   ASSERT_TRUE(RunUntilHandEmpty());
 
@@ -473,9 +474,8 @@ TEST_F(ReleaseTest, AProductsCalloutGrowsToItsCap) {
   SpecialOrder(churrosGuest, K::kTessaractChurrosId, true);
   DragOver(At(Cup(1)), At(churrosGuest.figure));
   EXPECT_FLOAT_EQ(kitchen->maxScaledSizeOfDeliveryItem, 0.12f);
-  touch.DragToWorld(kNowhere);
-  for (int i = 0; i < 5; ++i) touch.DragToWorld(At(guest.figure) + engine::Vector3{0.01f * i, 0, 0});
-  EXPECT_NEAR(ScaleX(drink), 0.6f + 0.12f, 1e-5f);
+  touch.DragToWorld(At(guest.figure));
+  EXPECT_NEAR(ScaleX(drink), 0.9f + 0.12f, 1e-5f) << "capped for good";
   touch.Up();
 }
 
