@@ -37,7 +37,7 @@ constexpr int kCrab = 660;
 constexpr int kBurrito = 670;
 constexpr int kKabab = K::kSpaceKababId;
 constexpr int kZing = K::kNeutronZingId;
-constexpr int kChurros = K::kTessaractChurrosId;
+constexpr int kChurrosId = K::kTessaractChurrosId;
 
 class SpaceStreetServeTest : public SpaceStreetKitchenTest {
  protected:
@@ -58,7 +58,7 @@ class SpaceStreetServeTest : public SpaceStreetKitchenTest {
       item = Cup(place % kDispensers);
     } else if (product == kKabab) {
       item = KababPortion(place % kKababPlates);
-    } else if (product == kChurros) {
+    } else if (product == kChurrosId) {
       item = ChurrosPiece(0);
     } else {
       DishOnPlate(place % kPlaces, product);
@@ -74,17 +74,17 @@ class SpaceStreetServeTest : public SpaceStreetKitchenTest {
   }
   // The churros as the kit's special-item cases sell them.
   kitchenkit::SpecialItemSale Sale() {
-    return {kChurros,
+    return {kChurrosId,
             6,
             2,
             [this](kitchenkit::Guest& g, bool isOrdered, bool isTimeOver) {
-              SpecialOrder(g, kChurros, isOrdered, isTimeOver);
+              SpecialOrder(g, kChurrosId, isOrdered, isTimeOver);
             },
             [this](int left) { ChurrosInStock(left); },
             [] { return Global::TessaractChurrosCount(); },
             [] { return Global::NoOfTessaractChurrosServed(); },
             "Tessaract_Churros",
-            [this] { return Ready(kChurros); }};
+            [this] { return Ready(kChurrosId); }};
   }
   // A star steak served to a new customer at place `place`.
   void ServeStarSteak(int place) {
@@ -140,10 +140,10 @@ TEST_F(SpaceStreetServeTest, TheTipDoesNotDependOnTheItemThatCompletesTheOrder) 
 struct CounterCase {
   const char* what;
   int product;
-  int mainDishes;      // NoOfMainDishesServedInSpaceStreet
-  int kababs;          // NoOfSpaceKababServed
-  int drinks;          // totalNoOfDrinksServed
-  int pastaCoins;      // totalNoOfCoinsEarnedFromServingPasta
+  int mainDishes;  // NoOfMainDishesServedInSpaceStreet
+  int kababs;      // NoOfSpaceKababServed
+  int drinks;      // totalNoOfDrinksServed
+  int pastaCoins;  // totalNoOfCoinsEarnedFromServingPasta
   int steaks4, steaks10, burritos6, zings7;
   SoundState sound;
   const char* itemServed;  // "none": left as it was
@@ -315,7 +315,7 @@ TEST_F(SpaceStreetServeTest, TheKitchenGoingInsideAWindowClosesIt) {
 
 TEST_F(SpaceStreetServeTest, ACustomerWhoWantsChurrosStaysForThemAfterTheOrder) {
   kitchenkit::Guest g = Order(0, {kStarSteak});
-  SpecialOrder(g, kChurros, /*isOrdered=*/false);
+  SpecialOrder(g, kChurrosId, /*isOrdered=*/false);
   Serve(g, Ready(kStarSteak));
   ASSERT_TRUE(g.live->isServed);
   EXPECT_FALSE(g.move->isGoing);
@@ -396,9 +396,9 @@ TEST_F(SpaceStreetServeTest, AnItemTheCustomerDidNotOrderChangesNothing) {
 
 TEST_F(SpaceStreetServeTest, CalloutsGoBackToTheRestSizeOfTheirKind) {
   kitchenkit::Guest g = Order(0, {kStarSteak, kBurrito, kZing, kKabab});
-  SpecialOrder(g, kChurros, true);
+  SpecialOrder(g, kChurrosId, true);
   engine::GameObject* churros = scene.Object("674", At(g.figure), g.figure);
-  churros->AddComponent<ProductDetails>()->ID = kChurros;
+  churros->AddComponent<ProductDetails>()->ID = kChurrosId;
   for (int i = CustomerHandler::customerDefaultChildCount; i < g.figure->transform()->childCount(); ++i)
     g.figure->transform()->GetChild(i)->set_localScale({2, 2, 1});
   contracts::Get<contracts::StreetKitchen>().ResetCustomerOrderScale(
@@ -420,8 +420,8 @@ TEST_F(SpaceStreetServeTest, ResettingOneCustomersCalloutsLeavesTheOthers) {
   kitchen->ResetCustomerOrderScale(1);
   EXPECT_FLOAT_EQ(CalloutFor(first, kZing)->transform()->localScale().x, 2);
   EXPECT_FLOAT_EQ(CalloutFor(second, kZing)->transform()->localScale().x, 0.6f);
-  contracts::Get<contracts::StreetKitchen>().ResetCustomerOrderScale(
-      contracts::StreetKitchenId::TapasKitchenManager, contracts::StreetKitchen::kAllCustomers);
+  contracts::Get<contracts::StreetKitchen>().ResetCustomerOrderScale(contracts::StreetKitchenId::TapasKitchenManager,
+                                                                     contracts::StreetKitchen::kAllCustomers);
   EXPECT_FLOAT_EQ(CalloutFor(first, kZing)->transform()->localScale().x, 2) << "another street's kitchen is not here";
 }
 

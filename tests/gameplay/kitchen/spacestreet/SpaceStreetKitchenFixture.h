@@ -111,7 +111,7 @@ class SpaceStreetKitchenTest : public kitchenkit::CounterKitchenTest<SpaceStreet
   static constexpr int kKababPlates = 3;
   static constexpr int kDispensers = 3;
   static constexpr int kWarmerPlaces = 3;
-  static constexpr int kChurrosPieces = 8;
+  static constexpr int kChurros = 8;
 
   static constexpr UnlockLevels kUnlockAt{};
 
@@ -282,10 +282,10 @@ class SpaceStreetKitchenTest : public kitchenkit::CounterKitchenTest<SpaceStreet
 
     auto* trayObject = scene.Touchable("SpecialItem Parent", {3, -1.0f, 0}, scene.Object("ChurrosStand", {3, -1.0f, 0}),
                                        nullptr, {1.0f, 0.8f, 1.0f});
-    for (int i = 0; i < kChurrosPieces; ++i)
+    for (int i = 0; i < kChurros; ++i)
       kitchenkit::ProductItem(scene, "SpecialItem2", {3, -1.0f, 0}, K::kTessaractChurrosId, 6, 2, trayObject);
     tray = trayObject->AddComponent<SpecialItem2>();
-    for (int i = 0; i < kChurrosPieces; ++i)
+    for (int i = 0; i < kChurros; ++i)
       tray->shadowObj.push_back(Hidden(scene.Object("ChurrosShadow" + std::to_string(i))));
     k.tessaractChurrosTray = trayObject->GetComponent<engine::BoxCollider>();
     k.tessaractChurrosTray->set_enabled(false);
