@@ -105,7 +105,8 @@ TEST_F(SpaceStreetDustBinTest, WithTheAutoCookerOnAThrownDishStartsItsPanAgain) 
   Drawn(dish, "burritoOnCooker");
   cooker->autoCookerPanSpaceStreet.astroBurritoPan = pan;
   for (int i = 0; i < 2; ++i)
-    cooker->autoCookerPanSpaceStreet.astroBurritoPanTarget.emplace_back(scene.Object("BurritoTarget" + std::to_string(i)));
+    cooker->autoCookerPanSpaceStreet.astroBurritoPanTarget.emplace_back(
+        scene.Object("BurritoTarget" + std::to_string(i)));
   kitchen->selectedObject = dish;
   kitchen->itemPos = {1, 2, 0};
   kitchen->HandleDustBin();

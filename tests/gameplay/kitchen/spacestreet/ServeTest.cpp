@@ -20,6 +20,7 @@
 #include "contracts/Quests.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
+#include "progression/results/LevelResultState.h"
 
 namespace spacestreettest {
 namespace {
@@ -457,6 +458,17 @@ TEST_F(SpaceStreetServeTest, FoodLeftOnAPlateAPanOrACheckedObjectIsFound) {
   EXPECT_TRUE(kitchen->CheckForDishRemainAtLevelEnd());
   PanFood(5)->SetActive(false);
   EXPECT_FALSE(kitchen->CheckForDishRemainAtLevelEnd());
+}
+
+TEST_F(SpaceStreetServeTest, TheResultScreenHearsOfFoodLeftFromThisKitchen) {
+  LevelResultState* result = scene.Object("LevelResult")->AddComponent<LevelResultState>();
+  Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet = true;
+  result->CheckLeftoverFood();
+  EXPECT_FALSE(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet) << "nothing was left";
+  Pan(2)->SetActive(true);
+  PanFood(2)->SetActive(true);
+  result->CheckLeftoverFood();
+  EXPECT_TRUE(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet) << "a steak was left on the grill";
 }
 
 // --- The reset after a level ------------------------------------------------------------------
