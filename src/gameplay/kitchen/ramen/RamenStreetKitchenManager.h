@@ -348,6 +348,7 @@ class RamenStreetKitchenManager
   void OnClaimed() override;
   void OnStarting() override;
   void OnReleased() override;
+  void OnDisabled() override;
 
  private:
   static int Kept(int level) { return streetkitchen::KeptLevel(level, "RamenStreetKitchenManager"); }
@@ -364,10 +365,6 @@ class RamenStreetKitchenManager
   // The order just became complete by `productId`: the 8-second window, the
   // tip, the counters and the walk out (or the mochi asked for).
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, int productId);
-  // A window's check is scheduled and has not run yet (the engine drops the
-  // pending check before the kitchen's destruction is seen).
-  bool customersWindowOpen_ = false;
-  bool gyozaWindowOpen_ = false;
   void ServeDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
   void ServeTea(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeMochi(engine::Transform* customer, engine::Transform* item);

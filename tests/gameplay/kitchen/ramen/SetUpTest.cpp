@@ -398,6 +398,26 @@ TEST_F(RamenSetUpTest, TheStationsAndPlatesReachTheKitchenThroughItsContract) {
   EXPECT_TRUE(kitchen->dontCheckForAppetizer);
 }
 
+// The gyoza oven started by touch finds the kitchen's start flag and its
+// pan through the contract, and clears the flag; the level screen's auto
+// oven run is the gyoza appliance's.
+TEST_F(RamenSetUpTest, TheGyozaOvenStartsThroughTheKitchensFlagAndPan) {
+  UnlockEverything();
+  ApplianceRow(K::kGyozaOvenEntry).upgradeLevel = 2;
+  Start();
+  K::startGyozaOven = true;
+  gyoza->StartNow();
+  EXPECT_FALSE(K::startGyozaOven) << "the oven takes the start";
+  EXPECT_TRUE(Shown(kitchen->gyozaPan[2]->transform()->GetChild(0)->gameObject()))
+      << "the pan of the oven's level cooks";
+
+  Global::set_isAutoOvenEnabledForRamen(true);
+  kitchen->StartCoroutine(contracts::Get<contracts::StreetKitchen>().PrepareAppetizerAuto());
+  Step();
+  EXPECT_TRUE(gyoza->isPreparingAuto);
+  EXPECT_FALSE(Shown(kitchen->gyozaAutoOven->transform()->GetChild(0)->GetChild(0)->gameObject())) << "the lid closes";
+}
+
 // The level screen and the result screen reach it as the street's kitchen.
 TEST_F(RamenSetUpTest, TheLevelScreenReachesItAsTheStreetsKitchen) {
   UnlockEverything();
