@@ -11,6 +11,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/ramen/RamenKitchenFixture.h"
 
 namespace {
@@ -396,6 +397,20 @@ TEST_F(RamenSetUpTest, TheStationsAndPlatesReachTheKitchenThroughItsContract) {
   // An emptied takoyaki plate tells the kitchen to skip its next plate check.
   TakoyakiPlate(0)->GetComponent<ProductManager>()->Reset();
   EXPECT_TRUE(kitchen->dontCheckForAppetizer);
+}
+
+// Noodles put into a bowl while the lesson waits for them tell the kitchen
+// through its link (the release reads the flag).
+TEST_F(RamenSetUpTest, TheComposerTellsTheKitchenOfTheLessonsNoodles) {
+  Start();
+  onBoarding->playing = true;
+  onBoarding->current = InGameBoardingIDs::dragNoodles;
+  PlateComposition::SetPlateItemsForRamenStreet(*PlateRecord(0), K::kNoodlesId);
+  EXPECT_FALSE(K::ingredientSetOnPlate) << "not the noodles step";
+  EXPECT_TRUE(Shown(Piece(PlateItem(0), "Noodles")));
+  onBoarding->current = InGameBoardingIDs::releaseNoodles;
+  PlateComposition::SetPlateItemsForRamenStreet(*PlateRecord(1), K::kNoodlesId);
+  EXPECT_TRUE(K::ingredientSetOnPlate);
 }
 
 // The gyoza oven started by touch finds the kitchen's start flag and its
