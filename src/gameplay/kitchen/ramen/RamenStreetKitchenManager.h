@@ -59,6 +59,7 @@
 #include "engine/render/Sprite.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/level/sprites/RamenStreetKitchenManagerSprites.h"
@@ -294,6 +295,10 @@ class RamenStreetKitchenManager
   void DisableAllParticles() {}
   // The auto oven's next batch, its frying effect shown and played.
   void RestartAutoOven();
+
+  // Every shown kombucha dispenser starts its tea (the goals were shown);
+  // the tea pours through its own effect, not the dispensers' drop.
+  void StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(/*showDrops=*/false); }
 
   // The collect-all-coins lesson of this street starts at two coin stacks;
   // none in super-chef levels.

@@ -464,8 +464,9 @@ TEST_F(RamenSetUpTest, TheShownDispensersStartTheirTea) {
   ApplianceRow(K::kKombuchaEntry).capacity = {1, 1, 1, 1};
   Start();
   contracts::Get<contracts::StreetKitchen>().StartPreparingMainBeverage();
-  EXPECT_TRUE(Shown(drinks->colaDrop[0]->gameObject()));
-  EXPECT_FALSE(Shown(drinks->colaDrop[1]->gameObject())) << "a hidden dispenser stays idle";
+  EXPECT_EQ(drinks->productDetails[0]->ID, -1) << "the cup is emptied for its tea";
+  EXPECT_EQ(drinks->productDetails[1]->ID, K::kKombuchaTeaId) << "a hidden dispenser stays idle";
+  EXPECT_FALSE(Shown(drinks->colaDrop[0]->gameObject())) << "the tea pours through its own effect";
 }
 
 }  // namespace
