@@ -43,6 +43,9 @@ const streetkitchen::TimedServeCheck<K> kCustomersCheck{"CheckNoOfCustomerServed
                                                         &K::CheckNoOfCustomerServedIn8Seconds, 8.0f};
 const streetkitchen::TimedServeCheck<K> kGyozaCheck{"CheckNoOfGyozaServe3In6Seconds",
                                                     &K::CheckNoOfGyozaServe3In6Seconds, 6.0f};
+const streetkitchen::TimedServeWindow<K> kWindows[] = {
+    {kCustomersCheck, [] { Global::set_noOfCustomerServerdInRamenStreetIn8Secs(0); }},
+    {kGyozaCheck, [] { Global::noOframenGyozaServe3In6Seconds = 0; }}};
 
 // The kawaii plushies' callout rests this much larger while the plushies
 // are at their first level.
@@ -173,10 +176,8 @@ void RamenStreetKitchenManager::ResetCustomerOrderScale(int customerID) {
 void RamenStreetKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, int productId) {
   const bool tea = productId == kKombuchaTeaId;
   const bool merchandise = IsMerchandise(productId);
-  if (Global::noOfCustomerServerdInRamenStreetIn8Secs() == 0) {
+  if (Global::noOfCustomerServerdInRamenStreetIn8Secs() == 0)
     streetkitchen::ScheduleTimedServeCheck(*this, kCustomersCheck);
-    customersWindowOpen_ = true;
-  }
   Global::set_noOfCustomerServerdInRamenStreetIn8Secs(Global::noOfCustomerServerdInRamenStreetIn8Secs() + 1);
   auto* move = customer->GetComponent<MoveCustomer>();
   const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
@@ -226,7 +227,6 @@ void RamenStreetKitchenManager::ServeDish(Transform* customer, Transform* item, 
         !Global::isSuperChefGameMode)
       RestartAutoOven();
     if (id == kGyozaId) {
-      if (Global::noOframenGyozaServe3In6Seconds == 0) gyozaWindowOpen_ = true;
       streetkitchen::CountTimedServe(*this, Global::noOframenGyozaServe3In6Seconds, kGyozaCheck);
       engine::Log::Info("numberof gyoza_________6 seconds");
     }
@@ -309,13 +309,11 @@ void RamenStreetKitchenManager::ServeMerchandise(Transform* customer, Transform*
 // The missions set each window's counter back unless they complete; without
 // them the window closes unjudged.
 void RamenStreetKitchenManager::CheckNoOfCustomerServedIn8Seconds() {
-  customersWindowOpen_ = false;
   if (!contracts::Get<contracts::Missions>().Serve4CustomerIn8SecondsRamenStreet())
     Global::set_noOfCustomerServerdInRamenStreetIn8Secs(0);
 }
 
 void RamenStreetKitchenManager::CheckNoOfGyozaServe3In6Seconds() {
-  gyozaWindowOpen_ = false;
   engine::Log::Info("numberof gyoza_________6 seconds222222");
   streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOframenGyozaServe3In6Seconds,
                                   Global::noOframenGyozaServe3In6Seconds);
@@ -324,15 +322,4 @@ void RamenStreetKitchenManager::CheckNoOfGyozaServe3In6Seconds() {
 // A window whose check can no longer run (the kitchen goes, or the level is
 // reset with a check pending) is closed: its counter back to 0, so the next
 // serve opens a new window instead of counting into one that never ends.
-void RamenStreetKitchenManager::CloseOpenWindows() {
-  if (customersWindowOpen_ || IsInvoking(kCustomersCheck.method)) {
-    CancelInvoke(kCustomersCheck.method);
-    Global::set_noOfCustomerServerdInRamenStreetIn8Secs(0);
-  }
-  if (gyozaWindowOpen_ || IsInvoking(kGyozaCheck.method)) {
-    CancelInvoke(kGyozaCheck.method);
-    Global::noOframenGyozaServe3In6Seconds = 0;
-  }
-  customersWindowOpen_ = false;
-  gyozaWindowOpen_ = false;
-}
+void RamenStreetKitchenManager::CloseOpenWindows() { streetkitchen::CloseUnfinishedWindows(*this, kWindows); }

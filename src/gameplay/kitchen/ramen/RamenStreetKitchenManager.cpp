@@ -300,6 +300,10 @@ void RamenStreetKitchenManager::OnReleased() {
   services_.RemoveAll();
 }
 
+// A disabled kitchen (and one being destroyed, which is disabled first) can
+// no longer finish its timed windows.
+void RamenStreetKitchenManager::OnDisabled() { CloseOpenWindows(); }
+
 void RamenStreetKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 
 void RamenStreetKitchenManager::ResetForTests() {

@@ -59,6 +59,7 @@
 #include "engine/render/Sprite.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/level/sprites/RamenStreetKitchenManagerSprites.h"
@@ -295,6 +296,10 @@ class RamenStreetKitchenManager
   // The auto oven's next batch, its frying effect shown and played.
   void RestartAutoOven();
 
+  // Every shown kombucha dispenser starts its tea (the goals were shown);
+  // the tea pours through its own effect, not the dispensers' drop.
+  void StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(/*showDrops=*/false); }
+
   // The collect-all-coins lesson of this street starts at two coin stacks;
   // none in super-chef levels.
   void CheckAllCoinsCollected();
@@ -348,6 +353,7 @@ class RamenStreetKitchenManager
   void OnClaimed() override;
   void OnStarting() override;
   void OnReleased() override;
+  void OnDisabled() override;
 
  private:
   static int Kept(int level) { return streetkitchen::KeptLevel(level, "RamenStreetKitchenManager"); }
@@ -364,10 +370,6 @@ class RamenStreetKitchenManager
   // The order just became complete by `productId`: the 8-second window, the
   // tip, the counters and the walk out (or the mochi asked for).
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, int productId);
-  // A window's check is scheduled and has not run yet (the engine drops the
-  // pending check before the kitchen's destruction is seen).
-  bool customersWindowOpen_ = false;
-  bool gyozaWindowOpen_ = false;
   void ServeDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
   void ServeTea(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeMochi(engine::Transform* customer, engine::Transform* item);

@@ -102,7 +102,7 @@ struct PieceCase {
   const char* stem;
   int entry;
 };
-const PieceCase kPieceCases[] = {{"EggRolls_", K::kEggRollsEntry}, {"SoySauce_", K::kSoySauceEntry},
+const PieceCase kPieceCases[] = {{"EggRolls_", K::kEggRollsEntry},   {"SoySauce_", K::kSoySauceEntry},
                                  {"BoiledEgg_", K::kBoiledEggEntry}, {"Nori_", K::kNoriEntry},
                                  {"Onigiri_", K::kOnigiriEntry},     {"Katsu_", K::kKatsuEntry}};
 
@@ -256,8 +256,9 @@ TEST_F(RamenDustBinTest, AThrowWithNoCoinsEarnedSetsTheZeroCoinsFlag) {
   kitchen->HandleDustBin();
   ExpectCharged(10 + K::kOnigiriEntry);
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
-  EXPECT_TRUE(calls.Has("Achievements.CheckGPAchievement:" +
-                        kitchenkit::Args(static_cast<int>(contracts::GPAchievementID::discardAnyDishWhileYouHave0CoinsInALevel))));
+  EXPECT_TRUE(calls.Has(
+      "Achievements.CheckGPAchievement:" +
+      kitchenkit::Args(static_cast<int>(contracts::GPAchievementID::discardAnyDishWhileYouHave0CoinsInALevel))));
 }
 
 // With nothing held only the two achievement checks run; a held thing the
@@ -268,8 +269,9 @@ TEST_F(RamenDustBinTest, NothingOrAnUnknownThingIsNotCharged) {
   EXPECT_EQ(GameManager::coinsLost, 0);
   EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 0);
   EXPECT_FALSE(sound.Heard(SoundState::SFX_DUST_BIN_DUMP));
-  const std::string check = "Achievements.CheckGPAchievement:" +
-                            kitchenkit::Args(static_cast<int>(contracts::GPAchievementID::discard10DishesIntoTheRecycleBinInOneLevel));
+  const std::string check =
+      "Achievements.CheckGPAchievement:" +
+      kitchenkit::Args(static_cast<int>(contracts::GPAchievementID::discard10DishesIntoTheRecycleBinInOneLevel));
   EXPECT_EQ(calls.Count(check), 1);
 
   engine::Ref<engine::GameObject> held = Hold("Broth Pot");

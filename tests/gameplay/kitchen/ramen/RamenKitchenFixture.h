@@ -25,8 +25,9 @@
 //     one and two trays, and the merchandise "ChocolateSticks_<l>",
 //     "KitsuneMask_<l>", "KawaiiPlushies_<l>", "JapaneseFan_<l>" with a
 //     picker per level (ProductDetails 700 to 703, price 1, xp 1);
-//   the gyoza oven "Gyoza_Oven", the auto oven "GyozaAutoOven", four hidden
-//     gyoza pans, three gyoza plates "Gyoza_Plate" (a ProductManager
+//   the gyoza oven "Gyoza_Oven", the auto oven "GyozaAutoOven" (its lid
+//     "AutoOvenBody/AutoOvenLid"), four hidden gyoza pans (each with its
+//     hidden "GyozaCooking"), three gyoza plates "Gyoza_Plate" (a ProductManager
 //     each, on its shown stand "GyozaSlot<i>" of PlateDetails 6 + i, with
 //     its tea cup child "KombuchaTea") and the gyoza
 //     appliance (the PotatoWedgesManager "GyozaManager"); the
@@ -279,7 +280,9 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
     gyoza = scene.Object("GyozaManager")->AddComponent<PotatoWedgesManager>();
     k.gyozaManager = gyoza;
     k.gyozaAutoOven = Hidden(scene.Object("GyozaAutoOven", {2, 3, 0}));
+    scene.Object("AutoOvenLid", {2, 3, 0}, scene.Object("AutoOvenBody", {2, 3, 0}, k.gyozaAutoOven.get()));
     k.gyozaPan = ByLevel("GyozaPan");
+    for (const auto& pan : k.gyozaPan) Hidden(scene.Object("GyozaCooking", {2, 3, 0}, pan.get()));
     k.gyozaPlate = AppetizerPlates("Gyoza_Plate", "GyozaSlot", 6, "KombuchaTea", -6.0f);
     k.GyozaAutoCookerFryParticle = Hidden(scene.Object("GyozaAutoCookerFryParticle"));
     k.GyozaAutoCookerFryParticle->AddComponent<engine::ParticleSystem>();

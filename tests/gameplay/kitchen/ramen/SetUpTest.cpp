@@ -11,6 +11,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/ramen/RamenKitchenFixture.h"
 
 namespace {
@@ -398,6 +399,40 @@ TEST_F(RamenSetUpTest, TheStationsAndPlatesReachTheKitchenThroughItsContract) {
   EXPECT_TRUE(kitchen->dontCheckForAppetizer);
 }
 
+// Noodles put into a bowl while the lesson waits for them tell the kitchen
+// through its link (the release reads the flag).
+TEST_F(RamenSetUpTest, TheComposerTellsTheKitchenOfTheLessonsNoodles) {
+  Start();
+  onBoarding->playing = true;
+  onBoarding->current = InGameBoardingIDs::dragNoodles;
+  PlateComposition::SetPlateItemsForRamenStreet(*PlateRecord(0), K::kNoodlesId);
+  EXPECT_FALSE(K::ingredientSetOnPlate) << "not the noodles step";
+  EXPECT_TRUE(Shown(Piece(PlateItem(0), "Noodles")));
+  onBoarding->current = InGameBoardingIDs::releaseNoodles;
+  PlateComposition::SetPlateItemsForRamenStreet(*PlateRecord(1), K::kNoodlesId);
+  EXPECT_TRUE(K::ingredientSetOnPlate);
+}
+
+// The gyoza oven started by touch finds the kitchen's start flag and its
+// pan through the contract, and clears the flag; the level screen's auto
+// oven run is the gyoza appliance's.
+TEST_F(RamenSetUpTest, TheGyozaOvenStartsThroughTheKitchensFlagAndPan) {
+  UnlockEverything();
+  ApplianceRow(K::kGyozaOvenEntry).upgradeLevel = 2;
+  Start();
+  K::startGyozaOven = true;
+  gyoza->StartNow();
+  EXPECT_FALSE(K::startGyozaOven) << "the oven takes the start";
+  EXPECT_TRUE(Shown(kitchen->gyozaPan[2]->transform()->GetChild(0)->gameObject()))
+      << "the pan of the oven's level cooks";
+
+  Global::set_isAutoOvenEnabledForRamen(true);
+  kitchen->StartCoroutine(contracts::Get<contracts::StreetKitchen>().PrepareAppetizerAuto());
+  Step();
+  EXPECT_TRUE(gyoza->isPreparingAuto);
+  EXPECT_FALSE(Shown(kitchen->gyozaAutoOven->transform()->GetChild(0)->GetChild(0)->gameObject())) << "the lid closes";
+}
+
 // The level screen and the result screen reach it as the street's kitchen.
 TEST_F(RamenSetUpTest, TheLevelScreenReachesItAsTheStreetsKitchen) {
   UnlockEverything();
@@ -429,8 +464,9 @@ TEST_F(RamenSetUpTest, TheShownDispensersStartTheirTea) {
   ApplianceRow(K::kKombuchaEntry).capacity = {1, 1, 1, 1};
   Start();
   contracts::Get<contracts::StreetKitchen>().StartPreparingMainBeverage();
-  EXPECT_TRUE(Shown(drinks->colaDrop[0]->gameObject()));
-  EXPECT_FALSE(Shown(drinks->colaDrop[1]->gameObject())) << "a hidden dispenser stays idle";
+  EXPECT_EQ(drinks->productDetails[0]->ID, -1) << "the cup is emptied for its tea";
+  EXPECT_EQ(drinks->productDetails[1]->ID, K::kKombuchaTeaId) << "a hidden dispenser stays idle";
+  EXPECT_FALSE(Shown(drinks->colaDrop[0]->gameObject())) << "the tea pours through its own effect";
 }
 
 }  // namespace
