@@ -70,7 +70,8 @@ void PlayReturnSound(const K& k, const ArrivalKind& kind) {
 
 // The source of a copy drawn again as it stood before the pick: a bowl's
 // or tray's contents with their place's picture, a gyoza or takoyaki plate
-// with its topping, a tea glass's shadow (and the glass's return sound).
+// with its topping and all the pick drew off, a tea glass's shadow (and
+// the glass's return sound).
 void RedrawSource(K& k) {
   engine::GameObject* source = k.itemSelected.get();
   if (source == nullptr) return;
@@ -79,6 +80,8 @@ void RedrawSource(K& k) {
   if ((name == "Gyoza_Plate" || name == "Takoyaki_Plate") && engine::ParentOf(source) != nullptr) {
     SetSpriteOn(source, true);
     SetSpriteOn(ChildAt(source, 0), true);
+    // What else the pick drew off: a gyoza plate's second piece, a takoyaki plate's holder.
+    SetSpriteOn(name == "Gyoza_Plate" ? ChildAt(source, 1) : engine::ParentOf(source), true);
   }
   if (name == "Main Beverage") {
     if (engine::GameObject* shadow = ChildNamed(engine::ParentOf(source), "Shadow")) {
@@ -124,12 +127,8 @@ bool LandDragged(K& k) {
       streetkitchen::RestoreCustomerFigures(k.scaleCustomers);
       k.customerScaledObj = nullptr;
     } else {
-      if (k.isItemSelected) {
-        if (engine::GameObject* source = k.itemSelected.get()) {
-          source->SetActive(true);
-          SetSpriteOn(source, true);
-        }
-      }
+      // Not served: a copy's source shows again where it was.
+      if (k.isItemSelected) streetkitchen::ShowSourceAgain(k);
       k.isItemSelected = false;
       if (k.selectedObject) k.resetSelected1();
     }

@@ -73,25 +73,18 @@ class TouchDown {
 };
 
 void TouchDown::Run() {
-  k_.playPlatePutDownSound = false;
-  k_.shouldPlaySFX = false;
-  if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  lesson::MoveHourGlassToFinger();
-  engine::GameObject* hit = nullptr;
-  const streetkitchen::TouchDownGoesOn goesOn = streetkitchen::OpenTouchDown(k_, "RefillMochiButton", hit);
-  if (goesOn == streetkitchen::TouchDownGoesOn::Stop) return;
-  if (hit != nullptr) {
-    const std::string name = hit->name();
-    // The plates' pick sound plays whether or not the plate can be taken.
-    if ((name == "Gyoza_Plate" || name == "Takoyaki_Plate") && !lesson::Playing())
-      PlaySfx(SoundState::SFX_GYOZA_PICK_DROP);
-    if (name == "RefillMochiButton" && lesson::Playing()) k_.isRefillButtonPressed = false;
-    if (goesOn == streetkitchen::TouchDownGoesOn::Rows) {
-      Stations(hit, name);
-      if (k_.inputType == InputType::SelectAndPut) PickUps(hit, name);
-    }
-  }
-  Tail();
+  streetkitchen::RunTouchDownHearing(
+      k_, "RefillMochiButton",
+      [](engine::GameObject*, const std::string& name) {
+        // The plates' pick sound plays whether or not the plate can be taken.
+        if ((name == "Gyoza_Plate" || name == "Takoyaki_Plate") && !lesson::Playing())
+          PlaySfx(SoundState::SFX_GYOZA_PICK_DROP);
+      },
+      [this](engine::GameObject* hit, const std::string& name) {
+        Stations(hit, name);
+        if (k_.inputType == InputType::SelectAndPut) PickUps(hit, name);
+      },
+      [this] { Tail(); });
 }
 
 // The stations act whatever the touch mode; the first row whose name matches
