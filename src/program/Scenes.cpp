@@ -19,6 +19,7 @@
 #include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
+#include "scenes/spacestreet/SpaceStreet.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/wafflestreet/WaffleStreet.h"
 #include "state/global/Global.h"
@@ -69,6 +70,8 @@ void RegisterScenes() {
   alpinestreet::RegisterAlpineStreetScene();
   // The fish-and-chips street, whose art comes with its content bundle as well.
   fishandchipsstreet::RegisterFishAndChipsStreetScene();
+  // The space street, whose art comes with its content bundle.
+  spacestreet::RegisterSpaceStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the
