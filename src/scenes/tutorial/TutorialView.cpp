@@ -337,6 +337,8 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::HelloWillTeachHowToMakeBratwurst, InGameBoardingIDs::RostiIsReadyToServe},
     // The fish-and-chips street's first level.
     {InGameBoardingIDs::FirstCustomerFishAndChips, InGameBoardingIDs::DragCodToPlateAndServeItToCustomer},
+    // The space street's star steak (level 1).
+    {InGameBoardingIDs::tapOnStarSteak, InGameBoardingIDs::dragStarSteakToCustomer},
 };
 
 // The step's timed row ends it on the player's tap.

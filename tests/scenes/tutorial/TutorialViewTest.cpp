@@ -107,8 +107,8 @@ TEST_F(TutorialViewTest, EveryShownStepOnTheFirstStreetsWayHasItsMessageInEnglis
 
 // The waffle street's three lessons, the ice-cream street's first lesson and
 // fridge, the bubble-tea street's first and pretzel-oven lessons, the
-// fish-and-chips street's first lesson and the alpine bratwurst and rosti
-// lessons: every step the tutorial shows there has its message, its English
+// fish-and-chips street's first lesson, the alpine bratwurst and rosti
+// lessons and the space street's star steak: every step the tutorial shows there has its message, its English
 // text and a label keyed to it; without them those streets' lessons would
 // pass over every step and wait for a serve nobody was shown how to make.
 TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEnglish) {
@@ -119,6 +119,7 @@ TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEn
       {Id::LetsmakeBubbleTea, Id::TapOnPretzelOven},
       {Id::FirstCustomerFishAndChips, Id::DragCodToPlateAndServeItToCustomer},
       {Id::HelloWillTeachHowToMakeBratwurst, Id::RostiIsReadyToServe},
+      {Id::tapOnStarSteak, Id::dragStarSteakToCustomer},
   };
   int shownSteps = 0;
   for (int id = 0; id < InGameBoarding::kCount; ++id) {
@@ -309,6 +310,13 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          {Id::WaitForFryCod, false},
                                          {Id::TapOnPlateFishAndChips, false},
                                          {Id::DragCodToPlateAndServeItToCustomer, false},
+                                         // The space street: the raw star steak, its wait on
+                                         // the grill, the plate, the steak onto it, the serve.
+                                         {Id::tapOnStarSteak, false},
+                                         {Id::waitForStarSteakToCook, false},
+                                         {Id::tapOnSpacePlate, false},
+                                         {Id::dragStarSteakOnPlate, false},
+                                         {Id::dragStarSteakToCustomer, false},
                                          // A menu lesson between them ends on the tap on its message.
                                          {Id::statsOnBoarding, true}})
     EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));
