@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "contracts/kitchens/StreetKitchen.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
@@ -118,7 +118,9 @@ SpaceStreetKitchenManager::SpaceStreetKitchenManager() {
   deliveryItemOrignalScale.assign(4, 1.0f);
 }
 
-std::string SpaceStreetKitchenManager::itemIDSpaceStreet() { return engine::PlayerPrefs::GetString(kDishesMadeKey, ""); }
+std::string SpaceStreetKitchenManager::itemIDSpaceStreet() {
+  return engine::PlayerPrefs::GetString(kDishesMadeKey, "");
+}
 
 void SpaceStreetKitchenManager::set_itemIDSpaceStreet(const std::string& value) {
   engine::PlayerPrefs::SetString(kDishesMadeKey, value);
@@ -255,9 +257,9 @@ void SpaceStreetKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void SpaceStreetKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  const std::vector<engine::SpritePtr>* tables[] = {&starSteakSprites,  &GrilledSpaceCrabSprites,
+  const std::vector<engine::SpritePtr>* tables[] = {&starSteakSprites,    &GrilledSpaceCrabSprites,
                                                     &astroBurritoSprites, &ranceSauceSprites,
-                                                    &spaceSaladSprites, &whiteRiceWithChopStickSprites};
+                                                    &spaceSaladSprites,   &whiteRiceWithChopStickSprites};
   for (const auto& place : slab) {
     GameObject* dish = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
     if (!dish) continue;

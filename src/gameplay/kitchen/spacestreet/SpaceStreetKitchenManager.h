@@ -64,14 +64,14 @@ class SpaceStreetKitchenManager
 
   // --- The street's upgrade entries
   enum ApplianceEntry {
-    kPlateSlotsEntry = 0,     // capacity: plate slots in use
-    kStarSteakPanEntry = 1,   // capacity: pans 0 to capacity - 1
-    kNeutronZingEntry = 2,    // capacity: dispensers
-    kSpacePlateEntry = 3,     // level: the plate stack; capacity: a new plate's price
-    kFoodWarmerEntry = 4,     // capacity: warmer places
-    kSpaceCrabPanEntry = 5,   // capacity counted from pan 0: pans 4 to capacity - 1
+    kPlateSlotsEntry = 0,       // capacity: plate slots in use
+    kStarSteakPanEntry = 1,     // capacity: pans 0 to capacity - 1
+    kNeutronZingEntry = 2,      // capacity: dispensers
+    kSpacePlateEntry = 3,       // level: the plate stack; capacity: a new plate's price
+    kFoodWarmerEntry = 4,       // capacity: warmer places
+    kSpaceCrabPanEntry = 5,     // capacity counted from pan 0: pans 4 to capacity - 1
     kAstroBurritoPanEntry = 6,  // pans 8 to capacity - 1
-    kKababPlatesEntry = 7     // capacity: usable kabab plates
+    kKababPlatesEntry = 7       // capacity: usable kabab plates
   };
   enum IngredientEntry {
     kStarSteakEntry = 0,

@@ -1,5 +1,7 @@
 #include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
 
+#include "contracts/Contract.h"
+#include "contracts/kitchens/TapasKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Services.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
@@ -117,6 +119,10 @@ int UpgradeManagerLinks::ApplianceTopPreparationTime(int city, int appliance) {
   const ApplianceUpgrade* row = UpgradeManager::Appliance(city, appliance);
   return row ? ValueAtLevel(row->preprationTime, row->maxUpgradeLevel) : 0;
 }
+int UpgradeManagerLinks::autoFryerCroquetteTimeTapas() {
+  return contracts::Get<contracts::TapasKitchen>().autoFryerCroquetteTimeTapas();
+}
+int UpgradeManagerLinks::tapasClipLength() { return contracts::Get<contracts::TapasKitchen>().clipLength(); }
 
 // --- Experience table and table sizes ---------------------------------------------------------------
 

@@ -94,8 +94,9 @@ class UpgradeManagerLinks : public KitchenUpgradeLink,
   int AppliancePreparationTime(int city, int appliance) override;
   int ApplianceTopPreparationTime(int city, int appliance) override;
   int FestivalPreparationTime(int city, int appliance) override { return 0; }
-  int autoFryerCroquetteTimeTapas() override { return 3; }
-  int tapasClipLength() override { return 0; }
+  // The tapas kitchen's own times, while it is live (3 and 0 without it).
+  int autoFryerCroquetteTimeTapas() override;
+  int tapasClipLength() override;
 
   // --- Experience table and table sizes --------------------------------------------------------
   const PlayerXP* playerXP() override;

@@ -153,9 +153,9 @@ class SpaceStreetKitchenTest : public kitchenkit::CounterKitchenTest<SpaceStreet
 
   // Every optional item's saved flag set.
   static void UnlockEverything() {
-    for (auto set : {&Global::set_SpaceKababUnlocked, &Global::set_GrilledSpaceCrabUnlocked,
-                     &Global::set_AstroBurritoUnlocked, &Global::set_WhiteRiceWithChopStickUnlocked,
-                     &Global::set_TessaractChurrosUnlocked})
+    for (auto set :
+         {&Global::set_SpaceKababUnlocked, &Global::set_GrilledSpaceCrabUnlocked, &Global::set_AstroBurritoUnlocked,
+          &Global::set_WhiteRiceWithChopStickUnlocked, &Global::set_TessaractChurrosUnlocked})
       set(1);
   }
 
@@ -212,8 +212,8 @@ class SpaceStreetKitchenTest : public kitchenkit::CounterKitchenTest<SpaceStreet
       details->ID = i;
       details->isUnlocked = false;
       details->set_enabled(false);
-      auto* food = Hidden(
-          scene.Touchable("Cooked Ingredients", pan->transform()->position(), pan, nullptr, {0.8f, 0.8f, 1.0f}));
+      auto* food =
+          Hidden(scene.Touchable("Cooked Ingredients", pan->transform()->position(), pan, nullptr, {0.8f, 0.8f, 1.0f}));
       food->AddComponent<IngredientDetails>()->ID = K::kStarSteakId + i / 4;
       Drawn(food)->set_sprite(nullptr);
       k.fryingPan.push_back(pan->transform());
@@ -288,8 +288,8 @@ class SpaceStreetKitchenTest : public kitchenkit::CounterKitchenTest<SpaceStreet
       tray->shadowObj.push_back(Hidden(scene.Object("ChurrosShadow" + std::to_string(i))));
     k.tessaractChurrosTray = trayObject->GetComponent<engine::BoxCollider>();
     k.tessaractChurrosTray->set_enabled(false);
-    k.refillSpecialItem = Hidden(
-        scene.Touchable("TessaractChurrosRefillButton", {3, -2.0f, 0}, nullptr, nullptr, {0.6f, 0.6f, 1.0f}));
+    k.refillSpecialItem =
+        Hidden(scene.Touchable("TessaractChurrosRefillButton", {3, -2.0f, 0}, nullptr, nullptr, {0.6f, 0.6f, 1.0f}));
     for (int i = 0; i < 2; ++i)
       k.cornForCheckMission.emplace_back(
           scene.Object("LeftoverCheck" + std::to_string(i))->AddComponent<ProductDetails>()->gameObject());

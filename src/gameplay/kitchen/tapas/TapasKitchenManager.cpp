@@ -1,0 +1,495 @@
+// The tapas kitchen's life cycle: the single instance, item unlocking by
+// level, the stations for the bought levels (or the super-chef levels'), the
+// pictures by level, the Frescas' start and fill time, the reset after a
+// level, and the links through which the level screen, the result screen,
+// the sound, the customers, the croquette fryer and the Fresca dispensers
+// reach the live kitchen.
+
+#include "gameplay/kitchen/tapas/TapasKitchenManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/kitchens/StreetKitchen.h"
+#include "contracts/kitchens/TapasKitchen.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
+#include "progression/results/ResultsLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using engine::GameObject;
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
+using streetkitchen::LevelNames;
+using streetkitchen::SetSprite;
+using streetkitchen::Show;
+using streetkitchen::ShowChunk;
+using streetkitchen::SpriteAt;
+using K = TapasKitchenManager;
+
+constexpr const char* kTexMexDishesKey = "itemIDTexMex";
+// The per-level tables of the kitchen have an entry for levels 0 to 3; the
+// cake's art has three.
+constexpr int kLevels = 4;
+constexpr int kCakeLevels = 3;
+// A croquette plate not in use is drawn faded.
+constexpr float kUnusedPlateAlpha = 100.0f / 255.0f;
+
+// The appliance row of each Fresca's dispenser, by Fresca index.
+constexpr int kDispenserEntry[K::kFrescas] = {K::kCucumberDispenserEntry, K::kPineappleDispenserEntry,
+                                              K::kTamarindDispenserEntry, K::kWatermelonDispenserEntry};
+
+// The Fresca dispenser's body at its dispenser's level.
+const std::vector<engine::SpritePtr>& DispenserBodies(const K& k, int frescaID) {
+  switch (frescaID) {
+    case 0:
+      return k.cucumberFreskaDispenserSprite;
+    case 1:
+      return k.pineappleFreskaDispenserSprite;
+    case 2:
+      return k.tamarindFreskaDispenserSprite;
+    default:
+      return k.WatermelonFreskaDispenserSprite;
+  }
+}
+
+// The dispenser's machine: the parent object of its first dispenser.
+GameObject* DispenserMachine(const BeverageManager* drinks) {
+  if (!drinks) return nullptr;
+  BeverageDispenser* first = At(drinks->colaDispencer, 0);
+  engine::Transform* parent = first ? first->transform()->parent() : nullptr;
+  return parent ? parent->gameObject() : nullptr;
+}
+
+void ShowPansOfGroup(const K& k, int group, int entry) {
+  const int pans = std::min(K::ApplianceCapacity(entry), K::kPansPerGroup);
+  const engine::SpritePtr body = SpriteAt(k.fryingPanSprites, kLevels * group + K::ApplianceLevel(entry));
+  for (int i = 0; i < pans; ++i) {
+    engine::Transform* pan = At(k.fryingPan, K::kPansPerGroup * group + i);
+    if (!pan) continue;
+    pan->gameObject()->SetActive(true);
+    SetSprite(pan->gameObject(), body);
+  }
+}
+
+}  // namespace
+
+// --- The kitchen as other features ask it -------------------------------------------------
+
+// "The current street's kitchen", the croquette fryer's and the Fresca
+// dispensers' questions and the result screen's unlock, answered by the live
+// tapas kitchen. Held weakly: once the kitchen is gone every call is skipped.
+class TapasKitchenServices : public streetkitchen::DessertStreetAnswers<TapasKitchenManager, &K::tresLechesCakeTray>,
+                             public contracts::TapasKitchen,
+                             public ResultsKitchenUnlockLink {
+ public:
+  explicit TapasKitchenServices(TapasKitchenManager* kitchen)
+      : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::TapasKitchenManager) {}
+
+  // --- contracts::StreetKitchen
+  engine::Routine PrepareAppetizerAuto() override {
+    PotatoWedgesManager* fryer = Ask([](K& k) { return k.croquetteFyerManager.get(); }, nullptr);
+    return fryer ? fryer->PrepareCroquetteAuto() : engine::Routine{};
+  }
+
+  // --- contracts::TapasKitchen
+  PotatoWedgesManager* croquetteFyerManager() override {
+    return Ask([](K& k) { return k.croquetteFyerManager.get(); }, nullptr);
+  }
+  engine::GameObject* croquetteFryer() override {
+    return Ask([](K& k) { return k.croquetteFryer.get(); }, nullptr);
+  }
+  bool startcroquetteFyer() override { return kitchen() && K::startcroquetteFyer; }
+  void set_startcroquetteFyer(bool value) override {
+    if (kitchen()) K::startcroquetteFyer = value;
+  }
+  BeverageManager* frescaManager(int frescaID) override {
+    return Ask([frescaID](K& k) { return k.frescaManager(frescaID); }, nullptr);
+  }
+  void CalculateClipLengthForFresca(int frescaID) override {
+    if (auto* k = kitchen()) k->CalculateClipLengthForFresca(frescaID);
+  }
+  int clipLength() override {
+    return Ask([](K& k) { return k.clipLength; }, 0);
+  }
+  int autoFryerCroquetteTimeTapas() override {
+    return kitchen() ? PotatoWedgesManager::autoFryerCroquetteTimeTapas : 3;
+  }
+
+  // --- ResultsKitchenUnlockLink
+  void CheckForItemUnlocking(int levelNo) override {
+    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
+  }
+};
+
+// --- Construction -----------------------------------------------------------------------------
+
+TapasKitchenManager::TapasKitchenManager() {
+  deliveryItemOrignalScale.assign(4, 1.0f);
+
+  // The names the street's sprite binding fills the pictures from, one per
+  // upgrade level.
+  using S = TapasKitchenManagerSprites;
+  S::plateSpritesLeftNames = LevelNames("Plate_LeftSide_");
+  S::plateSpritesNames = LevelNames("Plate_");
+  S::calamariSpritesNames = LevelNames("CalamariCooked_");
+  S::padronPepperSpritesNames = LevelNames("PadronPepperCooked_");
+  S::patatasBravasSpritesNames = LevelNames("PatatasBravasCooked_");
+  S::chorizoSpritesNames = LevelNames("ChorizoCooked_");
+  S::lemonSliceSpritesNames = LevelNames("LemonSlices_", "_OnPlate");
+  S::croquetteSpritesNames = LevelNames("CroquetteCooked_");
+  S::bechamelSauceSpritesNames = LevelNames("BenchamelSauce_", "_OnPlate");
+  S::marinatedOliveSpritesNames = LevelNames("MarinatedOlives_", "_OnPlate");
+  S::chilliAioliSpritesNames = LevelNames("ChiliAioli_", "_OnPlate");
+  S::foodWarmerSpritesNames = LevelNames("FoodWarmer_");
+  S::cucumberFreskaDispenserSpriteName = LevelNames("CucumberFrescaDispenser_");
+  S::pineappleFreskaDispenserSpriteName = LevelNames("PineappleFrescaDispenser_");
+  S::tamarindFreskaDispenserSpriteName = LevelNames("TamarindFrescaDispenser_");
+  S::WatermelonDispenserSpriteName = LevelNames("WatermelonFrescaDispenser_");
+  S::fryingPanSpritesNames.clear();
+  for (const char* group : {"CalamariPan_", "PatatasBravasPan_", "chorizoPan_", "PadronPeppersPan_"})
+    for (std::string& name : LevelNames(group)) S::fryingPanSpritesNames.push_back(std::move(name));
+
+  // The binding fills these entry by entry.
+  for (auto* table :
+       {&plateSprites, &plateSpritesLeft, &foodWarmerSprites, &calamariSprites, &padronPepperSprites,
+        &patatasBravasSprites, &chorizoSprites, &lemonSliceSprites, &chilliAioliSprites, &croquetteSprites,
+        &bechamelSauceSprites, &marinatedOliveSprites, &cucumberFreskaDispenserSprite, &pineappleFreskaDispenserSprite,
+        &tamarindFreskaDispenserSprite, &WatermelonFreskaDispenserSprite})
+    table->resize(kLevels);
+  fryingPanSprites.resize(S::fryingPanSpritesNames.size());
+  tresLechesCakeDeliverySprite.resize(kCakeLevels);
+}
+
+std::string TapasKitchenManager::itemIDTexMex() { return engine::PlayerPrefs::GetString(kTexMexDishesKey, ""); }
+
+void TapasKitchenManager::set_itemIDTexMex(const std::string& value) {
+  engine::PlayerPrefs::SetString(kTexMexDishesKey, value);
+}
+
+BeverageManager* TapasKitchenManager::frescaManager(int frescaID) const {
+  const engine::Ref<BeverageManagerSprites>* managers[] = {&cucumberFrescaManager, &pineappleFrescaManager,
+                                                           &tamarindFrescaManager, &watermelonFrescaManager};
+  if (frescaID < 0 || frescaID >= kFrescas) return nullptr;
+  return dynamic_cast<BeverageManager*>(managers[frescaID]->get());
+}
+
+bool TapasKitchenManager::FrescaInPlay(int frescaID) const {
+  const int unlocked[] = {1, isTapasPineappleFrescaUnlock, isTapasTamarindFrescaUnlock, isTapasWatermelonFrescaUnlock};
+  if (frescaID < 0 || frescaID >= kFrescas || unlocked[frescaID] != 1) return false;
+  GameObject* machine = DispenserMachine(frescaManager(frescaID));
+  return machine && machine->activeSelf();
+}
+
+// --- Life cycle -------------------------------------------------------------------------------
+
+void TapasKitchenManager::OnClaimed() {
+  services_.Install<contracts::StreetKitchen, contracts::TapasKitchen, ResultsKitchenUnlockLink>(
+      std::make_shared<TapasKitchenServices>(this));
+  if (fryingPanParentObj) fryingPanParentObj->gameObject()->SetActive(true);
+  Global::isTapped = false;
+}
+
+// Only our own entries: a later kitchen may have replaced them already. A
+// window still open would never be judged now.
+void TapasKitchenManager::OnReleased() {
+  CloseUnfinishedWindows();
+  services_.RemoveAll();
+}
+
+void TapasKitchenManager::OnDisabled() { CloseUnfinishedWindows(); }
+
+void TapasKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
+
+void TapasKitchenManager::ResetForTests() {
+  ForgetLiveKitchen();
+  TapasKitchenManagerSprites::ResetForTests();
+  streetkitchen::StreetLevels::ResetForTests();
+  selectedSlab = -1;
+  startcroquetteFyer = false;
+}
+
+// --- Unlocking --------------------------------------------------------------------------------
+
+void TapasKitchenManager::CheckForItemUnlocking(int levelNo) {
+  const bool superChef = Global::isSuperChefGameMode;
+  if (superChef) levelNo = Global::referenceLevelForSuperChef;
+  const streetkitchen::StreetLevels& levels = UpgradeLevels();
+  struct Row {
+    std::optional<int> unlockLevel;
+    int K::*field;
+    int (*saved)();
+    void (*save)(const int&);
+    int items;           // raised on Global::totalNumberOfItemsUnlocked
+    int superChefValue;  // what a challenge level offers once reached
+  };
+  // The order the unlocks are told in.
+  const Row rows[] = {
+      {levels.IngredientUnlock(kLemonSliceEntry), &K::isTapasLemonSliceUnlock, &Global::IsTapasLemonSliceUnlock,
+       &Global::set_IsTapasLemonSliceUnlock, 1, 1},
+      {levels.ProductUnlock(kPineappleFrescaEntry), &K::isTapasPineappleFrescaUnlock,
+       &Global::IsTapasPineappleFrescaUnlock, &Global::set_IsTapasPineappleFrescaUnlock, 1, 1},
+      {levels.IngredientUnlock(kChorizoEntry), &K::isTapasChorizoUnlock, &Global::IsTapasChorizoUnlock,
+       &Global::set_IsTapasChorizoUnlock, 2, 1},
+      {levels.ProductUnlock(kTamarindFrescaEntry), &K::isTapasTamarindFrescaUnlock,
+       &Global::IsTapasTamarindFrescaUnlock, &Global::set_IsTapasTamarindFrescaUnlock, 1, 1},
+      {levels.ProductUnlock(kWatermelonFrescaEntry), &K::isTapasWatermelonFrescaUnlock,
+       &Global::IsTapasWatermelonFrescaUnlock, &Global::set_IsTapasWatermelonFrescaUnlock, 1, 1},
+      {levels.IngredientUnlock(kPadronPepperEntry), &K::isTapasPadronPepperUnlock, &Global::IsTapasPadronPepperUnlock,
+       &Global::set_IsTapasPadronPepperUnlock, 1, 1},
+      {levels.IngredientUnlock(kChilliAioliEntry), &K::isTapasChilliAioliUnlock, &Global::IsTapasChilliAioliUnlock,
+       &Global::set_IsTapasChilliAioliUnlock, 1, 1},
+      {levels.IngredientUnlock(kCroquetteEntry), &K::isTapasCroquetteUnlock, &Global::IsTapasCroquetteUnlock,
+       &Global::set_IsTapasCroquetteUnlock, 2, 1},
+      {levels.IngredientUnlock(kBechamelSauceEntry), &K::isTapasBechamelSauceUnlock,
+       &Global::IsTapasBechamelSauceUnlock, &Global::set_IsTapasBechamelSauceUnlock, 2, 1},
+      {levels.ProductUnlock(kTresLechesCakeEntry), &K::isTapasTresLechesCakeUnlock,
+       &Global::IsTapasTresLechesCakeUnlock, &Global::set_IsTapasTresLechesCakeUnlock, 1, 0},
+  };
+  for (const Row& row : rows) {
+    if (!streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel)) continue;
+    if (superChef) {
+      // A challenge level offers what its reference level reaches and saves nothing.
+      this->*row.field = row.superChefValue;
+    } else if (row.saved() == 0) {
+      row.save(1);
+      streetkitchen::StreetLevels::AddUnlockedItems(row.items);
+    }
+  }
+  // The food warmer adds nothing to the unlocked items, and is never offered
+  // in a challenge level.
+  if (!superChef && streetkitchen::StreetLevels::Reached(levelNo, levels.ApplianceUnlock(kFoodWarmerEntry)) &&
+      !Global::isTapasFoodWormerUnlocked())
+    Global::set_isTapasFoodWormerUnlocked(true);
+
+  if (!superChef) {
+    for (const Row& row : rows) this->*row.field = row.saved() != 0 ? 1 : 0;
+    isTapasFoodWormerUnlocked = Global::isTapasFoodWormerUnlocked();
+  }
+
+  if (tresLechesCakeTray)
+    tresLechesCakeTray->set_enabled(isTapasTresLechesCakeUnlock == 1 && Global::TapasTresLechesCakeCount() >= 1);
+
+  if (isTapasFoodWormerUnlocked) LayOutFoodWarmer();
+
+  if (isTapasCroquetteUnlock == 1) {
+    int plates = ApplianceCapacity(kCroquetteFryerEntry);
+    if (Global::isAutoCookerEnabledForTapas()) {
+      Show(croquetteAutoFryer.get(), true);
+      plates = 3;
+    } else {
+      Show(croquetteFryer.get(), true);
+      Show(At(appetizerRaw, 0), true);
+    }
+    for (const auto& plate : appetizerPlates) {
+      if (!plate) continue;
+      Show(plate.get(), true);
+      streetkitchen::SetSpriteOn(plate.get(), true);
+      streetkitchen::Tint(plate.get(), engine::Color(1, 1, 1, kUnusedPlateAlpha));
+      Show(ChildAt(plate.get(), 1), true);
+    }
+    for (int i = 0; i < plates; ++i) {
+      GameObject* plate = At(appetizerPlates, i);
+      if (!plate) continue;
+      streetkitchen::Tint(plate, engine::Color::white());
+      Show(ChildAt(plate, 1), false);
+    }
+  }
+}
+
+void TapasKitchenManager::LayOutFoodWarmer() {
+  const int slots = ApplianceCapacity(kFoodWarmerEntry);
+  for (int i = 0; i < slots; ++i)
+    if (engine::Transform* slot = At(storage, i)) slot->gameObject()->SetActive(true);
+  if (slots < 1 || foodWarmerSprites.empty()) return;
+  const int body = std::min(slots, static_cast<int>(foodWarmerSprites.size())) - 1;
+  if (body != slots - 1)
+    engine::Log::Warning("TapasKitchenManager: the food warmer has " + std::to_string(slots) + " slots but only " +
+                         std::to_string(foodWarmerSprites.size()) + " bodies; the largest is used");
+  if (foodWarmerSpriteRendrer) foodWarmerSpriteRendrer->set_sprite(SpriteAt(foodWarmerSprites, body));
+}
+
+// --- Start of play ----------------------------------------------------------------------------
+
+void TapasKitchenManager::StartGameplay() {
+  PlayerExperience::CalculatePlayerExperience();
+
+  streetkitchen::ShowUsableSlabs(slab, slabLock, ApplianceCapacity(kTableTopEntry));
+
+  ShowPansOfGroup(*this, 0, kCalamariPanEntry);
+  ShowPansOfGroup(*this, 1, kPatatasBravasPanEntry);
+  if (isTapasChorizoUnlock == 1) ShowPansOfGroup(*this, 2, kChorizoPanEntry);
+  if (isTapasPadronPepperUnlock == 1) ShowPansOfGroup(*this, 3, kPadronPepperPanEntry);
+
+  const int unlocked[] = {1, isTapasPineappleFrescaUnlock, isTapasTamarindFrescaUnlock, isTapasWatermelonFrescaUnlock};
+  for (int fresca = 0; fresca < kFrescas; ++fresca) {
+    if (unlocked[fresca] != 1) continue;
+    BeverageManager* drinks = frescaManager(fresca);
+    if (!drinks) continue;
+    Show(DispenserMachine(drinks), true);
+    drinks->SetMainBeverageDispenser(fresca);
+  }
+
+  ShowChunk(plateChunk, ApplianceLevel(kPlatesEntry));
+  ShowChunk(calamariChunk, IngredientLevel(kCalamariEntry));
+  if (isTapasPadronPepperUnlock == 1) ShowChunk(padronPepperChunk, IngredientLevel(kPadronPepperEntry));
+  ShowChunk(marinatedOliveChunk, IngredientLevel(kMarinatedOliveEntry));
+  if (isTapasLemonSliceUnlock == 1) ShowChunk(lemonSliceChunk, IngredientLevel(kLemonSliceEntry));
+  if (isTapasBechamelSauceUnlock == 1) ShowChunk(bechamelSauceChunk, IngredientLevel(kBechamelSauceEntry));
+  ShowChunk(patatasBravasChunk, IngredientLevel(kPatatasBravasEntry));
+  if (isTapasChorizoUnlock == 1) ShowChunk(chorizoChunk, IngredientLevel(kChorizoEntry));
+  if (isTapasChilliAioliUnlock == 1) ShowChunk(chilliAioliChunk, IngredientLevel(kChilliAioliEntry));
+
+  if (isTapasFoodWormerUnlocked) LayOutFoodWarmer();
+
+  // No cake is sold in super-chef levels.
+  if (Global::isSuperChefGameMode && tresLechesCakeTray) {
+    engine::Transform* tray = tresLechesCakeTray->transform()->parent();
+    if (tray) tray->gameObject()->SetActive(false);
+  }
+
+  // Whole pixels, as the game divides them.
+  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+
+  ChangeItemSpriteAccordingToUpgradeLevel();
+}
+
+// --- Pictures by level ------------------------------------------------------------------------
+
+void TapasKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
+  struct Art {
+    int id;
+    const std::vector<engine::SpritePtr>* sprites;
+    int entry;
+  };
+  const Art onPlate[] = {{kCalamariId, &calamariSprites, kCalamariEntry},
+                         {kPatatasBravasId, &patatasBravasSprites, kPatatasBravasEntry},
+                         {kMarinatedOliveId, &marinatedOliveSprites, kMarinatedOliveEntry},
+                         {kLemonSliceId, &lemonSliceSprites, kLemonSliceEntry},
+                         {kChorizoId, &chorizoSprites, kChorizoEntry},
+                         {kPadronPepperId, &padronPepperSprites, kPadronPepperEntry},
+                         {kChilliAioliId, &chilliAioliSprites, kChilliAioliEntry}};
+  for (const auto& place : slab) {
+    GameObject* item = ChildNamed(place ? place->gameObject() : nullptr, "Item");
+    if (!item) continue;
+    engine::Transform* t = item->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+      GameObject* part = t->GetChild(i)->gameObject();
+      auto* details = part->GetComponent<IngredientDetails>();
+      if (!details) continue;
+      for (const Art& art : onPlate)
+        if (art.id == details->ID) SetSprite(part, SpriteAt(*art.sprites, IngredientLevel(art.entry)));
+    }
+  }
+
+  const engine::SpritePtr croquette = SpriteAt(croquetteSprites, IngredientLevel(kCroquetteEntry));
+  const engine::SpritePtr bechamel = SpriteAt(bechamelSauceSprites, IngredientLevel(kBechamelSauceEntry));
+  for (const auto& plate : appetizerPlates) {
+    GameObject* croquettes = ChildAt(plate.get(), 0);
+    SetSprite(croquettes, croquette);
+    SetSprite(ChildAt(croquettes, 0), bechamel);
+  }
+
+  for (int fresca = 0; fresca < kFrescas; ++fresca) {
+    BeverageManager* drinks = frescaManager(fresca);
+    if (!drinks) continue;
+    GameObject* machine = DispenserMachine(drinks);
+    if (!machine || !machine->activeSelf()) continue;
+    if (fresca > 0 && !FrescaInPlay(fresca)) continue;
+    SetSprite(ChildAt(drinks->gameObject(), 0),
+              SpriteAt(DispenserBodies(*this, fresca), ApplianceLevel(kDispenserEntry[fresca])));
+  }
+}
+
+// --- Frescas ----------------------------------------------------------------------------------
+
+void TapasKitchenManager::StartPreparingMainBeverage() {
+  for (int fresca = 0; fresca < kFrescas; ++fresca) {
+    BeverageManager* drinks = frescaManager(fresca);
+    GameObject* machine = DispenserMachine(drinks);
+    if (!machine || !machine->activeSelf()) continue;
+    if (fresca > 0 && !FrescaInPlay(fresca)) continue;
+    if (engine::ParticleSystem* drop = At(drinks->colaDrop, 0)) drop->gameObject()->SetActive(true);
+    drinks->StartNow(fresca);
+    if (fresca > 0)
+      SetSprite(ChildAt(drinks->gameObject(), 0),
+                SpriteAt(DispenserBodies(*this, fresca), ApplianceLevel(kDispenserEntry[fresca])));
+  }
+}
+
+void TapasKitchenManager::CalculateClipLengthForFresca(int frescaID) {
+  if (frescaID < 0 || frescaID >= kFrescas) return;
+  if (Global::isSuperChefGameMode) {
+    clipLength = Global::superChefModeCookingTime;
+    return;
+  }
+  const ApplianceUpgrade* row = UpgradeLevels().ApplianceRow(kDispenserEntry[frescaID]);
+  if (!row) return;
+  const int level = Kept(row->upgradeLevel);
+  if (level >= static_cast<int>(row->preprationTime.size())) {
+    engine::Log::Warning("TapasKitchenManager: Fresca " + std::to_string(frescaID) + " has no fill time at level " +
+                         std::to_string(level));
+    return;
+  }
+  clipLength = row->preprationTime[static_cast<size_t>(level)];
+}
+
+// --- Particles --------------------------------------------------------------------------------
+
+engine::Routine TapasKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
+
+// --- The end of a level -----------------------------------------------------------------------
+
+void TapasKitchenManager::ResetProgress() {
+  for (const auto& place : slab) {
+    if (!place) continue;
+    streetkitchen::ClearPlateItem(ChildAt(place->gameObject(), 0));
+    streetkitchen::Tint(place->gameObject(), engine::Color::white());
+  }
+
+  isItemSelected = false;
+  itemSelected = nullptr;
+  streetkitchen::Hand::Of(*this).Drop();
+  selectedSlab = -1;
+
+  streetkitchen::HideCustomers();
+  for (const auto& place : slab)
+    if (place) Show(ChildAt(place->gameObject(), 0), false);
+  for (const auto& pan : fryingPan)
+    if (pan) Show(ChildAt(pan->gameObject(), 0), false);
+
+  if (isTapasCroquetteUnlock == 1) {
+    Show(At(appetizerRaw, 0), true);
+    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kCroquetteFryerEntry));
+  }
+
+  for (int fresca = 0; fresca < kFrescas; ++fresca) {
+    BeverageManager* drinks = frescaManager(fresca);
+    if (!drinks) continue;
+    if (BeverageDispenser* cup = At(drinks->colaDispencer, 0)) cup->gameObject()->SetActive(false);
+    if (engine::ParticleSystem* drop = At(drinks->colaDrop, 0)) drop->gameObject()->SetActive(false);
+  }
+
+  streetkitchen::ForgetOrders();
+  // The level ends: a window still open closes unjudged.
+  CloseUnfinishedWindows();
+}
