@@ -51,7 +51,8 @@ import sys
 
 TIP_PER_CUSTOMER = 4          # CustomerHandler::kTipCoins, paid once an order is complete
 MAX_ITEMS_PER_ORDER = 3       # an order callout has three slots
-LEVELS_PER_STREET = 40        # Global.totalLevelsPerCity
+LEVELS_PER_STREET = 40        # Global.totalLevelsPerCity: a street's key slots
+SPACE_STREET_LEVELS = 30      # the space street plays 30 of its 40 slots
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "..", "assets", "resources")
@@ -189,8 +190,10 @@ class Item:
 
 
 class Street:
-    def __init__(self, index, prefix, items, demo=None, round_three_star_to_ten=False, lesson_orders=None):
+    def __init__(self, index, prefix, items, demo=None, round_three_star_to_ten=False, lesson_orders=None,
+                 levels=LEVELS_PER_STREET):
         self.index = index
+        self.levels = levels            # levels played, from the first of the street's key slots
         self.prefix = prefix            # the street's key prefix in the game data
         self.items = items
         self.demo = demo                # rows of the demo level, or None
@@ -736,6 +739,119 @@ ALPINE = Street(
 STREETS.update({10: BUBBLETEA, 11: FISHANDCHIPS, 12: ALPINE})
 
 
+# The tapas street: calamari fried in a calamari pan (appliance 0) or chorizo
+# in a chorizo pan (appliance 7) is laid on a plate set out on a serving slab
+# (appliance 4) with any of marinated olives, lemon slices and chilli aioli
+# and one of patatas bravas (from their pans, appliance 1) and padron peppers
+# (from theirs, appliance 10). The croquettes come from the croquette fryer
+# (appliance 11) on plates of their own and take bechamel sauce. Every plate
+# starts from the plates' capacity (appliance 3, the plate price) and adds the
+# price of every food on it. The four Frescas come from their dispensers
+# (appliances 2, 5, 8, 9) as products 0 to 3; the tres leches cake is asked
+# for at run time. No lesson of this street waits for an order.
+TAPAS_PLATE = base_price(3, "Plates")
+TAPAS_SIDES = {"Mo": ingredient(2, "Marinated Olives"), "Ls": ingredient(3, "Lemon Slice"),
+               "Ca": ingredient(6, "Chilli Aioli"),
+               "Pb": [ingredient(1, "Patatas Bravas"), station(1, "Patatas Bravas Pans")],
+               "Pp": [ingredient(5, "Padron Peppers"), station(10, "Padron Pepper Pans")]}
+TAPAS_SIDE_NAMES = ["", "Mo", "Pb", "Pp", "Ca", "Ls", "MoLs", "MoCa", "MoPb", "MoPp", "CaLs", "CaPb", "CaPp", "PbLs",
+                    "PpLs", "MoPbLs", "MoPpLs", "CaPbLs", "CaPpLs", "MoCaPb", "MoCaLs", "MoCaPp", "MoCaPbLs",
+                    "MoCaPpLs"]
+TAPAS_FRESCAS = [(643, "CucumberFresca", 0, "Cucumber Fresca", 2, "Cucumber Fresca Dispenser"),
+                 (644, "PineapleFresca", 1, "Pineapple Fresca", 5, "Pineapple Fresca Dispenser"),
+                 (645, "TamarindFresca", 2, "Tamarind Fresca", 8, "Tamarind Fresca Dispenser"),
+                 (646, "WatermelonFresca", 3, "Watermelon Fresca", 9, "Watermelon Fresca Dispenser")]
+
+TAPAS = Street(
+    13, "TapasStreet_",
+    named_dishes(["C" + s for s in TAPAS_SIDE_NAMES] + ["Ch" + s for s in TAPAS_SIDE_NAMES], 593,
+                 dict(TAPAS_SIDES, C=[ingredient(0, "Calamari"), station(0, "Calamari Pans")],
+                      Ch=[ingredient(4, "Chorizo"), station(7, "Chorizo Pans")]),
+                 [TAPAS_PLATE, station(4, "Table Top")])
+    + named_dishes(["Cr", "CrBs"], 641,
+                   {"Cr": [ingredient(8, "Croquette"), station(11, "Croquette Fryer")],
+                    "Bs": ingredient(7, "Bechamel Sauce")},
+                   [TAPAS_PLATE])
+    + [Item(p, catalogue_name, [station(a, dispenser), product(k, row_name)], drink=True)
+       for p, catalogue_name, k, row_name, a, dispenser in TAPAS_FRESCAS],
+)
+
+
+# The space street, thirty levels: a star steak grilled on the star-steak
+# grill (appliance 1), a grilled space crab on the crab pans (appliance 5,
+# pans 4 on) or an astro burrito on the burrito pans (appliance 6, pans 8 on)
+# is laid on a plate set out on a plate slot (appliance 0) with any of rance
+# sauce, space salad and white rice with chopsticks. A plate starts from the
+# space plates' capacity (appliance 3, the plate price) and adds the price of
+# every food on it. The space kabab comes from the stew pot (appliance 7) as
+# product 1, the neutron zing from its dispensers (appliance 2) as product 0;
+# the tessaract churros are asked for at run time. Level 1's lesson serves a
+# star steak alone.
+SPACE_NAMES = [main + s for main in ("Ss", "Gsc", "Ab")
+               for s in ("", "Rs", "Sal", "Wr", "RsSal", "RsWr", "WrSal" if main != "Ss" else "SalWr", "RsSalWr")]
+
+SPACE = Street(
+    14, "SpaceStreet_",
+    [Item(648, "spaceKabab", [station(7, "Space Kabab Stew Pot"), product(1, "Space Kabab")]),
+     Item(649, "neutronZing", [station(2, "Neutron Zing Dispensers"), product(0, "Neutron Zing")], drink=True)]
+    + named_dishes(SPACE_NAMES, 650,
+                   {"Ss": [ingredient(0, "Star Steak"), station(1, "Star Steak Grill")],
+                    "Gsc": [ingredient(1, "Grilled Space Crab"), station(5, "Grilled Space Crab Grill", first_slot=4)],
+                    "Ab": [ingredient(2, "Astro Burrito"), station(6, "Astro Burrito Grill", first_slot=8)],
+                    "Rs": ingredient(3, "Rance Sauce"), "Sal": ingredient(4, "Space Salad"),
+                    "Wr": ingredient(5, "White Rice with Chopsticks")},
+                   [base_price(3, "Space Plates"), station(0, "Plate Slots")]),
+    lesson_orders={1: [650]},
+    levels=SPACE_STREET_LEVELS,
+)
+
+
+# The ramen street: noodles boiled in a noodle pan (appliance 0) go into a
+# ramen bowl (appliance 1) the broth pot has filled, with boiled eggs or nori
+# and katsu; a bowl starts from the broth pot's preparation time (appliance
+# 2). A tray (appliance 3) takes any of onigiri, egg rolls, katsu and soy
+# sauce and starts from the trays' preparation time. Gyoza come from the
+# gyoza oven (appliance 5) on their own plates and take a kombucha tea from
+# its dispensers (appliance 4); takoyaki from the takoyaki fryer (appliance 6)
+# take nori; those plates start from nothing. Every dish adds the price of
+# every food on it. A kombucha tea alone is its ingredient's price, the
+# merchandise (chocolate sticks, kitsune mask, kawaii plushies, japanese fan)
+# lies on the counter from its stocks at its product's price; the mochi is
+# asked for at run time. Level 1's lesson serves an onigiri to the first
+# customer and a bowl of noodles to the second; the gyoza lesson a gyoza with
+# kombucha tea, the takoyaki lesson a takoyaki with nori, each on the level
+# its dish unlocks.
+RAMEN_KATSU = ingredient(7, "Katsu")
+RAMEN_BOWL = [station(1, "Ramen Bowls"), base_price_time(2, "Broth Pot")]
+RAMEN_TRAY = [station(3, "Trays"), base_price_time(3, "Trays")]
+RAMEN_GYOZA = [ingredient(6, "Gyoza"), station(5, "Gyoza Oven")]
+RAMEN_TAKOYAKI = [ingredient(9, "Takoyaki"), station(6, "Takoyaki Fryer")]
+RAMEN_TEA = [ingredient(4, "Kombucha Tea"), station(4, "Kombucha Tea Dispensers")]
+RAMEN_MERCHANDISE = [(700, "ChocolateSticks", 1, "Chocolate Sticks"), (701, "KitusneMask", 2, "Kitsune Mask"),
+                     (702, "KawaiiPlushies", 3, "Kawaii Plushies"), (703, "JapaneseFan", 4, "Japanese Fan")]
+
+RAMEN = Street(
+    15, "RamenStreet_",
+    named_dishes(["No", "NoBe", "NoNr", "NoKat", "NoNrKat", "NoBeKat"], None,
+                 {"No": [ingredient(0, "Noodles"), station(0, "Noodle Pans")], "Be": ingredient(3, "Boiled Egg"),
+                  "Nr": ingredient(5, "Nori"), "Kat": RAMEN_KATSU},
+                 RAMEN_BOWL, ids=[675, 681, 682, 683, 692, 693])
+    + named_dishes(["Og", "Er", "OgEr", "OgSs", "OgKat", "ErSs", "ErKat", "KatSs", "OgErSs", "OgErKat", "OgSsKat",
+                    "ErSsKat", "OgErSsKat"], None,
+                   {"Og": ingredient(1, "Onigiri"), "Er": ingredient(2, "Egg Rolls"), "Ss": ingredient(8, "Soy Sauce"),
+                    "Kat": RAMEN_KATSU},
+                   RAMEN_TRAY, ids=[676, 677, 684, 685, 686, 687, 688, 689, 694, 695, 696, 697, 698])
+    + [Item(678, "Ty", RAMEN_TAKOYAKI), Item(690, "TyNr", RAMEN_TAKOYAKI + [ingredient(5, "Nori")]),
+       Item(680, "Gy", RAMEN_GYOZA), Item(691, "KtGy", RAMEN_GYOZA + RAMEN_TEA),
+       Item(679, "Kt", RAMEN_TEA, drink=True)]
+    + [Item(p, catalogue_name, [Supply(), product(k, row_name)])
+       for p, catalogue_name, k, row_name in RAMEN_MERCHANDISE],
+    lesson_orders={1: [676, 675], 14: [691], 26: [690]},
+)
+
+STREETS.update({13: TAPAS, 14: SPACE, 15: RAMEN})
+
+
 def three_star_target(street, target):
     t = target * 100 // 65
     return t // 10 * 10 if street.round_three_star_to_ten else t
@@ -804,7 +920,7 @@ def make_level(street, n, seed="tarvello-level"):
 
     # Share of the most coins the three-star target asks for: 72 % on the
     # first level, 90 % on the last.
-    share = 0.72 + 0.18 * (n - 1) / (LEVELS_PER_STREET - 1)
+    share = 0.72 + 0.18 * (n - 1) / (street.levels - 1)
     most = most_coins(street, rows)
     target = int(share * most * 65 / 100)
     # Rounding the three-star target down to ten can take it below the
@@ -893,7 +1009,7 @@ def owned_levels(street):
     levels = []
     if street.demo:
         levels.append(("Level0", 1, True))   # the demo is opened as the street's level 1
-    for n in range(1, LEVELS_PER_STREET + 1):
+    for n in range(1, street.levels + 1):
         levels.append(("Level%d" % (n + street.index * LEVELS_PER_STREET), n, False))
     return levels
 

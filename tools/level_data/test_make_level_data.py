@@ -128,6 +128,15 @@ class LevelDataCheck(unittest.TestCase):
             (12, "Level491", "0,1,35,0,550", "Level491 C1: Ros (550) is ordered at level 11 but unlocks at level 12"),
             (12, "Level483", "0,1,35,0,584", "Level483 C1: PotSMus (584) is ordered at level 3 but unlocks at level 4"),
             (12, "Level481", "0,1,35,0,592", "Level481 C1: item 592 is not an item of street 12"),
+            (13, "Level527", "0,1,35,0,617", "Level527 C1: Ch (617) is ordered at level 7 but unlocks at level 8"),
+            (13, "Level535", "0,1,35,0,642", "Level535 C1: CrBs (642) is ordered at level 15 but unlocks at level 16"),
+            # The tres leches cake is asked for at run time.
+            (13, "Level521", "0,1,35,0,647", "Level521 C1: item 647 is not an item of street 13"),
+            (14, "Level565", "0,1,35,0,658", "Level565 C1: Gsc (658) is ordered at level 5 but unlocks at level 6"),
+            (14, "Level590", "0,1,35,0,674", "Level590 C1: item 674 is not an item of street 14"),
+            (15, "Level613", "0,1,35,0,691", "Level613 C1: KtGy (691) is ordered at level 13 but unlocks at level 14"),
+            (15, "Level601", "0,1,35,0,679", "Level601 C1: Kt (679) is ordered at level 1 but unlocks at level 6"),
+            (15, "Level601", "0,1,35,0,699", "Level601 C1: item 699 is not an item of street 15"),
         ]
         for street, key, row, expected in cases:
             with self.subTest(key):
@@ -209,7 +218,10 @@ class LevelDataCheck(unittest.TestCase):
                    (gen.ICECREAM, "// Street 9 (ice cream).", "// Street 10", 66),
                    (gen.BUBBLETEA, "// Street 10 (bubble tea).", "// Street 11", 76),
                    (gen.FISHANDCHIPS, "// Street 11 (fish and chips).", "// Street 12", 85),
-                   (gen.ALPINE, "// Street 12 (alpine).", "// Street 13", 90)]
+                   (gen.ALPINE, "// Street 12 (alpine).", "// Street 13", 90),
+                   (gen.TAPAS, "// Street 13 (tapas).", "// Street 14", 99),
+                   (gen.SPACE, "// Street 14 (space street).", "// Street 15", 108),
+                   (gen.RAMEN, "// Street 15 (ramen).", "// Street 16", 114)]
         unpriced = {gen.BUBBLETEA.index: {84}}
         icecream_ids = [66, 67, 71, 68, 72, 70, 73, 69, 75, 74]
         for street, start, end, first_ingredient in streets:
@@ -235,8 +247,9 @@ class LevelDataCheck(unittest.TestCase):
                 with self.subTest(street=street.index, product=product_id):
                     self.assertEqual(priced.get(product_id), ingredients)
             if street.index:
-                # Past the pasta street the generator spells a dish as the catalogue names it.
-                names = {v: k for k, v in ids.items()}
+                # Past the pasta street the generator spells a dish as the catalogue
+                # names it, after the street's own prefix ("Tapas_", "Space_", "Ramen_").
+                names = {v: re.sub(r"^(Tapas|Space|Ramen)_", "", k) for k, v in ids.items()}
                 for item in street.items:
                     if item.product_id in templates:
                         with self.subTest(street=street.index, name=item.name):
@@ -247,7 +260,8 @@ class LevelDataCheck(unittest.TestCase):
         # from some level on, and each later unlock brings new orders at once:
         # its first customers ask for the new items.
         for street in (gen.PIZZA, gen.TEXMEX, gen.BAKERY, gen.SANDWICH, gen.ORIENTAL, gen.BBQ, gen.BREAKFAST,
-                       gen.WAFFLE, gen.ICECREAM, gen.BUBBLETEA, gen.FISHANDCHIPS, gen.ALPINE):
+                       gen.WAFFLE, gen.ICECREAM, gen.BUBBLETEA, gen.FISHANDCHIPS, gen.ALPINE, gen.TAPAS, gen.SPACE,
+                       gen.RAMEN):
             with self.subTest(street=street.index):
                 gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
                 self.assertTrue(gen.orderable(street, 1))
@@ -279,10 +293,14 @@ class LevelDataCheck(unittest.TestCase):
         # the bubble-tea street's a lime-matcha tea with boba and whipped
         # cream, the fish-and-chips street's a cod alone, the alpine street's
         # a sausage in a pretzel bun with ketchup (level 1) and a rosti (level
-        # 12). Each lesson finishes only on that dish, so its first customer
-        # must ask for it, and level 1 for it alone.
+        # 12); the space street's a star steak alone, the ramen street's an
+        # onigiri (level 1), a gyoza with kombucha tea and a takoyaki with
+        # nori on the levels their dishes unlock. Each lesson finishes only on
+        # that dish, so its first customer must ask for it, and level 1 for it
+        # alone.
         cases = [(gen.WAFFLE, 1, 272), (gen.WAFFLE, 15, 360), (gen.WAFFLE, 25, 312), (gen.ICECREAM, 1, 372),
-                 (gen.BUBBLETEA, 1, 480), (gen.FISHANDCHIPS, 1, 531), (gen.ALPINE, 1, 567), (gen.ALPINE, 12, 550)]
+                 (gen.BUBBLETEA, 1, 480), (gen.FISHANDCHIPS, 1, 531), (gen.ALPINE, 1, 567), (gen.ALPINE, 12, 550),
+                 (gen.SPACE, 1, 650), (gen.RAMEN, 1, 676), (gen.RAMEN, 14, 691), (gen.RAMEN, 26, 690)]
         for street, level, dish in cases:
             with self.subTest(street=street.index, level=level):
                 gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
@@ -349,6 +367,25 @@ class LevelDataCheck(unittest.TestCase):
             (gen.ALPINE, "AlpineStreet_Appliance_ID", 2, "capacity", "PreKet", 0),
             (gen.ALPINE, "AlpineStreet_Ingredient_ID", 7, "ingredient_price", "Ros", 0),
             (gen.ALPINE, "AlpineStreet_Ingredient_ID", 6, "ingredient_price", "RosSau", 10),
+            # A tapas plate and a croquette plate start from the plates' capacity, not the slabs'.
+            (gen.TAPAS, "TapasStreet_Appliance_ID", 3, "capacity", "ChMoPb", 10),
+            (gen.TAPAS, "TapasStreet_Appliance_ID", 3, "capacity", "CrBs", 10),
+            (gen.TAPAS, "TapasStreet_Appliance_ID", 4, "capacity", "ChMoPb", 0),
+            (gen.TAPAS, "TapasStreet_Appliance_ID", 3, "capacity", "TamarindFresca", 0),
+            (gen.TAPAS, "TapasStreet_Ingredient_ID", 7, "ingredient_price", "CrBs", 10),
+            # A space plate starts from the space plates' capacity, not the plate slots'.
+            (gen.SPACE, "SpaceStreet_Appliance_ID", 3, "capacity", "GscRsSalWr", 10),
+            (gen.SPACE, "SpaceStreet_Appliance_ID", 0, "capacity", "GscRsSalWr", 0),
+            (gen.SPACE, "SpaceStreet_Appliance_ID", 3, "capacity", "spaceKabab", 0),
+            # A ramen bowl starts from the broth pot's preparation time, a tray
+            # from the trays'; gyoza, takoyaki and the tea alone from nothing.
+            (gen.RAMEN, "RamenStreet_Appliance_ID", 2, "preparation_time", "NoBe", 10),
+            (gen.RAMEN, "RamenStreet_Appliance_ID", 2, "capacity", "NoBe", 0),
+            (gen.RAMEN, "RamenStreet_Appliance_ID", 3, "preparation_time", "OgErSs", 10),
+            (gen.RAMEN, "RamenStreet_Appliance_ID", 3, "preparation_time", "KtGy", 0),
+            (gen.RAMEN, "RamenStreet_Appliance_ID", 2, "preparation_time", "TyNr", 0),
+            (gen.RAMEN, "RamenStreet_Ingredient_ID", 4, "ingredient_price", "Kt", 10),
+            (gen.RAMEN, "RamenStreet_Ingredient_ID", 4, "ingredient_price", "KtGy", 10),
         ]
         for street, rows, row, member, dish, dearer in cases:
             with self.subTest(rows=rows, row=row, member=member, dish=dish):
@@ -358,6 +395,27 @@ class LevelDataCheck(unittest.TestCase):
                 first, _, rest = entry[member].partition(",")
                 entry[member] = ",".join([str(int(first) + 10)] + ([rest] if rest else []))
                 self.assertEqual(prices(changed, street)[dish], before + dearer)
+
+    def test_the_space_street_writes_its_thirty_levels_only(self):
+        # Its levels are keyed from its first slot (561) like every street's,
+        # but it plays 30: slots 591 to 600 stay free, and its last level asks
+        # for the share of coins the last level of a forty-level street asks.
+        levels = {"Level591": [{"kept": True}]}
+        code, err, path = self.run_tool(levels, check=False, street=14)
+        self.assertEqual(code, 0, err)
+        written = load(path)
+        self.assertEqual(sorted(int(k[5:]) for k in written if k != "Level591"), list(range(561, 591)))
+        self.assertEqual(written["Level591"], [{"kept": True}])
+        gen.resolve(gen.SPACE, gen.read_game_data(GAME_DATA, gen.SPACE.prefix))
+        target, _, rows = gen.make_level(gen.SPACE, 30)
+        self.assertGreaterEqual(gen.three_star_target(gen.SPACE, target), int(0.85 * gen.most_coins(gen.SPACE, rows)))
+
+    def test_the_ramen_lesson_serves_two_customers_one_dish_each(self):
+        # The first customer takes the onigiri, the second the noodle bowl the
+        # lesson goes on to teach; both come before any other order.
+        gen.resolve(gen.RAMEN, gen.read_game_data(GAME_DATA, gen.RAMEN.prefix))
+        _, _, rows = gen.make_level(gen.RAMEN, 1)
+        self.assertEqual([items for (_, _, _, items) in rows[:2]], [[676], [675]])
 
     def test_a_levels_lesson_gets_the_orders_it_waits_for(self):
         # The pizza street's first lesson serves a round pizza to the first

@@ -303,6 +303,32 @@ constexpr StepText kStepTexts[] = {
     {270, "onboardingDragStarSteakOnPlate"},
     {271, "onboardingDragStarSteakToCustomer"},
     {272, "onboardingResultExplanation"},
+    // The ramen street's first lesson (an onigiri, then a bowl of ramen), its boiled-egg note and its
+    // gyoza-with-kombucha and takoyaki-with-nori lessons.
+    {289, "onboardingRamenStreetFirstCustomer"},
+    {290, "onboardingDragOnigiri"},
+    {291, "onboardingReleaseOnigiri"},
+    {292, "onboardingServeOnigiri"},
+    {293, "onboardingRamenIntro"},
+    {294, "onboardingTapOnNoodles"},
+    {295, "onboardingWaitForNoodlesToBoil"},
+    {296, "onboardingTapOnBrothPot"},
+    {297, "onboardingDragNoodles"},
+    {298, "onboardingReleaseNoodles"},
+    {299, "onboardingServeRamenToCustomer"},
+    {300, "onboardingBoiledEggIntro"},
+    {301, "onboardingGyozaPanIntro"},
+    {302, "onboardingWaitForGyozaPanToCook"},
+    {303, "onboardingCanPlaceKombuchaTeaOnGyoza"},
+    {304, "onboardingGrabKombuchaTea"},
+    {305, "onboardingPlaceKombuchaTea"},
+    {306, "onboardingServeGyozaKombuchaTeaToCustomer"},
+    {307, "onboardingTakoyakiIntro"},
+    {308, "onboardingWaitForTakoyakiToCook"},
+    {309, "onboardingAddNoriToTakoyaki"},
+    {310, "onboardingGrabNori"},
+    {311, "onboardingPlaceNori"},
+    {312, "onboardingServeTakoyakiNoriToCustomer"},
 };
 
 // Where a message's hand rests, from the screen's centre. The missions

@@ -108,8 +108,10 @@ TEST_F(TutorialViewTest, EveryShownStepOnTheFirstStreetsWayHasItsMessageInEnglis
 // The waffle street's three lessons, the ice-cream street's first lesson and
 // fridge, the bubble-tea street's first and pretzel-oven lessons, the
 // fish-and-chips street's first lesson, the alpine bratwurst and rosti
-// lessons and the space street's star steak: every step the tutorial shows there has its message, its English
-// text and a label keyed to it; without them those streets' lessons would
+// lessons, the space street's star-steak lesson and the ramen street's
+// onigiri-and-noodles, boiled-egg, gyoza and takoyaki lessons: every step
+// the tutorial shows there has its message, its English text and a label
+// keyed to it; without them those streets' lessons would
 // pass over every step and wait for a serve nobody was shown how to make.
 TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEnglish) {
   using Id = InGameBoardingIDs;
@@ -120,6 +122,7 @@ TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEn
       {Id::FirstCustomerFishAndChips, Id::DragCodToPlateAndServeItToCustomer},
       {Id::HelloWillTeachHowToMakeBratwurst, Id::RostiIsReadyToServe},
       {Id::tapOnStarSteak, Id::dragStarSteakToCustomer},
+      {Id::ramenStreetFirstCusmtomer, Id::serveTakoyakiNoriToCustomer},
   };
   int shownSteps = 0;
   for (int id = 0; id < InGameBoarding::kCount; ++id) {
@@ -173,8 +176,9 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
     EXPECT_FALSE(tutorial->handTapObject->activeSelf());
   }
   // The later streets and events bring their own messages (the barbecue,
-  // waffle and ice-cream streets' lessons have theirs).
-  EXPECT_GT(passedOver, 200);
+  // waffle, ice-cream, bubble-tea, fish-and-chips, alpine, space and ramen
+  // streets' lessons have theirs).
+  EXPECT_GT(passedOver, 150);
 }
 
 // The scene gives the timed lessons their waits: shown for at least the
