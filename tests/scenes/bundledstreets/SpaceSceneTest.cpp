@@ -346,6 +346,46 @@ TEST_F(SpaceSceneTest, TheSpaceKitchenIsOnItsObjectWithTheScenesListsAndPictureN
   EXPECT_EQ(k->fryingPanAstroBurritoCombination.size(), 4u);
 }
 
+// With the street's shipped bundle loaded, every picture of the kitchen's
+// tables, the pans' records and the callouts is the bundle's art, and the
+// level's binding finds every name it looks for.
+TEST_F(SpaceSceneTest, WithItsBundleLoadedTheStreetDrawsTheBundlesArt) {
+  MapShippedArt(spacestreet::kStreet);
+  BuildSpace({.withScreenHost = false});
+  auto* k = space.kitchenObject->GetComponent<SpaceStreetKitchenManager>();
+  ASSERT_NE(k, nullptr);
+  const auto& art = Game::spriteDict[spacestreet::kStreet];
+  const auto fromBundle = [&](const engine::SpritePtr& sprite) {
+    if (!sprite) return false;
+    const auto it = art.find(sprite->name());
+    return it != art.end() && it->second == sprite;
+  };
+  for (const std::vector<engine::SpritePtr>* table :
+       {&k->plate_R, &k->plate_M, &k->plate_L, &k->spacePlateSprites, &k->starSteakSprites, &k->GrilledSpaceCrabSprites,
+        &k->astroBurritoSprites, &k->ranceSauceSprites, &k->spaceSaladSprites, &k->whiteRiceWithChopStickSprites,
+        &k->neutronZingDeliverySprite, &k->spaceKababDelivarySprite, &k->tessaractChurrosDeliverySprite,
+        &k->foodWarmerSprites, &k->fryingPanSprites})
+    for (const engine::SpritePtr& sprite : *table) EXPECT_TRUE(fromBundle(sprite)) << sprite->name();
+  EXPECT_TRUE(fromBundle(k->shadowGlassSprites));
+  EXPECT_TRUE(fromBundle(k->churrosShadowSprites));
+  for (const auto* records : {&k->fryingPanStarSteakCombination, &k->fryingPanGrilledSpaceCrabCombination,
+                              &k->fryingPanAstroBurritoCombination})
+    for (const FryingPanIngredientsCombinations& record : *records)
+      for (const engine::SpritePtr& sprite : record.sprite) EXPECT_TRUE(fromBundle(sprite)) << sprite->name();
+  for (GameObject* item : space.itemTemplates)
+    if (auto* r = item->GetComponent<engine::SpriteRenderer>()) {
+      EXPECT_TRUE(fromBundle(r->sprite())) << item->name();
+    }
+  EXPECT_EQ(BindStreetSprites(), std::vector<std::string>{});
+}
+
+TEST_F(SpaceSceneTest, TheLockedStewPotTakesItsArtFromTheStreetsBundle) {
+  engine::LogCapture log;
+  MapShippedArt(spacestreet::kStreet);
+  BuildSpace({.withScreenHost = false});
+  ExpectTheLockedCookerBound(spacestreet::kStreet, space.kababPot, space.stewPot, log);
+}
+
 // The level's HUD buttons take the touches on them before the kitchen does:
 // a station under one of them could never be used.
 TEST_F(SpaceSceneTest, NoStationOfPlayLiesUnderTheLevelsHudButtons) {
