@@ -13,7 +13,9 @@
 
 #include "scenes/spacestreet/SpaceStreet.h"
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -215,14 +217,11 @@ class KitchenBuilder {
     out_.fryingPan = row.pans;
     out_.panDetails = row.details;
     out_.ingredientCookable = row.raw;
-    // Each raw tray's pieces by level: the kitchen shows the bought level's.
-    LevelObjects* chunks[] = {&out_.starSteakChunk, &out_.GrilledSpaceCrabChunk, &out_.astroBurritoChunk};
-    for (size_t m = 0; m < kGrillPans.size(); ++m) {
-      engine::Transform* station = row.raw[m * kLevels]->transform()->parent();
-      *chunks[m] = stations::LevelPieces(station, kGrillPans[m].word, L_.WorldSize("rawSources"), 2, kStreet);
-      // The raw tray a touch grills from is shown with its level's pieces.
-      for (size_t l = 0; l < chunks[m]->size(); ++l) (*chunks[m])[l].push_back(row.raw[m * kLevels + l]);
-    }
+    // Each raw tray's pieces by level, with the tray a touch grills from:
+    // the kitchen shows the bought level's.
+    std::vector<LevelObjects> chunks = pans::RawSourcePieces(row, L_, kGrillPans, kStreet);
+    LevelObjects* lists[] = {&out_.starSteakChunk, &out_.GrilledSpaceCrabChunk, &out_.astroBurritoChunk};
+    for (size_t m = 0; m < chunks.size() && m < std::size(lists); ++m) *lists[m] = std::move(chunks[m]);
   }
 
   void AutoCooker() {
