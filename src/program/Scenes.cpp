@@ -21,6 +21,7 @@
 #include "scenes/sandwichstreet/SandwichStreet.h"
 #include "scenes/spacestreet/SpaceStreet.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/tapasstreet/TapasStreet.h"
 #include "scenes/wafflestreet/WaffleStreet.h"
 #include "state/global/Global.h"
 
@@ -70,6 +71,8 @@ void RegisterScenes() {
   alpinestreet::RegisterAlpineStreetScene();
   // The fish-and-chips street, whose art comes with its content bundle as well.
   fishandchipsstreet::RegisterFishAndChipsStreetScene();
+  // The tapas street, whose art comes with its content bundle.
+  tapasstreet::RegisterTapasStreetScene();
   // The space street, whose art comes with its content bundle.
   spacestreet::RegisterSpaceStreetScene();
 

@@ -20,6 +20,7 @@
 #include "contracts/kitchens/IceCreamKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
+#include "contracts/kitchens/TapasKitchen.h"
 #include "contracts/kitchens/WaffleKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -46,6 +47,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
+#include "gameplay/kitchen/tapas/TapasKitchenManager.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
 #include "gameplay/level/session/GameManager.h"
 #include "program/ProgramInProcess.h"
@@ -57,6 +59,7 @@
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
+#include "scenes/tapasstreet/TapasStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
 #include "state/global/Global.h"
 #include "support/StreetShots.h"
@@ -473,6 +476,34 @@ const std::vector<StreetCase>& AlpineStreet() {
 }
 
 INSTANTIATE_TEST_SUITE_P(AlpineStreet, StreetKitchensWiringTest, ::testing::ValuesIn(AlpineStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// --- The tapas street: its croquette fryer and its four Fresca dispensers
+// reach the kitchen's own through its contract, and its pans look the
+// kitchen's pictures up on the scene.
+const std::vector<StreetCase>& TapasStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"tapas", 13, "City14", contracts::StreetKitchenId::TapasKitchenManager, &Live<TapasKitchenManager>,
+       "MarinatedOlive_0",
+       [](const LiveKitchen&) {
+         auto* k = TapasKitchenManager::instance();
+         contracts::TapasKitchen& tapas = contracts::Get<contracts::TapasKitchen>();
+         if (!contracts::Served<contracts::TapasKitchen>() || !k->croquetteFyerManager) return false;
+         for (int fresca = 0; fresca < TapasKitchenManager::kFrescas; ++fresca)
+           if (!tapas.frescaManager(fresca) || tapas.frescaManager(fresca) != k->frescaManager(fresca)) return false;
+         return tapas.croquetteFyerManager() == k->croquetteFyerManager.get() &&
+                tapas.croquetteFryer() == k->croquetteFryer.get() &&
+                engine::FindObjectOfType<TapasKitchenManagerSprites>() ==
+                    static_cast<TapasKitchenManagerSprites*>(TapasKitchenManager::instance());
+       },
+       &tapasstreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TapasStreet, StreetKitchensWiringTest, ::testing::ValuesIn(TapasStreet()),
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });
