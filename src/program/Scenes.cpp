@@ -20,6 +20,7 @@
 #include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
+#include "scenes/spacestreet/SpaceStreet.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/tapasstreet/TapasStreet.h"
 #include "scenes/wafflestreet/WaffleStreet.h"
@@ -75,6 +76,8 @@ void RegisterScenes() {
   fishandchipsstreet::RegisterFishAndChipsStreetScene();
   // The tapas street, whose art comes with its content bundle.
   tapasstreet::RegisterTapasStreetScene();
+  // The space street, whose art comes with its content bundle.
+  spacestreet::RegisterSpaceStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

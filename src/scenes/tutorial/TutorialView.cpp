@@ -365,6 +365,8 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::FirstCustomerFishAndChips, InGameBoardingIDs::DragCodToPlateAndServeItToCustomer},
     // The ramen street's onigiri and ramen (level 1), boiled egg, gyoza and takoyaki.
     {InGameBoardingIDs::ramenStreetFirstCusmtomer, InGameBoardingIDs::serveTakoyakiNoriToCustomer},
+    // The space street's star steak (level 1).
+    {InGameBoardingIDs::tapOnStarSteak, InGameBoardingIDs::dragStarSteakToCustomer},
 };
 
 // The step's timed row ends it on the player's tap.
