@@ -141,12 +141,12 @@ void SpaceStreetKitchenManager::OnClaimed() {
   Global::isTapped = false;
 }
 
-// Only our own entries: a later kitchen may have replaced them already. A
-// timed window whose check was still to run can no longer finish.
-void SpaceStreetKitchenManager::OnReleased() {
-  CloseTimedWindows();
-  services_.RemoveAll();
-}
+// Only our own entries: a later kitchen may have replaced them already.
+void SpaceStreetKitchenManager::OnReleased() { services_.RemoveAll(); }
+
+// The kitchen is disabled as its scene closes (destroyed too): a timed
+// window whose check was still to run would never finish.
+void SpaceStreetKitchenManager::OnDisabled() { CloseTimedWindows(); }
 
 void SpaceStreetKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 

@@ -258,6 +258,7 @@ class SpaceStreetKitchenManager
   void OnClaimed() override;
   void OnStarting() override;
   void OnReleased() override;
+  void OnDisabled() override;
 
  private:
   static int Kept(int level) { return streetkitchen::KeptLevel(level, "SpaceStreetKitchenManager"); }
@@ -275,8 +276,8 @@ class SpaceStreetKitchenManager
   // The order just became complete: tip, counters and the walk out (or the
   // churros asked for). `price` is what a main dish that completed it earned.
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool mainDish, int price);
-  // The timed windows that cannot finish any more (the kitchen gone or
-  // reset with a check pending) closed, their counters back to 0.
+  // The timed windows that cannot finish any more (the kitchen disabled or
+  // gone, or reset, with a check pending) closed, their counters back to 0.
   void CloseTimedWindows();
   // [SpaceStreetKitchenDustBin.cpp]
   // [SpaceStreetKitchenTouchDown.cpp]

@@ -55,14 +55,11 @@ const streetkitchen::TimedServeCheck<K> kAstroBurrito6s{"CheckNoOfAstroBurritoSe
 const streetkitchen::TimedServeCheck<K> kNeutronZing7s{"CheckNoOfNeotronZingServedIn7Seconds",
                                                        &K::CheckNoOfNeotronZingServedIn7Seconds, 7.0f};
 
-// Each delayed check with the counter it judges.
-struct DelayedWindow {
-  const streetkitchen::TimedServeCheck<K>* check;
-  int* counter;
-};
-const DelayedWindow kDelayedWindows[] = {{&kStarSteak4s, &Global::noOfStartSteakServedIn4Seconds},
-                                         {&kAstroBurrito6s, &Global::noOfAstroBurritoServedIn6Seconds},
-                                         {&kNeutronZing7s, &Global::noOfNeutronZingServedIn7Seconds}};
+// The windows judged by a delayed check, each with how its counter goes back.
+const streetkitchen::TimedServeWindow<K> kDelayedWindows[] = {
+    {kStarSteak4s, [] { Global::noOfStartSteakServedIn4Seconds = 0; }},
+    {kAstroBurrito6s, [] { Global::noOfAstroBurritoServedIn6Seconds = 0; }},
+    {kNeutronZing7s, [] { Global::noOfNeutronZingServedIn7Seconds = 0; }}};
 
 // A callout back at its rest scale, classed by its name: a main dish
 // "650".."673", the drink "649", the kabab "648", the churros "674"; other
@@ -231,12 +228,10 @@ void SpaceStreetKitchenManager::CheckNoOfNeotronZingServedIn7Seconds() {
 }
 
 // A window whose check will not run any more would keep its counter above 0
-// for good, and no later serve would open a new one.
+// for good, and no later serve would open a new one. The ten-second window
+// has no delayed check: its clock is this kitchen's frame, which stops too.
 void SpaceStreetKitchenManager::CloseTimedWindows() {
-  for (const DelayedWindow& w : kDelayedWindows) {
-    CancelInvoke(w.check->method);
-    *w.counter = 0;
-  }
+  streetkitchen::CloseUnfinishedWindows(*this, kDelayedWindows);
   Global::noOfStartSteakServedIn10Seconds = 0;
   _NoOfStarStreakTime = 0;
 }

@@ -19,6 +19,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/spacestreet/SpaceStreetTouchFixture.h"
 #include "progression/results/ResultsLinks.h"
 
 namespace spacestreettest {
@@ -26,12 +27,6 @@ namespace {
 
 class SpaceStreetSetUpTest : public SpaceStreetKitchenTest {
  protected:
-  static bool RendererOn(const engine::GameObject* go) {
-    auto* r = go->GetComponent<engine::SpriteRenderer>();
-    return r && r->enabled();
-  }
-  static float Alpha(const engine::GameObject* go) { return go->GetComponent<engine::SpriteRenderer>()->color().a; }
-
   // The auto-cooker's three pans, each with the piece it cooks.
   AutoCookerManager* AddAutoCooker() {
     engine::ConstructionScope scope;
@@ -381,7 +376,7 @@ TEST_F(SpaceStreetSetUpTest, TheTenSecondStarSteakWindowRunsFromTheSecondSteakOn
   RunGameSeconds(0.6f);
   EXPECT_EQ(Global::noOfStartSteakServedIn10Seconds, 0) << "past ten seconds the window closes";
   EXPECT_FLOAT_EQ(kitchen->_NoOfStarStreakTime, 0);
-  EXPECT_FALSE(calls.Has("Missions.ChecknoOfStarSteakServedIn10Seconds")) << "closed without a judgement";
+  EXPECT_FALSE(calls.Has("Missions.CheckNoOfStartSteakServedIn10Seconds")) << "closed without a judgement";
 }
 
 // --- Saved dishes and links -------------------------------------------------------------------
@@ -424,6 +419,20 @@ TEST_F(SpaceStreetSetUpTest, TheCurrentStreetsKitchenIsThisOneWhileItLives) {
   Step();
   EXPECT_EQ(contracts::Get<contracts::StreetKitchen>().CheckForDishRemainAtLevelEnd(), std::nullopt)
       << "gone: the result screen keeps its flag";
+}
+
+// The street's pans find their cooking pictures on this kitchen (it is the
+// street's sprite holder): a steak put on the grill cooks through them.
+class GrillPicturesTest : public spacestreettouchtest::SpaceStreetTouchTest {};
+
+TEST_F(GrillPicturesTest, AStarSteakOnTheGrillCooksThroughTheKitchensPictures) {
+  Open();
+  PanDetails(0)->set_enabled(true);
+  TapAt(At(RawTray(spacestreettouchtest::kSteak)));
+  ASSERT_FALSE(PanDetails(0)->isEmpty) << "the tap put a steak on the first pan";
+  EXPECT_EQ(SpriteNameOf(PanFood(0)), "starSteakRaw0");
+  ASSERT_TRUE(RunUntil([&] { return PanFood(0)->name() == "StarSteak"; }, 2000));
+  EXPECT_EQ(SpriteNameOf(PanFood(0)), "starSteakCooked0");
 }
 
 }  // namespace

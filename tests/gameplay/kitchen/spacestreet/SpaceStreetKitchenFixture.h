@@ -54,7 +54,7 @@
 // steak pans {2, 3, 4, 4}, dispensers {1, 2, 3, 3}, plate stack {2, 2, 3, 3}
 // (a new plate's price), warmer {1, 2, 3, 3}, crab pans {4, 6, 8, 8}, burrito
 // pans {8, 10, 12, 12}, kabab plates {1, 2, 3, 3}. The missions judge the
-// four windows (`missions.judged`) and log them as "Missions.<Method>".
+// four windows (`missions.judged`) and log them as "Missions.<the kitchen's check>".
 
 #include <gtest/gtest.h>
 
@@ -82,14 +82,15 @@
 
 namespace spacestreettest {
 
-// The street's four timed missions, judged as `judged` says.
+// The street's four timed missions, judged as `judged` says and logged under
+// the name of the kitchen's check that asks ("Missions.<Check>").
 class SpaceStreetMissions : public kitchenkit::JudgedMissions {
  public:
   explicit SpaceStreetMissions(kitchenkit::CallLog* log) : JudgedMissions(log), log_(log) {}
-  bool ChecknoOfStarSteakServedIn4Seconds() override { return Judge("ChecknoOfStarSteakServedIn4Seconds"); }
-  bool ChecknoOfStarSteakServedIn10Seconds() override { return Judge("ChecknoOfStarSteakServedIn10Seconds"); }
+  bool ChecknoOfStarSteakServedIn4Seconds() override { return Judge("CheckNoOfStartSteakServedIn4Seconds"); }
+  bool ChecknoOfStarSteakServedIn10Seconds() override { return Judge("CheckNoOfStartSteakServedIn10Seconds"); }
   bool CheckNoOfAstroBurritoServedIn6Seconds() override { return Judge("CheckNoOfAstroBurritoServedIn6Seconds"); }
-  bool CheckNoOfNeutronZingServedIn7Seconds() override { return Judge("CheckNoOfNeutronZingServedIn7Seconds"); }
+  bool CheckNoOfNeutronZingServedIn7Seconds() override { return Judge("CheckNoOfNeotronZingServedIn7Seconds"); }
   void CheckMissions() override { log_->Add("Missions.CheckMissions"); }
 
  private:
@@ -344,6 +345,12 @@ class SpaceStreetKitchenTest : public kitchenkit::CounterKitchenTest<SpaceStreet
   engine::GameObject* ChurrosPiece(int i) const { return tray->transform()->GetChild(i)->gameObject(); }
   engine::GameObject* KababPlate(int i) const { return kitchen->appetizerPlates.at(static_cast<size_t>(i)).get(); }
   engine::GameObject* KababPortion(int i) const { return KababPlate(i)->transform()->GetChild(1)->gameObject(); }
+
+  static bool RendererOn(const engine::GameObject* go) {
+    auto* r = go->GetComponent<engine::SpriteRenderer>();
+    return r && r->enabled();
+  }
+  static float Alpha(const engine::GameObject* go) { return go->GetComponent<engine::SpriteRenderer>()->color().a; }
 
   // The pans whose objects show, in order.
   std::vector<int> PansShown() const {
