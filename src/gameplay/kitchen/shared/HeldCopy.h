@@ -607,6 +607,21 @@ inline void PlayArrivalSound(const ArrivalKind& kind, bool plateSound, bool drag
   }
 }
 
+// The closing steps of an arrival home: the gesture's flags cleared,
+// `refill()` (the street's refill icon when its special items are used up),
+// the arrived item's sound (PlayArrivalSound) when nothing was served or
+// thrown since the release, and the sound flags ready for the next hold.
+template <class Kitchen, class Refill>
+void EndArrival(Kitchen& k, const ArrivalKind& kind, const ArrivalSounds& sounds, Refill refill) {
+  k.moved = false;
+  k.matched = false;
+  refill();
+  if (k.wrongDelivery) PlayArrivalSound(kind, k.playPlatePutDownSound, k.shouldPlaySFX, sounds);
+  k.shouldPlaySFX = false;
+  k.playPlatePutDownSound = false;
+  k.wrongDelivery = true;
+}
+
 // The first steps of every arrival home: the source's station shows it
 // again (a dish, "Item", active with its plate's picture; a drink's
 // "Shadow"), the enlarged callout shrinks back, and what kind of item the

@@ -142,6 +142,19 @@ void TakePanItem(Kitchen& k, engine::GameObject* item, bool toFinger) {
   if (auto* pan = ParentComponent<FryingPanDetails>(item)) pan->isIngredientInHand = true;
 }
 
+// A cooked or burnt pan item taken from a pan or a food-warmer place
+// (TakePanItem): a cooked one taken off a warmer place hides the place's
+// marker (its second child) meanwhile; the pick sound plays.
+template <class Kitchen>
+void TakeFromPanOrWarmer(Kitchen& k, engine::GameObject* item, bool cooked) {
+  TakePanItem(k, item, cooked);
+  engine::GameObject* holder = engine::ParentOf(item);
+  if (cooked && holder != nullptr && holder->GetComponent<FryingPanDetails>() == nullptr &&
+      Contains(holder->name(), "Storage"))
+    engine::SetShown(ChildAt(holder, 1), false);
+  PlaySfx(SoundState::SFX_PICK2);
+}
+
 // A side portion (the corn, the dumplings) taken: its copy, named
 // "Appetizer", carried at `carryScale` at the finger, the portion and its
 // plate hidden meanwhile; `sound` plays.
@@ -398,6 +411,35 @@ void PutHeldOnPlateOnArrival(Kitchen& k, engine::Transform* plate, PanItems item
     k.resetSelected1();
   }
   if (dish) record->matched = false;
+}
+
+// The first steps of a pan street's arrival home: the held source shows
+// again (a plate's dish with its plate's picture; a glass's shadow, with the
+// glass's return sound); nothing more with an empty hand. A pan item coming
+// home to a food-warmer place (its holder carries a `Warmer`) makes
+// `warmerSound`; the plates and the enlarged callout rest again. The held
+// item, or null.
+template <class Warmer, class Kitchen>
+engine::GameObject* OpenPanArrival(Kitchen& k, PanItems items, SoundState warmerSound) {
+  k.doScale = false;
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    ShowDishSourceAgain(source);
+    if (source->name() == "Main Beverage") {
+      if (engine::GameObject* shadow = ChildNamed(engine::ParentOf(source), "Shadow")) {
+        shadow->SetActive(true);
+        PlaySfx(SoundState::SFX_GLASS_RETURN);
+      }
+    }
+  }
+  engine::GameObject* held = k.selectedObject.get();
+  if (held == nullptr) return nullptr;
+  if (ItemWordIn(items, held->name()) != nullptr && ParentComponent<Warmer>(held) != nullptr) PlaySfx(warmerSound);
+  RestPlates(k);
+  if (engine::Transform* callout = k.scaledObj.objTransform.get()) {
+    SetScaleXY(callout, k.scaledObj.originalScale, k.scaledObj.originalScale);
+    k.scaledObj = {};
+  }
+  return held;
 }
 
 // The usual arrival home: the item settles where it was taken (the

@@ -71,26 +71,8 @@ engine::Routine SpaceStreetKitchenManager::TraverseBack() {
 }
 
 void SpaceStreetKitchenManager::OnMouseUpCustom1() {
-  doScale = false;
-  if (engine::GameObject* source = itemSelected.get()) {
-    streetkitchen::ShowDishSourceAgain(source);
-    if (source->name() == "Main Beverage") {
-      if (engine::GameObject* shadow = streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow")) {
-        shadow->SetActive(true);
-        PlaySfx(SoundState::SFX_GLASS_RETURN);
-      }
-    }
-  }
-  engine::GameObject* held = selectedObject.get();
+  engine::GameObject* held = streetkitchen::OpenPanArrival<StorageDetails>(*this, kGrilled, SoundState::SFX_MEX_COSTER);
   if (held == nullptr) return;
-  if (streetkitchen::ItemWordIn(kGrilled, held->name()) != nullptr &&
-      streetkitchen::ParentComponent<StorageDetails>(held) != nullptr)
-    PlaySfx(SoundState::SFX_MEX_COSTER);
-  streetkitchen::RestPlates(*this);
-  if (engine::Transform* callout = scaledObj.objTransform.get()) {
-    streetkitchen::SetScaleXY(callout, scaledObj.originalScale, scaledObj.originalScale);
-    scaledObj = ScaledDeliveryItems{};
-  }
   const streetkitchen::ArrivalKind kind = streetkitchen::ClassifyArrival(held, itemSelected.get());
 
   if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;
@@ -108,13 +90,7 @@ void SpaceStreetKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) streetkitchen::PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds);
-  shouldPlaySFX = false;
-  playPlatePutDownSound = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrival(*this, kind, kArrivalSounds, [this] { ShowRefillWhenOut(*this); });
 }
 
 void SpaceStreetKitchenManager::resetSelected1() {

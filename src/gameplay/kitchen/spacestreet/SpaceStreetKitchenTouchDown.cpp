@@ -21,7 +21,6 @@
 
 #include "engine/core/GameObject.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
-#include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CoinRun.h"
@@ -78,7 +77,6 @@ class TouchDown {
   void Cook(engine::GameObject* tray, const Grill& grill);
   void LayPlate(engine::GameObject* stack);
   void TakeTopping(const std::vector<engine::Ref<engine::GameObject>>& station, int entry);
-  void TakeGrilled(engine::GameObject* dish, bool cooked);
   void TakeGlass(engine::GameObject* glass);
 
   K& k_;
@@ -131,14 +129,14 @@ void TouchDown::Rows(engine::GameObject* hit, const std::string& name) {
     return;
   }
   if (streetkitchen::CookedItem(kGrilled, name) != nullptr) {
-    TakeGrilled(hit, /*cooked=*/true);
+    streetkitchen::TakeFromPanOrWarmer(k_, hit, /*cooked=*/true);
     return;
   }
   // A food-warmer place takes a dish on release; touched, it gives nothing.
   if (Contains(name, "Storage")) return;
   for (const streetkitchen::PanItem& item : kGrilled) {
     if (!Contains(name, item.burnt)) continue;
-    TakeGrilled(hit, /*cooked=*/false);
+    streetkitchen::TakeFromPanOrWarmer(k_, hit, /*cooked=*/false);
     return;
   }
   if (Contains(name, "DustBin")) {
@@ -190,14 +188,25 @@ void TouchDown::Cook(engine::GameObject* tray, const Grill& grill) {
 
 // A clean plate on the first free slot, worth the plate stack's capacity
 // until its first item prices it; the first six slots show the plate of
-// their place (right, middle, left) at the stack's level.
+// their place (right, middle, left) at the stack's level, any later slot
+// keeps its own plate.
 void TouchDown::LayPlate(engine::GameObject* stack) {
+  std::vector<engine::SpritePtr> ownPlates;
+  for (int slot = kPicturedSlots; slot < static_cast<int>(k_.slab.size()); ++slot) {
+    engine::Transform* place = At(k_.slab, slot);
+    auto* picture = place != nullptr ? SpriteOf(ChildAt(place->gameObject(), 0)) : nullptr;
+    ownPlates.push_back(picture != nullptr ? picture->sprite() : nullptr);
+  }
   engine::GameObject* plate = streetkitchen::SetOutPlate(k_.slab, K::ApplianceCapacity(K::kPlateSlotsEntry), stack,
                                                          K::ApplianceCapacity(K::kSpacePlateEntry));
   if (plate == nullptr) return;
   int slot = 0;
   while (slot < static_cast<int>(k_.slab.size()) && At(k_.slab, slot) != plate->transform()->parent()) ++slot;
-  if (slot >= kPicturedSlots) return;
+  if (slot >= kPicturedSlots) {
+    if (slot < static_cast<int>(k_.slab.size()))
+      streetkitchen::SetSprite(plate, ownPlates[static_cast<size_t>(slot - kPicturedSlots)]);
+    return;
+  }
   const std::vector<engine::SpritePtr>* pictures[] = {&k_.plate_R, &k_.plate_M, &k_.plate_L};
   streetkitchen::SetSprite(plate, SpriteAt(*pictures[slot % 3], K::ApplianceLevel(K::kSpacePlateEntry)));
 }
@@ -208,18 +217,6 @@ void TouchDown::TakeTopping(const std::vector<engine::Ref<engine::GameObject>>& 
   engine::GameObject* source = At(station, K::IngredientLevel(entry));
   if (source == nullptr) return;
   streetkitchen::TakeCopy(k_, source);
-  PlaySfx(SoundState::SFX_PICK2);
-}
-
-// A cooked dish is taken itself to the finger (its pan knows, or its
-// warmer place hides its marker); a burnt one stays where it lies until
-// dragged.
-void TouchDown::TakeGrilled(engine::GameObject* dish, bool cooked) {
-  streetkitchen::TakePanItem(k_, dish, cooked);
-  engine::GameObject* holder = engine::ParentOf(dish);
-  if (cooked && holder != nullptr && holder->GetComponent<FryingPanDetails>() == nullptr &&
-      Contains(holder->name(), "Storage"))
-    engine::SetShown(ChildAt(holder, 1), false);
   PlaySfx(SoundState::SFX_PICK2);
 }
 

@@ -14,6 +14,7 @@
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
+#include "state/global/Global.h"
 
 namespace spacestreettouch {
 

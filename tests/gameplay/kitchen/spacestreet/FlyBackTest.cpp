@@ -298,6 +298,19 @@ TEST_F(FlyBackTest, ACaughtItemLandingOnACustomerIsServedWhenOrdered) {
   EXPECT_FLOAT_EQ(At(steak).x, At(Pan(0)).x) << "a grilled dish goes back to its pan";
 }
 
+TEST_F(FlyBackTest, ACaughtItemLandingOnTheDustBinIsThrownAway) {
+  Open();
+  engine::GameObject* steak = CookedOn(1, st::kSteak);
+  SendFlying(steak);
+  GameManager::coinsLost = 0;
+  CatchAt(At(kitchen->dustbin.get()));
+  sound.Clear();
+  ASSERT_TRUE(RunUntilHandEmpty(2));
+  EXPECT_GT(GameManager::coinsLost, 0);
+  EXPECT_TRUE(PanDetails(1)->isEmpty) << "its pan is free";
+  EXPECT_TRUE(sound.Heard(SoundState::SFX_DUST_BIN_DUMP));
+}
+
 // The item of a flight is used up or taken away on the way: the flight ends
 // with no landing, and nothing breaks.
 TEST_F(FlyBackTest, AFlightWhoseItemOrSourceIsGoneEndsQuietly) {

@@ -303,6 +303,37 @@ TEST_F(ReleaseTest, OnceTheTimeIsUpEveryReleaseSendsTheItemHome) {
   EXPECT_FALSE(PanDetails(0)->isEmpty);
 }
 
+// Dropped on the dust bin, what is held is thrown away there: charged, its
+// station freed, nothing flies home.
+TEST_F(ReleaseTest, ADropOnTheDustBinThrowsTheItemAway) {
+  Open();
+  LaidWith(1, {K::kStarSteakId}, 650);
+  struct Case {
+    const char* what;
+    std::function<engine::GameObject*()> source;
+    std::function<void()> freed;
+  };
+  const Case cases[] = {
+      {"a topping", [this] { return Topping(0); }, [] {}},
+      {"a star steak from its pan", [this] { return CookedOn(2, st::kSteak); },
+       [this] { EXPECT_TRUE(PanDetails(2)->isEmpty); }},
+      {"a plate's dish", [this] { return Place(1); },
+       [this] {
+         EXPECT_TRUE(Place(1)->GetComponent<PlateDetails>()->isEmpty);
+         EXPECT_EQ(PlateRecord(1)->productID, -1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameManager::coinsLost = 0;
+    DragDrop(At(c.source()), At(kitchen->dustbin.get()));
+    EXPECT_FALSE(kitchen->selectedObject) << "nothing flies home";
+    EXPECT_GT(GameManager::coinsLost, 0) << "charged";
+    EXPECT_FALSE(kitchen->dustbin->transform()->Find("open")->gameObject()->activeSelf()) << "the lid closes";
+    c.freed();
+  }
+}
+
 // A dish made on a plate is recorded once for the dishes-made mission, and
 // the table top counts when every plate holds another dish.
 TEST_F(ReleaseTest, DishesMadeOnPlatesFeedTheMissions) {

@@ -279,6 +279,27 @@ TEST_F(TouchDownTest, ThePlateStackLaysAPlateOfItsPlaceOnTheFirstFreeSlot) {
   EXPECT_FALSE(kitchen->selectedObject);
 }
 
+TEST_F(TouchDownTest, ASlotPastTheSixthKeepsItsOwnPlate) {
+  Open([this](K&) {
+    for (int i = kPlaces; i < 7; ++i) {
+      engine::GameObject* place = CounterPlace(i, {{"Ss", K::kStarSteakId},
+                                                   {"Gsc", K::kGrilledSpaceCrabId},
+                                                   {"Ab", K::kAstroBurritoId},
+                                                   {"Rs", K::kRanceSauceId},
+                                                   {"Sal", K::kSpaceSaladId},
+                                                   {"Wr", K::kWhiteRiceId}});
+      place->transform()->set_position({-5.0f + 1.8f * (i - kPlaces), -4.6f, 0});
+      Picture(PlateItem(i), "ownPlate" + std::to_string(i));
+    }
+  });
+  upgrades->Appliance(kStreet, K::kPlateSlotsEntry, 3, {7, 7, 7, 7});
+  for (int i = 0; i < 6; ++i) LaidWith(i, {K::kSpaceSaladId});
+  TapAt(At(PlateStack()));
+  EXPECT_FALSE(Place(6)->GetComponent<PlateDetails>()->isEmpty);
+  EXPECT_EQ(SpriteNameOf(PlateItem(6)), "ownPlate6");
+  EXPECT_TRUE(PlateItem(6)->GetComponent<engine::SpriteRenderer>()->enabled());
+}
+
 // While a lesson step shows, a row that needs no lesson does nothing, except
 // the one its step names; the rows without a gate work all the same.
 struct LessonCase {
