@@ -190,7 +190,8 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
                                          {9, "City10"},
                                          {10, "City11"},
                                          {11, "City12"},
-                                         {12, "City13"}}) {
+                                         {12, "City13"},
+                                         {14, "City15"}}) {
     const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
     ASSERT_NE(s, nullptr) << row.id;
     EXPECT_EQ(s->scene, row.scene);
@@ -202,7 +203,7 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
   EXPECT_EQ(autoplay::ReaderFor(13), nullptr);
   EXPECT_EQ(autoplay::PlayableStreets(),
             "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue), 7 (breakfast), "
-            "8 (waffle), 9 (ice cream), 10 (bubble tea), 11 (fish and chips), 12 (alpine)");
+            "8 (waffle), 9 (ice cream), 10 (bubble tea), 11 (fish and chips), 12 (alpine), 14 (space)");
 
   // The levels each street's block of the packaged level data holds, from
   // level 1 on: "Level" + (level + street * 40).
