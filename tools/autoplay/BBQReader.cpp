@@ -65,24 +65,14 @@ const Food kPlateFoods[] = {
 const Food kTrayFoods[] = {
     {kMash, "MashedPotato"}, {kPuppies, "HushPuppies"}, {kBeans, "BakedBeans"}, {kBread, "Bread"}};
 // The side supplies: ingredient, supply prefix, the station they stand on.
-struct Supply {
-  int id;
-  const char* prefix;
-  const char* station;
-};
-const Supply kSupplies[] = {
+const StockPlace kSupplies[] = {
     {kMash, "MashedPotato_", "MashedPotatoTray"}, {kPuppies, "HushPuppies_", "HushPuppiesTray"},
     {kBeans, "BakedBeans_", "BakedBeansTray"},    {kBread, "Bread_", "ArtisanBreadTray"},
     {kCorn, "GrilledCorn_", "GrilledCornTray"},   {kZucchini, "GrilledZucchini_", "GrilledZucchiniTray"}};
-struct Shelf {
-  int product;
-  const char* prefix;
-  const char* station;
-};
-const Shelf kShelves[] = {{Products::CottonCandy, "CottonCandy_", "CottonCandyTray"},
-                          {Products::Lollipop, "Lollipop_", "LollipopTray"},
-                          {Products::Mugs, "Mug_", "MugTray"},
-                          {Products::Caps, "Cap_", "CapTray"}};
+const StockPlace kShelves[] = {{Products::CottonCandy, "CottonCandy_", "CottonCandyTray"},
+                               {Products::Lollipop, "Lollipop_", "LollipopTray"},
+                               {Products::Mugs, "Mug_", "MugTray"},
+                               {Products::Caps, "Cap_", "CapTray"}};
 
 using Recipe = KindRecipe<Holder>;
 using Dish = PlaceDish<Holder>;
@@ -99,19 +89,13 @@ const std::vector<Recipe>& Menu() {
   return menu;
 }
 
-struct Chop {
-  GameObject* item = nullptr;
-  bool burnt = false;
-};
-
 struct View {
   std::vector<Dish> dishes;  // plates, trays, then the cookers' plates
   GameObject* stack = nullptr;
   GameObject* raw = nullptr;
-  int cooking = 0;
-  std::vector<Chop> chops;  // cooked or burnt, on the grills
-  std::vector<std::pair<int, GameObject*>> supplies;
-  std::vector<std::pair<int, GameObject*>> shelves;
+  PanFoods chops;  // on the grills
+  Stocks supplies;
+  Stocks shelves;
   std::vector<GameObject*> rootBeer;
   GameObject* oven = nullptr;
   GameObject* fryer = nullptr;
@@ -120,12 +104,6 @@ struct View {
   GameObject* pie = nullptr;
   GameObject* dustBin = nullptr;
   GameObject* firstSlot = nullptr;
-
-  GameObject* SupplyOf(int id) const {
-    for (const auto& [food, go] : supplies)
-      if (food == id) return go;
-    return nullptr;
-  }
 };
 
 void ReadFoods(GameObject* item, const Food* foods, size_t n, Dish& d) {
@@ -155,22 +133,9 @@ View SeeKitchen() {
                    v.dishes);
   if (GameObject* stack = Child(kitchen, "PlateStack/PorkChopsPlatesChunk"); Touchable(stack)) v.stack = stack;
   v.raw = ShownStation(Child(kitchen, "PorkChopsTray"), "PorkChopsRaw_");
-  if (GameObject* grills = Child(kitchen, "Grills"); Shown(grills)) {
-    for (int i = 0; i < grills->transform()->childCount(); ++i) {
-      GameObject* grill = ChildAt(grills, i);
-      if (!Shown(grill) || !StartsWith(grill->name(), "Grill") || StartsWith(grill->name(), "GrillLock")) continue;
-      GameObject* chop = ChildAt(grill, 0);
-      if (!Shown(chop)) continue;
-      const std::string& name = chop->name();
-      if (name == "PorkChops_Cooking") ++v.cooking;
-      if (name == "PorkChops_Cooked" && Touchable(chop)) v.chops.push_back({chop, false});
-      if (Has(name, "PorkChops_Burnt") && Touchable(chop)) v.chops.push_back({chop, true});
-    }
-  }
-  for (const Supply& s : kSupplies)
-    if (GameObject* go = ShownStation(Child(kitchen, s.station), s.prefix)) v.supplies.emplace_back(s.id, go);
-  for (const Shelf& s : kShelves)
-    if (GameObject* go = ShownStation(Child(kitchen, s.station), s.prefix)) v.shelves.emplace_back(s.product, go);
+  v.chops = ReadPanFoods(Child(kitchen, "Grills"), "Grill", "GrillLock", "PorkChops");
+  v.supplies = ReadStocks(kitchen, kSupplies);
+  v.shelves = ReadStocks(kitchen, kShelves);
   v.rootBeer = ReadyDrinks(Child(kitchen, "BeverageManager"));
   if (GameObject* oven = Child(kitchen, "MacNCheeseStation/Mac n cheese oven"); Touchable(oven)) v.oven = oven;
   v.ovenBusy = Shown(Child(kitchen, "MacNCheeseStation/Mac n cheese oven/OvenLightRed"));
@@ -181,28 +146,19 @@ View SeeKitchen() {
   return v;
 }
 
-const Chop* CookedChop(const View& v) {
-  for (const Chop& c : v.chops)
-    if (!c.burnt) return &c;
-  return nullptr;
-}
-
 // Where `food` is taken from: the grills' chops, the dispensers' root beer,
 // else the side's supply.
 GameObject* SourceOf(const View& v, int food) {
-  if (food == kPorkChop) {
-    const Chop* c = CookedChop(v);
-    return c ? c->item : nullptr;
-  }
+  if (food == kPorkChop) return v.chops.Cooked();
   if (food == kRootBeer) return v.rootBeer.empty() ? nullptr : v.rootBeer.front();
-  return v.SupplyOf(food);
+  return StockOf(v.supplies, food);
 }
 
 Gesture Choose(const View& v, const Counter& c) {
   if (!c.coins.empty()) return TapOn(c.coins.front(), "coins");
   if (c.customers.empty()) return {};
 
-  for (const Chop& chop : v.chops)
+  for (const PanFood& chop : v.chops.ready)
     if (chop.burnt && v.dustBin) return DragTo(chop.item, v.dustBin, "burnt pork chop");
 
   // Serve what is ready, to the customer whose patience runs out first.
@@ -241,7 +197,8 @@ Gesture Choose(const View& v, const Counter& c) {
       if (!d.foods.count(food))
         if (GameObject* source = SourceOf(v, food)) return DragTo(source, d.place, "side");
   }
-  if (chopWanted && v.cooking == 0 && CookedChop(v) == nullptr && v.raw) return TapOn(v.raw, "pork chop on a grill");
+  if (chopWanted && v.chops.cooking == 0 && v.chops.Cooked() == nullptr && v.raw)
+    return TapOn(v.raw, "pork chop on a grill");
 
   // A fresh plate for a pork-chop dish that has none; a place taken by a
   // dish nobody wants goes into the bin.
@@ -304,7 +261,7 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
     case Step::tapOnMashPotato:
     case Step::dragMashPotatoToPlate: {
       const Dish* tray = FirstDish(v, Holder::Tray, false);
-      GameObject* mash = v.SupplyOf(kMash);
+      GameObject* mash = StockOf(v.supplies, kMash);
       return tray && mash ? DragTo(mash, tray->place, "lesson: mashed potato") : Gesture{};
     }
     case Step::serveMashPotatoToCustomer:
@@ -315,8 +272,8 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
       return v.stack ? TapOn(v.stack, "lesson: plate") : Gesture{};
     case Step::dragPorkChopOnPlate: {
       const Dish* plate = FirstDish(v, Holder::Plate, false);
-      const Chop* chop = CookedChop(v);
-      return plate && chop ? DragTo(chop->item, plate->place, "lesson: chop on the plate") : Gesture{};
+      GameObject* chop = v.chops.Cooked();
+      return plate && chop ? DragTo(chop, plate->place, "lesson: chop on the plate") : Gesture{};
     }
     case Step::servePorkChopToCustomer:
       return ServeFrom(FirstDish(v, Holder::Plate, true), c, "lesson: serve the plate");
@@ -334,7 +291,7 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
     case Step::tapOnGrilledPotatos:
     case Step::dragGrilledPotatoOnCornDogPlate: {
       const Dish* dog = FirstDish(v, Holder::CornDog, true);
-      GameObject* zucchini = v.SupplyOf(kZucchini);
+      GameObject* zucchini = StockOf(v.supplies, kZucchini);
       return dog && zucchini ? DragTo(zucchini, dog->place, "lesson: zucchini") : Gesture{};
     }
     case Step::serveCornDogToCustomer:

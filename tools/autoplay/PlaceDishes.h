@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "autoplay/ReaderParts.h"
@@ -161,6 +163,63 @@ bool MoreWanted(const std::vector<const KindRecipe<Kind>*>& orders, const std::v
   for (const KindRecipe<Kind>* r : orders) wanted += r->holder == kind;
   for (const PlaceDish<Kind>& d : dishes) ready += d.holder == kind;
   return wanted > ready;
+}
+
+// What the pans under `parent` hold: each "<pan>..." (not "<lock>...")
+// holding its item as child 0, named "<word>_Cooking" while it cooks, then
+// "<word>_Cooked" and "<word>_Burnt" (taken while it takes a touch).
+struct PanFood {
+  engine::GameObject* item = nullptr;
+  bool burnt = false;
+};
+struct PanFoods {
+  int cooking = 0;
+  std::vector<PanFood> ready;  // cooked or burnt
+  engine::GameObject* Cooked() const {
+    for (const PanFood& f : ready)
+      if (!f.burnt) return f.item;
+    return nullptr;
+  }
+};
+inline PanFoods ReadPanFoods(engine::GameObject* parent, std::string_view pan, std::string_view lock,
+                             const std::string& word) {
+  using namespace look;
+  PanFoods out;
+  if (!Shown(parent)) return out;
+  for (int i = 0; i < parent->transform()->childCount(); ++i) {
+    engine::GameObject* p = ChildAt(parent, i);
+    if (!Shown(p) || !StartsWith(p->name(), pan) || StartsWith(p->name(), lock)) continue;
+    engine::GameObject* item = ChildAt(p, 0);
+    if (!Shown(item)) continue;
+    const std::string& name = item->name();
+    if (name == word + "_Cooking") ++out.cooking;
+    if (name == word + "_Cooked" && Touchable(item)) out.ready.push_back({item, false});
+    if (Has(name, word + "_Burnt") && Touchable(item)) out.ready.push_back({item, true});
+  }
+  return out;
+}
+
+// The stocks a street shows at the bought level: each `id` (an ingredient,
+// or a product for merchandise) with the piece "<prefix><L>" a touch copies,
+// on its station under the kitchen.
+struct StockPlace {
+  int id;
+  const char* prefix;
+  const char* station;
+};
+using Stocks = std::vector<std::pair<int, engine::GameObject*>>;
+template <size_t N>
+Stocks ReadStocks(engine::GameObject* kitchen, const StockPlace (&places)[N]) {
+  Stocks out;
+  for (const StockPlace& s : places)
+    if (engine::GameObject* go = look::ShownStation(look::Child(kitchen, s.station), s.prefix))
+      out.emplace_back(s.id, go);
+  return out;
+}
+inline engine::GameObject* StockOf(const Stocks& stocks, int id) {
+  for (const auto& [food, go] : stocks)
+    if (food == id) return go;
+  return nullptr;
 }
 
 }  // namespace autoplay

@@ -59,21 +59,16 @@ const DishLayer kBowlLayers[] = {{kNoodles, "Noodles"}, {kNori, "Nori"}, {kBoile
 const DishLayer kTrayLayers[] = {
     {kOnigiri, "Onigiri"}, {kEggRolls, "EggRolls"}, {kKatsu, "Katsu"}, {kSoySauce, "SoySauce"}};
 // The stocks: ingredient, piece prefix, the station they stand on.
-struct Supply {
-  int id;
-  const char* prefix;
-  const char* station;
-};
-const Supply kSupplies[] = {{kOnigiri, "Onigiri_", "OnigiriTray"},
-                            {kEggRolls, "EggRolls_", "EggRollsTray"},
-                            {kBoiledEgg, "BoiledEgg_", "BoiledEggTray"},
-                            {kNori, "Nori_", "NoriTray"},
-                            {kKatsu, "Katsu_", "KatsuTray"},
-                            {kSoySauce, "SoySauce_", "SoySauceTray"}};
-const Supply kShelves[] = {{Products::Ramen_KawaiiPlushies, "KawaiiPlushies_", "KawaiiPlushiesTray"},
-                           {Products::Ramen_ChocolateSticks, "ChocolateSticks_", "ChocolateSticksTray"},
-                           {Products::Ramen_KitusneMask, "KitsuneMask_", "KitsuneMaskTray"},
-                           {Products::Ramen_JapaneseFan, "JapaneseFan_", "JapaneseFanTray"}};
+const StockPlace kSupplies[] = {{kOnigiri, "Onigiri_", "OnigiriTray"},
+                                {kEggRolls, "EggRolls_", "EggRollsTray"},
+                                {kBoiledEgg, "BoiledEgg_", "BoiledEggTray"},
+                                {kNori, "Nori_", "NoriTray"},
+                                {kKatsu, "Katsu_", "KatsuTray"},
+                                {kSoySauce, "SoySauce_", "SoySauceTray"}};
+const StockPlace kShelves[] = {{Products::Ramen_KawaiiPlushies, "KawaiiPlushies_", "KawaiiPlushiesTray"},
+                               {Products::Ramen_ChocolateSticks, "ChocolateSticks_", "ChocolateSticksTray"},
+                               {Products::Ramen_KitusneMask, "KitsuneMask_", "KitsuneMaskTray"},
+                               {Products::Ramen_JapaneseFan, "JapaneseFan_", "JapaneseFanTray"}};
 
 using Recipe = KindRecipe<Holder>;
 using Dish = PlaceDish<Holder>;
@@ -90,20 +85,14 @@ const std::vector<Recipe>& Menu() {
   return menu;
 }
 
-struct Noodles {
-  GameObject* item = nullptr;
-  bool burnt = false;
-};
-
 struct View {
   std::vector<Dish> dishes;  // bowls, trays, then the cookers' plates
   GameObject* raw = nullptr;
   GameObject* brothPot = nullptr;
   bool bowlWithoutBroth = false;
-  int cooking = 0;
-  std::vector<Noodles> noodles;  // cooked or burnt, on the pans
-  std::vector<std::pair<int, GameObject*>> supplies;
-  std::vector<std::pair<int, GameObject*>> shelves;
+  PanFoods noodles;
+  Stocks supplies;
+  Stocks shelves;
   std::vector<GameObject*> tea;
   GameObject* oven = nullptr;
   GameObject* fryer = nullptr;
@@ -112,12 +101,6 @@ struct View {
   GameObject* mochi = nullptr;
   GameObject* dustBin = nullptr;
   GameObject* firstBowl = nullptr;
-
-  GameObject* SupplyOf(int id) const {
-    for (const auto& [food, go] : supplies)
-      if (food == id) return go;
-    return nullptr;
-  }
 };
 
 View SeeKitchen() {
@@ -141,23 +124,10 @@ View SeeKitchen() {
   ReadCookerPlates(Child(kitchen, "Takayoki_Plate"), "TakoyakiSlot", "Takoyaki_Plate", Holder::Takoyaki, kTakoyaki,
                    kNori, v.dishes);
   if (GameObject* pot = Child(kitchen, "Broth Pot"); Touchable(pot)) v.brothPot = pot;
-  if (GameObject* pans = Child(kitchen, "FryingPans"); Shown(pans)) {
-    v.raw = ShownStation(Child(pans, "NoodlesRawStation"), "NoodlesRaw_");
-    for (int i = 0; i < pans->transform()->childCount(); ++i) {
-      GameObject* pan = ChildAt(pans, i);
-      if (!Shown(pan) || !StartsWith(pan->name(), "Pan") || StartsWith(pan->name(), "PanLock")) continue;
-      GameObject* item = ChildAt(pan, 0);
-      if (!Shown(item)) continue;
-      const std::string& name = item->name();
-      if (name == "Noodles_Cooking") ++v.cooking;
-      if (name == "Noodles_Cooked" && Touchable(item)) v.noodles.push_back({item, false});
-      if (Has(name, "Noodles_Burnt") && Touchable(item)) v.noodles.push_back({item, true});
-    }
-  }
-  for (const Supply& s : kSupplies)
-    if (GameObject* go = ShownStation(Child(kitchen, s.station), s.prefix)) v.supplies.emplace_back(s.id, go);
-  for (const Supply& s : kShelves)
-    if (GameObject* go = ShownStation(Child(kitchen, s.station), s.prefix)) v.shelves.emplace_back(s.id, go);
+  v.raw = ShownStation(Child(kitchen, "FryingPans/NoodlesRawStation"), "NoodlesRaw_");
+  v.noodles = ReadPanFoods(Child(kitchen, "FryingPans"), "Pan", "PanLock", "Noodles");
+  v.supplies = ReadStocks(kitchen, kSupplies);
+  v.shelves = ReadStocks(kitchen, kShelves);
   v.tea = ReadyDrinks(Child(kitchen, "BeverageManager"));
   if (GameObject* oven = Child(kitchen, "GyozaStation/Gyoza_Oven"); Touchable(oven)) v.oven = oven;
   v.ovenBusy = Shown(Child(kitchen, "GyozaStation/Gyoza_Oven/GyozaOvenLightRed"));
@@ -168,28 +138,19 @@ View SeeKitchen() {
   return v;
 }
 
-const Noodles* CookedNoodles(const View& v) {
-  for (const Noodles& n : v.noodles)
-    if (!n.burnt) return &n;
-  return nullptr;
-}
-
 // Where `food` is taken from: the pans' noodles, the dispensers' tea, else
 // the food's stock.
 GameObject* SourceOf(const View& v, int food) {
-  if (food == kNoodles) {
-    const Noodles* n = CookedNoodles(v);
-    return n ? n->item : nullptr;
-  }
+  if (food == kNoodles) return v.noodles.Cooked();
   if (food == kTea) return v.tea.empty() ? nullptr : v.tea.front();
-  return v.SupplyOf(food);
+  return StockOf(v.supplies, food);
 }
 
 Gesture Choose(const View& v, const Counter& c) {
   if (!c.coins.empty()) return TapOn(c.coins.front(), "coins");
   if (c.customers.empty()) return {};
 
-  for (const Noodles& n : v.noodles)
+  for (const PanFood& n : v.noodles.ready)
     if (n.burnt && v.dustBin) return DragTo(n.item, v.dustBin, "burnt noodles");
 
   // Serve what is ready, to the customer whose patience runs out first.
@@ -227,7 +188,8 @@ Gesture Choose(const View& v, const Counter& c) {
       if (!d.foods.count(food) && food != kGyoza && food != kTakoyaki)
         if (GameObject* source = SourceOf(v, food)) return DragTo(source, d.place, "topping");
   }
-  if (noodlesWanted && v.cooking == 0 && CookedNoodles(v) == nullptr && v.raw) return TapOn(v.raw, "noodles on");
+  if (noodlesWanted && v.noodles.cooking == 0 && v.noodles.Cooked() == nullptr && v.raw)
+    return TapOn(v.raw, "noodles on");
   // Broth into a bowl for a bowl order that has none.
   if (brothWanted && v.bowlWithoutBroth && v.brothPot) return TapOn(v.brothPot, "broth");
 
@@ -291,7 +253,7 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
   switch (step) {
     case Step::dragOnigiri:
     case Step::releaseOnigiri:
-      return Onto(v.SupplyOf(kOnigiri), FirstDish(v, Holder::Tray, false), "lesson: onigiri");
+      return Onto(StockOf(v.supplies, kOnigiri), FirstDish(v, Holder::Tray, false), "lesson: onigiri");
     case Step::serveOnigiri:
       return ServeFrom(FirstDish(v, Holder::Tray, true), c, "lesson: serve the tray");
     case Step::tapOnNoodles:
@@ -299,10 +261,8 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
     case Step::tapOnBrothPot:
       return v.brothPot ? TapOn(v.brothPot, "lesson: broth") : Gesture{};
     case Step::dragNoodles:
-    case Step::releaseNoodles: {
-      const Noodles* n = CookedNoodles(v);
-      return Onto(n ? n->item : nullptr, FirstDish(v, Holder::Bowl, false), "lesson: noodles in the bowl");
-    }
+    case Step::releaseNoodles:
+      return Onto(v.noodles.Cooked(), FirstDish(v, Holder::Bowl, false), "lesson: noodles in the bowl");
     case Step::serveRamenToCustomer:
       return ServeFrom(FirstDish(v, Holder::Bowl, true), c, "lesson: serve the ramen");
     case Step::gyozaPanIntro:
@@ -316,7 +276,7 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
       return v.fryer ? TapOn(v.fryer, "lesson: takoyaki fryer on") : Gesture{};
     case Step::grabNori:
     case Step::placeNori:
-      return Onto(v.SupplyOf(kNori), FirstDish(v, Holder::Takoyaki, true), "lesson: nori on takoyaki");
+      return Onto(StockOf(v.supplies, kNori), FirstDish(v, Holder::Takoyaki, true), "lesson: nori on takoyaki");
     case Step::serveTakoyakiNoriToCustomer:
       return ServeFrom(FirstDish(v, Holder::Takoyaki, true), c, "lesson: serve the takoyaki");
     default:

@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
@@ -69,27 +70,18 @@ class TouchDown {
 };
 
 void TouchDown::Run() {
-  k_.playPlatePutDownSound = false;
-  k_.shouldPlaySFX = false;
-  if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  lesson::MoveHourGlassToFinger();
-  engine::GameObject* hit = nullptr;
   // A press on the pie's refill button counts only outside a lesson.
-  const bool refillWasPressed = k_.isRefillButtonPressed;
-  const streetkitchen::TouchDownGoesOn next = streetkitchen::OpenTouchDown(k_, "RefillKeyLimePieButton", hit);
-  if (lesson::Playing()) k_.isRefillButtonPressed = refillWasPressed;
-  if (next == streetkitchen::TouchDownGoesOn::Stop) return;
-  if (next == streetkitchen::TouchDownGoesOn::Rows) {
-    const std::string name = hit->name();
-    if (name == "MacNCheesePlate" || name == "CornDogPlate") PlaySfx(SoundState::SFX_ASIAN_PLATE_PICK);
-    Stations(hit, name);
-    if (k_.inputType == InputType::SelectAndPut) PickUps(hit, name);
-  } else if (hit != nullptr) {
-    // With something in the hand a finished plate still answers the finger.
-    const std::string& name = hit->name();
-    if (name == "MacNCheesePlate" || name == "CornDogPlate") PlaySfx(SoundState::SFX_ASIAN_PLATE_PICK);
-  }
-  Tail();
+  streetkitchen::RunTouchDownHearing(
+      k_, "RefillKeyLimePieButton",
+      [](engine::GameObject*, const std::string& name) {
+        // A finished plate answers the finger, with something in the hand too.
+        if (name == "MacNCheesePlate" || name == "CornDogPlate") PlaySfx(SoundState::SFX_ASIAN_PLATE_PICK);
+      },
+      [this](engine::GameObject* hit, const std::string& name) {
+        Stations(hit, name);
+        if (k_.inputType == InputType::SelectAndPut) PickUps(hit, name);
+      },
+      [this] { Tail(); });
 }
 
 // The stations and the counter coins act whatever the touch mode.
