@@ -78,7 +78,9 @@ class TapasServeTest : public TapasKitchenTest {
     }
     return HandOver(item);
   }
-  engine::GameObject* Croquettes(int plate) const { return CroquettePlate(plate)->transform()->GetChild(0)->gameObject(); }
+  engine::GameObject* Croquettes(int plate) const {
+    return CroquettePlate(plate)->transform()->GetChild(0)->gameObject();
+  }
   kitchenkit::ServeSteps Steps() {
     return {[](Serving item) {
               return item == Serving::kPlateDish ? kCalamari : item == Serving::kDrink ? kCucumber : kCroquette;
@@ -89,7 +91,9 @@ class TapasServeTest : public TapasKitchenTest {
     return {kCake,
             9,
             2,
-            [this](kitchenkit::Guest& g, bool isOrdered, bool isTimeOver) { SpecialOrder(g, kCake, isOrdered, isTimeOver); },
+            [this](kitchenkit::Guest& g, bool isOrdered, bool isTimeOver) {
+              SpecialOrder(g, kCake, isOrdered, isTimeOver);
+            },
             [](int left) { Global::set_TapasTresLechesCakeCount(left); },
             [] { return Global::TapasTresLechesCakeCount(); },
             nullptr,
@@ -207,18 +211,16 @@ TEST_P(TipTest, TheTipGrowsWithTheOrderAndIsPaidAboveHalfThePatience) {
   EXPECT_TRUE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, c.tip)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, TipTest,
-                         testing::Values(TipCase{"OnePlate", kCalamari, 1, 30, 12, 2},
-                                         TipCase{"TwoPlates", kCalamari, 2, 30, 22, 2},
-                                         TipCase{"ThreePlates", kChorizoAll, 3, 30, 30, 2},
-                                         TipCase{"TwoCroquettes", kCroquette, 2, 30, 22, 1},
-                                         TipCase{"OneFresca", kCucumber, 1, 30, 15, 2},
-                                         TipCase{"TwoFrescas", kCucumber, 2, 30, 28, 2},
-                                         TipCase{"ThreeFrescas", kWatermelon, 3, 30, 39, 2},
-                                         TipCase{"PlateAtHalfPatience", kCalamari, 1, 20, 0, 0},
-                                         TipCase{"PlateAHairAboveHalf", kCalamari, 1, 20.01f, 12, 2},
-                                         TipCase{"FrescaAHairAboveHalf", kCucumber, 1, 20.01f, 15, 2}),
-                         [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Order, TipTest,
+    testing::Values(TipCase{"OnePlate", kCalamari, 1, 30, 12, 2}, TipCase{"TwoPlates", kCalamari, 2, 30, 22, 2},
+                    TipCase{"ThreePlates", kChorizoAll, 3, 30, 30, 2},
+                    TipCase{"TwoCroquettes", kCroquette, 2, 30, 22, 1}, TipCase{"OneFresca", kCucumber, 1, 30, 15, 2},
+                    TipCase{"TwoFrescas", kCucumber, 2, 30, 28, 2}, TipCase{"ThreeFrescas", kWatermelon, 3, 30, 39, 2},
+                    TipCase{"PlateAtHalfPatience", kCalamari, 1, 20, 0, 0},
+                    TipCase{"PlateAHairAboveHalf", kCalamari, 1, 20.01f, 12, 2},
+                    TipCase{"FrescaAHairAboveHalf", kCucumber, 1, 20.01f, 15, 2}),
+    [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.what); });
 
 struct EveryTipCase {
   const char* what;
@@ -284,10 +286,10 @@ TEST_P(KindTest, ACompletedOrderFeedsTheCountersOfTheItemThatCompletedIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Item, KindTest,
-    testing::Values(KindCase{"Plate", kCalamari, SoundState::SFX_FOOD_DELIVERY, contracts::e_QUEST_TYPE::Dishes, "",
-                             0, 0, 1, 0},
-                    KindCase{"Croquette", kCroquette, SoundState::SFX_SELECT_APPETIZER,
-                             contracts::e_QUEST_TYPE::Dishes, "croquette", 0, 0, 0, 1},
+    testing::Values(KindCase{"Plate", kCalamari, SoundState::SFX_FOOD_DELIVERY, contracts::e_QUEST_TYPE::Dishes, "", 0,
+                             0, 1, 0},
+                    KindCase{"Croquette", kCroquette, SoundState::SFX_SELECT_APPETIZER, contracts::e_QUEST_TYPE::Dishes,
+                             "croquette", 0, 0, 0, 1},
                     KindCase{"CroquetteWithBechamel", kCroquetteBechamel, SoundState::SFX_SELECT_APPETIZER,
                              contracts::e_QUEST_TYPE::Dishes, "croquette_bechamelsauce", 0, 0, 0, 1},
                     KindCase{"CucumberFresca", kCucumber, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
@@ -314,6 +316,19 @@ TEST_F(TapasServeTest, AServedCroquettePortionLeavesItsPlate) {
   EXPECT_TRUE(CroquettePlate(2)->GetComponent<engine::SpriteRenderer>()->enabled());
   EXPECT_FALSE(kitchen->itemSelected);
   EXPECT_FALSE(g.move->isGoing) << "the Fresca is still to come";
+}
+
+// The level session starts the bought auto-fryer through the street-kitchen
+// link; a served croquette starts its next run.
+TEST_F(TapasServeTest, TheBoughtAutoFryerRunsWhenTheLevelStartsAndAfterEveryServedCroquette) {
+  Global::set_isAutoCookerEnabledForTapas(true);
+  engine::Routine run = contracts::Get<contracts::StreetKitchen>().PrepareAppetizerAuto();
+  EXPECT_TRUE(run.valid()) << "the fryer's run";
+  kitchenkit::Guest g = Order(0, {kCroquette, kCucumber});
+  EXPECT_FALSE(fryer->isPreparingAuto);
+  Serve(g, Ready(kCroquette));
+  ASSERT_TRUE(kitchen->matched);
+  EXPECT_TRUE(fryer->isPreparingAuto) << "the next croquettes fry at once";
 }
 
 TEST_F(TapasServeTest, AServedFrescaCupGoesBackToItsDispenser) {
@@ -353,11 +368,10 @@ TEST_F(TapasServeTest, QuestCountersMoveOnlyBehindTheirGate) {
   g.live->waitingTime = 39.5f;  // served within three seconds
   calls.Clear();
   Serve(g, Ready(kCucumber, 1));
-  for (auto counter :
-       {KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc,
-        KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc,
-        KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc,
-        KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc})
+  for (auto counter : {KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc,
+                       KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc,
+                       KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc,
+                       KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc})
     EXPECT_TRUE(calls.Has(Increment(counter))) << static_cast<int>(counter);
 }
 
@@ -411,16 +425,16 @@ TEST_P(WindowTest, TheFirstServeOpensTheWindowAndItsJudgeRunsByNameAtItsEnd) {
   EXPECT_EQ(c.counter(), 0) << "an unjudged window closes, so the next serve opens a new one";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, WindowTest,
-    testing::Values(WindowCase{"CheckNoOfCustomerServedIn8Seconds", "Serve4CustomerIn8SecondsTapas", kCalamari, 8.0f,
-                               &Global::noOfCustomerServerdInTapasIn8Secs,
-                               &Global::set_noOfCustomerServerdInTapasIn8Secs},
-                    WindowCase{"CheckOnOfCroquetteServedWithBechamelSauceIn5Secs",
-                               "Server4CroquetteWithBechamelSauceIn5Secs", kCroquetteBechamel, 5.0f,
-                               &Global::noOfCroquetteServerdWithBechamelSauce,
-                               &Global::set_noOfCroquetteServerdWithBechamelSauce}),
-    [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
+INSTANTIATE_TEST_SUITE_P(Window, WindowTest,
+                         testing::Values(WindowCase{"CheckNoOfCustomerServedIn8Seconds",
+                                                    "Serve4CustomerIn8SecondsTapas", kCalamari, 8.0f,
+                                                    &Global::noOfCustomerServerdInTapasIn8Secs,
+                                                    &Global::set_noOfCustomerServerdInTapasIn8Secs},
+                                         WindowCase{"CheckOnOfCroquetteServedWithBechamelSauceIn5Secs",
+                                                    "Server4CroquetteWithBechamelSauceIn5Secs", kCroquetteBechamel,
+                                                    5.0f, &Global::noOfCroquetteServerdWithBechamelSauce,
+                                                    &Global::set_noOfCroquetteServerdWithBechamelSauce}),
+                         [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
 
 // A croquette that sends its customer away counts in the 3-second window,
 // whose check runs the street's missions and opens the next window.
