@@ -207,8 +207,8 @@ CompletedOrder CompleteOrder(const OrderRecords& orders, int customerDetailsId, 
   return done;
 }
 
-void CountTipFromEveryCustomer(bool& everyCustomerTipped) {
-  Global::noOfCustomersGaveTipInALevel += 1;
+void CountTipFromEveryCustomer(bool& everyCustomerTipped, int count) {
+  Global::noOfCustomersGaveTipInALevel += count;
   CustomerHandler* handler = CustomerHandler::instance();
   const int records = handler ? static_cast<int>(handler->customerDetails.size()) : 0;
   if (everyCustomerTipped || Global::noOfCustomersGaveTipInALevel < records) return;
@@ -249,7 +249,7 @@ bool SetsOffAfterOrder(MoveCustomer& move, int dessertId) {
 }
 
 void SendOffServedCustomer(engine::Transform* customer, MoveCustomer* move, int dessertId,
-                           const std::function<void()>& duringWalkOut) {
+                           const std::function<void()>& duringWalkOut, bool countsGlasses) {
   if (move && SetsOffAfterOrder(*move, dessertId)) {
     CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
     const int exit = PickExit();
@@ -257,7 +257,7 @@ void SendOffServedCustomer(engine::Transform* customer, MoveCustomer* move, int 
     if (duringWalkOut) duringWalkOut();
     FinishWalkOut(*move, exit);
   }
-  auto* person = customer ? customer->GetComponent<CustomerCharacterstics>() : nullptr;
+  auto* person = customer && countsGlasses ? customer->GetComponent<CustomerCharacterstics>() : nullptr;
   if (person && person->isWearingGlasses)
     Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
 }

@@ -126,9 +126,10 @@ CompletedOrder CompleteOrder(const OrderRecords& orders, int customerDetailsId, 
                              const OrderCompletion& how);
 
 // A customer of a completed order tipped: the level's tipping customers
-// counted, and once every customer of the level has tipped, the street's
+// counted (by `count`, 1 unless the street counts a tip more), and once as
+// many as the level's customers have tipped, the street's
 // `everyCustomerTipped` flag set and the missions checked (once).
-void CountTipFromEveryCustomer(bool& everyCustomerTipped);
+void CountTipFromEveryCustomer(bool& everyCustomerTipped, int count = 1);
 
 // A served customer walks out: one of its two exits at random, isGoing, its
 // emoticon, the customer-served-in-3-seconds window counted, and its figure
@@ -174,18 +175,20 @@ bool SetsOffAfterOrder(MoveCustomer& move, int dessertId);
 // A customer whose order is complete and who sets off (SetsOffAfterOrder
 // with the street's `dessertId`): its dessert gate resolved and its walk out,
 // with `duringWalkOut` (a street's own customers window) between the start
-// and the end; a customer wearing glasses is counted either way.
+// and the end; a customer wearing glasses is counted either way, unless the
+// street does not count this completion (`countsGlasses` false).
 void SendOffServedCustomer(engine::Transform* customer, MoveCustomer* move, int dessertId,
-                           const std::function<void()>& duringWalkOut = {});
+                           const std::function<void()>& duringWalkOut = {}, bool countsGlasses = true);
 
 // The steps a street's completion takes after CompleteOrder: wrongDelivery
 // cleared, the customer sent off (SendOffServedCustomer), the collect-all-
 // coins lesson checked and the order's tip and wait booked for the result.
 template <class Kitchen>
 void FinishCompletedOrder(Kitchen& k, engine::Transform* customer, MoveCustomer* move, int dessertId,
-                          const CompletedOrder& done, const std::function<void()>& duringWalkOut = {}) {
+                          const CompletedOrder& done, const std::function<void()>& duringWalkOut = {},
+                          bool countsGlasses = true) {
   k.wrongDelivery = false;
-  SendOffServedCustomer(customer, move, dessertId, duringWalkOut);
+  SendOffServedCustomer(customer, move, dessertId, duringWalkOut, countsGlasses);
   k.CheckAllCoinsCollected();
   Global::tipAmount = done.tip;
   Global::delayInDelivery = done.waited;

@@ -21,8 +21,8 @@
 // CheckForItemUnlocking(Global::levelNumber), StartGameplay() and
 // OnLevelSetUpDone; then OnStarted. OnDestroy lets go of the street and its
 // touches, then runs OnReleased. Enabling hooks the per-frame handler into
-// the screen host's frame event, disabling unhooks it; quitting forgets the
-// live kitchen.
+// the screen host's frame event, disabling unhooks it and runs OnDisabled;
+// quitting forgets the live kitchen.
 //
 // It also holds the fields every street kitchen keeps under the same names:
 // the hand (the held object, its source, its scale and the gesture's flags
@@ -172,7 +172,10 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   }
   void OnApplicationQuit() final { _instance = nullptr; }
   void OnEnable() final { Life().HookFrames(); }
-  void OnDisable() final { Life().UnhookFrames(); }
+  void OnDisable() final {
+    Life().UnhookFrames();
+    OnDisabled();
+  }
   void Start() final {
     if (!Life().IsLive()) return;
     OnStarting();
@@ -193,6 +196,8 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   virtual void OnLevelSetUpDone() {}
   virtual void OnStarted() {}
   virtual void OnReleased() {}
+  // After the per-frame handler was unhooked (the kitchen disabled).
+  virtual void OnDisabled() {}
 
   KitchenLife<Kitchen> Life() { return {Self(), _instance, Kitchen::kStreet, Kitchen::kFrameHandler}; }
   // Tests start every scene without a live kitchen.

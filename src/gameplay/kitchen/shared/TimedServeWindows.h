@@ -18,9 +18,22 @@
 //                                     Global::noOfCoffeeServedIn3Seconds);
 //   }
 //
+// A window that cannot finish any more (the kitchen is destroyed or
+// disabled, or the level is reset, while its check is pending) would leave
+// its counter above 0 for good, so that no later serve opens a window and the
+// mission could never complete. The kitchen names its windows once and
+// closes them at those moments:
+//
+//   inline const streetkitchen::TimedServeWindow<KitchenManager> kWindows[] = {
+//       {kCoffee3s, [] { Global::noOfCoffeeServedIn3Seconds = 0; }}};
+//   // OnReleased, OnDisabled and ResetProgress
+//   streetkitchen::CloseUnfinishedWindows(*this, kWindows);
+//
 // Main thread only.
 
 #include <initializer_list>
+#include <span>
+#include <type_traits>
 
 #include "contracts/Contract.h"
 #include "engine/core/Component.h"
@@ -59,6 +72,28 @@ template <class Kitchen>
 void CountTimedServe(Kitchen& kitchen, int& counter, const TimedServeCheck<Kitchen>& check) {
   if (counter == 0) ScheduleTimedServeCheck(kitchen, check);
   counter += 1;
+}
+
+// A window of a kitchen: its check, and how its counter goes back to 0 (a
+// saved counter through its setter, a session one by assignment).
+template <class Kitchen>
+struct TimedServeWindow {
+  TimedServeCheck<Kitchen> check;
+  void (*resetCounter)();
+};
+
+// Every window of `windows` whose check is still pending on `kitchen` is
+// closed unjudged: the check cancelled and the counter back to 0. A window
+// without a pending check keeps its counter (a judged window keeps what it
+// judged).
+template <class Kitchen>
+void CloseUnfinishedWindows(Kitchen& kitchen,
+                            std::span<const TimedServeWindow<std::type_identity_t<Kitchen>>> windows) {
+  for (const TimedServeWindow<Kitchen>& w : windows) {
+    if (!kitchen.IsInvoking(w.check.method)) continue;
+    kitchen.CancelInvoke(w.check.method);
+    w.resetCounter();
+  }
 }
 
 // The body of a check: the judge's operation on the feature that serves the

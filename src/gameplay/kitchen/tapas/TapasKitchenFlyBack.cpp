@@ -156,12 +156,8 @@ void TapasKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
   engine::GameObject* held = selectedObject.get();
   if (held == nullptr || plate == nullptr) return;
   const std::string name = held->name();
-  const streetkitchen::PanItem* item = CookedItem(name);
-  FriedOffer offer;
-  if (item != nullptr)
-    offer = OfferFried(*this, plate, *item);
-  else
-    offer.contents = streetkitchen::OfferHeldToPlate(*this, plate, &ComposeOnPlate);
+  const PlateOffer offer = OfferHeld(*this, plate);
+  const streetkitchen::PanItem* item = offer.fried;
   if (engine::GameObject* source = itemSelected.get()) {
     streetkitchen::ShowDishSourceAgain(source);
     SetSpriteOn(source, true);

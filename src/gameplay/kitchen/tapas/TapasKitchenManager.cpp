@@ -115,7 +115,9 @@ class TapasKitchenServices : public streetkitchen::DessertStreetAnswers<TapasKit
   PotatoWedgesManager* croquetteFyerManager() override {
     return Ask([](K& k) { return k.croquetteFyerManager.get(); }, nullptr);
   }
-  engine::GameObject* croquetteFryer() override { return Ask([](K& k) { return k.croquetteFryer.get(); }, nullptr); }
+  engine::GameObject* croquetteFryer() override {
+    return Ask([](K& k) { return k.croquetteFryer.get(); }, nullptr);
+  }
   bool startcroquetteFyer() override { return kitchen() && K::startcroquetteFyer; }
   void set_startcroquetteFyer(bool value) override {
     if (kitchen()) K::startcroquetteFyer = value;
@@ -126,7 +128,9 @@ class TapasKitchenServices : public streetkitchen::DessertStreetAnswers<TapasKit
   void CalculateClipLengthForFresca(int frescaID) override {
     if (auto* k = kitchen()) k->CalculateClipLengthForFresca(frescaID);
   }
-  int clipLength() override { return Ask([](K& k) { return k.clipLength; }, 0); }
+  int clipLength() override {
+    return Ask([](K& k) { return k.clipLength; }, 0);
+  }
   int autoFryerCroquetteTimeTapas() override {
     return kitchen() ? PotatoWedgesManager::autoFryerCroquetteTimeTapas : 3;
   }
@@ -184,7 +188,7 @@ void TapasKitchenManager::set_itemIDTexMex(const std::string& value) {
 
 BeverageManager* TapasKitchenManager::frescaManager(int frescaID) const {
   const engine::Ref<BeverageManagerSprites>* managers[] = {&cucumberFrescaManager, &pineappleFrescaManager,
-                                                          &tamarindFrescaManager, &watermelonFrescaManager};
+                                                           &tamarindFrescaManager, &watermelonFrescaManager};
   if (frescaID < 0 || frescaID >= kFrescas) return nullptr;
   return dynamic_cast<BeverageManager*>(managers[frescaID]->get());
 }
@@ -205,8 +209,14 @@ void TapasKitchenManager::OnClaimed() {
   Global::isTapped = false;
 }
 
-// Only our own entries: a later kitchen may have replaced them already.
-void TapasKitchenManager::OnReleased() { services_.RemoveAll(); }
+// Only our own entries: a later kitchen may have replaced them already. A
+// window still open would never be judged now.
+void TapasKitchenManager::OnReleased() {
+  CloseUnfinishedWindows();
+  services_.RemoveAll();
+}
+
+void TapasKitchenManager::OnDisabled() { CloseUnfinishedWindows(); }
 
 void TapasKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 
@@ -313,8 +323,8 @@ void TapasKitchenManager::LayOutFoodWarmer() {
   if (slots < 1 || foodWarmerSprites.empty()) return;
   const int body = std::min(slots, static_cast<int>(foodWarmerSprites.size())) - 1;
   if (body != slots - 1)
-    engine::Log::Warning("TapasKitchenManager: the food warmer has " + std::to_string(slots) +
-                         " slots but only " + std::to_string(foodWarmerSprites.size()) + " bodies; the largest is used");
+    engine::Log::Warning("TapasKitchenManager: the food warmer has " + std::to_string(slots) + " slots but only " +
+                         std::to_string(foodWarmerSprites.size()) + " bodies; the largest is used");
   if (foodWarmerSpriteRendrer) foodWarmerSpriteRendrer->set_sprite(SpriteAt(foodWarmerSprites, body));
 }
 
@@ -480,4 +490,6 @@ void TapasKitchenManager::ResetProgress() {
   }
 
   streetkitchen::ForgetOrders();
+  // The level ends: a window still open closes unjudged.
+  CloseUnfinishedWindows();
 }

@@ -297,10 +297,17 @@ class TapasKitchenManager
   void CheckProduct(engine::Transform* customer, engine::Transform* item);
   void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
+  // The cup of Fresca `productId` (643 to 646) that the hand took
+  // (itemSelected) back at its dispenser, which starts the next fill; the
+  // cup shown with its picture and the source emptied. Nothing without one.
+  void ReturnFrescaCup(int productId);
   // --- Timed mission windows, each run by name some seconds after it opened
   void CheckNoOfCustomerServedIn8Seconds();
   void CheckOnOfCroquetteServedWithBechamelSauceIn5Secs();
   void CheckNoOfCustomerServedIn3Secs();
+  // The windows still open whose check can no longer run (the kitchen goes
+  // or the level is reset): their checks cancelled, their counters back to 0.
+  void CloseUnfinishedWindows();
 
   static void ResetForTests();
 
@@ -308,6 +315,7 @@ class TapasKitchenManager
   void OnClaimed() override;
   void OnStarting() override;
   void OnReleased() override;
+  void OnDisabled() override;
 
  private:
   static int Kept(int level) { return streetkitchen::KeptLevel(level, "TapasKitchenManager"); }
@@ -319,6 +327,10 @@ class TapasKitchenManager
   engine::ComponentServices services_;
   void LayOutFoodWarmer();
   // [TapasKitchenServe.cpp]
+  void ServeMainDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeCroquette(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeFresca(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeTresLechesCake(engine::Transform* customer, engine::Transform* item);
   // [TapasKitchenTouchDown.cpp]
   // [TapasKitchenTouch.cpp]
   // [TapasKitchenFlyBack.cpp]

@@ -1,18 +1,273 @@
-// The tapas kitchen's serve: an item handed to a customer matched against
-// the order callouts, billed, taken off the order, and the customer paid and
-// sent away when it was the last; the callouts' rest sizes and the street's
-// timed mission windows.
+// The tapas kitchen's serve: a held plate of tapas, croquette portion,
+// Fresca or piece of tres leches cake matched against a customer's order
+// callouts and booked (bill, experience, patience given back, the tip and
+// the counters of a completed order, the street's timed windows), the
+// callouts' rest sizes, and the windows closed when they cannot finish.
+//
+// One held item serves one callout. A cake is taken only while the
+// customer's cake order is open; otherwise it stays the player's and flies
+// back, so no piece leaves the tray unpaid.
+//
+// Main thread only.
 
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
+#include "state/global/Global.h"
 
-void TapasKitchenManager::CheckProduct(engine::Transform* /*customer*/, engine::Transform* /*item*/) {}
+namespace {
 
-void TapasKitchenManager::ResetCustomerOrderScale() {}
+using contracts::e_QUEST_TYPE;
+using engine::Transform;
+using streetkitchen::RestScaleAt;
+using K = TapasKitchenManager;
 
-void TapasKitchenManager::ResetCustomerOrderScale(int /*customerID*/) {}
+// The rest scales of the order callouts, by element of deliveryItemOrignalScale.
+constexpr size_t kMainDishScale = 0;
+constexpr size_t kFrescaScale = 1;
+constexpr size_t kCroquetteScale = 2;
+constexpr size_t kCakeScale = 3;
 
-void TapasKitchenManager::CheckNoOfCustomerServedIn8Seconds() {}
+const streetkitchen::TimedServeCheck<K> kCustomers8s{"CheckNoOfCustomerServedIn8Seconds",
+                                                     &K::CheckNoOfCustomerServedIn8Seconds, 8.0f};
+const streetkitchen::TimedServeCheck<K> kBechamelCroquettes5s{
+    "CheckOnOfCroquetteServedWithBechamelSauceIn5Secs", &K::CheckOnOfCroquetteServedWithBechamelSauceIn5Secs, 5.0f};
+const streetkitchen::TimedServeCheck<K> kCustomers3s{"CheckNoOfCustomerServedIn3Secs",
+                                                     &K::CheckNoOfCustomerServedIn3Secs, 3.0f};
 
-void TapasKitchenManager::CheckOnOfCroquetteServedWithBechamelSauceIn5Secs() {}
+// The street's windows, each with the way its counter goes back to 0.
+const streetkitchen::TimedServeWindow<K> kWindows[] = {
+    {kCustomers8s, [] { Global::set_noOfCustomerServerdInTapasIn8Secs(0); }},
+    {kBechamelCroquettes5s, [] { Global::set_noOfCroquetteServerdWithBechamelSauce(0); }},
+    {kCustomers3s, [] { Global::noOfCustomerServedIn3Seconds = 0; }}};
 
-void TapasKitchenManager::CheckNoOfCustomerServedIn3Secs() {}
+// The first serve of a window (its saved counter at 0) schedules its check;
+// every one counts.
+void CountSavedWindow(K& k, int (*counter)(), void (*set)(const int&), const streetkitchen::TimedServeCheck<K>& check) {
+  if (counter() == 0) streetkitchen::ScheduleTimedServeCheck(k, check);
+  set(counter() + 1);
+}
+
+// The kind of item that completed an order, for the tip and the counters.
+enum class Completer { kMainDish, kCroquette, kFresca };
+
+// The tip of an order of `items` items: a Fresca tips more than a plate or
+// a croquette.
+int TipFor(Completer by, int items) { return by == Completer::kFresca ? items * (16 - items) : items * (13 - items); }
+
+// A callout of one of the street's products back at its rest scale, by its
+// name; other children stay as they are.
+void RestCallout(Transform* callout, const std::vector<float>& rest) {
+  const std::optional<int> id = streetkitchen::CalloutId(callout);
+  if (!id) return;
+  std::optional<size_t> element;
+  if (K::IsMainDish(*id))
+    element = kMainDishScale;
+  else if (K::IsFresca(*id))
+    element = kFrescaScale;
+  else if (K::IsCroquette(*id))
+    element = kCroquetteScale;
+  else if (*id == K::kTresLechesCakeId)
+    element = kCakeScale;
+  if (!element) return;
+  const float s = RestScaleAt(rest, *element);
+  callout->set_localScale({s, s, 1});
+}
+
+// The order just became complete: the customers window, tip, counters and
+// the walk out (or the cake asked for). A croquette counts its tipping
+// customer once, a plate or a Fresca twice; a croquette that sends its
+// customer away counts in the 3-second window, and only plates and Frescas
+// count customers wearing glasses.
+void CompleteCustomer(K& k, Transform* customer, int customerDetailsId, Completer by, int price) {
+  auto* move = customer->GetComponent<MoveCustomer>();
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
+  CountSavedWindow(k, &Global::noOfCustomerServerdInTapasIn8Secs, &Global::set_noOfCustomerServerdInTapasIn8Secs,
+                   kCustomers8s);
+  const bool croquette = by == Completer::kCroquette;
+  streetkitchen::OrderCompletion how;
+  how.street = K::kStreet;
+  how.tipFromBar = false;
+  how.tipCoins = TipFor(by, orders.total ? orders.total->numberOfItemOrdered : 0);
+  how.quickServeCounts = !croquette;
+  how.coinsFromServing = by == Completer::kMainDish ? price : 0;
+  const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
+  if (done.tip > 0)
+    streetkitchen::CountTipFromEveryCustomer(Global::isCollectTipFromEveryCustomerInTapas, croquette ? 1 : 2);
+  std::function<void()> duringWalkOut;
+  if (croquette)
+    duringWalkOut = [&k] { streetkitchen::CountTimedServe(k, Global::noOfCustomerServedIn3Seconds, kCustomers3s); };
+  streetkitchen::FinishCompletedOrder(k, customer, move, K::kTresLechesCakeId, done, duringWalkOut,
+                                      /*countsGlasses=*/!croquette);
+}
+
+const char* FrescaName(int id) {
+  switch (id) {
+    case 643:
+      return "cucumber_fresca";
+    case 644:
+      return "pineapple_fresca";
+    case 645:
+      return "tamarind_fresca";
+    default:
+      return "watermelon_fresca";
+  }
+}
+
+}  // namespace
+
+// --- Callout sizes ----------------------------------------------------------------------------
+
+void TapasKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+
+void TapasKitchenManager::ResetCustomerOrderScale(int customerID) {
+  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+}
+
+// --- The serve --------------------------------------------------------------------------------
+
+void TapasKitchenManager::CheckProduct(Transform* customer, Transform* item) {
+  streetkitchen::CheckProductOn(*this, customer, item, "TapasKitchenManager",
+                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
+                                  if (dish) {
+                                    if (dish->productID != id) return;
+                                    if (IsMainDish(id))
+                                      ServeMainDish(customer, item, callout);
+                                    else if (IsCroquette(id))
+                                      ServeCroquette(customer, item, callout);
+                                    else
+                                      streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
+                                  } else if (product->ID == id) {
+                                    if (IsFresca(id))
+                                      ServeFresca(customer, item, callout);
+                                    else if (id == kTresLechesCakeId)
+                                      ServeTresLechesCake(customer, item);
+                                  }
+                                });
+}
+
+void TapasKitchenManager::ServeMainDish(Transform* customer, Transform* item, Transform* callout) {
+  auto* dish = item->GetComponent<ProductManager>();
+  streetkitchen::ServeBooking booking;
+  booking.productId = dish->productID;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.countBeforeBill = true;
+  booking.count = [item] { streetkitchen::FreePlatePlace(item); };
+  booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kMainDish, price); };
+  booking.patience = increaseWaitingTime;
+  booking.refusedBy = "TapasKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::HideChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  streetkitchen::UseUpServedCopy(*this);
+  dish->Reset();
+}
+
+void TapasKitchenManager::ServeCroquette(Transform* customer, Transform* item, Transform* callout) {
+  const int id = item->GetComponent<ProductManager>()->productID;
+  streetkitchen::ServeBooking booking;
+  booking.productId = id;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.count = [this] {
+    // The bought auto-fryer fries the next croquettes at once.
+    if (Global::isAutoCookerEnabledForTapas() && croquetteFyerManager)
+      croquetteFyerManager->StartCoroutine(croquetteFyerManager->PrepareCroquetteAuto());
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kCroquette, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = id == kCroquetteBechamelDishId ? "croquette_bechamelsauce" : "croquette";
+  booking.refusedBy = "TapasKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  if (id == kCroquetteBechamelDishId)
+    CountSavedWindow(*this, &Global::noOfCroquetteServerdWithBechamelSauce,
+                     &Global::set_noOfCroquetteServerdWithBechamelSauce, kBechamelCroquettes5s);
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
+  streetkitchen::UseUpServedCopy(*this);
+  ResetCustomerOrderScale();
+}
+
+void TapasKitchenManager::ServeFresca(Transform* customer, Transform* item, Transform* callout) {
+  const int id = item->GetComponent<ProductDetails>()->ID;
+  streetkitchen::ServeBooking booking;
+  booking.productId = id;
+  booking.quest = e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  booking.count = [id] {
+    streetkitchen::CountDrinkServed(kStreet);
+    if (id == kFirstFrescaId) Global::set_NoOfCucumberFrescaServed(Global::NoOfCucumberFrescaServed() + 1);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kFresca, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = FrescaName(id);
+  booking.refusedBy = "TapasKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  streetkitchen::ClearServedItem(*this, item, callout);
+  ReturnFrescaCup(id);
+  streetkitchen::UseUpServedCopy(*this);
+}
+
+void TapasKitchenManager::ServeTresLechesCake(Transform* customer, Transform* item) {
+  streetkitchen::ServeBooking booking;
+  booking.productId = kTresLechesCakeId;
+  booking.quest = e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.count = [] { streetkitchen::DailyQuestEvent(e_QUEST_TYPE::TipsCollect, 0); };
+  booking.servedName = "tresLechesCake";
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
+}
+
+void TapasKitchenManager::ReturnFrescaCup(int productId) {
+  engine::GameObject* cup = itemSelected.get();
+  if (!engine::IsAlive(cup)) return;
+  const int fresca = productId - kFirstFrescaId;
+  if (BeverageManager* drinks = frescaManager(fresca)) drinks->ResetAfterRightDelivery(fresca);
+  cup->SetActive(true);
+  streetkitchen::SetSpriteOn(cup, true);
+  itemSelected = nullptr;
+}
+
+// --- The timed mission windows ----------------------------------------------------------------
+
+// The missions set the counters back unless they complete; without them the
+// windows close unjudged.
+void TapasKitchenManager::CheckNoOfCustomerServedIn8Seconds() {
+  if (!contracts::Get<contracts::Missions>().Serve4CustomerIn8SecondsTapas())
+    Global::set_noOfCustomerServerdInTapasIn8Secs(0);
+}
+
+void TapasKitchenManager::CheckOnOfCroquetteServedWithBechamelSauceIn5Secs() {
+  if (!contracts::Get<contracts::Missions>().Server4CroquetteWithBechamelSauceIn5Secs())
+    Global::set_noOfCroquetteServerdWithBechamelSauce(0);
+}
+
+void TapasKitchenManager::CheckNoOfCustomerServedIn3Secs() {
+  contracts::Get<contracts::Missions>().CheckMissions();
+  Global::noOfCustomerServedIn3Seconds = 0;
+}
+
+void TapasKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, kWindows); }

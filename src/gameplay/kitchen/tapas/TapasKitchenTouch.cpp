@@ -139,43 +139,33 @@ void PlateHighlight(K& k, engine::GameObject* hit, const std::string& held) {
 
 // --- The release ------------------------------------------------------------------------------
 
-// One release's decision, with the kitchen it works on.
+// One release's decision, with the kitchen it works on: the croquette
+// portion's row, then the rows of the streets with a food warmer
+// (WarmerDropRows).
 class Release {
  public:
   explicit Release(K& kitchen) : k_(kitchen) {}
-  void Dragged(engine::GameObject* hit);
+  void Dragged(engine::GameObject* hit) {
+    TapHit(hit);
+    if (hit->name() == "Appetizer")
+      OnCroquette(hit);
+    else
+      streetkitchen::WarmerDropRows(k_, *this, hit);
+  }
   void TapHit(const engine::GameObject* hit) {
     streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "TresLechesCakeRefillButton",
                                         k_.refillSpecialItem.get());
   }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
-
- private:
   void OnPlate(engine::GameObject* plate);
-  void OnCroquette(engine::GameObject* portion);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* slot);
 
+ private:
+  void OnCroquette(engine::GameObject* portion);
+
   K& k_;
 };
-
-void Release::Dragged(engine::GameObject* hit) {
-  TapHit(hit);
-  const std::string name = hit->name();
-  if (IsPlatePlace(name)) {
-    OnPlate(hit);
-  } else if (name == "Appetizer") {
-    OnCroquette(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "Storage")) {
-    OnWarmer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
-  } else {
-    SendBack();
-  }
-}
 
 // A finished item stays with its own station; anything else is offered.
 void Release::OnPlate(engine::GameObject* plate) {
@@ -293,12 +283,8 @@ void TapasKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
   engine::GameObject* held = selectedObject.get();
   if (held == nullptr || plate == nullptr) return;
   const std::string name = held->name();
-  const streetkitchen::PanItem* item = CookedItem(name);
-  FriedOffer offer;
-  if (item != nullptr)
-    offer = OfferFried(*this, plate, *item);
-  else
-    offer.contents = streetkitchen::OfferHeldToPlate(*this, plate, &ComposeOnPlate);
+  const PlateOffer offer = OfferHeld(*this, plate);
+  const streetkitchen::PanItem* item = offer.fried;
   ProductManager* contents = offer.contents;
   if (contents == nullptr || (!contents->matched && !ProductManager::added)) {
     if (IsBurntName(name)) {

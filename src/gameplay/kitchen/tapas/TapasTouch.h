@@ -134,23 +134,27 @@ inline void ComposeOnPlate(ProductManager& plate, int ingredientId) {
   PlateComposition::SetPlateItemsForTapasStreet(plate, ingredientId);
 }
 
-// A held fried item offered to a plate, and what became of it.
-struct FriedOffer {
-  ProductManager* contents = nullptr;
-  bool partnerThere = false;  // its exclusive partner is on the plate
-  bool taken = false;         // the plate holds it now and did not before
+// The held item offered to a plate, and what became of it.
+struct PlateOffer {
+  ProductManager* contents = nullptr;             // the plate's contents; null for none
+  const streetkitchen::PanItem* fried = nullptr;  // the fried item held, if one is
+  bool partnerThere = false;                      // a fried item's exclusive partner is on the plate
+  bool taken = false;                             // the plate holds the fried item now and did not before
 };
-// Offers k's held fried item `item` to `plate`. Only a plate that took the
-// item on this offer frees the item's station: a plate that refused it
-// (already holding it, a croquette plate) leaves it the player's.
-inline FriedOffer OfferFried(K& k, engine::Transform* plate, const streetkitchen::PanItem& item) {
-  FriedOffer offer;
-  ProductManager* before = ContentsOf(plate);
-  const bool had = before != nullptr && before->Contains(item.id);
+// Offers k's held item (when it is an ingredient) to `plate`. Only a plate
+// that took a fried item on this offer may free the item's station: a plate
+// that refused it (already holding it, a croquette plate) leaves it the
+// player's.
+inline PlateOffer OfferHeld(K& k, engine::Transform* plate) {
+  PlateOffer offer;
+  engine::GameObject* held = k.selectedObject.get();
+  offer.fried = held != nullptr ? CookedItem(held->name()) : nullptr;
+  const ProductManager* before = ContentsOf(plate);
+  const bool had = offer.fried != nullptr && before != nullptr && before->Contains(offer.fried->id);
   offer.contents = streetkitchen::OfferHeldToPlate(k, plate, &ComposeOnPlate);
-  if (offer.contents == nullptr) return offer;
-  offer.partnerThere = offer.contents->Contains(ExclusivePartner(item.id));
-  offer.taken = !had && offer.contents->Contains(item.id);
+  if (offer.contents == nullptr || offer.fried == nullptr) return offer;
+  offer.partnerThere = offer.contents->Contains(ExclusivePartner(offer.fried->id));
+  offer.taken = !had && offer.contents->Contains(offer.fried->id);
   return offer;
 }
 

@@ -131,5 +131,27 @@ TEST_F(TimedServeWindowsTest, WithoutItsJudgeAWindowClosesUnjudgedSoTheNextServe
   EXPECT_TRUE(InvokePending(kitchen, kSoups.method)) << "a counter left counting would never open one again";
 }
 
+// The scene closes with the soup window open: its check can never run, so it
+// is cancelled and its counter set back; the tea window, already judged
+// (counter kept by its judge), stays as it was.
+TEST_F(TimedServeWindowsTest, AWindowThatCannotFinishIsClosedAndItsCounterSetBack) {
+  auto judge = InstallJudge();
+  const streetkitchen::TimedServeWindow<WindowKitchen> windows[] = {{kSoups, [] { soups = 0; }},
+                                                                    {kTeas, [] { teas = 0; }}};
+  streetkitchen::CountTimedServe(*kitchen, soups, kSoups);
+  streetkitchen::CountTimedServe(*kitchen, soups, kSoups);
+  teas = 2;  // a window judged earlier whose judge kept the count
+
+  streetkitchen::CloseUnfinishedWindows(*kitchen, windows);
+  EXPECT_EQ(soups, 0);
+  EXPECT_EQ(teas, 2) << "a window without a pending check keeps its counter";
+  EXPECT_FALSE(InvokePending(kitchen, kSoups.method));
+  RunGameSeconds(5.0f);
+  EXPECT_TRUE(judge->judged.empty()) << "the cancelled check never judges";
+
+  streetkitchen::CountTimedServe(*kitchen, soups, kSoups);
+  EXPECT_TRUE(InvokePending(kitchen, kSoups.method)) << "the next serve opens a new window";
+}
+
 }  // namespace
 }  // namespace sharedtest

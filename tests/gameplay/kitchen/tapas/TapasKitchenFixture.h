@@ -237,7 +237,7 @@ class TapasKitchenTest : public kitchenkit::CounterKitchenTest<TapasKitchenManag
     }
 
     engine::Ref<BeverageManagerSprites>* managers[] = {&k.cucumberFrescaManager, &k.pineappleFrescaManager,
-                                                             &k.tamarindFrescaManager, &k.watermelonFrescaManager};
+                                                       &k.tamarindFrescaManager, &k.watermelonFrescaManager};
     for (int f = 0; f < K::kFrescas; ++f) {
       const engine::Vector3 at{2.0f + f, 0.5f, 0};
       const std::string n = std::to_string(f);
@@ -312,9 +312,7 @@ class TapasKitchenTest : public kitchenkit::CounterKitchenTest<TapasKitchenManag
 
   static engine::GameObject* Item(const engine::Ref<engine::Transform>& pan) { return pan->GetChild(0)->gameObject(); }
   engine::GameObject* CakePiece(int i) const { return tray->transform()->GetChild(i)->gameObject(); }
-  engine::GameObject* CroquettePlate(int i) const {
-    return kitchen->appetizerPlates.at(static_cast<size_t>(i)).get();
-  }
+  engine::GameObject* CroquettePlate(int i) const { return kitchen->appetizerPlates.at(static_cast<size_t>(i)).get(); }
   engine::GameObject* FrescaMachine(int f) const {
     return frescas.at(static_cast<size_t>(f))->colaDispencer.at(0)->transform()->parent()->gameObject();
   }
