@@ -16,6 +16,7 @@
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/pizzastreet/PizzaStreetLevel.h"
 #include "scenes/sandwichstreet/SandwichStreetLevel.h"
+#include "scenes/tapasstreet/TapasStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
 
 namespace autoplay {
@@ -41,6 +42,7 @@ const StreetPlay kStreets[] = {
     {10, "bubble tea", "City11", &bubbleteastreet::MarkLessonsDone},
     {11, "fish and chips", "City12", &fishandchipsstreet::MarkLessonsDone},
     {12, "alpine", "City13", &alpinestreet::MarkLessonsDone},
+    {13, "tapas", "City14", &tapasstreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.
