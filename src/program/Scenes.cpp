@@ -18,7 +18,9 @@
 #include "scenes/orientalstreet/OrientalStreet.h"
 #include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
+#include "scenes/ramenstreet/RamenStreet.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
+#include "scenes/spacestreet/SpaceStreet.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/tapasstreet/TapasStreet.h"
 #include "scenes/wafflestreet/WaffleStreet.h"
@@ -68,10 +70,14 @@ void RegisterScenes() {
   bubbleteastreet::RegisterBubbleTeaStreetScene();
   // The alpine street, whose art comes with its content bundle.
   alpinestreet::RegisterAlpineStreetScene();
+  // The ramen street, whose art comes with its content bundle.
+  ramenstreet::RegisterRamenStreetScene();
   // The fish-and-chips street, whose art comes with its content bundle as well.
   fishandchipsstreet::RegisterFishAndChipsStreetScene();
   // The tapas street, whose art comes with its content bundle.
   tapasstreet::RegisterTapasStreetScene();
+  // The space street, whose art comes with its content bundle.
+  spacestreet::RegisterSpaceStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

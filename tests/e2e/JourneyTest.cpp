@@ -322,6 +322,18 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
           "TakeSausageFromPan", "CustomerAlsoWantsKetchup", "BratwurstIsReadyToServe"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 14) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"tapOnStarSteak", "waitForStarSteakToCook", "tapOnSpacePlate", "dragStarSteakOnPlate",
+                             "dragStarSteakToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
+  if (street == 15) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"ramenStreetFirstCusmtomer", "dragOnigiri", "serveOnigiri", "tapOnNoodles",
+                             "waitForNoodlesToBoil", "tapOnBrothPot", "dragNoodles", "serveRamenToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -803,6 +815,14 @@ INSTANTIATE_TEST_SUITE_P(FishAndChips, StreetJourney, ::testing::Values(11));
 // its stat screen. Its level 1 brings the bratwurst lesson, from the sausage
 // maker to a sausage in a pretzel bun with ketchup.
 INSTANTIATE_TEST_SUITE_P(Alpine, StreetJourney, ::testing::Values(12));
+// The space street, bought on the city map, its bundle fetched on the way to
+// its stat screen. Its level 1 brings the star-steak lesson, from the raw
+// tray through the grill and a plate to the customer.
+INSTANTIATE_TEST_SUITE_P(Space, StreetJourney, ::testing::Values(14));
+// The ramen street, bought on the city map, its bundle fetched on the way to
+// its stat screen. Its level 1 brings the onigiri lesson and the ramen lesson,
+// from the noodle pan through the broth pot to a bowl served.
+INSTANTIATE_TEST_SUITE_P(Ramen, StreetJourney, ::testing::Values(15));
 
 }  // namespace
 }  // namespace e2e

@@ -18,6 +18,7 @@
 #include "contracts/kitchens/BBQKitchen.h"
 #include "contracts/kitchens/FishAndChipsKitchen.h"
 #include "contracts/kitchens/IceCreamKitchen.h"
+#include "contracts/kitchens/RamenKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "contracts/kitchens/TapasKitchen.h"
@@ -40,17 +41,22 @@
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
+#include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
 #include "gameplay/level/session/GameManager.h"
 #include "program/ProgramInProcess.h"
+#include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
 #include "scenes/alpinestreet/AlpineStreetLevel.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
@@ -58,6 +64,8 @@
 #include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
+#include "scenes/ramenstreet/RamenStreetLevel.h"
+#include "scenes/spacestreet/SpaceStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
 #include "scenes/tapasstreet/TapasStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
@@ -480,6 +488,31 @@ INSTANTIATE_TEST_SUITE_P(AlpineStreet, StreetKitchensWiringTest, ::testing::Valu
                            return std::string(param.param.name);
                          });
 
+// --- The ramen street: its gyoza and takoyaki cookers and its plates reach
+// the kitchen through the ramen contract, which hands them the scene's
+// stations, and the level screen's automatic oven start goes to the kitchen.
+const std::vector<StreetCase>& RamenStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"ramen", 15, "City16", contracts::StreetKitchenId::RamenStreetKitchenManager, &Live<RamenStreetKitchenManager>,
+       "Onigiri_0",
+       [](const LiveKitchen&) {
+         auto* k = RamenStreetKitchenManager::instance();
+         contracts::RamenKitchen& ramen = contracts::Get<contracts::RamenKitchen>();
+         return contracts::Served<contracts::RamenKitchen>() && k != nullptr &&
+                ramen.gyozaManager() == k->gyozaManager.get() && ramen.takoyakiManager() == k->takoyakiManager.get() &&
+                ramen.gyozaManager() != nullptr && ramen.tray().size() == k->tray.size() &&
+                ramen.gyozaPan(0) == k->gyozaPan[0].get();
+       },
+       &ramenstreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(RamenStreet, StreetKitchensWiringTest, ::testing::ValuesIn(RamenStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
 // --- The tapas street: its croquette fryer and its four Fresca dispensers
 // reach the kitchen's own through its contract, and its pans look the
 // kitchen's pictures up on the scene.
@@ -619,6 +652,41 @@ const std::vector<StreetCase>& BubbleTeaStreet() {
 }
 
 INSTANTIATE_TEST_SUITE_P(BubbleTeaStreet, StreetKitchensWiringTest, ::testing::ValuesIn(BubbleTeaStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// --- The space street: rance sauce from its station, which needs no
+// unlocking; the result screen's check for food left behind asks the kitchen
+// (a kabab portion still on its plate counts), and its pans and auto-cooker
+// look the kitchen's pictures up on the scene.
+const std::vector<StreetCase>& SpaceStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"space", 14, "City15", contracts::StreetKitchenId::SpaceStreetKitchenManager, &Live<SpaceStreetKitchenManager>,
+       "RanceSauce_0",
+       [](const LiveKitchen&) {
+         SpaceStreetKitchenManager* k = SpaceStreetKitchenManager::instance();
+         LevelResultState* result = engine::FindObjectOfType<LevelResultState>(true);
+         if (!result || k->cornForCheckMission.empty()) return false;
+         result->CheckLeftoverFood();
+         const bool cleanAtStart = !Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet;
+         auto* portion = k->cornForCheckMission[0]->GetComponent<ProductDetails>();
+         if (!portion) return false;
+         portion->ID = Products::Space_spaceKabab;
+         result->CheckLeftoverFood();
+         const bool kababLeft = Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet;
+         portion->ID = -1;
+         Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet = false;
+         return cleanAtStart && kababLeft &&
+                engine::FindObjectOfType<SpaceStreetKitchenManagerSprites>() ==
+                    static_cast<SpaceStreetKitchenManagerSprites*>(k);
+       },
+       &spacestreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SpaceStreet, StreetKitchensWiringTest, ::testing::ValuesIn(SpaceStreet()),
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });

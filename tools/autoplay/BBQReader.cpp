@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/PlaceDishes.h"
+#include "autoplay/ReaderParts.h"
 #include "autoplay/Readers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -82,60 +84,20 @@ const Shelf kShelves[] = {{Products::CottonCandy, "CottonCandy_", "CottonCandyTr
                           {Products::Mugs, "Mug_", "MugTray"},
                           {Products::Caps, "Cap_", "CapTray"}};
 
-using Foods = std::set<int>;
-
-struct Recipe {
-  int product = -1;
-  Holder holder = Holder::Plate;
-  Foods foods;
-};
+using Recipe = KindRecipe<Holder>;
+using Dish = PlaceDish<Holder>;
 
 const std::vector<Recipe>& Menu() {
-  static const std::vector<Recipe> menu = [] {
-    std::vector<Recipe> out;
-    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet)) {
-      Recipe r;
-      r.product = t.productId;
-      r.foods.insert(t.ingredients.begin(), t.ingredients.end());
-      if (r.foods.count(kPorkChop)) {
-        r.holder = Holder::Plate;
-      } else if (r.foods.count(kMac)) {
-        r.holder = Holder::Mac;
-      } else if (r.foods.count(kCornDog)) {
-        r.holder = Holder::CornDog;
-      } else if (r.foods.count(kRootBeer)) {
-        continue;  // the root beer alone is served from its dispenser
-      } else {
-        r.holder = Holder::Tray;
-      }
-      out.push_back(r);
-    }
-    return out;
-  }();
+  static const std::vector<Recipe> menu =
+      MenuByKind<Holder>(kStreet, [](const Foods& foods, int) -> std::optional<Holder> {
+        if (foods.count(kPorkChop)) return Holder::Plate;
+        if (foods.count(kMac)) return Holder::Mac;
+        if (foods.count(kCornDog)) return Holder::CornDog;
+        if (foods.count(kRootBeer)) return std::nullopt;  // the root beer alone is served from its dispenser
+        return Holder::Tray;
+      });
   return menu;
 }
-const Recipe* RecipeOf(int product) {
-  for (const Recipe& r : Menu())
-    if (r.product == product) return &r;
-  return nullptr;
-}
-
-// A place a dish is built on, as it shows.
-struct Dish {
-  Holder holder = Holder::Plate;
-  GameObject* place = nullptr;  // what a drop and a pick-up touch
-  bool laid = false;            // a plate is on it (always for trays and the cookers' plates)
-  Foods foods;
-  int product() const {
-    for (const Recipe& r : Menu())
-      if (r.holder == holder && r.foods == foods) return r.product;
-    return -1;
-  }
-  bool FitsTowards(const Recipe& r) const {
-    if (r.holder != holder || !laid) return false;
-    return std::includes(r.foods.begin(), r.foods.end(), foods.begin(), foods.end());
-  }
-};
 
 struct Chop {
   GameObject* item = nullptr;
@@ -171,58 +133,26 @@ void ReadFoods(GameObject* item, const Food* foods, size_t n, Dish& d) {
     if (Drawn(Child(item, foods[f].name))) d.foods.insert(foods[f].id);
 }
 
-// The plate places or trays under `parent` named "<prefix><i>".
-void ReadHolders(GameObject* parent, const std::string& prefix, Holder holder, View& v) {
-  if (!Shown(parent)) return;
-  for (int i = 1;; ++i) {
-    GameObject* place = Child(parent, prefix + std::to_string(i));
-    if (place == nullptr) break;
-    if (holder == Holder::Plate && v.firstSlot == nullptr && Touchable(place)) v.firstSlot = place;
-    if (!Touchable(place) || Shown(Child(place, "Lock"))) continue;
-    Dish d;
-    d.holder = holder;
-    d.place = place;
-    GameObject* item = Child(place, "Item");
-    if (holder == Holder::Plate) {
-      d.laid = Drawn(item);
-      if (d.laid) ReadFoods(item, kPlateFoods, std::size(kPlateFoods), d);
-    } else {
-      d.laid = true;
-      if (Shown(item)) ReadFoods(item, kTrayFoods, std::size(kTrayFoods), d);
-    }
-    v.dishes.push_back(d);
-  }
-}
-
-// A cooker's finished plates "<plate>" under its places "<slot><i>".
-void ReadCookerPlates(GameObject* station, const std::string& slot, const std::string& plateName, Holder holder,
-                      int dish, int side, View& v) {
-  if (!Shown(station)) return;
-  for (int i = 0; i < station->transform()->childCount(); ++i) {
-    GameObject* place = ChildAt(station, i);
-    if (!Shown(place) || !StartsWith(place->name(), slot)) continue;
-    GameObject* plate = Child(place, plateName);
-    if (!Touchable(plate) || !Drawn(plate)) continue;
-    Dish d;
-    d.holder = holder;
-    d.place = plate;
-    d.laid = true;
-    d.foods.insert(dish);
-    if (Drawn(ChildAt(plate, 0))) d.foods.insert(side);
-    v.dishes.push_back(d);
-  }
-}
-
 View SeeKitchen() {
   View v;
   GameObject* kitchen = GameObject::Find("Kitchen");
   if (!Shown(kitchen)) return v;
-  ReadHolders(Child(kitchen, "Plates"), "plate", Holder::Plate, v);
-  ReadHolders(Child(kitchen, "SideTrays"), "SideTray", Holder::Tray, v);
+  ReadPlaces(
+      Child(kitchen, "Plates"), "plate", Holder::Plate, v.dishes,
+      [](GameObject*, GameObject* item, Dish& d) {
+        d.laid = Drawn(item);
+        if (d.laid) ReadFoods(item, kPlateFoods, std::size(kPlateFoods), d);
+      },
+      &v.firstSlot);
+  ReadPlaces(Child(kitchen, "SideTrays"), "SideTray", Holder::Tray, v.dishes,
+             [](GameObject*, GameObject* item, Dish& d) {
+               d.laid = true;
+               if (Shown(item)) ReadFoods(item, kTrayFoods, std::size(kTrayFoods), d);
+             });
   ReadCookerPlates(Child(kitchen, "MacNCheeseStation"), "MacNCheeseSlot", "MacNCheesePlate", Holder::Mac, kMac,
-                   kRootBeer, v);
+                   kRootBeer, v.dishes);
   ReadCookerPlates(Child(kitchen, "CornDogPlate"), "CornDogSlot", "CornDogPlate", Holder::CornDog, kCornDog, kZucchini,
-                   v);
+                   v.dishes);
   if (GameObject* stack = Child(kitchen, "PlateStack/PorkChopsPlatesChunk"); Touchable(stack)) v.stack = stack;
   v.raw = ShownStation(Child(kitchen, "PorkChopsTray"), "PorkChopsRaw_");
   if (GameObject* grills = Child(kitchen, "Grills"); Shown(grills)) {
@@ -283,32 +213,15 @@ Gesture Choose(const View& v, const Counter& c) {
       if (want == Products::MiniKeyLimePie && v.pie) return DragTo(v.pie, customer.character, "key-lime pie");
       for (const auto& [product, shelf] : v.shelves)
         if (product == want) return DragTo(shelf, customer.character, "merchandise");
-      for (const Dish& d : v.dishes)
-        if (d.laid && !d.foods.empty() && d.product() == want)
-          return DragTo(d.place, customer.character, "dish " + std::to_string(want));
+      if (Gesture g = ServeReadyDish(v.dishes, Menu(), want, customer.character); g.kind != Gesture::None) return g;
     }
   }
 
   // The dishes wanted, each given a place whose dish is on its way to it,
   // the most advanced first.
-  std::vector<const Recipe*> orders;
-  for (const Customer& customer : c.customers)
-    for (int want : customer.wants)
-      if (const Recipe* r = RecipeOf(want)) orders.push_back(r);
-  std::vector<int> placeOf(orders.size(), -1);
-  std::vector<bool> used(v.dishes.size(), false);
-  for (size_t o = 0; o < orders.size(); ++o) {
-    int best = -1;
-    for (size_t p = 0; p < v.dishes.size(); ++p) {
-      if (used[p] || !v.dishes[p].FitsTowards(*orders[o])) continue;
-      if (best < 0 || v.dishes[p].foods.size() > v.dishes[static_cast<size_t>(best)].foods.size())
-        best = static_cast<int>(p);
-    }
-    if (best >= 0) {
-      placeOf[o] = best;
-      used[static_cast<size_t>(best)] = true;
-    }
-  }
+  const std::vector<const Recipe*> orders = WantedDishes(c, Menu());
+  const PlateMatch match = MatchPlaces(orders, v.dishes);
+  const std::vector<int>& placeOf = match.plateOf;
 
   // Work on those places: a plate takes its pork chop first.
   bool chopWanted = false;
@@ -334,30 +247,17 @@ Gesture Choose(const View& v, const Counter& c) {
   // dish nobody wants goes into the bin.
   for (size_t o = 0; o < orders.size(); ++o) {
     if (placeOf[o] >= 0) continue;
-    const Holder holder = orders[o]->holder;
-    bool free = false;
-    for (const Dish& d : v.dishes) free = free || (d.holder == holder && (!d.laid || d.foods.empty()));
-    if (holder == Holder::Plate && v.stack)
+    if (orders[o]->holder == Holder::Plate && v.stack)
       for (const Dish& d : v.dishes)
         if (d.holder == Holder::Plate && !d.laid) return TapOn(v.stack, "plate");
-    if (!free && v.dustBin && (holder == Holder::Plate || holder == Holder::Tray))
-      for (size_t p = 0; p < v.dishes.size(); ++p)
-        if (!used[p] && v.dishes[p].holder == holder && !v.dishes[p].foods.empty())
-          return DragTo(v.dishes[p].place, v.dustBin, "unwanted dish");
+    if (Gesture g = BinUnwantedDishFor(o, orders, match, v.dishes, {Holder::Plate, Holder::Tray}, v.dustBin);
+        g.kind != Gesture::None)
+      return g;
   }
 
   // The cookers fill their plates at a time.
-  int macs = 0, dogs = 0, macsReady = 0, dogsReady = 0;
-  for (const Recipe* r : orders) {
-    macs += r->holder == Holder::Mac;
-    dogs += r->holder == Holder::CornDog;
-  }
-  for (const Dish& d : v.dishes) {
-    macsReady += d.holder == Holder::Mac;
-    dogsReady += d.holder == Holder::CornDog;
-  }
-  if (macs > macsReady && v.oven && !v.ovenBusy) return TapOn(v.oven, "oven on");
-  if (dogs > dogsReady && v.fryer && !v.fryerBusy) return TapOn(v.fryer, "fryer on");
+  if (MoreWanted(orders, v.dishes, Holder::Mac) && v.oven && !v.ovenBusy) return TapOn(v.oven, "oven on");
+  if (MoreWanted(orders, v.dishes, Holder::CornDog) && v.fryer && !v.fryerBusy) return TapOn(v.fryer, "fryer on");
   return {};
 }
 
@@ -395,7 +295,7 @@ const Dish* FirstDish(const View& v, Holder holder, bool withFood) {
 
 Gesture ServeFrom(const Dish* d, const Counter& c, const char* why) {
   if (d == nullptr) return {};
-  GameObject* customer = CustomerFor(c, d->product());
+  GameObject* customer = CustomerFor(c, d->Product(Menu()));
   return customer ? DragTo(d->place, customer, why) : Gesture{};
 }
 
@@ -444,25 +344,14 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
   }
 }
 
-class BBQReader : public StationReader {
- public:
-  int SpecialItem() const override { return Products::MiniKeyLimePie; }
-  void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
-  bool LessonAsks(InGameBoardingIDs step) const override { return Asks(step); }
-  Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
-    return LessonGesture(view_, step, counter);
-  }
-  // A plate place: during a lesson it takes only the serve the lesson asks for.
-  GameObject* ReadOnTarget() override { return view_.firstSlot; }
-  float CarryLift() const override { return kCarryLift; }
-
- private:
-  View view_;
-};
+// A plate place: during a lesson it takes only the serve the lesson asks for.
+GameObject* ReadOn(const View& v) { return v.firstSlot; }
 
 }  // namespace
 
-std::unique_ptr<StationReader> MakeBBQReader() { return std::make_unique<BBQReader>(); }
+std::unique_ptr<StationReader> MakeBBQReader() {
+  return std::make_unique<ViewReader<View>>(
+      ViewSteps<View>{Products::MiniKeyLimePie, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
+}
 
 }  // namespace autoplay

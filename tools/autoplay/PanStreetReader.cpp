@@ -292,6 +292,32 @@ Gesture Choose(const PanStreet& street, const Menu& menu, const View& v, const C
   return StartAppetizer(street.sides, v.sides, c);
 }
 
+// The gesture a lesson step asks for, as the step's message and hand show it.
+Gesture Lesson(const PanStreet& street, const View& v, const PanStreet::LessonStep& step, const Counter& c) {
+  using Move = PanStreet::LessonStep;
+  switch (step.move) {
+    case Move::TapRaw:
+      return v.raw[step.main] ? TapOn(v.raw[step.main], street.panWhy) : Gesture{};
+    case Move::TapStack:
+      return v.stack ? TapOn(v.stack, "plate") : Gesture{};
+    case Move::MainOntoPlate: {
+      const Cooked* cooked = CookedMain(v, step.main);
+      if (!cooked) return {};
+      for (const Plate& p : v.plates)
+        if (p.laid && p.dish.main < 0) return DragTo(cooked->item, p.plate, street.mainWhy);
+      return {};
+    }
+    case Move::ServePlate:
+      if (c.customers.empty()) return {};
+      for (const Plate& p : v.plates)
+        if (p.laid && p.dish.main >= 0) return DragTo(p.item, c.customers.front().character, "lesson dish");
+      return {};
+    case Move::Wait:
+      break;
+  }
+  return {};
+}
+
 class PanStreetReader : public StationReader {
  public:
   explicit PanStreetReader(const PanStreet& street) : street_(street) {}
@@ -312,10 +338,13 @@ class PanStreetReader : public StationReader {
     if (g.kind == Gesture::Tap && g.item == view_.stack) refused_.clear();
     return g;
   }
-  // The street's lessons hold only for their messages; the bot reads them
-  // and taps on.
-  bool LessonAsks(InGameBoardingIDs) const override { return false; }
-  Gesture Lesson(InGameBoardingIDs, const Counter&) override { return {}; }
+  // A lesson step the street lists asks for its gesture; the others hold
+  // only for their messages, which the bot reads and taps on.
+  bool LessonAsks(InGameBoardingIDs step) const override { return LessonStepOf(step) != nullptr; }
+  Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
+    const PanStreet::LessonStep* s = LessonStepOf(step);
+    return s ? autoplay::Lesson(street_, view_, *s, counter) : Gesture{};
+  }
   // A plate without a dish: it takes no touch a lesson does not ask for.
   GameObject* ReadOnTarget() override {
     for (const Plate& p : view_.plates)
@@ -325,6 +354,12 @@ class PanStreetReader : public StationReader {
   float CarryLift() const override { return kCarryLift; }
 
  private:
+  const PanStreet::LessonStep* LessonStepOf(InGameBoardingIDs step) const {
+    for (const PanStreet::LessonStep& s : street_.lesson)
+      if (s.step == step) return &s;
+    return nullptr;
+  }
+
   PanStreet street_;
   // Read on the first choice, once the street's dish templates are in.
   std::optional<Menu> menu_;

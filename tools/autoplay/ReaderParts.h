@@ -184,6 +184,21 @@ struct PanStreet {
   // A main item dropped on a place without a plate gives the place's "Item"
   // the place's picture: the place looks laid but takes nothing.
   bool emptyPlaceLooksLaid = false;
+  // The street's lesson steps that ask for a gesture, and the gesture each
+  // asks for; a step not listed is read and tapped on.
+  struct LessonStep {
+    enum Move {
+      Wait,           // the kitchen moves the step on (a main item cooking)
+      TapRaw,         // main item `main` onto a pan
+      TapStack,       // a plate from the stack
+      MainOntoPlate,  // cooked main item `main` onto the laid plate
+      ServePlate,     // the plate's dish to the customer who wants it
+    };
+    InGameBoardingIDs step;
+    Move move = Wait;
+    int main = 0;
+  };
+  std::vector<LessonStep> lesson;
 };
 
 std::unique_ptr<StationReader> MakePanStreetReader(const PanStreet& street);

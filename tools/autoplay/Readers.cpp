@@ -162,6 +162,10 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeAlpineReader();
     case 13:
       return MakeTapasReader();
+    case 14:
+      return MakeSpaceReader();
+    case 15:
+      return MakeRamenReader();
     default:
       return nullptr;
   }

@@ -90,6 +90,8 @@ std::unique_ptr<StationReader> MakeBubbleTeaReader();
 std::unique_ptr<StationReader> MakeFishAndChipsReader();
 std::unique_ptr<StationReader> MakeAlpineReader();
 std::unique_ptr<StationReader> MakeTapasReader();
+std::unique_ptr<StationReader> MakeSpaceReader();
+std::unique_ptr<StationReader> MakeRamenReader();
 
 // Small readings of shown objects, shared by the readers.
 namespace look {

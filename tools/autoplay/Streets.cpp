@@ -15,7 +15,9 @@
 #include "scenes/orientalstreet/OrientalStreetLevel.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/pizzastreet/PizzaStreetLevel.h"
+#include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/sandwichstreet/SandwichStreetLevel.h"
+#include "scenes/spacestreet/SpaceStreetLevel.h"
 #include "scenes/tapasstreet/TapasStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
 
@@ -43,6 +45,8 @@ const StreetPlay kStreets[] = {
     {11, "fish and chips", "City12", &fishandchipsstreet::MarkLessonsDone},
     {12, "alpine", "City13", &alpinestreet::MarkLessonsDone},
     {13, "tapas", "City14", &tapasstreet::MarkLessonsDone},
+    {14, "space", "City15", &spacestreet::MarkLessonsDone},
+    {15, "ramen", "City16", &ramenstreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.

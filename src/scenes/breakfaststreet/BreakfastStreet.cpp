@@ -14,6 +14,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -81,7 +82,6 @@ const std::vector<pans::PanGroup> kMainPans = {
     {Ingredients::Ingredient_Breakfast_Sausage, "Sausage", "Ingredient_Sausage_Raw_"},
 };
 constexpr int kPansPerKind = 4;
-constexpr int kMains = 3;
 
 // The sides' stocks: fried tomatoes, toast, baked beans; each source drawn
 // as the side lies on a plate.
@@ -191,17 +191,11 @@ class KitchenBuilder {
     out_.fryingPan = row.pans;
     out_.panDetails = row.details;
     out_.ingredientCookable = row.raw;
-    // Each raw stock's pieces by level: the kitchen shows the bought level's
-    // (bacon and sausages once unlocked).
-    LevelObjects* chunks[] = {&out_.eggChunk, &out_.baconChunk, &out_.sausageChunk};
-    for (int m = 0; m < kMains; ++m) {
-      engine::Transform* station = row.raw[static_cast<size_t>(m * kLevels)]->transform()->parent();
-      *chunks[m] = stations::LevelPieces(station, kMainPans[static_cast<size_t>(m)].word, L_.WorldSize("rawSources"), 2,
-                                         kStreet);
-      // The raw item a touch fries is shown with its level's pieces.
-      for (size_t l = 0; l < chunks[m]->size(); ++l)
-        (*chunks[m])[l].push_back(row.raw[static_cast<size_t>(m * kLevels) + l]);
-    }
+    // Each raw stock's pieces by level, with the raw item a touch fries: the
+    // kitchen shows the bought level's (bacon and sausages once unlocked).
+    std::vector<LevelObjects> chunks = pans::RawSourcePieces(row, L_, kMainPans, kStreet);
+    LevelObjects* lists[] = {&out_.eggChunk, &out_.baconChunk, &out_.sausageChunk};
+    for (size_t m = 0; m < chunks.size() && m < std::size(lists); ++m) *lists[m] = std::move(chunks[m]);
   }
 
   void AutoCooker() {

@@ -14,6 +14,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -69,7 +70,6 @@ const std::vector<Layer> kLayers = {
     {Ingredients::Ingredient_AsianNoodles, "N", "noodlesSprites", "Noodles_", kSideOrder,
      &OrientalStreet::noodlesSprites},
 };
-constexpr int kProteins = 3;
 
 // The three proteins, four pans each, in this order.
 const std::vector<street::pans::PanGroup> kProteinPans = {
@@ -181,16 +181,11 @@ class KitchenBuilder {
     out_.fryingPan = pans.pans;
     out_.panDetails = pans.details;
     out_.ingredientCookable = pans.raw;
-    // Each raw stock's pieces by level: the kitchen shows the bought level's.
-    std::vector<std::vector<GameObject*>>* chunks[] = {&out_.tofuChunk, &out_.fishChunk, &out_.steakChunk};
-    for (int m = 0; m < kProteins; ++m) {
-      engine::Transform* station = pans.raw[static_cast<size_t>(m * kLevels)]->transform()->parent();
-      *chunks[m] = street::stations::LevelPieces(station, kProteinPans[static_cast<size_t>(m)].word,
-                                                 L_.WorldSize("rawSources"), 2, kStreet);
-      // The raw protein a touch fries is shown with its level's pieces.
-      for (size_t l = 0; l < chunks[m]->size(); ++l)
-        (*chunks[m])[l].push_back(pans.raw[static_cast<size_t>(m * kLevels) + l]);
-    }
+    // Each raw stock's pieces by level, with the raw protein a touch fries:
+    // the kitchen shows the bought level's.
+    std::vector<street::pans::LevelObjects> chunks = street::pans::RawSourcePieces(pans, L_, kProteinPans, kStreet);
+    std::vector<std::vector<GameObject*>>* lists[] = {&out_.tofuChunk, &out_.fishChunk, &out_.steakChunk};
+    for (size_t m = 0; m < chunks.size() && m < std::size(lists); ++m) *lists[m] = std::move(chunks[m]);
   }
 
   void AutoCooker() {

@@ -80,6 +80,23 @@ PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vec
   return out;
 }
 
+std::vector<LevelObjects> RawSourcePieces(const PanRow& row, const StreetLayout& L, const std::vector<PanGroup>& groups,
+                                          int street) {
+  std::vector<LevelObjects> out;
+  size_t source = 0;
+  for (const PanGroup& main : groups) {
+    if (main.raw.empty()) continue;
+    constexpr size_t kPerSource = kLevels;
+    const size_t first = source++ * kPerSource;
+    if (first + kPerSource > row.raw.size()) break;
+    engine::Transform* station = row.raw[first]->transform()->parent();
+    LevelObjects levels = stations::LevelPieces(station, main.word, L.WorldSize("rawSources"), 2, street);
+    for (size_t l = 0; l < levels.size(); ++l) levels[l].push_back(row.raw[first + l]);
+    out.push_back(std::move(levels));
+  }
+  return out;
+}
+
 FryingPanDetails* PanDetails(GameObject* go, int id, engine::BoxCollider* collider, const std::string& cooking,
                              const std::string& cooked) {
   auto* pan = go->AddComponent<FryingPanDetails>();

@@ -57,6 +57,14 @@ struct PanRow {
 PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vector<PanGroup>& groups, int perGroup,
                   const std::vector<engine::SpritePtr>& panSprites, int street);
 
+// Each raw source's tray dressing by level, as the kitchen shows the bought
+// level's: two pieces "<word>_Chunk_<L>" on the group's raw station, then
+// that level's raw source (the one a touch takes). One entry per group with a
+// raw source, in group order; each by level 0 to 3.
+using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+std::vector<LevelObjects> RawSourcePieces(const PanRow& row, const StreetLayout& L, const std::vector<PanGroup>& groups,
+                                          int street);
+
 // The FryingPanDetails of a pan or grill slot `go`: ID `id`, empty and
 // unlocked, its touch area `collider`, its effects `cooking` (until the item
 // is cooked), `cooked` (while it waits) and "BurntSmoke"; disabled until it

@@ -363,6 +363,10 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::HelloWillTeachHowToMakeBratwurst, InGameBoardingIDs::RostiIsReadyToServe},
     // The fish-and-chips street's first level.
     {InGameBoardingIDs::FirstCustomerFishAndChips, InGameBoardingIDs::DragCodToPlateAndServeItToCustomer},
+    // The ramen street's onigiri and ramen (level 1), boiled egg, gyoza and takoyaki.
+    {InGameBoardingIDs::ramenStreetFirstCusmtomer, InGameBoardingIDs::serveTakoyakiNoriToCustomer},
+    // The space street's star steak (level 1).
+    {InGameBoardingIDs::tapOnStarSteak, InGameBoardingIDs::dragStarSteakToCustomer},
 };
 
 // The step's timed row ends it on the player's tap.

@@ -39,27 +39,6 @@ using engine::Transform;
 
 class SandwichOrientalSceneTest : public BundledStreetTest {};
 
-// Objects named `prefix` followed by the level, level by level from
-// `from` in a list of several sources of four levels each.
-std::vector<GameObject*> Slice(const std::vector<GameObject*>& list, size_t from, size_t count) {
-  if (from + count > list.size()) return {};
-  return {list.begin() + static_cast<long>(from), list.begin() + static_cast<long>(from + count)};
-}
-
-// Each level's pieces lie under their level's group, so the kitchen shows
-// one level's tray at a time.
-void ExpectPiecesByLevel(const char* list, const std::vector<std::vector<GameObject*>>& levels) {
-  ASSERT_EQ(levels.size(), 4u) << list;
-  for (size_t l = 0; l < levels.size(); ++l) {
-    ASSERT_FALSE(levels[l].empty()) << list << " " << l;
-    for (GameObject* piece : levels[l]) {
-      ASSERT_NE(piece, nullptr) << list;
-      EXPECT_FALSE(piece->activeSelf()) << list << " " << l;
-    }
-  }
-  EXPECT_NE(Parent(levels[0][0]), Parent(levels[1][0])) << list;
-}
-
 // ------------------------------------------------------------------ sandwich
 
 // A sandwich's layer slots, top (0) to the bottom slice (7): the kitchen's
@@ -570,30 +549,6 @@ TEST_F(SandwichOrientalSceneTest, EachStreetDrawsItsOwnBundlesArtWhenItIsLoaded)
   ASSERT_NE(oriental.plateSprites[1], nullptr);
   EXPECT_EQ(oriental.plateSprites[1]->name(), "AsianPlate_1");
   EXPECT_NE(oriental.plateSprites[1]->image(), image);
-}
-
-// The cooker is still locked (hidden) at level start, yet the binding finds
-// it and every level's cooker and portion pictures come from the bundle.
-void ExpectTheLockedCookerBound(int street, PotatoWedgesManager* cooker, engine::GameObject* station,
-                                const engine::LogCapture& log) {
-  ASSERT_NE(cooker, nullptr);
-  ASSERT_FALSE(station->activeInHierarchy());
-  BindStreetSprites();
-  const auto& art = Game::spriteDict[static_cast<size_t>(street)];
-  ASSERT_EQ(cooker->fryerSprite.size(), 4u);
-  for (size_t l = 0; l < 4; ++l) {
-    const FryerImages& images = cooker->fryerSprite[l];
-    ASSERT_TRUE(art.count(images.fryerIdleSpriteName)) << images.fryerIdleSpriteName;
-    EXPECT_EQ(images.fryerIdle, art.at(images.fryerIdleSpriteName)) << l;
-    EXPECT_EQ(images.fryerFrying, art.at(images.fryerFryingSpriteName)) << l;
-    const AppetizerUpgrade& portion = cooker->appetizerUpgrade[l];
-    ASSERT_TRUE(art.count(portion.spriteName)) << portion.spriteName;
-    EXPECT_EQ(portion.sprite[0], art.at(portion.spriteName)) << l;
-  }
-  for (const engine::LogMessage& m : log.messages())
-    EXPECT_EQ(m.type == engine::LogType::Error ? m.text.find("appetizer appliance") : std::string::npos,
-              std::string::npos)
-        << m.text;
 }
 
 TEST_F(SandwichOrientalSceneTest, TheLockedSoupPotTakesItsArtFromTheStreetsBundle) {

@@ -314,6 +314,13 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          {Id::WaitForFryCod, false},
                                          {Id::TapOnPlateFishAndChips, false},
                                          {Id::DragCodToPlateAndServeItToCustomer, false},
+                                         // The space street: the raw star steak, its wait on
+                                         // the grill, the plate, the steak onto it, the serve.
+                                         {Id::tapOnStarSteak, false},
+                                         {Id::waitForStarSteakToCook, false},
+                                         {Id::tapOnSpacePlate, false},
+                                         {Id::dragStarSteakOnPlate, false},
+                                         {Id::dragStarSteakToCustomer, false},
                                          // A menu lesson between them ends on the tap on its message.
                                          {Id::statsOnBoarding, true}})
     EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));

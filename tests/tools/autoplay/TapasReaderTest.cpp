@@ -125,7 +125,9 @@ TEST_F(TapasReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
        "tap Ingredient_PatatasBravas_Raw_0"},
       {"both pan items on the plate: the olives",
        {kCMoPb},
-       [this] { Lay(0, {"Calamari", "PatatasBravas"}); },
+       [this] {
+         Lay(0, {"Calamari", "PatatasBravas"});
+       },
        "drag MarinatedOlive_0 (MarinatedOlivesTray) -> Plate1"},
       {"chorizo with padron peppers kept warm: the peppers from the warmer",
        {kChPp},
@@ -136,7 +138,9 @@ TEST_F(TapasReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
        "drag PadronPepper (Storage1) -> Plate3"},
       {"calamari and patatas bravas make that dish, not calamari alone: served",
        {kCPb},
-       [this] { Lay(3, {"Calamari", "PatatasBravas"}); },
+       [this] {
+         Lay(3, {"Calamari", "PatatasBravas"});
+       },
        "drag Item (Plate4) -> Customer1"},
       {"calamari alone is wanted: the plate with patatas bravas is not it",
        {kC},

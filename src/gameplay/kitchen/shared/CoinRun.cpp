@@ -21,16 +21,21 @@ constexpr int kLastRunPlace = 3;
 
 void CollectCoinInRun(engine::GameObject* coin, int& coinIndex, const engine::Transform* flyTo,
                       engine::GameObject* dustbin) {
+  CollectCoinInRun(coin, coinIndex, flyTo, dustbin, Global::isCollectMoneyOf4PeopleFromLeftToRight);
+}
+
+void CollectCoinInRun(engine::GameObject* coin, int& coinIndex, const engine::Transform* flyTo,
+                      engine::GameObject* dustbin, bool& runFlag) {
   auto* value = coin->GetComponent<CoinValue>();
   const int placeId = value != nullptr ? value->placeID : -1;
   CounterCoinPickUp pickUp;
   pickUp.flyTo = flyTo;
   pickUp.flyingCoins = kFlyingCoins;
-  pickUp.onBooked = [&coinIndex, placeId](const CollectedCoins&) {
+  pickUp.onBooked = [&coinIndex, &runFlag, placeId](const CollectedCoins&) {
     if (placeId == coinIndex + 1) {
       coinIndex = placeId;
       if (placeId == kLastRunPlace) {
-        Global::isCollectMoneyOf4PeopleFromLeftToRight = true;
+        runFlag = true;
         contracts::Get<contracts::Missions>().CheckMissions();
       }
     } else {

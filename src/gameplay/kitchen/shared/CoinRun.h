@@ -23,5 +23,9 @@ namespace streetkitchen {
 // Nothing for a coin that was not booked.
 void CollectCoinInRun(engine::GameObject* coin, int& coinIndex, const engine::Transform* flyTo,
                       engine::GameObject* dustbin);
+// The same for a street whose run sets a flag of its own, `runFlag` (a
+// Global level field such as isCollectMoneyOf4PeopleFromLeftToRightSpaceStreet).
+void CollectCoinInRun(engine::GameObject* coin, int& coinIndex, const engine::Transform* flyTo,
+                      engine::GameObject* dustbin, bool& runFlag);
 
 }  // namespace streetkitchen

@@ -267,6 +267,34 @@ void SourceMovedOn(Kitchen& k) {
   k.DestroySelected();
 }
 
+// A street kitchen's whole touch down for the streets whose touched objects
+// answer the finger even with an item in the hand: the hand's sound flags
+// cleared (playPlatePutDownSound, shouldPlaySFX); nothing more while the
+// result screen shows; the lesson's hour-glass to the finger; the common
+// opening (OpenTouchDown, with the street's refill button `refillButton`,
+// whose press counts only outside a lesson); then, for the object under the
+// finger, `heard(hit, name)` (a plate's pick sound, say) whether or not the
+// hand is full, `rows(hit, name)` when the kitchen's rows are due, and
+// `tail()`, with which every touch down that did not stop ends.
+template <class Kitchen, class Heard, class Rows, class Tail>
+void RunTouchDownHearing(Kitchen& k, const char* refillButton, Heard heard, Rows rows, Tail tail) {
+  k.playPlatePutDownSound = false;
+  k.shouldPlaySFX = false;
+  if (engine::ShownSelf(k.resultScreenObject.get())) return;
+  lesson::MoveHourGlassToFinger();
+  engine::GameObject* hit = nullptr;
+  const bool refillWasPressed = k.isRefillButtonPressed;
+  const TouchDownGoesOn next = OpenTouchDown(k, refillButton, hit);
+  if (lesson::Playing()) k.isRefillButtonPressed = refillWasPressed;
+  if (next == TouchDownGoesOn::Stop) return;
+  if (hit != nullptr) {
+    const std::string name = hit->name();
+    heard(hit, name);
+    if (next == TouchDownGoesOn::Rows) rows(hit, name);
+  }
+  tail();
+}
+
 // The opening of a touch down that begins with the hand's sound flags
 // cleared (playPlatePutDownSound, shouldPlaySFX), then OpenTouchDown, for
 // the streets whose lessons keep their hour-glass where it is: the object
@@ -577,6 +605,21 @@ inline void PlayArrivalSound(const ArrivalKind& kind, bool plateSound, bool drag
     default:
       return;
   }
+}
+
+// The closing steps of an arrival home: the gesture's flags cleared,
+// `refill()` (the street's refill icon when its special items are used up),
+// the arrived item's sound (PlayArrivalSound) when nothing was served or
+// thrown since the release, and the sound flags ready for the next hold.
+template <class Kitchen, class Refill>
+void EndArrival(Kitchen& k, const ArrivalKind& kind, const ArrivalSounds& sounds, Refill refill) {
+  k.moved = false;
+  k.matched = false;
+  refill();
+  if (k.wrongDelivery) PlayArrivalSound(kind, k.playPlatePutDownSound, k.shouldPlaySFX, sounds);
+  k.shouldPlaySFX = false;
+  k.playPlatePutDownSound = false;
+  k.wrongDelivery = true;
 }
 
 // The first steps of every arrival home: the source's station shows it

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -66,6 +67,57 @@ inline void GiveDishItsPlacePicture(engine::GameObject* place, engine::GameObjec
   }
 }
 
+// A topping of a pan street: a word its station's name (and its copy's)
+// holds, and the layer of a plate's dish that shows it.
+struct ToppingLayer {
+  const char* word;
+  const char* layer;
+};
+
+// A pan street's plate highlight in one drag frame, for a held cooked pan
+// item of `items` (exact name) or a topping of `toppings` (its word in the
+// held name); nothing for anything else or over nothing. Over anything but
+// a plate place every plate rests (z 1). Over a plate whose dish draws no
+// picture the dish takes its place's picture, and nothing else happens.
+// Over a plate with a dish, the first item rests the near half of the
+// plates (0 to half the count), any other item or topping the plates from
+// `firstFarPlate` on; the plate then grows by `growth` (z kept) when its
+// dish lacks the held kind (for an item, every one of `itemLayers` hidden;
+// for a topping, its layer), and it is the last plate passed over
+// (scaledPlatformPlate) either way.
+template <class Kitchen>
+void HighlightPlateUnderPanItem(Kitchen& k, engine::GameObject* hit, const std::string& heldName, PanItems items,
+                                std::span<const char* const> itemLayers, std::span<const ToppingLayer> toppings,
+                                int firstFarPlate = 3, float growth = 0.125f) {
+  const PanItem* item = CookedItem(items, heldName);
+  const ToppingLayer* topping = nullptr;
+  for (const ToppingLayer& t : toppings)
+    if (topping == nullptr && Contains(heldName, t.word)) topping = &t;
+  if (hit == nullptr || (item == nullptr && topping == nullptr)) return;
+  const int plates = static_cast<int>(k.slab.size());
+  const std::string& name = hit->name();
+  if (!Contains(name, "Plate") || Contains(name, "PlateChunk")) {
+    RestPlateRange(k, 0, plates);
+    return;
+  }
+  engine::GameObject* holder = ChildAt(hit, 0);
+  if (!HasSprite(holder)) {
+    GiveDishItsPlacePicture(hit, holder);
+    return;
+  }
+  const bool near = item != nullptr && item == &items.front();
+  RestPlateRange(k, near ? 0 : firstFarPlate, near ? plates / 2 : plates);
+  bool lacks = true;
+  if (item != nullptr) {
+    for (const char* layer : itemLayers) lacks = lacks && !ShownChild(holder, layer);
+  } else {
+    lacks = !ShownChild(holder, topping->layer);
+  }
+  const float grown = k.platesOrignalScale + growth;
+  if (lacks) SetScaleXY(hit->transform(), grown, grown);
+  k.scaledPlatformPlate = hit->transform();
+}
+
 // The held item moved under the finger where it went down.
 template <class Kitchen>
 void HeldToFinger(const Kitchen& k, engine::GameObject* held) {
@@ -88,6 +140,19 @@ void TakePanItem(Kitchen& k, engine::GameObject* item, bool toFinger) {
   Hand::Of(k).Pick(item);
   if (toFinger) HeldToFinger(k, item);
   if (auto* pan = ParentComponent<FryingPanDetails>(item)) pan->isIngredientInHand = true;
+}
+
+// A cooked or burnt pan item taken from a pan or a food-warmer place
+// (TakePanItem): a cooked one taken off a warmer place hides the place's
+// marker (its second child) meanwhile; the pick sound plays.
+template <class Kitchen>
+void TakeFromPanOrWarmer(Kitchen& k, engine::GameObject* item, bool cooked) {
+  TakePanItem(k, item, cooked);
+  engine::GameObject* holder = engine::ParentOf(item);
+  if (cooked && holder != nullptr && holder->GetComponent<FryingPanDetails>() == nullptr &&
+      Contains(holder->name(), "Storage"))
+    engine::SetShown(ChildAt(holder, 1), false);
+  PlaySfx(SoundState::SFX_PICK2);
 }
 
 // A side portion (the corn, the dumplings) taken: its copy, named
@@ -346,6 +411,35 @@ void PutHeldOnPlateOnArrival(Kitchen& k, engine::Transform* plate, PanItems item
     k.resetSelected1();
   }
   if (dish) record->matched = false;
+}
+
+// The first steps of a pan street's arrival home: the held source shows
+// again (a plate's dish with its plate's picture; a glass's shadow, with the
+// glass's return sound); nothing more with an empty hand. A pan item coming
+// home to a food-warmer place (its holder carries a `Warmer`) makes
+// `warmerSound`; the plates and the enlarged callout rest again. The held
+// item, or null.
+template <class Warmer, class Kitchen>
+engine::GameObject* OpenPanArrival(Kitchen& k, PanItems items, SoundState warmerSound) {
+  k.doScale = false;
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    ShowDishSourceAgain(source);
+    if (source->name() == "Main Beverage") {
+      if (engine::GameObject* shadow = ChildNamed(engine::ParentOf(source), "Shadow")) {
+        shadow->SetActive(true);
+        PlaySfx(SoundState::SFX_GLASS_RETURN);
+      }
+    }
+  }
+  engine::GameObject* held = k.selectedObject.get();
+  if (held == nullptr) return nullptr;
+  if (ItemWordIn(items, held->name()) != nullptr && ParentComponent<Warmer>(held) != nullptr) PlaySfx(warmerSound);
+  RestPlates(k);
+  if (engine::Transform* callout = k.scaledObj.objTransform.get()) {
+    SetScaleXY(callout, k.scaledObj.originalScale, k.scaledObj.originalScale);
+    k.scaledObj = {};
+  }
+  return held;
 }
 
 // The usual arrival home: the item settles where it was taken (the

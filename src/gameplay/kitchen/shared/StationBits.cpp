@@ -120,14 +120,15 @@ void SetUpMainBeverages(int dispensers) {
   }
 }
 
-void StartMainBeverages() {
+void StartMainBeverages(bool showDrops) {
   BeverageManager* drinks = BeverageManager::instance();
   if (!drinks) return;
   for (int i = 0; i < static_cast<int>(drinks->colaDispencer.size()); ++i) {
     BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(i)].get();
     engine::Transform* machine = cup ? cup->transform()->parent() : nullptr;
     if (!machine || !machine->gameObject()->activeSelf()) continue;
-    if (engine::ParticleSystem* drop = At(drinks->colaDrop, i)) drop->gameObject()->SetActive(true);
+    if (engine::ParticleSystem* drop = showDrops ? At(drinks->colaDrop, i) : nullptr)
+      drop->gameObject()->SetActive(true);
     drinks->StartNow(i);
   }
 }

@@ -121,9 +121,10 @@ std::vector<std::string> SameNames(const std::string& name);
 // SetMainBeverageDispenser); nothing without the drinks.
 void SetUpMainBeverages(int dispensers);
 
-// Every main-drink dispenser whose machine is shown gets its drop and starts
-// filling (BeverageManager); nothing without the drinks.
-void StartMainBeverages();
+// Every main-drink dispenser whose machine is shown gets its drop (unless
+// `showDrops` is false: a drink that pours through its own effect) and
+// starts filling (BeverageManager); nothing without the drinks.
+void StartMainBeverages(bool showDrops = true);
 
 // The steam over each ready hot drink: shown on every dispenser whose cup
 // carries the main beverage (ProductDetails id 4) and shows its sprite;

@@ -1,0 +1,292 @@
+// The space-street kitchen's life cycle: the single instance, the grill or
+// the auto-cooker, item unlocking by level, the stations for the bought
+// levels (or the super-chef levels'), the pictures by level, the per-frame
+// pick-up sizing and ten-second star-steak window, and the links through
+// which the level screen, the customers and the result screen reach the
+// live kitchen.
+
+#include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/kitchens/StreetKitchen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
+#include "progression/results/ResultsLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using engine::GameObject;
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
+using streetkitchen::Contains;
+using streetkitchen::SetSprite;
+using streetkitchen::Show;
+using streetkitchen::ShowChunk;
+using streetkitchen::SpriteAt;
+using K = SpaceStreetKitchenManager;
+
+constexpr const char* kDishesMadeKey = "itemIDSpaceStreet";
+// The pans of one grill start at this index of the shared pan row.
+constexpr int kSpaceCrabFirstPan = 4;
+constexpr int kAstroBurritoFirstPan = 8;
+
+// An item unlocks once: its saved flag set and `count` items counted.
+void UnlockOnce(bool reached, int (*saved)(), void (*save)(const int&), int count) {
+  if (!reached || saved() != 0) return;
+  save(1);
+  streetkitchen::StreetLevels::AddUnlockedItems(count);
+}
+
+// Pans `first` to `end - 1` of the row shown, unlocked and drawn with `sprite`.
+void SetOutPans(const std::vector<engine::Ref<engine::Transform>>& pans, int first, int end,
+                const engine::SpritePtr& sprite) {
+  for (int i = first; i < end && i < static_cast<int>(pans.size()); ++i) {
+    engine::Transform* pan = pans[static_cast<size_t>(i)].get();
+    if (!pan) continue;
+    Show(pan->gameObject(), true);
+    if (auto* details = pan->GetComponent<FryingPanDetails>()) details->isUnlocked = true;
+    SetSprite(pan->gameObject(), sprite);
+  }
+}
+
+// The raw look (sprite 0) of the level's cooking pictures; null past the table.
+engine::SpritePtr RawLook(const std::vector<FryingPanIngredientsCombinations>& table, int level) {
+  if (level < 0 || level >= static_cast<int>(table.size())) return nullptr;
+  const auto& sprites = table[static_cast<size_t>(level)].sprite;
+  return sprites.empty() ? nullptr : sprites.front();
+}
+
+// The pick-up sizing of the carried item, by its name.
+streetkitchen::PickUpScale SpaceStreetPickUpScale(const std::string& name) {
+  using streetkitchen::PickUpScale;
+  const std::string steak = "StarSteak" + std::to_string(K::BoughtIngredientLevel(K::kStarSteakEntry));
+  if (Contains(name, steak) || name == "Item" || name == "Item(Clone)") return PickUpScale::Keep();
+  if (Contains(name, "Appetizer") || Contains(name, "SpecialItem2")) {
+    const bool topping =
+        Contains(name, "RanceSauce") || Contains(name, "SpaceSalad") || Contains(name, "WhiteRiceWithChopStick");
+    return PickUpScale::Grow(topping ? 2.5f : 1.15f);
+  }
+  if (Contains(name, "Main Beverage")) return PickUpScale::Set({1, 1, 1});
+  return PickUpScale::Grow(1.75f);
+}
+
+}  // namespace
+
+// --- The kitchen as other features ask it -------------------------------------------------
+
+// "The current street's kitchen", the leftover check and the result screen's
+// unlock, answered by the live space-street kitchen. Held weakly: once the
+// kitchen is gone every call is skipped.
+class SpaceStreetKitchenServices
+    : public streetkitchen::DessertStreetAnswers<SpaceStreetKitchenManager, &K::tessaractChurrosTray>,
+      public ResultsKitchenUnlockLink {
+ public:
+  explicit SpaceStreetKitchenServices(SpaceStreetKitchenManager* kitchen)
+      : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::SpaceStreetKitchenManager) {}
+
+  // --- contracts::StreetKitchen, beyond every kitchen's answers
+  std::optional<bool> CheckForDishRemainAtLevelEnd() override {
+    return Ask([](K& k) { return std::optional<bool>(k.CheckForDishRemainAtLevelEnd()); }, std::nullopt);
+  }
+
+  // --- ResultsKitchenUnlockLink
+  void CheckForItemUnlocking(int levelNo) override {
+    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
+  }
+};
+
+// --- Construction and the saved dishes ----------------------------------------------------
+
+SpaceStreetKitchenManager::SpaceStreetKitchenManager() {
+  platesOrignalScale = 0.9f;
+  deliveryItemOrignalScale.assign(4, 1.0f);
+}
+
+std::string SpaceStreetKitchenManager::itemIDSpaceStreet() {
+  return engine::PlayerPrefs::GetString(kDishesMadeKey, "");
+}
+
+void SpaceStreetKitchenManager::set_itemIDSpaceStreet(const std::string& value) {
+  engine::PlayerPrefs::SetString(kDishesMadeKey, value);
+}
+
+// --- Life cycle -------------------------------------------------------------------------------
+
+void SpaceStreetKitchenManager::OnClaimed() {
+  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(
+      std::make_shared<SpaceStreetKitchenServices>(this));
+  if (Global::isAutoCookerEnabledForSpaceStreet()) {
+    if (fryingPanParentObj) Show(fryingPanParentObj->gameObject(), false);
+    for (const auto& object : ingredientCookable) Show(object.get(), false);
+    Show(autoCooker.get(), true);
+  } else if (fryingPanParentObj) {
+    Show(fryingPanParentObj->gameObject(), true);
+  }
+  Global::isTapped = false;
+}
+
+// Only our own entries: a later kitchen may have replaced them already.
+void SpaceStreetKitchenManager::OnReleased() { services_.RemoveAll(); }
+
+// The kitchen is disabled as its scene closes (destroyed too): a timed
+// window whose check was still to run would never finish.
+void SpaceStreetKitchenManager::OnDisabled() { CloseTimedWindows(); }
+
+void SpaceStreetKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
+
+void SpaceStreetKitchenManager::ResetForTests() {
+  ForgetLiveKitchen();
+  selectedSlab = -1;
+  streetkitchen::StreetLevels::ResetForTests();
+}
+
+// --- Unlocking --------------------------------------------------------------------------------
+
+void SpaceStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
+  const streetkitchen::StreetLevels& levels = UpgradeLevels();
+  auto reached = [levelNo](std::optional<int> unlock) { return streetkitchen::StreetLevels::Reached(levelNo, unlock); };
+  struct Row {
+    std::optional<int> unlockLevel;
+    int (*saved)();
+    void (*save)(const int&);
+    int count;
+  };
+  const Row rows[] = {
+      {levels.ProductUnlock(kSpaceKababProductEntry), &Global::SpaceKababUnlocked, &Global::set_SpaceKababUnlocked, 2},
+      {levels.IngredientUnlock(kGrilledSpaceCrabEntry), &Global::GrilledSpaceCrabUnlocked,
+       &Global::set_GrilledSpaceCrabUnlocked, 2},
+      {levels.IngredientUnlock(kAstroBurritoEntry), &Global::AstroBurritoUnlocked, &Global::set_AstroBurritoUnlocked,
+       2},
+      {levels.IngredientUnlock(kWhiteRiceEntry), &Global::WhiteRiceWithChopStickUnlocked,
+       &Global::set_WhiteRiceWithChopStickUnlocked, 1},
+      {levels.ProductUnlock(kChurrosProductEntry), &Global::TessaractChurrosUnlocked,
+       &Global::set_TessaractChurrosUnlocked, 1},
+  };
+  for (const Row& row : rows) UnlockOnce(reached(row.unlockLevel), row.saved, row.save, row.count);
+
+  if (tessaractChurrosTray)
+    tessaractChurrosTray->set_enabled(Global::TessaractChurrosUnlocked() != 0 && Global::TessaractChurrosCount() >= 1);
+
+  ShowFoodWarmer();
+
+  if (Global::SpaceKababUnlocked() != 0) {
+    Show(stewPot.get(), true);
+    Show(At(appetizerRaw, BoughtProductLevel(kSpaceKababProductEntry)), true);
+    streetkitchen::ShowUsablePlates(appetizerPlates, ApplianceCapacity(kKababPlatesEntry));
+  }
+}
+
+void SpaceStreetKitchenManager::ShowFoodWarmer() {
+  const int places = ApplianceCapacity(kFoodWarmerEntry);
+  for (int i = 0; i < places; ++i)
+    if (engine::Transform* place = At(storage, i)) Show(place->gameObject(), true);
+  if (foodWarmerSpriteRendrer) foodWarmerSpriteRendrer->set_sprite(SpriteAt(foodWarmerSprites, places - 1));
+}
+
+// --- Start of play ----------------------------------------------------------------------------
+
+void SpaceStreetKitchenManager::StartGameplay() {
+  PlayerExperience::CalculatePlayerExperience();
+
+  streetkitchen::ShowUsableSlabs(slab, slabLock, ApplianceCapacity(kPlateSlotsEntry));
+
+  const bool crab = Global::GrilledSpaceCrabUnlocked() != 0;
+  const bool burrito = Global::AstroBurritoUnlocked() != 0;
+  if (Global::isAutoCookerEnabledForSpaceStreet()) {
+    if (AutoCookerManager* cooker = AutoCookerManager::instance()) {
+      const AutoCookerPanSpaceStreet& pans = cooker->autoCookerPanSpaceStreet;
+      SetSprite(ChildAt(pans.starSteakPan.get(), 0),
+                RawLook(fryingPanStarSteakCombination, IngredientLevel(kStarSteakEntry)));
+      SetSprite(ChildAt(pans.grilledSpaceCrabPan.get(), 0),
+                RawLook(fryingPanGrilledSpaceCrabCombination, IngredientLevel(kGrilledSpaceCrabEntry)));
+      SetSprite(ChildAt(pans.astroBurritoPan.get(), 0),
+                RawLook(fryingPanAstroBurritoCombination, IngredientLevel(kAstroBurritoEntry)));
+    }
+  } else {
+    SetOutPans(fryingPan, 0, ApplianceCapacity(kStarSteakPanEntry),
+               SpriteAt(fryingPanSprites, ApplianceLevel(kStarSteakPanEntry)));
+    const int crabPans = ApplianceCapacity(kSpaceCrabPanEntry);
+    if (crab && crabPans > kSpaceCrabFirstPan)
+      SetOutPans(fryingPan, kSpaceCrabFirstPan, crabPans,
+                 SpriteAt(fryingPanSprites, kSpaceCrabFirstPan + ApplianceLevel(kSpaceCrabPanEntry)));
+    const int burritoPans = ApplianceCapacity(kAstroBurritoPanEntry);
+    if (burrito && burritoPans > kAstroBurritoFirstPan)
+      SetOutPans(fryingPan, kAstroBurritoFirstPan, burritoPans,
+                 SpriteAt(fryingPanSprites, kAstroBurritoFirstPan + ApplianceLevel(kAstroBurritoPanEntry)));
+  }
+
+  streetkitchen::SetUpMainBeverages(ApplianceCapacity(kNeutronZingEntry));
+
+  const bool superChef = Global::isSuperChefGameMode;
+  ShowChunk(spacePlateChunk, ApplianceLevel(kSpacePlateEntry));
+  ShowChunk(starSteakChunk, IngredientLevel(kStarSteakEntry));
+  ShowChunk(spaceSaladChunk, IngredientLevel(kSpaceSaladEntry));
+  ShowChunk(ranceSauceChunk, IngredientLevel(kRanceSauceEntry));
+  if (crab || superChef) ShowChunk(GrilledSpaceCrabChunk, IngredientLevel(kGrilledSpaceCrabEntry));
+  if (burrito || superChef) ShowChunk(astroBurritoChunk, IngredientLevel(kAstroBurritoEntry));
+  if (Global::WhiteRiceWithChopStickUnlocked() != 0 || superChef)
+    ShowChunk(whiteRiceChunk, IngredientLevel(kWhiteRiceEntry));
+
+  // No dessert is sold in super-chef levels.
+  if (superChef) streetkitchen::HideSpecialItemTray();
+
+  // Whole pixels, as the game divides them.
+  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+
+  ChangeItemSpriteAccordingToUpgradeLevel();
+  if (foodWarmerSpriteRendrer)
+    foodWarmerSpriteRendrer->set_sprite(SpriteAt(foodWarmerSprites, ApplianceCapacity(kFoodWarmerEntry) - 1));
+}
+
+// --- Pictures by level ------------------------------------------------------------------------
+
+void SpaceStreetKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
+  const std::vector<engine::SpritePtr>* tables[] = {&starSteakSprites,    &GrilledSpaceCrabSprites,
+                                                    &astroBurritoSprites, &ranceSauceSprites,
+                                                    &spaceSaladSprites,   &whiteRiceWithChopStickSprites};
+  for (const auto& place : slab) {
+    GameObject* dish = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
+    if (!dish) continue;
+    engine::Transform* t = dish->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+      GameObject* part = t->GetChild(i)->gameObject();
+      auto* details = part->GetComponent<IngredientDetails>();
+      if (!details || details->ID < kStarSteakId || details->ID > kWhiteRiceId) continue;
+      const int entry = details->ID - kStarSteakId;
+      SetSprite(part, SpriteAt(*tables[entry], IngredientLevel(entry)));
+    }
+  }
+}
+
+// --- Per frame --------------------------------------------------------------------------------
+
+void SpaceStreetKitchenManager::SpaceStreetKitchenManagerUpdate() {
+  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(&SpaceStreetPickUpScale);
+}
+
+// The ten-second window runs from the second star steak on; a paused game
+// (time scale 0) does not advance it.
+void SpaceStreetKitchenManager::Update() {
+  if (Global::noOfStartSteakServedIn10Seconds < 2) return;
+  _NoOfStarStreakTime += engine::Time::deltaTime();
+  if (_NoOfStarStreakTime > kStarSteakWindowSeconds) {
+    _NoOfStarStreakTime = 0;
+    Global::noOfStartSteakServedIn10Seconds = 0;
+  }
+}

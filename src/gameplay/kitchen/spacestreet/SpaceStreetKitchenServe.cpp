@@ -1,0 +1,292 @@
+// The space-street kitchen's serve: a plated dish, a space kabab, a neutron
+// zing or a tessaract churros piece matched against a customer's order
+// callouts and booked (bill, experience, patience given back, the tip and
+// the counters of a completed order), the callouts' rest sizes, the four
+// timed mission windows, the steam over the drinks, the check for food left
+// at the level's end and the reset after a level.
+//
+// One held item serves one callout. A churros piece is taken only while the
+// customer's churros order is open; otherwise it stays the player's and
+// flies back, so no piece leaves the tray unpaid.
+//
+// Main thread only.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "engine/core/Routine.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TimedServeWindows.h"
+#include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using contracts::e_QUEST_TYPE;
+using engine::GameObject;
+using engine::Transform;
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::RestScaleAt;
+using streetkitchen::Show;
+using K = SpaceStreetKitchenManager;
+
+// The rest scales of the order callouts, by element of deliveryItemOrignalScale.
+constexpr size_t kMainDishScale = 0;
+constexpr size_t kNeutronZingScale = 1;
+constexpr size_t kSpaceKababScale = 2;
+// The churros callout always rests at this size.
+constexpr float kChurrosRest = 0.9f;
+
+const streetkitchen::TimedServeCheck<K> kStarSteak4s{"CheckNoOfStartSteakServedIn4Seconds",
+                                                     &K::CheckNoOfStartSteakServedIn4Seconds, 4.0f};
+const streetkitchen::TimedServeCheck<K> kAstroBurrito6s{"CheckNoOfAstroBurritoServedIn6Seconds",
+                                                        &K::CheckNoOfAstroBurritoServedIn6Seconds, 6.0f};
+const streetkitchen::TimedServeCheck<K> kNeutronZing7s{"CheckNoOfNeotronZingServedIn7Seconds",
+                                                       &K::CheckNoOfNeotronZingServedIn7Seconds, 7.0f};
+
+// The windows judged by a delayed check, each with how its counter goes back.
+const streetkitchen::TimedServeWindow<K> kDelayedWindows[] = {
+    {kStarSteak4s, [] { Global::noOfStartSteakServedIn4Seconds = 0; }},
+    {kAstroBurrito6s, [] { Global::noOfAstroBurritoServedIn6Seconds = 0; }},
+    {kNeutronZing7s, [] { Global::noOfNeutronZingServedIn7Seconds = 0; }}};
+
+// A callout back at its rest scale, classed by its name: a main dish
+// "650".."673", the drink "649", the kabab "648", the churros "674"; other
+// children stay as they are.
+void RestCallout(Transform* callout, const std::vector<float>& rest) {
+  const std::optional<int> id = streetkitchen::CalloutId(callout);
+  if (!id) return;
+  float s = 0;
+  if (K::IsMainDish(*id))
+    s = RestScaleAt(rest, kMainDishScale);
+  else if (*id == K::kNeutronZingId)
+    s = RestScaleAt(rest, kNeutronZingScale);
+  else if (*id == K::kSpaceKababId)
+    s = RestScaleAt(rest, kSpaceKababScale);
+  else if (*id == K::kTessaractChurrosId)
+    s = kChurrosRest;
+  else
+    return;
+  callout->set_localScale({s, s, 1});
+}
+
+// Whether the object carries a product: a ProductDetails whose ID is not -1.
+bool CarriesProduct(const GameObject* go) {
+  auto* details = engine::IsAlive(go) ? go->GetComponent<ProductDetails>() : nullptr;
+  return details != nullptr && details->ID != -1;
+}
+
+}  // namespace
+
+// --- Callout sizes ----------------------------------------------------------------------------
+
+void SpaceStreetKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+
+void SpaceStreetKitchenManager::ResetCustomerOrderScale(int customerID) {
+  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+}
+
+// --- The serve --------------------------------------------------------------------------------
+
+void SpaceStreetKitchenManager::CheckProduct(Transform* customer, Transform* item) {
+  streetkitchen::CheckProductOn(*this, customer, item, "SpaceStreetKitchenManager",
+                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
+                                  if (dish) {
+                                    if (dish->productID == id) ServeMainDish(customer, item, callout, id);
+                                  } else if (product->ID == id) {
+                                    if (id == kTessaractChurrosId)
+                                      ServeChurros(customer, item);
+                                    else if (id == kSpaceKababId || id == kNeutronZingId)
+                                      ServeSideOrDrink(customer, item, callout, id);
+                                  }
+                                });
+}
+
+void SpaceStreetKitchenManager::ServeMainDish(Transform* customer, Transform* item, Transform* callout, int id) {
+  streetkitchen::ServeBooking booking;
+  booking.productId = id;
+  booking.quest = e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.count = [&] {
+    if (!IsMainDish(id)) return;
+    streetkitchen::FreePlatePlace(item);
+    if (IsAstroBurritoDish(id))
+      streetkitchen::CountTimedServe(*this, Global::noOfAstroBurritoServedIn6Seconds, kAstroBurrito6s);
+    if (IsStarSteakDish(id)) {
+      streetkitchen::CountTimedServe(*this, Global::noOfStartSteakServedIn4Seconds, kStarSteak4s);
+      Global::noOfStartSteakServedIn10Seconds += 1;
+      if (Global::noOfStartSteakServedIn10Seconds >= kStarSteakWindowTarget) CheckNoOfStartSteakServedIn10Seconds();
+    }
+    Global::set_NoOfMainDishesServedInSpaceStreet(Global::NoOfMainDishesServedInSpaceStreet() + 1);
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, /*mainDish=*/true, price); };
+  booking.patience = increaseWaitingTime;
+  booking.refusedBy = "SpaceStreetKitchenManager";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::HideChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  streetkitchen::UseUpServedCopy(*this);
+  if (auto* dish = item->GetComponent<ProductManager>()) dish->Reset();
+}
+
+void SpaceStreetKitchenManager::ServeSideOrDrink(Transform* customer, Transform* item, Transform* callout, int id) {
+  const bool drink = id == kNeutronZingId;
+  streetkitchen::ServeBooking booking;
+  booking.productId = id;
+  booking.quest = drink ? e_QUEST_TYPE::Beverages : e_QUEST_TYPE::Dishes;
+  booking.sound = drink ? SoundState::SFX_MAIN_BEVERAGE_DELIVERY : SoundState::SFX_SELECT_APPETIZER;
+  booking.count = [&] {
+    if (drink) {
+      Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
+      streetkitchen::CountTimedServe(*this, Global::noOfNeutronZingServedIn7Seconds, kNeutronZing7s);
+    } else {
+      Global::set_NoOfSpaceKababServed(Global::NoOfSpaceKababServed() + 1);
+    }
+  };
+  booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, /*mainDish=*/false, price); };
+  booking.patience = increaseWaitingTime;
+  booking.servedName = drink ? "Neutron_Zing" : "Space_Kabab";
+  if (!streetkitchen::BookServe(customer, item, booking)) return;
+
+  if (drink) {
+    streetkitchen::FinishServedGlass(*this, item, callout);
+    return;
+  }
+  streetkitchen::ClearServedItem(*this, item, callout);
+  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
+  streetkitchen::UseUpServedCopy(*this);
+  ResetCustomerOrderScale();
+}
+
+void SpaceStreetKitchenManager::ServeChurros(Transform* customer, Transform* item) {
+  streetkitchen::ServeBooking booking;
+  booking.productId = kTessaractChurrosId;
+  booking.quest = e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  booking.count = [] {
+    Global::set_NoOfTessaractChurrosServed(Global::NoOfTessaractChurrosServed() + 1);
+    streetkitchen::DailyQuestEvent(e_QUEST_TYPE::TipsCollect, 0);
+  };
+  booking.servedName = "Tessaract_Churros";
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
+}
+
+// The tip is the street's four coins for more than half the patience left,
+// whatever completed the order.
+void SpaceStreetKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, bool mainDish, int price) {
+  auto* move = customer->GetComponent<MoveCustomer>();
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
+  streetkitchen::OrderCompletion how;
+  how.street = kStreet;
+  how.tipFromBar = false;
+  how.tipCoins = kTip;
+  how.quickServeCounts = false;
+  how.angryServeCounts = false;
+  how.coinsFromServing = mainDish ? price : 0;
+  const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
+  Global::set_NoOfCustomerServedInSpaceStreet(Global::NoOfCustomerServedInSpaceStreet() + 1);
+  if (done.tip > 0) streetkitchen::CountTipFromEveryCustomer(Global::isCollectTipFromEveryCustomerInSpaceStreet);
+  streetkitchen::FinishCompletedOrder(*this, customer, move, kTessaractChurrosId, done);
+}
+
+// --- The timed mission windows ----------------------------------------------------------------
+
+void SpaceStreetKitchenManager::CheckNoOfStartSteakServedIn4Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfStarSteakServedIn4Seconds,
+                                  Global::noOfStartSteakServedIn4Seconds);
+}
+
+void SpaceStreetKitchenManager::CheckNoOfStartSteakServedIn10Seconds() {
+  _NoOfStarStreakTime = 0;
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfStarSteakServedIn10Seconds,
+                                  Global::noOfStartSteakServedIn10Seconds);
+}
+
+void SpaceStreetKitchenManager::CheckNoOfAstroBurritoServedIn6Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfAstroBurritoServedIn6Seconds,
+                                  Global::noOfAstroBurritoServedIn6Seconds);
+}
+
+void SpaceStreetKitchenManager::CheckNoOfNeotronZingServedIn7Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfNeutronZingServedIn7Seconds,
+                                  Global::noOfNeutronZingServedIn7Seconds);
+}
+
+// A window whose check will not run any more would keep its counter above 0
+// for good, and no later serve would open a new one. The ten-second window
+// has no delayed check: its clock is this kitchen's frame, which stops too.
+void SpaceStreetKitchenManager::CloseTimedWindows() {
+  streetkitchen::CloseUnfinishedWindows(*this, kDelayedWindows);
+  Global::noOfStartSteakServedIn10Seconds = 0;
+  _NoOfStarStreakTime = 0;
+}
+
+// --- Steam over the drinks --------------------------------------------------------------------
+
+engine::Routine SpaceStreetKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
+
+void SpaceStreetKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
+
+void SpaceStreetKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
+
+// --- The end of a level -----------------------------------------------------------------------
+
+bool SpaceStreetKitchenManager::CheckForDishRemainAtLevelEnd() {
+  for (const auto& place : slab) {
+    auto* dish = place ? streetkitchen::ChildNamed(place->gameObject(), "Item") : nullptr;
+    auto* record = dish ? dish->GetComponent<ProductManager>() : nullptr;
+    if (record && record->productID != -1) return true;
+  }
+  for (const auto& check : cornForCheckMission)
+    if (CarriesProduct(check.get())) return true;
+  for (const auto& pan : fryingPan) {
+    if (!pan || !pan->gameObject()->activeInHierarchy()) continue;
+    GameObject* food = ChildAt(pan->gameObject(), 0);
+    if (food && food->activeSelf()) return true;
+  }
+  return false;
+}
+
+void SpaceStreetKitchenManager::ResetProgress() {
+  for (const auto& place : slab) {
+    if (!place) continue;
+    streetkitchen::ClearPlateItem(ChildAt(place->gameObject(), 0));
+    streetkitchen::Tint(place->gameObject(), engine::Color::white());
+  }
+  isItemSelected = false;
+  itemSelected = nullptr;
+  streetkitchen::Hand::Of(*this).Drop();
+  streetkitchen::Hand::Of(*this).LetGo();
+  selectedSlab = -1;
+
+  streetkitchen::HideCustomers();
+  for (const auto& place : slab)
+    if (place) Show(ChildAt(place->gameObject(), 0), false);
+  for (const auto& pan : fryingPan)
+    if (pan) Show(ChildAt(pan->gameObject(), 0), false);
+  DisableAllParticles();
+
+  if (Global::SpaceKababUnlocked() == 1) {
+    Show(At(appetizerRaw, BoughtProductLevel(kSpaceKababProductEntry)), true);
+    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kKababPlatesEntry));
+  }
+  streetkitchen::HideDispensers();
+  streetkitchen::ForgetOrders();
+  // The level is over: a window still open cannot finish in it.
+  CloseTimedWindows();
+}

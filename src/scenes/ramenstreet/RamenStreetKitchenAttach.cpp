@@ -1,0 +1,164 @@
+// Where the ramen kitchen joins its scene: its component goes on the record's
+// kitchen object and takes every station list, sprite table and screen under
+// its own field name. BuildRamenStreet calls this last, inside its
+// construction scope, so the kitchen's Awake runs once everything below is
+// in place. Each sprite table is named from the street's art table (its
+// prefix and the level where the table has no entry), the names the level's
+// binding finds the pictures by again; until it runs, and without a bundle,
+// those pictures are the placeholders of the same names.
+//
+// The stations reach the kitchen through the touch router, which finds the
+// street's registered kitchen (TouchKitchens::Find(kStreet)); nothing here
+// wires a station to it by hand.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"
+#include "scenes/ramenstreet/RamenStreet.h"
+#include "scenes/street/StreetParts.h"
+
+namespace ramenstreet {
+
+using street::Refs;
+constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using K = RamenStreetKitchenManagerSprites;
+
+namespace {
+
+// A sprite table of the kitchen, the name table it is bound from, and where
+// its names come from: the art table's field, else prefix + level.
+struct Table {
+  std::vector<engine::SpritePtr> K::*sprites;
+  std::vector<std::string> K::*names;
+  const char* field;
+  const char* prefix;
+  int levels = street::parts::kLevels;
+};
+const Table kTables[] = {
+    {&K::kombuchaTeaDeliverySprite, &K::kombuchaTeaDeliverySpriteName, "kombuchaTeaDeliverySprite",
+     "KombuchaTea_Delivery_"},
+    {&K::chocolateSticksDeliverySprite, &K::chocolateSticksDeliverySpriteName, "chocolateSticksDeliverySprite",
+     "ChocolateSticks_Delivery_"},
+    {&K::kawaiiPlushiesDeliverySprite, &K::kawaiiPlushiesDeliverySpriteName, "kawaiiPlushiesDeliverySprite",
+     "KawaiiPlushies_Delivery_"},
+    {&K::japaneseFanDeliverySprite, &K::japaneseFanDeliverySpriteName, "japaneseFanDeliverySprite",
+     "JapaneseFan_Delivery_"},
+    {&K::kitsuneMaskDeliverySprite, &K::kitsuneMaskDeliverySpriteName, "kitsuneMaskDeliverySprite",
+     "KitsuneMask_Delivery_"},
+    {&K::ramenPotSprites, &K::ramenPotSpritesName, "ramenPotSprites", "RamenBowl_"},
+    {&K::ramenPotLeftSprites, &K::ramenPotLeftSpritesName, "ramenPotLeftSprites", "RamenBowlLeft_"},
+    {&K::brothPotStackSprites, &K::brothPotStackSpritesName, "brothPotStackSprites", "BrothPot_"},
+    {&K::plateSprites, &K::plateSpritesName, "plateSprites", "RamenPlate_"},
+    {&K::noodlesSpritesRaw, &K::noodlesSpritesRawName, "noodlesSpritesRaw", "RamenNoodles_Raw_"},
+    {&K::noodlesSpritesCooked, &K::noodlesSpritesCookedName, "noodlesSpritesCooked", "RamenNoodles_Cooked_"},
+    {&K::noodlesSpritesBurnt, &K::noodlesSpritesBurntName, "noodlesSpritesBurnt", "RamenNoodles_Burnt_"},
+    {&K::onigiriSprites, &K::onigiriSpritesName, "onigiriSprites", "Onigiri_OnTray_"},
+    {&K::eggRollsSprites, &K::eggRollsSpritesName, "eggRollsSprites", "EggRolls_OnTray_"},
+    {&K::boiledEggSprites, &K::boiledEggSpritesName, "boiledEggSprites", "BoiledEgg_Stock_"},
+    {&K::noriSprites, &K::noriSpritesName, "noriSprites", "Nori_OnGyoza_"},
+    {&K::noriSpritesFortakoyaki, &K::noriSpritesFortakoyakiName, "noriSpritesFortakoyaki", "Nori_OnTakoyaki_"},
+    {&K::gyozaSprites, &K::gyozaSpritesName, "gyozaSprites", "Gyoza_OnTray_"},
+    {&K::katsuSprites, &K::katsuSpritesName, "katsuSprites", "Katsu_Stock_"},
+    {&K::katsuSpritesOnRamen, &K::katsuSpritesOnRamenName, "katsuSpritesOnRamen", "Katsu_OnRamen_"},
+    {&K::katsuSpritesOnTray, &K::katsuSpritesOnTrayName, "katsuSpritesOnTray", "Katsu_OnTray_"},
+    {&K::soySauceSprites, &K::soySauceSpritesName, "soySauceSprites", "SoySauce_OnTray_"},
+    {&K::takoyakiSprites, &K::takoyakiSpritesName, "takoyakiSprites", "Takoyaki_OnTray_"},
+    {&K::ramenBowlSoupSprites, &K::ramenBowlSoupSpritesName, "ramenBowlSoupSprites", "RamenBowl_Soup_"},
+    {&K::TraySprite, &K::TraySpriteName, "TraySprite", "RamenTray_"},
+    {&K::TraySpriteRight, &K::TraySpriteRightName, "TraySpriteRight", "RamenTrayRight_"},
+    {&K::noriSpritesForRamen, &K::noriSpritesNameForRamen, "noriSpritesForRamen", "Nori_OnRamen_"},
+    {&K::boiledEggSpritesOnRamen, &K::boiledEggSpritesOnRamenName, "boiledEggSpritesOnRamen", "BoiledEgg_OnRamen_"},
+    {&K::TakoyakiPlateSprite, &K::TakoyakiPlateSpriteName, "TakoyakiPlateSprite", "TakoyakiPlate_"},
+    {&K::kombuchaTeaDispenserSprite, &K::kombuchaTeaDispenserSpriteName, "kombuchaTeaDispenserSprite",
+     "KombuchaTeaDispenser_"},
+};
+
+// What a picture the scene has not drawn yet is drawn at, world units.
+constexpr engine::Vector2 kPictureSize{0.8f, 0.6f};
+// The mochi's upgrade levels, each with its picture on the tray.
+constexpr int kMochiLevels = 3;
+
+void SpriteTables(RamenStreetKitchenManager& k) {
+  for (const Table& t : kTables) {
+    std::vector<std::string>& names = k.*t.names;
+    names = street::parts::LevelNames(kStreet, t.field, t.prefix, t.levels);
+    std::vector<engine::SpritePtr>& sprites = k.*t.sprites;
+    sprites.clear();
+    for (const std::string& name : names) sprites.push_back(street::parts::BundleArt(kStreet, name, kPictureSize));
+  }
+  k.mochiDeliverySpriteName =
+      street::parts::LevelNames(kStreet, "mochiDeliverySprite", "Mochi_Delivery_", kMochiLevels);
+  k.kombuchaTeaShadowSpriteName = "KombuchaTea_Shadow";
+  k.kombuchaTeaShadowSprite = street::parts::BundleArt(kStreet, k.kombuchaTeaShadowSpriteName, kPictureSize);
+}
+
+}  // namespace
+
+void AttachRamenKitchen(RamenStreet& street) {
+  if (!street.kitchenObject) return;
+  auto* k = street.kitchenObject->AddComponent<RamenStreetKitchenManager>();
+
+  // The sprite tables first: the kitchen's set-up reads them.
+  SpriteTables(*k);
+
+  // --- Noodle pans, the broth pot, bowls and trays
+  k->fryingPan = Refs(street.fryingPan);
+  k->fryingPanLock = Refs(street.fryingPanLock);
+  k->ramenChunk = Chunks(street.ramenChunk);
+  k->BrothPotSprite = street.BrothPotSprite;
+  k->mainPlate = street.mainPlate;
+  k->slab = Refs(street.slab);
+  k->slabLock = Refs(street.slabLock);
+  k->tray = Refs(street.tray);
+  k->trayLock = Refs(street.trayLock);
+  k->platesChunk = Chunks(street.platesChunk);
+
+  // --- Side dishes, toppings and merchandise
+  k->onigiriPicker = Refs(street.onigiriPicker);
+  k->eggRollsPicker = Refs(street.eggRollsPicker);
+  k->boiledEggPicker = Refs(street.boiledEggPicker);
+  k->noriPicker = Refs(street.noriPicker);
+  k->katsuPicker = Refs(street.katsuPicker);
+  k->soySaucePicker = Refs(street.soySaucePicker);
+  k->onigiriChunk = Chunks(street.onigiriChunk);
+  k->eggRollsChunk = Chunks(street.eggRollsChunk);
+  k->boiledEggChunk = Chunks(street.boiledEggChunk);
+  k->noriChunk = Chunks(street.noriChunk);
+  k->katsuChunk = Chunks(street.katsuChunk);
+  k->soySauceChunk = Chunks(street.soySauceChunk);
+  k->kawaiiPlushiesPicker = Refs(street.kawaiiPlushiesPicker);
+  k->chocolateSticksPicker = Refs(street.chocolateSticksPicker);
+  k->kitsuneMaskPicker = Refs(street.kitsuneMaskPicker);
+  k->japaneseFanPicker = Refs(street.japaneseFanPicker);
+  k->kawaiiPlushiesChunk = Chunks(street.kawaiiPlushiesChunk);
+  k->chocolateSticksChunk = Chunks(street.chocolateSticksChunk);
+  k->kitsuneMaskChunk = Chunks(street.kitsuneMaskChunk);
+  k->japaneseFanChunk = Chunks(street.japaneseFanChunk);
+
+  // --- Gyoza oven and takoyaki fryer
+  k->gyozaOven = street.gyozaOven;
+  k->gyozaAutoOven = street.gyozaAutoOven;
+  k->gyozaPan = Refs(street.gyozaPan);
+  for (engine::GameObject* plate : street.gyozaPlate) k->gyozaPlate.emplace_back(plate->transform());
+  k->gyozaManager = street.gyozaManager;
+  k->GyozaAutoCookerFryParticle = street.GyozaAutoCookerFryParticle;
+  k->takoyakiFryer = street.takoyakiFryer;
+  k->takoyakiMakerObject = Refs(street.takoyakiMakerObject);
+  k->takoyakiPan = Refs(street.takoyakiPan);
+  for (engine::GameObject* plate : street.takoyakiPlate) k->takoyakiPlate.emplace_back(plate->transform());
+  k->takoyakiManager = street.takoyakiManager;
+
+  // --- Mochi and the bin
+  k->mochiTray = street.mochiTray;
+  k->refillSpecialItem = street.refillSpecialItem;
+  k->dustbin = street.dustbin;
+  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+
+  // --- The customers and the HUD the shared part built
+  street::HandOverTheCounter(*k, street);
+}
+
+}  // namespace ramenstreet

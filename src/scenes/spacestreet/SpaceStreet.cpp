@@ -1,0 +1,318 @@
+// The space street's scene: the street's shared part (scenes/street), the
+// kitchen's stations and the kitchen attached last.
+//
+// Ranges the kitchen, the pans, the auto-cooker and the stew pot rely on,
+// sized for the largest capacity and level 3:
+//   slab            4 plate places (appliance 0)
+//   fryingPan       12 pans (appliances 1, 5, 6 count from 0, 4 and 8)
+//   storage         4 food-warmer places (appliance 4)
+//   dispensers      3 (appliance 2)
+//   kabab plates    3 (appliance 7)
+//   churros         8 pieces (the refill's stock)
+//   level tables    4 entries, levels 0 to 3 (the churros' 3)
+
+#include "scenes/spacestreet/SpaceStreet.h"
+
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/character/CustomerCharacterPrefab.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetPans.h"
+#include "scenes/street/StreetParts.h"
+#include "scenes/street/StreetStations.h"
+
+namespace spacestreet {
+
+using engine::GameObject;
+using engine::Vector2;
+using namespace street::parts;
+namespace stations = street::stations;
+namespace pans = street::pans;
+
+namespace {
+
+// Drawing orders of the kitchen (all on the kitchen layer). A held plate's
+// layers take 14 to 19 (the kitchen sets them); at rest the salad lies under
+// the sauce, the sauce under the star steak, the steak under the rice and
+// the rice under a crab or a burrito.
+constexpr int kPlateOrder = 1;
+constexpr int kSaladOrder = 2;
+constexpr int kSauceOrder = 3;
+constexpr int kSteakOrder = 4;
+constexpr int kRiceOrder = 5;
+constexpr int kTopOrder = 6;
+constexpr int kStationOrder = 5;
+
+constexpr BackdropColors kColors{{0.10f, 0.08f, 0.24f, 1.0f}, {0.32f, 0.34f, 0.42f, 1.0f}, {0.62f, 0.66f, 0.74f, 1.0f}};
+// The plates' rest scale (platesOrignalScale).
+constexpr float kPlateScale = 0.9f;
+// A plate dish's scale in an order callout (deliveryItemOrignalScale[0]).
+constexpr float kDishCalloutScale = 0.79f;
+// The churros come in three looks.
+constexpr int kChurrosLevels = 3;
+
+// A picture table of the street's art table's `field` by level (else
+// prefix + level), with its names.
+PictureTable Table(std::string_view field, const std::string& prefix, Vector2 size, int levels = kLevels) {
+  return {LevelTable(kStreet, field, prefix, size, levels), LevelNames(kStreet, field, prefix, levels)};
+}
+
+// A plate's layers under its "Item", as the kitchen names them, with the
+// art table's field of their pictures by level.
+struct LayerNames {
+  int id;
+  const char* name;
+  const char* field;
+  const char* prefix;
+  int order;
+  PictureTable SpaceStreet::*table;
+};
+const LayerNames kLayers[] = {
+    {Ingredients::Ingredient_StarSteak, "Ss", "starSteakSprites", "StarSteak_OnPlate_", kSteakOrder,
+     &SpaceStreet::starSteakSprites},
+    {Ingredients::Ingredient_GrilledSpaceCrab, "Gsc", "GrilledSpaceCrabSprites", "GrilledSpaceCrab_OnPlate_", kTopOrder,
+     &SpaceStreet::GrilledSpaceCrabSprites},
+    {Ingredients::Ingredient_AstroBurrito, "Ab", "astroBurritoSprites", "AstroBurrito_OnPlate_", kTopOrder,
+     &SpaceStreet::astroBurritoSprites},
+    {Ingredients::Ingredient_RanceSauce, "Rs", "ranceSauceSprites", "RanceSauce_OnPlate_", kSauceOrder,
+     &SpaceStreet::ranceSauceSprites},
+    {Ingredients::Ingredient_SpaceSalad, "Sal", "spaceSaladSprites", "SpaceSalad_OnPlate_", kSaladOrder,
+     &SpaceStreet::spaceSaladSprites},
+    {Ingredients::Ingredient_WhiteRiceWithChopStick, "Wr", "whiteRiceWithChopStickSprites",
+     "WhiteRiceWithChopStick_OnPlate_", kRiceOrder, &SpaceStreet::whiteRiceWithChopStickSprites},
+};
+
+// The three grilled dishes, four pans each, in this order.
+const std::vector<pans::PanGroup> kGrillPans = {
+    {Ingredients::Ingredient_StarSteak, "StarSteak", "Ingredient_StarSteak_Raw_"},
+    {Ingredients::Ingredient_GrilledSpaceCrab, "GrilledSpaceCrab", "Ingredient_GrilledSpaceCrab_Raw_"},
+    {Ingredients::Ingredient_AstroBurrito, "AstroBurrito", "Ingredient_AstroBurrito_Raw_"},
+};
+constexpr int kPansPerGroup = 4;
+
+// The toppings' stations: rance sauce, space salad, white rice.
+const stations::LevelSourceNames kToppings[] = {
+    {Ingredients::Ingredient_RanceSauce, "RanceSauce_", "RanceSauce"},
+    {Ingredients::Ingredient_SpaceSalad, "SpaceSalad_", "SpaceSalad"},
+    {Ingredients::Ingredient_WhiteRiceWithChopStick, "WhiteRiceWithChopStick_", "WhiteRiceWithChopStick"},
+};
+
+engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
+
+class KitchenBuilder {
+ public:
+  KitchenBuilder(const SpaceStreetLayout& layout, SpaceStreet& out) : L_(layout), out_(out) {}
+
+  void Build() {
+    root_ = Place("Kitchen", nullptr, {});
+    out_.kitchenObject = Place("SpaceStreetKitchenManager", root_->transform(), {});
+    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.55f, 0.75f};
+    out_.platesOrignalScale = kPlateScale;
+    out_.kitchenFloor = Backdrops(root_->transform(), L_, "SpaceStreet", kColors);
+    SpriteTables();
+    Plates();
+    Toppings();
+    Pans();
+    AutoCooker();
+    FoodWarmer();
+    NeutronZing();
+    SpaceKabab();
+    Churros();
+    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+  }
+
+  // The street's item templates (CustomerHandler::item), in item order.
+  void ItemTemplates(CustomerHandler& handler) {
+    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, out_.plate_R.sprites[0],
+                               kDishCalloutScale, [&](int productId) -> engine::SpritePtr {
+                                 if (productId == Products::Space_neutronZing)
+                                   return out_.neutronZingDeliverySprite.sprites[0];
+                                 if (productId == Products::Space_tessaractChurros)
+                                   return out_.tessaractChurrosDeliverySprite.sprites[0];
+                                 return out_.spaceKababDelivarySprite.sprites[0];
+                               });
+  }
+
+ private:
+  Vector2 PlateSize() const { return Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale); }
+
+  void SpriteTables() {
+    const Vector2 plate = PlateSize();
+    out_.plate_R = Table("plate_R", "SpacePlate_", plate);
+    out_.plate_M = Table("plate_M", "SpacePlate_M_", plate);
+    out_.plate_L = Table("plate_L", "SpacePlate_L_", plate);
+    out_.spacePlateSprites = Table("spacePlateSprites", "SpacePlateStack_", L_.WorldSize("plateStack"));
+    for (const LayerNames& layer : kLayers) out_.*layer.table = Table(layer.field, layer.prefix, Scaled(plate, 0.7f));
+    out_.neutronZingDeliverySprite =
+        Table("neutronZingDeliverySprite", "NeutronZing_Delivery_", Scaled(L_.WorldSize("zingCups"), 1.1f));
+    out_.spaceKababDelivarySprite =
+        Table("spaceKababDelivarySprite", "SpaceKabab_Delivery_", Scaled(L_.WorldSize("kababPlates"), 0.8f));
+    out_.tessaractChurrosDeliverySprite = Table("tessaractChurrosDeliverySprite", "TessaractChurros_Delivery_",
+                                                Scaled(L_.WorldSize("churrosPieces"), 1.4f), kChurrosLevels);
+    out_.shadowGlassSpritesName = ArtName(kStreet, "shadowGlassSprites", 0, "GlassShadow");
+    out_.shadowGlassSprites = A(out_.shadowGlassSpritesName, Scaled(L_.WorldSize("zingCups"), 0.6f));
+    out_.churrosShadowSpritesName = ArtName(kStreet, "churrosShadowSprites", 0, "ChurrosShadow");
+    out_.churrosShadowSprites = A(out_.churrosShadowSpritesName, L_.WorldSize("churrosShadows"));
+    out_.foodWarmerSprites.sprites = pans::WarmerPictures(L_, kStreet);
+    for (const engine::SpritePtr& sprite : out_.foodWarmerSprites.sprites)
+      out_.foodWarmerSprites.names.push_back(sprite->name());
+    out_.fryingPanSprites.sprites = pans::PanPictures(L_, kGrillPans, kStreet);
+    for (const engine::SpritePtr& sprite : out_.fryingPanSprites.sprites)
+      out_.fryingPanSprites.names.push_back(sprite->name());
+    out_.fryingPanStarSteakCombination = pans::PanStages(L_, kGrillPans[0], kStreet);
+    out_.fryingPanGrilledSpaceCrabCombination = pans::PanStages(L_, kGrillPans[1], kStreet);
+    out_.fryingPanAstroBurritoCombination = pans::PanStages(L_, kGrillPans[2], kStreet);
+  }
+
+  // The plate places: each with its plate "Item" and the plate's layers,
+  // hidden; a place draws the plate its item takes when a plate is laid
+  // out (plate_R for places 0 and 3, plate_M for 1, plate_L for 2).
+  void Plates() {
+    std::vector<stations::LayerSpec> layers;
+    for (const LayerNames& l : kLayers) {
+      const PictureTable& table = out_.*l.table;
+      layers.push_back({l.id, l.name, table.sprites.empty() ? nullptr : table.sprites[0], l.order});
+    }
+    const stations::DishPlateRow plates =
+        stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plate_R.sprites[0], layers, kPlateOrder);
+    out_.slab = plates.slab;
+    out_.plateItems = plates.items;
+    out_.slabLock = plates.locks;
+    const PictureTable* byPlace[] = {&out_.plate_R, &out_.plate_M, &out_.plate_L};
+    for (size_t i = 0; i < plates.slab.size(); ++i)
+      if (auto* r = plates.slab[i]->gameObject()->GetComponent<engine::SpriteRenderer>())
+        r->set_sprite(byPlace[i % 3]->sprites[0]);
+    out_.plateChunk = stations::PlateStack(root_->transform(), L_, out_.spacePlateSprites.sprites);
+  }
+
+  void Toppings() {
+    std::vector<GameObject*>* lists[] = {&out_.ranceSauce, &out_.spaceSalad, &out_.whiteRiceWithChopstick};
+    LevelObjects* chunks[] = {&out_.ranceSauceChunk, &out_.spaceSaladChunk, &out_.whiteRiceChunk};
+    for (int t = 0; t < 3; ++t) {
+      // White rice is shown once unlocked, all of them at the bought level.
+      const stations::LevelSource source =
+          stations::LevelSources(root_->transform(), L_, "toppings", t, "ToppingBowl", kToppings[t], kStreet);
+      *lists[t] = source.sources;
+      *chunks[t] = source.chunks;
+    }
+  }
+
+  void Pans() {
+    const pans::PanRow row =
+        pans::FryingPans(root_->transform(), L_, kGrillPans, kPansPerGroup, out_.fryingPanSprites.sprites, kStreet);
+    out_.fryingPanParentObj = row.parent;
+    out_.fryingPan = row.pans;
+    out_.panDetails = row.details;
+    out_.ingredientCookable = row.raw;
+    // Each raw tray's pieces by level, with the tray a touch grills from:
+    // the kitchen shows the bought level's.
+    std::vector<LevelObjects> chunks = pans::RawSourcePieces(row, L_, kGrillPans, kStreet);
+    LevelObjects* lists[] = {&out_.starSteakChunk, &out_.GrilledSpaceCrabChunk, &out_.astroBurritoChunk};
+    for (size_t m = 0; m < chunks.size() && m < std::size(lists); ++m) *lists[m] = std::move(chunks[m]);
+  }
+
+  void AutoCooker() {
+    const pans::AutoCookerStation cooker =
+        pans::AutoCooker(root_->transform(), L_, kGrillPans, out_.fryingPanSprites.sprites, kStreet);
+    using P = AutoCookerPanSpaceStreet;
+    pans::HandTheCookerPans<P>(
+        cooker, cooker.cooker->autoCookerPanSpaceStreet,
+        {{&P::starSteakPan, &P::starSteakAutoCookerIdle, &P::starSteakAutoCookerCooking, &P::friedParticleStarSteak,
+          &P::fryingParticleStarSteak, &P::starSteakPanTarget, &P::starSteakRaw},
+         {&P::grilledSpaceCrabPan, &P::grilledSpaceCrabAutoCookerIdle, &P::grilledSpaceCrabAutoCookerCooking,
+          &P::friedParticleGrilledSpaceCrab, &P::fryingParticleGrilledSpaceCrab, &P::grilledSpaceCrabPanTarget,
+          &P::grilledSpaceCrabRaw},
+         {&P::astroBurritoPan, &P::astroBurritoAutoCookerIdle, &P::astroBurritoAutoCookerCooking,
+          &P::friedParticleAstroBurrito, &P::fryingParticleAstroBurrito, &P::astroBurritoPanTarget,
+          &P::astroBurritoRaw}});
+    out_.autoCookerObject = cooker.object;
+    out_.autoCooker = cooker.cooker;
+  }
+
+  void FoodWarmer() {
+    const pans::FoodWarmerStation warmer =
+        pans::FoodWarmer(root_->transform(), L_, out_.foodWarmerSprites.sprites[0], "StarSteak_OnPlate_0", kStreet);
+    out_.foodWarmerSpriteRendrer = warmer.renderer;
+    out_.storage = warmer.storage;
+  }
+
+  void NeutronZing() {
+    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
+    const stations::MainDrinks drinks =
+        stations::Drinks(root_->transform(), L_, kStreet, "NeutronZing",
+                         {"NeutronZing", "zingMachines", "zingCups", "zingLights", "NeutronZingSparkle", "Shadow"});
+    out_.beverages = drinks.manager;
+    out_.neutronZingCups = drinks.cups;
+  }
+
+  void SpaceKabab() {
+    const stations::AppetizerStation kabab = stations::Appetizer(root_->transform(), L_,
+                                                                 {.station = "StewPot",
+                                                                  .at = "stewPot",
+                                                                  .plates = "kababPlates",
+                                                                  .picture = "StewPot",
+                                                                  .rawPrefix = "SpaceKabab_Raw_",
+                                                                  .effect = "SteamParticle",
+                                                                  .lamp = "Pot",
+                                                                  .plate = "KababPlate",
+                                                                  .portionNames = out_.spaceKababDelivarySprite.names,
+                                                                  .street = kStreet},
+                                                                 nullptr);
+    out_.kababPot = kabab.cooker;
+    out_.stewPot = kabab.station;
+    out_.appetizerRaw = kabab.raw;
+    out_.appetizerPlates = kabab.plates;
+    out_.kababPieces = kabab.portions;
+    // Hidden until the kabab is unlocked.
+    kabab.station->SetActive(false);
+  }
+
+  void Churros() {
+    // The tray takes the touch itself; its collider is the kitchen's to
+    // switch on once the churros are unlocked and stocked.
+    const stations::SpecialTray churros = stations::SpecialItemTray(
+        root_->transform(), L_,
+        {"TessaractChurros", "churros", "TessaractChurros_Delivery_", Products::Space_tessaractChurros, kChurrosLevels},
+        nullptr, "SpecialItem Parent", "TessaractChurrosRefillButton");
+    out_.specialItem2 = churros.tray;
+    out_.churrosPieces = churros.pieces;
+    out_.refillSpecialItem = churros.refill;
+    out_.tessaractChurrosTray = churros.tray->GetComponent<engine::BoxCollider>();
+    if (out_.tessaractChurrosTray) out_.tessaractChurrosTray->set_enabled(false);
+  }
+
+  const SpaceStreetLayout& L_;
+  SpaceStreet& out_;
+  GameObject* root_ = nullptr;
+};
+
+}  // namespace
+
+SpaceStreet BuildSpaceStreet(const Options& options) {
+  // Touches on the counter's coins reach the street's kitchen through the router.
+  return street::BuildRoutedStreet<KitchenBuilder, SpaceStreet>(
+      options, kStreet, "[SpaceStreet] ", "TessaractChurros_Delivery_0", &SpaceStreet::refillSpecialItem,
+      &AttachSpaceStreetKitchen);
+}
+
+void RegisterSpaceStreetScene() {
+  RegisterCustomerCharacterPrefabs();
+  // What the pans run by name after a delay.
+  RegisterFryingPanMethods();
+  engine::SceneManager::RegisterScene(kSceneName, [] { BuildSpaceStreet(); });
+}
+
+}  // namespace spacestreet

@@ -1,0 +1,166 @@
+#pragma once
+// The dishes of a street that builds them on places of a few kinds (plates
+// from a stack, trays, the plates a cooker fills) and serves them from where
+// they were built: the street's menu by kind, what each place shows, the
+// serve of what is ready, the places given to the orders, the dish nobody
+// wants put in the bin and the cookers started for the portions still
+// wanted. `Kind` is the street's own enum of places.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/ReaderParts.h"
+#include "autoplay/Readers.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
+
+namespace autoplay {
+
+template <class Kind>
+struct KindRecipe {
+  int product = -1;
+  Kind holder{};
+  Foods foods;
+};
+
+// The street's dishes, each with the kind of place it is built on:
+// `kindOf(foods)`, none for a product not built on a place.
+template <class Kind, class KindOf>
+std::vector<KindRecipe<Kind>> MenuByKind(int street, KindOf kindOf) {
+  std::vector<KindRecipe<Kind>> out;
+  for (const DishTemplates::Template& t : DishTemplates::ForStreet(street)) {
+    KindRecipe<Kind> r;
+    r.product = t.productId;
+    r.foods.insert(t.ingredients.begin(), t.ingredients.end());
+    const std::optional<Kind> kind = kindOf(r.foods, r.product);
+    if (!kind) continue;
+    r.holder = *kind;
+    out.push_back(r);
+  }
+  return out;
+}
+
+// A place a dish is built on, as it shows.
+template <class Kind>
+struct PlaceDish {
+  Kind holder{};
+  engine::GameObject* place = nullptr;  // what a drop and a pick-up touch
+  bool laid = false;                    // the place can take foods (a plate laid, a bowl with its broth)
+  Foods foods;
+
+  int Product(const std::vector<KindRecipe<Kind>>& menu) const {
+    for (const KindRecipe<Kind>& r : menu)
+      if (r.holder == holder && r.foods == foods) return r.product;
+    return -1;
+  }
+  bool FitsTowards(const KindRecipe<Kind>& r) const {
+    if (r.holder != holder || !laid) return false;
+    return std::includes(r.foods.begin(), r.foods.end(), foods.begin(), foods.end());
+  }
+};
+
+// The places under `parent` named "<prefix><i>" from 1 that take a touch
+// with their "Lock" hidden, each read by `read(place, item, dish)` (its
+// "Item" given); `first`, when given, takes the first place that takes a
+// touch, locked or not.
+template <class Kind, class Read>
+void ReadPlaces(engine::GameObject* parent, const std::string& prefix, Kind holder, std::vector<PlaceDish<Kind>>& out,
+                Read read, engine::GameObject** first = nullptr) {
+  using namespace look;
+  if (!Shown(parent)) return;
+  for (int i = 1;; ++i) {
+    engine::GameObject* place = Child(parent, prefix + std::to_string(i));
+    if (place == nullptr) break;
+    if (first && *first == nullptr && Touchable(place)) *first = place;
+    if (!Touchable(place) || Shown(Child(place, "Lock"))) continue;
+    PlaceDish<Kind> d;
+    d.holder = holder;
+    d.place = place;
+    read(place, Child(place, "Item"), d);
+    out.push_back(d);
+  }
+}
+
+// A cooker's finished plates "<plateName>" under its places "<slot><i>":
+// each holds `dish`, and `side` once its child 0 shows.
+template <class Kind>
+void ReadCookerPlates(engine::GameObject* station, const std::string& slot, const std::string& plateName, Kind holder,
+                      int dish, int side, std::vector<PlaceDish<Kind>>& out) {
+  using namespace look;
+  if (!Shown(station)) return;
+  for (int i = 0; i < station->transform()->childCount(); ++i) {
+    engine::GameObject* place = ChildAt(station, i);
+    if (!Shown(place) || !StartsWith(place->name(), slot)) continue;
+    engine::GameObject* plate = Child(place, plateName);
+    if (!Touchable(plate) || !Drawn(plate)) continue;
+    PlaceDish<Kind> d;
+    d.holder = holder;
+    d.place = plate;
+    d.laid = true;
+    d.foods.insert(dish);
+    if (Drawn(ChildAt(plate, 0))) d.foods.insert(side);
+    out.push_back(d);
+  }
+}
+
+// The drag that serves `want` to `customer` from a place whose dish is it; none otherwise.
+template <class Kind>
+Gesture ServeReadyDish(const std::vector<PlaceDish<Kind>>& dishes, const std::vector<KindRecipe<Kind>>& menu, int want,
+                       engine::GameObject* customer) {
+  for (const PlaceDish<Kind>& d : dishes)
+    if (d.laid && !d.foods.empty() && d.Product(menu) == want)
+      return DragTo(d.place, customer, "dish " + std::to_string(want));
+  return {};
+}
+
+// The dishes the waiting customers want, in their order.
+template <class Kind>
+std::vector<const KindRecipe<Kind>*> WantedDishes(const Counter& c, const std::vector<KindRecipe<Kind>>& menu) {
+  std::vector<const KindRecipe<Kind>*> orders;
+  for (const Customer& customer : c.customers)
+    for (int want : customer.wants)
+      if (const KindRecipe<Kind>* r = RecipeIn(menu, want)) orders.push_back(r);
+  return orders;
+}
+
+// Each order given a place whose dish is on its way to it, the most advanced first.
+template <class Kind>
+PlateMatch MatchPlaces(const std::vector<const KindRecipe<Kind>*>& orders, const std::vector<PlaceDish<Kind>>& dishes) {
+  return MatchPlates(
+      orders.size(), dishes.size(), [&](size_t o, size_t p) { return dishes[p].FitsTowards(*orders[o]); },
+      [&](size_t p) { return dishes[p].foods.size(); });
+}
+
+// Order `o`, of a kind in `binned` and left without a place while every
+// place of its kind holds a dish: the drag that puts an unwanted one into the
+// bin; none otherwise.
+template <class Kind>
+Gesture BinUnwantedDishFor(size_t o, const std::vector<const KindRecipe<Kind>*>& orders, const PlateMatch& match,
+                           const std::vector<PlaceDish<Kind>>& dishes, std::initializer_list<Kind> binned,
+                           engine::GameObject* dustBin) {
+  if (!dustBin || match.plateOf[o] >= 0) return {};
+  const Kind holder = orders[o]->holder;
+  if (std::find(binned.begin(), binned.end(), holder) == binned.end()) return {};
+  for (const PlaceDish<Kind>& d : dishes)
+    if (d.holder == holder && (!d.laid || d.foods.empty())) return {};
+  for (size_t p = 0; p < dishes.size(); ++p)
+    if (!match.plateUsed[p] && dishes[p].holder == holder && !dishes[p].foods.empty())
+      return DragTo(dishes[p].place, dustBin, "unwanted dish");
+  return {};
+}
+
+// Whether the orders want more dishes of `kind` than the places show ready:
+// a cooker that fills its plates at a time is worth starting.
+template <class Kind>
+bool MoreWanted(const std::vector<const KindRecipe<Kind>*>& orders, const std::vector<PlaceDish<Kind>>& dishes,
+                Kind kind) {
+  int wanted = 0, ready = 0;
+  for (const KindRecipe<Kind>* r : orders) wanted += r->holder == kind;
+  for (const PlaceDish<Kind>& d : dishes) ready += d.holder == kind;
+  return wanted > ready;
+}
+
+}  // namespace autoplay
