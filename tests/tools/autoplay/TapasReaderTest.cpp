@@ -59,23 +59,15 @@ class TapasReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   autoplay::Counter Wanting(std::vector<int> wants) {
-    autoplay::Counter c = autoplay::SeeCounter(kCake);
-    c.customers.push_back({tapas.customers[0], std::move(wants), 1.0f});
-    return c;
+    return autoplaytest::OneWaiting(kCake, tapas.customers[0], std::move(wants));
   }
 
   tapasstreet::TapasStreet tapas;
 };
 
 TEST_F(TapasReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
-  struct Case {
-    const char* what;
-    std::vector<int> wants;
-    std::function<void()> arrange;
-    std::string gesture;
-  };
   // Pans 0-2 fry calamari, 3-5 patatas bravas, 6-8 chorizo, 9-11 padron peppers.
-  const std::vector<Case> cases = {
+  const std::vector<autoplaytest::OrderCase> cases = {
       {"calamari with patatas bravas from nothing: a plate from the stack", {kCPb}, [] {}, "tap PlateChunk_0"},
       {"a plate laid, nothing frying: the calamari first",
        {kCPb},
@@ -172,14 +164,16 @@ TEST_F(TapasReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
        [this] { autoplaytest::TrayStocked(tapas.tresLechesCakeTray, tapas.cakePieces[0]); },
        "drag SpecialItem Parent (TresLechesCakeStation) -> Customer1"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    // Each case on a fresh street.
-    TearDown();
-    SetUp();
-    c.arrange();
-    EXPECT_EQ(autoplaytest::ChooseOn(tapasstreet::kStreet, Wanting(c.wants)), c.gesture);
-  }
+  // Each case on a fresh street.
+  autoplaytest::ExpectEachGesture(
+      cases,
+      [this] {
+        TearDown();
+        SetUp();
+      },
+      [this](std::vector<int> wants) {
+        return autoplaytest::ChooseOn(tapasstreet::kStreet, Wanting(std::move(wants)));
+      });
 }
 
 }  // namespace
