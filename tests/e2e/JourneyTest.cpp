@@ -322,6 +322,10 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
           "TakeSausageFromPan", "CustomerAlsoWantsKetchup", "BratwurstIsReadyToServe"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  // The tapas street has no lesson of its own.
+  if (street == 13) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+  }
   if (street == 14) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
     for (const char* step : {"tapOnStarSteak", "waitForStarSteakToCook", "tapOnSpacePlate", "dragStarSteakOnPlate",
@@ -815,6 +819,9 @@ INSTANTIATE_TEST_SUITE_P(FishAndChips, StreetJourney, ::testing::Values(11));
 // its stat screen. Its level 1 brings the bratwurst lesson, from the sausage
 // maker to a sausage in a pretzel bun with ketchup.
 INSTANTIATE_TEST_SUITE_P(Alpine, StreetJourney, ::testing::Values(12));
+// The tapas street, bought on the city map, its bundle fetched on the way to
+// its stat screen; its level 1 has no lesson of its own.
+INSTANTIATE_TEST_SUITE_P(Tapas, StreetJourney, ::testing::Values(13));
 // The space street, bought on the city map, its bundle fetched on the way to
 // its stat screen. Its level 1 brings the star-steak lesson, from the raw
 // tray through the grill and a plate to the customer.

@@ -8,11 +8,14 @@
 // once burnt), the auto-cooker's pans when it stands in for the pans, the
 // topping trays of the bought level, the drinks ready as "Main Beverage",
 // the appetizer station and its portions, the special item's tray and the
-// dust bin.
+// dust bin; on a street with a second pan item, that item's raw station,
+// pans and piece on the dish as the main items' are; on a street whose
+// drinks stand on machines of their own, each machine's drinks.
 //
 // A dish is laid out on a plate from the stack, takes its main item cooked
-// on a pan (or kept warm, or off the auto-cooker) and then its toppings, and
-// is served from the plate; the side products are served as they are ready.
+// on a pan (or kept warm, or off the auto-cooker), then its second pan item
+// if it has one, then its toppings, and is served from the plate; the side
+// products are served as they are ready.
 
 #include <algorithm>
 #include <array>
@@ -35,14 +38,25 @@ using namespace look;
 
 constexpr int kMains = PanStreet::kMains;
 constexpr int kToppings = PanStreet::kToppings;
+// The pan items: the main items, then the second pan items.
+constexpr int kPanItems = 2 * kMains;
 // Screen pixels a carried item rides above the finger (the kitchen's offsetY
 // on the 720-pixel reference screen, a phone's 7 %).
 constexpr float kCarryLift = 50.0f;
 
-// A dish as the menu spells it: its main item and its toppings.
+// A pan item's word ("Quesadilla"), a main item's below kMains, a second
+// pan item's from there; null where the street has none.
+const char* PanWord(const PanStreet& street, int item) {
+  return item < kMains ? street.mainWords[static_cast<size_t>(item)]
+                       : street.secondWords[static_cast<size_t>(item - kMains)];
+}
+
+// A dish as the menu spells it: its main item, its second pan item and its
+// toppings.
 struct Recipe {
   int product = -1;
-  int main = -1;  // by the street's main words
+  int main = -1;    // by the street's main words
+  int second = -1;  // by the street's second words; -1: none
   std::array<bool, kToppings> toppings{};
 };
 using Menu = std::vector<Recipe>;
@@ -63,6 +77,7 @@ Menu ReadMenu(const PanStreet& street) {
     r.product = t.productId;
     for (int id : t.ingredients) {
       if (const int m = IndexOf(id, street.mainIds, street.firstMain); m >= 0) r.main = m;
+      if (const int m = IndexOf(id, street.secondIds, -1); m >= 0) r.second = m;
       if (const int k = IndexOf(id, street.toppingIds, street.firstTopping); k >= 0)
         r.toppings[static_cast<size_t>(k)] = true;
     }
@@ -73,20 +88,23 @@ Menu ReadMenu(const PanStreet& street) {
 // A dish as it shows on a plate.
 struct Dish {
   int main = -1;
+  int second = -1;
   std::array<bool, kToppings> toppings{};
   int product(const Menu& menu) const {
     for (const Recipe& r : menu)
-      if (r.main == main && r.toppings == toppings) return r.product;
+      if (r.main == main && r.second == second && r.toppings == toppings) return r.product;
     return -1;
   }
   bool FitsTowards(const Recipe& r) const {
     if (main >= 0 && main != r.main) return false;
+    if (second >= 0 && second != r.second) return false;
     for (int t = 0; t < kToppings; ++t)
       if (toppings[t] && !r.toppings[t]) return false;
     return true;
   }
   int pieces() const {
-    return (main >= 0 ? 1 : 0) + static_cast<int>(std::count(toppings.begin(), toppings.end(), true));
+    return (main >= 0 ? 1 : 0) + (second >= 0 ? 1 : 0) +
+           static_cast<int>(std::count(toppings.begin(), toppings.end(), true));
   }
 };
 
@@ -97,21 +115,22 @@ struct Plate {
   Dish dish;
 };
 
-// A main item lying cooked (or burnt) where a touch picks it up.
+// A pan item lying cooked (or burnt) where a touch picks it up.
 struct Cooked {
   GameObject* item = nullptr;
-  int main = -1;
+  int main = -1;  // the pan item (PanWord)
   bool burnt = false;
 };
 
 struct View {
   std::vector<Plate> plates;  // unlocked, in slab order
   GameObject* stack = nullptr;
-  GameObject* raw[kMains] = {nullptr, nullptr, nullptr};
-  int cooking[kMains] = {0, 0, 0};  // items on the pans, not done yet
-  std::vector<Cooked> cooked;       // on the pans, in the warmer, off the auto-cooker
+  std::array<GameObject*, kPanItems> raw{};  // by pan item
+  std::array<int, kPanItems> cooking{};      // items on the pans, not done yet
+  std::vector<Cooked> cooked;                // on the pans, in the warmer, off the auto-cooker
   GameObject* topping[kToppings] = {nullptr, nullptr, nullptr};
   Sides sides;
+  std::vector<std::vector<GameObject*>> machineDrinks;  // by the street's drink machines
   GameObject* dustBin = nullptr;
 };
 
@@ -124,12 +143,13 @@ bool HasPicture(const GameObject* go) {
 void ReadCooked(const PanStreet& street, GameObject* item, View& v) {
   if (!Shown(item)) return;
   const std::string& name = item->name();
-  for (int m = 0; m < kMains; ++m) {
-    const char* word = street.mainWords[static_cast<size_t>(m)];
-    const char* cooked = street.cookedNames[static_cast<size_t>(m)];
+  for (int m = 0; m < kPanItems; ++m) {
+    const char* word = PanWord(street, m);
+    if (word == nullptr) continue;
+    const char* cooked = m < kMains ? street.cookedNames[static_cast<size_t>(m)] : nullptr;
     if (name == (cooked != nullptr ? cooked : word) && Touchable(item)) v.cooked.push_back({item, m, false});
     if (name == std::string(word) + "_Burnt" && Touchable(item)) v.cooked.push_back({item, m, true});
-    if (Has(name, "Cooking") && Has(name, word)) ++v.cooking[m];
+    if (Has(name, "Cooking") && Has(name, word)) ++v.cooking[static_cast<size_t>(m)];
   }
 }
 
@@ -145,8 +165,12 @@ View SeeKitchen(const PanStreet& street) {
     // only a plate laid from the stack has one.
     p.laid = Drawn(p.item) && HasPicture(p.item);
     if (p.laid) {
-      for (int m = 0; m < kMains; ++m)
-        if (Shown(Child(p.item, street.mainPieces[static_cast<size_t>(m)]))) p.dish.main = m;
+      for (int m = 0; m < kMains; ++m) {
+        const char* main = street.mainPieces[static_cast<size_t>(m)];
+        const char* second = street.secondPieces[static_cast<size_t>(m)];
+        if (main != nullptr && Shown(Child(p.item, main))) p.dish.main = m;
+        if (second != nullptr && Shown(Child(p.item, second))) p.dish.second = m;
+      }
       for (int t = 0; t < kToppings; ++t)
         p.dish.toppings[static_cast<size_t>(t)] = Shown(Child(p.item, street.toppingPieces[static_cast<size_t>(t)]));
     }
@@ -154,9 +178,10 @@ View SeeKitchen(const PanStreet& street) {
   }
   v.stack = ShownStation(Child(kitchen, "PlateStack"), "PlateChunk_");
   if (GameObject* pans = Child(kitchen, "FryingPans"); Shown(pans)) {
-    for (int m = 0; m < kMains; ++m) {
-      const std::string word = street.mainWords[static_cast<size_t>(m)];
-      v.raw[m] = ShownStation(Child(pans, word + "RawStation"), "Ingredient_" + word + "_Raw_");
+    for (int m = 0; m < kPanItems; ++m) {
+      if (PanWord(street, m) == nullptr) continue;
+      const std::string word = PanWord(street, m);
+      v.raw[static_cast<size_t>(m)] = ShownStation(Child(pans, word + "RawStation"), "Ingredient_" + word + "_Raw_");
     }
     for (int i = 0; i < pans->transform()->childCount(); ++i) {
       GameObject* pan = ChildAt(pans, i);
@@ -164,9 +189,10 @@ View SeeKitchen(const PanStreet& street) {
     }
   }
   if (GameObject* cooker = Child(kitchen, "AutoCooker"); Shown(cooker))
-    for (int m = 0; m < kMains; ++m)
-      if (GameObject* pan = Child(cooker, std::string("AutoCooker") + street.mainWords[static_cast<size_t>(m)] + "Pan"))
-        ReadCooked(street, ChildAt(pan, 0), v);
+    for (int m = 0; m < kPanItems; ++m)
+      if (PanWord(street, m) != nullptr)
+        if (GameObject* pan = Child(cooker, std::string("AutoCooker") + PanWord(street, m) + "Pan"))
+          ReadCooked(street, ChildAt(pan, 0), v);
   if (GameObject* warmer = Child(kitchen, "FoodWarmer"); Shown(warmer))
     for (int i = 0; i < warmer->transform()->childCount(); ++i) {
       GameObject* slot = ChildAt(warmer, i);
@@ -176,10 +202,13 @@ View SeeKitchen(const PanStreet& street) {
     v.topping[t] = ShownStation(Child(kitchen, street.toppingStations[static_cast<size_t>(t)]),
                                 street.toppingSources[static_cast<size_t>(t)]);
   v.sides = ReadSides(kitchen, street.stations);
+  for (const PanStreet::DrinkMachine& machine : street.drinkMachines)
+    v.machineDrinks.push_back(ReadyDrinks(Child(kitchen, machine.manager)));
   v.dustBin = DustBin(kitchen);
   return v;
 }
 
+// A pan item ready, not burnt; null when none is.
 const Cooked* CookedMain(const View& v, int main) {
   for (const Cooked& c : v.cooked)
     if (!c.burnt && c.main == main) return &c;
@@ -197,6 +226,9 @@ Gesture Choose(const PanStreet& street, const Menu& menu, const View& v, const C
   for (const Customer& customer : c.customers) {
     for (int want : customer.wants) {
       if (Gesture g = ServeSide(street.sides, v.sides, want, customer.character); g.kind != Gesture::None) return g;
+      for (size_t k = 0; k < street.drinkMachines.size() && k < v.machineDrinks.size(); ++k)
+        if (want == street.drinkMachines[k].product && !v.machineDrinks[k].empty())
+          return DragTo(v.machineDrinks[k].front(), customer.character, street.drinkMachines[k].why);
       for (const Plate& p : v.plates)
         if (p.laid && p.dish.product(menu) == want)
           return DragTo(p.item, customer.character, "dish " + std::to_string(want));
@@ -212,15 +244,30 @@ Gesture Choose(const PanStreet& street, const Menu& menu, const View& v, const C
       [&](size_t o, size_t p) { return v.plates[p].laid && v.plates[p].dish.FitsTowards(*orders[o]); },
       [&](size_t p) { return v.plates[p].dish.pieces(); });
 
-  // Work on those plates: the main item first, then the toppings; a main
-  // item nobody has cooked yet goes on a pan.
+  // Work on those plates: the main item first, then the second pan item,
+  // then the toppings; a pan item nobody has cooked yet goes on a pan (the
+  // second one while the main item cooks).
+  const auto fry = [&](int item, const char* why) -> Gesture {
+    const auto i = static_cast<size_t>(item);
+    if (v.cooking[i] == 0 && v.raw[i]) return TapOn(v.raw[i], why);
+    return {};
+  };
   for (size_t o = 0; o < orders.size(); ++o) {
     if (match.plateOf[o] < 0) continue;
     const Plate& plate = v.plates[static_cast<size_t>(match.plateOf[o])];
     const Recipe& r = *orders[o];
+    const bool secondMissing = r.second >= 0 && plate.dish.second < 0;
     if (plate.dish.main < 0) {
       if (const Cooked* cooked = CookedMain(v, r.main)) return DragTo(cooked->item, plate.plate, street.mainWhy);
-      if (v.cooking[r.main] == 0 && v.raw[r.main]) return TapOn(v.raw[r.main], street.panWhy);
+      if (Gesture g = fry(r.main, street.panWhy); g.kind != Gesture::None) return g;
+      if (secondMissing && !CookedMain(v, kMains + r.second))
+        if (Gesture g = fry(kMains + r.second, street.secondPanWhy); g.kind != Gesture::None) return g;
+      continue;
+    }
+    if (secondMissing) {
+      if (const Cooked* cooked = CookedMain(v, kMains + r.second))
+        return DragTo(cooked->item, plate.plate, street.secondWhy);
+      if (Gesture g = fry(kMains + r.second, street.secondPanWhy); g.kind != Gesture::None) return g;
       continue;
     }
     for (int t = 0; t < kToppings; ++t)

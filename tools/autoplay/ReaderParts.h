@@ -138,7 +138,9 @@ namespace autoplay {
 // A street whose kitchen fries a main item on pans (or keeps it warm, or
 // takes it off the auto-cooker), lays it on a plate from the stack, adds its
 // toppings from their trays and serves from the plate; by the names its
-// scene gives each part. Three main items and three toppings.
+// scene gives each part. Up to three main items (a word left empty: none)
+// and three toppings; a street may add a second pan item a dish takes after
+// its main item (up to three kinds), fried on pans of its own.
 struct PanStreet {
   static constexpr int kMains = 3;
   static constexpr int kToppings = 3;
@@ -163,6 +165,22 @@ struct PanStreet {
   const char* mainWhy = "";     // a main item onto its plate
   const char* panWhy = "";      // a raw main item onto a pan
   const char* toppingWhy = "";  // a topping onto its plate
+  // The second pan items: their ingredient ids, their words (as the main
+  // items' words), their pieces shown on the dish; no words: none.
+  std::array<int, kMains> secondIds{-1, -1, -1};
+  Names secondWords{};
+  Names secondPieces{};
+  const char* secondWhy = "";     // a second pan item onto its plate
+  const char* secondPanWhy = "";  // a raw second pan item onto a pan
+  // Drinks served from machines of their own, one product each ("<manager>"
+  // in the kitchen, read as "BeverageManager" is); none: the kitchen's
+  // "BeverageManager" serves `sides.drink`.
+  struct DrinkMachine {
+    const char* manager;
+    int product;
+    const char* why;
+  };
+  std::vector<DrinkMachine> drinkMachines;
   // A main item dropped on a place without a plate gives the place's "Item"
   // the place's picture: the place looks laid but takes nothing.
   bool emptyPlaceLooksLaid = false;

@@ -160,6 +160,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeFishAndChipsReader();
     case 12:
       return MakeAlpineReader();
+    case 13:
+      return MakeTapasReader();
     case 14:
       return MakeSpaceReader();
     case 15:

@@ -89,6 +89,7 @@ std::unique_ptr<StationReader> MakeIcecreamReader();
 std::unique_ptr<StationReader> MakeBubbleTeaReader();
 std::unique_ptr<StationReader> MakeFishAndChipsReader();
 std::unique_ptr<StationReader> MakeAlpineReader();
+std::unique_ptr<StationReader> MakeTapasReader();
 std::unique_ptr<StationReader> MakeSpaceReader();
 std::unique_ptr<StationReader> MakeRamenReader();
 

@@ -18,6 +18,7 @@
 #include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/sandwichstreet/SandwichStreetLevel.h"
 #include "scenes/spacestreet/SpaceStreetLevel.h"
+#include "scenes/tapasstreet/TapasStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
 
 namespace autoplay {
@@ -43,6 +44,7 @@ const StreetPlay kStreets[] = {
     {10, "bubble tea", "City11", &bubbleteastreet::MarkLessonsDone},
     {11, "fish and chips", "City12", &fishandchipsstreet::MarkLessonsDone},
     {12, "alpine", "City13", &alpinestreet::MarkLessonsDone},
+    {13, "tapas", "City14", &tapasstreet::MarkLessonsDone},
     {14, "space", "City15", &spacestreet::MarkLessonsDone},
     {15, "ramen", "City16", &ramenstreet::MarkLessonsDone},
 };

@@ -52,22 +52,14 @@ class BreakfastReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   autoplay::Counter Wanting(std::vector<int> wants) {
-    autoplay::Counter c = autoplay::SeeCounter(kPastry);
-    c.customers.push_back({breakfast.customers[0], std::move(wants), 1.0f});
-    return c;
+    return autoplaytest::OneWaiting(kPastry, breakfast.customers[0], std::move(wants));
   }
 
   breakfaststreet::BreakfastStreet breakfast;
 };
 
 TEST_F(BreakfastReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
-  struct Case {
-    const char* what;
-    std::vector<int> wants;
-    std::function<void()> arrange;
-    std::string gesture;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<autoplaytest::OrderCase> cases = {
       {"an egg from nothing: a plate from the stack", {kE}, [] {}, "tap PlateChunk_0"},
       {"a plate laid, nothing frying: an egg into a pan", {kE}, [this] { Lay(0, {}); }, "tap Ingredient_Egg_Raw_0"},
       {"bacon wanted: the bacon's own stock", {kB}, [this] { Lay(0, {}); }, "tap Ingredient_Bacon_Raw_0"},
@@ -129,14 +121,16 @@ TEST_F(BreakfastReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItName
        [this] { autoplaytest::TrayStocked(breakfast.danishPastryTray, breakfast.danishPastryPieces[0]); },
        "drag SpecialItem Parent (DanishPastryStation) -> Customer1"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    // Each case on a fresh street.
-    TearDown();
-    SetUp();
-    c.arrange();
-    EXPECT_EQ(autoplaytest::ChooseOn(breakfaststreet::kStreet, Wanting(c.wants)), c.gesture);
-  }
+  // Each case on a fresh street.
+  autoplaytest::ExpectEachGesture(
+      cases,
+      [this] {
+        TearDown();
+        SetUp();
+      },
+      [this](std::vector<int> wants) {
+        return autoplaytest::ChooseOn(breakfaststreet::kStreet, Wanting(std::move(wants)));
+      });
 }
 
 TEST_F(BreakfastReaderTest, NothingWaitingAndNoCoinsNothingIsTouched) {

@@ -55,9 +55,7 @@ class OrientalReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   autoplay::Counter Wanting(std::vector<int> wants) {
-    autoplay::Counter c = autoplay::SeeCounter(kPudding);
-    c.customers.push_back({oriental.customers[0], std::move(wants), 1.0f});
-    return c;
+    return autoplaytest::OneWaiting(kPudding, oriental.customers[0], std::move(wants));
   }
 
   std::string Choose(const autoplay::Counter& counter) {
@@ -68,13 +66,7 @@ class OrientalReaderTest : public bundledstreettest::BundledStreetTest {
 };
 
 TEST_F(OrientalReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
-  struct Case {
-    const char* what;
-    std::vector<int> wants;
-    std::function<void()> arrange;
-    std::string gesture;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<autoplaytest::OrderCase> cases = {
       {"tofu from nothing: a plate from the stock", {kT}, [] {}, "tap PlateChunk_0"},
       {"a plate laid, nothing frying: tofu on a pan", {kT}, [this] { Lay(0, {}); }, "tap Ingredient_Tofu_Raw_0"},
       {"steak wanted: the steak's own stock", {kS}, [this] { Lay(0, {}); }, "tap Ingredient_Steak_Raw_0"},
@@ -136,14 +128,14 @@ TEST_F(OrientalReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames
        [this] { autoplaytest::TrayStocked(oriental.puddingTray, oriental.puddingPieces[0]); },
        "drag SpecialItem Parent (PuddingStation) -> Customer1"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    // Each case on a fresh street.
-    TearDown();
-    SetUp();
-    c.arrange();
-    EXPECT_EQ(Choose(Wanting(c.wants)), c.gesture);
-  }
+  // Each case on a fresh street.
+  autoplaytest::ExpectEachGesture(
+      cases,
+      [this] {
+        TearDown();
+        SetUp();
+      },
+      [this](std::vector<int> wants) { return Choose(Wanting(std::move(wants))); });
 }
 
 // A protein dragged over an empty plate place leaves the place's picture on

@@ -3,6 +3,9 @@
 // holder it takes it from and where it lets go, as a player would tell it)
 // and the side stations as every street shows them ready.
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -104,6 +107,34 @@ void ShowPanStreetAtLevelZero(const Street& s, std::initializer_list<const std::
 inline void TrayStocked(engine::BoxCollider* tray, engine::GameObject* piece) {
   tray->set_enabled(true);
   piece->SetActive(true);
+}
+
+// A counter with one customer waiting, patience full, who wants `wants`;
+// `specialItem` the product the street's "SpecialItem2" callouts stand for.
+inline autoplay::Counter OneWaiting(int specialItem, engine::GameObject* customer, std::vector<int> wants) {
+  autoplay::Counter c = autoplay::SeeCounter(specialItem);
+  c.customers.push_back({customer, std::move(wants), 1.0f});
+  return c;
+}
+// A row of a reader's table of orders: what the kitchen shows (arranged on
+// a fresh street), what the one customer waiting wants, and the gesture a
+// quick player picks (as Say tells it).
+struct OrderCase {
+  const char* what;
+  std::vector<int> wants;
+  std::function<void()> arrange;
+  std::string gesture;
+};
+// Each case on a fresh street (`fresh` builds it again), its gesture as
+// `choose` reads it for a customer wanting the case's order.
+inline void ExpectEachGesture(const std::vector<OrderCase>& cases, const std::function<void()>& fresh,
+                              const std::function<std::string(std::vector<int>)>& choose) {
+  for (const OrderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    c.arrange();
+    EXPECT_EQ(choose(c.wants), c.gesture);
+  }
 }
 
 }  // namespace autoplaytest

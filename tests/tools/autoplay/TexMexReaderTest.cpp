@@ -75,9 +75,7 @@ class TexMexReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   autoplay::Counter Wanting(std::vector<int> wants) {
-    autoplay::Counter c = autoplay::SeeCounter(kChurros);
-    c.customers.push_back({texmex.customers[0], std::move(wants), 1.0f});
-    return c;
+    return autoplaytest::OneWaiting(kChurros, texmex.customers[0], std::move(wants));
   }
 
   std::string Choose(const autoplay::Counter& counter) {
@@ -86,13 +84,7 @@ class TexMexReaderTest : public bundledstreettest::BundledStreetTest {
 };
 
 TEST_F(TexMexReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
-  struct Case {
-    const char* what;
-    std::vector<int> wants;
-    std::function<void()> arrange;
-    std::string gesture;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<autoplaytest::OrderCase> cases = {
       {"a quesadilla from nothing: a plate from the stack", {kQ}, [] {}, "tap PlateChunk_0"},
       {"the only plates served from: a plate from the stack",
        {kQ},
@@ -148,14 +140,14 @@ TEST_F(TexMexReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) 
        [this] { autoplaytest::TrayStocked(texmex.churrosTray, texmex.churrosPieces[0]); },
        "drag SpecialItem Parent (ChurrosStation) -> Customer1"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    // Each case on a fresh street.
-    TearDown();
-    SetUp();
-    c.arrange();
-    EXPECT_EQ(Choose(Wanting(c.wants)), c.gesture);
-  }
+  // Each case on a fresh street.
+  autoplaytest::ExpectEachGesture(
+      cases,
+      [this] {
+        TearDown();
+        SetUp();
+      },
+      [this](std::vector<int> wants) { return Choose(Wanting(std::move(wants))); });
 }
 
 TEST_F(TexMexReaderTest, NothingWaitingAndNoCoinsNothingIsTouched) {
