@@ -85,7 +85,9 @@ class Binder {
   }
   // The street's main dispenser, appetizer appliance (shown or not) and
   // tray, found once.
-  BeverageManagerSprites* drinks();
+  // The scene's main drink dispenser; `required`: its absence is an error
+  // (a street whose drinks all have dispensers of their own may have none).
+  BeverageManagerSprites* drinks(bool required = true);
   PotatoWedgesManagerSprites* fryer();
   SpecialItem2Sprites* tray();
   // The main dispenser is not one of these (the tapas street's frescas).

@@ -78,7 +78,7 @@ void Binder::Combination(FryingPanIngredientsCombinations& record, size_t bound)
   for (size_t j = 0; j < n; ++j) At(record.sprite, record.spriteName, j, "a frying-pan combination");
 }
 
-BeverageManagerSprites* Binder::drinks() {
+BeverageManagerSprites* Binder::drinks(bool required) {
   if (!drinksLooked_) {
     drinksLooked_ = true;
     for (BeverageManagerSprites* d : engine::FindObjectsOfType<BeverageManagerSprites>()) {
@@ -86,7 +86,7 @@ BeverageManagerSprites* Binder::drinks() {
       drinks_ = d;
       break;
     }
-    if (!drinks_) MissingComponent("drink dispenser (BeverageManager)");
+    if (!drinks_ && required) MissingComponent("drink dispenser (BeverageManager)");
   }
   return drinks_;
 }

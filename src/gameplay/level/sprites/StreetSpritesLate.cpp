@@ -180,7 +180,9 @@ void BindStreet13(Binder& b) {
     for (size_t i = 0; i < kDessertLevels; ++i)
       BIND_AT(*k, tresLechesCakeDeliverySprite, K::tresLechesCakeDeliverySpriteNames);
   }
-  BeverageManagerSprites* drinks = b.drinks();
+  // The four Frescas are dispensers of their own; a main one besides them
+  // is bound when the scene has it.
+  BeverageManagerSprites* drinks = b.drinks(false);
   size_t bound = 0;
   if (PotatoWedgesManagerSprites* fryer = b.fryer()) {
     for (; bound < fryer->appetizerUpgrade.size(); ++bound) {

@@ -76,6 +76,26 @@ TEST_F(SpriteBindingTest, TapasFrescasAreBoundAsDispensersOfTheirOwn) {
   EXPECT_EQ(Names(tapas->tresLechesCakeDeliverySprite), Levels("CakeToServe", 3));
 }
 
+// A tapas scene whose only drinks are its four Frescas binds them and
+// reports nothing missing: it has no main dispenser to look for.
+TEST_F(SpriteBindingTest, TapasFrescasWithoutAMainDispenserAreNoMissingComponent) {
+  std::vector<FakeDrinks*> frescas;
+  for (const char* name : {"Cucumber", "Pineapple", "Tamarind", "Watermelon"}) {
+    auto* fresca = Add<FakeDrinks>(name);
+    fresca->colaSprites.push_back({SceneSlots(1), {std::string(name) + "Glass"}});
+    Map(13, {std::string(name) + "Glass"});
+    frescas.push_back(fresca);
+  }
+  auto* tapas = Add<FakeTapas>("Tapas");
+  tapas->cucumberFrescaManager = frescas[0];
+  tapas->pineappleFrescaManager = frescas[1];
+  tapas->tamarindFrescaManager = frescas[2];
+  tapas->watermelonFrescaManager = frescas[3];
+  Bind(13);
+  EXPECT_EQ(frescas[1]->colaSprites[0].sprites[0], Sprite(13, "PineappleGlass"));
+  EXPECT_FALSE(log->Contains(engine::LogType::Error, "drink dispenser"));
+}
+
 TEST_F(SpriteBindingTest, SpaceStreetBindsExactlyTwelvePansWhateverItsTableHolds) {
   auto* space = Add<FakeSpace>("Space");
   space->fryingPanSprites = SceneSlots(13);
