@@ -41,7 +41,7 @@ std::string ExteriorData(const std::string& prefix, const std::string& waitTime,
 
 class UpgradeCatalogueTest : public UpgradeTest {};
 
-// The kitchens from the breakfast street to the ramen street read their rows
+// The kitchens from the breakfast street to the Brazil street read their rows
 // by position:
 // each list is as long as the kitchen reads, every ingredient row carries the
 // id its pieces carry on a plate or cone (the ice-cream street's rows are not
@@ -67,6 +67,10 @@ TEST_F(UpgradeCatalogueTest, TheLaterStreetsRowsAreWhereTheirKitchensReadThem) {
       {13, 5, 12, {99, 100, 101, 102, 103, 104, 105, 106, 107}, {0, 1, 2}, {0, 1, 2, 3, 4}},
       {14, 3, 8, {108, 109, 110, 111, 112, 113}, {0}, {0, 1, 2, 3}},
       {15, 5, 7, {114, 115, 116, 117, 118, 119, 120, 121, 122, 123}, {0, 1, 2}, {0, 1, 2, 3}},
+      {16, 1, 8, {124, 125, 126, 127, 128, 129, 130}, {0, 1, 2}, {0, 1, 2, 3, 4}},
+      {17, 2, 5, {134, 135, 136, 137, 138}, {0}, {0, 1, 2, 3, 4}},
+      // The feijoada's broth, pork and beans and the cooked pot need no unlock.
+      {18, 3, 8, {139, 140, 141, 142, 143, 144, 145, 146, 147}, {1, 2, 3, 8}, {0, 1, 2, 3, 4}},
   };
   for (const Street& s : streets) {
     SCOPED_TRACE("street " + std::to_string(s.street));
@@ -90,6 +94,50 @@ TEST_F(UpgradeCatalogueTest, TheLaterStreetsRowsAreWhereTheirKitchensReadThem) {
   EXPECT_EQ(Ingredients::XPFor(Ingredients::Ingredient_Waffle), 10);
   EXPECT_EQ(Ingredients::XPFor(Ingredients::Ingredient_RaspberryIcecream), 18);
   EXPECT_EQ(Ingredients::XPFor(Ingredients::Ingredient_ChocolateCandy), 5);
+}
+
+// Where one unlock flag or one station serves two rows, the rows open at the
+// same level: otherwise a station would show before (or long after) the
+// ingredient it cooks, and the flag's first row would decide for both.
+TEST_F(UpgradeCatalogueTest, RowsThatOpenOneStationUnlockTogether) {
+  UpgradeManager::ParseUpgradeData(PackagedGameData());
+  enum Table { kProduct, kIngredient, kAppliance };
+  struct Row {
+    Table table;
+    int index;
+  };
+  const auto unlockLevel = [](int street, Row r) {
+    switch (r.table) {
+      case kProduct:
+        return UpgradeManager::Product(street, r.index)->unlockLevel;
+      case kIngredient:
+        return UpgradeManager::Ingredient(street, r.index)->unlockLevel;
+      case kAppliance:
+        break;
+    }
+    return UpgradeManager::Appliance(street, r.index)->unlockLevel;
+  };
+  struct Pair {
+    const char* what;
+    int street;
+    Row a, b;
+  };
+  const std::vector<Pair> pairs = {
+      {"taco: the Mexican rice and its maker", 16, {kIngredient, 4}, {kAppliance, 6}},
+      {"taco: the empanada and its oven", 16, {kIngredient, 5}, {kAppliance, 7}},
+      {"tandoor: the mango lassi and its maker", 17, {kProduct, 1}, {kAppliance, 2}},
+      {"tandoor: the naan and its slicer", 17, {kIngredient, 0}, {kAppliance, 1}},
+      {"tandoor: the clay oven and the tabletop", 17, {kAppliance, 0}, {kAppliance, 3}},
+      {"Brazil: the acaraje and its fryer", 18, {kIngredient, 4}, {kAppliance, 5}},
+      {"Brazil: the acaraje and its vatapa", 18, {kIngredient, 4}, {kIngredient, 5}},
+      {"Brazil: the one-pot shrimp and its cooker", 18, {kProduct, 1}, {kAppliance, 7}},
+  };
+  for (const Pair& p : pairs) EXPECT_EQ(unlockLevel(p.street, p.a), unlockLevel(p.street, p.b)) << p.what;
+
+  // A plate put back on the taco street's stack is worth the stack's
+  // preparation time, a new one its capacity: both give one price.
+  const ApplianceUpgrade& tacoPlates = *UpgradeManager::Appliance(16, 4);
+  EXPECT_EQ(tacoPlates.preprationTime, tacoPlates.capacity);
 }
 
 TEST_F(UpgradeCatalogueTest, ThePackagedGameDataFillsThePastaStreet) {
@@ -168,10 +216,15 @@ TEST_F(UpgradeCatalogueTest, ThePackagedGameDataFillsThePastaStreet) {
   EXPECT_EQ(UpgradeManager::Ingredient(14, 5)->ingredientName, "White Rice with Chopsticks");
   EXPECT_EQ(UpgradeManager::Product(15, 0)->productName, "Mochi");
   EXPECT_EQ(UpgradeManager::Exteriors(15)->size(), 3u);
+  // The taco, tandoor and Brazil streets'.
+  EXPECT_EQ(UpgradeManager::Appliance(16, 7)->applianceName, "Empanada Oven");
+  EXPECT_EQ(UpgradeManager::Ingredient(17, 4)->ingredientName, "Biriyani");
+  EXPECT_EQ(UpgradeManager::Product(18, 2)->productName, "Papaya Cream");
+  EXPECT_EQ(UpgradeManager::Exteriors(18)->size(), 3u);
 
   // The streets whose data is not written yet have empty lists; the slots above have none.
   EXPECT_TRUE(UpgradeManager::Products(20)->empty());
-  EXPECT_TRUE(UpgradeManager::Exteriors(16)->empty());
+  EXPECT_TRUE(UpgradeManager::Exteriors(19)->empty());
   EXPECT_EQ(UpgradeManager::Products(21), nullptr);
   EXPECT_EQ(UpgradeManager::Exteriors(23), nullptr);
   EXPECT_EQ(UpgradeManager::Products(24), nullptr);
