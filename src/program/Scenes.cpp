@@ -9,6 +9,7 @@
 #include "scenes/alpinestreet/AlpineStreet.h"
 #include "scenes/bakerystreet/BakeryStreet.h"
 #include "scenes/bbqstreet/BBQStreet.h"
+#include "scenes/brazilstreet/BrazilStreet.h"
 #include "scenes/breakfaststreet/BreakfastStreet.h"
 #include "scenes/bubbleteastreet/BubbleTeaStreet.h"
 #include "scenes/demo/DemoScene.h"
@@ -78,6 +79,8 @@ void RegisterScenes() {
   tapasstreet::RegisterTapasStreetScene();
   // The space street, whose art comes with its content bundle.
   spacestreet::RegisterSpaceStreetScene();
+  // The Brazil street, whose art comes with its content bundle.
+  brazilstreet::RegisterBrazilStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

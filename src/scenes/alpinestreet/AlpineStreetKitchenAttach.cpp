@@ -75,11 +75,7 @@ const Table kTables[] = {
 constexpr engine::Vector2 kPictureSize{0.8f, 0.6f};
 
 void SpriteTables(AlpineKitchenManager& k) {
-  for (const Table& t : kTables) {
-    std::vector<engine::SpritePtr>& sprites = k.*t.sprites;
-    sprites.clear();
-    for (const std::string& name : *t.names) sprites.push_back(street::parts::BundleArt(kStreet, name, kPictureSize));
-  }
+  for (const Table& t : kTables) k.*t.sprites = street::parts::BundlePictures(kStreet, *t.names, kPictureSize);
   k.potatoSkinsPlateSprite = street::parts::BundleArt(kStreet, K::potatoSkinsPlateSpriteName, kPictureSize);
   k.fonduePlateSprite = street::parts::BundleArt(kStreet, K::fonduePlateSpriteName, kPictureSize);
 }

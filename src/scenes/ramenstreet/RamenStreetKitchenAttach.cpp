@@ -85,9 +85,7 @@ void SpriteTables(RamenStreetKitchenManager& k) {
   for (const Table& t : kTables) {
     std::vector<std::string>& names = k.*t.names;
     names = street::parts::LevelNames(kStreet, t.field, t.prefix, t.levels);
-    std::vector<engine::SpritePtr>& sprites = k.*t.sprites;
-    sprites.clear();
-    for (const std::string& name : names) sprites.push_back(street::parts::BundleArt(kStreet, name, kPictureSize));
+    k.*t.sprites = street::parts::BundlePictures(kStreet, names, kPictureSize);
   }
   k.mochiDeliverySpriteName =
       street::parts::LevelNames(kStreet, "mochiDeliverySprite", "Mochi_Delivery_", kMochiLevels);

@@ -48,6 +48,14 @@ engine::SpritePtr BundleArt(int street, std::string_view name, engine::Vector2 s
   return Art(name, size);
 }
 
+std::vector<engine::SpritePtr> BundlePictures(int street, const std::vector<std::string>& names,
+                                              engine::Vector2 size) {
+  std::vector<engine::SpritePtr> out;
+  out.reserve(names.size());
+  for (const std::string& name : names) out.push_back(BundleArt(street, name, size));
+  return out;
+}
+
 std::string ArtName(int street, std::string_view field, int level, const std::string& fallback) {
   if (std::optional<std::string> name = KitchenArt::ForStreet(street).Name(field, level)) return *name;
   return fallback;

@@ -1,0 +1,135 @@
+// Where the Brazil kitchen joins its scene: its component goes on the
+// record's kitchen object and takes every station list, sprite table and
+// screen under its own field name. BuildBrazilStreet calls this last, inside
+// its construction scope, so the kitchen's Awake runs once everything below
+// is in place. Each sprite table is named from the street's art table (its
+// prefix and the level where the table has no entry), the names the level's
+// binding finds the pictures by again; until it runs, and without a bundle,
+// those pictures are the placeholders of the same names.
+//
+// The stations reach the kitchen through the touch router, which finds the
+// street's registered kitchen (TouchKitchens::Find(kStreet)); nothing here
+// wires a station to it by hand.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "gameplay/kitchen/brazil/BrazilKitchenManager.h"
+#include "scenes/brazilstreet/BrazilStreet.h"
+#include "scenes/street/StreetParts.h"
+
+namespace brazilstreet {
+
+using street::Refs;
+using K = BrazilKitchenManagerSprites;
+using P = BrazilKitchenManagerSprites::PorkingSprite;
+
+namespace {
+
+// A sprite table of the kitchen, the name table it is bound from, and where
+// its names come from: the art table's field, else prefix + level.
+struct Table {
+  std::vector<engine::SpritePtr> K::*sprites;
+  std::vector<std::string> K::*names;
+  const char* field;
+  const char* prefix;
+  int levels = street::parts::kLevels;
+};
+const Table kTables[] = {
+    {&K::orangesChunkSprite, &K::orangesChunkSpriteName, "orangesChunkSprite", "Oranges_Bin_"},
+    {&K::chardChunkSprite, &K::chardChunkSpriteName, "chardChunkSprite", "Chard_Bin_"},
+    {&K::salsaChunkSprite, &K::salsaChunkSpriteName, "salsaChunkSprite", "Salsa_Bin_"},
+    {&K::porkChunkSprite, &K::porkChunkSpriteName, "porkChunkSprite", "Pork_Bin_"},
+    {&K::beansChunkSprite, &K::beansChunkSpriteName, "beansChunkSprite", "Beans_Bin_"},
+    {&K::brothChunkSprite, &K::brothChunkSpriteName, "brothChunkSprite", "Broth_Bin_"},
+    {&K::lemonadeDeliverySprites, &K::lemonadeDeliverySpritesName, "lemonadeDeliverySprites", "Lemonade_Delivery_"},
+    {&K::orangesDeliverySprites, &K::orangesDeliverySpritesName, "orangesDeliverySprites", "Oranges_OnPlate_"},
+    {&K::chardDeliverySprites, &K::chardDeliverySpritesName, "chardDeliverySprites", "Chard_OnPlate_"},
+    {&K::salsaDeliverySprite, &K::salsaDeliverySpriteName, "salsaDeliverySprite", "Salsa_OnPlate_"},
+    {&K::plateSprites, &K::plateSpritesName, "plateSprites", "BrazilPlate_"},
+    {&K::stoveSprite, &K::stoveSpriteName, "stoveSprite", "BrazilStove_"},
+    {&K::AcarajeCooked, &K::cookedAcarajeSpriteName, "AcarajeCooked", "Acaraje_Cooked_"},
+    {&K::storageSprite, &K::storageSpriteName, "storageSprite", "BrazilFoodWarmer_"},
+    {&K::papayaCreamDeliverySprite, &K::papayaCreamDeliverySpriteName, "papayaCreamDeliverySprite",
+     "PapayaCream_Delivery_", 3},
+    // The level's binding fills levels 0 to 2; super-chef levels read the fourth.
+    {&K::prepPanSprites, &K::prepPanSpritesName, "prepPanSprites", "BrazilPrepPan_"},
+};
+// The feijoada's stages, by level.
+struct Stage {
+  std::vector<engine::SpritePtr> P::*sprites;
+  std::vector<std::string> P::*names;
+  const char* field;
+  const char* prefix;
+};
+const Stage kStages[] = {
+    {&P::broth, &P::brothName, "porkDishSprite.broth", "Feijoada_Broth_"},
+    {&P::broth_Pork, &P::broth_PorkName, "porkDishSprite.broth_Pork", "Feijoada_BrothPork_"},
+    {&P::broth_beans, &P::broth_beansName, "porkDishSprite.broth_beans", "Feijoada_BrothBeans_"},
+    {&P::broth_Beans_Pork, &P::broth_Beans_PorkName, "porkDishSprite.broth_Beans_Pork", "Feijoada_Raw_"},
+    {&P::cookedFejioada, &P::cookedFejioadaName, "porkDishSprite.cookedFejioada", "Feijoada_Cooked_"},
+    {&P::burntFejioada, &P::burntFejioadaName, "porkDishSprite.burntFejioada", "Feijoada_Burnt_"},
+    {&P::fejioadaServing, &P::fejioadaServingName, "porkDishSprite.fejioadaServing", "Feijoada_Serving_"},
+};
+
+// What a picture the scene has not drawn yet is drawn at, world units.
+constexpr engine::Vector2 kPictureSize{0.8f, 0.6f};
+
+void SpriteTables(BrazilKitchenManager& k) {
+  using street::parts::BundlePictures;
+  using street::parts::LevelNames;
+  for (const Table& t : kTables) {
+    k.*t.names = LevelNames(kStreet, t.field, t.prefix, t.levels);
+    k.*t.sprites = BundlePictures(kStreet, k.*t.names, kPictureSize);
+  }
+  for (const Stage& s : kStages) {
+    k.porkDishSprite.*s.names = LevelNames(kStreet, s.field, s.prefix);
+    k.porkDishSprite.*s.sprites = BundlePictures(kStreet, k.porkDishSprite.*s.names, kPictureSize);
+  }
+}
+
+}  // namespace
+
+void AttachBrazilKitchen(BrazilStreet& street) {
+  if (!street.kitchenObject) return;
+  auto* k = street.kitchenObject->AddComponent<BrazilKitchenManager>();
+
+  // The sprite tables first: the kitchen's set-up reads them.
+  SpriteTables(*k);
+
+  // --- Plates, prep table and stove
+  k->slab = Refs(street.slab);
+  k->slabLock = Refs(street.slabLock);
+  k->preparationPan = Refs(street.preparationPan);
+  k->prepPanLock = Refs(street.prepPanLock);
+  k->brothChunk = street.brothChunk;
+  k->porkChunk = street.porkChunk;
+  k->beansChunk = street.beansChunk;
+  k->stove = street.stove;
+  k->fryingPan = Refs(street.fryingPan);
+  k->fryingPanParentObj = street.fryingPanParentObj->gameObject();
+
+  // --- Food warmer, acaraje and toppings
+  k->storage = Refs(street.storage);
+  k->deepFryer = street.deepFryer;
+  k->cookedAcarajeObject = Refs(street.cookedAcarajeObject);
+  k->AcarajePlates = Refs(street.AcarajePlates);
+  k->AcarajePlatesLock = Refs(street.AcarajePlatesLock);
+  k->vatapaChunk = Refs(street.vatapaChunk);
+  k->orangesChunk = street.orangesChunk;
+  k->salsaChunk = street.salsaChunk;
+  k->chardChunk = street.chardChunk;
+
+  // --- One-pot shrimp, papaya cream and the bin
+  k->onePotShrimpPan = street.onePotShrimpPan;
+  k->papyaCreamTray = street.papyaCreamTray;
+  k->refillSpecialItem = street.refillSpecialItem;
+  k->dustbin = street.dustbin;
+  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+
+  // --- The customers and the HUD the shared part built
+  street::HandOverTheCounter(*k, street);
+}
+
+}  // namespace brazilstreet
