@@ -323,8 +323,6 @@ class KitchenBuilder {
       GameObject* portion = Local(std::string(spec.word) + "_0", go->transform(), {0, 0, kOnStation});
       Draw(portion, First(spec.portionField, spec.portionPrefix, Scaled(bin, 0.7f)), kFoodOrder + 2);
       portion->AddComponent<IngredientDetails>()->ID = spec.id;
-      auto* box = portion->AddComponent<engine::BoxCollider>();
-      box->set_size({bin.x * 0.7f, bin.y * 0.7f, 1.0f});
       go->SetActive(false);
       out_.*spec.out = go;
     }
