@@ -18,6 +18,7 @@
 #include "contracts/kitchens/BBQKitchen.h"
 #include "contracts/kitchens/FishAndChipsKitchen.h"
 #include "contracts/kitchens/IceCreamKitchen.h"
+#include "contracts/kitchens/BrazilKitchen.h"
 #include "contracts/kitchens/RamenKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
@@ -48,6 +49,7 @@
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/brazil/BrazilKitchenManager.h"
 #include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
@@ -64,6 +66,7 @@
 #include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
+#include "scenes/brazilstreet/BrazilStreetLevel.h"
 #include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/spacestreet/SpaceStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
@@ -116,6 +119,9 @@ struct StreetCase {
   std::function<bool(const LiveKitchen&)> ownContract;
   // The street's own lessons marked done (null: it has none on level 1).
   void (*lessonsDone)() = nullptr;
+  // Seconds of play before the tap, for a station that is ready only once
+  // the level has run a while (a drink the level starts pouring).
+  float secondsBeforeTap = 0;
 };
 
 void PrintTo(const StreetCase& c, std::ostream* os) { *os << c.name; }
@@ -237,6 +243,7 @@ TEST_P(StreetKitchensWiringTest, TheStreetsKitchenTakesItsTouchesAndAnswersItsCo
   EXPECT_TRUE(c.ownContract(k)) << "the street's own contract is not the kitchen's";
 
   // The station's touch goes to the kitchen through the router ...
+  for (float t = 0; t < c.secondsBeforeTap; t += kFrame) engine_.Step(kFrame);
   GameObject* station = nullptr;
   for (ProductMover* touchable : engine::FindObjectsOfType<ProductMover>(true))
     if (touchable->gameObject()->name() == c.station) station = touchable->gameObject();
@@ -537,6 +544,31 @@ const std::vector<StreetCase>& TapasStreet() {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapasStreet, StreetKitchensWiringTest, ::testing::ValuesIn(TapasStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// --- The Brazil street: the order callouts and the pots read the feijoada's
+// level of the kitchen through its contract, and the level's sprite binding
+// finds the kitchen's sprite holder; a lemonade the level starts pouring is
+// what a tap picks up.
+const std::vector<StreetCase>& BrazilStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"brazil", 18, "City19", contracts::StreetKitchenId::BrazilKitchenManager, &Live<BrazilKitchenManager>,
+       "Main Beverage",
+       [](const LiveKitchen&) {
+         auto* k = BrazilKitchenManager::instance();
+         return contracts::Served<contracts::BrazilKitchen>() && k != nullptr &&
+                contracts::Get<contracts::BrazilKitchen>().fejioadaLevel() == k->fejioadaLevel &&
+                engine::FindObjectOfType<BrazilKitchenManagerSprites>() ==
+                    static_cast<BrazilKitchenManagerSprites*>(k);
+       },
+       &brazilstreet::MarkLessonsDone, 10.0f},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(BrazilStreet, StreetKitchensWiringTest, ::testing::ValuesIn(BrazilStreet()),
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });

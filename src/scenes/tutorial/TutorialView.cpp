@@ -367,6 +367,8 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::ramenStreetFirstCusmtomer, InGameBoardingIDs::serveTakoyakiNoriToCustomer},
     // The space street's star steak (level 1).
     {InGameBoardingIDs::tapOnStarSteak, InGameBoardingIDs::dragStarSteakToCustomer},
+    // The Brazil street's feijoada (level 1), acaraje (level 3) and one-pot shrimp (level 13).
+    {InGameBoardingIDs::brazilStreetLv1FirstCustomer, InGameBoardingIDs::brazilStreetDragShrimpToCustomer},
 };
 
 // The step's timed row ends it on the player's tap.
