@@ -7,6 +7,7 @@
 #include "scenes/alpinestreet/AlpineStreetLevel.h"
 #include "scenes/bakerystreet/BakeryStreetLevel.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
+#include "scenes/brazilstreet/BrazilStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
 #include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
@@ -47,6 +48,7 @@ const StreetPlay kStreets[] = {
     {13, "tapas", "City14", &tapasstreet::MarkLessonsDone},
     {14, "space", "City15", &spacestreet::MarkLessonsDone},
     {15, "ramen", "City16", &ramenstreet::MarkLessonsDone},
+    {18, "Brazil", "City19", &brazilstreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.

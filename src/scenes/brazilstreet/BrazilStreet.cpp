@@ -56,7 +56,7 @@ constexpr BackdropColors kColors{{0.98f, 0.86f, 0.55f, 1.0f}, {0.12f, 0.45f, 0.2
 constexpr float kPlateScale = 0.86f;
 // A plated dish's scale in an order callout (deliveryItemOrignalScale[0]).
 constexpr float kDishCalloutScale = 0.7f;
-constexpr int kPapayaLevels = 3;
+constexpr int kPapayaLevels = 4;
 
 engine::SpritePtr First(std::string_view field, const std::string& prefix, Vector2 size) {
   const std::vector<engine::SpritePtr> table = LevelTable(kStreet, field, prefix, size);

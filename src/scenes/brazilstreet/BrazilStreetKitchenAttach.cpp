@@ -52,7 +52,7 @@ const Table kTables[] = {
     {&K::AcarajeCooked, &K::cookedAcarajeSpriteName, "AcarajeCooked", "Acaraje_Cooked_"},
     {&K::storageSprite, &K::storageSpriteName, "storageSprite", "BrazilFoodWarmer_"},
     {&K::papayaCreamDeliverySprite, &K::papayaCreamDeliverySpriteName, "papayaCreamDeliverySprite",
-     "PapayaCream_Delivery_", 3},
+     "PapayaCream_Delivery_"},
     // The level's binding fills levels 0 to 2; super-chef levels read the fourth.
     {&K::prepPanSprites, &K::prepPanSpritesName, "prepPanSprites", "BrazilPrepPan_"},
 };

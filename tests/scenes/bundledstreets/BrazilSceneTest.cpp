@@ -290,7 +290,7 @@ TEST_F(BrazilSceneTest, TheBrazilKitchenIsOnItsObjectWithTheScenesLists) {
                {"cookedAcarajeObject", kitchen->cookedAcarajeObject.size(), 3},
                {"vatapaChunk", kitchen->vatapaChunk.size(), 4},
                {"prepPanSprites", kitchen->prepPanSprites.size(), 4},
-               {"papayaCreamDeliverySprite", kitchen->papayaCreamDeliverySprite.size(), 3},
+               {"papayaCreamDeliverySprite", kitchen->papayaCreamDeliverySprite.size(), 4},
                {"fejioadaServing", kitchen->porkDishSprite.fejioadaServing.size(), 4},
                {"deliveryItemOrignalScale", kitchen->deliveryItemOrignalScale.size(), 4},
                {"scaleCustomers", kitchen->scaleCustomers.size(), 9}});
