@@ -148,8 +148,8 @@ void Throw::Plate(GameObject* held) {
     RaiseTrashed();
   streetkitchen::HideChildren(plate);
   plate->SetActive(false);
-  streetkitchen::SetSprite(plate,
-                           streetkitchen::SpriteAt(k_.tandoorServingPlateSprite, K::BoughtApplianceLevel(K::kPlateEntry)));
+  streetkitchen::SetSprite(
+      plate, streetkitchen::SpriteAt(k_.tandoorServingPlateSprite, K::BoughtApplianceLevel(K::kPlateEntry)));
   streetkitchen::SetSpriteOn(plate, true);
   streetkitchen::ChargeDiscard(k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get(), price);
   if (auto* place = streetkitchen::ParentComponent<PlateDetails>(plate)) place->ResetPlate();

@@ -203,8 +203,7 @@ void TandoorKitchenManager::CheckForItemUnlocking(int levelNo) {
       {levels.ProductUnlock(kHalwaEntry), &Global::tandoorHalwaUnlocked, &Global::set_tandoorHalwaUnlocked},
       {levels.IngredientUnlock(kChickenEntry), &Global::tandoorChickenUnlocked, &Global::set_tandoorChickenUnlocked},
       {levels.IngredientUnlock(kNaanEntry), &Global::tandoorNanUnlocked, &Global::set_tandoorNanUnlocked},
-      {levels.IngredientUnlock(kBiriyaniEntry), &Global::tandoorBiriyaniUnlocked,
-       &Global::set_tandoorBiriyaniUnlocked},
+      {levels.IngredientUnlock(kBiriyaniEntry), &Global::tandoorBiriyaniUnlocked, &Global::set_tandoorBiriyaniUnlocked},
       {levels.IngredientUnlock(kRaitaEntry), &Global::tandoorRaitaUnlocked, &Global::set_tandoorRaitaUnlocked},
       {levels.IngredientUnlock(kButterChickenEntry), &Global::tandoorButterChickenUnlocked,
        &Global::set_tandoorButterChickenUnlocked},
@@ -228,12 +227,12 @@ void TandoorKitchenManager::CheckForItemUnlocking(int levelNo) {
       nanSlicer2State = NanSlicer2State::Locked;
   }
 
-  Unlock({levels.ApplianceUnlock(kClayOvenEntry), &Global::tandoorClayOvenUnlocked,
-          &Global::set_tandoorClayOvenUnlocked},
-         levelNo);
-  Unlock({levels.ApplianceUnlock(kTabletopEntry), &Global::tandoorClayOvenUnlocked,
-          &Global::set_tandoorClayOvenUnlocked},
-         levelNo);
+  Unlock(
+      {levels.ApplianceUnlock(kClayOvenEntry), &Global::tandoorClayOvenUnlocked, &Global::set_tandoorClayOvenUnlocked},
+      levelNo);
+  Unlock(
+      {levels.ApplianceUnlock(kTabletopEntry), &Global::tandoorClayOvenUnlocked, &Global::set_tandoorClayOvenUnlocked},
+      levelNo);
 
   // The stations unlocked are shown; the others keep what the scene gives them.
   if (Global::tandoorChickenUnlocked()) Show(At(chickenBase, IngredientLevel(kChickenEntry)), true);
@@ -296,14 +295,14 @@ void TandoorKitchenManager::TandoorKitchenManagerUpdate() {
   PotatoWedgesManager* cutter = AppatizerObject.get();
   auto bothTaken = [cutter](int first) {
     if (!cutter) return false;
-    return !engine::ShownSelf(At(cutter->potatoWedges, first)) && !engine::ShownSelf(At(cutter->potatoWedges, first + 1));
+    return !engine::ShownSelf(At(cutter->potatoWedges, first)) &&
+           !engine::ShownSelf(At(cutter->potatoWedges, first + 1));
   };
   if (nanSlicer1State == NanSlicer1State::NotStartable && bothTaken(0)) nanSlicer1State = NanSlicer1State::Empty;
   if (nanSlicer2State == NanSlicer2State::NotStartable && bothTaken(2)) nanSlicer2State = NanSlicer2State::Empty;
 
-  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame([](const std::string&) {
-    return streetkitchen::PickUpScale::Keep();
-  });
+  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(
+      [](const std::string&) { return streetkitchen::PickUpScale::Keep(); });
 }
 
 // --- The end of a level -----------------------------------------------------------------------

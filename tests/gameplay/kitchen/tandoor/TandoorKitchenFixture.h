@@ -158,9 +158,9 @@ class TandoorKitchenTest : public kitchenkit::CounterKitchenTest<TandoorKitchenM
 
   // Every unlock flag of the street, in the kitchen's unlock order.
   static inline void (*const kSavedFlags[])(const bool&) = {
-      &Global::set_tandoorLassiMakerUnlocked, &Global::set_tandoorHalwaUnlocked,
-      &Global::set_tandoorChickenUnlocked,    &Global::set_tandoorNanUnlocked,
-      &Global::set_tandoorBiriyaniUnlocked,   &Global::set_tandoorRaitaUnlocked,
+      &Global::set_tandoorLassiMakerUnlocked,    &Global::set_tandoorHalwaUnlocked,
+      &Global::set_tandoorChickenUnlocked,       &Global::set_tandoorNanUnlocked,
+      &Global::set_tandoorBiriyaniUnlocked,      &Global::set_tandoorRaitaUnlocked,
       &Global::set_tandoorButterChickenUnlocked, &Global::set_tandoorClayOvenUnlocked};
   static void UnlockEverything() {
     for (auto set : kSavedFlags) set(true);
@@ -173,8 +173,8 @@ class TandoorKitchenTest : public kitchenkit::CounterKitchenTest<TandoorKitchenM
     std::vector<engine::Ref<engine::GameObject>> set;
     for (int level = 0; level < 4; ++level) {
       const std::string name = stem + std::to_string(level);
-      engine::GameObject* go = touchable ? scene.Touchable(name, at, nullptr, nullptr, {0.6f, 0.6f, 1.0f})
-                                         : scene.Object(name, at);
+      engine::GameObject* go =
+          touchable ? scene.Touchable(name, at, nullptr, nullptr, {0.6f, 0.6f, 1.0f}) : scene.Object(name, at);
       Drawn(go, name + "Scene");
       if (ingredient != -2) go->AddComponent<IngredientDetails>()->ID = ingredient;
       if (hidden) Hidden(go);
@@ -196,12 +196,9 @@ class TandoorKitchenTest : public kitchenkit::CounterKitchenTest<TandoorKitchenM
       auto* contents = Hidden(scene.Object("PlateItem", at, place));
       contents->AddComponent<ProductManager>()->item = contents;
       Drawn(contents, "plateItemScene");
-      const std::pair<const char*, int> pieces[] = {{"Naan", K::kNaanId},
-                                                    {"TandoorChicken", K::kChickenId},
-                                                    {"Plate", -2},
-                                                    {"ButterChicken", K::kButterChickenId},
-                                                    {"Raita", K::kRaitaId},
-                                                    {"Biryani", K::kBiriyaniId}};
+      const std::pair<const char*, int> pieces[] = {{"Naan", K::kNaanId},   {"TandoorChicken", K::kChickenId},
+                                                    {"Plate", -2},          {"ButterChicken", K::kButterChickenId},
+                                                    {"Raita", K::kRaitaId}, {"Biryani", K::kBiriyaniId}};
       for (const auto& [name, id] : pieces) {
         auto* piece = Hidden(scene.Object(name, at, contents));
         if (id != -2) piece->AddComponent<IngredientDetails>()->ID = id;
@@ -248,8 +245,8 @@ class TandoorKitchenTest : public kitchenkit::CounterKitchenTest<TandoorKitchenM
 
     cutter = scene.Object("NaanCutter")->AddComponent<PotatoWedgesManager>();
     for (int i = 0; i < 4; ++i) {
-      auto* naan = Hidden(scene.Touchable("Appetizer", {1.0f + i, 1.5f, 0}, cutter->gameObject(), nullptr,
-                                          {0.6f, 0.6f, 1.0f}));
+      auto* naan =
+          Hidden(scene.Touchable("Appetizer", {1.0f + i, 1.5f, 0}, cutter->gameObject(), nullptr, {0.6f, 0.6f, 1.0f}));
       Drawn(naan, "cutNaanScene");
       cutter->potatoWedges.emplace_back(naan);
       auto* plate = scene.Object("CutNaanPlate" + std::to_string(i), {1.0f + i, 1.2f, 0});
@@ -279,8 +276,7 @@ class TandoorKitchenTest : public kitchenkit::CounterKitchenTest<TandoorKitchenM
     auto* trayObject = scene.Touchable("Halwa Parent", {3, -2.0f, 0}, scene.Object("HalwaStand", {3, -2.0f, 0}),
                                        nullptr, {1.0f, 0.8f, 1.0f});
     for (int i = 0; i < kHalwaPieces; ++i)
-      Drawn(kitchenkit::ProductItem(scene, "SpecialItem2", {3, -2.0f, 0}, K::kHalwaId, 7, 2, trayObject),
-            "halwaPiece");
+      Drawn(kitchenkit::ProductItem(scene, "SpecialItem2", {3, -2.0f, 0}, K::kHalwaId, 7, 2, trayObject), "halwaPiece");
     halwa = trayObject->AddComponent<SpecialItem2>();
     for (int i = 0; i < kHalwaPieces; ++i)
       halwa->shadowObj.push_back(Hidden(scene.Object("HalwaShadow" + std::to_string(i))));
