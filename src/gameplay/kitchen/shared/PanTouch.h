@@ -198,6 +198,15 @@ inline int DessertSlot(const engine::GameObject* tray, int left) {
   return std::max(0, pieces - left);
 }
 
+// A dessert piece back on its tray at `slot` (DessertSlot, as it was
+// taken): its shadow shows again and the next slot's, shown at the taking,
+// hides.
+inline void ShowDessertShadowBack(int slot) {
+  SetDessertShadow(slot, true);
+  SpecialItem2* tray = SpecialItem2::instance();
+  if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetDessertShadow(slot + 1, false);
+}
+
 // After a serve or a tap: the held source item shown again as it stood
 // before its copy was taken (a plate's dish with its plate's picture, a drink
 // with its dispenser's shadow, a dessert piece with the shadow of its own
@@ -456,10 +465,7 @@ void SettleAtHome(Kitchen& k, int traySlices, int trayStock) {
     k.canMatchWithCustomers = false;
     if (engine::GameObject* source = k.itemSelected.get()) {
       if (Contains(source->name(), "SpecialItem2")) {
-        const int slot = std::max(traySlices - trayStock, 0);
-        SetDessertShadow(slot, true);
-        SpecialItem2* tray = SpecialItem2::instance();
-        if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetDessertShadow(slot + 1, false);
+        ShowDessertShadowBack(std::max(traySlices - trayStock, 0));
         PlaySfx(SoundState::SFX_PICK1);
       }
       SetSpriteOn(source, true);

@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
 #include "gameplay/kitchen/tandoor/TandoorTouch.h"
 #include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
 
 namespace {
 
@@ -76,6 +77,12 @@ void TandoorKitchenManager::OnMouseUpCustom1() {
         return;
     } else {
       if (selectedObject) resetSelected1();
+      // A halwa piece takes back its tray's shadow by the rule of its
+      // taking: the tray's own pieces, however many it has.
+      if (engine::GameObject* source = itemSelected.get();
+          source != nullptr && Contains(source->name(), "SpecialItem2"))
+        streetkitchen::ShowDessertShadowBack(
+            streetkitchen::DessertSlot(engine::ParentOf(source), Global::TandoorHalwaCount()));
       streetkitchen::ShowSourceAgain(*this);
     }
   }

@@ -325,6 +325,8 @@ void TandoorKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
     } else {
       checkWithPlate = false;
     }
+  } else {
+    checkWithPlate = false;
   }
   resetSelected();
   if (dish != nullptr) dish->matched = false;

@@ -54,7 +54,7 @@ inline void DrawPlateFood(const engine::GameObject* plate, bool shownOnly) {
     const char* name;
     int order;
   };
-  static constexpr Layer kLayers[] = {{"Plate", 15}, {"Naan", 16},  {"TandoorChicken", 16},
+  static constexpr Layer kLayers[] = {{"Plate", 15},         {"Naan", 16},  {"TandoorChicken", 16},
                                       {"ButterChicken", 16}, {"Raita", 17}, {"Biryani", 19}};
   if (!engine::IsAlive(plate)) return;
   for (int i = 0; i < plate->transform()->childCount(); ++i) {
