@@ -251,6 +251,10 @@ class TandoorKitchenManager
   // Enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
   ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
+  // The same for the objects under and in the hand, as the shared drag step passes them.
+  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
+    return CheckProductDelivery(customer->transform(), item->transform());
+  }
   void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // Every customer place back at its stored scale.
