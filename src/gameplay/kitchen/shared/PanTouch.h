@@ -198,6 +198,15 @@ inline int DessertSlot(const engine::GameObject* tray, int left) {
   return std::max(0, pieces - left);
 }
 
+// A dessert piece back on its tray at `slot` (DessertSlot, as it was
+// taken): its shadow shows again and the next slot's, shown at the taking,
+// hides.
+inline void ShowDessertShadowBack(int slot) {
+  SetDessertShadow(slot, true);
+  SpecialItem2* tray = SpecialItem2::instance();
+  if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetDessertShadow(slot + 1, false);
+}
+
 // After a serve or a tap: the held source item shown again as it stood
 // before its copy was taken (a plate's dish with its plate's picture, a drink
 // with its dispenser's shadow, a dessert piece with the shadow of its own
@@ -226,9 +235,11 @@ void EnableHeldSource(Kitchen& k, int dessertLeft) {
 // whichever piece the finger is on. Its copy, named "SpecialItem2", is
 // carried at scale 1 at the finger; the piece and its shadow hide, the next
 // shadow shows, unless `keepPiece` (a power-up that keeps the tray full):
-// then the tray stays as it is. False when the tray has no such piece.
+// then the tray stays as it is; `sound` plays. False when the tray has no
+// such piece.
 template <class Kitchen>
-bool TakeTrayPiece(Kitchen& k, engine::GameObject* tray, int left, bool keepPiece = false) {
+bool TakeTrayPiece(Kitchen& k, engine::GameObject* tray, int left, bool keepPiece = false,
+                   SoundState sound = SoundState::SFX_SELECT_APPETIZER) {
   const int index = DessertSlot(tray, left);
   engine::GameObject* piece = ChildAt(tray, index);
   if (piece == nullptr) return false;
@@ -237,7 +248,7 @@ bool TakeTrayPiece(Kitchen& k, engine::GameObject* tray, int left, bool keepPiec
   SpecialItem2* trayRecord = SpecialItem2::instance();
   if (trayRecord != nullptr) trayRecord->selectedPeace = piece;
   HeldToFinger(k, copy);
-  PlaySfx(SoundState::SFX_SELECT_APPETIZER);
+  PlaySfx(sound);
   SetScaleXY(copy->transform(), 1.0f, 1.0f);
   k.itemSelected = piece;
   if (!keepPiece) {
@@ -454,10 +465,7 @@ void SettleAtHome(Kitchen& k, int traySlices, int trayStock) {
     k.canMatchWithCustomers = false;
     if (engine::GameObject* source = k.itemSelected.get()) {
       if (Contains(source->name(), "SpecialItem2")) {
-        const int slot = std::max(traySlices - trayStock, 0);
-        SetDessertShadow(slot, true);
-        SpecialItem2* tray = SpecialItem2::instance();
-        if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetDessertShadow(slot + 1, false);
+        ShowDessertShadowBack(std::max(traySlices - trayStock, 0));
         PlaySfx(SoundState::SFX_PICK1);
       }
       SetSpriteOn(source, true);
@@ -472,7 +480,7 @@ void SettleAtHome(Kitchen& k, int traySlices, int trayStock) {
 // home, decided under where it landed; false when the arrival ends there
 // (over a popup's backdrop). Over a plate a finished item goes home
 // (`copyHome`) and anything else is put on it; over an object whose name
-// holds `staysOver` it stays where it landed; a customer (its `Customer`
+// holds `staysOver` (when not null) it stays where it landed; a customer (its `Customer`
 // component, the figure's MoveCustomer) standing at the counter is served a
 // finished item; the dust bin throws it away; a food-warmer place
 // ("Storage") goes to `overWarmer` when the street has one; anywhere else
@@ -493,7 +501,7 @@ bool DecideDraggedArrival(Kitchen& k, const char* staysOver, const std::function
       copyHome();
     else
       k.PutSelectedToTarget1(hit->transform());
-  } else if (Contains(name, staysOver)) {
+  } else if (staysOver != nullptr && Contains(name, staysOver)) {
     // Over a cooked item: it stays where it landed.
   } else if (Contains(name, "Customer")) {
     auto* customer = hit->template GetComponent<Customer>();
