@@ -16,9 +16,9 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/BrazilKitchen.h"
 #include "contracts/kitchens/FishAndChipsKitchen.h"
 #include "contracts/kitchens/IceCreamKitchen.h"
-#include "contracts/kitchens/BrazilKitchen.h"
 #include "contracts/kitchens/RamenKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
@@ -39,6 +39,7 @@
 #include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/kitchen/alpine/AlpineKitchenManager.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
+#include "gameplay/kitchen/brazil/BrazilKitchenManager.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -49,7 +50,6 @@
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/kitchen/brazil/BrazilKitchenManager.h"
 #include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
@@ -62,11 +62,11 @@
 #include "progression/results/ResultsLinks.h"
 #include "scenes/alpinestreet/AlpineStreetLevel.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
+#include "scenes/brazilstreet/BrazilStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
 #include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
-#include "scenes/brazilstreet/BrazilStreetLevel.h"
 #include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/spacestreet/SpaceStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
@@ -560,8 +560,7 @@ const std::vector<StreetCase>& BrazilStreet() {
          auto* k = BrazilKitchenManager::instance();
          return contracts::Served<contracts::BrazilKitchen>() && k != nullptr &&
                 contracts::Get<contracts::BrazilKitchen>().fejioadaLevel() == k->fejioadaLevel &&
-                engine::FindObjectOfType<BrazilKitchenManagerSprites>() ==
-                    static_cast<BrazilKitchenManagerSprites*>(k);
+                engine::FindObjectOfType<BrazilKitchenManagerSprites>() == static_cast<BrazilKitchenManagerSprites*>(k);
        },
        &brazilstreet::MarkLessonsDone, 10.0f},
   };

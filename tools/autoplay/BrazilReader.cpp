@@ -78,9 +78,9 @@ struct View {
   GameObject* broth = nullptr;
   GameObject* pork = nullptr;
   GameObject* beans = nullptr;
-  int cooking = 0;                      // pots on the stove still cooking
-  std::vector<GameObject*> cooked;      // cooked pots, on the stove or kept warm
-  std::vector<GameObject*> burnt;       // burnt pots on the stove
+  int cooking = 0;                  // pots on the stove still cooking
+  std::vector<GameObject*> cooked;  // cooked pots, on the stove or kept warm
+  std::vector<GameObject*> burnt;   // burnt pots on the stove
   std::vector<GameObject*> friedAcaraje;
   std::vector<GameObject*> toppedAcaraje;
   GameObject* fryer = nullptr;
@@ -101,10 +101,10 @@ struct View {
 Prep PrepOf(GameObject* pan, GameObject* lock) {
   if (!Shown(pan)) return Shown(lock) ? Prep::Locked : Prep::Free;
   const std::string picture = SpriteName(ChildAt(pan, 0));
-  if (StartsWith(picture, "Feijoada_BrothPork_")) return Prep::BrothPork;
-  if (StartsWith(picture, "Feijoada_BrothBeans_")) return Prep::BrothBeans;
-  if (StartsWith(picture, "Feijoada_Broth_")) return Prep::Broth;
-  if (StartsWith(picture, "Feijoada_Raw_")) return Prep::Ready;
+  if (StartsWith(picture, "PrepPan_BrothPork_")) return Prep::BrothPork;
+  if (StartsWith(picture, "PrepPan_BrothBeans_")) return Prep::BrothBeans;
+  if (StartsWith(picture, "PrepPan_Broth_")) return Prep::Broth;
+  if (StartsWith(picture, "PrepPan_BrothBeansPork_")) return Prep::Ready;
   return Prep::Other;
 }
 
@@ -138,9 +138,12 @@ View SeeKitchen() {
     for (int i = 0; i < pans->transform()->childCount(); ++i) {
       GameObject* pot = ChildAt(ChildAt(pans, i), 0);
       if (!Shown(pot)) continue;
-      if (pot->name() == "CookedFejioada" && Touchable(pot)) v.cooked.push_back(pot);
-      else if (pot->name() == "BurntFejioada" && Touchable(pot)) v.burnt.push_back(pot);
-      else ++v.cooking;
+      if (pot->name() == "CookedFejioada" && Touchable(pot))
+        v.cooked.push_back(pot);
+      else if (pot->name() == "BurntFejioada" && Touchable(pot))
+        v.burnt.push_back(pot);
+      else
+        ++v.cooking;
     }
   }
   if (GameObject* warmer = Child(kitchen, "FoodWarmer"); Shown(warmer)) {
@@ -154,8 +157,10 @@ View SeeKitchen() {
       GameObject* piece = ChildAt(trays, i);
       if (!StartsWith(piece->name(), "Acaraje_") || !Touchable(piece)) continue;
       const std::string picture = SpriteName(piece);
-      if (StartsWith(picture, "Acaraje_Cooked_")) v.toppedAcaraje.push_back(piece);
-      else v.friedAcaraje.push_back(piece);
+      if (StartsWith(picture, "Acaraje_Cooked_"))
+        v.toppedAcaraje.push_back(piece);
+      else
+        v.friedAcaraje.push_back(piece);
     }
   }
   if (GameObject* fryer = Child(kitchen, "DeepFryer"); Touchable(fryer)) {
@@ -278,8 +283,7 @@ Gesture Choose(const View& v, const Counter& c) {
 
   // A plate taken by a dish nobody wants goes into the bin.
   for (size_t o = 0; o < orders.size(); ++o)
-    if (Gesture g = BinUnwantedDishFor(o, orders, match, v.dishes, {Holder::Plate}, v.dustBin);
-        g.kind != Gesture::None)
+    if (Gesture g = BinUnwantedDishFor(o, orders, match, v.dishes, {Holder::Plate}, v.dustBin); g.kind != Gesture::None)
       return g;
 
   // The induction cooker fills its bowls at a time.
@@ -372,8 +376,8 @@ GameObject* ReadOn(const View& v) { return v.firstPlate; }
 }  // namespace
 
 std::unique_ptr<StationReader> MakeBrazilReader() {
-  return std::make_unique<ViewReader<View>>(ViewSteps<View>{Products::Brazil_PCr, kCarryLift, &SeeKitchen, &Choose,
-                                                            &Asks, &LessonGesture, &ReadOn});
+  return std::make_unique<ViewReader<View>>(
+      ViewSteps<View>{Products::Brazil_PCr, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
 }
 
 }  // namespace autoplay

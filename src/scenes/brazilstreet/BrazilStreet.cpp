@@ -93,9 +93,9 @@ struct Bin {
   GameObject* BrazilStreet::*out;
 };
 const Bin kBins[] = {
-    {"Broth", Ingredients::Ingredient_Brazil_Broth, "brothChunkSprite", "Broth_Bin_", &BrazilStreet::brothChunk},
-    {"Pork", Ingredients::Ingredient_Brazil_Pork, "porkChunkSprite", "Pork_Bin_", &BrazilStreet::porkChunk},
-    {"Beans", Ingredients::Ingredient_Brazil_Beans, "beansChunkSprite", "Beans_Bin_", &BrazilStreet::beansChunk},
+    {"Broth", Ingredients::Ingredient_Brazil_Broth, "brothChunkSprite", "Broth_Chunk_", &BrazilStreet::brothChunk},
+    {"Pork", Ingredients::Ingredient_Brazil_Pork, "porkChunkSprite", "Pork_Chunk_", &BrazilStreet::porkChunk},
+    {"Beans", Ingredients::Ingredient_Brazil_Beans, "beansChunkSprite", "Beans_Chunk_", &BrazilStreet::beansChunk},
 };
 
 // The topping bins, in the order of layout station "toppings": the bin (its
@@ -110,11 +110,11 @@ struct Topping {
   GameObject* BrazilStreet::*out;
 };
 const Topping kToppings[] = {
-    {"Oranges", Ingredients::Ingredient_Brazil_OrangeSlice, "orangesChunkSprite", "Oranges_Bin_",
+    {"Oranges", Ingredients::Ingredient_Brazil_OrangeSlice, "orangesChunkSprite", "Oranges_Chunk_",
      "orangesDeliverySprites", "Oranges_OnPlate_", &BrazilStreet::orangesChunk},
-    {"Salsa", Ingredients::Ingredient_Brazil_Salsa, "salsaChunkSprite", "Salsa_Bin_", "salsaDeliverySprite",
+    {"Salsa", Ingredients::Ingredient_Brazil_Salsa, "salsaChunkSprite", "Salsa_Chunk_", "salsaDeliverySprite",
      "Salsa_OnPlate_", &BrazilStreet::salsaChunk},
-    {"Chard", Ingredients::Ingredient_Brazil_Chard, "chardChunkSprite", "Chard_Bin_", "chardDeliverySprites",
+    {"Chard", Ingredients::Ingredient_Brazil_Chard, "chardChunkSprite", "Chard_Chunk_", "chardDeliverySprites",
      "Chard_OnPlate_", &BrazilStreet::chardChunk},
 };
 
@@ -185,11 +185,11 @@ class KitchenBuilder {
     for (int i = 0; i < L_.Count("prepPans"); ++i) {
       // The press reads the pan's digit: "Cooking_Ingredient_1" is pan 0.
       GameObject* go = Place(Level("Cooking_Ingredient_", i + 1), table->transform(), L_.World("prepPans", i));
-      Draw(go, First("prepPanSprites", "BrazilPrepPan_", pan), kPotOrder);
+      Draw(go, First("prepPanSprites", "PrepPan_", pan), kPotOrder);
       Touchable(go, pan, nullptr);
       go->AddComponent<IngredientDetails>()->ID = -1;
       GameObject* content = Local("Content", go->transform(), {0, 0, kOnStation});
-      Draw(content, First("porkDishSprite.broth", "Feijoada_Broth_", Scaled(pan, 0.8f)), kPotOrder + 1);
+      Draw(content, First("porkDishSprite.broth", "PrepPan_Broth_", Scaled(pan, 0.8f)), kPotOrder + 1);
       content->SetActive(false);
       go->SetActive(false);
       out_.preparationPan.push_back(go);
@@ -226,7 +226,7 @@ class KitchenBuilder {
       collider->set_size({size.x, size.y, 1.0f});
       // 0: the pot.
       GameObject* pot = Local("Cooking Ingredient", go->transform(), {0, 0, kOnStation});
-      Draw(pot, First("prepPanSprites", "BrazilPrepPan_", size), kPotOrder);
+      Draw(pot, First("prepPanSprites", "PrepPan_", size), kPotOrder);
       pot->AddComponent<IngredientDetails>()->ID = -1;
       Touchable(pot, size, nullptr);
       const char* dressings[] = {"Handles", "Shine", "Steam"};
@@ -248,11 +248,10 @@ class KitchenBuilder {
 
   // The food warmer: its slots keep a cooked pot (child 2, its stew child 0).
   void FoodWarmer() {
-    const std::vector<engine::SpritePtr> pictures = LevelTable(kStreet, "storageSprite", "BrazilFoodWarmer_",
-                                                               L_.WorldSize("storage"));
-    const pans::FoodWarmerStation warmer =
-        pans::FoodWarmer(root_->transform(), L_, A("BrazilFoodWarmer", L_.WorldSize("foodWarmer")),
-                         "Feijoada_Cooked_0", kStreet);
+    const std::vector<engine::SpritePtr> pictures =
+        LevelTable(kStreet, "storageSprite", "FoodWarmer_", L_.WorldSize("storage"));
+    const pans::FoodWarmerStation warmer = pans::FoodWarmer(
+        root_->transform(), L_, A("BrazilFoodWarmer", L_.WorldSize("foodWarmer")), "Feijoada_Cooked_0", kStreet);
     out_.storage = warmer.storage;
     if (warmer.renderer) out_.foodWarmer = warmer.renderer->gameObject();
     const Vector2 slot = L_.WorldSize("storage");
@@ -275,7 +274,7 @@ class KitchenBuilder {
   void Acaraje() {
     const Vector2 size = L_.WorldSize("deepFryer");
     out_.deepFryer = Place("DeepFryer", root_->transform(), L_.World("deepFryer"));
-    Draw(out_.deepFryer, A("AcarajeFryer_Off_0", size), stations::kBodyOrder);
+    Draw(out_.deepFryer, A("FryerDisabled", size), stations::kBodyOrder);
     Touchable(out_.deepFryer, size, nullptr);
     out_.fryer = out_.deepFryer->AddComponent<HandCutChipsFryer>();
     out_.fryer->deepFryerParent = out_.deepFryer;
@@ -288,8 +287,8 @@ class KitchenBuilder {
       Draw(tray, Art("AcarajeTray", piece), kPlateOrder);
       tray->SetActive(false);
       out_.AcarajePlates.push_back(tray);
-      GameObject* lock = Place(Level("AcarajeTrayLock", i), trays->transform(),
-                               L_.World("acarajePlates", i, kOnStation));
+      GameObject* lock =
+          Place(Level("AcarajeTrayLock", i), trays->transform(), L_.World("acarajePlates", i, kOnStation));
       Draw(lock, Art("Plate_Lock", Scaled(piece, 0.45f)), stations::kLockOrder);
       out_.AcarajePlatesLock.push_back(lock);
       // The fried acaraje; its digit is the tray the release frees.
@@ -333,14 +332,14 @@ class KitchenBuilder {
   void OnePotShrimp() {
     const Vector2 size = L_.WorldSize("inductionCooker");
     GameObject* cooker = Place("OPSBowl_Cooker", root_->transform(), L_.World("inductionCooker"));
-    Draw(cooker, A("InductionCooker", size), stations::kBodyOrder);
+    Draw(cooker, A("InductionCooker_0", size), stations::kBodyOrder);
     Touchable(cooker, size, nullptr);
     out_.onePotShrimpPan = cooker;
     out_.inductionCooker = cooker->AddComponent<CrumpetPanmaker>();
     out_.inductionCooker->crumpetPan = cooker;
     for (int l = 0; l < kLevels; ++l) {
       GameObject* pot = Local(Level("ShrimpPot_", l), cooker->transform(), {0, 0, kOnStation});
-      Draw(pot, A(Level("OnePotShrimp_Empty_", l), Scaled(size, 0.7f)), stations::kPieceOrder);
+      Draw(pot, A(Level("OnePotShrimp_BatterEmpty_", l), Scaled(size, 0.7f)), stations::kPieceOrder);
       pot->SetActive(false);
       out_.inductionCooker->crumpetBatterRaw.emplace_back(pot);
       out_.inductionCooker->crumpetParticleSystem.emplace_back(
@@ -350,8 +349,8 @@ class KitchenBuilder {
     engine::Ref<GameObject>* fields[] = {&out_.inductionCooker->RedLight, &out_.inductionCooker->GreenLight};
     const Vector2 lamp{0.18f * size.y, 0.18f * size.y};
     for (int i = 0; i < 2; ++i) {
-      GameObject* go = Local(lamps[i], cooker->transform(), {(i == 0 ? -0.4f : 0.4f) * size.x, 0.42f * size.y,
-                                                               kOnStation});
+      GameObject* go =
+          Local(lamps[i], cooker->transform(), {(i == 0 ? -0.4f : 0.4f) * size.x, 0.42f * size.y, kOnStation});
       Draw(go, Art(i == 0 ? "Fryer_LightRed" : "Fryer_LightGreen", lamp), stations::kLockOrder);
       *fields[i] = go;
     }
@@ -385,7 +384,8 @@ class KitchenBuilder {
       juicer->SetActive(false);
       out_.juicers.push_back(juicer);
       out_.beverages->Juicer.emplace_back(juicer);
-      GameObject* red = Place(Level("JuicerLightRed_", l), juicer->transform(), L_.World("juicerLights", 0, kOnStation));
+      GameObject* red =
+          Place(Level("JuicerLightRed_", l), juicer->transform(), L_.World("juicerLights", 0, kOnStation));
       Draw(red, Art("Fryer_LightRed", lamp), stations::kLockOrder);
       GameObject* green =
           Place(Level("JuicerLightGreen_", l), juicer->transform(), L_.World("juicerLights", 1, kOnStation));
@@ -399,9 +399,8 @@ class KitchenBuilder {
     // The tray takes the touch itself and shows the pieces left as its last
     // children.
     const stations::SpecialTray tray = stations::SpecialItemTray(
-        root_->transform(), L_,
-        {"PapayaCream", "papaya", "PapayaCream_Delivery_", Products::Brazil_PCr, kPapayaLevels}, nullptr,
-        "SpecialItem Parent", "CDPRefillButton");
+        root_->transform(), L_, {"PapayaCream", "papaya", "PapayaCream_Delivery_", Products::Brazil_PCr, kPapayaLevels},
+        nullptr, "SpecialItem Parent", "CDPRefillButton");
     out_.specialItem2 = tray.tray;
     out_.papayaPieces = tray.pieces;
     out_.refillSpecialItem = tray.refill;
@@ -420,10 +419,9 @@ class KitchenBuilder {
 
 BrazilStreet BuildBrazilStreet(const Options& options) {
   // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BrazilStreet>(options, kStreet, "[BrazilStreet] ",
-                                                                  "PapayaCream_Delivery_0",
-                                                                  &BrazilStreet::refillSpecialItem,
-                                                                  &AttachBrazilKitchen);
+  return street::BuildRoutedStreet<KitchenBuilder, BrazilStreet>(
+      options, kStreet, "[BrazilStreet] ", "PapayaCream_Delivery_0", &BrazilStreet::refillSpecialItem,
+      &AttachBrazilKitchen);
 }
 
 void RegisterBrazilStreetScene() {

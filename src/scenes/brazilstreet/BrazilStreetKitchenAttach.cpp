@@ -37,12 +37,12 @@ struct Table {
   int levels = street::parts::kLevels;
 };
 const Table kTables[] = {
-    {&K::orangesChunkSprite, &K::orangesChunkSpriteName, "orangesChunkSprite", "Oranges_Bin_"},
-    {&K::chardChunkSprite, &K::chardChunkSpriteName, "chardChunkSprite", "Chard_Bin_"},
-    {&K::salsaChunkSprite, &K::salsaChunkSpriteName, "salsaChunkSprite", "Salsa_Bin_"},
-    {&K::porkChunkSprite, &K::porkChunkSpriteName, "porkChunkSprite", "Pork_Bin_"},
-    {&K::beansChunkSprite, &K::beansChunkSpriteName, "beansChunkSprite", "Beans_Bin_"},
-    {&K::brothChunkSprite, &K::brothChunkSpriteName, "brothChunkSprite", "Broth_Bin_"},
+    {&K::orangesChunkSprite, &K::orangesChunkSpriteName, "orangesChunkSprite", "Oranges_Chunk_"},
+    {&K::chardChunkSprite, &K::chardChunkSpriteName, "chardChunkSprite", "Chard_Chunk_"},
+    {&K::salsaChunkSprite, &K::salsaChunkSpriteName, "salsaChunkSprite", "Salsa_Chunk_"},
+    {&K::porkChunkSprite, &K::porkChunkSpriteName, "porkChunkSprite", "Pork_Chunk_"},
+    {&K::beansChunkSprite, &K::beansChunkSpriteName, "beansChunkSprite", "Beans_Chunk_"},
+    {&K::brothChunkSprite, &K::brothChunkSpriteName, "brothChunkSprite", "Broth_Chunk_"},
     {&K::lemonadeDeliverySprites, &K::lemonadeDeliverySpritesName, "lemonadeDeliverySprites", "Lemonade_Delivery_"},
     {&K::orangesDeliverySprites, &K::orangesDeliverySpritesName, "orangesDeliverySprites", "Oranges_OnPlate_"},
     {&K::chardDeliverySprites, &K::chardDeliverySpritesName, "chardDeliverySprites", "Chard_OnPlate_"},
@@ -50,11 +50,11 @@ const Table kTables[] = {
     {&K::plateSprites, &K::plateSpritesName, "plateSprites", "BrazilPlate_"},
     {&K::stoveSprite, &K::stoveSpriteName, "stoveSprite", "BrazilStove_"},
     {&K::AcarajeCooked, &K::cookedAcarajeSpriteName, "AcarajeCooked", "Acaraje_Cooked_"},
-    {&K::storageSprite, &K::storageSpriteName, "storageSprite", "BrazilFoodWarmer_"},
+    {&K::storageSprite, &K::storageSpriteName, "storageSprite", "FoodWarmer_"},
     {&K::papayaCreamDeliverySprite, &K::papayaCreamDeliverySpriteName, "papayaCreamDeliverySprite",
      "PapayaCream_Delivery_"},
     // The level's binding fills levels 0 to 2; super-chef levels read the fourth.
-    {&K::prepPanSprites, &K::prepPanSpritesName, "prepPanSprites", "BrazilPrepPan_"},
+    {&K::prepPanSprites, &K::prepPanSpritesName, "prepPanSprites", "PrepPan_"},
 };
 // The feijoada's stages, by level.
 struct Stage {
@@ -64,10 +64,10 @@ struct Stage {
   const char* prefix;
 };
 const Stage kStages[] = {
-    {&P::broth, &P::brothName, "porkDishSprite.broth", "Feijoada_Broth_"},
-    {&P::broth_Pork, &P::broth_PorkName, "porkDishSprite.broth_Pork", "Feijoada_BrothPork_"},
-    {&P::broth_beans, &P::broth_beansName, "porkDishSprite.broth_beans", "Feijoada_BrothBeans_"},
-    {&P::broth_Beans_Pork, &P::broth_Beans_PorkName, "porkDishSprite.broth_Beans_Pork", "Feijoada_Raw_"},
+    {&P::broth, &P::brothName, "porkDishSprite.broth", "PrepPan_Broth_"},
+    {&P::broth_Pork, &P::broth_PorkName, "porkDishSprite.broth_Pork", "PrepPan_BrothPork_"},
+    {&P::broth_beans, &P::broth_beansName, "porkDishSprite.broth_beans", "PrepPan_BrothBeans_"},
+    {&P::broth_Beans_Pork, &P::broth_Beans_PorkName, "porkDishSprite.broth_Beans_Pork", "PrepPan_BrothBeansPork_"},
     {&P::cookedFejioada, &P::cookedFejioadaName, "porkDishSprite.cookedFejioada", "Feijoada_Cooked_"},
     {&P::burntFejioada, &P::burntFejioadaName, "porkDishSprite.burntFejioada", "Feijoada_Burnt_"},
     {&P::fejioadaServing, &P::fejioadaServingName, "porkDishSprite.fejioadaServing", "Feijoada_Serving_"},

@@ -48,8 +48,7 @@ engine::SpritePtr BundleArt(int street, std::string_view name, engine::Vector2 s
   return Art(name, size);
 }
 
-std::vector<engine::SpritePtr> BundlePictures(int street, const std::vector<std::string>& names,
-                                              engine::Vector2 size) {
+std::vector<engine::SpritePtr> BundlePictures(int street, const std::vector<std::string>& names, engine::Vector2 size) {
   std::vector<engine::SpritePtr> out;
   out.reserve(names.size());
   for (const std::string& name : names) out.push_back(BundleArt(street, name, size));

@@ -71,8 +71,7 @@ engine::SpritePtr Art(std::string_view name, engine::Vector2 size);
 engine::SpritePtr BundleArt(int street, std::string_view name, engine::Vector2 size);
 // BundleArt of each name, in order: a kitchen's sprite table from the name
 // table it is bound from.
-std::vector<engine::SpritePtr> BundlePictures(int street, const std::vector<std::string>& names,
-                                              engine::Vector2 size);
+std::vector<engine::SpritePtr> BundlePictures(int street, const std::vector<std::string>& names, engine::Vector2 size);
 
 // The name the street's art table (KitchenArt) gives `field` at `level`,
 // else `fallback`.

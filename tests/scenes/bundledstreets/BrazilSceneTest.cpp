@@ -208,8 +208,7 @@ TEST_F(BrazilSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
       {"is Pork", [](const std::string& n) { return n == "Pork"; }, {s.porkChunk}},
       {"is Beans", [](const std::string& n) { return n == "Beans"; }, {s.beansChunk}},
       {"is Broth", [](const std::string& n) { return n == "Broth"; }, {s.brothChunk}},
-      {"contains Cooking_Ingredient_",
-       [](const std::string& n) { return Has(n, "Cooking_Ingredient_"); },
+      {"contains Cooking_Ingredient_", [](const std::string& n) { return Has(n, "Cooking_Ingredient_"); },
        s.preparationPan},
       {"is SpecialItem Parent",
        [](const std::string& n) { return n == "SpecialItem Parent"; },
@@ -239,10 +238,9 @@ TEST_F(BrazilSceneTest, ADishComposedOnTheScenesPlateShowsItsLayers) {
 TEST_F(BrazilSceneTest, ATouchOnEveryStationFindsThatStation) {
   BuildBrazil({.withScreenHost = false});
   const brazilstreet::BrazilStreet& s = brazil;
-  std::vector<GameObject*> shown = {s.brothChunk,        s.porkChunk,       s.beansChunk,
-                                    s.orangesChunk,      s.salsaChunk,      s.chardChunk,
-                                    s.deepFryer,         s.onePotShrimpPan, s.dustbin,
-                                    s.refillSpecialItem, s.vatapaChunk[0],  s.specialItem2->gameObject()};
+  std::vector<GameObject*> shown = {s.brothChunk, s.porkChunk,         s.beansChunk,     s.orangesChunk,
+                                    s.salsaChunk, s.chardChunk,        s.deepFryer,      s.onePotShrimpPan,
+                                    s.dustbin,    s.refillSpecialItem, s.vatapaChunk[0], s.specialItem2->gameObject()};
   for (Transform* plate : s.slab) shown.push_back(plate->gameObject());
   for (GameObject* pan : s.preparationPan) shown.push_back(pan);
   shown.push_back(s.shrimpBowls[0]);
