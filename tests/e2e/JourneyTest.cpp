@@ -338,6 +338,13 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "waitForNoodlesToBoil", "tapOnBrothPot", "dragNoodles", "serveRamenToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 18) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"brazilStreetLv1FirstCustomer", "brazilStreetTapOnBroth", "brazilStreetTapOnPork",
+                             "brazilStreetTapOnBeans", "brazilStreetTapOnBowl", "brazilStreetDragPotToPlate",
+                             "brazilStreetDragOrangeToPlate", "brazilStreetDragPlateToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -830,6 +837,11 @@ INSTANTIATE_TEST_SUITE_P(Space, StreetJourney, ::testing::Values(14));
 // its stat screen. Its level 1 brings the onigiri lesson and the ramen lesson,
 // from the noodle pan through the broth pot to a bowl served.
 INSTANTIATE_TEST_SUITE_P(Ramen, StreetJourney, ::testing::Values(15));
+// The Brazil street, bought on the city map, its bundle fetched on the way to
+// its stat screen. Its level 1 brings the feijoada lesson, from the broth,
+// pork and beans in a prep pan through the stove to a plate topped with
+// orange slices and served.
+INSTANTIATE_TEST_SUITE_P(Brazil, StreetJourney, ::testing::Values(18));
 
 }  // namespace
 }  // namespace e2e
