@@ -60,6 +60,7 @@
 #include "engine/render/Sprite.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -302,16 +303,14 @@ class BrazilKitchenManager
   // screen's unlock link, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // [BrazilKitchenServe.cpp]
-  // The order just became complete by `productId`: the counters, the tip,
-  // the voice and the walk out (or the papaya cream asked for).
-  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, int productId);
-  // The bookkeeping of a plate, shrimp bowl or lemonade delivered to
-  // `customer`: bill, patience, and the customer finished when the order is
-  // complete.
-  void BookDelivery(engine::Transform* customer, int productId, int price, int xp);
+  // The order just became complete by `productId` (billed `price`): the
+  // counters, the tip, the voice and the walk out (or the papaya cream asked
+  // for).
+  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, int productId, int price);
+  // The booking every plate, shrimp bowl and lemonade shares.
+  streetkitchen::ServeBooking Booking(engine::Transform* customer, int productId);
   void ServePlate(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
-  // Whether the search over the customer's callouts ends here.
-  bool ServeShrimp(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeShrimp(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeLemonade(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServePapayaCream(engine::Transform* customer, engine::Transform* item);
   // [BrazilKitchenTouchDown.cpp]
