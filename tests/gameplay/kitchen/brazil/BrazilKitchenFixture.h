@@ -11,7 +11,7 @@
 // The small kitchen, in world units:
 //   four plate places "Plate_1".."Plate_4" at y -3.5 (the kit's counter
 //     places, PlateDetails 0 to 3, each with its lock "Lock"), each holding
-//     "Item" (its ProductManager) with the hidden layers "Feijoada" (147),
+//     the hidden "Item" (its ProductManager) with the hidden layers "Feijoada" (147),
 //     "Acaraje" (148), "Salsa" (145), "Chard" (146) and "Oranges" (139);
 //   three food-warmer slots "Storage1".."Storage3" (hidden, StorageDetails)
 //     with the children "Cooked Ingredient", "Lid" and "CookedFejioada";
@@ -22,7 +22,7 @@
 //   the bins "Broth", "Beans", "Pork" (hidden) and "Chard_0", "Oranges_0",
 //     "Salsa_0" (hidden, each with its portion child "Portion");
 //   the stove "Stove" (drawn), three stove slots "PotSlot<i>" of the pots'
-//     parent "Pots" (FryingPanDetails, drawn), each with the pot
+//     parent "Pots" (FryingPanDetails locked, drawn), each with the pot
 //     "Raw_Ingredients" (hidden; children "Lid", "Steam", "Rim",
 //     "Fejioada") and a second child "Flame";
 //   three prep pans "Cooking_Ingredient_1".."3" (IngredientDetails -1, a
@@ -179,13 +179,15 @@ class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenMan
     engine::ConstructionScope scope;
     K& k = *CreateKitchen("BrazilKitchenManager");
 
-    for (int i = 0; i < kPlaces; ++i)
-      CounterPlace(i, {{"Feijoada", K::kFejioadaId},
-                       {"Acaraje", K::kAcarajeVatapaId},
-                       {"Salsa", K::kSalsaId},
-                       {"Chard", K::kChardId},
-                       {"Oranges", K::kOrangeSliceId}})
-          ->set_name("Plate_" + std::to_string(i + 1));
+    for (int i = 0; i < kPlaces; ++i) {
+      auto* place = CounterPlace(i, {{"Feijoada", K::kFejioadaId},
+                                     {"Acaraje", K::kAcarajeVatapaId},
+                                     {"Salsa", K::kSalsaId},
+                                     {"Chard", K::kChardId},
+                                     {"Oranges", K::kOrangeSliceId}});
+      place->set_name("Plate_" + std::to_string(i + 1));
+      Hidden(PlateItem(i));
+    }
 
     for (int i = 0; i < kWarmerSlots; ++i) {
       const engine::Vector3 at{5.0f + 1.2f * i, -1.0f, 0};
@@ -233,7 +235,7 @@ class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenMan
       auto* slot =
           scene.Touchable("PotSlot" + std::to_string(i), at, k.fryingPanParentObj.get(), nullptr, {0.8f, 0.8f, 1});
       Drawn(slot, "potSlotScene");
-      slot->AddComponent<FryingPanDetails>();
+      slot->AddComponent<FryingPanDetails>()->isUnlocked = false;
       auto* pot = Hidden(scene.Touchable("Raw_Ingredients", at, slot, nullptr, {0.6f, 0.6f, 1}));
       Drawn(pot, "potScene");
       for (const char* part : {"Lid", "Steam", "Rim"}) Hidden(scene.Object(part, at, pot));

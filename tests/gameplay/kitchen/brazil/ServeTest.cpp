@@ -29,7 +29,7 @@ using kitchenkit::QuestEvent;
 using kitchenkit::Serving;
 using Step = InGameBoardingIDs;
 
-constexpr int kPlain = K::kFirstPlateId;    // 751, feijoada alone
+constexpr int kPlain = K::kFirstPlateId;     // 751, feijoada alone
 constexpr int kOranges = K::kOrangePlateId;  // 752
 constexpr int kWithAcaraje = 753;
 constexpr int kSalsa = 754;
@@ -109,12 +109,12 @@ struct KindCase {
   int product;
   int price;
   int xp;
-  int feijoada;  // Global::NoOfFejioadaServed
-  int acaraje;   // Global::NoOfAkrajeServed
-  int shrimp;    // Global::NoOfShrimpServed and the fish-and-chips street's NoOfCrumpetServed
-  int lemonade;  // Global::NoOfLemonadeServed, totalNoOfDrinksServed, noOfSmoothiesServedIn7Seconds
-  int texMex;    // Global::NoOfCustomersServedInTexMex
-  int asia;      // Global::NoOfCustomersServedInAsiaStreat
+  int feijoada;     // Global::NoOfFejioadaServed
+  int acaraje;      // Global::NoOfAkrajeServed
+  int shrimp;       // Global::NoOfShrimpServed and the fish-and-chips street's NoOfCrumpetServed
+  int lemonade;     // Global::NoOfLemonadeServed, totalNoOfDrinksServed, noOfSmoothiesServedIn7Seconds
+  int texMex;       // Global::NoOfCustomersServedInTexMex
+  int asia;         // Global::NoOfCustomersServedInAsiaStreat
   int fromServing;  // Global::totalNoOfCoinsEarnedFromServingPasta
   bool window;      // the customers-served-in-2-seconds window opens
   // None: the kind's clip has no sound slot to hear it in.
@@ -131,8 +131,7 @@ const KindCase kKinds[] = {
      contracts::e_QUEST_TYPE::Dishes},
     {"FeijoadaWithEverything", kEverything, 12, 3, 1, 1, 0, 0, 1, 0, 12, true, SoundState::SFX_FOOD_DELIVERY,
      contracts::e_QUEST_TYPE::Dishes},
-    {"OnePotShrimp", kShrimp, 4, 2, 0, 0, 1, 0, 0, 1, 0, false, std::nullopt,
-     contracts::e_QUEST_TYPE::Dishes},
+    {"OnePotShrimp", kShrimp, 4, 2, 0, 0, 1, 0, 0, 1, 0, false, std::nullopt, contracts::e_QUEST_TYPE::Dishes},
     {"Lemonade", kLemonade, 3, 1, 0, 0, 0, 1, 1, 0, 0, false, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
      contracts::e_QUEST_TYPE::Beverages},
 };
@@ -189,7 +188,9 @@ class BillTest : public BrazilServeTest, public testing::WithParamInterface<kitc
 TEST_P(BillTest, EveryItemIsBilledAtItsPriceAndNothingInSuperChef) { ExpectBilled(GetParam(), Steps()); }
 
 INSTANTIATE_TEST_SUITE_P(Item, BillTest, testing::ValuesIn(kitchenkit::BillCases()),
-                         [](const testing::TestParamInfo<kitchenkit::BillCase>& p) { return std::string(p.param.what); });
+                         [](const testing::TestParamInfo<kitchenkit::BillCase>& p) {
+                           return std::string(p.param.what);
+                         });
 
 // A served item matches only its own callout: another plate, a glass for a
 // plate, a bowl for a glass.
@@ -385,8 +386,7 @@ TEST_F(BrazilServeTest, AnOpenPapayaCreamOrderIsPaidWithoutAnotherTipOrCustomer)
   EXPECT_TRUE(calls.Has("Customer.DestroySpecialItem:0")) << "its order goes";
 }
 
-class ClosedPapayaTest : public BrazilServeTest,
-                         public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedPapayaTest : public BrazilServeTest, public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
 
 // A papaya cream whose order is not open (not asked for yet, or timed out)
 // is not taken off the tray for nothing: it stays the player's and flies home.
@@ -410,13 +410,14 @@ TEST_P(GrowTest, AMatchingCalloutGrowsUnderTheDraggedItemUpToItsBound) {
   ExpectCalloutGrowth(GetParam(), kSalsa, Sale(), [this](int product) { return Ready(product, 2); });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Item, GrowTest,
-    testing::Values(kitchenkit::GrowCase{"Plate", kPlain, 0.5f, 0.535f, 0.535f},
-                    kitchenkit::GrowCase{"Lemonade", kLemonade, 0.55f, 0.5885f, 0.70f},
-                    kitchenkit::GrowCase{"Shrimp", kShrimp, 0.6f, 0.642f, 0.75f},
-                    kitchenkit::GrowCase{"PapayaCream", kPapaya, 0.65f, 0.6955f, 0.77f}),
-    [](const testing::TestParamInfo<kitchenkit::GrowCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Item, GrowTest,
+                         testing::Values(kitchenkit::GrowCase{"Plate", kPlain, 0.5f, 0.535f, 0.535f},
+                                         kitchenkit::GrowCase{"Lemonade", kLemonade, 0.55f, 0.5885f, 0.70f},
+                                         kitchenkit::GrowCase{"Shrimp", kShrimp, 0.6f, 0.642f, 0.75f},
+                                         kitchenkit::GrowCase{"PapayaCream", kPapaya, 0.65f, 0.6955f, 0.77f}),
+                         [](const testing::TestParamInfo<kitchenkit::GrowCase>& p) {
+                           return std::string(p.param.what);
+                         });
 
 TEST_F(BrazilServeTest, APapayaCreamCalloutLowersTheGrowthOfLaterDrinks) {
   ExpectSpecialItemCalloutLowersLaterGrowth(Sale(), kPlain, kLemonade, [this](int product) { return Ready(product); });
