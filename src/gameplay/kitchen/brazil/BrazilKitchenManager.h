@@ -230,9 +230,11 @@ class BrazilKitchenManager
   // back to their rest size. Nothing with an empty hand.
   void DestroySelected() { DestroySelectedResting(slab); }
 
-  // Every shown lemonade dispenser starts filling (the goals were shown),
-  // without the drop.
-  void StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(/*showDrops=*/false); }
+  // The street-kitchen behaviour's values this street differs in: the
+  // lemonade dispensers start without their drop, and a flight home lands
+  // within 0.05 of its return point.
+  static constexpr bool kMainBeverageDrops = false;
+  static constexpr float kFlyHomeArrival = 0.05f;
 
   // --- Particles: the drinks' steam (the lemonade shows none), a wait
   void EnablePlateParticle();
@@ -258,8 +260,8 @@ class BrazilKitchenManager
   void resetSelected();
   void EnableItem();
 
-  // --- The flight home and its landing (BrazilKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // --- The flight home and its landing (BrazilKitchenFlyBack.cpp); the
+  // flight itself is the street-kitchen behaviour's TraverseBack
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
   void resetSelected1();
