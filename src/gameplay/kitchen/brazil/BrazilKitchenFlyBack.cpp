@@ -4,8 +4,6 @@
 
 #include "gameplay/kitchen/brazil/BrazilKitchenManager.h"
 
-engine::Routine BrazilKitchenManager::TraverseBack() { co_return; }
-
 void BrazilKitchenManager::OnMouseUpCustom1() {}
 
 void BrazilKitchenManager::PutSelectedToTarget1(engine::Transform* /*plate*/) {}
