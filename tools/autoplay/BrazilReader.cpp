@@ -163,7 +163,7 @@ View SeeKitchen() {
         v.friedAcaraje.push_back(piece);
     }
   }
-  if (GameObject* fryer = Child(kitchen, "DeepFryer"); Touchable(fryer)) {
+  if (GameObject* fryer = Child(kitchen, "AcarajeStation/DeepFryer"); Touchable(fryer)) {
     v.fryer = fryer;
     v.fryerBusy = Shown(Child(fryer, "FryingParticle"));
   }
@@ -171,7 +171,7 @@ View SeeKitchen() {
   v.oranges = Bin(kitchen, "Oranges_Bin");
   v.salsa = Bin(kitchen, "Salsa_Bin");
   v.chard = Bin(kitchen, "Chard_Bin");
-  if (GameObject* cooker = Child(kitchen, "OPSBowl_Cooker"); Touchable(cooker)) {
+  if (GameObject* cooker = Child(kitchen, "ShrimpStation/OPSBowl_Cooker"); Touchable(cooker)) {
     v.induction = cooker;
     v.inductionBusy = Shown(Child(cooker, "InductionLightRed"));
   }

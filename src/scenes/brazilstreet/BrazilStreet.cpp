@@ -273,10 +273,13 @@ class KitchenBuilder {
   // its trays, and the vatapa bowls a press tops them from.
   void Acaraje() {
     const Vector2 size = L_.WorldSize("deepFryer");
-    out_.deepFryer = Place("DeepFryer", root_->transform(), L_.World("deepFryer"));
+    // The fryer's station stays shown, so the level's binding finds the
+    // fryer; its body (the touch) shows once acaraje unlocks.
+    GameObject* fryerStation = Place("AcarajeStation", root_->transform(), L_.World("deepFryer"));
+    out_.deepFryer = Place("DeepFryer", fryerStation->transform(), L_.World("deepFryer"));
     Draw(out_.deepFryer, A("FryerDisabled", size), stations::kBodyOrder);
     Touchable(out_.deepFryer, size, nullptr);
-    out_.fryer = out_.deepFryer->AddComponent<HandCutChipsFryer>();
+    out_.fryer = fryerStation->AddComponent<HandCutChipsFryer>();
     out_.fryer->deepFryerParent = out_.deepFryer;
     out_.fryer->fryerParticle = Effect("FryingParticle", out_.deepFryer->transform(), {0, 0.3f * size.y, 0}, 0.3f);
     out_.deepFryer->SetActive(false);
@@ -331,11 +334,14 @@ class KitchenBuilder {
   // its steam per product level, its lamps, and the bowls it fills.
   void OnePotShrimp() {
     const Vector2 size = L_.WorldSize("inductionCooker");
-    GameObject* cooker = Place("OPSBowl_Cooker", root_->transform(), L_.World("inductionCooker"));
+    // The cooker's station stays shown, so the level's binding finds the
+    // cooker; the induction pan (the touch) shows once one-pot shrimp unlocks.
+    GameObject* station = Place("ShrimpStation", root_->transform(), L_.World("inductionCooker"));
+    GameObject* cooker = Place("OPSBowl_Cooker", station->transform(), L_.World("inductionCooker"));
     Draw(cooker, A("InductionCooker_0", size), stations::kBodyOrder);
     Touchable(cooker, size, nullptr);
     out_.onePotShrimpPan = cooker;
-    out_.inductionCooker = cooker->AddComponent<CrumpetPanmaker>();
+    out_.inductionCooker = station->AddComponent<CrumpetPanmaker>();
     out_.inductionCooker->crumpetPan = cooker;
     for (int l = 0; l < kLevels; ++l) {
       GameObject* pot = Local(Level("ShrimpPot_", l), cooker->transform(), {0, 0, kOnStation});
