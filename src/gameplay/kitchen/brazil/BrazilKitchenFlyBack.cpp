@@ -1,9 +1,9 @@
-// The Brazil kitchen's flight home: a held item the release could not place
-// flies in a straight line back to where it was taken (the shared flight,
-// kitchen/shared/FlyHome.h, arriving within 0.05), and its landing finishes
-// the hold: a pot goes back onto its stove slot (which goes on cooking it)
-// or its warmer slot, a copy is destroyed and its source shows again, and
-// the put-down sound of its kind plays. An item the player caught and
+// The Brazil kitchen's landing after the flight home: a held item the
+// release could not place flies in a straight line back to where it was
+// taken (the street-kitchen behaviour's TraverseBack, arriving within
+// 0.05), and its landing finishes the hold: a pot goes back onto its stove
+// slot (which goes on cooking it) or its warmer slot, a copy is destroyed
+// and its source shows again, and the put-down sound of its kind plays. An item the player caught and
 // dragged during its flight is decided once more where it landed. A flight
 // whose item is gone on the way (thrown away, served, its station taken
 // down) ends without landing.
@@ -33,9 +33,6 @@
 namespace {
 
 using namespace braziltouch;
-
-// The flight ends this close to where the item was taken.
-constexpr float kArrivalDistance = 0.05f;
 
 // The landing sounds, while nothing was served or thrown since the release:
 // a shrimp bowl as a dessert is set down, the lemonade as a drink, the
@@ -74,11 +71,6 @@ void OverWarmer(K& k, engine::GameObject* slot) {
 }
 
 }  // namespace
-
-engine::Routine BrazilKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); },
-                                {.speed = {}, .arrivalDistance = kArrivalDistance});
-}
 
 void BrazilKitchenManager::OnMouseUpCustom1() {
   engine::GameObject* held = streetkitchen::OpenPanArrival<StorageDetails>(*this, kPots, SoundState::SFX_MEX_COSTER);

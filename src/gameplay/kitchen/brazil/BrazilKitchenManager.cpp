@@ -35,7 +35,6 @@ using engine::GameObject;
 using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
 using streetkitchen::SetSprite;
 using streetkitchen::SetSpriteOn;
 using streetkitchen::Show;
@@ -63,15 +62,18 @@ void Offer(GameObject* station, bool offered) {
   streetkitchen::SetBoxCollider(station, offered);
 }
 
-// How a picked item changes size on its first frame in the hand.
-streetkitchen::PickUpScale PickUpScaleOf(const std::string& name) {
-  using streetkitchen::PickUpScale;
-  if (Contains(name, "CookedFejioada") || name == "Item" || name == "Item(Clone)") return PickUpScale::Keep();
-  if (Contains(name, "Crumpet")) return PickUpScale::Set({1.15f, 1.15f, 1.0f});
-  if (Contains(name, "SpecialItem2")) return PickUpScale::Keep();
-  if (Contains(name, "Main Beverage")) return PickUpScale::Set({1.0f, 1.0f, 1.0f});
-  return PickUpScale::Keep();
-}
+// How a picked item changes size on its first frame in the hand, by its
+// name: a shrimp bowl grows, a lemonade glass takes its full size, the rest
+// keep theirs.
+using Test = streetkitchen::PickUpByName::Test;
+using streetkitchen::PickUpScale;
+const streetkitchen::PickUpByName kPickUps[] = {
+    {Test::Contains, "CookedFejioada", PickUpScale::Keep()},
+    {Test::Is, "Item", PickUpScale::Keep()},
+    {Test::Is, "Item(Clone)", PickUpScale::Keep()},
+    {Test::Contains, "Crumpet", PickUpScale::Set({1.15f, 1.15f, 1.0f})},
+    {Test::Contains, "SpecialItem2", PickUpScale::Keep()},
+    {Test::Contains, "Main Beverage", PickUpScale::Set({1.0f, 1.0f, 1.0f})}};
 
 }  // namespace
 
@@ -315,7 +317,7 @@ void BrazilKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
 // --- Per frame --------------------------------------------------------------------------------
 
 void BrazilKitchenManager::BrazilKitchenManagerUpdate() {
-  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(&PickUpScaleOf);
+  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(streetkitchen::PickUpByNames(kPickUps));
 }
 
 // --- Particles --------------------------------------------------------------------------------

@@ -60,6 +60,7 @@
 #include "engine/render/Sprite.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -229,9 +230,11 @@ class BrazilKitchenManager
   // back to their rest size. Nothing with an empty hand.
   void DestroySelected() { DestroySelectedResting(slab); }
 
-  // Every shown lemonade dispenser starts filling (the goals were shown),
-  // without the drop.
-  void StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(/*showDrops=*/false); }
+  // The street-kitchen behaviour's values this street differs in: the
+  // lemonade dispensers start without their drop, and a flight home lands
+  // within 0.05 of its return point.
+  static constexpr bool kMainBeverageDrops = false;
+  static constexpr float kFlyHomeArrival = 0.05f;
 
   // --- Particles: the drinks' steam (the lemonade shows none), a wait
   void EnablePlateParticle();
@@ -257,8 +260,8 @@ class BrazilKitchenManager
   void resetSelected();
   void EnableItem();
 
-  // --- The flight home and its landing (BrazilKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // --- The flight home and its landing (BrazilKitchenFlyBack.cpp); the
+  // flight itself is the street-kitchen behaviour's TraverseBack
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
   void resetSelected1();
@@ -302,16 +305,14 @@ class BrazilKitchenManager
   // screen's unlock link, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // [BrazilKitchenServe.cpp]
-  // The order just became complete by `productId`: the counters, the tip,
-  // the voice and the walk out (or the papaya cream asked for).
-  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, int productId);
-  // The bookkeeping of a plate, shrimp bowl or lemonade delivered to
-  // `customer`: bill, patience, and the customer finished when the order is
-  // complete.
-  void BookDelivery(engine::Transform* customer, int productId, int price, int xp);
+  // The order just became complete by `productId` (billed `price`): the
+  // counters, the tip, the voice and the walk out (or the papaya cream asked
+  // for).
+  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, int productId, int price);
+  // The booking every plate, shrimp bowl and lemonade shares.
+  streetkitchen::ServeBooking Booking(engine::Transform* customer, int productId);
   void ServePlate(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
-  // Whether the search over the customer's callouts ends here.
-  bool ServeShrimp(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeShrimp(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeLemonade(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServePapayaCream(engine::Transform* customer, engine::Transform* item);
   // [BrazilKitchenTouchDown.cpp]

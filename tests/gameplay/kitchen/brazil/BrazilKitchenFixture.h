@@ -11,7 +11,7 @@
 // The small kitchen, in world units:
 //   four plate places "Plate_1".."Plate_4" at y -3.5 (the kit's counter
 //     places, PlateDetails 0 to 3, each with its lock "Lock"), each holding
-//     "Item" (its ProductManager) with the hidden layers "Feijoada" (147),
+//     the hidden "Item" (its ProductManager) with the hidden layers "Feijoada" (147),
 //     "Acaraje" (148), "Salsa" (145), "Chard" (146) and "Oranges" (139);
 //   three food-warmer slots "Storage1".."Storage3" (hidden, StorageDetails)
 //     with the children "Cooked Ingredient", "Lid" and "CookedFejioada";
@@ -22,7 +22,7 @@
 //   the bins "Broth", "Beans", "Pork" (hidden) and "Chard_0", "Oranges_0",
 //     "Salsa_0" (hidden, each with its portion child "Portion");
 //   the stove "Stove" (drawn), three stove slots "PotSlot<i>" of the pots'
-//     parent "Pots" (FryingPanDetails, drawn), each with the pot
+//     parent "Pots" (FryingPanDetails locked, drawn), each with the pot
 //     "Raw_Ingredients" (hidden; children "Lid", "Steam", "Rim",
 //     "Fejioada") and a second child "Flame";
 //   three prep pans "Cooking_Ingredient_1".."3" (IngredientDetails -1, a
@@ -41,7 +41,8 @@
 // plate places, two pots, two prep slots, two fryer plates, two warmer
 // slots and two shrimp bowls; the plates' capacity (a plate's base price)
 // {5, 6, 7, 8}. The missions judge the street's window (`missions.judged`)
-// and log it as "Missions.<the kitchen's check>".
+// and log it as "Missions.<the kitchen's check>"; the pork check logs
+// "Missions.Serve3CodIn5Seconds".
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,12 @@ namespace braziltest {
 // kitchen's check that asks it.
 class BrazilMissions : public kitchenkit::JudgedMissions {
  public:
-  using JudgedMissions::JudgedMissions;
+  explicit BrazilMissions(kitchenkit::CallLog* log) : JudgedMissions(log), log_(log) {}
   bool Server2CustomerIn2SecsBrazil() override { return Judge("CheckNoOfCustomerServedIn2Secs"); }
+  void Serve3CodIn5Seconds() override { log_->Add("Missions.Serve3CodIn5Seconds"); }
+
+ private:
+  kitchenkit::CallLog* log_;
 };
 
 class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenManager> {
@@ -174,13 +179,15 @@ class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenMan
     engine::ConstructionScope scope;
     K& k = *CreateKitchen("BrazilKitchenManager");
 
-    for (int i = 0; i < kPlaces; ++i)
-      CounterPlace(i, {{"Feijoada", K::kFejioadaId},
-                       {"Acaraje", K::kAcarajeVatapaId},
-                       {"Salsa", K::kSalsaId},
-                       {"Chard", K::kChardId},
-                       {"Oranges", K::kOrangeSliceId}})
-          ->set_name("Plate_" + std::to_string(i + 1));
+    for (int i = 0; i < kPlaces; ++i) {
+      auto* place = CounterPlace(i, {{"Feijoada", K::kFejioadaId},
+                                     {"Acaraje", K::kAcarajeVatapaId},
+                                     {"Salsa", K::kSalsaId},
+                                     {"Chard", K::kChardId},
+                                     {"Oranges", K::kOrangeSliceId}});
+      place->set_name("Plate_" + std::to_string(i + 1));
+      Hidden(PlateItem(i));
+    }
 
     for (int i = 0; i < kWarmerSlots; ++i) {
       const engine::Vector3 at{5.0f + 1.2f * i, -1.0f, 0};
@@ -225,10 +232,10 @@ class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenMan
     k.fryingPanParentObj = Hidden(scene.Object("Pots", {0, -1, 0}));
     for (int i = 0; i < kPots; ++i) {
       const engine::Vector3 at{-1.0f + 1.5f * i, -1.0f, 0};
-      auto* slot = scene.Touchable("PotSlot" + std::to_string(i), at, k.fryingPanParentObj.get(), nullptr,
-                                   {0.8f, 0.8f, 1});
+      auto* slot =
+          scene.Touchable("PotSlot" + std::to_string(i), at, k.fryingPanParentObj.get(), nullptr, {0.8f, 0.8f, 1});
       Drawn(slot, "potSlotScene");
-      slot->AddComponent<FryingPanDetails>();
+      slot->AddComponent<FryingPanDetails>()->isUnlocked = false;
       auto* pot = Hidden(scene.Touchable("Raw_Ingredients", at, slot, nullptr, {0.6f, 0.6f, 1}));
       Drawn(pot, "potScene");
       for (const char* part : {"Lid", "Steam", "Rim"}) Hidden(scene.Object(part, at, pot));
@@ -238,8 +245,7 @@ class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenMan
     }
     for (int i = 0; i < kPrepPans; ++i) {
       const engine::Vector3 at{-4.0f + 1.2f * i, 0.5f, 0};
-      auto* pan = scene.Touchable("Cooking_Ingredient_" + std::to_string(i + 1), at, nullptr, nullptr,
-                                  {0.6f, 0.6f, 1});
+      auto* pan = scene.Touchable("Cooking_Ingredient_" + std::to_string(i + 1), at, nullptr, nullptr, {0.6f, 0.6f, 1});
       pan->AddComponent<IngredientDetails>()->ID = K::kEmptyPanId;
       Drawn(pan, "prepPanScene");
       Drawn(scene.Object("Content", at, pan), "prepContentScene");
@@ -263,7 +269,7 @@ class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenMan
       drinks->colaDrop.push_back(Hidden(scene.Object("Drop" + std::to_string(i), at, drinks->gameObject()))
                                      ->AddComponent<engine::ParticleSystem>());
       drinks->steamParticle.push_back(Hidden(scene.Object("Steam" + std::to_string(i), at, drinks->gameObject()))
-                                         ->AddComponent<engine::ParticleSystem>());
+                                          ->AddComponent<engine::ParticleSystem>());
     }
 
     k.onePotShrimpPan = Hidden(scene.Touchable("OPSBowl_0", {-2, 3, 0}));
@@ -282,8 +288,7 @@ class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenMan
     for (int i = 0; i < kPapayaPieces; ++i)
       papaya->shadowObj.push_back(Hidden(scene.Object("PapayaShadow" + std::to_string(i))));
     k.papyaCreamTray = trayObject->GetComponent<engine::BoxCollider>();
-    k.refillSpecialItem =
-        Hidden(scene.Touchable("CDPRefillButton", {3, -3.0f, 0}, nullptr, nullptr, {0.6f, 0.6f, 1}));
+    k.refillSpecialItem = Hidden(scene.Touchable("CDPRefillButton", {3, -3.0f, 0}, nullptr, nullptr, {0.6f, 0.6f, 1}));
     CounterPieces();
     k.deliveryItemOrignalScale = {0.5f, 0.55f, 0.6f, 0.65f};
     SpriteTables(k);
