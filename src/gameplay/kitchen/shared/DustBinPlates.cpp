@@ -12,9 +12,9 @@
 namespace streetkitchen {
 
 void ThrowPlateDish(engine::GameObject* dish, engine::ui::Text* scoreDeduction,
-                    engine::Animator* scoreDeductionAnimator) {
+                    engine::Animator* scoreDeductionAnimator, bool keepPicture) {
   if (!engine::IsAlive(dish)) return;
-  if (auto* sprite = SpriteOf(dish)) sprite->set_sprite(nullptr);
+  if (auto* sprite = SpriteOf(dish); sprite != nullptr && !keepPicture) sprite->set_sprite(nullptr);
   dish->SetActive(true);
   for (int i = 0; i < dish->transform()->childCount(); ++i)
     dish->transform()->GetChild(i)->gameObject()->SetActive(false);

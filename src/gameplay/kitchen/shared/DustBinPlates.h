@@ -17,11 +17,12 @@ class Text;
 namespace streetkitchen {
 
 // `dish` is the hidden plate "Item" a thrown copy stood for: its picture
-// cleared, it shows again with all its layers hidden and the plate's own
+// cleared (kept with `keepPicture`: a street whose dish draws the plate
+// itself), it shows again with all its layers hidden and the plate's own
 // picture on; the dish's productPrice is charged (ChargeDiscard), the
 // plate's PlateDetails reset and the dish's ProductManager reset. Nothing
 // for a null dish.
 void ThrowPlateDish(engine::GameObject* dish, engine::ui::Text* scoreDeduction,
-                    engine::Animator* scoreDeductionAnimator);
+                    engine::Animator* scoreDeductionAnimator, bool keepPicture = false);
 
 }  // namespace streetkitchen

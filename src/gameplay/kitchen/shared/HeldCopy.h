@@ -339,14 +339,15 @@ void DropRows(Kitchen& k, Release& release, engine::GameObject* hit, const char*
 }
 
 // The same for the streets with a food warmer, whose plate stock is no
-// plate: a plate place ("Plate" but not "PlateChunk"), a customer, a
+// plate: a plate place ("Plate" but not "PlateChunk"; a street whose other
+// stations carry "Plate" too names its places by `plateWord`), a customer, a
 // food-warmer place ("Storage"), the dust bin; anything else sends the item
 // home. `release` takes OnPlate(hit), OnCustomer(hit), OnWarmer(hit) and
 // SendBack().
 template <class Kitchen, class Release>
-void WarmerDropRows(Kitchen& k, Release& release, engine::GameObject* hit) {
+void WarmerDropRows(Kitchen& k, Release& release, engine::GameObject* hit, const char* plateWord = "Plate") {
   const std::string name = hit->name();
-  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
+  if (Contains(name, plateWord) && !Contains(name, "PlateChunk")) {
     release.OnPlate(hit);
   } else if (Contains(name, "Customer")) {
     release.OnCustomer(hit);
@@ -475,30 +476,37 @@ engine::GameObject* HoldProductCopy(Kitchen& k, engine::GameObject* source, Soun
   return copy;
 }
 
-// A cider glass taken (HoldDrink), its copy served as a cider (Products 548)
-// and carried at scale 1.
+// A drink glass taken (HoldDrink, with the drink's select sound), its copy
+// served as product `productId` and carried at scale 1.
 template <class Kitchen>
-void HoldCiderGlass(Kitchen& k, engine::GameObject* glass) {
+void HoldDrinkAs(Kitchen& k, engine::GameObject* glass, int productId) {
   HoldDrink(k, glass, SoundState::SFX_MAIN_BEVERAGE_SELECT);
   engine::GameObject* copy = k.selectedObject.get();
   if (copy == nullptr) return;
-  if (auto* record = copy->template GetComponent<ProductDetails>()) record->ID = kCiderId;
+  if (auto* record = copy->template GetComponent<ProductDetails>()) record->ID = productId;
   copy->transform()->set_localScale({1, 1, 1});
 }
 
+// A cider glass taken (HoldDrinkAs), its copy served as a cider (Products 548).
+template <class Kitchen>
+void HoldCiderGlass(Kitchen& k, engine::GameObject* glass) {
+  HoldDrinkAs(k, glass, kCiderId);
+}
+
 // A finished crumpet taken: its copy, named "Crumpet" and served as one
-// (Products 547), carried at 0.8 of its size at the finger (letting go puts
+// (Products 547; a street whose induction pan makes another dish gives its
+// `productId`), carried at 0.8 of its size at the finger (letting go puts
 // that carried size back); the crumpet's picture is off meanwhile as the
 // held source, offered to customers.
 template <class Kitchen>
-void HoldCrumpet(Kitchen& k, engine::GameObject* crumpet) {
+void HoldCrumpet(Kitchen& k, engine::GameObject* crumpet, int productId = kCrumpetId) {
   engine::GameObject* copy = TakeCopy(k, crumpet);
   SetScaleXY(copy->transform(), kCrumpetCarryScale, kCrumpetCarryScale);
   Hand::Of(k).RememberScale(copy->transform());
   copy->set_name("Crumpet");
   if (engine::Camera* camera = engine::Camera::main())
     copy->transform()->set_position(camera->ScreenToWorldPoint(k.mousePositionPressed));
-  if (auto* record = copy->template GetComponent<ProductDetails>()) record->ID = kCrumpetId;
+  if (auto* record = copy->template GetComponent<ProductDetails>()) record->ID = productId;
   k.itemSelected = crumpet;
   SetSpriteOn(crumpet, false);
   k.isItemSelected = true;

@@ -36,6 +36,8 @@ struct WarmerKeep {
   // The street's look for the piece on its place, called once the piece is
   // shown and before it takes the item's name; empty: the piece as it stands.
   std::function<void(engine::GameObject* piece)> placePiece;
+  // The place's child that shows the kept item.
+  int pieceChild = 0;
 };
 
 // Keeps k's held `item` (the cooked item the held object is) on `place`.
@@ -45,7 +47,7 @@ struct WarmerKeep {
 template <class Kitchen>
 bool KeepOnWarmer(Kitchen& k, engine::GameObject* place, const PanItem& item, bool arrival, const WarmerKeep& how) {
   engine::GameObject* held = k.selectedObject.get();
-  engine::GameObject* piece = ChildAt(place, 0);
+  engine::GameObject* piece = ChildAt(place, how.pieceChild);
   if (held == nullptr || piece == nullptr) return false;
 
   SetBoxCollider(place, false);
