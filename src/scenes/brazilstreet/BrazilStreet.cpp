@@ -343,9 +343,12 @@ class KitchenBuilder {
     out_.onePotShrimpPan = cooker;
     out_.inductionCooker = station->AddComponent<CrumpetPanmaker>();
     out_.inductionCooker->crumpetPan = cooker;
+    // The induction pan's looks by level, which the level's binding reads.
+    for (int l = 0; l < kLevels; ++l)
+      out_.inductionCooker->brazilInductionSpriteName.push_back(Level("InductionCooker_", l));
     for (int l = 0; l < kLevels; ++l) {
       GameObject* pot = Local(Level("ShrimpPot_", l), cooker->transform(), {0, 0, kOnStation});
-      Draw(pot, A(Level("OnePotShrimp_BatterEmpty_", l), Scaled(size, 0.7f)), stations::kPieceOrder);
+      Draw(pot, A(Level("OnePotShrimpBowl_", l), Scaled(size, 0.7f)), stations::kPieceOrder);
       pot->SetActive(false);
       out_.inductionCooker->crumpetBatterRaw.emplace_back(pot);
       out_.inductionCooker->crumpetParticleSystem.emplace_back(
