@@ -175,6 +175,11 @@ class KitchenBuilder {
     out_.slab = row.slab;
     out_.plateItems = row.items;
     out_.slabLock = row.locks;
+    // This kitchen lays its plates out by their lock covers alone and never
+    // tints a place opaque at the level's start, so the places are drawn
+    // untinted; a place past the bought capacity shows its lock.
+    for (engine::Transform* place : row.slab)
+      if (auto* r = place->gameObject()->GetComponent<engine::SpriteRenderer>()) r->set_color({1, 1, 1, 1});
   }
 
   // The prep table: the prep pans (shown once broth goes in), their locks,
