@@ -193,22 +193,22 @@ GameObject* PrepPanWith(const View& v, Prep what) {
   return nullptr;
 }
 
-int PotsUnderWay(const View& v) {
-  int n = v.cooking + static_cast<int>(v.cooked.size());
-  for (const PrepPan& p : v.prep)
-    if (p.holds == Prep::Broth || p.holds == Prep::BrothPork || p.holds == Prep::BrothBeans || p.holds == Prep::Ready)
-      ++n;
-  return n;
-}
+// The pots on the stove or kept warm, cooking or cooked.
+int PotsOn(const View& v) { return v.cooking + static_cast<int>(v.cooked.size()); }
 
-// The next tap that brings a feijoada on: a finished prep pan onto the stove,
-// pork or beans into a pan of broth, broth into a free pan.
-Gesture FeijoadaOn(const View& v, const char* why) {
+// The next tap that brings a feijoada on while `needed` more are wanted than
+// the stove and the warmer hold: a finished prep pan onto the stove, pork or
+// beans into a pan of broth, broth into a free pan when the pans under way
+// are fewer than wanted.
+Gesture FeijoadaOn(const View& v, int needed, const char* why) {
+  if (needed <= 0) return {};
   if (GameObject* pan = PrepPanWith(v, Prep::Ready)) return TapOn(pan, std::string(why) + ": pot onto the stove");
   if (PrepPanWith(v, Prep::Broth) || PrepPanWith(v, Prep::BrothBeans))
     if (v.pork) return TapOn(v.pork, std::string(why) + ": pork");
   if (PrepPanWith(v, Prep::BrothPork) && v.beans) return TapOn(v.beans, std::string(why) + ": beans");
-  if (PrepPanWith(v, Prep::Free) && v.broth) return TapOn(v.broth, std::string(why) + ": broth");
+  int underWay = 0;
+  for (const PrepPan& p : v.prep) underWay += p.holds != Prep::Free && p.holds != Prep::Locked;
+  if (underWay < needed && PrepPanWith(v, Prep::Free) && v.broth) return TapOn(v.broth, std::string(why) + ": broth");
   return {};
 }
 
@@ -278,8 +278,7 @@ Gesture Choose(const View& v, const Counter& c) {
   }
   if (acarajeWanted)
     if (Gesture g = AcarajeOn(v); g.kind != Gesture::None) return g;
-  if (feijoadaWanted > PotsUnderWay(v))
-    if (Gesture g = FeijoadaOn(v, "feijoada"); g.kind != Gesture::None) return g;
+  if (Gesture g = FeijoadaOn(v, feijoadaWanted - PotsOn(v), "feijoada"); g.kind != Gesture::None) return g;
 
   // A plate taken by a dish nobody wants goes into the bin.
   for (size_t o = 0; o < orders.size(); ++o)

@@ -366,6 +366,8 @@ class KitchenBuilder {
       GameObject* go =
           Local(lamps[i], cooker->transform(), {(i == 0 ? -0.4f : 0.4f) * size.x, 0.42f * size.y, kOnStation});
       Draw(go, Art(i == 0 ? "Fryer_LightRed" : "Fryer_LightGreen", lamp), stations::kLockOrder);
+      // Green while the cooker stands idle.
+      go->SetActive(i == 1);
       *fields[i] = go;
     }
     cooker->SetActive(false);
