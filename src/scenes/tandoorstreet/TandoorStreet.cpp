@@ -92,8 +92,8 @@ const Side kSides[] = {
      "ButterChicken_Picker_", &TandoorStreet::tandoorButterChickenChunk, &TandoorStreet::tandoorButterChicken},
     {Ingredients::Ingredient_Tandoor_Raita, "RaitaStation_", "RaitaPicker_", "Raita_Bowl_", "Raita_Picker_",
      &TandoorStreet::tandoorRaitaChunk, &TandoorStreet::tandoorRaita},
-    {Ingredients::Ingredient_Tandoor_Biriyani, "BiryaniStation_", "BiryaniPicker_", "Biriyani_Pot_",
-     "Biriyani_Picker_", &TandoorStreet::tandoorBiriyaniChunk, &TandoorStreet::tandoorBiriyani},
+    {Ingredients::Ingredient_Tandoor_Biriyani, "BiryaniStation_", "BiryaniPicker_", "Biriyani_Pot_", "Biriyani_Picker_",
+     &TandoorStreet::tandoorBiriyaniChunk, &TandoorStreet::tandoorBiriyani},
 };
 
 engine::SpritePtr First(std::string_view field, const std::string& prefix, Vector2 size) {
@@ -150,7 +150,7 @@ class KitchenBuilder {
   }
 
   // The plate places: each a serving plate's place whose "PlateItem" is the
-  // plate laid out (drawn once laid out) with its food.
+  // plate laid out (hidden until laid out) with its food.
   void Plates() {
     const Vector2 plate = Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale);
     plate_ = First("tandoorServingPlateSprite", "TandoorServingPlate_", plate);
@@ -164,8 +164,14 @@ class KitchenBuilder {
     out_.slab = row.slab;
     out_.plateItems = row.items;
     out_.slabLock = row.locks;
-    // The kitchen finds a place's dish by this name.
-    for (ProductManager* item : row.items) item->gameObject()->set_name("PlateItem");
+    // The kitchen finds a place's dish by this name, and lays a plate out by
+    // showing it with the serving plate's picture.
+    for (ProductManager* item : row.items) {
+      GameObject* go = item->gameObject();
+      go->set_name("PlateItem");
+      if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->set_enabled(true);
+      go->SetActive(false);
+    }
     // This kitchen shows a place out of use by its lock alone and never
     // tints the place: it is drawn as in use from the start.
     for (engine::Transform* place : row.slab)
@@ -175,7 +181,8 @@ class KitchenBuilder {
   // A touch on the bought level's stack lays an empty serving plate out.
   void PlateStack() {
     const std::vector<std::vector<GameObject*>> stack = stations::PlateStack(
-        root_->transform(), L_, LevelTable(kStreet, "tandoorPlateSprite", "TandoorPlateChunk_", L_.WorldSize("plateStack")));
+        root_->transform(), L_,
+        LevelTable(kStreet, "tandoorPlateSprite", "TandoorPlateChunk_", L_.WorldSize("plateStack")));
     for (const auto& level : stack) out_.tandoorPlateChunk.push_back(level.empty() ? nullptr : level[0]);
   }
 
@@ -214,8 +221,8 @@ class KitchenBuilder {
       oven->burntParticle = Effect("BurntParticle", go->transform(), {0, 0.3f * slot.y, 0}, 0.25f);
       oven->fryingDoneParticleForTandoor = Effect("TandoorDoneParticle", go->transform(), {0, 0.3f * slot.y, 0}, 0.25f);
 
-      GameObject* lock = Place(Level("OvenSlotLock", i), out_.clayOven->transform(),
-                               L_.World("ovenSlots", i, 2 * kOnStation));
+      GameObject* lock =
+          Place(Level("OvenSlotLock", i), out_.clayOven->transform(), L_.World("ovenSlots", i, 2 * kOnStation));
       Draw(lock, Art("Oven_Lock", Scaled(slot, 0.45f)), stations::kLockOrder);
       oven->locked = lock;
       out_.tandoorOven.push_back(go->transform());
@@ -290,8 +297,7 @@ class KitchenBuilder {
       return go;
     };
     for (int l = 0; l < kLevels; ++l) {
-      GameObject* slicer =
-          Place(Level("NaanSlicer_", l), station->transform(), L_.World("naanSlicers", 0, kOnStation));
+      GameObject* slicer = Place(Level("NaanSlicer_", l), station->transform(), L_.World("naanSlicers", 0, kOnStation));
       Draw(slicer, A(Level("NaanSlicer_", l), size), stations::kBodyOrder);
       Touchable(slicer, size, nullptr);
       engine::Transform* t = slicer->transform();
@@ -402,9 +408,9 @@ class KitchenBuilder {
 
 TandoorStreet BuildTandoorStreet(const Options& options) {
   // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, TandoorStreet>(options, kStreet, "[TandoorStreet] ",
-                                                                  "Halwa_Delivery_0", &TandoorStreet::refillSpecialItem2,
-                                                                  &AttachTandoorKitchen);
+  return street::BuildRoutedStreet<KitchenBuilder, TandoorStreet>(
+      options, kStreet, "[TandoorStreet] ", "Halwa_Delivery_0", &TandoorStreet::refillSpecialItem2,
+      &AttachTandoorKitchen);
 }
 
 void RegisterTandoorStreetScene() {

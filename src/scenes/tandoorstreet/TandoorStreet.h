@@ -12,7 +12,7 @@
 // by the name of what a touch or a release hits:
 //   the plate places "Plate_1".."Plate_4" (PlateDetails 0 to 3) under
 //     "Plates", each with its dish "PlateItem" (ProductManager; its own
-//     picture the serving plate, switched off until a plate is laid out)
+//     picture the serving plate; hidden until a plate is laid out)
 //     holding "Plate" (-1), "Naan" (134), "TandoorChicken" (135),
 //     "ButterChicken" (136), "Raita" (137) and "Biryani" (138), hidden, and
 //     its lock (child 1);

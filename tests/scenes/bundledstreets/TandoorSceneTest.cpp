@@ -126,7 +126,7 @@ TEST_F(TandoorSceneTest, WithItsBundleLoadedTheStreetDrawsTheBundlesArt) {
 TEST_F(TandoorSceneTest, TheHierarchyTheStationsAndTheKitchenWalkIsThere) {
   BuildTandoor({.withScreenHost = false});
   const tandoorstreet::TandoorStreet& s = tandoor;
-  // A plate place: its dish "PlateItem" (drawn once a plate is laid out)
+  // A plate place: its dish "PlateItem" (shown once a plate is laid out)
   // with the plate and the five foods hidden; its lock second.
   for (size_t i = 0; i < s.slab.size(); ++i) {
     GameObject* place = s.slab[i]->gameObject();
@@ -135,16 +135,16 @@ TEST_F(TandoorSceneTest, TheHierarchyTheStationsAndTheKitchenWalkIsThere) {
     GameObject* item = Child(place, 0);
     EXPECT_EQ(item->name(), "PlateItem");
     ASSERT_NE(item->GetComponent<ProductManager>(), nullptr);
-    EXPECT_FALSE(item->GetComponent<engine::SpriteRenderer>()->enabled()) << "no plate laid out yet";
+    EXPECT_FALSE(item->activeSelf()) << "no plate laid out yet";
+    EXPECT_TRUE(item->GetComponent<engine::SpriteRenderer>()->enabled()) << "shown with its plate when laid out";
     EXPECT_EQ(ChildNames(item),
               (std::vector<std::string>{"Plate", "Naan", "TandoorChicken", "ButterChicken", "Raita", "Biryani"}));
-    EXPECT_EQ((IngredientChildren(item)),
-              (std::vector<std::pair<std::string, int>>{{"Plate", -1},
-                                                        {"Naan", 134},
-                                                        {"TandoorChicken", 135},
-                                                        {"ButterChicken", 136},
-                                                        {"Raita", 137},
-                                                        {"Biryani", 138}}));
+    EXPECT_EQ((IngredientChildren(item)), (std::vector<std::pair<std::string, int>>{{"Plate", -1},
+                                                                                    {"Naan", 134},
+                                                                                    {"TandoorChicken", 135},
+                                                                                    {"ButterChicken", 136},
+                                                                                    {"Raita", 137},
+                                                                                    {"Biryani", 138}}));
     for (int c = 0; c < 6; ++c) EXPECT_FALSE(Child(item, c)->activeSelf());
     EXPECT_NE(Child(place, 1), nullptr) << "the lock";
   }
@@ -218,8 +218,7 @@ TEST_F(TandoorSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
        Objects(s.slab)},
       {"contains PlateChunk", [](const std::string& n) { return Has(n, "PlateChunk"); }, plateStack},
       {"contains SlotItem", [](const std::string& n) { return Has(n, "SlotItem"); }, slotItems},
-      {"contains Slot, not SlotItem",
-       [](const std::string& n) { return Has(n, "Slot") && !Has(n, "SlotItem"); },
+      {"contains Slot, not SlotItem", [](const std::string& n) { return Has(n, "Slot") && !Has(n, "SlotItem"); },
        Objects(s.tandoorOven)},
       {"contains NaanSlicer", [](const std::string& n) { return Has(n, "NaanSlicer"); }, s.NanSlicerObject},
       {"contains Appetizer",
@@ -270,8 +269,9 @@ TEST_F(TandoorSceneTest, DishesComposedOnTheScenesPlatesShowTheirFood) {
 TEST_F(TandoorSceneTest, ATouchOnEveryStationFindsThatStation) {
   BuildTandoor({.withScreenHost = false});
   const tandoorstreet::TandoorStreet& s = tandoor;
-  std::vector<GameObject*> shown = {s.dustbin, s.refillSpecialItem2, s.specialItem2->gameObject(),
-                                    s.tandoorPlateChunk[0], s.nanBase[0], s.chickenBase[0], s.NanSlicerObject[0]};
+  std::vector<GameObject*> shown = {
+      s.dustbin,    s.refillSpecialItem2, s.specialItem2->gameObject(), s.tandoorPlateChunk[0],
+      s.nanBase[0], s.chickenBase[0],     s.NanSlicerObject[0]};
   for (Transform* place : s.slab) shown.push_back(place->gameObject());
   for (Transform* slot : s.tandoorOven) shown.push_back(slot->gameObject());
   s.tandoorButterChickenChunk[0]->SetActive(true);
