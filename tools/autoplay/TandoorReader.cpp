@@ -83,8 +83,8 @@ struct Slot {
   GameObject* item = nullptr;  // shown: something bakes or waits there
   bool rawNaan = false;        // baking
   bool rawChicken = false;
-  bool naan = false;           // baked naan
-  bool chicken = false;        // baked tandoori chicken
+  bool naan = false;     // baked naan
+  bool chicken = false;  // baked tandoori chicken
   bool burnt = false;
 };
 
@@ -154,8 +154,7 @@ View SeeKitchen() {
       if (Shown(go) && StartsWith(go->name(), "CutNaanPlate"))
         if (GameObject* half = Child(go, "Appetizer"); Touchable(half)) v.cutNaan.push_back(half);
     }
-    if (v.slicer)
-      v.slicing = Shown(Child(v.slicer, "LeftLightRed")) || Shown(Child(v.slicer, "RightLightRed"));
+    if (v.slicer) v.slicing = Shown(Child(v.slicer, "LeftLightRed")) || Shown(Child(v.slicer, "RightLightRed"));
   }
   for (const SidePlace& side : kSides)
     for (int l = 0; l < kLevels; ++l) {
@@ -260,8 +259,7 @@ Gesture Choose(const View& v, const Counter& c) {
 
   // A plate taken by a dish nobody wants goes into the bin.
   for (size_t o = 0; o < orders.size(); ++o)
-    if (Gesture g = BinUnwantedDishFor(o, orders, match, v.dishes, {Holder::Plate}, v.dustBin);
-        g.kind != Gesture::None)
+    if (Gesture g = BinUnwantedDishFor(o, orders, match, v.dishes, {Holder::Plate}, v.dustBin); g.kind != Gesture::None)
       return g;
   return {};
 }

@@ -52,16 +52,16 @@ class TandoorReaderTest : public bundledstreettest::BundledStreetTest {
     for (size_t i = 0; i < 2; ++i) tandoor.slabLock[i]->SetActive(false);
     tandoor.tandoorOvenLock[0]->SetActive(false);
     tandoor.ovens[0]->slotCollider->set_enabled(true);
-    for (GameObject* go : {tandoor.tandoorPlateChunk[0], tandoor.nanBase[0], tandoor.chickenBase[0],
-                           tandoor.NanSlicerObject[0], tandoor.tandoorButterChickenChunk[0], tandoor.tandoorRaitaChunk[0],
-                           tandoor.tandoorBiriyaniChunk[0]})
+    for (GameObject* go :
+         {tandoor.tandoorPlateChunk[0], tandoor.nanBase[0], tandoor.chickenBase[0], tandoor.NanSlicerObject[0],
+          tandoor.tandoorButterChickenChunk[0], tandoor.tandoorRaitaChunk[0], tandoor.tandoorBiriyaniChunk[0]})
       go->SetActive(true);
   }
 
   // A plate laid out on place `place` with the foods `layers` on it.
   void Lay(int place, const std::vector<const char*>& layers) {
-    autoplaytest::LayPlate(tandoor.slab[static_cast<size_t>(place)], street::parts::Art("TandoorServingPlate_0", {1, 1}),
-                           layers);
+    autoplaytest::LayPlate(tandoor.slab[static_cast<size_t>(place)],
+                           street::parts::Art("TandoorServingPlate_0", {1, 1}), layers);
   }
   // What bakes in the first slot, drawn with the oven's picture `picture`.
   GameObject* InSlot(const std::string& picture) {
@@ -129,10 +129,7 @@ TEST_F(TandoorReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames)
        {kNBc},
        [this] { Lay(0, {"Naan"}); },
        "drag ButterChickenPicker_0 (ButterChickenStation_0) -> Plate_1"},
-      {"the naan on its plate: served",
-       {kN},
-       [this] { Lay(0, {"Naan"}); },
-       "drag Plate_1 (Plates) -> Customer1"},
+      {"the naan on its plate: served", {kN}, [this] { Lay(0, {"Naan"}); }, "drag Plate_1 (Plates) -> Customer1"},
       {"a tandoori chicken wanted, a plate laid: a skewer into the free slot",
        {kTc},
        [this] { Lay(0, {}); },
@@ -151,7 +148,9 @@ TEST_F(TandoorReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames)
          InSlot("OvenBurnt_0");
        },
        "drag SlotItem (OvenSlot0) -> DustBin"},
-      {"a lassi ready: served", {kLassi}, [this] { autoplaytest::DrinkReady(tandoor.lassiGlasses[0]); },
+      {"a lassi ready: served",
+       {kLassi},
+       [this] { autoplaytest::DrinkReady(tandoor.lassiGlasses[0]); },
        "drag Main Beverage (LassiMachine0) -> Customer1"},
       {"a halwa on its tray: served",
        {kHalwa},
