@@ -27,19 +27,11 @@ using K = TandoorKitchenManagerSprites;
 
 namespace {
 
-// A sprite table of the kitchen, the name table it is bound from, and where
-// its names come from: the art table's field, else prefix + level.
-struct Table {
-  std::vector<engine::SpritePtr> K::*sprites;
-  std::vector<std::string> K::*names;
-  const char* field;
-  const char* prefix;
-  int levels = street::parts::kLevels;
-};
-// The kitchen draws the food lying on a plate from the "...Sprite" tables of
-// naan, chicken and the side dishes, and the food as it is put on a plate
-// from the "...OnPlateSprite" ones: the same pictures.
-const Table kTables[] = {
+// The kitchen's sprite tables and where their names come from. The kitchen
+// draws the food lying on a plate from the "...Sprite" tables of naan,
+// chicken and the side dishes, and the food as it is put on a plate from the
+// "...OnPlateSprite" ones: the same pictures.
+const street::parts::SpriteTable<K> kTables[] = {
     {&K::lassiDeliverySprite, &K::lassiDeliverySpriteName, "lassiDeliverySprite", "MangoLassi_Delivery_"},
     {&K::nanSlicerPrepSprite, &K::nanSlicerPrepSpriteName, "nanSlicerPrepSprite", "NaanInSlicer_"},
     {&K::singleNanBaseSprite, &K::singleNanBaseSpriteName, "singleNanBaseSprite", "SingleRawNaan_"},
@@ -82,15 +74,7 @@ const Table kTables[] = {
 // What a picture the scene has not drawn yet is drawn at, world units.
 constexpr engine::Vector2 kPictureSize{0.8f, 0.6f};
 
-void SpriteTables(TandoorKitchenManager& k) {
-  for (const Table& t : kTables) {
-    std::vector<std::string>& names = k.*t.names;
-    names = street::parts::LevelNames(kStreet, t.field, t.prefix, t.levels);
-    std::vector<engine::SpritePtr>& sprites = k.*t.sprites;
-    sprites.clear();
-    for (const std::string& name : names) sprites.push_back(street::parts::BundleArt(kStreet, name, kPictureSize));
-  }
-}
+void SpriteTables(TandoorKitchenManager& k) { street::parts::FillSpriteTables<K>(kStreet, k, kTables, kPictureSize); }
 
 }  // namespace
 
