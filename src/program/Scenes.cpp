@@ -23,6 +23,7 @@
 #include "scenes/sandwichstreet/SandwichStreet.h"
 #include "scenes/spacestreet/SpaceStreet.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/tandoorstreet/TandoorStreet.h"
 #include "scenes/tapasstreet/TapasStreet.h"
 #include "scenes/wafflestreet/WaffleStreet.h"
 #include "state/global/Global.h"
@@ -79,6 +80,8 @@ void RegisterScenes() {
   tapasstreet::RegisterTapasStreetScene();
   // The space street, whose art comes with its content bundle.
   spacestreet::RegisterSpaceStreetScene();
+  // The tandoor street, whose art comes with its content bundle.
+  tandoorstreet::RegisterTandoorStreetScene();
   // The Brazil street, whose art comes with its content bundle.
   brazilstreet::RegisterBrazilStreetScene();
 

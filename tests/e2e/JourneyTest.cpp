@@ -338,6 +338,10 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "waitForNoodlesToBoil", "tapOnBrothPot", "dragNoodles", "serveRamenToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 17) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"DragNanDough", "TapOnPlateForNan", "NanReadyDragToSlicer", "TapOnNanSlicer",
+                             "DragNanToPlate", "ServeNanToCustomer"})
   if (street == 18) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
     for (const char* step : {"brazilStreetLv1FirstCustomer", "brazilStreetTapOnBroth", "brazilStreetTapOnPork",
@@ -837,6 +841,10 @@ INSTANTIATE_TEST_SUITE_P(Space, StreetJourney, ::testing::Values(14));
 // its stat screen. Its level 1 brings the onigiri lesson and the ramen lesson,
 // from the noodle pan through the broth pot to a bowl served.
 INSTANTIATE_TEST_SUITE_P(Ramen, StreetJourney, ::testing::Values(15));
+// The tandoor street, bought on the city map, its bundle fetched on the way
+// to its stat screen. Its level 1 brings the naan lesson, from the dough in
+// the clay oven through the naan slicer to a plate served.
+INSTANTIATE_TEST_SUITE_P(Tandoor, StreetJourney, ::testing::Values(17));
 // The Brazil street, bought on the city map, its bundle fetched on the way to
 // its stat screen. Its level 1 brings the feijoada lesson, from the broth,
 // pork and beans in a prep pan through the stove to a plate topped with

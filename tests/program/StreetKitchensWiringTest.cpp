@@ -22,6 +22,7 @@
 #include "contracts/kitchens/RamenKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
+#include "contracts/kitchens/TandoorKitchen.h"
 #include "contracts/kitchens/TapasKitchen.h"
 #include "contracts/kitchens/WaffleKitchen.h"
 #include "engine/core/Engine.h"
@@ -54,6 +55,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
+#include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
 #include "gameplay/level/session/GameManager.h"
@@ -70,6 +72,7 @@
 #include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/spacestreet/SpaceStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
+#include "scenes/tandoorstreet/TandoorStreetLevel.h"
 #include "scenes/tapasstreet/TapasStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
 #include "state/global/Global.h"
@@ -718,6 +721,44 @@ const std::vector<StreetCase>& SpaceStreet() {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpaceStreet, StreetKitchensWiringTest, ::testing::ValuesIn(SpaceStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// --- The tandoor street: the naan slicer asks the kitchen for the naan lying
+// in the scene's slicers through the tandoor contract; its halwa tray's
+// refill button is the kitchen's second special item's.
+LiveKitchen LiveTandoor() {
+  TandoorKitchenManager* k = TandoorKitchenManager::instance();
+  if (!k) return {};
+  return {k,
+          k,
+          &k->selectedObject,
+          &k->itemSelected,
+          k->dustbin.get(),
+          k->refillSpecialItem2.get(),
+          k->slab.empty() ? nullptr : k->slab[0]->gameObject()};
+}
+
+const std::vector<StreetCase>& TandoorStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"tandoor", 17, "City18", contracts::StreetKitchenId::TandoorKitchenManager, &LiveTandoor, "RawNaan_0",
+       [](const LiveKitchen&) {
+         auto* k = TandoorKitchenManager::instance();
+         contracts::TandoorKitchen& tandoor = contracts::Get<contracts::TandoorKitchen>();
+         return contracts::Served<contracts::TandoorKitchen>() && k != nullptr &&
+                tandoor.nanSlicerPrepObject(0) != nullptr &&
+                tandoor.nanSlicerPrepObject(0) == k->nanSlicerPrepObject[0].get() &&
+                tandoor.nanSlicerPrepObject2(3) == k->nanSlicerPrepObject2[3].get() &&
+                engine::FindObjectOfType<TandoorKitchenManagerSprites>() ==
+                    static_cast<TandoorKitchenManagerSprites*>(k);
+       },
+       &tandoorstreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TandoorStreet, StreetKitchensWiringTest, ::testing::ValuesIn(TandoorStreet()),
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });

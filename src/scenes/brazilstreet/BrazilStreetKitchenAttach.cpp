@@ -27,15 +27,7 @@ using P = BrazilKitchenManagerSprites::PorkingSprite;
 
 namespace {
 
-// A sprite table of the kitchen, the name table it is bound from, and where
-// its names come from: the art table's field, else prefix + level.
-struct Table {
-  std::vector<engine::SpritePtr> K::*sprites;
-  std::vector<std::string> K::*names;
-  const char* field;
-  const char* prefix;
-  int levels = street::parts::kLevels;
-};
+using Table = street::parts::SpriteTable<K>;
 const Table kTables[] = {
     {&K::orangesChunkSprite, &K::orangesChunkSpriteName, "orangesChunkSprite", "Oranges_Chunk_"},
     {&K::chardChunkSprite, &K::chardChunkSpriteName, "chardChunkSprite", "Chard_Chunk_"},
@@ -57,13 +49,7 @@ const Table kTables[] = {
     {&K::prepPanSprites, &K::prepPanSpritesName, "prepPanSprites", "PrepPan_"},
 };
 // The feijoada's stages, by level.
-struct Stage {
-  std::vector<engine::SpritePtr> P::*sprites;
-  std::vector<std::string> P::*names;
-  const char* field;
-  const char* prefix;
-};
-const Stage kStages[] = {
+const street::parts::SpriteTable<P> kStages[] = {
     {&P::broth, &P::brothName, "porkDishSprite.broth", "PrepPan_Broth_"},
     {&P::broth_Pork, &P::broth_PorkName, "porkDishSprite.broth_Pork", "PrepPan_BrothPork_"},
     {&P::broth_beans, &P::broth_beansName, "porkDishSprite.broth_beans", "PrepPan_BrothBeans_"},
@@ -77,16 +63,8 @@ const Stage kStages[] = {
 constexpr engine::Vector2 kPictureSize{0.8f, 0.6f};
 
 void SpriteTables(BrazilKitchenManager& k) {
-  using street::parts::BundlePictures;
-  using street::parts::LevelNames;
-  for (const Table& t : kTables) {
-    k.*t.names = LevelNames(kStreet, t.field, t.prefix, t.levels);
-    k.*t.sprites = BundlePictures(kStreet, k.*t.names, kPictureSize);
-  }
-  for (const Stage& s : kStages) {
-    k.porkDishSprite.*s.names = LevelNames(kStreet, s.field, s.prefix);
-    k.porkDishSprite.*s.sprites = BundlePictures(kStreet, k.porkDishSprite.*s.names, kPictureSize);
-  }
+  street::parts::FillSpriteTables<K>(kStreet, k, kTables, kPictureSize);
+  street::parts::FillSpriteTables<P>(kStreet, k.porkDishSprite, kStages, kPictureSize);
 }
 
 }  // namespace

@@ -28,16 +28,8 @@ using K = RamenStreetKitchenManagerSprites;
 
 namespace {
 
-// A sprite table of the kitchen, the name table it is bound from, and where
-// its names come from: the art table's field, else prefix + level.
-struct Table {
-  std::vector<engine::SpritePtr> K::*sprites;
-  std::vector<std::string> K::*names;
-  const char* field;
-  const char* prefix;
-  int levels = street::parts::kLevels;
-};
-const Table kTables[] = {
+// The kitchen's sprite tables and where their names come from.
+const street::parts::SpriteTable<K> kTables[] = {
     {&K::kombuchaTeaDeliverySprite, &K::kombuchaTeaDeliverySpriteName, "kombuchaTeaDeliverySprite",
      "KombuchaTea_Delivery_"},
     {&K::chocolateSticksDeliverySprite, &K::chocolateSticksDeliverySpriteName, "chocolateSticksDeliverySprite",
@@ -82,11 +74,7 @@ constexpr engine::Vector2 kPictureSize{0.8f, 0.6f};
 constexpr int kMochiLevels = 3;
 
 void SpriteTables(RamenStreetKitchenManager& k) {
-  for (const Table& t : kTables) {
-    std::vector<std::string>& names = k.*t.names;
-    names = street::parts::LevelNames(kStreet, t.field, t.prefix, t.levels);
-    k.*t.sprites = street::parts::BundlePictures(kStreet, names, kPictureSize);
-  }
+  street::parts::FillSpriteTables<K>(kStreet, k, kTables, kPictureSize);
   k.mochiDeliverySpriteName =
       street::parts::LevelNames(kStreet, "mochiDeliverySprite", "Mochi_Delivery_", kMochiLevels);
   k.kombuchaTeaShadowSpriteName = "KombuchaTea_Shadow";

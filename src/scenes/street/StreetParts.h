@@ -84,6 +84,27 @@ std::vector<std::string> LevelNames(int street, std::string_view field, const st
 std::vector<engine::SpritePtr> LevelTable(int street, std::string_view field, const std::string& prefix,
                                           engine::Vector2 size, int levels = kLevels);
 
+// A sprite table of a kitchen's sprite holder `Holder`, the name table it is
+// bound from at every level start, and where its names come from: the
+// street's art table's `field`, else `prefix` + level.
+template <class Holder>
+struct SpriteTable {
+  std::vector<engine::SpritePtr> Holder::*sprites;
+  std::vector<std::string> Holder::*names;
+  const char* field;
+  const char* prefix;
+  int levels = kLevels;
+};
+// Names each table of `holder` and draws it with the street's bundle art of
+// those names (placeholders of `size` until the bundle is there).
+template <class Holder, size_t N>
+void FillSpriteTables(int street, Holder& holder, const SpriteTable<Holder> (&tables)[N], engine::Vector2 size) {
+  for (const SpriteTable<Holder>& t : tables) {
+    holder.*t.names = LevelNames(street, t.field, t.prefix, t.levels);
+    holder.*t.sprites = BundlePictures(street, holder.*t.names, size);
+  }
+}
+
 // A flat backdrop of `size` world units: its art stretched over the size when
 // it exists, else a plain rectangle of `color`, so the stations in front read.
 engine::SpriteRenderer* Backdrop(engine::GameObject* go, std::string_view name, engine::Vector2 size,

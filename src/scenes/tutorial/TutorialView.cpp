@@ -429,6 +429,9 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::ramenStreetFirstCusmtomer, InGameBoardingIDs::serveTakoyakiNoriToCustomer},
     // The space street's star steak (level 1).
     {InGameBoardingIDs::tapOnStarSteak, InGameBoardingIDs::dragStarSteakToCustomer},
+    // The tandoor street's naan (level 1) and tandoori chicken: every step a
+    // gesture on the kitchen.
+    {InGameBoardingIDs::DragNanDough, InGameBoardingIDs::ServeTandoorToCustomer},
     // The Brazil street's feijoada (level 1), acaraje (level 3) and one-pot shrimp (level 13).
     {InGameBoardingIDs::brazilStreetLv1FirstCustomer, InGameBoardingIDs::brazilStreetDragShrimpToCustomer},
 };

@@ -327,6 +327,20 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          {Id::tapOnSpacePlate, false},
                                          {Id::dragStarSteakOnPlate, false},
                                          {Id::dragStarSteakToCustomer, false},
+                                         // The tandoor street: the dough into the oven, the
+                                         // plate, the naan into the slicer, the slicer, the
+                                         // cut naan onto the plate, the serve; the skewer's
+                                         // lesson the same way.
+                                         {Id::DragNanDough, false},
+                                         {Id::TapOnPlateForNan, false},
+                                         {Id::NanReadyDragToSlicer, false},
+                                         {Id::TapOnNanSlicer, false},
+                                         {Id::DragNanToPlate, false},
+                                         {Id::ServeNanToCustomer, false},
+                                         {Id::DragTandoorSkewer, false},
+                                         {Id::TapOnPlateForTandoor, false},
+                                         {Id::DragTandoorToPlate, false},
+                                         {Id::ServeTandoorToCustomer, false},
                                          // A menu lesson between them ends on the tap on its message.
                                          {Id::statsOnBoarding, true}})
     EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));

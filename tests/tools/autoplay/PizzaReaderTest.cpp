@@ -193,7 +193,8 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
                                          {12, "City13"},
                                          {13, "City14"},
                                          {14, "City15"},
-                                         {15, "City16"}}) {
+                                         {15, "City16"},
+                                         {17, "City18"}}) {
     const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
     ASSERT_NE(s, nullptr) << row.id;
     EXPECT_EQ(s->scene, row.scene);
@@ -206,7 +207,7 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
   EXPECT_EQ(autoplay::PlayableStreets(),
             "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue), 7 (breakfast), "
             "8 (waffle), 9 (ice cream), 10 (bubble tea), 11 (fish and chips), 12 (alpine), 13 (tapas), 14 (space), 15 "
-            "(ramen)");
+            "(ramen), 17 (tandoor)");
 
   // The levels each street's block of the packaged level data holds, from
   // level 1 on: "Level" + (level + street * 40).
