@@ -22,6 +22,8 @@ using Step = InGameBoardingIDs;
 
 namespace {
 
+constexpr const char* kConveyor = "StartMoving";
+
 using Table = std::vector<SpriteDetails> TacoKitchenManagerSprites::*;
 
 TacoKitchenManagerSprites* TacoArt() { return engine::FindObjectOfType<TacoKitchenManagerSprites>(); }
@@ -105,7 +107,8 @@ void TacoCooking::SetUpHardShell() {
   cookingTime = au ? ManualCookingTime(*au) : 0;
   const int L = ApplianceLevel();
   const int T = TacoLevel();
-  const engine::SpritePtr front = ArtAt(&TacoKitchenManagerSprites::appliance_HardShellTacoMaker_FrontLayer_SpriteDetails, L);
+  const engine::SpritePtr front =
+      ArtAt(&TacoKitchenManagerSprites::appliance_HardShellTacoMaker_FrontLayer_SpriteDetails, L);
   for (const auto& layer : hardShellTakoFryerFront) SetSprite(layer.get(), front);
   SetShown(At(hardShellTakoFryerFront, L), true);
   SetShown(At(greenLight, L), true);
@@ -114,7 +117,8 @@ void TacoCooking::SetUpHardShell() {
   SetChildArt(cookingObjectRef.get(), raw);
   SetChildArt(cookedObjectRef.get(),
               ArtAt(&TacoKitchenManagerSprites::ingredient_TacoCookedInHardShellTaco_SpriteDetails, T));
-  SetChildArt(burnedObjectRef.get(), ArtOf(&TacoKitchenManagerSprites::ingredient_TacoBurnedInHardShellTaco_SpriteDetails));
+  SetChildArt(burnedObjectRef.get(),
+              ArtOf(&TacoKitchenManagerSprites::ingredient_TacoBurnedInHardShellTaco_SpriteDetails));
 }
 
 void TacoCooking::SetUpBowl() {
@@ -131,17 +135,17 @@ void TacoCooking::SetUpBowl() {
   const engine::SpritePtr open = ArtAt(&TacoKitchenManagerSprites::appliance_BowlTacoMaker_Open_SpriteDetails, body);
   for (engine::GameObject* go : {defaultObjRef.get(), rawObjectRef.get(), cookedObjectRef.get(), burnedObjectRef.get()})
     SetSprite(go, open);
-  SetSprite(cookingObjectRef.get(), ArtAt(&TacoKitchenManagerSprites::appliance_BowlTacoMaker_Close_SpriteDetails, body));
+  SetSprite(cookingObjectRef.get(),
+            ArtAt(&TacoKitchenManagerSprites::appliance_BowlTacoMaker_Close_SpriteDetails, body));
   SetChildArt(rawObjectRef.get(), ArtAt(&TacoKitchenManagerSprites::ingredient_TacoRawInBowlTaco_SpriteDetails, T));
-  SetChildArt(cookedObjectRef.get(), ArtAt(&TacoKitchenManagerSprites::ingredient_TacoCookedInBowlTaco_SpriteDetails, T));
+  SetChildArt(cookedObjectRef.get(),
+              ArtAt(&TacoKitchenManagerSprites::ingredient_TacoCookedInBowlTaco_SpriteDetails, T));
   SetChildArt(burnedObjectRef.get(), ArtOf(&TacoKitchenManagerSprites::ingredient_TacoBurnedInBowlTaco_SpriteDetails));
 }
 
 // ------------------------------------------------------------------ cooking
 
-bool TacoCooking::TutorialTimeHolds() const {
-  return !SuperChef() && TutorialPlaying() && StepIn(ftueIdForCustomTime);
-}
+bool TacoCooking::TutorialTimeHolds() const { return !SuperChef() && TutorialPlaying() && StepIn(ftueIdForCustomTime); }
 
 int TacoCooking::TutorialTicks() const { return static_cast<int>(std::trunc(Global::ftueCookingTime)); }
 
@@ -213,8 +217,9 @@ void TacoCooking::FinishLane() {
   SetShown(At(greenLight, 0), true);
   SetShown(cookedObjectRef.get(), true);
   cookerState = State::cooked;
-  StartCoroutine(StartMoving(cookedObjectRef.get(), autoCookerStartPos.get(), autoCookerEndPos.get(),
-                             autoCookerMoveSpeed));
+  StopCoroutine(kConveyor);
+  StartCoroutine(kConveyor, StartMoving(cookedObjectRef.get(), autoCookerStartPos.get(), autoCookerEndPos.get(),
+                                        autoCookerMoveSpeed));
 }
 
 engine::Routine TacoCooking::StartMoving(engine::GameObject* item, engine::Transform*, engine::Transform* end,
@@ -267,6 +272,8 @@ void TacoCooking::ResetAppliance() {
     isInHand = false;
     return;
   }
+  // A taco used on its way still leaves the conveyor.
+  StopCoroutine(kConveyor);
   cookerState = State::empty;
   SetShown(cookedObjectRef.get(), false);
   EnableRenderer(cookedObjectRef.get());
