@@ -191,7 +191,7 @@ class Item:
 
 class Street:
     def __init__(self, index, prefix, items, demo=None, round_three_star_to_ten=False, lesson_orders=None,
-                 levels=LEVELS_PER_STREET):
+                 levels=LEVELS_PER_STREET, tip=None):
         self.index = index
         self.levels = levels            # levels played, from the first of the street's key slots
         self.prefix = prefix            # the street's key prefix in the game data
@@ -201,6 +201,9 @@ class Street:
         # By level: the items its first customers must order, one each, for
         # the lessons the level brings (the lesson waits for those orders).
         self.lesson_orders = lesson_orders or {}
+        # The tip a served customer leaves, by the items ordered (the least
+        # the kitchen pays when the order is served in time).
+        self.tip = tip or (lambda items: TIP_PER_CUSTOMER)
 
 
 def resolve(street, rows):
@@ -852,6 +855,94 @@ RAMEN = Street(
 STREETS.update({13: TAPAS, 14: SPACE, 15: RAMEN})
 
 
+# The taco street: a hard-shell taco from the hard-shell makers (appliance 0)
+# or a bowl taco from the bowl makers (appliance 5), both priced as the plain
+# tortilla, is laid on a plate set out on the table top (appliance 3) and
+# takes one of guacamole, salsa and refried beans, or cheese, and Mexican
+# rice from the rice maker (appliance 6). A taco plate starts from the plates'
+# capacity (appliance 4) and the table top's preparation time. Chips from the
+# chips maker (appliance 1) start from its capacity, earn nothing themselves
+# and take one of guacamole, salsa and refried beans. The empanada from its
+# oven (appliance 7) is the empanada's price; the flan is asked for at run
+# time. An order an empanada completes tips 2, not 4. Level 1's lessons serve
+# a hard-shell taco with guacamole to the first customer and chips with
+# guacamole to the second; the bowl-taco, rice and empanada lessons a bowl
+# taco, a hard-shell taco with rice and an empanada on the levels they unlock.
+TACO_SHELL = ingredient(0, "Plain Tortilla")
+TACO_TOPPINGS = {"G": ingredient(1, "Guacamole"), "C": ingredient(2, "Cheese"), "S": ingredient(3, "Salsa"),
+                 "Mr": [ingredient(4, "Mexican Rice"), station(6, "Mexican Rice Maker")],
+                 "Rb": ingredient(6, "Refried Beans")}
+TACO_NAMES = ["", "G", "C", "S", "Mr", "Rb", "GMr", "CMr", "SMr", "MrRb"]
+TACO_EMPANADA = 727
+EMPANADA_TIP = 2
+
+TACO = Street(
+    16, "TacoStreet_",
+    named_dishes(["Hst" + n for n in TACO_NAMES] + ["Bwlt" + n for n in TACO_NAMES], 704,
+                 dict(TACO_TOPPINGS, Hst=[TACO_SHELL, station(0, "Hard Shell Taco Maker")],
+                      Bwlt=[TACO_SHELL, station(5, "Bowl Taco Maker")]),
+                 [base_price(4, "Plates"), base_price_time(3, "Table Top"), station(3, "Table Top")])
+    + named_dishes(["ChpG", "ChpS", "ChpRb"], 724, dict(TACO_TOPPINGS, Chp=[]),
+                   [base_price(1, "Tortilla Chips Maker"), station(1, "Tortilla Chips Maker")])
+    + [Item(TACO_EMPANADA, "Empanada", [ingredient(5, "Empanada"), station(7, "Empanada Oven")])],
+    lesson_orders={1: [705, 724], 7: [714], 14: [708], 18: [TACO_EMPANADA]},
+    tip=lambda items: EMPANADA_TIP if TACO_EMPANADA in items else TIP_PER_CUSTOMER,
+)
+
+
+# The tandoor street: naan baked in the clay oven (appliance 0) and cut in a
+# naan slicer (appliance 1), or a tandoori chicken baked in the clay oven, is
+# laid on a serving plate on the tabletop (appliance 3) with any of butter
+# chicken, raita and biriyani; a plate earns the price of every food on it.
+# The mango lassi comes from its maker (appliance 2) as product 1; the carrot
+# halwa is asked for at run time. Level 1's lesson serves a plain naan, the
+# tandoori-chicken lesson a plain tandoori chicken on the level it unlocks.
+TANDOOR_NAMES = ["N", "NBc", "NRa", "NBi", "NBiRa", "NBcRa", "NBiBc", "NBiRaBc",
+                 "Tc", "TcBc", "TcRa", "TcBi", "TcBiBc", "TcBcRa", "TcBiRa", "TcBcBiRa"]
+
+TANDOOR = Street(
+    17, "TandoorStreet_",
+    named_dishes(TANDOOR_NAMES, 729,
+                 {"N": [ingredient(0, "Naan"), station(0, "Clay Oven"), station(1, "Naan Slicer")],
+                  "Tc": [ingredient(1, "Tandoori Chicken"), station(0, "Clay Oven")],
+                  "Bc": ingredient(2, "Butter Chicken"), "Ra": ingredient(3, "Raita"), "Bi": ingredient(4, "Biriyani")},
+                 [station(3, "Tabletop"), station(4, "Serving Plates")])
+    + [Item(745, "Ml", [station(2, "Mango Lassi Maker"), product(1, "Mango Lassi")], drink=True)],
+    lesson_orders={1: [729], 9: [737]},
+)
+
+
+# The Brazil street: broth, pork and beans are mixed in a prep pan (the prep
+# table, appliance 4) and cooked on the stove (appliance 3) into a feijoada,
+# which earns the three's prices; it is laid on a plate on the tabletop
+# (appliance 2) with any of orange slices, acaraje with vatapa from the
+# acaraje fryer (appliance 5, priced as the vatapa), salsa and chard. A plate
+# starts from the plates' capacity (appliance 1). The one-pot shrimp comes
+# from the induction cooker (appliance 7) as product 1, the lemonade from its
+# dispensers (appliance 0) as product 0; the papaya cream is asked for at run
+# time. The lessons serve a feijoada with orange slices (level 1), one with
+# acaraje (level 3) and a one-pot shrimp (level 13).
+BRAZIL_SIDES = ["", "Os", "Vt", "Sl", "Ch", "OsVt", "OsSl", "OsCh", "VtSl", "VtCh", "SlCh", "OsVtSl", "OsVtCh",
+                "OsSlCh", "VtSlCh", "OsVtSlCh"]
+BRAZIL_FEIJOADA = [ingredient(1, "Broth"), ingredient(2, "Pork"), ingredient(3, "Beans"), station(3, "Stove"),
+                   station(4, "Prep Table")]
+
+BRAZIL = Street(
+    18, "BrazilStreet_",
+    # The catalogue spells the feijoada with acaraje and salsa "PBVtSl".
+    named_dishes(["PBVtSl" if s == "VtSl" else "Pb" + s for s in BRAZIL_SIDES], 751,
+                 {"Pb": BRAZIL_FEIJOADA, "PB": BRAZIL_FEIJOADA, "Os": ingredient(0, "Orange Slices"),
+                  "Vt": [ingredient(5, "Vatapa"), station(5, "Acaraje Fryer")], "Sl": ingredient(6, "Salsa"),
+                  "Ch": ingredient(7, "Chard")},
+                 [base_price(1, "Plates"), station(2, "Tabletop")])
+    + [Item(767, "Ps", [station(7, "Induction Cooker"), product(1, "One Pot Shrimp")]),
+       Item(768, "Le", [station(0, "Lemonade Dispenser"), product(0, "Lemonade")], drink=True)],
+    lesson_orders={1: [752], 3: [753], 13: [767]},
+)
+
+STREETS.update({16: TACO, 17: TANDOOR, 18: BRAZIL})
+
+
 def three_star_target(street, target):
     t = target * 100 // 65
     return t // 10 * 10 if street.round_three_star_to_ten else t
@@ -862,7 +953,7 @@ def item_of(street, product_id):
 
 
 def most_coins(street, rows):
-    return sum(sum(item_of(street, p).price for p in items) + TIP_PER_CUSTOMER for (_, _, _, items) in rows)
+    return sum(sum(item_of(street, p).price for p in items) + street.tip(items) for (_, _, _, items) in rows)
 
 
 def row_text(index, count, wait, spawn, items):
@@ -880,7 +971,10 @@ def orderable(street, n):
     return [i for i in street.items if i.unlock_level is not None and i.unlock_level <= n]
 
 
-def draw_order(rng, unlocked, count, must_have=None):
+def draw_order(rng, unlocked, count, must_have=None, must_lead=False):
+    """An order of `count` items drawn from `unlocked`, with `must_have` among
+    them (first with `must_lead`: a customer's first item is the one a lesson
+    is started by)."""
     order = [must_have] if must_have is not None else []
     while len(order) < count:
         has_drink = any(i.drink for i in order)
@@ -889,6 +983,9 @@ def draw_order(rng, unlocked, count, must_have=None):
         # one machine is not flooded with orders the others could share.
         order.append(rng.choices(choices, weights=[i.slots for i in choices])[0])
     rng.shuffle(order)
+    if must_lead:
+        order.remove(must_have)
+        order.insert(0, must_have)
     return [i.product_id for i in order]
 
 
@@ -911,7 +1008,7 @@ def make_level(street, n, seed="tarvello-level"):
         weights = [max(1, 10 - n // 4), 3 + n // 5, n // 6][:max_items]
         count = rng.choices(range(1, max_items + 1), weights=weights)[0]
         must = new_items[c] if c < len(new_items) else None
-        items = draw_order(rng, unlocked, count, must)
+        items = draw_order(rng, unlocked, count, must, must_lead=c < len(lesson))
         wait = 28 + 7 * count + n // 5
         rows.append((count, wait, spawn, items))
         spawn += gap + (rng.choice((-1, 0, 1)) if c > 0 else 0)

@@ -137,6 +137,15 @@ class LevelDataCheck(unittest.TestCase):
             (15, "Level613", "0,1,35,0,691", "Level613 C1: KtGy (691) is ordered at level 13 but unlocks at level 14"),
             (15, "Level601", "0,1,35,0,679", "Level601 C1: Kt (679) is ordered at level 1 but unlocks at level 6"),
             (15, "Level601", "0,1,35,0,699", "Level601 C1: item 699 is not an item of street 15"),
+            (16, "Level646", "0,1,35,0,714", "Level646 C1: Bwlt (714) is ordered at level 6 but unlocks at level 7"),
+            (16, "Level657", "0,1,35,0,727", "Level657 C1: Empanada (727) is ordered at level 17 but unlocks at level 18"),
+            # The flan is asked for at run time.
+            (16, "Level641", "0,1,35,0,728", "Level641 C1: item 728 is not an item of street 16"),
+            (17, "Level688", "0,1,35,0,737", "Level688 C1: Tc (737) is ordered at level 8 but unlocks at level 9"),
+            (17, "Level681", "0,1,35,0,746", "Level681 C1: item 746 is not an item of street 17"),
+            (18, "Level722", "0,1,35,0,753", "Level722 C1: PbVt (753) is ordered at level 2 but unlocks at level 3"),
+            (18, "Level732", "0,1,35,0,767", "Level732 C1: Ps (767) is ordered at level 12 but unlocks at level 13"),
+            (18, "Level721", "0,1,35,0,769", "Level721 C1: item 769 is not an item of street 18"),
         ]
         for street, key, row, expected in cases:
             with self.subTest(key):
@@ -221,15 +230,25 @@ class LevelDataCheck(unittest.TestCase):
                    (gen.ALPINE, "// Street 12 (alpine).", "// Street 13", 90),
                    (gen.TAPAS, "// Street 13 (tapas).", "// Street 14", 99),
                    (gen.SPACE, "// Street 14 (space street).", "// Street 15", 108),
-                   (gen.RAMEN, "// Street 15 (ramen).", "// Street 16", 114)]
-        unpriced = {gen.BUBBLETEA.index: {84}}
+                   (gen.RAMEN, "// Street 15 (ramen).", "// Street 16", 114),
+                   (gen.TACO, "// Street 16 (taco).", "// Street 17", 124),
+                   (gen.TANDOOR, "// Street 17 (tandoor).", "// Street 18", 134),
+                   (gen.BRAZIL, "// Street 18 (Brazil).", "// Street 19", 139)]
+        # The taco street's chips earn nothing themselves.
+        unpriced = {gen.BUBBLETEA.index: {84}, gen.TACO.index: {131}}
+        # Pieces priced by other rows than their own: both taco shells as the
+        # plain tortilla, the feijoada as the broth, pork and beans it is
+        # cooked from, the acaraje with vatapa as the vatapa.
+        priced_as = {gen.TACO.index: {132: [124], 133: [124]}, gen.BRAZIL.index: {147: [140, 141, 142], 148: [144]}}
         icecream_ids = [66, 67, 71, 68, 72, 70, 73, 69, 75, 74]
         for street, start, end, first_ingredient in streets:
             ids = {m.group(1): int(m.group(2))
                    for m in re.finditer(r"PRODUCT\((\w+), (\d+), %d\)" % street.index, catalogue)}
             section = text[text.index(start):text.index(end)]
-            templates = {ids[m.group(1)]: sorted(int(x) for x in m.group(2).split(",")
-                                                 if int(x) not in unpriced.get(street.index, set()))
+            stand_ins = priced_as.get(street.index, {})
+            templates = {ids[m.group(1)]: sorted(y for x in m.group(2).split(",")
+                                                 if int(x) not in unpriced.get(street.index, set())
+                                                 for y in stand_ins.get(int(x), [int(x)]))
                          for m in re.finditer(r"DISH\((\w+), ([\d, ]+)\)", section)}
             self.assertTrue(templates)
             # An ingredient row carries the id its pieces carry on the plate
@@ -248,8 +267,8 @@ class LevelDataCheck(unittest.TestCase):
                     self.assertEqual(priced.get(product_id), ingredients)
             if street.index:
                 # Past the pasta street the generator spells a dish as the catalogue
-                # names it, after the street's own prefix ("Tapas_", "Space_", "Ramen_").
-                names = {v: re.sub(r"^(Tapas|Space|Ramen)_", "", k) for k, v in ids.items()}
+                # names it, after the street's own prefix ("Tapas_", "Space_", "Ramen_", ...).
+                names = {v: re.sub(r"^(Tapas|Space|Ramen|Taco|Tandoor|Brazil)_", "", k) for k, v in ids.items()}
                 for item in street.items:
                     if item.product_id in templates:
                         with self.subTest(street=street.index, name=item.name):
@@ -261,7 +280,7 @@ class LevelDataCheck(unittest.TestCase):
         # its first customers ask for the new items.
         for street in (gen.PIZZA, gen.TEXMEX, gen.BAKERY, gen.SANDWICH, gen.ORIENTAL, gen.BBQ, gen.BREAKFAST,
                        gen.WAFFLE, gen.ICECREAM, gen.BUBBLETEA, gen.FISHANDCHIPS, gen.ALPINE, gen.TAPAS, gen.SPACE,
-                       gen.RAMEN):
+                       gen.RAMEN, gen.TACO, gen.TANDOOR, gen.BRAZIL):
             with self.subTest(street=street.index):
                 gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
                 self.assertTrue(gen.orderable(street, 1))
@@ -300,13 +319,17 @@ class LevelDataCheck(unittest.TestCase):
         # alone.
         cases = [(gen.WAFFLE, 1, 272), (gen.WAFFLE, 15, 360), (gen.WAFFLE, 25, 312), (gen.ICECREAM, 1, 372),
                  (gen.BUBBLETEA, 1, 480), (gen.FISHANDCHIPS, 1, 531), (gen.ALPINE, 1, 567), (gen.ALPINE, 12, 550),
-                 (gen.SPACE, 1, 650), (gen.RAMEN, 1, 676), (gen.RAMEN, 14, 691), (gen.RAMEN, 26, 690)]
+                 (gen.SPACE, 1, 650), (gen.RAMEN, 1, 676), (gen.RAMEN, 14, 691), (gen.RAMEN, 26, 690),
+                 (gen.TACO, 1, 705), (gen.TACO, 7, 714), (gen.TACO, 14, 708), (gen.TACO, 18, 727),
+                 (gen.TANDOOR, 1, 729), (gen.TANDOOR, 9, 737), (gen.BRAZIL, 1, 752), (gen.BRAZIL, 3, 753),
+                 (gen.BRAZIL, 13, 767)]
         for street, level, dish in cases:
             with self.subTest(street=street.index, level=level):
                 gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
                 self.assertEqual(gen.item_of(street, dish).unlock_level, level)
                 _, _, rows = gen.make_level(street, level)
-                self.assertIn(dish, rows[0][3])
+                # A lesson is started by the first item its customer orders.
+                self.assertEqual(rows[0][3][0], dish)
                 if level == 1:
                     self.assertEqual(rows[0][3], [dish])
 
@@ -386,6 +409,25 @@ class LevelDataCheck(unittest.TestCase):
             (gen.RAMEN, "RamenStreet_Appliance_ID", 2, "preparation_time", "TyNr", 0),
             (gen.RAMEN, "RamenStreet_Ingredient_ID", 4, "ingredient_price", "Kt", 10),
             (gen.RAMEN, "RamenStreet_Ingredient_ID", 4, "ingredient_price", "KtGy", 10),
+            # A taco plate starts from the plates' capacity and the table top's
+            # preparation time, a chips plate from the chips maker's capacity;
+            # both shells are priced as the plain tortilla.
+            (gen.TACO, "TacoStreet_Appliance_ID", 4, "capacity", "HstG", 10),
+            (gen.TACO, "TacoStreet_Appliance_ID", 3, "preparation_time", "BwltMr", 10),
+            (gen.TACO, "TacoStreet_Appliance_ID", 4, "capacity", "ChpG", 0),
+            (gen.TACO, "TacoStreet_Appliance_ID", 1, "capacity", "ChpG", 10),
+            (gen.TACO, "TacoStreet_Ingredient_ID", 0, "ingredient_price", "Bwlt", 10),
+            (gen.TACO, "TacoStreet_Ingredient_ID", 0, "ingredient_price", "ChpS", 0),
+            # A tandoor plate earns the food on it and nothing for the plate.
+            (gen.TANDOOR, "TandoorStreet_Appliance_ID", 4, "capacity", "NBc", 0),
+            (gen.TANDOOR, "TandoorStreet_Ingredient_ID", 2, "ingredient_price", "TcBc", 10),
+            # A Brazil plate starts from the plates' capacity; the feijoada earns
+            # its broth, pork and beans, the acaraje with vatapa the vatapa.
+            (gen.BRAZIL, "BrazilStreet_Appliance_ID", 1, "capacity", "PbOs", 10),
+            (gen.BRAZIL, "BrazilStreet_Ingredient_ID", 2, "ingredient_price", "Pb", 10),
+            (gen.BRAZIL, "BrazilStreet_Ingredient_ID", 8, "ingredient_price", "Pb", 0),
+            (gen.BRAZIL, "BrazilStreet_Ingredient_ID", 5, "ingredient_price", "PbVt", 10),
+            (gen.BRAZIL, "BrazilStreet_Ingredient_ID", 4, "ingredient_price", "PbVt", 0),
         ]
         for street, rows, row, member, dish, dearer in cases:
             with self.subTest(rows=rows, row=row, member=member, dish=dish):
@@ -416,6 +458,25 @@ class LevelDataCheck(unittest.TestCase):
         gen.resolve(gen.RAMEN, gen.read_game_data(GAME_DATA, gen.RAMEN.prefix))
         _, _, rows = gen.make_level(gen.RAMEN, 1)
         self.assertEqual([items for (_, _, _, items) in rows[:2]], [[676], [675]])
+
+    def test_the_taco_lesson_serves_a_taco_then_chips(self):
+        # The first customer takes the hard-shell taco with guacamole, the
+        # second the chips with guacamole the lesson goes on to teach.
+        gen.resolve(gen.TACO, gen.read_game_data(GAME_DATA, gen.TACO.prefix))
+        _, _, rows = gen.make_level(gen.TACO, 1)
+        self.assertEqual([items for (_, _, _, items) in rows[:2]], [[705], [724]])
+
+    def test_an_order_an_empanada_completes_is_counted_with_the_smaller_tip(self):
+        # The taco kitchen tips 2 when an empanada completes the order, so a
+        # level's most coins must not count 4 for such a customer; other
+        # streets tip 4 whatever is ordered.
+        gen.resolve(gen.TACO, gen.read_game_data(GAME_DATA, gen.TACO.prefix))
+        taco = gen.item_of(gen.TACO, 705).price
+        empanada = gen.item_of(gen.TACO, 727).price
+        self.assertEqual(gen.most_coins(gen.TACO, [(1, 35, 0, [705])]), taco + 4)
+        self.assertEqual(gen.most_coins(gen.TACO, [(2, 35, 0, [705, 727])]), taco + empanada + 2)
+        gen.resolve(gen.TANDOOR, gen.read_game_data(GAME_DATA, gen.TANDOOR.prefix))
+        self.assertEqual(gen.most_coins(gen.TANDOOR, [(1, 35, 0, [745])]), gen.item_of(gen.TANDOOR, 745).price + 4)
 
     def test_a_levels_lesson_gets_the_orders_it_waits_for(self):
         # The pizza street's first lesson serves a round pizza to the first

@@ -108,10 +108,13 @@ TEST_F(TutorialViewTest, EveryShownStepOnTheFirstStreetsWayHasItsMessageInEnglis
 // The waffle street's three lessons, the ice-cream street's first lesson and
 // fridge, the bubble-tea street's first and pretzel-oven lessons, the
 // fish-and-chips street's first lesson, the alpine bratwurst and rosti
-// lessons, the space street's star-steak lesson and the ramen street's
-// onigiri-and-noodles, boiled-egg, gyoza and takoyaki lessons: every step
-// the tutorial shows there has its message, its English text and a label
-// keyed to it; without them those streets' lessons would
+// lessons, the space street's star-steak lesson, the ramen street's
+// onigiri-and-noodles, boiled-egg, gyoza and takoyaki lessons, the taco
+// street's taco, chips, bowl-taco, rice and empanada lessons, the tandoor
+// street's naan and tandoori-chicken lessons and the Brazil street's
+// feijoada, acaraje and one-pot-shrimp lessons: every step the tutorial
+// shows there has its message, its English text and a label keyed to it;
+// without them those streets' lessons would
 // pass over every step and wait for a serve nobody was shown how to make.
 TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEnglish) {
   using Id = InGameBoardingIDs;
@@ -123,6 +126,9 @@ TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEn
       {Id::HelloWillTeachHowToMakeBratwurst, Id::RostiIsReadyToServe},
       {Id::tapOnStarSteak, Id::dragStarSteakToCustomer},
       {Id::ramenStreetFirstCusmtomer, Id::serveTakoyakiNoriToCustomer},
+      {Id::LetsStartCookingTaco, Id::customerEmpanadaIntro},
+      {Id::DragNanDough, Id::ServeTandoorToCustomer},
+      {Id::brazilStreetLv1FirstCustomer, Id::brazilStreetDragShrimpToCustomer},
   };
   int shownSteps = 0;
   for (int id = 0; id < InGameBoarding::kCount; ++id) {
@@ -176,9 +182,9 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
     EXPECT_FALSE(tutorial->handTapObject->activeSelf());
   }
   // The later streets and events bring their own messages (the barbecue,
-  // waffle, ice-cream, bubble-tea, fish-and-chips, alpine, space and ramen
-  // streets' lessons have theirs).
-  EXPECT_GT(passedOver, 150);
+  // waffle, ice-cream, bubble-tea, fish-and-chips, alpine, space, ramen,
+  // taco, tandoor and Brazil streets' lessons have theirs).
+  EXPECT_GT(passedOver, 100);
 }
 
 // The scene gives the timed lessons their waits: shown for at least the
