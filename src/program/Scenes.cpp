@@ -22,6 +22,7 @@
 #include "scenes/sandwichstreet/SandwichStreet.h"
 #include "scenes/spacestreet/SpaceStreet.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/tacostreet/TacoStreet.h"
 #include "scenes/tapasstreet/TapasStreet.h"
 #include "scenes/wafflestreet/WaffleStreet.h"
 #include "state/global/Global.h"
@@ -78,6 +79,8 @@ void RegisterScenes() {
   tapasstreet::RegisterTapasStreetScene();
   // The space street, whose art comes with its content bundle.
   spacestreet::RegisterSpaceStreetScene();
+  // The taco street, whose art comes with its content bundle.
+  tacostreet::RegisterTacoStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

@@ -5,7 +5,7 @@
 // sized for the largest capacity and level 3:
 //   plate places    4 (appliance 3), taco makers 3 of each kind (0 and 5)
 //   chips plates    3 (appliance 1), rice bowls 3 (appliance 6), empanadas 3 (appliance 7)
-//   flan            8 pieces (the refill's stock), 3 levels
+//   flan            6 pieces (the refill's stock), 3 levels
 //   level tables    4 entries, levels 0 to 3
 
 #include "scenes/tacostreet/TacoStreet.h"
@@ -107,14 +107,14 @@ struct Topping {
 };
 // Guacamole, salsa and refried beans at points 0 to 2 of layout station "toppings".
 const Topping kToppings[] = {
-    {"Guacamole", Ingredients::Ingredient_Taco_Guacamole, "ingredient_Guacamole_SpriteDetails", "Guacamole_Bowl_",
+    {"Guacamole", Ingredients::Ingredient_Taco_Guacamole, "ingredient_Guacamole_SpriteDetails", "Guacamole_Chunk_",
      "customer_Guacamole_SpriteDetails", "Guacamole_OnTaco_", &TacoStreet::ingredient_Guacamole_Chunk,
      &TacoStreet::ingredient_Guacamole_Picker},
-    {"Salsa", Ingredients::Ingredient_Taco_Salsa, "ingredient_Salsa_SpriteDetails", "Salsa_Bowl_",
+    {"Salsa", Ingredients::Ingredient_Taco_Salsa, "ingredient_Salsa_SpriteDetails", "Salsa_Chunk_",
      "customer_Salsa_SpriteDetails", "Salsa_OnTaco_", &TacoStreet::ingredient_Salsa_Chunk,
      &TacoStreet::ingredient_Salsa_Picker},
     {"RefriedBeans", Ingredients::Ingredient_Taco_RefriedBeans, "ingredient_RefriedBeans_SpriteDetails",
-     "RefriedBeans_Bowl_", "customer_RefriedBeans_SpriteDetails", "RefriedBeans_OnTaco_",
+     "RefriedBeans_Chunk_", "customer_RefriedBeans_SpriteDetails", "RefriedBeans_OnTaco_",
      &TacoStreet::ingredient_RefriedBeans_Chunk, &TacoStreet::ingredient_Refriedbeans_Picker},
 };
 constexpr int kCheesePoint = 3;
@@ -122,18 +122,23 @@ constexpr int kCheesePoint = 3;
 // What a maker's kind draws and names.
 struct MakerKind {
   bool hardShell;
-  const char* name;     // "HardShellTacoMaker_"
-  const char* at;       // layout station
-  const char* cooked;   // the cooked taco's name
-  const char* burnt;    // the burnt taco's name
-  int ingredient;       // the cooked taco's
-  int firstId;          // tacoCookerID of the first
+  const char* name;    // "HardShellTacoMaker_"
+  const char* at;      // layout station
+  const char* cooked;  // the cooked taco's name
+  const char* burnt;   // the burnt taco's name
+  int ingredient;      // the cooked taco's
+  int firstId;         // tacoCookerID of the first
 };
-const MakerKind kHardShell{true,           "HardShellTacoMaker_", "hardShellMakers",
-                           "Taco_Cooked",  "Taco_Burned",         Ingredients::Ingredient_Taco_HardShellTaco,
+const MakerKind kHardShell{true,
+                           "HardShellTacoMaker_",
+                           "hardShellMakers",
+                           "Taco_Cooked",
+                           "Taco_Burned",
+                           Ingredients::Ingredient_Taco_HardShellTaco,
                            0};
-const MakerKind kBowl{false,          "BowlTacoMaker_", "bowlMakers", "BowlTaco_Cooked", "BowlTaco_Burned",
-                      Ingredients::Ingredient_Taco_BowlTaco, 4};
+const MakerKind kBowl{
+    false, "BowlTacoMaker_", "bowlMakers", "BowlTaco_Cooked", "BowlTaco_Burned", Ingredients::Ingredient_Taco_BowlTaco,
+    4};
 
 class KitchenBuilder {
  public:
@@ -193,10 +198,10 @@ class KitchenBuilder {
   void Plates() {
     const Vector2 size = L_.WorldSize("plates");
     plate_ = First("tabletop_Plate_SpriteDetails", "TacoPlate_", size);
-    const stations::DishPlateRow plates = stations::DishPlates(
-        root_->transform(), L_, 1.0f, A("TacoPlatePlace", size),
-        Layers(std::begin(kPlateLayers), std::end(kPlateLayers), Scaled(size, 0.8f)), kPlateOrder,
-        {.station = "plates", .parent = "Plates", .plate = "Plates_"});
+    const stations::DishPlateRow plates =
+        stations::DishPlates(root_->transform(), L_, 1.0f, A("TacoPlatePlace", size),
+                             Layers(std::begin(kPlateLayers), std::end(kPlateLayers), Scaled(size, 0.8f)), kPlateOrder,
+                             {.station = "plates", .parent = "Plates", .plate = "Plates_"});
     out_.slab = plates.slab;
     out_.plateItems = plates.items;
     out_.slabLock = plates.locks;
@@ -207,7 +212,7 @@ class KitchenBuilder {
     const Vector2 size = L_.WorldSize("plateStack");
     GameObject* stack = Place("PlateChunk", root_->transform(), L_.World("plateStack"));
     Touchable(stack, size, nullptr);
-    const engine::SpritePtr plates = First("tabletop_PlateChunk_SpriteDetails", "TacoPlateStack_", size);
+    const engine::SpritePtr plates = First("tabletop_PlateChunk_SpriteDetails", "TacoPlateChunk_", size);
     for (int i = 0; i < 2; ++i) {
       GameObject* plate = Local(Level("StackPlate", i), stack->transform(), {0, 0.08f * size.y * i, 0});
       Draw(plate, plates, stations::kBodyOrder + i);
@@ -249,9 +254,9 @@ class KitchenBuilder {
       GameObject* body = Local("Taco_Fryer", go->transform(), {0, 0, 0});
       Draw(body, First("appliance_HardShellTacoMaker_SpriteDetails", "HardShellTacoMaker_", size),
            stations::kBodyOrder);
-      raw = First("ingredient_TacoRawInHardShellTaco_SpriteDetails", "HardShellTaco_Raw_", taco);
-      cooked = First("ingredient_TacoCookedInHardShellTaco_SpriteDetails", "HardShellTaco_Cooked_", taco);
-      burnt = A("HardShellTaco_Burnt", taco);
+      raw = First("ingredient_TacoRawInHardShellTaco_SpriteDetails", "HardShellTaco_InMaker_Raw_", taco);
+      cooked = First("ingredient_TacoCookedInHardShellTaco_SpriteDetails", "HardShellTaco_InMaker_Cooked_", taco);
+      burnt = A("HardShellTaco_Burned", taco);
       const engine::SpritePtr front =
           First("appliance_HardShellTacoMaker_FrontLayer_SpriteDetails", "HardShellTacoMaker_Front_", size);
       for (int l = 0; l < kLevels; ++l) {
@@ -263,9 +268,9 @@ class KitchenBuilder {
     } else {
       open = First("appliance_BowlTacoMaker_Open_SpriteDetails", "BowlTacoMaker_Open_", size);
       closed = First("appliance_BowlTacoMaker_Close_SpriteDetails", "BowlTacoMaker_Close_", size);
-      raw = First("ingredient_TacoRawInBowlTaco_SpriteDetails", "BowlTaco_Raw_", taco);
-      cooked = First("ingredient_TacoCookedInBowlTaco_SpriteDetails", "BowlTaco_Cooked_", taco);
-      burnt = A("BowlTaco_Burnt", taco);
+      raw = First("ingredient_TacoRawInBowlTaco_SpriteDetails", "BowlTaco_InMaker_Raw_", taco);
+      cooked = First("ingredient_TacoCookedInBowlTaco_SpriteDetails", "BowlTaco_InMaker_Cooked_", taco);
+      burnt = A("BowlTaco_Burned", taco);
       GameObject* empty = Local("Default", go->transform(), {0, 0, kOnStation});
       Draw(empty, open, stations::kPieceOrder);
       empty->SetActive(false);
@@ -350,7 +355,7 @@ class KitchenBuilder {
     GameObject* stand = Place("PlainTortillaStand", root_->transform(), L_.World("tortilla"));
     Draw(stand, A("PlainTortillaStand", size), stations::kBodyOrder);
     GameObject* chunk = Local("PlainTortilla_Chunk", stand->transform(), {0, 0, kOnStation});
-    Draw(chunk, First("ingredient_PlainTortilla_SpriteDetails", "PlainTortilla_", Scaled(size, 0.8f)),
+    Draw(chunk, First("ingredient_PlainTortilla_SpriteDetails", "PlainTortilla_Chunk_", Scaled(size, 0.8f)),
          stations::kPieceOrder);
     Touchable(chunk, Scaled(size, 0.8f), nullptr);
     chunk->AddComponent<IngredientDetails>()->ID = Ingredients::Ingredient_Taco_PlainTortilla;
@@ -376,7 +381,7 @@ class KitchenBuilder {
     }
     // The cheese by level: the bowl is the touch, its child 0 the cheese taken.
     const std::vector<engine::SpritePtr> bowls =
-        LevelTable(kStreet, "ingredient_Cheese_SpriteDetails", "Cheese_Bowl_", size);
+        LevelTable(kStreet, "ingredient_Cheese_SpriteDetails", "Cheese_Chunk_", size);
     const std::vector<engine::SpritePtr> cheese =
         LevelTable(kStreet, "customer_Cheese_SpriteDetails", "Cheese_OnTaco_", Scaled(size, 0.5f));
     for (int l = 0; l < kLevels; ++l) {
@@ -406,7 +411,7 @@ class KitchenBuilder {
     out_.chipsManager = chips;
     const Vector2 size = L_.WorldSize("chipsMaker");
     const std::vector<engine::SpritePtr> looks =
-        LevelTable(kStreet, "appliance_ChipsMaker_SpriteDetails", "TortillaChipsMaker_", size);
+        LevelTable(kStreet, "appliance_ChipsMaker_SpriteDetails", "ChipsMaker_", size);
     for (int l = 0; l < kLevels; ++l) {
       GameObject* maker = Place(Level("TortillaChipsMaker_", l), station->transform(), L_.World("chipsMaker"));
       Draw(maker, looks[static_cast<size_t>(l)], stations::kBodyOrder);
@@ -487,8 +492,7 @@ class KitchenBuilder {
       GameObject* go = Place(Level("RiceBowl_", i + 1), station->transform(), L_.World("riceBowls", i));
       Draw(go, A("RiceBowl", bowl), kPlateOrder);
       GameObject* portion = Local("Rice", go->transform(), {0, 0.1f * bowl.y, kOnStation});
-      Draw(portion, First("ingredient_MexicanRice_SpriteDetails", "MexicanRice_Bowl_", Scaled(bowl, 0.8f)),
-           kFoodOrder);
+      Draw(portion, First("ingredient_MexicanRice_SpriteDetails", "MexicanRice_Bowl_", Scaled(bowl, 0.8f)), kFoodOrder);
       portion->SetActive(false);
       GameObject* picker = Local("MexicanRice_Picker", go->transform(), {0, 0.1f * bowl.y, 2 * kOnStation});
       Draw(picker, First("customer_MexicanRice_SpriteDetails", "MexicanRice_OnTaco_", Scaled(bowl, 0.8f)),
@@ -532,8 +536,7 @@ class KitchenBuilder {
       Touchable(go, plate, nullptr);
       go->AddComponent<ProductDetails>()->ID = -1;
       GameObject* empanada = Local("Empanada", go->transform(), {0, 0.1f * plate.y, kOnStation});
-      Draw(empanada, First("ingredient_Empadana_SpriteDetails", "Empanada_OnPlate_", Scaled(plate, 0.8f)),
-           kFoodOrder);
+      Draw(empanada, First("ingredient_Empadana_SpriteDetails", "Empanada_OnPlate_", Scaled(plate, 0.8f)), kFoodOrder);
       // The oven shows an empanada when it is baked.
       go->SetActive(false);
       oven->potatoWedges.emplace_back(go);
@@ -544,7 +547,7 @@ class KitchenBuilder {
   void Flan() {
     // The tray takes the touch itself and shows the flan left as its last children.
     const stations::SpecialTray flan = stations::SpecialItemTray(
-        root_->transform(), L_, {"Flan", "flan", "Flan_Delivery_", Products::Taco_Flan, kFlanLevels}, nullptr,
+        root_->transform(), L_, {"Flan", "flan", "Flan_Tray_", Products::Taco_Flan, kFlanLevels}, nullptr,
         "SpecialItem Parent", "RefillFlanButton");
     out_.specialItem2 = flan.tray;
     out_.flanPieces = flan.pieces;

@@ -106,7 +106,7 @@ struct TacoStreet : street::StreetScene {
   engine::Animator* autocookerAnimatorHardShell = nullptr;
 
   // --- Tortilla chips
-  std::vector<engine::GameObject*> appliance_ChipsMaker;   // by level
+  std::vector<engine::GameObject*> appliance_ChipsMaker;    // by level
   std::vector<engine::GameObject*> chips_Appatizer_Plates;  // each with its "NachoItem"
   PotatoWedgesManager* chipsManager = nullptr;
 

@@ -21,8 +21,8 @@ const street::PlacementTable& TacoStreetTable::BuiltIn() {
       {"riceBowls", {StreetLayout::Row(800, 58, 3, 470), {52, 44}}},
       // The flan with its refill button.
       {"flanTray", {{{1050, 470}}, {200, 62}}},
-      {"flanPieces", {StreetLayout::Row(965, 24, 8, 466), {22, 36}}},
-      {"flanShadows", {StreetLayout::Row(965, 24, 8, 492), {26, 12}}},
+      {"flanPieces", {StreetLayout::Row(980, 28, 6, 466), {26, 38}}},
+      {"flanShadows", {StreetLayout::Row(980, 28, 6, 492), {30, 12}}},
       {"flanRefill", {{{1180, 470}}, {44, 44}}},
       // The taco makers, and the auto-cooker over them with its two lanes
       // (the hard-shell lane, then the bowl lane).

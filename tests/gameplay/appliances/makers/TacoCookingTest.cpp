@@ -138,7 +138,8 @@ TEST_F(TacoCookingTest, TheSetUpDressesEachMakerByItsLevelsAndTheGameMode) {
     const char* cooked;
     const char* burnt;
   } rows[] = {
-      {"hard shell", 2, false, TacoCooking::e_cooking::hardShellTaco, 4, 1, "RawShell_2", "CookedShell_2", "BurntShell"},
+      {"hard shell", 2, false, TacoCooking::e_cooking::hardShellTaco, 4, 1, "RawShell_2", "CookedShell_2",
+       "BurntShell"},
       {"hard shell, super chef", 0, true, TacoCooking::e_cooking::hardShellTaco, 2, 3, "RawShell_3", "CookedShell_3",
        "BurntShell"},
       {"bowl", 5, false, TacoCooking::e_cooking::bowltaco, 5, 2, "RawBowl_2", "CookedBowl_2", "BurntBowl"},
@@ -168,8 +169,8 @@ TEST_F(TacoCookingTest, TheSetUpDressesEachMakerByItsLevelsAndTheGameMode) {
     } else {
       // The body keeps the maker's bought level in every mode.
       EXPECT_TRUE(Shown(m->defaultObjRef.get()));
-      for (engine::GameObject* go : {m->defaultObjRef.get(), m->rawObjectRef.get(), m->cookedObjectRef.get(),
-                                     m->burnedObjectRef.get()})
+      for (engine::GameObject* go :
+           {m->defaultObjRef.get(), m->rawObjectRef.get(), m->cookedObjectRef.get(), m->burnedObjectRef.get()})
         EXPECT_EQ(SpriteName(go), "BowlOpen_2");
       EXPECT_EQ(SpriteName(m->cookingObjectRef.get()), "BowlClose_2");
       EXPECT_FALSE(Lit(m->hardShellTakoFryerFront, 0));
@@ -511,8 +512,8 @@ TEST_F(TacoCookingTest, ATacosMakerIsItsParentOnALaneAndItsGrandparentOnAManualM
   engine::GameObject* laneTaco = engine::GameObject::Create("Taco_Cooked", laneGo->transform());
   engine::GameObject* makerGo = engine::GameObject::Create("Maker");
   TacoCooking* maker = makerGo->AddComponent<TacoCooking>();
-  engine::GameObject* makerTaco =
-      engine::GameObject::Create("Taco_Cooked", engine::GameObject::Create("Cooked", makerGo->transform())->transform());
+  engine::GameObject* makerTaco = engine::GameObject::Create(
+      "Taco_Cooked", engine::GameObject::Create("Cooked", makerGo->transform())->transform());
   for (const auto& row : rows) {
     SCOPED_TRACE(std::to_string(row.autoCooker) + std::to_string(row.superChef));
     Global::set_IsAutoCookerEnabledForTacoStreet(row.autoCooker);
