@@ -472,8 +472,8 @@ void TacoKitchenManager::StartGameplay() {
   }
   if (tacoSalsaUnlocked == 1) {
     const int level = IngredientLevel(kSalsaEntry);
-    DressTopping(ingredient_Salsa_Chunk.get(), ingredient_Salsa_Picker.get(), Pic(ingredient_Salsa_SpriteDetails, level),
-                 Pic(customer_Salsa_SpriteDetails, level));
+    DressTopping(ingredient_Salsa_Chunk.get(), ingredient_Salsa_Picker.get(),
+                 Pic(ingredient_Salsa_SpriteDetails, level), Pic(customer_Salsa_SpriteDetails, level));
   }
   if (tacoRefriedBeansUnlocked == 1) {
     const int level = IngredientLevel(kRefriedBeansEntry);
@@ -488,8 +488,7 @@ void TacoKitchenManager::StartGameplay() {
     SetSprite(ChildAt(ingredient_Plate_Chunk.get(), 1), picture);
   }
   if (tacoHardShellTacoMakerUnlocked != 0)
-    DressHardShellMakers(*this, ApplianceCapacity(kHardShellTacoMakerEntry),
-                         ApplianceLevel(kHardShellTacoMakerEntry));
+    DressHardShellMakers(*this, ApplianceCapacity(kHardShellTacoMakerEntry), ApplianceLevel(kHardShellTacoMakerEntry));
 
   ChangeItemSpriteAccordingToUpgradeLevel();
 }
