@@ -259,6 +259,8 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   void StartTacoCookers();
   // Waits a second and ends; nothing changes.
   engine::Routine StopParticle(int id);
+  // No drink or plate particles on this street.
+  void DisableAllParticles() {}
 
   // --- TouchKitchen
   void OnMouseDownCustom() override;
@@ -328,9 +330,10 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   void ServeDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
   void ServeFlan(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeEmpanada(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
-  // The order just became complete: the 7-second window, the tip, the
-  // counters and the walk out (or the flan asked for).
-  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, int productId, bool byEmpanada);
+  // The order just became complete (by an empanada or a dish): the
+  // 7-second window, the tip, the counters and the walk out (or the flan
+  // asked for).
+  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool byEmpanada);
   // [TacoKitchenTouchDown.cpp]
   // [TacoKitchenTouch.cpp]
   // [TacoKitchenFlyBack.cpp]
