@@ -214,8 +214,7 @@ bool FollowFinger(Kitchen& k, engine::GameObject* held) {
 // HighlightCustomersUnderDrag.
 template <class Kitchen, class DrawAbove, class PlateHighlight>
 void DragHeldItem(Kitchen& k, DrawAbove drawAbove, PlateHighlight plateHighlight, int places,
-                  float (*growth)(int place) = &FigureGrowth,
-                  bool (*offered)(const engine::GameObject* held) = nullptr,
+                  float (*growth)(int place) = &FigureGrowth, bool (*offered)(const engine::GameObject* held) = nullptr,
                   int (*placeOf)(const std::string& name, int places) = &CustomerPlaceNamed) {
   engine::GameObject* held = HeldForDrag(k);
   if (held == nullptr) return;
