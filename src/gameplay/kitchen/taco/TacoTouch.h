@@ -64,7 +64,7 @@ inline constexpr int kBurntInMakerOrder = 9;
 // layer of another name keeps the order of the layer before it.
 inline constexpr int kFirstLayerOrder = 21;
 inline constexpr streetkitchen::LayerOrder kPlateLayers[] = {
-    {"RefridBeans", 26}, {"Salsa", 26},    {"Guacamole", 26}, {"MexicanRice", 25},
+    {"RefridBeans", 26},   {"Salsa", 26},    {"Guacamole", 26}, {"MexicanRice", 25},
     {"HardShellTaco", 24}, {"BowlTaco", 24}, {"Cheese", 27},
 };
 inline constexpr streetkitchen::LayerOrder kChipsLayers[] = {
@@ -118,8 +118,7 @@ inline void RestChipsItems(K& k) {
 // With no flan left, the refill button shows (once).
 inline void ShowRefillWhenOut(K& k) {
   engine::GameObject* icon = k.refillSpecialItem.get();
-  if (Global::TacoFlanCount() < 1 && icon != nullptr && !icon->activeSelf())
-    streetkitchen::ShowDessertRefill(icon);
+  if (Global::TacoFlanCount() < 1 && icon != nullptr && !icon->activeSelf()) streetkitchen::ShowDessertRefill(icon);
 }
 
 }  // namespace tacotouch
