@@ -32,8 +32,8 @@
 //                            reset, the links
 //   TacoKitchenServe.cpp     serving a customer, tips, the callout sizes,
 //                            the two timed windows
-//   TacoKitchenTouchDown.cpp touch down and drag: taking, stations, coins
-//   TacoKitchenTouch.cpp     release and placing
+//   TacoKitchenTouchDown.cpp touch down: taking, stations, coins
+//   TacoKitchenTouch.cpp     drag, release and placing
 //   TacoKitchenFlyBack.cpp   the flight home and its landing
 //   TacoKitchenDustBin.cpp   the dust bin
 //
@@ -267,11 +267,11 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   void OnMouseDragCustom() override;
   void OnMouseUpCustom() override;
 
-  // --- Touch down and drag (TacoKitchenTouchDown.cpp)
+  // --- Touch down (TacoKitchenTouchDown.cpp)
   // Lifts a plate's contents `item` (its child "Item") as the selection.
-  void SelectItemFromSlab(engine::GameObject* item);
+  void SelectItemFromSlab(engine::Transform* item);
 
-  // --- Release and placing (TacoKitchenTouch.cpp)
+  // --- Drag (OnMouseDragCustom), release and placing (TacoKitchenTouch.cpp)
   void PutSelectedToTarget(engine::Transform* t);
   void resetSelected();
   void EnableItem();
