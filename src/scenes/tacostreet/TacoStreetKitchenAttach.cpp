@@ -57,8 +57,8 @@ const Table kTables[] = {
     {&K::bowlTaco_Cook_SpriteDetails, "bowlTaco_Cook_SpriteDetails", "BowlTaco_Cooked_"},
     {&K::appliance_HardShellTacoMaker_SpriteDetails, "appliance_HardShellTacoMaker_SpriteDetails",
      "HardShellTacoMaker_"},
-    {&K::appliance_HardShellTacoMaker_FrontLayer_SpriteDetails,
-     "appliance_HardShellTacoMaker_FrontLayer_SpriteDetails", "HardShellTacoMaker_Front_"},
+    {&K::appliance_HardShellTacoMaker_FrontLayer_SpriteDetails, "appliance_HardShellTacoMaker_FrontLayer_SpriteDetails",
+     "HardShellTacoMaker_Front_"},
     {&K::appliance_BowlTacoMaker_Open_SpriteDetails, "appliance_BowlTacoMaker_Open_SpriteDetails",
      "BowlTacoMaker_Open_"},
     {&K::appliance_BowlTacoMaker_Close_SpriteDetails, "appliance_BowlTacoMaker_Close_SpriteDetails",
@@ -113,8 +113,7 @@ void SpriteTables(TacoKitchenManager& k, int flanPieces) {
     for (const std::string& name : street::parts::LevelNames(kStreet, t.field, t.prefix, t.levels))
       table.push_back({street::parts::BundleArt(kStreet, name, kPictureSize), name});
   }
-  for (const Single& s : kSingles)
-    k.*s.record = {street::parts::BundleArt(kStreet, s.name, kPictureSize), s.name};
+  for (const Single& s : kSingles) k.*s.record = {street::parts::BundleArt(kStreet, s.name, kPictureSize), s.name};
   // A tray piece's picture is its level's name followed by "_Piece<j>".
   k.flanCakeUpgradeSpriteSequence.clear();
   for (int j = 1; j <= flanPieces; ++j) k.flanCakeUpgradeSpriteSequence.push_back("_Piece" + std::to_string(j));
@@ -144,7 +143,8 @@ void AttachTacoKitchen(TacoStreet& street) {
 
   // --- Chips, rice and empanadas
   k->appliance_ChipsMaker = Refs(street.appliance_ChipsMaker);
-  for (engine::GameObject* plate : street.chips_Appatizer_Plates) k->chips_Appatizer_Plates.emplace_back(plate->transform());
+  for (engine::GameObject* plate : street.chips_Appatizer_Plates)
+    k->chips_Appatizer_Plates.emplace_back(plate->transform());
   k->chipsManager = street.chipsManager;
   k->appliance_MexicanaRiceMaker = Refs(street.appliance_MexicanaRiceMaker);
   k->mexicanaRice_Bowl = Refs(street.mexicanaRice_Bowl);

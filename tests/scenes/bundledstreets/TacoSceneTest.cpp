@@ -95,11 +95,10 @@ TEST_F(TacoSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
   EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 4, 5, 6}));
   EXPECT_EQ(s.lanes[0]->tacoCookerID, 0);
   EXPECT_EQ(s.lanes[1]->tacoCookerID, 1);
-  for (GameObject* go :
-       {s.ingredient_Plate_Chunk, s.tacoMaker_FryingPanParentObj, s.autoCooker, s.ingredient_PlainTortilla_Chunk,
-        s.ingredient_Guacamole_Chunk, s.ingredient_Guacamole_Picker, s.ingredient_Salsa_Chunk,
-        s.ingredient_Salsa_Picker, s.ingredient_RefriedBeans_Chunk, s.ingredient_Refriedbeans_Picker,
-        s.refillSpecialItem, s.dustbin, s.kitchenObject})
+  for (GameObject* go : {s.ingredient_Plate_Chunk, s.tacoMaker_FryingPanParentObj, s.autoCooker,
+                         s.ingredient_PlainTortilla_Chunk, s.ingredient_Guacamole_Chunk, s.ingredient_Guacamole_Picker,
+                         s.ingredient_Salsa_Chunk, s.ingredient_Salsa_Picker, s.ingredient_RefriedBeans_Chunk,
+                         s.ingredient_Refriedbeans_Picker, s.refillSpecialItem, s.dustbin, s.kitchenObject})
     ASSERT_NE(go, nullptr);
   EXPECT_EQ(s.ingredient_Plate_Chunk->name(), "PlateChunk");
   EXPECT_EQ(s.ingredient_PlainTortilla_Chunk->name(), "PlainTortilla_Chunk");
@@ -130,16 +129,26 @@ TEST_F(TacoSceneTest, WithItsBundleLoadedTheStreetDrawsTheBundlesArt) {
     const auto it = art.find(sprite->name());
     return it != art.end() && it->second == sprite;
   };
-  for (const std::vector<SpriteDetails>* table :
-       {&k->tabletop_PlateChunk_SpriteDetails, &k->tabletop_Plate_SpriteDetails, &k->chips_Plate_SpriteDetails,
-        &k->ingredient_PlainTortilla_SpriteDetails, &k->ingredient_Guacamole_SpriteDetails,
-        &k->ingredient_Cheese_SpriteDetails, &k->ingredient_HardShellTaco_SpriteDetails,
-        &k->ingredient_BowlTaco_SpriteDetails, &k->ingredient_MexicanRice_SpriteDetails,
-        &k->appliance_HardShellTacoMaker_SpriteDetails, &k->appliance_HardShellTacoMaker_FrontLayer_SpriteDetails,
-        &k->appliance_BowlTacoMaker_Open_SpriteDetails, &k->appliance_BowlTacoMaker_Close_SpriteDetails,
-        &k->appliance_ChipsMaker_SpriteDetails, &k->appliance_EmpanadaOven_Open_SpriteDetails,
-        &k->ingredient_TacoRawInHardShellTaco_SpriteDetails, &k->ingredient_TacoCookedInBowlTaco_SpriteDetails,
-        &k->customer_Guacamole_SpriteDetails, &k->product_FlanCaramel_SpriteDetails, &k->tortillaPicker})
+  for (const std::vector<SpriteDetails>* table : {&k->tabletop_PlateChunk_SpriteDetails,
+                                                  &k->tabletop_Plate_SpriteDetails,
+                                                  &k->chips_Plate_SpriteDetails,
+                                                  &k->ingredient_PlainTortilla_SpriteDetails,
+                                                  &k->ingredient_Guacamole_SpriteDetails,
+                                                  &k->ingredient_Cheese_SpriteDetails,
+                                                  &k->ingredient_HardShellTaco_SpriteDetails,
+                                                  &k->ingredient_BowlTaco_SpriteDetails,
+                                                  &k->ingredient_MexicanRice_SpriteDetails,
+                                                  &k->appliance_HardShellTacoMaker_SpriteDetails,
+                                                  &k->appliance_HardShellTacoMaker_FrontLayer_SpriteDetails,
+                                                  &k->appliance_BowlTacoMaker_Open_SpriteDetails,
+                                                  &k->appliance_BowlTacoMaker_Close_SpriteDetails,
+                                                  &k->appliance_ChipsMaker_SpriteDetails,
+                                                  &k->appliance_EmpanadaOven_Open_SpriteDetails,
+                                                  &k->ingredient_TacoRawInHardShellTaco_SpriteDetails,
+                                                  &k->ingredient_TacoCookedInBowlTaco_SpriteDetails,
+                                                  &k->customer_Guacamole_SpriteDetails,
+                                                  &k->product_FlanCaramel_SpriteDetails,
+                                                  &k->tortillaPicker})
     for (const SpriteDetails& entry : *table) EXPECT_TRUE(fromBundle(entry.sprite)) << entry.spriteName;
   for (const SpriteDetails* single : {&k->ingredient_TacoBurnedInHardShellTaco_SpriteDetails,
                                       &k->ingredient_TacoBurnedInBowlTaco_SpriteDetails, &k->bowlTacoBurnedPickerImg})
@@ -161,14 +170,13 @@ TEST_F(TacoSceneTest, TheHierarchyTheMakersTheMachinesAndTheKitchenWalkIsThere) 
     GameObject* item = Child(place, 0);
     EXPECT_EQ(item->name(), "Item");
     ASSERT_NE(item->GetComponent<ProductManager>(), nullptr);
-    EXPECT_EQ(IngredientChildren(item),
-              (std::vector<std::pair<std::string, int>>{{"HardShellTaco", 132},
-                                                        {"BowlTaco", 133},
-                                                        {"Guacamole", 125},
-                                                        {"Salsa", 127},
-                                                        {"RefridBeans", 130},
-                                                        {"MexicanRice", 128},
-                                                        {"Cheese", 126}}));
+    EXPECT_EQ(IngredientChildren(item), (std::vector<std::pair<std::string, int>>{{"HardShellTaco", 132},
+                                                                                  {"BowlTaco", 133},
+                                                                                  {"Guacamole", 125},
+                                                                                  {"Salsa", 127},
+                                                                                  {"RefridBeans", 130},
+                                                                                  {"MexicanRice", 128},
+                                                                                  {"Cheese", 126}}));
     EXPECT_EQ(Child(place, 1), s.slabLock[i]);
   }
   EXPECT_EQ(s.ingredient_Plate_Chunk->transform()->childCount(), 2) << "the stack's two plates";
@@ -183,8 +191,8 @@ TEST_F(TacoSceneTest, TheHierarchyTheMakersTheMachinesAndTheKitchenWalkIsThere) 
     EXPECT_EQ(m->hardShellTakoFryerFront.size(), hardShell ? 4u : 0u);
     EXPECT_EQ(m->defaultObjRef.get() != nullptr, !hardShell);
     EXPECT_EQ(m->transform()->Find("Taco_Fryer") != nullptr, hardShell);
-    for (GameObject* state : {m->rawObjectRef.get(), m->cookingObjectRef.get(), m->cookedObjectRef.get(),
-                              m->burnedObjectRef.get()})
+    for (GameObject* state :
+         {m->rawObjectRef.get(), m->cookingObjectRef.get(), m->cookedObjectRef.get(), m->burnedObjectRef.get()})
       ASSERT_NE(Child(state, 0), nullptr) << "the taco's picture";
     GameObject* cooked = Child(m->cookedObjectRef.get(), 0);
     GameObject* burnt = Child(m->burnedObjectRef.get(), 0);
@@ -223,8 +231,9 @@ TEST_F(TacoSceneTest, TheHierarchyTheMakersTheMachinesAndTheKitchenWalkIsThere) 
     GameObject* item = Child(place, 0);
     EXPECT_EQ(item->name(), "NachoItem");
     EXPECT_NE(item->GetComponent<ProductManager>(), nullptr);
-    EXPECT_EQ(IngredientChildren(item), (std::vector<std::pair<std::string, int>>{
-                                            {"Nacho", 131}, {"RefriedBeans", 130}, {"Guacamole", 125}, {"Salsa", 127}}));
+    EXPECT_EQ(IngredientChildren(item),
+              (std::vector<std::pair<std::string, int>>{
+                  {"Nacho", 131}, {"RefriedBeans", 130}, {"Guacamole", 125}, {"Salsa", 127}}));
   }
   EXPECT_EQ(Objects(s.chipsManager->potatoWedges), s.chips_Appatizer_Plates);
   for (const auto* perLevel : {&s.chipsManager->glowForTacoChipsMaker, &s.chipsManager->redLightForMexicanRiceOpen,
@@ -241,10 +250,10 @@ TEST_F(TacoSceneTest, TheHierarchyTheMakersTheMachinesAndTheKitchenWalkIsThere) 
   Transform* makers = s.appliance_MexicanaRiceMaker[0]->transform()->parent();
   EXPECT_NE(makers->Find("RedLight"), nullptr);
   EXPECT_NE(makers->Find("GreenLight"), nullptr);
-  for (const auto* perLevel : {&s.mexicanRiceManager->rawAppetizer, &s.mexicanRiceManager->redLightForMexicanRiceOpen,
-                               &s.mexicanRiceManager->greenLightForMexicanRiceOpen,
-                               &s.mexicanRiceManager->redLightForMexicanRiceClose,
-                               &s.mexicanRiceManager->greenLightForMexicanRiceClose})
+  for (const auto* perLevel :
+       {&s.mexicanRiceManager->rawAppetizer, &s.mexicanRiceManager->redLightForMexicanRiceOpen,
+        &s.mexicanRiceManager->greenLightForMexicanRiceOpen, &s.mexicanRiceManager->redLightForMexicanRiceClose,
+        &s.mexicanRiceManager->greenLightForMexicanRiceClose})
     EXPECT_EQ(perLevel->size(), 4u);
   // Empanadas: the oven's closed and open looks, the empanadas under its machine.
   for (GameObject* oven : s.appliance_EmpanadaOven) {
@@ -296,12 +305,14 @@ TEST_F(TacoSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
        [](const std::string& n) { return Has(n, "Plate") && !Has(n, "PlateChunk") && !Has(n, "Empanada_Plate"); },
        Objects(s.slab)},
       {"contains PlateChunk", [](const std::string& n) { return Has(n, "PlateChunk"); }, {s.ingredient_Plate_Chunk}},
-      {"contains PlainTortilla", [](const std::string& n) { return Has(n, "PlainTortilla"); },
+      {"contains PlainTortilla",
+       [](const std::string& n) { return Has(n, "PlainTortilla"); },
        {s.ingredient_PlainTortilla_Chunk}},
       {"contains Guacamole", [](const std::string& n) { return Has(n, "Guacamole"); }, {s.ingredient_Guacamole_Chunk}},
       {"contains Salsa", [](const std::string& n) { return Has(n, "Salsa"); }, {s.ingredient_Salsa_Chunk}},
       {"contains Cheese", [](const std::string& n) { return Has(n, "Cheese"); }, s.ingredient_Cheese_Chunk},
-      {"contains RefriedBeans", [](const std::string& n) { return Has(n, "RefriedBeans"); },
+      {"contains RefriedBeans",
+       [](const std::string& n) { return Has(n, "RefriedBeans"); },
        {s.ingredient_RefriedBeans_Chunk}},
       {"contains Empanada_Plate", [](const std::string& n) { return Has(n, "Empanada_Plate"); }, s.empanadaPlates},
       {"contains MexicanRice_Picker", [](const std::string& n) { return Has(n, "MexicanRice_Picker"); }, ricePickers},
@@ -460,7 +471,7 @@ TEST_F(TacoSceneTest, AScreenshotOfTheTacoKitchen) {
   Step(4, kFrame);
   std::vector<engine::Vector3> at;
   for (int k = 0; k < 2; ++k) at.push_back(taco.slab[k]->position());
-  for (const char* station : {"tortilla", "dustBin"}) at.push_back(BelowLabel(taco.layout, station));
+  for (const char* station : {"flanTray", "dustBin"}) at.push_back(BelowLabel(taco.layout, station));
   ExpectStationsOnTheShot(Shoot("taco_street_kitchen"), at);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
