@@ -18,6 +18,7 @@
 #include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/sandwichstreet/SandwichStreetLevel.h"
 #include "scenes/spacestreet/SpaceStreetLevel.h"
+#include "scenes/tacostreet/TacoStreetLevel.h"
 #include "scenes/tapasstreet/TapasStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
 
@@ -47,6 +48,7 @@ const StreetPlay kStreets[] = {
     {13, "tapas", "City14", &tapasstreet::MarkLessonsDone},
     {14, "space", "City15", &spacestreet::MarkLessonsDone},
     {15, "ramen", "City16", &ramenstreet::MarkLessonsDone},
+    {16, "taco", "City17", &tacostreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.

@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/session/GameManager.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
@@ -161,6 +162,8 @@ class KitchenBuilder {
     Empanada();
     Flan();
     out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, stations::kBodyOrder);
+    // The taco makers cook and burn on its once-a-second ticks of game time.
+    out_.playTimer = Place("GamePlayTimer", root_->transform(), {})->AddComponent<GamePlayTimer>();
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
@@ -205,6 +208,10 @@ class KitchenBuilder {
     out_.slab = plates.slab;
     out_.plateItems = plates.items;
     out_.slabLock = plates.locks;
+    // The taco kitchen tells a locked place by its cover alone: the place
+    // itself is drawn as it is.
+    for (engine::Transform* place : plates.slab)
+      if (auto* look = place->GetComponent<engine::SpriteRenderer>()) look->set_color(engine::Color::white());
   }
 
   // The plate stack: the touch "PlateChunk" with its two plates, 0 and 1.

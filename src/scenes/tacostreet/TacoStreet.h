@@ -49,6 +49,7 @@
 //   the flan pieces "SpecialItem2" on the tray "SpecialItem Parent"
 //     (SpecialItem2, which takes the touch), the refill button
 //     "RefillFlanButton";
+//   the play timer "GamePlayTimer" the makers count their ticks on;
 //   the "DustBin" with "open" and "close"; counter places "C1".."C4" with
 //   their "Coin_Gold"; customers "Customer1".."Customer9".
 //
@@ -67,6 +68,7 @@
 namespace engine {
 class Animator;
 }
+class GamePlayTimer;
 class PotatoWedgesManager;
 class ProductManager;
 class SpecialItem2;
@@ -137,6 +139,8 @@ struct TacoStreet : street::StreetScene {
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillFlanButton"
 
   engine::GameObject* dustbin = nullptr;
+  // Ticks the taco makers' cooking and burning, once a second of game time.
+  GamePlayTimer* playTimer = nullptr;
   // The order callouts' rest scales: 0 a taco plate, 1 an empanada, 2
   // chips, 3 flan, 4 any other product.
   std::vector<float> deliveryItemOrignalScale;

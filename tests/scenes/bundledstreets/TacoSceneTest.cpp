@@ -273,6 +273,7 @@ TEST_F(TacoSceneTest, TheHierarchyTheMakersTheMachinesAndTheKitchenWalkIsThere) 
   EXPECT_EQ(IdOf(s.ingredient_PlainTortilla_Chunk), 124);
   for (GameObject* chunk : s.ingredient_Cheese_Chunk) EXPECT_EQ(IdOf(Child(chunk, 0)), 126);
   EXPECT_EQ(s.specialItem2->gameObject()->transform()->childCount(), 6) << "the tray's children are its flan";
+  ASSERT_NE(s.playTimer, nullptr) << "without the play timer no maker ever finishes a taco";
   EXPECT_EQ(ChildNames(s.dustbin), (std::vector<std::string>{"open", "close"}));
 }
 
@@ -393,6 +394,25 @@ TEST_F(TacoSceneTest, ATouchOnEveryStationFindsThatStation) {
   maker->SetActive(true);
   s.makers[0]->cookedObjectRef->SetActive(true);
   ExpectTouchesFind({Child(s.makers[0]->cookedObjectRef.get(), 0)});
+}
+
+// The makers count on the scene's own play timer: a tapped maker finishes
+// its taco as the seconds of game time pass, and stands still while paused.
+TEST_F(TacoSceneTest, AMakerOfTheSceneCooksOnTheScenesPlayTimer) {
+  BuildTaco({.withScreenHost = false});
+  TacoCooking* maker = taco.makers[0];
+  maker->gameObject()->SetActive(true);
+  Step(1, kFrame);
+  maker->cookerState = TacoCooking::e_cookerState::raw_ready;
+  maker->StartCooking();
+  ASSERT_EQ(maker->cookerState, TacoCooking::e_cookerState::cooking);
+  const int ticks = maker->cTime;
+  engine::Time::set_timeScale(0.0f);
+  Step(200, kFrame);
+  EXPECT_EQ(maker->cTime, ticks) << "paused";
+  engine::Time::set_timeScale(1.0f);
+  Step(static_cast<int>((ticks + 1) / kFrame), kFrame);
+  EXPECT_TRUE(maker->cookedObjectRef->activeSelf());
 }
 
 TEST_F(TacoSceneTest, TheShippedLayoutFileIsTheBuiltInTableAndAMissingOneStillBuilds) {
