@@ -232,15 +232,15 @@ TEST_P(MissedStepTest, AMissedDropShowsTheStepsDragAgain) {
   EXPECT_EQ(onBoarding->previous, Step::defaultID);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, MissedStepTest,
-    testing::Values(MissedStepCase{Step::ReleasePlainTortilla, Step::DragPlainTortilla},
-                    MissedStepCase{Step::DragTacoOnPlate2, Step::DragTacoOnPlate},
-                    MissedStepCase{Step::DragGuacamoleOnPlate, Step::TapOnGuacamole},
-                    MissedStepCase{Step::ReleaseGuacamoleOnChips, Step::DragGuacamoleOnChips},
-                    MissedStepCase{Step::DragMexicanRiceOnPlate2, Step::DragMexicanRiceOnPlate},
-                    MissedStepCase{Step::dragPlainTortillaOnBowlTacoMakerAgain, Step::dragPlainTortillaOnBowlTacoMaker}),
-    [](const auto& param) { return InGameBoarding::ToString(param.param.release); });
+INSTANTIATE_TEST_SUITE_P(Steps, MissedStepTest,
+                         testing::Values(MissedStepCase{Step::ReleasePlainTortilla, Step::DragPlainTortilla},
+                                         MissedStepCase{Step::DragTacoOnPlate2, Step::DragTacoOnPlate},
+                                         MissedStepCase{Step::DragGuacamoleOnPlate, Step::TapOnGuacamole},
+                                         MissedStepCase{Step::ReleaseGuacamoleOnChips, Step::DragGuacamoleOnChips},
+                                         MissedStepCase{Step::DragMexicanRiceOnPlate2, Step::DragMexicanRiceOnPlate},
+                                         MissedStepCase{Step::dragPlainTortillaOnBowlTacoMakerAgain,
+                                                        Step::dragPlainTortillaOnBowlTacoMaker}),
+                         [](const auto& param) { return InGameBoarding::ToString(param.param.release); });
 
 }  // namespace
 }  // namespace tacotest
