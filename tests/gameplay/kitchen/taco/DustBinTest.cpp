@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TacoDustBinTest& f, engine::GameObject* taco) {
                     ASSERT_TRUE(engine::IsAlive(taco)) << "the maker's own piece is kept";
                     EXPECT_EQ(f.MakerOf(TacoTouchTest::kBowl)->cookerState, TacoCooking::e_cookerState::empty);
-                    EXPECT_FLOAT_EQ(TacoTouchTest::At(taco).x, TacoTouchTest::At(f.MakerOf(TacoTouchTest::kBowl)->gameObject()).x);
+                    EXPECT_FLOAT_EQ(TacoTouchTest::At(taco).x,
+                                    TacoTouchTest::At(f.MakerOf(TacoTouchTest::kBowl)->gameObject()).x);
                     EXPECT_EQ(TacoTouchTest::SpriteNameOf(taco), "burnt");
                   }},
         ThrowCase{"Guacamole", [](TacoDustBinTest& f) { return f.Kitchen().ingredient_Guacamole_Picker.get(); }, 11,
