@@ -15,22 +15,25 @@
 //     "BowlTaco" (133), "Guacamole" (125), "Cheese" (126), "Salsa" (127),
 //     "MexicanRice" (128) and "RefridBeans" (130);
 //   three chips plates "ChipsPlate<i>" at y -5 (PlateDetails 6 + i, hidden),
-//     each holding "NachoItem" (a ProductManager) with the hidden pieces
-//     "Nacho" (131), "Guacamole", "Salsa", "RefriedBeans" and "Cheese";
+//     the slots of the chips appliance "ChipsManager", each holding
+//     "NachoItem" (a ProductManager) with the hidden pieces "Nacho" (131),
+//     "Guacamole", "Salsa", "RefriedBeans" and "Cheese";
 //   the plate stack "PlateChunk" (hidden, children "PlateA" and "PlateB");
 //   the taco makers' parent "TacoMakers" (hidden) with four hard-shell
-//     makers "HardShellTacoMaker<i>" (hidden, child "Taco_Fryer") and four
-//     bowl makers "BowlTacoMaker<i>" (hidden); the auto-cooker "AutoCooker"
-//     (hidden; children "Belt", "BowlLane" and "HardShellLane", each lane
+//     makers "HardShellTacoMaker<i>" (hidden, child "Taco_Fryer", a
+//     TacoCooking 0 to 3) and four bowl makers "BowlTacoMaker<i>" (hidden,
+//     TacoCooking 4 to 7); the auto-cooker "AutoCooker" (hidden; children
+//     "Belt", "BowlLane" (TacoCooking 1) and "HardShellLane" (0), each lane
 //     with its shell as child 0);
 //   a chips maker, a rice maker and an empanada oven per level (hidden):
 //     "TortillaChipsMaker_<l>", "MexicanRiceMaker_<l>" (all under
 //     "RiceStation", which also holds the hidden "RedLight" and
 //     "GreenLight"), "EmpanadaOven_<l>" (children "EmpanadaOven_Close",
-//     "EmpanadaOven_Open"); their appliances "ChipsManager" (three chips
-//     portions, each with a child), "RiceManager" (the lamps' anchors of
-//     each level, "RedOpen<l>" ... "GreenClose<l>") and "EmpanadaManager";
-//     three rice bowls "RiceBowl<i>" with their "MexicanRice_Picker";
+//     "EmpanadaOven_Open"); the rice appliance "RiceManager" (the lamps'
+//     anchors of each level, "RedOpen<l>" ... "GreenClose<l>") with its
+//     three rice bowls "RiceBowl<i>" and their "MexicanRice_Picker"; the
+//     empanada appliance "EmpanadaManager" with three "Empanada_Plate"
+//     (ProductDetails 727, price 4, xp 2);
 //   the toppings: "PlainTortilla" (hidden, inside the shown
 //     "PlainTortillaStation"), "GuacamoleChunk", "SalsaChunk",
 //     "RefriedBeansChunk" (hidden, a child each) with their pickers
@@ -64,6 +67,7 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/makers/TacoCooking.h"
 #include "gameplay/kitchen/kit/CounterKitchenTest.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
 #include "gameplay/kitchen/taco/TacoKitchenManager.h"
@@ -91,6 +95,7 @@ class TacoKitchenTest : public kitchenkit::CounterKitchenTest<TacoKitchenManager
   static constexpr int kMakers = 4;
   static constexpr int kRiceBowls = 3;
   static constexpr int kFlanPieces = 3;
+  static constexpr int kEmpanadaPlates = 3;
 
   // The level each item unlocks at, told apart so a level reaches one at a time.
   static inline const std::map<int, int> kIngredientUnlock{
@@ -226,6 +231,7 @@ class TacoKitchenTest : public kitchenkit::CounterKitchenTest<TacoKitchenManager
       k.slab.emplace_back(plate->transform());
       k.slabLock.emplace_back(scene.Object("PlateLock" + std::to_string(i)));
     }
+    chips = scene.Object("ChipsManager", {-2, -5, 0})->AddComponent<PotatoWedgesManager>();
     for (int i = 0; i < kChipsPlates; ++i) {
       auto* plate = DishPlace("ChipsPlate" + std::to_string(i), 6 + i, {-4.0f + 2.0f * i, -5.0f, 0}, "NachoItem",
                               {{"Nacho", K::kChipsId},
@@ -233,8 +239,11 @@ class TacoKitchenTest : public kitchenkit::CounterKitchenTest<TacoKitchenManager
                                {"Salsa", K::kSalsaId},
                                {"RefriedBeans", K::kRefriedBeansId},
                                {"Cheese", K::kCheeseId}});
+      plate->transform()->SetParent(chips->transform());
       k.chips_Appatizer_Plates.emplace_back(plate->transform());
+      chips->potatoWedges.emplace_back(plate);
     }
+    k.chipsManager = chips;
     k.ingredient_Plate_Chunk = Hidden(scene.Touchable("PlateChunk", {7, -3, 0}));
     Drawn(scene.Object("PlateA", {7, -3, 0}, k.ingredient_Plate_Chunk.get()), "plateAScene");
     Drawn(scene.Object("PlateB", {7, -3, 0}, k.ingredient_Plate_Chunk.get()), "plateBScene");
@@ -244,10 +253,12 @@ class TacoKitchenTest : public kitchenkit::CounterKitchenTest<TacoKitchenManager
       auto* hardShell = Hidden(scene.Touchable("HardShellTacoMaker" + std::to_string(i), {-5.0f + 1.5f * i, 0, 0},
                                                k.tacoMaker_FryingPanParentObj.get()));
       Drawn(scene.Object("Taco_Fryer", hardShell->transform()->position(), hardShell), "fryerScene");
+      hardShell->AddComponent<TacoCooking>()->tacoCookerID = i;
       k.appliance_HardShellTacoMaker.emplace_back(hardShell);
       auto* bowl = Hidden(scene.Touchable("BowlTacoMaker" + std::to_string(i), {1.0f + 1.5f * i, 0, 0},
                                           k.tacoMaker_FryingPanParentObj.get()));
       Drawn(bowl, "bowlMakerScene");
+      bowl->AddComponent<TacoCooking>()->tacoCookerID = kMakers + i;
       k.appliance_BowlTacoMaker.emplace_back(bowl);
     }
     k.autoCooker = Hidden(scene.Object("AutoCooker", {0, 1, 0}));
@@ -255,16 +266,11 @@ class TacoKitchenTest : public kitchenkit::CounterKitchenTest<TacoKitchenManager
     for (const char* lane : {"BowlLane", "HardShellLane"}) {
       auto* l = scene.Object(lane, {0, 1, 0}, k.autoCooker.get());
       Drawn(scene.Object(std::string(lane) + "Shell", {0, 1, 0}, l), "shellScene");
+      // The lanes count 0 the hard shell, 1 the bowl.
+      l->AddComponent<TacoCooking>()->tacoCookerID = std::string(lane) == "BowlLane" ? 1 : 0;
     }
 
     k.appliance_ChipsMaker = ByLevel("TortillaChipsMaker_", {5, 2, 0});
-    chips = scene.Object("ChipsManager")->AddComponent<PotatoWedgesManager>();
-    for (int i = 0; i < kChipsPlates; ++i) {
-      auto* portion = scene.Object("ChipsPortion" + std::to_string(i), {5, 2, 0}, chips->gameObject());
-      Drawn(scene.Object("ChipsPortionPlate", {5, 2, 0}, portion), "chipsPortionScene");
-      chips->potatoWedges.emplace_back(portion);
-    }
-    k.chipsManager = chips;
 
     auto* riceStation = scene.Object("RiceStation", {3, 2, 0});
     k.appliance_MexicanaRiceMaker = ByLevel("MexicanRiceMaker_", {3, 2, 0}, riceStation);
@@ -280,10 +286,11 @@ class TacoKitchenTest : public kitchenkit::CounterKitchenTest<TacoKitchenManager
     }
     k.mexicanRiceManager = rice;
     for (int i = 0; i < kRiceBowls; ++i) {
-      auto* bowl = scene.Object("RiceBowl" + std::to_string(i), {2.0f + i, 3.5f, 0});
+      auto* bowl = scene.Object("RiceBowl" + std::to_string(i), {2.0f + i, 3.5f, 0}, rice->gameObject());
       Drawn(bowl, "riceBowlScene");
       Drawn(scene.Touchable("MexicanRice_Picker", {2.0f + i, 3.5f, 0}, bowl), "ricePickerScene");
       k.mexicanaRice_Bowl.emplace_back(bowl);
+      rice->potatoWedges.emplace_back(bowl);
     }
 
     k.appliance_EmpanadaOven = ByLevel("EmpanadaOven_", {-3, 2, 0});
@@ -291,7 +298,10 @@ class TacoKitchenTest : public kitchenkit::CounterKitchenTest<TacoKitchenManager
       Drawn(scene.Object("EmpanadaOven_Close", {-3, 2, 0}, oven.get()), "ovenCloseScene");
       Drawn(scene.Object("EmpanadaOven_Open", {-3, 2, 0}, oven.get()), "ovenOpenScene");
     }
-    empanada = scene.Object("EmpanadaManager")->AddComponent<PotatoWedgesManager>();
+    empanada = scene.Object("EmpanadaManager", {-3, 3, 0})->AddComponent<PotatoWedgesManager>();
+    for (int i = 0; i < kEmpanadaPlates; ++i)
+      empanada->potatoWedges.emplace_back(kitchenkit::ProductItem(scene, "Empanada_Plate", {-4.0f + i, 3.0f, 0},
+                                                                  K::kEmpanadaId, 4, 2, empanada->gameObject()));
     k.empanadaManager = empanada;
 
     k.ingredient_PlainTortilla_Chunk =
