@@ -31,6 +31,7 @@ using engine::GameObject;
 using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
+using streetkitchen::PaintParts;
 using streetkitchen::SetSprite;
 using streetkitchen::Show;
 using K = TacoKitchenManager;
@@ -69,18 +70,6 @@ void DressTopping(GameObject* chunk, GameObject* picker, const engine::SpritePtr
   Show(chunk, true);
   SetSprite(ChildAt(chunk, 0), stock);
   SetSprite(picker, onDish);
-}
-
-// Every child of `holder` that carries an IngredientDetails handed to
-// `paint` with its ingredient id; children without one are skipped.
-template <class Paint>
-void PaintParts(GameObject* holder, Paint&& paint) {
-  if (!engine::IsAlive(holder)) return;
-  engine::Transform* t = holder->transform();
-  for (int i = 0; i < t->childCount(); ++i) {
-    GameObject* part = t->GetChild(i)->gameObject();
-    if (auto* details = part->GetComponent<IngredientDetails>()) paint(part, details->ID);
-  }
 }
 
 // A plate's layers drawn at their ingredients' levels.

@@ -22,6 +22,7 @@
 //   }
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -38,7 +39,7 @@
 namespace tacotest {
 
 class TacoTouchTest : public TacoKitchenTest {
- protected:
+ public:
   // A piece lies this far in front of its station.
   static constexpr float kInFront = -0.2f;
   // Over nothing at all.
@@ -57,7 +58,8 @@ class TacoTouchTest : public TacoKitchenTest {
     Global::levelNumber = 20;
     Global::set_TacoFlanCount(kFlanPieces);
     Start([&](K& k) {
-      for (int i = 0; i < kPlates; ++i) k.slab[static_cast<size_t>(i)]->gameObject()->set_name("Plates_" + std::to_string(i));
+      for (int i = 0; i < kPlates; ++i)
+        k.slab[static_cast<size_t>(i)]->gameObject()->set_name("Plates_" + std::to_string(i));
       for (int i = 0; i < kFlanPieces; ++i)
         flan->transform()->GetChild(i)->gameObject()->set_name("SpecialItem2" + std::to_string(i));
       Maker(k.appliance_HardShellTacoMaker.at(0).get(), 0, "Taco");
@@ -66,6 +68,16 @@ class TacoTouchTest : public TacoKitchenTest {
     });
     kitchen->offsetY = 0;
     for (int i = 0; i < kChipsPlates; ++i) TouchableInFront(NachoItem(i));
+    // The pickers carry the ingredient they give.
+    const std::pair<engine::GameObject*, int> pickers[] = {
+        {kitchen->ingredient_PlainTortilla_Chunk.get(), K::kPlainTortillaId},
+        {kitchen->ingredient_Guacamole_Picker.get(), K::kGuacamoleId},
+        {kitchen->ingredient_Salsa_Picker.get(), K::kSalsaId},
+        {kitchen->ingredient_Refriedbeans_Picker.get(), K::kRefriedBeansId},
+        {kitchen->ingredient_Cheese_Chunk.at(0)->transform()->GetChild(0)->gameObject(), K::kCheeseId}};
+    for (const auto& [picker, id] : pickers) picker->AddComponent<IngredientDetails>()->ID = id;
+    for (const auto& bowl : kitchen->mexicanaRice_Bowl)
+      bowl->transform()->GetChild(0)->gameObject()->AddComponent<IngredientDetails>()->ID = K::kMexicanRiceId;
     for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet))
       handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
     Step();
@@ -96,7 +108,8 @@ class TacoTouchTest : public TacoKitchenTest {
     maker->cookedObjectRef = Hidden(scene.Object("Cooked", at, station));
     maker->burnedObjectRef = Hidden(scene.Object("Burned", at, station));
     if (id > TacoCooking::kLastHardShellMaker) maker->defaultObjRef = scene.Object("Default", at, station);
-    for (auto [stage, name] : {std::pair{maker->cookedObjectRef.get(), "_Cooked"}, {maker->burnedObjectRef.get(), "_Burned"}}) {
+    for (auto [stage, name] :
+         {std::pair{maker->cookedObjectRef.get(), "_Cooked"}, {maker->burnedObjectRef.get(), "_Burned"}}) {
       auto* taco = scene.Touchable(stem + name, {at.x, at.y, kInFront}, stage, nullptr, {0.8f, 0.8f, 1.0f});
       Drawn(taco, stem + name + "Look");
       taco->AddComponent<IngredientDetails>()->ID = stem == "Taco" ? K::kHardShellTacoId : K::kBowlTacoId;

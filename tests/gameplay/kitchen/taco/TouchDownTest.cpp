@@ -63,8 +63,8 @@ class TacoTouchDownTest : public TacoTouchTest {
   }
   // An empanada ready on the oven's plate: "Empanada_Plate" with its picture child.
   engine::GameObject* Empanada() {
-    auto* plate = scene.Touchable("Empanada_Plate", {-3, 1.2f, kInFront}, empanada->gameObject(), kitchen,
-                                  {0.8f, 0.6f, 1.0f});
+    auto* plate =
+        scene.Touchable("Empanada_Plate", {-3, 1.2f, kInFront}, empanada->gameObject(), kitchen, {0.8f, 0.6f, 1.0f});
     Drawn(plate, "empanadaLook");
     Drawn(scene.Object("EmpanadaPiece", {-3, 1.2f, kInFront}, plate), "empanadaPieceLook");
     plate->AddComponent<ProductDetails>()->ID = K::kEmpanadaId;
