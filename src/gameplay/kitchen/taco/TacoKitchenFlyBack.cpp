@@ -53,18 +53,6 @@ void ShowSourceStation(K& k) {
   }
 }
 
-// A copy caught on its way home and dropped over a plate: its source shows
-// again where it was and the copy is gone.
-void CopyHome(K& k) {
-  if (engine::GameObject* source = k.itemSelected.get()) {
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-  }
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
-  streetkitchen::Hand::Of(k).Drop();
-}
-
 // The put-down sound of a landed item, when nothing was served or thrown
 // since the release: a plate's dish (set down, or carried on), one of the
 // street's products, a dragged topping or taco.
@@ -98,7 +86,13 @@ void TacoKitchenManager::OnMouseUpCustom1() {
       // Over a plate's dish or a chips plate's item the landing counts as
       // over its plate (PutSelectedToTarget1).
       if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(
-              *this, kNothingHoldsALanding, [this] { CopyHome(*this); }, {}, "Item"))
+              *this, kNothingHoldsALanding,
+              [this] {
+                // A finished item over a plate keeps to its own station.
+                streetkitchen::ShowSourceAgain(*this);
+                streetkitchen::Hand::Of(*this).Drop();
+              },
+              {}, "Item"))
         return;
     } else {
       // A flan piece takes back its tray's slot by the rule of its taking:

@@ -20,11 +20,7 @@ using K = TacoKitchenManager;
 
 class TacoDustBinTest : public TacoTouchTest {
  public:
-  K& Kitchen() { return *kitchen; }
   engine::Vector3 Bin() const { return At(kitchen->dustbin.get()); }
-  engine::GameObject* RicePicker() const {
-    return kitchen->mexicanaRice_Bowl.at(0)->transform()->GetChild(0)->gameObject();
-  }
   engine::GameObject* ChipsPlateAt(int i) const { return ChipsPlate(i); }
   engine::GameObject* FlanPiece(int i) const { return TacoTouchTest::FlanPiece(i); }
   SpecialItem2* Tray() const { return flan; }

@@ -18,18 +18,6 @@ using K = TacoKitchenManager;
 
 class TacoFlyBackTest : public TacoTouchTest {
  public:
-  K& Kitchen() { return *kitchen; }
-  engine::GameObject* RicePicker() const {
-    return kitchen->mexicanaRice_Bowl.at(0)->transform()->GetChild(0)->gameObject();
-  }
-  engine::GameObject* Empanada() {
-    auto* plate = scene.Touchable("Empanada_Plate", {-3, 1.2f, kInFront}, empanada->gameObject(), kitchen,
-                                  {0.8f, 0.6f, 1.0f});
-    Drawn(plate, "empanadaLook");
-    Drawn(scene.Object("EmpanadaPiece", {-3, 1.2f, kInFront}, plate), "empanadaPieceLook");
-    plate->AddComponent<ProductDetails>()->ID = K::kEmpanadaId;
-    return plate;
-  }
   engine::GameObject* FlanPieceAt(int i) const { return FlanPiece(i); }
   engine::GameObject* FlanShadow(int i) const { return flan->shadowObj.at(static_cast<size_t>(i)).get(); }
   int Sounds(SoundState s) const { return sound.Count(s); }
@@ -97,9 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(TacoTouchTest::SpriteOn(chips));
                       EXPECT_TRUE(TacoTouchTest::SpriteOn(chips->transform()->Find("Salsa")->gameObject()));
                     }},
-        LandingCase{"Flan",
-                    [](TacoFlyBackTest& f) { return f.FlanTray(2); },
-                    SoundState::SFX_SELECT_APPETIZER, 1,
+        LandingCase{"Flan", [](TacoFlyBackTest& f) { return f.FlanTray(2); }, SoundState::SFX_SELECT_APPETIZER, 1,
                     [](TacoFlyBackTest& f, engine::GameObject*) {
                       // Three pieces, two left: piece 1 went and is back, with
                       // its own slot's shadow.

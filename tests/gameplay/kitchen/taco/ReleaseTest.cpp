@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gameplay/kitchen/taco/TacoTouchFixture.h"
+#include "gameplay/level/ingame/InGameState.h"
 
 namespace tacotest {
 namespace {
@@ -182,6 +183,30 @@ TEST_F(TacoReleaseTest, ACookedTacoIsNeverServedStraightFromTheMaker) {
   ASSERT_TRUE(RunUntilHandEmpty());
   EXPECT_EQ(g.live->billAmount, 0);
   EXPECT_EQ(MakerOf(kHardShell)->cookerState, TacoCooking::e_cookerState::cooked);
+}
+
+// --- The flan refill button -------------------------------------------------------------------
+
+TEST_F(TacoReleaseTest, ATapOnTheRefillButtonOpensThePopupAndTheBinTakesNoThrowMeanwhile) {
+  Open();
+  auto* screen = engine::GameObject::Create("InGame")->AddComponent<InGameState>();
+  screen->refillPopup = Hidden(scene.Object("Refill_Popup"));
+  screen->refillPopupPos = scene.Object("RefillPopupPos", {1, 2, 0})->transform();
+  engine::GameObject* icon = kitchen->refillSpecialItem.get();
+  icon->SetActive(true);
+
+  TapAt(At(icon));
+  EXPECT_TRUE(engine::ShownSelf(screen->refillPopup.get()));
+  EXPECT_FALSE(icon->activeSelf());
+  EXPECT_FALSE(kitchen->dustbin->GetComponent<engine::BoxCollider>()->enabled());
+  EXPECT_EQ(sound.Count(SoundState::SFX_BUTTON_TAP), 1);
+
+  // The press on the button belongs to its own touch: a later drag from a
+  // topping let go over the button opens nothing.
+  screen->refillPopup->SetActive(false);
+  icon->SetActive(true);
+  DragDrop(At(kitchen->ingredient_Salsa_Picker.get()), At(icon));
+  EXPECT_FALSE(engine::ShownSelf(screen->refillPopup.get()));
 }
 
 // --- Time, taps and lessons -------------------------------------------------------------------

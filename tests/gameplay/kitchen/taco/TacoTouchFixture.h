@@ -100,7 +100,8 @@ class TacoTouchTest : public TacoKitchenTest {
   // A taco maker on `station`: its TacoCooking (`id`), its stage objects and
   // the tacos "<stem>_Cooked" and "<stem>_Burned" in them.
   void Maker(engine::GameObject* station, int id, const std::string& stem) {
-    auto* maker = station->AddComponent<TacoCooking>();
+    auto* maker = station->GetComponent<TacoCooking>();
+    if (maker == nullptr) maker = station->AddComponent<TacoCooking>();
     maker->tacoCookerID = id;
     const engine::Vector3 at = station->transform()->position();
     maker->rawObjectRef = Hidden(scene.Object("Raw", at, station));
@@ -137,6 +138,19 @@ class TacoTouchTest : public TacoKitchenTest {
     return taco;
   }
 
+  K& Kitchen() { return *kitchen; }
+  engine::GameObject* RicePicker(int bowl = 0) const {
+    return kitchen->mexicanaRice_Bowl.at(static_cast<size_t>(bowl))->transform()->GetChild(0)->gameObject();
+  }
+  // An empanada ready on the oven's plate: "Empanada_Plate" with its picture child.
+  engine::GameObject* Empanada() {
+    auto* plate =
+        scene.Touchable("Empanada_Plate", {-3, 1.2f, kInFront}, empanada->gameObject(), kitchen, {0.8f, 0.6f, 1.0f});
+    Drawn(plate, "empanadaLook");
+    Drawn(scene.Object("EmpanadaPiece", {-3, 1.2f, kInFront}, plate), "empanadaPieceLook");
+    plate->AddComponent<ProductDetails>()->ID = K::kEmpanadaId;
+    return plate;
+  }
   engine::GameObject* Place(int i) const { return kitchen->slab.at(static_cast<size_t>(i))->gameObject(); }
   engine::GameObject* PlateItem(int i) const { return Place(i)->transform()->GetChild(0)->gameObject(); }
   ProductManager* PlateRecord(int i) const { return PlateItem(i)->GetComponent<ProductManager>(); }

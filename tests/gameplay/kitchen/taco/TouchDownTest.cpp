@@ -55,20 +55,8 @@ class TacoTouchDownTest : public TacoTouchTest {
     }
     return nullptr;
   }
-  engine::GameObject* RicePicker(int bowl = 0) const {
-    return kitchen->mexicanaRice_Bowl.at(static_cast<size_t>(bowl))->transform()->GetChild(0)->gameObject();
-  }
   engine::GameObject* CheesePicker() const {
     return kitchen->ingredient_Cheese_Chunk.at(0)->transform()->GetChild(0)->gameObject();
-  }
-  // An empanada ready on the oven's plate: "Empanada_Plate" with its picture child.
-  engine::GameObject* Empanada() {
-    auto* plate =
-        scene.Touchable("Empanada_Plate", {-3, 1.2f, kInFront}, empanada->gameObject(), kitchen, {0.8f, 0.6f, 1.0f});
-    Drawn(plate, "empanadaLook");
-    Drawn(scene.Object("EmpanadaPiece", {-3, 1.2f, kInFront}, plate), "empanadaPieceLook");
-    plate->AddComponent<ProductDetails>()->ID = K::kEmpanadaId;
-    return plate;
   }
 };
 
