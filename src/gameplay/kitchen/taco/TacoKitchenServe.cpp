@@ -206,11 +206,13 @@ void TacoKitchenManager::ServeDish(Transform* customer, Transform* item, Transfo
       streetkitchen::CountTimedServe(*this, Global::TotalNoOfGlucamoleServedin5Second, kGuacamoleCheck);
     EndDishLessonSteps(*this, id);
     if (IsChips(id)) {
-      // The chips maker (two levels above the chips) makes its next plate.
+      // The chips maker (two levels above the chips; the kitchen's own when
+      // the scene puts it elsewhere) makes its next plate.
       dontCheckForAppetizer = true;
       engine::GameObject* source = itemSelected.get();
-      if (PotatoWedgesManager* maker = ApplianceOn(engine::ParentOf(engine::ParentOf(source))))
-        maker->ResetAfterRightDelivery();
+      PotatoWedgesManager* maker = ApplianceOn(engine::ParentOf(engine::ParentOf(source)));
+      if (!maker) maker = chipsManager.get();
+      if (maker) maker->ResetAfterRightDelivery();
     }
   };
   booking.complete = [&](int c, int) { CompleteCustomer(customer, c, /*byEmpanada=*/false); };
@@ -254,10 +256,13 @@ void TacoKitchenManager::ServeEmpanada(Transform* customer, Transform* item, Tra
   ResetCustomerOrderScale();
   engine::Destroy(callout->gameObject());
   isItemSelected = false;
-  // The oven the empanada came from makes its next one.
+  // The oven the empanada came from (its parent; the kitchen's own when the
+  // scene puts it elsewhere) makes its next one.
   if (engine::GameObject* source = itemSelected.get(); engine::IsAlive(source)) {
     streetkitchen::Show(source, false);
-    if (PotatoWedgesManager* oven = ApplianceOn(engine::ParentOf(source))) oven->ResetAfterRightDelivery();
+    PotatoWedgesManager* oven = ApplianceOn(engine::ParentOf(source));
+    if (!oven) oven = empanadaManager.get();
+    if (oven) oven->ResetAfterRightDelivery();
     itemSelected = nullptr;
   }
   streetkitchen::UseUpServedCopy(*this);

@@ -331,23 +331,13 @@ TEST_F(TacoServeTest, TheSevenSecondWindowCountsCompletedCustomers) {
 // A window whose check can no longer run is closed, so the next serve opens
 // a new one: the level reset with a check pending, or the kitchen gone.
 TEST_F(TacoServeTest, AWindowTheLevelClosesInsideIsClosedWithIt) {
-  kitchenkit::Guest g = Order(0, {kHardShellGuacamole});
-  Serve(g, Ready(kHardShellGuacamole));
-  ASSERT_EQ(Global::TotalNoOfGlucamoleServedin5Second, 1);
-  ASSERT_EQ(Global::NoOfCustomersServedIn7SecondsTaco(), 1);
-  kitchen->ResetProgress();
-  EXPECT_EQ(Global::TotalNoOfGlucamoleServedin5Second, 0);
-  EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsTaco(), 0);
-  EXPECT_FALSE(InvokePending(kitchen, "Serve3dishesWithGlucamolein5secondsInTaco"));
-
-  kitchenkit::Guest h = Order(1, {kBowlGuacamoleRice});
-  Serve(h, Ready(kBowlGuacamoleRice, 1));
-  ASSERT_EQ(Global::NoOfCustomersServedIn7SecondsTaco(), 1);
-  engine::Destroy(kitchen->gameObject());
-  kitchen = nullptr;
-  Step();
-  EXPECT_EQ(Global::TotalNoOfGlucamoleServedin5Second, 0);
-  EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsTaco(), 0) << "the saved counter does not stay stuck";
+  ExpectWindowsCloseWithTheLevel(
+      {{"Serve3dishesWithGlucamolein5secondsInTaco", [] { return Global::TotalNoOfGlucamoleServedin5Second; }},
+       {"CheckNoOfCustomerServed7InSeconds", [] { return Global::NoOfCustomersServedIn7SecondsTaco(); }}},
+      [this](int place) {
+        kitchenkit::Guest g = Order(place, {kHardShellGuacamole});
+        Serve(g, Ready(kHardShellGuacamole, place));
+      });
 }
 
 TEST_F(TacoServeTest, AResetWithNoWindowOpenKeepsTheCounters) {
