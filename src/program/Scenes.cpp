@@ -23,6 +23,7 @@
 #include "scenes/sandwichstreet/SandwichStreet.h"
 #include "scenes/spacestreet/SpaceStreet.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/tacostreet/TacoStreet.h"
 #include "scenes/tandoorstreet/TandoorStreet.h"
 #include "scenes/tapasstreet/TapasStreet.h"
 #include "scenes/wafflestreet/WaffleStreet.h"
@@ -80,6 +81,8 @@ void RegisterScenes() {
   tapasstreet::RegisterTapasStreetScene();
   // The space street, whose art comes with its content bundle.
   spacestreet::RegisterSpaceStreetScene();
+  // The taco street, whose art comes with its content bundle.
+  tacostreet::RegisterTacoStreetScene();
   // The tandoor street, whose art comes with its content bundle.
   tandoorstreet::RegisterTandoorStreetScene();
   // The Brazil street, whose art comes with its content bundle.

@@ -338,10 +338,18 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "waitForNoodlesToBoil", "tapOnBrothPot", "dragNoodles", "serveRamenToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 16) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"DragPlainTortilla", "TapOnHardShellTacoMaker", "TapOnPlates", "DragTacoOnPlate",
+                             "TapOnGuacamole", "TacoIsReadyToServe", "TapOnChipsMaker", "ChipsIsReadyToServe"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
   if (street == 17) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
     for (const char* step : {"DragNanDough", "TapOnPlateForNan", "NanReadyDragToSlicer", "TapOnNanSlicer",
                              "DragNanToPlate", "ServeNanToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
   if (street == 18) {
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
     for (const char* step : {"brazilStreetLv1FirstCustomer", "brazilStreetTapOnBroth", "brazilStreetTapOnPork",
@@ -841,6 +849,10 @@ INSTANTIATE_TEST_SUITE_P(Space, StreetJourney, ::testing::Values(14));
 // its stat screen. Its level 1 brings the onigiri lesson and the ramen lesson,
 // from the noodle pan through the broth pot to a bowl served.
 INSTANTIATE_TEST_SUITE_P(Ramen, StreetJourney, ::testing::Values(15));
+// The taco street, bought on the city map, its bundle fetched on the way to
+// its stat screen. Its level 1 brings the hard-shell taco lesson, from the
+// tortilla through the maker and a plate to the customer, and the chips lesson.
+INSTANTIATE_TEST_SUITE_P(Taco, StreetJourney, ::testing::Values(16));
 // The tandoor street, bought on the city map, its bundle fetched on the way
 // to its stat screen. Its level 1 brings the naan lesson, from the dough in
 // the clay oven through the naan slicer to a plate served.

@@ -110,7 +110,7 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
            {{"--seed", "4294967296"}, "not '4294967296'"},
            {{"--seed", "12x"}, "not '12x'"},
-           {{"--street", "16", "--autoplay", "1"},
+           {{"--street", "19", "--autoplay", "1"},
             "--street takes the id of a street the bot plays (0 (pasta), 1 (pizza)"},
            {{"--autoplay", "1", "--street", "-1"}, "not '-1'"},
            {{"--autoplay", "1", "--street", "pizza"}, "not 'pizza'"},

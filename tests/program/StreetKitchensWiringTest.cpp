@@ -22,6 +22,7 @@
 #include "contracts/kitchens/RamenKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
+#include "contracts/kitchens/TacoKitchen.h"
 #include "contracts/kitchens/TandoorKitchen.h"
 #include "contracts/kitchens/TapasKitchen.h"
 #include "contracts/kitchens/WaffleKitchen.h"
@@ -55,6 +56,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
+#include "gameplay/kitchen/taco/TacoKitchenManager.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
@@ -72,6 +74,7 @@
 #include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/spacestreet/SpaceStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
+#include "scenes/tacostreet/TacoStreetLevel.h"
 #include "scenes/tandoorstreet/TandoorStreetLevel.h"
 #include "scenes/tapasstreet/TapasStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
@@ -721,6 +724,36 @@ const std::vector<StreetCase>& SpaceStreet() {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpaceStreet, StreetKitchensWiringTest, ::testing::ValuesIn(SpaceStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// --- The taco street: guacamole from its bowl, which needs no unlocking; its
+// chips, rice and empanada machines and the auto-cooker lanes' animators
+// reach the kitchen's own through its contract, and its makers look the
+// kitchen's pictures up on the scene.
+const std::vector<StreetCase>& TacoStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"taco", 16, "City17", contracts::StreetKitchenId::TacoKitchenManager, &Live<TacoKitchenManager>,
+       "Guacamole_Chunk",
+       [](const LiveKitchen&) {
+         auto* k = TacoKitchenManager::instance();
+         contracts::TacoKitchen& taco = contracts::Get<contracts::TacoKitchen>();
+         return contracts::Served<contracts::TacoKitchen>() && k != nullptr && k->chipsManager &&
+                taco.chipsManager() == k->chipsManager.get() &&
+                taco.mexicanRiceManager() == k->mexicanRiceManager.get() &&
+                taco.empanadaManager() == k->empanadaManager.get() && k->autocookerAnimatorHardShell &&
+                taco.autocookerAnimatorHardShell() == k->autocookerAnimatorHardShell.get() &&
+                taco.autocookerAnimatorBowl() == k->autocookerAnimatorBowl.get() &&
+                engine::FindObjectOfType<TacoKitchenManagerSprites>() ==
+                    static_cast<TacoKitchenManagerSprites*>(TacoKitchenManager::instance());
+       },
+       &tacostreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TacoStreet, StreetKitchensWiringTest, ::testing::ValuesIn(TacoStreet()),
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });

@@ -154,6 +154,25 @@ Gesture BinUnwantedDishFor(size_t o, const std::vector<const KindRecipe<Kind>*>&
   return {};
 }
 
+// The first place of `kind` with a plate laid (and, with `withFood`, food
+// on it); null when none.
+template <class Kind>
+const PlaceDish<Kind>* FirstDishOf(const std::vector<PlaceDish<Kind>>& dishes, Kind kind, bool withFood) {
+  for (const PlaceDish<Kind>& d : dishes)
+    if (d.holder == kind && d.laid && (!withFood || !d.foods.empty())) return &d;
+  return nullptr;
+}
+
+// The drag that serves the dish on `d` to the first customer waiting who
+// wants it (else the first one waiting); none without a dish or a customer.
+template <class Kind>
+Gesture ServeDishFrom(const PlaceDish<Kind>* d, const std::vector<KindRecipe<Kind>>& menu, const Counter& c,
+                      const char* why) {
+  if (d == nullptr) return {};
+  engine::GameObject* customer = look::CustomerFor(c, d->Product(menu));
+  return customer ? DragTo(d->place, customer, why) : Gesture{};
+}
+
 // Whether the orders want more dishes of `kind` than the places show ready:
 // a cooker that fills its plates at a time is worth starting.
 template <class Kind>

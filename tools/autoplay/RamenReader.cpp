@@ -233,17 +233,9 @@ bool Asks(Step step) {
   }
 }
 
-const Dish* FirstDish(const View& v, Holder holder, bool withFood) {
-  for (const Dish& d : v.dishes)
-    if (d.holder == holder && d.laid && (!withFood || !d.foods.empty())) return &d;
-  return nullptr;
-}
+const Dish* FirstDish(const View& v, Holder holder, bool withFood) { return FirstDishOf(v.dishes, holder, withFood); }
 
-Gesture ServeFrom(const Dish* d, const Counter& c, const char* why) {
-  if (d == nullptr) return {};
-  GameObject* customer = CustomerFor(c, d->Product(Menu()));
-  return customer ? DragTo(d->place, customer, why) : Gesture{};
-}
+Gesture ServeFrom(const Dish* d, const Counter& c, const char* why) { return ServeDishFrom(d, Menu(), c, why); }
 
 Gesture Onto(GameObject* source, const Dish* d, const char* why) {
   return source && d ? DragTo(source, d->place, why) : Gesture{};

@@ -166,6 +166,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeSpaceReader();
     case 15:
       return MakeRamenReader();
+    case 16:
+      return MakeTacoReader();
     case 17:
       return MakeTandoorReader();
     case 18:

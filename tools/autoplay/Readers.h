@@ -92,6 +92,7 @@ std::unique_ptr<StationReader> MakeAlpineReader();
 std::unique_ptr<StationReader> MakeTapasReader();
 std::unique_ptr<StationReader> MakeSpaceReader();
 std::unique_ptr<StationReader> MakeRamenReader();
+std::unique_ptr<StationReader> MakeTacoReader();
 std::unique_ptr<StationReader> MakeTandoorReader();
 std::unique_ptr<StationReader> MakeBrazilReader();
 

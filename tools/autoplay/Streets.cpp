@@ -19,6 +19,7 @@
 #include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/sandwichstreet/SandwichStreetLevel.h"
 #include "scenes/spacestreet/SpaceStreetLevel.h"
+#include "scenes/tacostreet/TacoStreetLevel.h"
 #include "scenes/tandoorstreet/TandoorStreetLevel.h"
 #include "scenes/tapasstreet/TapasStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
@@ -49,6 +50,7 @@ const StreetPlay kStreets[] = {
     {13, "tapas", "City14", &tapasstreet::MarkLessonsDone},
     {14, "space", "City15", &spacestreet::MarkLessonsDone},
     {15, "ramen", "City16", &ramenstreet::MarkLessonsDone},
+    {16, "taco", "City17", &tacostreet::MarkLessonsDone},
     {17, "tandoor", "City18", &tandoorstreet::MarkLessonsDone},
     {18, "Brazil", "City19", &brazilstreet::MarkLessonsDone},
 };

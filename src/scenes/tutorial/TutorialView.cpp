@@ -429,6 +429,8 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::ramenStreetFirstCusmtomer, InGameBoardingIDs::serveTakoyakiNoriToCustomer},
     // The space street's star steak (level 1).
     {InGameBoardingIDs::tapOnStarSteak, InGameBoardingIDs::dragStarSteakToCustomer},
+    // The taco street's hard-shell taco and chips (level 1), bowl taco, Mexican rice and empanada.
+    {InGameBoardingIDs::LetsStartCookingTaco, InGameBoardingIDs::customerEmpanadaIntro},
     // The tandoor street's naan (level 1) and tandoori chicken: every step a
     // gesture on the kitchen.
     {InGameBoardingIDs::DragNanDough, InGameBoardingIDs::ServeTandoorToCustomer},

@@ -327,6 +327,22 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          {Id::tapOnSpacePlate, false},
                                          {Id::dragStarSteakOnPlate, false},
                                          {Id::dragStarSteakToCustomer, false},
+                                         // The taco street: the notes that wait for a tap, and
+                                         // the tortilla, the maker, the plate, the taco and the
+                                         // guacamole the kitchen takes through the dark screen.
+                                         {Id::LetsStartCookingTaco, true},
+                                         {Id::DragPlainTortilla, false},
+                                         {Id::ReleasePlainTortilla, false},
+                                         {Id::TapOnHardShellTacoMaker, false},
+                                         {Id::WaitFortacoToBeReady, false},
+                                         {Id::TapOnPlates, false},
+                                         {Id::DragTacoOnPlate, false},
+                                         {Id::TapOnGuacamole, false},
+                                         {Id::LetsMakeSomeChips, true},
+                                         {Id::TapOnChipsMaker, false},
+                                         {Id::tacoBowlMakerEnding, true},
+                                         {Id::TapOnRiceCookerToStartCooking, false},
+                                         {Id::customerEmpanadaIntro, false},
                                          // The tandoor street: the dough into the oven, the
                                          // plate, the naan into the slicer, the slicer, the
                                          // cut naan onto the plate, the serve; the skewer's

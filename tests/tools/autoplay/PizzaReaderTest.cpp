@@ -194,20 +194,22 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
                                          {13, "City14"},
                                          {14, "City15"},
                                          {15, "City16"},
-                                         {17, "City18"}}) {
+                                         {16, "City17"},
+                                         {17, "City18"},
+                                         {18, "City19"}}) {
     const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
     ASSERT_NE(s, nullptr) << row.id;
     EXPECT_EQ(s->scene, row.scene);
     EXPECT_NE(s->markLessonsDone, nullptr);
     EXPECT_NE(autoplay::ReaderFor(row.id), nullptr) << row.id;
   }
-  // Street 16 has no kitchen the bot reads.
-  EXPECT_EQ(autoplay::FindStreet(16), nullptr);
-  EXPECT_EQ(autoplay::ReaderFor(16), nullptr);
+  // Street 19 has no kitchen the bot reads.
+  EXPECT_EQ(autoplay::FindStreet(19), nullptr);
+  EXPECT_EQ(autoplay::ReaderFor(19), nullptr);
   EXPECT_EQ(autoplay::PlayableStreets(),
             "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue), 7 (breakfast), "
             "8 (waffle), 9 (ice cream), 10 (bubble tea), 11 (fish and chips), 12 (alpine), 13 (tapas), 14 (space), 15 "
-            "(ramen), 17 (tandoor)");
+            "(ramen), 16 (taco), 17 (tandoor), 18 (Brazil)");
 
   // The levels each street's block of the packaged level data holds, from
   // level 1 on: "Level" + (level + street * 40).

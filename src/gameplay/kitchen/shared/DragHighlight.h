@@ -129,13 +129,23 @@ inline void GrowCallout(engine::Transform* callout, float factor, float low, flo
 // (1 to 3) stand nearer and need less to stand out.
 inline float FigureGrowth(int place) { return place < 3 ? 0.005f : 0.015f; }
 
+// The place index (scaleCustomers entry) of the counter place named `name`
+// among `places` places "Customer1" to "Customer<places>"; -1 for none.
+inline int CustomerPlaceNamed(const std::string& name, int places) {
+  for (int place = 0; place < places; ++place)
+    if (name == "Customer" + std::to_string(place + 1)) return place;
+  return -1;
+}
+
 // The customer highlight of one drag frame, for the object `hit` under the
 // held item; nothing when nothing is under it. `places` counter places are
-// named "Customer1" to "Customer<places>"; the figure at place index i grows
-// by growth(i), a street's own measure.
+// named "Customer1" to "Customer<places>" (a street whose places share
+// figures names its own by `placeOf`); the figure at place index i grows by
+// growth(i), a street's own measure.
 template <class Kitchen>
 void HighlightCustomersUnderDrag(Kitchen& k, engine::GameObject* hit, engine::GameObject* held, int places,
-                                 float (*growth)(int place) = &FigureGrowth) {
+                                 float (*growth)(int place) = &FigureGrowth,
+                                 int (*placeOf)(const std::string& name, int places) = &CustomerPlaceNamed) {
   if (hit == nullptr) return;
   const std::string& name = hit->name();
   if (name.find("Customer") != std::string::npos) {
@@ -143,16 +153,14 @@ void HighlightCustomersUnderDrag(Kitchen& k, engine::GameObject* hit, engine::Ga
     RestoreCustomerFigures(k.scaleCustomers);
     k.scaledObj = k.CheckProductDelivery(hit, held);
     if (!k.scaledObj.objTransform || !k.scaledObj.isScaleCustomer) return;
-    for (int place = 0; place < places && place < static_cast<int>(k.scaleCustomers.size()); ++place) {
-      if (name != "Customer" + std::to_string(place + 1)) continue;
-      ScaleCustomers& entry = k.scaleCustomers[static_cast<size_t>(place)];
-      engine::Transform* figure = entry.customerobj.get();
-      if (figure == nullptr) return;
-      const float added = growth(place);
-      figure->set_localScale({entry.originalScaleX + added, entry.originalScaleY + added, 1});
-      k.customerScaledObj = figure;
-      return;
-    }
+    const int place = placeOf(name, places);
+    if (place < 0 || place >= static_cast<int>(k.scaleCustomers.size())) return;
+    ScaleCustomers& entry = k.scaleCustomers[static_cast<size_t>(place)];
+    engine::Transform* figure = entry.customerobj.get();
+    if (figure == nullptr) return;
+    const float added = growth(place);
+    figure->set_localScale({entry.originalScaleX + added, entry.originalScaleY + added, 1});
+    k.customerScaledObj = figure;
     return;
   }
   engine::Transform* callout = k.scaledObj.objTransform.get();
@@ -202,11 +210,12 @@ bool FollowFinger(Kitchen& k, engine::GameObject* held) {
 // then, under the item, the lid, plateHighlight(hit, held name) and the
 // customers (HighlightCustomersUnderDrag with `places` and `growth`), these
 // only for an item that `offered(held)` says can be offered to a customer
-// (without `offered`, every item).
+// (without `offered`, every item); `placeOf` as for
+// HighlightCustomersUnderDrag.
 template <class Kitchen, class DrawAbove, class PlateHighlight>
 void DragHeldItem(Kitchen& k, DrawAbove drawAbove, PlateHighlight plateHighlight, int places,
-                  float (*growth)(int place) = &FigureGrowth,
-                  bool (*offered)(const engine::GameObject* held) = nullptr) {
+                  float (*growth)(int place) = &FigureGrowth, bool (*offered)(const engine::GameObject* held) = nullptr,
+                  int (*placeOf)(const std::string& name, int places) = &CustomerPlaceNamed) {
   engine::GameObject* held = HeldForDrag(k);
   if (held == nullptr) return;
   if (FollowFinger(k, held)) drawAbove(held);
@@ -217,7 +226,7 @@ void DragHeldItem(Kitchen& k, DrawAbove drawAbove, PlateHighlight plateHighlight
   engine::GameObject* hit = KitchenPointerRay::HitAt({at.x, at.y}, held);
   SetDustBinLid(k.dustbin.get(), hit);
   plateHighlight(hit, held->name());
-  if (offered == nullptr || offered(held)) HighlightCustomersUnderDrag(k, hit, held, places, growth);
+  if (offered == nullptr || offered(held)) HighlightCustomersUnderDrag(k, hit, held, places, growth, placeOf);
 }
 
 }  // namespace streetkitchen

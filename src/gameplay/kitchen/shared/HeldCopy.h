@@ -151,10 +151,12 @@ void LiftDishOffPlace(Kitchen& k, engine::GameObject* place) {
 // A clean plate set out from the plate stock `stock` on the first of the
 // first `places` plate places of `slab` that is shown, unlocked and empty:
 // its dish ("Item") draws the stock's picture, takes ingredients and is
-// worth `price` until its first item prices it; the put-down sound plays.
-// The dish set out; null, with nothing set out, when no place is free.
+// worth `price` until its first item prices it; the put-down sound (or the
+// street's own `sound`) plays. The dish set out; null, with nothing set out,
+// when no place is free.
 inline engine::GameObject* SetOutPlate(const std::vector<engine::Ref<engine::Transform>>& slab, int places,
-                                       const engine::GameObject* stock, int price) {
+                                       const engine::GameObject* stock, int price,
+                                       SoundState sound = SoundState::SFX_PLATE_PUT_DOWN) {
   places = std::min(places, static_cast<int>(slab.size()));
   for (int i = 0; i < places; ++i) {
     engine::Transform* place = At(slab, i);
@@ -170,7 +172,7 @@ inline engine::GameObject* SetOutPlate(const std::vector<engine::Ref<engine::Tra
     SetSprite(plate, look != nullptr ? look->sprite() : nullptr);
     record->canPutIngredients = true;
     record->productPrice = price;
-    PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+    PlaySfx(sound);
     return plate;
   }
   return nullptr;

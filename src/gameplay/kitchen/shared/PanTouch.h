@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -456,9 +457,11 @@ engine::GameObject* OpenPanArrival(Kitchen& k, PanItems items, SoundState warmer
 // The usual arrival home: the item settles where it was taken (the
 // kitchen's resetSelected1), and a finished item's source shows again; a
 // dessert piece, with `traySlices` pieces on a full tray and `trayStock`
-// left, shows its tray's shadow again.
+// left, shows its tray's shadow again with `pieceSound` (none: the street
+// sounds its own).
 template <class Kitchen>
-void SettleAtHome(Kitchen& k, int traySlices, int trayStock) {
+void SettleAtHome(Kitchen& k, int traySlices, int trayStock,
+                  std::optional<SoundState> pieceSound = SoundState::SFX_PICK1) {
   if (k.selectedObject) k.resetSelected1();
   if (k.isItemSelected) {
     k.isItemSelected = false;
@@ -466,7 +469,7 @@ void SettleAtHome(Kitchen& k, int traySlices, int trayStock) {
     if (engine::GameObject* source = k.itemSelected.get()) {
       if (Contains(source->name(), "SpecialItem2")) {
         ShowDessertShadowBack(std::max(traySlices - trayStock, 0));
-        PlaySfx(SoundState::SFX_PICK1);
+        if (pieceSound) PlaySfx(*pieceSound);
       }
       SetSpriteOn(source, true);
       source->SetActive(true);
@@ -538,11 +541,11 @@ bool DecideDraggedArrival(Kitchen& k, const char* staysOver, const std::function
 // piece's holder: the piece's shadow slot is read off that tray by the rule
 // of its taking (DessertSlot), with `trayStock` pieces left.
 template <class Kitchen>
-void SettleAtHome(Kitchen& k, int trayStock) {
+void SettleAtHome(Kitchen& k, int trayStock, std::optional<SoundState> pieceSound = SoundState::SFX_PICK1) {
   engine::GameObject* source = k.itemSelected.get();
   engine::GameObject* tray = engine::IsAlive(source) ? engine::ParentOf(source) : nullptr;
   const int pieces = tray != nullptr ? tray->transform()->childCount() : 0;
-  SettleAtHome(k, pieces, trayStock);
+  SettleAtHome(k, pieces, trayStock, pieceSound);
 }
 
 }  // namespace streetkitchen

@@ -256,6 +256,32 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     EXPECT_EQ(c.counter(), 0) << "an unjudged window closes, so the next serve opens a new one";
   }
 
+  // A window of the street, named by its check, with its counter.
+  struct OpenWindow {
+    const char* method;
+    std::function<int()> counter;
+  };
+  // `openAll(place)` opens every window of `windows` (each counter at 1). A
+  // reset of the level closes them unjudged, their checks cancelled; opened
+  // again, the kitchen going away closes them too, so no counter stays above
+  // 0 with no check left to judge it.
+  void ExpectWindowsCloseWithTheLevel(const std::vector<OpenWindow>& windows,
+                                      const std::function<void(int place)>& openAll) {
+    openAll(0);
+    for (const OpenWindow& w : windows) ASSERT_EQ(w.counter(), 1) << w.method;
+    kitchen->ResetProgress();
+    for (const OpenWindow& w : windows) {
+      EXPECT_EQ(w.counter(), 0) << w.method;
+      EXPECT_FALSE(this->InvokePending(kitchen, w.method)) << w.method;
+    }
+    openAll(1);
+    for (const OpenWindow& w : windows) ASSERT_EQ(w.counter(), 1) << w.method;
+    engine::Destroy(kitchen->gameObject());
+    kitchen = nullptr;
+    this->Step();
+    for (const OpenWindow& w : windows) EXPECT_EQ(w.counter(), 0) << w.method << ": the counter does not stay stuck";
+  }
+
   // The served item is billed on both of the customer's records, the tip
   // (30 of 40 seconds left) still applies, the customer counts as served, and
   // the copy in the hand is used up. Only a plate dish's price counts as

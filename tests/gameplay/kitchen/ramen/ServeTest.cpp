@@ -41,18 +41,12 @@ constexpr int kGyoza = K::kGyozaId;
 constexpr int kGyozaTea = K::kGyozaKombuchaId;
 constexpr int kMochi = K::kMochiId;
 
-// The recording tutorial, which also keeps the step the kitchen moves it to.
-class StepKeepingOnBoarding : public kitchenkit::RecordingOnBoarding {
- public:
-  using RecordingOnBoarding::RecordingOnBoarding;
-  void set_currentBoardingID(InGameBoardingIDs id) override { current = id; }
-};
-
 class RamenServeTest : public RamenKitchenTest {
  protected:
   void SetUp() override {
     RamenKitchenTest::SetUp();
-    onBoarding = kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<StepKeepingOnBoarding>(&calls));
+    onBoarding =
+        kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::StepKeepingOnBoarding>(&calls));
     kitchenkit::SeedLevelRandom(3);
     Global::levelNumber = 40;
     UnlockEverything();
@@ -441,23 +435,13 @@ TEST_F(RamenServeTest, TheEightSecondWindowCountsCompletedCustomers) {
 // A window whose check can no longer run is closed, so the next serve opens
 // a new one: the level reset with a check pending, or the kitchen gone.
 TEST_F(RamenServeTest, AWindowTheLevelClosesInsideIsClosedWithIt) {
-  kitchenkit::Guest g = Order(0, {kGyoza});
-  Serve(g, Ready(kGyoza));
-  ASSERT_EQ(Global::noOframenGyozaServe3In6Seconds, 1);
-  ASSERT_EQ(Global::noOfCustomerServerdInRamenStreetIn8Secs(), 1);
-  kitchen->ResetProgress();
-  EXPECT_EQ(Global::noOframenGyozaServe3In6Seconds, 0);
-  EXPECT_EQ(Global::noOfCustomerServerdInRamenStreetIn8Secs(), 0);
-  EXPECT_FALSE(InvokePending(kitchen, "CheckNoOfGyozaServe3In6Seconds"));
-
-  kitchenkit::Guest h = Order(1, {kGyoza});
-  Serve(h, Ready(kGyoza, 1));
-  ASSERT_EQ(Global::noOfCustomerServerdInRamenStreetIn8Secs(), 1);
-  engine::Destroy(kitchen->gameObject());
-  kitchen = nullptr;
-  Step();
-  EXPECT_EQ(Global::noOframenGyozaServe3In6Seconds, 0);
-  EXPECT_EQ(Global::noOfCustomerServerdInRamenStreetIn8Secs(), 0) << "the saved counter does not stay stuck";
+  ExpectWindowsCloseWithTheLevel(
+      {{"CheckNoOfGyozaServe3In6Seconds", [] { return Global::noOframenGyozaServe3In6Seconds; }},
+       {"CheckNoOfCustomerServedIn8Seconds", [] { return Global::noOfCustomerServerdInRamenStreetIn8Secs(); }}},
+      [this](int place) {
+        kitchenkit::Guest g = Order(place, {kGyoza});
+        Serve(g, Ready(kGyoza, place));
+      });
 }
 
 // A reset with no window open leaves a judged counter as the missions left it.
