@@ -19,6 +19,7 @@
 #include "contracts/kitchens/TandoorKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
@@ -43,8 +44,7 @@ class TandoorTouchTest : public TandoorKitchenTest {
     UnlockEverything();
     Global::set_TandoorHalwaCount(kHalwaPieces);
     Start([&](K& k) {
-      for (const auto& slot : k.tandoorOven)
-        slot->Find("SlotItem")->set_localPosition({0, 0, -0.2f});
+      for (const auto& slot : k.tandoorOven) slot->Find("SlotItem")->set_localPosition({0, 0, -0.2f});
       if (beforeStart) beforeStart(k);
     });
     counter = scene.Touchable("Counter", {-1, 4.5f, 0}, nullptr, nullptr, {0.6f, 0.4f, 1});
@@ -69,6 +69,7 @@ class TandoorTouchTest : public TandoorKitchenTest {
   engine::GameObject* FilledPlate(int i, int dish) {
     SetOutPlate(i);
     DishOnPlate(i, dish);
+    PlateRecord(i)->isItemPrepared = true;
     Piece(i, "Naan")->SetActive(true);
     return Place(i);
   }
@@ -89,6 +90,7 @@ class TandoorTouchTest : public TandoorKitchenTest {
     sprite->set_sprite(Sprite(picture));
     sprite->set_enabled(true);
     item->GetComponent<IngredientDetails>()->ID = ingredient;
+    item->GetComponent<engine::BoxCollider>()->set_enabled(true);
     return item;
   }
 

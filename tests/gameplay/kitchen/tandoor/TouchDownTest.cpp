@@ -155,9 +155,9 @@ struct GateCase {
 TEST_F(TandoorTouchDownTest, DuringTheLessonEachPressActsOnlyAtItsOwnSteps) {
   Open();
   using S = InGameBoardingIDs;
-  const std::vector<S> steps{S::DragNanDough,    S::TapOnPlateForNan,   S::NanReadyDragToSlicer,
-                             S::TapOnNanSlicer,  S::DragNanToPlate,     S::ServeNanToCustomer,
-                             S::DragTandoorSkewer, S::TapOnPlateForTandoor, S::DragTandoorToPlate,
+  const std::vector<S> steps{S::DragNanDough,          S::TapOnPlateForNan,     S::NanReadyDragToSlicer,
+                             S::TapOnNanSlicer,        S::DragNanToPlate,       S::ServeNanToCustomer,
+                             S::DragTandoorSkewer,     S::TapOnPlateForTandoor, S::DragTandoorToPlate,
                              S::ServeTandoorToCustomer};
   const GateCase cases[] = {
       {"naan dough", [this] { return Revealed(kitchen->nanBase[0].get()); }, {S::DragNanDough}},
