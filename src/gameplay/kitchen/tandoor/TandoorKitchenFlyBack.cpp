@@ -75,6 +75,10 @@ void TandoorKitchenManager::OnMouseUpCustom1() {
     if (moved) {
       if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(*this, /*staysOver=*/nullptr, [this] { CopyHome(*this); }))
         return;
+      // A source still waiting (its copy landed where it did not belong)
+      // shows again where it was: left hidden, a lassi glass or a halwa
+      // piece would be gone from the counter.
+      if (itemSelected) streetkitchen::ShowSourceAgain(*this);
     } else {
       if (selectedObject) resetSelected1();
       // A halwa piece takes back its tray's shadow by the rule of its

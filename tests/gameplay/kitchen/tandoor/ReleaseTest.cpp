@@ -184,8 +184,7 @@ TEST_F(TandoorReleaseTest, APlateTakesTheFoodItLacksAndSendsTheRestHome) {
        true, "ButterChicken"},
       {"a scoop on a place without a plate", [this] { return kitchen->tandoorButterChicken[0].get(); }, [] {}, false,
        nullptr},
-      {"a scoop on a plate that has it",
-       [this] { return kitchen->tandoorRaita[0].get(); },
+      {"a scoop on a plate that has it", [this] { return kitchen->tandoorRaita[0].get(); },
        [this] {
          SetOutPlate(0);
          PlateComposition::SetPlateItemsForTandoorStreet(*PlateRecord(0), K::kRaitaId);
@@ -197,8 +196,7 @@ TEST_F(TandoorReleaseTest, APlateTakesTheFoodItLacksAndSendsTheRestHome) {
        [this] { SetOutPlate(0); }, false, nullptr},
       {"a baked naan (for the slicers)", [this] { return Baked(1, "CookedNaan_0", K::kNaanId); },
        [this] { SetOutPlate(0); }, false, nullptr},
-      {"raw dough", [this] { return Revealed(kitchen->nanBase[0].get()); }, [this] { SetOutPlate(0); }, false,
-       nullptr},
+      {"raw dough", [this] { return Revealed(kitchen->nanBase[0].get()); }, [this] { SetOutPlate(0); }, false, nullptr},
       {"a cut naan", [this] { return CutNaanReady(0); }, [this] { SetOutPlate(0); }, true, "Naan"},
       {"a cut naan on a plate with a skewer", [this] { return CutNaanReady(0); },
        [this] {
