@@ -91,12 +91,8 @@ void TandoorKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayLandingSound(*this, kind);
-  shouldPlaySFX = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); }, [this, &kind] { PlayLandingSound(*this, kind); });
 }
 
 // Caught on its way home and let go over a plate: the held food offered to
