@@ -3,8 +3,6 @@
 
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
 
-engine::Routine TandoorKitchenManager::TraverseBack() { co_return; }
-
 void TandoorKitchenManager::OnMouseUpCustom1() {}
 
 void TandoorKitchenManager::PutSelectedToTarget1(engine::Transform* /*plate*/) {}

@@ -380,6 +380,42 @@ TEST_F(TandoorSetUpTest, ASlicerWhoseCutNaanAreBothTakenIsFreeAgain) {
   }
 }
 
+// A new selection gets its pick-up size once, on its first frame in the
+// hand, by its name; a plate's or slot's item also shrinks its first shown
+// part, a halwa's parts keep theirs.
+TEST_F(TandoorSetUpTest, ANewSelectionGetsItsPickUpSizeOnceByItsName) {
+  struct Case {
+    const char* name;
+    engine::Vector3 scale;
+    bool partShrinks;
+  } cases[] = {
+      {"RawNaan_0(Clone)", {1.5f, 3.0f, 0.5f}, false}, {"ButterChickenPicker_2(Clone)", {1.5f, 3.0f, 0.5f}, false},
+      {"PlateItem(Clone)", {1.5f, 3.0f, 0.5f}, true},  {"Item", {1.5f, 3.0f, 0.5f}, true},
+      {"SlotItem(Clone)", {1.5f, 3.0f, 0.5f}, true},   {"SpecialItem2", {0.8f, 0.8f, 0.8f}, false},
+      {"Appetizer", {1.5f, 1.5f, 1.0f}, false},        {"Main Beverage", {1.5f, 1.5f, 1.0f}, false}};
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* held = scene.Object(c.name);
+    held->transform()->set_localScale({1.0f, 2.0f, 0.5f});
+    auto* hiddenPart = Hidden(scene.Object("Hidden", {}, held));
+    auto* part = scene.Object("Part", {}, held);
+    kitchen->selectedObject = held;
+    kitchen->doScale = true;
+    Step();
+    Step();
+    const engine::Vector3 s = held->transform()->localScale();
+    EXPECT_FLOAT_EQ(s.x, c.scale.x);
+    EXPECT_FLOAT_EQ(s.y, c.scale.y);
+    EXPECT_FLOAT_EQ(s.z, c.scale.z);
+    EXPECT_FALSE(kitchen->doScale);
+    EXPECT_FLOAT_EQ(part->transform()->localScale().x, c.partShrinks ? 0.75f : 1.0f);
+    EXPECT_FLOAT_EQ(hiddenPart->transform()->localScale().x, 1.0f);
+    kitchen->selectedObject = nullptr;
+    engine::Destroy(held);
+  }
+}
+
 // The naan cutter finishing slicer 2 reaches the live kitchen through its
 // contract; once the player has taken both cut naan the frame frees it.
 TEST_F(TandoorSetUpTest, TheCutterFinishingASlicerReachesTheKitchenAndTheFrameFreesIt) {
