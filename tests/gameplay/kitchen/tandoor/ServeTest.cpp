@@ -135,7 +135,9 @@ std::vector<kitchenkit::BillCase> TandoorBills() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, BillTest, testing::ValuesIn(TandoorBills()),
-                         [](const testing::TestParamInfo<kitchenkit::BillCase>& p) { return std::string(p.param.what); });
+                         [](const testing::TestParamInfo<kitchenkit::BillCase>& p) {
+                           return std::string(p.param.what);
+                         });
 
 // --- What each item feeds ---------------------------------------------------------------------
 
@@ -402,8 +404,7 @@ TEST_F(TandoorServeTest, AnAskedForHalwaIsPaidAndLeavesTheTray) {
   EXPECT_TRUE(calls.Has("Customer.DestroySpecialItem:0"));
 }
 
-class ClosedHalwaTest : public TandoorServeTest,
-                        public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedHalwaTest : public TandoorServeTest, public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
 
 // A halwa handed over while the customer's halwa order is not open (not
 // asked for yet, or timed out) is no serve: the halwa stays the player's
@@ -413,9 +414,10 @@ TEST_P(ClosedHalwaTest, AHalwaWhoseOrderIsNotOpenStaysThePlayers) {
   ExpectSpecialItemRefused(Sale(), kNaan, c.isOrdered, c.isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, ClosedHalwaTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
-    [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Orders, ClosedHalwaTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
+                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
+                           return std::string(p.param.what);
+                         });
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
@@ -430,9 +432,8 @@ TEST_F(TandoorServeTest, TheMatchingCalloutGrowsUnderADraggedItem) {
     float rest;
     float once;
     float bound;
-  } cases[] = {{"dish", kNaan, 0.5f, 0.575f, 0.575f},
-               {"lassi", kLassi, 0.6f, 0.69f, 1.6f},
-               {"halwa", kHalwa, 0.5f, 0.8f, 0.8f}};
+  } cases[] = {
+      {"dish", kNaan, 0.5f, 0.575f, 0.575f}, {"lassi", kLassi, 0.6f, 0.69f, 1.6f}, {"halwa", kHalwa, 0.5f, 0.8f, 0.8f}};
   int place = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -445,7 +446,8 @@ TEST_F(TandoorServeTest, TheMatchingCalloutGrowsUnderADraggedItem) {
     ASSERT_NE(callout, nullptr);
     callout->transform()->set_localScale({c.rest, c.rest, 1});
     Ready(c.product, place);
-    ScaledDeliveryItems record = kitchen->CheckProductDelivery(g.figure->transform(), kitchen->itemSelected.get()->transform());
+    ScaledDeliveryItems record =
+        kitchen->CheckProductDelivery(g.figure->transform(), kitchen->itemSelected.get()->transform());
     EXPECT_NEAR(callout->transform()->localScale().x, c.once, 1e-5f);
     EXPECT_EQ(record.objTransform.get(), callout->transform());
     EXPECT_TRUE(record.isScaleCustomer);
