@@ -538,11 +538,6 @@ void RamenStreetKitchenManager::RestartAutoOven() {
   PlayEffect(GyozaAutoCookerFryParticle.get());
 }
 
-void RamenStreetKitchenManager::CheckAllCoinsCollected() {
-  if (Global::isSuperChefGameMode) return;
-  streetkitchen::CheckAllCoinsCollected(*this, 2);
-}
-
 // --- The end of a level -----------------------------------------------------------------------
 
 bool RamenStreetKitchenManager::CheckForDishRemainAtLevelEnd() {

@@ -296,13 +296,12 @@ class RamenStreetKitchenManager
   // The auto oven's next batch, its frying effect shown and played.
   void RestartAutoOven();
 
-  // Every shown kombucha dispenser starts its tea (the goals were shown);
-  // the tea pours through its own effect, not the dispensers' drop.
-  void StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(/*showDrops=*/false); }
-
+  // The kombucha tea pours through its own effect, not the dispensers' drop.
+  static constexpr bool kMainBeverageDrops = false;
   // The collect-all-coins lesson of this street starts at two coin stacks;
   // none in super-chef levels.
-  void CheckAllCoinsCollected();
+  static constexpr int kCoinsForLesson = 2;
+  static constexpr bool kCoinLessonInSuperChef = false;
 
   // --- TouchKitchen
   void OnMouseDownCustom() override;

@@ -68,4 +68,24 @@ void Hand::Clear() {
   selectedObject_ = nullptr;
 }
 
+bool PickUpByName::Matches(const std::string& name) const {
+  switch (test) {
+    case Test::Contains:
+      return name.find(text) != std::string::npos;
+    case Test::Is:
+      return name == text;
+    case Test::Any:
+      return true;
+  }
+  return false;
+}
+
+PickUpScaleRule PickUpByNames(std::span<const PickUpByName> table) {
+  return [table](const std::string& name) {
+    for (const PickUpByName& line : table)
+      if (line.Matches(name)) return line.change;
+    return PickUpScale::Keep();
+  };
+}
+
 }  // namespace streetkitchen

@@ -17,6 +17,7 @@
 // Main thread only.
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -42,6 +43,27 @@ struct PickUpScale {
 // A kitchen's rule: the held item's name to the change it gets. Names embed
 // the street's current upgrade levels, so a rule works them out at each call.
 using PickUpScaleRule = std::function<PickUpScale(const std::string& heldName)>;
+
+// One line of a rule written as a table of name tests: the held item's name
+// contains `text`, is exactly `text`, or (Any) whatever it is.
+struct PickUpByName {
+  enum class Test { Contains, Is, Any };
+  Test test;
+  const char* text;
+  PickUpScale change;
+
+  bool Matches(const std::string& name) const;
+};
+
+// The rule of a table: the change of the first line that matches the name,
+// in table order; Keep when none does. The table must outlive the rule.
+//
+//   static const streetkitchen::PickUpByName kPickUps[] = {
+//       {Test::Is, "Slab(CloneStorage)", PickUpScale::SetXY(0.6f, 0.6f)},
+//       {Test::Contains, "Slab", PickUpScale::SetXY(0.9f, 0.9f)},
+//       {Test::Any, "", PickUpScale::Grow(1.75f)}};
+//   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(streetkitchen::PickUpByNames(kPickUps));
+PickUpScaleRule PickUpByNames(std::span<const PickUpByName> table);
 
 class Hand {
  public:

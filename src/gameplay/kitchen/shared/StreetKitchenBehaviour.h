@@ -34,8 +34,13 @@
 //
 // And the operations that read the same on every street: the levels of the
 // street's upgrade entries, the dust bin's collider, the main drinks' start
-// and the collect-all-coins lesson (three stacks on the counter). A kitchen
-// whose street does one of these its own way declares its own.
+// (with or without their drop), the collect-all-coins lesson (its number of
+// coin stacks and whether super-chef levels have it), the flight home (its
+// arrival distance); a new selection's pick-up scale is the hand's
+// (Hand.h: EnlargeOnFirstFrame, with PickUpByNames for a table of name
+// tests). A street that differs only in those values declares its
+// own k... constant; one that does one of these its own way declares its
+// own operation.
 //
 // `Holder` is the behaviour the kitchen is besides: its street's sprite
 // holder, which the level's sprite binding finds in the scene, or a plain
@@ -56,6 +61,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
@@ -131,6 +137,17 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   // --- TouchKitchen
   engine::GameObject* resultScreen() const override { return resultScreenObject.get(); }
 
+  // --- What a street may differ in; a kitchen declares its own value under
+  // the same name to change one.
+  // Coin stacks on the counter that start the collect-all-coins lesson.
+  static constexpr int kCoinsForLesson = 3;
+  // Whether that lesson may start in a super-chef level.
+  static constexpr bool kCoinLessonInSuperChef = true;
+  // Whether the main drinks' drop effect shows when their dispensers start.
+  static constexpr bool kMainBeverageDrops = true;
+  // How close (in x and y) the flight home must come to its return point.
+  static constexpr float kFlyHomeArrival = 0.5f;
+
   // --- The street's levels: the bought upgradeLevel, or 3 in super-chef mode
   static const StreetLevels& UpgradeLevels() {
     static const StreetLevels levels{Kitchen::kStreet};
@@ -145,12 +162,28 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   // --- Every street's own stations, the same way
   void EnableDustBinCollider() { SetBoxCollider(dustbin.get(), true); }
   void DisableDustBinCollider() { SetBoxCollider(dustbin.get(), false); }
-  // Every shown main-drink dispenser starts filling (the level's goals were shown).
-  void StartPreparingMainBeverage() { StartMainBeverages(); }
-  // The collect-all-coins lesson, checked after a completed customer.
-  // The lesson starts when exactly three coin stacks lie on the counter.
-  void CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, 3); }
+  // Every shown main-drink dispenser starts filling (the level's goals were
+  // shown), its drop shown first unless the street pours its drinks
+  // otherwise (kMainBeverageDrops false).
+  void StartPreparingMainBeverage() { StartMainBeverages(Kitchen::kMainBeverageDrops); }
+  // The collect-all-coins lesson, checked after a completed customer: it
+  // starts when exactly kCoinsForLesson coin stacks lie on the counter, and
+  // never in super-chef levels on a street that says so
+  // (kCoinLessonInSuperChef false).
+  void CheckAllCoinsCollected() {
+    if (!Kitchen::kCoinLessonInSuperChef && Global::isSuperChefGameMode) return;
+    streetkitchen::CheckAllCoinsCollected(*this, Kitchen::kCoinsForLesson);
+  }
   engine::Routine DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
+
+  // The flight home of the held item to destinationPos; once it is within
+  // kFlyHomeArrival (in x and y) the kitchen's OnMouseUpCustom1 lands it.
+  engine::Routine TraverseBack() {
+    streetkitchen::FlyHomeOptions options;
+    options.arrivalDistance = Kitchen::kFlyHomeArrival;
+    return streetkitchen::FlyHome(
+        *this, selectedObject, destinationPos, [this] { Self().OnMouseUpCustom1(); }, options);
+  }
 
   // The carried copy destroyed at its pick-up scale and the hand emptied,
   // then every one of `places` (the plate or glass places) back at the

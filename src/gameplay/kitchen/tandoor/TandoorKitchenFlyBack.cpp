@@ -1,6 +1,6 @@
-// The tandoor kitchen's flight home: a held item the release could not place
-// flies in a straight line back to where it was taken (the shared flight,
-// kitchen/shared/FlyHome.h), and its landing finishes the hold: a baked
+// The tandoor kitchen's landing of the flight home: a held item the release
+// could not place flies in a straight line back to where it was taken (the
+// street-kitchen behaviour's TraverseBack), and its landing finishes the hold: a baked
 // item shows in its oven slot again, a copy is destroyed and its source
 // shows again, and the put-down sound of its kind plays. An item the player
 // caught and dragged during its flight is decided once more where it
@@ -54,10 +54,6 @@ void CopyHome(K& k) {
 }
 
 }  // namespace
-
-engine::Routine TandoorKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
 
 void TandoorKitchenManager::OnMouseUpCustom1() {
   if (engine::GameObject* source = itemSelected.get()) {

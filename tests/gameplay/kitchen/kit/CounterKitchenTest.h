@@ -305,8 +305,10 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
   }
 
   // A plate dish served with `c.left` of `c.full` seconds left pays `c.tip`
-  // on both records and every tip counter of the level and the quests.
-  void ExpectTip(const TipCase& c, const ServeSteps& steps) {
+  // on both records and every tip counter of the level and the quests (the
+  // every-customer-tipped count only on a street that keeps that mission:
+  // `everyCustomerTipCounts`).
+  void ExpectTip(const TipCase& c, const ServeSteps& steps, bool everyCustomerTipCounts = true) {
     const int product = steps.product(Serving::kPlateDish);
     Guest g = Order(0, {product}, c.left, c.full);
     Serve(g, steps.ready(product, 0));
@@ -317,7 +319,7 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     EXPECT_EQ(Global::totalTipRecievedInALevel, c.tip);
     EXPECT_FLOAT_EQ(Global::delayInDelivery, c.full - c.left);
     EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, c.tip > 0 ? 1 : 0);
-    EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, c.tip > 0 ? 1 : 0);
+    EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, c.tip > 0 && everyCustomerTipCounts ? 1 : 0);
     EXPECT_TRUE(this->calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, c.tip)));
   }
 
