@@ -87,6 +87,8 @@ TEST_F(TandoorTouchDownTest, EachPressTakesItsCopyWithItsSoundAndLooks) {
   for (const PickCase& c : cases) {
     SCOPED_TRACE(c.what);
     engine::GameObject* touched = c.touched();
+    // The press's own size, before the first frame's pick-up enlargement.
+    kitchen->doScale = false;
     touch.DownWorld(At(touched));
     engine::GameObject* held = Held();
     ASSERT_NE(held, nullptr);
