@@ -13,9 +13,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/tandoor/TandoorTouchFixture.h"
+#include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "ui/sound/SoundManager.h"
 
@@ -309,6 +311,28 @@ TEST_F(TandoorReleaseTest, OnceTheHalwaIsUsedUpEveryReleaseShowsTheRefillButton)
   EXPECT_TRUE(Shown(kitchen->refillSpecialItem2.get()));
   TapAt(At(counter));
   EXPECT_TRUE(Shown(kitchen->refillSpecialItem2.get())) << "it stays shown";
+}
+
+// A tap on the refill button opens the popup; the next touch elsewhere
+// closes it and gives the scene's "Platform" its hit area back.
+TEST_F(TandoorReleaseTest, TheRefillButtonOpensThePopupAndATouchElsewhereClosesIt) {
+  Open();
+  Global::set_TandoorHalwaCount(0);
+  auto* screen = engine::GameObject::Create("InGame")->AddComponent<InGameState>();
+  screen->refillPopup = Hidden(scene.Object("Refill_Popup"));
+  screen->refillPopupPos = scene.Object("RefillPopupPos", {1, 2, 0})->transform();
+  engine::GameObject* platform = scene.Touchable("Platform", {-7, -1, 0});
+  platform->GetComponent<engine::BoxCollider>()->set_enabled(false);
+  engine::GameObject* button = kitchen->refillSpecialItem2.get();
+  button->SetActive(true);
+  TapAt(At(button));
+  EXPECT_TRUE(Shown(screen->refillPopup.get()));
+  EXPECT_EQ(sound.Count(SoundState::SFX_BUTTON_TAP), 1);
+
+  touch.DownWorld(At(counter));
+  EXPECT_FALSE(Shown(screen->refillPopup.get()));
+  EXPECT_TRUE(platform->GetComponent<engine::BoxCollider>()->enabled());
+  touch.Up();
 }
 
 TEST_F(TandoorReleaseTest, OnceTheTimeIsUpAReleaseOverACustomerSendsTheItemHomeUnserved) {
