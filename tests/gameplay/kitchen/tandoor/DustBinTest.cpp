@@ -12,7 +12,6 @@
 #include "contracts/Achievements.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
-#include "gameplay/kitchen/kit/KitchenSuperChef.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenFixture.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -239,66 +238,31 @@ TEST_F(TandoorDustBinTest, AThrowWithNoCoinsEarnedSetsTheZeroCoinsFlag) {
   Hold("RaitaPicker_0(Clone)");
   kitchen->HandleDustBin();
   ExpectCharged(10 + K::kRaitaEntry);
-  EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
-  EXPECT_TRUE(calls.Has(
-      "Achievements.CheckGPAchievement:" +
-      kitchenkit::Args(static_cast<int>(contracts::GPAchievementID::discardAnyDishWhileYouHave0CoinsInALevel))));
+  ExpectZeroCoinsThrowFlagged();
 }
 
 // With nothing held only the two achievement checks run; a held thing the
-// bin does not know (a supply of another level, an item without a source)
-// is kept, though the bin's sound plays.
+// bin does not know (a supply of another level, a plate's copy without its
+// plate) is kept, though the bin's sound plays.
 TEST_F(TandoorDustBinTest, NothingOrAnUnknownThingIsNotCharged) {
   Start();
-  kitchen->HandleDustBin();
-  EXPECT_EQ(GameManager::coinsLost, 0);
-  EXPECT_FALSE(sound.Heard(SoundState::SFX_DUST_BIN_DUMP));
-  const std::string check =
-      "Achievements.CheckGPAchievement:" +
-      kitchenkit::Args(static_cast<int>(contracts::GPAchievementID::discard10DishesIntoTheRecycleBinInOneLevel));
-  EXPECT_EQ(calls.Count(check), 1);
-
-  int checks = 1;
-  for (const char* name : {"RawNaan_2(Clone)", "PlateItem(Clone)", "Shadow"}) {
-    SCOPED_TRACE(name);
-    engine::Ref<engine::GameObject> held = Hold(name);
-    kitchen->HandleDustBin();
-    EXPECT_EQ(GameManager::coinsLost, 0);
-    EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 0);
-    EXPECT_EQ(kitchen->selectedObject.get(), held.get());
-    EXPECT_FALSE(kitchen->wrongDelivery);
-    EXPECT_EQ(calls.Count(check), ++checks);
-  }
+  ExpectNothingOrUnknownThingsKept([this](const std::string& name) { return Hold(name); },
+                                   {"RawNaan_2(Clone)", "PlateItem(Clone)", "Shadow"});
 }
 
 // In super-chef levels a throw costs a like in the 1x, 2x and 3x modes and
 // none in any other, and the likes-lost animation plays either way.
 TEST_F(TandoorDustBinTest, SuperChefThrowsCostALikeInTheCountedModes) {
-  auto chef = kitchenkit::Install<contracts::SuperChef>(engine(), std::make_shared<kitchenkit::RecordingSuperChef>());
   Global::isSuperChefGameMode = true;
   Start();
-  const int expected[] = {1, 1, 1, 0};
-  for (int mode = 0; mode < 4; ++mode) {
-    SCOPED_TRACE(mode);
-    chef->mode = mode;
-    chef->likesLost = 0;
-    chef->animations = 0;
-    Hold("BiryaniPicker_3(Clone)");
-    kitchen->HandleDustBin();
-    EXPECT_EQ(chef->likesLost, expected[mode]);
-    EXPECT_EQ(chef->animations, 1);
-  }
+  ExpectSuperChefThrowsCostALike([this] { Hold("BiryaniPicker_3(Clone)"); });
 }
 
 // Two throws before the level takes the charge are both paid.
 TEST_F(TandoorDustBinTest, TwoThrowsBeforeTheChargeIsTakenAreBothPaid) {
   Start();
-  Hold("RawNaan_0(Clone)");
-  kitchen->HandleDustBin();
-  Hold("RawTandoorSkewer_0(Clone)");
-  kitchen->HandleDustBin();
-  EXPECT_EQ(GameManager::coinsLost, 10 + K::kNaanEntry + 10 + K::kChickenEntry);
-  EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 2);
+  ExpectTwoThrowsBothPaid([this] { Hold("RawNaan_0(Clone)"); }, [this] { Hold("RawTandoorSkewer_0(Clone)"); },
+                          10 + K::kNaanEntry + 10 + K::kChickenEntry);
 }
 
 }  // namespace

@@ -254,6 +254,35 @@ TEST_F(TandoorServeTest, AnUnpreparedOrUnorderedDishServesNothing) {
   EXPECT_TRUE(kitchen->selectedObject) << "the release sends it home";
 }
 
+// --- The quests -------------------------------------------------------------------------------
+
+// With the quests' gate open a completed order of two items, served quickly
+// and with a tip, counts the customer, the two-item order, the quick serve,
+// the tipping customer and the lassi, each with its twin on the quest's
+// street; with the gate closed none counts.
+TEST_F(TandoorServeTest, TheQuestCountersMoveOnlyThroughTheGate) {
+  using Counter = contracts::KitchenQuestCounter;
+  auto counted = [this](Counter c) { return calls.Count("Quests.Increment:" + kitchenkit::Args(static_cast<int>(c))); };
+  const Counter all[] = {Counter::totalCustServed,    Counter::totalCustServedInLoc,
+                         Counter::served2orMoreOrder, Counter::served2orMoreOrderInLoc,
+                         Counter::servedWithin3Sec,   Counter::servedWithin3SecInLoc,
+                         Counter::totalDrinksServed,  Counter::totalDrinksServedInLoc};
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open);
+    if (open) OpenQuestGate();
+    calls.Clear();
+    sinks.quests->tips = 0;
+    const int place = open ? 1 : 0;
+    kitchenkit::Guest g = Order(place, {kNaan, kLassi}, 39, 40);
+    Serve(g, Ready(kNaan, place));
+    Serve(g, Ready(kLassi, place));
+    ASSERT_TRUE(g.live->isServed);
+    for (Counter c : all) EXPECT_EQ(counted(c), open ? 1 : 0) << static_cast<int>(c);
+    EXPECT_EQ(sinks.quests->tips, open ? 1 : 0);
+    EXPECT_EQ(sinks.quests->tipsInLoc, open ? 1 : 0);
+  }
+}
+
 // --- Patience and the tip ---------------------------------------------------------------------
 
 class PatienceTest : public TandoorServeTest, public testing::WithParamInterface<PatienceCase> {};

@@ -526,23 +526,13 @@ TEST_F(TandoorSetUpTest, TheResetEmptiesThePlatesAndDropsTheHand) {
   EXPECT_TRUE(handler->customerDetails.empty());
   EXPECT_TRUE(handler->customerDetailsForTotal.empty());
   for (int i = 0; i < kDispensers; ++i) EXPECT_FALSE(Shown(Cup(i)));
-  for (int i = 0; i < 2; ++i)
-    EXPECT_EQ(kitchen->appetizerPlates[static_cast<size_t>(i)]
-                  ->transform()
-                  ->GetChild(1)
-                  ->gameObject()
-                  ->GetComponent<engine::SpriteRenderer>()
-                  ->sprite(),
-              nullptr)
-        << "cut naan plate " << i;
-  EXPECT_NE(kitchen->appetizerPlates[2]
-                ->transform()
-                ->GetChild(1)
-                ->gameObject()
-                ->GetComponent<engine::SpriteRenderer>()
-                ->sprite(),
-            nullptr)
-      << "only the slicer's plates in use";
+  // The cut naan a plate shows (its child 1).
+  auto cutNaan = [this](size_t i) {
+    return SpriteNameOf(kitchen->appetizerPlates[i]->transform()->GetChild(1)->gameObject());
+  };
+  EXPECT_EQ(cutNaan(0), "");
+  EXPECT_EQ(cutNaan(1), "");
+  EXPECT_EQ(cutNaan(2), "cutNaanOnPlate") << "only the slicer's plates in use";
   EXPECT_TRUE(Global::tandoorNanUnlocked());
   EXPECT_EQ(K::nanSlicer1State, State::Working);
   EXPECT_TRUE(Oven(0)->isUnlocked);

@@ -259,21 +259,8 @@ class TandoorKitchenTest : public kitchenkit::CounterKitchenTest<TandoorKitchenM
     k.AppatizerObject = cutter;
 
     drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
-    for (int i = 0; i < kDispensers; ++i) {
-      const engine::Vector3 at{3.0f + i, 0.5f, 0};
-      auto* machine = Hidden(scene.Object("LassiDispenser" + std::to_string(i), at, drinks->gameObject()));
-      Drawn(machine, "dispenserScene");
-      auto* cup = kitchenkit::ProductItem(scene, "Main Beverage", at, K::kLassiId, 3, 1, machine);
-      auto* dispenser = cup->AddComponent<BeverageDispenser>();
-      dispenser->ID = i;
-      drinks->spriteRanderer.push_back(cup->GetComponent<engine::SpriteRenderer>());
-      drinks->colaDispencer.push_back(dispenser);
-      drinks->colaTransform.push_back(cup);
-      drinks->productDetails.push_back(cup->GetComponent<ProductDetails>());
-      Hidden(scene.Object("Shadow", at, machine));
-      drinks->colaDrop.push_back(Hidden(scene.Object("Drop" + std::to_string(i), at, drinks->gameObject()))
-                                     ->AddComponent<engine::ParticleSystem>());
-    }
+    for (int i = 0; i < kDispensers; ++i)
+      DrinkDispenser(i, "LassiDispenser" + std::to_string(i), {3.0f + i, 0.5f, 0}, K::kLassiId, 3, 1);
 
     auto* trayObject = scene.Touchable("Halwa Parent", {3, -2.0f, 0}, scene.Object("HalwaStand", {3, -2.0f, 0}),
                                        nullptr, {1.0f, 0.8f, 1.0f});
