@@ -619,17 +619,22 @@ inline void PlayArrivalSound(const ArrivalKind& kind, bool plateSound, bool drag
 
 // The closing steps of an arrival home: the gesture's flags cleared,
 // `refill()` (the street's refill icon when its special items are used up),
-// the arrived item's sound (PlayArrivalSound) when nothing was served or
-// thrown since the release, and the sound flags ready for the next hold.
-template <class Kitchen, class Refill>
-void EndArrival(Kitchen& k, const ArrivalKind& kind, const ArrivalSounds& sounds, Refill refill) {
+// the arrived item's sound (PlayArrivalSound, or with EndArrivalWith the
+// street's own `landingSound()`) when nothing was thrown away since the
+// release, and the sound flags ready for the next hold.
+template <class Kitchen, class Refill, class LandingSound>
+void EndArrivalWith(Kitchen& k, Refill refill, LandingSound landingSound) {
   k.moved = false;
   k.matched = false;
   refill();
-  if (k.wrongDelivery) PlayArrivalSound(kind, k.playPlatePutDownSound, k.shouldPlaySFX, sounds);
+  if (k.wrongDelivery) landingSound();
   k.shouldPlaySFX = false;
   k.playPlatePutDownSound = false;
   k.wrongDelivery = true;
+}
+template <class Kitchen, class Refill>
+void EndArrival(Kitchen& k, const ArrivalKind& kind, const ArrivalSounds& sounds, Refill refill) {
+  EndArrivalWith(k, refill, [&] { PlayArrivalSound(kind, k.playPlatePutDownSound, k.shouldPlaySFX, sounds); });
 }
 
 // The first steps of every arrival home: the source's station shows it

@@ -1,6 +1,6 @@
-// The tandoor kitchen's flight home: a held item the release could not place
-// flies in a straight line back to where it was taken (the shared flight,
-// kitchen/shared/FlyHome.h), and its landing finishes the hold: a baked
+// The tandoor kitchen's landing of the flight home: a held item the release
+// could not place flies in a straight line back to where it was taken (the
+// street-kitchen behaviour's TraverseBack), and its landing finishes the hold: a baked
 // item shows in its oven slot again, a copy is destroyed and its source
 // shows again, and the put-down sound of its kind plays. An item the player
 // caught and dragged during its flight is decided once more where it
@@ -55,10 +55,6 @@ void CopyHome(K& k) {
 
 }  // namespace
 
-engine::Routine TandoorKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void TandoorKitchenManager::OnMouseUpCustom1() {
   if (engine::GameObject* source = itemSelected.get()) {
     if (source->name() == "PlateItem" || source->name() == "SlotItem") {
@@ -75,6 +71,10 @@ void TandoorKitchenManager::OnMouseUpCustom1() {
     if (moved) {
       if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(*this, /*staysOver=*/nullptr, [this] { CopyHome(*this); }))
         return;
+      // A source still waiting (its copy landed where it did not belong)
+      // shows again where it was: left hidden, a lassi glass or a halwa
+      // piece would be gone from the counter.
+      if (itemSelected) streetkitchen::ShowSourceAgain(*this);
     } else {
       if (selectedObject) resetSelected1();
       // A halwa piece takes back its tray's shadow by the rule of its
@@ -87,12 +87,8 @@ void TandoorKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayLandingSound(*this, kind);
-  shouldPlaySFX = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); }, [this, &kind] { PlayLandingSound(*this, kind); });
 }
 
 // Caught on its way home and let go over a plate: the held food offered to

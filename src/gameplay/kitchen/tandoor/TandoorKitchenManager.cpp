@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "contracts/kitchens/StreetKitchen.h"
@@ -37,6 +38,7 @@ using engine::GameObject;
 using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
+using streetkitchen::Contains;
 using streetkitchen::SetSprite;
 using streetkitchen::Show;
 using streetkitchen::SpriteAt;
@@ -89,6 +91,22 @@ bool Unlock(const UnlockRow& row, int levelNo) {
   row.set(true);
   streetkitchen::StreetLevels::AddUnlockedItems(1);
   return true;
+}
+
+// A new selection's size, by its name: a halwa, a cut naan and a lassi at
+// their own sizes, everything else half as large again.
+using Test = streetkitchen::PickUpByName::Test;
+using streetkitchen::PickUpScale;
+const streetkitchen::PickUpByName kPickUps[] = {{Test::Contains, "SpecialItem2", PickUpScale::Set({0.8f, 0.8f, 0.8f})},
+                                                {Test::Contains, "Appetizer", PickUpScale::Set({1.5f, 1.5f, 1.0f})},
+                                                {Test::Contains, "Main Beverage", PickUpScale::Set({1.5f, 1.5f, 1.0f})},
+                                                {Test::Any, "", PickUpScale::Grow(1.5f)}};
+
+GameObject* FirstShownChild(GameObject* go) {
+  engine::Transform* t = go->transform();
+  for (int i = 0; i < t->childCount(); ++i)
+    if (GameObject* child = t->GetChild(i)->gameObject(); child->activeSelf()) return child;
+  return nullptr;
 }
 
 }  // namespace
@@ -301,8 +319,15 @@ void TandoorKitchenManager::TandoorKitchenManagerUpdate() {
   if (nanSlicer1State == NanSlicer1State::NotStartable && bothTaken(0)) nanSlicer1State = NanSlicer1State::Empty;
   if (nanSlicer2State == NanSlicer2State::NotStartable && bothTaken(2)) nanSlicer2State = NanSlicer2State::Empty;
 
-  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(
-      [](const std::string&) { return streetkitchen::PickUpScale::Keep(); });
+  // A new selection's pick-up scale: a plate's or an oven slot's item also
+  // shows its first shown part smaller.
+  GameObject* held = selectedObject.get();
+  if (held && doScale) {
+    const std::string& name = held->name();
+    if (!Contains(name, "Main Beverage") && Contains(name, "Item") && !Contains(name, "Special"))
+      if (GameObject* part = FirstShownChild(held)) part->transform()->set_localScale({0.75f, 0.75f, 1});
+  }
+  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(streetkitchen::PickUpByNames(kPickUps));
 }
 
 // --- The end of a level -----------------------------------------------------------------------

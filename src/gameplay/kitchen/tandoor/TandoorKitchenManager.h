@@ -128,8 +128,11 @@ class TandoorKitchenManager
   static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // The tip of a customer served with more than half of the patience left.
   static constexpr int kTip = 4;
-  // The collect-all-coins lesson starts at this many coins on the counter.
-  static constexpr int kCoinLessonCoins = 2;
+  // The collect-all-coins lesson starts at two coins on the counter (the
+  // street-kitchen behaviour's CheckAllCoinsCollected reads it); the lassi
+  // dispensers show their drop when they start and the flight home lands
+  // within 0.5, as the behaviour has it.
+  static constexpr int kCoinsForLesson = 2;
 
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
@@ -208,10 +211,6 @@ class TandoorKitchenManager
   // Ends the hand: the carried copy's scale back, destroyed, the plate
   // places back to their rest size. Nothing with an empty hand.
   void DestroySelected() { DestroySelectedResting(slab); }
-  // Every shown lassi dispenser shows its drop and starts filling.
-  void StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(/*showDrops=*/true); }
-  // The collect-all-coins lesson of this street starts at two coins.
-  void CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, kCoinLessonCoins); }
   // No plate particles on this street; the result hand-over asks every kitchen.
   void DisableAllParticles() {}
 
@@ -235,8 +234,7 @@ class TandoorKitchenManager
   // The slicer that takes a baked naan: 1 or 2, 0 when both hold one.
   int CheckNaanSlicerAvailabilityToSetPrepItem();
 
-  // --- The flight home and its landing (TandoorKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // --- The landing of the flight home (TraverseBack, the behaviour's) (TandoorKitchenFlyBack.cpp)
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
   void resetSelected1();

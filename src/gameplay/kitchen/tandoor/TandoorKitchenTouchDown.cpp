@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
 #include "gameplay/kitchen/tandoor/TandoorTouch.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -67,7 +68,14 @@ class TouchDown {
 void TouchDown::Run() {
   k_.shouldPlaySFX = false;
   engine::GameObject* hit = nullptr;
-  switch (streetkitchen::OpenTouchDown(k_, "HalwaRefillButton", hit)) {
+  InGameState* screen = InGameState::instance();
+  const bool popupOpen = screen != nullptr && engine::ShownSelf(screen->refillPopup.get());
+  const streetkitchen::TouchDownGoesOn next = streetkitchen::OpenTouchDown(k_, "HalwaRefillButton", hit);
+  // The refill popup closed by this touch gives the scene's "Platform" its
+  // hit area back.
+  if (popupOpen && !engine::ShownSelf(screen->refillPopup.get()))
+    streetkitchen::SetBoxCollider(engine::GameObject::Find("Platform"), true);
+  switch (next) {
     case streetkitchen::TouchDownGoesOn::Stop:
       return;
     case streetkitchen::TouchDownGoesOn::TailOnly:

@@ -139,13 +139,8 @@ void TapasKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayLandingSound(*this, kind);
-  shouldPlaySFX = false;
-  wrongDelivery = true;
-  playPlatePutDownSound = false;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); }, [this, &kind] { PlayLandingSound(*this, kind); });
 }
 
 // Caught on its way home and let go over a plate: a fried item the plate

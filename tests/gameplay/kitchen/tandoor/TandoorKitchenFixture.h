@@ -11,7 +11,7 @@
 //
 // The small kitchen, in world units:
 //   four plate places "Plate_1".."Plate_4" at (-5 + 1.8 i, -3.5) (PlateDetails
-//     0 to 3, each with a lock "PlateLock<i>"), each holding the hidden
+//     0 to 3, not unlocked, each with a lock "PlateLock<i>"), each holding the hidden
 //     "PlateItem" (its ProductManager, drawn "plateItemScene") with the hidden,
 //     drawn pieces "Naan" (134), "TandoorChicken" (135), "Plate", "ButterChicken"
 //     (136), "Raita" (137) and "Biryani" (138); "Naan" carries the picture
@@ -191,7 +191,9 @@ class TandoorKitchenTest : public kitchenkit::CounterKitchenTest<TandoorKitchenM
     for (int i = 0; i < kPlaces; ++i) {
       const engine::Vector3 at{-5.0f + 1.8f * i, -3.5f, 0};
       auto* place = scene.Touchable("Plate_" + std::to_string(i + 1), at, nullptr, nullptr, {1.4f, 1.0f, 1.0f});
-      place->AddComponent<PlateDetails>()->ID = i;
+      auto* details = place->AddComponent<PlateDetails>();
+      details->ID = i;
+      details->isUnlocked = false;
       Drawn(place, "placeScene");
       auto* contents = Hidden(scene.Object("PlateItem", at, place));
       contents->AddComponent<ProductManager>()->item = contents;
@@ -257,21 +259,8 @@ class TandoorKitchenTest : public kitchenkit::CounterKitchenTest<TandoorKitchenM
     k.AppatizerObject = cutter;
 
     drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
-    for (int i = 0; i < kDispensers; ++i) {
-      const engine::Vector3 at{3.0f + i, 0.5f, 0};
-      auto* machine = Hidden(scene.Object("LassiDispenser" + std::to_string(i), at, drinks->gameObject()));
-      Drawn(machine, "dispenserScene");
-      auto* cup = kitchenkit::ProductItem(scene, "Main Beverage", at, K::kLassiId, 3, 1, machine);
-      auto* dispenser = cup->AddComponent<BeverageDispenser>();
-      dispenser->ID = i;
-      drinks->spriteRanderer.push_back(cup->GetComponent<engine::SpriteRenderer>());
-      drinks->colaDispencer.push_back(dispenser);
-      drinks->colaTransform.push_back(cup);
-      drinks->productDetails.push_back(cup->GetComponent<ProductDetails>());
-      Hidden(scene.Object("Shadow", at, machine));
-      drinks->colaDrop.push_back(Hidden(scene.Object("Drop" + std::to_string(i), at, drinks->gameObject()))
-                                     ->AddComponent<engine::ParticleSystem>());
-    }
+    for (int i = 0; i < kDispensers; ++i)
+      DrinkDispenser(i, "LassiDispenser" + std::to_string(i), {3.0f + i, 0.5f, 0}, K::kLassiId, 3, 1);
 
     auto* trayObject = scene.Touchable("Halwa Parent", {3, -2.0f, 0}, scene.Object("HalwaStand", {3, -2.0f, 0}),
                                        nullptr, {1.0f, 0.8f, 1.0f});
