@@ -257,4 +257,4 @@ void WaffleKitchenManager::CompleteCustomer(Transform* customer, int customerDet
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-void WaffleKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson); }
+void WaffleKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, ::kCoinsForLesson); }
