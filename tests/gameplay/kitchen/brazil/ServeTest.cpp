@@ -80,10 +80,7 @@ class BrazilServeTest : public BrazilKitchenTest {
   }
   // The customer's papaya-cream request, its callout named by the cream's id.
   void PapayaOrder(kitchenkit::Guest& g, bool isOrdered, bool isTimeOver = false) {
-    SpecialOrder(g, kPapaya, isOrdered, isTimeOver);
-    if (!isOrdered) return;
-    engine::Transform* body = g.figure->transform();
-    body->GetChild(body->childCount() - 1)->gameObject()->set_name(std::to_string(kPapaya));
+    SpecialOrderNamedById(g, kPapaya, isOrdered, isTimeOver);
   }
   // The papaya cream as the kit's special-item cases sell it.
   kitchenkit::SpecialItemSale Sale() {
