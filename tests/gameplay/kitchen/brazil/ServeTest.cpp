@@ -289,6 +289,46 @@ TEST_F(BrazilServeTest, EveryCustomerTippingCompletesTheTipMissionAtALemonade) {
   EXPECT_TRUE(calls.Has("Missions.CheckMissions"));
 }
 
+// --- Quests -----------------------------------------------------------------------------------
+
+// The quest counters move only behind their gate; a plate or lemonade
+// completing an order within three seconds counts as a quick serve, a
+// shrimp bowl never does; the lemonade counts as a drink. Each counter
+// moves with its twin of the quest's street.
+TEST_F(BrazilServeTest, QuestCountersMoveOnlyBehindTheirGate) {
+  using contracts::KitchenQuestCounter;
+  using kitchenkit::QuestIncrement;
+  kitchenkit::Guest closed = Order(0, {kPlain, kLemonade}, 39.5f, 40);
+  Serve(closed, Ready(kPlain, 0));
+  Serve(closed, Ready(kLemonade, 0));
+  EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::totalCustServed))) << "the gate is closed";
+  EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::totalDrinksServed)));
+
+  OpenQuestGate();
+  kitchenkit::Guest g = Order(1, {kPlain, kLemonade}, 39.5f, 40);
+  Serve(g, Ready(kPlain, 1));
+  g.live->waitingTime = 39.5f;  // served within three seconds
+  calls.Clear();
+  Serve(g, Ready(kLemonade, 1));
+  for (auto counter : {KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc,
+                       KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc,
+                       KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc,
+                       KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc})
+    EXPECT_TRUE(calls.Has(QuestIncrement(counter))) << static_cast<int>(counter);
+
+  for (int product : {kPlain, kShrimp}) {
+    SCOPED_TRACE(product);
+    calls.Clear();
+    kitchenkit::Guest quick = Order(product == kPlain ? 2 : 3, {product}, 39.5f, 40);
+    Serve(quick, Ready(product, 2));
+    ASSERT_TRUE(quick.live->isServed);
+    EXPECT_TRUE(calls.Has(QuestIncrement(KitchenQuestCounter::totalCustServed)));
+    EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::served2orMoreOrder))) << "a one-item order";
+    EXPECT_EQ(calls.Has(QuestIncrement(KitchenQuestCounter::servedWithin3Sec)), product == kPlain);
+    EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::totalDrinksServed)));
+  }
+}
+
 // --- The two-second window --------------------------------------------------------------------
 
 // Customers completed by a plate within two seconds, judged by the missions

@@ -243,6 +243,17 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     return n;
   }
 
+  // The quest counters' gate open for this street: a player past five
+  // levels with the quest lesson done, the quests taking part, and the
+  // quest's street this one.
+  void OpenQuestGate() {
+    Global::set_levelCompletedForQuest(6);
+    Global::set_IsQuestActivatedOnBoardingDone(true);
+    this->sinks.quests->eligible = true;
+    this->sinks.quests->questStreets = {Kitchen::kStreet};
+    Global::specificQuestLocationIndex = 0;
+  }
+
   // --- Serving ---------------------------------------------------------------------------
 
   // `item` handed over as a release hands it: the held source in
