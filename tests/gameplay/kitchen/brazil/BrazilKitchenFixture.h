@@ -253,11 +253,24 @@ class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenMan
       k.prepPanLock.emplace_back(scene.Object("PrepLock" + std::to_string(i), at));
     }
 
-    DrinkStation(kDispensers, "LemonadeDispenser", K::kLemonadeId);
-    for (int i = 0; i < kDispensers; ++i)
-      drinks->steamParticle.push_back(
-          Hidden(scene.Object("Steam" + std::to_string(i), {3.0f + i, 0.5f, 0}, drinks->gameObject()))
-              ->AddComponent<engine::ParticleSystem>());
+    drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
+    for (int i = 0; i < kDispensers; ++i) {
+      const engine::Vector3 at{3.0f + i, 0.5f, 0};
+      auto* machine = Hidden(scene.Object("LemonadeDispenser" + std::to_string(i), at, drinks->gameObject()));
+      Drawn(machine, "dispenserScene");
+      auto* cup = kitchenkit::ProductItem(scene, "Main Beverage", at, K::kLemonadeId, 3, 1, machine);
+      auto* dispenser = cup->AddComponent<BeverageDispenser>();
+      dispenser->ID = i;
+      drinks->spriteRanderer.push_back(cup->GetComponent<engine::SpriteRenderer>());
+      drinks->colaDispencer.push_back(dispenser);
+      drinks->colaTransform.push_back(cup);
+      drinks->productDetails.push_back(cup->GetComponent<ProductDetails>());
+      Hidden(scene.Object("Shadow", at, machine));
+      drinks->colaDrop.push_back(Hidden(scene.Object("Drop" + std::to_string(i), at, drinks->gameObject()))
+                                     ->AddComponent<engine::ParticleSystem>());
+      drinks->steamParticle.push_back(Hidden(scene.Object("Steam" + std::to_string(i), at, drinks->gameObject()))
+                                          ->AddComponent<engine::ParticleSystem>());
+    }
 
     k.onePotShrimpPan = Hidden(scene.Touchable("OPSBowl_0", {-2, 3, 0}));
     Drawn(k.onePotShrimpPan.get(), "inductionScene");

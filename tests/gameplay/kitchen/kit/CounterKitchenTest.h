@@ -25,7 +25,6 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Quests.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
@@ -159,30 +158,6 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     return place;
   }
 
-  // The street's main drinks: the BeverageManager `drinks` with `count`
-  // hidden, drawn machines "<machineStem><i>" at (3 + i, 0.5), each holding
-  // its cup "Main Beverage" of `productId` (price 3, xp 1; its
-  // BeverageDispenser ID i) and a hidden "Shadow", and a hidden drop
-  // "Drop<i>" per machine.
-  void DrinkStation(int count, const std::string& machineStem, int productId) {
-    drinks = scene.Object("BeverageManager")->template AddComponent<BeverageManager>();
-    for (int i = 0; i < count; ++i) {
-      const engine::Vector3 at{3.0f + i, 0.5f, 0};
-      auto* machine = Base::Hidden(scene.Object(machineStem + std::to_string(i), at, drinks->gameObject()));
-      Base::Drawn(machine, "dispenserScene");
-      auto* cup = ProductItem(scene, "Main Beverage", at, productId, 3, 1, machine);
-      auto* dispenser = cup->template AddComponent<BeverageDispenser>();
-      dispenser->ID = i;
-      drinks->spriteRanderer.push_back(cup->template GetComponent<engine::SpriteRenderer>());
-      drinks->colaDispencer.push_back(dispenser);
-      drinks->colaTransform.push_back(cup);
-      drinks->productDetails.push_back(cup->template GetComponent<ProductDetails>());
-      Base::Hidden(scene.Object("Shadow", at, machine));
-      drinks->colaDrop.push_back(Base::Hidden(scene.Object("Drop" + std::to_string(i), at, drinks->gameObject()))
-                                     ->template AddComponent<engine::ParticleSystem>());
-    }
-  }
-
   // --- Customers -------------------------------------------------------------------------
 
   // A customer at counter place `place` wanting `order`, with `left` of
@@ -241,17 +216,6 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
       if (record && !c->gameObject()->pendingDestroy() && record->ID == id) ++n;
     }
     return n;
-  }
-
-  // The quest counters' gate open for this street: a player past five
-  // levels with the quest lesson done, the quests taking part, and the
-  // quest's street this one.
-  void OpenQuestGate() {
-    Global::set_levelCompletedForQuest(6);
-    Global::set_IsQuestActivatedOnBoardingDone(true);
-    this->sinks.quests->eligible = true;
-    this->sinks.quests->questStreets = {Kitchen::kStreet};
-    Global::specificQuestLocationIndex = 0;
   }
 
   // --- Serving ---------------------------------------------------------------------------

@@ -36,6 +36,10 @@ constexpr int kCucumber = 643;
 constexpr int kWatermelon = 646;
 constexpr int kCake = K::kTresLechesCakeId;
 
+std::string Increment(contracts::KitchenQuestCounter counter) {
+  return "Quests.Increment:" + kitchenkit::Args(static_cast<int>(counter));
+}
+
 class TapasServeTest : public TapasKitchenTest {
  protected:
   void SetUp() override {
@@ -101,6 +105,14 @@ class TapasServeTest : public TapasKitchenTest {
     auto* person = g.figure->GetComponent<CustomerCharacterstics>();
     if (person == nullptr) person = g.figure->AddComponent<CustomerCharacterstics>();
     person->isWearingGlasses = true;
+  }
+  // The quests count: eligible, connected, past five levels, lesson done, on this street.
+  void OpenQuestGate() {
+    Global::set_levelCompletedForQuest(6);
+    Global::set_IsQuestActivatedOnBoardingDone(true);
+    sinks.quests->eligible = true;
+    sinks.quests->questStreets = {kStreet};
+    Global::specificQuestLocationIndex = 0;
   }
 };
 
@@ -348,7 +360,7 @@ TEST_F(TapasServeTest, QuestCountersMoveOnlyBehindTheirGate) {
   Serve(closed, Ready(kCalamari, 0));
   closed.live->waitingTime = 39.5f;
   Serve(closed, Ready(kCucumber, 0));
-  EXPECT_FALSE(calls.Has(kitchenkit::QuestIncrement(KitchenQuestCounter::totalCustServed))) << "the gate is closed";
+  EXPECT_FALSE(calls.Has(Increment(KitchenQuestCounter::totalCustServed))) << "the gate is closed";
 
   OpenQuestGate();
   kitchenkit::Guest g = Order(1, {kCalamari, kCucumber}, 39.5f, 40);
@@ -360,7 +372,7 @@ TEST_F(TapasServeTest, QuestCountersMoveOnlyBehindTheirGate) {
                        KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc,
                        KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc,
                        KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc})
-    EXPECT_TRUE(calls.Has(kitchenkit::QuestIncrement(counter))) << static_cast<int>(counter);
+    EXPECT_TRUE(calls.Has(Increment(counter))) << static_cast<int>(counter);
 }
 
 TEST_F(TapasServeTest, ACroquetteThatCompletesAnOrderIsNoQuickServe) {
@@ -369,8 +381,8 @@ TEST_F(TapasServeTest, ACroquetteThatCompletesAnOrderIsNoQuickServe) {
   kitchenkit::Guest g = Order(0, {kCroquette}, 39.5f, 40);
   Serve(g, Ready(kCroquette));
   ASSERT_TRUE(g.live->isServed);
-  EXPECT_TRUE(calls.Has(kitchenkit::QuestIncrement(KitchenQuestCounter::totalCustServed)));
-  EXPECT_FALSE(calls.Has(kitchenkit::QuestIncrement(KitchenQuestCounter::servedWithin3Sec)));
+  EXPECT_TRUE(calls.Has(Increment(KitchenQuestCounter::totalCustServed)));
+  EXPECT_FALSE(calls.Has(Increment(KitchenQuestCounter::servedWithin3Sec)));
 }
 
 // --- Timed windows ----------------------------------------------------------------------------
