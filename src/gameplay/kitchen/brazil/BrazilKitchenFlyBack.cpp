@@ -40,12 +40,6 @@ using namespace braziltouch;
 constexpr streetkitchen::ArrivalSounds kLandingSounds{
     .drink = K::kLemonadeId, .dessert = K::kShrimpId, .plated = K::kPapayaCreamId, .toppings = {-1, -1, -1}};
 
-// A copy that found no place: its source shown again, the copy destroyed.
-void CopyHome(K& k) {
-  streetkitchen::ShowSourceAgain(k);
-  streetkitchen::Hand::Of(k).Drop();
-}
-
 // A landing over a food-warmer slot: a cooked pot is kept there (on the
 // slot's first child, without a sound); a burnt pot goes back to its slot,
 // which would be left without its pot otherwise; a copy goes home to its
@@ -53,7 +47,7 @@ void CopyHome(K& k) {
 void OverWarmer(K& k, engine::GameObject* slot) {
   engine::GameObject* held = k.selectedObject.get();
   if (held == nullptr || Contains(held->name(), "Item")) {
-    CopyHome(k);
+    streetkitchen::ReturnCopyToSource(k);
     return;
   }
   if (held->name() == kCookedPot) {
@@ -67,7 +61,7 @@ void OverWarmer(K& k, engine::GameObject* slot) {
     k.resetSelected1();
     return;
   }
-  CopyHome(k);
+  streetkitchen::ReturnCopyToSource(k);
 }
 
 }  // namespace
@@ -84,7 +78,7 @@ void BrazilKitchenManager::OnMouseUpCustom1() {
     if (moved) {
       // Over a cooked pot the item stays where it landed.
       if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(
-              *this, kCookedPot, [this] { CopyHome(*this); },
+              *this, kCookedPot, [this] { streetkitchen::ReturnCopyToSource(*this); },
               [this](engine::GameObject* slot) { OverWarmer(*this, slot); }))
         return;
     } else {

@@ -161,15 +161,7 @@ void BrazilKitchenManager::ServePlate(Transform* customer, Transform* item, Tran
       streetkitchen::EndFirstServeLesson(InGameBoardingIDs::brazilStreetDragPlateToCustomer,
                                          &Global::set_BrazilStreetLv1OnboardingDone, dustbin.get());
   };
-  if (!streetkitchen::BookServe(customer, item, booking)) return;
-
-  streetkitchen::Show(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  streetkitchen::UseUpServedCopy(*this);
-  if (auto* dish = item->GetComponent<ProductManager>()) dish->Reset();
+  if (streetkitchen::BookServe(customer, item, booking)) streetkitchen::FinishServedPlateDish(*this, item, callout);
 }
 
 void BrazilKitchenManager::ServeShrimp(Transform* customer, Transform* item, Transform* callout) {
@@ -180,17 +172,8 @@ void BrazilKitchenManager::ServeShrimp(Transform* customer, Transform* item, Tra
     Global::set_NoOfShrimpServed(Global::NoOfShrimpServed() + 1);
     Global::set_NoOfCrumpetServed(Global::NoOfCrumpetServed() + 1);
   };
-  if (!streetkitchen::BookServe(customer, item, booking)) return;
-
   // The bowl is used up: it leaves the induction cooker's slot.
-  streetkitchen::Show(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  streetkitchen::Show(itemSelected.get(), false);
-  itemSelected = nullptr;
-  streetkitchen::UseUpServedCopy(*this);
-  ResetCustomerOrderScale();
+  if (streetkitchen::BookServe(customer, item, booking)) streetkitchen::FinishServedMakerPortion(*this, item, callout);
 }
 
 void BrazilKitchenManager::ServeLemonade(Transform* customer, Transform* item, Transform* callout) {

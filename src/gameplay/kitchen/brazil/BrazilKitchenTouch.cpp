@@ -220,18 +220,9 @@ void BrazilKitchenManager::OnMouseDragCustom() {
 
 void BrazilKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
-
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
-      [this] {
-        ShowRefillWhenOut(*this);
-        streetkitchen::RestPlates(*this);
-      },
-      [this] { EnablePlateParticle(); });
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+                                   [this] { ShowRefillWhenOut(*this); });
 }
 
 // The held ingredient goes onto the plate's dish and is used up there: an

@@ -246,18 +246,9 @@ void BreakfastKitchenManager::OnMouseDragCustom() {
 
 void BreakfastKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
-
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
-      [this] {
-        ShowRefillWhenOut(*this);
-        streetkitchen::RestPlates(*this);
-      },
-      [this] { EnablePlateParticle(); });
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+                                   [this] { ShowRefillWhenOut(*this); });
 }
 
 void BreakfastKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

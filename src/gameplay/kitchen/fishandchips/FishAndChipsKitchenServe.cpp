@@ -176,17 +176,8 @@ void FishAndChipsKitchenManager::ServeCrumpet(Transform* customer, Transform* it
   booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kCrumpet, price); };
   booking.patience = increaseWaitingTime;
   booking.servedName = "Crumpet";
-  if (!streetkitchen::BookServe(customer, item, booking)) return;
-
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
   // The crumpet leaves the pan.
-  streetkitchen::Show(itemSelected.get(), false);
-  itemSelected = nullptr;
-  streetkitchen::UseUpServedCopy(*this);
-  ResetCustomerOrderScale();
+  if (streetkitchen::BookServe(customer, item, booking)) streetkitchen::FinishServedMakerPortion(*this, item, callout);
 }
 
 void FishAndChipsKitchenManager::ServeCider(Transform* customer, Transform* item, Transform* callout) {

@@ -91,12 +91,6 @@ void RedrawSource(K& k) {
   }
 }
 
-// A copy's source shown where it was and forgotten; the copy destroyed.
-void CopyHome(K& k) {
-  streetkitchen::ShowSourceAgain(k);
-  streetkitchen::Hand::Of(k).Drop();
-}
-
 // The landing of an item the player dragged during its flight, under where
 // it landed; false when the landing ends there (over a popup's backdrop).
 bool LandDragged(K& k) {
@@ -108,7 +102,7 @@ bool LandDragged(K& k) {
   if (Contains(name, "Item") || Contains(name, "Plate") ||
       (Contains(name, "BrothPot") && !Contains(name, "NoodlesPotChunk"))) {
     if (k.isItemSelected) {
-      CopyHome(k);
+      streetkitchen::ReturnCopyToSource(k);
     } else if (held != nullptr && held->GetComponent<IngredientDetails>() != nullptr) {
       if (!Contains(name, "Item"))
         k.PutSelectedToTarget1(hit->transform());

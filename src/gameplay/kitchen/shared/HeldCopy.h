@@ -79,6 +79,14 @@ void ShowSourceAgain(Kitchen& k) {
   k.canMatchWithCustomers = false;
 }
 
+// A copy that found no place on the arrival home: its source shown again
+// where it was (ShowSourceAgain) and the copy destroyed.
+template <class Kitchen>
+void ReturnCopyToSource(Kitchen& k) {
+  ShowSourceAgain(k);
+  Hand::Of(k).Drop();
+}
+
 template <class Kitchen>
 void RecordTouchPoint(Kitchen& k) {
   const engine::Vector3 pointer = engine::Input::mousePosition();

@@ -473,6 +473,36 @@ void FinishServedGlass(Kitchen& k, engine::Transform* item, engine::Transform* c
   UseUpServedCopy(k);
 }
 
+// A plate dish booked: the plate's item shown again (empty), the callouts at
+// rest, its layers hidden, the served callout destroyed, the copy used up and
+// the item's dish record reset for the next dish.
+template <class Kitchen>
+void FinishServedPlateDish(Kitchen& k, engine::Transform* item, engine::Transform* callout) {
+  engine::SetShown(item->gameObject(), true);
+  k.ResetCustomerOrderScale();
+  HideChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  k.isItemSelected = false;
+  UseUpServedCopy(k);
+  if (auto* dish = item->GetComponent<ProductManager>()) dish->Reset();
+}
+
+// A portion booked that was taken from a maker's output slot (the kitchen's
+// itemSelected): the carried item shown again, the callouts at rest, the
+// served callout destroyed, the portion gone from its slot, the copy used
+// up and the callouts at rest again.
+template <class Kitchen>
+void FinishServedMakerPortion(Kitchen& k, engine::Transform* item, engine::Transform* callout) {
+  engine::SetShown(item->gameObject(), true);
+  k.ResetCustomerOrderScale();
+  engine::Destroy(callout->gameObject());
+  k.isItemSelected = false;
+  Show(k.itemSelected.get(), false);
+  k.itemSelected = nullptr;
+  UseUpServedCopy(k);
+  k.ResetCustomerOrderScale();
+}
+
 // A special item served on the customer's open special order
 // (BookSpecialItemServe): wrongDelivery cleared, the piece off its tray
 // (ClearServedDessert) and the copy used up. False, with nothing changed,

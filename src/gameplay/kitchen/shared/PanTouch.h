@@ -51,6 +51,26 @@ void RestPlateRange(Kitchen& k, int from, int to) {
       plate->set_localScale({k.platesOrignalScale, k.platesOrignalScale, 1});
 }
 
+// A street kitchen's whole release, for the streets whose plates all rest
+// after every release: once the level's time is up the held item goes home
+// (BeginRelease); otherwise the street's decision (DecideRelease with its
+// `release` over `rayLength`), then the gesture's end (EndRelease) with
+// `refill()` (the street's refill icon when its special items are used up)
+// and every plate at rest, and the kitchen's EnablePlateParticle when no
+// flight home starts (`running` as for StartFlightHome).
+template <class Kitchen, class Release, class Refill>
+void ReleaseOverPlates(Kitchen& k, engine::Coroutine& running, Release& release, float rayLength, Refill refill) {
+  if (!BeginRelease(k, running)) return;
+  DecideRelease(k, release, rayLength);
+  EndRelease(
+      k, running,
+      [&] {
+        refill();
+        RestPlates(k);
+      },
+      [&] { k.EnablePlateParticle(); });
+}
+
 // Whether `holder` has a shown child named `name` (a dish's layer).
 inline bool ShownChild(engine::GameObject* holder, const char* name) {
   engine::GameObject* child = ChildNamed(holder, name);

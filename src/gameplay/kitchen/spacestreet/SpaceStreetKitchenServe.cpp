@@ -133,15 +133,7 @@ void SpaceStreetKitchenManager::ServeMainDish(Transform* customer, Transform* it
   booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, /*mainDish=*/true, price); };
   booking.patience = increaseWaitingTime;
   booking.refusedBy = "SpaceStreetKitchenManager";
-  if (!streetkitchen::BookServe(customer, item, booking)) return;
-
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  streetkitchen::UseUpServedCopy(*this);
-  if (auto* dish = item->GetComponent<ProductManager>()) dish->Reset();
+  if (streetkitchen::BookServe(customer, item, booking)) streetkitchen::FinishServedPlateDish(*this, item, callout);
 }
 
 void SpaceStreetKitchenManager::ServeSideOrDrink(Transform* customer, Transform* item, Transform* callout, int id) {

@@ -165,16 +165,9 @@ ScaledDeliveryItems SpaceStreetKitchenManager::CheckProductDelivery(engine::Tran
 
 void SpaceStreetKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
-      [this] {
-        ShowRefillWhenOut(*this);
-        streetkitchen::RestPlates(*this);
-      },
-      [this] { EnablePlateParticle(); });
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+                                   [this] { ShowRefillWhenOut(*this); });
 }
 
 void SpaceStreetKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

@@ -72,19 +72,13 @@ void ShowSourceStation(K& k) {
   }
 }
 
-// A copy that found no place: its source shown again, the copy destroyed.
-void CopyHome(K& k) {
-  streetkitchen::ShowSourceAgain(k);
-  streetkitchen::Hand::Of(k).Drop();
-}
-
 // A landing over a food-warmer slot: a fried item is kept there, a burnt
 // one goes back where it was taken (a burnt calamari stays where it landed),
 // a copy goes home to its source.
 void OverWarmer(K& k, engine::GameObject* slot) {
   engine::GameObject* held = k.selectedObject.get();
   if (held == nullptr || Contains(held->name(), "Item")) {
-    CopyHome(k);
+    streetkitchen::ReturnCopyToSource(k);
     return;
   }
   const std::string name = held->name();
@@ -99,7 +93,7 @@ void OverWarmer(K& k, engine::GameObject* slot) {
   } else if (IsBurntName(name)) {
     streetkitchen::PutBack(k, held);
   } else {
-    CopyHome(k);
+    streetkitchen::ReturnCopyToSource(k);
   }
 }
 
@@ -128,7 +122,7 @@ void TapasKitchenManager::OnMouseUpCustom1() {
     if (moved) {
       // Over a stored or cooking calamari the item stays where it landed.
       if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(
-              *this, "Calamari", [this] { CopyHome(*this); },
+              *this, "Calamari", [this] { streetkitchen::ReturnCopyToSource(*this); },
               [this](engine::GameObject* slot) { OverWarmer(*this, slot); }))
         return;
     } else {

@@ -261,18 +261,9 @@ ScaledDeliveryItems TapasKitchenManager::CheckProductDelivery(engine::Transform*
 
 void TapasKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
-
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
-      [this] {
-        ShowRefillWhenOut(*this);
-        streetkitchen::RestPlates(*this);
-      },
-      [] {});
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+                                   [this] { ShowRefillWhenOut(*this); });
 }
 
 // The held item offered to the plate's contents. A fried item the plate

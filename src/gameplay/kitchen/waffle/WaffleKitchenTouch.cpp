@@ -310,17 +310,9 @@ void WaffleKitchenManager::OnMouseDragCustom() {
 
 void WaffleKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
-      [this] {
-        wafflekitchen::ShowRefillWhenOut(*this);
-        streetkitchen::RestPlates(*this);
-      },
-      [this] { EnablePlateParticle(); });
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+                                   [this] { wafflekitchen::ShowRefillWhenOut(*this); });
 }
 
 void WaffleKitchenManager::PutSelectedToTarget(engine::Transform* target) {

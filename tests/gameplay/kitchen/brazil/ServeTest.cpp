@@ -80,10 +80,15 @@ class BrazilServeTest : public BrazilKitchenTest {
   }
   // The customer's papaya-cream request, its callout named by the cream's id.
   void PapayaOrder(kitchenkit::Guest& g, bool isOrdered, bool isTimeOver = false) {
-    SpecialOrder(g, kPapaya, isOrdered, isTimeOver);
-    if (!isOrdered) return;
-    engine::Transform* body = g.figure->transform();
-    body->GetChild(body->childCount() - 1)->gameObject()->set_name(std::to_string(kPapaya));
+    SpecialOrderNamedById(g, kPapaya, isOrdered, isTimeOver);
+  }
+  // The quests count: eligible, past five levels, lesson done, on this street.
+  void OpenQuestGate() {
+    Global::set_levelCompletedForQuest(6);
+    Global::set_IsQuestActivatedOnBoardingDone(true);
+    sinks.quests->eligible = true;
+    sinks.quests->questStreets = {kStreet};
+    Global::specificQuestLocationIndex = 0;
   }
   // The papaya cream as the kit's special-item cases sell it.
   kitchenkit::SpecialItemSale Sale() {
@@ -290,6 +295,46 @@ TEST_F(BrazilServeTest, EveryCustomerTippingCompletesTheTipMissionAtALemonade) {
   EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, 3);
   EXPECT_TRUE(Global::isCollectTipFromEveryCustomerInMexican);
   EXPECT_TRUE(calls.Has("Missions.CheckMissions"));
+}
+
+// --- Quests -----------------------------------------------------------------------------------
+
+// The quest counters move only behind their gate; a plate or lemonade
+// completing an order within three seconds counts as a quick serve, a
+// shrimp bowl never does; the lemonade counts as a drink. Each counter
+// moves with its twin of the quest's street.
+TEST_F(BrazilServeTest, QuestCountersMoveOnlyBehindTheirGate) {
+  using contracts::KitchenQuestCounter;
+  using kitchenkit::QuestIncrement;
+  kitchenkit::Guest closed = Order(0, {kPlain, kLemonade}, 39.5f, 40);
+  Serve(closed, Ready(kPlain, 0));
+  Serve(closed, Ready(kLemonade, 0));
+  EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::totalCustServed))) << "the gate is closed";
+  EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::totalDrinksServed)));
+
+  OpenQuestGate();
+  kitchenkit::Guest g = Order(1, {kPlain, kLemonade}, 39.5f, 40);
+  Serve(g, Ready(kPlain, 1));
+  g.live->waitingTime = 39.5f;  // served within three seconds
+  calls.Clear();
+  Serve(g, Ready(kLemonade, 1));
+  for (auto counter : {KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc,
+                       KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc,
+                       KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc,
+                       KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc})
+    EXPECT_TRUE(calls.Has(QuestIncrement(counter))) << static_cast<int>(counter);
+
+  for (int product : {kPlain, kShrimp}) {
+    SCOPED_TRACE(product);
+    calls.Clear();
+    kitchenkit::Guest quick = Order(product == kPlain ? 2 : 3, {product}, 39.5f, 40);
+    Serve(quick, Ready(product, 2));
+    ASSERT_TRUE(quick.live->isServed);
+    EXPECT_TRUE(calls.Has(QuestIncrement(KitchenQuestCounter::totalCustServed)));
+    EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::served2orMoreOrder))) << "a one-item order";
+    EXPECT_EQ(calls.Has(QuestIncrement(KitchenQuestCounter::servedWithin3Sec)), product == kPlain);
+    EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::totalDrinksServed)));
+  }
 }
 
 // --- The two-second window --------------------------------------------------------------------

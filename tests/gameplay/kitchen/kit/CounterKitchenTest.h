@@ -191,6 +191,14 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     auto* c = scene.Object("SpecialItem2", g.figure->transform()->position(), g.figure);
     c->template AddComponent<ProductDetails>()->ID = product;
   }
+  // The same, its callout named by the product's id (as the street's dessert
+  // callout is told apart by name).
+  void SpecialOrderNamedById(Guest& g, int product, bool isOrdered, bool isTimeOver = false) {
+    SpecialOrder(g, product, isOrdered, isTimeOver);
+    if (!isOrdered) return;
+    engine::Transform* body = g.figure->transform();
+    body->GetChild(body->childCount() - 1)->gameObject()->set_name(std::to_string(product));
+  }
   // The latest callout of `g` still showing product `id`; null without one.
   static engine::GameObject* CalloutFor(const Guest& g, int id) {
     engine::Transform* body = g.figure->transform();

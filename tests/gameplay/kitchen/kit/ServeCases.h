@@ -113,4 +113,9 @@ inline std::string QuestEvent(contracts::e_QUEST_TYPE type, int value = -1) {
   return "Quests.OnEventForQuest:" + Args(static_cast<int>(type), 0, value, -1);
 }
 
+// A quest counter's step, as the recording quests log it.
+inline std::string QuestIncrement(contracts::KitchenQuestCounter counter) {
+  return "Quests.Increment:" + Args(static_cast<int>(counter));
+}
+
 }  // namespace kitchenkit

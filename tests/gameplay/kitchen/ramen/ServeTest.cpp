@@ -111,10 +111,7 @@ class RamenServeTest : public RamenKitchenTest {
   }
   // The customer's mochi request, its callout named by the mochi's id.
   void MochiOrder(kitchenkit::Guest& g, bool isOrdered, bool isTimeOver = false) {
-    SpecialOrder(g, kMochi, isOrdered, isTimeOver);
-    if (!isOrdered) return;
-    engine::Transform* body = g.figure->transform();
-    body->GetChild(body->childCount() - 1)->gameObject()->set_name(std::to_string(kMochi));
+    SpecialOrderNamedById(g, kMochi, isOrdered, isTimeOver);
   }
   // The mochi as the kit's special-item cases sell it.
   kitchenkit::SpecialItemSale Sale() {
