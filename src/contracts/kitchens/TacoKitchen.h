@@ -5,8 +5,9 @@
 // nothing is reset on leaving.
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+}  // namespace engine
 class PotatoWedgesManager;
 
 namespace contracts {
@@ -29,6 +30,11 @@ class TacoKitchen {
   virtual void set_startChipsMaker(bool value) {}
   virtual bool startMexicanRiceCooker() { return false; }
   virtual void set_startMexicanRiceCooker(bool value) {}
+  // The auto-cooker lanes' animators (autocookerAnimatorHardShell,
+  // autocookerAnimatorBowl), which the lane's maker runs while a taco
+  // leaves the cooker; null when absent.
+  virtual engine::Animator* autocookerAnimatorHardShell() { return nullptr; }
+  virtual engine::Animator* autocookerAnimatorBowl() { return nullptr; }
   // The scene object the kitchen has selected; null when none.
   virtual engine::GameObject* itemSelected() { return nullptr; }
   // Resets the kitchen when the level is left from the pause screen.

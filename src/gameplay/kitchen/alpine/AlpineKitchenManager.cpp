@@ -38,6 +38,7 @@ using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
 using streetkitchen::Contains;
+using streetkitchen::PaintParts;
 using streetkitchen::SetSprite;
 using streetkitchen::SetSpriteOn;
 using streetkitchen::Show;
@@ -92,17 +93,6 @@ bool AnyPanBusy(const std::vector<engine::Ref<engine::Transform>>& pans) {
 void SetLights(GameObject* red, GameObject* green, bool busy) {
   Show(red, busy);
   Show(green, !busy);
-}
-
-// Every child of `holder` handed to `paint` with its ingredient id.
-template <class Paint>
-void PaintParts(GameObject* holder, Paint&& paint) {
-  if (!holder) return;
-  engine::Transform* t = holder->transform();
-  for (int i = 0; i < t->childCount(); ++i) {
-    GameObject* part = t->GetChild(i)->gameObject();
-    if (auto* details = part->GetComponent<IngredientDetails>()) paint(part, details->ID);
-  }
 }
 
 // A product of the station row `chunk` at the level bought, priced for that

@@ -39,6 +39,7 @@ using engine::GameObject;
 using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
+using streetkitchen::PaintParts;
 using streetkitchen::SetSprite;
 using streetkitchen::SetSpriteOn;
 using streetkitchen::Show;
@@ -56,18 +57,6 @@ constexpr int kAppetizerPlates = 3;
 constexpr size_t kLevels = 4;
 
 GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
-
-// Every child of `holder` that carries an IngredientDetails handed to
-// `paint` with its ingredient id; children without one are skipped.
-template <class Paint>
-void PaintParts(GameObject* holder, Paint&& paint) {
-  if (!engine::IsAlive(holder)) return;
-  engine::Transform* t = holder->transform();
-  for (int i = 0; i < t->childCount(); ++i) {
-    GameObject* part = t->GetChild(i)->gameObject();
-    if (auto* details = part->GetComponent<IngredientDetails>()) paint(part, details->ID);
-  }
-}
 
 // A bowl's pieces drawn at their ingredients' levels.
 void PaintBowl(K& k, GameObject* contents) {

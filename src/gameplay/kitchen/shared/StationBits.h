@@ -2,8 +2,8 @@
 // The small scene steps every street kitchen's set-up and reset repeat: an
 // entry of a level-indexed list (none past its ends), a child by index or
 // name, showing and tinting, a box collider on or off, the topping pieces of
-// one level, the appetizer plates in use, and the main drinks started when
-// the level's goals were shown.
+// one level, the pieces of a dish by ingredient, the appetizer plates in
+// use, and the main drinks started when the level's goals were shown.
 //
 // Main thread only.
 
@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
 
 namespace streetkitchen {
 
@@ -71,6 +72,19 @@ void Tint(engine::GameObject* go, engine::Color color);
 void SetSprite(engine::GameObject* go, const engine::SpritePtr& sprite);
 // The object's box collider on or off; nothing without one.
 void SetBoxCollider(engine::GameObject* go, bool on);
+
+// Every child of `holder` that carries an IngredientDetails (the pieces of a
+// dish) handed to `paint(child, ingredient id)`; other children are
+// skipped, and nothing happens for no holder.
+template <class Paint>
+void PaintParts(engine::GameObject* holder, Paint&& paint) {
+  if (!engine::IsAlive(holder)) return;
+  engine::Transform* t = holder->transform();
+  for (int i = 0; i < t->childCount(); ++i) {
+    engine::GameObject* part = t->GetChild(i)->gameObject();
+    if (auto* details = part->GetComponent<IngredientDetails>()) paint(part, details->ID);
+  }
+}
 
 // Every topping piece of the record at `level` (a list of records with an
 // `obj` list each) shown.

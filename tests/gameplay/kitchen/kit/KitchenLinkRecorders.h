@@ -198,6 +198,13 @@ class RecordingOnBoarding : public contracts::Tutorial {
   CallLog* log_;
 };
 
+// The recording tutorial, which also keeps the step a kitchen moves it to.
+class StepKeepingOnBoarding : public RecordingOnBoarding {
+ public:
+  using RecordingOnBoarding::RecordingOnBoarding;
+  void set_currentBoardingID(InGameBoardingIDs id) override { current = id; }
+};
+
 // The street's missions: "Missions.<Method>".
 class RecordingMissions : public contracts::Missions {
  public:

@@ -41,18 +41,12 @@ constexpr int kGyoza = K::kGyozaId;
 constexpr int kGyozaTea = K::kGyozaKombuchaId;
 constexpr int kMochi = K::kMochiId;
 
-// The recording tutorial, which also keeps the step the kitchen moves it to.
-class StepKeepingOnBoarding : public kitchenkit::RecordingOnBoarding {
- public:
-  using RecordingOnBoarding::RecordingOnBoarding;
-  void set_currentBoardingID(InGameBoardingIDs id) override { current = id; }
-};
-
 class RamenServeTest : public RamenKitchenTest {
  protected:
   void SetUp() override {
     RamenKitchenTest::SetUp();
-    onBoarding = kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<StepKeepingOnBoarding>(&calls));
+    onBoarding =
+        kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::StepKeepingOnBoarding>(&calls));
     kitchenkit::SeedLevelRandom(3);
     Global::levelNumber = 40;
     UnlockEverything();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "contracts/Tutorial.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/FrameKitchens.h"
 #include "gameplay/kitchen/shared/SharedKitchenFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "state/global/Global.h"
@@ -219,6 +221,41 @@ TEST_F(CoinsLessonTest, TheLessonStartsOnlyAtTheStreetsExactCountOfStacks) {
     EXPECT_EQ(streetkitchen::CheckAllCoinsCollected(*kitchen, c.forLesson), c.starts);
     EXPECT_EQ(onBoarding->playing, c.starts);
   }
+}
+
+// The frame's check reads each street's count of stacks and whether its
+// super-chef levels have the lesson.
+TEST_F(CoinsLessonTest, EachStreetsKitchenStartsTheLessonAtItsOwnCountAndSuperChefRule) {
+  auto* taco = scene.Object("Taco")->AddComponent<TacoLikeKitchen>();
+  auto* tandoor = scene.Object("Tandoor")->AddComponent<TandoorLikeKitchen>();
+  auto* brazil = scene.Object("Brazil")->AddComponent<BrazilLikeKitchen>();
+  struct Case {
+    std::string what;
+    std::function<void()> check;
+    int stacks;
+    bool superChef;
+    bool starts;
+  };
+  const std::vector<Case> cases{
+      {"taco at 3", [taco] { taco->CheckAllCoinsCollected(); }, 3, false, true},
+      {"taco at 2", [taco] { taco->CheckAllCoinsCollected(); }, 2, false, false},
+      {"taco at 3, super-chef", [taco] { taco->CheckAllCoinsCollected(); }, 3, true, false},
+      {"tandoor at 2", [tandoor] { tandoor->CheckAllCoinsCollected(); }, 2, false, true},
+      {"tandoor at 3", [tandoor] { tandoor->CheckAllCoinsCollected(); }, 3, false, false},
+      {"tandoor at 2, super-chef", [tandoor] { tandoor->CheckAllCoinsCollected(); }, 2, true, true},
+      {"Brazil at 3, super-chef", [brazil] { brazil->CheckAllCoinsCollected(); }, 3, true, true},
+      {"Brazil at 4", [brazil] { brazil->CheckAllCoinsCollected(); }, 4, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    spawn->coinObj.clear();
+    Stacks(c.stacks);
+    Global::isSuperChefGameMode = c.superChef;
+    onBoarding->playing = false;
+    c.check();
+    EXPECT_EQ(onBoarding->playing, c.starts);
+  }
+  Global::isSuperChefGameMode = false;
 }
 
 TEST_F(CoinsLessonTest, OnlyShownStacksWithAPlaceCountAndADoneLessonNeverStartsAgain) {

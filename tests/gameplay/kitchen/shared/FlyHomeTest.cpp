@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/FrameKitchens.h"
 #include "gameplay/kitchen/shared/SharedKitchenFixture.h"
 #include "state/global/Global.h"
 
@@ -178,6 +179,28 @@ TEST_F(SharedKitchenTest, ADraggedItemFliesHomeAndArrivesAtItsRememberedScale) {
   EXPECT_LE(DistanceXY(bun->transform()->position(), {-3, -2}), 0.5f);
   EXPECT_FALSE(mini->selectedObject);
   EXPECT_NEAR(bun->transform()->localScale().x, 1.0f, 1e-5f);
+}
+
+// The frame's flight lands within each kitchen's own distance: 0.5 on the
+// taco street, 0.05 on the Brazil street, where an item 0.3 from home still
+// flies.
+TEST_F(SharedKitchenTest, TheFramesFlightLandsWithinEachKitchensArrivalDistance) {
+  auto* taco = scene.Object("Taco")->AddComponent<TacoLikeKitchen>();
+  auto* brazil = scene.Object("Brazil")->AddComponent<BrazilLikeKitchen>();
+  GameObject* tacoItem = scene.Object("TacoItem", {0.3f, 0, 2});
+  GameObject* brazilItem = scene.Object("BrazilItem", {0.3f, 0, 2});
+  taco->selectedObject = tacoItem;
+  brazil->selectedObject = brazilItem;
+  taco->StartCoroutine(taco->TraverseBack());
+  brazil->StartCoroutine(brazil->TraverseBack());
+  EXPECT_EQ(taco->arrivals, 1) << "within 0.5: lands at once, where it is";
+  EXPECT_FLOAT_EQ(tacoItem->transform()->position().x, 0.3f);
+  EXPECT_EQ(brazil->arrivals, 0);
+  ASSERT_TRUE(RunUntil([&] { return brazil->arrivals == 1; }, /*maxFrames=*/30));
+  EXPECT_LE(DistanceXY(brazilItem->transform()->position(), brazil->destinationPos), 0.05f);
+  EXPECT_FLOAT_EQ(brazilItem->transform()->position().z, 0.0f);
+  Step();
+  EXPECT_EQ(brazil->arrivals, 1) << "one landing per flight";
 }
 
 }  // namespace

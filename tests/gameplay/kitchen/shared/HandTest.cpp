@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,45 @@ TEST_F(HandTest, DropDestroysTheItemAtItsRememberedScaleAndAnEmptyHandIsLeftAsIt
   Hand::Of(*k).LetGo();
   EXPECT_TRUE(k->doScale);
   EXPECT_EQ(k->scaleX, 0.0f);
+}
+
+// A rule written as a table of name tests: the first line that matches
+// decides, an exact name before a contained one, Any as the last resort;
+// no line matching keeps the scale.
+TEST_F(HandTest, ANameTableTakesTheFirstMatchingLine) {
+  using Test = streetkitchen::PickUpByName::Test;
+  static const streetkitchen::PickUpByName kSlabs[] = {
+      {Test::Is, "Slab(CloneStorage)", PickUpScale::SetXY(0.6f, 0.6f)},
+      {Test::Contains, "Slab", PickUpScale::SetXY(0.9f, 0.9f)},
+      {Test::Is, "Item(Clone)", PickUpScale::Keep()},
+      {Test::Contains, "Main Beverage", PickUpScale::Set({0.6f, 0.6f, 1.0f})},
+      {Test::Any, "", PickUpScale::Grow(1.75f)}};
+  static const streetkitchen::PickUpByName kCrumpets[] = {{Test::Contains, "Crumpet", PickUpScale::Grow(1.15f)}};
+  struct Case {
+    std::span<const streetkitchen::PickUpByName> table;
+    std::string name;
+    Vector3 lifted;  // from (0.8, 0.6, 2)
+  };
+  const std::vector<Case> cases{
+      {kSlabs, "Slab(CloneStorage)", {0.6f, 0.6f, 2.0f}},
+      {kSlabs, "Slab2(Clone)", {0.9f, 0.9f, 2.0f}},
+      {kSlabs, "Item(Clone)", {0.8f, 0.6f, 2.0f}},
+      {kSlabs, "Item(Clone)(Clone)", {1.4f, 1.05f, 2.0f}},
+      {kSlabs, "Main Beverage", {0.6f, 0.6f, 1.0f}},
+      {kCrumpets, "Crumpet_2(Clone)", {0.92f, 0.69f, 2.0f}},
+      {kCrumpets, "Cup", {0.8f, 0.6f, 2.0f}},
+  };
+  for (const Case& c : cases) {
+    GameObject* item = scene.Object(c.name);
+    item->transform()->set_localScale({0.8f, 0.6f, 2.0f});
+    engine::Ref<GameObject> held = item;
+    bool doScale = true;
+    float scaleX = 0;
+    float scaleY = 0;
+    streetkitchen::Hand hand(held, doScale, scaleX, scaleY);
+    EXPECT_TRUE(hand.EnlargeOnFirstFrame(streetkitchen::PickUpByNames(c.table)));
+    ExpectScale(item, c.lifted, c.name);
+  }
 }
 
 }  // namespace
