@@ -23,8 +23,10 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Quests.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
@@ -34,6 +36,7 @@
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "gameplay/kitchen/kit/KitchenScene.h"
+#include "gameplay/kitchen/kit/KitchenSuperChef.h"
 #include "gameplay/kitchen/kit/ServeCases.h"
 #include "gameplay/kitchen/kit/StreetKitchenTest.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -313,8 +316,10 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
   }
 
   // A plate dish served with `c.left` of `c.full` seconds left pays `c.tip`
-  // on both records and every tip counter of the level and the quests.
-  void ExpectTip(const TipCase& c, const ServeSteps& steps) {
+  // on both records and every tip counter of the level and the quests (the
+  // every-customer-tipped count only on a street that keeps that mission:
+  // `everyCustomerTipCounts`).
+  void ExpectTip(const TipCase& c, const ServeSteps& steps, bool everyCustomerTipCounts = true) {
     const int product = steps.product(Serving::kPlateDish);
     Guest g = Order(0, {product}, c.left, c.full);
     Serve(g, steps.ready(product, 0));
@@ -325,7 +330,7 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     EXPECT_EQ(Global::totalTipRecievedInALevel, c.tip);
     EXPECT_FLOAT_EQ(Global::delayInDelivery, c.full - c.left);
     EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, c.tip > 0 ? 1 : 0);
-    EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, c.tip > 0 ? 1 : 0);
+    EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, c.tip > 0 && everyCustomerTipCounts ? 1 : 0);
     EXPECT_TRUE(this->calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, c.tip)));
   }
 
@@ -448,6 +453,95 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     EXPECT_EQ(this->onBoarding->playing, starts);
     EXPECT_EQ(this->calls.Count("OnBoarding.DisplayAfterDelay:collectAllCoins,1"), starts ? 1 : 0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
+  }
+
+  // --- The dust bin ----------------------------------------------------------------------
+
+  // In super-chef levels a throw (of what `hold` puts in the hand) costs a
+  // like in the 1x, 2x and 3x modes and none in any other, and the
+  // likes-lost animation plays either way.
+  void ExpectSuperChefThrowsCostALike(const std::function<void()>& hold) {
+    auto chef = Install<contracts::SuperChef>(this->engine(), std::make_shared<RecordingSuperChef>());
+    const int expected[] = {1, 1, 1, 0};
+    for (int mode = 0; mode < 4; ++mode) {
+      SCOPED_TRACE(mode);
+      chef->mode = mode;
+      chef->likesLost = 0;
+      chef->animations = 0;
+      hold();
+      kitchen->HandleDustBin();
+      EXPECT_EQ(chef->likesLost, expected[mode]);
+      EXPECT_EQ(chef->animations, 1);
+    }
+  }
+
+  // Two throws (of what `first` and `second` put in the hand) before the
+  // level takes the charge are both paid: `total` coins.
+  void ExpectTwoThrowsBothPaid(const std::function<void()>& first, const std::function<void()>& second, int total) {
+    first();
+    kitchen->HandleDustBin();
+    second();
+    kitchen->HandleDustBin();
+    EXPECT_EQ(GameManager::coinsLost, total);
+    EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 2);
+  }
+
+  // A throw made while the level has no coin yet set the zero-coins flag and
+  // told its achievement.
+  void ExpectZeroCoinsThrowFlagged() {
+    EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
+    EXPECT_TRUE(
+        this->calls.Has("Achievements.CheckGPAchievement:" +
+                        Args(static_cast<int>(contracts::GPAchievementID::discardAnyDishWhileYouHave0CoinsInALevel))));
+  }
+
+  // With nothing held only the discard achievement is checked; each held
+  // thing of `unknown` (put in the hand by `hold`) the bin does not take is
+  // kept, uncharged, though the bin's sound plays (the move's end stays silent).
+  void ExpectNothingOrUnknownThingsKept(const std::function<engine::GameObject*(const std::string&)>& hold,
+                                        const std::vector<std::string>& unknown) {
+    kitchen->HandleDustBin();
+    EXPECT_EQ(GameManager::coinsLost, 0);
+    EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 0);
+    EXPECT_FALSE(this->sound.Heard(SoundState::SFX_DUST_BIN_DUMP));
+    const std::string check =
+        "Achievements.CheckGPAchievement:" +
+        Args(static_cast<int>(contracts::GPAchievementID::discard10DishesIntoTheRecycleBinInOneLevel));
+    EXPECT_EQ(this->calls.Count(check), 1);
+    int checks = 1;
+    for (const std::string& name : unknown) {
+      SCOPED_TRACE(name);
+      engine::Ref<engine::GameObject> held = hold(name);
+      kitchen->HandleDustBin();
+      EXPECT_EQ(GameManager::coinsLost, 0);
+      EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 0);
+      EXPECT_EQ(kitchen->selectedObject.get(), held.get());
+      EXPECT_FALSE(kitchen->wrongDelivery);
+      EXPECT_EQ(this->calls.Count(check), ++checks);
+    }
+  }
+
+  // --- Drinks ----------------------------------------------------------------------------
+
+  // Main-drink dispenser `i` of `drinks`: its hidden machine `machineName` at
+  // `at` (drawn "dispenserScene"), the cup "Main Beverage" of `product`
+  // (price, xp) with its BeverageDispenser, the machine's hidden "Shadow" and
+  // the dispenser's hidden drop "Drop<i>"; the machine.
+  engine::GameObject* DrinkDispenser(int i, const std::string& machineName, engine::Vector3 at, int product, int price,
+                                     int xp) {
+    auto* machine = Base::Hidden(scene.Object(machineName, at, drinks->gameObject()));
+    Base::Drawn(machine, "dispenserScene");
+    auto* cup = ProductItem(scene, "Main Beverage", at, product, price, xp, machine);
+    auto* dispenser = cup->template AddComponent<BeverageDispenser>();
+    dispenser->ID = i;
+    drinks->spriteRanderer.push_back(cup->template GetComponent<engine::SpriteRenderer>());
+    drinks->colaDispencer.push_back(dispenser);
+    drinks->colaTransform.push_back(cup);
+    drinks->productDetails.push_back(cup->template GetComponent<ProductDetails>());
+    Base::Hidden(scene.Object("Shadow", at, machine));
+    drinks->colaDrop.push_back(Base::Hidden(scene.Object("Drop" + std::to_string(i), at, drinks->gameObject()))
+                                   ->template AddComponent<engine::ParticleSystem>());
+    return machine;
   }
 
   // The kitchen started by `start` on the case's screen holds an item that

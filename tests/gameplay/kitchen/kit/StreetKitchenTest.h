@@ -113,6 +113,16 @@ class StreetKitchenTest : public KitchenTest {
     return r && r->sprite() ? r->sprite()->name() : std::string();
   }
 
+  // The quests count: eligible, connected, past five levels, lesson done,
+  // on this street.
+  void OpenQuestGate() {
+    Global::set_levelCompletedForQuest(6);
+    Global::set_IsQuestActivatedOnBoardingDone(true);
+    sinks.quests->eligible = true;
+    sinks.quests->questStreets = {Kitchen::kStreet};
+    Global::specificQuestLocationIndex = 0;
+  }
+
   // Where a touch on the object lands: its world position.
   static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
 

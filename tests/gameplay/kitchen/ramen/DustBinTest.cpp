@@ -12,7 +12,6 @@
 #include "contracts/Achievements.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
-#include "gameplay/kitchen/kit/KitchenSuperChef.h"
 #include "gameplay/kitchen/ramen/RamenKitchenFixture.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -255,61 +254,29 @@ TEST_F(RamenDustBinTest, AThrowWithNoCoinsEarnedSetsTheZeroCoinsFlag) {
   Hold("Onigiri_0(Clone)");
   kitchen->HandleDustBin();
   ExpectCharged(10 + K::kOnigiriEntry);
-  EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
-  EXPECT_TRUE(calls.Has(
-      "Achievements.CheckGPAchievement:" +
-      kitchenkit::Args(static_cast<int>(contracts::GPAchievementID::discardAnyDishWhileYouHave0CoinsInALevel))));
+  ExpectZeroCoinsThrowFlagged();
 }
 
 // With nothing held only the two achievement checks run; a held thing the
 // bin does not know is kept, though the bin's sound plays.
 TEST_F(RamenDustBinTest, NothingOrAnUnknownThingIsNotCharged) {
   Start();
-  kitchen->HandleDustBin();
-  EXPECT_EQ(GameManager::coinsLost, 0);
-  EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 0);
-  EXPECT_FALSE(sound.Heard(SoundState::SFX_DUST_BIN_DUMP));
-  const std::string check =
-      "Achievements.CheckGPAchievement:" +
-      kitchenkit::Args(static_cast<int>(contracts::GPAchievementID::discard10DishesIntoTheRecycleBinInOneLevel));
-  EXPECT_EQ(calls.Count(check), 1);
-
-  engine::Ref<engine::GameObject> held = Hold("Broth Pot");
-  kitchen->HandleDustBin();
-  EXPECT_EQ(GameManager::coinsLost, 0);
-  EXPECT_EQ(kitchen->selectedObject.get(), held.get());
-  EXPECT_FALSE(kitchen->wrongDelivery);
-  EXPECT_EQ(calls.Count(check), 2);
+  ExpectNothingOrUnknownThingsKept([this](const std::string& name) { return Hold(name); }, {"Broth Pot"});
 }
 
 // In super-chef levels a throw costs a like in the 1x, 2x and 3x modes and
 // none in any other, and the likes-lost animation plays either way.
 TEST_F(RamenDustBinTest, SuperChefThrowsCostALikeInTheCountedModes) {
-  auto chef = kitchenkit::Install<contracts::SuperChef>(engine(), std::make_shared<kitchenkit::RecordingSuperChef>());
   Global::isSuperChefGameMode = true;
   Start();
-  const int expected[] = {1, 1, 1, 0};
-  for (int mode = 0; mode < 4; ++mode) {
-    SCOPED_TRACE(mode);
-    chef->mode = mode;
-    chef->likesLost = 0;
-    chef->animations = 0;
-    Hold("Katsu_3(Clone)");
-    kitchen->HandleDustBin();
-    EXPECT_EQ(chef->likesLost, expected[mode]);
-    EXPECT_EQ(chef->animations, 1);
-  }
+  ExpectSuperChefThrowsCostALike([this] { Hold("Katsu_3(Clone)"); });
 }
 
 // Two throws before the level takes the charge are both paid.
 TEST_F(RamenDustBinTest, TwoThrowsBeforeTheChargeIsTakenAreBothPaid) {
   Start();
-  Hold("Nori_0(Clone)");
-  kitchen->HandleDustBin();
-  Hold("Katsu_0(Clone)");
-  kitchen->HandleDustBin();
-  EXPECT_EQ(GameManager::coinsLost, 10 + K::kNoriEntry + 10 + K::kKatsuEntry);
-  EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 2);
+  ExpectTwoThrowsBothPaid([this] { Hold("Nori_0(Clone)"); }, [this] { Hold("Katsu_0(Clone)"); },
+                          10 + K::kNoriEntry + 10 + K::kKatsuEntry);
 }
 
 }  // namespace

@@ -303,21 +303,8 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
     k.takoyakiPlate = AppetizerPlates("Takoyaki_Plate", "TakoyakiSlot", 9, "Nori", -7.0f);
 
     drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
-    for (int i = 0; i < kDispensers; ++i) {
-      const engine::Vector3 at{3.0f + i, 0.5f, 0};
-      auto* machine = Hidden(scene.Object("KombuchaDispenser" + std::to_string(i), at, drinks->gameObject()));
-      Drawn(machine, "dispenserScene");
-      auto* cup = kitchenkit::ProductItem(scene, "Main Beverage", at, K::kKombuchaTeaId, 3, 1, machine);
-      auto* dispenser = cup->AddComponent<BeverageDispenser>();
-      dispenser->ID = i;
-      drinks->spriteRanderer.push_back(cup->GetComponent<engine::SpriteRenderer>());
-      drinks->colaDispencer.push_back(dispenser);
-      drinks->colaTransform.push_back(cup);
-      drinks->productDetails.push_back(cup->GetComponent<ProductDetails>());
-      Hidden(scene.Object("Shadow", at, machine));
-      drinks->colaDrop.push_back(Hidden(scene.Object("Drop" + std::to_string(i), at, drinks->gameObject()))
-                                     ->AddComponent<engine::ParticleSystem>());
-    }
+    for (int i = 0; i < kDispensers; ++i)
+      DrinkDispenser(i, "KombuchaDispenser" + std::to_string(i), {3.0f + i, 0.5f, 0}, K::kKombuchaTeaId, 3, 1);
 
     k.BrothPotSprite = scene.Object("BrothPot", {0, 2, 0});
     Drawn(k.BrothPotSprite.get(), "brothPotScene");

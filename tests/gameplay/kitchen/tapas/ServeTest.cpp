@@ -106,14 +106,6 @@ class TapasServeTest : public TapasKitchenTest {
     if (person == nullptr) person = g.figure->AddComponent<CustomerCharacterstics>();
     person->isWearingGlasses = true;
   }
-  // The quests count: eligible, connected, past five levels, lesson done, on this street.
-  void OpenQuestGate() {
-    Global::set_levelCompletedForQuest(6);
-    Global::set_IsQuestActivatedOnBoardingDone(true);
-    sinks.quests->eligible = true;
-    sinks.quests->questStreets = {kStreet};
-    Global::specificQuestLocationIndex = 0;
-  }
 };
 
 // --- The bill and the tip ---------------------------------------------------------------------

@@ -1,0 +1,357 @@
+// The tandoor kitchen's life cycle: the single instance, item unlocking by
+// level, the stations for the bought levels (or the super-chef levels'), the
+// pictures by level, the per-frame step, the reset after a level, and the
+// links through which the level screen, the naan slicers and the result
+// screen reach the live kitchen.
+//
+// An unlock flag goes from false to true once and counts once toward
+// Global::totalNumberOfItemsUnlocked, however many items share it and however
+// often a level start or the result screen checks it again.
+
+#include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/kitchens/StreetKitchen.h"
+#include "contracts/kitchens/TandoorKitchen.h"
+#include "engine/render/Screen.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/ovens/PizzaOven.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
+#include "progression/results/ResultsLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using engine::GameObject;
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
+using streetkitchen::Contains;
+using streetkitchen::SetSprite;
+using streetkitchen::Show;
+using streetkitchen::SpriteAt;
+using K = TandoorKitchenManager;
+using State = contracts::NanSlicerState;
+
+GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
+
+// The picture of a food piece lying on a plate, by its ingredient; null
+// for a piece of no food of this street.
+const std::vector<engine::SpritePtr>* PlatePictures(const K& k, int id) {
+  switch (id) {
+    case K::kNaanId:
+      return &k.nanBaseSprite;
+    case K::kChickenId:
+      return &k.chickenBaseSprite;
+    case K::kButterChickenId:
+      return &k.tandoorButterChickenSprite;
+    case K::kRaitaId:
+      return &k.tandoorRaitaSprite;
+    case K::kBiriyaniId:
+      return &k.tandoorBiriyaniSprites;
+    default:
+      return nullptr;
+  }
+}
+
+// The ingredient entry of a food id (134 naan ... 138 biriyani).
+int EntryOf(int id) { return id - K::kNaanId; }
+
+// A piece drawn at its food's level; nothing for a piece without a food.
+void PaintPiece(const K& k, GameObject* piece) {
+  auto* details = piece ? piece->GetComponent<IngredientDetails>() : nullptr;
+  if (!details) return;
+  if (const auto* pictures = PlatePictures(k, details->ID))
+    SetSprite(piece, SpriteAt(*pictures, K::IngredientLevel(EntryOf(details->ID))));
+}
+
+// One row of the unlock table: the item's unlock level and the flag it turns on.
+struct UnlockRow {
+  std::optional<int> unlockLevel;
+  bool (*flag)();
+  void (*set)(const bool&);
+};
+
+// The flag turned on when its item is reached and it is still off, counted
+// once; whether this row turned it on.
+bool Unlock(const UnlockRow& row, int levelNo) {
+  if (!streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel) || row.flag()) return false;
+  row.set(true);
+  streetkitchen::StreetLevels::AddUnlockedItems(1);
+  return true;
+}
+
+// A new selection's size, by its name: a halwa, a cut naan and a lassi at
+// their own sizes, everything else half as large again.
+using Test = streetkitchen::PickUpByName::Test;
+using streetkitchen::PickUpScale;
+const streetkitchen::PickUpByName kPickUps[] = {{Test::Contains, "SpecialItem2", PickUpScale::Set({0.8f, 0.8f, 0.8f})},
+                                                {Test::Contains, "Appetizer", PickUpScale::Set({1.5f, 1.5f, 1.0f})},
+                                                {Test::Contains, "Main Beverage", PickUpScale::Set({1.5f, 1.5f, 1.0f})},
+                                                {Test::Any, "", PickUpScale::Grow(1.5f)}};
+
+GameObject* FirstShownChild(GameObject* go) {
+  engine::Transform* t = go->transform();
+  for (int i = 0; i < t->childCount(); ++i)
+    if (GameObject* child = t->GetChild(i)->gameObject(); child->activeSelf()) return child;
+  return nullptr;
+}
+
+}  // namespace
+
+// --- The kitchen as other features ask it -------------------------------------------------
+
+// "The current street's kitchen", the naan slicers' questions and the result
+// screen's unlock, answered by the live tandoor kitchen. Held weakly: once
+// the kitchen is gone every call is skipped.
+class TandoorKitchenServices : public streetkitchen::StreetKitchenAnswers<TandoorKitchenManager>,
+                               public contracts::TandoorKitchen,
+                               public ResultsKitchenUnlockLink {
+ public:
+  explicit TandoorKitchenServices(TandoorKitchenManager* kitchen)
+      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::TandoorKitchenManager) {}
+
+  // --- contracts::StreetKitchen, beyond every kitchen's answers
+  // The halwa tray's refill button, and its touch area open again after a refill.
+  GameObject* refillSpecialItem() override {
+    return Ask([](K& k) { return k.refillSpecialItem2.get(); }, nullptr);
+  }
+  void EnableDessertTrayCollider() override {
+    if (auto* k = kitchen(); k && k->halwaTray) k->halwaTray->set_enabled(true);
+  }
+
+  // --- contracts::TandoorKitchen
+  int nanSlicertoStart() override {
+    return Ask([](K& k) { return k.nanSlicertoStart; }, 0);
+  }
+  void set_nanSlicer1State(State state) override {
+    if (kitchen()) K::nanSlicer1State = state;
+  }
+  void set_nanSlicer2State(State state) override {
+    if (kitchen()) K::nanSlicer2State = state;
+  }
+  GameObject* nanSlicerPrepObject(int level) override {
+    return Ask([level](K& k) { return At(k.nanSlicerPrepObject, level); }, nullptr);
+  }
+  GameObject* nanSlicerPrepObject2(int level) override {
+    return Ask([level](K& k) { return At(k.nanSlicerPrepObject2, level); }, nullptr);
+  }
+
+  // --- ResultsKitchenUnlockLink
+  void CheckForItemUnlocking(int levelNo) override {
+    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
+  }
+};
+
+// --- Construction -----------------------------------------------------------------------------
+
+TandoorKitchenManager::TandoorKitchenManager() {
+  platesOrignalScale = 1.5f;
+  maxScaledSizeOfDeliveryItem = 1.0f;
+}
+
+// --- Life cycle -------------------------------------------------------------------------------
+
+void TandoorKitchenManager::OnClaimed() {
+  services_.Install<contracts::StreetKitchen, contracts::TandoorKitchen, ResultsKitchenUnlockLink>(
+      std::make_shared<TandoorKitchenServices>(this));
+  Global::isTapped = false;
+  ChangeItemSpriteAccordingToUpgradeLevel();
+}
+
+void TandoorKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
+
+// The customers back at their rest size once the level is laid out.
+void TandoorKitchenManager::OnLevelSetUpDone() { ScaleCustomer(); }
+
+// Only our own entries: a later kitchen may have replaced them already.
+void TandoorKitchenManager::OnReleased() {
+  CloseUnfinishedWindows();
+  services_.RemoveAll();
+}
+
+// A disabled kitchen (and one being destroyed, which is disabled first) can
+// no longer finish its timed windows.
+void TandoorKitchenManager::OnDisabled() { CloseUnfinishedWindows(); }
+
+void TandoorKitchenManager::ResetForTests() {
+  ForgetLiveKitchen();
+  nanSlicer1State = NanSlicer1State::Locked;
+  nanSlicer2State = NanSlicer2State::Locked;
+  selectedSlab = -1;
+  streetkitchen::StreetLevels::ResetForTests();
+}
+
+// --- Pictures by level ------------------------------------------------------------------------
+
+// The food on each plate place ("PlateItem"): its pieces and the pictures
+// they hold drawn at their foods' levels.
+void TandoorKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
+  for (const auto& place : slab) {
+    GameObject* contents = ChildNamed(ObjectOf(place.get()), "PlateItem");
+    if (!engine::IsAlive(contents)) continue;
+    engine::Transform* t = contents->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+      GameObject* piece = t->GetChild(i)->gameObject();
+      PaintPiece(*this, piece);
+      for (int j = 0; j < piece->transform()->childCount(); ++j)
+        PaintPiece(*this, piece->transform()->GetChild(j)->gameObject());
+    }
+  }
+}
+
+// --- Unlocking --------------------------------------------------------------------------------
+
+void TandoorKitchenManager::CheckForItemUnlocking(int levelNo) {
+  const streetkitchen::StreetLevels& levels = UpgradeLevels();
+  const UnlockRow rows[] = {
+      {levels.ProductUnlock(kLassiEntry), &Global::tandoorLassiMakerUnlocked, &Global::set_tandoorLassiMakerUnlocked},
+      {levels.ProductUnlock(kHalwaEntry), &Global::tandoorHalwaUnlocked, &Global::set_tandoorHalwaUnlocked},
+      {levels.IngredientUnlock(kChickenEntry), &Global::tandoorChickenUnlocked, &Global::set_tandoorChickenUnlocked},
+      {levels.IngredientUnlock(kNaanEntry), &Global::tandoorNanUnlocked, &Global::set_tandoorNanUnlocked},
+      {levels.IngredientUnlock(kBiriyaniEntry), &Global::tandoorBiriyaniUnlocked, &Global::set_tandoorBiriyaniUnlocked},
+      {levels.IngredientUnlock(kRaitaEntry), &Global::tandoorRaitaUnlocked, &Global::set_tandoorRaitaUnlocked},
+      {levels.IngredientUnlock(kButterChickenEntry), &Global::tandoorButterChickenUnlocked,
+       &Global::set_tandoorButterChickenUnlocked},
+      {levels.ApplianceUnlock(kLassiMakerEntry), &Global::tandoorLassiMakerUnlocked,
+       &Global::set_tandoorLassiMakerUnlocked},
+  };
+  for (const UnlockRow& row : rows) Unlock(row, levelNo);
+
+  // The naan slicer: slicer 1 ready for naan at every level start that
+  // reaches it; slicer 2 from the slicer level bought 2 on, else locked
+  // when the slicer itself opens the naan now, else as it was.
+  const UnlockRow slicer{levels.ApplianceUnlock(kNaanSlicerEntry), &Global::tandoorNanUnlocked,
+                         &Global::set_tandoorNanUnlocked};
+  const bool slicerReached = streetkitchen::StreetLevels::Reached(levelNo, slicer.unlockLevel);
+  const bool slicerOpenedNaan = Unlock(slicer, levelNo);
+  if (slicerReached) {
+    nanSlicer1State = NanSlicer1State::Empty;
+    if (BoughtApplianceLevel(kNaanSlicerEntry) >= 2)
+      nanSlicer2State = NanSlicer2State::Empty;
+    else if (slicerOpenedNaan)
+      nanSlicer2State = NanSlicer2State::Locked;
+  }
+
+  Unlock(
+      {levels.ApplianceUnlock(kClayOvenEntry), &Global::tandoorClayOvenUnlocked, &Global::set_tandoorClayOvenUnlocked},
+      levelNo);
+  Unlock(
+      {levels.ApplianceUnlock(kTabletopEntry), &Global::tandoorClayOvenUnlocked, &Global::set_tandoorClayOvenUnlocked},
+      levelNo);
+
+  // The stations unlocked are shown; the others keep what the scene gives them.
+  if (Global::tandoorChickenUnlocked()) Show(At(chickenBase, IngredientLevel(kChickenEntry)), true);
+  if (Global::tandoorNanUnlocked()) {
+    Show(At(nanBase, IngredientLevel(kNaanEntry)), true);
+    Show(At(NanSlicerObject, ApplianceLevel(kNaanSlicerEntry)), true);
+  }
+  if (Global::tandoorLassiMakerUnlocked()) Show(At(MangoLassiObject, ApplianceLevel(kLassiMakerEntry)), true);
+
+  // The oven slots up to the clay oven's level are open.
+  const int lastSlot = ApplianceLevel(kClayOvenEntry);
+  for (int i = 0; i <= lastSlot; ++i) {
+    GameObject* slot = ObjectOf(At(tandoorOven, i));
+    streetkitchen::SetBoxCollider(slot, true);
+    Show(At(tandoorOvenLock, i), false);
+    if (auto* oven = slot ? slot->GetComponent<PizzaOven>() : nullptr) oven->isUnlocked = true;
+  }
+
+  if (halwaTray)
+    halwaTray->set_enabled(Global::tandoorHalwaUnlocked() && Global::TandoorHalwaCount() >= 1 &&
+                           !Global::isPelbinEventGameMode);
+}
+
+// --- Start of play ----------------------------------------------------------------------------
+
+void TandoorKitchenManager::StartGameplay() {
+  PlayerExperience::CalculatePlayerExperience();
+
+  // The plate places in use, empty and open.
+  const int places = ApplianceCapacity(kTabletopEntry);
+  for (int i = 0; i < places; ++i) {
+    Show(At(slabLock, i), false);
+    GameObject* place = ObjectOf(At(slab, i));
+    if (auto* details = place ? place->GetComponent<PlateDetails>() : nullptr) {
+      details->isEmpty = true;
+      details->isUnlocked = true;
+    }
+  }
+
+  // The lassi dispensers in use; they start filling when the level's goals close.
+  streetkitchen::SetUpMainBeverages(ApplianceCapacity(kLassiMakerEntry));
+
+  Show(At(tandoorPlateChunk, ApplianceLevel(kPlateEntry)), true);
+  if (Global::tandoorBiriyaniUnlocked()) Show(At(tandoorBiriyaniChunk, IngredientLevel(kBiriyaniEntry)), true);
+  if (Global::tandoorRaitaUnlocked()) Show(At(tandoorRaitaChunk, IngredientLevel(kRaitaEntry)), true);
+  if (Global::tandoorButterChickenUnlocked())
+    Show(At(tandoorButterChickenChunk, IngredientLevel(kButterChickenEntry)), true);
+
+  // No halwa is sold in super-chef levels.
+  if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
+
+  // Whole pixels, as the game divides them.
+  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+}
+
+// --- Per frame --------------------------------------------------------------------------------
+
+void TandoorKitchenManager::TandoorKitchenManagerUpdate() {
+  // A slicer whose two cut naan were both taken is free for the next naan.
+  PotatoWedgesManager* cutter = AppatizerObject.get();
+  auto bothTaken = [cutter](int first) {
+    if (!cutter) return false;
+    return !engine::ShownSelf(At(cutter->potatoWedges, first)) &&
+           !engine::ShownSelf(At(cutter->potatoWedges, first + 1));
+  };
+  if (nanSlicer1State == NanSlicer1State::NotStartable && bothTaken(0)) nanSlicer1State = NanSlicer1State::Empty;
+  if (nanSlicer2State == NanSlicer2State::NotStartable && bothTaken(2)) nanSlicer2State = NanSlicer2State::Empty;
+
+  // A new selection's pick-up scale: a plate's or an oven slot's item also
+  // shows its first shown part smaller.
+  GameObject* held = selectedObject.get();
+  if (held && doScale) {
+    const std::string& name = held->name();
+    if (!Contains(name, "Main Beverage") && Contains(name, "Item") && !Contains(name, "Special"))
+      if (GameObject* part = FirstShownChild(held)) part->transform()->set_localScale({0.75f, 0.75f, 1});
+  }
+  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(streetkitchen::PickUpByNames(kPickUps));
+}
+
+// --- The end of a level -----------------------------------------------------------------------
+
+void TandoorKitchenManager::ResetProgress() {
+  for (const auto& place : slab) {
+    GameObject* p = ObjectOf(place.get());
+    if (!engine::IsAlive(p)) continue;
+    GameObject* contents = ChildAt(p, 0);
+    streetkitchen::ClearPlateItem(contents);
+    if (auto* dish = contents ? contents->GetComponent<ProductManager>() : nullptr) dish->isItemPrepared = false;
+    streetkitchen::Tint(p, engine::Color(1, 1, 1, 0));
+  }
+  isItemSelected = false;
+  itemSelected = nullptr;
+  streetkitchen::Hand hand = streetkitchen::Hand::Of(*this);
+  hand.Drop();
+  hand.LetGo();
+  selectedSlab = -1;
+  streetkitchen::HideCustomers();
+  for (const auto& place : slab) Show(ChildAt(ObjectOf(place.get()), 0), false);
+  if (Global::tandoorNanUnlocked())
+    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kNaanSlicerEntry));
+  streetkitchen::HideDispensers();
+  streetkitchen::ForgetOrders();
+  CloseUnfinishedWindows();
+}
