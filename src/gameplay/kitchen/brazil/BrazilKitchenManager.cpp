@@ -15,7 +15,6 @@
 #include "contracts/kitchens/BrazilKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/render/Screen.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
@@ -284,14 +283,8 @@ void BrazilKitchenManager::StartGameplay() {
 
 void BrazilKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
   for (const auto& place : slab) {
-    GameObject* item = ChildNamed(ObjectOf(place.get()), "Item");
-    if (!item) continue;
-    engine::Transform* t = item->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* layer = t->GetChild(i)->gameObject();
-      auto* details = layer->GetComponent<IngredientDetails>();
-      if (!details) continue;
-      switch (details->ID) {
+    streetkitchen::PaintParts(ChildNamed(ObjectOf(place.get()), "Item"), [this](GameObject* layer, int id) {
+      switch (id) {
         case kOrangeSliceId:
           SetSprite(layer, SpriteAt(orangesDeliverySprites, IngredientLevel(kOrangesEntry)));
           break;
@@ -310,7 +303,7 @@ void BrazilKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
         default:
           break;
       }
-    }
+    });
   }
 }
 

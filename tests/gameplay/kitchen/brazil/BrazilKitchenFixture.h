@@ -256,18 +256,7 @@ class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenMan
     drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
     for (int i = 0; i < kDispensers; ++i) {
       const engine::Vector3 at{3.0f + i, 0.5f, 0};
-      auto* machine = Hidden(scene.Object("LemonadeDispenser" + std::to_string(i), at, drinks->gameObject()));
-      Drawn(machine, "dispenserScene");
-      auto* cup = kitchenkit::ProductItem(scene, "Main Beverage", at, K::kLemonadeId, 3, 1, machine);
-      auto* dispenser = cup->AddComponent<BeverageDispenser>();
-      dispenser->ID = i;
-      drinks->spriteRanderer.push_back(cup->GetComponent<engine::SpriteRenderer>());
-      drinks->colaDispencer.push_back(dispenser);
-      drinks->colaTransform.push_back(cup);
-      drinks->productDetails.push_back(cup->GetComponent<ProductDetails>());
-      Hidden(scene.Object("Shadow", at, machine));
-      drinks->colaDrop.push_back(Hidden(scene.Object("Drop" + std::to_string(i), at, drinks->gameObject()))
-                                     ->AddComponent<engine::ParticleSystem>());
+      DrinkDispenser(i, "LemonadeDispenser" + std::to_string(i), at, K::kLemonadeId, 3, 1);
       drinks->steamParticle.push_back(Hidden(scene.Object("Steam" + std::to_string(i), at, drinks->gameObject()))
                                           ->AddComponent<engine::ParticleSystem>());
     }

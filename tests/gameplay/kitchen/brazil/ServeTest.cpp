@@ -82,14 +82,6 @@ class BrazilServeTest : public BrazilKitchenTest {
   void PapayaOrder(kitchenkit::Guest& g, bool isOrdered, bool isTimeOver = false) {
     SpecialOrderNamedById(g, kPapaya, isOrdered, isTimeOver);
   }
-  // The quests count: eligible, past five levels, lesson done, on this street.
-  void OpenQuestGate() {
-    Global::set_levelCompletedForQuest(6);
-    Global::set_IsQuestActivatedOnBoardingDone(true);
-    sinks.quests->eligible = true;
-    sinks.quests->questStreets = {kStreet};
-    Global::specificQuestLocationIndex = 0;
-  }
   // The papaya cream as the kit's special-item cases sell it.
   kitchenkit::SpecialItemSale Sale() {
     return {kPapaya,
