@@ -159,7 +159,8 @@ void BrazilKitchenManager::ServePlate(Transform* customer, Transform* item, Tran
     // The orange plate ends the first level's lesson.
     if (id == kOrangePlateId)
       streetkitchen::EndFirstServeLesson(InGameBoardingIDs::brazilStreetDragPlateToCustomer,
-                                         &Global::set_BrazilStreetLv1OnboardingDone, dustbin.get());
+                                         &Global::set_BrazilStreetLv1OnboardingDone, dustbin.get(),
+                                         /*moveClockOn=*/true);
   };
   if (streetkitchen::BookServe(customer, item, booking)) streetkitchen::FinishServedPlateDish(*this, item, callout);
 }

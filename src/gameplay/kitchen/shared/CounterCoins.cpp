@@ -108,6 +108,11 @@ void RestartCustomerClock() {
     customers->startTime = engine::Time::time() - contracts::Get<contracts::Tutorial>().timeBeforeOnBoarding() - 2.0f;
 }
 
+void MoveCustomerClockOn() {
+  if (CustomerHandler* customers = CustomerHandler::instance())
+    customers->startTime += engine::Time::time() - contracts::Get<contracts::Tutorial>().timeBeforeOnBoarding() - 2.0f;
+}
+
 int CoinsOnCounter() {
   CustomerSpawnHandler* spawner = CustomerSpawnHandler::instance();
   if (spawner == nullptr) return 0;

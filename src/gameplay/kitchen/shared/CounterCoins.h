@@ -80,6 +80,10 @@ void EndFirstEarningLesson(engine::GameObject* dustbin);
 // The customers come again as a lesson steps aside: the customers' clock
 // goes on as if the lesson had taken two seconds.
 void RestartCustomerClock();
+// The customers' clock moved on by the time the lesson held it (from
+// timeBeforeOnBoarding to now, less 2 s), so the level's customers keep
+// their times however late in the run the level began.
+void MoveCustomerClockOn();
 
 // The coin stacks lying on the counter: the shown objects of
 // CustomerSpawnHandler's coinObj whose CoinValue has a placeID other than

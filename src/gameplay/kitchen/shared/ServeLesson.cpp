@@ -11,11 +11,15 @@ namespace {
 constexpr int kLessonLevel = 1;
 }  // namespace
 
-bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin) {
+bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
+                         bool moveClockOn) {
   if (Global::levelNumber != kLessonLevel || !lesson::At(step)) return false;
   contracts::Tutorial& tutorial = lesson::Tutorial();
   tutorial.HideInGameOnBoarding(step);
-  RestartCustomerClock();
+  if (moveClockOn)
+    MoveCustomerClockOn();
+  else
+    RestartCustomerClock();
   tutorial.set_disableTimer(false);
   tutorial.set_onBoardingPlaying(false);
   markDone(true);

@@ -15,6 +15,9 @@
 namespace streetkitchen {
 
 // Nothing unless the first level plays `step`; true when the lesson ended.
-bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin);
+// `moveClockOn`: the customers' clock moves on by the lesson's time (a
+// street whose lesson ends so) instead of restarting from it.
+bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
+                         bool moveClockOn = false);
 
 }  // namespace streetkitchen

@@ -405,6 +405,22 @@ TEST_F(BrazilServeTest, TheOrangePlateEndsTheFirstLevelsLesson) {
   }
 }
 
+// The lesson's end moves the customers' clock on by the time the lesson held
+// it, less two seconds, wherever that clock stood: a level begun late in the
+// run (its clock started at 500 s) keeps its customers' times, where setting
+// the clock to the lesson's length made the level's time run out at once.
+TEST_F(BrazilServeTest, TheLessonsEndMovesTheCustomersClockOnByTheLessonsTime) {
+  Global::levelNumber = 1;
+  onBoarding->playing = true;
+  onBoarding->current = Step::brazilStreetDragPlateToCustomer;
+  handler->startTime = 500.0f;
+  onBoarding->timeBefore = engine::Time::time() - 10.0f;
+  kitchenkit::Guest g = Order(0, {kOranges});
+  Serve(g, Ready(kOranges, 0));
+  ASSERT_FALSE(onBoarding->playing);
+  EXPECT_NEAR(handler->startTime, 508.0f, 0.01f);
+}
+
 // --- Papaya cream -----------------------------------------------------------------------------
 
 // A completed customer whose dessert list starts with an unordered papaya
