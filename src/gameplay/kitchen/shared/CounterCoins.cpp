@@ -108,9 +108,10 @@ void RestartCustomerClock() {
     customers->startTime = engine::Time::time() - contracts::Get<contracts::Tutorial>().timeBeforeOnBoarding() - 2.0f;
 }
 
-void MoveCustomerClockOn() {
+void MoveCustomerClockOn(float margin) {
   if (CustomerHandler* customers = CustomerHandler::instance())
-    customers->startTime += engine::Time::time() - contracts::Get<contracts::Tutorial>().timeBeforeOnBoarding() - 2.0f;
+    customers->startTime +=
+        engine::Time::time() - contracts::Get<contracts::Tutorial>().timeBeforeOnBoarding() - margin;
 }
 
 int CoinsOnCounter() {

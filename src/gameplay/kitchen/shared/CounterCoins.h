@@ -81,9 +81,10 @@ void EndFirstEarningLesson(engine::GameObject* dustbin);
 // goes on as if the lesson had taken two seconds.
 void RestartCustomerClock();
 // The customers' clock moved on by the time the lesson held it (from
-// timeBeforeOnBoarding to now, less 2 s), so the level's customers keep
-// their times however late in the run the level began.
-void MoveCustomerClockOn();
+// timeBeforeOnBoarding to now, less `margin`: 2 s unless a kitchen gives
+// its own), so the level's customers keep their times however late in the
+// run the level began.
+void MoveCustomerClockOn(float margin = 2.0f);
 
 // The coin stacks lying on the counter: the shown objects of
 // CustomerSpawnHandler's coinObj whose CoinValue has a placeID other than

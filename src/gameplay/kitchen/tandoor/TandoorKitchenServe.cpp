@@ -20,13 +20,12 @@
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
-#include "engine/core/Time.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/customers/character/MoveCustomer.h"
-#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -106,9 +105,8 @@ void CountDish(int id) {
       tutorial.set_onBoardingPlaying(false);
       tutorial.HideInGameOnBoarding(Step::ServeTandoorToCustomer);
       tutorial.set_disableTimer(false);
-      // The customers' clock does not count the lesson's time.
-      if (CustomerHandler* customers = CustomerHandler::instance())
-        customers->startTime += engine::Time::time() - tutorial.timeBeforeOnBoarding();
+      // The customers' clock does not count the lesson's time, to the second.
+      streetkitchen::MoveCustomerClockOn(0.0f);
       Global::set_TandoorStreetTandoorOnboardingDone(true);
     }
   }
