@@ -50,6 +50,10 @@ constexpr float kGrowthAfterCheesecake = 0.12f;
 // The street's mission the five-second window completes (Mission4; the
 // slots count from 0).
 constexpr int kFiveSecondsMission = 3;
+// The levels whose lessons a serve ends: the donut with sprinkles at the
+// first, the donut holes at the thirteenth.
+constexpr int kFirstLessonLevel = 1;
+constexpr int kDonutHolesLessonLevel = 13;
 
 // The entry of deliveryItemOrignalScale a dragged product's callout rests at.
 std::optional<size_t> GrowthEntry(int id) {
@@ -174,8 +178,8 @@ void DonutStreetKitchenManager::ServePlate(Transform* customer, Transform* item,
     streetkitchen::FreePlatePlace(item);
     // The donut with sprinkles ends the first level's lesson.
     if (id == kSprinklesPlateId)
-      streetkitchen::EndServeLesson(Step::donutServeToCustomer, &Global::set_Islevel_1_DonutOnboardingDone,
-                                    dustbin.get(), /*moveClockOn=*/true);
+      streetkitchen::EndServeLesson(kFirstLessonLevel, Step::donutServeToCustomer,
+                                    &Global::set_Islevel_1_DonutOnboardingDone, dustbin.get(), /*moveClockOn=*/true);
   };
   if (streetkitchen::BookServe(customer, item, booking)) streetkitchen::FinishServedPlateDish(*this, item, callout);
 }
@@ -186,8 +190,8 @@ void DonutStreetKitchenManager::ServeDonutHoles(Transform* customer, Transform* 
   booking.sound = SoundState::SFX_MILKSHAKE_SERVED;
   booking.count = [this] {
     Global::set_totalNoOfDonutHolesServed(Global::totalNoOfDonutHolesServed() + 1);
-    streetkitchen::EndServeLesson(Step::donutServeDonutHolesToCustomer, &Global::set_Islevel_13_DonutOnboardingDone,
-                                  dustbin.get(), /*moveClockOn=*/true);
+    streetkitchen::EndServeLesson(kDonutHolesLessonLevel, Step::donutServeDonutHolesToCustomer,
+                                  &Global::set_Islevel_13_DonutOnboardingDone, dustbin.get(), /*moveClockOn=*/true);
   };
   // The bowl is used up: it leaves the fryer's slot.
   if (streetkitchen::BookServe(customer, item, booking)) streetkitchen::FinishServedMakerPortion(*this, item, callout);

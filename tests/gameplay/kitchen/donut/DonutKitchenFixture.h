@@ -33,7 +33,7 @@
 //     mugs "CounterMug<i>";
 //   the donut-hole pan "DonutHolesPan" (hidden) with its child
 //     "DonutHolesFryer" (collider off), the fryer "DonutHoleFryer" with three
-//     bowls "DonutHolesCooked" (hidden, 989, price 6, xp 2);
+//     bowls "DonutHolesCooked" (hidden, 989, price 4, xp 2);
 //   two smoothie dispensers (hidden machines, cups "Main Beverage" of 990,
 //     price 3, xp 1) and four smoothie machine upgrades
 //     "SmoothieUpgrade<l>" (hidden);
@@ -275,7 +275,7 @@ class DonutKitchenTest : public kitchenkit::CounterKitchenTest<DonutStreetKitche
     holeFryer = scene.Object("DonutHoleFryer", {-2, 3, 0})->AddComponent<DonutHoleFryer>();
     for (int i = 0; i < kHoleBowls; ++i)
       holeFryer->donutHoles.emplace_back(Hidden(kitchenkit::ProductItem(
-          scene, "DonutHolesCooked", {-3.0f + i, 2.0f, 0}, K::kDonutHolesId, 6, 2, holeFryer->gameObject())));
+          scene, "DonutHolesCooked", {-3.0f + i, 2.0f, 0}, K::kDonutHolesId, 4, 2, holeFryer->gameObject())));
 
     drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
     for (int i = 0; i < kDispensers; ++i) {
