@@ -50,17 +50,22 @@ void SetCollider(engine::BoxCollider* box, bool on) {
 }
 
 // How a picked item changes size on its first frame in the hand, by its
-// name: the donut holes grow, a smoothie takes its full size, the rest keep
-// theirs.
+// name: a donut and a plated dish keep theirs, the drinks, mugs and donut
+// holes shrink to half, the scoops to a third, a cheesecake bar less.
 using Test = streetkitchen::PickUpByName::Test;
 using streetkitchen::PickUpScale;
+constexpr engine::Vector3 kHalf{0.5f, 0.5f, 0.5f};
+constexpr engine::Vector3 kScoop{0.35f, 0.35f, 0.35f};
 const streetkitchen::PickUpByName kPickUps[] = {
     {Test::Contains, K::DONUT_BATTER, PickUpScale::Keep()},
     {Test::Is, "Item", PickUpScale::Keep()},
     {Test::Is, "Item(Clone)", PickUpScale::Keep()},
-    {Test::Contains, K::DONUT_HOLES_COOKED, PickUpScale::Set({1.15f, 1.15f, 1.0f})},
-    {Test::Contains, "SpecialItem2", PickUpScale::Keep()},
-    {Test::Contains, "Main Beverage", PickUpScale::Set({1.0f, 1.0f, 1.0f})}};
+    {Test::Contains, "Main Beverage", PickUpScale::Set(kHalf)},
+    {Test::Contains, "HotChocolateMugs_", PickUpScale::Set(kHalf)},
+    {Test::Contains, K::DONUT_MARSHMALLOW, PickUpScale::Set(kScoop)},
+    {Test::Contains, K::DONUT_SPRINKLES, PickUpScale::Set(kScoop)},
+    {Test::Contains, K::DONUT_HOLES_COOKED, PickUpScale::Set(kHalf)},
+    {Test::Contains, "SpecialItem2", PickUpScale::Set({0.65f, 0.65f, 0.65f})}};
 
 }  // namespace
 
@@ -84,7 +89,9 @@ class DonutKitchenServices : public streetkitchen::DessertStreetAnswers<K, &K::c
 // --- Construction -----------------------------------------------------------------------------
 
 DonutStreetKitchenManager::DonutStreetKitchenManager() {
+  scaleOnDrag = 1.07f;
   platesOrignalScale = 0.6f;
+  maxScaledSizeOfDeliveryItem = 0.15f;
   coinIndex = -1;
   onboardingIdsToDisableOnTap = {
       {Step::donutCanAddHotChocolate, 3}, {Step::donutCanAddMarshmallow, 6}, {Step::donutCanAddMacaron, 9}};
@@ -119,6 +126,7 @@ DonutStreetKitchenManager::DonutStreetKitchenManager() {
 
 void DonutStreetKitchenManager::OnClaimed() {
   services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(std::make_shared<DonutKitchenServices>(this));
+  Show(fryingPanParentObj.get(), true);
   Global::isTapped = false;
 }
 
@@ -251,7 +259,7 @@ void DonutStreetKitchenManager::StartGameplay() {
     Show(At(donutCutterLock, i), false);
     Show(At(donutCutterObj, i), true);
   }
-  const int batterBought = BoughtIngredientLevel(kDonutBatterEntry);
+  const int batterBought = GetIngredientsUpgradeLevel(kDonutBatterEntry);
   const DonutCutter* cutter =
       cutterLevel < static_cast<int>(donutCutter.size()) ? &donutCutter[static_cast<size_t>(cutterLevel)] : nullptr;
   const DonutCutter* raw =
