@@ -86,11 +86,11 @@ class PopcornKitchenManager
     kBlueberrySugarEntry = 8
   };
   enum ApplianceEntry {
-    kColaMachineEntry = 0,  // capacity: cola dispensers in use
-    kPopcornMakerEntry = 1, // capacity: popcorn bowls
-    kPaperBagEntry = 2,     // the bag stack ("PlateChunk_" + level); preprationTime: a new bag's price
-    kBagPlacesEntry = 3,    // capacity: bag places in use
-    kFoodFreezerEntry = 4   // unlock, capacity: storage places in use
+    kColaMachineEntry = 0,   // capacity: cola dispensers in use
+    kPopcornMakerEntry = 1,  // capacity: popcorn bowls
+    kPaperBagEntry = 2,      // the bag stack ("PlateChunk_" + level); preprationTime: a new bag's price
+    kBagPlacesEntry = 3,     // capacity: bag places in use
+    kFoodFreezerEntry = 4    // unlock, capacity: storage places in use
   };
   enum ProductEntry { kColaEntry = 0, kMentheIceCreamEntry = 1, kCassisIceCreamEntry = 2, kBrownieEntry = 3 };
 
@@ -295,6 +295,7 @@ class PopcornKitchenManager
   // --- Touch down, slab picks and placing (PopcornKitchenTouchDown.cpp)
   // Lifts a copy of a bag `item` (a place's child 0 "Item") into the hand.
   void SelectItemFromSlab(engine::GameObject* item);
+  void SelectItemFromSlab(engine::Transform* item) { SelectItemFromSlab(item ? item->gameObject() : nullptr); }
   // Lifts a copy of the mixed popcorn: the mixing slab itself, or a stored
   // bag ("Cooked Ingredients").
   void SelectItemFromPopcornSlab(engine::GameObject* item);
