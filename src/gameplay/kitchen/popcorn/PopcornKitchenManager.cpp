@@ -96,8 +96,7 @@ PopcornKitchenManager::PopcornKitchenManager() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void PopcornKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<PopcornKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(std::make_shared<PopcornKitchenServices>(this));
   Global::isTapped = false;
   // Before any unlocking: only what every level offers shows yet.
   ChangeItemSpriteAccordingToUpgradeLevel();

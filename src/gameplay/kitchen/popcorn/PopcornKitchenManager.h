@@ -86,11 +86,11 @@ class PopcornKitchenManager
     kBlueberrySugarEntry = 8
   };
   enum ApplianceEntry {
-    kColaMachineEntry = 0,  // capacity: cola dispensers in use
-    kPopcornMakerEntry = 1, // capacity: popcorn bowls
-    kPaperBagEntry = 2,     // the bag stack ("PlateChunk_" + level); preprationTime: a new bag's price
-    kBagPlacesEntry = 3,    // capacity: bag places in use
-    kFoodFreezerEntry = 4   // unlock, capacity: storage places in use
+    kColaMachineEntry = 0,   // capacity: cola dispensers in use
+    kPopcornMakerEntry = 1,  // capacity: popcorn bowls
+    kPaperBagEntry = 2,      // the bag stack ("PlateChunk_" + level); preprationTime: a new bag's price
+    kBagPlacesEntry = 3,     // capacity: bag places in use
+    kFoodFreezerEntry = 4    // unlock, capacity: storage places in use
   };
   enum ProductEntry { kColaEntry = 0, kMentheIceCreamEntry = 1, kCassisIceCreamEntry = 2, kBrownieEntry = 3 };
 

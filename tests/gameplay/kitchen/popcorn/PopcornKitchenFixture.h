@@ -80,21 +80,24 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
   static constexpr int kBrowniePieces = 3;
 
   // A bag's layers and the mixing slab's, by name and ingredient id.
-  static inline const std::vector<std::pair<const char*, int>> kLayers{
-      {"PlainPopcorn", K::kPopcornId},       {"LimeCorn", K::kLimeSugarId},
-      {"StrawberryCorn", K::kStrawberrySugarId}, {"PineappleCorn", K::kPineappleSugarId},
-      {"BlueberryCorn", K::kBlueberrySugarId},   {"ChocolateGanache", K::kChocolateId},
-      {"Pretzel", K::kPretzelId},            {"Oreo", K::kOreoId},
-      {"Umbrella", K::kUmbrellaId}};
+  static inline const std::vector<std::pair<const char*, int>> kLayers{{"PlainPopcorn", K::kPopcornId},
+                                                                       {"LimeCorn", K::kLimeSugarId},
+                                                                       {"StrawberryCorn", K::kStrawberrySugarId},
+                                                                       {"PineappleCorn", K::kPineappleSugarId},
+                                                                       {"BlueberryCorn", K::kBlueberrySugarId},
+                                                                       {"ChocolateGanache", K::kChocolateId},
+                                                                       {"Pretzel", K::kPretzelId},
+                                                                       {"Oreo", K::kOreoId},
+                                                                       {"Umbrella", K::kUmbrellaId}};
   static inline const std::vector<std::pair<const char*, int>> kSlabLayers{
       {"PlainPopcorn", K::kPopcornId},           {"LimeCorn", K::kLimeSugarId},
       {"StrawberryCorn", K::kStrawberrySugarId}, {"PineappleCorn", K::kPineappleSugarId},
       {"BlueberryCorn", K::kBlueberrySugarId},   {"ChocolateGanache", K::kChocolateId}};
 
   // The level each optional item unlocks at, told apart so a level reaches one at a time.
-  static inline const std::map<int, int> kIngredientUnlock{
-      {K::kOreoEntry, 2},      {K::kStrawberrySugarEntry, 4}, {K::kUmbrellaEntry, 6},
-      {K::kPineappleSugarEntry, 8}, {K::kChocolateEntry, 10}, {K::kBlueberrySugarEntry, 12}};
+  static inline const std::map<int, int> kIngredientUnlock{{K::kOreoEntry, 2},       {K::kStrawberrySugarEntry, 4},
+                                                           {K::kUmbrellaEntry, 6},   {K::kPineappleSugarEntry, 8},
+                                                           {K::kChocolateEntry, 10}, {K::kBlueberrySugarEntry, 12}};
   static inline const std::map<int, int> kProductUnlock{
       {K::kColaEntry, 0}, {K::kMentheIceCreamEntry, 14}, {K::kCassisIceCreamEntry, 16}, {K::kBrownieEntry, 18}};
   static constexpr int kFoodFreezerUnlock = 20;
@@ -147,9 +150,10 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
       &Global::CaramelPopcornBrownieUnlocked, &Global::PopcornFoodFreezerUnlocked};
   // The kitchen's ten flags, in the same order.
   static inline int K::*const kKitchenFlags[] = {
-      &K::oreoUnlock,           &K::strawberrySugarUnlock, &K::umbrellaUnlock,      &K::pineappleSugarUnlock,
-      &K::chocolateUnlock,      &K::blueberrySugarUnlock,  &K::mentheIceCreamUnlock, &K::cassisIceCreamUnlock,
-      &K::caramelPopcornBrownieUnlock, &K::PopcornFreezerUnlock};
+      &K::oreoUnlock,           &K::strawberrySugarUnlock, &K::umbrellaUnlock,
+      &K::pineappleSugarUnlock, &K::chocolateUnlock,       &K::blueberrySugarUnlock,
+      &K::mentheIceCreamUnlock, &K::cassisIceCreamUnlock,  &K::caramelPopcornBrownieUnlock,
+      &K::PopcornFreezerUnlock};
   // Every optional item's saved flag set.
   static void UnlockEverything() {
     for (auto set : kSavedFlags) set(1);
@@ -268,8 +272,8 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
       drinks->Juicer.emplace_back(tap);
     }
 
-    auto* trayObject = scene.Touchable("SpecialItem Parent", {3, -2.0f, 0},
-                                       scene.Object("BrownieStand", {3, -2.0f, 0}), nullptr, {1.0f, 0.8f, 1.0f});
+    auto* trayObject = scene.Touchable("SpecialItem Parent", {3, -2.0f, 0}, scene.Object("BrownieStand", {3, -2.0f, 0}),
+                                       nullptr, {1.0f, 0.8f, 1.0f});
     for (int i = 0; i < kBrowniePieces; ++i)
       Drawn(kitchenkit::ProductItem(scene, "SpecialItem2", {3, -2.0f, 0}, K::kBrownieId, 7, 2, trayObject),
             "browniePiece");
