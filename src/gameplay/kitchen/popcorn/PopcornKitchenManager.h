@@ -375,6 +375,15 @@ class PopcornKitchenManager
   engine::ComponentServices services_;
   // [PopcornKitchenArt.cpp]
   // [PopcornKitchenServe.cpp]
+  // The order just became complete by `productId`: the counters, the tip,
+  // the voice and the walk out (or the brownie asked for).
+  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, int productId);
+  // The booking every bucket, cola and ice cream shares.
+  streetkitchen::ServeBooking Booking(engine::Transform* customer, int productId);
+  void ServeBucket(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeCola(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeIceCream(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
+  void ServeBrownie(engine::Transform* customer, engine::Transform* item);
   // [PopcornKitchenTouchDown.cpp]
   // [PopcornKitchenTouch.cpp]
   // [PopcornKitchenFlyBack.cpp]
