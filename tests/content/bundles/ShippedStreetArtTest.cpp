@@ -81,7 +81,7 @@ class ShippedStreetBundlesTest : public BundleTest {};
 
 TEST_F(ShippedStreetBundlesTest, EachBundledStreetsArtArrivesWithEverySpriteItsKitchenArtNames) {
   ASSERT_FALSE(Assets().empty());
-  for (const int street : {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
+  for (const int street : {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
     SCOPED_TRACE("street " + std::to_string(street));
     const std::string path = "StreetAssets/Android/" + Game::BundleFileNameOf(street);
     const std::vector<uint8_t> shipped = ReadFile(bundle_test::fs::path(Assets()) / "content" / path);

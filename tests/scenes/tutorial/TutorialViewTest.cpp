@@ -111,8 +111,11 @@ TEST_F(TutorialViewTest, EveryShownStepOnTheFirstStreetsWayHasItsMessageInEnglis
 // lessons, the space street's star-steak lesson, the ramen street's
 // onigiri-and-noodles, boiled-egg, gyoza and takoyaki lessons, the taco
 // street's taco, chips, bowl-taco, rice and empanada lessons, the tandoor
-// street's naan and tandoori-chicken lessons and the Brazil street's
-// feijoada, acaraje and one-pot-shrimp lessons: every step the tutorial
+// street's naan and tandoori-chicken lessons, the Brazil street's
+// feijoada, acaraje and one-pot-shrimp lessons, the popcorn street's first,
+// freezer, chocolate-ganache and menthe ice-cream lessons and the donut
+// street's donut, hot-chocolate, marshmallow, macaron and donut-hole
+// lessons: every step the tutorial
 // shows there has its message, its English text and a label keyed to it;
 // without them those streets' lessons would
 // pass over every step and wait for a serve nobody was shown how to make.
@@ -129,6 +132,8 @@ TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEn
       {Id::LetsStartCookingTaco, Id::customerEmpanadaIntro},
       {Id::DragNanDough, Id::ServeTandoorToCustomer},
       {Id::brazilStreetLv1FirstCustomer, Id::brazilStreetDragShrimpToCustomer},
+      {Id::popcornLv1FirstCustomer, Id::popcornDragMentheIceCreamToCustomer},
+      {Id::donutLv1FirstCustomer, Id::donutServeDonutHolesToCustomer},
   };
   int shownSteps = 0;
   for (int id = 0; id < InGameBoarding::kCount; ++id) {
@@ -183,8 +188,8 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
   }
   // The later streets and events bring their own messages (the barbecue,
   // waffle, ice-cream, bubble-tea, fish-and-chips, alpine, space, ramen,
-  // taco, tandoor and Brazil streets' lessons have theirs).
-  EXPECT_GT(passedOver, 100);
+  // taco, tandoor, Brazil, popcorn and donut streets' lessons have theirs).
+  EXPECT_GT(passedOver, 50);
 }
 
 // The scene gives the timed lessons their waits: shown for at least the

@@ -78,6 +78,14 @@ void EnableRenderer(engine::GameObject* go);
 void EnableBoxCollider(engine::GameObject* go, bool on = true);
 engine::GameObject* FirstChild(engine::GameObject* go);
 void MoveTo(engine::GameObject* go, const engine::Transform* place);
+// Gives the lamp the local position and rotation of `place` (both alive).
+void PlaceLamp(engine::GameObject* lamp, const engine::Transform* place);
+// The box collider of a stack machine (waffle maker, popcorn maker) for its
+// level: the level-1 machine is wider than the others.
+void SizeStackMachineCollider(engine::GameObject* machine, int upgradelevel);
+// The stack slot a taken item's name points at: the first of "0", "1", "2"
+// the name holds; slot 0 when it holds none.
+int StackSlotFromName(const std::string& name);
 
 // Entry `index` of a picture table, the index clamped into the table; null
 // for an empty table.

@@ -30,12 +30,6 @@ IngredientDetails* DetailsOf(engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
 }
 
-void PlaceLamp(engine::GameObject* lamp, const engine::Transform* place) {
-  if (!engine::IsAlive(lamp) || !engine::IsAlive(place)) return;
-  lamp->transform()->set_localPosition(place->localPosition());
-  lamp->transform()->set_localRotation(place->localRotation());
-}
-
 void RegisterWaffleMakerMethods() {
   engine::MethodRegistry::Register<WaffleMaker>("CheckMake3WafflesIn7Seconds",
                                                 &WaffleMaker::CheckMake3WafflesIn7Seconds);
@@ -99,17 +93,7 @@ void WaffleMaker::ChangeSpriteAccordingToUpgrade() {
   }
 }
 
-void WaffleMaker::ResizeWaffleMakerCollider(int upgradelevel) {
-  auto* box = GetComponent<engine::BoxCollider>();
-  if (!box) return;
-  if (upgradelevel == 1) {
-    box->set_center({-0.27f, 0.21f, -0.43f});
-    box->set_size({2.38f, 1.76f, 0.93f});
-  } else {
-    box->set_center({-0.17f, 0.17f, -0.43f});
-    box->set_size({1.93f, 1.76f, 0.93f});
-  }
-}
+void WaffleMaker::ResizeWaffleMakerCollider(int upgradelevel) { SizeStackMachineCollider(gameObject(), upgradelevel); }
 
 void WaffleMaker::StartNow() {
   // The lesson moves on with every tap, also one the maker then refuses.
@@ -207,13 +191,7 @@ engine::Routine WaffleMaker::StopReadyParticle() {
 }
 
 void WaffleMaker::Reset(std::string selectedObjectName) {
-  int b = 0;
-  if (selectedObjectName.find('0') != std::string::npos)
-    b = 0;
-  else if (selectedObjectName.find('1') != std::string::npos)
-    b = 1;
-  else if (selectedObjectName.find('2') != std::string::npos)
-    b = 2;
+  const int b = StackSlotFromName(selectedObjectName);
   if (engine::GameObject* slot = At(waffleStack, b)) {
     SetSprite(slot, nullptr);
     EnableBoxCollider(slot, false);
