@@ -156,13 +156,6 @@ class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenMan
     for (auto set : kSavedFlags) set(1);
   }
 
-  // Four hidden objects "<stem><level>".
-  std::vector<engine::Ref<engine::GameObject>> ByLevel(const std::string& stem, engine::Vector3 at = {}) {
-    std::vector<engine::Ref<engine::GameObject>> set;
-    for (int level = 0; level < 4; ++level)
-      set.emplace_back(Hidden(scene.Touchable(stem + std::to_string(level), at, nullptr, nullptr, {0.5f, 0.5f, 1})));
-    return set;
-  }
   // A hidden bin "<name>" with its portion child "Portion" (carrying
   // ingredient `id` when one is given).
   engine::GameObject* Bin(const std::string& name, engine::Vector3 at, std::optional<int> id = std::nullopt) {

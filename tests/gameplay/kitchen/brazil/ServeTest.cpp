@@ -242,20 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::Pati
 // The patience won back is capped at the customer's full patience: the full
 // patience as loaded stays what it was, so a customer cannot be made to
 // wait longer than its order allows, nor tip on a raised full patience.
-TEST_F(BrazilServeTest, PatienceWonBackNeverRaisesTheFullPatience) {
-  kitchenkit::Guest g = Order(0, {kPlain, kLemonade, kShrimp}, 38, 40);
-  Serve(g, Ready(kPlain));
-  ASSERT_TRUE(kitchen->matched);
-  EXPECT_FLOAT_EQ(g.live->waitingTime, 40);
-  EXPECT_FLOAT_EQ(g.total->waitingTime, 40) << "the full patience as loaded";
-  EXPECT_FLOAT_EQ(g.move->increaseBy, 15 * g.move->decreamentAmount);
-  Serve(g, Ready(kLemonade));
-  EXPECT_FLOAT_EQ(g.live->waitingTime, 40);
-  EXPECT_FLOAT_EQ(g.total->waitingTime, 40);
-  g.live->waitingTime = 20;
-  Serve(g, Ready(kShrimp));
-  EXPECT_EQ(g.live->tipAmount, 0) << "half of the full patience earns no tip";
-}
+TEST_F(BrazilServeTest, PatienceWonBackNeverRaisesTheFullPatience) { ExpectPatienceCappedOnTheLiveRecord(Steps()); }
 
 // The patience table covers three items; a longer order takes its last entry
 // instead of reading past it.
@@ -298,23 +285,7 @@ TEST_F(BrazilServeTest, EveryCustomerTippingCompletesTheTipMissionAtALemonade) {
 TEST_F(BrazilServeTest, QuestCountersMoveOnlyBehindTheirGate) {
   using contracts::KitchenQuestCounter;
   using kitchenkit::QuestIncrement;
-  kitchenkit::Guest closed = Order(0, {kPlain, kLemonade}, 39.5f, 40);
-  Serve(closed, Ready(kPlain, 0));
-  Serve(closed, Ready(kLemonade, 0));
-  EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::totalCustServed))) << "the gate is closed";
-  EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::totalDrinksServed)));
-
-  OpenQuestGate();
-  kitchenkit::Guest g = Order(1, {kPlain, kLemonade}, 39.5f, 40);
-  Serve(g, Ready(kPlain, 1));
-  g.live->waitingTime = 39.5f;  // served within three seconds
-  calls.Clear();
-  Serve(g, Ready(kLemonade, 1));
-  for (auto counter : {KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc,
-                       KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc,
-                       KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc,
-                       KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc})
-    EXPECT_TRUE(calls.Has(QuestIncrement(counter))) << static_cast<int>(counter);
+  ExpectQuestCountersBehindTheirGate(Steps());
 
   for (int product : {kPlain, kShrimp}) {
     SCOPED_TRACE(product);

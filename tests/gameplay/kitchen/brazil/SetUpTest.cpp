@@ -48,25 +48,14 @@ TEST_F(BrazilSetUpTest, OffTheLevelScreenNothingIsLaidOut) {
 
 // The pick-up scale a new selection gets on its first frame, by its name.
 TEST_F(BrazilSetUpTest, ANewSelectionGetsItsPickUpScaleOnItsFirstFrame) {
-  struct Case {
-    const char* name;
-    engine::Vector3 after;
-  } cases[] = {{"CookedFejioada", {2, 2, 2}},  {"Item", {2, 2, 2}},         {"Item(Clone)", {2, 2, 2}},
-               {"Crumpet", {1.15f, 1.15f, 1}}, {"SpecialItem2", {2, 2, 2}}, {"Main Beverage", {1, 1, 1}},
-               {"Salsa_0(Clone)", {2, 2, 2}}};
   Start();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto* held = scene.Object(c.name);
-    held->transform()->set_localScale({2, 2, 2});
-    kitchen->selectedObject = held;
-    kitchen->doScale = true;
-    Step();
-    EXPECT_FALSE(kitchen->doScale);
-    EXPECT_EQ(held->transform()->localScale(), c.after);
-    Step();
-    EXPECT_EQ(held->transform()->localScale(), c.after) << "once per pick";
-  }
+  ExpectPickUpScales({{"CookedFejioada", {2, 2, 2}},
+                      {"Item", {2, 2, 2}},
+                      {"Item(Clone)", {2, 2, 2}},
+                      {"Crumpet", {1.15f, 1.15f, 1}},
+                      {"SpecialItem2", {2, 2, 2}},
+                      {"Main Beverage", {1, 1, 1}},
+                      {"Salsa_0(Clone)", {2, 2, 2}}});
 }
 
 // --- Unlocking --------------------------------------------------------------------------------

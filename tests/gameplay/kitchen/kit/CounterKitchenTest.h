@@ -132,6 +132,36 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     return shown;
   }
 
+  // Four hidden touchables "<stem><level>" at `at`, one per upgrade level.
+  std::vector<engine::Ref<engine::GameObject>> ByLevel(const std::string& stem, engine::Vector3 at = {}) {
+    std::vector<engine::Ref<engine::GameObject>> set;
+    for (int level = 0; level < 4; ++level)
+      set.emplace_back(
+          Base::Hidden(scene.Touchable(stem + std::to_string(level), at, nullptr, nullptr, {0.5f, 0.5f, 1})));
+    return set;
+  }
+
+  // A new selection named `name`, picked at scale (2, 2, 2), takes `after`
+  // on its first frame in the hand, and only once.
+  struct PickUpScaleCase {
+    const char* name;
+    engine::Vector3 after;
+  };
+  void ExpectPickUpScales(const std::vector<PickUpScaleCase>& cases) {
+    for (const PickUpScaleCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      auto* held = scene.Object(c.name);
+      held->transform()->set_localScale({2, 2, 2});
+      kitchen->selectedObject = held;
+      kitchen->doScale = true;
+      this->Step();
+      EXPECT_FALSE(kitchen->doScale);
+      EXPECT_EQ(held->transform()->localScale(), c.after);
+      this->Step();
+      EXPECT_EQ(held->transform()->localScale(), c.after) << "once per pick";
+    }
+  }
+
   // A plate dish `dish` (made of `dishLayers`) laid on place `i`, worth price and xp.
   void DishOnPlate(int i, int dish, int price = 12, int xp = 3) {
     ProductManager* record = PlateRecord(i);
@@ -339,6 +369,55 @@ class CounterKitchenTest : public StreetKitchenTest<Kitchen> {
     Serve(g, steps.ready(order.back(), 3));
     EXPECT_TRUE(g.live->isServed);
     EXPECT_TRUE(g.move->isGoing);
+  }
+
+  // The quest counters move only behind their gate: a plate dish and a drink
+  // served to a customer with the gate closed count nothing; with it open,
+  // the same order (the drink served within three seconds) counts the
+  // served customer, the two-item order, the quick serve and the drink,
+  // each with its twin of the quest's street.
+  void ExpectQuestCountersBehindTheirGate(const ServeSteps& steps) {
+    using contracts::KitchenQuestCounter;
+    const int dish = steps.product(Serving::kPlateDish);
+    const int drink = steps.product(Serving::kDrink);
+    Guest closed = Order(0, {dish, drink}, 39.5f, 40);
+    Serve(closed, steps.ready(dish, 0));
+    Serve(closed, steps.ready(drink, 0));
+    EXPECT_FALSE(this->calls.Has(QuestIncrement(KitchenQuestCounter::totalCustServed))) << "the gate is closed";
+    EXPECT_FALSE(this->calls.Has(QuestIncrement(KitchenQuestCounter::totalDrinksServed)));
+
+    this->OpenQuestGate();
+    Guest g = Order(1, {dish, drink}, 39.5f, 40);
+    Serve(g, steps.ready(dish, 1));
+    g.live->waitingTime = 39.5f;  // served within three seconds
+    this->calls.Clear();
+    Serve(g, steps.ready(drink, 1));
+    for (auto counter : {KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc,
+                         KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc,
+                         KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc,
+                         KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc})
+      EXPECT_TRUE(this->calls.Has(QuestIncrement(counter))) << static_cast<int>(counter);
+  }
+
+  // The patience won back is capped on the live record: the full patience
+  // as loaded stays what it was, so a customer cannot be made to wait
+  // longer than its order allows, nor tip on a raised full patience.
+  void ExpectPatienceCappedOnTheLiveRecord(const ServeSteps& steps) {
+    const int dish = steps.product(Serving::kPlateDish);
+    const int drink = steps.product(Serving::kDrink);
+    const int appetizer = steps.product(Serving::kAppetizer);
+    Guest g = Order(0, {dish, drink, appetizer}, 38, 40);
+    Serve(g, steps.ready(dish, 0));
+    ASSERT_TRUE(kitchen->matched);
+    EXPECT_FLOAT_EQ(g.live->waitingTime, 40);
+    EXPECT_FLOAT_EQ(g.total->waitingTime, 40) << "the full patience as loaded";
+    EXPECT_FLOAT_EQ(g.move->increaseBy, 15 * g.move->decreamentAmount);
+    Serve(g, steps.ready(drink, 0));
+    EXPECT_FLOAT_EQ(g.live->waitingTime, 40);
+    EXPECT_FLOAT_EQ(g.total->waitingTime, 40);
+    g.live->waitingTime = 20;
+    Serve(g, steps.ready(appetizer, 0));
+    EXPECT_EQ(g.live->tipAmount, 0) << "half of the full patience earns no tip";
   }
 
   // A plate dish served with `c.left` of `c.full` seconds left pays `c.tip`

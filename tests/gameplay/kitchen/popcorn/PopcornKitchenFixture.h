@@ -167,13 +167,6 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
     for (auto set : kSavedFlags) set(1);
   }
 
-  // Four hidden objects "<stem><level>".
-  std::vector<engine::Ref<engine::GameObject>> ByLevel(const std::string& stem, engine::Vector3 at = {}) {
-    std::vector<engine::Ref<engine::GameObject>> set;
-    for (int level = 0; level < 4; ++level)
-      set.emplace_back(Hidden(scene.Touchable(stem + std::to_string(level), at, nullptr, nullptr, {0.5f, 0.5f, 1})));
-    return set;
-  }
   // Four levels of two hidden pieces "<stem><level>a" (the bottle) and "b".
   std::vector<IngredientChunk> Chunks(const std::string& stem, engine::Vector3 at = {}) {
     std::vector<IngredientChunk> chunks(4);

@@ -276,6 +276,11 @@ TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTh
 
 INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
 
+// The patience won back is capped on the live record: the full patience as
+// loaded stays what it was, so a customer cannot be made to wait longer
+// than its order allows, nor tip on a raised full patience.
+TEST_F(PopcornServeTest, PatienceWonBackNeverRaisesTheFullPatience) { ExpectPatienceCappedOnTheLiveRecord(Steps()); }
+
 // The patience table covers three items; a longer order takes its last entry
 // instead of reading past it.
 TEST_F(PopcornServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
@@ -300,23 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()
 TEST_F(PopcornServeTest, QuestCountersMoveOnlyBehindTheirGate) {
   using contracts::KitchenQuestCounter;
   using kitchenkit::QuestIncrement;
-  kitchenkit::Guest closed = Order(0, {kBare, kCola}, 39.5f, 40);
-  Serve(closed, Ready(kBare, 0));
-  Serve(closed, Ready(kCola, 0));
-  EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::totalCustServed))) << "the gate is closed";
-  EXPECT_FALSE(calls.Has(QuestIncrement(KitchenQuestCounter::totalDrinksServed)));
-
-  OpenQuestGate();
-  kitchenkit::Guest g = Order(1, {kBare, kCola}, 39.5f, 40);
-  Serve(g, Ready(kBare, 1));
-  g.live->waitingTime = 39.5f;  // served within three seconds
-  calls.Clear();
-  Serve(g, Ready(kCola, 1));
-  for (auto counter : {KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc,
-                       KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc,
-                       KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc,
-                       KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc})
-    EXPECT_TRUE(calls.Has(QuestIncrement(counter))) << static_cast<int>(counter);
+  ExpectQuestCountersBehindTheirGate(Steps());
 
   for (int product : {kBare, kMenthe}) {
     SCOPED_TRACE(product);

@@ -71,35 +71,20 @@ TEST_F(PopcornSetUpTest, OffTheLevelScreenNothingIsLaidOut) {
 
 // The pick-up scale a new selection gets on its first frame, by its name.
 TEST_F(PopcornSetUpTest, ANewSelectionGetsItsPickUpScaleOnItsFirstFrame) {
-  struct Case {
-    const char* name;
-    engine::Vector3 after;
-  } cases[] = {{"Slab(CloneStorage)", {0.6f, 0.6f, 1}},
-               {"Slab(Clone)", {0.9f, 0.9f, 1}},
-               {"MentheIceCreamPicker_1(Clone)", {0.6f, 0.6f, 1}},
-               {"CassisIceCreamPicker_0(Clone)", {0.6f, 0.6f, 1}},
-               {"LimeSugarSyrupPicker_2(Clone)", {2, 2, 2}},
-               {"OreoPicker_0(Clone)", {2, 2, 2}},
-               {"PretzelPicker_0(Clone)", {2, 2, 2}},
-               {"UmbrellaPicker_3(Clone)", {2, 2, 2}},
-               {"Item(Clone)", {2, 2, 2}},
-               {"SpecialItem2", {2, 2, 2}},
-               {"Main Beverage", {0.6f, 0.6f, 1}},
-               {"PopcornBowl_1(Clone)", {2, 2, 2}},
-               {"ChocolateGanachePicker_0(Clone)", {3.5f, 3.5f, 2}}};
   Start();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto* held = scene.Object(c.name);
-    held->transform()->set_localScale({2, 2, 2});
-    kitchen->selectedObject = held;
-    kitchen->doScale = true;
-    Step();
-    EXPECT_FALSE(kitchen->doScale);
-    EXPECT_EQ(held->transform()->localScale(), c.after);
-    Step();
-    EXPECT_EQ(held->transform()->localScale(), c.after) << "once per pick";
-  }
+  ExpectPickUpScales({{"Slab(CloneStorage)", {0.6f, 0.6f, 1}},
+                      {"Slab(Clone)", {0.9f, 0.9f, 1}},
+                      {"MentheIceCreamPicker_1(Clone)", {0.6f, 0.6f, 1}},
+                      {"CassisIceCreamPicker_0(Clone)", {0.6f, 0.6f, 1}},
+                      {"LimeSugarSyrupPicker_2(Clone)", {2, 2, 2}},
+                      {"OreoPicker_0(Clone)", {2, 2, 2}},
+                      {"PretzelPicker_0(Clone)", {2, 2, 2}},
+                      {"UmbrellaPicker_3(Clone)", {2, 2, 2}},
+                      {"Item(Clone)", {2, 2, 2}},
+                      {"SpecialItem2", {2, 2, 2}},
+                      {"Main Beverage", {0.6f, 0.6f, 1}},
+                      {"PopcornBowl_1(Clone)", {2, 2, 2}},
+                      {"ChocolateGanachePicker_0(Clone)", {3.5f, 3.5f, 2}}});
 }
 
 // --- Unlocking --------------------------------------------------------------------------------
