@@ -13,7 +13,12 @@ constexpr int kLessonLevel = 1;
 
 bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
                          bool moveClockOn) {
-  if (Global::levelNumber != kLessonLevel || !lesson::At(step)) return false;
+  return EndServeLesson(kLessonLevel, step, markDone, dustbin, moveClockOn);
+}
+
+bool EndServeLesson(int level, InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
+                    bool moveClockOn) {
+  if (Global::levelNumber != level || !lesson::At(step)) return false;
   contracts::Tutorial& tutorial = lesson::Tutorial();
   tutorial.HideInGameOnBoarding(step);
   if (moveClockOn)

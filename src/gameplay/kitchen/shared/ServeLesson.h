@@ -19,5 +19,8 @@ namespace streetkitchen {
 // street whose lesson ends so) instead of restarting from it.
 bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
                          bool moveClockOn = false);
+// The same for a lesson of level `level` (a street that teaches again later).
+bool EndServeLesson(int level, InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
+                    bool moveClockOn = false);
 
 }  // namespace streetkitchen

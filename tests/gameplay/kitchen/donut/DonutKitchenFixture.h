@@ -33,7 +33,7 @@
 //     mugs "CounterMug<i>";
 //   the donut-hole pan "DonutHolesPan" (hidden) with its child
 //     "DonutHolesFryer" (collider off), the fryer "DonutHoleFryer" with three
-//     bowls "DonutHolesCooked" (hidden, 989, price 6, xp 2);
+//     bowls "DonutHolesCooked" (hidden, 989, price 4, xp 2);
 //   two smoothie dispensers (hidden machines, cups "Main Beverage" of 990,
 //     price 3, xp 1) and four smoothie machine upgrades
 //     "SmoothieUpgrade<l>" (hidden);
@@ -114,8 +114,7 @@ class DonutKitchenTest : public kitchenkit::CounterKitchenTest<DonutStreetKitche
     DonutHoleFryer::ResetForTests();
     HotChocolateDispenser::ResetForTests();
     DonutStreetKitchenManagerSprites::ResetForTests();
-    missions =
-        kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<DonutMissions>(&calls));
+    missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<DonutMissions>(&calls));
     specials =
         kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = K::kSprinklesEntry; entry <= K::kMacaronEntry; ++entry) {
@@ -154,12 +153,12 @@ class DonutKitchenTest : public kitchenkit::CounterKitchenTest<DonutStreetKitche
 
   // The six saved flags, in the kitchen's unlock order.
   static inline void (*const kSavedFlags[])(const int&) = {
-      &Global::set_DonutStDonutHolesUnlocked, &Global::set_DonutStCheesecakeBarsUnlock,
-      &Global::set_DonutStMarshmallowUnlocked, &Global::set_DonutStMacaronUnlocked,
+      &Global::set_DonutStDonutHolesUnlocked,   &Global::set_DonutStCheesecakeBarsUnlock,
+      &Global::set_DonutStMarshmallowUnlocked,  &Global::set_DonutStMacaronUnlocked,
       &Global::set_DonutStHotChocolateUnlocked, &Global::set_DonutStDonutFridgeUnlocked};
-  static inline int (*const kSaved[])() = {
-      &Global::DonutStDonutHolesUnlocked, &Global::DonutStCheesecakeBarsUnlock, &Global::DonutStMarshmallowUnlocked,
-      &Global::DonutStMacaronUnlocked,    &Global::DonutStHotChocolateUnlocked, &Global::DonutStDonutFridgeUnlocked};
+  static inline int (*const kSaved[])() = {&Global::DonutStDonutHolesUnlocked,   &Global::DonutStCheesecakeBarsUnlock,
+                                           &Global::DonutStMarshmallowUnlocked,  &Global::DonutStMacaronUnlocked,
+                                           &Global::DonutStHotChocolateUnlocked, &Global::DonutStDonutFridgeUnlocked};
   // Every optional item's saved flag set.
   static void UnlockEverything() {
     for (auto set : kSavedFlags) set(1);
@@ -225,9 +224,9 @@ class DonutKitchenTest : public kitchenkit::CounterKitchenTest<DonutStreetKitche
       k.donutCutterObj.emplace_back(cutter);
       Drawn(k.donutCutterLock.emplace_back(scene.Object("CutterLock" + std::to_string(i), at)).get(),
             "cutterLockScene");
-      Drawn(k.donutCutterBatterRaw.emplace_back(Hidden(scene.Object("RawBatter" + std::to_string(i), at, cutter)))
-                .get(),
-            "rawBatterScene");
+      Drawn(
+          k.donutCutterBatterRaw.emplace_back(Hidden(scene.Object("RawBatter" + std::to_string(i), at, cutter))).get(),
+          "rawBatterScene");
     }
 
     k.plateChunk = Chunks("PlateChunk", {-7, -2, 0});
@@ -270,12 +269,13 @@ class DonutKitchenTest : public kitchenkit::CounterKitchenTest<DonutStreetKitche
     }
 
     k.donutHolesPan = Hidden(scene.Object("DonutHolesPan", {-2, 3, 0}));
-    scene.Touchable("DonutHolesFryer", {-2, 3, 0}, k.donutHolesPan.get())->GetComponent<engine::BoxCollider>()->set_enabled(
-        false);
+    scene.Touchable("DonutHolesFryer", {-2, 3, 0}, k.donutHolesPan.get())
+        ->GetComponent<engine::BoxCollider>()
+        ->set_enabled(false);
     holeFryer = scene.Object("DonutHoleFryer", {-2, 3, 0})->AddComponent<DonutHoleFryer>();
     for (int i = 0; i < kHoleBowls; ++i)
       holeFryer->donutHoles.emplace_back(Hidden(kitchenkit::ProductItem(
-          scene, "DonutHolesCooked", {-3.0f + i, 2.0f, 0}, K::kDonutHolesId, 6, 2, holeFryer->gameObject())));
+          scene, "DonutHolesCooked", {-3.0f + i, 2.0f, 0}, K::kDonutHolesId, 4, 2, holeFryer->gameObject())));
 
     drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
     for (int i = 0; i < kDispensers; ++i) {
