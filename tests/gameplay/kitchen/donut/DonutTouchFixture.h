@@ -109,8 +109,7 @@ class DonutTouchTest : public DonutKitchenTest {
       piece->AddComponent<ProductMover>()->KitchenManager = engine::Ref<engine::Behaviour>(&k);
     }
     // The smoothie dispensers' own shadow.
-    for (int i = 0; i < kDispensers; ++i)
-      scene.Object("Main Beverage Shadow", {}, Machine(i));
+    for (int i = 0; i < kDispensers; ++i) scene.Object("Main Beverage Shadow", {}, Machine(i));
   }
   void AddScoop(IngredientChunk& bowl, const std::string& stem, int level, int id) {
     engine::GameObject* source = bowl.obj.at(0).get();

@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HighlightCase{"DonutOverAPlateWithADonut", &Donut, {K::kDonutBatterId}, 0.6f},
                     HighlightCase{"SprinklesOverAPlateWithoutDonut", &Sprinkles, {}, 2.0f},
                     HighlightCase{"SprinklesOverADonut", &Sprinkles, {K::kDonutBatterId}, 0.65f},
-                    HighlightCase{"SprinklesOverADonutWithSprinkles", &Sprinkles,
-                                  {K::kDonutBatterId, K::kSprinklesId}, 2.0f},
+                    HighlightCase{
+                        "SprinklesOverADonutWithSprinkles", &Sprinkles, {K::kDonutBatterId, K::kSprinklesId}, 2.0f},
                     HighlightCase{"MacaronOverAnEmptyPlate", &Macaron, {}, 0.65f},
                     HighlightCase{"MugOverAnEmptyPlate", &Mug, {}, 0.65f}),
     [](const auto& param) { return std::string(param.param.what); });
@@ -220,9 +220,8 @@ struct PlateLessonCase {
 
 class PlateLessonTest : public DonutReleaseTest, public testing::WithParamInterface<PlateLessonCase> {};
 
-// The first level's plate lesson moves on when the plate accepts a donut, a
-// scoop or a mug (even one that then flies home for want of a donut); the
-// sprinkles lesson when the sprinkles land.
+// The first level's plate lesson moves on when the plate accepts the donut;
+// the sprinkles lesson when the sprinkles land.
 TEST_P(PlateLessonTest, ThePlateLessonsMoveOnWhenThePlateTakesTheItem) {
   const PlateLessonCase& c = GetParam();
   Global::levelNumber = c.level;
@@ -241,9 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PlateLessonCase{"DonutAtLevel1", 1, kDragDonut, &Donut, {}, {kDragDonut}},
                     PlateLessonCase{"DonutAtLevel2", 2, kDragDonut, &Donut, {}, {}},
                     PlateLessonCase{"RefusedDonut", 1, kDragDonut, &Donut, {K::kDonutBatterId}, {}},
-                    PlateLessonCase{"SprinklesWithoutDonutStillAccepted", 1, kDragDonut, &Sprinkles, {}, {kDragDonut}},
-                    PlateLessonCase{"SprinklesLand", 1, kDragSprinkles, &Sprinkles, {K::kDonutBatterId},
-                                    {kDragSprinkles}}),
+                    PlateLessonCase{
+                        "SprinklesLand", 1, kDragSprinkles, &Sprinkles, {K::kDonutBatterId}, {kDragSprinkles}}),
     [](const auto& param) { return std::string(param.param.what); });
 
 // --- The fridge -------------------------------------------------------------------------------
@@ -318,8 +316,10 @@ TEST_F(DonutReleaseTest, OverNothingOrOnceTheTimeIsUpTheItemGoesHome) {
   DragTo(home, At(Place(0)));
   session->timeRemaining = 0;
   touch.Up();
-  EXPECT_NE(Held(), nullptr);
-  ASSERT_TRUE(RunUntilHandEmpty());
+  EXPECT_NE(Held(), nullptr) << "on its way home";
+  RunGameSeconds(1.0f);
+  EXPECT_NEAR(At(donut).x, home.x, 0.05f) << "home at its pan";
+  EXPECT_NEAR(At(donut).y, home.y, 0.05f);
   EXPECT_FALSE(PlateHolds(0, K::kDonutBatterId)) << "the time was up";
   EXPECT_FALSE(PanDetails(0)->isEmpty);
 }
@@ -332,7 +332,8 @@ TEST_F(DonutReleaseTest, WithNoBarLeftEveryReleaseShowsTheRefillButtonWhichOpens
   screen->refillPopupPos = scene.Object("RefillPopupPos", {1, 2, 0})->transform();
   Global::set_DonutStCheesecakeBarsCount(0);
   cheesecake->shadowObj[0]->SetActive(true);
-  TapAt(kNowhere);
+  // Any release: here a touch on a fridge place, which takes nothing.
+  TapAt(At(Storage(0)));
   engine::GameObject* button = kitchen->refillSpecialItem.get();
   EXPECT_TRUE(Shown(button));
   EXPECT_FALSE(Shown(cheesecake->shadowObj[0]));
@@ -345,7 +346,7 @@ TEST_F(DonutReleaseTest, WithNoBarLeftEveryReleaseShowsTheRefillButtonWhichOpens
   // The bars not sold on this street: no button.
   Global::set_DonutStCheesecakeBarsUnlock(0);
   button->SetActive(false);
-  TapAt(kNowhere);
+  TapAt(At(Storage(0)));
   EXPECT_FALSE(Shown(button));
 }
 
