@@ -289,6 +289,37 @@ TEST_F(DonutReleaseTest, TheFridgeTakesOnlyACookedDonutAndOnlyOnAFreePlace) {
 
 // --- Customers, nothing, the time -------------------------------------------------------------
 
+TEST_F(DonutReleaseTest, ADishReleasedOnTheCustomerWhoOrderedItIsServedAndItsPlateIsFreeAgain) {
+  PlateWith(0, {K::kDonutBatterId, K::kSprinklesId}, K::kSprinklesPlateId);
+  Guest g = Order(1, {K::kSprinklesPlateId});
+  DragDrop(At(Place(0)), At(g.figure));
+  EXPECT_FALSE(Held()) << "the copy is used up";
+  EXPECT_EQ(CalloutFor(g, K::kSprinklesPlateId), nullptr) << "served";
+  EXPECT_TRUE(Shown(PlateItem(0))) << "the plate shows again";
+  EXPECT_TRUE(PlateRecord(0)->ingredientIDs.empty());
+  EXPECT_FALSE(kitchen->isItemSelected);
+  EXPECT_FALSE(kitchen->matched);
+  EXPECT_FALSE(log->Contains("WIGGLING"));
+
+  // A dish nobody ordered: the customer shakes and the dish goes home whole.
+  Guest thirsty = Order(2, {K::kSmoothieId});
+  PlateWith(1, {K::kDonutBatterId}, K::kFirstPlateId);
+  DragDrop(At(Place(1)), At(thirsty.figure));
+  EXPECT_NE(Held(), nullptr) << "on its way home";
+  EXPECT_TRUE(log->Contains("WIGGLING"));
+  ASSERT_TRUE(RunUntilHandEmpty());
+  EXPECT_TRUE(Shown(PlateItem(1)));
+  EXPECT_TRUE(PlateHolds(1, K::kDonutBatterId));
+}
+
+TEST_F(DonutReleaseTest, AScoopReleasedOnACustomerIsNoServeAndGoesHome) {
+  Guest g = Order(0, {K::kSprinklesPlateId});
+  DragDrop(At(Bowl(kitchen->sprinklesChunk)), At(g.figure));
+  EXPECT_NE(Held(), nullptr);
+  ASSERT_TRUE(RunUntilHandEmpty());
+  EXPECT_NE(CalloutFor(g, K::kSprinklesPlateId), nullptr);
+}
+
 TEST_F(DonutReleaseTest, ACustomerStillWalkingInIsNotServedShakesAndTheItemGoesHome) {
   Guest g = Order(0, {K::kSmoothieId});
   g.move->isComing = true;

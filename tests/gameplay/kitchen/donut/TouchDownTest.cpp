@@ -162,6 +162,44 @@ INSTANTIATE_TEST_SUITE_P(Steps, StationStepTest,
                                                   std::nullopt}),
                          [](const auto& param) { return std::string(param.param.what); });
 
+// A tap-to-continue step ends at any press that hits something, before the
+// press is judged: the press then works as without a lesson.
+TEST_F(DonutTouchDownTest, APressFirstEndsATapToContinueStepAndThenWorks) {
+  Lesson(InGameBoardingIDs::donutCanAddHotChocolate);
+  touch.DownWorld(At(ReadyMug(0)));
+  EXPECT_FALSE(onBoarding->playing);
+  EXPECT_EQ(onBoarding->hidden, std::vector<InGameBoardingIDs>{InGameBoardingIDs::donutCanAddHotChocolate});
+  EXPECT_NE(Held(), nullptr) << "the mug is taken";
+  touch.Up();
+}
+
+// A press on a customer while a finished item is still marked as held (its
+// copy gone) offers that item; not served, it shows again.
+TEST_F(DonutTouchDownTest, ACustomerPressedWhileAnItemIsMarkedHeldIsOfferedIt) {
+  kitchenkit::Guest g = Order(0, {K::kSmoothieId});
+  engine::GameObject* glass = FilledSmoothie(0);
+  glass->GetComponent<engine::SpriteRenderer>()->set_enabled(false);
+  kitchen->itemSelected = glass;
+  kitchen->isItemSelected = true;
+  kitchen->canMatchWithCustomers = true;
+  TapAt(At(g.figure));
+  EXPECT_EQ(CalloutFor(g, K::kSmoothieId), nullptr) << "served";
+  EXPECT_FALSE(kitchen->canMatchWithCustomers);
+  EXPECT_FALSE(kitchen->matched);
+
+  kitchenkit::Guest other = Order(1, {K::kDonutHolesId});
+  engine::GameObject* second = FilledSmoothie(1);
+  second->GetComponent<engine::SpriteRenderer>()->set_enabled(false);
+  kitchen->itemSelected = second;
+  kitchen->isItemSelected = true;
+  kitchen->canMatchWithCustomers = true;
+  TapAt(At(other.figure));
+  EXPECT_NE(CalloutFor(other, K::kDonutHolesId), nullptr);
+  EXPECT_TRUE(SpriteOn(second)) << "not served: it shows again";
+  EXPECT_FALSE(kitchen->isItemSelected);
+  EXPECT_FALSE(kitchen->itemSelected);
+}
+
 // --- The donut maker ---------------------------------------------------------------------------
 
 TEST_F(DonutTouchDownTest, TheBatterFillsEveryCutterInUseAndACutterDropsItsDoughIntoTheFirstFreePan) {
