@@ -31,13 +31,6 @@ namespace {
 
 using namespace donuttouch;
 
-int ProductPriceOf(const engine::GameObject* copy) {
-  auto* record = copy->GetComponent<ProductDetails>();
-  return record != nullptr ? record->price : 0;
-}
-
-int IngredientPrice(int entry) { return streetkitchen::IngredientPrice(K::kStreet, entry); }
-
 // The ingredient entry of a scoop copy named for the scoop's level; -1 for
 // any other name.
 int ScoopEntry(const std::string& name) {
@@ -58,35 +51,34 @@ void Throw(K& k, engine::GameObject* held) {
   const std::string name = held->name();
   engine::GameObject* source = k.itemSelected.get();
   const int scoopEntry = ScoopEntry(name);
+  const auto ingredientPrice = [](int entry) { return streetkitchen::IngredientPrice(K::kStreet, entry); };
 
   if (IsDonutName(name)) {
     // The donut itself is never thrown away: it stays with its station.
-    charge(IngredientPrice(K::kDonutBatterEntry));
+    charge(ingredientPrice(K::kDonutBatterEntry));
     DrawAt(held, k.prevSortingorder);
     streetkitchen::ReturnThrownFromPanOrWarmer(held, k.itemPos);
     hand.LetGo();
   } else if (scoopEntry >= 0) {
     streetkitchen::SetSprite(held, nullptr);
-    charge(IngredientPrice(scoopEntry));
+    charge(ingredientPrice(scoopEntry));
     hand.Drop();
-  } else if (name == "Main Beverage") {
-    charge(ProductPriceOf(held));
-    streetkitchen::ThrowDrink(source);
+  } else if (streetkitchen::ThrowProductCopy(held, source, k.scoreDeduction.get(), k.scoreDeductionAnimator.get())) {
+    // A smoothie (its dispenser fills again) or a cheesecake bar (gone from
+    // the tray), at its own price.
     streetkitchen::ForgetThrownCopy(k);
   } else if (IsMugName(name)) {
     streetkitchen::SetSprite(held, nullptr);
     const int mug = MugDigit(name);
     engine::SetShown(At(k.hotChocolate, mug), false);
     engine::SetShown(DispenserMug(mug), false);
-    charge(IngredientPrice(K::kHotChocolateEntry));
+    charge(ingredientPrice(K::kHotChocolateEntry));
     hand.Drop();
   } else if (Contains(name, K::DONUT_HOLES_COOKED)) {
-    charge(ProductPriceOf(held));
+    // The holes are used up, at their own price.
+    auto* record = held->GetComponent<ProductDetails>();
+    charge(record != nullptr ? record->price : 0);
     engine::SetShown(source, false);
-    streetkitchen::ForgetThrownCopy(k);
-  } else if (Contains(name, "SpecialItem2")) {
-    charge(ProductPriceOf(held));
-    streetkitchen::ThrowTrayPiece(source, /*dessertTray=*/true);
     streetkitchen::ForgetThrownCopy(k);
   } else if (Contains(name, "Item") && source != nullptr) {
     // The deduction shown is the one taken: the dish's price.

@@ -66,34 +66,26 @@ void OverFridge(K& k, engine::GameObject* place) {
 }  // namespace
 
 void DonutStreetKitchenManager::OnMouseUpCustom1() {
-  engine::GameObject* held = streetkitchen::OpenPanArrival<StorageDetails>(
-      *this, kDonuts, SoundState::SFX_OVEN_LID_CLOSE, "Main Beverage Shadow");
-  if (held == nullptr) return;
-  if (IsMugName(held->name())) {
-    const int mug = MugDigit(held->name());
-    engine::SetShown(At(hotChocolate, mug), true);
-    SetSpriteOn(DispenserMug(mug), true);
-  }
-  const streetkitchen::ArrivalKind kind = streetkitchen::ClassifyArrival(held, itemSelected.get());
-
-  if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;
-
-  if (inputType == InputType::SelectAndPut) {
-    if (moved) {
-      // Over a cooked donut the item stays where it landed.
-      if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(
-              *this, DONUT_BATTER, [this] { streetkitchen::ReturnCopyToSource(*this); },
-              [this](engine::GameObject* place) { OverFridge(*this, place); }))
-        return;
-    } else {
-      // A cheesecake bar takes back its tray's slot by the rule of its
-      // taking: the tray's own pieces, however many it has.
-      streetkitchen::SettleAtHome(*this, Global::DonutStCheesecakeBarsCount());
-      if (itemSelected) streetkitchen::ShowSourceAgain(*this);
-    }
-  }
-
-  streetkitchen::EndArrival(*this, kind, kLandingSounds, [this] { ShowRefillWhenOut(*this); });
+  streetkitchen::LandPanItemHome<StorageDetails, MoveCustomer>(
+      *this, {.items = kDonuts,
+              .warmerSound = SoundState::SFX_OVEN_LID_CLOSE,
+              .shadowName = "Main Beverage Shadow",
+              // Over a cooked donut the item stays where it landed.
+              .staysOver = DONUT_BATTER,
+              .overWarmer = [this](engine::GameObject* place) { OverFridge(*this, place); },
+              // A mug's counter mug and its dispenser slot show it again.
+              .opened =
+                  [this](engine::GameObject* held) {
+                    if (!IsMugName(held->name())) return;
+                    const int mug = MugDigit(held->name());
+                    engine::SetShown(At(hotChocolate, mug), true);
+                    SetSpriteOn(DispenserMug(mug), true);
+                  },
+              .sounds = kLandingSounds,
+              // A cheesecake bar takes back its tray's slot by the rule of
+              // its taking: the tray's own pieces, however many it has.
+              .trayStock = Global::DonutStCheesecakeBarsCount(),
+              .refill = [this] { ShowRefillWhenOut(*this); }});
 }
 
 // Caught on its way home and let go over a plate: an ingredient the plate

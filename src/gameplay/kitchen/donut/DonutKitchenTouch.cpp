@@ -91,11 +91,7 @@ void Release::OnPlate(engine::GameObject* place) {
 // A plate's dish, a smoothie, the donut holes or a cheesecake bar is
 // served; a donut, a scoop or a mug goes on a plate first.
 void Release::OnCustomer(engine::GameObject* customer) {
-  engine::GameObject* held = k_.selectedObject.get();
-  const bool servable = held != nullptr && (held->GetComponent<ProductManager>() != nullptr ||
-                                            held->GetComponent<ProductDetails>() != nullptr);
-  streetkitchen::DropOnCustomer(k_, customer->GetComponent<MoveCustomer>(), servable,
-                                [&] { k_.CheckProduct(customer->transform(), k_.itemSelected->transform()); });
+  streetkitchen::DropFinishedItemOnCustomer<MoveCustomer>(k_, customer);
 }
 
 // A free fridge place keeps a cooked donut on its first child; the donut's

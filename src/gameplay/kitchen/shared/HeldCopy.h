@@ -564,6 +564,20 @@ void DropOnCustomer(Kitchen& k, Customer* customer, bool servable, Serve serve) 
   k.matched = false;
 }
 
+// A drop on a customer (`customer`, the figure; its `Customer` component is
+// the figure's MoveCustomer) of an item served as it is: a plate's dish (it
+// carries a ProductManager) or a finished product (a ProductDetails);
+// anything else (a topping, a cooked main item) goes on a plate first. The
+// kitchen's CheckProduct serves it (DropOnCustomer).
+template <class Customer, class Kitchen>
+void DropFinishedItemOnCustomer(Kitchen& k, engine::GameObject* customer) {
+  engine::GameObject* held = k.selectedObject.get();
+  const bool servable = held != nullptr && (held->template GetComponent<ProductManager>() != nullptr ||
+                                            held->template GetComponent<ProductDetails>() != nullptr);
+  DropOnCustomer(k, customer->template GetComponent<Customer>(), servable,
+                 [&] { k.CheckProduct(customer->transform(), k.itemSelected->transform()); });
+}
+
 // What an arriving copy was, for its put-down sound.
 struct ArrivalKind {
   enum class Is { None, Dish, Topping, Product } is = Is::None;
