@@ -100,14 +100,7 @@ void BrazilKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
     ComposeOnPlate(*dish, id);
     taken = dish->Contains(id);
   }
-  if (engine::GameObject* source = itemSelected.get()) {
-    streetkitchen::ShowDishSourceAgain(source);
-    SetSpriteOn(source, true);
-    itemSelected = nullptr;
-  }
-  canMatchWithCustomers = false;
-  isItemSelected = false;
-  moved = false;
+  streetkitchen::EndCaughtHoldOverPlate(*this);
   if (!taken) {
     resetSelected1();
   } else if (name == kCookedPot) {

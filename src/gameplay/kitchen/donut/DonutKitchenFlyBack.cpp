@@ -100,14 +100,7 @@ void DonutStreetKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
   ProductManager* dish = DishOf(plate);
   const bool taken = PlateTakes(dish, held);
   if (taken) ComposeOnPlate(*dish, IngredientOf(held));
-  if (engine::GameObject* source = itemSelected.get()) {
-    streetkitchen::ShowDishSourceAgain(source);
-    SetSpriteOn(source, true);
-    itemSelected = nullptr;
-  }
-  canMatchWithCustomers = false;
-  isItemSelected = false;
-  moved = false;
+  streetkitchen::EndCaughtHoldOverPlate(*this);
   if (!taken) {
     resetSelected1();
   } else if (name == DONUT_BATTER) {

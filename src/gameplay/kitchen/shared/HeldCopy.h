@@ -409,13 +409,12 @@ void SendCopyBack(Kitchen& k) {
   k.resetSelected();
 }
 
-// A topping caught on its way home and dropped on a plate, once the plate's
-// dish was offered it: any held source shown again where it was (a dish,
-// "Item", with its plate's picture) and forgotten; the copy used up when the
-// dish now makes a known product (its `matched`, cleared here), else
-// destroyed at once by the kitchen's resetSelected1.
+// A caught item let go over a plate, before the plate decides: any held
+// source shown again where it was (a dish, "Item", with its plate's
+// picture) and forgotten, nothing offered to customers any more, the drag
+// over.
 template <class Kitchen>
-void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
+void EndCaughtHoldOverPlate(Kitchen& k) {
   if (engine::GameObject* source = k.itemSelected.get()) {
     ShowDishSourceAgain(source);
     SetSpriteOn(source, true);
@@ -424,6 +423,16 @@ void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
   k.canMatchWithCustomers = false;
   k.isItemSelected = false;
   k.moved = false;
+}
+
+// A topping caught on its way home and dropped on a plate, once the plate's
+// dish was offered it: any held source shown again where it was (a dish,
+// "Item", with its plate's picture) and forgotten; the copy used up when the
+// dish now makes a known product (its `matched`, cleared here), else
+// destroyed at once by the kitchen's resetSelected1.
+template <class Kitchen>
+void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
+  EndCaughtHoldOverPlate(k);
   if (record != nullptr && record->matched) {
     Hand::Of(k).Drop();
     record->matched = false;

@@ -56,8 +56,6 @@ class DonutTouchTest : public DonutKitchenTest {
   using DonutKitchenTest::PlateRecord;
   using DonutKitchenTest::Shown;
   using DonutKitchenTest::Storage;
-  // A donut lies this far in front of its holder.
-  static constexpr float kInFront = -0.2f;
   // Over nothing at all.
   static constexpr engine::Vector3 kNowhere{0, 6.0f, 0};
   // The height of the counter's coin places, clear of the stations.
@@ -141,19 +139,6 @@ class DonutTouchTest : public DonutKitchenTest {
     HolesFryerSwitch()->GetComponent<engine::BoxCollider>()->set_enabled(true);
   }
 
-  // A lesson plays at `step`.
-  void Lesson(InGameBoardingIDs step) {
-    onBoarding->playing = true;
-    onBoarding->current = step;
-  }
-
-  // `go` in front of its holder, so a touch there finds it first.
-  static engine::GameObject* InFront(engine::GameObject* go) {
-    engine::Vector3 at = go->transform()->position();
-    at.z = kInFront;
-    go->transform()->set_position(at);
-    return go;
-  }
   // A donut record: the street's donut at its price.
   static void DonutRecord(engine::GameObject* donut) {
     auto* record = donut->GetComponent<IngredientDetails>();
@@ -239,13 +224,6 @@ class DonutTouchTest : public DonutKitchenTest {
   }
   bool PlateHolds(int i, int id) const { return PlateRecord(i)->Contains(id); }
 
-  // Press on `from`, drag to `to`, hold there.
-  void DragTo(engine::Vector3 from, engine::Vector3 to) {
-    touch.DownWorld(from);
-    touch.DragToWorld(from + (to - from) * 0.5f);
-    touch.DragToWorld(to);
-  }
-  engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
   static int SortOrder(const engine::GameObject* go) {
     return go->GetComponent<engine::SpriteRenderer>()->sortingOrder();
   }
