@@ -21,6 +21,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -140,12 +141,7 @@ void BrazilKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
   if (superChef) levelNo = Global::referenceLevelForSuperChef;
   const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  struct Row {
-    std::optional<int> unlockLevel;
-    int K::*field;
-    int (*saved)();
-    void (*save)(const int&);
-  };
+  using Row = streetkitchen::UnlockRow<K>;
   // The order the unlocks are told in.
   const Row rows[] = {
       {levels.ProductUnlock(kOnePotShrimpEntry), &K::brazilOnePotShrimpUnlocked, &Global::BrazilOnePotShrimpUnlocked,
@@ -163,23 +159,10 @@ void BrazilKitchenManager::CheckForItemUnlocking(int levelNo) {
       {levels.ApplianceUnlock(kFoodWarmerEntry), &K::brazilFoodWarmerUnlocked, &Global::BrazilFoodWarmerUnlocked,
        &Global::set_BrazilFoodWarmerUnlocked},
   };
-  for (const Row& row : rows) {
-    if (!streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel)) continue;
-    if (superChef) {
-      // A challenge level offers what its reference level reaches and saves nothing.
-      this->*row.field = 1;
-    } else if (row.saved() == 0) {
-      // An item counts as unlocked once, when it is first reached: the saved
-      // flag, not this level's copy, tells whether it already was.
-      row.save(1);
-      streetkitchen::StreetLevels::AddUnlockedItems(2);
-    }
-  }
-  if (!superChef) {
-    for (const Row& row : rows) this->*row.field = row.saved();
-    if (papyaCreamTray)
-      papyaCreamTray->set_enabled(brazilPapyaCreamUnlocked == 1 && Global::BrazilPapayaCreamCount() > 0);
-  }
+  // A challenge level offers what its reference level reaches and saves nothing.
+  streetkitchen::UnlockReachedItems(*this, rows, levelNo, superChef, 2);
+  if (!superChef && papyaCreamTray)
+    papyaCreamTray->set_enabled(brazilPapyaCreamUnlocked == 1 && Global::BrazilPapayaCreamCount() > 0);
 
   if (brazilFoodWarmerUnlocked == 1) {
     const int slots = ApplianceCapacity(kFoodWarmerEntry);
@@ -325,25 +308,9 @@ engine::Routine BrazilKitchenManager::StopParticle(int /*id*/) { co_yield engine
 // --- The end of a level -----------------------------------------------------------------------
 
 void BrazilKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    GameObject* p = ObjectOf(place.get());
-    if (!engine::IsAlive(p)) continue;
-    streetkitchen::ClearPlateItem(ChildAt(p, 0));
-    streetkitchen::Tint(p, kOpaqueWhite);
-  }
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand hand = streetkitchen::Hand::Of(*this);
-  hand.Drop();
-  hand.LetGo();
-  selectedSlab = -1;
-  streetkitchen::HideCustomers();
-  for (const auto& place : slab) Show(ChildAt(ObjectOf(place.get()), 0), false);
-  for (const auto& pan : fryingPan) {
-    GameObject* slot = ObjectOf(pan.get());
-    Show(ChildAt(slot, 0), false);
-    if (auto* timer = slot ? slot->GetComponent<FryingPanDetails>() : nullptr) timer->isUnlocked = false;
-  }
+  streetkitchen::ClearPlatePlaces(slab, kOpaqueWhite);
+  streetkitchen::ClearHandAndCounter(*this, slab);
+  streetkitchen::LockPans(fryingPan);
   if (brazilOnePotShrimpUnlocked == 1) {
     if (CrumpetPanmaker* cooker = CrumpetPanmaker::instance()) {
       const int bowls = ApplianceCapacity(kInductionCookerEntry);

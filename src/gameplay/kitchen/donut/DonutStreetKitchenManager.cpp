@@ -21,6 +21,7 @@
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -50,17 +51,22 @@ void SetCollider(engine::BoxCollider* box, bool on) {
 }
 
 // How a picked item changes size on its first frame in the hand, by its
-// name: the donut holes grow, a smoothie takes its full size, the rest keep
-// theirs.
+// name: a donut and a plated dish keep theirs, the drinks, mugs and donut
+// holes shrink to half, the scoops to a third, a cheesecake bar less.
 using Test = streetkitchen::PickUpByName::Test;
 using streetkitchen::PickUpScale;
+constexpr engine::Vector3 kHalf{0.5f, 0.5f, 0.5f};
+constexpr engine::Vector3 kScoop{0.35f, 0.35f, 0.35f};
 const streetkitchen::PickUpByName kPickUps[] = {
     {Test::Contains, K::DONUT_BATTER, PickUpScale::Keep()},
     {Test::Is, "Item", PickUpScale::Keep()},
     {Test::Is, "Item(Clone)", PickUpScale::Keep()},
-    {Test::Contains, K::DONUT_HOLES_COOKED, PickUpScale::Set({1.15f, 1.15f, 1.0f})},
-    {Test::Contains, "SpecialItem2", PickUpScale::Keep()},
-    {Test::Contains, "Main Beverage", PickUpScale::Set({1.0f, 1.0f, 1.0f})}};
+    {Test::Contains, "Main Beverage", PickUpScale::Set(kHalf)},
+    {Test::Contains, "HotChocolateMugs_", PickUpScale::Set(kHalf)},
+    {Test::Contains, K::DONUT_MARSHMALLOW, PickUpScale::Set(kScoop)},
+    {Test::Contains, K::DONUT_SPRINKLES, PickUpScale::Set(kScoop)},
+    {Test::Contains, K::DONUT_HOLES_COOKED, PickUpScale::Set(kHalf)},
+    {Test::Contains, "SpecialItem2", PickUpScale::Set({0.65f, 0.65f, 0.65f})}};
 
 }  // namespace
 
@@ -84,7 +90,9 @@ class DonutKitchenServices : public streetkitchen::DessertStreetAnswers<K, &K::c
 // --- Construction -----------------------------------------------------------------------------
 
 DonutStreetKitchenManager::DonutStreetKitchenManager() {
+  scaleOnDrag = 1.07f;
   platesOrignalScale = 0.6f;
+  maxScaledSizeOfDeliveryItem = 0.15f;
   coinIndex = -1;
   onboardingIdsToDisableOnTap = {
       {Step::donutCanAddHotChocolate, 3}, {Step::donutCanAddMarshmallow, 6}, {Step::donutCanAddMacaron, 9}};
@@ -119,6 +127,7 @@ DonutStreetKitchenManager::DonutStreetKitchenManager() {
 
 void DonutStreetKitchenManager::OnClaimed() {
   services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(std::make_shared<DonutKitchenServices>(this));
+  Show(fryingPanParentObj.get(), true);
   Global::isTapped = false;
 }
 
@@ -145,12 +154,7 @@ void DonutStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
   if (superChef) levelNo = Global::referenceLevelForSuperChef;
   const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  struct Row {
-    std::optional<int> unlockLevel;
-    int K::*field;
-    int (*saved)();
-    void (*save)(const int&);
-  };
+  using Row = streetkitchen::UnlockRow<K>;
   // The order the unlocks are told in.
   const Row rows[] = {
       {levels.ProductUnlock(kDonutHolesEntry), &K::donutHolesUnlocked, &Global::DonutStDonutHolesUnlocked,
@@ -166,22 +170,10 @@ void DonutStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
       {levels.ApplianceUnlock(kDonutFridgeEntry), &K::donutFridgeUnlocked, &Global::DonutStDonutFridgeUnlocked,
        &Global::set_DonutStDonutFridgeUnlocked},
   };
-  for (const Row& row : rows) {
-    if (!streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel)) continue;
-    if (superChef) {
-      // A challenge level offers what its reference level reaches and saves nothing.
-      this->*row.field = 1;
-    } else if (row.saved() == 0) {
-      // An item counts as unlocked once, when it is first reached: the saved
-      // flag, not this level's copy, tells whether it already was.
-      row.save(1);
-      streetkitchen::StreetLevels::AddUnlockedItems(2);
-    }
-  }
-  if (!superChef) {
-    for (const Row& row : rows) this->*row.field = row.saved();
+  streetkitchen::UnlockReachedItems(*this, rows, levelNo, superChef, 2);
+  // A challenge level leaves the cheesecake tray's touch area as it is.
+  if (!superChef)
     SetCollider(cheesecakeBarsTray.get(), cheesecakeBarsUnlocked != 0 && Global::DonutStCheesecakeBarsCount() > 0);
-  }
 
   // The fridge places in use take touches; the others show their covers.
   if (donutFridgeUnlocked != 0) {
@@ -251,7 +243,7 @@ void DonutStreetKitchenManager::StartGameplay() {
     Show(At(donutCutterLock, i), false);
     Show(At(donutCutterObj, i), true);
   }
-  const int batterBought = BoughtIngredientLevel(kDonutBatterEntry);
+  const int batterBought = GetIngredientsUpgradeLevel(kDonutBatterEntry);
   const DonutCutter* cutter =
       cutterLevel < static_cast<int>(donutCutter.size()) ? &donutCutter[static_cast<size_t>(cutterLevel)] : nullptr;
   const DonutCutter* raw =
@@ -360,30 +352,14 @@ engine::Routine DonutStreetKitchenManager::StopParticle(int /*id*/) { co_yield e
 // --- The end of a level -----------------------------------------------------------------------
 
 void DonutStreetKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    GameObject* p = ObjectOf(place.get());
-    if (!engine::IsAlive(p)) continue;
-    streetkitchen::ClearPlateItem(ChildAt(p, 0));
-    streetkitchen::Tint(p, kOpaqueWhite);
-  }
+  streetkitchen::ClearPlatePlaces(slab, kOpaqueWhite);
   const int cutterLevel = ApplianceLevel(kDonutCutterEntry);
   for (int i = 0; i <= cutterLevel; ++i) {
     GameObject* batter = At(donutCutterBatterRaw, i);
     if (batter && batter->activeSelf()) batter->SetActive(false);
   }
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand hand = streetkitchen::Hand::Of(*this);
-  hand.Drop();
-  hand.LetGo();
-  selectedSlab = -1;
-  streetkitchen::HideCustomers();
-  for (const auto& place : slab) Show(ChildAt(ObjectOf(place.get()), 0), false);
-  for (const auto& pan : fryingPan) {
-    GameObject* p = ObjectOf(pan.get());
-    Show(ChildAt(p, 0), false);
-    if (auto* timer = p ? p->GetComponent<FryingPanDetails>() : nullptr) timer->isUnlocked = false;
-  }
+  streetkitchen::ClearHandAndCounter(*this, slab);
+  streetkitchen::LockPans(fryingPan);
   DisableAllParticles();
   if (donutHolesUnlocked == 1) {
     if (DonutHoleFryer* fryer = DonutHoleFryer::instance()) {

@@ -143,7 +143,8 @@ class DonutStreetKitchenManager
 
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
-  // (StreetKitchenBehaviour.h); the plates rest at platesOrignalScale 0.6.
+  // (StreetKitchenBehaviour.h); the plates rest at platesOrignalScale 0.6 and
+  // a matching callout grows by scaleOnDrag 1.07.
   // deliveryItemOrignalScale holds the callouts' rest sizes: 0 plates, 1
   // smoothie, 2 donut holes, 3 cheesecake bars.
   static constexpr int kPlateCallout = 0;
@@ -260,10 +261,9 @@ class DonutStreetKitchenManager
   // back to their rest size. Nothing with an empty hand.
   void DestroySelected() { DestroySelectedResting(slab); }
 
-  // The street-kitchen behaviour's values this street differs in: the
-  // collect-all-coins lesson starts at two coin stacks, and a flight home
-  // lands within 0.05 of its return point.
-  static constexpr int kCoinsForLesson = 2;
+  // The street-kitchen behaviour's value this street differs in: a flight
+  // home lands within 0.05 of its return point. The collect-all-coins lesson
+  // starts at three coin stacks, and the smoothie pours with its drop.
   static constexpr float kFlyHomeArrival = 0.05f;
 
   // --- Particles: the drinks' steam (the smoothie shows none), a wait

@@ -421,6 +421,15 @@ void ClearPlateItem(engine::GameObject* item) {
   }
 }
 
+void ClearPlatePlaces(const std::vector<engine::Ref<engine::Transform>>& slab, engine::Color tint) {
+  for (const auto& place : slab) {
+    engine::GameObject* p = place ? place->gameObject() : nullptr;
+    if (!engine::IsAlive(p)) continue;
+    ClearPlateItem(ChildAt(p, 0));
+    Tint(p, tint);
+  }
+}
+
 void HideCustomers() {
   if (CustomerHandler* customers = CustomerHandler::instance())
     for (const auto& figure : customers->Customers) engine::SetShown(figure.get(), false);

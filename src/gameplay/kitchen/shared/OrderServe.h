@@ -418,8 +418,26 @@ void CheckProductOn(Kitchen& k, engine::Transform* customer, engine::Transform* 
 // A plate's item emptied: no picture, its ProductManager with no product,
 // price, experience or ingredients.
 void ClearPlateItem(engine::GameObject* item);
+// Every plate place of `slab` (a place gone is skipped) with its dish, child
+// 0, emptied (ClearPlateItem) and the place tinted `tint`.
+void ClearPlatePlaces(const std::vector<engine::Ref<engine::Transform>>& slab, engine::Color tint);
 // Every customer figure hidden.
 void HideCustomers();
+
+// The hand and the counter after a level: no source picked, the carried
+// object dropped at its scale and let go, the kitchen's selectedSlab -1,
+// every customer figure hidden and the dish of every place of `slab` hidden.
+template <class Kitchen>
+void ClearHandAndCounter(Kitchen& k, const std::vector<engine::Ref<engine::Transform>>& slab) {
+  k.isItemSelected = false;
+  k.itemSelected = nullptr;
+  Hand hand = Hand::Of(k);
+  hand.Drop();
+  hand.LetGo();
+  Kitchen::selectedSlab = -1;
+  HideCustomers();
+  for (const auto& place : slab) Show(ChildAt(place ? place->gameObject() : nullptr, 0), false);
+}
 // Every drink dispenser and its drop hidden.
 void HideDispensers();
 // Both order tables emptied.

@@ -139,4 +139,14 @@ struct LayerOrder {
 void DrawLayers(const engine::GameObject* dish, std::span<const LayerOrder> layers, int firstUnknown,
                 int piecesOrder = -1);
 
+// After a level: every pan of `pans` (a slot with its FryingPanDetails) has
+// its item, child 0, put away and is locked until a level start opens it.
+inline void LockPans(const std::vector<engine::Ref<engine::Transform>>& pans) {
+  for (const auto& pan : pans) {
+    engine::GameObject* slot = pan ? pan->gameObject() : nullptr;
+    Show(ChildAt(slot, 0), false);
+    if (auto* timer = slot ? slot->GetComponent<FryingPanDetails>() : nullptr) timer->isUnlocked = false;
+  }
+}
+
 }  // namespace streetkitchen

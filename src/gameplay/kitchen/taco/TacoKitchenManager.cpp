@@ -519,12 +519,7 @@ engine::Routine TacoKitchenManager::StopParticle(int /*id*/) { co_yield engine::
 
 void TacoKitchenManager::ResetProgress() {
   Global::noOfCustomersGaveTipInALevel = 0;
-  for (const auto& place : slab) {
-    GameObject* p = ObjectOf(place.get());
-    if (!engine::IsAlive(p)) continue;
-    streetkitchen::ClearPlateItem(ChildAt(p, 0));
-    streetkitchen::Tint(p, kOpaqueWhite);
-  }
+  streetkitchen::ClearPlatePlaces(slab, kOpaqueWhite);
   StopTacoTimers();
   CloseUnfinishedWindows();
 }

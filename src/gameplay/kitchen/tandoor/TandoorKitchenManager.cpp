@@ -341,14 +341,7 @@ void TandoorKitchenManager::ResetProgress() {
     if (auto* dish = contents ? contents->GetComponent<ProductManager>() : nullptr) dish->isItemPrepared = false;
     streetkitchen::Tint(p, engine::Color(1, 1, 1, 0));
   }
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand hand = streetkitchen::Hand::Of(*this);
-  hand.Drop();
-  hand.LetGo();
-  selectedSlab = -1;
-  streetkitchen::HideCustomers();
-  for (const auto& place : slab) Show(ChildAt(ObjectOf(place.get()), 0), false);
+  streetkitchen::ClearHandAndCounter(*this, slab);
   if (Global::tandoorNanUnlocked())
     streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kNaanSlicerEntry));
   streetkitchen::HideDispensers();

@@ -14,7 +14,7 @@
 //     the hidden "Item" (its ProductManager) with the hidden layers "Donut"
 //     (161), "Sprinkles" (160), "HotChocolate" (162), "Marshmallow" (163) and
 //     "Macarons" (164), the donut layer with a child "Shadow";
-//   three donut-maker pans "DonutMaker<i>" of the pans' parent "Pans"
+//   three donut-maker pans "DonutMaker<i>" of the pans' parent "Pans" (hidden)
 //     (FryingPanDetails locked, hidden), each with its cooking donut
 //     "Cooked Ingredients" (hidden, IngredientDetails -1), its cover
 //     "PanLock<i>" and its lids "OpenLid<i>", "CloseLid<i>";
@@ -198,7 +198,7 @@ class DonutKitchenTest : public kitchenkit::CounterKitchenTest<DonutStreetKitche
       Drawn(scene.Object("Shadow", {}, Layer(i, "Donut")), "donutShadowScene");
     }
 
-    k.fryingPanParentObj = scene.Object("Pans", {0, -1, 0});
+    k.fryingPanParentObj = Hidden(scene.Object("Pans", {0, -1, 0}));
     for (int i = 0; i < kPans; ++i) {
       const engine::Vector3 at{-1.0f + 1.5f * i, -1.0f, 0};
       auto* pan = Hidden(

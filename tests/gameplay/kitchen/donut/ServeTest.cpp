@@ -28,11 +28,11 @@ using kitchenkit::QuestEvent;
 using kitchenkit::Serving;
 using Step = InGameBoardingIDs;
 
-constexpr int kDonut = K::kFirstPlateId;           // 973, the donut alone
-constexpr int kSprinkles = K::kSprinklesPlateId;   // 974
-constexpr int kHotChocolate = 975;                 // donut with hot chocolate
-constexpr int kMarshmallow = 976;                  // no hot chocolate
-constexpr int kEverything = K::kLastPlateId;       // 988, hot chocolate among the rest
+constexpr int kDonut = K::kFirstPlateId;          // 973, the donut alone
+constexpr int kSprinkles = K::kSprinklesPlateId;  // 974
+constexpr int kHotChocolate = 975;                // donut with hot chocolate
+constexpr int kMarshmallow = 976;                 // no hot chocolate
+constexpr int kEverything = K::kLastPlateId;      // 988, hot chocolate among the rest
 constexpr int kHoles = K::kDonutHolesId;
 constexpr int kSmoothie = K::kSmoothieId;
 constexpr int kCheesecake = K::kCheesecakeBarsId;
@@ -81,20 +81,19 @@ class DonutServeTest : public DonutKitchenTest {
     SpecialOrderNamedById(g, kCheesecake, isOrdered, isTimeOver);
   }
   kitchenkit::SpecialItemSale Sale() {
-    return {kCheesecake,
-            7,
-            2,
-            [this](kitchenkit::Guest& g, bool isOrdered, bool isTimeOver) {
-              CheesecakeOrder(g, isOrdered, isTimeOver);
-            },
-            [](int left) {
-              Global::set_DonutStCheesecakeBarsUnlock(1);
-              Global::set_DonutStCheesecakeBarsCount(left);
-            },
-            [] { return Global::DonutStCheesecakeBarsCount(); },
-            [] { return Global::totalNoOfCheesecakeBarsServed(); },
-            "",
-            [this] { return Ready(kCheesecake); }};
+    return {
+        kCheesecake,
+        7,
+        2,
+        [this](kitchenkit::Guest& g, bool isOrdered, bool isTimeOver) { CheesecakeOrder(g, isOrdered, isTimeOver); },
+        [](int left) {
+          Global::set_DonutStCheesecakeBarsUnlock(1);
+          Global::set_DonutStCheesecakeBarsCount(left);
+        },
+        [] { return Global::DonutStCheesecakeBarsCount(); },
+        [] { return Global::totalNoOfCheesecakeBarsServed(); },
+        "",
+        [this] { return Ready(kCheesecake); }};
   }
 };
 
@@ -105,13 +104,13 @@ struct KindCase {
   int product;
   int price;
   int xp;
-  int tip;           // with 30 of 40 seconds left
-  int donuts;        // Global::totalNoOfDonutsServed
-  int chocolate;     // Global::totalNoOfHotChocolateServed
-  int holes;         // Global::totalNoOfDonutHolesServed, and the oriental street's NoOfCustomersServedInAsiaStreat
-  int smoothies;     // Global::totalNoOfSmoothiesServed and totalNoOfDrinksServed
-  int fromServing;   // Global::totalNoOfCoinsEarnedFromServingPasta
-  bool window;       // the five-second window opens
+  int tip;          // with 30 of 40 seconds left
+  int donuts;       // Global::totalNoOfDonutsServed
+  int chocolate;    // Global::totalNoOfHotChocolateServed
+  int holes;        // Global::totalNoOfDonutHolesServed, and the oriental street's NoOfCustomersServedInAsiaStreat
+  int smoothies;    // Global::totalNoOfSmoothiesServed and totalNoOfDrinksServed
+  int fromServing;  // Global::totalNoOfCoinsEarnedFromServingPasta
+  bool window;      // the five-second window opens
   // None: the kind's clip has no sound slot to hear it in.
   std::optional<SoundState> sound;
   contracts::e_QUEST_TYPE quest;
@@ -126,8 +125,7 @@ const KindCase kKinds[] = {
      contracts::e_QUEST_TYPE::Dishes},
     {"DonutWithEverything", kEverything, 12, 3, 4, 1, 1, 0, 0, 12, true, SoundState::SFX_FOOD_DELIVERY,
      contracts::e_QUEST_TYPE::Dishes},
-    {"DonutHoles", kHoles, 4, 2, 0, 0, 0, 1, 0, 0, false, std::nullopt,
-     contracts::e_QUEST_TYPE::Dishes},
+    {"DonutHoles", kHoles, 4, 2, 0, 0, 0, 1, 0, 0, false, std::nullopt, contracts::e_QUEST_TYPE::Dishes},
     {"Smoothie", kSmoothie, 3, 1, 4, 0, 0, 0, 1, 0, true, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
      contracts::e_QUEST_TYPE::Beverages},
 };
@@ -412,8 +410,7 @@ struct LessonCase {
 const LessonCase kLessons[] = {
     {"SprinklesAtItsStep", 1, kSprinkles, Step::donutServeToCustomer, true, &Global::Islevel_1_DonutOnboardingDone},
     {"PlainDonutAtTheStep", 1, kDonut, Step::donutServeToCustomer, false, &Global::Islevel_1_DonutOnboardingDone},
-    {"SprinklesAtAnotherStep", 1, kSprinkles, Step::donutDragSprinkles, false,
-     &Global::Islevel_1_DonutOnboardingDone},
+    {"SprinklesAtAnotherStep", 1, kSprinkles, Step::donutDragSprinkles, false, &Global::Islevel_1_DonutOnboardingDone},
     {"HolesAtTheirStep", 13, kHoles, Step::donutServeDonutHolesToCustomer, true,
      &Global::Islevel_13_DonutOnboardingDone},
     {"HolesAtAnotherStep", 13, kHoles, Step::donutTapOnDonutHolesMachine, false,
@@ -482,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(Order, ClosedCheesecakeTest, testing::ValuesIn(kitchenk
 
 class GrowTest : public DonutServeTest, public testing::WithParamInterface<kitchenkit::GrowCase> {};
 
-// A plate callout grows by 1.15 to 1.15 times its rest size; a smoothie,
+// A plate callout grows by 1.07 to 1.07 times its rest size; a smoothie,
 // donut-hole or cheesecake callout up to 0.15 above it (0.12 once a
 // cheesecake callout was met).
 TEST_P(GrowTest, AMatchingCalloutGrowsUnderTheDraggedItemUpToItsBound) {
@@ -490,17 +487,16 @@ TEST_P(GrowTest, AMatchingCalloutGrowsUnderTheDraggedItemUpToItsBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Item, GrowTest,
-                         testing::Values(kitchenkit::GrowCase{"Plate", kDonut, 0.5f, 0.575f, 0.575f},
-                                         kitchenkit::GrowCase{"Smoothie", kSmoothie, 0.55f, 0.6325f, 0.70f},
-                                         kitchenkit::GrowCase{"DonutHoles", kHoles, 0.6f, 0.69f, 0.75f},
-                                         kitchenkit::GrowCase{"Cheesecake", kCheesecake, 0.65f, 0.7475f, 0.77f}),
+                         testing::Values(kitchenkit::GrowCase{"Plate", kDonut, 0.5f, 0.535f, 0.535f},
+                                         kitchenkit::GrowCase{"Smoothie", kSmoothie, 0.55f, 0.5885f, 0.70f},
+                                         kitchenkit::GrowCase{"DonutHoles", kHoles, 0.6f, 0.642f, 0.75f},
+                                         kitchenkit::GrowCase{"Cheesecake", kCheesecake, 0.65f, 0.6955f, 0.77f}),
                          [](const testing::TestParamInfo<kitchenkit::GrowCase>& p) {
                            return std::string(p.param.what);
                          });
 
 TEST_F(DonutServeTest, ACheesecakeCalloutLowersTheGrowthOfLaterDrinks) {
-  ExpectSpecialItemCalloutLowersLaterGrowth(Sale(), kDonut, kSmoothie,
-                                            [this](int product) { return Ready(product); });
+  ExpectSpecialItemCalloutLowersLaterGrowth(Sale(), kDonut, kSmoothie, [this](int product) { return Ready(product); });
 }
 
 // At rest every callout takes its kind's size, the cheesecake bars' too;
@@ -531,8 +527,8 @@ TEST_F(DonutServeTest, CalloutsRestAtTheirKindsSize) {
 
 class CoinLessonTest : public DonutServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson) {
-  ExpectCoinLesson(GetParam(), 2, [this] {
+TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
+  ExpectCoinLesson(GetParam(), 3, [this] {
     kitchenkit::Guest g = Order(0, {kDonut});
     Serve(g, Ready(kDonut));
   });

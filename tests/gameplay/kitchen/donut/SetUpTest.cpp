@@ -38,6 +38,7 @@ TEST_F(DonutSetUpTest, OneLiveKitchenTakesTheStreetsTouchesAndLinks) {
   EXPECT_EQ(K::instance(), kitchen);
   EXPECT_EQ(TouchKitchens::Find(K::kStreet), kitchen);
   EXPECT_FALSE(Global::isTapped) << "a new kitchen starts untouched";
+  EXPECT_TRUE(Shown(kitchen->fryingPanParentObj)) << "the pans' parent shows once the kitchen wakes";
   EXPECT_NE(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
   AddSecondKitchenAndExpectTheFirstLive();
   DestroyKitchenAndExpectItsLinksGone();
@@ -63,10 +64,13 @@ TEST_F(DonutSetUpTest, ANewSelectionGetsItsPickUpScaleOnItsFirstFrame) {
                {"DonutBatter_Burnt", {2, 2, 2}},
                {"Item", {2, 2, 2}},
                {"Item(Clone)", {2, 2, 2}},
-               {"DonutHolesCooked(Clone)", {1.15f, 1.15f, 1}},
-               {"SpecialItem2(Clone)", {2, 2, 2}},
-               {"Main Beverage(Clone)", {1, 1, 1}},
-               {"SprinklePicker_0(Clone)", {2, 2, 2}}};
+               {"Main Beverage(Clone)", {0.5f, 0.5f, 0.5f}},
+               {"HotChocolateMugs_1(Clone)", {0.5f, 0.5f, 0.5f}},
+               {"MarshmallowPicker_2(Clone)", {0.35f, 0.35f, 0.35f}},
+               {"SprinklePicker_0(Clone)", {0.35f, 0.35f, 0.35f}},
+               {"DonutHolesCooked(Clone)", {0.5f, 0.5f, 0.5f}},
+               {"SpecialItem2(Clone)", {0.65f, 0.65f, 0.65f}},
+               {"MacaronsPicker_1(Clone)", {2, 2, 2}}};
   Start();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -496,6 +500,22 @@ TEST_F(DonutSetUpTest, TheLevelScreenReachesItAsTheStreetsKitchen) {
   Global::set_DonutStMacaronUnlocked(0);
   engine::FindCurrentService<ResultsKitchenUnlockLink>()->CheckForItemUnlocking(9);
   EXPECT_EQ(Global::DonutStMacaronUnlocked(), 1) << "the result screen records the next level's unlocks";
+
+  EXPECT_EQ(engine::FindObjectOfType<DonutStreetKitchenManagerSprites>(),
+            static_cast<DonutStreetKitchenManagerSprites*>(kitchen))
+      << "the pans' cooking and the level's sprite binding find the kitchen as the street's sprite holder";
+}
+
+// The cheesecake tray, filled at the level start with bars in stock, puts
+// the kitchen's refill button away through the street's kitchen.
+TEST_F(DonutSetUpTest, TheTrayInStockPutsTheKitchensRefillButtonAway) {
+  Global::set_DonutStCheesecakeBarsUnlock(1);
+  Global::set_DonutStCheesecakeBarsCount(2);
+  Start();
+  kitchen->refillSpecialItem->SetActive(true);
+  cheesecake->Fill();
+  EXPECT_FALSE(Shown(kitchen->refillSpecialItem));
+  EXPECT_TRUE(kitchen->cheesecakeBarsTray->enabled());
 }
 
 // The customers reset the callouts of the donut kitchen only by its own id.
