@@ -67,29 +67,21 @@ void OverWarmer(K& k, engine::GameObject* slot) {
 }  // namespace
 
 void BrazilKitchenManager::OnMouseUpCustom1() {
-  engine::GameObject* held = streetkitchen::OpenPanArrival<StorageDetails>(*this, kPots, SoundState::SFX_MEX_COSTER);
-  if (held == nullptr) return;
-  if (Contains(held->name(), "Acaraje_")) SetSpriteOn(FryerAcaraje(PlateDigit(held->name())), true);
-  const streetkitchen::ArrivalKind kind = streetkitchen::ClassifyArrival(held, itemSelected.get());
-
-  if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;
-
-  if (inputType == InputType::SelectAndPut) {
-    if (moved) {
-      // Over a cooked pot the item stays where it landed.
-      if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(
-              *this, kCookedPot, [this] { streetkitchen::ReturnCopyToSource(*this); },
-              [this](engine::GameObject* slot) { OverWarmer(*this, slot); }))
-        return;
-    } else {
-      // A papaya-cream piece takes back its tray's slot by the rule of its
-      // taking: the tray's own pieces, however many it has.
-      streetkitchen::SettleAtHome(*this, Global::BrazilPapayaCreamCount());
-      if (itemSelected) streetkitchen::ShowSourceAgain(*this);
-    }
-  }
-
-  streetkitchen::EndArrival(*this, kind, kLandingSounds, [this] { ShowRefillWhenOut(*this); });
+  streetkitchen::LandPanItemHome<StorageDetails, MoveCustomer>(
+      *this, {.items = kPots,
+              .warmerSound = SoundState::SFX_MEX_COSTER,
+              // Over a cooked pot the item stays where it landed.
+              .staysOver = kCookedPot,
+              .overWarmer = [this](engine::GameObject* slot) { OverWarmer(*this, slot); },
+              .opened =
+                  [](engine::GameObject* held) {
+                    if (Contains(held->name(), "Acaraje_")) SetSpriteOn(FryerAcaraje(PlateDigit(held->name())), true);
+                  },
+              .sounds = kLandingSounds,
+              // A papaya-cream piece takes back its tray's slot by the rule of its
+              // taking: the tray's own pieces, however many it has.
+              .trayStock = Global::BrazilPapayaCreamCount(),
+              .refill = [this] { ShowRefillWhenOut(*this); }});
 }
 
 // Caught on its way home and let go over a plate: an ingredient the plate
@@ -108,14 +100,7 @@ void BrazilKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
     ComposeOnPlate(*dish, id);
     taken = dish->Contains(id);
   }
-  if (engine::GameObject* source = itemSelected.get()) {
-    streetkitchen::ShowDishSourceAgain(source);
-    SetSpriteOn(source, true);
-    itemSelected = nullptr;
-  }
-  canMatchWithCustomers = false;
-  isItemSelected = false;
-  moved = false;
+  streetkitchen::EndCaughtHoldOverPlate(*this);
   if (!taken) {
     resetSelected1();
   } else if (name == kCookedPot) {

@@ -160,11 +160,7 @@ void Release::OnPlate(engine::GameObject* place) {
 // A plate's dish, a shrimp bowl, a glass or a papaya-cream piece is served;
 // a pot or a topping goes on a plate first.
 void Release::OnCustomer(engine::GameObject* customer) {
-  engine::GameObject* held = k_.selectedObject.get();
-  const bool servable = held != nullptr && (held->GetComponent<ProductManager>() != nullptr ||
-                                            held->GetComponent<ProductDetails>() != nullptr);
-  streetkitchen::DropOnCustomer(k_, customer->GetComponent<MoveCustomer>(), servable,
-                                [&] { k_.CheckProduct(customer->transform(), k_.itemSelected->transform()); });
+  streetkitchen::DropFinishedItemOnCustomer<MoveCustomer>(k_, customer);
 }
 
 // A free warmer slot keeps a cooked pot on its third child, its lid shown,

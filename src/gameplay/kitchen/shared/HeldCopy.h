@@ -409,13 +409,12 @@ void SendCopyBack(Kitchen& k) {
   k.resetSelected();
 }
 
-// A topping caught on its way home and dropped on a plate, once the plate's
-// dish was offered it: any held source shown again where it was (a dish,
-// "Item", with its plate's picture) and forgotten; the copy used up when the
-// dish now makes a known product (its `matched`, cleared here), else
-// destroyed at once by the kitchen's resetSelected1.
+// A caught item let go over a plate, before the plate decides: any held
+// source shown again where it was (a dish, "Item", with its plate's
+// picture) and forgotten, nothing offered to customers any more, the drag
+// over.
 template <class Kitchen>
-void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
+void EndCaughtHoldOverPlate(Kitchen& k) {
   if (engine::GameObject* source = k.itemSelected.get()) {
     ShowDishSourceAgain(source);
     SetSpriteOn(source, true);
@@ -424,6 +423,16 @@ void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
   k.canMatchWithCustomers = false;
   k.isItemSelected = false;
   k.moved = false;
+}
+
+// A topping caught on its way home and dropped on a plate, once the plate's
+// dish was offered it: any held source shown again where it was (a dish,
+// "Item", with its plate's picture) and forgotten; the copy used up when the
+// dish now makes a known product (its `matched`, cleared here), else
+// destroyed at once by the kitchen's resetSelected1.
+template <class Kitchen>
+void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
+  EndCaughtHoldOverPlate(k);
   if (record != nullptr && record->matched) {
     Hand::Of(k).Drop();
     record->matched = false;
@@ -562,6 +571,20 @@ void DropOnCustomer(Kitchen& k, Customer* customer, bool servable, Serve serve) 
     if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
   }
   k.matched = false;
+}
+
+// A drop on a customer (`customer`, the figure; its `Customer` component is
+// the figure's MoveCustomer) of an item served as it is: a plate's dish (it
+// carries a ProductManager) or a finished product (a ProductDetails);
+// anything else (a topping, a cooked main item) goes on a plate first. The
+// kitchen's CheckProduct serves it (DropOnCustomer).
+template <class Customer, class Kitchen>
+void DropFinishedItemOnCustomer(Kitchen& k, engine::GameObject* customer) {
+  engine::GameObject* held = k.selectedObject.get();
+  const bool servable = held != nullptr && (held->template GetComponent<ProductManager>() != nullptr ||
+                                            held->template GetComponent<ProductDetails>() != nullptr);
+  DropOnCustomer(k, customer->template GetComponent<Customer>(), servable,
+                 [&] { k.CheckProduct(customer->transform(), k.itemSelected->transform()); });
 }
 
 // What an arriving copy was, for its put-down sound.

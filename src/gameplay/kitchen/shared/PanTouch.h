@@ -34,6 +34,7 @@
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/session/GameManager.h"
 
 namespace streetkitchen {
 
@@ -446,18 +447,20 @@ void PutHeldOnPlateOnArrival(Kitchen& k, engine::Transform* plate, PanItems item
 }
 
 // The first steps of a pan street's arrival home: the held source shows
-// again (a plate's dish with its plate's picture; a glass's shadow, with the
-// glass's return sound); nothing more with an empty hand. A pan item coming
+// again (a plate's dish with its plate's picture; a glass's shadow, its
+// dispenser's child `shadowName`, with the glass's return sound); nothing
+// more with an empty hand. A pan item coming
 // home to a food-warmer place (its holder carries a `Warmer`) makes
 // `warmerSound`; the plates and the enlarged callout rest again. The held
 // item, or null.
 template <class Warmer, class Kitchen>
-engine::GameObject* OpenPanArrival(Kitchen& k, PanItems items, SoundState warmerSound) {
+engine::GameObject* OpenPanArrival(Kitchen& k, PanItems items, SoundState warmerSound,
+                                   const char* shadowName = "Shadow") {
   k.doScale = false;
   if (engine::GameObject* source = k.itemSelected.get()) {
     ShowDishSourceAgain(source);
     if (source->name() == "Main Beverage") {
-      if (engine::GameObject* shadow = ChildNamed(engine::ParentOf(source), "Shadow")) {
+      if (engine::GameObject* shadow = ChildNamed(engine::ParentOf(source), shadowName)) {
         shadow->SetActive(true);
         PlaySfx(SoundState::SFX_GLASS_RETURN);
       }
@@ -566,6 +569,52 @@ void SettleAtHome(Kitchen& k, int trayStock, std::optional<SoundState> pieceSoun
   engine::GameObject* tray = engine::IsAlive(source) ? engine::ParentOf(source) : nullptr;
   const int pieces = tray != nullptr ? tray->transform()->childCount() : 0;
   SettleAtHome(k, pieces, trayStock, pieceSound);
+}
+
+// How a pan street's held item lands home (LandPanItemHome): its pan items
+// and the sound of one home to a food-warmer place, the name of its drink
+// dispensers' shadow, the word of the cooked items over which a caught item
+// stays where it landed, what a caught item let go over a food-warmer place
+// ("Storage") does, the street's own first step with the landed item (its
+// station drawn again), its landing sounds, the dessert pieces left in
+// stock and its refill icon's check.
+struct PanArrival {
+  PanItems items;
+  SoundState warmerSound{};
+  const char* shadowName = "Shadow";
+  const char* staysOver = nullptr;
+  std::function<void(engine::GameObject* place)> overWarmer = {};
+  std::function<void(engine::GameObject* held)> opened = {};
+  ArrivalSounds sounds = {};
+  int trayStock = 0;
+  std::function<void()> refill = {};
+};
+
+// A pan street's whole arrival home (the kitchen's OnMouseUpCustom1): the
+// opening (OpenPanArrival, then `opened`); nothing more while the result
+// screen shows or the level does not run; with items moved by touch, an
+// item caught and dragged on its way is decided where it landed
+// (DecideDraggedArrival, a copy over a plate going home to its source), any
+// other settles at home (SettleAtHome) with its source shown again; then the
+// closing steps and the landing sound (EndArrival).
+template <class Warmer, class Customer, class Kitchen>
+void LandPanItemHome(Kitchen& k, const PanArrival& how) {
+  engine::GameObject* held = OpenPanArrival<Warmer>(k, how.items, how.warmerSound, how.shadowName);
+  if (held == nullptr) return;
+  if (how.opened) how.opened(held);
+  const ArrivalKind kind = ClassifyArrival(held, k.itemSelected.get());
+  if (engine::ShownSelf(k.resultScreenObject.get()) || !GameManager::canGoInside) return;
+  if (k.inputType == InputType::SelectAndPut) {
+    if (k.moved) {
+      if (!DecideDraggedArrival<Customer>(
+              k, how.staysOver, [&k] { ReturnCopyToSource(k); }, how.overWarmer))
+        return;
+    } else {
+      SettleAtHome(k, how.trayStock);
+      if (k.itemSelected) ShowSourceAgain(k);
+    }
+  }
+  EndArrival(k, kind, how.sounds, how.refill);
 }
 
 }  // namespace streetkitchen

@@ -33,8 +33,6 @@ namespace braziltest {
 
 class BrazilTouchTest : public BrazilKitchenTest {
  protected:
-  // A pot lies this far in front of its slot.
-  static constexpr float kInFront = -0.2f;
   // Over nothing at all.
   static constexpr engine::Vector3 kNowhere{0, 6.0f, 0};
   // The height of the counter's coin places, clear of the stations.
@@ -66,20 +64,6 @@ class BrazilTouchTest : public BrazilKitchenTest {
     for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet))
       handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
     sound.Clear();
-  }
-
-  // A lesson plays at `step`.
-  void Lesson(InGameBoardingIDs step) {
-    onBoarding->playing = true;
-    onBoarding->current = step;
-  }
-
-  // `go` in front of its holder, so a touch there finds it first.
-  static engine::GameObject* InFront(engine::GameObject* go) {
-    engine::Vector3 at = go->transform()->position();
-    at.z = kInFront;
-    go->transform()->set_position(at);
-    return go;
   }
 
   // Stove slot `i`'s pot as its cooking leaves it: shown in front of its
@@ -173,13 +157,6 @@ class BrazilTouchTest : public BrazilKitchenTest {
   // The papaya-cream tray pressed beside its pieces.
   engine::Vector3 TrayPoint() const { return At(papaya->gameObject()) + engine::Vector3{0.45f, 0, 0}; }
 
-  // Press on `from`, drag to `to`, hold there.
-  void DragTo(engine::Vector3 from, engine::Vector3 to) {
-    touch.DownWorld(from);
-    touch.DragToWorld(from + (to - from) * 0.5f);
-    touch.DragToWorld(to);
-  }
-  engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
   static int SortOrder(const engine::GameObject* go) {
     return go->GetComponent<engine::SpriteRenderer>()->sortingOrder();
   }

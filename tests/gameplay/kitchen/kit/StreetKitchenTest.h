@@ -188,6 +188,26 @@ class StreetKitchenTest : public KitchenTest {
     touch.DragToWorld(to);
     touch.Up();
   }
+  // Press on `from`, drag to `to` (a few steps), hold there.
+  void DragTo(engine::Vector3 from, engine::Vector3 to) {
+    touch.DownWorld(from);
+    touch.DragToWorld(from + (to - from) * 0.5f);
+    touch.DragToWorld(to);
+  }
+  // What the kitchen's hand holds.
+  engine::GameObject* Held() const { return kitchen->selectedObject.get(); }
+  // A lesson plays at `step`.
+  void Lesson(InGameBoardingIDs step) {
+    onBoarding->playing = true;
+    onBoarding->current = step;
+  }
+  // `go` at depth `z`, in front of its holder, so a touch there finds it first.
+  static engine::GameObject* InFront(engine::GameObject* go, float z = -0.2f) {
+    engine::Vector3 at = go->transform()->position();
+    at.z = z;
+    go->transform()->set_position(at);
+    return go;
+  }
   // Frames until nothing is held (the flight home has arrived); false after maxFrames.
   bool RunUntilHandEmpty(int maxFrames = 240) {
     return RunUntil([&] { return !kitchen->selectedObject; }, maxFrames);

@@ -209,7 +209,8 @@ TEST_F(InGameTest, ClosingTheRefillPopupSwitchesTheDustBinBackOnOnStreetsWithOne
     screen->refillPopup->SetActive(true);
     screen->DisableRefillPopupNotPurchased();
     EXPECT_FALSE(screen->refillPopup->activeSelf());
-    EXPECT_EQ(Journaled("dust bin on"), street <= 19);
+    // Every street up to the donut street (20) has a dust bin.
+    EXPECT_EQ(Journaled("dust bin on"), street <= 20);
   }
 }
 
