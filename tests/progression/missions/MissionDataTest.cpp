@@ -76,5 +76,26 @@ TEST_F(MissionsTest, ThePackagedPastaStreetsFirstMissionsCanBeReachedWithItsCata
     EXPECT_TRUE(Mission(0, n).isUnlocked) << "pasta mission " << n << " with every station and dish at its top";
 }
 
+// The popcorn and donut missions that read stations by position and sugars or
+// toppings by name find them in the shipped rows.
+TEST_F(MissionsTest, ThePackagedPopcornAndDonutStationMissionsCanBeReachedWithTheirCatalogues) {
+  ASSERT_TRUE(UpgradeManager::LoadGameData());
+  const std::optional<std::string> text = engine::Resources::LoadText(UpgradeManager::kGameDataName);
+  ASSERT_TRUE(text.has_value());
+  const std::map<int, std::vector<int>> reachable = {{19, {2, 4, 6, 8, 15, 16, 17, 19}},
+                                                     {20, {2, 5, 11, 13, 14, 15, 17, 20}}};
+  for (const auto& [street, numbers] : reachable) {
+    Start(*text);
+    Global::cityID = street;
+    for (auto& a : *UpgradeManager::applianceUpgradePerCity[street].applianceUpgrade)
+      a.upgradeLevel = a.maxUpgradeLevel;
+    for (auto& i : *UpgradeManager::ingredientUpgardePerCity[street].ingredientUpgrade)
+      i.upgradeLevel = i.maxUpgradeLevel;
+    missions->CheckMissions();
+    for (int n : numbers)
+      EXPECT_TRUE(Mission(street, n).isUnlocked) << "street " << street << " mission " << n << " with all at the top";
+  }
+}
+
 }  // namespace
 }  // namespace missionstest

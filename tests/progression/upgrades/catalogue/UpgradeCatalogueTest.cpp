@@ -41,7 +41,7 @@ std::string ExteriorData(const std::string& prefix, const std::string& waitTime,
 
 class UpgradeCatalogueTest : public UpgradeTest {};
 
-// The kitchens from the breakfast street to the Brazil street read their rows
+// The kitchens from the breakfast street to the donut street read their rows
 // by position:
 // each list is as long as the kitchen reads, every ingredient row carries the
 // id its pieces carry on a plate or cone (the ice-cream street's rows are not
@@ -71,6 +71,9 @@ TEST_F(UpgradeCatalogueTest, TheLaterStreetsRowsAreWhereTheirKitchensReadThem) {
       {17, 2, 5, {134, 135, 136, 137, 138}, {0}, {0, 1, 2, 3, 4}},
       // The feijoada's broth, pork and beans and the cooked pot need no unlock.
       {18, 3, 8, {139, 140, 141, 142, 143, 144, 145, 146, 147}, {1, 2, 3, 8}, {0, 1, 2, 3, 4}},
+      // The lime syrup and the pretzel have no unlock flag; the freezer has one.
+      {19, 4, 5, {151, 152, 153, 154, 155, 156, 157, 158, 159}, {0, 1, 2}, {0, 1, 2, 3}},
+      {20, 3, 8, {160, 161, 162, 163, 164}, {0, 1}, {0, 1, 2, 3, 4}},
   };
   for (const Street& s : streets) {
     SCOPED_TRACE("street " + std::to_string(s.street));
@@ -98,8 +101,9 @@ TEST_F(UpgradeCatalogueTest, TheLaterStreetsRowsAreWhereTheirKitchensReadThem) {
 
 // Where one unlock flag or one station serves two rows, the rows open at the
 // same level: otherwise a station would show before (or long after) the
-// ingredient it cooks, and the flag's first row would decide for both.
-TEST_F(UpgradeCatalogueTest, RowsThatOpenOneStationUnlockTogether) {
+// ingredient it cooks, and the flag's first row would decide for both. And a
+// street's lessons find what they teach already open.
+TEST_F(UpgradeCatalogueTest, RowsOpenWithTheirStationAndByTheLessonThatTeachesThem) {
   UpgradeManager::ParseUpgradeData(PackagedGameData());
   enum Table { kProduct, kIngredient, kAppliance };
   struct Row {
@@ -131,8 +135,37 @@ TEST_F(UpgradeCatalogueTest, RowsThatOpenOneStationUnlockTogether) {
       {"Brazil: the acaraje and its fryer", 18, {kIngredient, 4}, {kAppliance, 5}},
       {"Brazil: the acaraje and its vatapa", 18, {kIngredient, 4}, {kIngredient, 5}},
       {"Brazil: the one-pot shrimp and its cooker", 18, {kProduct, 1}, {kAppliance, 7}},
+      {"donut: the hot chocolate and its dispenser", 20, {kIngredient, 2}, {kAppliance, 5}},
+      {"donut: the donut holes and their fryer", 20, {kProduct, 1}, {kAppliance, 7}},
   };
   for (const Pair& p : pairs) EXPECT_EQ(unlockLevel(p.street, p.a), unlockLevel(p.street, p.b)) << p.what;
+
+  // A lesson asks the player for its items: each is open by the level the
+  // lesson runs, or the lesson cannot be finished.
+  struct Lesson {
+    const char* what;
+    int street, level;
+    std::vector<Row> items;
+  };
+  const std::vector<Lesson> lessons = {
+      {"popcorn: the first bucket (lime syrup, pretzel)",
+       19,
+       1,
+       {{kIngredient, 0}, {kIngredient, 1}, {kIngredient, 2}, {kAppliance, 1}, {kAppliance, 2}, {kAppliance, 3}}},
+      {"popcorn: the freezer", 19, 5, {{kAppliance, 4}}},
+      {"popcorn: strawberry syrup with chocolate", 19, 15, {{kIngredient, 4}, {kIngredient, 7}}},
+      {"popcorn: the menthe ice cream", 19, 18, {{kProduct, 1}}},
+      {"donut: the first donut with sprinkles",
+       20,
+       1,
+       {{kIngredient, 0}, {kIngredient, 1}, {kAppliance, 1}, {kAppliance, 2}, {kAppliance, 3}, {kAppliance, 4}}},
+      {"donut: the hot chocolate", 20, 3, {{kIngredient, 2}, {kAppliance, 5}}},
+      {"donut: the marshmallow", 20, 6, {{kIngredient, 3}}},
+      {"donut: the macaron", 20, 9, {{kIngredient, 4}}},
+      {"donut: the donut holes", 20, 13, {{kProduct, 1}, {kAppliance, 7}}},
+  };
+  for (const Lesson& l : lessons)
+    for (const Row& r : l.items) EXPECT_LE(unlockLevel(l.street, r), l.level) << l.what << ", row " << r.index;
 
   // A plate put back on the taco street's stack is worth the stack's
   // preparation time, a new one its capacity: both give one price.
@@ -222,9 +255,19 @@ TEST_F(UpgradeCatalogueTest, ThePackagedGameDataFillsThePastaStreet) {
   EXPECT_EQ(UpgradeManager::Product(18, 2)->productName, "Papaya Cream");
   EXPECT_EQ(UpgradeManager::Exteriors(18)->size(), 3u);
 
-  // The streets whose data is not written yet have empty lists; the slots above have none.
-  EXPECT_TRUE(UpgradeManager::Products(20)->empty());
-  EXPECT_TRUE(UpgradeManager::Exteriors(19)->empty());
+  // The popcorn and donut streets'.
+  EXPECT_EQ(UpgradeManager::Appliance(19, 1)->applianceName, "Popcorn Machine");
+  EXPECT_EQ(UpgradeManager::Product(20, 2)->productName, "Cheesecake Bars");
+
+  // Every street of the campaign has all four lists; the slots above have none.
+  for (int street = 0; street <= 20; ++street) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    ASSERT_NE(UpgradeManager::Products(street), nullptr);
+    EXPECT_FALSE(UpgradeManager::Products(street)->empty());
+    EXPECT_FALSE(UpgradeManager::IngredientRecords(street)->empty());
+    EXPECT_FALSE(UpgradeManager::Appliances(street)->empty());
+    EXPECT_EQ(UpgradeManager::Exteriors(street)->size(), 3u);
+  }
   EXPECT_EQ(UpgradeManager::Products(21), nullptr);
   EXPECT_EQ(UpgradeManager::Exteriors(23), nullptr);
   EXPECT_EQ(UpgradeManager::Products(24), nullptr);

@@ -56,7 +56,7 @@ TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
       // Kitchen, plate and tray records: prices and capacities at the bought level.
       {"Kitchen product(0,1) price", [] { return PriceOf(Find<KitchenUpgradeLink>()->productUpgrade(0, 1)); }, 8},
       {"Kitchen product(0,6)", [] { return PriceOf(Find<KitchenUpgradeLink>()->productUpgrade(0, 6)); }, none},
-      {"Kitchen product(19,0)", [] { return PriceOf(Find<KitchenUpgradeLink>()->productUpgrade(19, 0)); }, none},
+      {"Kitchen product(21,0)", [] { return PriceOf(Find<KitchenUpgradeLink>()->productUpgrade(21, 0)); }, none},
       {"Plate ingredient(0,1) price", [] { return PriceOf(Find<PlateUpgradeLink>()->ingredientUpgrade(0, 1)); }, 8},
       {"Plate appliance(0,1) capacity",
        [] {
@@ -79,7 +79,7 @@ TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
        none},
       {"Sprite ingredientUpgradeLevel(0,1)",
        [] { return Find<StreetSpriteUpgradeLink>()->ingredientUpgradeLevel(0, 1); }, 3},
-      {"Sprite productUpgradeLevel(19,0)", [] { return Find<StreetSpriteUpgradeLink>()->productUpgradeLevel(19, 0); },
+      {"Sprite productUpgradeLevel(21,0)", [] { return Find<StreetSpriteUpgradeLink>()->productUpgradeLevel(21, 0); },
        none},
       // Unlock levels.
       {"Customers ingredientUnlockLevel(0,4)", [] { return Find<CustomersUpgradeLink>()->ingredientUnlockLevel(0, 4); },
@@ -115,7 +115,7 @@ TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
       {"Progression newCitiesIngredientItemCount",
        [] { return std::optional<int>(Find<UpgradeManagerLink>()->newCitiesIngredientItemCount()); }, 12},
       {"Progression exteriorUpgradeCount(0)", [] { return Find<UpgradeManagerLink>()->exteriorUpgradeCount(0); }, 3},
-      {"Progression productUpgradeCount(20)", [] { return Find<UpgradeManagerLink>()->productUpgradeCount(20); }, 0},
+      {"Progression productUpgradeCount(20)", [] { return Find<UpgradeManagerLink>()->productUpgradeCount(20); }, 3},
       {"Progression applianceUpgradeCount(21)", [] { return Find<UpgradeManagerLink>()->applianceUpgradeCount(21); },
        none},
       // Menus.
@@ -123,8 +123,8 @@ TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
        [] { return std::optional<int>(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(0, 1, 2)); }, 700},
       {"MainMenu applianceUpgradeCostCoins(0,1,4)",
        [] { return std::optional<int>(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(0, 1, 4)); }, -1},
-      {"MainMenu applianceUpgradeCostCoins(19,0,1)",
-       [] { return std::optional<int>(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(19, 0, 1)); }, -1},
+      {"MainMenu applianceUpgradeCostCoins(21,0,1)",
+       [] { return std::optional<int>(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(21, 0, 1)); }, -1},
       {"Menu isExteriorUpgradeStarted(0,9)",
        [] { return std::optional<int>(Find<MenuUpgradeLink>()->isExteriorUpgradeStarted(0, 9)); }, 0},
       // The city map's records.
@@ -151,7 +151,7 @@ TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
   EXPECT_FLOAT_EQ(bonuses[0].tipTime, 1.0f);
   EXPECT_FLOAT_EQ(bonuses[0].customerWaitTime, 3.0f);
   EXPECT_EQ(bonuses[2].tipValue, 0);
-  EXPECT_TRUE(Find<CustomersUpgradeLink>()->InteriorUpgradeBonuses(19).empty());
+  EXPECT_TRUE(Find<CustomersUpgradeLink>()->InteriorUpgradeBonuses(21).empty());
 }
 
 TEST_F(UpgradeManagerLinksTest, TheLinksWriteThroughToTheCatalogue) {

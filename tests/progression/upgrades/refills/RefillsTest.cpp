@@ -311,14 +311,14 @@ TEST_F(RefillsTest, ALevelWithoutAPriceOrAStreetWithoutADessertIsRefused) {
   EXPECT_EQ(SpecialItems::RefillPrice(24), std::nullopt);
 }
 
-// The shipped game data of the pasta street to the Brazil street: a
-// dessert's product record never rises above a level its street's refill
-// prices cover, or its tray could no longer be refilled once upgraded.
-TEST(ShippedRefills, EveryDessertLevelOfTheFirstStreetsHasARefillPrice) {
+// The shipped game data of every street: a dessert's product record never
+// rises above a level its street's refill prices cover, or its tray could no
+// longer be refilled once upgraded.
+TEST(ShippedRefills, EveryDessertLevelOfEveryStreetHasARefillPrice) {
   const std::optional<std::string> text = engine::Resources::LoadText("ProductData/ServerData");
   ASSERT_TRUE(text);
   const engine::JsonNode data = engine::JsonNode::Parse(*text);
-  for (int street = 0; street <= 18; ++street) {
+  for (int street = 0; street < static_cast<int>(UpgradeManager::keyName.size()); ++street) {
     SCOPED_TRACE("street " + std::to_string(street));
     const SpecialItemInfo* info = SpecialItemInfo::For(street);
     ASSERT_NE(info, nullptr);
