@@ -446,18 +446,20 @@ void PutHeldOnPlateOnArrival(Kitchen& k, engine::Transform* plate, PanItems item
 }
 
 // The first steps of a pan street's arrival home: the held source shows
-// again (a plate's dish with its plate's picture; a glass's shadow, with the
-// glass's return sound); nothing more with an empty hand. A pan item coming
+// again (a plate's dish with its plate's picture; a glass's shadow, its
+// dispenser's child `shadowName`, with the glass's return sound); nothing
+// more with an empty hand. A pan item coming
 // home to a food-warmer place (its holder carries a `Warmer`) makes
 // `warmerSound`; the plates and the enlarged callout rest again. The held
 // item, or null.
 template <class Warmer, class Kitchen>
-engine::GameObject* OpenPanArrival(Kitchen& k, PanItems items, SoundState warmerSound) {
+engine::GameObject* OpenPanArrival(Kitchen& k, PanItems items, SoundState warmerSound,
+                                   const char* shadowName = "Shadow") {
   k.doScale = false;
   if (engine::GameObject* source = k.itemSelected.get()) {
     ShowDishSourceAgain(source);
     if (source->name() == "Main Beverage") {
-      if (engine::GameObject* shadow = ChildNamed(engine::ParentOf(source), "Shadow")) {
+      if (engine::GameObject* shadow = ChildNamed(engine::ParentOf(source), shadowName)) {
         shadow->SetActive(true);
         PlaySfx(SoundState::SFX_GLASS_RETURN);
       }

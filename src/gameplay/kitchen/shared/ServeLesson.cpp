@@ -13,7 +13,13 @@ constexpr int kLessonLevel = 1;
 
 bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
                          bool moveClockOn) {
-  if (Global::levelNumber != kLessonLevel || !lesson::At(step)) return false;
+  if (Global::levelNumber != kLessonLevel) return false;
+  return EndServeLesson(step, markDone, dustbin, moveClockOn);
+}
+
+bool EndServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
+                    bool moveClockOn) {
+  if (!lesson::At(step)) return false;
   contracts::Tutorial& tutorial = lesson::Tutorial();
   tutorial.HideInGameOnBoarding(step);
   if (moveClockOn)

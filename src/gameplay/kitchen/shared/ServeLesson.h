@@ -20,4 +20,9 @@ namespace streetkitchen {
 bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
                          bool moveClockOn = false);
 
+// The same on any level: nothing unless `step` plays (a lesson a serve ends
+// later in the street, such as the donut street's donut holes at level 13).
+bool EndServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
+                    bool moveClockOn = false);
+
 }  // namespace streetkitchen

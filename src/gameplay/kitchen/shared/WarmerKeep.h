@@ -15,6 +15,7 @@
 // have them link. Main thread only.
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -38,6 +39,9 @@ struct WarmerKeep {
   std::function<void(engine::GameObject* piece)> placePiece;
   // The place's child that shows the kept item.
   int pieceChild = 0;
+  // Played on a drop when another warmer place is freed by it; empty: `sound`
+  // again.
+  std::optional<SoundState> freedSound = std::nullopt;
 };
 
 // Keeps k's held `item` (the cooked item the held object is) on `place`.
@@ -70,7 +74,7 @@ bool KeepOnWarmer(Kitchen& k, engine::GameObject* place, const PanItem& item, bo
     // The place it came from is free now: left marked as taken, it would be
     // lost for the rest of the level.
     EmptyWarmerSlot(held);
-    if (!arrival) PlaySfx(how.sound);
+    if (!arrival) PlaySfx(how.freedSound.value_or(how.sound));
   }
   if (!arrival || !fromAutoCooker) held->transform()->set_position(k.itemPos);
   if (auto* look = SpriteOf(held)) look->set_sprite(nullptr);

@@ -96,7 +96,7 @@ constexpr int kBarbecueStreet = 6;
 constexpr int kWaffleStreet = 8;
 constexpr int kRamenStreet = 15;
 // Streets whose kitchen has a dust bin that the refill popup switches back on.
-constexpr int kLastStreetWithDustBin = 19;
+constexpr int kLastStreetWithDustBin = 20;
 
 GameObject* ExtraTimePopup() {
   auto* booster = engine::FindCurrentService<MenuExtraTimeBoosterLink>();

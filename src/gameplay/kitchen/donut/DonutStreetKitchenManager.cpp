@@ -1,0 +1,405 @@
+// The donut kitchen's life cycle: the single instance, item unlocking by
+// level, the stations for the bought levels (or the super-chef levels'), the
+// donut layers' pictures by level, the lesson steps a tap ends, the
+// per-frame pick-up step, the drinks' steam, the reset after a level, and
+// the links through which the level screen, the customers, the trays and
+// the result screen reach the live kitchen.
+
+#include "gameplay/kitchen/donut/DonutStreetKitchenManager.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "contracts/kitchens/StreetKitchen.h"
+#include "engine/render/Screen.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/makers/DessertMakers.h"
+#include "gameplay/appliances/makers/StreetMakers.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
+#include "progression/results/ResultsLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using engine::GameObject;
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
+using streetkitchen::SetSprite;
+using streetkitchen::Show;
+using streetkitchen::SpriteAt;
+using K = DonutStreetKitchenManager;
+using Step = InGameBoardingIDs;
+
+constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
+
+GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
+GameObject* ObjectOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
+
+void SetCollider(engine::BoxCollider* box, bool on) {
+  if (box) box->set_enabled(on);
+}
+
+// How a picked item changes size on its first frame in the hand, by its
+// name: the donut holes grow, a smoothie takes its full size, the rest keep
+// theirs.
+using Test = streetkitchen::PickUpByName::Test;
+using streetkitchen::PickUpScale;
+const streetkitchen::PickUpByName kPickUps[] = {
+    {Test::Contains, K::DONUT_BATTER, PickUpScale::Keep()},
+    {Test::Is, "Item", PickUpScale::Keep()},
+    {Test::Is, "Item(Clone)", PickUpScale::Keep()},
+    {Test::Contains, K::DONUT_HOLES_COOKED, PickUpScale::Set({1.15f, 1.15f, 1.0f})},
+    {Test::Contains, "SpecialItem2", PickUpScale::Keep()},
+    {Test::Contains, "Main Beverage", PickUpScale::Set({1.0f, 1.0f, 1.0f})}};
+
+}  // namespace
+
+// --- The kitchen as other features ask it -------------------------------------------------
+
+// "The current street's kitchen" (with the cheesecake tray's refill button)
+// and the result screen's unlock, answered by the live donut kitchen. Held
+// weakly: once the kitchen is gone every call is skipped.
+class DonutKitchenServices : public streetkitchen::DessertStreetAnswers<K, &K::cheesecakeBarsTray>,
+                             public ResultsKitchenUnlockLink {
+ public:
+  explicit DonutKitchenServices(K* kitchen)
+      : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::DonutStreetKitchenManager) {}
+
+  // --- ResultsKitchenUnlockLink
+  void CheckForItemUnlocking(int levelNo) override {
+    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
+  }
+};
+
+// --- Construction -----------------------------------------------------------------------------
+
+DonutStreetKitchenManager::DonutStreetKitchenManager() {
+  platesOrignalScale = 0.6f;
+  coinIndex = -1;
+  onboardingIdsToDisableOnTap = {
+      {Step::donutCanAddHotChocolate, 3}, {Step::donutCanAddMarshmallow, 6}, {Step::donutCanAddMacaron, 9}};
+
+  // The street's picture names, by level; the level's sprite binding fills
+  // the pictures from them.
+  using S = DonutStreetKitchenManagerSprites;
+  const auto names = [](std::vector<std::string>& table, const char* stem) {
+    if (table.empty()) table = streetkitchen::LevelNames(stem);
+  };
+  names(S::fryingPanSpritesName, "DonutMaker_");
+  names(S::fryingPanOpenLidSpritesName, "DonutMakerOpenLid_");
+  names(S::fryingPanCloseLidSpritesName, "DonutMakerClosedLid_");
+  names(S::plateSpritesName, "Plate_");
+  names(S::sprinklesDeliverySpriteName, "SprinklePicker_");
+  names(S::donutBatterCookedSpritesName, "OnPlateDonut_");
+  names(S::marshmallowDeliverySpritesName, "MarshmallowPicker_");
+  names(S::macaronDeliverySpritesName, "MacaronsPicker_");
+  names(S::strawberrySmoothieDeliverySpritesName, "SmoothieFillState_");
+  names(S::sprinklesSpriteName, "OnPlateSprinkle_");
+  names(S::marshmallowSpritesName, "OnPlateMarshmallow_");
+  names(S::macaronSpritesName, "MacaronsPicker_");
+  names(S::cheesecakeBarsDeliverySpriteName, "CheeseCake_");
+  for (auto* list :
+       {&fryingPanSprites, &fryingPanOpenLidSprites, &fryingPanCloseLidSprites, &plateSprites, &sprinklesDeliverySprite,
+        &donutBatterCookedSprites, &marshmallowDeliverySprites, &macaronDeliverySprites,
+        &strawberrySmoothieDeliverySprites, &sprinklesSprite, &marshmallowSprites, &macaronSprites})
+    list->resize(4);
+}
+
+// --- Life cycle -------------------------------------------------------------------------------
+
+void DonutStreetKitchenManager::OnClaimed() {
+  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(std::make_shared<DonutKitchenServices>(this));
+  Global::isTapped = false;
+}
+
+// Only our own entries: a later kitchen may have replaced them already. A
+// window still open would never be judged now.
+void DonutStreetKitchenManager::OnReleased() {
+  CloseUnfinishedWindows();
+  services_.RemoveAll();
+}
+
+void DonutStreetKitchenManager::OnDisabled() { CloseUnfinishedWindows(); }
+
+void DonutStreetKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
+
+void DonutStreetKitchenManager::ResetForTests() {
+  ForgetLiveKitchen();
+  streetkitchen::StreetLevels::ResetForTests();
+  selectedSlab = -1;
+}
+
+// --- Unlocking --------------------------------------------------------------------------------
+
+void DonutStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
+  const bool superChef = Global::isSuperChefGameMode;
+  if (superChef) levelNo = Global::referenceLevelForSuperChef;
+  const streetkitchen::StreetLevels& levels = UpgradeLevels();
+  struct Row {
+    std::optional<int> unlockLevel;
+    int K::*field;
+    int (*saved)();
+    void (*save)(const int&);
+  };
+  // The order the unlocks are told in.
+  const Row rows[] = {
+      {levels.ProductUnlock(kDonutHolesEntry), &K::donutHolesUnlocked, &Global::DonutStDonutHolesUnlocked,
+       &Global::set_DonutStDonutHolesUnlocked},
+      {levels.ProductUnlock(kCheesecakeBarsEntry), &K::cheesecakeBarsUnlocked, &Global::DonutStCheesecakeBarsUnlock,
+       &Global::set_DonutStCheesecakeBarsUnlock},
+      {levels.IngredientUnlock(kMarshmallowEntry), &K::marshmallowUnlocked, &Global::DonutStMarshmallowUnlocked,
+       &Global::set_DonutStMarshmallowUnlocked},
+      {levels.IngredientUnlock(kMacaronEntry), &K::macaronUnlocked, &Global::DonutStMacaronUnlocked,
+       &Global::set_DonutStMacaronUnlocked},
+      {levels.IngredientUnlock(kHotChocolateEntry), &K::hotChocolateUnlocked, &Global::DonutStHotChocolateUnlocked,
+       &Global::set_DonutStHotChocolateUnlocked},
+      {levels.ApplianceUnlock(kDonutFridgeEntry), &K::donutFridgeUnlocked, &Global::DonutStDonutFridgeUnlocked,
+       &Global::set_DonutStDonutFridgeUnlocked},
+  };
+  for (const Row& row : rows) {
+    if (!streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel)) continue;
+    if (superChef) {
+      // A challenge level offers what its reference level reaches and saves nothing.
+      this->*row.field = 1;
+    } else if (row.saved() == 0) {
+      // An item counts as unlocked once, when it is first reached: the saved
+      // flag, not this level's copy, tells whether it already was.
+      row.save(1);
+      streetkitchen::StreetLevels::AddUnlockedItems(2);
+    }
+  }
+  if (!superChef) {
+    for (const Row& row : rows) this->*row.field = row.saved();
+    SetCollider(cheesecakeBarsTray.get(), cheesecakeBarsUnlocked != 0 && Global::DonutStCheesecakeBarsCount() > 0);
+  }
+
+  // The fridge places in use take touches; the others show their covers.
+  if (donutFridgeUnlocked != 0) {
+    const int level = ApplianceLevel(kDonutFridgeEntry);
+    const int places = ApplianceCapacity(kDonutFridgeEntry);
+    for (size_t i = 0; i < storage.size(); ++i) {
+      SetCollider(storage[i].get(), false);
+      Show(ObjectOf(storage[i].get()), true);
+      Show(At(storageLock, static_cast<int>(i)), true);
+    }
+    for (int i = 0; i < places; ++i) {
+      SetCollider(At(storage, i), true);
+      Show(At(storageLock, i), false);
+    }
+    if (level < static_cast<int>(donutFridgeObjs.size()))
+      Show(donutFridgeObjs[static_cast<size_t>(level)].mainObject.get(), true);
+  }
+
+  Show(deepFryer.get(), hotChocolateUnlocked != 0);
+  streetkitchen::SetBoxCollider(deepFryer.get(), hotChocolateUnlocked != 0);
+
+  Show(donutHolesPan.get(), donutHolesUnlocked != 0);
+  streetkitchen::SetBoxCollider(ChildNamed(donutHolesPan.get(), "DonutHolesFryer"), donutHolesUnlocked != 0);
+}
+
+// --- Start of play ----------------------------------------------------------------------------
+
+void DonutStreetKitchenManager::StartGameplay() {
+  PlayerExperience::CalculatePlayerExperience();
+  const bool superChef = Global::isSuperChefGameMode;
+
+  // The plate places in use.
+  streetkitchen::ShowUsableSlabs(slab, slabLock, ApplianceCapacity(kTabletopEntry));
+
+  // The donut maker's pans in use, at the maker's level.
+  const int maker = ApplianceLevel(kDonutMakerEntry);
+  for (const auto& lock : fryingPanLock) Show(lock.get(), true);
+  const int pans = ApplianceCapacity(kDonutMakerEntry);
+  for (int i = 0; i < pans; ++i) {
+    GameObject* pan = ObjectOf(At(fryingPan, i));
+    Show(At(fryingPanLock, i), false);
+    Show(pan, true);
+    if (auto* timer = pan ? pan->GetComponent<FryingPanDetails>() : nullptr) timer->isUnlocked = true;
+    SetSprite(pan, SpriteAt(fryingPanSprites, maker));
+    SetSprite(At(fryingPanOpenLid, i), SpriteAt(fryingPanOpenLidSprites, maker));
+    SetSprite(At(fryingPanCloseLid, i), SpriteAt(fryingPanCloseLidSprites, maker));
+  }
+
+  // The smoothie machine of its level and the dispensers in use.
+  if (BeverageManager* drinks = BeverageManager::instance())
+    Show(At(drinks->StrawberrySmoothieUpgrades, ApplianceLevel(kSmoothieDispenserEntry)), true);
+  streetkitchen::SetUpMainBeverages(ApplianceCapacity(kSmoothieDispenserEntry));
+
+  // The stocks on the counter.
+  streetkitchen::ShowChunk(plateChunk, ApplianceLevel(kPlatesEntry));
+  streetkitchen::ShowChunk(donutBatterChunk, IngredientLevel(kDonutBatterEntry));
+  streetkitchen::ShowChunk(sprinklesChunk, IngredientLevel(kSprinklesEntry));
+  if (marshmallowUnlocked != 0) streetkitchen::ShowChunk(marshmallowChunk, IngredientLevel(kMarshmallowEntry));
+  if (macaronUnlocked != 0) streetkitchen::ShowChunk(macaronChunk, IngredientLevel(kMacaronEntry));
+  Show(macaronShadow.get(), macaronUnlocked != 0);
+
+  // The cutters in use (the first as the scene has it), drawn at the
+  // cutter's level; the raw batter in them at the batter's level bought.
+  const int cutterLevel = ApplianceLevel(kDonutCutterEntry);
+  const int cutters = ApplianceCapacity(kDonutCutterEntry);
+  for (int i = 1; i < cutters; ++i) {
+    Show(At(donutCutterLock, i), false);
+    Show(At(donutCutterObj, i), true);
+  }
+  const int batterBought = BoughtIngredientLevel(kDonutBatterEntry);
+  const DonutCutter* cutter =
+      cutterLevel < static_cast<int>(donutCutter.size()) ? &donutCutter[static_cast<size_t>(cutterLevel)] : nullptr;
+  const DonutCutter* raw =
+      batterBought < static_cast<int>(donutCutter.size()) ? &donutCutter[static_cast<size_t>(batterBought)] : nullptr;
+  if (cutter) {
+    for (const auto& obj : donutCutterObj) SetSprite(obj.get(), cutter->donutCutterBottomSprite);
+    for (const auto& lock : donutCutterLock) SetSprite(lock.get(), cutter->donutCutterLidSprite);
+  }
+  if (raw)
+    for (const auto& batter : donutCutterBatterRaw) SetSprite(batter.get(), raw->donutCutterSpriteWithRawDonut);
+
+  // No cheesecake bars are sold in super-chef levels.
+  if (superChef) streetkitchen::HideSpecialItemTray();
+
+  // Whole pixels, as the game divides them.
+  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+
+  ChangeItemSpriteAccordingToUpgradeLevel();
+
+  if (donutFridgeUnlocked != 0) {
+    const int level = ApplianceLevel(kDonutFridgeEntry);
+    if (level < static_cast<int>(donutFridgeObjs.size()))
+      Show(donutFridgeObjs[static_cast<size_t>(level)].mainObject.get(), true);
+  }
+}
+
+// --- Pictures by level ------------------------------------------------------------------------
+
+void DonutStreetKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
+  HotChocolateDispenser* chocolate = HotChocolateDispenser::instance();
+  for (const auto& place : slab) {
+    streetkitchen::PaintParts(ChildNamed(ObjectOf(place.get()), "Item"), [&](GameObject* layer, int id) {
+      switch (id) {
+        case kSprinklesId:
+          SetSprite(layer, SpriteAt(sprinklesSprite, IngredientLevel(kSprinklesEntry)));
+          break;
+        case kDonutBatterId:
+          SetSprite(layer, SpriteAt(donutBatterCookedSprites, IngredientLevel(kDonutBatterEntry)));
+          if (layer->transform()->childCount() > 0) SetSprite(ChildAt(layer, 0), donutBatterOnPlateShadow);
+          break;
+        case kHotChocolateId:
+          if (chocolate)
+            SetSprite(layer, SpriteAt(chocolate->hotChocolateMugDeliverySprite, IngredientLevel(kHotChocolateEntry)));
+          break;
+        case kMarshmallowId:
+          SetSprite(layer, SpriteAt(marshmallowSprites, IngredientLevel(kMarshmallowEntry)));
+          break;
+        case kMacaronId:
+          SetSprite(layer, SpriteAt(macaronSprites, IngredientLevel(kMacaronEntry)));
+          break;
+        default:
+          break;
+      }
+    });
+  }
+}
+
+// --- The lesson steps a tap ends --------------------------------------------------------------
+
+void DonutStreetKitchenManager::DisableCurrentOnBoarding() {
+  if (!streetkitchen::lesson::Playing()) return;
+  contracts::Tutorial& tutorial = streetkitchen::lesson::Tutorial();
+  const InGameBoardingIDs current = tutorial.currentBoardingID();
+  if (!onboardingIdsToDisableOnTap.contains(current)) return;
+  // The lesson's time does not count against the customers.
+  streetkitchen::MoveCustomerClockOn();
+  tutorial.set_disableTimer(false);
+  tutorial.set_onBoardingPlaying(false);
+  SetFTUEAsCompleted();
+  EnableDustBinCollider();
+  tutorial.HideInGameOnBoarding(current);
+}
+
+void DonutStreetKitchenManager::SetFTUEAsCompleted() {
+  const auto step = onboardingIdsToDisableOnTap.find(streetkitchen::lesson::Tutorial().currentBoardingID());
+  if (step == onboardingIdsToDisableOnTap.end()) return;
+  switch (step->second) {
+    case 9:
+      Global::set_Islevel_9_DonutOnboardingDone(true);
+      break;
+    case 6:
+      Global::set_Islevel_6_DonutOnboardingDone(true);
+      break;
+    case 3:
+      Global::set_Islevel_3_DonutOnboardingDone(true);
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Per frame --------------------------------------------------------------------------------
+
+void DonutStreetKitchenManager::DonutStreetKitchenManagerUpdate() {
+  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(streetkitchen::PickUpByNames(kPickUps));
+}
+
+// --- Particles --------------------------------------------------------------------------------
+
+void DonutStreetKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
+
+void DonutStreetKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
+
+engine::Routine DonutStreetKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
+
+// --- The end of a level -----------------------------------------------------------------------
+
+void DonutStreetKitchenManager::ResetProgress() {
+  for (const auto& place : slab) {
+    GameObject* p = ObjectOf(place.get());
+    if (!engine::IsAlive(p)) continue;
+    streetkitchen::ClearPlateItem(ChildAt(p, 0));
+    streetkitchen::Tint(p, kOpaqueWhite);
+  }
+  const int cutterLevel = ApplianceLevel(kDonutCutterEntry);
+  for (int i = 0; i <= cutterLevel; ++i) {
+    GameObject* batter = At(donutCutterBatterRaw, i);
+    if (batter && batter->activeSelf()) batter->SetActive(false);
+  }
+  isItemSelected = false;
+  itemSelected = nullptr;
+  streetkitchen::Hand hand = streetkitchen::Hand::Of(*this);
+  hand.Drop();
+  hand.LetGo();
+  selectedSlab = -1;
+  streetkitchen::HideCustomers();
+  for (const auto& place : slab) Show(ChildAt(ObjectOf(place.get()), 0), false);
+  for (const auto& pan : fryingPan) {
+    GameObject* p = ObjectOf(pan.get());
+    Show(ChildAt(p, 0), false);
+    if (auto* timer = p ? p->GetComponent<FryingPanDetails>() : nullptr) timer->isUnlocked = false;
+  }
+  DisableAllParticles();
+  if (donutHolesUnlocked == 1) {
+    if (DonutHoleFryer* fryer = DonutHoleFryer::instance()) {
+      const int bowls = ApplianceCapacity(kDonutHoleFryerEntry);
+      for (int i = 0; i < bowls; ++i) Show(At(fryer->donutHoles, i), false);
+    }
+  }
+  if (HotChocolateDispenser* chocolate = HotChocolateDispenser::instance()) {
+    for (size_t i = 0; i < chocolate->hotChocolateMugs.size(); ++i) {
+      Show(chocolate->hotChocolateMugs[i].get(), false);
+      Show(At(hotChocolate, static_cast<int>(i)), false);
+    }
+  }
+  streetkitchen::HideDispensers();
+  if (BeverageManager* drinks = BeverageManager::instance())
+    for (const auto& shadow : drinks->shadow) Show(shadow.get(), false);
+  streetkitchen::ForgetOrders();
+  CloseUnfinishedWindows();
+}
