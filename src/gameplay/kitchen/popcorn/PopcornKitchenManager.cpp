@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 
+#include "contracts/kitchens/PopcornKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/makers/PopcornMaker.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -58,15 +60,20 @@ const streetkitchen::PickUpByName kPickUps[] = {
 
 // --- The kitchen as other features ask it -------------------------------------------------
 
-// "The current street's kitchen" and the result screen's unlock, answered by
-// the live popcorn kitchen. Held weakly: once the kitchen is gone every call
-// is skipped.
+// "The current street's kitchen", the popcorn maker's start request and the
+// result screen's unlock, answered by the live popcorn kitchen. Held weakly:
+// once the kitchen is gone every call is skipped.
 class PopcornKitchenServices
     : public streetkitchen::DessertStreetAnswers<PopcornKitchenManager, &K::caramelPopcornBrownieTray>,
+      public contracts::PopcornKitchen,
       public ResultsKitchenUnlockLink {
  public:
   explicit PopcornKitchenServices(PopcornKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::PopcornKitchenManager) {}
+
+  // --- contracts::PopcornKitchen: the class-wide request
+  bool startPopcornMaker() override { return K::startPopcornMaker; }
+  void set_startPopcornMaker(bool value) override { K::startPopcornMaker = value; }
 
   // --- ResultsKitchenUnlockLink
   void CheckForItemUnlocking(int levelNo) override {
@@ -96,7 +103,7 @@ PopcornKitchenManager::PopcornKitchenManager() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void PopcornKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(
+  services_.Install<contracts::StreetKitchen, contracts::PopcornKitchen, ResultsKitchenUnlockLink>(
       std::make_shared<PopcornKitchenServices>(this));
   Global::isTapped = false;
   // Before any unlocking: only what every level offers shows yet.
@@ -196,7 +203,17 @@ void PopcornKitchenManager::StartGameplay() {
     streetkitchen::SetUpMainBeverages(dispensers);
   }
 
-  // [the popcorn maker's bowls]
+  // The popcorn maker's bowls beyond the first, which is always there.
+  const int bowls = ApplianceCapacity(kPopcornMakerEntry);
+  PopcornMaker* maker = PopcornMaker::instance();
+  if (maker && bowls > 1) {
+    for (int i = 1; i < bowls; ++i) {
+      GameObject* bowl = At(maker->popcornBowlStack, i);
+      Show(bowl, true);
+      streetkitchen::SetSpriteOn(bowl, true);
+      Show(At(maker->popcornBowlLock, i), false);
+    }
+  }
 
   // The bag stack, the always-offered pretzel and lime syrup, then every
   // unlocked topping and syrup without its lock.

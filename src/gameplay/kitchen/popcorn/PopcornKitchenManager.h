@@ -86,11 +86,11 @@ class PopcornKitchenManager
     kBlueberrySugarEntry = 8
   };
   enum ApplianceEntry {
-    kColaMachineEntry = 0,  // capacity: cola dispensers in use
-    kPopcornMakerEntry = 1, // capacity: popcorn bowls
-    kPaperBagEntry = 2,     // the bag stack ("PlateChunk_" + level); preprationTime: a new bag's price
-    kBagPlacesEntry = 3,    // capacity: bag places in use
-    kFoodFreezerEntry = 4   // unlock, capacity: storage places in use
+    kColaMachineEntry = 0,   // capacity: cola dispensers in use
+    kPopcornMakerEntry = 1,  // capacity: popcorn bowls
+    kPaperBagEntry = 2,      // the bag stack ("PlateChunk_" + level); preprationTime: a new bag's price
+    kBagPlacesEntry = 3,     // capacity: bag places in use
+    kFoodFreezerEntry = 4    // unlock, capacity: storage places in use
   };
   enum ProductEntry { kColaEntry = 0, kMentheIceCreamEntry = 1, kCassisIceCreamEntry = 2, kBrownieEntry = 3 };
 
@@ -374,6 +374,15 @@ class PopcornKitchenManager
   engine::ComponentServices services_;
   // [PopcornKitchenArt.cpp]
   // [PopcornKitchenServe.cpp]
+  // The order just became complete by `productId`: the counters, the tip,
+  // the voice and the walk out (or the brownie asked for).
+  void CompleteCustomer(engine::Transform* customer, int customerDetailsId, int productId);
+  // The booking every bucket, cola and ice cream shares.
+  streetkitchen::ServeBooking Booking(engine::Transform* customer, int productId);
+  void ServeBucket(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeCola(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
+  void ServeIceCream(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
+  void ServeBrownie(engine::Transform* customer, engine::Transform* item);
   // [PopcornKitchenTouchDown.cpp]
   // [PopcornKitchenTouch.cpp]
   // [PopcornKitchenFlyBack.cpp]

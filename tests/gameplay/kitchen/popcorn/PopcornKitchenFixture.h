@@ -11,7 +11,7 @@
 //
 // The small kitchen, in world units:
 //   four bag places "Plate0".."Plate3" at y -3.5 (the kit's counter places,
-//     PlateDetails 0 to 3, hidden, each with its lock "Lock"), each holding
+//     PlateDetails 0 to 3, hidden and locked, each with its lock "Lock"), each holding
 //     the bag "Item" (its ProductManager) with the hidden layers of kLayers;
 //   the mixing slab "PopcornMixSlab" (a ProductManager on itself, drawn
 //     "slabScene") with the hidden layers of kSlabLayers;
@@ -25,6 +25,9 @@
 //   the ice-cream pickers "MentheIceCreamPicker_<level>",
 //     "CassisIceCreamPicker_<level>" (ProductDetails 843, 844), their chunks
 //     and locks;
+//   the popcorn maker "PopcornMaker" with three bowls "PopcornBowl_<i>"
+//     (bowl 0 shown, 1 and 2 hidden and undrawn; IngredientDetails, a
+//     collider, the popcorn child "Popcorn") and the locks "BowlLock<i>";
 //   two cola dispensers (hidden machines under "BeverageManager", cups
 //     "Main Beverage" of 842, price 3, xp 1, each with its "Shadow"), the
 //     juicer taps "Tap<i>" (drawn);
@@ -54,6 +57,7 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/makers/PopcornMaker.h"
 #include "gameplay/kitchen/kit/CounterKitchenTest.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
 #include "gameplay/kitchen/popcorn/PopcornKitchenManager.h"
@@ -78,23 +82,27 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
   static constexpr int kStoragePlaces = 3;
   static constexpr int kDispensers = 2;
   static constexpr int kBrowniePieces = 3;
+  static constexpr int kBowls = 3;
 
   // A bag's layers and the mixing slab's, by name and ingredient id.
-  static inline const std::vector<std::pair<const char*, int>> kLayers{
-      {"PlainPopcorn", K::kPopcornId},       {"LimeCorn", K::kLimeSugarId},
-      {"StrawberryCorn", K::kStrawberrySugarId}, {"PineappleCorn", K::kPineappleSugarId},
-      {"BlueberryCorn", K::kBlueberrySugarId},   {"ChocolateGanache", K::kChocolateId},
-      {"Pretzel", K::kPretzelId},            {"Oreo", K::kOreoId},
-      {"Umbrella", K::kUmbrellaId}};
+  static inline const std::vector<std::pair<const char*, int>> kLayers{{"PlainPopcorn", K::kPopcornId},
+                                                                       {"LimeCorn", K::kLimeSugarId},
+                                                                       {"StrawberryCorn", K::kStrawberrySugarId},
+                                                                       {"PineappleCorn", K::kPineappleSugarId},
+                                                                       {"BlueberryCorn", K::kBlueberrySugarId},
+                                                                       {"ChocolateGanache", K::kChocolateId},
+                                                                       {"Pretzel", K::kPretzelId},
+                                                                       {"Oreo", K::kOreoId},
+                                                                       {"Umbrella", K::kUmbrellaId}};
   static inline const std::vector<std::pair<const char*, int>> kSlabLayers{
       {"PlainPopcorn", K::kPopcornId},           {"LimeCorn", K::kLimeSugarId},
       {"StrawberryCorn", K::kStrawberrySugarId}, {"PineappleCorn", K::kPineappleSugarId},
       {"BlueberryCorn", K::kBlueberrySugarId},   {"ChocolateGanache", K::kChocolateId}};
 
   // The level each optional item unlocks at, told apart so a level reaches one at a time.
-  static inline const std::map<int, int> kIngredientUnlock{
-      {K::kOreoEntry, 2},      {K::kStrawberrySugarEntry, 4}, {K::kUmbrellaEntry, 6},
-      {K::kPineappleSugarEntry, 8}, {K::kChocolateEntry, 10}, {K::kBlueberrySugarEntry, 12}};
+  static inline const std::map<int, int> kIngredientUnlock{{K::kOreoEntry, 2},       {K::kStrawberrySugarEntry, 4},
+                                                           {K::kUmbrellaEntry, 6},   {K::kPineappleSugarEntry, 8},
+                                                           {K::kChocolateEntry, 10}, {K::kBlueberrySugarEntry, 12}};
   static inline const std::map<int, int> kProductUnlock{
       {K::kColaEntry, 0}, {K::kMentheIceCreamEntry, 14}, {K::kCassisIceCreamEntry, 16}, {K::kBrownieEntry, 18}};
   static constexpr int kFoodFreezerUnlock = 20;
@@ -102,6 +110,7 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
  protected:
   void SetUp() override {
     CounterKitchenTest::SetUp();
+    PopcornMaker::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<PopcornMissions>(&calls));
     specials =
         kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
@@ -122,7 +131,9 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
 
   void TearDown() override {
     brownies = nullptr;
+    maker = nullptr;
     CounterKitchenTest::TearDown();
+    PopcornMaker::ResetForTests();
   }
 
   // The small kitchen built, then woken and started (on the level screen
@@ -147,9 +158,10 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
       &Global::CaramelPopcornBrownieUnlocked, &Global::PopcornFoodFreezerUnlocked};
   // The kitchen's ten flags, in the same order.
   static inline int K::*const kKitchenFlags[] = {
-      &K::oreoUnlock,           &K::strawberrySugarUnlock, &K::umbrellaUnlock,      &K::pineappleSugarUnlock,
-      &K::chocolateUnlock,      &K::blueberrySugarUnlock,  &K::mentheIceCreamUnlock, &K::cassisIceCreamUnlock,
-      &K::caramelPopcornBrownieUnlock, &K::PopcornFreezerUnlock};
+      &K::oreoUnlock,           &K::strawberrySugarUnlock, &K::umbrellaUnlock,
+      &K::pineappleSugarUnlock, &K::chocolateUnlock,       &K::blueberrySugarUnlock,
+      &K::mentheIceCreamUnlock, &K::cassisIceCreamUnlock,  &K::caramelPopcornBrownieUnlock,
+      &K::PopcornFreezerUnlock};
   // Every optional item's saved flag set.
   static void UnlockEverything() {
     for (auto set : kSavedFlags) set(1);
@@ -197,7 +209,8 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
     engine::ConstructionScope scope;
     K& k = *CreateKitchen("PopcornKitchenManager");
 
-    for (int i = 0; i < kPlaces; ++i) Hidden(CounterPlace(i, kLayers));
+    for (int i = 0; i < kPlaces; ++i)
+      Hidden(CounterPlace(i, kLayers))->GetComponent<PlateDetails>()->isUnlocked = false;
 
     auto* mix = scene.Touchable("PopcornMixSlab", {0, -1.5f, 0}, nullptr, nullptr, {1.2f, 0.8f, 1});
     mix->AddComponent<ProductManager>()->item = mix;
@@ -256,6 +269,23 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
     k.mentheIceCreamLock = scene.Object("MentheLock");
     k.cassisIceCreamLock = scene.Object("CassisLock");
 
+    maker = scene.Touchable("PopcornMaker", {-3, 0.5f, 0})->AddComponent<PopcornMaker>();
+    for (int i = 0; i < kBowls; ++i) {
+      const engine::Vector3 at{-4.0f + 0.8f * i, 1.2f, 0};
+      auto* bowl = scene.Touchable("PopcornBowl_" + std::to_string(i), at, nullptr, nullptr, {0.5f, 0.5f, 1});
+      bowl->AddComponent<IngredientDetails>()->ID = -1;
+      auto* look = Drawn(bowl, "bowlScene");
+      Drawn(Hidden(scene.Object("Popcorn", at, bowl)), "bowlPopcornScene");
+      if (i > 0) {
+        Hidden(bowl);
+        look->set_enabled(false);
+      }
+      maker->popcornBowlStack.emplace_back(bowl);
+      maker->popcornBowlLock.emplace_back(scene.Object("BowlLock" + std::to_string(i), at));
+    }
+    maker->popcornOver_BagSprite = SpriteTable("popcornOnBag");
+    maker->popcornOver_MixBowlSprite = SpriteTable("popcornOnSlab");
+
     drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
     Drawn(drinks->gameObject(), "colaMachineScene");
     for (int i = 0; i < kDispensers; ++i) {
@@ -268,8 +298,8 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
       drinks->Juicer.emplace_back(tap);
     }
 
-    auto* trayObject = scene.Touchable("SpecialItem Parent", {3, -2.0f, 0},
-                                       scene.Object("BrownieStand", {3, -2.0f, 0}), nullptr, {1.0f, 0.8f, 1.0f});
+    auto* trayObject = scene.Touchable("SpecialItem Parent", {3, -2.0f, 0}, scene.Object("BrownieStand", {3, -2.0f, 0}),
+                                       nullptr, {1.0f, 0.8f, 1.0f});
     for (int i = 0; i < kBrowniePieces; ++i)
       Drawn(kitchenkit::ProductItem(scene, "SpecialItem2", {3, -2.0f, 0}, K::kBrownieId, 7, 2, trayObject),
             "browniePiece");
@@ -317,6 +347,7 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
   engine::GameObject* StoredBag(int i) const {
     return kitchen->StorageCookedingridients.at(static_cast<size_t>(i)).get();
   }
+  engine::GameObject* Bowl(int i) const { return maker->popcornBowlStack.at(static_cast<size_t>(i)).get(); }
   engine::GameObject* BrowniePiece(int i) const { return brownies->transform()->GetChild(i)->gameObject(); }
   // The layer `name` of the holder (a bag, the slab or a stored bag).
   static engine::GameObject* LayerOf(engine::GameObject* holder, const char* name) {
@@ -337,6 +368,7 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
   std::shared_ptr<PopcornMissions> missions;
   std::shared_ptr<kitchenkit::RecordingSpecials> specials;
   SpecialItem2* brownies = nullptr;
+  PopcornMaker* maker = nullptr;
 };
 
 }  // namespace popcorntest
