@@ -61,8 +61,7 @@ constexpr int kBrownieLooks = 3;
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 engine::SpritePtr First(std::string_view field, const std::string& prefix, Vector2 size) {
-  const std::vector<engine::SpritePtr> table = LevelTable(kStreet, field, prefix, size);
-  return table.empty() ? nullptr : table[0];
+  return FirstPicture(kStreet, field, prefix, size);
 }
 
 // A layer of a bag, the mixing slab or a stored bag: its name (the kitchen
