@@ -295,6 +295,7 @@ class PopcornKitchenManager
   // --- Touch down, slab picks and placing (PopcornKitchenTouchDown.cpp)
   // Lifts a copy of a bag `item` (a place's child 0 "Item") into the hand.
   void SelectItemFromSlab(engine::GameObject* item);
+  void SelectItemFromSlab(engine::Transform* item) { SelectItemFromSlab(item ? item->gameObject() : nullptr); }
   // Lifts a copy of the mixed popcorn: the mixing slab itself, or a stored
   // bag ("Cooked Ingredients").
   void SelectItemFromPopcornSlab(engine::GameObject* item);

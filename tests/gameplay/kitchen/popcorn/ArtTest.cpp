@@ -79,14 +79,15 @@ INSTANTIATE_TEST_SUITE_P(Table, NameTest, testing::ValuesIn(kNames),
 
 struct LayerCase {
   const char* layer;
-  const char* table;  // the fixture's picture table
+  const char* table;      // the fixture's picture table
   bool keepsBoughtLevel;  // in super-chef levels
 };
-const LayerCase kBagLayers[] = {{"PlainPopcorn", "popcornOnBag", false},   {"LimeCorn", "limeOnBag", false},
-                                {"Pretzel", "pretzelOnBag", false},        {"Oreo", "oreoOnBag", false},
-                                {"StrawberryCorn", "strawberryOnBag", false}, {"Umbrella", "umbrellaOnBag", true},
-                                {"PineappleCorn", "pineappleOnBag", true},  {"ChocolateGanache", "chocolateOnBag", true},
-                                {"BlueberryCorn", "blueberryOnBag", true}};
+const LayerCase kBagLayers[] = {
+    {"PlainPopcorn", "popcornOnBag", false},      {"LimeCorn", "limeOnBag", false},
+    {"Pretzel", "pretzelOnBag", false},           {"Oreo", "oreoOnBag", false},
+    {"StrawberryCorn", "strawberryOnBag", false}, {"Umbrella", "umbrellaOnBag", true},
+    {"PineappleCorn", "pineappleOnBag", true},    {"ChocolateGanache", "chocolateOnBag", true},
+    {"BlueberryCorn", "blueberryOnBag", true}};
 
 // Every bag's layers at their ingredients' levels; the stored bags' too,
 // and the stored bags themselves at the bag stack's level.
@@ -123,9 +124,9 @@ TEST_F(PopcornArtTest, SuperChefBagsShowLevelThreeExceptTheToppingsBought) {
 // in super-chef levels.
 TEST_F(PopcornArtTest, TheMixingSlabsLayersTakeTheirLevels) {
   const std::pair<const char*, const char*> slabLayers[] = {
-      {"PlainPopcorn", "popcornOnSlab"},       {"LimeCorn", "limeOnSlab"},
-      {"StrawberryCorn", "strawberryOnSlab"},  {"PineappleCorn", "pineappleOnSlab"},
-      {"BlueberryCorn", "blueberryOnSlab"},    {"ChocolateGanache", "chocolateOnSlab"}};
+      {"PlainPopcorn", "popcornOnSlab"},      {"LimeCorn", "limeOnSlab"},
+      {"StrawberryCorn", "strawberryOnSlab"}, {"PineappleCorn", "pineappleOnSlab"},
+      {"BlueberryCorn", "blueberryOnSlab"},   {"ChocolateGanache", "chocolateOnSlab"}};
   AllIngredientsAt(1);
   Start();
   for (const auto& [layer, table] : slabLayers) EXPECT_EQ(SpriteNameOf(LayerOf(Slab(), layer)), Level(table, 1));

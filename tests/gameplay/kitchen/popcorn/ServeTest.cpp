@@ -26,10 +26,10 @@ using kitchenkit::Serving;
 using K = PopcornKitchenManager;
 using Step = InGameBoardingIDs;
 
-constexpr int kBare = K::kFirstBucketId;        // 770, popcorn alone
-constexpr int kLesson1 = K::kLesson1BucketId;   // 771, with a topping
-constexpr int kChocolate = 803;                 // with chocolate
-constexpr int kEverything = 811;                // chocolate and toppings
+constexpr int kBare = K::kFirstBucketId;         // 770, popcorn alone
+constexpr int kLesson1 = K::kLesson1BucketId;    // 771, with a topping
+constexpr int kChocolate = 803;                  // with chocolate
+constexpr int kEverything = 811;                 // chocolate and toppings
 constexpr int kLesson15 = K::kLesson15BucketId;  // 834
 constexpr int kCola = K::kColaId;
 constexpr int kMenthe = K::kMentheIceCreamId;
@@ -105,15 +105,15 @@ struct KindCase {
   int product;
   int price;
   int xp;
-  int popcorn;     // Global::totalNoOfPopcornServed
-  int chocolate;   // Global::totalNoOfPopcornChocolateServed
-  int toppings;    // Global::totalNoOfToppingsServed
-  int cola;        // Global::totalNoOfColasServedInPopcorn and totalNoOfDrinksServed
-  int iceCream;    // Global::totalNoOfIceCreamScoopsServed
-  int texMex;      // Global::NoOfCustomersServedInTexMex
-  int asia;        // Global::NoOfCustomersServedInAsiaStreat
-  int gaveTip;     // Global::noOfCustomersGaveTipInALevel
-  bool windows;    // both two-second windows open
+  int popcorn;    // Global::totalNoOfPopcornServed
+  int chocolate;  // Global::totalNoOfPopcornChocolateServed
+  int toppings;   // Global::totalNoOfToppingsServed
+  int cola;       // Global::totalNoOfColasServedInPopcorn and totalNoOfDrinksServed
+  int iceCream;   // Global::totalNoOfIceCreamScoopsServed
+  int texMex;     // Global::NoOfCustomersServedInTexMex
+  int asia;       // Global::NoOfCustomersServedInAsiaStreat
+  int gaveTip;    // Global::noOfCustomersGaveTipInALevel
+  bool windows;   // both two-second windows open
   const char* servedName;
   SoundState sound;
   contracts::e_QUEST_TYPE quest;
@@ -384,8 +384,7 @@ struct LessonCase {
 const LessonCase kLessons[] = {
     {"Level1", 1, kLesson1, Step::popcornServerToCustomer, true, &Global::PopcornStreetLv1OnboardingDone},
     {"Level15", 15, kLesson15, Step::popcornServerToCustomer, true, &Global::PopcornStreetLv15OnboardingDone},
-    {"Level18", 18, kMenthe, Step::popcornDragMentheIceCreamToCustomer, true,
-     &Global::PopcornStreetLv18OnboardingDone},
+    {"Level18", 18, kMenthe, Step::popcornDragMentheIceCreamToCustomer, true, &Global::PopcornStreetLv18OnboardingDone},
     {"Level1WithTheFifteenthsBucket", 1, kLesson15, Step::popcornServerToCustomer, false,
      &Global::PopcornStreetLv15OnboardingDone},
     {"Level15WithTheFirstsBucket", 15, kLesson1, Step::popcornServerToCustomer, false,
@@ -437,8 +436,7 @@ TEST_F(PopcornServeTest, AnOpenBrownieOrderIsPaidWithoutAnotherTipOrCustomer) {
   EXPECT_TRUE(calls.Has("Customer.DestroySpecialItem:0")) << "its order goes";
 }
 
-class ClosedBrownieTest : public PopcornServeTest,
-                          public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedBrownieTest : public PopcornServeTest, public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
 
 // A brownie whose order is not open (not asked for yet, or timed out) is not
 // taken off the tray for nothing: it stays the player's and flies home.
