@@ -23,7 +23,6 @@
 #include "autoplay/ReaderParts.h"
 #include "autoplay/Readers.h"
 #include "engine/core/GameObject.h"
-#include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 
@@ -86,49 +85,18 @@ bool IsSlabFood(int id) {
   return std::any_of(std::begin(kSlabLayers), std::end(kSlabLayers), [&](const DishLayer& l) { return l.id == id; });
 }
 
-struct Recipe {
-  int product = -1;
-  Foods slab;      // the slab's part: popcorn and its mixes
-  Foods toppings;  // the bag's part
-  Foods All() const {
-    Foods all = slab;
-    all.insert(toppings.begin(), toppings.end());
-    return all;
-  }
-};
+using Recipe = SplitRecipe;
 
 const std::vector<Recipe>& Menu() {
-  static const std::vector<Recipe> menu = [] {
-    std::vector<Recipe> out;
-    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet)) {
-      if (t.ingredients.empty()) continue;
-      Recipe r;
-      r.product = t.productId;
-      for (int id : t.ingredients) (IsSlabFood(id) ? r.slab : r.toppings).insert(id);
-      out.push_back(r);
-    }
-    return out;
-  }();
+  static const std::vector<Recipe> menu = SplitMenu(kStreet, &IsSlabFood);
   return menu;
 }
 const Recipe* RecipeOf(int product) { return RecipeIn(Menu(), product); }
 
 // A bag place as it shows.
-struct Bag {
-  GameObject* place = nullptr;
-  bool laid = false;
-  Foods foods;
-  int product() const {
-    for (const Recipe& r : Menu())
-      if (r.All() == foods) return r.product;
-    return -1;
-  }
+struct Bag : LaidDish {
+  int product() const { return ProductIn(Menu()); }
   bool HasPopcorn() const { return foods.count(kPopcorn) > 0; }
-  // The bag's bucket is on its way to `r`.
-  bool FitsTowards(const Recipe& r) const {
-    const Foods all = r.All();
-    return laid && std::includes(all.begin(), all.end(), foods.begin(), foods.end());
-  }
 };
 
 using Sources = std::vector<std::pair<int, GameObject*>>;
@@ -259,7 +227,7 @@ Gesture Choose(const View& v, const Counter& c) {
     const Recipe& r = *orders[o];
     const Bag& b = v.bags[static_cast<size_t>(m.plateOf[o])];
     if (b.HasPopcorn()) {
-      for (int topping : r.toppings)
+      for (int topping : r.onPlate)
         if (!b.foods.count(topping))
           if (GameObject* source = View::Of(v.toppings, topping)) return DragTo(source, b.place, "topping on the bag");
       continue;
