@@ -19,6 +19,7 @@
 #include "scenes/orientalstreet/OrientalStreet.h"
 #include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
+#include "scenes/popcornstreet/PopcornStreet.h"
 #include "scenes/ramenstreet/RamenStreet.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
 #include "scenes/spacestreet/SpaceStreet.h"
@@ -87,6 +88,8 @@ void RegisterScenes() {
   tandoorstreet::RegisterTandoorStreetScene();
   // The Brazil street, whose art comes with its content bundle.
   brazilstreet::RegisterBrazilStreetScene();
+  // The popcorn street, whose art comes with its content bundle.
+  popcornstreet::RegisterPopcornStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

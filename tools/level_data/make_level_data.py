@@ -191,7 +191,7 @@ class Item:
 
 class Street:
     def __init__(self, index, prefix, items, demo=None, round_three_star_to_ten=False, lesson_orders=None,
-                 levels=LEVELS_PER_STREET, tip=None):
+                 levels=LEVELS_PER_STREET, tip=None, price=None):
         self.index = index
         self.levels = levels            # levels played, from the first of the street's key slots
         self.prefix = prefix            # the street's key prefix in the game data
@@ -204,6 +204,9 @@ class Street:
         # The tip a served customer leaves, by the items ordered (the least
         # the kitchen pays when the order is served in time).
         self.tip = tip or (lambda items: TIP_PER_CUSTOMER)
+        # What the kitchen pays for an item when it does not pay the sum of
+        # its parts: price(item, rows) after the parts are resolved.
+        self.price = price
 
 
 def resolve(street, rows):
@@ -244,6 +247,8 @@ def resolve(street, rows):
         item.price = price
         item.unlock_level = unlock
         item.slots = slots or 0
+        if street.price is not None and unlock is not None:
+            item.price = street.price(item, rows)
 
 
 # The pasta street's orderable items and what the kitchen makes them from:
@@ -941,6 +946,113 @@ BRAZIL = Street(
 )
 
 STREETS.update({16: TACO, 17: TANDOOR, 18: BRAZIL})
+
+
+# The popcorn street: popcorn from the popcorn maker (appliance 1) is mixed in
+# the mixing bowl with one of the lime, strawberry, pineapple and blueberry
+# syrups and the chocolate ganache, poured into a paper bag on a bag place
+# (the counter, appliance 3) and topped with any of pretzel, Oreo and
+# umbrella. A bag earns the paper bags' (appliance 2) preparation time and,
+# as the kitchen adds it up, the mixing bowl's price when the bag gets no
+# topping after the popcorn went in (the bowl prices its syrups by its own
+# entries: blueberry as the pretzel's row, pineapple as the Oreo's, the
+# ganache as the umbrella's) or the rows of everything in the bag when one
+# goes on after it; a level counts the lesser. A bag without popcorn cannot be
+# mixed, so it is never ordered. The cola comes from its machine (appliance 0)
+# as product 0, the menthe and cassis ice creams from their stands as products
+# 1 and 2; the caramel popcorn brownie is asked for at run time. The lessons
+# serve lime popcorn with pretzels (level 1), strawberry popcorn with the
+# ganache (level 15) and a menthe ice cream (level 18).
+POPCORN_LETTERS = {"R": ingredient(0, "Popcorn"), "A": ingredient(1, "Lime Sugar"), "S": ingredient(2, "Pretzel"),
+                   "W": ingredient(3, "Oreo"), "U": ingredient(4, "Strawberry Sugar"), "G": ingredient(5, "Umbrella"),
+                   "M": ingredient(6, "Pineapple Sugar"), "E": ingredient(7, "Chocolate Ganache"),
+                   "C": ingredient(8, "Blueberry Sugar")}
+# The mixing bowl's price entries by ingredient position.
+POPCORN_BOWL_ENTRY = {0: 0, 1: 1, 8: 2, 6: 3, 4: 4, 7: 5}
+POPCORN_BAGS = 2
+
+
+def popcorn_price(item, rows):
+    bags = rows["appliance"][POPCORN_BAGS].times[0]
+    prices = rows["ingredient"]
+    inside = [p.index for p in item.parts if p and p.kind == "ingredient"]
+    mixed = [i for i in inside if i in POPCORN_BOWL_ENTRY]
+    bowl = sum(prices[POPCORN_BOWL_ENTRY[i]].prices[0] for i in mixed)
+    if len(mixed) == len(inside):
+        return bags + bowl
+    return bags + min(bowl, sum(prices[i].prices[0] for i in inside))
+
+
+POPCORN_TOPPED = ["", "S", "W", "G", "SW", "SG", "WG", "SWG"]
+
+
+def popcorn_dish_names():
+    """The bags in id order: popcorn with each syrup, the ganache with the
+    blueberry syrup alone, then popcorn with each syrup and the ganache; each
+    with every choice of toppings."""
+    names = []
+    for y in ["A", "C", "M", "U"]:
+        names += ["R" + y + t for t in POPCORN_TOPPED]
+    names += ["EC" + t for t in POPCORN_TOPPED]
+    for y in ["A", "C", "M", "U"]:
+        names += ["R" + y + "E" + t for t in POPCORN_TOPPED]
+    return names
+
+
+def popcorn_spelling(name):
+    """The catalogue's name of a mix with the ganache: "RAE", "RECS", "RMEW" ...
+    (blueberry after the ganache), the mixes with every topping spelt with the
+    ganache second ("REASWG")."""
+    if "E" not in name or name.startswith("EC"):
+        return name
+    syrup, toppings = name[1], name[3:]
+    if toppings == "SWG":
+        return "RE" + syrup + "SWG"
+    return ("REC" if syrup == "C" else "R" + syrup + "E") + toppings
+
+
+POPCORN_BAG = [station(1, "Popcorn Machine"), station(3, "Counter"), base_price_time(POPCORN_BAGS, "Paper Bags")]
+POPCORN = Street(
+    19, "PopcornStreet_",
+    [Item(it.product_id, it.name, ([NO_STATION] if it.name.startswith("EC") else []) + it.parts)
+     for it in named_dishes([popcorn_spelling(n) for n in popcorn_dish_names()], 770, POPCORN_LETTERS, POPCORN_BAG)]
+    + [Item(842, "T", [station(0, "Cola Machine"), product(0, "Cola")], drink=True),
+       Item(843, "O", [product(1, "Menthe Ice Cream"), Supply()]),
+       Item(844, "K", [product(2, "Cassis Ice Cream"), Supply()])],
+    lesson_orders={1: [771], 15: [834], 18: [843]},
+    price=lambda item, rows: popcorn_price(item, rows) if item.product_id < 842 else item.price,
+)
+
+
+# The donut street: donut batter is cut in a donut cutter (appliance 4) and
+# fried in the donut maker (appliance 3), then laid on a plate on the tabletop
+# (appliance 2) with any of sprinkles, a mug of hot chocolate from its
+# dispenser (appliance 5), marshmallow and macaron; a plate starts from the
+# plates' capacity (appliance 1) and earns the price of everything on it, the
+# batter too. The donut holes come from their fryer (appliance 7) as product
+# 1, the strawberry smoothie from its dispensers (appliance 0) as product 0;
+# the cheesecake bars are asked for at run time. The lessons serve a donut
+# with sprinkles (level 1), one with sprinkles and hot chocolate (level 3) and
+# the donut holes (level 13).
+DONUT_TOPPINGS = ["", "S", "Hc", "M", "Mn", "SHc", "SM", "SMn", "HcM", "HcMn", "MMn", "SHcM", "SHcMn", "SMMn",
+                  "HcMMn", "SHcMMn"]
+
+DONUT = Street(
+    20, "DonutStreet_",
+    # The catalogue spells the donut with hot chocolate and macaron "DbHcMm".
+    named_dishes(["DbHcMm" if t == "HcMn" else "Db" + t for t in DONUT_TOPPINGS], 973,
+                 {"Db": ingredient(1, "Donut Batter"), "S": ingredient(0, "Sprinkles"),
+                  "Hc": [ingredient(2, "Hot Chocolate"), station(5, "Hot Chocolate Dispenser")],
+                  "M": ingredient(3, "Marshmallow"), "Mn": ingredient(4, "Macaron"), "Mm": ingredient(4, "Macaron")},
+                 [base_price(1, "Plates"), station(2, "Tabletop"), station(3, "Donut Maker"),
+                  station(4, "Donut Cutter")])
+    + [Item(989, "DonutHoles", [station(7, "Donut Hole Fryer"), product(1, "Donut Holes")]),
+       Item(990, "StrawberrySmoothie", [station(0, "Smoothie Dispenser"), product(0, "Strawberry Smoothie")],
+            drink=True)],
+    lesson_orders={1: [974], 3: [978], 13: [989]},
+)
+
+STREETS.update({19: POPCORN, 20: DONUT})
 
 
 def three_star_target(street, target):

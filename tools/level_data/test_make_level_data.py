@@ -146,6 +146,14 @@ class LevelDataCheck(unittest.TestCase):
             (18, "Level722", "0,1,35,0,753", "Level722 C1: PbVt (753) is ordered at level 2 but unlocks at level 3"),
             (18, "Level732", "0,1,35,0,767", "Level732 C1: Ps (767) is ordered at level 12 but unlocks at level 13"),
             (18, "Level721", "0,1,35,0,769", "Level721 C1: item 769 is not an item of street 18"),
+            (19, "Level762", "0,1,35,0,772", "Level762 C1: RAW (772) is ordered at level 2 but unlocks at level 3"),
+            (19, "Level774", "0,1,35,0,843", "Level774 C1: O (843) is ordered at level 14 but unlocks at level 18"),
+            # A bag without popcorn cannot be mixed; the brownie is asked for at run time.
+            (19, "Level780", "0,1,35,0,805", "Level780 C1: ECG (805) cannot be made in the street's kitchen"),
+            (19, "Level761", "0,1,35,0,845", "Level761 C1: item 845 is not an item of street 19"),
+            (20, "Level802", "0,1,35,0,978", "Level802 C1: DbSHc (978) is ordered at level 2 but unlocks at level 3"),
+            (20, "Level812", "0,1,35,0,989", "Level812 C1: DonutHoles (989) is ordered at level 12 but unlocks at level 13"),
+            (20, "Level801", "0,1,35,0,991", "Level801 C1: item 991 is not an item of street 20"),
         ]
         for street, key, row, expected in cases:
             with self.subTest(key):
@@ -233,7 +241,9 @@ class LevelDataCheck(unittest.TestCase):
                    (gen.RAMEN, "// Street 15 (ramen).", "// Street 16", 114),
                    (gen.TACO, "// Street 16 (taco).", "// Street 17", 124),
                    (gen.TANDOOR, "// Street 17 (tandoor).", "// Street 18", 134),
-                   (gen.BRAZIL, "// Street 18 (Brazil).", "// Street 19", 139)]
+                   (gen.BRAZIL, "// Street 18 (Brazil).", "// Street 19", 139),
+                   (gen.POPCORN, "// Street 19 (popcorn)", "// Street 20", 151),
+                   (gen.DONUT, "// Street 20 (donut).", "#undef DISH", 160)]
         # The taco street's chips earn nothing themselves.
         unpriced = {gen.BUBBLETEA.index: {84}, gen.TACO.index: {131}}
         # Pieces priced by other rows than their own: both taco shells as the
@@ -268,7 +278,8 @@ class LevelDataCheck(unittest.TestCase):
             if street.index:
                 # Past the pasta street the generator spells a dish as the catalogue
                 # names it, after the street's own prefix ("Tapas_", "Space_", "Ramen_", ...).
-                names = {v: re.sub(r"^(Tapas|Space|Ramen|Taco|Tandoor|Brazil)_", "", k) for k, v in ids.items()}
+                names = {v: re.sub(r"^(Tapas|Space|Ramen|Taco|Tandoor|Brazil|Popcorn|Donut)_", "", k)
+                         for k, v in ids.items()}
                 for item in street.items:
                     if item.product_id in templates:
                         with self.subTest(street=street.index, name=item.name):
@@ -280,12 +291,14 @@ class LevelDataCheck(unittest.TestCase):
         # its first customers ask for the new items.
         for street in (gen.PIZZA, gen.TEXMEX, gen.BAKERY, gen.SANDWICH, gen.ORIENTAL, gen.BBQ, gen.BREAKFAST,
                        gen.WAFFLE, gen.ICECREAM, gen.BUBBLETEA, gen.FISHANDCHIPS, gen.ALPINE, gen.TAPAS, gen.SPACE,
-                       gen.RAMEN, gen.TACO, gen.TANDOOR, gen.BRAZIL):
+                       gen.RAMEN, gen.TACO, gen.TANDOOR, gen.BRAZIL, gen.POPCORN, gen.DONUT):
             with self.subTest(street=street.index):
                 gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
                 self.assertTrue(gen.orderable(street, 1))
-                self.assertTrue(all(i.unlock_level is not None for i in street.items))
-                for n in sorted({i.unlock_level for i in street.items} - {1}):
+                # Of the popcorn street's bags only those without popcorn cannot be mixed.
+                never = {i.product_id for i in street.items if i.unlock_level is None}
+                self.assertEqual(never, set(range(802, 810)) if street is gen.POPCORN else set())
+                for n in sorted({i.unlock_level for i in street.items} - {1, None}):
                     new = {i.product_id for i in street.items if i.unlock_level == n}
                     _, _, rows = gen.make_level(street, n)
                     first = {p for (_, _, _, items) in rows[:len(new)] for p in items}
@@ -322,7 +335,8 @@ class LevelDataCheck(unittest.TestCase):
                  (gen.SPACE, 1, 650), (gen.RAMEN, 1, 676), (gen.RAMEN, 14, 691), (gen.RAMEN, 26, 690),
                  (gen.TACO, 1, 705), (gen.TACO, 7, 714), (gen.TACO, 14, 708), (gen.TACO, 18, 727),
                  (gen.TANDOOR, 1, 729), (gen.TANDOOR, 9, 737), (gen.BRAZIL, 1, 752), (gen.BRAZIL, 3, 753),
-                 (gen.BRAZIL, 13, 767)]
+                 (gen.BRAZIL, 13, 767), (gen.POPCORN, 1, 771), (gen.POPCORN, 15, 834), (gen.POPCORN, 18, 843),
+                 (gen.DONUT, 1, 974), (gen.DONUT, 3, 978), (gen.DONUT, 13, 989)]
         for street, level, dish in cases:
             with self.subTest(street=street.index, level=level):
                 gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
@@ -428,6 +442,26 @@ class LevelDataCheck(unittest.TestCase):
             (gen.BRAZIL, "BrazilStreet_Ingredient_ID", 8, "ingredient_price", "Pb", 0),
             (gen.BRAZIL, "BrazilStreet_Ingredient_ID", 5, "ingredient_price", "PbVt", 10),
             (gen.BRAZIL, "BrazilStreet_Ingredient_ID", 4, "ingredient_price", "PbVt", 0),
+            # A popcorn bag starts from the paper bags' preparation time; it
+            # earns the lesser of the mixing bowl's price (its own entries:
+            # the blueberry syrup as the pretzel's row, the pineapple as the
+            # Oreo's, the ganache as the umbrella's) and the rows of all it holds.
+            (gen.POPCORN, "PopcornStreet_Appliance_ID", 2, "preparation_time", "RA", 10),
+            (gen.POPCORN, "PopcornStreet_Appliance_ID", 2, "capacity", "RA", 0),
+            (gen.POPCORN, "PopcornStreet_Ingredient_ID", 0, "ingredient_price", "RUE", 10),
+            (gen.POPCORN, "PopcornStreet_Ingredient_ID", 2, "ingredient_price", "RC", 10),
+            (gen.POPCORN, "PopcornStreet_Ingredient_ID", 8, "ingredient_price", "RC", 0),
+            (gen.POPCORN, "PopcornStreet_Ingredient_ID", 3, "ingredient_price", "RM", 10),
+            (gen.POPCORN, "PopcornStreet_Ingredient_ID", 5, "ingredient_price", "RUE", 10),
+            (gen.POPCORN, "PopcornStreet_Ingredient_ID", 7, "ingredient_price", "RUE", 0),
+            # A dearer topping does not raise a bag the bowl's price already undercuts.
+            (gen.POPCORN, "PopcornStreet_Ingredient_ID", 2, "ingredient_price", "RAS", 0),
+            # A donut plate starts from the plates' capacity and earns its batter and toppings.
+            (gen.DONUT, "DonutStreet_Appliance_ID", 1, "capacity", "Db", 10),
+            (gen.DONUT, "DonutStreet_Appliance_ID", 2, "capacity", "Db", 0),
+            (gen.DONUT, "DonutStreet_Ingredient_ID", 1, "ingredient_price", "DbSHc", 10),
+            (gen.DONUT, "DonutStreet_Ingredient_ID", 2, "ingredient_price", "DbSHc", 10),
+            (gen.DONUT, "DonutStreet_Ingredient_ID", 4, "ingredient_price", "DbHcMm", 10),
         ]
         for street, rows, row, member, dish, dearer in cases:
             with self.subTest(rows=rows, row=row, member=member, dish=dish):

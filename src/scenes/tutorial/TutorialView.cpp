@@ -473,6 +473,10 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::DragNanDough, InGameBoardingIDs::ServeTandoorToCustomer},
     // The Brazil street's feijoada (level 1), acaraje (level 3) and one-pot shrimp (level 13).
     {InGameBoardingIDs::brazilStreetLv1FirstCustomer, InGameBoardingIDs::brazilStreetDragShrimpToCustomer},
+    // The popcorn street's bucket (level 1), freezer (level 5), chocolate
+    // ganache (level 15) and menthe ice cream (level 18): the maker tapped and
+    // its popcorn, syrups, bag and toppings taken through the dark screen.
+    {InGameBoardingIDs::popcornLv1FirstCustomer, InGameBoardingIDs::popcornDragMentheIceCreamToCustomer},
 };
 
 // The step's timed row ends it on the player's tap.

@@ -56,12 +56,12 @@ TEST_F(LevelMapRulesTest, StreetLevelCountsAndWhatTheLevelDataHolds) {
   EXPECT_EQ(levelmap::StreetLevelCount(14), 30) << "the space street uses 30 of its 40 slots";
   EXPECT_EQ(levelmap::StreetLevelCount(24), 0) << "the festival has no normal level slots";
   EXPECT_EQ(levelmap::StreetLevelCount(-1), 0);
-  // The packaged levels of the pasta street to the Brazil street cover
+  // The packaged levels of the pasta street to the donut street cover
   // their whole rows (the space street's 30); streets whose levels are not
   // written yet have none.
-  for (int street = 0; street <= 18; ++street)
+  for (int street = 0; street <= 20; ++street)
     EXPECT_EQ(levelmap::LevelsInData(street), street == 14 ? 30 : 40) << street;
-  EXPECT_EQ(levelmap::LevelsInData(19), 0);
+  EXPECT_EQ(levelmap::LevelsInData(21), 0);
   EXPECT_EQ(levelmap::LevelsInData(24), 0);
   EXPECT_EQ(levelmap::LevelDataKey(0, 0), "Level1");
   EXPECT_EQ(levelmap::LevelDataKey(3, 11), "Level132");

@@ -191,9 +191,9 @@ TEST_F(LevelMapTrackTest, OnlyTheLevelsTheLevelDataHoldsAreOnTheRow) {
   Enter(0);
   for (int k = 0; k < kPlaces; ++k) EXPECT_TRUE(ShownSelf(places[k].place)) << "pasta street level " << k + 1;
   host->changeState(StateID::MainMenuState, false);
-  // The popcorn street's levels are not written yet.
-  Enter(19);
-  for (int k = 0; k < kPlaces; ++k) EXPECT_FALSE(ShownSelf(places[k].place)) << "street 20 level " << k + 1;
+  // Street 21's levels are not written yet.
+  Enter(21);
+  for (int k = 0; k < kPlaces; ++k) EXPECT_FALSE(ShownSelf(places[k].place)) << "street 22 level " << k + 1;
   EXPECT_TRUE(LevelSelection::levelButtons.empty());
 }
 

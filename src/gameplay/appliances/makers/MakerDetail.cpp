@@ -1,6 +1,7 @@
 #include "gameplay/appliances/makers/MakerDetail.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "state/global/Global.h"
 
 namespace makers {
@@ -48,6 +49,15 @@ engine::GameObject* FirstChild(engine::GameObject* go) {
 }
 void MoveTo(engine::GameObject* go, const engine::Transform* place) {
   if (engine::IsAlive(go) && engine::IsAlive(place)) go->transform()->set_localPosition(place->localPosition());
+}
+
+int BatchWithin(int applianceRow, int slots, const char* tag, const char* items, const char* places,
+                const char* fills) {
+  const int batch = Capacity(applianceRow);
+  if (batch <= slots) return batch;
+  engine::Log::Warning(std::string(tag) + " a batch of " + std::to_string(batch) + " " + items + " but " +
+                       std::to_string(slots) + " " + places + ": " + fills);
+  return slots;
 }
 
 void PlaceLamp(engine::GameObject* lamp, const engine::Transform* place) {

@@ -3,7 +3,6 @@
 #include "contracts/Contract.h"
 #include "contracts/kitchens/PopcornKitchen.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -116,12 +115,8 @@ engine::Routine PopcornMaker::PreparePopcorn() {
   ShowAndPlay(fryerParticle.get());
   SetFryerOnOffLight();
   // The batch is fixed as it starts: an upgrade bought meanwhile waits for the next.
-  int batch = Capacity(kApplianceRow);
-  if (batch > Count(popcornBowlStack)) {
-    engine::Log::Warning("[PopcornMaker] a batch of " + std::to_string(batch) + " bowls but " +
-                         std::to_string(Count(popcornBowlStack)) + " bowls in the scene: the batch fills them all");
-    batch = Count(popcornBowlStack);
-  }
+  const int batch = BatchWithin(kApplianceRow, Count(popcornBowlStack), "[PopcornMaker]", "bowls", "bowls in the scene",
+                                "the batch fills them all");
   const RunWait wait = WaitFor(kApplianceRow, ftueIdForCustomTime);
   PlayOnScreen(SoundState::SFX_POPCORN_MAKER, wait.tutorialTime);
   co_yield engine::WaitForSeconds(wait.seconds);

@@ -6,7 +6,6 @@
 #include "contracts/Missions.h"
 #include "contracts/kitchens/WaffleKitchen.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -120,12 +119,8 @@ engine::Routine WaffleMaker::PrepareWaffle() {
   ShowAndPlay(fryerParticle.get());
   SetFryerOnOffLight();
   // The batch is fixed as it starts: an upgrade bought meanwhile waits for the next.
-  int batch = Capacity(kApplianceRow);
-  if (batch > Count(waffleStack)) {
-    engine::Log::Warning("[WaffleMaker] a batch of " + std::to_string(batch) + " waffles but " +
-                         std::to_string(Count(waffleStack)) + " stack slots: the batch fills the stack");
-    batch = Count(waffleStack);
-  }
+  const int batch = BatchWithin(kApplianceRow, Count(waffleStack), "[WaffleMaker]", "waffles", "stack slots",
+                                "the batch fills the stack");
   const RunWait wait = WaitFor(kApplianceRow, ftueIdForCustomTime);
   PlayOnScreen(SoundState::SFX_WAFFLE_COOK, wait.tutorialTime);
   co_yield engine::WaitForSeconds(wait.seconds);

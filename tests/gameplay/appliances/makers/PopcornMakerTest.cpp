@@ -230,11 +230,8 @@ TEST_F(PopcornMakerTest, TheLevelSetsTheWaitTheCookingLookAndHowManyBowlsABatchF
     bool bigLook;  // preparingEffect2 rather than preparingEffect
   };
   const Case cases[] = {
-      {0, {1, 2, 3, 3}, "P..", false},
-      {1, {1, 2, 3, 3}, "PP.", false},
-      {2, {1, 2, 3, 3}, "PPP", true},
-      {3, {1, 2, 3, 3}, "PPP", true},
-      {1, {1, 0, 3, 3}, "...", false},  // a batch of none still frees the machine
+      {0, {1, 2, 3, 3}, "P..", false}, {1, {1, 2, 3, 3}, "PP.", false}, {2, {1, 2, 3, 3}, "PPP", true},
+      {3, {1, 2, 3, 3}, "PPP", true},  {1, {1, 0, 3, 3}, "...", false},  // a batch of none still frees the machine
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -321,10 +318,10 @@ TEST_F(PopcornMakerTest, ResetEmptiesTheNamedBowlAndLowersTheRequest) {
     const char* after;
   };
   const Case cases[] = {
-      {"PopcornBowl_2(Clone)", "PP."}, {"PopcornBowl_1(Clone)", "P.P"}, {"PopcornBowl_0(Clone)", ".PP"},
-      {"PopcornBowl(Clone)", ".PP"},  // no index in the name: the first bowl
-      {"PopcornBowl_21", "P.P"},      // the first digit tested wins: "1" before "2"
-      {"PopcornBowl_10", ".PP"},      // and "0" before both
+      {"PopcornBowl_2(Clone)", "PP."}, {"PopcornBowl_1(Clone)", "P.P"},
+      {"PopcornBowl_0(Clone)", ".PP"}, {"PopcornBowl(Clone)", ".PP"},  // no index in the name: the first bowl
+      {"PopcornBowl_21", "P.P"},                                       // the first digit tested wins: "1" before "2"
+      {"PopcornBowl_10", ".PP"},                                       // and "0" before both
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -141,17 +141,16 @@ TEST_F(LevelDataTest, ThePastaStreetLevelsAreCompleteAndWellFormed) {
 }
 
 // The committed levels of the breakfast, waffle, ice-cream, bubble-tea,
-// fish-and-chips, alpine, tapas, space, ramen, taco, tandoor and Brazil
-// streets, read as the game reads a level of the street being played: each
-// street's forty levels (the
-// space street's thirty) are under its own keys, and every item a customer
-// orders is one of that street's products, so no order shows a callout its
-// kitchen cannot make.
+// fish-and-chips, alpine, tapas, space, ramen, taco, tandoor, Brazil,
+// popcorn and donut streets, read as the game reads a level of the street
+// being played: each street's forty levels (the space street's thirty) are
+// under its own keys, and every item a customer orders is one of that
+// street's products, so no order shows a callout its kitchen cannot make.
 TEST_F(LevelDataTest, TheLaterStreetsLevelsAreCompleteAndOrderTheirOwnProducts) {
   engine::Paths::ResetForTests();
   engine::Paths::set_persistentDataPath(data_.path());
   Demo(false);
-  for (const int street : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
+  for (const int street : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
     Global::cityID = street;
     for (int n = 1; n <= (street == 14 ? 30 : 40); ++n) {
       SCOPED_TRACE("street " + std::to_string(street) + " level " + std::to_string(n));
