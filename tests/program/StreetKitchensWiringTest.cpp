@@ -38,6 +38,7 @@
 #include "gameplay/appliances/makers/BobaSteamer.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/IceCreamMaker.h"
+#include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/kitchen/alpine/AlpineKitchenManager.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
@@ -48,6 +49,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
+#include "gameplay/kitchen/donut/DonutStreetKitchenManager.h"
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
@@ -69,6 +71,7 @@
 #include "scenes/brazilstreet/BrazilStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
 #include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
+#include "scenes/donutstreet/DonutStreetLevel.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/ramenstreet/RamenStreetLevel.h"
@@ -574,6 +577,35 @@ const std::vector<StreetCase>& BrazilStreet() {
 }
 
 INSTANTIATE_TEST_SUITE_P(BrazilStreet, StreetKitchensWiringTest, ::testing::ValuesIn(BrazilStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// --- The donut street: the level's sprite binding finds the kitchen's
+// sprite holder, and the kitchen, the pans and the callouts find the scene's
+// own donut-hole fryer and hot chocolate dispenser; a sprinkles scoop is
+// what a tap copies.
+const std::vector<StreetCase>& DonutStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"donut", 20, "City21", contracts::StreetKitchenId::DonutStreetKitchenManager, &Live<DonutStreetKitchenManager>,
+       "SprinklePicker_0",
+       [](const LiveKitchen&) {
+         auto* k = DonutStreetKitchenManager::instance();
+         DonutHoleFryer* fryer = DonutHoleFryer::instance();
+         HotChocolateDispenser* chocolate = HotChocolateDispenser::instance();
+         return k != nullptr && fryer != nullptr && chocolate != nullptr &&
+                engine::FindObjectOfType<DonutStreetKitchenManagerSprites>() ==
+                    static_cast<DonutStreetKitchenManagerSprites*>(k) &&
+                fryer->gameObject()->scene() == k->gameObject()->scene() &&
+                chocolate->gameObject()->scene() == k->gameObject()->scene() && fryer->donutHoles.size() == 3 &&
+                chocolate->hotChocolateMugs.size() == 3;
+       },
+       &donutstreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(DonutStreet, StreetKitchensWiringTest, ::testing::ValuesIn(DonutStreet()),
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });

@@ -473,6 +473,10 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::DragNanDough, InGameBoardingIDs::ServeTandoorToCustomer},
     // The Brazil street's feijoada (level 1), acaraje (level 3) and one-pot shrimp (level 13).
     {InGameBoardingIDs::brazilStreetLv1FirstCustomer, InGameBoardingIDs::brazilStreetDragShrimpToCustomer},
+    // The donut street's donut (level 1), hot chocolate (level 3), marshmallow (level 6), macaron (level 9)
+    // and donut holes (level 13); the three steps that tell of a new topping end on the press that hits a
+    // station, which the kitchen takes.
+    {InGameBoardingIDs::donutLv1FirstCustomer, InGameBoardingIDs::donutServeDonutHolesToCustomer},
 };
 
 // The step's timed row ends it on the player's tap.

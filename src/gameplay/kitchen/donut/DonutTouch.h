@@ -68,8 +68,7 @@ inline void DrawDishLayers(const engine::GameObject* dish, int firstUnknown = kF
 
 // The copies of the topping scoops and the mugs, by their names.
 inline bool IsScoopName(const std::string& name) {
-  return Contains(name, "SprinklePicker_") || Contains(name, "MarshmallowPicker_") ||
-         Contains(name, "MacaronsPicker_");
+  return Contains(name, "SprinklePicker_") || Contains(name, "MarshmallowPicker_") || Contains(name, "MacaronsPicker_");
 }
 inline bool IsMugName(const std::string& name) { return Contains(name, "HotChocolateMugs_"); }
 
