@@ -76,14 +76,15 @@ TEST_F(MissionsTest, ThePackagedPastaStreetsFirstMissionsCanBeReachedWithItsCata
     EXPECT_TRUE(Mission(0, n).isUnlocked) << "pasta mission " << n << " with every station and dish at its top";
 }
 
-// The popcorn and donut missions that read stations by position and sugars or
-// toppings by name find them in the shipped rows.
-TEST_F(MissionsTest, ThePackagedPopcornAndDonutStationMissionsCanBeReachedWithTheirCatalogues) {
+// The Brazil, popcorn and donut missions that read stations by position and
+// ingredients by name find them in the shipped rows (a name spelt otherwise
+// leaves its mission out of reach for good).
+TEST_F(MissionsTest, ThePackagedBrazilPopcornAndDonutStationMissionsCanBeReachedWithTheirCatalogues) {
   ASSERT_TRUE(UpgradeManager::LoadGameData());
   const std::optional<std::string> text = engine::Resources::LoadText(UpgradeManager::kGameDataName);
   ASSERT_TRUE(text.has_value());
-  const std::map<int, std::vector<int>> reachable = {{19, {2, 4, 6, 8, 15, 16, 17, 19}},
-                                                     {20, {2, 5, 11, 13, 14, 15, 17, 20}}};
+  const std::map<int, std::vector<int>> reachable = {
+      {18, {1, 2, 4, 5, 9, 11, 13, 14}}, {19, {2, 4, 6, 8, 15, 16, 17, 19}}, {20, {2, 5, 11, 13, 14, 15, 17, 20}}};
   for (const auto& [street, numbers] : reachable) {
     Start(*text);
     Global::cityID = street;

@@ -173,57 +173,50 @@ TEST_F(PizzaReaderTest, NothingWaitingAndNoCoinsNothingIsTouched) {
   EXPECT_EQ(Choose(autoplay::SeeCounter(25)), "none");
 }
 
-TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
-  struct Row {
-    int id;
-    std::string scene;
-  };
-  for (const Row& row : std::vector<Row>{{0, "City1"},
-                                         {1, "City2"},
-                                         {2, "City3"},
-                                         {3, "City4"},
-                                         {4, "City5"},
-                                         {5, "City6"},
-                                         {6, "City7"},
-                                         {7, "City8"},
-                                         {8, "City9"},
-                                         {9, "City10"},
-                                         {10, "City11"},
-                                         {11, "City12"},
-                                         {12, "City13"},
-                                         {13, "City14"},
-                                         {14, "City15"},
-                                         {15, "City16"},
-                                         {16, "City17"},
-                                         {17, "City18"},
-                                         {18, "City19"}}) {
-    const autoplay::StreetPlay* s = autoplay::FindStreet(row.id);
-    ASSERT_NE(s, nullptr) << row.id;
-    EXPECT_EQ(s->scene, row.scene);
-    EXPECT_NE(s->markLessonsDone, nullptr);
-    EXPECT_NE(autoplay::ReaderFor(row.id), nullptr) << row.id;
-  }
-  // Street 19 has no kitchen the bot reads.
-  EXPECT_EQ(autoplay::FindStreet(19), nullptr);
-  EXPECT_EQ(autoplay::ReaderFor(19), nullptr);
-  EXPECT_EQ(autoplay::PlayableStreets(),
-            "0 (pasta), 1 (pizza), 2 (tex-mex), 3 (bakery), 4 (sandwich), 5 (oriental), 6 (barbecue), 7 (breakfast), "
-            "8 (waffle), 9 (ice cream), 10 (bubble tea), 11 (fish and chips), 12 (alpine), 13 (tapas), 14 (space), 15 "
-            "(ramen), 16 (taco), 17 (tandoor), 18 (Brazil)");
+// The streets the bot plays run from the pasta street to this one, with no
+// gap: a street whose scene lands moves it on.
+constexpr int kLastPlayedStreet = 18;
 
-  // The levels each street's block of the packaged level data holds, from
+TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
+  // Every street of the game by id, as the bot's table names it.
+  const std::vector<std::string> names = {
+      "pasta",     "pizza",  "tex-mex",   "bakery",     "sandwich",       "oriental", "barbecue",
+      "breakfast", "waffle", "ice cream", "bubble tea", "fish and chips", "alpine",   "tapas",
+      "space",     "ramen",  "taco",      "tandoor",    "Brazil",         "popcorn",  "donut"};
+  ASSERT_LT(kLastPlayedStreet, static_cast<int>(names.size()));
+
+  // The packaged level data, for the levels each street's block holds from
   // level 1 on: "Level" + (level + street * 40).
   const char* assets = std::getenv("TARVELLO_ASSETS");
   ASSERT_NE(assets, nullptr);
   std::ifstream in(std::string(assets) + "/resources/LevelData/CityLevelData.txt");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const engine::JsonNode data = engine::JsonNode::Parse(text);
-  for (int street : {0, 1, 2, 3, 4, 5}) {
+
+  std::string listed;
+  for (int id = 0; id <= kLastPlayedStreet; ++id) {
+    SCOPED_TRACE("street " + std::to_string(id));
+    const autoplay::StreetPlay* s = autoplay::FindStreet(id);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->name, names[static_cast<size_t>(id)]);
+    EXPECT_EQ(std::string(s->scene), "City" + std::to_string(id + 1));
+    EXPECT_NE(s->markLessonsDone, nullptr);
+    EXPECT_NE(autoplay::ReaderFor(id), nullptr);
     int held = 0;
-    while (held < 40 && data.Find("Level" + std::to_string(held + 1 + street * 40))) ++held;
-    EXPECT_EQ(autoplay::GeneratedLevels(street), held) << street;
+    while (held < 40 && data.Find("Level" + std::to_string(held + 1 + id * 40))) ++held;
+    EXPECT_EQ(autoplay::GeneratedLevels(id), held);
+    // The whole-level run plays levels 1 to 5 of every street.
+    EXPECT_GE(held, 5);
+    listed += (listed.empty() ? "" : ", ") + std::to_string(id) + " (" + names[static_cast<size_t>(id)] + ")";
   }
+  EXPECT_EQ(autoplay::PlayableStreets(), listed);
   EXPECT_EQ(autoplay::GeneratedLevels(0), 40);
+
+  // Past the last street of the game and below the first there is nothing to play.
+  for (int id : {static_cast<int>(names.size()), -1}) {
+    EXPECT_EQ(autoplay::FindStreet(id), nullptr) << id;
+    EXPECT_EQ(autoplay::ReaderFor(id), nullptr) << id;
+  }
 }
 
 }  // namespace
