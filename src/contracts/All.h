@@ -52,6 +52,7 @@
 #include "contracts/kitchens/FishAndChipsKitchen.h"
 #include "contracts/kitchens/IceCreamKitchen.h"
 #include "contracts/kitchens/PizzaKitchen.h"
+#include "contracts/kitchens/PopcornKitchen.h"
 #include "contracts/kitchens/RamenKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"

@@ -95,6 +95,7 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::BrazilKitchen>(engine);
   StandIn<contracts::FestivalKitchen>(engine);
   StandIn<contracts::WaffleKitchen>(engine);
+  StandIn<contracts::PopcornKitchen>(engine);
 
   // ----- upgrade screens -----
   StandIn<contracts::UpgradeScreens>(engine);

@@ -20,6 +20,7 @@
 #include "scenes/orientalstreet/OrientalStreet.h"
 #include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
+#include "scenes/popcornstreet/PopcornStreet.h"
 #include "scenes/ramenstreet/RamenStreet.h"
 #include "scenes/sandwichstreet/SandwichStreet.h"
 #include "scenes/spacestreet/SpaceStreet.h"
@@ -88,6 +89,8 @@ void RegisterScenes() {
   tandoorstreet::RegisterTandoorStreetScene();
   // The Brazil street, whose art comes with its content bundle.
   brazilstreet::RegisterBrazilStreetScene();
+  // The popcorn street, whose art comes with its content bundle.
+  popcornstreet::RegisterPopcornStreetScene();
   // The donut street, whose art comes with its content bundle.
   donutstreet::RegisterDonutStreetScene();
 

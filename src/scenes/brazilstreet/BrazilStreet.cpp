@@ -59,8 +59,7 @@ constexpr float kDishCalloutScale = 0.7f;
 constexpr int kPapayaLevels = 4;
 
 engine::SpritePtr First(std::string_view field, const std::string& prefix, Vector2 size) {
-  const std::vector<engine::SpritePtr> table = LevelTable(kStreet, field, prefix, size);
-  return table.empty() ? nullptr : table[0];
+  return FirstPicture(kStreet, field, prefix, size);
 }
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 

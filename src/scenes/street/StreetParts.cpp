@@ -74,6 +74,11 @@ std::vector<engine::SpritePtr> LevelTable(int street, std::string_view field, co
   return table;
 }
 
+engine::SpritePtr FirstPicture(int street, std::string_view field, const std::string& prefix, engine::Vector2 size) {
+  const std::vector<engine::SpritePtr> table = LevelTable(street, field, prefix, size);
+  return table.empty() ? nullptr : table[0];
+}
+
 engine::SpriteRenderer* Backdrop(engine::GameObject* go, std::string_view name, engine::Vector2 size,
                                  engine::Color color, int order, const char* layer) {
   engine::SpritePtr art = engine::Sprites::Find(name);

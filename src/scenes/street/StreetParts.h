@@ -83,6 +83,9 @@ std::vector<std::string> LevelNames(int street, std::string_view field, const st
 // prefix + level, each the street's bundle art of that name.
 std::vector<engine::SpritePtr> LevelTable(int street, std::string_view field, const std::string& prefix,
                                           engine::Vector2 size, int levels = kLevels);
+// The level-0 picture of that table: what a station shows before the
+// kitchen sets its level.
+engine::SpritePtr FirstPicture(int street, std::string_view field, const std::string& prefix, engine::Vector2 size);
 
 // A sprite table of a kitchen's sprite holder `Holder`, the name table it is
 // bound from at every level start, and where its names come from: the

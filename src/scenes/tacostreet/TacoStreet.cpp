@@ -60,8 +60,7 @@ constexpr float kLaneSeconds = 0.8f;
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 engine::SpritePtr First(std::string_view field, const std::string& prefix, Vector2 size) {
-  const std::vector<engine::SpritePtr> table = LevelTable(kStreet, field, prefix, size);
-  return table.empty() ? nullptr : table[0];
+  return FirstPicture(kStreet, field, prefix, size);
 }
 
 // A dish's layer: its object name (the kitchen tests these), its ingredient,

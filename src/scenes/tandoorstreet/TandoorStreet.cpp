@@ -97,8 +97,7 @@ const Side kSides[] = {
 };
 
 engine::SpritePtr First(std::string_view field, const std::string& prefix, Vector2 size) {
-  const std::vector<engine::SpritePtr> table = LevelTable(kStreet, field, prefix, size);
-  return table.empty() ? nullptr : table[0];
+  return FirstPicture(kStreet, field, prefix, size);
 }
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 

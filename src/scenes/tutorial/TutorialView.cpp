@@ -473,6 +473,10 @@ constexpr KitchenLesson kKitchenLessons[] = {
     {InGameBoardingIDs::DragNanDough, InGameBoardingIDs::ServeTandoorToCustomer},
     // The Brazil street's feijoada (level 1), acaraje (level 3) and one-pot shrimp (level 13).
     {InGameBoardingIDs::brazilStreetLv1FirstCustomer, InGameBoardingIDs::brazilStreetDragShrimpToCustomer},
+    // The popcorn street's bucket (level 1), freezer (level 5), chocolate
+    // ganache (level 15) and menthe ice cream (level 18): the maker tapped and
+    // its popcorn, syrups, bag and toppings taken through the dark screen.
+    {InGameBoardingIDs::popcornLv1FirstCustomer, InGameBoardingIDs::popcornDragMentheIceCreamToCustomer},
     // The donut street's donut (level 1), hot chocolate (level 3), marshmallow (level 6), macaron (level 9)
     // and donut holes (level 13); the three steps that tell of a new topping end on the press that hits a
     // station, which the kitchen takes.

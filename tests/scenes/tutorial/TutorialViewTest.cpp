@@ -362,6 +362,26 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          {Id::TapOnPlateForTandoor, false},
                                          {Id::DragTandoorToPlate, false},
                                          {Id::ServeTandoorToCustomer, false},
+                                         // The popcorn street: the notes that wait for a tap,
+                                         // and the maker, the bowl, the syrups, the bag, the
+                                         // toppings and the serves the kitchen takes through
+                                         // the dark screen.
+                                         {Id::popcornLv1FirstCustomer, true},
+                                         {Id::popcornTapOnPopcornMaker, false},
+                                         {Id::popcornDragPopcornToBowl, false},
+                                         {Id::popcornDragLimeSugarSyrup, false},
+                                         {Id::popcornTapOnPopcornPlate, false},
+                                         {Id::popcornDragPopcornToBucket, false},
+                                         {Id::popcornAddToppingOnPopcorn, true},
+                                         {Id::popcornDragPretzelToBucket, false},
+                                         {Id::popcornServerToCustomer, false},
+                                         {Id::popcornPopcornWarmerPlate, true},
+                                         {Id::popcornLv15FirstCustomerAddOnChocolate, true},
+                                         {Id::popcornDragStrawberrySyrupToBowl, false},
+                                         {Id::popcornDragChocolateGanacheToBowl, false},
+                                         {Id::popcornTapOnPopcornBucket, false},
+                                         {Id::popcornPlacePopcornToBucket, false},
+                                         {Id::popcornDragMentheIceCreamToCustomer, false},
                                          // The donut street: its welcomes wait for the tap;
                                          // the batter, cutter, plate, sprinkles and serve
                                          // steps, the machines' and the notes of a new

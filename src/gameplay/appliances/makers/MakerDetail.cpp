@@ -1,6 +1,7 @@
 #include "gameplay/appliances/makers/MakerDetail.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "state/global/Global.h"
 
 namespace makers {
@@ -48,6 +49,41 @@ engine::GameObject* FirstChild(engine::GameObject* go) {
 }
 void MoveTo(engine::GameObject* go, const engine::Transform* place) {
   if (engine::IsAlive(go) && engine::IsAlive(place)) go->transform()->set_localPosition(place->localPosition());
+}
+
+int BatchWithin(int applianceRow, int slots, const char* tag, const char* items, const char* places,
+                const char* fills) {
+  const int batch = Capacity(applianceRow);
+  if (batch <= slots) return batch;
+  engine::Log::Warning(std::string(tag) + " a batch of " + std::to_string(batch) + " " + items + " but " +
+                       std::to_string(slots) + " " + places + ": " + fills);
+  return slots;
+}
+
+void PlaceLamp(engine::GameObject* lamp, const engine::Transform* place) {
+  if (!engine::IsAlive(lamp) || !engine::IsAlive(place)) return;
+  lamp->transform()->set_localPosition(place->localPosition());
+  lamp->transform()->set_localRotation(place->localRotation());
+}
+
+void SizeStackMachineCollider(engine::GameObject* machine, int upgradelevel) {
+  if (!engine::IsAlive(machine)) return;
+  auto* box = machine->GetComponent<engine::BoxCollider>();
+  if (!box) return;
+  if (upgradelevel == 1) {
+    box->set_center({-0.27f, 0.21f, -0.43f});
+    box->set_size({2.38f, 1.76f, 0.93f});
+  } else {
+    box->set_center({-0.17f, 0.17f, -0.43f});
+    box->set_size({1.93f, 1.76f, 0.93f});
+  }
+}
+
+int StackSlotFromName(const std::string& name) {
+  if (name.find('0') != std::string::npos) return 0;
+  if (name.find('1') != std::string::npos) return 1;
+  if (name.find('2') != std::string::npos) return 2;
+  return 0;
 }
 
 void FillNames(std::vector<std::string>& table, std::vector<std::string> names) {

@@ -78,6 +78,18 @@ void EnableRenderer(engine::GameObject* go);
 void EnableBoxCollider(engine::GameObject* go, bool on = true);
 engine::GameObject* FirstChild(engine::GameObject* go);
 void MoveTo(engine::GameObject* go, const engine::Transform* place);
+// A stack machine's batch (its capacity at the level in play) kept within
+// the `slots` the scene gives it, with a warning
+// "<tag> a batch of <n> <items> but <slots> <places>: <fills>" when it is larger.
+int BatchWithin(int applianceRow, int slots, const char* tag, const char* items, const char* places, const char* fills);
+// Gives the lamp the local position and rotation of `place` (both alive).
+void PlaceLamp(engine::GameObject* lamp, const engine::Transform* place);
+// The box collider of a stack machine (waffle maker, popcorn maker) for its
+// level: the level-1 machine is wider than the others.
+void SizeStackMachineCollider(engine::GameObject* machine, int upgradelevel);
+// The stack slot a taken item's name points at: the first of "0", "1", "2"
+// the name holds; slot 0 when it holds none.
+int StackSlotFromName(const std::string& name);
 
 // Entry `index` of a picture table, the index clamped into the table; null
 // for an empty table.

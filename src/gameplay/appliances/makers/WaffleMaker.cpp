@@ -6,7 +6,6 @@
 #include "contracts/Missions.h"
 #include "contracts/kitchens/WaffleKitchen.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -28,12 +27,6 @@ std::vector<std::string> Names(const std::string& before, const std::string& aft
 
 IngredientDetails* DetailsOf(engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
-}
-
-void PlaceLamp(engine::GameObject* lamp, const engine::Transform* place) {
-  if (!engine::IsAlive(lamp) || !engine::IsAlive(place)) return;
-  lamp->transform()->set_localPosition(place->localPosition());
-  lamp->transform()->set_localRotation(place->localRotation());
 }
 
 void RegisterWaffleMakerMethods() {
@@ -99,17 +92,7 @@ void WaffleMaker::ChangeSpriteAccordingToUpgrade() {
   }
 }
 
-void WaffleMaker::ResizeWaffleMakerCollider(int upgradelevel) {
-  auto* box = GetComponent<engine::BoxCollider>();
-  if (!box) return;
-  if (upgradelevel == 1) {
-    box->set_center({-0.27f, 0.21f, -0.43f});
-    box->set_size({2.38f, 1.76f, 0.93f});
-  } else {
-    box->set_center({-0.17f, 0.17f, -0.43f});
-    box->set_size({1.93f, 1.76f, 0.93f});
-  }
-}
+void WaffleMaker::ResizeWaffleMakerCollider(int upgradelevel) { SizeStackMachineCollider(gameObject(), upgradelevel); }
 
 void WaffleMaker::StartNow() {
   // The lesson moves on with every tap, also one the maker then refuses.
@@ -136,12 +119,8 @@ engine::Routine WaffleMaker::PrepareWaffle() {
   ShowAndPlay(fryerParticle.get());
   SetFryerOnOffLight();
   // The batch is fixed as it starts: an upgrade bought meanwhile waits for the next.
-  int batch = Capacity(kApplianceRow);
-  if (batch > Count(waffleStack)) {
-    engine::Log::Warning("[WaffleMaker] a batch of " + std::to_string(batch) + " waffles but " +
-                         std::to_string(Count(waffleStack)) + " stack slots: the batch fills the stack");
-    batch = Count(waffleStack);
-  }
+  const int batch = BatchWithin(kApplianceRow, Count(waffleStack), "[WaffleMaker]", "waffles", "stack slots",
+                                "the batch fills the stack");
   const RunWait wait = WaitFor(kApplianceRow, ftueIdForCustomTime);
   PlayOnScreen(SoundState::SFX_WAFFLE_COOK, wait.tutorialTime);
   co_yield engine::WaitForSeconds(wait.seconds);
@@ -207,13 +186,7 @@ engine::Routine WaffleMaker::StopReadyParticle() {
 }
 
 void WaffleMaker::Reset(std::string selectedObjectName) {
-  int b = 0;
-  if (selectedObjectName.find('0') != std::string::npos)
-    b = 0;
-  else if (selectedObjectName.find('1') != std::string::npos)
-    b = 1;
-  else if (selectedObjectName.find('2') != std::string::npos)
-    b = 2;
+  const int b = StackSlotFromName(selectedObjectName);
   if (engine::GameObject* slot = At(waffleStack, b)) {
     SetSprite(slot, nullptr);
     EnableBoxCollider(slot, false);

@@ -91,7 +91,7 @@ std::optional<CollectedCoins> CollectCounterCoins(engine::GameObject* coin, cons
   return booked;
 }
 
-void EndFirstEarningLesson(engine::GameObject* dustbin) {
+void EndFirstEarningLesson(engine::GameObject* dustbin, bool moveClockOn) {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   if (!tutorial.onBoardingPlaying()) return;
   tutorial.HideInGameOnBoarding(InGameBoardingIDs::firstEarningMsg);
@@ -99,7 +99,10 @@ void EndFirstEarningLesson(engine::GameObject* dustbin) {
   tutorial.set_disableTimer(false);
   tutorial.set_spawnSecondCustomerForOnBoarding(true);
   SetBoxCollider(dustbin, true);
-  RestartCustomerClock();
+  if (moveClockOn)
+    MoveCustomerClockOn();
+  else
+    RestartCustomerClock();
 }
 
 // The lesson held the level clock; its time does not count.

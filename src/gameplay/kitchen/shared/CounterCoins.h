@@ -75,7 +75,10 @@ std::optional<CollectedCoins> CollectCounterCoins(engine::GameObject* coin, cons
 // again and spawns its second customer, the street's dust bin takes touches
 // again (`dustbin`'s box collider), and the customers' clock goes on as if
 // the lesson had taken two seconds. Nothing while no lesson plays.
-void EndFirstEarningLesson(engine::GameObject* dustbin);
+// `moveClockOn`: the customers' clock moves on by the lesson's time
+// (MoveCustomerClockOn, a street whose lesson ends so) instead of restarting
+// from it.
+void EndFirstEarningLesson(engine::GameObject* dustbin, bool moveClockOn = false);
 
 // The customers come again as a lesson steps aside: the customers' clock
 // goes on as if the lesson had taken two seconds.

@@ -665,4 +665,16 @@ ArrivalKind BeginArrival(Kitchen& k) {
   return ClassifyArrival(k.selectedObject.get(), k.itemSelected.get());
 }
 
+// Every storage place of `places` (each with its stored dish, ProductManager,
+// as first child) holds a shown dish with `ingredientId`: the dome or the
+// freezer is full. False as soon as one place does not.
+inline bool EveryStoragePlaceHolds(const std::vector<engine::Ref<engine::GameObject>>& places, int ingredientId) {
+  for (const auto& place : places) {
+    engine::GameObject* dish = ChildAt(place.get(), 0);
+    const ProductManager* record = engine::IsAlive(dish) ? dish->GetComponent<ProductManager>() : nullptr;
+    if (dish == nullptr || !dish->activeSelf() || record == nullptr || !record->Contains(ingredientId)) return false;
+  }
+  return true;
+}
+
 }  // namespace streetkitchen

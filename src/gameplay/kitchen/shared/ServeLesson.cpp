@@ -13,7 +13,12 @@ constexpr int kLessonLevel = 1;
 
 bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
                          bool moveClockOn) {
-  if (Global::levelNumber != kLessonLevel) return false;
+  return EndServeLesson(kLessonLevel, step, markDone, dustbin, moveClockOn);
+}
+
+bool EndServeLesson(int level, InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
+                    bool moveClockOn) {
+  if (Global::levelNumber != level) return false;
   return EndServeLesson(step, markDone, dustbin, moveClockOn);
 }
 

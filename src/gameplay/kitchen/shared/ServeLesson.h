@@ -19,6 +19,9 @@ namespace streetkitchen {
 // street whose lesson ends so) instead of restarting from it.
 bool EndFirstServeLesson(InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
                          bool moveClockOn = false);
+// The same for a lesson of level `level` (a street that teaches again later).
+bool EndServeLesson(int level, InGameBoardingIDs step, void (*markDone)(const bool&), engine::GameObject* dustbin,
+                    bool moveClockOn = false);
 
 // The same on any level: nothing unless `step` plays (a lesson a serve ends
 // later in the street, such as the donut street's donut holes at level 13).

@@ -224,16 +224,7 @@ void Release::OnDome(engine::GameObject* dome) {
   // of the game runs on.
   if (lid != nullptr) wafflekitchen::MoveLid(lid, kFilledLidY, kFilledLidSeconds);
   wafflekitchen::StoreUnderDome(k_, dome);
-  bool allHoldAWaffle = true;
-  for (const auto& each : k_.StorageItems) {
-    engine::GameObject* dish = ChildAt(each.get(), 0);
-    const ProductManager* record = DishOf(each.get());
-    if (dish == nullptr || !dish->activeSelf() || record == nullptr || !record->Contains(K::kWaffleId)) {
-      allHoldAWaffle = false;
-      break;
-    }
-  }
-  if (allHoldAWaffle) {
+  if (streetkitchen::EveryStoragePlaceHolds(k_.StorageItems, K::kWaffleId)) {
     Global::isAlldoomFilled = true;
     k_.CheckAllDoomplateFilld();
   }

@@ -19,6 +19,7 @@
 #include "gameplay/appliances/makers/BobaSteamer.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/IceCreamMaker.h"
+#include "gameplay/appliances/makers/PopcornMaker.h"
 #include "gameplay/appliances/makers/SausageMaker.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
@@ -79,6 +80,8 @@ inline void ResetMakerStatics() {
   WaffleMakerSprites::ResetForTests();
   IceCreamMaker::ResetForTests();
   BobaSteamer::ResetForTests();
+  PopcornMaker::ResetForTests();
+  PopcornMakerSprites::ResetForTests();
 }
 
 class MakerTest : public appliancekit::ApplianceTest {
