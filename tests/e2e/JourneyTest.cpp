@@ -357,6 +357,13 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "brazilStreetDragOrangeToPlate", "brazilStreetDragPlateToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 19) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"popcornLv1FirstCustomer", "popcornTapOnPopcornMaker", "popcornDragPopcornToBowl",
+                             "popcornDragLimeSugarSyrup", "popcornTapOnPopcornPlate", "popcornDragPopcornToBucket",
+                             "popcornDragPretzelToBucket", "popcornServerToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -862,6 +869,11 @@ INSTANTIATE_TEST_SUITE_P(Tandoor, StreetJourney, ::testing::Values(17));
 // pork and beans in a prep pan through the stove to a plate topped with
 // orange slices and served.
 INSTANTIATE_TEST_SUITE_P(Brazil, StreetJourney, ::testing::Values(18));
+// The popcorn street, bought on the city map, its bundle fetched on the way to
+// its stat screen. Its level 1 brings the bucket lesson, from the popcorn
+// maker through the mixing slab with lime syrup to a bag topped with pretzel
+// and served.
+INSTANTIATE_TEST_SUITE_P(Popcorn, StreetJourney, ::testing::Values(19));
 
 }  // namespace
 }  // namespace e2e

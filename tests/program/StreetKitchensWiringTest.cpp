@@ -19,6 +19,7 @@
 #include "contracts/kitchens/BrazilKitchen.h"
 #include "contracts/kitchens/FishAndChipsKitchen.h"
 #include "contracts/kitchens/IceCreamKitchen.h"
+#include "contracts/kitchens/PopcornKitchen.h"
 #include "contracts/kitchens/RamenKitchen.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
@@ -38,6 +39,7 @@
 #include "gameplay/appliances/makers/BobaSteamer.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/IceCreamMaker.h"
+#include "gameplay/appliances/makers/PopcornMaker.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
@@ -55,6 +57,7 @@
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/popcorn/PopcornKitchenManager.h"
 #include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
@@ -75,6 +78,7 @@
 #include "scenes/donutstreet/DonutStreetLevel.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
+#include "scenes/popcornstreet/PopcornStreetLevel.h"
 #include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/spacestreet/SpaceStreetLevel.h"
 #include "scenes/street/StreetLayout.h"
@@ -578,6 +582,38 @@ const std::vector<StreetCase>& BrazilStreet() {
 }
 
 INSTANTIATE_TEST_SUITE_P(BrazilStreet, StreetKitchensWiringTest, ::testing::ValuesIn(BrazilStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// --- The popcorn street: the popcorn maker's start request is the kitchen's
+// own through its contract, and the level's sprite binding finds the
+// kitchen's and the maker's sprite holders; a pretzel, which needs no
+// unlocking, is what a tap picks up.
+const std::vector<StreetCase>& PopcornStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"popcorn", 19, "City20", contracts::StreetKitchenId::PopcornKitchenManager, &Live<PopcornKitchenManager>,
+       "PretzelPicker_0",
+       [](const LiveKitchen&) {
+         auto* k = PopcornKitchenManager::instance();
+         if (!contracts::Served<contracts::PopcornKitchen>() || k == nullptr) return false;
+         contracts::PopcornKitchen& kitchen = contracts::Get<contracts::PopcornKitchen>();
+         kitchen.set_startPopcornMaker(true);
+         const bool raised = PopcornKitchenManager::startPopcornMaker;
+         kitchen.set_startPopcornMaker(false);
+         return raised && !PopcornKitchenManager::startPopcornMaker &&
+                engine::FindObjectOfType<PopcornKitchenManagerSprites>() ==
+                    static_cast<PopcornKitchenManagerSprites*>(k) &&
+                PopcornMaker::instance() != nullptr &&
+                engine::FindObjectOfType<PopcornMakerSprites>() ==
+                    static_cast<PopcornMakerSprites*>(PopcornMaker::instance());
+       },
+       &popcornstreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(PopcornStreet, StreetKitchensWiringTest, ::testing::ValuesIn(PopcornStreet()),
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
 
 namespace autoplay {
 
@@ -15,6 +16,35 @@ Foods ShownLayers(GameObject* dish, const DishLayer* layers, size_t n) {
   for (size_t i = 0; i < n; ++i)
     if (Shown(Child(dish, layers[i].name))) foods.insert(layers[i].id);
   return foods;
+}
+
+Foods SplitRecipe::All() const {
+  Foods all = slab;
+  all.insert(onPlate.begin(), onPlate.end());
+  return all;
+}
+
+std::vector<SplitRecipe> SplitMenu(int street, bool (*onSlab)(int id)) {
+  std::vector<SplitRecipe> out;
+  for (const DishTemplates::Template& t : DishTemplates::ForStreet(street)) {
+    if (t.ingredients.empty()) continue;
+    SplitRecipe r;
+    r.product = t.productId;
+    for (int id : t.ingredients) (onSlab(id) ? r.slab : r.onPlate).insert(id);
+    out.push_back(r);
+  }
+  return out;
+}
+
+int LaidDish::ProductIn(const std::vector<SplitRecipe>& menu) const {
+  for (const SplitRecipe& r : menu)
+    if (r.All() == foods) return r.product;
+  return -1;
+}
+
+bool LaidDish::FitsTowards(const SplitRecipe& r) const {
+  const Foods all = r.All();
+  return laid && std::includes(all.begin(), all.end(), foods.begin(), foods.end());
 }
 
 Sides ReadSides(GameObject* kitchen, const SideStations& at) {

@@ -77,6 +77,30 @@ using Foods = std::set<int>;
 // The ingredients of `layers` whose objects show on `dish`.
 Foods ShownLayers(engine::GameObject* dish, const DishLayer* layers, size_t n);
 
+// A dish built in two places: the part a slab builds and the part added on
+// its plate (the waffle street's bases and syrups, then its fruit; the
+// popcorn street's popcorn and mixes, then its toppings).
+struct SplitRecipe {
+  int product = -1;
+  Foods slab;
+  Foods onPlate;
+  Foods All() const;
+};
+// The street's menu, each dish's ingredients split by `onSlab`.
+std::vector<SplitRecipe> SplitMenu(int street, bool (*onSlab)(int id));
+
+// A plate place of such a street as it shows: a plate laid on it and the
+// layers shown on it.
+struct LaidDish {
+  engine::GameObject* place = nullptr;
+  bool laid = false;
+  Foods foods;
+  // The dish of `menu` it shows whole; -1 when none.
+  int ProductIn(const std::vector<SplitRecipe>& menu) const;
+  // Its dish is on its way to `r`.
+  bool FitsTowards(const SplitRecipe& r) const;
+};
+
 // The recipe of `product` on a street's menu (recipes with a `product`);
 // null when the menu has none.
 template <class Recipe>

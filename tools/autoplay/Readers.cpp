@@ -172,6 +172,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeTandoorReader();
     case 18:
       return MakeBrazilReader();
+    case 19:
+      return MakePopcornReader();
     case 20:
       return MakeDonutReader();
     default:

@@ -16,6 +16,7 @@
 #include "scenes/orientalstreet/OrientalStreetLevel.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/pizzastreet/PizzaStreetLevel.h"
+#include "scenes/popcornstreet/PopcornStreetLevel.h"
 #include "scenes/ramenstreet/RamenStreetLevel.h"
 #include "scenes/sandwichstreet/SandwichStreetLevel.h"
 #include "scenes/spacestreet/SpaceStreetLevel.h"
@@ -53,6 +54,7 @@ const StreetPlay kStreets[] = {
     {16, "taco", "City17", &tacostreet::MarkLessonsDone},
     {17, "tandoor", "City18", &tandoorstreet::MarkLessonsDone},
     {18, "Brazil", "City19", &brazilstreet::MarkLessonsDone},
+    {19, "popcorn", "City20", &popcornstreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.

@@ -24,7 +24,6 @@
 #include "autoplay/Readers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 
@@ -78,49 +77,18 @@ bool IsStackFood(int id) {
 }
 bool IsBase(int id) { return id == kWaffle || id == kIcecream; }
 
-struct Recipe {
-  int product = -1;
-  Foods stack;  // the slab's part: bases and syrup
-  Foods fruit;  // the plate's part
-  Foods All() const {
-    Foods all = stack;
-    all.insert(fruit.begin(), fruit.end());
-    return all;
-  }
-};
+using Recipe = SplitRecipe;
 
 const std::vector<Recipe>& Menu() {
-  static const std::vector<Recipe> menu = [] {
-    std::vector<Recipe> out;
-    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet)) {
-      if (t.ingredients.empty()) continue;
-      Recipe r;
-      r.product = t.productId;
-      for (int id : t.ingredients) (IsStackFood(id) ? r.stack : r.fruit).insert(id);
-      out.push_back(r);
-    }
-    return out;
-  }();
+  static const std::vector<Recipe> menu = SplitMenu(kStreet, &IsStackFood);
   return menu;
 }
 const Recipe* RecipeOf(int product) { return RecipeIn(Menu(), product); }
 
 // A plate place as it shows.
-struct Plate {
-  GameObject* place = nullptr;
-  bool laid = false;
-  Foods foods;
-  int product() const {
-    for (const Recipe& r : Menu())
-      if (r.All() == foods) return r.product;
-    return -1;
-  }
+struct Plate : LaidDish {
+  int product() const { return ProductIn(Menu()); }
   bool HasStack() const { return foods.count(kWaffle) || foods.count(kIcecream); }
-  // The plate's dish is on its way to `r`.
-  bool FitsTowards(const Recipe& r) const {
-    const Foods all = r.All();
-    return laid && std::includes(all.begin(), all.end(), foods.begin(), foods.end());
-  }
 };
 
 struct View {
@@ -246,13 +214,13 @@ Gesture Choose(const View& v, const Counter& c) {
     if (m.plateOf[o] < 0) continue;
     const Recipe& r = *orders[o];
     const Plate& p = v.plates[static_cast<size_t>(m.plateOf[o])];
-    for (int fruit : r.fruit)
+    for (int fruit : r.onPlate)
       if (!p.foods.count(fruit))
         if (GameObject* source = View::Of(v.fruits, fruit)) return DragTo(source, p.place, "fruit on the plate");
     if (p.HasStack()) continue;
-    if (v.slabFoods == r.stack) return DragTo(v.slab, p.place, "the slab's dish on the plate");
-    if (std::includes(r.stack.begin(), r.stack.end(), v.slabFoods.begin(), v.slabFoods.end())) {
-      const Gesture g = BuildOnSlab(v, r.stack, waiting);
+    if (v.slabFoods == r.slab) return DragTo(v.slab, p.place, "the slab's dish on the plate");
+    if (std::includes(r.slab.begin(), r.slab.end(), v.slabFoods.begin(), v.slabFoods.end())) {
+      const Gesture g = BuildOnSlab(v, r.slab, waiting);
       if (g.kind != Gesture::None || waiting) return g;
     }
   }
@@ -271,7 +239,7 @@ Gesture Choose(const View& v, const Counter& c) {
   if (!v.slabFoods.empty() && v.dustBin && !waiting) {
     bool wanted = false;
     for (const Recipe* r : orders)
-      wanted = wanted || std::includes(r->stack.begin(), r->stack.end(), v.slabFoods.begin(), v.slabFoods.end());
+      wanted = wanted || std::includes(r->slab.begin(), r->slab.end(), v.slabFoods.begin(), v.slabFoods.end());
     if (!wanted && v.SlabHasSyrup()) return DragTo(v.slab, v.dustBin, "unwanted slab dish");
   }
   return {};

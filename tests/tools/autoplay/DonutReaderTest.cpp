@@ -83,10 +83,7 @@ class DonutReaderTest : public bundledstreettest::BundledStreetTest {
 TEST_F(DonutReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
   const std::vector<autoplaytest::OrderCase> cases = {
       {"a donut from nothing: a plate from the stack", {kDb}, [] {}, "tap PlateChunk_0"},
-      {"a plate laid, nothing shaped: the batter into the cutters",
-       {kDb},
-       [this] { Lay(0, {}); },
-       "tap DonutDough_0"},
+      {"a plate laid, nothing shaped: the batter into the cutters", {kDb}, [this] { Lay(0, {}); }, "tap DonutDough_0"},
       {"a cutter full and the pan free: the cutter's donut into the pan",
        {kDb},
        [this] {
@@ -114,7 +111,9 @@ TEST_F(DonutReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
        "drag SprinklePicker_0 (SprinklesBowl_0) -> Plate_1"},
       {"hot chocolate wanted and no mug poured: the machine started",
        {kDbSHc},
-       [this] { Lay(0, {"Donut", "Sprinkles"}); },
+       [this] {
+         Lay(0, {"Donut", "Sprinkles"});
+       },
        "tap HotChocolateDispener"},
       {"a mug poured: onto the plate",
        {kDbSHc},
@@ -125,7 +124,9 @@ TEST_F(DonutReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
        "drag HotChocolateMugs_0 (HotChocolateMug0) -> Plate_1"},
       {"the donut with sprinkles on its plate: served",
        {kDbS},
-       [this] { Lay(0, {"Donut", "Sprinkles"}); },
+       [this] {
+         Lay(0, {"Donut", "Sprinkles"});
+       },
        "drag Plate_1 (Plates) -> Customer1"},
       {"a served plate's place keeps no picture: a new plate from the stack",
        {kDb},
@@ -142,10 +143,7 @@ TEST_F(DonutReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
          InPan("DonutBatter_Burnt");
        },
        "drag DonutBatter_Burnt (DonutPan0) -> DustBin"},
-      {"donut holes wanted: the fryer started",
-       {kHoles},
-       [] {},
-       "tap DonutHolesFryer"},
+      {"donut holes wanted: the fryer started", {kHoles}, [] {}, "tap DonutHolesFryer"},
       {"donut holes ready: served",
        {kHoles},
        [this] { autoplaytest::PortionReady(donut.holeBowls[0]); },
@@ -186,11 +184,14 @@ TEST_F(DonutReaderTest, EachStepOfTheLessonsAsksForTheGestureItsHandShows) {
        },
        "drag DonutBatter (DonutPan0) -> Plate_1"},
       {Id::donutDragSprinkles, [this] { Lay(0, {"Donut"}); }, "drag SprinklePicker_0 (SprinklesBowl_0) -> Plate_1"},
-      {Id::donutServeToCustomer, [this] { Lay(0, {"Donut", "Sprinkles"}); }, "drag Plate_1 (Plates) -> Customer1"},
+      {Id::donutServeToCustomer,
+       [this] {
+         Lay(0, {"Donut", "Sprinkles"});
+       },
+       "drag Plate_1 (Plates) -> Customer1"},
       {Id::donutTapOnHotChocolateMachine, [] {}, "tap HotChocolateDispener"},
       {Id::donutTapOnDonutHolesMachine, [] {}, "tap DonutHolesFryer"},
-      {Id::donutServeDonutHolesToCustomer,
-       [this] { autoplaytest::PortionReady(donut.holeBowls[0]); },
+      {Id::donutServeDonutHolesToCustomer, [this] { autoplaytest::PortionReady(donut.holeBowls[0]); },
        "drag DonutHolesCooked0 (DonutHolesStation) -> Customer1"},
       // What the lesson waits for is not there yet: the bot waits too.
       {Id::donutDragDonutToPlate, [this] { Lay(0, {}); }, "none"},
