@@ -655,6 +655,16 @@ class DonutStreetWiringTest : public programtest::ProgramInProcessTest {
  protected:
   DonutStreetWiringTest() : ProgramInProcessTest("donut-street-wiring", "DonutStreetWiring#1") {}
 
+  // Level `level` of the street, opened as from the level map with every
+  // lesson behind, until play has started.
+  void StartLevel(int level) {
+    Global::citiesUnlocked[20] = true;
+    autoplay::PrepareLevel({false, level}, false, 20);
+    donutstreet::MarkLessonsDone();
+    engine::SceneManager::LoadScene("City21");
+    for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
+  }
+
   engine::Vector2 ScreenOf(GameObject* go) {
     const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
     return {p.x, p.y};
@@ -689,11 +699,7 @@ class DonutStreetWiringTest : public programtest::ProgramInProcessTest {
 
 TEST_F(DonutStreetWiringTest, TheFirstLevelsDonutWithSprinklesIsMadeOnTheScenesStations) {
   engine::LogCapture log;
-  Global::citiesUnlocked[20] = true;
-  autoplay::PrepareLevel({false, 1}, false, 20);
-  donutstreet::MarkLessonsDone();
-  engine::SceneManager::LoadScene("City21");
-  for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
+  StartLevel(1);
   ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City21";
   DonutStreetKitchenManager* k = DonutStreetKitchenManager::instance();
   ASSERT_NE(k, nullptr);
@@ -734,11 +740,7 @@ TEST_F(DonutStreetWiringTest, TheFirstLevelsDonutWithSprinklesIsMadeOnTheScenesS
 // a press lifts.
 TEST_F(DonutStreetWiringTest, TheMachinesOfTheLaterLevelsFillTheScenesMugsAndBowls) {
   engine::LogCapture log;
-  Global::citiesUnlocked[20] = true;
-  autoplay::PrepareLevel({false, 13}, false, 20);
-  donutstreet::MarkLessonsDone();
-  engine::SceneManager::LoadScene("City21");
-  for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
+  StartLevel(13);
   ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City21";
   DonutStreetKitchenManager* k = DonutStreetKitchenManager::instance();
   ASSERT_NE(k, nullptr);
