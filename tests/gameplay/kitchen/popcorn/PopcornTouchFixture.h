@@ -1,8 +1,8 @@
 #pragma once
 // The popcorn kitchen's touch tests: the small kitchen of
 // PopcornKitchenFixture.h opened on a level where every optional item is in
-// play, with the popcorn maker and its bowls beside it and the items the
-// touches work on put where the stations leave them.
+// play, with the items the touches work on put where the stations leave
+// them.
 //
 //   class PopcornReleaseTest : public popcorntest::PopcornTouchTest {};
 //   TEST_F(PopcornReleaseTest, ...) {
@@ -10,17 +10,15 @@
 //     DragDrop(At(FilledBowl(0)), At(Slab()));   // the popcorn into the mixing slab
 //   }
 //
-// The maker "PopcornMaker" stands at (0, 2) with two bowls "PopcornBowl_0"
-// and "PopcornBowl_1" (IngredientDetails, a box collider, the popcorn child
-// "Popcorn" drawn "bowlPopcorn"); the maker reads the kitchen's start request
-// through its contract. Bag places hold bags in front of them, so a press
-// on a place finds the place.
+// The paper bag stack "PlateChunk_0" at
+// kBagStackAt. A bag ("Item") takes no touch, so a press on a bag place
+// finds the place; a stored bag lies over its freezer place, which is
+// pressed beside it (StoragePoint). Only the level-0 pickers are shown.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "contracts/kitchens/PopcornKitchen.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -35,16 +33,8 @@
 
 namespace popcorntest {
 
-// The kitchen's start request as the popcorn maker reads it.
-class KitchenStartRequest : public contracts::PopcornKitchen {
- public:
-  bool startPopcornMaker() override { return PopcornKitchenManager::startPopcornMaker; }
-  void set_startPopcornMaker(bool value) override { PopcornKitchenManager::startPopcornMaker = value; }
-};
-
 class PopcornTouchTest : public PopcornKitchenTest {
  protected:
-  static constexpr int kBowls = 2;
   // Over nothing at all.
   static constexpr engine::Vector3 kNowhere{0, 6.0f, 0};
   // The height of the counter's coin places, clear of the stations.
@@ -55,11 +45,6 @@ class PopcornTouchTest : public PopcornKitchenTest {
   void SetUp() override {
     PopcornKitchenTest::SetUp();
     GameManager::canGoInside = true;
-    kitchenkit::Install<contracts::PopcornKitchen>(engine(), std::make_shared<KitchenStartRequest>());
-  }
-  void TearDown() override {
-    PopcornMaker::ResetForTests();
-    PopcornKitchenTest::TearDown();
   }
 
   // Every optional item unlocked, the stations at level 0, the brownies in
@@ -69,7 +54,6 @@ class PopcornTouchTest : public PopcornKitchenTest {
     Global::levelNumber = kFoodFreezerUnlock;
     Global::set_CaramelPopcornBrownieCount(kBrowniePieces);
     Start([&](K& k) {
-      BuildMaker();
       brownies->gameObject()->set_name("SpecialItemParent");
       bagStack = scene.Touchable("PlateChunk_0", kBagStackAt, nullptr, nullptr, {0.8f, 0.8f, 1});
       Drawn(bagStack, "bagStackLook");
@@ -85,19 +69,6 @@ class PopcornTouchTest : public PopcornKitchenTest {
     for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet))
       handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
     sound.Clear();
-  }
-
-  void BuildMaker() {
-    engine::GameObject* machine = scene.Touchable("PopcornMaker", {0, 2.5f, 0}, nullptr, nullptr, {1.5f, 1.0f, 1});
-    maker = machine->AddComponent<PopcornMaker>();
-    for (int i = 0; i < kBowls; ++i) {
-      engine::GameObject* bowl =
-          scene.Touchable("PopcornBowl_" + std::to_string(i), {1.5f + i, 1.0f, 0}, nullptr, nullptr, {0.8f, 0.6f, 1});
-      Drawn(bowl, "bowlScene");
-      bowl->AddComponent<IngredientDetails>()->ID = -1;
-      Drawn(Hidden(scene.Object("Popcorn", At(bowl), bowl)), "bowlPopcorn");
-      maker->popcornBowlStack.emplace_back(bowl);
-    }
   }
 
   // A lesson plays at `step`.
@@ -198,7 +169,6 @@ class PopcornTouchTest : public PopcornKitchenTest {
   engine::Vector3 TrayPoint() const { return At(brownies->gameObject()) + engine::Vector3{0.45f, 0, 0}; }
   engine::Vector3 StoragePoint(int i) const { return At(StoragePlace(i)) + engine::Vector3{0.35f, 0, 0}; }
 
-  PopcornMaker* maker = nullptr;
   engine::GameObject* bagStack = nullptr;
 };
 

@@ -361,12 +361,20 @@ TEST_F(PopcornReleaseTest, TheFreezerRefusesWhatItCannotKeep) {
 
 // --- Customers and elsewhere ------------------------------------------------------------------
 
-TEST_F(PopcornReleaseTest, AWrongItemOnACustomerFliesHomeAndTheCustomerShakes) {
-  Guest g = Order(1, {K::kMentheIceCreamId});
+TEST_F(PopcornReleaseTest, ACustomerIsServedWhatTheyOrderedAndAWrongItemFliesHome) {
+  Guest g = Order(1, {K::kMentheIceCreamId, K::kColaId});
   DragDrop(At(PickerAt(kitchen->cassisIceCreamPicker)), At(g.figure));
   ExpectFliesHome();
   EXPECT_EQ(CalloutsFor(g, K::kMentheIceCreamId), 1);
   EXPECT_FALSE(kitchen->canMatchWithCustomers);
+  EXPECT_FALSE(kitchen->matched);
+
+  engine::GameObject* menthe = PickerAt(kitchen->mentheIceCreamPicker);
+  DragDrop(At(menthe), At(g.figure));
+  EXPECT_FALSE(Held()) << "served, not flying home";
+  EXPECT_EQ(CalloutsFor(g, K::kMentheIceCreamId), 0);
+  EXPECT_TRUE(Shown(menthe));
+  EXPECT_FALSE(kitchen->itemSelected);
   EXPECT_FALSE(kitchen->matched);
 }
 

@@ -202,8 +202,11 @@ TEST_F(PopcornTouchDownTest, EachCopyIsHeldAsItsKindAndItsSourceWaits) {
   EXPECT_EQ(SpriteNameOf(Held()), "brownie_2");
   EXPECT_FLOAT_EQ(ScaleX(Held()), 0.4f);
   EXPECT_FALSE(SpriteOn(BrowniePiece(1)));
+  EXPECT_FALSE(Shown(brownies->shadowObj[1]));
   touch.Up();
   ASSERT_TRUE(RunUntilHandEmpty());
+  EXPECT_TRUE(SpriteOn(BrowniePiece(1))) << "back on the tray";
+  EXPECT_TRUE(Shown(brownies->shadowObj[1])) << "its shadow back by the same rule as its taking";
 
   // A popcorn bowl: opaque, the bowl and its popcorn not drawn meanwhile,
   // its popcorn over it.
