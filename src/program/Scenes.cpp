@@ -13,6 +13,7 @@
 #include "scenes/breakfaststreet/BreakfastStreet.h"
 #include "scenes/bubbleteastreet/BubbleTeaStreet.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/donutstreet/DonutStreet.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreet.h"
 #include "scenes/icecreamstreet/IcecreamStreet.h"
 #include "scenes/maxiconstreet/MaxiconStreet.h"
@@ -90,6 +91,8 @@ void RegisterScenes() {
   brazilstreet::RegisterBrazilStreetScene();
   // The popcorn street, whose art comes with its content bundle.
   popcornstreet::RegisterPopcornStreetScene();
+  // The donut street, whose art comes with its content bundle.
+  donutstreet::RegisterDonutStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

@@ -364,6 +364,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
                              "popcornDragPretzelToBucket", "popcornServerToCustomer"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 20) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"donutLv1FirstCustomer", "donutTapOnDonutBatter", "donutTapOnDonutShaper",
+                             "donutTapOnPlate", "donutDragDonutToPlate", "donutDragSprinkles", "donutServeToCustomer"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -874,6 +880,11 @@ INSTANTIATE_TEST_SUITE_P(Brazil, StreetJourney, ::testing::Values(18));
 // maker through the mixing slab with lime syrup to a bag topped with pretzel
 // and served.
 INSTANTIATE_TEST_SUITE_P(Popcorn, StreetJourney, ::testing::Values(19));
+// The donut street, bought on the city map, its bundle fetched on the way to
+// its stat screen. Its level 1 brings the donut lesson, from the batter
+// through a cutter and a pan of the donut maker to a plate topped with
+// sprinkles and served.
+INSTANTIATE_TEST_SUITE_P(Donut, StreetJourney, ::testing::Values(20));
 
 }  // namespace
 }  // namespace e2e

@@ -40,7 +40,9 @@
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/IceCreamMaker.h"
 #include "gameplay/appliances/makers/PopcornMaker.h"
+#include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/alpine/AlpineKitchenManager.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
 #include "gameplay/kitchen/brazil/BrazilKitchenManager.h"
@@ -50,6 +52,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
+#include "gameplay/kitchen/donut/DonutStreetKitchenManager.h"
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
@@ -72,6 +75,7 @@
 #include "scenes/brazilstreet/BrazilStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
 #include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
+#include "scenes/donutstreet/DonutStreetLevel.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/popcornstreet/PopcornStreetLevel.h"
@@ -613,6 +617,166 @@ INSTANTIATE_TEST_SUITE_P(PopcornStreet, StreetKitchensWiringTest, ::testing::Val
                          [](const ::testing::TestParamInfo<StreetCase>& param) {
                            return std::string(param.param.name);
                          });
+
+// --- The donut street: the level's sprite binding finds the kitchen's
+// sprite holder, and the kitchen, the pans and the callouts find the scene's
+// own donut-hole fryer and hot chocolate dispenser; a sprinkles scoop is
+// what a tap copies.
+const std::vector<StreetCase>& DonutStreet() {
+  static const std::vector<StreetCase> cases = {
+      {"donut", 20, "City21", contracts::StreetKitchenId::DonutStreetKitchenManager, &Live<DonutStreetKitchenManager>,
+       "SprinklePicker_0",
+       [](const LiveKitchen&) {
+         auto* k = DonutStreetKitchenManager::instance();
+         DonutHoleFryer* fryer = DonutHoleFryer::instance();
+         HotChocolateDispenser* chocolate = HotChocolateDispenser::instance();
+         return k != nullptr && fryer != nullptr && chocolate != nullptr &&
+                engine::FindObjectOfType<DonutStreetKitchenManagerSprites>() ==
+                    static_cast<DonutStreetKitchenManagerSprites*>(k) &&
+                fryer->gameObject()->scene() == k->gameObject()->scene() &&
+                chocolate->gameObject()->scene() == k->gameObject()->scene() && fryer->donutHoles.size() == 3 &&
+                chocolate->hotChocolateMugs.size() == 3;
+       },
+       &donutstreet::MarkLessonsDone},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(DonutStreet, StreetKitchensWiringTest, ::testing::ValuesIn(DonutStreet()),
+                         [](const ::testing::TestParamInfo<StreetCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// The donut street in the running program, beyond what every street shares:
+// the first level's donut with sprinkles made on the scene's own stations,
+// from the batter tub through a cutter into a pan of the donut maker, off the
+// pan onto a plate laid from the stack, and the sprinkles on it.
+class DonutStreetWiringTest : public programtest::ProgramInProcessTest {
+ protected:
+  DonutStreetWiringTest() : ProgramInProcessTest("donut-street-wiring", "DonutStreetWiring#1") {}
+
+  // Level `level` of the street, opened as from the level map with every
+  // lesson behind, until play has started.
+  void StartLevel(int level) {
+    Global::citiesUnlocked[20] = true;
+    autoplay::PrepareLevel({false, level}, false, 20);
+    donutstreet::MarkLessonsDone();
+    engine::SceneManager::LoadScene("City21");
+    for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
+  }
+
+  engine::Vector2 ScreenOf(GameObject* go) {
+    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
+    return {p.x, p.y};
+  }
+  void Tap(GameObject* go) {
+    const engine::Vector2 at = ScreenOf(go);
+    engine::InputFeed::PointerMove(at);
+    engine::InputFeed::PointerDown(at);
+    engine_.Step(kFrame);
+    engine::InputFeed::PointerUp(at);
+    engine_.Step(kFrame);
+  }
+  // A finger down on `item`, moved in steps onto `onto` and lifted there; the
+  // kitchen carries what it holds that far above the finger.
+  void Drag(GameObject* item, GameObject* onto, float lift) {
+    const engine::Vector2 from = ScreenOf(item);
+    engine::Vector2 to = ScreenOf(onto);
+    to.y -= lift;
+    engine::InputFeed::PointerMove(from);
+    engine::InputFeed::PointerDown(from);
+    engine_.Step(kFrame);
+    for (int i = 1; i <= 4; ++i) {
+      const float t = static_cast<float>(i) / 4.0f;
+      engine::InputFeed::PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      engine_.Step(kFrame);
+    }
+    engine::InputFeed::PointerUp(to);
+    engine_.Step(kFrame);
+    engine_.Step(1.0f);
+  }
+};
+
+TEST_F(DonutStreetWiringTest, TheFirstLevelsDonutWithSprinklesIsMadeOnTheScenesStations) {
+  engine::LogCapture log;
+  StartLevel(1);
+  ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City21";
+  DonutStreetKitchenManager* k = DonutStreetKitchenManager::instance();
+  ASSERT_NE(k, nullptr);
+
+  // The batter fills the cutter bought; the cutter puts its donut in the first pan.
+  GameObject* batter = k->donutBatterChunk.at(0).obj.at(0).get();
+  ASSERT_TRUE(batter->activeInHierarchy());
+  Tap(batter);
+  GameObject* raw = k->donutCutterBatterRaw.at(0).get();
+  ASSERT_TRUE(raw->activeSelf()) << "the batter did not fill the cutter";
+  Tap(k->donutCutterObj.at(0).get());
+  EXPECT_FALSE(raw->activeSelf());
+  GameObject* pan = k->fryingPan.at(0)->gameObject();
+  GameObject* donut = pan->transform()->GetChild(0)->gameObject();
+  ASSERT_TRUE(donut->activeSelf()) << "no donut went into the pan";
+  EXPECT_EQ(donut->name(), "Donut_BatterCooking");
+  for (int i = 0; i < 200 && donut->name() != "DonutBatter"; ++i) engine_.Step(kFrame);
+  ASSERT_EQ(donut->name(), "DonutBatter") << "the donut never fried";
+
+  // A plate from the stack, the donut onto it, then the sprinkles.
+  Tap(k->plateChunk.at(0).obj.at(0).get());
+  GameObject* plate = k->slab.at(0)->gameObject();
+  auto* dish = plate->transform()->GetChild(0)->gameObject()->GetComponent<ProductManager>();
+  ASSERT_NE(dish, nullptr);
+  ASSERT_TRUE(dish->canPutIngredients) << "the stack laid no plate";
+  Drag(donut, plate, k->offsetY);
+  EXPECT_EQ(dish->ingredientIDs, std::vector<int>{Ingredients::Ingredient_DonutBatter});
+  EXPECT_TRUE(pan->GetComponent<FryingPanDetails>()->isEmpty) << "the pan still holds the donut laid on the plate";
+  Drag(k->sprinklesChunk.at(0).obj.at(1).get(), plate, k->offsetY);
+  EXPECT_EQ(dish->productID, Products::Donut_DbS);
+  EXPECT_TRUE(dish->transform()->Find("Sprinkles")->gameObject()->activeSelf());
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// Level 13, where hot chocolate and the donut holes are open: a tap on the
+// hot chocolate machine pours the scene's mugs, one of which goes onto a
+// plate; a tap on the donut-hole fryer fills the scene's bowls, one of which
+// a press lifts.
+TEST_F(DonutStreetWiringTest, TheMachinesOfTheLaterLevelsFillTheScenesMugsAndBowls) {
+  engine::LogCapture log;
+  StartLevel(13);
+  ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City21";
+  DonutStreetKitchenManager* k = DonutStreetKitchenManager::instance();
+  ASSERT_NE(k, nullptr);
+  HotChocolateDispenser* chocolate = HotChocolateDispenser::instance();
+  DonutHoleFryer* fryer = DonutHoleFryer::instance();
+  ASSERT_NE(chocolate, nullptr);
+  ASSERT_NE(fryer, nullptr);
+
+  ASSERT_TRUE(k->deepFryer->activeInHierarchy()) << "the hot chocolate machine is not open at level 13";
+  Tap(k->deepFryer.get());
+  GameObject* mug = chocolate->hotChocolateMugs.at(0).get();
+  for (int i = 0; i < 200 && !mug->activeSelf(); ++i) engine_.Step(kFrame);
+  ASSERT_TRUE(mug->activeSelf()) << "the machine poured no mug";
+  Tap(k->plateChunk.at(0).obj.at(0).get());
+  GameObject* plate = k->slab.at(0)->gameObject();
+  auto* dish = plate->transform()->GetChild(0)->gameObject()->GetComponent<ProductManager>();
+  Drag(mug->transform()->GetChild(0)->gameObject(), plate, k->offsetY);
+  EXPECT_EQ(dish->ingredientIDs, std::vector<int>{Ingredients::Ingredient_HotChocolate});
+  EXPECT_TRUE(dish->transform()->Find("HotChocolate")->gameObject()->activeSelf());
+
+  GameObject* fryerSwitch = k->donutHolesPan->transform()->Find("DonutHolesFryer")->gameObject();
+  ASSERT_TRUE(fryerSwitch->activeInHierarchy()) << "the donut-hole fryer is not open at level 13";
+  Tap(fryerSwitch);
+  GameObject* bowl = fryer->donutHoles.at(0).get();
+  for (int i = 0; i < 300 && !bowl->activeSelf(); ++i) engine_.Step(kFrame);
+  ASSERT_TRUE(bowl->activeSelf()) << "the fryer filled no bowl";
+  const engine::Vector2 at = ScreenOf(bowl);
+  engine::InputFeed::PointerMove(at);
+  engine::InputFeed::PointerDown(at);
+  engine_.Step(kFrame);
+  ASSERT_NE(k->selectedObject.get(), nullptr) << "the press on the bowl reached nothing";
+  EXPECT_EQ(k->selectedObject->name(), "DonutHolesCooked");
+  engine::InputFeed::PointerUp(at);
+  engine_.Step(1.0f);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
 
 // The ice-cream street's two makers in the running program: the kitchen's
 // start makes the candy-floss maker fill the scene's cones, and a cone set in

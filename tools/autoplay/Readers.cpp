@@ -174,6 +174,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakeBrazilReader();
     case 19:
       return MakePopcornReader();
+    case 20:
+      return MakeDonutReader();
     default:
       return nullptr;
   }

@@ -96,6 +96,7 @@ std::unique_ptr<StationReader> MakeTacoReader();
 std::unique_ptr<StationReader> MakeTandoorReader();
 std::unique_ptr<StationReader> MakeBrazilReader();
 std::unique_ptr<StationReader> MakePopcornReader();
+std::unique_ptr<StationReader> MakeDonutReader();
 
 // Small readings of shown objects, shared by the readers.
 namespace look {

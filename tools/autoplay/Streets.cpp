@@ -10,6 +10,7 @@
 #include "scenes/brazilstreet/BrazilStreetLevel.h"
 #include "scenes/breakfaststreet/BreakfastStreetLevel.h"
 #include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
+#include "scenes/donutstreet/DonutStreetLevel.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 #include "scenes/maxiconstreet/MaxiconStreetLevel.h"
@@ -55,6 +56,7 @@ const StreetPlay kStreets[] = {
     {17, "tandoor", "City18", &tandoorstreet::MarkLessonsDone},
     {18, "Brazil", "City19", &brazilstreet::MarkLessonsDone},
     {19, "popcorn", "City20", &popcornstreet::MarkLessonsDone},
+    {20, "donut", "City21", &donutstreet::MarkLessonsDone},
 };
 
 // The streets whose art ships with the game.

@@ -936,7 +936,7 @@ BRAZIL = Street(
     18, "BrazilStreet_",
     # The catalogue spells the feijoada with acaraje and salsa "PBVtSl".
     named_dishes(["PBVtSl" if s == "VtSl" else "Pb" + s for s in BRAZIL_SIDES], 751,
-                 {"Pb": BRAZIL_FEIJOADA, "PB": BRAZIL_FEIJOADA, "Os": ingredient(0, "Orange Slices"),
+                 {"Pb": BRAZIL_FEIJOADA, "PB": BRAZIL_FEIJOADA, "Os": ingredient(0, "Orange slices"),
                   "Vt": [ingredient(5, "Vatapa"), station(5, "Acaraje Fryer")], "Sl": ingredient(6, "Salsa"),
                   "Ch": ingredient(7, "Chard")},
                  [base_price(1, "Plates"), station(2, "Tabletop")])

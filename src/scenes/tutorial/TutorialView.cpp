@@ -477,6 +477,10 @@ constexpr KitchenLesson kKitchenLessons[] = {
     // ganache (level 15) and menthe ice cream (level 18): the maker tapped and
     // its popcorn, syrups, bag and toppings taken through the dark screen.
     {InGameBoardingIDs::popcornLv1FirstCustomer, InGameBoardingIDs::popcornDragMentheIceCreamToCustomer},
+    // The donut street's donut (level 1), hot chocolate (level 3), marshmallow (level 6), macaron (level 9)
+    // and donut holes (level 13); the three steps that tell of a new topping end on the press that hits a
+    // station, which the kitchen takes.
+    {InGameBoardingIDs::donutLv1FirstCustomer, InGameBoardingIDs::donutServeDonutHolesToCustomer},
 };
 
 // The step's timed row ends it on the player's tap.

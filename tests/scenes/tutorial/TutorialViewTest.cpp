@@ -382,6 +382,25 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          {Id::popcornTapOnPopcornBucket, false},
                                          {Id::popcornPlacePopcornToBucket, false},
                                          {Id::popcornDragMentheIceCreamToCustomer, false},
+                                         // The donut street: its welcomes wait for the tap;
+                                         // the batter, cutter, plate, sprinkles and serve
+                                         // steps, the machines' and the notes of a new
+                                         // topping end on the press the kitchen takes.
+                                         {Id::donutLv1FirstCustomer, true},
+                                         {Id::donutTapOnDonutBatter, false},
+                                         {Id::donutTapOnDonutShaper, false},
+                                         {Id::donutWaitTillDonutCooks, false},
+                                         {Id::donutTapOnPlate, false},
+                                         {Id::donutDragDonutToPlate, false},
+                                         {Id::donutDragSprinkles, false},
+                                         {Id::donutServeToCustomer, false},
+                                         {Id::donutLv3FirstCustomer, true},
+                                         {Id::donutTapOnHotChocolateMachine, false},
+                                         {Id::donutCanAddHotChocolate, false},
+                                         {Id::donutCanAddMarshmallow, false},
+                                         {Id::donutCanAddMacaron, false},
+                                         {Id::donutTapOnDonutHolesMachine, false},
+                                         {Id::donutServeDonutHolesToCustomer, false},
                                          // A menu lesson between them ends on the tap on its message.
                                          {Id::statsOnBoarding, true}})
     EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));

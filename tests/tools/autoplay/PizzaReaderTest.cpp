@@ -175,7 +175,7 @@ TEST_F(PizzaReaderTest, NothingWaitingAndNoCoinsNothingIsTouched) {
 
 // The streets the bot plays run from the pasta street to this one, with no
 // gap: a street whose scene lands moves it on.
-constexpr int kLastPlayedStreet = 19;
+constexpr int kLastPlayedStreet = 20;
 
 TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
   // Every street of the game by id, as the bot's table names it.
