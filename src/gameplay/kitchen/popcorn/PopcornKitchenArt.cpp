@@ -239,12 +239,7 @@ void PopcornKitchenManager::ResetProgress() {
     if (auto* mixed = mix->GetComponent<ProductManager>()) mixed->Reset();
     Show(mix, true);
   }
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand hand = streetkitchen::Hand::Of(*this);
-  hand.Drop();
-  hand.LetGo();
-  selectedSlab = -1;
+  streetkitchen::ClearHandAndCounter(*this, slab);
   if (PopcornFreezerUnlock == 1) {
     const int bought = BoughtApplianceLevel(kFoodFreezerEntry);
     Show(At(storageContainerTop, bought), true);
@@ -255,8 +250,6 @@ void PopcornKitchenManager::ResetProgress() {
       Show(At(StorageItems, i), true);
     }
   }
-  streetkitchen::HideCustomers();
-  for (const auto& place : slab) Show(ChildAt(ObjectOf(place.get()), 0), false);
   DisableAllParticles();
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();

@@ -136,14 +136,9 @@ void PopcornKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
   if (superChef) levelNo = Global::referenceLevelForSuperChef;
   const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  struct Row {
-    std::optional<int> unlockLevel;
-    int K::*field;
-    int (*saved)();
-    void (*save)(const int&);
-  };
-  // The order the unlocks are told in.
-  const Row rows[] = {
+  // The order the unlocks are told in. No item of this street counts among
+  // the player's unlocked items.
+  const streetkitchen::UnlockRow<K> rows[] = {
       {levels.IngredientUnlock(kOreoEntry), &K::oreoUnlock, &Global::PopcornOreoUnlocked,
        &Global::set_PopcornOreoUnlocked},
       {levels.IngredientUnlock(kStrawberrySugarEntry), &K::strawberrySugarUnlock,
@@ -165,18 +160,10 @@ void PopcornKitchenManager::CheckForItemUnlocking(int levelNo) {
       {levels.ApplianceUnlock(kFoodFreezerEntry), &K::PopcornFreezerUnlock, &Global::PopcornFoodFreezerUnlocked,
        &Global::set_PopcornFoodFreezerUnlocked},
   };
-  for (const Row& row : rows) {
-    if (!streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel)) continue;
-    if (superChef)
-      this->*row.field = 1;  // a challenge level offers what its reference level reaches and saves nothing
-    else if (row.saved() == 0)
-      row.save(1);
-  }
+  streetkitchen::UnlockReachedItems<K>(*this, rows, levelNo, superChef, 0);
   // No brownie is sold in a challenge level, whatever it reaches.
   if (superChef && streetkitchen::StreetLevels::Reached(levelNo, levels.ProductUnlock(kBrownieEntry)))
     caramelPopcornBrownieUnlock = 0;
-  if (!superChef)
-    for (const Row& row : rows) this->*row.field = row.saved();
 }
 
 // --- Start of play ----------------------------------------------------------------------------

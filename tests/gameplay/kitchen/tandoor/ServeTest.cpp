@@ -27,7 +27,7 @@ using kitchenkit::PatienceCase;
 using kitchenkit::QuestEvent;
 using kitchenkit::Serving;
 using kitchenkit::TipCase;
-using Lesson = InGameBoardingIDs;
+using LessonStep = InGameBoardingIDs;
 
 constexpr int kNaan = 729;
 constexpr int kNaanBiriyani = 732;
@@ -393,14 +393,14 @@ INSTANTIATE_TEST_SUITE_P(When, ClosedWindowTest, testing::Values(true, false),
 // marks the lesson done. Other dishes, or no lesson, end nothing.
 TEST_F(TandoorServeTest, TheServeLessonsEndWithTheirOwnDish) {
   struct Case {
-    Lesson step;
+    LessonStep step;
     int dish;
     bool ends;
-  } cases[] = {{Lesson::ServeNanToCustomer, kNaan, true},
-               {Lesson::ServeNanToCustomer, kNaanButterChicken, false},
-               {Lesson::ServeTandoorToCustomer, kChicken, true},
-               {Lesson::ServeTandoorToCustomer, kNaan, false},
-               {Lesson::DragTandoorToPlate, kChicken, false}};
+  } cases[] = {{LessonStep::ServeNanToCustomer, kNaan, true},
+               {LessonStep::ServeNanToCustomer, kNaanButterChicken, false},
+               {LessonStep::ServeTandoorToCustomer, kChicken, true},
+               {LessonStep::ServeTandoorToCustomer, kNaan, false},
+               {LessonStep::DragTandoorToPlate, kChicken, false}};
   int place = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.step) << " " << c.dish);
@@ -417,7 +417,7 @@ TEST_F(TandoorServeTest, TheServeLessonsEndWithTheirOwnDish) {
     ASSERT_TRUE(kitchen->matched);
     EXPECT_EQ(onBoarding->playing, !c.ends);
     EXPECT_EQ(onBoarding->WasHidden(c.step), c.ends);
-    const bool skewer = c.ends && c.step == Lesson::ServeTandoorToCustomer;
+    const bool skewer = c.ends && c.step == LessonStep::ServeTandoorToCustomer;
     EXPECT_EQ(Global::TandoorStreetTandoorOnboardingDone(), skewer);
     EXPECT_EQ(onBoarding->timerDisabled, !skewer);
     EXPECT_NEAR(handler->startTime, skewer ? 16.0f : 10.0f, 1e-3f) << "the lesson's time does not count";

@@ -15,7 +15,7 @@
 namespace waffletest {
 namespace {
 
-using Lesson = InGameBoardingIDs;
+using LessonStep = InGameBoardingIDs;
 using K = WaffleKitchenManager;
 
 class WaffleReleaseTest : public WaffleKitchenTest {
@@ -170,7 +170,7 @@ TEST_P(WaffleDomeDropTest, ADomeTakesTheDishWhenEmptyAndNoLessonPlays) {
     Stored(1)->SetActive(true);
     Dress(Stored(1), {K::kIceCreamId, K::kMapleSyrupId});
   }
-  if (c.lesson) LessonAt(Lesson::DragWaffleToPlate);
+  if (c.lesson) LessonAt(LessonStep::DragWaffleToPlate);
   calls.Clear();
   DragOnto("WaffleSlab", Dome(1));
   EXPECT_EQ(StoredRecord(1)->Contains(K::kChocolateSyrupId), c.stored);

@@ -15,7 +15,7 @@
 namespace waffletest {
 namespace {
 
-using Lesson = InGameBoardingIDs;
+using LessonStep = InGameBoardingIDs;
 using K = WaffleKitchenManager;
 
 class WaffleTouchDownTest : public WaffleKitchenTest {
@@ -120,29 +120,30 @@ TEST_P(WaffleLessonGateTest, DuringALessonARowActsOnlyAtItsStepsAndMovesItOn) {
   LessonAt(c.playing);
   Press(c.touched);
   EXPECT_EQ(Held() != nullptr, c.takes);
-  if (c.shown == Lesson::defaultID) {
+  if (c.shown == LessonStep::defaultID) {
     EXPECT_TRUE(onBoarding->displayed.empty());
   } else {
     EXPECT_TRUE(onBoarding->WasHidden(c.playing));
-    EXPECT_EQ(onBoarding->displayed, std::vector<Lesson>{c.shown});
+    EXPECT_EQ(onBoarding->displayed, std::vector<LessonStep>{c.shown});
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gates, WaffleLessonGateTest,
     testing::Values(
-        GateCase{"chocolate at its step", Lesson::DragChocolateSyrup, "ChocolateSyrup_0", true,
-                 Lesson::DragChocolateSyrupOnWaffle},
-        GateCase{"chocolate elsewhere", Lesson::DragWaffleToTable, "ChocolateSyrup_0", false, Lesson::defaultID},
-        GateCase{"blueberry at its step", Lesson::DragBlueberrySyrup, "BlueberrySyrup_0", true,
-                 Lesson::DragBlueberrySyrupOnTable},
-        GateCase{"maple never", Lesson::DragChocolateSyrup, "MapleSyrup_0", false, Lesson::defaultID},
-        GateCase{"topping never", Lesson::DragChocolateSyrup, "Banana_0", false, Lesson::defaultID},
-        GateCase{"shake never", Lesson::DragChocolateSyrup, "VanilaMilkShake_0", false, Lesson::defaultID},
-        GateCase{"waffle at its step", Lesson::DragWaffleToTable, "Waffle_1", true, Lesson::PlaceWaffleOnTable},
-        GateCase{"waffle at level 15", Lesson::DragWaffleOnTable_Level15, "Waffle_1", true,
-                 Lesson::PlaceWaffleToTable_Level15},
-        GateCase{"waffle elsewhere", Lesson::DragChocolateSyrup, "Waffle_1", false, Lesson::defaultID}),
+        GateCase{"chocolate at its step", LessonStep::DragChocolateSyrup, "ChocolateSyrup_0", true,
+                 LessonStep::DragChocolateSyrupOnWaffle},
+        GateCase{"chocolate elsewhere", LessonStep::DragWaffleToTable, "ChocolateSyrup_0", false,
+                 LessonStep::defaultID},
+        GateCase{"blueberry at its step", LessonStep::DragBlueberrySyrup, "BlueberrySyrup_0", true,
+                 LessonStep::DragBlueberrySyrupOnTable},
+        GateCase{"maple never", LessonStep::DragChocolateSyrup, "MapleSyrup_0", false, LessonStep::defaultID},
+        GateCase{"topping never", LessonStep::DragChocolateSyrup, "Banana_0", false, LessonStep::defaultID},
+        GateCase{"shake never", LessonStep::DragChocolateSyrup, "VanilaMilkShake_0", false, LessonStep::defaultID},
+        GateCase{"waffle at its step", LessonStep::DragWaffleToTable, "Waffle_1", true, LessonStep::PlaceWaffleOnTable},
+        GateCase{"waffle at level 15", LessonStep::DragWaffleOnTable_Level15, "Waffle_1", true,
+                 LessonStep::PlaceWaffleToTable_Level15},
+        GateCase{"waffle elsewhere", LessonStep::DragChocolateSyrup, "Waffle_1", false, LessonStep::defaultID}),
     [](const testing::TestParamInfo<GateCase>& param) {
       std::string name = param.param.label;
       for (char& ch : name)
@@ -169,10 +170,10 @@ TEST_P(WaffleMakerTapTest, TheMakerStartsOnlyWithNoLessonOrAtItsOwnSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maker, WaffleMakerTapTest,
-                         testing::Values(MakerCase{false, Lesson::defaultID, true},
-                                         MakerCase{true, Lesson::TapOnWaffleMaker, true},
-                                         MakerCase{true, Lesson::PrepareSomeWaffle_Level15, true},
-                                         MakerCase{true, Lesson::DragWaffleToTable, false}));
+                         testing::Values(MakerCase{false, LessonStep::defaultID, true},
+                                         MakerCase{true, LessonStep::TapOnWaffleMaker, true},
+                                         MakerCase{true, LessonStep::PrepareSomeWaffle_Level15, true},
+                                         MakerCase{true, LessonStep::DragWaffleToTable, false}));
 
 // A waffle taken off the maker's stack is never offered to a customer: it is
 // dressed on the slab first. Its slot draws nothing while it is carried.
@@ -232,27 +233,27 @@ TEST_F(WaffleTouchDownTest, ThePlateStockMovesTheLessonOnAlsoWithEveryPlaceTaken
   Play();
   PlateSetOut(0);
   PlateSetOut(1);
-  LessonAt(Lesson::TapOnWafflePlate);
+  LessonAt(LessonStep::TapOnWafflePlate);
   sound.Clear();
   Press("PlateChunk_0");
   EXPECT_FALSE(sound.Heard(SoundState::SFX_PLATE_PUT_DOWN));
-  EXPECT_EQ(onBoarding->displayed, std::vector<Lesson>{Lesson::DragWaffleToPlate});
+  EXPECT_EQ(onBoarding->displayed, std::vector<LessonStep>{LessonStep::DragWaffleToPlate});
 }
 
 // A tap on the tub scoops ice cream straight onto the slab; nothing is
 // taken. At the level-15 step the next step follows 0.7 s later.
 TEST_F(WaffleTouchDownTest, TheIceCreamTubScoopsOntoTheSlabAndTheNextStepWaits) {
   Play();
-  LessonAt(Lesson::TapOnIceCream_Level15);
+  LessonAt(LessonStep::TapOnIceCream_Level15);
   Press("IceCream_0");
   EXPECT_EQ(Held(), nullptr);
   EXPECT_EQ(TableRecord()->ingredientIDs, std::vector<int>{K::kIceCreamId});
   EXPECT_TRUE(Shown(LayerOf(Table(), "I")));
-  EXPECT_TRUE(onBoarding->WasHidden(Lesson::TapOnIceCream_Level15));
+  EXPECT_TRUE(onBoarding->WasHidden(LessonStep::TapOnIceCream_Level15));
   EXPECT_TRUE(onBoarding->displayed.empty()) << "not at once";
   touch.Up();
   RunGameSeconds(0.8f);
-  EXPECT_EQ(onBoarding->displayed, std::vector<Lesson>{Lesson::PrepareSomeWaffle_Level15});
+  EXPECT_EQ(onBoarding->displayed, std::vector<LessonStep>{LessonStep::PrepareSomeWaffle_Level15});
 }
 
 // The ice cream scooped over a syrup runs the syrup over it; on the slab the
