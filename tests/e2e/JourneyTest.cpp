@@ -33,6 +33,7 @@
 
 #include "ChildProgram.h"
 #include "platform/contentserver/ContentServer.h"
+#include "support/ListeningServer.h"
 #include "support/TempFolder.h"
 
 namespace e2e {
@@ -545,7 +546,7 @@ class GarbageServer {
     server_.Get(".*", answer);
     server_.Post(".*", answer);
     port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = testing_support::ListenInBackground(server_);
   }
   ~GarbageServer() {
     server_.stop();
@@ -654,7 +655,7 @@ class StallingServer {
     server_.Post(".*", answer);
     server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
     port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = testing_support::ListenInBackground(server_);
   }
   ~StallingServer() {
     {

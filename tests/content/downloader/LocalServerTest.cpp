@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DownloaderTest.h"
+#include "support/ListeningServer.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class LocalServerTest : public DownloaderTest {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = testing_support::ListenInBackground(server_);
   }
   void TearDown() override {
     // The engine first: its transport closes the kept-alive connections,

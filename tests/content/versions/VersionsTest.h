@@ -35,6 +35,7 @@
 #include "engine/system/ThreadPool.h"
 #include "platform/contentserver/ContentServer.h"
 #include "support/HttpEngineTest.h"
+#include "support/ListeningServer.h"
 
 namespace versions_tests {
 
@@ -102,7 +103,7 @@ class VersionsTest : public testing_support::HttpEngineTest {
     const int port = truncating_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
     truncatingUrl_ = "http://127.0.0.1:" + std::to_string(port) + "/fault/truncated";
-    truncatingThread_ = std::thread([this] { truncating_.listen_after_bind(); });
+    truncatingThread_ = testing_support::ListenInBackground(truncating_);
     http_->UseCurlTransport();
     fake = nullptr;
     Corvane::Tarvello::AWS::AwsConstants::SetBaseUrlForTests(server_->baseUrl());

@@ -10,6 +10,7 @@
 
 #include "RestTest.h"
 #include "engine/json/JsonNode.h"
+#include "support/ListeningServer.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class RestLocalServerTest : public RestTest {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = testing_support::ListenInBackground(server_);
   }
   void TearDown() override {
     // The engine first: its transport closes the kept-alive connections.

@@ -25,6 +25,7 @@
 #include "engine/net/HttpService.h"
 #include "engine/net/WebRequest.h"
 #include "support/EngineTest.h"
+#include "support/ListeningServer.h"
 
 using namespace engine;
 
@@ -128,7 +129,7 @@ class CurlTransportTest : public testing_support::EngineTest {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
-    serverThread_ = std::thread([this] { server_.listen_after_bind(); });
+    serverThread_ = testing_support::ListenInBackground(server_);
   }
 
   void TearDown() override {
@@ -550,7 +551,7 @@ TEST_F(CurlTransportTest, UntrustedCertificateIsRefused) {
   server.Get("/secret",
              [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
   const int port = server.bind_to_any_port("127.0.0.1");
-  std::thread serverThread([&] { server.listen_after_bind(); });
+  std::thread serverThread = testing_support::ListenInBackground(server);
 
   auto r = Fetch(WebRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/secret"));
   EXPECT_EQ(r->result(), WebRequestResult::ConnectionError);
