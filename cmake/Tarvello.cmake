@@ -48,11 +48,18 @@ function(tarvello_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tarvello_warnings ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# Which test programs a tree builds: "unit" (the fast cases, run from the
+# sanitised dev build), "wholelevel" (the programs that play whole levels and
+# journeys, run from the optimised build), or both.
+set(TARVELLO_TEST_SUITES "unit;wholelevel" CACHE STRING "The test suites this tree builds: unit, wholelevel or both")
+
 # tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL])
-# Builds every .cpp in the calling tests folder into one GoogleTest binary; each
-# test case becomes its own ctest test, so class statics never leak between cases.
+# Builds every .cpp in the calling tests folder into one GoogleTest binary.
+# ctest runs it as shards of a few dozen cases (tarvello_test_shards), and
+# each case still runs in a process of its own, forked from the shard's, so
+# class statics never leak between cases (tests/support/TestMain.cpp).
 # WHOLE_LEVEL marks binaries that play whole levels or journeys: they carry the
-# label "wholelevel" and run from the optimised build (preset wholelevel), the
+# label "wholelevel" and run from the optimised build (preset release), the
 # rest from the sanitised dev build.
 function(tarvello_tests name)
   cmake_parse_arguments(ARG "WHOLE_LEVEL" "" "DEPS" ${ARGN})
@@ -60,10 +67,17 @@ function(tarvello_tests name)
   if(NOT _sources)
     return()
   endif()
+  set(_suite unit)
+  if(ARG_WHOLE_LEVEL)
+    set(_suite wholelevel)
+  endif()
+  if(NOT _suite IN_LIST TARVELLO_TEST_SUITES)
+    return()
+  endif()
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport GTest::gtest_main GTest::gmock tarvello_warnings
-                                        tarvello_test_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport tarvello_testmain GTest::gmock
+                                        tarvello_warnings tarvello_test_warnings)
   # Test code is built lightly optimised with line tables only: a failing
   # test's stack trace needs no more, and the unoptimised, fully described
   # code of a hundred sanitised test programs was most of the build tree.
@@ -71,14 +85,39 @@ function(tarvello_tests name)
   # once the sanitisers meet optimisation, so that one warning stays off here.
   target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O1;-g1>"
     "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-Wno-maybe-uninitialized>")
-  set(_labels unit)
   if(ARG_WHOLE_LEVEL)
-    set(_labels wholelevel)
+    # Few cases of a minute or more each: one case a shard.
+    tarvello_test_shards(${name} CASES_PER_SHARD 1 CASE_TIMEOUT 300 LABELS wholelevel)
+  else()
+    tarvello_test_shards(${name} CASES_PER_SHARD 25 CASE_TIMEOUT 120 LABELS unit)
   endif()
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets" LABELS ${_labels}
-    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# tarvello_test_shards(<target> CASES_PER_SHARD <n> CASE_TIMEOUT <s> LABELS <labels...>)
+# Once the test program is linked, lists its cases and writes the ctest file
+# that runs them as shards of about n cases each (cmake/WriteTestShards.cmake),
+# each case under a time-out of s seconds.
+function(tarvello_test_shards target)
+  cmake_parse_arguments(ARG "" "CASES_PER_SHARD;CASE_TIMEOUT" "LABELS" ${ARGN})
+  set(_shards "${CMAKE_CURRENT_BINARY_DIR}/${target}_shards.cmake")
+  set(_include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  list(JOIN ARG_LABELS "|" _labels)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${target}>" "-DOUT=${_shards}" "-DNAME=${target}"
+            "-DCASES_PER_SHARD=${ARG_CASES_PER_SHARD}" "-DCASE_TIMEOUT=${ARG_CASE_TIMEOUT}" "-DLABELS=${_labels}"
+            "-DWORKDIR=${PROJECT_SOURCE_DIR}" "-DENVIRONMENT=TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+            -P "${PROJECT_SOURCE_DIR}/cmake/WriteTestShards.cmake"
+    BYPRODUCTS "${_shards}"
+    VERBATIM)
+  # ctest reads this at its start: the shards once the program is built, else
+  # one test that fails and says the program is missing.
+  file(WRITE "${_include}"
+    "if(EXISTS [=[${_shards}]=])\n"
+    "  include([=[${_shards}]=])\n"
+    "else()\n"
+    "  add_test([=[${target}_NOT_BUILT]=] [=[${target}_NOT_BUILT]=])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_include}")
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt, in name order.
