@@ -78,13 +78,14 @@ function(tarvello_tests name)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport tarvello_testmain GTest::gmock
                                         tarvello_warnings tarvello_test_warnings)
-  # Test code is built lightly optimised with line tables only: a failing
-  # test's stack trace needs no more, and the unoptimised, fully described
-  # code of a hundred sanitised test programs was most of the build tree.
-  # GCC 12 warns falsely about libstdc++'s own std::regex and std::function
-  # once the sanitisers meet optimisation, so that one warning stays off here.
-  target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O1;-g1>"
-    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-Wno-maybe-uninitialized>")
+  # Test code is built unoptimised with line tables only: a failing test's
+  # stack trace needs no more, full debug information of a hundred sanitised
+  # test programs was most of the build tree, and the optimiser's passes over
+  # the standard library's templates that each test unit instantiates (maps,
+  # functions, shared pointers) were most of its compile time, growing faster
+  # than the size of a unity unit. What the tests exercise, the game's
+  # libraries, keeps its own flags.
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O0;-g1>")
   if(ARG_WHOLE_LEVEL)
     # Few cases of a minute or more each: one case a shard.
     tarvello_test_shards(${name} CASES_PER_SHARD 1 CASE_TIMEOUT 300 LABELS wholelevel)
