@@ -74,10 +74,10 @@ engine::Routine ZuzePopupView::ExitRoutine() {
   MenuSystem::isBackDisabled = true;
   // Hiding the view from elsewhere stops this routine; the key must not stay
   // switched off for the rest of the run.
-  engine::Finally restoreBack([] { MenuSystem::isBackDisabled = false; });
+  engine::Finally<std::function<void()>> restoreBack([] { MenuSystem::isBackDisabled = false; });
   // An animator without a controller, or switched off, never reaches the end
   // of its state: it counts as missing.
-  auto playing = [this] {
+  const std::function<bool()> playing = [this] {
     engine::Animator* a = animator.get();
     return a && a->isActiveAndEnabled() && a->isInitialized();
   };

@@ -12,23 +12,23 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+void ShowText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
   if (engine::ui::Text* t = label.get()) t->set_text(text);
 }
 
 }  // namespace
 
 void DisplayValuesDebugHandler::OnEnable() {
-  Show(ltvText, engine::ToString(Global::totalUsdSpentOnIap()));
-  Show(canShowInterstitialAds, contracts::Get<contracts::Ads>().ShallDisplayInterstitial() ? "True" : "False");
-  Show(inGameXpForCurrentLevel, engine::ToString(Global::totalXpEarnedPerLevel));
+  ShowText(ltvText, engine::ToString(Global::totalUsdSpentOnIap()));
+  ShowText(canShowInterstitialAds, contracts::Get<contracts::Ads>().ShallDisplayInterstitial() ? "True" : "False");
+  ShowText(inGameXpForCurrentLevel, engine::ToString(Global::totalXpEarnedPerLevel));
 }
 
 void EnvironmentDebugHandler::SetGameEnvironmentDetail() {
-  Show(awsEnvironment, "LIVE");
-  Show(linkEnvironment, "LIVE");
+  ShowText(awsEnvironment, "LIVE");
+  ShowText(linkEnvironment, "LIVE");
   // Only once Firebase is set up; before that the label keeps its text.
   if (const std::optional<std::string> project = contracts::Get<contracts::Analytics>().FirebaseProjectId())
-    Show(txtFirebaseEnv, *project);
-  Show(playfabId, contracts::Get<contracts::RemoteConfig>().PlayFabTitleId().value_or(""));
+    ShowText(txtFirebaseEnv, *project);
+  ShowText(playfabId, contracts::Get<contracts::RemoteConfig>().PlayFabTitleId().value_or(""));
 }

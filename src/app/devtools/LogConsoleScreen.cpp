@@ -11,7 +11,7 @@ namespace SimpleLogger {
 namespace {
 LogManager* Console() { return LogManager::Instance(); }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* go = object.get()) go->SetActive(shown);
 }
 }  // namespace
@@ -228,7 +228,7 @@ void LogUIManager::OnClickClear() {
   InitLogs("");
 }
 
-void LogUIManager::OnClickPostLogsToServer() { Show(_postGistsUIPanel, true); }
+void LogUIManager::OnClickPostLogsToServer() { ShowObject(_postGistsUIPanel, true); }
 
 void LogUIManager::OnClickClose() { gameObject()->SetActive(false); }
 

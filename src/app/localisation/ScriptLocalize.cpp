@@ -115,7 +115,8 @@ engine::Routine ScriptLocalize::OpenAfterTap(std::string path) {
   auto* sounds = engine::Engine::Current().FindService<LocalisationSoundLink>();
   if (sounds) {
     sounds->PlayButtonTap();
-    co_yield engine::WaitWhile([sounds] { return sounds->IsEffectPlaying(); });
+    const std::function<bool()> tapPlaying = [sounds] { return sounds->IsEffectPlaying(); };
+    co_yield engine::WaitWhile(tapPlaying);
   }
   if (websiteUrl.empty()) {
     engine::Log::Warning("No web site address is set; the " + path + " page cannot be opened.");

@@ -63,10 +63,6 @@ bool OldStarterPackVariant() {
   return contracts::Get<contracts::Analytics>().starterPackType() == contracts::StarterPackType::var_old_starter_pack;
 }
 
-void SendEvent(contracts::AnalyticsEventName eventName) {
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
-}
-
 void SendFirebaseEvent(contracts::AnalyticsEventName eventName) {
   contracts::Get<contracts::Analytics>().SendFirebaseEvent(eventName);
 }
@@ -110,7 +106,8 @@ engine::Routine MenuSystem::CheckInternetSpeed() {
 
 engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
   co_yield engine::WaitForSeconds(1.0f);
-  co_yield engine::WaitUntil([] { return ConnectionCheck::isInternetConnectionChecked; });
+  const std::function<bool()> connectionChecked = [] { return ConnectionCheck::isInternetConnectionChecked; };
+  co_yield engine::WaitUntil(connectionChecked);
 
   switch (currentStateID) {
     case StateID::PauseMenuState:
@@ -275,9 +272,9 @@ void MenuSystem::ReportAbandonedLevel() {
   contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
   const bool seasonalLevel = seasonal.isSeasonalEventRunning() && seasonal.IsSeasonalEventClicked() == 1;
 
-  SendEvent(challengeOn || seasonalLevel ? MenuAnalyticsEvent::challenge_level_attempt
-                                         : MenuAnalyticsEvent::level_attempt);
-  SendEvent(MenuAnalyticsEvent::swrve_Level_Abandoned);
+  menusystem_detail::SendEvent(challengeOn || seasonalLevel ? MenuAnalyticsEvent::challenge_level_attempt
+                                                            : MenuAnalyticsEvent::level_attempt);
+  menusystem_detail::SendEvent(MenuAnalyticsEvent::swrve_Level_Abandoned);
   engine::Log::Info("<color=cyan> [VIZ] Level Abandoned 1");
 
   contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();

@@ -114,7 +114,7 @@ engine::Routine MenuSystem::StateTransitionInProgress() {
       }
       if (Global::isBGMusicOn()) {
         // The level map started the music's fade-out when the level was chosen.
-        auto faded = [] {
+        const std::function<bool()> faded = [] {
           SoundManager* sound = SoundManager::instance();
           return !sound || !sound->bgMusicSource || sound->bgMusicSource->volume() <= 0.0f;
         };

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -47,5 +49,9 @@ inline void PlaySfx(SoundState state) {
 }
 
 inline void PlayTap() { PlaySfx(SoundState::SFX_BUTTON_TAP); }
+
+inline void SendEvent(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
+}
 
 }  // namespace menusystem_detail

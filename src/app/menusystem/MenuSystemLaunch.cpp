@@ -96,10 +96,6 @@ std::string RetentionEventName(contracts::AnalyticsEventName eventName) {
   }
 }
 
-void SendEvent(contracts::AnalyticsEventName eventName) {
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
-}
-
 void TrackEvent(const std::string& name, const std::optional<contracts::Analytics::CustomData>& data, bool crm) {
   contracts::Get<contracts::Analytics>().TrackEvent(name, data, crm);
 }
@@ -114,7 +110,7 @@ void ReportSegment(int flag, contracts::AnalyticsEventName eventName) {
   if (Global::seg_container[flag]) return;
   Global::seg_container[flag] = true;
   Global::seg_temp_container[flag] = true;
-  SendEvent(eventName);
+  menusystem_detail::SendEvent(eventName);
 }
 
 engine::DateTime LeaguesNow() {
@@ -176,7 +172,7 @@ void MenuSystem::fireEventBasedOnRetentionRate(contracts::AnalyticsEventName eve
     if (!std::get<std::string>(milestone->get()).empty()) return;
     milestone->set(std::string("fired"));
   }
-  SendEvent(eventName);
+  menusystem_detail::SendEvent(eventName);
 }
 
 void MenuSystem::ChangeCanvasScale(engine::ui::CanvasScaler* c) {
@@ -243,7 +239,7 @@ void MenuSystem::ReportFirstLaunch() {
     Global::isTablet = false;
     ReportSegment(kSegPhone, MenuAnalyticsEvent::Seg_deviceType_phone);
   }
-  SendEvent(MenuAnalyticsEvent::ftue_l1_app_start);
+  menusystem_detail::SendEvent(MenuAnalyticsEvent::ftue_l1_app_start);
 }
 
 void MenuSystem::ShowClosedCurtain() {
@@ -369,7 +365,7 @@ void MenuSystem::SendLaunchAnalytics() {
     Global::notificationType = std::string("null");
   }
 
-  SendEvent(MenuAnalyticsEvent::app_launch);
+  menusystem_detail::SendEvent(MenuAnalyticsEvent::app_launch);
   TrackEvent("app_launch", std::nullopt, true);
   TrackEvent("User_FID", contracts::Analytics::CustomData{{"User_FID", Global::firebaseInstallationID.value_or("")}},
              true);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::string_view kMergeGameScene = "MergeGame";
 
-void ShowWithParent(engine::GameObject* view) {
+void ShowViewThenParent(engine::GameObject* view) {
   view->SetActive(true);
   if (engine::GameObject* parent = view->parentObject(); parent && !parent->activeSelf()) parent->SetActive(true);
 }
@@ -38,7 +38,7 @@ PopUp* PopUp::AddTo(engine::GameObject* view, PopupItemList kind, PopUpType type
   return entry;
 }
 
-void PopUp::ShowPopup() { ShowWithParent(gameObject()); }
+void PopUp::ShowPopup() { ShowViewThenParent(gameObject()); }
 
 void PopUp::ClosePopup() { gameObject()->SetActive(false); }
 

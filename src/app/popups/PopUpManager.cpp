@@ -349,15 +349,17 @@ PopUp* PopUpManager::Head() const {
 }
 
 engine::Routine PopUpManager::ShowNextPopUp() {
-  co_yield engine::WaitUntil([this] { return !isAnyPopupActive; });
+  const std::function<bool()> noPopupActive = [this] { return !isAnyPopupActive; };
+  co_yield engine::WaitUntil(noPopupActive);
   // The curtain: nothing may open over it. While the cloud transition runs the
   // screen host holds its busy flag; the curtain object, where the scene has
   // one, must be hidden as well.
-  co_yield engine::WaitUntil([] {
+  const std::function<bool()> curtainOpen = [] {
     MenuSystem* host = MenuSystem::instance();
     if (!host || MenuSystem::isBackDisabled) return false;
     return !(host->cloudObject && host->cloudObject->activeInHierarchy());
-  });
+  };
+  co_yield engine::WaitUntil(curtainOpen);
   // Entries whose views were destroyed cannot take a turn.
   std::erase_if(autoPopupList, [](const engine::Ref<PopUp>& q) { return !q; });
   if (PopUp* head = Head()) head->AutoPopUpShow(head->popUpName);

@@ -49,7 +49,7 @@ constexpr int kLastStreetId = 23;
 
 bool Online() { return MenuSystem::CheckInternetConnection(); }
 
-void ShowWithParent(engine::GameObject* view) {
+void ShowParentThenView(engine::GameObject* view) {
   if (!engine::IsAlive(view)) return;
   if (engine::GameObject* parent = view->parentObject()) parent->SetActive(true);
   view->SetActive(true);
@@ -107,7 +107,7 @@ class Step {
     e_.CheckForStateTransforms();
   }
   void Clear() { PopUpManager::SetEnabledForUser(kind_, false); }
-  void OwnView() { ShowWithParent(e_.gameObject()); }
+  void OwnView() { ShowParentThenView(e_.gameObject()); }
 
   PopUp& e_;
   PopUpManager& m_;
@@ -172,7 +172,7 @@ void RunStep(Step& s) {
       if (!(s.Daily() && CarnivalEnabled())) return;
       if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) {
         city->ChallengeTimerEnd();
-        ShowWithParent(city->ChallangeModeFineshPopup());
+        ShowParentThenView(city->ChallangeModeFineshPopup());
       }
       s.MarkAndStamp();
       return;

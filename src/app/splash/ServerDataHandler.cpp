@@ -175,8 +175,10 @@ void ServerDataHandler::ShowNotification() {
 engine::Routine ServerDataHandler::RequestNotificationPermission() {
   co_yield nullptr;
   contracts::Get<contracts::Notifications>().RequestNotificationPermission();
-  co_yield engine::WaitWhile(
-      [] { return PermissionStatus() == platform::NotificationPermissionStatus::RequestPending; });
+  const std::function<bool()> requestPending = [] {
+    return PermissionStatus() == platform::NotificationPermissionStatus::RequestPending;
+  };
+  co_yield engine::WaitWhile(requestPending);
   const auto status = PermissionStatus();
   engine::Log::Info("[Notification] Push Permission Status: " + (status ? StatusName(*status) : std::string("None")));
 }
@@ -421,7 +423,7 @@ engine::Routine ServerDataHandler::SetTermsOfUseLayout() {
   const bool arabic = language == "Arabic";
   SetShown(_TermsOfuse_English, !arabic);
   SetShown(_TermsOfuse_Arabic, arabic);
-  auto termsShown = [this] { return !_TermsOfuse || _TermsOfuse->activeSelf(); };
+  const std::function<bool()> termsShown = [this] { return !_TermsOfuse || _TermsOfuse->activeSelf(); };
   co_yield engine::WaitUntil(termsShown);
   if (!_TermsOfuse) co_return;
 
@@ -539,7 +541,7 @@ void ServerDataHandler::GoToTermsOfUse() { StartCoroutine(OpenPageAfterTap(std::
 
 engine::Routine ServerDataHandler::OpenPageAfterTap(std::string path) {
   PlayTapSound();
-  auto tapPlaying = [this] {
+  const std::function<bool()> tapPlaying = [this] {
     return soundManagerForSplash && soundManagerForSplash->sfxSource && soundManagerForSplash->sfxSource->isPlaying();
   };
   co_yield engine::WaitWhile(tapPlaying);

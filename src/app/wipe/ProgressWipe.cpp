@@ -593,3 +593,6 @@ void ProgressWipe::Wipe(WipeForm form) {
   // 28.
   Leave(form);
 }
+
+#undef WIPE_SAVED_STATISTICS
+#undef WIPE_LEVEL_TALLIES

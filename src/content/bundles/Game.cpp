@@ -179,7 +179,8 @@ engine::Routine Game::LoadCityImages(int index) {
         ShowNoInternetLook(false);
         makeReturn = true;
       }
-      co_yield engine::WaitUntil([] { return IsOnline(); });
+      const std::function<bool()> online = [] { return IsOnline(); };
+      co_yield engine::WaitUntil(online);
       co_yield engine::WaitForSecondsRealtime(0.1f);
     }
     if (!CityDownloaded(index)) ShowStreetDownloadPopup();
@@ -342,7 +343,8 @@ engine::Routine Game::ShowImage(int index) {
     StartCoroutine(ChangeSprite(index));
     co_return;
   }
-  co_yield engine::WaitUntil([index] { return myBundle[index] && myBundle[index]->isLoaded(); });
+  const std::function<bool()> bundleLoaded = [index] { return myBundle[index] && myBundle[index]->isLoaded(); };
+  co_yield engine::WaitUntil(bundleLoaded);
   std::shared_ptr<engine::AssetBundleRequest> request =
       myBundle[index]->LoadAllAssetsAsync(engine::BundleEntryKind::Sprite);
   co_yield request;
@@ -420,7 +422,8 @@ std::string Game::GetBundleToBeUpdated() {
 // --- Start-up screen and pop-up --------------------------------------------------------------
 
 engine::Routine Game::DisableLoadingBG() {
-  co_yield engine::WaitUntil([] { return downloadCounter < 1; });
+  const std::function<bool()> downloadsDone = [] { return downloadCounter < 1; };
+  co_yield engine::WaitUntil(downloadsDone);
   MainMenuStateDownloadLink* menu = engine::FindCurrentService<MainMenuStateDownloadLink>();
   if (menu) SetActive(menu->assetDownloadingScreen(), false);
   if (auto* map = CityMap()) map->SetCurrentCityMapScreen(true, false);

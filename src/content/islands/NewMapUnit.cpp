@@ -66,7 +66,7 @@ engine::Routine NewMapUnit::CheckNewMapAsset(int mapNum) {
   }
   // Named, not a temporary of the co_yield: g++ 12 destroys a lambda temporary
   // with non-trivial captures twice when it is made inside a co_yield.
-  auto loaded = [data] { return data->IsNewMapAssetsLoaded(); };
+  const std::function<bool()> loaded = [data] { return data->IsNewMapAssetsLoaded(); };
   co_yield engine::WaitUntil(loaded);
 
   if (!manager->IsAssetDownloadingDoneOnce()) manager->set_IsAssetDownloadingDoneOnce(true);

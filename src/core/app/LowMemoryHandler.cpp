@@ -42,7 +42,7 @@ engine::Routine LowMemoryHandler::PurgeRoutine() {
   _isPurging = true;
   // Cleared however the routine ends: a purge stopped half-way (its object
   // gone) must not block every later one.
-  engine::Finally done([] { _isPurging = false; });
+  engine::Finally<std::function<void()>> done([] { _isPurging = false; });
   engine::Log::Warning("[LowMemoryHandler] Low memory warning \u2014 purging unused assets.");
   if (engine::AsyncOperationPtr unload = UnloadUnused()) co_yield unload;
   // Nothing here is garbage-collected: the unload above is all there is to free.

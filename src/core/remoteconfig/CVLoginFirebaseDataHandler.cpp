@@ -2,12 +2,12 @@
 
 #include "core/registry/VessikDependencyResolver.h"
 
-using Vessik::Core::Dependency::DependencyResolver;
-
 CVLoginFirebaseDataHandler::CVLoginFirebaseDataHandler() {
-  DependencyResolver::Register<CVLoginFirebaseDataHandler>(this);
+  Vessik::Core::Dependency::DependencyResolver::Register<CVLoginFirebaseDataHandler>(this);
 }
 
 // A handler made outside the registry registered itself without being owned
 // by it; the registry must not hand it out once it is gone.
-CVLoginFirebaseDataHandler::~CVLoginFirebaseDataHandler() { DependencyResolver::Release(this); }
+CVLoginFirebaseDataHandler::~CVLoginFirebaseDataHandler() {
+  Vessik::Core::Dependency::DependencyResolver::Release(this);
+}

@@ -122,6 +122,8 @@ class BasicUtilities {
     uint64_t id = 0;
     std::string text;
   };
+  // The enciphering worker's one result, visible whole to its routine.
+  struct EncryptionJob;
 
   // The game's SetEncryptedValue<T>: only the value's text form is used.
   static void SetEncryptedValue(std::string_view key, std::string text);

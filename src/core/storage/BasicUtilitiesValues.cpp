@@ -11,34 +11,33 @@
 namespace Utilities {
 namespace {
 
-std::shared_ptr<Tarvello::Storage::MainThreadRoutines> MakeDefaultScheduler() {
+std::shared_ptr<Tarvello::Storage::MainThreadRoutines> MakeDefaultWriteScheduler() {
   return std::make_shared<Tarvello::Storage::SceneObjectRoutines>("BasicUtilitiesWriter",
                                                                   [] { BasicUtilities::FlushPendingWrites(); });
 }
 
-std::shared_ptr<Tarvello::Storage::MainThreadRoutines>& DefaultScheduler() {
-  static std::shared_ptr<Tarvello::Storage::MainThreadRoutines> scheduler = MakeDefaultScheduler();
+std::shared_ptr<Tarvello::Storage::MainThreadRoutines>& DefaultWriteScheduler() {
+  static std::shared_ptr<Tarvello::Storage::MainThreadRoutines> scheduler = MakeDefaultWriteScheduler();
   return scheduler;
 }
 
-void FlushOnShutdown() { BasicUtilities::FlushPendingWrites(); }
+void FlushPendingWritesOnShutdown() { BasicUtilities::FlushPendingWrites(); }
 
-// The worker's one result, visible whole to the routine.
-struct EncryptionJob {
-  std::mutex mutex;
-  bool finished = false;
-  std::optional<std::string> result;
-};
-
-void LogNotWritten(std::string_view key) {
+void LogPreferenceNotWritten(std::string_view key) {
   engine::Log::Error("Preference not written: enciphering failed, so the value of \"" + std::string(key) +
                      "\" stays in memory only for this run");
 }
 
 }  // namespace
 
+struct BasicUtilities::EncryptionJob {
+  std::mutex mutex;
+  bool finished = false;
+  std::optional<std::string> result;
+};
+
 Tarvello::Storage::MainThreadRoutines& BasicUtilities::Scheduler() {
-  return scheduler_ ? *scheduler_ : *DefaultScheduler();
+  return scheduler_ ? *scheduler_ : *DefaultWriteScheduler();
 }
 
 void BasicUtilities::SetScheduler(std::shared_ptr<Tarvello::Storage::MainThreadRoutines> scheduler) {
@@ -78,12 +77,12 @@ void BasicUtilities::SetEncryptedValue(std::string_view key, std::string text) {
     if (stored) {
       engine::PlayerPrefs::SetString(key, *stored);
     } else {
-      LogNotWritten(key);
+      LogPreferenceNotWritten(key);
     }
     return;
   }
-  engine->shuttingDown().Remove(&FlushOnShutdown);
-  engine->shuttingDown().Add(&FlushOnShutdown);
+  engine->shuttingDown().Remove(&FlushPendingWritesOnShutdown);
+  engine->shuttingDown().Add(&FlushPendingWritesOnShutdown);
   const uint64_t id = ++nextWriteId_;
   routines.insert_or_assign(std::string(key), PendingWrite{{}, id, text});
   engine::Coroutine handle = Scheduler().Schedule(DelayedSaveEncryptedValue(std::string(key), std::move(text), id));
@@ -126,7 +125,7 @@ engine::Routine BasicUtilities::DelayedSaveEncryptedValue(std::string key, std::
     stored = job->result;
   }
   if (!stored) {
-    LogNotWritten(key);
+    LogPreferenceNotWritten(key);
     co_return;
   }
   engine::PlayerPrefs::SetString(key, *stored);
@@ -142,7 +141,7 @@ void BasicUtilities::FlushPendingWrites() {
     if (stored) {
       engine::PlayerPrefs::SetString(key, *stored);
     } else {
-      LogNotWritten(key);
+      LogPreferenceNotWritten(key);
     }
   }
   DataLoader::FlushKeyList();
@@ -169,7 +168,7 @@ void BasicUtilities::ResetForTests() {
   nextWriteId_ = 0;
   scheduler_.reset();
   DataModule.Clear();
-  DefaultScheduler() = MakeDefaultScheduler();
+  DefaultWriteScheduler() = MakeDefaultWriteScheduler();
 }
 
 }  // namespace Utilities

@@ -10,7 +10,7 @@
 namespace Utilities {
 namespace {
 
-void FlushOnShutdown() { DataLoader::FlushKeyList(); }
+void FlushKeyListOnShutdown() { DataLoader::FlushKeyList(); }
 
 DataLoader::KeyList ParseKeyList(const std::string& text) {
   std::optional<DataLoader::KeyList> list = engine::FromJson<DataLoader::KeyList>(text);
@@ -88,8 +88,8 @@ void DataLoader::CacheKey(std::string_view key, bool canEncrypt) {
     std::lock_guard lock(listMutex_);
     tempList.Keys.push_back({std::string(key), canEncrypt});
   }
-  engine->shuttingDown().Remove(&FlushOnShutdown);
-  engine->shuttingDown().Add(&FlushOnShutdown);
+  engine->shuttingDown().Remove(&FlushKeyListOnShutdown);
+  engine->shuttingDown().Add(&FlushKeyListOnShutdown);
   // IsRunning, not merely set: a routine that died with its host never clears
   // its handle, and would otherwise stop every later save.
   if (!threadedCall.IsRunning()) threadedCall = loaderHost->StartCoroutine(DelayedExecute());
@@ -119,10 +119,11 @@ engine::Routine DataLoader::DelayedExecute() {
     std::lock_guard lock(finalDataMutex_);
     finalData = std::move(json);
   });
-  co_yield engine::WaitUntil([] {
+  const std::function<bool()> serialized = [] {
     std::lock_guard lock(finalDataMutex_);
     return !finalData.empty();
-  });
+  };
+  co_yield engine::WaitUntil(serialized);
   co_yield nullptr;
   std::string json;
   {

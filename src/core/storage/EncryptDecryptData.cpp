@@ -19,9 +19,25 @@ using Corvane::Framework::Cryptography::CipherSettings;
 using Corvane::Framework::Cryptography::CryptoUtils;
 namespace crypto = engine::crypto;
 
+std::shared_ptr<Tarvello::Storage::MainThreadRoutines>& DefaultEncryptedWriteScheduler() {
+  static std::shared_ptr<Tarvello::Storage::MainThreadRoutines> scheduler =
+      std::make_shared<Tarvello::Storage::SceneObjectRoutines>("EncryptDecryptDataWriter",
+                                                               [] { EncryptDecryptData::FlushPendingWrites(); });
+  return scheduler;
+}
+
+void FlushEncryptedWritesOnShutdown() { EncryptDecryptData::FlushPendingWrites(); }
+
+void LogEncryptedPreferenceNotWritten(std::string_view key) {
+  engine::Log::Error("Encrypted preference not written: enciphering failed, so the value of \"" + std::string(key) +
+                     "\" stays in memory only for this run");
+}
+
+}  // namespace
+
 // What a worker hands back to its routine. The routine polls it once a frame;
 // both results become visible together, under the lock.
-struct EncryptionJob {
+struct EncryptDecryptData::EncryptionJob {
   EncryptionJob(std::string k, std::string v) : key(std::move(k)), value(std::move(v)) {}
   const std::string key;
   const std::string value;
@@ -44,22 +60,6 @@ struct EncryptionJob {
   std::optional<std::string> encryptedKey;
   std::optional<std::string> encryptedValue;
 };
-
-std::shared_ptr<Tarvello::Storage::MainThreadRoutines>& DefaultScheduler() {
-  static std::shared_ptr<Tarvello::Storage::MainThreadRoutines> scheduler =
-      std::make_shared<Tarvello::Storage::SceneObjectRoutines>("EncryptDecryptDataWriter",
-                                                               [] { EncryptDecryptData::FlushPendingWrites(); });
-  return scheduler;
-}
-
-void FlushOnShutdown() { EncryptDecryptData::FlushPendingWrites(); }
-
-void LogNotWritten(std::string_view key) {
-  engine::Log::Error("Encrypted preference not written: enciphering failed, so the value of \"" + std::string(key) +
-                     "\" stays in memory only for this run");
-}
-
-}  // namespace
 
 std::string EncryptDecryptData::strPassword() { return CipherSettings::savedDataPassword(); }
 std::string EncryptDecryptData::strSalt() { return CipherSettings::savedDataSalt(); }
@@ -146,7 +146,7 @@ void EncryptDecryptData::EnsureReady() {
 // ---------------------------------------------------------------- the store
 
 Tarvello::Storage::MainThreadRoutines& EncryptDecryptData::Scheduler() {
-  return scheduler_ ? *scheduler_ : *DefaultScheduler();
+  return scheduler_ ? *scheduler_ : *DefaultEncryptedWriteScheduler();
 }
 
 void EncryptDecryptData::SetScheduler(std::shared_ptr<Tarvello::Storage::MainThreadRoutines> scheduler) {
@@ -156,8 +156,8 @@ void EncryptDecryptData::SetScheduler(std::shared_ptr<Tarvello::Storage::MainThr
 void EncryptDecryptData::WatchShutdown() {
   if (engine::Engine* e = engine::Engine::TryCurrent()) {
     // Once per engine, however often it is called.
-    e->shuttingDown().Remove(&FlushOnShutdown);
-    e->shuttingDown().Add(&FlushOnShutdown);
+    e->shuttingDown().Remove(&FlushEncryptedWritesOnShutdown);
+    e->shuttingDown().Add(&FlushEncryptedWritesOnShutdown);
   }
 }
 
@@ -179,7 +179,7 @@ void EncryptDecryptData::SetString(std::string_view key, std::optional<std::stri
     if (name && stored) {
       engine::PlayerPrefs::SetString(*name, *stored);
     } else {
-      LogNotWritten(key);
+      LogEncryptedPreferenceNotWritten(key);
     }
     return;
   }
@@ -226,7 +226,7 @@ engine::Routine EncryptDecryptData::SetViaThreadedEncryption(std::string key, st
     stored = job->encryptedValue;
   }
   if (!name || !stored) {
-    LogNotWritten(job->key);
+    LogEncryptedPreferenceNotWritten(job->key);
     co_return;  // the value stays in cachedValues for this run
   }
   engine::PlayerPrefs::SetString(*name, *stored);
@@ -246,7 +246,7 @@ void EncryptDecryptData::FlushPendingWrites() {
     if (name && stored) {
       engine::PlayerPrefs::SetString(*name, *stored);
     } else {
-      LogNotWritten(key);
+      LogEncryptedPreferenceNotWritten(key);
     }
   }
 }
@@ -311,6 +311,6 @@ void EncryptDecryptData::ResetForTests() {
   cachedValues.clear();
   nextWriteId_ = 0;
   scheduler_.reset();
-  DefaultScheduler() = std::make_shared<Tarvello::Storage::SceneObjectRoutines>(
+  DefaultEncryptedWriteScheduler() = std::make_shared<Tarvello::Storage::SceneObjectRoutines>(
       "EncryptDecryptDataWriter", [] { EncryptDecryptData::FlushPendingWrites(); });
 }

@@ -106,6 +106,8 @@ class EncryptDecryptData {
     engine::Coroutine handle;
     uint64_t id = 0;
   };
+  // What a worker hands back to its routine.
+  struct EncryptionJob;
 
   static engine::Routine SetViaThreadedEncryption(std::string key, std::string value, uint64_t id);
   static std::string GetRowString(std::string_view key);

@@ -12,7 +12,7 @@ namespace {
 
 using Vessik::Core::Abstraction::IMasterLogger;
 
-constexpr const char* kFeature = "Schedular";
+constexpr const char* kSchedularFeature = "Schedular";
 
 // 1 - clamp01(gone / length); an entry without length has nothing left.
 float ShareLeft(float gone, float length) {
@@ -41,11 +41,11 @@ SchedularItem::SchedularItem(const SchedularParameter& option)
 void SchedularItem::Tick() {
   const float frame = isRealTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
   _timeGone += frame * speed;
-  if (tickEvent) detail::RunGuarded(log, kFeature, [&] { tickEvent(ShareLeft(_timeGone, seconds)); });
+  if (tickEvent) detail::RunGuarded(log, kSchedularFeature, [&] { tickEvent(ShareLeft(_timeGone, seconds)); });
   if (_timeGone >= seconds) {
     // Caught like the tick callback, so a throwing completion cannot fire again
     // every frame from an entry that never gets marked complete.
-    if (completeEvent) detail::RunGuarded(log, kFeature, [&] { completeEvent(); });
+    if (completeEvent) detail::RunGuarded(log, kSchedularFeature, [&] { completeEvent(); });
     if (isLooping) {
       _timeGone = 0;
     } else {

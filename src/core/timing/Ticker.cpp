@@ -12,7 +12,7 @@ namespace {
 
 using Vessik::Core::Abstraction::IMasterLogger;
 
-constexpr const char* kFeature = "Timer";
+constexpr const char* kTickerFeature = "Timer";
 
 // The share elapsed: 1 - clamp01(remain / total). An entry whose span has no
 // length (or runs backwards, as one scheduled with its end already passed) is
@@ -51,12 +51,12 @@ engine::DateTime TickerItem::serverTime() const {
 void TickerItem::Tick() {
   remainTime = endTime - serverTime();
   progress = ElapsedShare(remainTime, totalTime);
-  if (tickEvent) detail::RunGuarded(log, kFeature, [&] { tickEvent(remainTime, progress); });
+  if (tickEvent) detail::RunGuarded(log, kTickerFeature, [&] { tickEvent(remainTime, progress); });
   if (serverTime() >= endTime) {
     isRunning = false;
     // Caught like the tick callback: a throwing completion must not end the
     // service's routine and with it every other countdown of the run.
-    if (completeEvent) detail::RunGuarded(log, kFeature, [&] { completeEvent(); });
+    if (completeEvent) detail::RunGuarded(log, kTickerFeature, [&] { completeEvent(); });
     isCompleted = true;
   }
 }

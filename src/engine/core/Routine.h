@@ -16,9 +16,18 @@
 // g++ 12 destroys a temporary lambda inside a co_yield expression twice. A
 // lambda that captures anything with a destructor (a shared_ptr, a string, a
 // Ref) must be named before the yield:
-//   auto ready = [op] { return op->isDone(); };
+//   const std::function<bool()> ready = [op] { return op->isDone(); };
 //   co_yield WaitUntil(ready);
 // Captures of references, pointers and numbers are safe inline.
+//
+// The routine's frame is a class that keeps every local, and every temporary
+// that lives across a co_yield. Where the routine's file is compiled as part of
+// a larger unit (the unity builds), g++ requires each of them to have a type
+// with linkage, which a lambda or a type from an anonymous namespace has not.
+// So a routine holds its lambdas as std::function (as `ready` above, and
+// Finally<std::function<void()>> for a finally), names a predicate before the
+// yield instead of writing it inside, and keeps a helper type that it holds in
+// its class (a private nested type) rather than in an anonymous namespace.
 
 #include <coroutine>
 #include <exception>

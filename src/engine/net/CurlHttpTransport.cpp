@@ -9,20 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/NetInternal.h"
+
 namespace engine {
 
 namespace {
 
 std::once_flag g_curlInitOnce;
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
-}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -93,7 +86,8 @@ TransferFailure MapCurlCode(CURLcode code) {
 
 const char* RedirectProtocols(std::string_view url) {
   constexpr std::string_view kSecure = "https://";
-  const bool secure = url.size() >= kSecure.size() && EqualsIgnoreCase(url.substr(0, kSecure.size()), kSecure);
+  const bool secure =
+      url.size() >= kSecure.size() && net_internal::EqualsIgnoreCase(url.substr(0, kSecure.size()), kSecure);
   return secure ? "https" : "http,https";
 }
 
@@ -207,7 +201,7 @@ struct CurlHttpTransport::Transfer {
 
     bool hasExpect = false;
     for (const auto& [name, value] : r.headers) {
-      if (EqualsIgnoreCase(name, "Expect")) hasExpect = true;
+      if (net_internal::EqualsIgnoreCase(name, "Expect")) hasExpect = true;
       // "Name;" is libcurl's way to send a header with an empty value.
       const std::string line = value.empty() ? name + ";" : name + ": " + value;
       curl_slist* next = curl_slist_append(headerList, line.c_str());

@@ -6,19 +6,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/net/HttpService.h"
+#include "engine/net/NetInternal.h"
 
 namespace engine {
 
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
-}
 
 // RFC 9110 token characters, which header names and methods are made of.
 bool IsToken(std::string_view s) {
@@ -34,7 +26,8 @@ bool IsToken(std::string_view s) {
 
 // The transport must frame the body itself, so these never go out as given.
 bool IsFramingHeader(std::string_view name) {
-  return EqualsIgnoreCase(name, "Content-Length") || EqualsIgnoreCase(name, "Transfer-Encoding");
+  return net_internal::EqualsIgnoreCase(name, "Content-Length") ||
+         net_internal::EqualsIgnoreCase(name, "Transfer-Encoding");
 }
 
 // Blanks, control bytes and non-ASCII bytes are not allowed in a URL; they
@@ -58,7 +51,7 @@ std::string EscapeUnsafeUrlBytes(std::string_view url) {
 }
 
 bool HasScheme(std::string_view url, std::string_view scheme) {
-  return url.size() >= scheme.size() && EqualsIgnoreCase(url.substr(0, scheme.size()), scheme);
+  return url.size() >= scheme.size() && net_internal::EqualsIgnoreCase(url.substr(0, scheme.size()), scheme);
 }
 bool IsFileUrl(std::string_view url) { return HasScheme(url, "file://"); }
 bool IsWebUrl(std::string_view url) { return HasScheme(url, "http://") || HasScheme(url, "https://"); }
@@ -192,8 +185,9 @@ std::string_view HttpStatusText(std::int64_t statusCode) {
 }
 
 bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return net_internal::LowerAscii(x) < net_internal::LowerAscii(y);
+  });
 }
 
 std::shared_ptr<UploadHandlerRaw> UploadHandlerRaw::FromText(std::string_view text, std::string contentType) {
@@ -219,7 +213,7 @@ class WebRequest::Receiver final : public HttpTransferSink {
     // An announced length over the bound is refused at the first byte, so
     // not even that much is stored.
     std::uint64_t length = 0;
-    if (r_.responseBound_ > 0 && EqualsIgnoreCase(name, "Content-Length") && ReadLength(value, length) &&
+    if (r_.responseBound_ > 0 && net_internal::EqualsIgnoreCase(name, "Content-Length") && ReadLength(value, length) &&
         length > r_.responseBound_)
       r_.tooLarge_ = true;
     auto it = r_.responseHeaders_.find(name);
@@ -312,7 +306,7 @@ void WebRequest::set_method(std::string method) {
   CheckNotSent();
   if (!IsToken(method)) throw std::invalid_argument("WebRequest: invalid HTTP method \"" + method + "\"");
   for (const char* known : {"GET", "POST", "PUT", "DELETE", "HEAD"}) {
-    if (EqualsIgnoreCase(method, known)) {
+    if (net_internal::EqualsIgnoreCase(method, known)) {
       method = known;
       break;
     }
@@ -346,7 +340,7 @@ void WebRequest::SetRequestHeader(std::string_view name, std::string_view value)
   if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
     throw std::invalid_argument("WebRequest: header \"" + std::string(name) + "\" has a line break in its value");
   for (auto& [n, v] : requestHeaders_) {
-    if (EqualsIgnoreCase(n, name)) {
+    if (net_internal::EqualsIgnoreCase(n, name)) {
       v = std::string(value);
       return;
     }
@@ -356,7 +350,7 @@ void WebRequest::SetRequestHeader(std::string_view name, std::string_view value)
 
 std::string WebRequest::GetRequestHeader(std::string_view name) const {
   for (const auto& [n, v] : requestHeaders_)
-    if (EqualsIgnoreCase(n, name)) return v;
+    if (net_internal::EqualsIgnoreCase(n, name)) return v;
   return {};
 }
 
@@ -422,7 +416,7 @@ HttpTransferRequest WebRequest::BuildTransfer(WebRequestBounds defaults, double 
   bool hasContentType = false;
   for (const auto& [name, value] : requestHeaders_) {
     if (IsFramingHeader(name)) continue;
-    if (EqualsIgnoreCase(name, "Content-Type")) hasContentType = true;
+    if (net_internal::EqualsIgnoreCase(name, "Content-Type")) hasContentType = true;
     t.headers.emplace_back(name, value);
   }
   if (upload_) {

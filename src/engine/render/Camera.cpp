@@ -16,7 +16,7 @@ struct CameraRegistry {
   std::vector<Ref<Camera>> cameras;
 };
 
-CameraRegistry* Registry(bool create) {
+CameraRegistry* CurrentCameraRegistry(bool create) {
   Engine* e = Engine::TryCurrent();
   if (!e) return nullptr;
   if (auto* r = e->FindService<CameraRegistry>()) return r;
@@ -29,7 +29,7 @@ CameraRegistry* Registry(bool create) {
 
 std::vector<Camera*> LiveCameras() {
   std::vector<Camera*> out;
-  CameraRegistry* r = Registry(false);
+  CameraRegistry* r = CurrentCameraRegistry(false);
   if (!r) return out;
   std::erase_if(r->cameras, [](const Ref<Camera>& c) { return !c; });
   for (auto& ref : r->cameras)
@@ -48,11 +48,11 @@ Quaternion CameraRotation(const Camera& c) {
 }  // namespace
 
 void Camera::Awake() {
-  if (CameraRegistry* r = Registry(true)) r->cameras.emplace_back(this);
+  if (CameraRegistry* r = CurrentCameraRegistry(true)) r->cameras.emplace_back(this);
 }
 
 void Camera::OnDestroy() {
-  if (CameraRegistry* r = Registry(false))
+  if (CameraRegistry* r = CurrentCameraRegistry(false))
     std::erase_if(r->cameras, [this](const Ref<Camera>& c) { return !c || c.get() == this; });
 }
 

@@ -19,7 +19,7 @@ struct Sources {
   std::vector<std::pair<int, RenderPipeline::OverlaySource>> overlay;
 };
 
-Sources& Registry() {
+Sources& SourceRegistry() {
   static Sources s;
   return s;
 }
@@ -96,26 +96,26 @@ void GatherRenderers(const Camera& cam, std::vector<DrawItem>& out) {
 }  // namespace
 
 int RenderPipeline::AddWorldSource(WorldSource s) {
-  Sources& r = Registry();
+  Sources& r = SourceRegistry();
   int id = r.nextId++;
   r.world.emplace_back(id, std::move(s));
   return id;
 }
 
 int RenderPipeline::AddOverlaySource(OverlaySource s) {
-  Sources& r = Registry();
+  Sources& r = SourceRegistry();
   int id = r.nextId++;
   r.overlay.emplace_back(id, std::move(s));
   return id;
 }
 
 void RenderPipeline::RemoveSource(int id) {
-  Sources& r = Registry();
+  Sources& r = SourceRegistry();
   std::erase_if(r.world, [id](auto& e) { return e.first == id; });
   std::erase_if(r.overlay, [id](auto& e) { return e.first == id; });
 }
 
-void RenderPipeline::ResetForTests() { Registry() = Sources{}; }
+void RenderPipeline::ResetForTests() { SourceRegistry() = Sources{}; }
 
 int RenderPipeline::HierarchySequence(const GameObject& go) {
   FrameWalk& w = Walk();
@@ -170,8 +170,8 @@ void RenderPipeline::Render(Image& target) {
   if (!covered) painter.Clear(Color::black());
 
   // Sources may add or remove sources while they run; iterate over copies.
-  auto worldSources = Registry().world;
-  auto overlaySources = Registry().overlay;
+  auto worldSources = SourceRegistry().world;
+  auto overlaySources = SourceRegistry().overlay;
 
   WalkScope walk;
   std::vector<DrawItem> items;

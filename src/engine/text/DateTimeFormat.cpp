@@ -53,7 +53,7 @@ size_t AppendQuoted(std::string& out, std::string_view f, size_t pos) {
   BadFormat();  // no closing quote
 }
 
-void FormatCustom(std::string& out, const DateTime& dt, std::string_view f) {
+void FormatCustomDateTime(std::string& out, const DateTime& dt, std::string_view f) {
   int year = 0, month = 0, day = 0;
   text_internal::GetDateParts(dt.Ticks(), year, month, day);
   size_t i = 0;
@@ -152,7 +152,7 @@ void FormatCustom(std::string& out, const DateTime& dt, std::string_view f) {
         // "%d" is the one-specifier custom form of a letter that alone would be a
         // standard format.
         if (i + 1 >= f.size() || f[i + 1] == '%') BadFormat();
-        FormatCustom(out, dt, f.substr(i + 1, 1));
+        FormatCustomDateTime(out, dt, f.substr(i + 1, 1));
         len = 2;
         break;
       case '\\':
@@ -224,10 +224,10 @@ std::string DateTime::ToString(std::string_view format) const {
     if (pattern.empty()) BadFormat();
     // "U" is the only one that converts: the universal full date and time.
     DateTime value = format[0] == 'U' ? ToUniversalTime() : *this;
-    FormatCustom(out, value, pattern);
+    FormatCustomDateTime(out, value, pattern);
     return out;
   }
-  FormatCustom(out, *this, format);
+  FormatCustomDateTime(out, *this, format);
   return out;
 }
 

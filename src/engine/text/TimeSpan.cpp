@@ -54,7 +54,7 @@ Parts Split(int64_t ticks) {
   return p;
 }
 
-std::string FormatCustom(int64_t ticks, std::string_view f) {
+std::string FormatCustomTimeSpan(int64_t ticks, std::string_view f) {
   Parts p = Split(ticks);
   std::string out;
   size_t i = 0;
@@ -101,7 +101,7 @@ std::string FormatCustom(int64_t ticks, std::string_view f) {
         if (i + 1 >= f.size() || f[i + 1] == '%') BadFormat();
         char next = f[i + 1];
         std::string single(1, next);
-        out += FormatCustom(ticks, single);
+        out += FormatCustomTimeSpan(ticks, single);
         len = 2;
         break;
       }
@@ -325,7 +325,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
     if (f == 'G') return FormatGeneral(ticks_, true);
     BadFormat();
   }
-  return FormatCustom(ticks_, format);
+  return FormatCustomTimeSpan(ticks_, format);
 }
 
 TimeSpan TimeSpan::Parse(std::string_view text) {

@@ -7,24 +7,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInternal.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine::ui {
 
-namespace {
-Canvas* EnabledCanvasOn(const GameObject* go) {
-  Canvas* found = nullptr;
-  go->ForEachComponent<Canvas>([&](Canvas* c) {
-    if (!found && c->enabled()) found = c;
-  });
-  return found;
-}
-}  // namespace
-
 Canvas* Canvas::parentCanvas() const {
   const GameObject* go = gameObject();
   for (const GameObject* p = go ? go->parentObject() : nullptr; p; p = p->parentObject())
-    if (Canvas* c = EnabledCanvasOn(p)) return c;
+    if (Canvas* c = ui_internal::EnabledCanvasOn(p)) return c;
   return nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInternal.h"
 
 namespace engine::ui {
 namespace {
@@ -49,16 +50,8 @@ UiRuntime* Runtime() {
   return e->FindService<UiRuntime>();
 }
 
-Canvas* EnabledCanvasOn(const GameObject* go) {
-  Canvas* found = nullptr;
-  go->ForEachComponent<Canvas>([&](Canvas* c) {
-    if (!found && c->enabled()) found = c;
-  });
-  return found;
-}
-
 // A disabled canvas hides what it holds.
-bool HiddenByCanvas(const GameObject* go) { return go->HasComponent<Canvas>() && !EnabledCanvasOn(go); }
+bool HiddenByCanvas(const GameObject* go) { return go->HasComponent<Canvas>() && !ui_internal::EnabledCanvasOn(go); }
 
 // Sibling indices from the scene root down, with the scene first.
 std::vector<int> HierarchyPath(const GameObject* go) {
@@ -263,7 +256,7 @@ void UiModule::Install() {
 
 Canvas* UiModule::NearestCanvas(const GameObject* go) {
   for (const GameObject* g = go; g; g = g->parentObject())
-    if (Canvas* c = EnabledCanvasOn(g)) return c;
+    if (Canvas* c = ui_internal::EnabledCanvasOn(g)) return c;
   return nullptr;
 }
 
@@ -364,7 +357,7 @@ void UiModule::WalkBatch(const Batch& batch, const std::function<void(const Walk
                                                                     bool isStart) {
     if (!go->alive() || !go->activeInHierarchy()) return;
     if (!isStart) {
-      if (Canvas* c = EnabledCanvasOn(go)) {
+      if (Canvas* c = ui_internal::EnabledCanvasOn(go)) {
         if (c->overrideSorting()) return;  // a batch of its own
         nearest = c;
       } else if (HiddenByCanvas(go)) {

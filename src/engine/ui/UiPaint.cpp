@@ -45,7 +45,7 @@ inline void Blend(Rgba& d, int r, int g, int b, int a) {
 
 void FillQuadWhere(Painter& painter, const Affine2& m, Rect clip, const engine::Image* image, Rect src, Color tint,
                    const std::function<bool(float u, float v)>& inside) {
-  Image& target = painter.target();
+  engine::Image& target = painter.target();
   if (target.empty()) return;
   const int tr = ToByte(tint.r), tg = ToByte(tint.g), tb = ToByte(tint.b), ta = ToByte(tint.a);
   if (ta == 0) return;

@@ -52,6 +52,7 @@
 #include "engine/system/Application.h"
 #include "services/session/SessionLinks.h"
 #include "services/session/SessionReplyError.h"
+#include "services/session/SessionSignals.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 #include "ui/genericui/GenericUi.h"
@@ -59,8 +60,6 @@
 using engine::DateTime;
 
 namespace {
-
-using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
 // Serves Global's reading of the session clock for as long as a session
 // object is instance.
@@ -156,9 +155,9 @@ void SessionHandler::Start() {
   currentSession->sessionStartTime = DateTime::Now().ToString();
 }
 
-void SessionHandler::OnEnable() { Hub::Me().SubscribeSignal(this, &SessionHandler::OnNetworkChanged); }
+void SessionHandler::OnEnable() { SessionSignalHub::Me().SubscribeSignal(this, &SessionHandler::OnNetworkChanged); }
 
-void SessionHandler::OnDisable() { Hub::Me().UnsubscribeSignal(this, &SessionHandler::OnNetworkChanged); }
+void SessionHandler::OnDisable() { SessionSignalHub::Me().UnsubscribeSignal(this, &SessionHandler::OnNetworkChanged); }
 
 void SessionHandler::OnDestroy() {
   if (instance_.get() != this) return;
@@ -355,11 +354,12 @@ engine::Routine SessionHandler::GetServerTime() {
   // Whoever hosts this routine may die while the request is out; the shared
   // flag must not stay set for the rest of the run then.
   bool requestOpen = false;
-  engine::Finally closeRequest([&requestOpen] {
+  engine::Finally<std::function<void()>> closeRequest([&requestOpen] {
     if (requestOpen) isRunning = false;
   });
 
-  co_yield engine::WaitUntil([] { return canGetTimeFromServer; });
+  const std::function<bool()> timeAllowed = [] { return canGetTimeFromServer; };
+  co_yield engine::WaitUntil(timeAllowed);
   if (!self) co_return;
 
   if (!CheckInternetConnection() || !IsOnlinePlayer()) {

@@ -45,8 +45,6 @@ using engine::JsonNode;
 
 namespace {
 
-using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
-
 // The key's value unless it is absent or null.
 const JsonNode* Given(const JsonNode& reply, std::string_view key) {
   const JsonNode* value = reply.Find(key);
@@ -229,7 +227,7 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
 
 void SessionHandler::OnFirstServerTime() {
   contracts::Get<contracts::Festival>().onServerTimeFetched();
-  Hub::Me().Fire(ServerTimeFetchedSignal{});
+  SessionSignalHub::Me().Fire(ServerTimeFetchedSignal{});
   StopCoroutine("SetCurrentServerTime");
   StartCoroutine("SetCurrentServerTime", SetCurrentServerTime());
   contracts::Offers& offers = contracts::Get<contracts::Offers>();

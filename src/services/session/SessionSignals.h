@@ -3,6 +3,11 @@
 
 #include <string_view>
 
+#include "core/signals/SignalManager.h"
+
+// The hub the session service publishes through.
+using SessionSignalHub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+
 // The first time-service reply of the run that carried a date has been applied:
 // the server clocks are set. Published once per run.
 struct ServerTimeFetchedSignal {

@@ -25,7 +25,7 @@ void SetText(const engine::Ref<Text>& label, std::string value) {
   if (Text* t = label.get()) t->set_text(std::move(value));
 }
 
-void SetShown(const engine::Ref<HeadingBanner>& banner, bool shown) {
+void SetBannerShown(const engine::Ref<HeadingBanner>& banner, bool shown) {
   if (HeadingBanner* b = banner.get()) b->gameObject()->SetActive(shown);
 }
 
@@ -181,7 +181,7 @@ void BookContentManager::SetBeginDrag(bool isRightToLeft) {
     CopyRect(n.nextPageNumberRect.get(), n.rightPageNumberRect.get());
     if (n.nextPageNumber && n.rightPageNumber) n.nextPageNumber->set_alignment(n.rightPageNumber->alignment());
     CopyRect(n.turningPageNumberRect.get(), n.leftPageNumberRect.get());
-    if (page >= contentCount() - 2) SetShown(headers.turningHeader, false);
+    if (page >= contentCount() - 2) SetBannerShown(headers.turningHeader, false);
   } else {
     MovePage(pool, turning, true);  // the page before the spread
     MovePage(left, next, true);
@@ -220,7 +220,7 @@ void BookContentManager::SetEndDrag(bool isRightToLeft, bool isFullPageTurn) {
     SetText(n.rightPageNumber, TextOf(n.nextPageNumber));
     SetChapter();
     RefreshHeader(headers.header.get());
-    SetShown(headers.turningHeader, false);
+    SetBannerShown(headers.turningHeader, false);
     CheckEnd();
     return;
   } else if (isFullPageTurn) {
@@ -241,10 +241,10 @@ void BookContentManager::SetEndDrag(bool isRightToLeft, bool isFullPageTurn) {
 
   const bool atClosingPages = page >= contentCount() - 2;
   if (!isRightToLeft && isFullPageTurn) {
-    if (!atClosingPages) SetShown(headers.header, true);
+    if (!atClosingPages) SetBannerShown(headers.header, true);
   } else if (atClosingPages) {
-    SetShown(headers.header, false);
+    SetBannerShown(headers.header, false);
   }
-  SetShown(headers.turningHeader, false);
+  SetBannerShown(headers.turningHeader, false);
   CheckEnd();
 }

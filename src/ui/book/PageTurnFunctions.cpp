@@ -26,7 +26,7 @@ void AnchorAt(RectTransform* rect, float x, Vector2 low, Vector2 high) {
   rect->set_anchorMax(high);
 }
 
-void SetShown(RectTransform* rect, bool shown) {
+void SetRectShown(RectTransform* rect, bool shown) {
   if (rect) rect->gameObject()->SetActive(shown);
 }
 
@@ -93,8 +93,8 @@ void PageTurnFunctions::HandleStartDrag(bool isRightToLeft, float x, bool isAuto
     direction = 1;
   }
   SetDragTransforms(isRightToLeft, x, isAutomated);
-  SetShown(book->targetParent.get(), true);
-  SetShown(book->nextPageMask.get(), true);
+  SetRectShown(book->targetParent.get(), true);
+  SetRectShown(book->nextPageMask.get(), true);
   distance = MaskCurve(0) - MaskCurve(1);
   currentAnimatorStateHash = direction == 1 ? book->headerLeftRightHash : book->headerRightLeftHash;
   PlayHeader(currentAnimatorStateHash, 0);
@@ -222,8 +222,8 @@ void PageTurnFunctions::HandleEndDrag(bool isLastInputOnRightSide) {
       .SetEase(engine::Ease::OutExpo)
       .SetTarget(this)
       .OnComplete([sheet, uncovered, isRightToLeft, isFullPageTurn] {
-        SetShown(sheet.get(), false);
-        SetShown(uncovered.get(), false);
+        SetRectShown(sheet.get(), false);
+        SetRectShown(uncovered.get(), false);
         EndDrag.Invoke(isRightToLeft, isFullPageTurn);
       });
 

@@ -24,9 +24,20 @@ using engine::Vector3;
 
 namespace {
 
+bool TicketFlag() { return contracts::Get<contracts::SuperChef>().ticketCollectForSuperChef(); }
+
+bool StarCollectGemFlag() { return contracts::Get<contracts::StarCollectEvent>().gemForStarCollect(); }
+
+void ClearGemFlags() {
+  contracts::Get<contracts::SuperChef>().set_ticketCollectForSuperChef(false);
+  contracts::Get<contracts::StarCollectEvent>().set_gemForStarCollect(false);
+}
+
+}  // namespace
+
 // Runs its action when destroyed unless it was done first: a routine that is
 // cut short (its host destroyed with the scene) still does what it promised.
-class UnlessDone {
+class GenerateCollectableCoins::UnlessDone {
  public:
   explicit UnlessDone(std::function<void()> action) : action_(std::move(action)) {}
   ~UnlessDone() {
@@ -43,17 +54,6 @@ class UnlessDone {
  private:
   std::function<void()> action_;
 };
-
-bool TicketFlag() { return contracts::Get<contracts::SuperChef>().ticketCollectForSuperChef(); }
-
-bool StarCollectGemFlag() { return contracts::Get<contracts::StarCollectEvent>().gemForStarCollect(); }
-
-void ClearGemFlags() {
-  contracts::Get<contracts::SuperChef>().set_ticketCollectForSuperChef(false);
-  contracts::Get<contracts::StarCollectEvent>().set_gemForStarCollect(false);
-}
-
-}  // namespace
 
 GenerateCollectableCoins* GenerateCollectableCoins::instance() { return instance_.get(); }
 
@@ -216,7 +216,7 @@ engine::Routine GenerateCollectableCoins::IntializeObjs(int size, bool isGold, b
 
   const bool questFlight = isQuest && questId >= 0;
   rewards::CarriedReward carried;
-  auto copyRewardIds = [&](MoveCollectable* c) {
+  const std::function<void(MoveCollectable*)> copyRewardIds = [&](MoveCollectable* c) {
     if (isAchievement && id >= 0) {
       carried.achievementId = id;
       if (c) c->achievementId = id;
@@ -232,7 +232,8 @@ engine::Routine GenerateCollectableCoins::IntializeObjs(int size, bool isGold, b
   };
   // A missing template makes no object; the routine goes on so that the
   // rewards are handled as if it had flown.
-  auto make = [&](const engine::Ref<GameObject>& templ, const char* what) -> MoveCollectable* {
+  const std::function<MoveCollectable*(const engine::Ref<GameObject>&, const char*)> make =
+      [&](const engine::Ref<GameObject>& templ, const char* what) -> MoveCollectable* {
     if (!templ) {
       engine::Log::Warning(std::string("GenerateCollectableCoins: no ") + what + " template");
       return nullptr;

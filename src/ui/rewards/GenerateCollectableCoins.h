@@ -119,6 +119,8 @@ class GenerateCollectableCoins : public engine::Behaviour {
     std::string parameter;
     double at = 0;
   };
+  // An action the flight routine promised, done even when the routine is cut short.
+  class UnlessDone;
   static inline engine::Ref<GenerateCollectableCoins> instance_;
   std::vector<PulseOff> pulseOffs_;
   // CustomersCollectablesLink (customers/handler) while this is the instance.

@@ -15,7 +15,7 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+void ShowObject(const engine::Ref<engine::GameObject>& go, bool on) {
   if (engine::GameObject* g = go.get()) g->SetActive(on);
 }
 
@@ -42,13 +42,13 @@ void AnimatorsCascadeManager::TriggerCascade(bool canAnimate) {
     cascade_ = StartCoroutine(Cascade(animatorsList.GetObjects()));
     return;
   }
-  for (const auto& go : animatorsList.GetObjects()) Show(go, true);
+  for (const auto& go : animatorsList.GetObjects()) ShowObject(go, true);
 }
 
 engine::Routine AnimatorsCascadeManager::Cascade(std::vector<engine::Ref<engine::GameObject>> objects) {
   co_yield waitBeforeTriggering_;
   for (const auto& go : objects) {
-    Show(go, true);
+    ShowObject(go, true);
     co_yield waitBetweenTriggers_;
   }
 }
@@ -75,9 +75,9 @@ engine::Routine LoopAnimators::Loop() {
 
 // --- TriggerLights ----------------------------------------------------------------------------------
 
-void TriggerLights::Awake() { Show(_lightsParent, isActiveAndEnabled()); }
-void TriggerLights::OnEnable() { Show(_lightsParent, true); }
-void TriggerLights::OnDisable() { Show(_lightsParent, false); }
+void TriggerLights::Awake() { ShowObject(_lightsParent, isActiveAndEnabled()); }
+void TriggerLights::OnEnable() { ShowObject(_lightsParent, true); }
+void TriggerLights::OnDisable() { ShowObject(_lightsParent, false); }
 
 // --- RewardsParentAnimator ----------------------------------------------------------------------------
 
@@ -98,7 +98,7 @@ void RewardsParentAnimator::OnEnable() {
 engine::Routine RewardsParentAnimator::ShowRewards() {
   co_yield nullptr;
   for (size_t i = 0; i < _rewards.size(); ++i) {
-    Show(_rewards[i], true);
+    ShowObject(_rewards[i], true);
     co_yield wait_;
   }
   Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(MilestoneRewardsSpawned{});

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::ui::RectTransform>& rect, bool on) {
+void ShowRect(const engine::Ref<engine::ui::RectTransform>& rect, bool on) {
   if (engine::ui::RectTransform* r = rect.get()) r->gameObject()->SetActive(on);
 }
 
@@ -51,9 +51,9 @@ void FTUETesting::SetFTUE() {
     return;
   }
   const FTUEParams& p = paramsSO->parameters[static_cast<size_t>(ftueIndex)];
-  Show(_character, p.showChar);
-  Show(_circleMask, p.showMask && p.isCircleMask);
-  Show(_rectMask, p.showMask && !p.isCircleMask);
+  ShowRect(_character, p.showChar);
+  ShowRect(_circleMask, p.showMask && p.isCircleMask);
+  ShowRect(_rectMask, p.showMask && !p.isCircleMask);
 
   if (p.showChar) {
     if (SkelEvents* skel = _skel.get()) {

@@ -16,7 +16,6 @@
 namespace makertest {
 namespace {
 
-constexpr int kBubbleTea = 10;
 constexpr float kStep = BobaSteamer::kStepSeconds;
 
 class BobaSteamerTest : public MakerTest {

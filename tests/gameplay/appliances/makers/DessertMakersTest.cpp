@@ -13,11 +13,10 @@ namespace makertest {
 namespace {
 
 constexpr int kIceCream = 9;
-constexpr int kBubbleTea = 10;
-constexpr int kDonut = 20;
 
 engine::Vector3 PositionOf(const engine::Ref<engine::GameObject>& go) { return go->transform()->localPosition(); }
-engine::Transform* Place(const std::string& name, float x) {
+// A lamp place at local x, not turned.
+engine::Transform* FlatPlace(const std::string& name, float x) {
   engine::GameObject* go = engine::GameObject::Create(name);
   go->transform()->set_localPosition({x, 0, 0});
   return go->transform();
@@ -53,8 +52,8 @@ class CandyFlossTest : public MakerTest {
     maker->candyFlossRedLight = Piece("Red");
     maker->candyFlossGreenLight = Piece("Green");
     for (int i = 0; i < 5; ++i)
-      maker->candyFlossLightPos.push_back({Place("RedAt" + std::to_string(i), 10.0f + static_cast<float>(i)),
-                                           Place("GreenAt" + std::to_string(i), 20.0f + static_cast<float>(i))});
+      maker->candyFlossLightPos.push_back({FlatPlace("RedAt" + std::to_string(i), 10.0f + static_cast<float>(i)),
+                                           FlatPlace("GreenAt" + std::to_string(i), 20.0f + static_cast<float>(i))});
     Frame();
     return maker;
   }
@@ -315,8 +314,8 @@ class JuiceMakerTest : public MakerTest {
       m.redLight = Piece("Red_" + n);
       m.greenLight = Piece("Green_" + n);
       for (int level = 0; level < 4; ++level) {
-        m.redLightPos.emplace_back(Place("RedAt", 10.0f * static_cast<float>(level)));
-        m.greenLightPos.emplace_back(Place("GreenAt", 100.0f * static_cast<float>(level)));
+        m.redLightPos.emplace_back(FlatPlace("RedAt", 10.0f * static_cast<float>(level)));
+        m.greenLightPos.emplace_back(FlatPlace("GreenAt", 100.0f * static_cast<float>(level)));
       }
     }
     juice->juicemakerbaseSprite = Levels("JuiceBase_");

@@ -62,6 +62,19 @@ class AlpineKitchenArt : public AlpineKitchenManagerSprites {
   TRV_COMPONENT(AlpineKitchenArt, "makertest.AlpineKitchenArt")
 };
 
+// The streets that more than one maker's cases play on.
+inline constexpr int kBubbleTea = 10;
+inline constexpr int kDonut = 20;
+
+// A lamp place at local x, turned x degrees about z, so that what takes its
+// pose from the place shows which place it was.
+inline engine::Transform* TurnedPlace(const std::string& name, float x) {
+  engine::GameObject* go = engine::GameObject::Create(name);
+  go->transform()->set_localPosition({x, 0, 0});
+  go->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, x));
+  return go->transform();
+}
+
 inline void ResetMakerStatics() {
   CrumpetPanmaker::ResetForTests();
   HandCutChipsFryer::ResetForTests();

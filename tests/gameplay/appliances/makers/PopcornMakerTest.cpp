@@ -29,13 +29,6 @@ class PopcornKitchenGate : public contracts::PopcornKitchen {
   }
 };
 
-engine::Transform* Place(const std::string& name, float x) {
-  engine::GameObject* go = engine::GameObject::Create(name);
-  go->transform()->set_localPosition({x, 0, 0});
-  go->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, x));
-  return go->transform();
-}
-
 class PopcornMakerTest : public MakerTest {
  protected:
   void SetUp() override {
@@ -84,8 +77,8 @@ class PopcornMakerTest : public MakerTest {
     maker->popcornGreenLight = Piece("Green", go);
     maker->popcornRedLight->transform()->set_localPosition({99, 0, 0});
     for (int i = 0; i < lampPlaces; ++i)
-      maker->popcornLightPos.push_back({Place("RedAt" + std::to_string(i), 10.0f + static_cast<float>(i)),
-                                        Place("GreenAt" + std::to_string(i), 20.0f + static_cast<float>(i))});
+      maker->popcornLightPos.push_back({TurnedPlace("RedAt" + std::to_string(i), 10.0f + static_cast<float>(i)),
+                                        TurnedPlace("GreenAt" + std::to_string(i), 20.0f + static_cast<float>(i))});
     Bind(maker->popcornCloseSprite, PopcornMaker::popcornCloseSpriteName);
     Bind(maker->popcornBaseSprite, PopcornMaker::popcornBaseSpriteName);
     Bind(maker->PopcornRawSprite, PopcornMaker::popcornRawSpriteName);

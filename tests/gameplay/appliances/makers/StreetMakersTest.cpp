@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kFishAndChips = 11;
 constexpr int kBrazil = 18;
-constexpr int kDonut = 20;
 
 // ------------------------------------------------------------------ crumpet pan
 

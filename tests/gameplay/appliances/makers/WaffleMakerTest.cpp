@@ -51,13 +51,6 @@ class WaffleMission : public appliancekit::RecordingProgress {
   }
 };
 
-engine::Transform* Place(const std::string& name, float x) {
-  engine::GameObject* go = engine::GameObject::Create(name);
-  go->transform()->set_localPosition({x, 0, 0});
-  go->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, x));
-  return go->transform();
-}
-
 class WaffleMakerTest : public MakerTest {
  protected:
   void SetUp() override {
@@ -93,8 +86,8 @@ class WaffleMakerTest : public MakerTest {
     maker->waffleRedLight = Piece("Red");
     maker->waffleGreenLight = Piece("Green");
     for (int i = 0; i < lampPlaces; ++i)
-      maker->waffleLightPos.push_back({Place("RedAt" + std::to_string(i), 10.0f + static_cast<float>(i)),
-                                       Place("GreenAt" + std::to_string(i), 20.0f + static_cast<float>(i))});
+      maker->waffleLightPos.push_back({TurnedPlace("RedAt" + std::to_string(i), 10.0f + static_cast<float>(i)),
+                                       TurnedPlace("GreenAt" + std::to_string(i), 20.0f + static_cast<float>(i))});
     Bind(maker->waffleOpenSprite, WaffleMaker::waffleOpenSpriteName);
     Bind(maker->waffleCloseSprite, WaffleMaker::waffleCloseSpriteName);
     Bind(maker->waffleBaseSprite, WaffleMaker::waffleBaseSpriteName);

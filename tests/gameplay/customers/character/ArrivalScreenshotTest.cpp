@@ -78,8 +78,6 @@ class ArrivalScreenshotTest : public CharacterTest {
   std::string folder_;
 };
 
-}  // namespace
-
 TEST_F(ArrivalScreenshotTest, ThreeCustomersArriveWithTheirOrders) {
   Global::cityID = 0;
   Global::set_isPastaOnBoardingDone(true);
@@ -149,3 +147,5 @@ TEST_F(ArrivalScreenshotTest, ThreeCustomersArriveWithTheirOrders) {
     EXPECT_LT(std::abs(at.x - spawner->place[static_cast<size_t>(move->placeID)]->position().x), 1e-5f);
   }
 }
+
+}  // namespace

@@ -63,8 +63,6 @@ class OrderDisplayTest : public CharacterTest {
   std::shared_ptr<FakeKitchens> kitchens;
 };
 
-}  // namespace
-
 TEST_F(OrderDisplayTest, CalloutGrowsInBouncesAndThenPutsTheOrderUp) {
   Global::set_isCoffeeOnBoardingDone(true);
   BuildStreet(1, 1);
@@ -382,3 +380,5 @@ TEST_F(OrderDisplayTest, WrongDeliveryShakesTheCalloutButNotTheDessertBesideADis
   Step(40, 1.0f / 60.0f);
   EXPECT_EQ(dish->localPosition(), dishRest) << "the shake ends where it began";
 }
+
+}  // namespace

@@ -34,8 +34,6 @@ class WalkTest : public CharacterTest {
   }
 };
 
-}  // namespace
-
 // The order builder puts a callout item at its slot anchor's own position
 // in the character: the anchors used to sit under a parent moved to the
 // callout, so the bakery's cakes showed on the customers' faces. The
@@ -479,3 +477,5 @@ TEST_F(WalkTest, ChefEventDeparturesBringARepeatCustomerAndLikes) {
   EXPECT_EQ(LevelData::maxCustomer, 3);
   EXPECT_FALSE(spawner->placeDetails[0].isBusy);
 }
+
+}  // namespace

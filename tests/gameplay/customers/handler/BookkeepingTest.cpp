@@ -27,8 +27,6 @@ class BookkeepingTest : public CustomersTest {
   void SetBar(TestMoveCustomer* move, float fill) { move->waitingBar->set_localScale({1.0f, fill, 1.0f}); }
 };
 
-}  // namespace
-
 TEST_F(BookkeepingTest, DeliveriesShortenTheLiveOrderOnly) {
   Stand(0, 0);
   for (int product : {3, 7, 3}) AddCallout(0, product, true);
@@ -340,3 +338,5 @@ TEST_F(BookkeepingTest, EmptiedOrderIsRestoredWhileCalloutsAreShown) {
   Live(1).numberOfItemOrdered = 0;
   EXPECT_FALSE(CustomerHandler::TryRestoreOrderListFromCalloutChildren(Figure(1)->transform(), &Live(1)));
 }
+
+}  // namespace

@@ -25,8 +25,6 @@ class TapServeTest : public CustomersTest {
   engine::Transform* At(int c) { return Figure(c)->transform(); }
 };
 
-}  // namespace
-
 TEST_F(TapServeTest, TheStandingCustomerWithLeastPatienceGetsTheProduct) {
   Stand(0, 0, 0);
   Stand(1, 1, 1);
@@ -185,3 +183,5 @@ TEST_F(TapServeTest, ANewLevelStartsWithoutPromises) {
   EXPECT_TRUE(CustomerHandler::_tapServeReservations.empty());
   EXPECT_EQ(CustomerHandler::instance(), nullptr);
 }
+
+}  // namespace

@@ -258,11 +258,11 @@ TEST_F(AlpineServeTest, ACustomerWithACakeToAskForStaysAfterTheLastDish) {
   EXPECT_EQ(calls.WithPrefix("Customer.InstantiateSpecialItem:").size(), 1u);
 }
 
-struct CakeCase {
+struct CakeServeCase {
   const char* name;
   bool booster;
 };
-class CakeTest : public AlpineServeTest, public testing::WithParamInterface<CakeCase> {};
+class CakeTest : public AlpineServeTest, public testing::WithParamInterface<CakeServeCase> {};
 
 TEST_P(CakeTest, ACakeAskedForIsPaidAndLeavesTheTrayUnlessTheBoosterRuns) {
   Global::isUnlimitedSpecialItemPowerUpActivated = GetParam().booster;
@@ -282,8 +282,9 @@ TEST_P(CakeTest, ACakeAskedForIsPaidAndLeavesTheTrayUnlessTheBoosterRuns) {
   EXPECT_FALSE(kitchen->selectedObject);
 }
 
-INSTANTIATE_TEST_SUITE_P(Booster, CakeTest, testing::Values(CakeCase{"Plain", false}, CakeCase{"Booster", true}),
-                         [](const testing::TestParamInfo<CakeCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Booster, CakeTest,
+                         testing::Values(CakeServeCase{"Plain", false}, CakeServeCase{"Booster", true}),
+                         [](const testing::TestParamInfo<CakeServeCase>& p) { return std::string(p.param.name); });
 
 struct ClosedCase {
   const char* name;

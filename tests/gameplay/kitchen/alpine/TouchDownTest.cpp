@@ -382,7 +382,7 @@ TEST_F(AlpineTouchDownTest, AnEmptyPlaceHasNothingToLift) {
 
 // --- The cake tray --------------------------------------------------------------------------------
 
-struct CakeCase {
+struct CakeTouchCase {
   const char* what;
   int stock;
   bool powerUp;
@@ -391,9 +391,9 @@ struct CakeCase {
   bool trayTouched;
 };
 
-class AlpineCakeTest : public AlpineTouchDownTest, public testing::WithParamInterface<CakeCase> {};
+class AlpineCakeTest : public AlpineTouchDownTest, public testing::WithParamInterface<CakeTouchCase> {};
 
-const CakeCase kCakes[] = {
+const CakeTouchCase kCakes[] = {
     {"three left of five", 3, false, 0, 2, true},
     {"more left than pieces", 9, false, 0, 0, true},
     {"the power-up on this street", 3, true, K::kStreet, 2, false},
@@ -402,7 +402,7 @@ const CakeCase kCakes[] = {
 };
 
 TEST_P(AlpineCakeTest, ThePieceTakenFollowsTheStockAndThePowerUpKeepsTheTrayFull) {
-  const CakeCase& c = GetParam();
+  const CakeTouchCase& c = GetParam();
   Open([this](K&) { ProductRow(K::kBlackForestEntry).upgradeLevel = 1; });
   Global::set_AlpineBlackForestCakeCount(c.stock);
   Global::isUnlimitedSpecialItemPowerUpActivated = c.powerUp;

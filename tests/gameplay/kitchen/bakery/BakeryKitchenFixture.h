@@ -59,6 +59,9 @@ class BakeryMissions : public kitchenkit::RecordingMissions {
 
 using kitchenkit::RecordingSpecials;
 
+// The hot chocolate poured at the cup station.
+inline constexpr int kHotChocolate = 130;
+
 // A customer with both order records.
 struct OrderingGuest : Guest {
   CustomerDetailPtr live;

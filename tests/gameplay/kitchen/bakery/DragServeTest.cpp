@@ -13,8 +13,7 @@
 namespace bakerytest {
 namespace {
 
-constexpr int kHotChocolate = 130;
-constexpr int kSquareButterCream = 70;
+constexpr int kSquareButterCreamCherry = 70;
 
 class BakeryDragServeTest : public BakeryKitchenTest {};
 
@@ -23,7 +22,7 @@ TEST_F(BakeryDragServeTest, AnOrderedItemDroppedOnItsCustomerIsServedAndLeavesTh
   OrderingGuest arriving = Order(2, {kHotChocolate, 131});
   arriving.move->isComing = true;
   OrderingGuest drinker = Order(0, {kHotChocolate, 131});
-  OrderingGuest eater = Order(1, {kSquareButterCream, 131});
+  OrderingGuest eater = Order(1, {kSquareButterCreamCherry, 131});
   Step();
 
   // A customer still walking in takes nothing.
@@ -42,7 +41,7 @@ TEST_F(BakeryDragServeTest, AnOrderedItemDroppedOnItsCustomerIsServedAndLeavesTh
       {"a cup", &drinker, [this] { return cup; }},
       {"a baked cake from a worktop", &eater,
        [this] {
-         BakedCakeOnWorktop(0, kSquareButterCream);
+         BakedCakeOnWorktop(0, kSquareButterCreamCherry);
          WorktopItem(0)->SetActive(true);
          return Worktop(0);
        }},

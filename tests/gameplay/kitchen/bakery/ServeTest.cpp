@@ -23,7 +23,6 @@ constexpr int kSquareButterCream = 66;   // SBc
 constexpr int kSquareOrangeCherry = 81;  // SBcPCh
 constexpr int kRoundGlazeGems = 105;     // RBcGK
 constexpr int kRoundCherryGems = 112;    // RBcChK
-constexpr int kHotChocolate = 130;
 constexpr int kWaffle = 131;
 constexpr int kDonut = 132;
 

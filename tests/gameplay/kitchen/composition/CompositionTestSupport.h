@@ -89,6 +89,9 @@ struct Outcome {
   int product;  // the matched dish; -1 when the plate matches nothing
 };
 
+// One of the plate's composition steps, run for the id of a dropped piece.
+using ComposeStep = void (*)(ProductManager&, int);
+
 class CompositionTest : public plates_test::PlatesTest {
  protected:
   void SetUp() override {

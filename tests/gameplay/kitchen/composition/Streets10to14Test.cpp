@@ -9,20 +9,18 @@
 namespace composition_test {
 namespace {
 
-struct Case {
+struct DropCase {
   const char* name;
   std::vector<int> drops;
   Outcome want;
 };
 
-using ComposeStep = void (*)(ProductManager&, int);
-
 class Streets10to14Test : public CompositionTest {
  protected:
   // Runs every case on a fresh plate of `slot` with one piece per id in
   // [firstPiece, lastPiece], each piece with an inner piece of its own.
-  void RunCases(ComposeStep compose, const std::vector<Case>& cases, int firstPiece, int lastPiece, int slot = 0) {
-    for (const Case& c : cases) {
+  void RunCases(ComposeStep compose, const std::vector<DropCase>& cases, int firstPiece, int lastPiece, int slot = 0) {
+    for (const DropCase& c : cases) {
       PlateParts parts = Pieces(firstPiece, lastPiece, slot);
       for (const int id : c.drops) compose(*parts.plate, id);
       ExpectOutcome(*parts.plate, c.want, c.name);

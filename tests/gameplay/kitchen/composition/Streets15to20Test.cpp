@@ -12,21 +12,20 @@
 namespace composition_test {
 namespace {
 
-struct Case {
+struct SlotDropCase {
   const char* name;
   int slot;
   std::vector<int> drops;
   Outcome want;
 };
 
-using ComposeStep = void (*)(ProductManager&, int);
-
 class Streets15to20Test : public CompositionTest {
  protected:
   // Every case on a fresh plate of its slot with one piece per id in
   // [firstPiece, lastPiece] (two of `doubled`), each with an inner piece.
-  void RunCases(ComposeStep compose, const std::vector<Case>& cases, int firstPiece, int lastPiece, int doubled = -1) {
-    for (const Case& c : cases) {
+  void RunCases(ComposeStep compose, const std::vector<SlotDropCase>& cases, int firstPiece, int lastPiece,
+                int doubled = -1) {
+    for (const SlotDropCase& c : cases) {
       PlateParts parts = Pieces(firstPiece, lastPiece, c.slot, doubled);
       for (const int id : c.drops) compose(*parts.plate, id);
       ExpectOutcome(*parts.plate, c.want, c.name);

@@ -232,4 +232,12 @@ class DonutTouchTest : public DonutKitchenTest {
   bool Rests(int i) const { return std::abs(ScaleX(Place(i)) - kitchen->platesOrignalScale) < 1e-5f; }
 };
 
+// What a case of a table takes: the first of each kind the fixture lays out.
+inline engine::GameObject* Cooked(DonutTouchTest& t) { return t.CookedDonut(0); }
+inline engine::GameObject* Burnt(DonutTouchTest& t) { return t.BurntDonut(0); }
+inline engine::GameObject* Sprinkles(DonutTouchTest& t) { return DonutTouchTest::Bowl(t.kitchen->sprinklesChunk); }
+inline engine::GameObject* Marshmallow(DonutTouchTest& t) { return DonutTouchTest::Bowl(t.kitchen->marshmallowChunk); }
+inline engine::GameObject* Mug0(DonutTouchTest& t) { return t.ReadyMug(0); }
+inline engine::GameObject* Smoothie(DonutTouchTest& t) { return t.FilledSmoothie(0); }
+
 }  // namespace donuttest

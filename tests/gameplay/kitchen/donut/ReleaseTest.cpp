@@ -89,23 +89,20 @@ TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItWouldTake) {
 }
 
 using T = DonutTouchTest;
-engine::GameObject* Donut(T& t) { return t.CookedDonut(0); }
-engine::GameObject* Sprinkles(T& t) { return T::Bowl(t.kitchen->sprinklesChunk); }
 engine::GameObject* Macaron(T& t) { return T::Bowl(t.kitchen->macaronChunk); }
-engine::GameObject* Mug(T& t) { return t.ReadyMug(0); }
 
 // Under a donut the places of the first half rest (place 1 among them: it
 // rests unless it grows); under a scoop or a mug only places from 3 on.
 INSTANTIATE_TEST_SUITE_P(
     Items, PlateHighlightTest,
-    testing::Values(HighlightCase{"DonutOverAnEmptyPlate", &Donut, {}, 0.65f},
-                    HighlightCase{"DonutOverAPlateWithADonut", &Donut, {K::kDonutBatterId}, 0.6f},
+    testing::Values(HighlightCase{"DonutOverAnEmptyPlate", &Cooked, {}, 0.65f},
+                    HighlightCase{"DonutOverAPlateWithADonut", &Cooked, {K::kDonutBatterId}, 0.6f},
                     HighlightCase{"SprinklesOverAPlateWithoutDonut", &Sprinkles, {}, 2.0f},
                     HighlightCase{"SprinklesOverADonut", &Sprinkles, {K::kDonutBatterId}, 0.65f},
                     HighlightCase{
                         "SprinklesOverADonutWithSprinkles", &Sprinkles, {K::kDonutBatterId, K::kSprinklesId}, 2.0f},
                     HighlightCase{"MacaronOverAnEmptyPlate", &Macaron, {}, 0.65f},
-                    HighlightCase{"MugOverAnEmptyPlate", &Mug, {}, 0.65f}),
+                    HighlightCase{"MugOverAnEmptyPlate", &Mug0, {}, 0.65f}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(DonutReleaseTest, TheCustomerWhoseCalloutGrowsGrowsWithItUnlessItsPlaceHasNoFigure) {
@@ -157,22 +154,18 @@ TEST_P(PutOnPlateTest, AnIngredientGoesOnAPlateThatTakesItAndAnythingElseFliesHo
   EXPECT_TRUE(sound.Heard(SoundState::SFX_TOPPING_ON_PLATE));
 }
 
-engine::GameObject* Burnt(T& t) { return t.BurntDonut(0); }
-engine::GameObject* Marshmallow(T& t) { return T::Bowl(t.kitchen->marshmallowChunk); }
-engine::GameObject* Smoothie(T& t) { return t.FilledSmoothie(0); }
-
 INSTANTIATE_TEST_SUITE_P(
     Items, PutOnPlateTest,
-    testing::Values(PutCase{"DonutOnAnEmptyPlate", &Donut, {}, true, K::kDonutBatterId},
-                    PutCase{"DonutOnAPlateWithADonut", &Donut, {K::kDonutBatterId}, true, -1},
-                    PutCase{"DonutWhereNoPlateStands", &Donut, {}, false, -1},
+    testing::Values(PutCase{"DonutOnAnEmptyPlate", &Cooked, {}, true, K::kDonutBatterId},
+                    PutCase{"DonutOnAPlateWithADonut", &Cooked, {K::kDonutBatterId}, true, -1},
+                    PutCase{"DonutWhereNoPlateStands", &Cooked, {}, false, -1},
                     PutCase{"BurntDonut", &Burnt, {}, true, -1},
                     PutCase{"SprinklesOnADonut", &Sprinkles, {K::kDonutBatterId}, true, K::kSprinklesId},
                     PutCase{"SprinklesWithoutDonut", &Sprinkles, {}, true, -1},
                     PutCase{"SprinklesTwice", &Sprinkles, {K::kDonutBatterId, K::kSprinklesId}, true, -1},
                     PutCase{"MarshmallowOnADonut", &Marshmallow, {K::kDonutBatterId}, true, K::kMarshmallowId},
                     PutCase{"MacaronOnAnyPlate", &Macaron, {}, true, K::kMacaronId},
-                    PutCase{"MugOnAnyPlate", &Mug, {}, true, K::kHotChocolateId},
+                    PutCase{"MugOnAnyPlate", &Mug0, {}, true, K::kHotChocolateId},
                     PutCase{"Smoothie", &Smoothie, {K::kDonutBatterId}, true, -1}),
     [](const auto& param) { return std::string(param.param.what); });
 
@@ -237,9 +230,9 @@ constexpr auto kDragSprinkles = InGameBoardingIDs::donutDragSprinkles;
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, PlateLessonTest,
-    testing::Values(PlateLessonCase{"DonutAtLevel1", 1, kDragDonut, &Donut, {}, {kDragDonut}},
-                    PlateLessonCase{"DonutAtLevel2", 2, kDragDonut, &Donut, {}, {}},
-                    PlateLessonCase{"RefusedDonut", 1, kDragDonut, &Donut, {K::kDonutBatterId}, {}},
+    testing::Values(PlateLessonCase{"DonutAtLevel1", 1, kDragDonut, &Cooked, {}, {kDragDonut}},
+                    PlateLessonCase{"DonutAtLevel2", 2, kDragDonut, &Cooked, {}, {}},
+                    PlateLessonCase{"RefusedDonut", 1, kDragDonut, &Cooked, {K::kDonutBatterId}, {}},
                     PlateLessonCase{
                         "SprinklesLand", 1, kDragSprinkles, &Sprinkles, {K::kDonutBatterId}, {kDragSprinkles}}),
     [](const auto& param) { return std::string(param.param.what); });

@@ -61,13 +61,7 @@ TEST_P(PressGateTest, ALessonStepLetsThroughOnlyThePressesItAllows) {
 }
 
 using T = DonutTouchTest;
-engine::GameObject* Sprinkles(T& t) { return T::Bowl(t.kitchen->sprinklesChunk); }
-engine::GameObject* Marshmallow(T& t) { return T::Bowl(t.kitchen->marshmallowChunk); }
-engine::GameObject* Cooked(T& t) { return t.CookedDonut(0); }
-engine::GameObject* Burnt(T& t) { return t.BurntDonut(0); }
 engine::GameObject* Kept(T& t) { return t.KeptDonut(0); }
-engine::GameObject* Mug0(T& t) { return t.ReadyMug(0); }
-engine::GameObject* Smoothie(T& t) { return t.FilledSmoothie(0); }
 engine::GameObject* Holes(T& t) { return t.ReadyHoles(0); }
 engine::GameObject* Tray(T& t) { return t.cheesecake->gameObject(); }
 engine::GameObject* FullPlate(T& t) { return t.Place(1); }

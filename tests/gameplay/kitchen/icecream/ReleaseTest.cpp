@@ -190,17 +190,17 @@ TEST_F(IcecreamReleaseTest, AReadyConeMovedToAnEmptyFridgeSlotLeavesItsMakerSlot
   EXPECT_FALSE(kitchen->isItemSelected);
 }
 
-struct FridgeCase {
+struct FridgeDropCase {
   const char* label;
   bool readyLook;
   bool overflowed;
   bool taken;
 };
 
-class IcecreamFridgeDropTest : public IcecreamReleaseTest, public testing::WithParamInterface<FridgeCase> {};
+class IcecreamFridgeDropTest : public IcecreamReleaseTest, public testing::WithParamInterface<FridgeDropCase> {};
 
 TEST_P(IcecreamFridgeDropTest, TheFridgeTakesACupOnlyOncePouredAndUnspoilt) {
-  const FridgeCase& c = GetParam();
+  const FridgeDropCase& c = GetParam();
   StartWithEverything();
   ConeOn(SlotCone(0), {kCone, kLavender}, c.readyLook);
   RecordOf(SlotCone(0))->didOverflowicecream = c.overflowed;
@@ -211,10 +211,10 @@ TEST_P(IcecreamFridgeDropTest, TheFridgeTakesACupOnlyOncePouredAndUnspoilt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, IcecreamFridgeDropTest,
-                         testing::Values(FridgeCase{"Ready", true, false, true},
-                                         FridgeCase{"StillPouring", false, false, false},
-                                         FridgeCase{"Spoilt", true, true, false}),
-                         [](const testing::TestParamInfo<FridgeCase>& p) { return std::string(p.param.label); });
+                         testing::Values(FridgeDropCase{"Ready", true, false, true},
+                                         FridgeDropCase{"StillPouring", false, false, false},
+                                         FridgeDropCase{"Spoilt", true, true, false}),
+                         [](const testing::TestParamInfo<FridgeDropCase>& p) { return std::string(p.param.label); });
 
 TEST_F(IcecreamReleaseTest, ABareConeFromTheFridgeGoesIntoAQuietEmptySlotButNotUnderAPouringNozzle) {
   StartWithEverything();

@@ -176,7 +176,7 @@ TEST_F(IcecreamSetUpTest, TheSourPatchAtLevelZeroShowsBothPickers) {
 
 // --- The fridge -------------------------------------------------------------------------------
 
-struct FridgeCase {
+struct FridgeSlotsCase {
   const char* name;
   bool unlocked;
   int level;
@@ -184,10 +184,10 @@ struct FridgeCase {
   std::vector<bool> slots;
 };
 
-class FridgeTest : public IcecreamKitchenTest, public testing::WithParamInterface<FridgeCase> {};
+class FridgeTest : public IcecreamKitchenTest, public testing::WithParamInterface<FridgeSlotsCase> {};
 
 TEST_P(FridgeTest, TheFridgeOpensTheSlotsOfItsBoughtLevelOnceUnlocked) {
-  const FridgeCase& c = GetParam();
+  const FridgeSlotsCase& c = GetParam();
   Global::set_fridgeUnlockedForIceCream(c.unlocked ? 1 : 0);
   Global::isSuperChefGameMode = c.superChef;
   ApplianceRow(K::kFridgeEntry).upgradeLevel = c.level;
@@ -198,12 +198,12 @@ TEST_P(FridgeTest, TheFridgeOpensTheSlotsOfItsBoughtLevelOnceUnlocked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FridgeTest,
-                         testing::Values(FridgeCase{"Locked", false, 2, false, {false, false, false}},
-                                         FridgeCase{"Level0", true, 0, false, {true, false, false}},
-                                         FridgeCase{"Level1", true, 1, false, {true, true, false}},
+                         testing::Values(FridgeSlotsCase{"Locked", false, 2, false, {false, false, false}},
+                                         FridgeSlotsCase{"Level0", true, 0, false, {true, false, false}},
+                                         FridgeSlotsCase{"Level1", true, 1, false, {true, true, false}},
                                          // Super-chef levels keep the fridge bought.
-                                         FridgeCase{"Level1SuperChef", true, 1, true, {true, true, false}}),
-                         [](const testing::TestParamInfo<FridgeCase>& p) { return std::string(p.param.name); });
+                                         FridgeSlotsCase{"Level1SuperChef", true, 1, true, {true, true, false}}),
+                         [](const testing::TestParamInfo<FridgeSlotsCase>& p) { return std::string(p.param.name); });
 
 // --- Smoothies --------------------------------------------------------------------------------
 

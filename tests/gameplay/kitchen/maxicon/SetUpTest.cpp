@@ -124,19 +124,19 @@ TEST_F(SetUpTest, ALevelBelowEveryUnlockSetsUpOnlyTheFirstStations) {
   EXPECT_FALSE(kitchen->churrosTray->enabled());
 }
 
-struct PanCase {
+struct PanGroupCase {
   const char* name;
   int chickenSteakCapacity;
   int chimichangaCapacity;
   std::vector<int> shown;
 };
 
-class PanGroupTest : public MaxiconSetUpTest, public testing::WithParamInterface<PanCase> {};
+class PanGroupTest : public MaxiconSetUpTest, public testing::WithParamInterface<PanGroupCase> {};
 
 // A group's capacity counts from the start of the pan list: chicken steak
 // shows pans 4 to capacity - 1, chimichanga pans 8 to capacity - 1.
 TEST_P(PanGroupTest, AnUnlockedGroupShowsItsPansUpToItsCapacity) {
-  const PanCase& c = GetParam();
+  const PanGroupCase& c = GetParam();
   ApplianceRow(kQuesadillaPansRow).capacity = {2, 2, 2, 2};
   ApplianceRow(kChickenSteakPansRow).capacity = std::vector<int>(4, c.chickenSteakCapacity);
   ApplianceRow(kChimichangaPansRow).capacity = std::vector<int>(4, c.chimichangaCapacity);
@@ -156,9 +156,9 @@ TEST_P(PanGroupTest, AnUnlockedGroupShowsItsPansUpToItsCapacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Capacities, PanGroupTest,
-                         testing::Values(PanCase{"NoneBeyondTheirStart", 4, 8, {0, 1}},
-                                         PanCase{"Some", 6, 10, {0, 1, 4, 5, 8, 9}},
-                                         PanCase{"All", 8, 12, {0, 1, 4, 5, 6, 7, 8, 9, 10, 11}}),
+                         testing::Values(PanGroupCase{"NoneBeyondTheirStart", 4, 8, {0, 1}},
+                                         PanGroupCase{"Some", 6, 10, {0, 1, 4, 5, 8, 9}},
+                                         PanGroupCase{"All", 8, 12, {0, 1, 4, 5, 6, 7, 8, 9, 10, 11}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SetUpTest, LockedPanGroupsStayHiddenWhateverTheirCapacity) {

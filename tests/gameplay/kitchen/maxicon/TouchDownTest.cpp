@@ -22,7 +22,7 @@ using Step_ = InGameBoardingIDs;
 
 class TouchDownTest : public MaxiconKitchenTest {};
 
-struct PanCase {
+struct PanStartCase {
   const char* what;
   int group;  // 0 quesadilla, 1 chicken steak, 2 chimichanga
   int capacity;
@@ -30,9 +30,9 @@ struct PanCase {
   std::vector<int> locked;  // pans not in use
   int expected;             // the pan that starts; -1 none
 };
-class RawItemTest : public MaxiconKitchenTest, public testing::WithParamInterface<PanCase> {};
+class RawItemTest : public MaxiconKitchenTest, public testing::WithParamInterface<PanStartCase> {};
 
-const PanCase kPanCases[] = {
+const PanStartCase kPanCases[] = {
     {"a quesadilla goes on the first pan", 0, 4, {}, {}, 0},
     {"past the pans in use", 0, 4, {0, 1}, {}, 2},
     {"past a locked pan", 0, 4, {0}, {1}, 2},
@@ -47,7 +47,7 @@ const PanCase kPanCases[] = {
 };
 
 TEST_P(RawItemTest, ARawMainItemStartsTheFirstFreePanOfItsGroupWithinItsCapacity) {
-  const PanCase& c = GetParam();
+  const PanStartCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
     const int applianceEntry[] = {1, 5, 6};

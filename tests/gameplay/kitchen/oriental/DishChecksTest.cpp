@@ -86,7 +86,7 @@ TEST_F(DishChecksTest, TheDishListOutlivesTheKitchen) {
   EXPECT_EQ(AsianKitchenManager::itemIDAsiaStreat(), "190,") << "the reset never clears it";
 }
 
-struct PansCase {
+struct PansInUseCase {
   const char* what;
   int filled;  // pans holding food, from pan 0
   int hidden;  // of those, how many are hidden (from pan 0)
@@ -94,10 +94,10 @@ struct PansCase {
   int counted;
 };
 
-class PansInUseTest : public DishChecksTest, public testing::WithParamInterface<PansCase> {};
+class PansInUseTest : public DishChecksTest, public testing::WithParamInterface<PansInUseCase> {};
 
 TEST_P(PansInUseTest, OnlyShownUnlockedFilledPansCount) {
-  const PansCase& c = GetParam();
+  const PansInUseCase& c = GetParam();
   kitchen->fryingPanParentObj->SetActive(true);
   for (int pan = 0; pan < 12; ++pan) {
     Pan(pan)->SetActive(pan >= c.hidden);
@@ -108,10 +108,11 @@ TEST_P(PansInUseTest, OnlyShownUnlockedFilledPansCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pans, PansInUseTest,
-                         testing::Values(PansCase{"Nine", 9, 0, 0, 9}, PansCase{"Eight", 8, 0, 0, 8},
-                                         PansCase{"NineOneHidden", 9, 1, 0, 8}, PansCase{"NineOneLocked", 9, 0, 1, 8},
-                                         PansCase{"Twelve", 12, 0, 0, 12}),
-                         [](const testing::TestParamInfo<PansCase>& p) { return std::string(p.param.what); });
+                         testing::Values(PansInUseCase{"Nine", 9, 0, 0, 9}, PansInUseCase{"Eight", 8, 0, 0, 8},
+                                         PansInUseCase{"NineOneHidden", 9, 1, 0, 8},
+                                         PansInUseCase{"NineOneLocked", 9, 0, 1, 8},
+                                         PansInUseCase{"Twelve", 12, 0, 0, 12}),
+                         [](const testing::TestParamInfo<PansInUseCase>& p) { return std::string(p.param.what); });
 
 TEST_F(DishChecksTest, PansUnderAHiddenPanBodyDoNotCount) {
   for (int pan = 0; pan < 12; ++pan) {

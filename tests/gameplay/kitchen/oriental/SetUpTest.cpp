@@ -153,7 +153,7 @@ TEST_F(OrientalSetUpTest, ThePlacesInUseShowOpaqueWithoutTheirLocks) {
   }
 }
 
-struct PansCase {
+struct PansShownCase {
   const char* what;
   bool fish;
   bool steak;
@@ -161,10 +161,10 @@ struct PansCase {
   std::vector<int> shown;  // pans shown
 };
 
-class PansTest : public OrientalKitchenTest, public testing::WithParamInterface<PansCase> {};
+class PansTest : public OrientalKitchenTest, public testing::WithParamInterface<PansShownCase> {};
 
 TEST_P(PansTest, EachUnlockedKindOpensItsCapacityInPansWithThePictureOfItsLevel) {
-  const PansCase& c = GetParam();
+  const PansShownCase& c = GetParam();
   Global::set_FishUnlocked(c.fish ? 1 : 0);
   Global::set_SteakUnlocked(c.steak ? 1 : 0);
   ApplianceRow(kTofuPans).upgradeLevel = c.tofuLevel;
@@ -184,10 +184,10 @@ TEST_P(PansTest, EachUnlockedKindOpensItsCapacityInPansWithThePictureOfItsLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PansTest,
-                         testing::Values(PansCase{"TofuOnly", false, false, 1, 3, 3, {0, 1, 2}},
-                                         PansCase{"FishNotSteak", true, false, 0, 1, 3, {0, 1, 4, 5}},
-                                         PansCase{"AllThree", true, true, 2, 0, 3, {0, 1, 2, 3, 4, 8, 9, 10, 11}}),
-                         [](const testing::TestParamInfo<PansCase>& p) { return std::string(p.param.what); });
+                         testing::Values(PansShownCase{"TofuOnly", false, false, 1, 3, 3, {0, 1, 2}},
+                                         PansShownCase{"FishNotSteak", true, false, 0, 1, 3, {0, 1, 4, 5}},
+                                         PansShownCase{"AllThree", true, true, 2, 0, 3, {0, 1, 2, 3, 4, 8, 9, 10, 11}}),
+                         [](const testing::TestParamInfo<PansShownCase>& p) { return std::string(p.param.what); });
 
 TEST_F(OrientalSetUpTest, ACatalogueAskingForMorePansThanAKindHasOpensNoPanOfTheNextKind) {
   ApplianceRow(kTofuPans).capacity = {6, 6, 6, 6};

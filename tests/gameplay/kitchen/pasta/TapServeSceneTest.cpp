@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kFrame = pastastreettest::kFrame;
+constexpr float kSceneFrame = pastastreettest::kFrame;
 
 class TapSwitchOn : public contracts::TapMechanics {
  public:
@@ -49,7 +49,7 @@ class TapServeSceneTest : public pastastreettest::PastaStreetTest {
     touch.Up();
   }
   bool RunUntilLanded(int maxFrames = 80) {
-    for (int i = 0; i < maxFrames && street.kitchen->tapServeInFlightCount > 0; ++i) Step(1, kFrame);
+    for (int i = 0; i < maxFrames && street.kitchen->tapServeInFlightCount > 0; ++i) Step(1, kSceneFrame);
     return street.kitchen->tapServeInFlightCount == 0;
   }
   CustomerDetail* Live(int id) { return street.customerHandler->customerDetails.at(static_cast<size_t>(id)).get(); }
@@ -64,7 +64,7 @@ TEST_F(TapServeSceneTest, AFreshCoffeeTappedAtTheMachineReachesTheCustomerWhoOrd
   for (int i = 0; i < 200 && !cup; ++i) {
     for (engine::GameObject* c : street.coffeeCups)
       if (Ready(c)) cup = c;
-    if (!cup) Step(1, kFrame);
+    if (!cup) Step(1, kSceneFrame);
   }
   ASSERT_NE(cup, nullptr) << "no coffee was ready";
 
@@ -101,7 +101,7 @@ TEST_F(TapServeSceneTest, AReadyDishTappedOnItsPlateIsServedAndThePlateIsFreeAga
 
   TapAt(street.plates[0]);
   ASSERT_TRUE(RunUntilLanded());
-  Step(1, kFrame);
+  Step(1, kSceneFrame);
   EXPECT_EQ(Live(0)->numberOfItemOrdered, 0);
   EXPECT_EQ(Live(0)->billAmount, calloutPrice);
   EXPECT_EQ(dish->productID, -1);

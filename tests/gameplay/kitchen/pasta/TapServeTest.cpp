@@ -61,7 +61,7 @@ class ServeProbe : public contracts::Quests {
 constexpr int kRedPasta = Products::ITEM_1;
 constexpr int kCoffee = Products::MainBeverage;
 constexpr int kGarlicBread = Products::Appetizer;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kTapFrame = 1.0f / 60.0f;
 
 class TapServeTest : public pastatest::PastaKitchenTest {
  protected:
@@ -148,7 +148,7 @@ class TapServeTest : public pastatest::PastaKitchenTest {
   }
   // Runs frames until no flight is under way; false after `maxFrames`.
   bool RunUntilLanded(int maxFrames = 240) {
-    return RunUntil([&] { return kitchen->tapServeInFlightCount == 0; }, maxFrames, kFrame);
+    return RunUntil([&] { return kitchen->tapServeInFlightCount == 0; }, maxFrames, kTapFrame);
   }
   static bool AllRenderersOn(engine::GameObject* go) {
     for (auto* r : go->GetComponentsInChildren<engine::SpriteRenderer>(true))
@@ -293,7 +293,7 @@ TEST_F(TapServeTest, TwoQueuedFlightsToOneCustomerWaitForEachOther) {
   EXPECT_EQ(Copies().size(), 1u);
   EXPECT_EQ(kitchen->GetTapServePerCustomerQueue().PendingCount(0), 1);
   EXPECT_TRUE(AnyRendererOn(PlateObject(1))) << "the second plate waits on the counter";
-  RunUntil([&] { return Live(0)->numberOfItemOrdered == 1; }, 120, kFrame);
+  RunUntil([&] { return Live(0)->numberOfItemOrdered == 1; }, 120, kTapFrame);
   Step(2);
   EXPECT_FALSE(AnyRendererOn(PlateObject(1))) << "the second plate is in the air now";
   EXPECT_EQ(Copies().size(), 1u);
@@ -413,7 +413,7 @@ TEST_F(TapServeTest, AFlightFlies30UnitsASecondAndAtLeastATenthOfASecond) {
     int frames = 0;
     while (kitchen->tapServeInFlightCount > 0 && frames < 100) {
       for (engine::GameObject* copy : Copies()) path.push_back(copy->transform()->position());
-      Step(1, kFrame);
+      Step(1, kTapFrame);
       ++frames;
     }
     EXPECT_NEAR(frames, c.frames, 1);
@@ -490,7 +490,7 @@ TEST_F(TapServeTest, AFlightGivesBackItsOwnReservationNotThatOfTheNextCustomerAt
   ASSERT_EQ(kitchen->tapServeInFlightCount, 2);
 
   // The first cup lands first (it is nearer): nothing served, customer 1's promise kept.
-  RunUntil([&] { return kitchen->tapServeInFlightCount == 1; }, 120, kFrame);
+  RunUntil([&] { return kitchen->tapServeInFlightCount == 1; }, 120, kTapFrame);
   EXPECT_EQ(Live(1)->numberOfItemOrdered, 1);
   EXPECT_EQ(Reserved(1, kCoffee), 1);
   EXPECT_TRUE(ColliderOn(first)) << "the unserved cup can be taken again";

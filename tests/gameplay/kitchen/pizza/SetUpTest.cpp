@@ -106,7 +106,7 @@ TEST_F(SetUpTest, TheOliveLessonHoldsTheLevelOnlyOnTheLevelScreen) {
 
 // --- Stations for the bought levels -------------------------------------------------------------
 
-struct StationCase {
+struct StationLevelCase {
   const char* name;
   bool superChef;
   int level;           // every ingredient, product and appliance row at this level
@@ -115,10 +115,10 @@ struct StationCase {
   int platesUnlocked;  // plate capacity at the level
 };
 
-class StationsTest : public PizzaKitchenTest, public testing::WithParamInterface<StationCase> {};
+class StationsTest : public PizzaKitchenTest, public testing::WithParamInterface<StationLevelCase> {};
 
 TEST_P(StationsTest, StationsShowTheLevelPlayed) {
-  const StationCase& c = GetParam();
+  const StationLevelCase& c = GetParam();
   for (int e = 0; e <= 6; ++e) IngredientRow(e).upgradeLevel = c.level;
   for (int e = 0; e <= 2; ++e) ProductRow(e).upgradeLevel = c.level;
   for (int e = 0; e <= 3; ++e) ApplianceRow(e).upgradeLevel = c.level;
@@ -162,9 +162,9 @@ TEST_P(StationsTest, StationsShowTheLevelPlayed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StationsTest,
-                         testing::Values(StationCase{"Bought0", false, 0, 0, 1, 1},
-                                         StationCase{"Bought2", false, 2, 2, 3, 3},
-                                         StationCase{"SuperChef", true, 0, 3, 4, 4}),
+                         testing::Values(StationLevelCase{"Bought0", false, 0, 0, 1, 1},
+                                         StationLevelCase{"Bought2", false, 2, 2, 3, 3},
+                                         StationLevelCase{"SuperChef", true, 0, 3, 4, 4}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SetUpTest, OnlyTheUsableWingsPlatesLoseTheirLock) {

@@ -22,7 +22,7 @@ int BasesPlaced(PizzaTouchTest& t, PizzaKitchenManager* k) {
   return placed;
 }
 
-struct StationCase {
+struct StationTouchCase {
   const char* what;
   const char* station;  // round base, cheese, olive, pepperoni
   bool lesson;
@@ -30,9 +30,9 @@ struct StationCase {
   // A copy of the bowl in the hand, or a base on a plate.
   bool acts;
 };
-class StationGateTest : public PizzaTouchTest, public testing::WithParamInterface<StationCase> {};
+class StationGateTest : public PizzaTouchTest, public testing::WithParamInterface<StationTouchCase> {};
 
-const StationCase kStationCases[] = {
+const StationTouchCase kStationCases[] = {
     {"round base, no lesson", "round", false, Step_::defaultID, true},
     {"round base at its lesson step", "round", true, Step_::roundPizzatapOnTheBaseMsg, true},
     {"round base at another step", "round", true, Step_::roundPizzaAddSomeCheeseMsg, false},
@@ -46,7 +46,7 @@ const StationCase kStationCases[] = {
 };
 
 TEST_P(StationGateTest, APressOnAStationActsOnlyWithNoLessonOrAtItsOwnSteps) {
-  const StationCase& c = GetParam();
+  const StationTouchCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
     OpenForTouch();

@@ -37,7 +37,7 @@ class FlyBackTest : public SpaceStreetTouchTest {
 };
 
 template <class Case>
-class Cases : public FlyBackTest, public testing::WithParamInterface<Case> {};
+class FlyBackCases : public FlyBackTest, public testing::WithParamInterface<Case> {};
 
 TEST_F(FlyBackTest, AnItemFliesStraightHomeAtItsSpeedAndATapLandsAtOnce) {
   Open();
@@ -119,7 +119,7 @@ const LandingCase kLandings[] = {
      }},
 };
 
-using LandingTest = Cases<LandingCase>;
+using LandingTest = FlyBackCases<LandingCase>;
 TEST_P(LandingTest, ALandingShowsTheSourceAgainWithTheSoundOfItsKind) {
   const LandingCase& c = GetParam();
   SCOPED_TRACE(c.what);
@@ -188,7 +188,7 @@ const RefusedCase kRefusals[] = {
     {"a crab kept in the warmer", [](FlyBackTest& t) { return t.KeptOn(2, st::kCrab); }, {K::kAstroBurritoId}, 666},
 };
 
-using RefusedTest = Cases<RefusedCase>;
+using RefusedTest = FlyBackCases<RefusedCase>;
 TEST_P(RefusedTest, ADishTheLandingPlateRefusesGoesBackWhereItWasTaken) {
   const RefusedCase& c = GetParam();
   SCOPED_TRACE(c.what);
@@ -244,7 +244,7 @@ const WarmerLandingCase kWarmerLandings[] = {
     {"a burnt star steak", [](FlyBackTest& t) { return t.CookedOn(3, st::kSteak, true); }, false, true},
 };
 
-using WarmerLandingTest = Cases<WarmerLandingCase>;
+using WarmerLandingTest = FlyBackCases<WarmerLandingCase>;
 TEST_P(WarmerLandingTest, AWarmerPlaceKeepsACookedDishThatLandsOnIt) {
   const WarmerLandingCase& c = GetParam();
   SCOPED_TRACE(c.what);

@@ -39,7 +39,7 @@ class ReleaseTest : public SpaceStreetTouchTest {
 };
 
 template <class Case>
-class Cases : public ReleaseTest, public testing::WithParamInterface<Case> {};
+class ReleaseCases : public ReleaseTest, public testing::WithParamInterface<Case> {};
 
 // A drop on a plate, by what is dropped and what plate 0 holds.
 struct PlateDropCase {
@@ -110,7 +110,7 @@ const PlateDropCase kPlateDrops[] = {
      false},
 };
 
-using PlateDropTest = Cases<PlateDropCase>;
+using PlateDropTest = ReleaseCases<PlateDropCase>;
 TEST_P(PlateDropTest, APlateTakesWhatMakesItADishAndEverythingElseFliesHome) {
   const PlateDropCase& c = GetParam();
   SCOPED_TRACE(c.what);
@@ -190,7 +190,7 @@ const WarmerCase kWarmerDrops[] = {
      false},
 };
 
-using WarmerDropTest = Cases<WarmerCase>;
+using WarmerDropTest = ReleaseCases<WarmerCase>;
 TEST_P(WarmerDropTest, AFreeWarmerPlaceKeepsOnlyACookedDish) {
   const WarmerCase& c = GetParam();
   SCOPED_TRACE(c.what);
@@ -412,7 +412,7 @@ const HighlightCase kHighlights[] = {
     {"a burnt crab", [](ReleaseTest& t) { return t.CookedOn(4, st::kCrab, true); }, {}, false},
 };
 
-using HighlightTest = Cases<HighlightCase>;
+using HighlightTest = ReleaseCases<HighlightCase>;
 TEST_P(HighlightTest, APlateGrowsUnderWhatItWouldTake) {
   const HighlightCase& c = GetParam();
   SCOPED_TRACE(c.what);

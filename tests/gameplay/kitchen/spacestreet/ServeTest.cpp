@@ -34,8 +34,8 @@ using kitchenkit::TipCase;
 
 constexpr int kStarSteak = 650;
 constexpr int kStarSteakAll = 657;
-constexpr int kCrab = 660;
-constexpr int kBurrito = 670;
+constexpr int kSpaceCrab = 660;
+constexpr int kAstroBurrito = 670;
 constexpr int kKabab = K::kSpaceKababId;
 constexpr int kZing = K::kNeutronZingId;
 constexpr int kChurrosId = K::kTessaractChurrosId;
@@ -113,7 +113,7 @@ TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTh
 INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
 
 TEST_F(SpaceStreetServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
-  kitchenkit::Guest g = Order(0, {kStarSteak, kZing, kKabab, kCrab}, 1, 100);
+  kitchenkit::Guest g = Order(0, {kStarSteak, kZing, kKabab, kSpaceCrab}, 1, 100);
   Serve(g, Ready(kStarSteak, 0));
   ASSERT_TRUE(kitchen->matched);
   EXPECT_FLOAT_EQ(g.live->waitingTime, 16) << "three items left: the table's last entry, 15";
@@ -187,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
     Item, CounterTest,
     testing::Values(CounterCase{"StarSteak", kStarSteakAll, 1, 0, 0, 12, 1, 1, 0, 0, SoundState::SFX_FOOD_DELIVERY,
                                 "none", contracts::e_QUEST_TYPE::Dishes},
-                    CounterCase{"GrilledSpaceCrab", kCrab, 1, 0, 0, 12, 0, 0, 0, 0, SoundState::SFX_FOOD_DELIVERY,
+                    CounterCase{"GrilledSpaceCrab", kSpaceCrab, 1, 0, 0, 12, 0, 0, 0, 0, SoundState::SFX_FOOD_DELIVERY,
                                 "none", contracts::e_QUEST_TYPE::Dishes},
-                    CounterCase{"AstroBurrito", kBurrito, 1, 0, 0, 12, 0, 0, 1, 0, SoundState::SFX_FOOD_DELIVERY,
+                    CounterCase{"AstroBurrito", kAstroBurrito, 1, 0, 0, 12, 0, 0, 1, 0, SoundState::SFX_FOOD_DELIVERY,
                                 "none", contracts::e_QUEST_TYPE::Dishes},
                     CounterCase{"SpaceKabab", kKabab, 0, 1, 0, 0, 0, 0, 0, 0, SoundState::SFX_SELECT_APPETIZER,
                                 "Space_Kabab", contracts::e_QUEST_TYPE::Dishes},
@@ -198,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CounterCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SpaceStreetServeTest, APartialServeCountsItsItemButNotTheCustomer) {
-  kitchenkit::Guest g = Order(0, {kBurrito, kZing});
-  Serve(g, Ready(kBurrito));
+  kitchenkit::Guest g = Order(0, {kAstroBurrito, kZing});
+  Serve(g, Ready(kAstroBurrito));
   ASSERT_TRUE(kitchen->matched);
   EXPECT_EQ(Global::NoOfMainDishesServedInSpaceStreet(), 1);
   EXPECT_EQ(Global::noOfAstroBurritoServedIn6Seconds, 1) << "every delivery feeds its window";
@@ -246,7 +246,7 @@ int& Zings7() { return Global::noOfNeutronZingServedIn7Seconds; }
 INSTANTIATE_TEST_SUITE_P(
     Window, WindowTest,
     testing::Values(kitchenkit::WindowCase{"CheckNoOfStartSteakServedIn4Seconds", kStarSteak, 4.0f, &StarSteaks4},
-                    kitchenkit::WindowCase{"CheckNoOfAstroBurritoServedIn6Seconds", kBurrito, 6.0f, &Burritos6},
+                    kitchenkit::WindowCase{"CheckNoOfAstroBurritoServedIn6Seconds", kAstroBurrito, 6.0f, &Burritos6},
                     kitchenkit::WindowCase{"CheckNoOfNeotronZingServedIn7Seconds", kZing, 7.0f, &Zings7}),
     [](const testing::TestParamInfo<kitchenkit::WindowCase>& p) { return std::string(p.param.method); });
 
@@ -299,8 +299,8 @@ TEST_F(SpaceStreetServeTest, AJudgedWindowKeepsItsCountThroughAReset) {
 }
 
 TEST_F(SpaceStreetServeTest, TheKitchenGoingInsideAWindowClosesIt) {
-  kitchenkit::Guest g = Order(0, {kBurrito});
-  Serve(g, Ready(kBurrito));
+  kitchenkit::Guest g = Order(0, {kAstroBurrito});
+  Serve(g, Ready(kAstroBurrito));
   ServeStarSteak(1);
   ServeStarSteak(2);
   ASSERT_EQ(Global::noOfAstroBurritoServedIn6Seconds, 1);
@@ -344,15 +344,15 @@ INSTANTIATE_TEST_SUITE_P(Order, ClosedChurrosTest, testing::ValuesIn(kitchenkit:
 // --- The stations freed -----------------------------------------------------------------------
 
 TEST_F(SpaceStreetServeTest, AServedDishEmptiesItsPlate) {
-  kitchenkit::Guest g = Order(0, {kCrab});
-  engine::Transform* dish = Ready(kCrab, 2);
+  kitchenkit::Guest g = Order(0, {kSpaceCrab});
+  engine::Transform* dish = Ready(kSpaceCrab, 2);
   Layer(2, "Gsc")->SetActive(true);
   Serve(g, dish);
   EXPECT_TRUE(Place(2)->GetComponent<PlateDetails>()->isEmpty);
   EXPECT_EQ(PlateRecord(2)->productID, -1);
   EXPECT_FALSE(Shown(Layer(2, "Gsc")));
   EXPECT_TRUE(Shown(PlateItem(2))) << "the plate's holder stays for the next dish";
-  EXPECT_EQ(CalloutFor(g, kCrab), nullptr);
+  EXPECT_EQ(CalloutFor(g, kSpaceCrab), nullptr);
 }
 
 TEST_F(SpaceStreetServeTest, AServedKababLeavesItsPlateAndThePotReadiesTheNext) {
@@ -384,19 +384,19 @@ TEST_F(SpaceStreetServeTest, OneItemServesOneCalloutOfItsKind) {
 }
 
 TEST_F(SpaceStreetServeTest, AnItemTheCustomerDidNotOrderChangesNothing) {
-  kitchenkit::Guest g = Order(0, {kCrab});
+  kitchenkit::Guest g = Order(0, {kSpaceCrab});
   kitchen->matched = true;
-  kitchen->CheckProduct(g.figure->transform(), Ready(kBurrito));
+  kitchen->CheckProduct(g.figure->transform(), Ready(kAstroBurrito));
   EXPECT_TRUE(kitchen->matched) << "a flag left from before stays for the caller";
   EXPECT_EQ(g.live->billAmount, 0);
-  EXPECT_EQ(CalloutsFor(g, kCrab), 1);
+  EXPECT_EQ(CalloutsFor(g, kSpaceCrab), 1);
   EXPECT_TRUE(kitchen->selectedObject) << "the release sends it home";
 }
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
 TEST_F(SpaceStreetServeTest, CalloutsGoBackToTheRestSizeOfTheirKind) {
-  kitchenkit::Guest g = Order(0, {kStarSteak, kBurrito, kZing, kKabab});
+  kitchenkit::Guest g = Order(0, {kStarSteak, kAstroBurrito, kZing, kKabab});
   SpecialOrder(g, kChurrosId, true);
   engine::GameObject* churros = scene.Object("674", At(g.figure), g.figure);
   churros->AddComponent<ProductDetails>()->ID = kChurrosId;
@@ -405,7 +405,7 @@ TEST_F(SpaceStreetServeTest, CalloutsGoBackToTheRestSizeOfTheirKind) {
   contracts::Get<contracts::StreetKitchen>().ResetCustomerOrderScale(
       contracts::StreetKitchenId::SpaceStreetKitchenManager, 0);
   EXPECT_FLOAT_EQ(CalloutFor(g, kStarSteak)->transform()->localScale().x, 0.5f);
-  EXPECT_FLOAT_EQ(CalloutFor(g, kBurrito)->transform()->localScale().x, 0.5f);
+  EXPECT_FLOAT_EQ(CalloutFor(g, kAstroBurrito)->transform()->localScale().x, 0.5f);
   EXPECT_FLOAT_EQ(CalloutFor(g, kZing)->transform()->localScale().y, 0.6f);
   EXPECT_FLOAT_EQ(CalloutFor(g, kKabab)->transform()->localScale().x, 0.55f);
   EXPECT_FLOAT_EQ(churros->transform()->localScale().x, 0.9f);
@@ -444,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(Coins, CoinLessonTest, testing::ValuesIn(kitchenkit::Co
 TEST_F(SpaceStreetServeTest, FoodLeftOnAPlateAPanOrACheckedObjectIsFound) {
   EXPECT_FALSE(kitchen->CheckForDishRemainAtLevelEnd()) << "empty plates, no pan cooking, nothing checked";
 
-  DishOnPlate(3, kBurrito);
+  DishOnPlate(3, kAstroBurrito);
   EXPECT_TRUE(kitchen->CheckForDishRemainAtLevelEnd());
   PlateRecord(3)->productID = -1;
 

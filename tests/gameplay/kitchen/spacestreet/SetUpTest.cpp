@@ -171,7 +171,7 @@ TEST_F(SpaceStreetSetUpTest, ThePlateSlotsInUseShowOpenAndWhite) {
   }
 }
 
-struct GrillCase {
+struct GrillLayoutCase {
   const char* name;
   bool crab, burrito;
   int steakLevel, crabLevel, burritoLevel;
@@ -179,10 +179,10 @@ struct GrillCase {
   std::vector<std::string> pictures;  // of the first pan of each grill shown
 };
 
-class GrillLayoutTest : public SpaceStreetKitchenTest, public testing::WithParamInterface<GrillCase> {};
+class GrillLayoutTest : public SpaceStreetKitchenTest, public testing::WithParamInterface<GrillLayoutCase> {};
 
 TEST_P(GrillLayoutTest, EachGrillShowsItsPansCountedFromTheRowsStart) {
-  const GrillCase& c = GetParam();
+  const GrillLayoutCase& c = GetParam();
   Global::set_GrilledSpaceCrabUnlocked(c.crab ? 1 : 0);
   Global::set_AstroBurritoUnlocked(c.burrito ? 1 : 0);
   ApplianceRow(K::kStarSteakPanEntry).upgradeLevel = c.steakLevel;
@@ -200,22 +200,22 @@ TEST_P(GrillLayoutTest, EachGrillShowsItsPansCountedFromTheRowsStart) {
 INSTANTIATE_TEST_SUITE_P(
     Grill, GrillLayoutTest,
     testing::Values(
-        GrillCase{"StarSteakOnly", false, false, 0, 2, 2, {0, 1}, {"starSteakPan_0"}},
-        GrillCase{"LockedCrabShowsNoneAtAnyCapacity", false, false, 3, 3, 3, {0, 1, 2, 3}, {"starSteakPan_3"}},
-        GrillCase{"CrabCapacityFourShowsNone", true, false, 0, 0, 0, {0, 1}, {"starSteakPan_0"}},
-        GrillCase{"CrabCapacitySix", true, false, 1, 1, 0, {0, 1, 2, 4, 5}, {"starSteakPan_1", "crabPan_1"}},
-        GrillCase{"CrabCapacityEight", true, false, 0, 2, 0, {0, 1, 4, 5, 6, 7}, {"starSteakPan_0", "crabPan_2"}},
-        GrillCase{"BurritoCapacityEightShowsNone", true, true, 0, 0, 0, {0, 1}, {"starSteakPan_0"}},
-        GrillCase{"BurritoCapacityTen", false, true, 0, 0, 1, {0, 1, 8, 9}, {"starSteakPan_0", "burritoPan_1"}},
-        GrillCase{"EveryPan",
-                  true,
-                  true,
-                  3,
-                  3,
-                  3,
-                  {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-                  {"starSteakPan_3", "crabPan_3", "burritoPan_3"}}),
-    [](const testing::TestParamInfo<GrillCase>& p) { return std::string(p.param.name); });
+        GrillLayoutCase{"StarSteakOnly", false, false, 0, 2, 2, {0, 1}, {"starSteakPan_0"}},
+        GrillLayoutCase{"LockedCrabShowsNoneAtAnyCapacity", false, false, 3, 3, 3, {0, 1, 2, 3}, {"starSteakPan_3"}},
+        GrillLayoutCase{"CrabCapacityFourShowsNone", true, false, 0, 0, 0, {0, 1}, {"starSteakPan_0"}},
+        GrillLayoutCase{"CrabCapacitySix", true, false, 1, 1, 0, {0, 1, 2, 4, 5}, {"starSteakPan_1", "crabPan_1"}},
+        GrillLayoutCase{"CrabCapacityEight", true, false, 0, 2, 0, {0, 1, 4, 5, 6, 7}, {"starSteakPan_0", "crabPan_2"}},
+        GrillLayoutCase{"BurritoCapacityEightShowsNone", true, true, 0, 0, 0, {0, 1}, {"starSteakPan_0"}},
+        GrillLayoutCase{"BurritoCapacityTen", false, true, 0, 0, 1, {0, 1, 8, 9}, {"starSteakPan_0", "burritoPan_1"}},
+        GrillLayoutCase{"EveryPan",
+                        true,
+                        true,
+                        3,
+                        3,
+                        3,
+                        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                        {"starSteakPan_3", "crabPan_3", "burritoPan_3"}}),
+    [](const testing::TestParamInfo<GrillLayoutCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SpaceStreetSetUpTest, TheAutoCookerReplacesTheGrillAndShowsTheRawPiecesOfTheLevels) {
   Global::set_isAutoCookerEnabledForSpaceStreet(true);

@@ -28,19 +28,19 @@ class TouchDownTest : public SpaceStreetTouchTest {
 
 // A table of cases, one fresh kitchen each.
 template <class Case>
-class Cases : public TouchDownTest, public testing::WithParamInterface<Case> {};
+class TouchDownCases : public TouchDownTest, public testing::WithParamInterface<Case> {};
 
 // A touch on a grill's raw tray: the first free pan of that grill starts, or
 // none when the grill has no free pan at its level; the tray's sound plays
 // either way.
-struct GrillCase {
+struct GrillStartCase {
   const char* what;
   int entry;
   std::function<void(TouchDownTest&)> before;  // after Open
   int panStarted;                              // -1: none
 };
 
-const GrillCase kGrillCases[] = {
+const GrillStartCase kGrillCases[] = {
     {"star steak", st::kSteak, {}, 0},
     {"grilled space crab", st::kCrab, {}, 4},
     {"astro burrito", st::kBurrito, {}, 8},
@@ -62,11 +62,11 @@ const GrillCase kGrillCases[] = {
     {"a pan of the grill hidden is passed over", st::kCrab, [](TouchDownTest& t) { t.Pan(4)->SetActive(false); }, 5},
 };
 
-using GrillTest = Cases<GrillCase>;
+using GrillTest = TouchDownCases<GrillStartCase>;
 TEST_P(GrillTest, ATrayStartsTheFirstFreePanOfItsGrill) {
   const char* cooking[] = {"starSteakRaw0", "crabRaw0", "burritoRaw0"};
   {
-    const GrillCase& c = GetParam();
+    const GrillStartCase& c = GetParam();
     SCOPED_TRACE(c.what);
     Open();
     if (c.before) c.before(*this);
@@ -126,7 +126,7 @@ const PickCase kPickCases[] = {
      "Item(Clone)", true, true, "laidPlate", SoundState::SFX_PLATE_PICK_UP},
 };
 
-using PickTest = Cases<PickCase>;
+using PickTest = TouchDownCases<PickCase>;
 TEST_P(PickTest, ATouchTakesAnItemOrACopyOfItsStation) {
   {
     const PickCase& c = GetParam();
@@ -187,7 +187,7 @@ struct ChurrosCase {
 };
 const ChurrosCase kChurrosCases[] = {{8, 0}, {3, 5}, {1, 7}, {12, 0}};
 
-using ChurrosTest = Cases<ChurrosCase>;
+using ChurrosTest = TouchDownCases<ChurrosCase>;
 TEST_P(ChurrosTest, AChurrosPieceIsTakenByTheTraysPiecesAndTheStock) {
   {
     const ChurrosCase& c = GetParam();
@@ -227,7 +227,7 @@ const LayerCase kLayerCases[] = {
      {{"Ab", 19}, {"Rs", 16}, {"Sal", 15}, {"Wr", 18}}},
 };
 
-using LayerTest = Cases<LayerCase>;
+using LayerTest = TouchDownCases<LayerCase>;
 TEST_P(LayerTest, AHeldPlatesLayersAreSortedByTheirNames) {
   {
     const LayerCase& c = GetParam();
@@ -335,7 +335,7 @@ const LessonCase kLessonCases[] = {
      [](TouchDownTest& t) { return t.CookedOn(0, st::kSteak); }, true, Step::dragStarSteakOnPlate},
 };
 
-using LessonTest = Cases<LessonCase>;
+using LessonTest = TouchDownCases<LessonCase>;
 TEST_P(LessonTest, ALessonStepLetsOnlyItsOwnRowAndTheUngatedRowsAct) {
   {
     const LessonCase& c = GetParam();
@@ -377,7 +377,7 @@ const CoinCase kCoinCases[] = {
     {"1, 2, 3", {1, 2, 3}, false},
 };
 
-using CoinTest = Cases<CoinCase>;
+using CoinTest = TouchDownCases<CoinCase>;
 TEST_P(CoinTest, CoinsTakenLeftToRightClearTheStreetsRunFlag) {
   {
     const CoinCase& c = GetParam();
