@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Saved {
+struct SavedClaim {
   int coins = 0, claimed = -1;
 };
 
@@ -23,7 +23,7 @@ class AchievementJourney : public programtest::ThrowawayProfileTest {
  protected:
   AchievementJourney() : ThrowawayProfileTest("achievement") {}
 
-  std::optional<Saved> Report() {
+  std::optional<SavedClaim> Report() {
     int exit = -1;
     std::istringstream printed(Run("report", exit));
     EXPECT_EQ(exit, program::kExitOk);
@@ -31,7 +31,7 @@ class AchievementJourney : public programtest::ThrowawayProfileTest {
       const size_t coins = line.find(", coins ");
       const size_t claimed = line.find("achievement 1 claimed ");
       if (line.rfind("saved:", 0) != 0 || coins == std::string::npos || claimed == std::string::npos) continue;
-      Saved s;
+      SavedClaim s;
       s.coins = std::stoi(line.substr(coins + 8));
       s.claimed = std::stoi(line.substr(claimed + 22));
       return s;
@@ -51,7 +51,7 @@ TEST_F(AchievementJourney, ANewPlayerClaimsTheFirstAchievementAndItStaysClaimedA
   ASSERT_NE(at, std::string::npos) << journey;
   const int hudCoins = std::stoi(journey.substr(at + 40));
 
-  const std::optional<Saved> after = Report();
+  const std::optional<SavedClaim> after = Report();
   ASSERT_TRUE(after.has_value());
   EXPECT_EQ(after->claimed, 1) << "the claim did not survive the restart";
   EXPECT_EQ(after->coins, hudCoins) << "the coins the HUD showed are the coins saved";

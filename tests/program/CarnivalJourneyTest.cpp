@@ -123,15 +123,8 @@ TEST_F(CarnivalJourneyTest, ChooseBuyInWinAChallengeLevelAndCollectTheReward) {
 
 // --- Through the scenes, as a player taps it ---------------------------------------------------------------
 
-bool Shown(const char* name) {
-  engine::GameObject* go = engine::GameObject::Find(name);
-  return go && go->activeInHierarchy();
-}
-
-StateID Screen() {
-  MenuSystem* host = MenuSystem::instance();
-  return host ? host->currentStateID : StateID::NullStateID;
-}
+using programtest::Screen;
+using programtest::Shown;
 
 class CarnivalThroughTheScenes : public CarnivalJourneyTest {
  protected:

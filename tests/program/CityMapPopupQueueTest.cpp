@@ -37,15 +37,8 @@
 
 namespace {
 
-StateID Screen() {
-  MenuSystem* host = MenuSystem::instance();
-  return host ? host->currentStateID : StateID::NullStateID;
-}
-
-bool Shown(const char* name) {
-  engine::GameObject* go = engine::GameObject::Find(name);
-  return go && go->activeInHierarchy();
-}
+using programtest::Screen;
+using programtest::Shown;
 
 // Shown, and not under anything that takes the tap (the cloud curtain).
 bool Reachable(const char* name) {

@@ -15,6 +15,9 @@
 
 namespace programtest {
 
+// The frame the program tests step a run by: an eighth of a second.
+inline constexpr float kFrame = 0.125f;
+
 // The back ends installed on `engine`, kept alive by the caller for as long
 // as the engine runs; `audio` is the recording back end to install (a new
 // one when none is given).

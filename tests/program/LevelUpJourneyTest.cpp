@@ -21,7 +21,7 @@
 
 namespace {
 
-struct Saved {
+struct SavedProgress {
   int stars = 0, coins = 0, gems = 0, unlocked = 0, playerLevel = 0, experience = 0;
 };
 
@@ -29,12 +29,12 @@ class LevelUpJourney : public programtest::ThrowawayProfileTest {
  protected:
   LevelUpJourney() : ThrowawayProfileTest("levelup") {}
 
-  std::optional<Saved> Report() {
+  std::optional<SavedProgress> Report() {
     int exit = -1;
     std::istringstream printed(Run("report", exit));
     EXPECT_EQ(exit, program::kExitOk);
     for (std::string line; std::getline(printed, line);) {
-      Saved s;
+      SavedProgress s;
       if (std::sscanf(line.c_str(),
                       "saved: level 1 stars %d, coins %d, gems %d, street 1 unlocked to level %d, player level %d, "
                       "experience %d",
@@ -51,7 +51,7 @@ TEST_F(LevelUpJourney, ALevelUpOnAWonLevelIsCollectedAndThePlayerGoesOnToTheLeve
   ASSERT_EQ(exit, program::kExitOk) << first;
   // The experience the player's level needs, as the run worked it out.
   const int target = PlayerExperience::Target();
-  const std::optional<Saved> before = Report();
+  const std::optional<SavedProgress> before = Report();
   ASSERT_TRUE(before.has_value());
   ASSERT_GT(target, before->experience) << "the first journey already crossed a player level";
 
@@ -69,7 +69,7 @@ TEST_F(LevelUpJourney, ALevelUpOnAWonLevelIsCollectedAndThePlayerGoesOnToTheLeve
                         &stars, &served, &customers),
             4);
 
-  const std::optional<Saved> after = Report();
+  const std::optional<SavedProgress> after = Report();
   ASSERT_TRUE(after.has_value());
   EXPECT_EQ(after->playerLevel, before->playerLevel + 1);
   EXPECT_LT(after->experience, target) << "the target's experience was spent on the level";

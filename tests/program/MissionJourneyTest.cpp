@@ -30,13 +30,13 @@
 
 namespace {
 
-constexpr float kFrame = 0.125f;
+using programtest::kFrame;
 
 // One run of the program on the profile folder: the registration, the
 // scenes and the headless back ends, as Run sets them up.
-struct ProgramRun {
-  ProgramRun() { backends = programtest::StartHeadlessProgram(engine); }
-  ~ProgramRun() {
+struct HeadlessProgramRun {
+  HeadlessProgramRun() { backends = programtest::StartHeadlessProgram(engine); }
+  ~HeadlessProgramRun() {
     engine::PlayerPrefs::Commit();
     engine.Quit();
   }
@@ -69,7 +69,7 @@ TEST_F(MissionJourneyTest, TheBotPlaysUntilTheFirstMissionCompletesAndItsClaimed
   std::optional<contracts::MissionEntry> done;
   int coinsAfterClaim = 0;
   {
-    ProgramRun run;
+    HeadlessProgramRun run;
     ASSERT_NE(dynamic_cast<MissionSystemManager*>(&contracts::Get<contracts::Missions>()), nullptr)
         << "the program serves the missions itself";
     autoplay::PlayOptions play;
@@ -89,7 +89,7 @@ TEST_F(MissionJourneyTest, TheBotPlaysUntilTheFirstMissionCompletesAndItsClaimed
     EXPECT_EQ(coinsAfterClaim, coinsBefore + done->coins) << "the claim's coins arrived";
     EXPECT_FALSE(contracts::Get<contracts::Missions>().ClaimMissionReward(done->missionId, {}, {}));
   }
-  ProgramRun restarted;
+  HeadlessProgramRun restarted;
   const std::vector<contracts::MissionEntry> list = contracts::Get<contracts::Missions>().missionList(0);
   ASSERT_GT(list.size(), static_cast<size_t>(done->missionId));
   EXPECT_TRUE(list[done->missionId].isUnlocked);

@@ -44,12 +44,9 @@ namespace {
 using Step = InGameBoardingIDs;
 using engine::GameObject;
 
-constexpr float kFrame = 1.0f / 30.0f;
+constexpr float kLessonFrame = 1.0f / 30.0f;
 
-StateID Screen() {
-  MenuSystem* host = MenuSystem::instance();
-  return host ? host->currentStateID : StateID::NullStateID;
-}
+using programtest::Screen;
 
 engine::Rect BoundsOf(GameObject* go) {
   return engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(go), nullptr);
@@ -88,17 +85,17 @@ class MissionLessonJourney : public programtest::ProgramInProcessTest {
   static contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 
   bool RunUntil(const std::function<bool()>& done, float seconds, std::initializer_list<const char*> onTheWay = {}) {
-    for (float t = 0; t < seconds; t += kFrame) {
+    for (float t = 0; t < seconds; t += kLessonFrame) {
       if (done()) return true;
       for (const char* name : onTheWay)
         if (GameObject* go = GameObject::Find(name); go && go->activeInHierarchy() && !MenuSystem::isBackDisabled)
           engine::ui::UiDriver::Tap(name);
-      engine_.Step(kFrame);
+      engine_.Step(kLessonFrame);
     }
     return done();
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < n; ++i) engine_.Step(kLessonFrame);
   }
 
   // A returning player of the pasta street with levels 1 and 2 won and a

@@ -11,11 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "core/crypto/CipherSettings.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "program/Backends.h"
@@ -71,6 +73,18 @@ inline void ReturningPastaPlayer(int levelsWon, int latestUnlocked, int playerLe
   Global::set_isCruiseRoyaleOnBoardingDone(true);
   Global::set_IsSpaceStreetTripOnBoardingDone(true);
   PlayerExperience::set_PL(playerLevel);
+}
+
+// The screen the menu host shows now; none while there is no host.
+inline StateID Screen() {
+  MenuSystem* host = MenuSystem::instance();
+  return host ? host->currentStateID : StateID::NullStateID;
+}
+
+// Whether the object of that name exists and shows.
+inline bool Shown(const char* name) {
+  engine::GameObject* go = engine::GameObject::Find(name);
+  return go && go->activeInHierarchy();
 }
 
 }  // namespace programtest

@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr float kFrame = 0.125f;
+using programtest::kFrame;
 
 class QuestsAndMissionsTabJourneyTest : public programtest::ProgramInProcessTest {
  protected:

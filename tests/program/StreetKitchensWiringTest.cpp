@@ -93,7 +93,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float kFrame = 0.125f;
+using programtest::kFrame;
 
 // What the test reads of a street's live kitchen: every street kitchen keeps
 // the same hand and scene objects (StreetKitchenBehaviour).

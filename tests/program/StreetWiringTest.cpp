@@ -81,7 +81,7 @@ namespace {
 using engine::GameObject;
 
 // The level runs in frames of 1/8 s, as the street's own scene tests do.
-constexpr float kFrame = 0.125f;
+using programtest::kFrame;
 
 class StreetWiringTest : public programtest::ProgramInProcessTest {
  protected:

@@ -5,8 +5,6 @@
 namespace mainmenu_test {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
-
 class MainMenuLevelUpTest : public MainMenuTest {
  protected:
   void SetUp() override {

@@ -12,7 +12,6 @@
 namespace mainmenu_test {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
 constexpr int kFramesPerSecond = 64;
 
 // --- Creation -------------------------------------------------------------------------------------

@@ -51,6 +51,9 @@ namespace mainmenu_test {
 using engine::GameObject;
 using Journal = std::vector<std::string>;
 
+// One frame of a game running at 64 frames a second.
+inline constexpr float kFrame = 1.0f / 64.0f;
+
 // A screen of the host that records its OnEnter and OnExit.
 class RecordingScreen : public MenuState {
   TRV_COMPONENT(RecordingScreen, "RecordingScreen")

@@ -30,8 +30,6 @@ class ConnectionTest : public MenuSystemTest {
 
 constexpr const char* kTimeService = "https://content.example/root/services/index.php";
 
-}  // namespace
-
 TEST_F(ConnectionTest, ReachabilityIsAskedAtEveryCall) {
   engine::Application::set_internetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
   EXPECT_TRUE(MenuSystem::CheckInternetConnection());
@@ -106,3 +104,5 @@ TEST_F(ConnectionTest, TimeServiceAddressIsADeploymentSetting) {
   EXPECT_EQ(MenuSystem::TimeServiceUrl(), kTimeService);
   EXPECT_TRUE(log.Contains(engine::LogType::Error, Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable));
 }
+
+}  // namespace

@@ -48,8 +48,6 @@ class CurtainTest : public MenuSystemTest {
   std::string initialScene;
 };
 
-}  // namespace
-
 TEST_F(CurtainTest, CloudStateTransitionPlaysTheCurtainAndBlocksTaps) {
   struct Case {
     int index;
@@ -243,8 +241,6 @@ TEST_F(CurtainTest, TransitionStopsEffectsAndMusicFirst) {
   EXPECT_FALSE(sound->bgMusicSource->isPlaying());
 }
 
-namespace {
-
 // A street scene as the curtain cycle reaches it: a host with a curtain and a
 // level map screen.
 void BuildStreetScene() {
@@ -263,8 +259,6 @@ void BuildStreetScene() {
   host->closedCloudObject = closed;
   host->cloudAnimator = animator;
 }
-
-}  // namespace
 
 TEST_F(CurtainTest, CurtainCycleOfAStreetChange) {
   engine::SceneManager::RegisterScene("City1", [] {
@@ -299,3 +293,5 @@ TEST_F(CurtainTest, CurtainCycleOfAStreetChange) {
   EXPECT_TRUE(street->cloudAnimator->GetBool("CloudOpen"));
   EXPECT_FALSE(street->closedCloudObject->activeSelf());
 }
+
+}  // namespace

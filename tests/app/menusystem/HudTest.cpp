@@ -35,8 +35,6 @@ class HudTest : public MenuSystemTest {
   engine::ui::Image* Picture(const std::string& name) { return Object(name)->AddComponent<engine::ui::Image>(); }
 };
 
-}  // namespace
-
 TEST_F(HudTest, MenuHudIsScaledAwayNotDeactivated) {
   auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
   levelMap->journal = &journal;
@@ -284,8 +282,6 @@ TEST_F(HudTest, RetryRepeatsTheLogoutConfirmation) {
   EXPECT_EQ(facebook->logouts, 1);
 }
 
-namespace {
-
 // The choice popup laid out with both panels, radio marks and confirm buttons.
 class CloudChoiceTest : public HudTest {
  protected:
@@ -353,8 +349,6 @@ class CloudChoiceTest : public HudTest {
   engine::GameObject* popupRoot = nullptr;
   std::shared_ptr<CloudSave> cloudSave;
 };
-
-}  // namespace
 
 TEST_F(CloudChoiceTest, FillingComparesBothSides) {
   struct Upgrades : UpgradeManagerLink {
@@ -538,3 +532,5 @@ TEST_F(CloudChoiceTest, ResetLeavesNoChoiceMarked) {
   EXPECT_TRUE(host->resetSyncConfirmButton[0]->activeSelf());
   EXPECT_FALSE(host->resetSyncConfirmButton[1]->activeSelf());
 }
+
+}  // namespace

@@ -47,8 +47,6 @@ class LifecycleTest : public MenuSystemTest {
   std::shared_ptr<FakeLevelPopups> popups;
 };
 
-}  // namespace
-
 TEST_F(LifecycleTest, LosingFocusPausesALevelOnlyWhenNothingElseHoldsIt) {
   struct Case {
     const char* name;
@@ -522,3 +520,5 @@ TEST_F(LifecycleTest, QuittingALevelReportsItAbandoned) {
     EXPECT_TRUE(log.Contains("<color=cyan> [VIZ] Level Abandoned 1"));
   }
 }
+
+}  // namespace

@@ -17,9 +17,9 @@ namespace {
 using assets_tests::AssetsTest;
 using assets_tests::Completion;
 using assets_tests::kFolder;
+using assets_tests::kMergeEventBundle;
 namespace AH = Vessik::Engine::AssetHandler;
 
-constexpr const char* kName = "Merge-Event-Generic";
 constexpr const char* kLocal = "MergeEvent";
 
 class AssetBundleHandlerTest : public AssetsTest {
@@ -38,20 +38,21 @@ class AssetBundleHandlerTest : public AssetsTest {
 };
 
 TEST_F(AssetBundleHandlerTest, TheManifestLeadsToTheBundleAndItsAssetOfTheSameName) {
-  const auto bundle = MakeBundle(kName);
-  Publish(kName, kName, bundle);
+  const auto bundle = MakeBundle(kMergeEventBundle);
+  Publish(kMergeEventBundle, kMergeEventBundle, bundle);
   std::vector<float> progress;
-  GetSprite(kName, "a", &progress);
+  GetSprite(kMergeEventBundle, "a", &progress);
   FramesUntil([&] { return Ended("a"); });
 
   const Completion& a = done["a"];
   EXPECT_EQ(a.calls, 1);
   ASSERT_TRUE(a.ok) << a.error;
   ASSERT_TRUE(a.sprite);
-  EXPECT_EQ(a.sprite->name(), kName);
+  EXPECT_EQ(a.sprite->name(), kMergeEventBundle);
   EXPECT_EQ(a.error, "");
   // The manifest's file name is lower-cased, the bundle's address is not.
-  EXPECT_EQ(RequestedUrls(), (std::vector<std::string>{kFolder + "merge-event-generic.json", kFolder + kName}));
+  EXPECT_EQ(RequestedUrls(),
+            (std::vector<std::string>{kFolder + "merge-event-generic.json", kFolder + kMergeEventBundle}));
   ASSERT_GE(progress.size(), 3u);
   EXPECT_EQ(progress.front(), 0.0f);
   EXPECT_EQ(progress.back(), 1.0f);
@@ -60,24 +61,24 @@ TEST_F(AssetBundleHandlerTest, TheManifestLeadsToTheBundleAndItsAssetOfTheSameNa
   // The folder's hash is saved; the bundle is in the engine's cache.
   EXPECT_EQ(engine::PlayerPrefs::GetString("__ManifestHashes"),
             R"({")" + kFolder + R"(":")" + HashOf(bundle) + R"("})");
-  EXPECT_TRUE(engine::BundleCache().IsCached(kFolder + kName, engine::Hash128::Parse(HashOf(bundle))));
-  EXPECT_TRUE(handler().IsAssetDownloadedByName(kFolder + kName));
+  EXPECT_TRUE(engine::BundleCache().IsCached(kFolder + kMergeEventBundle, engine::Hash128::Parse(HashOf(bundle))));
+  EXPECT_TRUE(handler().IsAssetDownloadedByName(kFolder + kMergeEventBundle));
   EXPECT_TRUE(handler().onGoingOperation.empty());
 }
 
 TEST_F(AssetBundleHandlerTest, ADeliveredAssetIsAnsweredAtOnceWithoutTheNetwork) {
-  Publish(kName, kName, MakeBundle(kName));
-  GetSprite(kName, "first");
+  Publish(kMergeEventBundle, kMergeEventBundle, MakeBundle(kMergeEventBundle));
+  GetSprite(kMergeEventBundle, "first");
   FramesUntil([&] { return Ended("first"); });
   const size_t requests = fake->requests().size();
 
   std::vector<float> progress;
-  GetSprite(kName, "again", &progress);
+  GetSprite(kMergeEventBundle, "again", &progress);
   EXPECT_EQ(done["again"].calls, 1) << "before the call returns";
   EXPECT_EQ(done["again"].sprite, done["first"].sprite);
   EXPECT_EQ(progress, (std::vector<float>{0.0f}));
   // The same asset untyped, from memory too.
-  handler().GetAssetByAssetName(kFolder, kLocal, kName, nullptr, AnyInto(done["any"]));
+  handler().GetAssetByAssetName(kFolder, kLocal, kMergeEventBundle, nullptr, AnyInto(done["any"]));
   EXPECT_TRUE(done["any"].ok);
   EXPECT_EQ(done["any"].asset.kind, engine::BundleEntryKind::Sprite);
   EXPECT_EQ(fake->requests().size(), requests);
@@ -102,29 +103,29 @@ TEST_F(AssetBundleHandlerTest, AManifestNamingAnotherBundleLeadsThereEveryTime) 
 }
 
 TEST_F(AssetBundleHandlerTest, EveryFailureReachesItsCallerOnce) {
-  const auto bundle = MakeBundle(kName);
+  const auto bundle = MakeBundle(kMergeEventBundle);
   const std::string body(bundle.begin(), bundle.end());
   const std::string manifestUrl = kFolder + "merge-event-generic.json";
-  const std::string goodManifest = Manifest(kName, HashOf(bundle));
+  const std::string goodManifest = Manifest(kMergeEventBundle, HashOf(bundle));
   struct Case {
     const char* label;
     std::string manifest;  // empty: answered 500
     std::string bundle;    // empty: answered 404
-    const char* name = kName;
+    const char* name = kMergeEventBundle;
   };
   const std::vector<Case> cases = {
       {"manifest answers 500", "", body},
       {"manifest is not JSON", "<html>oops</html>", body},
-      {"manifest without a hash", Manifest(kName, "not-a-hash"), body},
+      {"manifest without a hash", Manifest(kMergeEventBundle, "not-a-hash"), body},
       {"manifest names a path", Manifest("../../IAP/secret", HashOf(bundle)), body},
       {"bundle missing", goodManifest, ""},
       {"bundle is an error page", goodManifest, "<html>gateway</html>"},
       {"bundle of another version", goodManifest,
        [] {
-         const auto other = MakeBundle(kName, "other");
+         const auto other = MakeBundle(kMergeEventBundle, "other");
          return std::string(other.begin(), other.end());
        }()},
-      {"bundle without that asset", Manifest(kName, HashOf(MakeBundle("Another"))),
+      {"bundle without that asset", Manifest(kMergeEventBundle, HashOf(MakeBundle("Another"))),
        [] {
          const auto other = MakeBundle("Another");
          return std::string(other.begin(), other.end());
@@ -142,9 +143,9 @@ TEST_F(AssetBundleHandlerTest, EveryFailureReachesItsCallerOnce) {
       fake->AddReply(manifestUrl, {.status = 200, .body = c.manifest});
     }
     if (c.bundle.empty()) {
-      fake->AddReply(kFolder + kName, {.status = 404, .body = "none"});
+      fake->AddReply(kFolder + kMergeEventBundle, {.status = 404, .body = "none"});
     } else {
-      fake->AddReply(kFolder + kName, {.status = 200, .body = c.bundle});
+      fake->AddReply(kFolder + kMergeEventBundle, {.status = 200, .body = c.bundle});
     }
     GetSprite(c.name, c.label);
     FramesUntil([&] { return Ended(c.label); });
@@ -160,7 +161,7 @@ TEST_F(AssetBundleHandlerTest, EveryFailureReachesItsCallerOnce) {
 
 TEST_F(AssetBundleHandlerTest, AStalledDownloadFailsAfterItsAttempts) {
   fake->AddReply(kFolder + "merge-event-generic.json", {.status = 200, .body = "", .hang = true});
-  GetSprite(kName, "stalled");
+  GetSprite(kMergeEventBundle, "stalled");
   FramesUntil([&] { return Ended("stalled"); });
   EXPECT_FALSE(done["stalled"].ok);
   EXPECT_NE(done["stalled"].error.find("Request timeout"), std::string::npos) << done["stalled"].error;
@@ -168,9 +169,9 @@ TEST_F(AssetBundleHandlerTest, AStalledDownloadFailsAfterItsAttempts) {
 }
 
 TEST_F(AssetBundleHandlerTest, RequestsForARunningDownloadJoinIt) {
-  Publish(kName, kName, MakeBundle(kName));
-  GetSprite(kName, "sprite");
-  handler().GetAssetByAssetName(kFolder, kLocal, kName, nullptr, AnyInto(done["any"]));
+  Publish(kMergeEventBundle, kMergeEventBundle, MakeBundle(kMergeEventBundle));
+  GetSprite(kMergeEventBundle, "sprite");
+  handler().GetAssetByAssetName(kFolder, kLocal, kMergeEventBundle, nullptr, AnyInto(done["any"]));
   EXPECT_EQ(handler().onGoingOperation.size(), 1u);
   FramesUntil([&] { return Ended("sprite") && Ended("any"); });
   EXPECT_TRUE(done["sprite"].ok);
@@ -227,9 +228,9 @@ TEST_F(AssetBundleHandlerTest, BundlesAreNotFoundByGuid) {
   }
   EXPECT_THROW(handler().IsAssetDownloadedByGuid("0f3c"), std::logic_error);
   // A packaged resource record is looked up by its name.
-  Publish(kName, kName, MakeBundle(kName));
+  Publish(kMergeEventBundle, kMergeEventBundle, MakeBundle(kMergeEventBundle));
   AH::ResourceAsset resource;
-  resource.name = kName;
+  resource.name = kMergeEventBundle;
   handler().GetAsset<engine::Sprite>(kFolder, kLocal, resource, nullptr, SpriteInto(done["resource"]));
   FramesUntil([&] { return Ended("resource"); });
   EXPECT_TRUE(done["resource"].ok);

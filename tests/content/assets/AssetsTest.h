@@ -40,6 +40,8 @@ namespace assets_tests {
 namespace AH = Vessik::Engine::AssetHandler;
 
 inline const std::string kFolder = "https://cdn.example/EventAssets/MergeEvent/Android/V_1.0/";
+// The merge event's bundle, and the sprite it carries, by their name.
+inline constexpr const char* kMergeEventBundle = "Merge-Event-Generic";
 
 inline void ResetAllStatics() {
   AsyncDownloader::ResetForTests();

@@ -14,10 +14,10 @@ namespace {
 
 using assets_tests::AssetsTest;
 using assets_tests::Completion;
+using assets_tests::kMergeEventBundle;
 namespace AH = Vessik::Engine::AssetHandler;
 
 constexpr const char* kPath = "EventAssets/MergeEvent/Android/V_1.0/";
-constexpr const char* kName = "Merge-Event-Generic";
 
 class AssetsContentServerTest : public AssetsTest {
  protected:
@@ -26,19 +26,20 @@ class AssetsContentServerTest : public AssetsTest {
 
 TEST_F(AssetsContentServerTest, OfflineTheRequestFailsAndOnlineTheSampleBundleArrives) {
   UseContentServer();
-  handler().GetAssetByAssetName<engine::Sprite>(ClosedAddress() + kPath, "MergeEvent", kName, nullptr,
+  handler().GetAssetByAssetName<engine::Sprite>(ClosedAddress() + kPath, "MergeEvent", kMergeEventBundle, nullptr,
                                                 SpriteInto(done["offline"]));
   FramesUntil([&] { return done["offline"].calls > 0; });
   EXPECT_FALSE(done["offline"].ok);
 
-  handler().GetAssetByAssetName<engine::Sprite>(server_->baseUrl() + kPath, "MergeEvent", kName, nullptr,
+  handler().GetAssetByAssetName<engine::Sprite>(server_->baseUrl() + kPath, "MergeEvent", kMergeEventBundle, nullptr,
                                                 SpriteInto(done["online"]));
   FramesUntil([&] { return done["online"].calls > 0; });
   ASSERT_TRUE(done["online"].ok) << done["online"].error;
   EXPECT_EQ(done["online"].sprite->widthPx(), 32);
   EXPECT_EQ(done["online"].sprite->heightPx(), 24);
 
-  handler().GetAssetByAssetName(server_->baseUrl() + "Broken/", "MergeEvent", kName, nullptr, AnyInto(done["broken"]));
+  handler().GetAssetByAssetName(server_->baseUrl() + "Broken/", "MergeEvent", kMergeEventBundle, nullptr,
+                                AnyInto(done["broken"]));
   FramesUntil([&] { return done["broken"].calls > 0; });
   EXPECT_FALSE(done["broken"].ok);
 }
@@ -65,11 +66,11 @@ TEST_F(AssetsContentServerTest, ATextFilesDiskCopyServesWhenTheEndpointIsGone) {
 TEST_F(AssetsContentServerTest, AfterARestartAnUnchangedBundleComesFromTheCacheAndANewHashIsFetched) {
   const std::filesystem::path content = root_ / "content";
   const std::filesystem::path folder = content / "EventAssets/Test/Android/V_1.0";
-  PublishFiles(folder, kName, MakeBundle(kName, "v1"));
+  PublishFiles(folder, kMergeEventBundle, MakeBundle(kMergeEventBundle, "v1"));
   UseContentServer(content.string());
   const std::string url = server_->baseUrl() + "EventAssets/Test/Android/V_1.0/";
   auto get = [&](const std::string& as) {
-    handler().GetAssetByAssetName<engine::Sprite>(url, "Test", kName, nullptr, SpriteInto(done[as]));
+    handler().GetAssetByAssetName<engine::Sprite>(url, "Test", kMergeEventBundle, nullptr, SpriteInto(done[as]));
     FramesUntil([&] { return done[as].calls > 0; });
     EXPECT_TRUE(done[as].ok) << as << ": " << done[as].error;
   };
@@ -79,10 +80,10 @@ TEST_F(AssetsContentServerTest, AfterARestartAnUnchangedBundleComesFromTheCacheA
   Restart();
   get("unchanged");
   EXPECT_EQ(served_->load(), 3) << "the manifest only";
-  EXPECT_TRUE(log().Contains("Retrieved from Cache, URL: " + url + kName));
+  EXPECT_TRUE(log().Contains("Retrieved from Cache, URL: " + url + kMergeEventBundle));
 
   Restart();
-  PublishFiles(folder, kName, MakeBundle(kName, "v2"));
+  PublishFiles(folder, kMergeEventBundle, MakeBundle(kMergeEventBundle, "v2"));
   get("changed");
   FramesUntil([&] { return served_->load() == 5; });
   EXPECT_EQ(served_->load(), 5) << "the manifest and the new bundle";

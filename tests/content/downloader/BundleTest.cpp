@@ -19,7 +19,7 @@ namespace AD = AsyncDownloader;
 
 // On loopback with a closed port: if the cache ever failed, the second fetch
 // would be refused at once and never leave the machine.
-const std::string kUrl = "http://127.0.0.1:9/bundles/Merge-Event-Generic";
+const std::string kBundleUrl = "http://127.0.0.1:9/bundles/Merge-Event-Generic";
 
 class BundleTest : public DownloaderTest {
  protected:
@@ -50,17 +50,17 @@ class BundleTest : public DownloaderTest {
 };
 
 TEST_F(BundleTest, InHouseBundleIsKeptByHashAndServedFromTheCacheNextTime) {
-  fake->AddReply(kUrl, {.status = 200, .body = BundleBody(bytes)});
-  engine::AssetBundlePtr bundle = Fetch(AD::GitHub::DownloadAssetBundleAsync::Get(kUrl, hash));
+  fake->AddReply(kBundleUrl, {.status = 200, .body = BundleBody(bytes)});
+  engine::AssetBundlePtr bundle = Fetch(AD::GitHub::DownloadAssetBundleAsync::Get(kBundleUrl, hash));
   ASSERT_TRUE(bundle);
   EXPECT_EQ(bundle->LoadTextAsset("Greeting")->text(), "hello");
   EXPECT_TRUE(Has("a:cached"));
-  EXPECT_TRUE(engine::BundleCache().IsCached(kUrl, engine::Hash128::Parse(hash)));
+  EXPECT_TRUE(engine::BundleCache().IsCached(kBundleUrl, engine::Hash128::Parse(hash)));
 
   AD::ResetForTests();
   journal.clear();
   UseCurl();  // the bundle must now come from the cache
-  auto again = AD::GitHub::DownloadAssetBundleAsync::Get(kUrl, hash);
+  auto again = AD::GitHub::DownloadAssetBundleAsync::Get(kBundleUrl, hash);
   bool isCached = false;
   again->LoadFromDiskIfExists(isCached);
   EXPECT_TRUE(isCached);
@@ -81,7 +81,7 @@ TEST_F(BundleTest, BodiesThatAreNotTheBundleAskedForFailAndAreNeverKept) {
     SCOPED_TRACE(name);
     AD::ResetForTests();
     journal.clear();
-    const std::string url = kUrl + "/" + std::to_string(i);
+    const std::string url = kBundleUrl + "/" + std::to_string(i);
     fake->AddReply(url, reply);
     const size_t before = Requests();
     engine::AssetBundlePtr bundle = Fetch(AD::GitHub::DownloadAssetBundleAsync::Get(url, hash)->RetryIfFails(1));
@@ -94,19 +94,19 @@ TEST_F(BundleTest, BodiesThatAreNotTheBundleAskedForFailAndAreNeverKept) {
 }
 
 TEST_F(BundleTest, GameSetUsesTheHashOnlyAfterLoadFromDiskIfExists) {
-  fake->AddReply(kUrl, {.status = 200, .body = BundleBody(bytes)});
-  EXPECT_TRUE(Fetch(AD::DownloadAssetBundleAsync::Get(kUrl, hash)));
-  EXPECT_FALSE(engine::BundleCache().IsCached(kUrl, engine::Hash128::Parse(hash)));
+  fake->AddReply(kBundleUrl, {.status = 200, .body = BundleBody(bytes)});
+  EXPECT_TRUE(Fetch(AD::DownloadAssetBundleAsync::Get(kBundleUrl, hash)));
+  EXPECT_FALSE(engine::BundleCache().IsCached(kBundleUrl, engine::Hash128::Parse(hash)));
 
   AD::ResetForTests();
   journal.clear();
-  EXPECT_TRUE(Fetch(AD::DownloadAssetBundleAsync::Get(kUrl, hash)->LoadFromDiskIfExists()));
-  EXPECT_TRUE(engine::BundleCache().IsCached(kUrl, engine::Hash128::Parse(hash)));
+  EXPECT_TRUE(Fetch(AD::DownloadAssetBundleAsync::Get(kBundleUrl, hash)->LoadFromDiskIfExists()));
+  EXPECT_TRUE(engine::BundleCache().IsCached(kBundleUrl, engine::Hash128::Parse(hash)));
 }
 
 TEST_F(BundleTest, MarkedBundleIsUnloadedOnSceneChangeAndFetchedAgainLater) {
-  fake->AddReply(kUrl, {.status = 200, .body = BundleBody(bytes)});
-  auto op = AD::DownloadAssetBundleAsync::Get(kUrl, "");
+  fake->AddReply(kBundleUrl, {.status = 200, .body = BundleBody(bytes)});
+  auto op = AD::DownloadAssetBundleAsync::Get(kBundleUrl, "");
   op->Unload(AD::UnloadMode::OnSceneChange, [](const std::string&) { return true; });
   engine::AssetBundlePtr bundle = Fetch(op);
   ASSERT_TRUE(bundle && bundle->isLoaded());
@@ -115,7 +115,7 @@ TEST_F(BundleTest, MarkedBundleIsUnloadedOnSceneChangeAndFetchedAgainLater) {
   EXPECT_FALSE(bundle->isLoaded());
   EXPECT_TRUE(bundle->unloadedWithObjects());
   journal.clear();
-  EXPECT_TRUE(Fetch(AD::DownloadAssetBundleAsync::Get(kUrl, "")));
+  EXPECT_TRUE(Fetch(AD::DownloadAssetBundleAsync::Get(kBundleUrl, "")));
   EXPECT_EQ(Requests(), 2u);
 }
 

@@ -14,7 +14,7 @@ using downloader_tests::DownloaderTest;
 using downloader_tests::Journal;
 namespace AD = AsyncDownloader;
 
-const std::string kUrl = "https://cdn.example/data/items.json";
+const std::string kItemsUrl = "https://cdn.example/data/items.json";
 
 class OperationTest : public DownloaderTest {
  protected:
@@ -27,9 +27,9 @@ class OperationTest : public DownloaderTest {
 TEST_F(OperationTest, TwoCallersOfOnePendingUrlShareOneDownloadAndBothHearIt) {
   // Handing the pending download to the later caller only would leave the
   // first caller never hearing back.
-  fake->AddReply(kUrl, {.status = 200, .body = "[1,2]"});
-  auto first = AD::DownloadTextAsync::Get(kUrl);
-  auto second = AD::DownloadTextAsync::Get(kUrl);
+  fake->AddReply(kItemsUrl, {.status = 200, .body = "[1,2]"});
+  auto first = AD::DownloadTextAsync::Get(kItemsUrl);
+  auto second = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(first, "a");
   Record(second, "b");
   std::string text;
@@ -43,13 +43,13 @@ TEST_F(OperationTest, TwoCallersOfOnePendingUrlShareOneDownloadAndBothHearIt) {
 }
 
 TEST_F(OperationTest, CachedResultIsReusedAfterTheDelayWithoutNetworkOrProgress) {
-  fake->AddReply(kUrl, {.status = 200, .body = "[1]"});
-  auto first = AD::DownloadTextAsync::Get(kUrl);
+  fake->AddReply(kItemsUrl, {.status = 200, .body = "[1]"});
+  auto first = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(first, "a");
   first->Create();
   FramesUntil([&] { return Has("a:finally"); });
 
-  auto again = AD::DownloadTextAsync::Get(kUrl);
+  auto again = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(again, "b");
   std::vector<float> progress;
   again->OnProgressUpdate([&](float p) { progress.push_back(p); });
@@ -65,25 +65,25 @@ TEST_F(OperationTest, CachedResultIsReusedAfterTheDelayWithoutNetworkOrProgress)
 }
 
 TEST_F(OperationTest, ScopesDecideBetweenReusingJoiningAndDownloadingAgain) {
-  fake->AddReply(kUrl, {.status = 200, .body = "v", .delayFrames = 3});
+  fake->AddReply(kItemsUrl, {.status = 200, .body = "v", .delayFrames = 3});
 
   // A transient download always goes out, and its result is kept...
-  auto transient = AD::DownloadTextAsync::Get(kUrl);
+  auto transient = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(transient, "t");
   transient->AsTransient()->Create();
   FramesUntil([&] { return Has("t:finally"); });
   EXPECT_EQ(Requests(), 1u);
 
   // ...so a cached one reuses it,
-  auto cached = AD::DownloadTextAsync::Get(kUrl);
+  auto cached = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(cached, "c");
   cached->Create();
   FramesUntil([&] { return Has("c:finally"); });
   EXPECT_EQ(Requests(), 1u);
 
   // while a single one downloads again, and a second single joins it.
-  auto single = AD::DownloadTextAsync::Get(kUrl);
-  auto joiner = AD::DownloadTextAsync::Get(kUrl);
+  auto single = AD::DownloadTextAsync::Get(kItemsUrl);
+  auto joiner = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(single, "s");
   Record(joiner, "j");
   single->AsSingle()->Create();
@@ -94,7 +94,7 @@ TEST_F(OperationTest, ScopesDecideBetweenReusingJoiningAndDownloadingAgain) {
 
 TEST_F(OperationTest, FailedAttemptsAreRetriedWithGrowingPausesThenReported) {
   // No scripted reply: the host cannot be reached.
-  auto op = AD::DownloadTextAsync::Get(kUrl);
+  auto op = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(op, "a");
   op->RetryIfFails(2)->Create();
   std::vector<float> sentAt;
@@ -105,14 +105,14 @@ TEST_F(OperationTest, FailedAttemptsAreRetriedWithGrowingPausesThenReported) {
   ASSERT_EQ(sentAt.size(), 3u);
   EXPECT_GE(sentAt[1] - sentAt[0], 1.0f);
   EXPECT_GE(sentAt[2] - sentAt[1], 2.0f);
-  EXPECT_EQ(journal, (Journal{"a:retry", "a:retry", "a:catch " + kUrl + "\nCannot connect to destination host",
+  EXPECT_EQ(journal, (Journal{"a:retry", "a:retry", "a:catch " + kItemsUrl + "\nCannot connect to destination host",
                               "a:failure", "a:finally"}));
 }
 
 TEST_F(OperationTest, ServerErrorThenSuccessDeliversOneRetryThenTheResult) {
-  fake->AddReply(kUrl, {.status = 500, .body = "oops"});
-  fake->AddReply(kUrl, {.status = 200, .body = "ok"});
-  auto op = AD::DownloadTextAsync::Get(kUrl);
+  fake->AddReply(kItemsUrl, {.status = 500, .body = "oops"});
+  fake->AddReply(kItemsUrl, {.status = 200, .body = "ok"});
+  auto op = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(op, "a");
   std::string text;
   AD::AsyncOperationExtensions::Then<std::string>(op, [&](const std::string& t) { text = t; });
@@ -125,18 +125,18 @@ TEST_F(OperationTest, ServerErrorThenSuccessDeliversOneRetryThenTheResult) {
 }
 
 TEST_F(OperationTest, TruncatedBodyIsAFailureNotAResult) {
-  fake->AddReply(kUrl, {.status = 200, .body = "[1,2,3", .failure = engine::TransferFailure::ReceiveFailed});
-  auto op = AD::DownloadTextAsync::Get(kUrl);
+  fake->AddReply(kItemsUrl, {.status = 200, .body = "[1,2,3", .failure = engine::TransferFailure::ReceiveFailed});
+  auto op = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(op, "a");
   op->Create();
   FramesUntil([&] { return Has("a:finally"); });
-  EXPECT_TRUE(Has("a:catch " + kUrl + "\nFailed to receive data"));
+  EXPECT_TRUE(Has("a:catch " + kItemsUrl + "\nFailed to receive data"));
   EXPECT_FALSE(Has("a:then"));
 }
 
 TEST_F(OperationTest, ProgressStartsInsideCreateAndReachesOneBeforeSuccess) {
-  fake->AddReply(kUrl, {.status = 200, .body = std::string(400, 'x'), .bodyChunks = 4});
-  auto op = AD::DownloadTextAsync::Get(kUrl);
+  fake->AddReply(kItemsUrl, {.status = 200, .body = std::string(400, 'x'), .bodyChunks = 4});
+  auto op = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(op, "a");
   std::vector<float> progress;
   op->OnProgressUpdate([&](float p) {
@@ -160,7 +160,7 @@ TEST_F(OperationTest, GameSetTimeOutCancelsAStalledAttemptAfterWholeSeconds) {
     SCOPED_TRACE(period);
     AD::ResetForTests();
     journal.clear();
-    const std::string url = kUrl + "?p=" + std::to_string(period);
+    const std::string url = kItemsUrl + "?p=" + std::to_string(period);
     fake->AddReply(url, {.hang = true});
     auto op = AD::DownloadTextAsync::Get(url);
     Record(op, "a");
@@ -179,19 +179,19 @@ TEST_F(OperationTest, GameSetTimeOutCancelsAStalledAttemptAfterWholeSeconds) {
 // The in-house set treats a stalled attempt as failed, so it is retried and
 // its caller hears of it (the game's asset handler gets no word of a cancel).
 TEST_F(OperationTest, InHouseSetTimeOutFailsTheAttemptAndRetries) {
-  fake->AddReply(kUrl, {.hang = true});
-  auto op = AD::GitHub::DownloadTextAsync::Get(kUrl);
+  fake->AddReply(kItemsUrl, {.hang = true});
+  auto op = AD::GitHub::DownloadTextAsync::Get(kItemsUrl);
   Record(op, "a");
   op->SetTimeOut(engine::TimeSpan::FromSeconds(3))->RetryIfFails(1)->Create();
   FramesUntil([&] { return Has("a:finally"); });
   EXPECT_EQ(Requests(), 2u);
-  EXPECT_EQ(journal, (Journal{"a:retry", "a:catch " + kUrl + "\nRequest timeout", "a:failure", "a:finally"}));
+  EXPECT_EQ(journal, (Journal{"a:retry", "a:catch " + kItemsUrl + "\nRequest timeout", "a:failure", "a:finally"}));
   EXPECT_EQ(fake->cancelledCount(), 2);
 }
 
 TEST_F(OperationTest, CancelDeadlineCountsWholeSecondsFromTheFirstAttempt) {
-  fake->AddReply(kUrl, {.hang = true});
-  auto op = AD::DownloadTextAsync::Get(kUrl);
+  fake->AddReply(kItemsUrl, {.hang = true});
+  auto op = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(op, "a");
   op->CancelAfter(engine::TimeSpan::FromSeconds(2.7))->Create();
   Seconds(2.0f);
@@ -202,7 +202,7 @@ TEST_F(OperationTest, CancelDeadlineCountsWholeSecondsFromTheFirstAttempt) {
 }
 
 TEST_F(OperationTest, CancelDuringTheDelayMakesNoRequest) {
-  auto op = AD::DownloadTextAsync::Get(kUrl);
+  auto op = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(op, "a");
   op->SetDelay(5)->Create();
   Frames(2);
@@ -214,18 +214,18 @@ TEST_F(OperationTest, CancelDuringTheDelayMakesNoRequest) {
 }
 
 TEST_F(OperationTest, CancelIsRefusedWhenThereIsNothingToCancel) {
-  fake->AddReply(kUrl, {.status = 200, .body = "x", .delayFrames = 2});
-  auto notCreated = AD::DownloadTextAsync::Get(kUrl);
+  fake->AddReply(kItemsUrl, {.status = 200, .body = "x", .delayFrames = 2});
+  auto notCreated = AD::DownloadTextAsync::Get(kItemsUrl);
   notCreated->Cancel();
-  auto running = AD::DownloadTextAsync::Get(kUrl);
-  auto joined = AD::DownloadTextAsync::Get(kUrl);
+  auto running = AD::DownloadTextAsync::Get(kItemsUrl);
+  auto joined = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(running, "r");
   running->Create();
   joined->Create();
   joined->Cancel();
   FramesUntil([&] { return Has("r:finally"); });
   running->Cancel();
-  auto inHouse = AD::GitHub::DownloadTextAsync::Get(kUrl);
+  auto inHouse = AD::GitHub::DownloadTextAsync::Get(kItemsUrl);
   inHouse->Cancel();
 
   EXPECT_EQ(log().Count(engine::LogType::Error), 4u);
@@ -264,13 +264,13 @@ TEST_F(OperationTest, LowerPrioritiesGoFirstAndUnprioritisedOperationsWaitForAll
 }
 
 TEST_F(OperationTest, DisposedOperationHearsNothingAndIsNoLongerJoined) {
-  fake->AddReply(kUrl, {.status = 200, .body = "x", .delayFrames = 4});
-  auto disposed = AD::DownloadTextAsync::Get(kUrl);
+  fake->AddReply(kItemsUrl, {.status = 200, .body = "x", .delayFrames = 4});
+  auto disposed = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(disposed, "d");
   disposed->Create();
   Frames(2);
   disposed->Dispose();
-  auto later = AD::DownloadTextAsync::Get(kUrl);
+  auto later = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(later, "l");
   later->Create();
   FramesUntil([&] { return Has("l:finally"); });
@@ -280,9 +280,9 @@ TEST_F(OperationTest, DisposedOperationHearsNothingAndIsNoLongerJoined) {
 }
 
 TEST_F(OperationTest, SecondCreateIsRefusedAndAThrowingContinuationStopsNoOne) {
-  fake->AddReply(kUrl, {.status = 200, .body = "x", .delayFrames = 2});
-  auto first = AD::DownloadTextAsync::Get(kUrl);
-  auto second = AD::DownloadTextAsync::Get(kUrl);
+  fake->AddReply(kItemsUrl, {.status = 200, .body = "x", .delayFrames = 2});
+  auto first = AD::DownloadTextAsync::Get(kItemsUrl);
+  auto second = AD::DownloadTextAsync::Get(kItemsUrl);
   Record(second, "b");
   first->Then([](const std::any&) { throw std::runtime_error("caller bug"); });
   first->Finally([&] { journal.push_back("a:finally"); });
@@ -297,8 +297,8 @@ TEST_F(OperationTest, SecondCreateIsRefusedAndAThrowingContinuationStopsNoOne) {
 }
 
 TEST_F(OperationTest, TypedThenOfAnotherTypeIsLoggedNotDelivered) {
-  fake->AddReply(kUrl, {.status = 200, .body = "x"});
-  auto op = AD::DownloadTextAsync::Get(kUrl);
+  fake->AddReply(kItemsUrl, {.status = 200, .body = "x"});
+  auto op = AD::DownloadTextAsync::Get(kItemsUrl);
   bool called = false;
   AD::AsyncOperationExtensions::Then<AD::Texture>(op, [&](const AD::Texture&) { called = true; });
   op->Finally([&] { journal.push_back("finally"); });

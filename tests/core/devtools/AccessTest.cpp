@@ -23,7 +23,7 @@ using DevTools::BuildKind;
 using DevTools::DebugToolAccess;
 using DevTools::DebugToolFirebaseDataHandler;
 
-struct SignedIn : contracts::CloudSave {
+struct SignedInWithId : contracts::CloudSave {
   std::string id;
   std::string PlayfabID() override { return id; }
 };
@@ -53,11 +53,11 @@ class AccessTest : public DevToolsTest {
     return DebugToolFirebaseDataHandler::Current();
   }
   void SignIn(const std::string& id) {
-    signedIn_ = std::make_shared<SignedIn>();
+    signedIn_ = std::make_shared<SignedInWithId>();
     signedIn_->id = id;
     engine().SetService<contracts::CloudSave>(signedIn_);
   }
-  std::shared_ptr<SignedIn> signedIn_;
+  std::shared_ptr<SignedInWithId> signedIn_;
 };
 
 struct AccessCase {

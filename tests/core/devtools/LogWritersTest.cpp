@@ -95,7 +95,7 @@ TEST(LogRedactionTest, LongTokensGoWholeAndAnEndlessWordIsLeftAlone) {
 
 class LogWritersTest : public DevToolsTest {};
 
-struct SignedIn : contracts::CloudSave {
+struct SignedInAsThePlayer : contracts::CloudSave {
   std::string PlayfabID() override { return kPlayerId; }
 };
 
@@ -135,7 +135,7 @@ TEST_F(LogWritersTest, ATypedNameCannotLeaveTheLogFolder) {
 }
 
 TEST_F(LogWritersTest, SavingWritesARedactedFileInTheLogFolder) {
-  engine().SetService<contracts::CloudSave>(std::make_shared<SignedIn>());
+  engine().SetService<contracts::CloudSave>(std::make_shared<SignedInAsThePlayer>());
   engine::PlayerPrefs::SetString("TrvTokenForAbTest", "ab-token-5531");
   clock().SetUtcNowUnixMs(1772917509000LL);  // 2026-03-07 21:05:09, local = UTC
   Done done;
@@ -191,7 +191,7 @@ class UploadTest : public LogWritersTest {
 };
 
 TEST_F(UploadTest, AnUploadBecomesAGistWhosePageComesBack) {
-  engine().SetService<contracts::CloudSave>(std::make_shared<SignedIn>());
+  engine().SetService<contracts::CloudSave>(std::make_shared<SignedInAsThePlayer>());
   GistsWriter writer(Endpoint() + "/", "  dev-token-0042\n");
   Done done;
   writer.WriteLogs(SomeRecords(), "Playfab id: " + std::string(kPlayerId), "level3.txt", "login dev-token-0042",

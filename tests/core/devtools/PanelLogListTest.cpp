@@ -62,7 +62,7 @@ TEST_F(PanelLogListTest, RowsShowAShortOrALongForm) {
   EXPECT_EQ(entry.ToString(), "Warning -> " + fifty + "bc\nat Oven.Heat()\n\n");
 }
 
-struct SignedIn : contracts::CloudSave {
+struct SignedInForTheExport : contracts::CloudSave {
   std::string PlayfabID() override { return "PLAYER-77Q1"; }
 };
 
@@ -72,7 +72,7 @@ TEST_F(PanelLogListTest, TheExportWritesTheListAsJsonRedacted) {
   EXPECT_EQ(empty, dataPath() + "/Logs-2026-03-07 21-05.txt");
   EXPECT_EQ(engine::File::ReadAllText(empty), R"({"LogsList":[]})");
 
-  engine().SetService<contracts::CloudSave>(std::make_shared<SignedIn>());
+  engine().SetService<contracts::CloudSave>(std::make_shared<SignedInForTheExport>());
   Logger::RecordLogs("signed in as PLAYER-77Q1", "at Login()", LogType::Error);
   const std::string path = PanelLogPage::ExportLogs();
   EXPECT_EQ(path, empty);  // the same minute replaces the file

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace Vessik::Engine::Extensions;
+namespace EngineExt = Vessik::Engine::Extensions;
 using engine::GameObject;
 
 class Badge : public engine::Behaviour {
@@ -23,22 +23,22 @@ class EngineExtensionsTest : public testing_support::EngineTest {};
 TEST_F(EngineExtensionsTest, ADestroyedObjectCountsAsAbsent) {
   GameObject* go = GameObject::Create("Badge");
   engine::Ref<GameObject> ref = go;
-  EXPECT_TRUE(ObjectExtension::IsNotNull(static_cast<engine::Object*>(go)));
-  EXPECT_TRUE(ObjectExtension::IsNull(static_cast<engine::Object*>(nullptr)));
+  EXPECT_TRUE(EngineExt::ObjectExtension::IsNotNull(static_cast<engine::Object*>(go)));
+  EXPECT_TRUE(EngineExt::ObjectExtension::IsNull(static_cast<engine::Object*>(nullptr)));
   engine::DestroyImmediate(go);
-  EXPECT_TRUE(ObjectExtension::IsNull(static_cast<engine::Object*>(go)));  // memory lives to the frame's end
-  EXPECT_TRUE(ObjectExtension::IsNull(ref));
+  EXPECT_TRUE(EngineExt::ObjectExtension::IsNull(static_cast<engine::Object*>(go)));  // memory lives to the frame's end
+  EXPECT_TRUE(EngineExt::ObjectExtension::IsNull(ref));
 }
 
 TEST_F(EngineExtensionsTest, HideAndShowWorkThroughAnyPartOfTheObject) {
   auto* badge = GameObject::Create("Badge")->AddComponent<Badge>();
-  SceneObjectExtensions::Hide(badge);
+  EngineExt::SceneObjectExtensions::Hide(badge);
   EXPECT_FALSE(badge->gameObject()->activeSelf());
-  SceneObjectExtensions::Show(badge->transform());
+  EngineExt::SceneObjectExtensions::Show(badge->transform());
   EXPECT_TRUE(badge->gameObject()->activeSelf());
-  SceneObjectExtensions::Hide(badge->gameObject());
+  EngineExt::SceneObjectExtensions::Hide(badge->gameObject());
   EXPECT_FALSE(badge->gameObject()->activeSelf());
-  SceneObjectExtensions::Hide(static_cast<GameObject*>(nullptr));  // no effect
+  EngineExt::SceneObjectExtensions::Hide(static_cast<GameObject*>(nullptr));  // no effect
 }
 
 TEST_F(EngineExtensionsTest, ClearItemsDestroysLiveComponentsWithTheirObjectsAtTheEndOfTheFrame) {
@@ -48,7 +48,7 @@ TEST_F(EngineExtensionsTest, ClearItemsDestroysLiveComponentsWithTheirObjectsAtT
   for (auto& b : badges) objects.push_back(b->gameObject());
   engine::DestroyImmediate(badges[1]->gameObject());
   std::vector<engine::Ref<Badge>> list = badges;
-  EngineComponentExtensions::ClearItems(list);
+  EngineExt::EngineComponentExtensions::ClearItems(list);
   EXPECT_TRUE(list.empty());
   EXPECT_TRUE(objects[0]);  // still there until the frame ends
   Step();
@@ -56,10 +56,10 @@ TEST_F(EngineExtensionsTest, ClearItemsDestroysLiveComponentsWithTheirObjectsAtT
 }
 
 TEST(ColorTextTest, ChannelsAreTruncatedToTwoHexDigitsWithoutAlpha) {
-  EXPECT_EQ(StringExtension::ToHex(engine::Color(1, 0, 0, 1)), "#FF0000");
-  EXPECT_EQ(StringExtension::ToHex(engine::Color(0.5f, 0.5f, 0.5f, 0.2f)), "#7F7F7F");
-  EXPECT_EQ(StringExtension::ToHex(engine::Color(1.5f, -1, 0.1f)), "#FF0019");
-  EXPECT_EQ(StringExtension::ToColor("x2", engine::Color(0, 1, 0)), "<color=#00FF00>x2</color>");
+  EXPECT_EQ(EngineExt::StringExtension::ToHex(engine::Color(1, 0, 0, 1)), "#FF0000");
+  EXPECT_EQ(EngineExt::StringExtension::ToHex(engine::Color(0.5f, 0.5f, 0.5f, 0.2f)), "#7F7F7F");
+  EXPECT_EQ(EngineExt::StringExtension::ToHex(engine::Color(1.5f, -1, 0.1f)), "#FF0019");
+  EXPECT_EQ(EngineExt::StringExtension::ToColor("x2", engine::Color(0, 1, 0)), "<color=#00FF00>x2</color>");
 }
 
 TEST(PluginExtensionTest, TheSameSeedGivesTheSameOrderOfTheSameItems) {

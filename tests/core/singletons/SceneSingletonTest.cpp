@@ -13,7 +13,7 @@ using namespace Vessik::Engine::Singleton;
 using engine::GameObject;
 
 // Present in a scene or not at all: Me never creates one.
-class MergeEventAdapter : public Singleton<MergeEventAdapter> {
+class MergeEventAdapter : public Vessik::Engine::Singleton::Singleton<MergeEventAdapter> {
   TRV_COMPONENT(MergeEventAdapter, "Corvane.Modules.MergeEvent.Adapter.MergeEventAdapter")
  public:
   void Awake() override {
@@ -43,7 +43,7 @@ class CoroutineScheduler : public SingletonAuto<CoroutineScheduler> {
   TRV_SINGLETON_SETTINGS(CoroutineScheduler, PersistentSingletonSettings(true, false))
 };
 
-class RateUsPersistent : public Singleton<RateUsPersistent> {
+class RateUsPersistent : public Vessik::Engine::Singleton::Singleton<RateUsPersistent> {
   TRV_COMPONENT(RateUsPersistent, "RateUsPersistent")
   TRV_SINGLETON_SETTINGS(RateUsPersistent, PersistentSingletonSettings(true, true))
 };

@@ -16,13 +16,13 @@
 
 namespace {
 
+using storage_tests::kStored250;
 using storage_tests::StorageFixture;
 using Utilities::BasicUtilities;
 using Utilities::DataLoader;
 
 // Stored forms made by openssl (make_vectors.sh).
 const std::string kStored5 = "UHE4c0t3NDdSeuQZlERDU4gO";
-const std::string kStored250 = "UHE4c0t3NDdSeuSZfNd+BByG";
 
 struct ChefRecord {
   TRV_JSON_FIELDS(ChefRecord, name, level)

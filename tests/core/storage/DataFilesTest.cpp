@@ -16,14 +16,13 @@
 
 namespace {
 
+using storage_tests::kStoredJson;
 using storage_tests::StorageFixture;
 using Utilities::BasicUtilities;
 using Utilities::VersioningTools;
 using AssetCacheType = Utilities::VersioningTools::AssetCacheType;
 
 const std::string kJson = R"({"coins":250,"chef":"Zoë"})";
-// kJson's stored form, made by openssl (make_vectors.sh).
-const std::string kStoredJson = "UHE4c0t3NDdSekRcv0nIC+p2iJ0nq7afrmJQozg/PPntCYkFk0NZh7U2";
 
 class DataFilesTest : public StorageFixture {
  protected:

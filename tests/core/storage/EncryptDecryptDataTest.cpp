@@ -15,6 +15,8 @@
 
 namespace {
 
+using storage_tests::kStored250;
+using storage_tests::kStoredJson;
 using storage_tests::StorageFixture;
 
 const std::string kPassword = "HelloQuartz#78";
@@ -22,8 +24,6 @@ const std::string kPassword = "HelloQuartz#78";
 const std::string kStoredEmpty = "UHE4c0t3NDdSekUqWzZXm03f";
 const std::string kStored12345678 = "UHE4c0t3NDdSejCwzlgVOucczBUt+1F5OQA=";
 const std::string kStoredCoins = "UHE4c0t3NDdSej8ziReTaurK";
-const std::string kStored250 = "UHE4c0t3NDdSeuSZfNd+BByG";
-const std::string kStoredJson = "UHE4c0t3NDdSekRcv0nIC+p2iJ0nq7afrmJQozg/PPntCYkFk0NZh7U2";
 
 class EncryptDecryptDataTest : public StorageFixture {
  protected:

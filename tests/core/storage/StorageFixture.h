@@ -131,4 +131,9 @@ class StorageFixture : public testing_support::EngineTest {
   std::shared_ptr<RecordingPreferenceStore> prefs;
 };
 
+// Stored forms of "250" and of {"coins":250,"chef":"Zoë"}, made by openssl
+// (make_vectors.sh).
+inline const std::string kStored250 = "UHE4c0t3NDdSeuSZfNd+BByG";
+inline const std::string kStoredJson = "UHE4c0t3NDdSekRcv0nIC+p2iJ0nq7afrmJQozg/PPntCYkFk0NZh7U2";
+
 }  // namespace storage_tests

@@ -18,7 +18,6 @@ struct Note {
   std::string text;
   ~Note() { g_log.push_back(text); }
 };
-}  // namespace
 
 class RoutineTest : public testing_support::EngineTest {
  protected:
@@ -316,3 +315,5 @@ TEST_F(InvokeTest, MissingMethodOnlyWarns) {
   target->gameObject()->SendMessage("Ping");
   EXPECT_EQ(target->calls, 1);
 }
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "engine/net/HttpService.h"
 #include "engine/net/WebRequest.h"
 #include "support/EngineTest.h"
+#include "support/FileContents.h"
 #include "support/ListeningServer.h"
 
 using namespace engine;
@@ -35,11 +36,6 @@ std::string Pattern(std::size_t n) {
   std::string s(n, '\0');
   for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>('a' + (i * 7) % 26);
   return s;
-}
-
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A port on 127.0.0.1 that nothing listens on (bound, then released).
@@ -474,7 +470,7 @@ TEST_F(CurlDownloadFileTest, DownloadsIntoAFileAndLeavesNoneOnFailure) {
   r->set_downloadHandler(std::make_shared<DownloadHandlerFile>(target.string()));
   Fetch(r);
   ASSERT_EQ(r->result(), WebRequestResult::Success) << r->errorDetail();
-  EXPECT_EQ(ReadFile(target), Pattern(1 << 20));
+  EXPECT_EQ(testing_support::ReadFile(target), Pattern(1 << 20));
   EXPECT_EQ(r->downloadedBytes(), 1u << 20);
   EXPECT_EQ(FileCount(), 1u);
 
@@ -487,7 +483,7 @@ TEST_F(CurlDownloadFileTest, DownloadsIntoAFileAndLeavesNoneOnFailure) {
   auto overwrite = WebRequest::Get(Url("/status/503"));
   overwrite->set_downloadHandler(std::make_shared<DownloadHandlerFile>(target.string()));
   Fetch(overwrite);
-  EXPECT_EQ(ReadFile(target), Pattern(1 << 20)) << "a failed download keeps the earlier copy";
+  EXPECT_EQ(testing_support::ReadFile(target), Pattern(1 << 20)) << "a failed download keeps the earlier copy";
 }
 
 TEST_F(CurlDownloadFileTest, FileUrlsReadLocalFiles) {

@@ -13,17 +13,13 @@
 #include "engine/net/HttpService.h"
 #include "engine/net/WebRequest.h"
 #include "support/EngineTest.h"
+#include "support/FileContents.h"
 
 using namespace engine;
 
 namespace {
 
 const std::string kUrl = "https://api.example/items";
-
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class WebRequestTest : public testing_support::EngineTest {
  protected:
@@ -683,7 +679,7 @@ TEST_F(WebRequestFileTest, SuccessMovesTheWholeBodyIntoPlace) {
   EXPECT_FALSE(std::filesystem::exists(target())) << "the target appears only when complete";
   Step();
   ASSERT_EQ(r->result(), WebRequestResult::Success);
-  EXPECT_EQ(ReadFile(target()), "first second");
+  EXPECT_EQ(testing_support::ReadFile(target()), "first second");
   EXPECT_EQ(Files(), std::vector<std::string>{"data.bin"});
   EXPECT_TRUE(r->downloadHandler()->data().empty());
   EXPECT_TRUE(r->downloadHandler()->isDone());
@@ -722,7 +718,7 @@ TEST_F(WebRequestFileTest, FailureLeavesNoFileAndKeepsTheOldOne) {
       r->Abort();
       Step();
     }
-    EXPECT_EQ(ReadFile(target()), "old copy");
+    EXPECT_EQ(testing_support::ReadFile(target()), "old copy");
     EXPECT_EQ(Files(), std::vector<std::string>{"data.bin"});
   }
 }

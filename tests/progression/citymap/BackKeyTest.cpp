@@ -62,31 +62,31 @@ struct Board {
   GameObject* ObjectIfAny(const std::string& name) { return objects.count(name) ? objects[name].get() : nullptr; }
 };
 
-struct Store : FakeStore {
+struct BoardStore : FakeStore {
   Board& b;
-  explicit Store(Board& board) : b(board) {}
+  explicit BoardStore(Board& board) : b(board) {}
   bool WebShopOnBack() override { return b.Take("web shop"); }
   bool MiniStoreExists() override { return b.Is("mini store"); }
   bool IsMiniStoreShown() override { return b.Is("mini store"); }
   void DisableMiniStore(bool) override { b.Take("mini store"); }
 };
-struct Cloud : contracts::CloudSave {
+struct BoardCloud : contracts::CloudSave {
   Board& b;
-  explicit Cloud(Board& board) : b(board) {}
+  explicit BoardCloud(Board& board) : b(board) {}
   bool OnBack() override { return b.Take("account login"); }
 };
-struct Social : contracts::Social {
+struct BoardSocial : contracts::Social {
   Board& b;
-  explicit Social(Board& board) : b(board) {}
+  explicit BoardSocial(Board& board) : b(board) {}
   bool RateUsOnBack() override { return b.Take("rate us"); }
   bool IsFriendReferPopupShown() override { return b.Is("friend referral"); }
   void CloseFriendReferPopup() override { b.Take("friend referral"); }
   bool PlayerProfileOnBack() override { return b.Take("player profile"); }
   bool OnBack() override { return b.Take("discord"); }
 };
-struct Offers : contracts::Offers {
+struct BoardOffers : contracts::Offers {
   Board& b;
-  explicit Offers(Board& board) : b(board) {}
+  explicit BoardOffers(Board& board) : b(board) {}
   bool RollingOffersOnBack() override { return b.Take("rolling offers"); }
   GameObject* promotionStaticPopUp() override { return b.ObjectIfAny("promotion"); }
   bool IsPiggyBankInfoPopUpShown() override { return b.Is("piggy info"); }
@@ -104,26 +104,26 @@ struct Offers : contracts::Offers {
   bool IsCyberMondayPopUpShown() override { return b.Is("cyber monday"); }
   void DisableCyberMondayPopUp() override { b.Take("cyber monday"); }
 };
-struct Partners : contracts::Partners {
+struct BoardPartners : contracts::Partners {
   Board& b;
-  explicit Partners(Board& board) : b(board) {}
+  explicit BoardPartners(Board& board) : b(board) {}
   bool WalletOnBack() override { return b.Take("partner wallet"); }
 };
-struct Replay : contracts::LevelReplay {
+struct BoardReplay : contracts::LevelReplay {
   Board& b;
-  explicit Replay(Board& board) : b(board) {}
+  explicit BoardReplay(Board& board) : b(board) {}
   bool CheckLevelReplayabilityPopup() override { return b.Is("level replay"); }
   bool OnBack() override { return b.Take("level replay"); }
 };
-struct Tower : contracts::TowerEvent {
+struct BoardTower : contracts::TowerEvent {
   Board& b;
-  explicit Tower(Board& board) : b(board) {}
+  explicit BoardTower(Board& board) : b(board) {}
   bool CheckZadudUvAruziraPopup() override { return b.Is("reward tower"); }
   bool OnBack() override { return b.Take("reward tower"); }
 };
-struct Leagues : contracts::Leagues {
+struct BoardLeagues : contracts::Leagues {
   Board& b;
-  explicit Leagues(Board& board) : b(board) {}
+  explicit BoardLeagues(Board& board) : b(board) {}
   bool ClaimShownLeagueResult() override { return b.Take("league result"); }
 };
 // A ticketed chef event's popups, named "<prefix> <number>".
@@ -141,49 +141,49 @@ struct Chef : Event {
   int modeType() override { return mode; }
   void set_tapped(bool value) override { tapped = value; }
 };
-struct Pelbin : Chef<contracts::PelbinEvent> {
+struct BoardPelbin : Chef<contracts::PelbinEvent> {
   using Chef::Chef;
   bool IsCookbookPopupShown() override { return b.Is("cookbook"); }
   void OnDisableCookbook() override { b.Take("cookbook"); }
 };
-struct Quests : contracts::Quests {
+struct BoardQuests : contracts::Quests {
   Board& b;
-  explicit Quests(Board& board) : b(board) {}
+  explicit BoardQuests(Board& board) : b(board) {}
   bool isDailyQuestAnimationPlaying() override { return b.Is("quest animation"); }
   GameObject* go_UnClaimedQuestUI() override { return b.ObjectIfAny("unclaimed quests"); }
   void CloseUnlockedQuestUI() override { engine::SetShown(b.ObjectIfAny("unclaimed quests"), false); }
   bool isUIActive() override { return b.Is("quest panel"); }
   void OnBack() override { b.Take("quest panel"); }
 };
-struct Stars : contracts::StarCollectEvent {
+struct BoardStars : contracts::StarCollectEvent {
   Board& b;
-  explicit Stars(Board& board) : b(board) {}
+  explicit BoardStars(Board& board) : b(board) {}
   GameObject* rewardScreen() override { return b.ObjectIfAny("star reward"); }
   GameObject* infoScreen() override { return b.ObjectIfAny("star info"); }
   GameObject* starCollectScreen() override { return b.ObjectIfAny("star main"); }
   GameObject* eventEndScreen() override { return b.ObjectIfAny("star end"); }
   void ClaimMileStoneReward() override { engine::SetShown(b.ObjectIfAny("star reward"), false); }
 };
-struct Carnival : contracts::Carnival {
+struct BoardCarnival : contracts::Carnival {
   Board& b;
-  explicit Carnival(Board& board) : b(board) {}
+  explicit BoardCarnival(Board& board) : b(board) {}
   bool IsMapRewardPopupShown() override { return b.Is("carnival reward"); }
   void ClickOnChallengeRewardPopUp() override { b.Take("carnival reward"); }
   GameObject* ChallangeModeFineshPopup() override { return b.ObjectIfAny("challenge over"); }
   void closeChallengeOverPopUp() override { engine::SetShown(b.ObjectIfAny("challenge over"), false); }
 };
-struct Daily : contracts::DailyReward {
+struct BoardDaily : contracts::DailyReward {
   Board& b;
-  explicit Daily(Board& board) : b(board) {}
+  explicit BoardDaily(Board& board) : b(board) {}
   GameObject* dailyRewardPopUp() override { return b.ObjectIfAny("daily reward"); }
   void ClaimAmount() override {
     b.closed.push_back("daily reward claimed");
     engine::SetShown(b.ObjectIfAny("daily reward"), false);
   }
 };
-struct Seasonal : FakeSeasonal {
+struct BoardSeasonal : FakeSeasonal {
   Board& b;
-  explicit Seasonal(Board& board) : b(board) {}
+  explicit BoardSeasonal(Board& board) : b(board) {}
   GameObject* seasonalEventAnnouncementPopUp1() override { return b.ObjectIfAny("seasonal announcement"); }
   GameObject* HalloweenParticipatePopup() override { return b.ObjectIfAny("seasonal participation"); }
   GameObject* EventEndPopUp() override { return b.ObjectIfAny("seasonal end"); }
@@ -194,30 +194,30 @@ class BackKeyTest : public CityMapTest {
   void SetUp() override {
     CityMapTest::SetUp();
     Build();
-    Install<contracts::Store>(std::make_shared<Store>(board));
-    Install<contracts::CloudSave>(std::make_shared<Cloud>(board));
-    Install<contracts::Social>(std::make_shared<Social>(board));
-    Install<contracts::Offers>(std::make_shared<Offers>(board));
-    Install<contracts::Partners>(std::make_shared<Partners>(board));
-    Install<contracts::LevelReplay>(std::make_shared<Replay>(board));
-    Install<contracts::TowerEvent>(std::make_shared<Tower>(board));
-    Install<contracts::Leagues>(std::make_shared<Leagues>(board));
-    pelbin = std::make_shared<Pelbin>(board, "chef");
+    Install<contracts::Store>(std::make_shared<BoardStore>(board));
+    Install<contracts::CloudSave>(std::make_shared<BoardCloud>(board));
+    Install<contracts::Social>(std::make_shared<BoardSocial>(board));
+    Install<contracts::Offers>(std::make_shared<BoardOffers>(board));
+    Install<contracts::Partners>(std::make_shared<BoardPartners>(board));
+    Install<contracts::LevelReplay>(std::make_shared<BoardReplay>(board));
+    Install<contracts::TowerEvent>(std::make_shared<BoardTower>(board));
+    Install<contracts::Leagues>(std::make_shared<BoardLeagues>(board));
+    pelbin = std::make_shared<BoardPelbin>(board, "chef");
     Install<contracts::PelbinEvent>(pelbin);
     superChef = std::make_shared<Chef<contracts::SuperChef>>(board, "super");
     Install<contracts::SuperChef>(superChef);
-    Install<contracts::Quests>(std::make_shared<Quests>(board));
-    Install<contracts::StarCollectEvent>(std::make_shared<Stars>(board));
-    Install<contracts::Carnival>(std::make_shared<Carnival>(board));
-    Install<contracts::DailyReward>(std::make_shared<Daily>(board));
-    Install<contracts::SeasonalEvent>(std::make_shared<Seasonal>(board));
+    Install<contracts::Quests>(std::make_shared<BoardQuests>(board));
+    Install<contracts::StarCollectEvent>(std::make_shared<BoardStars>(board));
+    Install<contracts::Carnival>(std::make_shared<BoardCarnival>(board));
+    Install<contracts::DailyReward>(std::make_shared<BoardDaily>(board));
+    Install<contracts::SeasonalEvent>(std::make_shared<BoardSeasonal>(board));
     host->changeState(StateID::CitySelectionState, false);
     // The map's own live side asks the recorders above.
     Step();
   }
 
   Board board;
-  std::shared_ptr<Pelbin> pelbin;
+  std::shared_ptr<BoardPelbin> pelbin;
   std::shared_ptr<Chef<contracts::SuperChef>> superChef;
 };
 

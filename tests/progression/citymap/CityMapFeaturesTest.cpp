@@ -35,11 +35,6 @@ namespace {
 
 using contracts::AnalyticsEventName;
 
-struct FixedClock : GlobalSessionLink {
-  engine::DateTime now = engine::DateTime(2026, 3, 10, 12, 0, 0);
-  engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
-};
-
 struct FakeLeagues : contracts::Leagues {
   bool running = false;
   int city = -1;

@@ -28,11 +28,6 @@ namespace {
 constexpr int kBrazil = 18;
 
 // The time service's clock, set by the test.
-struct FixedClock : GlobalSessionLink {
-  engine::DateTime now = engine::DateTime(2026, 3, 10, 12, 0, 0);
-  engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
-};
-
 class CityMapLiveTest : public CityMapTest {
  protected:
   void SetUp() override {

@@ -45,6 +45,7 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
+#include "state/global/GlobalLinks.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
 #include "ui/sound/SoundManager.h"
@@ -165,6 +166,12 @@ struct FakeSession : SplashSessionLink {
 struct FakeNotifications : contracts::Notifications {
   int cancelled = 0;
   void CancelAllNotification() override { ++cancelled; }
+};
+
+// The server's clock, standing at noon on 10 March 2026 until a test moves it.
+struct FixedClock : GlobalSessionLink {
+  engine::DateTime now = engine::DateTime(2026, 3, 10, 12, 0, 0);
+  engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
 };
 
 struct FakeSeasonal : contracts::SeasonalEvent {

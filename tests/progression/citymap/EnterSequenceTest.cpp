@@ -57,18 +57,18 @@ struct Log {
   void operator()(const std::string& call) { calls.push_back(call); }
 };
 
-struct Ads : contracts::Ads {
+struct LoggedAds : contracts::Ads {
   Log& log;
-  explicit Ads(Log& l) : log(l) {}
+  explicit LoggedAds(Log& l) : log(l) {}
   void CheckAdStatus(contracts::AdPlacement p) override {
     if (p == contracts::AdPlacement::Kinoa) log("rewarded ad");
   }
 };
-struct Social : contracts::Social {
+struct LoggedSocial : contracts::Social {
   Log& log;
   const Player& p;
   bool launched = false;
-  Social(Log& l, const Player& pl) : log(l), p(pl) {}
+  LoggedSocial(Log& l, const Player& pl) : log(l), p(pl) {}
   void CreateFriendReferLink() override { log("friend link"); }
   void CheckForFriendRefActivation() override { log("friend referral"); }
   void GetGiftData() override { log("friend gifts"); }
@@ -82,9 +82,9 @@ struct Social : contracts::Social {
     return false;
   }
 };
-struct Offers : contracts::Offers {
+struct LoggedOffers : contracts::Offers {
   Log& log;
-  explicit Offers(Log& l) : log(l) {}
+  explicit LoggedOffers(Log& l) : log(l) {}
   void OnStartCustom(bool show, bool hide) override {
     if (show && !hide) log("piggy bank");
   }
@@ -107,10 +107,10 @@ struct Offers : contracts::Offers {
   void CheckForRollingOfferEventRunning() override { log("rolling offers"); }
   void PreloadNoAdsPopups() override { log("no ads"); }
 };
-struct Leagues : contracts::Leagues {
+struct LoggedLeagues : contracts::Leagues {
   Log& log;
   bool returning = false;
-  explicit Leagues(Log& l) : log(l) {}
+  explicit LoggedLeagues(Log& l) : log(l) {}
   void EnableIcon() override { log("league icon"); }
   void ShowAutoEntryPopup() override { log("league entry popup"); }
   void RequestPlayerInfo() override { log("league player info"); }
@@ -121,19 +121,19 @@ struct Leagues : contracts::Leagues {
   }
   int PickedCityNumber() override { return 0; }
 };
-struct Pelbin : contracts::PelbinEvent {
+struct LoggedPelbin : contracts::PelbinEvent {
   Log& log;
-  explicit Pelbin(Log& l) : log(l) {}
+  explicit LoggedPelbin(Log& l) : log(l) {}
   void ResetLevelStartPopUpOnMapEnter() override { log("chef challenge screens"); }
 };
-struct SuperChef : contracts::SuperChef {
+struct LoggedSuperChef : contracts::SuperChef {
   Log& log;
-  explicit SuperChef(Log& l) : log(l) {}
+  explicit LoggedSuperChef(Log& l) : log(l) {}
   void ResetLevelStartPopUpOnMapEnter() override { log("super chef screens"); }
 };
-struct Live : contracts::CityMapLive {
+struct LoggedLive : contracts::CityMapLive {
   Log& log;
-  explicit Live(Log& l) : log(l) {}
+  explicit LoggedLive(Log& l) : log(l) {}
   void CarnivalShortcut() override { log("carnival shortcut"); }
   void CheckChallengeTrigger() override { log("carnival restore"); }
   void ShowOnBoarding() override { log("welcome onboarding"); }
@@ -149,19 +149,19 @@ struct Live : contracts::CityMapLive {
   void AddLeagueDemotionCheck() override { log("league demotion check"); }
   void OnEnterSequence() override { log("live side"); }
 };
-struct Quests : contracts::Quests {
+struct LoggedQuests : contracts::Quests {
   Log& log;
   bool refresh = false;
   engine::Event<> refreshEvent;
-  explicit Quests(Log& l) : log(l) {}
+  explicit LoggedQuests(Log& l) : log(l) {}
   void SetQuestDataOnGameStart() override { log("daily quests"); }
   engine::Event<>* showQuestUIOnRefresh() override { return &refreshEvent; }
   bool isShowDailyQuestUIOnRefresh() override { return refresh; }
   void set_isShowDailyQuestUIOnRefresh(bool v) override { refresh = v; }
 };
-struct Store : FakeStore {
+struct LoggedStore : FakeStore {
   Log& log;
-  explicit Store(Log& l) : log(l) {}
+  explicit LoggedStore(Log& l) : log(l) {}
   void set_typeOfPayer(contracts::TypeOfPayer t) override {
     log(t == contracts::TypeOfPayer::Payer ? "payer" : "non-payer");
   }
@@ -173,27 +173,27 @@ struct Store : FakeStore {
   std::optional<int> freePackGemValue(int i) override { return i == 0 ? std::optional<int>(5) : std::nullopt; }
   void InvokeGetPurchaseAPI() override { log("web shop"); }
 };
-struct PartyBus : contracts::PartyBus {
+struct LoggedPartyBus : contracts::PartyBus {
   Log& log;
-  explicit PartyBus(Log& l) : log(l) {}
+  explicit LoggedPartyBus(Log& l) : log(l) {}
   engine::Routine CheckPartyBusConfigSheet() override {
     log("party bus sheet");
     co_return;
   }
 };
-struct Notifications : contracts::Notifications {
+struct LoggedNotifications : contracts::Notifications {
   Log& log;
-  explicit Notifications(Log& l) : log(l) {}
+  explicit LoggedNotifications(Log& l) : log(l) {}
   bool IsAnnouncementUnlocked() override {
     log("announcements");
     return false;
   }
   void CheckPnPermissionPopup(bool) override { log("push permission"); }
 };
-struct Cloud : contracts::CloudSave {
+struct LoggedCloud : contracts::CloudSave {
   Log& log;
   const Player& p;
-  Cloud(Log& l, const Player& pl) : log(l), p(pl) {}
+  LoggedCloud(Log& l, const Player& pl) : log(l), p(pl) {}
   bool IsAuthenticated() override { return p.gameServices; }
   void FetchInboxData() override { log("inbox"); }
   bool CanClaimCVLoginReward() override {
@@ -201,9 +201,9 @@ struct Cloud : contracts::CloudSave {
     return false;
   }
 };
-struct Streak : contracts::StreakEvent {
+struct LoggedStreak : contracts::StreakEvent {
   Log& log;
-  explicit Streak(Log& l) : log(l) {}
+  explicit LoggedStreak(Log& l) : log(l) {}
   void StartProcess() override { log("streak start"); }
   bool WaitTillRewardIsDistributed() override {
     log("streak rewards");
@@ -224,24 +224,24 @@ struct Streak : contracts::StreakEvent {
   }
   void RefreshIconState() override { log("streak icon"); }
 };
-struct Race : contracts::RaceEvent {
+struct LoggedRace : contracts::RaceEvent {
   Log& log;
-  explicit Race(Log& l) : log(l) {}
+  explicit LoggedRace(Log& l) : log(l) {}
   void StartProcess() override { log("race start"); }
   void RefreshIconState() override { log("race icon"); }
 };
-struct Daily : contracts::DailyReward {
+struct LoggedDaily : contracts::DailyReward {
   Log& log;
   const Player& p;
-  Daily(Log& l, const Player& pl) : log(l), p(pl) {}
+  LoggedDaily(Log& l, const Player& pl) : log(l), p(pl) {}
   bool rewardRecieved() override { return p.dailyRewardTaken; }
   void StartCustom() override { log("daily reward"); }
   int userCurrentDayInGame() override { return p.rewardDay; }
   void ShowOfferPopup() override { log("daily offer popup"); }
 };
-struct Replay : contracts::LevelReplay {
+struct LoggedReplay : contracts::LevelReplay {
   Log& log;
-  explicit Replay(Log& l) : log(l) {}
+  explicit LoggedReplay(Log& l) : log(l) {}
   bool IsEventEnabled() override {
     log("all-levels check");
     return false;
@@ -255,60 +255,60 @@ struct Replay : contracts::LevelReplay {
     return true;
   }
 };
-struct Carnival : contracts::Carnival {
+struct LoggedCarnival : contracts::Carnival {
   Log& log;
-  explicit Carnival(Log& l) : log(l) {}
+  explicit LoggedCarnival(Log& l) : log(l) {}
   void CheckChallengeCompleted() override { log("carnival completed"); }
   void ShowShortcutOnMapEnter() override { log("carnival shortcut shown"); }
 };
-struct Festival : contracts::Festival {
+struct LoggedFestival : contracts::Festival {
   Log& log;
-  explicit Festival(Log& l) : log(l) {}
+  explicit LoggedFestival(Log& l) : log(l) {}
   bool IsRVFEnabled() override {
     log("festival popups");
     return false;
   }
 };
-struct Remote : contracts::RemoteConfig {
+struct LoggedRemote : contracts::RemoteConfig {
   Log& log;
-  explicit Remote(Log& l) : log(l) {}
+  explicit LoggedRemote(Log& l) : log(l) {}
   std::optional<WelcomeBackData> WelcomeBackFirebaseData() override {
     log("welcome back");
     return std::nullopt;
   }
 };
-struct Seasonal : FakeSeasonal {
+struct LoggedSeasonal : FakeSeasonal {
   Log& log;
-  explicit Seasonal(Log& l) : log(l) {}
+  explicit LoggedSeasonal(Log& l) : log(l) {}
   void RunStartCheck() override { log("seasonal event"); }
 };
-struct Stars : contracts::StarCollectEvent {
+struct LoggedStars : contracts::StarCollectEvent {
   Log& log;
-  explicit Stars(Log& l) : log(l) {}
+  explicit LoggedStars(Log& l) : log(l) {}
   void CheckTriggerCondition() override { log("star event"); }
 };
-struct Challenge : contracts::DailyChallenge {
+struct LoggedChallenge : contracts::DailyChallenge {
   Log& log;
-  explicit Challenge(Log& l) : log(l) {}
+  explicit LoggedChallenge(Log& l) : log(l) {}
   bool IsUnlockConditionMet() override {
     log("daily challenge");
     return false;
   }
 };
-struct Zuze : contracts::ZuzePopup {
+struct LoggedZuze : contracts::ZuzePopup {
   Log& log;
-  explicit Zuze(Log& l) : log(l) {}
+  explicit LoggedZuze(Log& l) : log(l) {}
   void CheckAndEnableZuzePopup() override { log("zuze"); }
 };
-struct Delivery : contracts::VoredEvent {
+struct LoggedDelivery : contracts::VoredEvent {
   Log& log;
-  explicit Delivery(Log& l) : log(l) {}
+  explicit LoggedDelivery(Log& l) : log(l) {}
   void StartProcess() override { log("delivery event"); }
   void CheckForEventPopup() override { log("delivery popup"); }
 };
-struct Reports : FakeAnalytics {
+struct LoggedReports : FakeAnalytics {
   Log& log;
-  explicit Reports(Log& l) : log(l) {}
+  explicit LoggedReports(Log& l) : log(l) {}
   void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
     FakeAnalytics::SendAnalyticsEvent(name);
     if (name == contracts::AnalyticsEventName::gplay_login) log("game services login");
@@ -338,36 +338,36 @@ class EnterSequenceTest : public CityMapTest {
     Global::set_isDailyQuestGeneralOnBoardingDone(true);
     if (!p.online) engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
     Build();
-    Install<contracts::Ads>(std::make_shared<Ads>(log));
-    social = std::make_shared<Social>(log, player);
+    Install<contracts::Ads>(std::make_shared<LoggedAds>(log));
+    social = std::make_shared<LoggedSocial>(log, player);
     Install<contracts::Social>(social);
-    Install<contracts::Offers>(std::make_shared<Offers>(log));
-    leagues = std::make_shared<Leagues>(log);
+    Install<contracts::Offers>(std::make_shared<LoggedOffers>(log));
+    leagues = std::make_shared<LoggedLeagues>(log);
     leagues->returning = p.leagueReturn;
     Install<contracts::Leagues>(leagues);
-    Install<contracts::PelbinEvent>(std::make_shared<Pelbin>(log));
-    Install<contracts::SuperChef>(std::make_shared<SuperChef>(log));
-    Install<contracts::CityMapLive>(std::make_shared<Live>(log));
-    quests = std::make_shared<Quests>(log);
+    Install<contracts::PelbinEvent>(std::make_shared<LoggedPelbin>(log));
+    Install<contracts::SuperChef>(std::make_shared<LoggedSuperChef>(log));
+    Install<contracts::CityMapLive>(std::make_shared<LoggedLive>(log));
+    quests = std::make_shared<LoggedQuests>(log);
     quests->refresh = p.questRefresh;
     Install<contracts::Quests>(quests);
-    Install<contracts::Store>(std::make_shared<Store>(log));
-    Install<contracts::PartyBus>(std::make_shared<PartyBus>(log));
-    Install<contracts::Notifications>(std::make_shared<Notifications>(log));
-    Install<contracts::CloudSave>(std::make_shared<Cloud>(log, player));
-    Install<contracts::StreakEvent>(std::make_shared<Streak>(log));
-    Install<contracts::RaceEvent>(std::make_shared<Race>(log));
-    Install<contracts::DailyReward>(std::make_shared<Daily>(log, player));
-    Install<contracts::LevelReplay>(std::make_shared<Replay>(log));
-    Install<contracts::Carnival>(std::make_shared<Carnival>(log));
-    Install<contracts::Festival>(std::make_shared<Festival>(log));
-    Install<contracts::RemoteConfig>(std::make_shared<Remote>(log));
-    Install<contracts::SeasonalEvent>(std::make_shared<Seasonal>(log));
-    Install<contracts::StarCollectEvent>(std::make_shared<Stars>(log));
-    Install<contracts::DailyChallenge>(std::make_shared<Challenge>(log));
-    Install<contracts::ZuzePopup>(std::make_shared<Zuze>(log));
-    Install<contracts::VoredEvent>(std::make_shared<Delivery>(log));
-    reports = std::make_shared<Reports>(log);
+    Install<contracts::Store>(std::make_shared<LoggedStore>(log));
+    Install<contracts::PartyBus>(std::make_shared<LoggedPartyBus>(log));
+    Install<contracts::Notifications>(std::make_shared<LoggedNotifications>(log));
+    Install<contracts::CloudSave>(std::make_shared<LoggedCloud>(log, player));
+    Install<contracts::StreakEvent>(std::make_shared<LoggedStreak>(log));
+    Install<contracts::RaceEvent>(std::make_shared<LoggedRace>(log));
+    Install<contracts::DailyReward>(std::make_shared<LoggedDaily>(log, player));
+    Install<contracts::LevelReplay>(std::make_shared<LoggedReplay>(log));
+    Install<contracts::Carnival>(std::make_shared<LoggedCarnival>(log));
+    Install<contracts::Festival>(std::make_shared<LoggedFestival>(log));
+    Install<contracts::RemoteConfig>(std::make_shared<LoggedRemote>(log));
+    Install<contracts::SeasonalEvent>(std::make_shared<LoggedSeasonal>(log));
+    Install<contracts::StarCollectEvent>(std::make_shared<LoggedStars>(log));
+    Install<contracts::DailyChallenge>(std::make_shared<LoggedChallenge>(log));
+    Install<contracts::ZuzePopup>(std::make_shared<LoggedZuze>(log));
+    Install<contracts::VoredEvent>(std::make_shared<LoggedDelivery>(log));
+    reports = std::make_shared<LoggedReports>(log);
     Install<contracts::Analytics>(reports);
     log.calls.clear();
     host->changeState(StateID::CitySelectionState, false);
@@ -375,10 +375,10 @@ class EnterSequenceTest : public CityMapTest {
 
   Log log;
   Player player;
-  std::shared_ptr<Social> social;
-  std::shared_ptr<Leagues> leagues;
-  std::shared_ptr<Quests> quests;
-  std::shared_ptr<Reports> reports;
+  std::shared_ptr<LoggedSocial> social;
+  std::shared_ptr<LoggedLeagues> leagues;
+  std::shared_ptr<LoggedQuests> quests;
+  std::shared_ptr<LoggedReports> reports;
 };
 
 // The whole order for a player online with nothing special: each later set-up

@@ -29,30 +29,25 @@
 namespace citymap_test {
 namespace {
 
-struct Remote : contracts::RemoteConfig {
+struct WelcomeBackConfig : contracts::RemoteConfig {
   std::optional<WelcomeBackData> record;
   std::optional<WelcomeBackData> WelcomeBackFirebaseData() override { return record; }
 };
 
-struct Cloud : contracts::CloudSave {
+struct CountingCloud : contracts::CloudSave {
   int snapshots = 0;
   int saves = 0;
   void SavePBGameDataToCloud() override { ++snapshots; }
   void SaveAllDataToCloud() override { ++saves; }
 };
 
-struct ServerClock : GlobalSessionLink {
-  engine::DateTime now = engine::DateTime(2026, 3, 10, 12, 0, 0);
-  engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
-};
-
 class PopupChecksTest : public CityMapTest {
  protected:
   void SetUp() override {
     CityMapTest::SetUp();
-    remote = std::make_shared<Remote>();
+    remote = std::make_shared<WelcomeBackConfig>();
     Install<contracts::RemoteConfig>(remote);
-    cloud = std::make_shared<Cloud>();
+    cloud = std::make_shared<CountingCloud>();
     Install<contracts::CloudSave>(cloud);
     CitySelectionState::isFifteenDayRewardChecked = false;
     CitySelectionState::isAppLaunchCalled = false;
@@ -68,8 +63,8 @@ class PopupChecksTest : public CityMapTest {
 
   static int64_t Now() { return Global::ConvertDatetimeToTimestamp(engine::DateTime::Now()); }
 
-  std::shared_ptr<Remote> remote;
-  std::shared_ptr<Cloud> cloud;
+  std::shared_ptr<WelcomeBackConfig> remote;
+  std::shared_ptr<CountingCloud> cloud;
 };
 
 // --- Welcome back -----------------------------------------------------------------------------------------------
@@ -245,7 +240,7 @@ struct Converter : contracts::Offers {
 };
 
 TEST_F(PopupChecksTest, ThePartyBusBannerShowsOnceWhenTheConverterIsDoneAndNeverBesideTheCasino) {
-  auto clock = std::make_shared<ServerClock>();
+  auto clock = std::make_shared<FixedClock>();
   Install<GlobalSessionLink>(clock);
   auto converter = std::make_shared<Converter>();
   Install<contracts::Offers>(converter);
@@ -301,7 +296,7 @@ TEST_F(PopupChecksTest, TheCasinoVenuePaysTheConvertersRewardOnce) {
 
 // --- The streak, the festival, level replay ----------------------------------------------------------------------
 
-struct Streak : contracts::StreakEvent {
+struct StreakToRestore : contracts::StreakEvent {
   contracts::StreakStatus status = contracts::StreakStatus::Restore;
   int milestone = 4;
   int previous = 0;
@@ -314,7 +309,7 @@ struct Streak : contracts::StreakEvent {
 };
 
 TEST_F(PopupChecksTest, AStreakLeftToRestoreBecomesNoneAndKeepsItsMilestoneAsThePreviousOne) {
-  auto streak = std::make_shared<Streak>();
+  auto streak = std::make_shared<StreakToRestore>();
   Install<contracts::StreakEvent>(streak);
   BuildAndEnter();
   EXPECT_EQ(streak->status, contracts::StreakStatus::None);
@@ -322,7 +317,7 @@ TEST_F(PopupChecksTest, AStreakLeftToRestoreBecomesNoneAndKeepsItsMilestoneAsThe
   EXPECT_EQ(streak->saved, 1);
 }
 
-struct Festival : contracts::Festival {
+struct FestivalRewards : contracts::Festival {
   bool enabled = true;
   bool ended = true;
   bool unclaimed = true;
@@ -336,7 +331,7 @@ struct Festival : contracts::Festival {
 };
 
 TEST_F(PopupChecksTest, TheFestivalsRewardsAreQueuedWhileItIsOnAndAPopupStateChangeAsksAgain) {
-  auto festival = std::make_shared<Festival>();
+  auto festival = std::make_shared<FestivalRewards>();
   festival->enabled = false;
   Install<contracts::Festival>(festival);
   engine::LogCapture log;

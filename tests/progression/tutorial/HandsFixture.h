@@ -62,6 +62,9 @@ inline engine::AnimatorControllerPtr Controller(const std::string& entry,
   return controller;
 }
 
+// The tutorial step numbered n.
+inline InGameBoardingIDs StepId(int n) { return static_cast<InGameBoardingIDs>(n); }
+
 class HandsTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {

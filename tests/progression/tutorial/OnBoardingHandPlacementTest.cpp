@@ -26,8 +26,7 @@ using engine::Vector3;
 using engine::ui::RectTransform;
 using ID = InGameBoardingIDs;
 using tutorialhands::HandsTest;
-
-ID StepId(int n) { return static_cast<ID>(n); }
+using tutorialhands::StepId;
 
 TEST_F(HandsTest, TheServingStepsPointFromTheirMessageOnlyWhileTapServingIsOn) {
   struct Case {

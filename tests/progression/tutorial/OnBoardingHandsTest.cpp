@@ -30,8 +30,7 @@ using engine::ui::Canvas;
 using engine::ui::RectTransform;
 using ID = InGameBoardingIDs;
 using tutorialhands::HandsTest;
-
-ID StepId(int n) { return static_cast<ID>(n); }
+using tutorialhands::StepId;
 
 const std::set<int> kSwitchedServingSteps = {8, 9, 13, 14, 22, 23, 29, 30, 32, 97, 98, 110, 119, 120};
 const std::set<int> kPizzaDragSteps = {93, 94, 95, 104, 105, 106, 108, 109, 113, 114, 115, 116, 117};

@@ -20,7 +20,7 @@ using onboarding::TimedOp;
 using onboarding::TimedRule;
 using onboarding::TimedStep;
 
-std::string N(InGameBoardingIDs id) { return std::to_string(static_cast<int>(id)); }
+std::string StepText(InGameBoardingIDs id) { return std::to_string(static_cast<int>(id)); }
 
 std::string KitchenName(contracts::StreetKitchenId k) {
   switch (k) {
@@ -88,11 +88,11 @@ std::string Condition(const TimedStep& row) {
 std::string Effect(const TimedEffect& e) {
   switch (e.op) {
     case TimedOp::Hide:
-      return "hide " + N(e.step);
+      return "hide " + StepText(e.step);
     case TimedOp::Show:
-      return "show " + N(e.step);
+      return "show " + StepText(e.step);
     case TimedOp::Next:
-      return "-> " + N(e.step);
+      return "-> " + StepText(e.step);
     case TimedOp::ClearTap:
       return "clear tap";
     case TimedOp::SetFlag:
@@ -118,7 +118,7 @@ std::string Effect(const TimedEffect& e) {
     case TimedOp::OpenDustBin:
       return "open dust bin of " + KitchenName(e.kitchen);
     case TimedOp::ShowAfterDelay:
-      return "show " + N(e.step) + " after " + std::to_string(static_cast<int>(e.value * 1000)) + " ms";
+      return "show " + StepText(e.step) + " after " + std::to_string(static_cast<int>(e.value * 1000)) + " ms";
     case TimedOp::CollectAllCoins:
       return "collect all coins";
     case TimedOp::DailyQuestClick:
@@ -364,7 +364,7 @@ TEST(OnBoardingTimedSteps, StartTimerIsTakenOnTheRowsClockExceptWhereTheGameTake
       {InGameBoardingIDs::missionTapHereMsg1, TimedClock::None},
       {InGameBoardingIDs::tapOnPastaMsg, TimedClock::None},
   };
-  for (const Case& c : cases) EXPECT_EQ(onboarding::StartTimerClock(c.id), c.clock) << N(c.id);
+  for (const Case& c : cases) EXPECT_EQ(onboarding::StartTimerClock(c.id), c.clock) << StepText(c.id);
 }
 
 }  // namespace

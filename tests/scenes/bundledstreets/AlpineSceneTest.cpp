@@ -34,7 +34,7 @@ namespace bundledstreettest {
 namespace {
 
 using engine::Transform;
-using K = AlpineKitchenManagerSprites;
+using AlpineSprites = AlpineKitchenManagerSprites;
 
 class AlpineSceneTest : public BundledStreetTest {
  protected:
@@ -129,14 +129,14 @@ TEST_F(AlpineSceneTest, TheScenesPicturesCarryTheNamesTheKitchenBindsBy) {
     const std::vector<engine::SpritePtr>* sprites;
     const std::vector<std::string>* names;
   };
-  for (const Table& t : {Table{&k->plateSprites, &K::plateSpritesName},
-                         {&k->fryingPanSprites, &K::fryingPanSpritesName},
-                         {&k->rostiPanSprites, &K::rostiPanSpritesName},
-                         {&k->susageDeliverySprite, &K::susageDeliverySpriteName},
-                         {&k->ketchupSprite, &K::ketchupSpriteName},
-                         {&k->sausageMakerSprite, &K::sausageMakerSpriteName},
-                         {&k->schorleSprite, &K::schorleSpriteName},
-                         {&k->blackForestDeliverySprite, &K::blackForestDeliverySpriteName}}) {
+  for (const Table& t : {Table{&k->plateSprites, &AlpineSprites::plateSpritesName},
+                         {&k->fryingPanSprites, &AlpineSprites::fryingPanSpritesName},
+                         {&k->rostiPanSprites, &AlpineSprites::rostiPanSpritesName},
+                         {&k->susageDeliverySprite, &AlpineSprites::susageDeliverySpriteName},
+                         {&k->ketchupSprite, &AlpineSprites::ketchupSpriteName},
+                         {&k->sausageMakerSprite, &AlpineSprites::sausageMakerSpriteName},
+                         {&k->schorleSprite, &AlpineSprites::schorleSpriteName},
+                         {&k->blackForestDeliverySprite, &AlpineSprites::blackForestDeliverySpriteName}}) {
     ASSERT_EQ(t.sprites->size(), t.names->size());
     for (size_t i = 0; i < t.names->size(); ++i) EXPECT_EQ((*t.sprites)[i]->name(), (*t.names)[i]);
   }

@@ -36,7 +36,7 @@ namespace bundledstreettest {
 namespace {
 
 using engine::Transform;
-using K = BreakfastKitchenManager;
+using BreakfastManager = BreakfastKitchenManager;
 
 class BreakfastSceneTest : public BundledStreetTest {
  protected:
@@ -46,20 +46,15 @@ class BreakfastSceneTest : public BundledStreetTest {
     breakfast = breakfaststreet::BuildBreakfastStreet(options);
   }
 
-  K* Kitchen() const { return breakfast.kitchenObject->GetComponent<K>(); }
+  BreakfastManager* Kitchen() const { return breakfast.kitchenObject->GetComponent<BreakfastManager>(); }
 
   void ResetStatics() override {
     BundledStreetTest::ResetStatics();
-    K::ResetForTests();
+    BreakfastManager::ResetForTests();
   }
 
   breakfaststreet::BreakfastStreet breakfast;
 };
-
-std::vector<GameObject*> Slice(const std::vector<GameObject*>& list, size_t from, size_t count) {
-  if (from + count > list.size()) return {};
-  return {list.begin() + static_cast<long>(from), list.begin() + static_cast<long>(from + count)};
-}
 
 // What the touch-down and the release take for a plate place.
 bool ReadsAsPlatePlace(const std::string& name) {
@@ -360,7 +355,7 @@ TEST_F(BreakfastSceneTest, City8IsRegisteredWithItsHostAndScreens) {
   EXPECT_FALSE(engine::SceneManager::HasScene(breakfaststreet::kSceneName));
   breakfaststreet::RegisterBreakfastStreetScene();
   ExpectLoadsWithItsScreens("City8", breakfaststreet::kStreet);
-  EXPECT_NE(K::instance(), nullptr);
+  EXPECT_NE(BreakfastManager::instance(), nullptr);
 }
 
 TEST_F(BreakfastSceneTest, TheBreakfastKitchenIsOnItsObjectWithTheScenesLists) {
@@ -369,9 +364,9 @@ TEST_F(BreakfastSceneTest, TheBreakfastKitchenIsOnItsObjectWithTheScenesLists) {
   // The level screen's refill button is the kitchen's, so a touch on it reaches the kitchen.
   EXPECT_EQ(breakfast.inGameState->refillSpecialItem2.get(), breakfast.refillSpecialItem);
   EXPECT_EQ(breakfast.inGameState->KitchenImage.get(), breakfast.kitchenFloor);
-  K* kitchen = Kitchen();
+  BreakfastManager* kitchen = Kitchen();
   ASSERT_NE(kitchen, nullptr);
-  EXPECT_EQ(K::instance(), kitchen);
+  EXPECT_EQ(BreakfastManager::instance(), kitchen);
   CheckCounts({{"slab", kitchen->slab.size(), 4},
                {"slabLock", kitchen->slabLock.size(), 4},
                {"fryingPan", kitchen->fryingPan.size(), 12},

@@ -39,7 +39,7 @@ namespace bundledstreettest {
 namespace {
 
 using engine::Transform;
-using K = BubbleTeaKitchenManager;
+using BubbleTeaManager = BubbleTeaKitchenManager;
 
 // A glass's layers in child order, with the ingredient each carries.
 const std::vector<std::pair<std::string, int>> kGlassLayers = {{"Bbr", 82},  {"Cvl", 79},  {"Strrs", 83},
@@ -56,7 +56,7 @@ class BubbleTeaSceneTest : public BundledStreetTest {
 
   void ResetStatics() override {
     BundledStreetTest::ResetStatics();
-    K::ResetForTests();
+    BubbleTeaManager::ResetForTests();
     JuiceMaker::ResetForTests();
     BobaSteamer::ResetForTests();
     PretzelOvenMaker::ResetForTests();
@@ -66,7 +66,7 @@ class BubbleTeaSceneTest : public BundledStreetTest {
 };
 
 // The pieces a touch takes of a level-indexed station (obj[1] of each level).
-std::vector<GameObject*> Pieces(const bubbleteastreet::LevelObjects& levels) {
+std::vector<GameObject*> PiecesOfEachLevel(const bubbleteastreet::LevelObjects& levels) {
   std::vector<GameObject*> out;
   for (const auto& level : levels) out.push_back(level.size() > 1 ? level[1] : nullptr);
   return out;
@@ -100,12 +100,12 @@ TEST_F(BubbleTeaSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) 
       {"lime_MatchaChunk", s.lime_MatchaChunk, 4, Levelled("Lime_Matcha_")},
       {"mango_PassionFruitChunk", s.mango_PassionFruitChunk, 4, Levelled("Mango_PassionFruit_")},
       // Toppings and merchandise: the piece a touch takes at each level.
-      {"whippedCreameChunk", Pieces(s.whippedCreameChunk), 4, Levelled("WhippedCream_")},
-      {"fruit_GarnishChunk", Pieces(s.fruit_GarnishChunk), 4, Levelled("Fruit_Garnish_")},
-      {"cupChunk", Pieces(s.cupChunk), 4, Levelled("Cup_")},
-      {"lolipopChunk", Pieces(s.lolipopChunk), 4, Levelled("Lolipop_")},
-      {"popcornChunk", Pieces(s.popcornChunk), 4, Levelled("Popcorn_")},
-      {"baloonChunk", Pieces(s.baloonChunk), 4, Levelled("Baloon_")},
+      {"whippedCreameChunk", PiecesOfEachLevel(s.whippedCreameChunk), 4, Levelled("WhippedCream_")},
+      {"fruit_GarnishChunk", PiecesOfEachLevel(s.fruit_GarnishChunk), 4, Levelled("Fruit_Garnish_")},
+      {"cupChunk", PiecesOfEachLevel(s.cupChunk), 4, Levelled("Cup_")},
+      {"lolipopChunk", PiecesOfEachLevel(s.lolipopChunk), 4, Levelled("Lolipop_")},
+      {"popcornChunk", PiecesOfEachLevel(s.popcornChunk), 4, Levelled("Popcorn_")},
+      {"baloonChunk", PiecesOfEachLevel(s.baloonChunk), 4, Levelled("Baloon_")},
       {"boba", s.boba, 3, Indexed("Boba_", 1)},
       {"pretzels", pretzels, 3, Indexed("Pretzel_")},
       {"fortuneCookies", s.fortuneCookies, 5, Fixed("SpecialItem2")},
@@ -114,8 +114,9 @@ TEST_F(BubbleTeaSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) 
       {"places", Objects(s.places), 4, Indexed("C", 1)},
   });
   // The finished juices are named as the touch-down compares them.
-  ASSERT_EQ(s.juiceJugs.size(), K::kJuices.size());
-  for (size_t m = 0; m < K::kJuices.size(); ++m) EXPECT_EQ(s.juiceJugs[m]->name(), K::kJuices[m].juiceName);
+  ASSERT_EQ(s.juiceJugs.size(), BubbleTeaManager::kJuices.size());
+  for (size_t m = 0; m < BubbleTeaManager::kJuices.size(); ++m)
+    EXPECT_EQ(s.juiceJugs[m]->name(), BubbleTeaManager::kJuices[m].juiceName);
   // Lock covers: the four lockable juices by blender, none for taro and lime, the garnish's.
   ASSERT_EQ(s.ingredientlockobj.size(), 7u);
   for (size_t i = 0; i < 7; ++i) EXPECT_EQ(s.ingredientlockobj[i] != nullptr, i != 3 && i != 4) << i;
@@ -195,19 +196,19 @@ TEST_F(BubbleTeaSceneTest, TheStationsHoldWhatTheKitchenWalks) {
       EXPECT_EQ(level[1]->GetComponent<ProductDetails>() != nullptr, l.product) << l.name;
     }
   }
-  EXPECT_EQ(s.cupChunk[2][1]->GetComponent<ProductDetails>()->ID, K::kCupsId);
+  EXPECT_EQ(s.cupChunk[2][1]->GetComponent<ProductDetails>()->ID, BubbleTeaManager::kCupsId);
   ASSERT_NE(s.steamer, nullptr);
   EXPECT_EQ(s.steamer->redLight.size(), 5u);
   EXPECT_EQ(s.steamer->greenlight.size(), 5u);
   EXPECT_EQ(Parent(s.steamer->redLight[0].get())->name(), "BobaLightsRed");
   EXPECT_EQ(Parent(s.steamer->greenlight[4].get())->name(), "BobaLightsGreen");
   EXPECT_EQ(s.steamer->bobaSteamer->name(), "BobaSteamerBody");
-  for (GameObject* portion : s.boba) EXPECT_EQ(IdOf(portion), K::kBobaId);
+  for (GameObject* portion : s.boba) EXPECT_EQ(IdOf(portion), BubbleTeaManager::kBobaId);
   ASSERT_NE(s.oven, nullptr);
   EXPECT_EQ(s.oven->pretzelOvenMakerUpgrade.size(), 3u);
   for (GameObject* slot : s.pretzel) {
     EXPECT_NE(slot->GetComponent<engine::SpriteRenderer>(), nullptr);
-    EXPECT_EQ(Child(slot, 0)->GetComponent<ProductDetails>()->ID, K::kPretzelId);
+    EXPECT_EQ(Child(slot, 0)->GetComponent<ProductDetails>()->ID, BubbleTeaManager::kPretzelId);
   }
   EXPECT_FALSE(s.pretzelOvenMaker->activeSelf()) << "shown once the pretzel is unlocked";
   EXPECT_EQ(s.specialItem2->gameObject()->transform()->childCount(), 5) << "the pick-up counts the tray's children";
@@ -233,7 +234,7 @@ TEST_F(BubbleTeaSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
       // A source's name holds its stem and a level; a full jug's the stem alone.
       {"a flavour source at a level",
        [](const std::string& n) {
-         for (const K::Juice& j : K::kJuices)
+         for (const BubbleTeaManager::Juice& j : BubbleTeaManager::kJuices)
            for (int l = 0; l < 4; ++l)
              if (Has(n, (j.sourceStem + std::to_string(l)).c_str())) return true;
          return false;
@@ -267,9 +268,9 @@ TEST_F(BubbleTeaSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
 TEST_F(BubbleTeaSceneTest, TeasComposedInTheScenesGlassesAreTheTeasOfTheirLayers) {
   BuildBubbleTea({.withScreenHost = false});
   ProductManager& glass = *tea.glassItems[0];
-  for (int id : {K::kLimeMatchaId, K::kBobaId, K::kWhippedCreamId})
+  for (int id : {BubbleTeaManager::kLimeMatchaId, BubbleTeaManager::kBobaId, BubbleTeaManager::kWhippedCreamId})
     PlateComposition::SetPlateItemsForBubbleTea(glass, id);
-  EXPECT_EQ(glass.productID, K::kLimeMatchaBobaCreamId);
+  EXPECT_EQ(glass.productID, BubbleTeaManager::kLimeMatchaBobaCreamId);
   GameObject* drink = glass.item.get();
   for (const char* shown : {"Lmch", "Boba", "Wcr"})
     EXPECT_TRUE(drink->transform()->Find(shown)->gameObject()->activeSelf()) << shown;
@@ -352,7 +353,7 @@ TEST_F(BubbleTeaSceneTest, City11IsRegisteredWithItsHostAndScreens) {
   bubbleteastreet::RegisterBubbleTeaStreetScene();
   engine::LogCapture log;
   ExpectLoadsWithItsScreens("City11", bubbleteastreet::kStreet);
-  EXPECT_NE(K::instance(), nullptr);
+  EXPECT_NE(BubbleTeaManager::instance(), nullptr);
   EXPECT_NE(JuiceMaker::instance(), nullptr);
   EXPECT_NE(BobaSteamer::instance(), nullptr);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
@@ -365,9 +366,9 @@ TEST_F(BubbleTeaSceneTest, City11IsRegisteredWithItsHostAndScreens) {
 TEST_F(BubbleTeaSceneTest, TheKitchenHoldsTheScenesListsAndEachPictureUnderItsName) {
   engine::LogCapture log;
   BuildBubbleTea({.withTutorial = false});
-  auto* k = tea.kitchenObject->GetComponent<K>();
+  auto* k = tea.kitchenObject->GetComponent<BubbleTeaManager>();
   ASSERT_NE(k, nullptr);
-  EXPECT_EQ(K::instance(), k);
+  EXPECT_EQ(BubbleTeaManager::instance(), k);
   CheckCounts({{"glass", k->glass.size(), 4},
                {"glassShadow", k->glassShadow.size(), 4},
                {"glassChunk", k->glassChunk.size(), 4},

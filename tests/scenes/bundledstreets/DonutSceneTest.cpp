@@ -35,7 +35,7 @@ namespace {
 
 using engine::Transform;
 
-std::vector<GameObject*> Pieces(const std::vector<donutstreet::LevelStock>& stocks) {
+std::vector<GameObject*> StockPieces(const std::vector<donutstreet::LevelStock>& stocks) {
   std::vector<GameObject*> out;
   for (const donutstreet::LevelStock& s : stocks) out.push_back(s.piece);
   return out;
@@ -68,15 +68,15 @@ TEST_F(DonutSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
   const donutstreet::DonutStreet& s = donut;
   CheckRows({
       {"slab", Objects(s.slab), 4, Indexed("Plate_", 1)},
-      {"plateChunk", Pieces(s.plateChunk), 4, Levelled("PlateChunk_")},
+      {"plateChunk", StockPieces(s.plateChunk), 4, Levelled("PlateChunk_")},
       {"fryingPan", Objects(s.fryingPan), 3, Indexed("DonutPan", 0)},
       {"fryingPanLock", s.fryingPanLock, 3, Indexed("DonutPanLock", 0)},
       {"donutCutterObj", s.donutCutterObj, 4, Indexed("DonutsShaperDough_", 0)},
       {"donutCutterLock", s.donutCutterLock, 4, Indexed("DonutCutterLock", 0)},
-      {"donutBatterChunk", Pieces(s.donutBatterChunk), 4, Levelled("DonutDough_")},
-      {"sprinklesChunk", Pieces(s.sprinklesChunk), 4, Levelled("SprinklePicker_")},
-      {"marshmallowChunk", Pieces(s.marshmallowChunk), 4, Levelled("MarshmallowPicker_")},
-      {"macaronChunk", Pieces(s.macaronChunk), 4, Levelled("MacaronsPicker_")},
+      {"donutBatterChunk", StockPieces(s.donutBatterChunk), 4, Levelled("DonutDough_")},
+      {"sprinklesChunk", StockPieces(s.sprinklesChunk), 4, Levelled("SprinklePicker_")},
+      {"marshmallowChunk", StockPieces(s.marshmallowChunk), 4, Levelled("MarshmallowPicker_")},
+      {"macaronChunk", StockPieces(s.macaronChunk), 4, Levelled("MacaronsPicker_")},
       {"hotChocolate", s.hotChocolate, 3, Indexed("HotChocolateMug", 0)},
       {"holeBowls", s.holeBowls, 3, Indexed("DonutHolesCooked", 0)},
       {"storage", Objects(s.storage), 4, Indexed("Storage", 0)},
@@ -265,16 +265,17 @@ TEST_F(DonutSceneTest, TheNamesTheTouchesSortByBelongToTheirStationsOnly) {
   const std::vector<NameRule> rules = {
       {"contains Plate, not PlateChunk", [](const std::string& n) { return Has(n, "Plate") && !Has(n, "PlateChunk"); },
        Objects(s.slab)},
-      {"contains PlateChunk", [](const std::string& n) { return Has(n, "PlateChunk"); }, Pieces(s.plateChunk)},
+      {"contains PlateChunk", [](const std::string& n) { return Has(n, "PlateChunk"); }, StockPieces(s.plateChunk)},
       {"contains DonutsShaperDough_", [](const std::string& n) { return Has(n, "DonutsShaperDough_"); },
        s.donutCutterObj},
-      {"contains DonutDough_", [](const std::string& n) { return Has(n, "DonutDough_"); }, Pieces(s.donutBatterChunk)},
+      {"contains DonutDough_", [](const std::string& n) { return Has(n, "DonutDough_"); },
+       StockPieces(s.donutBatterChunk)},
       {"contains SprinklePicker_", [](const std::string& n) { return Has(n, "SprinklePicker_"); },
-       Pieces(s.sprinklesChunk)},
+       StockPieces(s.sprinklesChunk)},
       {"contains MarshmallowPicker_", [](const std::string& n) { return Has(n, "MarshmallowPicker_"); },
-       Pieces(s.marshmallowChunk)},
+       StockPieces(s.marshmallowChunk)},
       {"contains MacaronsPicker_", [](const std::string& n) { return Has(n, "MacaronsPicker_"); },
-       Pieces(s.macaronChunk)},
+       StockPieces(s.macaronChunk)},
       {"contains HotChocolateMugs_", [](const std::string& n) { return Has(n, "HotChocolateMugs_"); }, cups},
       {"contains Storage", [](const std::string& n) { return Has(n, "Storage"); }, fridge},
       {"contains DonutHolesCooked", [](const std::string& n) { return Has(n, "DonutHolesCooked"); }, s.holeBowls},

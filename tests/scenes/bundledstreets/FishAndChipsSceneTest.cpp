@@ -41,7 +41,7 @@ namespace bundledstreettest {
 namespace {
 
 using engine::Transform;
-using K = FishAndChipsKitchenManager;
+using FishAndChipsManager = FishAndChipsKitchenManager;
 
 class FishAndChipsSceneTest : public BundledStreetTest {
  protected:
@@ -51,11 +51,11 @@ class FishAndChipsSceneTest : public BundledStreetTest {
     street = fishandchipsstreet::BuildFishAndChipsStreet(options);
   }
 
-  K* Kitchen() const { return street.kitchenObject->GetComponent<K>(); }
+  FishAndChipsManager* Kitchen() const { return street.kitchenObject->GetComponent<FishAndChipsManager>(); }
 
   void ResetStatics() override {
     BundledStreetTest::ResetStatics();
-    K::ResetForTests();
+    FishAndChipsManager::ResetForTests();
     CrumpetPanmaker::ResetForTests();
     HandCutChipsFryer::ResetForTests();
   }
@@ -309,7 +309,7 @@ TEST_F(FishAndChipsSceneTest, City12IsRegisteredWithItsHostAndScreens) {
   EXPECT_FALSE(engine::SceneManager::HasScene(fishandchipsstreet::kSceneName));
   fishandchipsstreet::RegisterFishAndChipsStreetScene();
   ExpectLoadsWithItsScreens("City12", fishandchipsstreet::kStreet);
-  EXPECT_NE(K::instance(), nullptr);
+  EXPECT_NE(FishAndChipsManager::instance(), nullptr);
 }
 
 TEST_F(FishAndChipsSceneTest, TheFishAndChipsKitchenIsOnItsObjectWithTheScenesLists) {
@@ -317,9 +317,9 @@ TEST_F(FishAndChipsSceneTest, TheFishAndChipsKitchenIsOnItsObjectWithTheScenesLi
   BuildFishAndChips({.withTutorial = false});
   EXPECT_EQ(street.inGameState->refillSpecialItem2.get(), street.refillSpecialItem);
   EXPECT_EQ(street.inGameState->KitchenImage.get(), street.kitchenFloor);
-  K* kitchen = Kitchen();
+  FishAndChipsManager* kitchen = Kitchen();
   ASSERT_NE(kitchen, nullptr);
-  EXPECT_EQ(K::instance(), kitchen);
+  EXPECT_EQ(FishAndChipsManager::instance(), kitchen);
   CheckCounts({{"slab", kitchen->slab.size(), 4},
                {"slabLock", kitchen->slabLock.size(), 4},
                {"fryingPan", kitchen->fryingPan.size(), 4},
@@ -360,16 +360,18 @@ TEST_F(FishAndChipsSceneTest, TheFishAndChipsKitchenIsOnItsObjectWithTheScenesLi
     const std::vector<std::string>& names;
   };
   const Names tables[] = {
-      {"fryingPanSprites", kitchen->fryingPanSprites, K::fryingPanSpritesName},
-      {"plateSprites", kitchen->plateSprites, K::plateSpritesName},
-      {"codCookedSprites", kitchen->codCookedSprites, K::codCookedSpritesName},
-      {"ketchupSprite", kitchen->ketchupSprite, K::ketchupSpriteName},
-      {"ketchupDeliverySprite", kitchen->ketchupDeliverySprite, K::ketchupDeliverySpriteName},
-      {"mustaredSprites", kitchen->mustaredSprites, K::mustaredSpritesName},
-      {"mustaredDeliverySprites", kitchen->mustaredDeliverySprites, K::mustaredDeliverySpritesName},
-      {"mushyBeansDeliverySprites", kitchen->mushyBeansDeliverySprites, K::mushyBeansDeliverySpritesName},
-      {"ciderDeliverySprites", kitchen->ciderDeliverySprites, K::ciderDeliverySpritesName},
-      {"cherryTratDeliverySprite", kitchen->cherryTratDeliverySprite, K::cherryTratDeliverySpriteName}};
+      {"fryingPanSprites", kitchen->fryingPanSprites, FishAndChipsManager::fryingPanSpritesName},
+      {"plateSprites", kitchen->plateSprites, FishAndChipsManager::plateSpritesName},
+      {"codCookedSprites", kitchen->codCookedSprites, FishAndChipsManager::codCookedSpritesName},
+      {"ketchupSprite", kitchen->ketchupSprite, FishAndChipsManager::ketchupSpriteName},
+      {"ketchupDeliverySprite", kitchen->ketchupDeliverySprite, FishAndChipsManager::ketchupDeliverySpriteName},
+      {"mustaredSprites", kitchen->mustaredSprites, FishAndChipsManager::mustaredSpritesName},
+      {"mustaredDeliverySprites", kitchen->mustaredDeliverySprites, FishAndChipsManager::mustaredDeliverySpritesName},
+      {"mushyBeansDeliverySprites", kitchen->mushyBeansDeliverySprites,
+       FishAndChipsManager::mushyBeansDeliverySpritesName},
+      {"ciderDeliverySprites", kitchen->ciderDeliverySprites, FishAndChipsManager::ciderDeliverySpritesName},
+      {"cherryTratDeliverySprite", kitchen->cherryTratDeliverySprite,
+       FishAndChipsManager::cherryTratDeliverySpriteName}};
   for (const Names& t : tables) {
     ASSERT_EQ(t.names.size(), t.sprites.size()) << t.table;
     for (size_t i = 0; i < t.names.size(); ++i) {
@@ -377,8 +379,8 @@ TEST_F(FishAndChipsSceneTest, TheFishAndChipsKitchenIsOnItsObjectWithTheScenesLi
       EXPECT_EQ(t.names[i], t.sprites[i]->name()) << t.table << " " << i;
     }
   }
-  EXPECT_EQ(kitchen->CodOnPlateShadow->name(), K::codOnPlateShadowName);
-  EXPECT_EQ(kitchen->crumpetShadow->name(), K::crumpetShadowName);
+  EXPECT_EQ(kitchen->CodOnPlateShadow->name(), FishAndChipsManager::codOnPlateShadowName);
+  EXPECT_EQ(kitchen->crumpetShadow->name(), FishAndChipsManager::crumpetShadowName);
   Step(2, kFrame);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }

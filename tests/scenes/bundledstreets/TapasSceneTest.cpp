@@ -30,7 +30,7 @@ namespace bundledstreettest {
 namespace {
 
 using engine::Transform;
-using K = TapasKitchenManagerSprites;
+using TapasSprites = TapasKitchenManagerSprites;
 
 class TapasSceneTest : public BundledStreetTest {
  protected:
@@ -286,14 +286,14 @@ TEST_F(TapasSceneTest, TheKitchensPicturesCarryTheNamesItBindsByAndTheBundleHasT
     const std::vector<std::string>* names;
   };
   const auto& art = Game::spriteDict[tapasstreet::kStreet];
-  for (const Table& t : {Table{&k->plateSprites, &K::plateSpritesNames},
-                         {&k->plateSpritesLeft, &K::plateSpritesLeftNames},
-                         {&k->calamariSprites, &K::calamariSpritesNames},
-                         {&k->bechamelSauceSprites, &K::bechamelSauceSpritesNames},
-                         {&k->fryingPanSprites, &K::fryingPanSpritesNames},
-                         {&k->foodWarmerSprites, &K::foodWarmerSpritesNames},
-                         {&k->WatermelonFreskaDispenserSprite, &K::WatermelonDispenserSpriteName},
-                         {&k->tresLechesCakeDeliverySprite, &K::tresLechesCakeDeliverySpriteNames}}) {
+  for (const Table& t : {Table{&k->plateSprites, &TapasSprites::plateSpritesNames},
+                         {&k->plateSpritesLeft, &TapasSprites::plateSpritesLeftNames},
+                         {&k->calamariSprites, &TapasSprites::calamariSpritesNames},
+                         {&k->bechamelSauceSprites, &TapasSprites::bechamelSauceSpritesNames},
+                         {&k->fryingPanSprites, &TapasSprites::fryingPanSpritesNames},
+                         {&k->foodWarmerSprites, &TapasSprites::foodWarmerSpritesNames},
+                         {&k->WatermelonFreskaDispenserSprite, &TapasSprites::WatermelonDispenserSpriteName},
+                         {&k->tresLechesCakeDeliverySprite, &TapasSprites::tresLechesCakeDeliverySpriteNames}}) {
     ASSERT_FALSE(t.names->empty());
     ASSERT_EQ(t.sprites->size(), t.names->size());
     for (size_t i = 0; i < t.names->size(); ++i) {

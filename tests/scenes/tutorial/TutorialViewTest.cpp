@@ -221,10 +221,6 @@ TEST_F(TutorialViewTest, ATimedLessonStaysUpForItsMinimumWaitAndEndsByItselfAfte
   EXPECT_FALSE(second->activeSelf());
 }
 
-}  // namespace
-
-namespace {
-
 // Whether a step's dark screen takes the touches (waits for the player's tap).
 bool DarkScreenCatchesTouches(OnBoarding& tutorial, InGameBoardingIDs id) {
   GameObject* message = tutorial.inGameOnBoardingObj(id);
@@ -233,8 +229,6 @@ bool DarkScreenCatchesTouches(OnBoarding& tutorial, InGameBoardingIDs id) {
   auto* image = dark ? dark->GetComponent<engine::ui::Image>() : nullptr;
   return image != nullptr && image->raycastTarget();
 }
-
-}  // namespace
 
 // A street kitchen's lesson step that the kitchen ends on the gesture it asks
 // for, or once the food is ready, lets the touch through to the kitchen; a
@@ -405,3 +399,5 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          {Id::statsOnBoarding, true}})
     EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));
 }
+
+}  // namespace

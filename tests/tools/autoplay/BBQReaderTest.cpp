@@ -23,10 +23,10 @@ namespace {
 using engine::GameObject;
 using LessonStep = InGameBoardingIDs;
 
-GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
-GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
-void Collider(GameObject* go, bool on) { go->GetComponent<engine::BoxCollider>()->set_enabled(on); }
-void Drawn(GameObject* go, bool on) { go->GetComponent<engine::SpriteRenderer>()->set_enabled(on); }
+using autoplaytest::Child;
+using autoplaytest::Collider;
+using autoplaytest::Drawn;
+using autoplaytest::Named;
 
 constexpr int kPc = 216, kMp = 217, kRb = 220, kPcGc = 222, kMpHp = 225, kCottonCandy = 243, kPie = 240;
 constexpr const char* kPlateFoods[] = {"PorkChops", "GrilledCorn", "GrilledZucchini", "Bread"};

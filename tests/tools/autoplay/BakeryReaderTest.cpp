@@ -22,13 +22,13 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
-GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
-void Collider(GameObject* go, bool on) { go->GetComponent<engine::BoxCollider>()->set_enabled(on); }
+using autoplaytest::Child;
+using autoplaytest::Collider;
+using autoplaytest::Named;
 
 // Square cakes: butter cream (SBc), glazed (SBcG); a round one with butter
 // cream (RBc); the side items.
-constexpr int kSBc = 66, kSBcG = 67, kRBc = 98, kHotChocolate = 130, kWaffle = 131, kDonut = 132;
+constexpr int kSBc = 66, kSBcG = 67, kRBc = 98, kBakeryHotChocolate = 130, kWaffle = 131, kDonut = 132;
 
 class BakeryReaderTest : public bundledstreettest::BundledStreetTest {
  protected:
@@ -146,7 +146,7 @@ TEST_F(BakeryReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) 
        },
        "drag Item (Plate1) -> DustBin"},
       {"hot chocolate ready",
-       {kHotChocolate},
+       {kBakeryHotChocolate},
        [this] { autoplaytest::DrinkReady(bakery.hotChocolateCups[0]); },
        "drag Main Beverage (HotChocolateMachine0) -> Customer1"},
       {"a waffle wanted, none ready: the maker starts", {kWaffle}, [] {}, "tap Appetizer_Raw"},

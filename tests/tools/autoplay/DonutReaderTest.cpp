@@ -28,7 +28,7 @@ using Id = InGameBoardingIDs;
 
 // A donut alone, with sprinkles, with sprinkles and hot chocolate; the donut
 // holes, the smoothie and the cheesecake bars.
-constexpr int kDb = 973, kDbS = 974, kDbSHc = 978, kHoles = 989, kSmoothie = 990, kCheesecake = 991;
+constexpr int kDb = 973, kDbS = 974, kDbSHc = 978, kHoles = 989, kDonutSmoothie = 990, kCheesecake = 991;
 
 class DonutReaderTest : public bundledstreettest::BundledStreetTest {
  protected:
@@ -149,7 +149,7 @@ TEST_F(DonutReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
        [this] { autoplaytest::PortionReady(donut.holeBowls[0]); },
        "drag DonutHolesCooked0 (DonutHolesStation) -> Customer1"},
       {"a smoothie ready: served",
-       {kSmoothie},
+       {kDonutSmoothie},
        [this] { autoplaytest::DrinkReady(donut.smoothieGlasses[0]); },
        "drag Main Beverage (SmoothieMachine0) -> Customer1"},
       {"a cheesecake bar on its tray: served",

@@ -30,7 +30,7 @@ using LessonStep = InGameBoardingIDs;
 
 constexpr int kLSp = 372, kL = 373, kR = 374, kRSp = 375, kSpearmint = 376;
 
-GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
+using autoplaytest::Named;
 
 class IcecreamReaderTest : public bundledstreettest::BundledStreetTest {
  protected:

@@ -25,7 +25,6 @@
 namespace {
 
 using autoplay::LevelOutcome;
-using pizzastreettest::kFrame;
 
 using autoplaytest::Saw;
 using autoplaytest::Trace;
@@ -41,7 +40,7 @@ class PizzaLessonsTest : public pizzastreettest::PizzaStreetTest {
   static autoplay::PlayOptions Player(bool followLessons) {
     autoplay::PlayOptions options;
     options.street = pizzastreet::kStreet;
-    options.frameSeconds = kFrame;
+    options.frameSeconds = pizzastreettest::kFrame;
     options.followLessons = followLessons;
     options.bot.keepLog = true;
     return options;

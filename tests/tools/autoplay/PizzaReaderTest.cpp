@@ -26,8 +26,8 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
-void Collider(GameObject* go, bool on) { go->GetComponent<engine::BoxCollider>()->set_enabled(on); }
+using autoplaytest::Child;
+using autoplaytest::Collider;
 void Picture(GameObject* go, const std::string& name) {
   go->GetComponent<engine::SpriteRenderer>()->set_sprite(engine::Sprite::Placeholder(name, 8, 8));
 }

@@ -27,11 +27,11 @@ using autoplaytest::LessonOn;
 using engine::GameObject;
 using LessonStep = InGameBoardingIDs;
 
-GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
+using autoplaytest::Named;
 
 // Popcorn with lime syrup, the same with pretzel; popcorn with blueberry
 // syrup; the cola, the menthe ice cream, the brownie.
-constexpr int kRA = 770, kRAS = 771, kRC = 778, kCola = 842, kMenthe = 843, kBrownie = 845;
+constexpr int kRA = 770, kRAS = 771, kRC = 778, kPopcornCola = 842, kMenthe = 843, kBrownie = 845;
 
 class PopcornReaderTest : public bundledstreettest::BundledStreetTest {
  protected:
@@ -142,7 +142,7 @@ TEST_F(PopcornReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames)
        },
        "drag PopcornMixSlab (Kitchen) -> DustBin"},
       {"cola ready",
-       {kCola},
+       {kPopcornCola},
        [this] { autoplaytest::DrinkReady(popcorn.colaCups[0]); },
        "drag Main Beverage (ColaMachine0) -> Customer1"},
       {"a menthe ice cream off its stand",

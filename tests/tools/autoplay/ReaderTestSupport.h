@@ -20,6 +20,17 @@
 
 namespace autoplaytest {
 
+// A kitchen object's child by its place or by its name, and a switch for
+// whether an object takes a touch or is drawn.
+inline engine::GameObject* Child(engine::GameObject* parent, int i) {
+  return parent->transform()->GetChild(i)->gameObject();
+}
+inline engine::GameObject* Named(engine::GameObject* parent, const char* name) {
+  return parent->transform()->Find(name)->gameObject();
+}
+inline void Collider(engine::GameObject* go, bool on) { go->GetComponent<engine::BoxCollider>()->set_enabled(on); }
+inline void Drawn(engine::GameObject* go, bool on) { go->GetComponent<engine::SpriteRenderer>()->set_enabled(on); }
+
 // "tap <item>", "drag <item> (<its holder>) -> <onto>" or "none".
 inline std::string Say(const autoplay::Gesture& g) {
   switch (g.kind) {

@@ -22,12 +22,12 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
-GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
-void Collider(GameObject* go, bool on) { go->GetComponent<engine::BoxCollider>()->set_enabled(on); }
+using autoplaytest::Child;
+using autoplaytest::Collider;
+using autoplaytest::Named;
 
 // Bread and cheese; bread, cheese and avocado; bread, cheese and tomato.
-constexpr int kBC = 133, kBCA = 140, kBCT = 137, kCola = 186, kSoup = 187, kCookies = 188;
+constexpr int kBC = 133, kBCA = 140, kBCT = 137, kSandwichCola = 186, kSoup = 187, kCookies = 188;
 
 class SandwichReaderTest : public bundledstreettest::BundledStreetTest {
  protected:
@@ -156,7 +156,7 @@ TEST_F(SandwichReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames
        },
        "drag Plate1 (Plates) -> DustBin"},
       {"a cola ready",
-       {kCola},
+       {kSandwichCola},
        [this] { autoplaytest::DrinkReady(s.colaCups[0]); },
        "drag Main Beverage (ColaMachine0) -> Customer1"},
       {"soup wanted, none ready: the pot starts", {kSoup}, [] {}, "tap Appetizer_Raw"},

@@ -25,7 +25,7 @@ using Id = InGameBoardingIDs;
 
 // Star steak alone, star steak with rance sauce, grilled space crab with
 // salad and rice, astro burrito alone; the kabab, the neutron zing, the churros.
-constexpr int kSs = 650, kSsRs = 651, kGscSalWr = 664, kAb = 666, kKabab = 648, kZing = 649, kChurros = 674;
+constexpr int kSs = 650, kSsRs = 651, kGscSalWr = 664, kAb = 666, kKabab = 648, kZing = 649, kSpaceChurros = 674;
 
 class SpaceReaderTest : public bundledstreettest::BundledStreetTest {
  protected:
@@ -55,7 +55,7 @@ class SpaceReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   autoplay::Counter Wanting(std::vector<int> wants) {
-    autoplay::Counter c = autoplay::SeeCounter(kChurros);
+    autoplay::Counter c = autoplay::SeeCounter(kSpaceChurros);
     c.customers.push_back({space.customers[0], std::move(wants), 1.0f});
     return c;
   }
@@ -130,7 +130,7 @@ TEST_F(SpaceReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
        [this] { autoplaytest::PortionReady(space.kababPieces[0]); },
        "drag AppetizerPiece0 (KababPlate0) -> Customer1"},
       {"churros on the tray: the tray gives one",
-       {kChurros},
+       {kSpaceChurros},
        [this] { autoplaytest::TrayStocked(space.tessaractChurrosTray, space.churrosPieces[0]); },
        "drag SpecialItem Parent (TessaractChurrosStation) -> Customer1"},
   };

@@ -22,7 +22,6 @@ namespace {
 
 using autoplay::LevelOutcome;
 using autoplaytest::Trace;
-using bundledstreettest::kFrame;
 
 class TexMexLevelsTest : public bundledstreettest::BundledStreetTest {
  protected:
@@ -35,7 +34,7 @@ class TexMexLevelsTest : public bundledstreettest::BundledStreetTest {
   static autoplay::PlayOptions Player() {
     autoplay::PlayOptions options;
     options.street = maxiconstreet::kStreet;
-    options.frameSeconds = kFrame;
+    options.frameSeconds = bundledstreettest::kFrame;
     options.followLessons = true;
     options.bot.keepLog = true;
     return options;
@@ -76,17 +75,17 @@ TEST_F(TexMexLevelsTest, TheSmoothieMachinesOfTheBoughtLevelFillWhenTheLevelStar
   autoplay::PrepareLevel({false, 1}, false, maxiconstreet::kStreet);
   GameManager::canGoInside = false;
   engine::SceneManager::LoadScene(maxiconstreet::kSceneName);
-  engine::Engine::Current().Step(kFrame);
+  engine::Engine::Current().Step(bundledstreettest::kFrame);
   // No one taps: the level's goals go by themselves and the level lets the
   // player in.
-  for (int i = 0; i < 400 && !GameManager::canGoInside; ++i) engine::Engine::Current().Step(kFrame);
+  for (int i = 0; i < 400 && !GameManager::canGoInside; ++i) engine::Engine::Current().Step(bundledstreettest::kFrame);
   ASSERT_TRUE(GameManager::canGoInside);
   BeverageManager* drinks = BeverageManager::instance();
   ASSERT_NE(drinks, nullptr);
   const int machines = MaxiconKitchenManager::ApplianceCapacity(2);
   ASSERT_GT(machines, 0);
   // The machines' preparation is a few seconds.
-  for (int i = 0; i < 200; ++i) engine::Engine::Current().Step(kFrame);
+  for (int i = 0; i < 200; ++i) engine::Engine::Current().Step(bundledstreettest::kFrame);
   int ready = 0;
   for (size_t i = 0; i < texmexGlasses().size(); ++i) {
     engine::GameObject* glass = texmexGlasses()[i];

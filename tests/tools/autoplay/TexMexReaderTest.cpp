@@ -20,11 +20,11 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
-GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
-void Drawn(GameObject* go, bool on) { go->GetComponent<engine::SpriteRenderer>()->set_enabled(on); }
+using autoplaytest::Child;
+using autoplaytest::Drawn;
+using autoplaytest::Named;
 
-constexpr int kQ = 39, kQSc = 40, kSmoothie = 63, kCorn = 64, kChurros = 65;
+constexpr int kQ = 39, kQSc = 40, kTexMexSmoothie = 63, kCorn = 64, kTexMexChurros = 65;
 
 class TexMexReaderTest : public bundledstreettest::BundledStreetTest {
  protected:
@@ -75,7 +75,7 @@ class TexMexReaderTest : public bundledstreettest::BundledStreetTest {
   }
 
   autoplay::Counter Wanting(std::vector<int> wants) {
-    return autoplaytest::OneWaiting(kChurros, texmex.customers[0], std::move(wants));
+    return autoplaytest::OneWaiting(kTexMexChurros, texmex.customers[0], std::move(wants));
   }
 
   std::string Choose(const autoplay::Counter& counter) {
@@ -127,7 +127,7 @@ TEST_F(TexMexReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) 
        [this] { OnPan(1, "Quesadilla_Burnt"); },
        "drag Quesadilla_Burnt (Pan1) -> DustBin"},
       {"a smoothie ready",
-       {kSmoothie},
+       {kTexMexSmoothie},
        [this] { autoplaytest::DrinkReady(texmex.smoothieGlasses[0]); },
        "drag Main Beverage (SmoothieMachine0) -> Customer1"},
       {"corn wanted, none ready: the pot starts", {kCorn}, [] {}, "tap Appetizer_Raw"},
@@ -136,7 +136,7 @@ TEST_F(TexMexReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) 
        [this] { autoplaytest::PortionReady(texmex.cornPieces[0]); },
        "drag AppetizerPiece0 (CornPlate0) -> Customer1"},
       {"churros on the tray: the tray gives one",
-       {kChurros},
+       {kTexMexChurros},
        [this] { autoplaytest::TrayStocked(texmex.churrosTray, texmex.churrosPieces[0]); },
        "drag SpecialItem Parent (ChurrosStation) -> Customer1"},
   };
@@ -152,7 +152,7 @@ TEST_F(TexMexReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) 
 
 TEST_F(TexMexReaderTest, NothingWaitingAndNoCoinsNothingIsTouched) {
   Lay(0, {"Q"});
-  EXPECT_EQ(Choose(autoplay::SeeCounter(kChurros)), "none");
+  EXPECT_EQ(Choose(autoplay::SeeCounter(kTexMexChurros)), "none");
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ using autoplaytest::LessonOn;
 using engine::GameObject;
 using LessonStep = InGameBoardingIDs;
 
-GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
+using autoplaytest::Named;
 
 // Waffle with chocolate syrup, the same with banana, ice cream with blueberry
 // syrup; the hot chocolate, the vanilla milkshake, the cupcake.
-constexpr int kWChs = 272, kWChsB = 273, kIBs = 312, kHotChocolate = 368, kVanilla = 369, kCupCake = 371;
+constexpr int kWChs = 272, kWChsB = 273, kIBs = 312, kWaffleHotChocolate = 368, kVanilla = 369, kCupCake = 371;
 
 class WaffleReaderTest : public bundledstreettest::BundledStreetTest {
  protected:
@@ -145,7 +145,7 @@ TEST_F(WaffleReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) 
        },
        "drag WaffleSlab (Kitchen) -> DustBin"},
       {"hot chocolate ready",
-       {kHotChocolate},
+       {kWaffleHotChocolate},
        [this] { autoplaytest::DrinkReady(waffle.redVelvetCups[0]); },
        "drag Main Beverage (RedVelvetMachine0) -> Customer1"},
       {"a vanilla milkshake off its stand",
