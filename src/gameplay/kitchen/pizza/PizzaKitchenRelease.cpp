@@ -163,7 +163,7 @@ void Release::BakedPizzaToPlate(engine::GameObject* plate) {
     if (shape < 0 || shape > 2 || details->ID > kLastTableTopPlate) {
       k_.shouldMove = true;
     } else {
-      engine::GameObject* pizza = ChildNamed(plate, "Item");
+      engine::GameObject* pizza = LiveChildNamed(plate, "Item");
       ProductManager* record = RecordOf(pizza);
       ProductManager* copyRecord = RecordOf(held);
       details->isEmpty = false;
@@ -274,7 +274,7 @@ void Release::PizzaToOtherPlate(engine::GameObject* plate) {
   auto* details = plate->GetComponent<PlateDetails>();
   if (auto* from = ParentComponent<PlateDetails>(source)) from->ResetPlate();
   details->isEmpty = false;
-  engine::GameObject* pizza = ChildNamed(plate, "Item");
+  engine::GameObject* pizza = LiveChildNamed(plate, "Item");
   if (pizza != nullptr) {
     pizza->SetActive(true);
     SetSpriteOn(pizza, true);
@@ -330,7 +330,8 @@ void Release::OnOven(engine::GameObject* slot) {
   engine::GameObject* source = k_.itemSelected.get();
   auto* oven = engine::IsAlive(slot) ? slot->GetComponent<PizzaOven>() : nullptr;
   // The slot's own pizza record ("Item"), as the slot knows it.
-  engine::GameObject* slotItem = oven != nullptr && oven->item ? oven->item->gameObject() : ChildNamed(slot, "Item");
+  engine::GameObject* slotItem =
+      oven != nullptr && oven->item ? oven->item->gameObject() : LiveChildNamed(slot, "Item");
   ProductManager* slotRecord = RecordOf(slotItem);
   ProductManager* copyRecord = RecordOf(held);
   const bool takes = held != nullptr && !Contains(held->name(), "SpecialItem2") && Contains(held->name(), "Item") &&
@@ -433,7 +434,7 @@ bool PizzaKitchenManager::CheckForAllPastaOnPlates() {
 bool PizzaKitchenManager::CheckTableTopForDifferentDishes() {
   std::vector<int> baked;
   for (const auto& plate : slab) {
-    ProductManager* record = RecordOf(ChildNamed(plate ? plate->gameObject() : nullptr, "Item"));
+    ProductManager* record = RecordOf(LiveChildNamed(plate ? plate->gameObject() : nullptr, "Item"));
     if (record == nullptr || !record->isItemPrepared) continue;
     if (std::find(baked.begin(), baked.end(), record->productID) == baked.end()) baked.push_back(record->productID);
   }

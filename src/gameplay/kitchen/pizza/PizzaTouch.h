@@ -56,7 +56,9 @@ inline engine::GameObject* ChildAt(const engine::GameObject* parent, int index) 
   if (!engine::IsAlive(parent) || index < 0 || index >= parent->transform()->childCount()) return nullptr;
   return parent->transform()->GetChild(index)->gameObject();
 }
-inline engine::GameObject* ChildNamed(const engine::GameObject* parent, const std::string& name) {
+// A live object's child by name; null for a gone object, where
+// streetkitchen::ChildNamed tests for null only.
+inline engine::GameObject* LiveChildNamed(const engine::GameObject* parent, const std::string& name) {
   if (!engine::IsAlive(parent)) return nullptr;
   engine::Transform* child = parent->transform()->Find(name);
   return child != nullptr ? child->gameObject() : nullptr;
