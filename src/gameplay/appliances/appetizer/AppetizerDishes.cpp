@@ -19,8 +19,10 @@ using engine::GameObject;
 using engine::WaitForSeconds;
 using Step = InGameBoardingIDs;
 
-namespace {
+namespace appetizer {
 
+// Not file-local: the side-dish run holds a SideDish across its waits, and
+// g++ wants what a routine holds to have a name outside the file.
 enum class Extra { None, ReadyBurst, SoupLid, Dumpling, PancakeGlow };
 
 struct SideDish {
@@ -31,6 +33,10 @@ struct SideDish {
   const int* xp;  // the experience static, read when the portions are made
   Extra extra;
 };
+
+}  // namespace appetizer
+
+namespace {
 
 SideDish SideDishOf(int street) {
   using S = SoundState;

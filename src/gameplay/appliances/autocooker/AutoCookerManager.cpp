@@ -1,5 +1,7 @@
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -63,7 +65,9 @@ void WriteCooked(engine::GameObject* item, int ingredientId, int price) {
 engine::Routine Travel(engine::Ref<engine::GameObject> objectSource, engine::Ref<engine::GameObject> target,
                        float speed) {
   if (!objectSource || !target) co_return;
-  auto differ = [](engine::Vector3 a, engine::Vector3 b) { return a.x != b.x || a.y != b.y || a.z != b.z; };
+  const std::function<bool(engine::Vector3, engine::Vector3)> differ = [](engine::Vector3 a, engine::Vector3 b) {
+    return a.x != b.x || a.y != b.y || a.z != b.z;
+  };
   while (objectSource && target &&
          differ(objectSource->transform()->localPosition(), target->transform()->localPosition())) {
     const engine::Vector3 from = objectSource->transform()->localPosition();
@@ -257,7 +261,7 @@ void AutoCookerManager::StartAlpineSausage(int i) {
 engine::Routine AutoCookerManager::AutoCookerAlpine(int i) {
   AutoCookerPanAlpine& slots = autoCookerPanAlpine;
   const size_t at = static_cast<size_t>(i);
-  auto particle = [&slots, at]() -> engine::ParticleSystem* {
+  const std::function<engine::ParticleSystem*()> particle = [&slots, at]() -> engine::ParticleSystem* {
     return at < slots.sausageParticle.size() ? slots.sausageParticle[at].get() : nullptr;
   };
   SetShown(Point(slots.redLight, i), true);

@@ -16,8 +16,10 @@
 
 using namespace autocooker;
 
-namespace {
+namespace autocooker {
 
+// Not file-local: StartMoving holds a PastaPan across its waits, and g++
+// wants what a routine holds to have a name outside the file.
 struct PastaPan {
   engine::GameObject* pan;
   const std::vector<engine::Ref<engine::GameObject>>* targets;
@@ -27,6 +29,10 @@ struct PastaPan {
   int ingredientEntry;  // also the ingredient id
   int applianceEntry;
 };
+
+}  // namespace autocooker
+
+namespace {
 
 PastaPan PanFor(AutoCookerPan& r, int id) {
   if (id == 0)

@@ -16,18 +16,6 @@
 
 using namespace makers;
 
-namespace {
-
-constexpr size_t kLevels = 4;
-
-std::vector<std::string> Levels(const std::string& base) { return {base + "0", base + "1", base + "2", base + "3"}; }
-
-IngredientDetails* DetailsOf(engine::GameObject* go) {
-  return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
-}
-
-}  // namespace
-
 // ================================================================== candy floss
 
 CandyFlossMaker* CandyFlossMaker::instance() {

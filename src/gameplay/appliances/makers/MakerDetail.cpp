@@ -90,4 +90,10 @@ void FillNames(std::vector<std::string>& table, std::vector<std::string> names) 
   if (table.empty()) table = std::move(names);
 }
 
+std::vector<std::string> Levels(const std::string& base) { return {base + "0", base + "1", base + "2", base + "3"}; }
+
+IngredientDetails* DetailsOf(engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
+}
+
 }  // namespace makers

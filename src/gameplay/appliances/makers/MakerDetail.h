@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/appliances/items/ApplianceSupport.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "ui/sound/SoundState.h"
@@ -27,6 +28,9 @@ namespace makers {
 
 // Seconds between the ready sound and the items appearing.
 inline constexpr float kReadyPauseSeconds = 0.35f;
+
+// The upgrade levels a maker has pictures for.
+inline constexpr size_t kLevels = 4;
 
 // The street's records and bought levels (whatever the game mode), the
 // screen, tutorial and sound (items/ApplianceSupport.h).
@@ -107,5 +111,9 @@ int Count(const std::vector<T>& list) {
 
 // Fills a built-in name table the first time a maker wakes.
 void FillNames(std::vector<std::string>& table, std::vector<std::string> names);
+// The names of a picture's levels: "<base>0" to "<base>3".
+std::vector<std::string> Levels(const std::string& base);
+// The piece's ingredient record; null for a dead piece or one without.
+IngredientDetails* DetailsOf(engine::GameObject* go);
 
 }  // namespace makers

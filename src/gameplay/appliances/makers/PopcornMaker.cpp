@@ -11,18 +11,6 @@ using namespace makers;
 
 namespace {
 
-constexpr size_t kLevels = 4;
-
-std::vector<std::string> Names(const std::string& before) {
-  std::vector<std::string> names;
-  for (size_t i = 0; i < kLevels; ++i) names.push_back(before + std::to_string(i));
-  return names;
-}
-
-IngredientDetails* DetailsOf(engine::GameObject* go) {
-  return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
-}
-
 void ClearRecord(engine::GameObject* bowl) {
   if (IngredientDetails* details = DetailsOf(bowl)) {
     details->price = 0;
@@ -54,13 +42,13 @@ PopcornMaker* PopcornMaker::instance() {
 }
 
 void PopcornMaker::Awake() {
-  FillNames(popcornCloseSpriteName, Names("PopcornMakerLid_"));
-  FillNames(popcornBaseSpriteName, Names("PopcornMakerBottom_"));
-  FillNames(popcornRawSpriteName, Names("PopcornRaw_"));
-  FillNames(popcornBowlSpriteName, Names("PopcornBowl_"));
-  FillNames(popcornOver_BowlSpriteName, Names("OnBowlPopcorn_"));
-  FillNames(popcornOver_MixBowlSpriteName, Names("PlainCorn_"));
-  FillNames(popcornOver_BagSpriteName, Names("OnPlatePlainCorn_"));
+  FillNames(popcornCloseSpriteName, Levels("PopcornMakerLid_"));
+  FillNames(popcornBaseSpriteName, Levels("PopcornMakerBottom_"));
+  FillNames(popcornRawSpriteName, Levels("PopcornRaw_"));
+  FillNames(popcornBowlSpriteName, Levels("PopcornBowl_"));
+  FillNames(popcornOver_BowlSpriteName, Levels("OnBowlPopcorn_"));
+  FillNames(popcornOver_MixBowlSpriteName, Levels("PlainCorn_"));
+  FillNames(popcornOver_BagSpriteName, Levels("OnPlatePlainCorn_"));
   if (!_instance) _instance = this;
 }
 

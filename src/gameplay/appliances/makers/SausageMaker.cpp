@@ -1,5 +1,7 @@
 #include "gameplay/appliances/makers/SausageMaker.h"
 
+#include <functional>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
@@ -11,8 +13,6 @@
 using namespace makers;
 
 namespace {
-
-constexpr size_t kLevels = 4;
 
 // How long the switch takes to turn on: the sound manager keeps the tap
 // sound's source alive that long. No manager or clip: at once.
@@ -99,7 +99,7 @@ engine::Routine SausageMaker::StartSausageUnitWorking(int unitIndex) {
   switching_[at] = true;
   // However the run ends (the scene stops it, the unit list shrinks), the unit takes taps again.
   engine::Ref<SausageMaker> self(this);
-  engine::Finally release([self, at] {
+  engine::Finally<std::function<void()>> release([self, at] {
     if (SausageMaker* maker = self.get(); maker && at < maker->switching_.size()) maker->switching_[at] = false;
   });
   PlaySound(SoundState::SFX_ICECREAM_MAKER_TAP);

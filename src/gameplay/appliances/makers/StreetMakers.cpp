@@ -14,10 +14,6 @@ using namespace makers;
 
 namespace {
 
-constexpr size_t kLevels = 4;
-
-std::vector<std::string> Levels(const std::string& base) { return {base + "0", base + "1", base + "2", base + "3"}; }
-
 // Fills one product slot: shown, drawn, recorded, pickable.
 void FillProductSlot(engine::GameObject* slot, engine::SpritePtr sprite, int id, int price, int xp) {
   slot->SetActive(true);

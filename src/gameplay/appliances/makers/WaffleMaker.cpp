@@ -17,16 +17,10 @@ using namespace makers;
 
 namespace {
 
-constexpr size_t kLevels = 4;
-
 std::vector<std::string> Names(const std::string& before, const std::string& after) {
   std::vector<std::string> names;
   for (size_t i = 0; i < kLevels; ++i) names.push_back(before + std::to_string(i) + after);
   return names;
-}
-
-IngredientDetails* DetailsOf(engine::GameObject* go) {
-  return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
 }
 
 void RegisterWaffleMakerMethods() {

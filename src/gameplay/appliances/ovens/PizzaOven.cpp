@@ -33,8 +33,8 @@ constexpr int kLastTopping = 13;   // jalapeno
 constexpr int kPizzaIdBase = 7;
 
 // The glow's swing (alpha).
-constexpr float kGlowPeak = 0.8f;
-constexpr float kGlowTrough = 0.3f;
+constexpr float kPizzaGlowPeak = 0.8f;
+constexpr float kPizzaGlowTrough = 0.3f;
 // The door effect plays this long after the door opens, in game seconds.
 constexpr float kDoorEffectSeconds = 1.0f;
 
@@ -451,7 +451,7 @@ void PizzaOven::ResetParticles() {
 
 engine::Routine PizzaOven::PizzaBakingGlowEffect() {
   engine::Ref<engine::GameObject> glow(glowRender ? glowRender->gameObject() : nullptr);
-  return PulseGlow(glow, &isBaking, &fadeIn, &fadeOut, kGlowPeak, kGlowTrough);
+  return PulseGlow(glow, &isBaking, &fadeIn, &fadeOut, kPizzaGlowPeak, kPizzaGlowTrough);
 }
 
 // ------------------------------------------------------------------ resets

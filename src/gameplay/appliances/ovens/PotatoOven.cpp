@@ -15,12 +15,12 @@ using namespace ovens;
 
 namespace {
 
-constexpr float kGlowStartAlpha = 0.3f;
-constexpr float kGlowPeak = 1.0f;
-constexpr float kGlowTrough = 0.1f;
+constexpr float kPotatoGlowStartAlpha = 0.3f;
+constexpr float kPotatoGlowPeak = 1.0f;
+constexpr float kPotatoGlowTrough = 0.1f;
 constexpr int kStages = 3;
 // The ring before the oven opens, in game seconds.
-constexpr float kReadyPause = 0.35f;
+constexpr float kPotatoReadyPause = 0.35f;
 // Child 3 of a plated portion is the potato on the plate.
 constexpr int kPlatePotatoChild = 3;
 
@@ -101,7 +101,7 @@ void PotatoOven::StartingPotatoOven() {
 }
 
 engine::Routine PotatoOven::PreparePotato() {
-  SetGlowAlpha(ovenGlow.get(), kGlowStartAlpha);
+  SetGlowAlpha(ovenGlow.get(), kPotatoGlowStartAlpha);
   canStartPotatoOven = false;
   ismaking = true;
   SetShown(potatoOvenOpen.get(), false);
@@ -121,7 +121,7 @@ engine::Routine PotatoOven::PreparePotato() {
     co_yield engine::WaitForSeconds(stage);
   }
   if (InGameScreen()) PlaySound(SoundState::SFX_ITEM_READY);
-  co_yield engine::WaitForSeconds(kReadyPause);
+  co_yield engine::WaitForSeconds(kPotatoReadyPause);
 
   canStartPotatoOven = true;
   SetShown(potatoOvenOpen.get(), true);
@@ -164,5 +164,5 @@ void PotatoOven::FillSlots(int capacity) {
 }
 
 engine::Routine PotatoOven::GlowPotatoOven() {
-  return PulseGlow(ovenGlow, &ismaking, &fadeIn, &fadeOut, kGlowPeak, kGlowTrough);
+  return PulseGlow(ovenGlow, &ismaking, &fadeIn, &fadeOut, kPotatoGlowPeak, kPotatoGlowTrough);
 }

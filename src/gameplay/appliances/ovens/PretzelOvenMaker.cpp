@@ -14,10 +14,10 @@ using namespace ovens;
 
 namespace {
 
-constexpr float kGlowStartAlpha = 0.5f;
-constexpr float kGlowPeak = 0.8f;
-constexpr float kGlowTrough = 0.3f;
-constexpr float kReadyPause = 0.35f;
+constexpr float kPretzelGlowStartAlpha = 0.5f;
+constexpr float kPretzelGlowPeak = 0.8f;
+constexpr float kPretzelGlowTrough = 0.3f;
+constexpr float kPretzelReadyPause = 0.35f;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void PretzelOvenMaker::StartingPretzelOven() {
 }
 
 engine::Routine PretzelOvenMaker::PreparePretzel() {
-  SetGlowAlpha(ovenGlow.get(), kGlowStartAlpha);
+  SetGlowAlpha(ovenGlow.get(), kPretzelGlowStartAlpha);
   canStartpretzelOven = false;
   ismaking = true;
   SetShown(pretzelOvenOpen.get(), false);
@@ -100,7 +100,7 @@ engine::Routine PretzelOvenMaker::PreparePretzel() {
   if (InGameScreen()) PlaySound(SoundState::SFX_CANDYFLOSS_MAKING);
   co_yield engine::WaitForSeconds(static_cast<float>(PreparationTimeAt(kApplianceEntry, level)));
   if (InGameScreen()) PlaySound(SoundState::SFX_ITEM_READY);
-  co_yield engine::WaitForSeconds(kReadyPause);
+  co_yield engine::WaitForSeconds(kPretzelReadyPause);
 
   canStartpretzelOven = true;
   SetShown(pretzelOvenOpen.get(), true);
@@ -143,5 +143,5 @@ void PretzelOvenMaker::FillSlots(int capacity) {
 }
 
 engine::Routine PretzelOvenMaker::GlowPretzelOven() {
-  return PulseGlow(ovenGlow, &ismaking, &fadeIn, &fadeOut, kGlowPeak, kGlowTrough);
+  return PulseGlow(ovenGlow, &ismaking, &fadeIn, &fadeOut, kPretzelGlowPeak, kPretzelGlowTrough);
 }

@@ -16,8 +16,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/customers/character/CustomerSteps.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "state/global/Global.h"
+
+using customersteps::ShowStep;
 
 namespace {
 
@@ -49,12 +52,6 @@ const MoodAnimation* AnimationOf(CustomerMoods mood) {
     default:
       return nullptr;
   }
-}
-
-// Steps named by their catalogue names; a name outside the catalogue shows nothing.
-void ShowStep(std::string_view step) {
-  if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step))
-    contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(*id);
 }
 
 }  // namespace

@@ -282,6 +282,49 @@ void Shake(engine::Transform* t) {
     engine::DOShakePosition(t, kWiggleSeconds, engine::Vector3{kWiggleStrength, kWiggleStrength, kWiggleStrength});
 }
 
+// The delayed first-order message of ShowOnBoardingMsg, once its wait is over.
+void ShowFirstOrderMessage(int onBoardingIndex) {
+  const StepNames* names = MessageOf(onBoardingIndex);
+  if (!names) return;
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  auto show = [&](std::string_view step) {
+    if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step)) tutorial.DisplayInGameOnBoarding(*id);
+  };
+  if (Global::cityID > MoveCustomer::kLastNormalStreet) {
+    show(names->festival);
+    return;
+  }
+  switch (onBoardingIndex) {
+    case 0:
+      if (!Global::isPastaOnBoardingDone()) show(names->street);
+      break;
+    case 1:
+      tutorial.SetOrderFlag(Flag::orderedCoffeeFirstTime);
+      show(names->street);
+      if (auto* drinks = engine::FindCurrentService<CustomerBeverageLink>()) drinks->StartNow(0);
+      break;
+    case 12:
+      if (tutorial.previousBoardingID() == InGameBoardingIDs::pizzaInAdvancePlaceItOnTheTableTopMsg) {
+        show("pizzaInAdvanceAnotherCustomerMsg");
+      } else {
+        show(names->street);
+      }
+      break;
+    case 550:
+      if (!Global::TeachRostiDone()) show(names->street);
+      break;
+    case 567:
+      if (!Global::TeachBratwurstDone()) show(names->street);
+      break;
+    case 650:
+      if (!Global::IsSpaceStreetGamePlayBoardingDone()) show(names->street);
+      break;
+    default:
+      show(names->street);
+      break;
+  }
+}
+
 }  // namespace
 
 // --- Grow-in and bounce -------------------------------------------------------------------
@@ -439,45 +482,7 @@ void MoveCustomer::OrderTutorialChecks() {
 
 engine::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
   co_yield engine::WaitForSeconds(kTutorialMessageDelay);
-  const StepNames* names = MessageOf(onBoardingIndex);
-  if (!names) co_return;
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  auto show = [&](std::string_view step) {
-    if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step)) tutorial.DisplayInGameOnBoarding(*id);
-  };
-  if (Global::cityID > kLastNormalStreet) {
-    show(names->festival);
-    co_return;
-  }
-  switch (onBoardingIndex) {
-    case 0:
-      if (!Global::isPastaOnBoardingDone()) show(names->street);
-      break;
-    case 1:
-      tutorial.SetOrderFlag(Flag::orderedCoffeeFirstTime);
-      show(names->street);
-      if (auto* drinks = engine::FindCurrentService<CustomerBeverageLink>()) drinks->StartNow(0);
-      break;
-    case 12:
-      if (tutorial.previousBoardingID() == InGameBoardingIDs::pizzaInAdvancePlaceItOnTheTableTopMsg) {
-        show("pizzaInAdvanceAnotherCustomerMsg");
-      } else {
-        show(names->street);
-      }
-      break;
-    case 550:
-      if (!Global::TeachRostiDone()) show(names->street);
-      break;
-    case 567:
-      if (!Global::TeachBratwurstDone()) show(names->street);
-      break;
-    case 650:
-      if (!Global::IsSpaceStreetGamePlayBoardingDone()) show(names->street);
-      break;
-    default:
-      show(names->street);
-      break;
-  }
+  ShowFirstOrderMessage(onBoardingIndex);
 }
 
 engine::Routine MoveCustomer::JukeBox() {

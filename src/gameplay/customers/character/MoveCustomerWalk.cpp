@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/customers/character/CustomerSteps.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
@@ -31,6 +32,8 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
+
+using customersteps::ShowStep;
 
 namespace {
 
@@ -88,12 +91,6 @@ int HeartsForBar(float bar) {
 
 void PlaySfx(SoundState state) {
   if (SoundManager* sounds = SoundManager::instance()) sounds->PlaySFX(state, false);
-}
-
-// Steps named by their catalogue names; a name outside the catalogue shows nothing.
-void ShowStep(std::string_view step) {
-  if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step))
-    contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(*id);
 }
 
 // The pasta street's tutorial is over once every one of its steps is done.

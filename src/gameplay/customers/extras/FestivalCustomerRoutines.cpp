@@ -23,6 +23,7 @@ bool TutorialPlaying() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   return tutorial.onBoardingPlaying();
 }
+bool TutorialOver() { return !TutorialPlaying(); }
 
 // A tutorial step that holds every clock while it is on screen.
 void ShowHoldingStep(const char* step) {
@@ -59,7 +60,7 @@ engine::Routine CustomerExtras::RevealIndecisiveOrder(MoveCustomer& customer) {
   // The order display has just filled the list, so anything already gone was
   // left by an earlier visit whose reveal the exit cut short.
   std::erase_if(held, [](const engine::Ref<engine::GameObject>& item) { return !item; });
-  co_yield engine::WaitUntil([] { return !TutorialPlaying(); });
+  co_yield engine::WaitUntil(TutorialOver);
 
   // Last entry first: the items come out in the order they sit under the customer.
   for (int i = static_cast<int>(held.size()) - 1; i >= 0; --i) {

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/customers/handler/SpawnTutorial.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-bool TutorialPlaying() {
-  contracts::Tutorial& onBoarding = contracts::Get<contracts::Tutorial>();
-  return onBoarding.onBoardingPlaying();
-}
+using spawning::TutorialPlaying;
 
 // The place a tutorial step always uses: place 1 on these streets, else place 0.
 int TutorialPlace(int street) {

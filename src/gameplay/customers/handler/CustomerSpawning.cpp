@@ -16,6 +16,7 @@
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/customers/handler/SpawnTutorial.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
@@ -33,10 +34,7 @@ constexpr int kSpecialCustomersAfterFestivalLevel = 5;
 constexpr int kExtraTimeBoosterCustomers = 3;
 constexpr float kBoosterCustomerSpacing = 5.0f;
 
-bool TutorialPlaying() {
-  contracts::Tutorial& onBoarding = contracts::Get<contracts::Tutorial>();
-  return onBoarding.onBoardingPlaying();
-}
+using spawning::TutorialPlaying;
 
 contracts::Tutorial& TutorialClock() { return contracts::Get<contracts::Tutorial>(); }
 

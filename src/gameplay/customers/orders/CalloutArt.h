@@ -43,6 +43,10 @@ inline int A(int k) { return SavedLevel(Record::Appliance, k); }
 inline int P_SC(int k) { return DisplayLevel(Record::Product, k, Override::SuperChef); }
 inline int I_SC(int k) { return DisplayLevel(Record::Ingredient, k, Override::SuperChef); }
 inline int P_PE(int k) { return DisplayLevel(Record::Product, k, Override::PelbinEvent); }
+// Shorthands of the records in the street sprite tables.
+inline constexpr Record kIngredient = Record::Ingredient;
+inline constexpr Record kAppliance = Record::Appliance;
+inline constexpr Record kProduct = Record::Product;
 
 // The bundle map of a street: the festival truck's is 23.
 int BundleMapIndex(int street);

@@ -94,4 +94,9 @@ std::optional<Block> DonutBlock(int id, const CustomerHandler& h);
 bool InRanges(int id, std::initializer_list<std::array<int, 2>> ranges);
 bool OneOf(int id, std::initializer_list<int> ids);
 
+// A pose: the clone turned to `degrees` about z.
+std::function<void(engine::Transform&)> RotateZ(float degrees);
+// A paint: the item's own art, SetArt(street, field, level).
+std::function<void(engine::Transform&)> OwnArt(int street, const char* field, int level);
+
 }  // namespace callouts

@@ -63,6 +63,14 @@ bool OneOf(int id, std::initializer_list<int> ids) {
   return false;
 }
 
+std::function<void(engine::Transform&)> RotateZ(float degrees) {
+  return [degrees](engine::Transform& t) { t.set_localEulerAngles({0.0f, 0.0f, degrees}); };
+}
+
+std::function<void(engine::Transform&)> OwnArt(int street, const char* field, int level) {
+  return [street, field, level](engine::Transform& t) { SetArt(&t, street, field, level); };
+}
+
 // --- Which street a product belongs to ----------------------------------------------------
 
 namespace {
@@ -81,17 +89,9 @@ constexpr std::array<BlockFn, 21> kStreetBlocks{
 
 void ResetRotation(engine::Transform& t) { t.set_localEulerAngles({0.0f, 0.0f, 0.0f}); }
 
-std::function<void(engine::Transform&)> RotateZ(float degrees) {
-  return [degrees](engine::Transform& t) { t.set_localEulerAngles({0.0f, 0.0f, degrees}); };
-}
-
 // Street 0's and 1's appetizer: the first sprite of the appetizer record at the level.
 std::function<void(engine::Transform&)> AppetizerArt(int street, int level) {
   return [street, level](engine::Transform& t) { SetArt(&t, street, "PotatoWedgesManager.appetizerUpgrade", level); };
-}
-
-std::function<void(engine::Transform&)> OwnArt(int street, const char* field, int level) {
-  return [street, field, level](engine::Transform& t) { SetArt(&t, street, field, level); };
 }
 
 }  // namespace

@@ -10,14 +10,6 @@ namespace callouts {
 
 namespace {
 
-std::function<void(engine::Transform&)> OwnArt(int street, const char* field, int level) {
-  return [street, field, level](engine::Transform& t) { SetArt(&t, street, field, level); };
-}
-
-std::function<void(engine::Transform&)> RotateZ(float degrees) {
-  return [degrees](engine::Transform& t) { t.set_localEulerAngles({0.0f, 0.0f, degrees}); };
-}
-
 // The item's own art, and a fixed shadow sprite on its first child.
 std::function<void(engine::Transform&)> OwnArtWithShadow(int street, const char* field, int level,
                                                          const char* shadowField) {

@@ -11,13 +11,12 @@
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 
+using callouts::kAppliance;
+using callouts::kIngredient;
 using callouts::PartRule;
 using callouts::Record;
 
 namespace {
-
-constexpr Record kIngredient = Record::Ingredient;
-constexpr Record kAppliance = Record::Appliance;
 
 // Pasta: the pasta and its sauce both follow the pasta's record (the red and
 // the white pasta), as the plates on the counter do, so a callout shows the

@@ -19,14 +19,13 @@
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 
+using callouts::kAppliance;
+using callouts::kIngredient;
+using callouts::kProduct;
 using callouts::PartRule;
 using callouts::Record;
 
 namespace {
-
-constexpr Record kIngredient = Record::Ingredient;
-constexpr Record kAppliance = Record::Appliance;
-constexpr Record kProduct = Record::Product;
 
 // The pattern, then the item itself shows the plate of the current level once
 // it has any part at all; an item without children keeps its template's plate.

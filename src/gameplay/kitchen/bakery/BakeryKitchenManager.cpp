@@ -22,6 +22,7 @@
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
+#include "gameplay/kitchen/bakery/BakeryEntries.h"
 #include "gameplay/kitchen/bakery/BakeryTimedChecks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
@@ -49,30 +50,11 @@ using streetkitchen::Show;
 using streetkitchen::ShowChunk;
 
 // The street's upgrade entries the kitchen reads.
-enum IngredientEntry {
-  kSquareBase = 0,
-  kRoundBase = 1,
-  kButterCream = 2,
-  kGlaze = 3,
-  kRaspberry = 4,
-  kOrange = 5,
-  kCherry = 6,
-  kGems = 7
-};
-enum ProductEntry { kHotChocolateEntry = 0, kWaffleEntry = 1, kDonutEntry = 2 };
-enum ApplianceEntry {
-  kSquareWorktops = 0,
-  kRoundWorktops = 1,
-  kOvensEntry = 2,
-  kWafflePlatesEntry = 3,
-  kDispensersEntry = 4
-};
+using namespace bakeryentries;
 
 // The level every entry plays at in the chef-event mode, and the one the
 // waffle plates' capacity is read at there.
 constexpr int kEventLevel = 3;
-// The first worktop that takes a round base.
-constexpr int kFirstRoundWorktop = 3;
 // The piece of a butter-cream or glaze record that is its spreading knife.
 constexpr int kKnifePiece = 2;
 // The coin lesson starts when exactly this many coin stacks lie on the counter.

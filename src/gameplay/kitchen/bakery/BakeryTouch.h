@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
+#include "gameplay/kitchen/bakery/BakeryEntries.h"
 #include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
@@ -34,23 +35,8 @@ using streetkitchen::SetSpriteOn;
 using streetkitchen::SpriteAt;
 using streetkitchen::SpriteOf;
 
-// Ingredient entries of the bakery street.
-constexpr int kSquareBase = 0;
-constexpr int kRoundBase = 1;
-constexpr int kButterCream = 2;
-constexpr int kGlaze = 3;
-constexpr int kRaspberry = 4;
-constexpr int kOrange = 5;
-constexpr int kCherry = 6;
-constexpr int kGems = 7;
-// Product entries.
-constexpr int kHotChocolateEntry = 0;
-constexpr int kDonutEntry = 2;
-// Appliance entries: the square-cake and the round-cake worktops.
-constexpr int kSquareWorktops = 0;
-constexpr int kRoundWorktops = 1;
-// The first round worktop; 0 to 2 are the square ones.
-constexpr int kFirstRoundWorktop = 3;
+// The street's upgrade entries.
+using namespace bakeryentries;
 // Ingredient ids (IngredientDetails.ID).
 constexpr int kSquareBaseId = 20;
 constexpr int kRoundBaseId = 21;

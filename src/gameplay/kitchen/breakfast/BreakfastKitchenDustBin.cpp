@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "gameplay/kitchen/breakfast/BreakfastItems.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
@@ -27,13 +28,7 @@ namespace {
 using K = BreakfastKitchenManager;
 using streetkitchen::Contains;
 
-// The three main items: cooked name, burnt name, ingredient entry, id and
-// auto-cooker pan.
-constexpr streetkitchen::PanItem kMainItems[] = {
-    {"Eggs", "Egg_Burnt", K::kEgg, K::kEggId, 0},
-    {"Bacon", "Bacon_Burnt", K::kBacon, K::kBaconId, 1},
-    {"Sausage", "Sausage_Burnt", K::kSausage, K::kSausageId, 2},
-};
+using breakfastitems::kMainItems;
 
 const streetkitchen::PanItem* MainItemNamed(const std::string& name) {
   if (const streetkitchen::PanItem* cooked = streetkitchen::CookedItem(kMainItems, name)) return cooked;

@@ -22,6 +22,7 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/breakfast/BreakfastItems.h"
 #include "gameplay/kitchen/breakfast/BreakfastTimedChecks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -55,8 +56,7 @@ using streetkitchen::SpriteOf;
 using streetkitchen::Tint;
 using K = BreakfastKitchenManager;
 
-// Pans per kind: 0 to 3 eggs, 4 to 7 bacon, 8 to 11 sausages.
-constexpr int kPansPerKind = 4;
+using breakfastitems::kPansPerKind;
 // Checks in a row the egg pans must stand wholly empty before the mission's
 // flag says so (one check a second): the sixth sets it.
 constexpr int kEmptyEggPanChecks = 5;

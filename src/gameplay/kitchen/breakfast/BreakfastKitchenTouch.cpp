@@ -19,6 +19,7 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/breakfast/BreakfastItems.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
@@ -47,7 +48,8 @@ using streetkitchen::PlaySfx;
 using streetkitchen::SetScaleXY;
 using streetkitchen::SpriteOf;
 
-constexpr int kHeldOrder = 14;
+using breakfastitems::kHeldOrder;
+using breakfastitems::kMainItems;
 // A plate that would take the held item grows by this over its rest size.
 constexpr float kPlateGrowth = 0.125f;
 // Under a sausage or an egg the plates from this index on shrink back.
@@ -58,14 +60,6 @@ constexpr int kCustomerPlaces = 9;
 constexpr const char* kNothingHoldsALanding = "\n";
 // The release ray runs from depth -5 over at most this length.
 constexpr float kDropRayLength = 40.0f;
-
-// The three main items: cooked name, burnt name, ingredient entry, id and
-// auto-cooker pan.
-constexpr streetkitchen::PanItem kMainItems[] = {
-    {"Eggs", "Egg_Burnt", K::kEgg, K::kEggId, 0},
-    {"Bacon", "Bacon_Burnt", K::kBacon, K::kBaconId, 1},
-    {"Sausage", "Sausage_Burnt", K::kSausage, K::kSausageId, 2},
-};
 
 bool IsPlatePlace(const std::string& name) { return Contains(name, "Plate") && !Contains(name, "PlateChunk"); }
 

@@ -20,6 +20,7 @@
 #include "contracts/Tutorial.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/breakfast/BreakfastItems.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/breakfast/BreakfastTimedChecks.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
@@ -49,11 +50,10 @@ using streetkitchen::SetSpriteOn;
 using streetkitchen::SpriteAt;
 using streetkitchen::SpriteOf;
 
-// Drawing order of anything held.
-constexpr int kHeldOrder = 14;
+using breakfastitems::kHeldOrder;
+using breakfastitems::kPansPerKind;
 // A pastry piece is carried a little smaller than it lies.
 constexpr float kPastryCarryScale = 0.8f;
-constexpr int kPansPerKind = 4;
 
 // One pan kind: the raw source's name, its ingredient entry, the appliance
 // whose capacity counts the kind's pans, and the kind's first pan of four.

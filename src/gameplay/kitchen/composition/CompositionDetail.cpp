@@ -41,6 +41,10 @@ engine::GameObject* ChildNamed(const engine::GameObject* parent, std::string_vie
   return nullptr;
 }
 
+bool NameContains(const engine::GameObject* object, std::string_view part) {
+  return object && object->name().find(part) != std::string::npos;
+}
+
 std::optional<int> IngredientOf(const engine::GameObject* piece) {
   const auto* details = piece ? piece->GetComponent<IngredientDetailsLink>() : nullptr;
   if (!details) return std::nullopt;

@@ -28,6 +28,8 @@ bool IsShown(const engine::GameObject* object);
 engine::GameObject* ChildAt(const engine::GameObject* parent, int index);
 engine::GameObject* FirstChild(const engine::GameObject* parent);
 engine::GameObject* ChildNamed(const engine::GameObject* parent, std::string_view name);
+// The object is there and its name holds `part`.
+bool NameContains(const engine::GameObject* object, std::string_view part);
 // The ingredient id a piece carries; nothing when it carries none.
 std::optional<int> IngredientOf(const engine::GameObject* piece);
 // Shows every child of `parent` carrying the id; how many were shown.

@@ -23,10 +23,6 @@ using Tail = ProductManager::PlateTail;
 
 namespace {
 
-bool NameContains(const engine::GameObject* object, std::string_view part) {
-  return object && object->name().find(part) != std::string::npos;
-}
-
 // Shows every piece carrying the id, with the sound once per piece shown.
 void ShowEveryPieceWithSound(const engine::GameObject* holder, int id, SoundState sound) {
   const int shown = ShowEveryPiece(holder, id);

@@ -131,10 +131,6 @@ bool IsFruit(int id) { return id >= Ingredients::Ingredient_Banana && id <= Ingr
 
 void CountIcecreamDish() { Global::set_NoOfIceCreamDishesMade(Global::NoOfIceCreamDishesMade() + 1); }
 
-bool NameContains(const engine::GameObject* object, std::string_view part) {
-  return object && object->name().find(part) != std::string::npos;
-}
-
 // Stack 1: a piece on the waffle slab.
 void BuildOnSlab(ProductManager& plate, int id) {
   if (id == -1 || plate.Contains(id)) return;

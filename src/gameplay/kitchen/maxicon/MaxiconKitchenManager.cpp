@@ -32,6 +32,7 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/maxicon/MaxiconEntries.h"
 #include "gameplay/kitchen/maxicon/MaxiconTimedChecks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -54,17 +55,7 @@ constexpr char kDishSeparator = '|';
 
 // The street's upgrade entries the kitchen reads.
 enum IngredientEntry { kQuesadilla = 0, kChickenSteak = 1, kChimichanga = 2, kSourCream = 3, kSalad = 4, kRice = 5 };
-enum ProductEntry { kSmoothieEntry = 0, kCornEntry = 1, kChurrosEntry = 2 };
-enum ApplianceEntry {
-  kPlatesEntry = 0,
-  kQuesadillaPansEntry = 1,
-  kDispensersEntry = 2,
-  kPlateLookEntry = 3,
-  kFoodWarmerEntry = 4,
-  kChickenSteakPansEntry = 5,
-  kChimichangaPansEntry = 6,
-  kCornPlatesEntry = 7
-};
+using namespace maxiconentries;
 
 // Where each pan group starts in the pan list; a group's capacity counts
 // from the start of the list, so a group shows pans first to capacity - 1.

@@ -37,6 +37,7 @@
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/maxicon/MaxiconEntries.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTimedChecks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -70,8 +71,8 @@ constexpr float kChurrosMaxGrowth = 0.12f;
 constexpr float kChurrosCalloutScale = 0.9f;
 
 // The corn's upgrade entries: its plates (appliance) and the corn (product).
-constexpr int kCornPlatesEntry = 7;
-constexpr int kCornEntry = 1;
+using maxiconentries::kCornEntry;
+using maxiconentries::kCornPlatesEntry;
 
 using contracts::e_QUEST_TYPE;
 using contracts::KitchenQuestCounter;

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
+#include "gameplay/kitchen/maxicon/MaxiconEntries.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
@@ -34,12 +35,11 @@ constexpr int kChimichangaEntry = 2;
 constexpr int kSourCreamEntry = 3;
 constexpr int kSaladEntry = 4;
 constexpr int kRiceEntry = 5;
-// Appliance entries.
-constexpr int kPlatesEntry = 0;
+// Appliance and product entries.
+using maxiconentries::kChurrosEntry;
+using maxiconentries::kPlatesEntry;
+using maxiconentries::kSmoothieEntry;
 constexpr int kPlateSourceEntry = 3;
-// Product entries.
-constexpr int kSmoothieEntry = 0;
-constexpr int kChurrosEntry = 2;
 // Ingredient ids of the main items and the toppings (IngredientDetails.ID).
 constexpr int kQuesadillaId = 14;
 constexpr int kChickenSteakId = 15;

@@ -24,6 +24,7 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/oriental/AsianEntries.h"
 #include "gameplay/kitchen/oriental/AsianTimedChecks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
@@ -62,14 +63,15 @@ enum ApplianceEntry {
   kStewPot = 5,
   kSteakPans = 6
 };
-enum ProductEntry { kGreenTeaEntry = 0, kDumplingEntry = 1, kPuddingEntry = 2 };
+using asianentries::kDumplingEntry;
+using asianentries::kGreenTeaEntry;
+using asianentries::kPuddingEntry;
 
 // The first ingredient id of the street (tofu); ids 35 to 40 follow the
 // ingredient entries 0 to 5.
 constexpr int kFirstIngredientId = 35;
 constexpr int kLastIngredientId = 40;
-// Pans per kind: 0 to 3 tofu, 4 to 7 fish, 8 to 11 steak.
-constexpr int kPansPerKind = 4;
+using asianentries::kPansPerKind;
 // The saved list of dishes ever laid on a plate.
 constexpr const char* kDishListKey = "itemIDAsiaStreat";
 

@@ -24,6 +24,7 @@
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/oriental/AsianEntries.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianTouch.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -60,7 +61,7 @@ constexpr PanKind kPanKinds[] = {
     {"Ingredient_Fish_Raw_", kFishEntry, 4, 4},
     {"Ingredient_Steak_Raw_", kSteakEntry, 6, 8},
 };
-constexpr int kPansPerKind = 4;
+using asianentries::kPansPerKind;
 
 const std::vector<FryingPanIngredientsCombinations>& CookingLooks(const AsianKitchenManager& k, int entry) {
   if (entry == kFishEntry) return k.fryingPanFishCombination;

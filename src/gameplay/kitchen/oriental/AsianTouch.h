@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "gameplay/kitchen/oriental/AsianEntries.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
@@ -41,9 +42,9 @@ constexpr int kNoodlesEntry = 5;
 constexpr int kPlacesEntry = 1;
 constexpr int kPlatesEntry = 2;
 // Product entries.
-constexpr int kGreenTeaEntry = 0;
-constexpr int kDumplingEntry = 1;
-constexpr int kPuddingEntry = 2;
+using asianentries::kDumplingEntry;
+using asianentries::kGreenTeaEntry;
+using asianentries::kPuddingEntry;
 // Ingredient ids of the proteins (IngredientDetails.ID).
 constexpr int kTofuId = 35;
 constexpr int kFishId = 36;

@@ -27,7 +27,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-void SetScaleXY(Transform* t, float x, float y) {
+void SetLocalScaleXY(Transform* t, float x, float y) {
   Vector3 s = t->localScale();
   t->set_localScale({x, y, s.z});
 }
@@ -109,7 +109,7 @@ void KitchenManager::OnMouseDragCustom() {
             key.find(row->refusing[0]) != std::string::npos || key.find(row->refusing[1]) != std::string::npos;
         if (refused) {
           if (scaledPlatformPlate) {
-            SetScaleXY(scaledPlatformPlate.get(), platesOrignalScale, platesOrignalScale);
+            SetLocalScaleXY(scaledPlatformPlate.get(), platesOrignalScale, platesOrignalScale);
             scaledPlatformPlate = nullptr;
           }
         } else {
@@ -124,7 +124,7 @@ void KitchenManager::OnMouseDragCustom() {
               resetPlates(0, plateCount - 1);
               break;
           }
-          SetScaleXY(hit->transform(), platesOrignalScale + 0.125f, platesOrignalScale + 0.125f);
+          SetLocalScaleXY(hit->transform(), platesOrignalScale + 0.125f, platesOrignalScale + 0.125f);
           scaledPlatformPlate = hit->transform();
         }
       }
@@ -196,7 +196,7 @@ ScaledDeliveryItems KitchenManager::CheckProductDelivery(engine::GameObject* cus
       callout->set_localScale({engine::Mathf::Clamp(s.x * scaleOnDrag, normal, top),
                                engine::Mathf::Clamp(s.y * scaleOnDrag, normal, top), s.z});
     } else {
-      SetScaleXY(callout, normal + 0.05f, normal + 0.05f);
+      SetLocalScaleXY(callout, normal + 0.05f, normal + 0.05f);
     }
     result.objTransform = callout;
     result.isScaleCustomer = true;

@@ -15,6 +15,8 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "ui/sound/SoundManager.h"
 
 namespace pastakitchendrop {
@@ -24,18 +26,12 @@ using Step = InGameBoardingIDs;
 using engine::ParentOf;
 using engine::SetShown;
 using engine::ShownSelf;
-inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using streetkitchen::Contains;
+using streetkitchen::PlaySfx;
+using streetkitchen::SetScaleXY;
 
 inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
   return object != nullptr ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-inline void SetScaleXY(engine::Transform* transform, float x, float y) {
-  if (transform == nullptr) return;
-  transform->set_localScale({x, y, transform->localScale().z});
-}
-
-inline void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
 inline contracts::Tutorial& OnBoarding() { return contracts::Get<contracts::Tutorial>(); }

@@ -32,6 +32,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
+#include "gameplay/kitchen/pasta/KitchenBits.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -39,6 +40,7 @@
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
@@ -46,21 +48,17 @@
 namespace {
 
 // Ingredient entries of the pasta street whose prices a throw costs.
-constexpr int kRedSauce = 1;
-constexpr int kWhiteSauce = 5;
-constexpr int kCheese = 2;
-constexpr int kOlive = 3;
-constexpr int kBasil = 6;
+using pastakitchen::kBasil;
+using pastakitchen::kCheese;
+using pastakitchen::kOlive;
+using pastakitchen::kRedSauce;
+using pastakitchen::kWhiteSauce;
 // Auto-cooker pans.
 constexpr int kRedSaucePan = 0;
 constexpr int kWhiteSaucePan = 1;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-void SetSpriteOn(engine::GameObject* go, bool on) {
-  if (!engine::IsAlive(go)) return;
-  if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(on);
-}
+using streetkitchen::Contains;
+using streetkitchen::SetSpriteOn;
 
 void RemoveSprite(engine::GameObject* go) {
   if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_sprite(nullptr);

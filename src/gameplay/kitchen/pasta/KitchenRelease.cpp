@@ -29,6 +29,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/pasta/KitchenBits.h"
 #include "gameplay/kitchen/pasta/KitchenDropShared.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
@@ -38,6 +39,7 @@
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -52,17 +54,17 @@ using namespace pastakitchendrop;
 namespace {
 
 // Catalogue entries of the pasta street read here.
-constexpr int kRedSauce = 1;
-constexpr int kWhiteSauce = 5;
-constexpr int kWhitePans = 5;
+using pastakitchen::kRedSauce;
+using pastakitchen::kWhitePans;
+using pastakitchen::kWhiteSauce;
 // Plates with PlateDetails.ID up to this one are the red line; the rest white.
 constexpr int kLastRedPlate = 2;
 // The release ray runs from depth -5 to the counter's plane at depth 0.
 constexpr float kDropRayLength = 5.0f;
 // Drawing orders of a pan's content and of the sauce layer in it, and of a
 // parked item and its sauce layer in the food warmer.
-constexpr int kPanContentOrder = 4;
-constexpr int kPanSauceOrder = 5;
+using pastakitchen::kPanContentOrder;
+using pastakitchen::kPanSauceOrder;
 constexpr int kParkedOrder = 8;
 constexpr int kParkedSauceOrder = 9;
 // Callout scales of the drinks that have no entry of their own in
@@ -73,17 +75,10 @@ constexpr int kMainBeverage = 4;  // Products::MainBeverage
 // A slot item taken out of the food warmer is renamed to this.
 constexpr const char* kEmptiedSlotItem = "Cooked Ingredients";
 
-std::string Num(int value) { return std::to_string(value); }
+using pastakitchen::Num;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
 
-engine::GameObject* ChildAt(const engine::GameObject* parent, int index) {
-  if (parent == nullptr || index < 0 || index >= parent->transform()->childCount()) return nullptr;
-  return parent->transform()->GetChild(index)->gameObject();
-}
-engine::GameObject* ChildNamed(const engine::GameObject* parent, const std::string& name) {
-  if (parent == nullptr) return nullptr;
-  engine::Transform* child = parent->transform()->Find(name);
-  return child != nullptr ? child->gameObject() : nullptr;
-}
 void SetSortingOrder(const engine::GameObject* object, int order) {
   if (auto* sprite = SpriteOf(object)) sprite->set_sortingOrder(order);
 }
@@ -96,10 +91,7 @@ bool ColliderOn(const engine::GameObject* object) {
   return collider != nullptr && collider->enabled();
 }
 
-bool TutorialPlaying() {
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  return tutorial.onBoardingPlaying();
-}
+using pastakitchen::TutorialPlaying;
 void ToggleDragHint() { contracts::Get<contracts::Tutorial>().ToggleDragAnimation(); }
 
 // price[upgradeLevel] of an ingredient entry at its stored level (the warmer

@@ -74,7 +74,7 @@ constexpr int kRedPasta = 0;
 constexpr int kRedPastaCheese = 1;
 constexpr int kRedPastaOlive = 2;
 constexpr int kRedPastaOliveCheese = 3;
-constexpr int kCoffee = 4;
+constexpr int kCoffeeId = 4;
 constexpr int kWhitePasta = 5;
 constexpr int kWhitePastaBasil = 6;
 constexpr int kGarlicBread = 7;
@@ -96,7 +96,7 @@ const TimedCheck kCustomers3s{"CheckNoOfCustomerServedIn3Secs", &KitchenManager:
 enum class Dish { MainDish, Coffee, GarlicBread };
 
 // What the walk does after one callout.
-enum class Step { Next, Stop };
+enum class CalloutStep { Next, Stop };
 
 using contracts::GPAchievementID;
 using contracts::KitchenQuestCounter;
@@ -146,10 +146,11 @@ class Serve {
  private:
   bool reservation() const { return reserved_ >= 0; }
 
-  Step MainDish(engine::GameObject* callout, ProductDetails* calloutRecord, int orderedId, ProductManager* plate);
-  Step Coffee(engine::GameObject* callout, ProductDetails* product);
-  Step GarlicBread(engine::GameObject* callout, ProductDetails* product);
-  Step CheeseCake(ProductDetails* product);
+  CalloutStep MainDish(engine::GameObject* callout, ProductDetails* calloutRecord, int orderedId,
+                       ProductManager* plate);
+  CalloutStep Coffee(engine::GameObject* callout, ProductDetails* product);
+  CalloutStep GarlicBread(engine::GameObject* callout, ProductDetails* product);
+  CalloutStep CheeseCake(ProductDetails* product);
 
   void Bill(int price, int xp);
   // A product's price and XP billed (nothing in super-chef mode); the price billed.
@@ -210,15 +211,15 @@ bool Serve::Run() {
     if (!product) continue;
     const int itemId = reservation() ? reserved_ : product->ID;
     if (orderedId != itemId) continue;
-    Step step = Step::Next;
-    if (orderedId == kCoffee) {
+    CalloutStep step = CalloutStep::Next;
+    if (orderedId == kCoffeeId) {
       step = Coffee(callout, product);
     } else if (orderedId == kGarlicBread) {
       step = GarlicBread(callout, product);
     } else if (orderedId == kCheeseCake) {
       step = CheeseCake(product);
     }
-    if (step == Step::Stop) return served_;
+    if (step == CalloutStep::Stop) return served_;
   }
   return false;
 }
@@ -270,17 +271,18 @@ void Serve::DropSelection() { streetkitchen::Hand::Of(k_).Drop(); }
 
 // --- The main dish ------------------------------------------------------------------------------
 
-Step Serve::MainDish(engine::GameObject* callout, ProductDetails* calloutRecord, int orderedId, ProductManager* plate) {
+CalloutStep Serve::MainDish(engine::GameObject* callout, ProductDetails* calloutRecord, int orderedId,
+                            ProductManager* plate) {
   const int left = CustomerHandler::RemoveDeliveredProductFromOrder(index_, orderedId);
   if (left == CustomerHandler::OrderRemoveNotFound) {
     engine::Log::Warning("[KitchenManager] Delivery aborted: product " + std::to_string(orderedId) +
                          " not on customer " + std::to_string(index_) + " order (callout/order desync).");
-    return Step::Stop;
+    return CalloutStep::Stop;
   }
   if (left < 0) {
     engine::Log::Warning("[KitchenManager] Delivery aborted: no order record for customer " + std::to_string(index_) +
                          ".");
-    return Step::Stop;
+    return CalloutStep::Stop;
   }
   DailyQuestEvent(contracts::e_QUEST_TYPE::Dishes, -1);
 
@@ -344,14 +346,14 @@ Step Serve::MainDish(engine::GameObject* callout, ProductDetails* calloutRecord,
   if (orderedId == kRedPasta && !Global::IsFTUECustomer01CookedPastaDragSuccessEventRegistered())
     Global::set_IsFTUECustomer01CookedPastaDragSuccessEventRegistered(true);
   plate->Reset();
-  return Step::Stop;
+  return CalloutStep::Stop;
 }
 
 // --- Coffee ----------------------------------------------------------------------------------------
 
-Step Serve::Coffee(engine::GameObject* callout, ProductDetails* product) {
+CalloutStep Serve::Coffee(engine::GameObject* callout, ProductDetails* product) {
   int left = 0;
-  if (!TakeOffOrder(kCoffee, "Coffee", left)) return Step::Next;
+  if (!TakeOffOrder(kCoffeeId, "Coffee", left)) return CalloutStep::Next;
   DailyQuestEvent(contracts::e_QUEST_TYPE::Beverages, -1);
   SetCurrentCustomerServed(id_);
   const int price = BillProduct(product);
@@ -383,16 +385,16 @@ Step Serve::Coffee(engine::GameObject* callout, ProductDetails* product) {
   DropSelection();
   if (!Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered())
     Global::set_IsFTUECustomer02CoffeeDragSuccessEventRegistered(true);
-  return Step::Stop;
+  return CalloutStep::Stop;
 }
 
 void Serve::FreeDispenser() { streetkitchen::FreeDispenser(item_, k_.itemSelected.get()); }
 
 // --- Garlic bread -----------------------------------------------------------------------------------
 
-Step Serve::GarlicBread(engine::GameObject* callout, ProductDetails* product) {
+CalloutStep Serve::GarlicBread(engine::GameObject* callout, ProductDetails* product) {
   int left = 0;
-  if (!TakeOffOrder(kGarlicBread, "Garlic bread", left)) return Step::Next;
+  if (!TakeOffOrder(kGarlicBread, "Garlic bread", left)) return CalloutStep::Next;
   DailyQuestEvent(contracts::e_QUEST_TYPE::Dishes, -1);
   SetCurrentCustomerServed(id_);
   const int price = BillProduct(product);
@@ -413,7 +415,7 @@ Step Serve::GarlicBread(engine::GameObject* callout, ProductDetails* product) {
     k_.itemSelected = nullptr;
   }
   DropSelection();
-  return Step::Stop;
+  return CalloutStep::Stop;
 }
 
 void Serve::FreeAppetizerStation() {
@@ -445,11 +447,12 @@ void Serve::FreeAppetizerStation() {
 
 // --- Cheesecake ---------------------------------------------------------------------------------------
 
-Step Serve::CheeseCake(ProductDetails* product) {
+CalloutStep Serve::CheeseCake(ProductDetails* product) {
   // Only an open dessert order takes the piece; anything else is no serve.
-  if (!move_ || !move_->customerOrderedSpecialItem || move_->customerOrderedSpecialItem->empty()) return Step::Next;
+  if (!move_ || !move_->customerOrderedSpecialItem || move_->customerOrderedSpecialItem->empty())
+    return CalloutStep::Next;
   SpecialItemDetail& dessert = move_->customerOrderedSpecialItem->front();
-  if (!dessert.isOrdered || dessert.isTimeOver || dessert.isServed) return Step::Next;
+  if (!dessert.isOrdered || dessert.isTimeOver || dessert.isServed) return CalloutStep::Next;
 
   DailyQuestEvent(contracts::e_QUEST_TYPE::SpecialItems, -1);
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(KitchenAnalyticsEvent::special_item_sold);
@@ -488,7 +491,7 @@ Step Serve::CheeseCake(ProductDetails* product) {
   DropSelection();
   k_.matched = true;
   served_ = true;
-  return Step::Stop;
+  return CalloutStep::Stop;
 }
 
 void Serve::FreeTray() {

@@ -29,13 +29,16 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/pasta/KitchenBits.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
@@ -57,53 +60,39 @@ constexpr int kHeldSecondToppingLayer = 14;
 // A held sauce's own layer, over the sauce's pan picture.
 constexpr int kHeldSauceChild = 11;
 // Drawing orders of a pan's content and of the raw sauce in it.
-constexpr int kPanContentOrder = 4;
-constexpr int kPanSauceOrder = 5;
+using pastakitchen::kPanContentOrder;
+using pastakitchen::kPanSauceOrder;
 // Counter coins flying to the HUD per collection.
 constexpr int kFlyingCoins = 10;
 
 // Catalogue entries of the pasta street read here.
-constexpr int kRedPastaBase = 0;
-constexpr int kRedSauce = 1;
-constexpr int kCheese = 2;
-constexpr int kOlive = 3;
-constexpr int kWhitePastaBase = 4;
-constexpr int kWhiteSauce = 5;
-constexpr int kBasil = 6;
-constexpr int kRedPlates = 0;
-constexpr int kRedPans = 1;
-constexpr int kWhitePlates = 4;
-constexpr int kWhitePans = 5;
-constexpr int kCoffee = 0;
+using pastakitchen::kBasil;
+using pastakitchen::kCheese;
+using pastakitchen::kOlive;
+using pastakitchen::kRedPans;
+using pastakitchen::kRedPastaBase;
+using pastakitchen::kRedPlates;
+using pastakitchen::kRedSauce;
+using pastakitchen::kWhitePans;
+using pastakitchen::kWhitePastaBase;
+using pastakitchen::kWhitePlates;
+using pastakitchen::kWhiteSauce;
+constexpr int kCoffeeEntry = 0;
 constexpr int kCheesecake = 5;
 // First index of the white line in `fryingPan` and in `slab`.
 constexpr int kFirstWhitePan = 4;
 constexpr int kFirstWhitePlate = 3;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-std::string Num(int value) { return std::to_string(value); }
+using pastakitchen::Num;
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::Contains;
+using streetkitchen::PlaySfx;
+using streetkitchen::SpriteAt;
 
-template <class T>
-T* At(const std::vector<engine::Ref<T>>& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<size_t>(index)].get();
-}
-engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<size_t>(index)];
-}
-engine::GameObject* ChildAt(const engine::GameObject* parent, int index) {
-  if (parent == nullptr || index < 0 || index >= parent->transform()->childCount()) return nullptr;
-  return parent->transform()->GetChild(index)->gameObject();
-}
-
-void SetSpriteOn(engine::GameObject* object, bool on) {
+void SetPictureOn(engine::GameObject* object, bool on) {
   if (object == nullptr) return;
   if (auto* sprite = object->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(on);
-}
-
-void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
 // capacity[level] of an appliance entry of the pasta street, at the level
@@ -118,7 +107,7 @@ int Capacity(int entry) {
 // --- The tutorial as the touch down sees it ---------------------------------
 
 // The lesson gates and step swaps every street kitchen's touch down reads.
-constexpr auto TutorialPlaying = &streetkitchen::lesson::Playing;
+using pastakitchen::TutorialPlaying;
 constexpr auto AtStep = &streetkitchen::lesson::At;
 constexpr auto StepOrNoTutorial = &streetkitchen::lesson::StepOrNone;
 constexpr auto HideThenShow = &streetkitchen::lesson::Swap;
@@ -323,7 +312,7 @@ void TouchDown::Close() {
     if (held->GetComponent<ProductManager>() == nullptr) {
       auto* sprite = held->GetComponent<engine::SpriteRenderer>();
       if (sprite != nullptr && held->name() == "Main Beverage")
-        sprite->set_sprite(SpriteAt(k_.coffeeDeliverySprite, KitchenManager::ProductLevel(kCoffee)));
+        sprite->set_sprite(SpriteAt(k_.coffeeDeliverySprite, KitchenManager::ProductLevel(kCoffeeEntry)));
       if (sprite != nullptr && held->name() == "SpecialItem2")
         sprite->set_sprite(SpriteAt(k_.cheeseCakeDeliverySprite, KitchenManager::ProductLevel(kCheesecake)));
     }
@@ -428,7 +417,7 @@ bool TouchDown::PlateDish(engine::GameObject* plate, bool tapOnly) {
     if (record->productID >= 0) k_.TryTapServeProduct(dish, record->productID);
     return false;
   }
-  SetSpriteOn(plate, false);
+  SetPictureOn(plate, false);
   k_.SelectItemFromSlab(dish);
   return true;
 }
@@ -546,7 +535,7 @@ bool TouchDown::Coffee(engine::GameObject* cup, bool tapOnly) {
   LiftCopyToPointer(cup, "Main Beverage");
   k_.isItemSelected = true;
   k_.itemSelected = cup;
-  SetSpriteOn(cup, false);
+  SetPictureOn(cup, false);
   if (engine::GameObject* marker = ChildAt(engine::ParentOf(cup), 2)) marker->SetActive(false);
   k_.canMatchWithCustomers = true;
   if (PlayingWith(&contracts::Tutorial::orderedCoffeeFirstTime))
@@ -560,8 +549,8 @@ bool TouchDown::Appetizer(engine::GameObject* piece, bool tapOnly) {
   LiftCopyToPointer(piece, "Appetizer", /*liftScale=*/0.8f);
   k_.isItemSelected = true;
   k_.itemSelected = piece;
-  SetSpriteOn(piece, false);
-  SetSpriteOn(engine::ParentOf(piece), false);  // the appetizer's plate
+  SetPictureOn(piece, false);
+  SetPictureOn(engine::ParentOf(piece), false);  // the appetizer's plate
   k_.canMatchWithCustomers = true;
   PlaySfx(SoundState::SFX_PICK3);
   if (PlayingWith(&contracts::Tutorial::orderedGarlicBreadFirstTime))
@@ -578,7 +567,7 @@ void TouchDown::ServeHeldSource(engine::GameObject* customer) {
     if (k_.isItemSelected) {
       if (engine::GameObject* source = k_.itemSelected.get()) {
         source->SetActive(true);
-        SetSpriteOn(source->name() == "Item" ? engine::ParentOf(source) : source, true);
+        SetPictureOn(source->name() == "Item" ? engine::ParentOf(source) : source, true);
       }
       k_.itemSelected = nullptr;
     }
@@ -626,7 +615,7 @@ bool TouchDown::Cheesecake(engine::GameObject* touched, bool tapOnly) {
   t->set_localScale(engine::Vector3{1.0f, 1.0f, t->localScale().z});
   k_.isItemSelected = true;
   k_.itemSelected = piece;
-  SetSpriteOn(piece, false);
+  SetPictureOn(piece, false);
   if (engine::GameObject* s = shadow(index)) s->SetActive(false);
   const int shadows = trayRecord != nullptr ? static_cast<int>(trayRecord->shadowObj.size()) : 0;
   if (index < shadows - 1) {

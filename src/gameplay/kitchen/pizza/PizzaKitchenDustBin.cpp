@@ -135,7 +135,7 @@ void PizzaKitchenManager::EnableItem() {
       PlaySfx(SoundState::SFX_PICK1);
     }
     source->SetActive(true);
-    if (source->name() == "Main Beverage") engine::SetShown(ChildNamed(engine::ParentOf(source), "Shadow"), true);
+    if (source->name() == "Main Beverage") engine::SetShown(LiveChildNamed(engine::ParentOf(source), "Shadow"), true);
     SetSpriteOn(source, true);
     itemSelected = nullptr;
   }

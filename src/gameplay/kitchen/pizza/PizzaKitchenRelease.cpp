@@ -54,7 +54,7 @@ int BoughtSquareBaseLevel() {
   return streetkitchen::StreetLevels(PizzaKitchenManager::kStreet).BoughtIngredient(kSquareBase);
 }
 
-void SetSprite(engine::GameObject* object, const engine::SpritePtr& sprite) {
+void SetObjectSprite(engine::GameObject* object, const engine::SpritePtr& sprite) {
   if (auto* renderer = SpriteOf(object)) renderer->set_sprite(sprite);
 }
 engine::SpritePtr SpriteOfObject(const engine::GameObject* object) {
@@ -163,7 +163,7 @@ void Release::BakedPizzaToPlate(engine::GameObject* plate) {
     if (shape < 0 || shape > 2 || details->ID > kLastTableTopPlate) {
       k_.shouldMove = true;
     } else {
-      engine::GameObject* pizza = ChildNamed(plate, "Item");
+      engine::GameObject* pizza = LiveChildNamed(plate, "Item");
       ProductManager* record = RecordOf(pizza);
       ProductManager* copyRecord = RecordOf(held);
       details->isEmpty = false;
@@ -217,19 +217,19 @@ void Release::BakedPizzaToPlate(engine::GameObject* plate) {
             break;
           }
         }
-        SetSprite(baseChild, SpriteAt(*cookedBase[shape], 0));
+        SetObjectSprite(baseChild, SpriteAt(*cookedBase[shape], 0));
         if (square) {
-          SetSprite(baseChild, SpriteAt(Contains(plate->name(), "2") || Contains(plate->name(), "4")
-                                            ? k_.squarePizzaBaseCookedLeftSprites
-                                            : k_.squarePizzaBaseCookedSprites,
-                                        BoughtSquareBaseLevel()));
+          SetObjectSprite(baseChild, SpriteAt(Contains(plate->name(), "2") || Contains(plate->name(), "4")
+                                                  ? k_.squarePizzaBaseCookedLeftSprites
+                                                  : k_.squarePizzaBaseCookedSprites,
+                                              BoughtSquareBaseLevel()));
         }
         if (target == nullptr) continue;
         target->SetActive(true);
-        SetSprite(target, SpriteOfObject(topping));
+        SetObjectSprite(target, SpriteOfObject(topping));
         for (const Cooked& row : cooked) {
           if (row.id != toppingId->ID) continue;
-          SetSprite(target, SpriteAt(*row.byShape[shape], PizzaKitchenManager::IngredientLevel(row.entry)));
+          SetObjectSprite(target, SpriteAt(*row.byShape[shape], PizzaKitchenManager::IngredientLevel(row.entry)));
         }
         if (square && toppingId->ID == kPepperoniId) {
           // The square pepperoni is drawn turned on the left-hand plates.
@@ -274,7 +274,7 @@ void Release::PizzaToOtherPlate(engine::GameObject* plate) {
   auto* details = plate->GetComponent<PlateDetails>();
   if (auto* from = ParentComponent<PlateDetails>(source)) from->ResetPlate();
   details->isEmpty = false;
-  engine::GameObject* pizza = ChildNamed(plate, "Item");
+  engine::GameObject* pizza = LiveChildNamed(plate, "Item");
   if (pizza != nullptr) {
     pizza->SetActive(true);
     SetSpriteOn(pizza, true);
@@ -290,9 +290,9 @@ void Release::PizzaToOtherPlate(engine::GameObject* plate) {
     if (k == 1) {
       const auto& table = baked ? (left ? k_.squarePizzaBaseCookedLeftSprites : k_.squarePizzaBaseCookedSprites)
                                 : (left ? k_.squarePizzaBaseLeftSprites : k_.squarePizzaBaseSprites);
-      SetSprite(pizzaBase, SpriteAt(table, PizzaKitchenManager::IngredientLevel(kSquareBase)));
+      SetObjectSprite(pizzaBase, SpriteAt(table, PizzaKitchenManager::IngredientLevel(kSquareBase)));
     } else {
-      SetSprite(pizzaBase, SpriteOfObject(copyBase));
+      SetObjectSprite(pizzaBase, SpriteOfObject(copyBase));
     }
     for (int j = 0; j < copyBase->transform()->childCount(); ++j) {
       engine::GameObject* part = copyBase->transform()->GetChild(j)->gameObject();
@@ -303,9 +303,9 @@ void Release::PizzaToOtherPlate(engine::GameObject* plate) {
       if (k == 1 && id != nullptr && id->ID == kCheeseId) {
         const auto& table = baked ? (left ? k_.squarePizzaCheeseCookedLeftSprites : k_.squarePizzaCheeseCookedSprites)
                                   : (left ? k_.squarePizzaCheeseLeftSprites : k_.squarePizzaCheeseSprites);
-        SetSprite(target, SpriteAt(table, PizzaKitchenManager::IngredientLevel(kCheese)));
+        SetObjectSprite(target, SpriteAt(table, PizzaKitchenManager::IngredientLevel(kCheese)));
       } else {
-        SetSprite(target, SpriteOfObject(part));
+        SetObjectSprite(target, SpriteOfObject(part));
       }
     }
   }
@@ -330,7 +330,8 @@ void Release::OnOven(engine::GameObject* slot) {
   engine::GameObject* source = k_.itemSelected.get();
   auto* oven = engine::IsAlive(slot) ? slot->GetComponent<PizzaOven>() : nullptr;
   // The slot's own pizza record ("Item"), as the slot knows it.
-  engine::GameObject* slotItem = oven != nullptr && oven->item ? oven->item->gameObject() : ChildNamed(slot, "Item");
+  engine::GameObject* slotItem =
+      oven != nullptr && oven->item ? oven->item->gameObject() : LiveChildNamed(slot, "Item");
   ProductManager* slotRecord = RecordOf(slotItem);
   ProductManager* copyRecord = RecordOf(held);
   const bool takes = held != nullptr && !Contains(held->name(), "SpecialItem2") && Contains(held->name(), "Item") &&
@@ -433,7 +434,7 @@ bool PizzaKitchenManager::CheckForAllPastaOnPlates() {
 bool PizzaKitchenManager::CheckTableTopForDifferentDishes() {
   std::vector<int> baked;
   for (const auto& plate : slab) {
-    ProductManager* record = RecordOf(ChildNamed(plate ? plate->gameObject() : nullptr, "Item"));
+    ProductManager* record = RecordOf(LiveChildNamed(plate ? plate->gameObject() : nullptr, "Item"));
     if (record == nullptr || !record->isItemPrepared) continue;
     if (std::find(baked.begin(), baked.end(), record->productID) == baked.end()) baked.push_back(record->productID);
   }

@@ -113,7 +113,7 @@ SpecialItemDetail* OpenTruffleOrder(MoveCustomer* move) {
   return &order;
 }
 
-enum class Step { Next, Stop };
+enum class CalloutStep { Next, Stop };
 
 }  // namespace
 
@@ -267,21 +267,21 @@ void PizzaKitchenManager::CheckProduct(Transform* customer, Transform* item, int
     }
     if (!product) continue;
     const int q = flight ? reservedProductId : product->ID;
-    Step step = Step::Next;
+    CalloutStep step = CalloutStep::Next;
     if (p == kTruffleId) {
       if (product->ID == kTruffleId && OpenTruffleOrder(customer->GetComponent<MoveCustomer>())) {
         DeliverTruffle(customer, item);
         served = true;
-        step = Step::Stop;
+        step = CalloutStep::Stop;
       }
     } else if (p == kWingsId && q == kWingsId) {
       served = DeliverRegular(customer, item, callout, ServedKind::ChickenWings, p, flight);
-      step = served ? Step::Stop : Step::Next;
+      step = served ? CalloutStep::Stop : CalloutStep::Next;
     } else if (p == kIcedTeaId && q == kIcedTeaId) {
       served = DeliverRegular(customer, item, callout, ServedKind::PeachIcedTea, p, flight);
-      step = served ? Step::Stop : Step::Next;
+      step = served ? CalloutStep::Stop : CalloutStep::Next;
     }
-    if (step == Step::Stop) break;
+    if (step == CalloutStep::Stop) break;
   }
   // The steps after the visit follow this serve, not a `matched` left over
   // from an earlier touch.

@@ -50,20 +50,15 @@ inline bool IsToppingName(const std::string& name) {
          Contains(name, JalapenoName());
 }
 
-template <class T>
-T* At(const std::vector<engine::Ref<T>>& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<size_t>(index)].get();
-}
-inline engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<size_t>(index)];
-}
+using streetkitchen::At;
+using streetkitchen::SpriteAt;
 inline engine::GameObject* ChildAt(const engine::GameObject* parent, int index) {
   if (!engine::IsAlive(parent) || index < 0 || index >= parent->transform()->childCount()) return nullptr;
   return parent->transform()->GetChild(index)->gameObject();
 }
-inline engine::GameObject* ChildNamed(const engine::GameObject* parent, const std::string& name) {
+// A live object's child by name; null for a gone object, where
+// streetkitchen::ChildNamed tests for null only.
+inline engine::GameObject* LiveChildNamed(const engine::GameObject* parent, const std::string& name) {
   if (!engine::IsAlive(parent)) return nullptr;
   engine::Transform* child = parent->transform()->Find(name);
   return child != nullptr ? child->gameObject() : nullptr;

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/PlateStreets.h"
 #include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "state/global/Global.h"
@@ -21,7 +22,7 @@ constexpr int kFishAndChipsStreet = 11;
 constexpr int kRamenStreet = 15;
 constexpr int kBrazilStreet = 18;
 constexpr int kPopcornStreet = 19;
-constexpr int kFestivalStreet = 24;
+using platestreets::kFestivalStreet;
 
 void SetSpriteEnabled(engine::GameObject* object, bool on) {
   if (!object) return;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/PlateStreets.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "state/global/Global.h"
 
@@ -16,7 +17,7 @@ namespace {
 // its dessert, has no dish template.
 constexpr int kTemplateCounts[] = {12, 27, 27, 67, 56, 27, 29, 27, 100, 104, 55,
                                    19, 43, 55, 27, 29, 25, 17, 19, 76,  19};
-constexpr int kFestivalStreet = 24;
+using platestreets::kFestivalStreet;
 constexpr int kFestivalTemplateCount = 28;
 
 int StreetTemplateCount(int street) {

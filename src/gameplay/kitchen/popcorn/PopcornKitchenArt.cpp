@@ -24,6 +24,7 @@ namespace {
 using engine::GameObject;
 using streetkitchen::At;
 using streetkitchen::ChildAt;
+using streetkitchen::ObjectOf;
 using streetkitchen::SetSprite;
 using streetkitchen::Show;
 using streetkitchen::ShowChunk;
@@ -32,8 +33,6 @@ using K = PopcornKitchenManager;
 using Sprites = std::vector<engine::SpritePtr>;
 
 constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
-
-GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
 
 // Entry `level` of a catalogue list; 0 past its ends.
 int ValueAt(const std::vector<int>& list, int level) {

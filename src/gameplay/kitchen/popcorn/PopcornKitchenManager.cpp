@@ -27,13 +27,12 @@ namespace {
 
 using engine::GameObject;
 using streetkitchen::At;
+using streetkitchen::ObjectOf;
 using streetkitchen::SetSprite;
 using streetkitchen::Show;
 using streetkitchen::ShowChunk;
 using streetkitchen::SpriteAt;
 using K = PopcornKitchenManager;
-
-GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
 
 // How a picked item changes size on its first frame in the hand, by its
 // name: the mixed popcorn, the ice creams and the cola take a set size, the

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/shared/KitchenAchievements.h"
 #include "gameplay/kitchen/shared/StreetKitchenLinks.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/level/session/GameManager.h"
@@ -19,14 +20,6 @@
 #include "ui/sound/SoundManager.h"
 
 namespace streetkitchen {
-
-namespace {
-
-void CheckGPAchievement(contracts::GPAchievementID id) {
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(id);
-}
-
-}  // namespace
 
 void BeginThrow(SoundState sound) {
   BeginThrow(Global::isSuperChefGameMode, contracts::Get<contracts::SuperChef>(), sound);

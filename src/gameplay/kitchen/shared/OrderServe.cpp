@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
+#include "gameplay/kitchen/shared/KitchenAchievements.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
@@ -40,8 +41,6 @@ constexpr float kQuickServeSeconds = 3.0f;
 
 using contracts::GPAchievementID;
 using contracts::KitchenQuestCounter;
-
-void CheckGPAchievement(GPAchievementID id) { contracts::Get<contracts::Achievements>().CheckGPAchievement(id); }
 
 bool QuestStreetIs(int street) {
   const std::vector<int>& locations = contracts::Get<contracts::Quests>().specificQuestLocation();

@@ -35,6 +35,11 @@ inline bool HasSprite(const engine::GameObject* object) {
   auto* renderer = SpriteOf(object);
   return renderer != nullptr && renderer->sprite() != nullptr;
 }
+// The name of the picture an object draws; empty without one.
+inline std::string SpriteNameOf(const engine::GameObject* go) {
+  auto* sprite = SpriteOf(go);
+  return sprite != nullptr && sprite->sprite() != nullptr ? sprite->sprite()->name() : std::string();
+}
 // The object's sprite renderer on or off; nothing without one.
 inline void SetSpriteOn(const engine::GameObject* go, bool on) {
   if (auto* sprite = SpriteOf(go)) sprite->set_enabled(on);
@@ -61,6 +66,8 @@ T* At(const std::vector<engine::Ref<T>>& list, int i) {
 engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& table, int i);
 
 void Show(engine::GameObject* go, bool shown);
+// The transform's object; null for no transform.
+inline engine::GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
 engine::GameObject* ChildAt(engine::GameObject* go, int i);
 engine::GameObject* ChildNamed(engine::GameObject* go, const char* name);
 // Every child of the object hidden, or destroyed; nothing for no object.

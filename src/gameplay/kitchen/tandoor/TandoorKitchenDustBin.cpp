@@ -32,6 +32,7 @@ namespace {
 
 using engine::GameObject;
 using streetkitchen::Contains;
+using streetkitchen::SpriteNameOf;
 using K = TandoorKitchenManager;
 
 // The supplies and scoops a copy is taken of, by the stem of their names
@@ -57,11 +58,6 @@ int SupplyEntry(const std::string& name) {
   for (const Supply& s : kSupplies)
     if (Contains(name, s.stem)) return s.entry;
   return K::kNaanEntry;
-}
-
-std::string SpriteNameOf(const GameObject* go) {
-  auto* renderer = streetkitchen::SpriteOf(go);
-  return renderer && renderer->sprite() ? renderer->sprite()->name() : std::string();
 }
 
 int PriceOf(const GameObject* go) {

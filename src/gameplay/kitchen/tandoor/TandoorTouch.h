@@ -33,18 +33,13 @@ using streetkitchen::HasSprite;
 using streetkitchen::PlaySfx;
 using streetkitchen::SetScaleXY;
 using streetkitchen::SetSpriteOn;
+using streetkitchen::SpriteNameOf;
 using streetkitchen::SpriteOf;
 
 // Anything carried is drawn at this order, over the counter.
 inline constexpr int kHeldOrder = 15;
 
 inline std::string Digit(int level) { return std::to_string(level); }
-
-// The name of the picture an object draws; empty without one.
-inline std::string SpriteNameOf(const engine::GameObject* go) {
-  auto* sprite = SpriteOf(go);
-  return sprite != nullptr && sprite->sprite() != nullptr ? sprite->sprite()->name() : std::string();
-}
 
 // The food of a carried plate drawn over the plate, each kind at its own
 // height (`shownOnly`: the hidden ones keep theirs); a child of another name

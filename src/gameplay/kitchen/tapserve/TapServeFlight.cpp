@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +28,12 @@ constexpr float kMinFlightSeconds = 0.1f;
 constexpr int kFlightSortingRaise = 20;
 constexpr const char* kFlyItemName = "TapServe_FlyItem";
 
+}  // namespace
+
 // What a flight has to put back, however it ends: landed, failed, or stopped
-// with the kitchen's reset or the scene.
+// with the kitchen's reset or the scene. Not file-local: FlyTapServe holds one
+// across its waits, and g++ wants what a routine holds to have a name outside
+// the file.
 struct FlightCleanUp {
   engine::Ref<engine::Behaviour> kitchen;
   int* inFlightCount = nullptr;
@@ -62,8 +67,6 @@ struct FlightCleanUp {
   }
   bool restored = false;
 };
-
-}  // namespace
 
 engine::Routine FlyTapServe(engine::Behaviour& kitchen, int& inFlightCount, bool& matched,
                             TapServeDeliveryRequest request, TapServeFlightSteps steps) {
@@ -117,7 +120,7 @@ engine::Routine FlyTapServe(engine::Behaviour& kitchen, int& inFlightCount, bool
   // A customer gone on the way (the scene let it go) leaves the copy heading
   // for where it was last seen; the serve is then skipped.
   engine::Vector3 endPos = startPos;
-  auto endPoint = [&steps, &customerTransform, productId, &endPos] {
+  const std::function<engine::Vector3()> endPoint = [&steps, &customerTransform, productId, &endPos] {
     if (!steps.endPosition || !customerTransform) return endPos;
     return steps.endPosition(customerTransform.get(), productId);
   };

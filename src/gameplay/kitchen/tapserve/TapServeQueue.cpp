@@ -1,5 +1,6 @@
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
 
+#include <functional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -75,7 +76,7 @@ engine::Routine TapServePerCustomerQueue::RunCustomer(std::shared_ptr<State> sta
                                                       int customerDetailsId) {
   state->_activeCustomers.insert(customerDetailsId);
   // However the runner ends, the customer is free for a new one.
-  auto forget = [state, customerDetailsId] {
+  const std::function<void()> forget = [state, customerDetailsId] {
     state->_activeCustomers.erase(customerDetailsId);
     state->_pendingByCustomer.erase(customerDetailsId);
     state->_runnerByCustomer.erase(customerDetailsId);

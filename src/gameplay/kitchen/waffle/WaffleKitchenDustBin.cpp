@@ -40,10 +40,10 @@ struct Stem {
 // The fruit toppings and the syrups, named with their stem and current level.
 constexpr Stem kToppings[] = {
     {"StrawBerry_", K::kStrawberry}, {"Banana_", K::kBanana}, {"Blackberry_", K::kBlackberry}};
-constexpr Stem kSyrups[] = {{"ChocolateSyrup_", K::kChocolateSyrup},
-                            {"StrawberrySyrup_", K::kStrawberrySyrup},
-                            {"MapleSyrup_", K::kMapleSyrup},
-                            {"BlueberrySyrup_", K::kBlueberrySyrup}};
+constexpr Stem kSyrupStems[] = {{"ChocolateSyrup_", K::kChocolateSyrup},
+                                {"StrawberrySyrup_", K::kStrawberrySyrup},
+                                {"MapleSyrup_", K::kMapleSyrup},
+                                {"BlueberrySyrup_", K::kBlueberrySyrup}};
 
 // The entry whose stem and current level the name holds, or -1.
 template <size_t N>
@@ -84,7 +84,7 @@ void Throw(K& k, GameObject* held) {
     ClearPicture(held);
     charge(ingredientPrice(topping));
     hand.Drop();
-  } else if (const int syrup = EntryIn(name, kSyrups); syrup >= 0) {
+  } else if (const int syrup = EntryIn(name, kSyrupStems); syrup >= 0) {
     ClearPicture(held);
     charge(ingredientPrice(syrup));
     const int id = IngredientIdOf(held);

@@ -100,7 +100,7 @@ struct Syrup {
   Step from;
   Step to;
 };
-const Syrup kSyrups[] = {
+const Syrup kSyrupBottles[] = {
     {"ChocolateSyrup_",
      K::kChocolateSyrup,
      &K::chocolateSyrup,
@@ -216,7 +216,7 @@ void TouchDown::Rows(engine::GameObject* hit, const std::string& name) {
     lesson::SwapAt(Step::TapOnPlateChuck_level15, Step::DragWaffleToPlate_level15);
     return;
   }
-  for (const Syrup& syrup : kSyrups) {
+  for (const Syrup& syrup : kSyrupBottles) {
     if (name != syrup.stem + IngredientDigit(syrup.entry)) continue;
     if (Gate(syrup.gate)) TakeSyrup(syrup);
     return;

@@ -48,9 +48,7 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
   if (label) label->set_text(text);
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
+using boosters::SetShown;
 
 bool IsPlayButtonClicked() {
   auto* statics = engine::FindCurrentService<MenuCityMapStaticsLink>();

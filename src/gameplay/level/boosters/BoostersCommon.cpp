@@ -22,6 +22,10 @@ void SetSoundEffectsEnabled(bool enabled) {
   for (engine::AudioSource* source : sound->GetSFXAudioSources()) source->set_enabled(enabled);
 }
 
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
 void SetShownWithParent(engine::GameObject* go, bool shown) {
   if (!engine::IsAlive(go)) return;
   go->SetActive(shown);

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 namespace boosters {
 
 // Sound effects stay silent while an offer holds the level (the sound manager's
 // own sources are switched off and on); nothing while effects are switched off.
 void SetSoundEffectsEnabled(bool enabled);
+// Shows or hides an object; nothing for a missing one.
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown);
 // Shows or hides an object together with its parent.
 void SetShownWithParent(engine::GameObject* go, bool shown);
 // The level map's menu HUD (with its parent and first child), shown over the

@@ -58,9 +58,7 @@ class ExtraTimeBoosterService final : public GameManagerExtraTimeBoosterLink,
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
+using boosters::SetShown;
 
 void ShowInGameHud() {
   if (MenuSystem* host = MenuSystem::instance()) host->DisplayInGameHUDAndDisableMenuHUD();

@@ -2,6 +2,7 @@
 // Small helpers shared by the level screen's source files. Not part of its
 // interface.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ inline const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 bool TutorialPlaying();
 void MarkTutorialPlaying();
 void ShowTutorialStep(InGameBoardingIDs id);
+
+// The level at which entry `index` of a street's appliance or ingredient
+// catalogue unlocks; nothing without a catalogue or entry.
+std::optional<int> ApplianceUnlock(int street, int index);
+std::optional<int> IngredientUnlock(int street, int index);
 
 // Seasonal mode: a seasonal-event level is being played.
 bool SeasonalMode();

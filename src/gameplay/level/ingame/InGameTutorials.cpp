@@ -15,6 +15,19 @@
 
 using namespace ingame_detail;
 
+namespace ingame_detail {
+
+std::optional<int> ApplianceUnlock(int street, int index) {
+  auto* upgrades = engine::FindCurrentService<InGameUpgradeLink>();
+  return upgrades ? upgrades->applianceUnlockLevel(street, index) : std::nullopt;
+}
+std::optional<int> IngredientUnlock(int street, int index) {
+  auto* upgrades = engine::FindCurrentService<CustomersUpgradeLink>();
+  return upgrades ? upgrades->ingredientUnlockLevel(street, index) : std::nullopt;
+}
+
+}  // namespace ingame_detail
+
 namespace {
 
 // The street's highest unlocked level (Global.latestLevelUnlocked).
@@ -26,14 +39,6 @@ bool AtUnlock(std::optional<int> unlockLevel) { return unlockLevel && Global::le
 std::optional<int> ProductUnlock(int street, int index) {
   auto* upgrades = engine::FindCurrentService<InGameUpgradeLink>();
   return upgrades ? upgrades->productUnlockLevel(street, index) : std::nullopt;
-}
-std::optional<int> ApplianceUnlock(int street, int index) {
-  auto* upgrades = engine::FindCurrentService<InGameUpgradeLink>();
-  return upgrades ? upgrades->applianceUnlockLevel(street, index) : std::nullopt;
-}
-std::optional<int> IngredientUnlock(int street, int index) {
-  auto* upgrades = engine::FindCurrentService<CustomersUpgradeLink>();
-  return upgrades ? upgrades->ingredientUnlockLevel(street, index) : std::nullopt;
 }
 
 void MarkPlayingWhen(bool condition) {

@@ -206,7 +206,7 @@ std::optional<KitchenFit> FitKitchen(float width, float height, int street, engi
 namespace {
 
 // InGameBoardingIDs of the steps whose tapping hands are placed here.
-constexpr int kYouCanServeCheeseCake = 32;
+constexpr int kYouCanServeCheeseCakeId = 32;
 constexpr int kServingCheeseCakeIsOptional = 33;
 constexpr int kYouGotCheeseCakeFree = 34;
 constexpr int kRanOutOfCheeseCakes = 35;
@@ -253,7 +253,7 @@ struct PastaHands {
 };
 
 std::optional<PastaHands> PastaHandsFor(const std::string& k) {
-  const std::vector<int> kAllCakes = {kYouCanServeCheeseCake, kServingCheeseCakeIsOptional, kYouGotCheeseCakeFree,
+  const std::vector<int> kAllCakes = {kYouCanServeCheeseCakeId, kServingCheeseCakeIsOptional, kYouGotCheeseCakeFree,
                                       kRanOutOfCheeseCakes};
   const std::vector<int> kBothSauces = {kTapOnWhiteSauce, kTapOnWhiteSauceAgain};
   if (k == "1.5" || k == "1.50") return PastaHands{kBothSauces, {350, -70}, kAllCakes, {57, 45}};
@@ -261,7 +261,7 @@ std::optional<PastaHands> PastaHandsFor(const std::string& k) {
   if (k == "1.77")
     return PastaHands{kBothSauces,
                       {335, -70},
-                      {kYouCanServeCheeseCake, kServingCheeseCakeIsOptional, kYouGotCheeseCakeFree},
+                      {kYouCanServeCheeseCakeId, kServingCheeseCakeIsOptional, kYouGotCheeseCakeFree},
                       {74, 20}};
   // On 4:3 the second white-sauce step keeps its hand.
   if (k == "1.33") return PastaHands{{kTapOnWhiteSauce}, {360, -70}, kAllCakes, {56, 81}};

@@ -96,14 +96,6 @@ std::string LivesGoalText(contracts::ChefEvent& master) {
   return Localization::ReplaceLocalize("superChefEarnLikesDecs", "[X]", std::to_string(master.iTotalLives()));
 }
 
-std::optional<int> IngredientUnlock(int street, int index) {
-  auto* upgrades = engine::FindCurrentService<CustomersUpgradeLink>();
-  return upgrades ? upgrades->ingredientUnlockLevel(street, index) : std::nullopt;
-}
-std::optional<int> ApplianceUnlock(int street, int index) {
-  auto* upgrades = engine::FindCurrentService<InGameUpgradeLink>();
-  return upgrades ? upgrades->applianceUnlockLevel(street, index) : std::nullopt;
-}
 // L is at least the unlock level; false when the catalogue has no entry.
 bool AtLeast(std::optional<int> unlockLevel) { return unlockLevel && Global::levelNumber >= *unlockLevel; }
 

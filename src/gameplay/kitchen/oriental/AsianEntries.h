@@ -1,0 +1,15 @@
+#pragma once
+// The oriental street's product entries and its pans, as the kitchen's files
+// read them (not part of the folder's interface).
+
+namespace asianentries {
+
+// Product entries.
+inline constexpr int kGreenTeaEntry = 0;
+inline constexpr int kDumplingEntry = 1;
+inline constexpr int kPuddingEntry = 2;
+
+// Pans per kind: 0 to 3 tofu, 4 to 7 fish, 8 to 11 steak.
+inline constexpr int kPansPerKind = 4;
+
+}  // namespace asianentries
