@@ -611,8 +611,10 @@ void AchievementsState::ShowTimeLeft(const std::string& text) {
 }
 
 engine::Routine AchievementsState::SetCurrentServerTimeForQuest() {
-  co_yield engine::WaitUntil([] { return !Global::serverTimeForQuest.empty(); });
-  co_yield engine::WaitUntil([] { return QuestClock::waitForInitialization; });
+  const engine::WaitUntil serverTimeKnown([] { return !Global::serverTimeForQuest.empty(); });
+  co_yield serverTimeKnown;
+  const engine::WaitUntil clockStarting([] { return QuestClock::waitForInitialization; });
+  co_yield clockStarting;
   QuestClock::waitForInitialization = false;
   if (!isQuestTimerRunning && contracts::Get<contracts::Quests>().isQuestStarted()) StartCoroutine(StartQuestTimer());
   for (;;) {

@@ -260,7 +260,8 @@ engine::Routine CitySelectionState::ScreenTour2() {
   tutorial.DisplayInGameOnBoarding(kMapMovementStep);
   tutorial.set_onBoardingPlaying(true);
   if (engine::ui::ScrollRect* scroll = screenScroll.get(); engine::IsAlive(scroll)) scroll->set_enabled(false);
-  co_yield engine::WaitUntil([] { return !Global::IsSpaceStreetTripOnBoardingDone(); });
+  const engine::WaitUntil tripOnBoardingPending([] { return !Global::IsSpaceStreetTripOnBoardingDone(); });
+  co_yield tripOnBoardingPending;
   MenuSystem::isBackDisabled = true;
   if (engine::Transform* grid = gridPos.get()) engine::DOLocalMoveX(grid, kSpaceTourGridX, tourTime2 * 0.5f, true);
   co_yield engine::WaitForSeconds(tourTime2 * 0.75f);

@@ -7,6 +7,7 @@
 #include "progression/levelmap/CarnivalTrack.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -262,14 +263,14 @@ void LevelSelection::SetScrollPositionForChallangeLevel(int levelID) {
 
 engine::Routine LevelSelection::ChallangeTruckTeleportEffect() {
   const int street = Global::cityID;
-  auto truckAt = [this](int level) -> GameObject* {
+  const std::function<GameObject*(int)> truckAt = [this](int level) -> GameObject* {
     return level >= 0 && level < static_cast<int>(challengeLevelDetails.size())
                ? challengeLevelDetails[static_cast<size_t>(level)].truckObj.get()
                : nullptr;
   };
   co_yield engine::WaitForSeconds(kJumpStartDelay);
-  auto backEnabled = [] { return !MenuSystem::isBackDisabled; };
-  co_yield engine::WaitUntil(backEnabled);
+  const engine::WaitUntil backEnabled([] { return !MenuSystem::isBackDisabled; });
+  co_yield backEnabled;
   co_yield engine::WaitForSeconds(kJumpSettleDelay);
   if (street < 0 || street > levelmap::kLastStreet) co_return;
   // A drawing since the teleport began may have moved the pointers off the track.
