@@ -34,8 +34,6 @@ constexpr float kSpaceTourGridX = 73.2f;
 constexpr InGameBoardingIDs kWelcomeStep = InGameBoardingIDs::welcomeToRuvaneStory;
 constexpr InGameBoardingIDs kMapMovementStep = InGameBoardingIDs::cityMapScreenMovement;
 
-engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
-
 // The analytics segment slot of a completed street; none above street 20.
 std::optional<size_t> SegmentSlot(int street) {
   if (street < 0 || street > 20) return std::nullopt;

@@ -115,31 +115,10 @@ carnival::CarnivalChallenge* Carnival() {
   return dynamic_cast<carnival::CarnivalChallenge*>(&contracts::Get<contracts::Carnival>());
 }
 
-bool OnLevelMap() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && host->currentStateID == StateID::LevelSelectionState;
-}
-
 bool CompletedHere() {
   const int s = Global::cityID;
   return s >= 0 && s < static_cast<int>(Global::isChallangeCompleted.size()) &&
          Global::isChallangeCompleted[static_cast<size_t>(s)];
-}
-
-void PlayPoof() {
-  if (OnLevelMap() && !Global::isPlayerLevelUp() && !MenuSystem::isBackDisabled) PlaySfx(SoundState::SFX_TRUCK_POOF);
-}
-
-void SetButtonSprite(GameObject* button, const engine::SpritePtr& sprite) {
-  if (!engine::IsAlive(button)) return;
-  if (auto* image = button->GetComponent<engine::ui::Image>()) image->set_sprite(sprite);
-}
-
-void AttachKeepingLocalXY(GameObject* child, engine::Transform* parent) {
-  if (!engine::IsAlive(child) || !parent) return;
-  child->transform()->SetParent(parent, false);
-  const engine::Vector3 p = child->transform()->localPosition();
-  child->transform()->set_localPosition({p.x, p.y, 0});
 }
 
 // The map's calls from the result screen and the carnival reach the live map only.

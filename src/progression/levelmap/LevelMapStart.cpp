@@ -31,22 +31,6 @@ using levelmap::LevelTrack;
 
 namespace {
 
-template <class T>
-T At(const std::vector<T>& table, int index, T fallback) {
-  return index >= 0 && index < static_cast<int>(table.size()) ? table[index] : fallback;
-}
-
-bool LevelMapIsCurrent() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && host->currentStateID == StateID::LevelSelectionState;
-}
-
-// The poof is heard only over the map itself, with nothing else going on.
-void PlayPoof() {
-  if (LevelMapIsCurrent() && !Global::isPlayerLevelUp() && !MenuSystem::isBackDisabled)
-    PlaySfx(SoundState::SFX_TRUCK_POOF);
-}
-
 void ShowEffect(engine::ParticleSystem* effect) {
   if (!engine::IsAlive(effect)) return;
   effect->gameObject()->SetActive(true);

@@ -49,16 +49,6 @@ engine::ui::Image* ImageOf(GameObject* go) {
 
 engine::ui::Image* CandyOf(GameObject* holder) { return ImageOf(EventMarkerOf(holder)); }
 
-void PlayPoof() {
-  MenuSystem* host = MenuSystem::instance();
-  const bool onMap = host && host->currentStateID == StateID::LevelSelectionState;
-  if (onMap && !Global::isPlayerLevelUp() && !MenuSystem::isBackDisabled) PlaySfx(SoundState::SFX_TRUCK_POOF);
-}
-
-void SetText(engine::ui::Text* text, const std::string& value) {
-  if (engine::IsAlive(text)) text->set_text(value);
-}
-
 // Answers the result screen's calls for the seasonal track with the live map.
 class SeasonalTrackAnswers final : public contracts::SeasonalEvent {
  public:
