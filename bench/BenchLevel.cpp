@@ -93,7 +93,7 @@ std::string LevelFile(int level) {
   return "{\"Level" + std::to_string(level) + "\":[" + object + "}]}";
 }
 
-bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
+bool ActiveSelf(const engine::GameObject* go) { return go && go->activeSelf(); }
 
 }  // namespace
 
@@ -184,7 +184,7 @@ BusyState PastaLevel::Busy() const {
   for (FryingPanDetails* pan : street_.panDetails) s.pansCooking += pan && !pan->isEmpty && pan->init ? 1 : 0;
   for (engine::GameObject* cup : street_.coffeeCups) {
     auto* details = cup->GetComponent<ProductDetails>();
-    s.cupsFilling += Shown(cup->transform()->parent()->gameObject()) && details && details->ID == -1 ? 1 : 0;
+    s.cupsFilling += ActiveSelf(cup->transform()->parent()->gameObject()) && details && details->ID == -1 ? 1 : 0;
   }
   for (ProductManager* plate : street_.plateRecords) s.platesWithItems += plate && !plate->ingredientIDs.empty();
   for (engine::GameObject* c : street_.customers) {
@@ -193,7 +193,7 @@ BusyState PastaLevel::Busy() const {
         c->transform()->childCount() > CustomerHandler::customerDefaultChildCount)
       ++s.customersWaiting;
   }
-  s.ovenBaking = street_.garlicBread && Shown(street_.garlicBread->redLight.get());
+  s.ovenBaking = street_.garlicBread && ActiveSelf(street_.garlicBread->redLight.get());
   return s;
 }
 

@@ -59,18 +59,18 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Game time the launch may take before the run counts as stuck.
 constexpr float kMaxGameSeconds = 120.0f;
 
-bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+bool ActiveInHierarchy(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
 
 bool LoginChoiceShown() {
   ServerDataHandler* splash = ServerDataHandler::instance();
-  return splash && Shown(splash->facebookButtonParent.get());
+  return splash && ActiveInHierarchy(splash->facebookButtonParent.get());
 }
 
 bool MainMenuShown() {
   MenuSystem* host = MenuSystem::instance();
   MainMenuState* menu = MainMenuState::instance();
   return host && menu && host->currentStateID == StateID::MainMenuState && host->CurrentState() == menu &&
-         Shown(menu->mainMenuScreen.get()) && !Shown(host->cloudObject.get());
+         ActiveInHierarchy(menu->mainMenuScreen.get()) && !ActiveInHierarchy(host->cloudObject.get());
 }
 
 double Microseconds(SteadyClock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }

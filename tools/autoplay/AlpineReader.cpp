@@ -36,15 +36,13 @@
 
 namespace autoplay {
 
+namespace alpine_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 12;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on a phone's 720-pixel-high screen: 720 x 7 / 100).
-constexpr float kCarryLift = 50.0f;
 
 constexpr int kSausage = Ingredients::Ingredient_Sausage;
 constexpr int kBun = Ingredients::Ingredient_PretzelBun;
@@ -429,8 +427,10 @@ Gesture LessonGesture(const View& v, Step step, const Counter&) {
 GameObject* ReadOn(const View& v) { return v.firstPlace; }
 
 }  // namespace
+}  // namespace alpine_reader
 
 std::unique_ptr<StationReader> MakeAlpineReader() {
+  using namespace alpine_reader;
   return std::make_unique<ViewReader<View>>(
       ViewSteps<View>{Products::BlackForest, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
 }

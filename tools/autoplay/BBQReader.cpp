@@ -32,15 +32,13 @@
 
 namespace autoplay {
 
+namespace bbq_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 6;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen).
-constexpr float kCarryLift = 50.0f;
 
 constexpr int kPorkChop = Ingredients::Ingredient_BBQ_PorkChops;
 constexpr int kMash = Ingredients::Ingredient_BBQ_MashedPotato;
@@ -297,8 +295,10 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
 GameObject* ReadOn(const View& v) { return v.firstSlot; }
 
 }  // namespace
+}  // namespace bbq_reader
 
 std::unique_ptr<StationReader> MakeBBQReader() {
+  using namespace bbq_reader;
   return std::make_unique<ViewReader<View>>(
       ViewSteps<View>{Products::MiniKeyLimePie, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
 }

@@ -29,6 +29,7 @@
 
 namespace autoplay {
 
+namespace bakery_reader {
 namespace {
 
 using engine::GameObject;
@@ -55,7 +56,7 @@ constexpr int kDressingIds[kDressings] = {Ingredients::Ingredient_ButterCream, I
 constexpr int kFirstRoundWorktop = 3;
 // Screen pixels a carried item rides above the finger (the kitchen's offsetY,
 // 3 % of the 720-pixel reference screen).
-constexpr float kCarryLift = 21.0f;
+constexpr float kBakeryCarryLift = 21.0f;
 
 struct Recipe {
   int product = -1;
@@ -323,10 +324,10 @@ class BakeryReader : public StationReader {
  public:
   int SpecialItem() const override { return kSides.special; }
   void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
+  Gesture Choose(const Counter& counter) override { return bakery_reader::Choose(view_, counter); }
   bool LessonAsks(InGameBoardingIDs step) const override { return LessonOf(step) != nullptr; }
   Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
-    return autoplay::Lesson(view_, step, counter);
+    return bakery_reader::Lesson(view_, step, counter);
   }
   // A worktop without a cake: a touch there picks nothing up.
   GameObject* ReadOnTarget() override {
@@ -334,14 +335,15 @@ class BakeryReader : public StationReader {
       if (w.cake.shape < 0) return w.worktop;
     return view_.worktops.empty() ? nullptr : view_.worktops.front().worktop;
   }
-  float CarryLift() const override { return kCarryLift; }
+  float CarryLift() const override { return kBakeryCarryLift; }
 
  private:
   View view_;
 };
 
 }  // namespace
+}  // namespace bakery_reader
 
-std::unique_ptr<StationReader> MakeBakeryReader() { return std::make_unique<BakeryReader>(); }
+std::unique_ptr<StationReader> MakeBakeryReader() { return std::make_unique<bakery_reader::BakeryReader>(); }
 
 }  // namespace autoplay

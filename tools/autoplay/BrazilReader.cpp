@@ -31,15 +31,13 @@
 
 namespace autoplay {
 
+namespace brazil_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 18;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen).
-constexpr float kCarryLift = 50.0f;
 
 constexpr int kFeijoada = Ingredients::Ingredient_Brazil_Fejioda;
 constexpr int kAcaraje = Ingredients::Ingredient_Brazil_Acaraje_Vt;
@@ -373,8 +371,10 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
 GameObject* ReadOn(const View& v) { return v.firstPlate; }
 
 }  // namespace
+}  // namespace brazil_reader
 
 std::unique_ptr<StationReader> MakeBrazilReader() {
+  using namespace brazil_reader;
   return std::make_unique<ViewReader<View>>(
       ViewSteps<View>{Products::Brazil_PCr, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
 }

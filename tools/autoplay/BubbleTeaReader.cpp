@@ -35,15 +35,13 @@
 
 namespace autoplay {
 
+namespace bubbletea_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 10;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on a phone's 720-pixel-high screen: 720 x 7 / 100).
-constexpr float kCarryLift = 50.0f;
 // Seconds a finger stays on the steamer: the longest steaming time of a
 // portion (6 s at the first level), and a step to spare.
 constexpr float kHoldSeconds = 6.5f;
@@ -371,7 +369,7 @@ class BubbleTeaReader : public StationReader {
  public:
   int SpecialItem() const override { return kFortuneCookies; }
   void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
+  Gesture Choose(const Counter& counter) override { return bubbletea_reader::Choose(view_, counter); }
   bool LessonAsks(InGameBoardingIDs step) const override { return Asks(step); }
   Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
     return LessonGesture(view_, step, counter);
@@ -389,7 +387,8 @@ class BubbleTeaReader : public StationReader {
 };
 
 }  // namespace
+}  // namespace bubbletea_reader
 
-std::unique_ptr<StationReader> MakeBubbleTeaReader() { return std::make_unique<BubbleTeaReader>(); }
+std::unique_ptr<StationReader> MakeBubbleTeaReader() { return std::make_unique<bubbletea_reader::BubbleTeaReader>(); }
 
 }  // namespace autoplay

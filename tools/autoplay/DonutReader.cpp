@@ -32,15 +32,13 @@
 
 namespace autoplay {
 
+namespace donut_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 20;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen).
-constexpr float kCarryLift = 50.0f;
 
 constexpr int kDonut = Ingredients::Ingredient_DonutBatter;
 constexpr int kSprinkles = Ingredients::Ingredient_Sprinkles;
@@ -350,8 +348,10 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
 GameObject* ReadOn(const View& v) { return v.firstPlate; }
 
 }  // namespace
+}  // namespace donut_reader
 
 std::unique_ptr<StationReader> MakeDonutReader() {
+  using namespace donut_reader;
   return std::make_unique<ViewReader<View>>(ViewSteps<View>{Products::Donut_CheesecakeBars, kCarryLift, &SeeKitchen,
                                                             &Choose, &Asks, &LessonGesture, &ReadOn});
 }

@@ -32,15 +32,13 @@
 
 namespace autoplay {
 
+namespace fishandchips_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 11;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on a phone's 720-pixel-high screen).
-constexpr float kCarryLift = 50.0f;
 
 constexpr int kCod = Ingredients::Ingredient_Cod;
 constexpr int kChips = Ingredients::Ingredient_Hand_Cut_Chips;
@@ -339,8 +337,10 @@ Gesture LessonGesture(const View& v, Step step, const Counter&) {
 GameObject* ReadOn(const View& v) { return v.firstPlace; }
 
 }  // namespace
+}  // namespace fishandchips_reader
 
 std::unique_ptr<StationReader> MakeFishAndChipsReader() {
+  using namespace fishandchips_reader;
   return std::make_unique<ViewReader<View>>(
       ViewSteps<View>{Products::CherryTrat, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
 }

@@ -34,15 +34,13 @@
 
 namespace autoplay {
 
+namespace icecream_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 9;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on a phone's 720-pixel-high screen: 720 x 7 / 100).
-constexpr float kCarryLift = 50.0f;
 // The full look's height, which the pouring look stays below.
 constexpr float kReadyHeight = 0.58f;
 
@@ -324,7 +322,7 @@ class IcecreamReader : public StationReader {
  public:
   int SpecialItem() const override { return Products::Cakepop; }
   void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
+  Gesture Choose(const Counter& counter) override { return icecream_reader::Choose(view_, counter); }
   bool LessonAsks(InGameBoardingIDs step) const override { return Asks(step); }
   Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
     return LessonGesture(view_, step, counter);
@@ -341,7 +339,8 @@ class IcecreamReader : public StationReader {
 };
 
 }  // namespace
+}  // namespace icecream_reader
 
-std::unique_ptr<StationReader> MakeIcecreamReader() { return std::make_unique<IcecreamReader>(); }
+std::unique_ptr<StationReader> MakeIcecreamReader() { return std::make_unique<icecream_reader::IcecreamReader>(); }
 
 }  // namespace autoplay

@@ -66,11 +66,6 @@ const Tappable* Named(const std::vector<Tappable>& shown, std::string_view tail)
 
 std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
-bool ResultScreenUp() {
-  MenuSystem* host = MenuSystem::instance();
-  return host != nullptr && static_cast<int>(host->currentStateID) == GameManager::kLevelResultStateID;
-}
-
 // The street's level is on: its session exists in the street scene.
 bool StreetLevelOpen(bool demo, const char* scene) {
   return ActiveScene() == scene && GameManager::instance() != nullptr && ServerDataHandler::OpenDemoLevel() == demo &&

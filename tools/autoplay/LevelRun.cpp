@@ -25,12 +25,12 @@ int SavedStars(int slot) {
   return Global::starsAchievedPerLevel[static_cast<size_t>(slot)];
 }
 
+}  // namespace
+
 bool ResultScreenUp() {
   MenuSystem* host = MenuSystem::instance();
   return host != nullptr && static_cast<int>(host->currentStateID) == GameManager::kLevelResultStateID;
 }
-
-}  // namespace
 
 void PrepareLevel(const LevelChoice& level, bool followLessons, int street) {
   engine::Time::set_timeScale(1.0f);

@@ -84,6 +84,9 @@ void PrepareLevel(const LevelChoice& level, bool followLessons = false, int stre
 
 LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options = {});
 
+// The level's result screen shows.
+bool ResultScreenUp();
+
 // "level 3: coins 41, stars 2, customers 5/5" (with " (did not end)" or
 // " (no level data)" when it did not finish).
 std::string Describe(const LevelOutcome& outcome);

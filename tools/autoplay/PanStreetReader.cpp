@@ -31,6 +31,7 @@
 
 namespace autoplay {
 
+namespace panstreet_reader {
 namespace {
 
 using engine::GameObject;
@@ -40,9 +41,6 @@ constexpr int kMains = PanStreet::kMains;
 constexpr int kToppings = PanStreet::kToppings;
 // The pan items: the main items, then the second pan items.
 constexpr int kPanItems = 2 * kMains;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen, a phone's 7 %).
-constexpr float kCarryLift = 50.0f;
 
 // A pan item's word ("Quesadilla"), a main item's below kMains, a second
 // pan item's from there; null where the street has none.
@@ -325,7 +323,7 @@ class PanStreetReader : public StationReader {
   void See() override { view_ = SeeKitchen(street_); }
   Gesture Choose(const Counter& counter) override {
     if (!menu_) menu_ = ReadMenu(street_);
-    if (!street_.emptyPlaceLooksLaid) return autoplay::Choose(street_, *menu_, view_, counter);
+    if (!street_.emptyPlaceLooksLaid) return panstreet_reader::Choose(street_, *menu_, view_, counter);
     // A main item that did not stay on the plate it was dropped on tells
     // the player so, and a plate is laid from the stack next: such places
     // count as not laid until a plate is laid from the stack.
@@ -333,7 +331,7 @@ class PanStreetReader : public StationReader {
       if (p.plate == mainDroppedOn_ && p.dish.main < 0) refused_.push_back(p.plate);
       if (std::find(refused_.begin(), refused_.end(), p.plate) != refused_.end() && p.dish.main < 0) p.laid = false;
     }
-    const Gesture g = autoplay::Choose(street_, *menu_, view_, counter);
+    const Gesture g = panstreet_reader::Choose(street_, *menu_, view_, counter);
     mainDroppedOn_ = g.kind == Gesture::Drag && g.why == street_.mainWhy ? g.onto : nullptr;
     if (g.kind == Gesture::Tap && g.item == view_.stack) refused_.clear();
     return g;
@@ -343,7 +341,7 @@ class PanStreetReader : public StationReader {
   bool LessonAsks(InGameBoardingIDs step) const override { return LessonStepOf(step) != nullptr; }
   Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
     const PanStreet::LessonStep* s = LessonStepOf(step);
-    return s ? autoplay::Lesson(street_, view_, *s, counter) : Gesture{};
+    return s ? panstreet_reader::Lesson(street_, view_, *s, counter) : Gesture{};
   }
   // A plate without a dish: it takes no touch a lesson does not ask for.
   GameObject* ReadOnTarget() override {
@@ -371,9 +369,10 @@ class PanStreetReader : public StationReader {
 };
 
 }  // namespace
+}  // namespace panstreet_reader
 
 std::unique_ptr<StationReader> MakePanStreetReader(const PanStreet& street) {
-  return std::make_unique<PanStreetReader>(street);
+  return std::make_unique<panstreet_reader::PanStreetReader>(street);
 }
 
 }  // namespace autoplay

@@ -16,6 +16,7 @@
 
 namespace autoplay {
 
+namespace pasta_reader {
 namespace {
 
 using engine::GameObject;
@@ -379,7 +380,7 @@ class PastaReader : public StationReader {
   Gesture Choose(const Counter& counter) override {
     view_.customers = counter.customers;
     view_.coins = counter.coins;
-    return autoplay::Choose(view_);
+    return pasta_reader::Choose(view_);
   }
   bool LessonAsks(InGameBoardingIDs step) const override { return AskedAt(step) != Asks::Nothing; }
   Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
@@ -398,7 +399,8 @@ class PastaReader : public StationReader {
 };
 
 }  // namespace
+}  // namespace pasta_reader
 
-std::unique_ptr<StationReader> MakePastaReader() { return std::make_unique<PastaReader>(); }
+std::unique_ptr<StationReader> MakePastaReader() { return std::make_unique<pasta_reader::PastaReader>(); }
 
 }  // namespace autoplay

@@ -24,6 +24,7 @@
 
 namespace autoplay {
 
+namespace pizza_reader {
 namespace {
 
 using engine::GameObject;
@@ -43,9 +44,6 @@ constexpr const char* kBaseSources[kBases] = {"Ingredient_PizzaBaseRound_", "Ing
 constexpr const char* kBaseStations[kBases] = {"RoundBaseStation", "SquareBaseStation", "TriangleBaseStation"};
 constexpr const char* kToppingSources[kToppings] = {"PizzaCheese_", "Olive_", "Pepperoni_", "Jalapeno_"};
 constexpr const char* kToppingStations[kToppings] = {"CheeseBowl", "OliveBowl", "PepperoniBowl", "JalapenoBowl"};
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen, a phone's 7 %).
-constexpr float kCarryLift = 50.0f;
 
 // A pizza as the menu spells it: its base and its toppings.
 struct Recipe {
@@ -359,7 +357,7 @@ class PizzaReader : public StationReader {
  public:
   int SpecialItem() const override { return kSides.special; }
   void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
+  Gesture Choose(const Counter& counter) override { return pizza_reader::Choose(view_, counter); }
   bool LessonAsks(InGameBoardingIDs step) const override { return AskedAt(step) != Asks::Nothing; }
   Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
     return LessonGesture(view_, counter, AskedAt(step));
@@ -377,7 +375,8 @@ class PizzaReader : public StationReader {
 };
 
 }  // namespace
+}  // namespace pizza_reader
 
-std::unique_ptr<StationReader> MakePizzaReader() { return std::make_unique<PizzaReader>(); }
+std::unique_ptr<StationReader> MakePizzaReader() { return std::make_unique<pizza_reader::PizzaReader>(); }
 
 }  // namespace autoplay

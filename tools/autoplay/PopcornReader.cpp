@@ -28,15 +28,13 @@
 
 namespace autoplay {
 
+namespace popcorn_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 19;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen).
-constexpr float kCarryLift = 50.0f;
 constexpr int kLevels = 4;
 
 constexpr int kPopcorn = Ingredients::Ingredient_PopcornSt_Popcorn;
@@ -339,7 +337,7 @@ class PopcornReader : public StationReader {
  public:
   int SpecialItem() const override { return Products::Popcorn_CPB; }
   void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
+  Gesture Choose(const Counter& counter) override { return popcorn_reader::Choose(view_, counter); }
   bool LessonAsks(InGameBoardingIDs step) const override { return Asks(step); }
   Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
     return LessonGesture(view_, step, counter);
@@ -353,7 +351,8 @@ class PopcornReader : public StationReader {
 };
 
 }  // namespace
+}  // namespace popcorn_reader
 
-std::unique_ptr<StationReader> MakePopcornReader() { return std::make_unique<PopcornReader>(); }
+std::unique_ptr<StationReader> MakePopcornReader() { return std::make_unique<popcorn_reader::PopcornReader>(); }
 
 }  // namespace autoplay

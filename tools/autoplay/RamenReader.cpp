@@ -31,15 +31,13 @@
 
 namespace autoplay {
 
+namespace ramen_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 15;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen).
-constexpr float kCarryLift = 50.0f;
 
 constexpr int kNoodles = Ingredients::Ingredient_Ramen_Noodles;
 constexpr int kOnigiri = Ingredients::Ingredient_Ramen_Onigiri;
@@ -280,8 +278,10 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
 GameObject* ReadOn(const View& v) { return v.firstBowl; }
 
 }  // namespace
+}  // namespace ramen_reader
 
 std::unique_ptr<StationReader> MakeRamenReader() {
+  using namespace ramen_reader;
   return std::make_unique<ViewReader<View>>(
       ViewSteps<View>{Products::Ramen_Mochi, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
 }

@@ -26,6 +26,7 @@
 
 namespace autoplay {
 
+namespace sandwich_reader {
 namespace {
 
 using engine::GameObject;
@@ -41,9 +42,6 @@ constexpr const char* kFillingWords[kFillings] = {"Cheese", "Avocado", "Tomato",
 constexpr int kFillingIds[kFillings] = {Ingredients::Ingredient_SandwichCheese, Ingredients::Ingredient_SandwichAvocado,
                                         Ingredients::Ingredient_SandwichTomato, Ingredients::Ingredient_SandwichLettuce,
                                         Ingredients::Ingredient_SandwichHam,    Ingredients::Ingredient_SandwichOnion};
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen, a phone's 7 %).
-constexpr float kCarryLift = 50.0f;
 
 using Fillings = std::array<bool, kFillings>;
 
@@ -230,7 +228,7 @@ class SandwichReader : public StationReader {
  public:
   int SpecialItem() const override { return kSides.special; }
   void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
+  Gesture Choose(const Counter& counter) override { return sandwich_reader::Choose(view_, counter); }
   // The street's lessons hold only for their messages; the bot reads them
   // and taps on.
   bool LessonAsks(InGameBoardingIDs) const override { return false; }
@@ -248,7 +246,8 @@ class SandwichReader : public StationReader {
 };
 
 }  // namespace
+}  // namespace sandwich_reader
 
-std::unique_ptr<StationReader> MakeSandwichReader() { return std::make_unique<SandwichReader>(); }
+std::unique_ptr<StationReader> MakeSandwichReader() { return std::make_unique<sandwich_reader::SandwichReader>(); }
 
 }  // namespace autoplay

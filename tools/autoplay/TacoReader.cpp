@@ -34,15 +34,13 @@
 
 namespace autoplay {
 
+namespace taco_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 16;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen).
-constexpr float kCarryLift = 50.0f;
 
 constexpr int kTortilla = Ingredients::Ingredient_Taco_PlainTortilla;
 constexpr int kGuacamole = Ingredients::Ingredient_Taco_Guacamole;
@@ -419,8 +417,10 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
 GameObject* ReadOn(const View& v) { return v.firstPlate; }
 
 }  // namespace
+}  // namespace taco_reader
 
 std::unique_ptr<StationReader> MakeTacoReader() {
+  using namespace taco_reader;
   return std::make_unique<ViewReader<View>>(
       ViewSteps<View>{Products::Taco_Flan, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
 }

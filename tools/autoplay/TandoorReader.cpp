@@ -29,15 +29,13 @@
 
 namespace autoplay {
 
+namespace tandoor_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 17;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen).
-constexpr float kCarryLift = 50.0f;
 constexpr int kLevels = 4;
 
 constexpr int kNaan = Ingredients::Ingredient_Tandoor_Naan;
@@ -313,8 +311,10 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
 GameObject* ReadOn(const View& v) { return v.firstPlate; }
 
 }  // namespace
+}  // namespace tandoor_reader
 
 std::unique_ptr<StationReader> MakeTandoorReader() {
+  using namespace tandoor_reader;
   return std::make_unique<ViewReader<View>>(
       ViewSteps<View>{Products::Tandoor_Ch, kCarryLift, &SeeKitchen, &Choose, &Asks, &LessonGesture, &ReadOn});
 }

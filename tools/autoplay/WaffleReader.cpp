@@ -29,15 +29,13 @@
 
 namespace autoplay {
 
+namespace waffle_reader {
 namespace {
 
 using engine::GameObject;
 using namespace look;
 
 constexpr int kStreet = 8;
-// Screen pixels a carried item rides above the finger (the kitchen's offsetY
-// on the 720-pixel reference screen).
-constexpr float kCarryLift = 50.0f;
 
 constexpr int kWaffle = Ingredients::Ingredient_Waffle;
 constexpr int kIcecream = Ingredients::Ingredient_Icecream;
@@ -344,7 +342,7 @@ class WaffleReader : public StationReader {
  public:
   int SpecialItem() const override { return Products::CupCake; }
   void See() override { view_ = SeeKitchen(); }
-  Gesture Choose(const Counter& counter) override { return autoplay::Choose(view_, counter); }
+  Gesture Choose(const Counter& counter) override { return waffle_reader::Choose(view_, counter); }
   bool LessonAsks(InGameBoardingIDs step) const override { return Asks(step); }
   Gesture Lesson(InGameBoardingIDs step, const Counter& counter) override {
     return LessonGesture(view_, step, counter);
@@ -358,7 +356,8 @@ class WaffleReader : public StationReader {
 };
 
 }  // namespace
+}  // namespace waffle_reader
 
-std::unique_ptr<StationReader> MakeWaffleReader() { return std::make_unique<WaffleReader>(); }
+std::unique_ptr<StationReader> MakeWaffleReader() { return std::make_unique<waffle_reader::WaffleReader>(); }
 
 }  // namespace autoplay

@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/level/ingame/InGameState.h"
+#include "progression/achievements/AchievementsDetail.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/achievements/QuestClock.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -33,9 +34,6 @@ using engine::GameObject;
 using engine::SetShown;
 using engine::ShownInHierarchy;
 
-void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
 void SetText(engine::ui::Text* label, const std::string& text) {
   if (label) label->set_text(text);
 }
@@ -611,8 +609,10 @@ void AchievementsState::ShowTimeLeft(const std::string& text) {
 }
 
 engine::Routine AchievementsState::SetCurrentServerTimeForQuest() {
-  co_yield engine::WaitUntil([] { return !Global::serverTimeForQuest.empty(); });
-  co_yield engine::WaitUntil([] { return QuestClock::waitForInitialization; });
+  const engine::WaitUntil serverTimeKnown([] { return !Global::serverTimeForQuest.empty(); });
+  co_yield serverTimeKnown;
+  const engine::WaitUntil clockStarting([] { return QuestClock::waitForInitialization; });
+  co_yield clockStarting;
   QuestClock::waitForInitialization = false;
   if (!isQuestTimerRunning && contracts::Get<contracts::Quests>().isQuestStarted()) StartCoroutine(StartQuestTimer());
   for (;;) {

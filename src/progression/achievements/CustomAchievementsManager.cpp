@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "progression/achievements/AchievementsDetail.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
@@ -35,10 +36,6 @@ using GP = GPAchievementID;
 
 int N(ID id) { return static_cast<int>(id); }
 
-void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
-
 // The value of a counter case.
 struct CounterCase {
   ID id;
@@ -46,8 +43,6 @@ struct CounterCase {
   std::optional<GP> storePlatform;
   ProgressRule progress;
 };
-
-int PlayerLevel() { return PlayerExperience::PL(); }
 
 const std::vector<CounterCase>& CounterCases() {
   using R = ProgressRule;

@@ -13,6 +13,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "platform/gameservices/GameServices.h"
+#include "progression/achievements/AchievementsDetail.h"
 #include "progression/achievements/CustomAchievementsManager.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -25,7 +26,6 @@ using GP = contracts::GPAchievementID;
 using ID = contracts::CustomAchievementsIDs;
 using K = GPRuleKind;
 
-int PlayerLevel() { return PlayerExperience::PL(); }
 int DiscardsInLevel() { return Global::discardDishesIntoDustbinInALevel; }
 bool EarnedBy200() { return Global::isEarningDifferenceFromTargetIs200; }
 bool LeftBurntMeal() { return Global::leaveBurntMealMoreThanAMinute; }

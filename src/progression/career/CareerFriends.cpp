@@ -4,6 +4,7 @@
 // friend's address.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,7 +73,7 @@ void CareerState::SetFriendPictures() {
 
 engine::Routine CareerState::ConverUrlToTexture(std::string url, int index, int levelReached) {
   const int generation = pictureGeneration_;
-  auto hide = [this, index] {
+  const std::function<void()> hide = [this, index] {
     if (index >= 0 && index < static_cast<int>(friendPictures.size()))
       if (engine::ui::Image* picture = friendPictures[static_cast<size_t>(index)].get(); engine::IsAlive(picture))
         picture->gameObject()->SetActive(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -532,7 +533,7 @@ CountdownTick CarnivalChallenge::Tick(int cityID, bool online, int screen) {
 
 engine::Routine CarnivalChallenge::Countdown(int cityID) {
   countdownRunning_ = true;
-  const engine::Finally done([this] { countdownRunning_ = false; });
+  const engine::Finally<std::function<void()>> done([this] { countdownRunning_ = false; });
   const engine::WaitForSecondsRealtime second(1.0f);
   while (true) {
     const CountdownTick tick = Tick(cityID, MenuSystem::CheckInternetConnection(), CurrentScreen());

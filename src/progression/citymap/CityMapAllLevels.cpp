@@ -34,8 +34,6 @@ constexpr float kSpaceTourGridX = 73.2f;
 constexpr InGameBoardingIDs kWelcomeStep = InGameBoardingIDs::welcomeToRuvaneStory;
 constexpr InGameBoardingIDs kMapMovementStep = InGameBoardingIDs::cityMapScreenMovement;
 
-engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
-
 // The analytics segment slot of a completed street; none above street 20.
 std::optional<size_t> SegmentSlot(int street) {
   if (street < 0 || street > 20) return std::nullopt;
@@ -260,7 +258,8 @@ engine::Routine CitySelectionState::ScreenTour2() {
   tutorial.DisplayInGameOnBoarding(kMapMovementStep);
   tutorial.set_onBoardingPlaying(true);
   if (engine::ui::ScrollRect* scroll = screenScroll.get(); engine::IsAlive(scroll)) scroll->set_enabled(false);
-  co_yield engine::WaitUntil([] { return !Global::IsSpaceStreetTripOnBoardingDone(); });
+  const engine::WaitUntil tripOnBoardingPending([] { return !Global::IsSpaceStreetTripOnBoardingDone(); });
+  co_yield tripOnBoardingPending;
   MenuSystem::isBackDisabled = true;
   if (engine::Transform* grid = gridPos.get()) engine::DOLocalMoveX(grid, kSpaceTourGridX, tourTime2 * 0.5f, true);
   co_yield engine::WaitForSeconds(tourTime2 * 0.75f);

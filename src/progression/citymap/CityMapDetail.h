@@ -71,6 +71,10 @@ inline StateID CurrentStateID() {
   MenuSystem* host = MenuSystem::instance();
   return host ? host->currentStateID : StateID::NullStateID;
 }
+inline bool OnMap() { return CurrentStateID() == StateID::CitySelectionState; }
+
+// The object of a component that may be gone; null then.
+inline engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
 
 // The tutorial's step ids the map meets (InGameBoardingIDs).
 inline constexpr InGameBoardingIDs kOurFirstStop = InGameBoardingIDs::ourFirstStop;

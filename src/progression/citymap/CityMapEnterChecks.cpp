@@ -54,8 +54,6 @@ namespace {
 constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
 constexpr const char* kStreakBundleFile = "/StreakEvent/StreakEventAssets/StreakEvent";
 
-bool OnMap() { return CurrentStateID() == StateID::CitySelectionState; }
-
 void RefreshHud() {
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
 }

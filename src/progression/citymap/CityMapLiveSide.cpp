@@ -53,8 +53,6 @@ constexpr const char* kEarlyUnlockPayerProduct = "location_purchase_payer";
 constexpr const char* kEarlyUnlockNonPayerProduct = "location_purchase_non_payer";
 constexpr float kCheerDelaySeconds = 0.5f;
 
-bool OnMap() { return CurrentStateID() == StateID::CitySelectionState; }
-
 bool IsLocked(int street) { return !citymap::At(Global::citiesUnlocked, street).value_or(false); }
 
 }  // namespace

@@ -56,8 +56,6 @@ void SetAnimator(engine::Animator* animator, bool on) {
   if (engine::IsAlive(animator)) animator->set_enabled(on);
 }
 
-GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
-
 // A street's art comes over the network; a download that never ends must not
 // hold the player on a tapped street. Real seconds, as the network counts them.
 constexpr float kStreetArtWaitSeconds = 30.0f;

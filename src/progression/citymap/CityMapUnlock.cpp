@@ -33,8 +33,6 @@ namespace {
 
 constexpr int kBrazilStreet = 18;
 
-bool OnMap() { return CurrentStateID() == StateID::CitySelectionState; }
-
 int CoinPrice(int street) { return citymap::At(Global::unlockCityCoinsRequired, street).value_or(0); }
 int GemPrice(int street) { return citymap::At(Global::unlockCityGemsRequired, street).value_or(0); }
 

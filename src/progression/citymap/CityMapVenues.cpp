@@ -19,8 +19,6 @@ namespace {
 constexpr float kVenueGridX = 463.0f;
 constexpr InGameBoardingIDs kTakeATrip = InGameBoardingIDs::takeATripOnCruiseRoyaleMsg;
 
-engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
-
 bool CasinoOn() { return Global::TRV_Feature_Enabled() != 0; }
 
 bool VenueOpen() { return PlayerExperience::PL() >= Global::unlockCasinoExperienceLevel; }

@@ -221,21 +221,21 @@ engine::Routine CitySelectionState::CheckNewMapAssetLoaded() {
   }
   std::weak_ptr<Corvane::Tarvello::NewMapExpansion::AssetBundles::NewMapAssetBundleDataHandler> weakHandler = handler;
   handler.reset();
-  auto loaded = [weakHandler] {
+  const engine::WaitUntil loaded([weakHandler] {
     auto h = weakHandler.lock();
     return !h || h->IsNewMapAssetsLoaded();
-  };
-  co_yield engine::WaitUntil(loaded);
+  });
+  co_yield loaded;
   auto manager = NewMapDependency::NewMapManager();
   if (!manager) co_return;
   manager->TriggerAssetLoading();
   std::weak_ptr<Corvane::Tarvello::NewMapExpansion::Manager::NewMapManager> weakManager = manager;
   manager.reset();
-  auto assigned = [weakManager] {
+  const engine::WaitUntil assigned([weakManager] {
     auto m = weakManager.lock();
     return !m || m->isAllAssignmentDone;
-  };
-  co_yield engine::WaitUntil(assigned);
+  });
+  co_yield assigned;
 }
 
 void CitySelectionState::Start() {

@@ -7,6 +7,7 @@
 #include "progression/levelmap/CarnivalTrack.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -114,31 +115,10 @@ carnival::CarnivalChallenge* Carnival() {
   return dynamic_cast<carnival::CarnivalChallenge*>(&contracts::Get<contracts::Carnival>());
 }
 
-bool OnLevelMap() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && host->currentStateID == StateID::LevelSelectionState;
-}
-
 bool CompletedHere() {
   const int s = Global::cityID;
   return s >= 0 && s < static_cast<int>(Global::isChallangeCompleted.size()) &&
          Global::isChallangeCompleted[static_cast<size_t>(s)];
-}
-
-void PlayPoof() {
-  if (OnLevelMap() && !Global::isPlayerLevelUp() && !MenuSystem::isBackDisabled) PlaySfx(SoundState::SFX_TRUCK_POOF);
-}
-
-void SetButtonSprite(GameObject* button, const engine::SpritePtr& sprite) {
-  if (!engine::IsAlive(button)) return;
-  if (auto* image = button->GetComponent<engine::ui::Image>()) image->set_sprite(sprite);
-}
-
-void AttachKeepingLocalXY(GameObject* child, engine::Transform* parent) {
-  if (!engine::IsAlive(child) || !parent) return;
-  child->transform()->SetParent(parent, false);
-  const engine::Vector3 p = child->transform()->localPosition();
-  child->transform()->set_localPosition({p.x, p.y, 0});
 }
 
 // The map's calls from the result screen and the carnival reach the live map only.
@@ -262,14 +242,14 @@ void LevelSelection::SetScrollPositionForChallangeLevel(int levelID) {
 
 engine::Routine LevelSelection::ChallangeTruckTeleportEffect() {
   const int street = Global::cityID;
-  auto truckAt = [this](int level) -> GameObject* {
+  const std::function<GameObject*(int)> truckAt = [this](int level) -> GameObject* {
     return level >= 0 && level < static_cast<int>(challengeLevelDetails.size())
                ? challengeLevelDetails[static_cast<size_t>(level)].truckObj.get()
                : nullptr;
   };
   co_yield engine::WaitForSeconds(kJumpStartDelay);
-  auto backEnabled = [] { return !MenuSystem::isBackDisabled; };
-  co_yield engine::WaitUntil(backEnabled);
+  const engine::WaitUntil backEnabled([] { return !MenuSystem::isBackDisabled; });
+  co_yield backEnabled;
   co_yield engine::WaitForSeconds(kJumpSettleDelay);
   if (street < 0 || street > levelmap::kLastStreet) co_return;
   // A drawing since the teleport began may have moved the pointers off the track.

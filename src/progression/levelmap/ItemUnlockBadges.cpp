@@ -102,7 +102,7 @@ namespace {
 using SpriteDict = std::map<std::string, engine::SpritePtr, std::less<>>;
 
 template <class T>
-T* At(const std::vector<engine::Ref<T>>& list, int k) {
+T* EntryAt(const std::vector<engine::Ref<T>>& list, int k) {
   return k >= 0 && k < static_cast<int>(list.size()) ? list[k].get() : nullptr;
 }
 
@@ -120,14 +120,14 @@ class BadgePictures {
     d_.itemSprites[k] = art_->find(d_.itemSpritesName[k])->second;
   }
   void Scale(int k, Vector3 s) {
-    if (engine::ui::Image* p = At(d_.itemUnlockImage, k)) p->transform()->set_localScale(s);
+    if (engine::ui::Image* p = EntryAt(d_.itemUnlockImage, k)) p->transform()->set_localScale(s);
   }
   void Scale(int k, float s) { Scale(k, Vector3{s, s, s}); }
   void Turn(int k, Vector3 euler) {
-    if (engine::ui::Image* p = At(d_.itemUnlockImage, k)) p->transform()->set_localEulerAngles(euler);
+    if (engine::ui::Image* p = EntryAt(d_.itemUnlockImage, k)) p->transform()->set_localEulerAngles(euler);
   }
   void ShowOwn(int k) {
-    engine::ui::Image* p = At(d_.itemUnlockImage, k);
+    engine::ui::Image* p = EntryAt(d_.itemUnlockImage, k);
     if (p && k < static_cast<int>(d_.itemSprites.size())) p->set_sprite(d_.itemSprites[k]);
   }
 
@@ -259,7 +259,7 @@ void LevelSelection::SetItemUnlockUI(int cityID) {
   BadgePictures(d, art).Prepare(cityID);
 
   for (int k = 0; k < static_cast<int>(row.levels.size()); ++k) {
-    GameObject* root = At(d.itemUnlockParent, k);
+    GameObject* root = EntryAt(d.itemUnlockParent, k);
     if (!root) continue;
     const int level = row.levels[k];
     GameObject* button =
@@ -273,21 +273,21 @@ void LevelSelection::SetItemUnlockUI(int cityID) {
     t->SetParent(button->transform(), false);
     t->set_localPosition({40, 50, t->localPosition().z});
     t->set_localScale({1, 1, 1});
-    if (engine::ui::Image* picture = At(d.itemUnlockImage, k)) {
+    if (engine::ui::Image* picture = EntryAt(d.itemUnlockImage, k)) {
       picture->set_sprite(k < static_cast<int>(d.itemSprites.size()) ? d.itemSprites[k] : nullptr);
       picture->set_preserveAspect(true);
     }
   }
 
-  if (GameObject* callout = At(d.itemUnlockParent, row.autoCookerSlot))
+  if (GameObject* callout = EntryAt(d.itemUnlockParent, row.autoCookerSlot))
     if (auto* image = callout->GetComponent<engine::ui::Image>()) image->set_sprite(autoCookerCallOutImg);
   if (cityID == levelmap::kBalloonStreet) {
-    if (auto* rect = engine::ui::RectTransform::Of(At(d.itemUnlockParent, 8))) rect->set_sizeDelta({72, 60});
-    if (GameObject* root = At(d.itemUnlockParent, 5)) root->transform()->set_localPosition({57, 27, 0});
+    if (auto* rect = engine::ui::RectTransform::Of(EntryAt(d.itemUnlockParent, 8))) rect->set_sizeDelta({72, 60});
+    if (GameObject* root = EntryAt(d.itemUnlockParent, 5)) root->transform()->set_localPosition({57, 27, 0});
   }
   if (cityID == 10) {
     for (int k : {3, 7}) {
-      if (GameObject* root = At(d.itemUnlockParent, k)) {
+      if (GameObject* root = EntryAt(d.itemUnlockParent, k)) {
         root->transform()->set_localPosition({55, 25, 0});
         root->transform()->set_localScale({1, 1, 1});
       }
@@ -299,7 +299,7 @@ void LevelSelection::SetItemUnlockUI(int cityID) {
 void LevelSelection::SetUnlockImagePosition() {
   ItemUnlockDetails& d = itemUnlockDetails;
   for (int i = 0; i < static_cast<int>(d.itemUnlockImageXYPos.size()); ++i) {
-    engine::ui::Image* picture = At(d.itemUnlockImage, i);
+    engine::ui::Image* picture = EntryAt(d.itemUnlockImage, i);
     if (!picture) continue;
     const engine::Vector2 at = d.itemUnlockImageXYPos[i];
     picture->transform()->set_localPosition({at.x, at.y, 0});

@@ -2,7 +2,10 @@
 // Small helpers shared by the level map's source files; not part of its interface.
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
@@ -13,6 +16,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progression/levelmap/LevelMapRules.h"
+#include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 
 class LevelSelection;
@@ -41,6 +49,44 @@ inline engine::GameObject* EventMarkerOf(engine::GameObject* holder) {
 inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
+
+// table[index], or `fallback` outside the table.
+template <class T>
+T At(const std::vector<T>& table, int index, T fallback) {
+  return index >= 0 && index < static_cast<int>(table.size()) ? table[index] : fallback;
+}
+
+inline bool IsStreet(int street) { return street >= 0 && street <= levelmap::kLastStreet; }
+
+inline bool LevelMapIsCurrent() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->currentStateID == StateID::LevelSelectionState;
+}
+
+// The truck's poof is heard only over the map itself, with nothing else going on.
+inline void PlayPoof() {
+  if (LevelMapIsCurrent() && !Global::isPlayerLevelUp() && !MenuSystem::isBackDisabled)
+    PlaySfx(SoundState::SFX_TRUCK_POOF);
+}
+
+inline void SetButtonSprite(engine::GameObject* button, const engine::SpritePtr& sprite) {
+  if (!engine::IsAlive(button)) return;
+  if (auto* image = button->GetComponent<engine::ui::Image>()) image->set_sprite(sprite);
+}
+
+// Attached under a new parent, keeping its local x and y, at z 0.
+inline void AttachKeepingLocalXY(engine::GameObject* child, engine::Transform* parent) {
+  if (!engine::IsAlive(child) || !parent) return;
+  child->transform()->SetParent(parent, false);
+  const engine::Vector3 p = child->transform()->localPosition();
+  child->transform()->set_localPosition({p.x, p.y, 0});
+}
+
+inline void SetText(engine::ui::Text* text, const std::string& value) {
+  if (engine::IsAlive(text)) text->set_text(value);
+}
+
+inline const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 inline contracts::Leagues& Leagues() { return contracts::Get<contracts::Leagues>(); }
 inline contracts::LevelReplay& Replay() { return contracts::Get<contracts::LevelReplay>(); }

@@ -45,8 +45,6 @@ constexpr int kAchievementsTab = 1;
 // The appliance whose first upgrade the upgrade prompt waits for the coins of.
 constexpr int kUpgradePromptAppliance = 2;
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-
 InterstitialAdsFirebaseData InterstitialSettings() {
   auto handler = Corvane::Tarvello::InterstitialAds::InterstitialAdsDependencies::InterstitialAdsFirebaseDataHandler();
   return handler ? handler->InterstitialEventFirebaseData() : InterstitialAdsFirebaseData{};

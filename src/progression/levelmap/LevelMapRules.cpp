@@ -9,21 +9,18 @@
 #include "engine/core/Engine.h"
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelMapDetail.h"
 #include "state/global/Global.h"
 
 namespace levelmap {
+
+using levelmap_detail::At;
+using levelmap_detail::IsStreet;
 
 namespace {
 
 // The level reader's file: the downloaded copy first, else the packaged one.
 constexpr const char* kCityLevelData = "LevelData/CityLevelData";
-
-template <class T>
-T At(const std::vector<T>& table, int index, T fallback) {
-  return index >= 0 && index < static_cast<int>(table.size()) ? table[index] : fallback;
-}
-
-bool IsStreet(int street) { return street >= 0 && street <= kLastStreet; }
 
 }  // namespace
 

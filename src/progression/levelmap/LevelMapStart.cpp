@@ -3,6 +3,7 @@
 // curtain after which the screen host loads the street's scene; the truck
 // tap; and the truck's jump after a win.
 
+#include <functional>
 #include <string>
 
 #include "app/localisation/Localization.h"
@@ -29,22 +30,6 @@ using engine::GameObject;
 using levelmap::LevelTrack;
 
 namespace {
-
-template <class T>
-T At(const std::vector<T>& table, int index, T fallback) {
-  return index >= 0 && index < static_cast<int>(table.size()) ? table[index] : fallback;
-}
-
-bool LevelMapIsCurrent() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && host->currentStateID == StateID::LevelSelectionState;
-}
-
-// The poof is heard only over the map itself, with nothing else going on.
-void PlayPoof() {
-  if (LevelMapIsCurrent() && !Global::isPlayerLevelUp() && !MenuSystem::isBackDisabled)
-    PlaySfx(SoundState::SFX_TRUCK_POOF);
-}
 
 void ShowEffect(engine::ParticleSystem* effect) {
   if (!engine::IsAlive(effect)) return;
@@ -211,14 +196,14 @@ void LevelSelection::OnClickTruck() {
 
 engine::Routine LevelSelection::TruckTeleportEffect() {
   const int street = Global::cityID;
-  auto truckAt = [this](int level) -> GameObject* {
+  const std::function<GameObject*(int)> truckAt = [this](int level) -> GameObject* {
     return level >= 0 && level < static_cast<int>(levelDetails.size()) ? levelDetails[level].truckObj.get() : nullptr;
   };
 
   co_yield engine::WaitForSeconds(kJumpStartDelay);
   if (!OnBoardingPlaying()) {
-    auto backEnabled = [] { return !MenuSystem::isBackDisabled; };
-    co_yield engine::WaitUntil(backEnabled);
+    const engine::WaitUntil backEnabled([] { return !MenuSystem::isBackDisabled; });
+    co_yield backEnabled;
   }
   co_yield engine::WaitForSeconds(kJumpSettleDelay);
 
@@ -274,13 +259,13 @@ engine::Routine LevelSelection::TruckTeleportEffect() {
 
 engine::Routine LevelSelection::LeagueStarAfterJump(std::vector<LevelDetails> LevelSelection::*track, size_t star) {
   co_yield engine::WaitUntil(LevelMapIsCurrent);
-  auto noPopup = [] {
+  const engine::WaitUntil noPopup([] {
     PopUpManager* popups = PopUpManager::Instance();
     return !popups || !popups->isAnyPopupActive;
-  };
-  co_yield engine::WaitUntil(noPopup);
-  auto noTutorial = [] { return !OnBoardingPlaying(); };
-  co_yield engine::WaitUntil(noTutorial);
+  });
+  co_yield noPopup;
+  const engine::WaitUntil noTutorial([] { return !OnBoardingPlaying(); });
+  co_yield noTutorial;
 
   contracts::Leagues& leagues = Leagues();
   GameObject* icon = leagues.FindLeaderboardIcon();

@@ -15,28 +15,7 @@
 using namespace levelmap_detail;
 using engine::GameObject;
 
-namespace {
-
-void SetButtonSprite(GameObject* button, const engine::SpritePtr& sprite) {
-  if (!engine::IsAlive(button)) return;
-  if (auto* image = button->GetComponent<engine::ui::Image>()) image->set_sprite(sprite);
-}
-
-void SetLocalZToZero(engine::Transform* t) {
-  engine::Vector3 p = t->localPosition();
-  t->set_localPosition({p.x, p.y, 0});
-}
-
-// Attached under a new parent, keeping its local x and y, at z 0.
-void AttachKeepingLocalXY(GameObject* child, engine::Transform* parent) {
-  if (!engine::IsAlive(child) || !parent) return;
-  child->transform()->SetParent(parent, false);
-  SetLocalZToZero(child->transform());
-}
-
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-
-}  // namespace
+namespace {}  // namespace
 
 void LevelSelection::CheckLevelProgression() {
   const int street = Global::cityID;

@@ -54,8 +54,6 @@ namespace {
 
 using Hub = Vessik::Core::SignalSystem::SignalManager;
 
-bool IsStreet(int street) { return street >= 0 && street <= kLastStreet; }
-
 bool StreetUnlocked(int street) {
   return street >= 0 && street < static_cast<int>(Global::citiesUnlocked.size()) && Global::citiesUnlocked[street];
 }
@@ -66,10 +64,6 @@ bool EarlyUnlockConcerns(int street) { return street != kEarlyUnlockStreet && !S
 engine::GameObject* EarlyUnlockIcon() {
   CitySelectionState* map = CitySelectionState::instance();
   return map ? map->earlyUnlock.earlyUnlock_Icon.get() : nullptr;
-}
-
-void SetText(engine::ui::Text* text, const std::string& value) {
-  if (engine::IsAlive(text)) text->set_text(value);
 }
 
 engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }

@@ -5,6 +5,7 @@
 #include "progression/levelmap/SeasonalTrack.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
@@ -47,16 +48,6 @@ engine::ui::Image* ImageOf(GameObject* go) {
 }
 
 engine::ui::Image* CandyOf(GameObject* holder) { return ImageOf(EventMarkerOf(holder)); }
-
-void PlayPoof() {
-  MenuSystem* host = MenuSystem::instance();
-  const bool onMap = host && host->currentStateID == StateID::LevelSelectionState;
-  if (onMap && !Global::isPlayerLevelUp() && !MenuSystem::isBackDisabled) PlaySfx(SoundState::SFX_TRUCK_POOF);
-}
-
-void SetText(engine::ui::Text* text, const std::string& value) {
-  if (engine::IsAlive(text)) text->set_text(value);
-}
 
 // Answers the result screen's calls for the seasonal track with the live map.
 class SeasonalTrackAnswers final : public contracts::SeasonalEvent {
@@ -189,12 +180,13 @@ void LevelSelection::CheckSeasonalEventLevelProgression() {
 
 engine::Routine LevelSelection::SeasonalEventTruckTeleportEffect() {
   const int street = Global::cityID;
-  auto truckAt = [this](int level) -> GameObject* {
+  const std::function<GameObject*(int)> truckAt = [this](int level) -> GameObject* {
     const int count = std::min(kSeasonalLevels, static_cast<int>(challengeLevelDetails.size()));
     return level >= 0 && level < count ? challengeLevelDetails[level].truckObj.get() : nullptr;
   };
   co_yield engine::WaitForSeconds(kJumpStartDelay);
-  co_yield engine::WaitUntil([] { return !MenuSystem::isBackDisabled; });
+  const engine::WaitUntil backEnabled([] { return !MenuSystem::isBackDisabled; });
+  co_yield backEnabled;
   co_yield engine::WaitForSeconds(kJumpSettleDelay);
   // A drawing since the jump began may have moved the pointers off the track.
   if (!truckAt(Global::seasonalEventNextLevelNo)) co_return;

@@ -31,6 +31,9 @@ inline Measure App(int k) { return Level(Appliance, k); }
 inline Measure Ing(int k) { return Level(Ingredient, k); }
 inline Measure Prod(int k) { return Level(Product, k); }
 inline Measure Ext(int k) { return Level(Exterior, k); }
+inline Measure CountAt1(ItemKind kind) { return CountAtLeast(kind, 1); }
+inline Measure AtMax(ItemKind kind) { return CountAtMax(kind); }
+inline Measure Count(ItemKind kind) { return ItemCount(kind); }
 
 // The higher of the measures that read something; nothing when none does.
 inline Measure Highest(Measure a, Measure b) {

@@ -10,10 +10,6 @@ using namespace rows;
 
 namespace {
 
-Measure CountAt1(ItemKind kind) { return CountAtLeast(kind, 1); }
-Measure AtMax(ItemKind kind) { return CountAtMax(kind); }
-Measure Count(ItemKind kind) { return ItemCount(kind); }
-
 const std::vector<std::string> kSyrups = {"Chocolate Syrup", "Strawberry Syrup", "Blueberry Syrup"};
 const std::vector<int> kBubbleTeaFlavours = {1, 2, 3, 4, 6, 7};
 

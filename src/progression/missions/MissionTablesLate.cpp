@@ -14,9 +14,6 @@ namespace {
 
 constexpr auto kAsk = OnCompletion::AskMissionsTutorial;
 
-Measure CountAt1(ItemKind kind) { return CountAtLeast(kind, 1); }
-Measure AtMax(ItemKind kind) { return CountAtMax(kind); }
-Measure Count(ItemKind kind) { return ItemCount(kind); }
 // Every exterior item upgraded and at its max, shown against their number.
 MissionCondition EveryExteriorAtMax(int n) {
   return Row(n, CountAtMax(Exterior, 1)).Bound(Count(Exterior)).Rule(R::B, Count(Exterior));

@@ -19,7 +19,7 @@ bool StreetUnlocked(int street) {
   return street == 0 || engine::PlayerPrefs::GetInt(Global::IndexedKey("CUL", street), 0) == 1;
 }
 
-int Count(size_t n) { return static_cast<int>(n); }
+int CountOf(size_t n) { return static_cast<int>(n); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void NewMissionManager::ParsingJsonMissionData(std::string_view jsonText) {
       engine::Log::Warning("Missions: \"" + std::string(key) + "\" is not a list; the street has no missions");
       continue;
     }
-    int count = Count(list->Count());
+    int count = CountOf(list->Count());
     if (count > missions::kMissionSlots) {
       engine::Log::Warning("Missions: \"" + std::string(key) + "\" has " + std::to_string(count) +
                            " missions; the first 24 are kept");
@@ -89,7 +89,7 @@ void NewMissionManager::ParsingJsonMissionData(std::string_view jsonText) {
   parsed_ = true;
   // Every street is read before any is restored, so that an old shared key
   // can be told apart by both of the missions that wrote it.
-  for (int street = 0; street < Count(_newMissionLIst.size()); ++street) LoadMission(street);
+  for (int street = 0; street < CountOf(_newMissionLIst.size()); ++street) LoadMission(street);
 }
 
 // --- Saved state -----------------------------------------------------------------------------
@@ -122,24 +122,24 @@ void NewMissionManager::ReadSaved(int street, int slot, MissionUI& m) {
 
 void NewMissionManager::LoadMission(int id) {
   Global::missionCompletedCount = 0;
-  if (id < 0 || id >= Count(_newMissionLIst.size())) return;
+  if (id < 0 || id >= CountOf(_newMissionLIst.size())) return;
   std::vector<MissionUI>& street = _newMissionLIst[static_cast<size_t>(id)];
-  for (int k = 0; k < Count(street.size()); ++k) {
+  for (int k = 0; k < CountOf(street.size()); ++k) {
     MissionUI& m = street[static_cast<size_t>(k)];
     if (!isMissionLoaded) ReadSaved(id, k, m);
     if (id == Global::cityID && m.isUnlocked) ++Global::missionCompletedCount;
     if (Global::isCheatEnabled) m.targetProgress = m.cheatValue;
   }
   // The missions tab leaves one mission out on these two streets.
-  int shown = Count(street.size());
+  int shown = CountOf(street.size());
   if (Global::cityID == 5 || Global::cityID == 19) --shown;
   missionCompletedProgress =
       shown > 0 ? static_cast<float>(Global::missionCompletedCount) / static_cast<float>(shown) : 0.0f;
 }
 
 void NewMissionManager::LoadAllmission() {
-  for (int street = 0; street < Count(_newMissionLIst.size()); ++street)
-    for (int k = 0; k < Count(_newMissionLIst[static_cast<size_t>(street)].size()); ++k)
+  for (int street = 0; street < CountOf(_newMissionLIst.size()); ++street)
+    for (int k = 0; k < CountOf(_newMissionLIst[static_cast<size_t>(street)].size()); ++k)
       ReadSaved(street, k, _newMissionLIst[static_cast<size_t>(street)][static_cast<size_t>(k)]);
 }
 
@@ -153,7 +153,7 @@ void NewMissionManager::SaveMissions(int cityID, int missionId) {
 
 void NewMissionManager::ResetMissions() {
   counted_.clear();
-  for (int street = 0; street < Count(_newMissionLIst.size()); ++street) ResetStreet(street);
+  for (int street = 0; street < CountOf(_newMissionLIst.size()); ++street) ResetStreet(street);
 }
 
 void NewMissionManager::ResetMissionsOfCity(int id) {
@@ -161,9 +161,9 @@ void NewMissionManager::ResetMissionsOfCity(int id) {
 }
 
 void NewMissionManager::ResetStreet(int street) {
-  if (street < 0 || street >= Count(_newMissionLIst.size())) return;
+  if (street < 0 || street >= CountOf(_newMissionLIst.size())) return;
   std::vector<MissionUI>& list = _newMissionLIst[static_cast<size_t>(street)];
-  for (int k = 0; k < Count(list.size()); ++k) {
+  for (int k = 0; k < CountOf(list.size()); ++k) {
     MissionUI& m = list[static_cast<size_t>(k)];
     m.isUnlocked = false;
     m.isClaimed = false;
@@ -174,9 +174,9 @@ void NewMissionManager::ResetStreet(int street) {
 
 void NewMissionManager::SetDataForMissionsOnSelectingDeviceData() {
   const int street = Global::cityID;
-  if (street < 0 || street >= Count(_newMissionLIst.size())) return;
+  if (street < 0 || street >= CountOf(_newMissionLIst.size())) return;
   std::vector<MissionUI>& list = _newMissionLIst[static_cast<size_t>(street)];
-  for (int k = 0; k < Count(list.size()); ++k) {
+  for (int k = 0; k < CountOf(list.size()); ++k) {
     MissionUI& m = list[static_cast<size_t>(k)];
     m.isUnlocked = engine::PlayerPrefs::GetInt(missions::MissionKey(MissionValue::Unlocked, street, k), 0) == 1;
     m.isClaimed = engine::PlayerPrefs::GetInt(missions::MissionKey(MissionValue::Claimed, street, k), 0) == 1;
@@ -184,9 +184,9 @@ void NewMissionManager::SetDataForMissionsOnSelectingDeviceData() {
 }
 
 MissionUI* NewMissionManager::Find(int cityId, int missionId) {
-  if (cityId < 0 || cityId >= Count(_newMissionLIst.size())) return nullptr;
+  if (cityId < 0 || cityId >= CountOf(_newMissionLIst.size())) return nullptr;
   auto& list = _newMissionLIst[static_cast<size_t>(cityId)];
-  if (missionId < 0 || missionId >= Count(list.size())) return nullptr;
+  if (missionId < 0 || missionId >= CountOf(list.size())) return nullptr;
   return &list[static_cast<size_t>(missionId)];
 }
 
@@ -195,7 +195,7 @@ const MissionUI* NewMissionManager::Find(int cityId, int missionId) const {
 }
 
 const std::vector<MissionUI>* NewMissionManager::Street(int cityId) const {
-  if (cityId < 0 || cityId >= Count(_newMissionLIst.size())) return nullptr;
+  if (cityId < 0 || cityId >= CountOf(_newMissionLIst.size())) return nullptr;
   return &_newMissionLIst[static_cast<size_t>(cityId)];
 }
 
@@ -207,7 +207,7 @@ void NewMissionManager::CheckMission(int mCityID) {
   engine::Log::Info("mCityID" + std::to_string(mCityID));
   engine::Log::Info("_newMissionLIst[mCityID].Length" + std::to_string(list ? list->size() : 0));
   if (!list) return;
-  for (int k = 0; k < Count(list->size()); ++k) {
+  for (int k = 0; k < CountOf(list->size()); ++k) {
     if ((*list)[static_cast<size_t>(k)].isUnlocked) continue;
     CheckOneMission(mCityID, k);
   }

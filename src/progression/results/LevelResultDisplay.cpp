@@ -55,8 +55,6 @@ constexpr const char* kHolidayOfferButtonName = "ChineseEventOfferButton";
 constexpr float kStarInterval = 0.3f;
 // The starter-pack offer waits for the panel's entry animation.
 constexpr float kStarterPackOfferDelay = 1.5f;
-// The space street: street 14.
-constexpr int kSpaceStreet = 14;
 constexpr engine::Color kFailedRed{1, 0, 0, 1};
 constexpr const char* kStarLog = "<color=green>[STAR RESULT]</color> ";
 

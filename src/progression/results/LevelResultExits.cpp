@@ -85,9 +85,7 @@ constexpr contracts::AnalyticsEventName kLevelAttemptEvent = contracts::Analytic
 constexpr contracts::AnalyticsEventName kChallengeLevelAttemptEvent =
     contracts::AnalyticsEventName::challenge_level_attempt;
 
-constexpr int kTacoStreet = 16;
 constexpr int kBakeryStreet = 3;
-constexpr int kSpaceStreet = 14;
 constexpr int kFestivalStreet = 24;
 constexpr int kLastStreetWithKitchenUnlocks = 20;
 // Star levels add this many levels to a street.

@@ -67,13 +67,12 @@ using engine::DateTime;
 using engine::FindCurrentService;
 using engine::Log;
 
-constexpr int kSpaceStreet = 14;
 constexpr int kSpaceStreetLastLevel = 30;
 constexpr int kCarnivalLastLevel = 15;
 // Each tip on the Brazil street is 4 coins: its tip mission counts customers.
 constexpr int kCoinsPerBrazilTip = 4;
 // The gem flight of the piggy bank after a win, in seconds.
-constexpr float kPiggyGemFlightSeconds = 3.0f;
+constexpr float kWinPiggyGemFlightSeconds = 3.0f;
 // The Pelbin event opens once the tenth level of the first street is won.
 constexpr size_t kPelbinUnlockSlot = 9;
 constexpr int kEmptyEggPanMission = 10;  // Mission11
@@ -644,7 +643,7 @@ void LevelResultState::ShowRateUs() {
 // ----- R13: offers ------------------------------------------------------------------------------
 
 void LevelResultState::AddPiggyBankGems() {
-  contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kPiggyGemFlightSeconds);
+  contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kWinPiggyGemFlightSeconds);
 }
 
 void LevelResultState::ProcessStarterPackData() { contracts::Get<contracts::Offers>().ProcessStarterPackData(); }

@@ -23,6 +23,10 @@
 
 namespace levelresult {
 
+// The streets the result screen treats apart.
+inline constexpr int kSpaceStreet = 14;
+inline constexpr int kTacoStreet = 16;
+
 template <class T>
 bool InRange(const std::vector<T>& v, int i) {
   return i >= 0 && static_cast<size_t>(i) < v.size();

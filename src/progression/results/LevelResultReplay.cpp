@@ -35,7 +35,8 @@ using namespace levelresult;
 
 namespace {
 
-constexpr float kPiggyGemFlightSeconds = 5.0f;
+// The gem flight of the piggy bank after a star level is won, in seconds.
+constexpr float kReplayPiggyGemFlightSeconds = 5.0f;
 
 engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
 template <class C>
@@ -202,7 +203,7 @@ void LevelResultState::SetLevelReplayData() {
     ShowText(levelStatus, Localization::Get("levelFailed"));
     if (engine::IsAlive(levelStatus)) levelStatus->set_color(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
   } else {
-    contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kPiggyGemFlightSeconds);
+    contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kReplayPiggyGemFlightSeconds);
     const int starLevel = replay.GetStarLevelNumber(street, level);
     ShowText(levelStatus, Localization::Get("LR_ResultScreen_1") + " " + engine::ToString(starLevel) + " " +
                               Localization::Get("completed"));

@@ -78,7 +78,6 @@ constexpr contracts::AnalyticsEventName kChallengeCompletedEvent = contracts::An
 constexpr int kLastNormalStreet = 23;
 constexpr int kPastaStreet = 0;
 constexpr int kIcecreamStreet = 9;
-constexpr int kTacoStreet = 16;
 constexpr int kTacoMakersPerKind = 4;
 constexpr int kSeasonalLevels = 15;
 // The carnival's last level: its completion is announced on the first entry.

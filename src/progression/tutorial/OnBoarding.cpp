@@ -1,5 +1,6 @@
 #include "progression/tutorial/OnBoarding.h"
 
+#include <functional>
 #include <string>
 
 #include "app/announcement/ZuzePopupManager.h"
@@ -1369,7 +1370,7 @@ void OnBoarding::MergeEventFtueSignalListener() { CheckForOnboarding(); }
 void OnBoarding::CreateHudIconSignalListener() { CheckForOnboarding(); }
 
 engine::Routine OnBoarding::CheckMergeEventOnboarding() {
-  const auto onMergeScreen = [this] {
+  const std::function<bool()> onMergeScreen = [this] {
     MenuSystem* menu = MenuSystem::instance();
     if (!menu) return false;
     for (StateID state : mergeOnboardingStates)

@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "progression/tutorial/OnBoardingDetail.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/sidehud/SideHudSignals.h"
@@ -31,8 +32,8 @@ namespace {
 using Step = InGameBoardingIDs;
 using contracts::RewardData;
 using contracts::RewardDataType;
+using onboarding_detail::kLogTag;
 
-constexpr const char* kLogTag = "[OnBoarding]";
 constexpr int kFestivalStreet = 24;
 
 contracts::Festival& Festival() { return contracts::Get<contracts::Festival>(); }

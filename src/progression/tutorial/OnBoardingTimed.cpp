@@ -15,6 +15,7 @@
 #include "engine/text/Number.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "progression/tutorial/OnBoardingDetail.h"
 #include "progression/tutorial/OnBoardingTimedSteps.h"
 #include "state/global/Global.h"
 
@@ -27,8 +28,7 @@ using onboarding::TimedNeed;
 using onboarding::TimedOp;
 using onboarding::TimedRule;
 using onboarding::TimedStep;
-
-constexpr const char* kLogTag = "[OnBoarding]";
+using onboarding_detail::kLogTag;
 
 bool ScreenIs(StateID state) {
   MenuSystem* menu = MenuSystem::instance();

@@ -54,7 +54,6 @@ constexpr BackdropColors kColors{{0.93f, 0.80f, 0.78f, 1.0f}, {0.42f, 0.16f, 0.1
 constexpr float kBowlScale = 0.78f;
 // A bowl's or tray's scale in an order callout (deliveryItemOrignalScale[0], [4]).
 constexpr float kDishCalloutScale = 0.7f;
-constexpr int kMochiLevels = 3;
 
 // One stock of upgrade level L: "<prefix><L>", drawn as "<word><suffix><L>"
 // on its stand; `id` its ingredient, or its product for merchandise.

@@ -65,6 +65,8 @@ namespace ramenstreet {
 
 inline constexpr const char* kSceneName = "City16";
 inline constexpr int kStreet = 15;
+// The mochi's upgrade levels, each with its picture on the tray.
+inline constexpr int kMochiLevels = 3;
 
 using Options = street::BuildOptions<RamenStreetLayout>;
 

@@ -70,8 +70,6 @@ const street::parts::SpriteTable<K> kTables[] = {
 
 // What a picture the scene has not drawn yet is drawn at, world units.
 constexpr engine::Vector2 kPictureSize{0.8f, 0.6f};
-// The mochi's upgrade levels, each with its picture on the tray.
-constexpr int kMochiLevels = 3;
 
 void SpriteTables(RamenStreetKitchenManager& k) {
   street::parts::FillSpriteTables<K>(kStreet, k, kTables, kPictureSize);

@@ -54,7 +54,6 @@ constexpr int kFrontOrder = stations::kPieceOrder + 2;
 constexpr BackdropColors kColors{{0.96f, 0.86f, 0.62f, 1.0f}, {0.55f, 0.24f, 0.12f, 1.0f}, {0.88f, 0.74f, 0.56f, 1.0f}};
 // A plated dish's scale in an order callout (deliveryItemOrignalScale[0]).
 constexpr float kDishCalloutScale = 0.7f;
-constexpr int kFlanLevels = 3;
 // Seconds a lane's taco travels from the cooker to its pick-up point.
 constexpr float kLaneSeconds = 0.8f;
 

@@ -78,6 +78,8 @@ namespace tacostreet {
 
 inline constexpr const char* kSceneName = "City17";
 inline constexpr int kStreet = 16;
+// The flan's upgrade levels, each with its own pictures.
+inline constexpr int kFlanLevels = 3;
 
 using Options = street::BuildOptions<TacoStreetLayout>;
 

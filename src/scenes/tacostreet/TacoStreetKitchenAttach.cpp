@@ -35,7 +35,6 @@ struct Table {
   const char* prefix;
   int levels = street::parts::kLevels;
 };
-constexpr int kFlanLevels = 3;
 const Table kTables[] = {
     {&K::tabletop_PlateChunk_SpriteDetails, "tabletop_PlateChunk_SpriteDetails", "TacoPlateChunk_"},
     {&K::tabletop_Plate_SpriteDetails, "tabletop_Plate_SpriteDetails", "TacoPlate_"},

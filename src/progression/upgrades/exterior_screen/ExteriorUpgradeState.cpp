@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -275,8 +276,9 @@ void ExteriorUpgradeState::LeaveForLevelMap() {
 // ------------------------------------------------------------------ the first visit
 
 engine::Routine ExteriorUpgradeState::ScreenTour() {
-  co_yield engine::WaitWhile{[] { return TutorialPlaying(); }};
-  auto rowButtons = [this](bool on) {
+  const engine::WaitWhile tutorialShown{[] { return TutorialPlaying(); }};
+  co_yield tutorialShown;
+  const std::function<void(bool)> rowButtons = [this](bool on) {
     for (ExteriorUpgradeItemsUI& row : Rows())
       if (row.itemButton) row.itemButton->set_interactable(on);
   };

@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/kitchen_timers/KitchenTimersDetail.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
 #include "services/session/LLServerDateTime.h"
 #include "state/experience/PlayerExperience.h"
@@ -75,9 +76,7 @@ size_t Slot(Kind kind) { return static_cast<size_t>(kind); }
 // The minutes entry of the level upgraded from, clamped to the list.
 int MinutesAt(const std::vector<int>* values, int level) { return values ? ValueAtLevel(*values, level) : 0; }
 
-void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
+using kitchen_timers_detail::PlaySfx;
 
 StateID CurrentState() {
   MenuSystem* host = MenuSystem::instance();

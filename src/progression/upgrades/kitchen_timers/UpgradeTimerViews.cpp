@@ -13,14 +13,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "progression/upgrades/kitchen_timers/KitchenTimersDetail.h"
 #include "services/session/LLServerDateTime.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
 
-void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
+using kitchen_timers_detail::PlaySfx;
 
 engine::GameObject* ObjectOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
 

@@ -24,6 +24,7 @@
 #include "gameplay/level/ingame/InGameState.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/refills/RefillsDetail.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -122,10 +123,7 @@ void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
-bool InLevel() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && host->currentStateID == StateID::InGameState;
-}
+using refills_detail::InLevel;
 
 void UpdateTreasury() {
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();

@@ -10,16 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/refills/RefillsDetail.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
 
-bool InLevel() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && host->currentStateID == StateID::InGameState;
-}
+using refills_detail::InLevel;
 
 bool TextPopupShown() {
   MainMenuState* menu = MainMenuState::instance();
