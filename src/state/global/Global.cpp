@@ -191,11 +191,11 @@ void WriteProperty(std::string_view key, const GlobalValueType<E, A>& value) {
   }
 }
 
-GlobalDefault MakeDefault(GlobalNone) { return GlobalNone{}; }
-GlobalDefault MakeDefault(bool value) { return value; }
-GlobalDefault MakeDefault(int value) { return static_cast<int32_t>(value); }
-GlobalDefault MakeDefault(float value) { return value; }
-GlobalDefault MakeDefault(const char* value) { return std::string_view(value); }
+constexpr GlobalDefault MakeDefault(GlobalNone) { return GlobalNone{}; }
+constexpr GlobalDefault MakeDefault(bool value) { return value; }
+constexpr GlobalDefault MakeDefault(int value) { return static_cast<int32_t>(value); }
+constexpr GlobalDefault MakeDefault(float value) { return value; }
+constexpr GlobalDefault MakeDefault(const char* value) { return std::string_view(value); }
 
 }  // namespace
 
@@ -230,8 +230,10 @@ GlobalDefault MakeDefault(const char* value) { return std::string_view(value); }
         Global::set_##name(std::get<GlobalValueType<GlobalEncoding::encoding, GlobalAccess::access>>(value));   \
       }},
 
+// Laid out by the compiler: built at run time, the thousand rows were one
+// function that took longer to compile than any other source of the game.
 std::span<const GlobalCatalogueEntry> Global::Catalogue() {
-  static const GlobalCatalogueEntry table[] = {
+  static constexpr GlobalCatalogueEntry table[] = {
 #define GLOBAL_PROPERTY(group, name, key, encoding, access, def) \
   GLOBAL_CATALOGUE_ROW(group, name, key, encoding, access, def, false)
 #define GLOBAL_CUSTOM_PROPERTY(group, name, key, encoding, access, def) \

@@ -21,7 +21,9 @@ struct FixtureRun {
 };
 
 FixtureRun RunFixture(const std::string& arguments, const std::string& environment = "") {
-  const std::string command = environment + " " TARVELLO_SHARD_FIXTURE " " + arguments + " 2>&1";
+  // The run's own tally stays out of it unless a case names one.
+  const std::string command =
+      "TARVELLO_TEST_TALLY= " + environment + " " TARVELLO_SHARD_FIXTURE " " + arguments + " 2>&1";
   FixtureRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;

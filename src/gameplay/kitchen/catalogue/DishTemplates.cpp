@@ -1,5 +1,6 @@
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 
+#include <iterator>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -8,11 +9,24 @@
 
 namespace {
 
+// The rows as plain data, each a product id, its ingredient ids and -1: one
+// table the compiler lays out, where a call per row made the catalogue the
+// slowest source of the game to compile.
+constexpr int kRowEnd = -1;
+constexpr int kRows[] = {
+#define DISH(product, ...) Products::product, __VA_ARGS__, kRowEnd,
+#include "gameplay/kitchen/catalogue/DishTemplates.def"
+};
+
 const std::map<int, std::vector<int>>& Table() {
   static const std::map<int, std::vector<int>> table = [] {
     std::map<int, std::vector<int>> t;
-#define DISH(product, ...) t.emplace(Products::product, std::vector<int>{__VA_ARGS__});
-#include "gameplay/kitchen/catalogue/DishTemplates.def"
+    for (size_t at = 0; at < std::size(kRows);) {
+      const int product = kRows[at++];
+      std::vector<int>& ingredients = t[product];
+      while (kRows[at] != kRowEnd) ingredients.push_back(kRows[at++]);
+      ++at;
+    }
     return t;
   }();
   return table;
