@@ -2,9 +2,11 @@
 // A test that runs the program in this process on a profile of its own, and
 // the players the program tests set up before the city map.
 //
-// The saved state's statics and the popup queue's states live for the
-// process, so each test starts them afresh; the player data goes to a
-// throwaway folder and the cipher is a test one.
+// The saved state's statics, the popup queue's states and the city map's
+// session flags (the stat screen's play among them, which decides whether a
+// street's level is its challenge level) live for the process, so each test
+// starts them afresh, as a new run of the program would; the player data goes
+// to a throwaway folder and the cipher is a test one.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "program/Backends.h"
 #include "program/HeadlessProgram.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "support/TempFolder.h"
@@ -37,6 +40,7 @@ class ProgramInProcessTest : public ::testing::Test {
     Global::ResetForTests();
     PopUpManager::ResetForTests();
     PopUp::ResetForTests();
+    CitySelectionState::ResetForTests();
     engine::Paths::set_persistentDataPath(data_.path());
     Corvane::Framework::Cryptography::CipherSettings::SetForTests({password_, "Salt123456", "IvIvIvIvIvIvIvIv"});
     backends_ = StartHeadlessProgram(engine_, audio_);
