@@ -86,11 +86,20 @@ function(tarvello_tests name)
   # than the size of a unity unit. What the tests exercise, the game's
   # libraries, keeps its own flags.
   target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O0;-g1>")
+  # Under the sanitisers, most of a test unit's compile time is their
+  # instrumentation of the cases' own bodies (thousands of assertion
+  # temporaries a unit). There, AddressSanitizer checks each access through a
+  # call instead of inline (the same checks, a tenth less compile time), and
+  # leaves out its use-after-scope poisoning and UBSan its alignment check
+  # (together a further eighth). The game's code that the cases run keeps
+  # every check of the tree's flags.
+  target_compile_options(${name} PRIVATE
+    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:--param=asan-instrumentation-with-call-threshold=0;-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment>")
   if(ARG_WHOLE_LEVEL)
     # Few cases of a minute or more each: one case a shard.
     tarvello_test_shards(${name} CASES_PER_SHARD 1 CASE_TIMEOUT 300 LABELS wholelevel)
   else()
-    tarvello_test_shards(${name} CASES_PER_SHARD 25 CASE_TIMEOUT 120 LABELS unit)
+    tarvello_test_shards(${name} CASES_PER_SHARD 40 CASE_TIMEOUT 120 LABELS unit)
   endif()
 endfunction()
 
@@ -103,10 +112,13 @@ function(tarvello_test_shards target)
   set(_shards "${CMAKE_CURRENT_BINARY_DIR}/${target}_shards.cmake")
   set(_include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   list(JOIN ARG_LABELS "|" _labels)
+  # LD_BIND_NOW: the shard's process binds every symbol of the game's shared
+  # libraries once at its start, so its forked cases do not each bind them
+  # again on first call (a tenth of a scene test's time).
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${target}>" "-DOUT=${_shards}" "-DNAME=${target}"
             "-DCASES_PER_SHARD=${ARG_CASES_PER_SHARD}" "-DCASE_TIMEOUT=${ARG_CASE_TIMEOUT}" "-DLABELS=${_labels}"
-            "-DWORKDIR=${PROJECT_SOURCE_DIR}" "-DENVIRONMENT=TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+            "-DWORKDIR=${PROJECT_SOURCE_DIR}" "-DENVIRONMENT=TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets|LD_BIND_NOW=1"
             -P "${PROJECT_SOURCE_DIR}/cmake/WriteTestShards.cmake"
     BYPRODUCTS "${_shards}"
     VERBATIM)

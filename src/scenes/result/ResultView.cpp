@@ -33,26 +33,40 @@ struct Rgb {
   uint8_t r, g, b;
 };
 
-// Inside a five-pointed star of the unit circle (point up), by crossings.
-bool InStar(float x, float y, float scale) {
-  constexpr float kPi = 3.14159265f;
+// A five-pointed star of the unit circle (point up), scaled: its ten corners.
+struct StarOutline {
   float px[10], py[10];
+};
+
+StarOutline StarOf(float scale) {
+  constexpr float kPi = 3.14159265f;
+  StarOutline star;
   for (int k = 0; k < 10; ++k) {
     const float radius = (k % 2 == 0 ? 1.0f : 0.45f) * scale;
     const float angle = kPi / 2 + k * kPi / 5;
-    px[k] = radius * std::cos(angle);
-    py[k] = radius * std::sin(angle);
+    star.px[k] = radius * std::cos(angle);
+    star.py[k] = radius * std::sin(angle);
   }
+  return star;
+}
+
+// Inside the star, by crossings.
+bool InStar(const StarOutline& star, float x, float y) {
+  const float* px = star.px;
+  const float* py = star.py;
   bool inside = false;
   for (int i = 0, j = 9; i < 10; j = i++)
     if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) inside = !inside;
   return inside;
 }
 
-// A star with a darker rim, smoothed by 4 x 4 samples per pixel.
+// A star with a darker rim, smoothed by 4 x 4 samples per pixel. The outlines
+// are worked out once a sprite, not once a sample.
 engine::SpritePtr StarSprite(const std::string& name, Rgb fill, Rgb rim) {
   if (engine::SpritePtr known = engine::Sprites::Find(name)) return known;
   constexpr int kSize = 128;
+  const StarOutline fillStar = StarOf(0.82f);
+  const StarOutline rimStar = StarOf(0.98f);
   auto image = std::make_shared<engine::Image>(kSize, kSize, engine::Rgba{0, 0, 0, 0});
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
@@ -61,9 +75,9 @@ engine::SpritePtr StarSprite(const std::string& name, Rgb fill, Rgb rim) {
         for (int sx = 0; sx < 4; ++sx) {
           const float u = ((x + (sx + 0.5f) / 4) / kSize) * 2 - 1;
           const float v = 1 - ((y + (sy + 0.5f) / 4) / kSize) * 2;
-          if (InStar(u, v + 0.06f, 0.82f))
+          if (InStar(fillStar, u, v + 0.06f))
             ++inFill;
-          else if (InStar(u, v + 0.06f, 0.98f))
+          else if (InStar(rimStar, u, v + 0.06f))
             ++inRim;
         }
       const int covered = inFill + inRim;
