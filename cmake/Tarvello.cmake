@@ -88,13 +88,14 @@ function(tarvello_tests name)
   target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O0;-g1>")
   # Under the sanitisers, most of a test unit's compile time is their
   # instrumentation of the cases' own bodies (thousands of assertion
-  # temporaries a unit). There, AddressSanitizer checks each access through a
-  # call instead of inline (the same checks, a tenth less compile time), and
-  # leaves out its use-after-scope poisoning and UBSan its alignment check
-  # (together a further eighth). The game's code that the cases run keeps
-  # every check of the tree's flags.
+  # temporaries a unit). There AddressSanitizer leaves out its use-after-scope
+  # poisoning, and UBSan its alignment check and its null check (a null
+  # pointer a case dereferences still stops it, with AddressSanitizer's report
+  # of the fault and its stack): together a third of a test unit's compile
+  # time. The game's code that the cases run keeps every check of the tree's
+  # flags.
   target_compile_options(${name} PRIVATE
-    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:--param=asan-instrumentation-with-call-threshold=0;-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment>")
+    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null>")
   if(ARG_WHOLE_LEVEL)
     # Few cases of a minute or more each: one case a shard.
     tarvello_test_shards(${name} CASES_PER_SHARD 1 CASE_TIMEOUT 300 LABELS wholelevel)
