@@ -17,6 +17,54 @@ target_compile_options(tarvello_warnings INTERFACE
 add_library(tarvello_test_warnings INTERFACE)
 target_compile_options(tarvello_test_warnings INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno-unused-const-variable>)
 
+# Precompiled headers: the standard library and GoogleTest, which every one
+# of the several hundred units reads, are parsed once a tree instead of once a
+# unit (a tenth of the build's compile time). Two headers serve the whole tree,
+# one made with the game libraries' flags and one with the test programs'
+# (a precompiled header is used only under the flags it was made with), and
+# every library and test program reuses them. Only system headers go in, so a
+# source file of ours still has to include what it uses, and
+# scripts/check-headers compiles every header without them. GCC only; the
+# clang trees (fuzz, clang) compile without.
+option(TARVELLO_PCH "Precompile the standard library and GoogleTest headers" ON)
+set(TARVELLO_PCH_HEADERS
+  <algorithm> <array> <atomic> <charconv> <chrono> <cmath> <coroutine> <cstdint> <cstdio> <cstdlib>
+  <cstring> <exception> <filesystem> <fstream> <functional> <initializer_list> <iterator> <limits>
+  <map> <memory> <mutex> <optional> <ostream> <set> <span> <sstream> <stdexcept> <string>
+  <string_view> <system_error> <thread> <type_traits> <typeindex> <unordered_map> <utility>
+  <variant> <vector>)
+set(TARVELLO_USE_PCH OFF)
+if(TARVELLO_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(TARVELLO_USE_PCH ON)
+endif()
+
+# tarvello_reuse_pch(<target> <kind>): the target whose precompiled header a
+# library (kind "lib") or a test program (kind "tests") reuses, made on first
+# use with that kind's flags.
+function(tarvello_reuse_pch target kind)
+  if(NOT TARVELLO_USE_PCH)
+    return()
+  endif()
+  set(_pch tarvello_pch_${kind})
+  if(NOT TARGET ${_pch})
+    set(_source "${PROJECT_BINARY_DIR}/pch/${kind}.cpp")
+    file(WRITE "${_source}.in" "// The unit that makes the ${kind} precompiled header.\n")
+    configure_file("${_source}.in" "${_source}" COPYONLY)
+    add_library(${_pch} OBJECT "${_source}")
+    set_target_properties(${_pch} PROPERTIES UNITY_BUILD OFF)
+    target_link_libraries(${_pch} PRIVATE tarvello_warnings)
+    if(kind STREQUAL "lib")
+      set_target_properties(${_pch} PROPERTIES POSITION_INDEPENDENT_CODE ${TARVELLO_SHARED_LIBS})
+      target_precompile_headers(${_pch} PRIVATE ${TARVELLO_PCH_HEADERS})
+    else()
+      target_link_libraries(${_pch} PRIVATE GTest::gmock tarvello_test_warnings)
+      tarvello_test_code_flags(${_pch})
+      target_precompile_headers(${_pch} PRIVATE ${TARVELLO_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${_pch})
+endfunction()
+
 # The dev build links its libraries as shared objects: a hundred test programs
 # then share one copy of the engine and the game instead of each carrying its
 # own, which keeps the build tree a few GB instead of twenty. The release build
@@ -46,12 +94,35 @@ function(tarvello_library name)
   set_property(GLOBAL APPEND PROPERTY TARVELLO_LIBRARY_TARGETS ${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tarvello_warnings ${ARG_PRIVATE_DEPS})
+  tarvello_reuse_pch(${name} lib)
 endfunction()
 
 # Which test programs a tree builds: "unit" (the fast cases, run from the
 # sanitised dev build), "wholelevel" (the programs that play whole levels and
 # journeys, run from the optimised build), or both.
 set(TARVELLO_TEST_SUITES "unit;wholelevel" CACHE STRING "The test suites this tree builds: unit, wholelevel or both")
+
+# tarvello_test_code_flags(<target>): the compile flags of test code.
+function(tarvello_test_code_flags name)
+  # Test code is built unoptimised with line tables only: a failing test's
+  # stack trace needs no more, full debug information of a hundred sanitised
+  # test programs was most of the build tree, and the optimiser's passes over
+  # the standard library's templates that each test unit instantiates (maps,
+  # functions, shared pointers) were most of its compile time, growing faster
+  # than the size of a unity unit. What the tests exercise, the game's
+  # libraries, keeps its own flags.
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O0;-g1>")
+  # Under the sanitisers, most of a test unit's compile time is their
+  # instrumentation of the cases' own bodies (thousands of assertion
+  # temporaries a unit). There AddressSanitizer leaves out its use-after-scope
+  # poisoning, and UBSan its alignment check and its null check (a null
+  # pointer a case dereferences still stops it, with AddressSanitizer's report
+  # of the fault and its stack): together a third of a test unit's compile
+  # time. The game's code that the cases run keeps every check of the tree's
+  # flags.
+  target_compile_options(${name} PRIVATE
+    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null>")
+endfunction()
 
 # tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL])
 # Builds every .cpp in the calling tests folder into one GoogleTest binary.
@@ -78,24 +149,8 @@ function(tarvello_tests name)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport tarvello_testmain GTest::gmock
                                         tarvello_warnings tarvello_test_warnings)
-  # Test code is built unoptimised with line tables only: a failing test's
-  # stack trace needs no more, full debug information of a hundred sanitised
-  # test programs was most of the build tree, and the optimiser's passes over
-  # the standard library's templates that each test unit instantiates (maps,
-  # functions, shared pointers) were most of its compile time, growing faster
-  # than the size of a unity unit. What the tests exercise, the game's
-  # libraries, keeps its own flags.
-  target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O0;-g1>")
-  # Under the sanitisers, most of a test unit's compile time is their
-  # instrumentation of the cases' own bodies (thousands of assertion
-  # temporaries a unit). There AddressSanitizer leaves out its use-after-scope
-  # poisoning, and UBSan its alignment check and its null check (a null
-  # pointer a case dereferences still stops it, with AddressSanitizer's report
-  # of the fault and its stack): together a third of a test unit's compile
-  # time. The game's code that the cases run keeps every check of the tree's
-  # flags.
-  target_compile_options(${name} PRIVATE
-    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null>")
+  tarvello_test_code_flags(${name})
+  tarvello_reuse_pch(${name} tests)
   if(ARG_WHOLE_LEVEL)
     # Few cases of a minute or more each: one case a shard.
     tarvello_test_shards(${name} CASES_PER_SHARD 1 CASE_TIMEOUT 300 LABELS wholelevel)
