@@ -224,7 +224,7 @@ TEST_F(BackendTest, ABodyThatIsNotJsonAnswers400WithTheReason) {
     EXPECT_EQ(Upload(As(token), body)->status, 422);
   }
   EXPECT_EQ(Count("gists"), 0);
-  EXPECT_EQ(Count("idempotent_replies"), 0) << "answers that changed nothing are not worth storing";
+  EXPECT_EQ(Count("idempotent_replies"), 0) << "a body refused before its route ran is not an answer to replay";
 }
 
 TEST_F(BackendTest, ABodyOverTheLimitIsRefusedBeforeAnyRouteSeesIt) {
