@@ -32,7 +32,8 @@
 #include <vector>
 
 #include "ChildProgram.h"
-#include "platform/contentserver/ContentServer.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/modules/Modules.h"
 #include "support/ListeningServer.h"
 #include "support/TempFolder.h"
 
@@ -104,13 +105,20 @@ class E2E : public ::testing::Test {
 
   // The content and time services the child runs against (loopback only).
   void UseContentUrl(const std::string& url) { contentUrl_ = url; }
-  // The packaged content folder, served by the content server in this process.
+  // The back end in this process over the given content folder, its data in
+  // the test's folder; its time service on a fixed day, so the run does not
+  // hang on the machine's date.
+  std::unique_ptr<platform::backend::Backend> BackEnd(const std::string& content) {
+    return std::make_unique<platform::backend::Backend>(platform::backend::BackendSettings{
+        .contentRoot = content,
+        .dataFolder = folder_.path() + "/backend" + std::to_string(++backends_),
+        .modules = platform::backend::Modules({.nowUnixSeconds = [] { return std::int64_t{1749983400}; }})});
+  }
+  // The packaged content folder, served by the back end in this process.
   void ServeTheRealContent() {
     const char* assets = std::getenv("TARVELLO_ASSETS");
     ASSERT_NE(assets, nullptr);
-    server_ = std::make_unique<platform::ContentServer>(std::string(assets) + "/content");
-    // A fixed day, so the run does not hang on the machine's date.
-    server_->SetUnixClock([] { return std::int64_t{1749983400}; });
+    server_ = BackEnd(std::string(assets) + "/content");
     const int port = server_->Start();
     ASSERT_NE(port, 0) << server_->lastError();
     UseContentUrl(LoopbackUrl(port));
@@ -182,8 +190,9 @@ class E2E : public ::testing::Test {
   testing_support::TempFolder folder_{"e2e"};
   std::string profile_ = folder_.path() + "/profile";
   std::string contentUrl_ = LoopbackUrl(ClosedLoopbackPort());
-  std::unique_ptr<platform::ContentServer> server_;
+  std::unique_ptr<platform::backend::Backend> server_;
   int runs_ = 0;
+  int backends_ = 0;
 };
 
 TEST_F(E2E, FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsIt) {
@@ -586,12 +595,11 @@ TEST_F(E2E, WithTheContentServerDownABundledStreetSaysWhyItDoesNotOpenAndTheMapS
     std::filesystem::remove_all(profile_);
     std::filesystem::copy(onPizza, profile_, std::filesystem::copy_options::recursive);
     // Up: its time service answers, every file of an empty folder is missing.
-    std::unique_ptr<platform::ContentServer> empty;
+    std::unique_ptr<platform::backend::Backend> empty;
     if (up) {
       const std::string nothing = folder_.path() + "/empty-content";
       std::filesystem::create_directories(nothing);
-      empty = std::make_unique<platform::ContentServer>(nothing);
-      empty->SetUnixClock([] { return std::int64_t{1749983400}; });
+      empty = BackEnd(nothing);
       const int port = empty->Start();
       ASSERT_NE(port, 0) << empty->lastError();
       UseContentUrl(LoopbackUrl(port));

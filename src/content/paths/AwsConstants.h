@@ -6,10 +6,10 @@
 // BaseUrl() takes the first of these that holds a usable address:
 //   1. SetBaseUrlForTests(url)
 //   2. $TARVELLO_CONTENT_URL (a launcher or scripts/play sets it to the local
-//      content server it started)
+//      back end it started)
 //   3. the member "contentBaseUrl" of the packaged resource "ContentSettings"
 //      (assets/resources/ContentSettings.json)
-//   4. kDefaultBaseUrl, the local content server on its default port
+//   4. kDefaultBaseUrl, the local back end on its default port
 // A usable address is https to any host, or plain http to this machine only
 // (127.0.0.1, localhost, [::1]): data files are not signed, so a remote root
 // without TLS would let anyone on the way rewrite the game's configuration.
@@ -28,7 +28,7 @@ class AwsConstants {
   static constexpr const char* kBaseUrlVariable = "TARVELLO_CONTENT_URL";
   static constexpr std::string_view kSettingsResource = "ContentSettings";
   static constexpr std::string_view kSettingsMember = "contentBaseUrl";
-  // The local content server's default port (tarvello_content_server --port 38421).
+  // The local back end's default port (tarvello_backend --port 38421).
   static constexpr const char* kDefaultBaseUrl = "http://127.0.0.1:38421/";
 
   // The root address, ending in "/".

@@ -6,8 +6,9 @@
 //
 // The upload is a developer action: the endpoint and the access token come
 // from the developer's environment at run time (TARVELLO_LOG_UPLOAD_URL,
-// TARVELLO_LOG_UPLOAD_TOKEN), never from the build. The local content server
-// answers the same call (platform/contentserver/LogUploadRoute.h).
+// TARVELLO_LOG_UPLOAD_TOKEN), never from the build. The local back end
+// answers the same call, with a session token of its own
+// (platform/backend/logupload/LogUploadModule.h).
 
 #include <functional>
 #include <memory>

@@ -32,7 +32,7 @@
 #include "engine/system/MainThreadQueue.h"
 #include "engine/system/SystemServices.h"
 #include "engine/system/ThreadPool.h"
-#include "platform/contentserver/ContentServer.h"
+#include "platform/backend/ContentServer.h"
 #include "support/HttpEngineTest.h"
 
 namespace assets_tests {

@@ -43,7 +43,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
-#include "platform/contentserver/ContentServer.h"
+#include "platform/backend/ContentServer.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"

@@ -33,7 +33,7 @@
 #include "engine/system/MainThreadQueue.h"
 #include "engine/system/SystemServices.h"
 #include "engine/system/ThreadPool.h"
-#include "platform/contentserver/ContentServer.h"
+#include "platform/backend/ContentServer.h"
 #include "support/HttpEngineTest.h"
 #include "support/ListeningServer.h"
 

@@ -16,9 +16,10 @@
 #include "core/devtools/LogWriters.h"
 #include "engine/json/JsonNode.h"
 #include "engine/net/HttpService.h"
+#include "engine/net/WebRequest.h"
 #include "engine/storage/FileSystem.h"
-#include "platform/contentserver/ContentServer.h"
-#include "platform/contentserver/LogUploadRoute.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/modules/Modules.h"
 
 namespace devtoolstest {
 namespace {
@@ -166,9 +167,13 @@ class UploadTest : public LogWritersTest {
     LogWritersTest::SetUp();
     for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
     engine::HttpService::Install(engine()).UseCurlTransport();
-    server = std::make_unique<platform::ContentServer>(dataPath());
-    uploads = platform::LogUploadRoute::Add(*server, "dev-token-0042");
+    server = std::make_unique<platform::backend::Backend>(platform::backend::BackendSettings{
+        .contentRoot = dataPath(), .dataFolder = dataPath() + "/backend", .modules = platform::backend::Modules({})});
     ASSERT_GT(server->Start(0), 0) << server->lastError();
+    auto session = Send(engine::WebRequest::Post(server->baseUrl() + "session", std::string_view(), "text/plain"));
+    ASSERT_EQ(session->responseCode(), 201);
+    token = engine::JsonNode::Parse(session->downloadHandler()->text())["token"].text();
+    ASSERT_FALSE(token.empty());
   }
   void TearDown() override {
     LogWritersTest::TearDown();
@@ -181,29 +186,45 @@ class UploadTest : public LogWritersTest {
     }
     ASSERT_TRUE(done.called);
   }
+  std::shared_ptr<engine::WebRequest> Send(std::shared_ptr<engine::WebRequest> request) {
+    request->SendWebRequest();
+    for (int i = 0; i < 10000 && !request->isDone(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(request->isDone());
+    return request;
+  }
+  // The upload as the back end keeps it, read back with the token.
+  engine::JsonNode Gist(const std::string& id) {
+    auto request = engine::WebRequest::Get(server->baseUrl() + "gists/" + id);
+    request->SetRequestHeader("Authorization", "Bearer " + token);
+    Send(request);
+    EXPECT_EQ(request->responseCode(), 200);
+    return engine::JsonNode::Parse(request->downloadHandler()->text());
+  }
   std::string Endpoint() const {
     std::string base = server->baseUrl();
     base.pop_back();
     return base;
   }
-  std::unique_ptr<platform::ContentServer> server;
-  std::shared_ptr<platform::LogUploadRoute> uploads;
+  std::unique_ptr<platform::backend::Backend> server;
+  std::string token;
 };
 
 TEST_F(UploadTest, AnUploadBecomesAGistWhosePageComesBack) {
   engine().SetService<contracts::CloudSave>(std::make_shared<SignedInAsThePlayer>());
-  GistsWriter writer(Endpoint() + "/", "  dev-token-0042\n");
+  GistsWriter writer(Endpoint() + "/", "  " + token + "\n");
   Done done;
-  writer.WriteLogs(SomeRecords(), "Playfab id: " + std::string(kPlayerId), "level3.txt", "login dev-token-0042",
+  writer.WriteLogs(SomeRecords(), "Playfab id: " + std::string(kPlayerId), "level3.txt", "login " + token,
                    done.callback());
   WaitFor(done);
   EXPECT_EQ(done.error, "");
   EXPECT_EQ(done.result, server->baseUrl() + "gists/1");
-  ASSERT_EQ(uploads->uploads().size(), 1u);
-  const std::string body = uploads->uploads()[0];
+  const engine::JsonNode gist = Gist("1");
+  const std::string body = gist.ToString();
   EXPECT_EQ(body.find(kPlayerId), std::string::npos) << body;
-  EXPECT_EQ(body.find("dev-token-0042"), std::string::npos) << body;
-  const engine::JsonNode gist = engine::JsonNode::Parse(body);
+  EXPECT_EQ(body.find(token), std::string::npos) << body;
   EXPECT_EQ(gist["description"].text(), "login [redacted]");
   EXPECT_TRUE(gist["public"].IsBool());
   const std::string content = gist["files"]["level3.txt"]["content"].text();
@@ -218,13 +239,15 @@ TEST_F(UploadTest, ARejectedUploadCompletesWithTheStatusName) {
   WaitFor(done);
   EXPECT_EQ(done.result, "");
   EXPECT_EQ(done.error, "Unauthorized");
-  EXPECT_TRUE(uploads->uploads().empty());
+  auto none = engine::WebRequest::Get(server->baseUrl() + "gists/1");
+  none->SetRequestHeader("Authorization", "Bearer " + token);
+  EXPECT_EQ(Send(none)->responseCode(), 404) << "nothing was stored";
 }
 
 TEST_F(UploadTest, NoServerAnsweringCompletesWithAnError) {
   const std::string endpoint = Endpoint();
   server->Stop();
-  GistsWriter writer(endpoint, "dev-token-0042");
+  GistsWriter writer(endpoint, token);
   Done done;
   writer.WriteLogs(SomeRecords(), "", "f.txt", "", done.callback());
   WaitFor(done);

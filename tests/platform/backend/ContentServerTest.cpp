@@ -22,7 +22,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/storage/Paths.h"
 #include "engine/text/DateTime.h"
-#include "platform/contentserver/ContentServer.h"
+#include "platform/backend/ContentServer.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -191,66 +191,6 @@ TEST_F(ContentServerTest, RoutesAnswerBeforeTheFolderAndOtherMethodsAreNotAllowe
   EXPECT_EQ(post->responseCode(), 405);
 }
 
-TEST_F(ContentServerTest, TheTimeServiceAnswersTheServersTimeAsTheSessionReadsIt) {
-  platform::ContentServer timed(root_.string());
-  timed.SetUnixClock([] { return std::int64_t{1767268800}; });
-  ASSERT_GT(timed.Start(0), 0);
-  auto r = WebRequest::Create(timed.baseUrl() + "services/index.php", "GET");
-  r->SendWebRequest();
-  for (int i = 0; i < 10000 && !r->isDone(); ++i) {
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_TRUE(r->isDone());
-  EXPECT_EQ(r->result(), WebRequestResult::Success) << r->error();
-  EXPECT_EQ(r->responseCode(), 200);
-  EXPECT_EQ(r->GetResponseHeader("Content-Type"), "application/json");
-  EXPECT_EQ(r->downloadHandler()->text(), R"({"date":"01/01/2026 12:00:00","timestamp":1767268800})");
-
-  // The machine's clock by default: the date and the timestamp name one instant.
-  auto live = Fetch("services/index.php");
-  EXPECT_EQ(live->responseCode(), 200);
-  JsonNode reply;
-  ASSERT_TRUE(JsonNode::ParseStrict(live->downloadHandler()->text(), reply)) << live->downloadHandler()->text();
-  ASSERT_TRUE(reply["timestamp"].IsNumber());
-  const DateTime date = DateTime::Parse(reply["date"].Value());
-  EXPECT_EQ(date, DateTime::FromUnixTimeSeconds(std::stoll(reply["timestamp"].Value())));
-
-  EXPECT_EQ(Fetch("services/index.php", "POST")->responseCode(), 405) << "a GET service";
-}
-
-TEST_F(ContentServerTest, ARouteOfItsOwnReplacesTheBuiltInTimeService) {
-  platform::ContentServer custom(root_.string());
-  custom.AddRoute("GET", platform::ContentServer::kTimeServicePath, [](const platform::ContentRequest&) {
-    platform::ContentResponse r;
-    r.status = 503;
-    r.body = "down";
-    return r;
-  });
-  ASSERT_GT(custom.Start(0), 0);
-  auto r = WebRequest::Create(custom.baseUrl() + "services/index.php", "GET");
-  r->SendWebRequest();
-  for (int i = 0; i < 10000 && !r->isDone(); ++i) {
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_EQ(r->responseCode(), 503);
-  EXPECT_EQ(r->downloadHandler()->text(), "down");
-}
-
-TEST(ContentServerTimeReplyTest, DatesAreUtcInMonthFirstOrder) {
-  struct Case {
-    std::int64_t seconds;
-    const char* date;
-  } cases[] = {{0, "01/01/1970 00:00:00"},
-               {951782400, "02/29/2000 00:00:00"},
-               {1767268800, "01/01/2026 12:00:00"},
-               {1767311999, "01/01/2026 23:59:59"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(platform::ContentServer::TimeServiceReply(c.seconds),
-              std::string(R"({"date":")") + c.date + R"(","timestamp":)" + std::to_string(c.seconds) + "}");
-}
-
 TEST_F(ContentServerTest, PortsAreFreeOnesOrTheGivenOneAndStopFreesThem) {
   platform::ContentServer second(root_.string());
   const int port = second.Start(0);
@@ -268,6 +208,39 @@ TEST_F(ContentServerTest, PortsAreFreeOnesOrTheGivenOneAndStopFreesThem) {
 
   platform::ContentServer nowhere((temp_ / "missing").string());
   EXPECT_EQ(nowhere.Start(0), 0);
+}
+
+TEST_F(ContentServerTest, PatternRoutesGiveTheirSegmentsAndBodiesOverTheLimitAreRefused) {
+  platform::ContentServer small(root_.string());
+  small.SetBodyLimit(16);
+  small.AddRoute("POST", "/items/{id}/notes/{note}", [](const platform::ContentRequest& req) {
+    platform::ContentResponse r;
+    r.body = req.pathParams.at("id") + "," + req.pathParams.at("note") + ":" + req.body;
+    return r;
+  });
+  ASSERT_GT(small.Start(0), 0);
+  auto post = [&](const std::string& path, const std::string& body) {
+    auto r = WebRequest::Post(small.baseUrl() + path, body, "text/plain");
+    r->SendWebRequest();
+    for (int i = 0; i < 10000 && !r->isDone(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return r;
+  };
+  auto fits = post("items/7/notes/a", "sixteen bytes ok");
+  EXPECT_EQ(fits->responseCode(), 200);
+  EXPECT_EQ(fits->downloadHandler()->text(), "7,a:sixteen bytes ok");
+  EXPECT_EQ(post("items/7/notes/a", "seventeen bytes!!")->responseCode(), 413);
+  EXPECT_EQ(post("items/7/notes", "x")->responseCode(), 405) << "a pattern segment is never empty or missing";
+}
+
+TEST(ContentServerPatternTest, SegmentsMatchOneForOne) {
+  using platform::ContentServer;
+  EXPECT_EQ(ContentServer::MatchPath("/gists/{id}", "/gists/12"), (std::map<std::string, std::string>{{"id", "12"}}));
+  EXPECT_EQ(ContentServer::MatchPath("/gists", "/gists"), (std::map<std::string, std::string>{}));
+  for (const char* path : {"/gists", "/gists/", "/gists/12/x", "/gist/12", "/gists//12", "gists/12"})
+    EXPECT_FALSE(ContentServer::MatchPath("/gists/{id}", path)) << path;
 }
 
 TEST(ContentServerPathTest, OnlyPlainPathsInsideTheFolderResolve) {

@@ -1,28 +1,30 @@
 #pragma once
-// The local content server: serves a folder laid out like the content-delivery
-// endpoint ("Game+Config+Sheets/SkuIds/Config/V_1.0/SkuIdConfig.txt",
-// "CityMapAssets/Android/V_1.0/newmapasset") over plain HTTP on this machine,
-// so the game runs, and its tests fetch, without the real endpoint.
+// The back end's HTTP front: serves a folder laid out like the
+// content-delivery endpoint ("Game+Config+Sheets/SkuIds/Config/V_1.0/SkuIdConfig.txt",
+// "CityMapAssets/Android/V_1.0/newmapasset") over plain HTTP, and answers the
+// routes added to it, so the game runs, and its tests fetch, without the real
+// endpoints. The back end (Backend.h) puts its modules' routes here; tests add
+// routes of their own to play a faulty server.
 //
 //   platform::ContentServer server("assets/content");
 //   int port = server.Start();            // 0: any free port
 //   // ... http://127.0.0.1:<port>/...
 //   server.Stop();
 //
-// It binds 127.0.0.1 only, never another interface. GET (and HEAD) of a file
-// answers 200 with the file's bytes and their length; anything that is not a
-// file in the folder answers 404. A path with an empty, "." or ".." segment, a
-// backslash or a NUL (also when percent-encoded) is refused with 400 before
-// the file system is asked, and a file reached through a link that leads out
-// of the folder is not served (404): nothing outside the folder is ever read.
+// It binds 127.0.0.1 unless SetHost names another address. GET (and HEAD)
+// of a file answers 200 with the file's bytes and their length; anything that
+// is not a file in the folder answers 404. A path with an empty, "." or ".."
+// segment, a backslash or a NUL (also when percent-encoded) is refused with
+// 400 before the file system is asked, and a file reached through a link that
+// leads out of the folder is not served (404): nothing outside the folder is
+// ever read. A request body over the limit (SetBodyLimit) is refused with 413
+// before any route sees it.
 //
-// The time service is built in: GET (and HEAD) of "/services/index.php"
-// answers 200 with the JSON object {"date":"MM/dd/yyyy HH:mm:ss","timestamp":N},
-// the server's current time as a UTC date and in Unix seconds, which is what
-// the session service reads from the real one. Other services the game talks
-// to (the account endpoints, as they are built) join through AddRoute; a
-// route answers its method and exact path before the folder is looked at, and
-// one added for the time service's path replaces the built-in answer.
+// A route answers its method and path before the folder is looked at (a
+// route for GET also answers HEAD). A path is exact ("/gists") or has
+// "{name}" segments that match any one non-empty segment ("/gists/{id}"), given
+// to the route in ContentRequest::pathParams. Adding a route for a method and
+// path that already has one replaces it.
 //
 // The server runs its own threads; Start and Stop are for the owning thread.
 
@@ -43,8 +45,13 @@ struct ContentRequest {
   std::string path;                                // decoded, starting with "/"
   std::multimap<std::string, std::string> params;  // query (and form) parameters
   std::string body;
-  // The request's "Authorization" header, empty when it has none.
+  // The request's "Authorization", "Idempotency-Key" and "Content-Type"
+  // headers, each empty when it has none.
   std::string authorization;
+  std::string idempotencyKey;
+  std::string contentType;
+  // The values of the route's "{name}" segments.
+  std::map<std::string, std::string> pathParams;
 };
 
 struct ContentResponse {
@@ -59,23 +66,23 @@ using ContentRoute = std::function<ContentResponse(const ContentRequest&)>;
 class ContentServer {
  public:
   static constexpr const char* kHost = "127.0.0.1";
-  static constexpr const char* kTimeServicePath = "/services/index.php";
+  static constexpr std::size_t kDefaultBodyLimit = 1 << 20;
 
   explicit ContentServer(std::string root);
   ~ContentServer();
   ContentServer(const ContentServer&) = delete;
   ContentServer& operator=(const ContentServer&) = delete;
 
-  // Before Start. method is upper-case ("GET", "POST"); path exact ("/time").
+  // Before Start. method is upper-case ("GET", "POST"); path as above.
   void AddRoute(std::string method, std::string path, ContentRoute route);
-  // Before Start. Where the time service takes its current Unix time in
-  // seconds from; called on the server's threads. The default is the
-  // machine's clock.
-  void SetUnixClock(std::function<std::int64_t()> nowUnixSeconds);
+  // Before Start. The address to listen on (kHost unless set).
+  void SetHost(std::string host) { host_ = std::move(host); }
+  // Before Start. The largest request body taken, in bytes.
+  void SetBodyLimit(std::size_t bytes) { bodyLimit_ = bytes; }
   // One line per answered request ("GET /a/b 200"), from the server's threads.
   void SetLogger(std::function<void(const std::string& line)> logger);
 
-  // Binds 127.0.0.1:port (0: a free port) and serves in the background. The
+  // Binds host:port (0: a free port) and serves in the background. The
   // port in use, or 0 when the folder is missing or the port cannot be bound
   // (the reason in lastError()).
   int Start(int port = 0);
@@ -84,13 +91,15 @@ class ContentServer {
 
   bool running() const;
   int port() const { return port_; }
-  // "http://127.0.0.1:<port>/" while running.
+  // "http://<host>:<port>/" while running.
   std::string baseUrl() const;
   const std::string& root() const { return root_; }
+  const std::string& host() const { return host_; }
   const std::string& lastError() const { return lastError_; }
 
-  // The time service's reply body for that instant.
-  static std::string TimeServiceReply(std::int64_t unixSeconds);
+  // The values of pattern's "{name}" segments in path, or nothing when the
+  // path does not match.
+  static std::optional<std::map<std::string, std::string>> MatchPath(std::string_view pattern, std::string_view path);
 
   // The file a decoded request path names below root, or nothing: refused
   // (*refused set) when the path itself is not allowed, otherwise because no
@@ -101,6 +110,8 @@ class ContentServer {
  private:
   struct Impl;
   std::string root_;
+  std::string host_ = kHost;
+  std::size_t bodyLimit_ = kDefaultBodyLimit;
   std::unique_ptr<Impl> impl_;
   int port_ = 0;
   std::string lastError_;

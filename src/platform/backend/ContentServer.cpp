@@ -1,4 +1,4 @@
-#include "platform/contentserver/ContentServer.h"
+#include "platform/backend/ContentServer.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -37,12 +36,17 @@ bool IsInside(const fs::path& root, const fs::path& file) {
 
 }  // namespace
 
+struct ContentServerRouteEntry {
+  std::string method;
+  std::string path;
+  ContentRoute route;
+};
+
 struct ContentServer::Impl {
   httplib::Server server;
   std::thread thread;
-  std::map<std::pair<std::string, std::string>, ContentRoute> routes;
+  std::vector<ContentServerRouteEntry> routes;
   std::function<void(const std::string&)> logger;
-  std::function<std::int64_t()> unixClock;
   std::mutex loggerMutex;
   std::atomic<bool> listenEnded{false};
 };
@@ -52,19 +56,34 @@ ContentServer::ContentServer(std::string root) : root_(std::move(root)), impl_(s
 ContentServer::~ContentServer() { Stop(); }
 
 void ContentServer::AddRoute(std::string method, std::string path, ContentRoute route) {
-  impl_->routes[{std::move(method), std::move(path)}] = std::move(route);
+  for (ContentServerRouteEntry& entry : impl_->routes) {
+    if (entry.method == method && entry.path == path) {
+      entry.route = std::move(route);
+      return;
+    }
+  }
+  impl_->routes.push_back({std::move(method), std::move(path), std::move(route)});
 }
 
-void ContentServer::SetUnixClock(std::function<std::int64_t()> nowUnixSeconds) {
-  impl_->unixClock = std::move(nowUnixSeconds);
-}
-
-std::string ContentServer::TimeServiceReply(std::int64_t unixSeconds) {
-  const std::time_t t = static_cast<std::time_t>(unixSeconds);
-  std::tm utc{};
-  char date[32] = "";
-  if (gmtime_r(&t, &utc)) std::strftime(date, sizeof date, "%m/%d/%Y %H:%M:%S", &utc);
-  return std::string("{\"date\":\"") + date + "\",\"timestamp\":" + std::to_string(unixSeconds) + "}";
+std::optional<std::map<std::string, std::string>> ContentServer::MatchPath(std::string_view pattern,
+                                                                           std::string_view path) {
+  std::map<std::string, std::string> params;
+  while (!pattern.empty() || !path.empty()) {
+    if (pattern.empty() || path.empty() || pattern.front() != '/' || path.front() != '/') return std::nullopt;
+    pattern.remove_prefix(1);
+    path.remove_prefix(1);
+    const std::string_view want = pattern.substr(0, pattern.find('/'));
+    const std::string_view have = path.substr(0, path.find('/'));
+    if (want.size() > 2 && want.front() == '{' && want.back() == '}') {
+      if (have.empty()) return std::nullopt;
+      params[std::string(want.substr(1, want.size() - 2))] = std::string(have);
+    } else if (want != have) {
+      return std::nullopt;
+    }
+    pattern.remove_prefix(want.size());
+    path.remove_prefix(have.size());
+  }
+  return params;
 }
 
 void ContentServer::SetLogger(std::function<void(const std::string& line)> logger) {
@@ -112,17 +131,15 @@ int ContentServer::Start(int port) {
   // A fresh server each time: httplib's cannot listen again after stop().
   auto routes = std::move(impl_->routes);
   auto logger = std::move(impl_->logger);
-  auto unixClock = std::move(impl_->unixClock);
   impl_ = std::make_unique<Impl>();
   impl_->logger = std::move(logger);
-  impl_->unixClock = std::move(unixClock);
   impl_->routes = std::move(routes);
   Impl& impl = *impl_;
   httplib::Server& server = impl.server;
   // Short, so Stop never waits long on a client that keeps its connection open.
   server.set_keep_alive_timeout(1);
   server.set_read_timeout(5);
-  server.set_payload_max_length(1 << 20);
+  server.set_payload_max_length(bodyLimit_);
   // httplib's default also sets SO_REUSEPORT, which would let a second server
   // share a port that is already serving: a given port must be ours alone.
   server.set_socket_options([](int sock) {
@@ -130,32 +147,34 @@ int ContentServer::Start(int port) {
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
 
-  std::function<std::int64_t()> now = impl.unixClock;
-  if (!now)
-    now = [] {
-      return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-          .count();
-    };
-  const ContentRoute timeService = [now](const ContentRequest&) {
-    ContentResponse r;
-    r.contentType = "application/json";
-    r.body = TimeServiceReply(now());
-    return r;
-  };
-
   const std::string root = root_;
-  auto handle = [&impl, root, timeService](const httplib::Request& req, httplib::Response& res) {
+  const std::size_t bodyLimit = bodyLimit_;
+  auto handle = [&impl, root, bodyLimit](const httplib::Request& req, httplib::Response& res) {
+    if (req.body.size() > bodyLimit) {
+      res.status = 413;
+      res.set_content("Payload Too Large", "text/plain");
+      return;
+    }
     const std::string method = req.method == "HEAD" ? "GET" : req.method;
-    auto route = impl.routes.find({method, req.path});
-    const ContentRoute* answerWith = route != impl.routes.end()                          ? &route->second
-                                     : (method == "GET" && req.path == kTimeServicePath) ? &timeService
-                                                                                         : nullptr;
+    const ContentRoute* answerWith = nullptr;
+    std::map<std::string, std::string> pathParams;
+    for (const ContentServerRouteEntry& entry : impl.routes) {
+      if (entry.method != method) continue;
+      if (auto params = MatchPath(entry.path, req.path)) {
+        answerWith = &entry.route;
+        pathParams = std::move(*params);
+        break;
+      }
+    }
     if (answerWith) {
       ContentRequest request{req.method,
                              req.path,
                              {req.params.begin(), req.params.end()},
                              req.body,
-                             req.get_header_value("Authorization")};
+                             req.get_header_value("Authorization"),
+                             req.get_header_value("Idempotency-Key"),
+                             req.get_header_value("Content-Type"),
+                             std::move(pathParams)};
       ContentResponse answer = (*answerWith)(request);
       res.status = answer.status;
       for (auto& [name, value] : answer.headers) res.set_header(name, value);
@@ -199,9 +218,10 @@ int ContentServer::Start(int port) {
     if (impl.logger) impl.logger(req.method + " " + req.path + " " + std::to_string(res.status));
   });
 
-  const int bound = port == 0 ? server.bind_to_any_port(kHost) : (server.bind_to_port(kHost, port) ? port : -1);
+  const int bound =
+      port == 0 ? server.bind_to_any_port(host_.c_str()) : (server.bind_to_port(host_.c_str(), port) ? port : -1);
   if (bound <= 0) {
-    lastError_ = "cannot listen on " + std::string(kHost) + ":" + std::to_string(port);
+    lastError_ = "cannot listen on " + host_ + ":" + std::to_string(port);
     return 0;
   }
   port_ = bound;
@@ -227,7 +247,9 @@ void ContentServer::Stop() {
 bool ContentServer::running() const { return impl_ && impl_->thread.joinable(); }
 
 std::string ContentServer::baseUrl() const {
-  return running() ? "http://" + std::string(kHost) + ":" + std::to_string(port_) + "/" : std::string();
+  if (!running()) return {};
+  const bool v6 = host_.find(':') != std::string::npos;
+  return "http://" + (v6 ? "[" + host_ + "]" : host_) + ":" + std::to_string(port_) + "/";
 }
 
 }  // namespace platform

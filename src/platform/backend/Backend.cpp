@@ -1,0 +1,233 @@
+#include "platform/backend/Backend.h"
+
+#include <openssl/rand.h>
+
+#include <cctype>
+#include <chrono>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/crypto/Crypto.h"
+
+namespace platform::backend {
+namespace {
+
+std::int64_t NowUnixSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::string RandomHex(std::size_t bytes) {
+  engine::crypto::Bytes buffer(bytes);
+  if (RAND_bytes(buffer.data(), static_cast<int>(buffer.size())) != 1)
+    throw std::runtime_error("OpenSSL could not give random bytes");
+  return engine::crypto::ToHex(buffer);
+}
+
+// The token of "Authorization: Bearer <token>" (or GitHub's older "token"
+// scheme), empty when there is none.
+std::string BearerToken(const std::string& authorization) {
+  const std::size_t space = authorization.find(' ');
+  if (space == std::string::npos) return {};
+  std::string scheme = authorization.substr(0, space);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (scheme != "bearer" && scheme != "token") return {};
+  std::string token = authorization.substr(space + 1);
+  while (!token.empty() && token.front() == ' ') token.erase(0, 1);
+  while (!token.empty() && token.back() == ' ') token.pop_back();
+  return token;
+}
+
+ContentResponse MessageReply(int status, const std::string& message) {
+  return JsonReply(status, {{"message", message}});
+}
+
+// What a stored reply answers: the same method, path, query and body.
+std::string RequestFingerprint(const ContentRequest& request) {
+  std::string text = request.method + "\n" + request.path + "\n";
+  for (const auto& [name, value] : request.params) text += name + "=" + value + "&";
+  return engine::crypto::Sha256Hex(text + "\n" + request.body);
+}
+
+ContentResponse IssueSession(BackendCall& call) {
+  const std::string player = RandomHex(16);
+  const std::string token = RandomHex(32);
+  const std::int64_t now = NowUnixSeconds();
+  call.sql.Execute("INSERT INTO players (id, created_at) VALUES (?1, ?2)", {player, now});
+  call.sql.Execute("INSERT INTO sessions (token_hash, player, created_at) VALUES (?1, ?2, ?3)",
+                   {engine::crypto::Sha256Hex(token), player, now});
+  return JsonReply(201, {{"player", player}, {"token", token}});
+}
+
+}  // namespace
+
+ContentResponse JsonReply(int status, const nlohmann::json& value) {
+  ContentResponse r;
+  r.status = status;
+  r.contentType = "application/json; charset=utf-8";
+  // Replaced, not thrown: a parser's reason may quote bytes that are not UTF-8.
+  r.body = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return r;
+}
+
+BackendModule Backend::SessionModule() {
+  return {"session",
+          {{"POST", kSessionPath, Access::Public, Body::None, &IssueSession}},
+          {{1,
+            "CREATE TABLE players (id TEXT PRIMARY KEY NOT NULL, created_at INTEGER NOT NULL) WITHOUT ROWID;"
+            "CREATE TABLE sessions ("
+            " token_hash TEXT PRIMARY KEY NOT NULL,"
+            " player TEXT NOT NULL REFERENCES players (id),"
+            " created_at INTEGER NOT NULL) WITHOUT ROWID;"
+            "CREATE TABLE idempotent_replies ("
+            " player TEXT NOT NULL REFERENCES players (id),"
+            " key TEXT NOT NULL,"
+            " request TEXT NOT NULL,"
+            " status INTEGER NOT NULL,"
+            " content_type TEXT NOT NULL,"
+            " headers TEXT NOT NULL,"
+            " body TEXT NOT NULL,"
+            " PRIMARY KEY (player, key)) WITHOUT ROWID"}}};
+}
+
+std::vector<std::string> Backend::RouteTable(const std::vector<BackendModule>& modules, std::string* duplicate) {
+  std::vector<std::string> lines;
+  std::set<std::pair<std::string, std::string>> claimed;
+  std::vector<BackendModule> all{SessionModule()};
+  all.insert(all.end(), modules.begin(), modules.end());
+  for (const BackendModule& module : all) {
+    for (const BackendRoute& route : module.routes) {
+      const std::string line = route.method + " " + route.path + " " + module.name;
+      if (!claimed.insert({route.method, route.path}).second && duplicate && duplicate->empty()) *duplicate = line;
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+Backend::Backend(BackendSettings settings) : settings_(std::move(settings)), server_(settings_.contentRoot) {}
+
+Backend::~Backend() { Stop(); }
+
+void Backend::SetLogger(std::function<void(const std::string& line)> logger) { logger_ = std::move(logger); }
+
+int Backend::Start(int port) {
+  if (server_.running()) return server_.port();
+  lastError_.clear();
+  std::string duplicate;
+  RouteTable(settings_.modules, &duplicate);
+  if (!duplicate.empty()) {
+    lastError_ = "a route is claimed twice: " + duplicate;
+    return 0;
+  }
+  std::vector<BackendModule> all{SessionModule()};
+  all.insert(all.end(), settings_.modules.begin(), settings_.modules.end());
+  std::vector<std::pair<std::string, std::vector<Migration>>> migrations;
+  std::set<std::string> names;
+  for (const BackendModule& module : all) {
+    migrations.emplace_back(module.name, module.migrations);
+    if (!names.insert(module.name).second) {
+      lastError_ = "two modules are named \"" + module.name + "\"";
+      return 0;
+    }
+  }
+  if (!database_.Open(settings_.dataFolder, migrations, &lastError_)) return 0;
+
+  server_.SetHost(settings_.host);
+  server_.SetBodyLimit(settings_.bodyLimit);
+  if (logger_) server_.SetLogger(logger_);
+  for (const BackendModule& module : all) {
+    for (const BackendRoute& route : module.routes) {
+      server_.AddRoute(route.method, route.path,
+                       [this, route](const ContentRequest& request) { return Answer(route, request); });
+    }
+  }
+  const int bound = server_.Start(port);
+  if (bound == 0) {
+    lastError_ = server_.lastError();
+    database_.Close();
+  }
+  return bound;
+}
+
+void Backend::Stop() {
+  server_.Stop();
+  database_.Close();
+}
+
+ContentResponse Backend::Answer(const BackendRoute& route, const ContentRequest& request) {
+  ContentResponse answer;
+  try {
+    database_.Run([&](Database::Statements& sql) {
+      BackendCall call{request, {}, {}, server_.baseUrl(), sql};
+      const bool players = route.access == Access::Player;
+      if (players) {
+        const std::string token = BearerToken(request.authorization);
+        const auto rows = token.empty() ? std::vector<SqlRow>{}
+                                        : sql.Execute("SELECT player FROM sessions WHERE token_hash = ?1",
+                                                      {engine::crypto::Sha256Hex(token)});
+        if (rows.empty()) {
+          answer = MessageReply(401, "Bad credentials");
+          return false;
+        }
+        call.player = std::get<std::string>(rows[0][0]);
+      }
+
+      const bool keyed = players && !request.idempotencyKey.empty();
+      const std::string fingerprint = keyed ? RequestFingerprint(request) : std::string();
+      if (keyed) {
+        if (request.idempotencyKey.size() > kMaxIdempotencyKey) {
+          answer = MessageReply(400, "Idempotency-Key is longer than " + std::to_string(kMaxIdempotencyKey));
+          return false;
+        }
+        const auto stored = sql.Execute(
+            "SELECT request, status, content_type, headers, body FROM idempotent_replies"
+            " WHERE player = ?1 AND key = ?2",
+            {call.player, request.idempotencyKey});
+        if (!stored.empty()) {
+          if (std::get<std::string>(stored[0][0]) != fingerprint) {
+            answer = MessageReply(422, "Idempotency-Key was used for another request");
+            return false;
+          }
+          answer.status = static_cast<int>(std::get<std::int64_t>(stored[0][1]));
+          answer.contentType = std::get<std::string>(stored[0][2]);
+          const nlohmann::json headers = nlohmann::json::parse(std::get<std::string>(stored[0][3]));
+          for (const auto& [name, value] : headers.items()) answer.headers.emplace_back(name, value.get<std::string>());
+          answer.body = std::get<std::string>(stored[0][4]);
+          answer.headers.emplace_back("Idempotent-Replayed", "true");
+          return false;
+        }
+      }
+
+      if (route.body == Body::Json) {
+        try {
+          call.json = nlohmann::json::parse(request.body);
+        } catch (const nlohmann::json::parse_error& e) {
+          answer = JsonReply(400, {{"message", "Problems parsing JSON"}, {"reason", e.what()}});
+          return false;
+        }
+      }
+
+      answer = route.handler(call);
+      if (answer.status >= 500) return false;
+      if (keyed) {
+        nlohmann::json headers = nlohmann::json::object();
+        for (const auto& [name, value] : answer.headers) headers[name] = value;
+        sql.Execute(
+            "INSERT INTO idempotent_replies (player, key, request, status, content_type, headers, body)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+            {call.player, request.idempotencyKey, fingerprint, std::int64_t{answer.status}, answer.contentType,
+             headers.dump(), answer.body});
+      }
+      return true;
+    });
+  } catch (const std::exception& e) {
+    std::lock_guard lock(logMutex_);
+    if (logger_) logger_(request.method + " " + request.path + " failed: " + e.what());
+    answer = MessageReply(500, "Internal error");
+  }
+  return answer;
+}
+
+}  // namespace platform::backend

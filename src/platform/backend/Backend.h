@@ -1,0 +1,100 @@
+#pragma once
+// The local back end: one server that stands in for every outside service the
+// game talks to. It serves the content folder (ContentServer.h) and the
+// routes of its modules (BackendModule.h), keeps their data in one SQLite
+// file in its data folder (Database.h), and issues and checks the players'
+// session tokens. scripts/play runs it as the program tarvello_backend; tests
+// run it in their own process on port 0.
+//
+//   platform::backend::Backend backend({.contentRoot = "assets/content",
+//                                       .dataFolder = dir,
+//                                       .modules = platform::backend::Modules({})});
+//   int port = backend.Start(0);
+//
+// What every route gets from it, before its module's handler runs:
+// - Bodies over the limit answer 413, before any route sees them.
+// - First contact: POST /session (public) makes a new player and answers 201
+//   {"player":"<id>","token":"<token>"}. The token is 32 random bytes from
+//   OpenSSL as hex; the file keeps only its SHA-256, and no log line carries
+//   it. A player's route without a known token answers 401
+//   {"message":"Bad credentials"}.
+// - A Body::Json route whose body is not JSON answers 400
+//   {"message":"Problems parsing JSON","reason":"<the parser's reason>"}.
+// - An "Idempotency-Key" (at most 255 characters, else 400) on a player's
+//   route: the first answer to that player's key is stored with the request
+//   it answered; the same request again gets that answer (with the header
+//   "Idempotent-Replayed: true") and runs nothing; another request under the
+//   same key answers 422. Answers of 500 and above are not stored, so a retry
+//   after a failure runs again. Public routes ignore the header: the first
+//   contact's answer carries a token, which is never stored in the clear.
+// - One transaction per request (BackendModule.h).
+//
+// Each module's routes are its own: Start refuses a method and path that two
+// modules (or a module and the back end itself) both claim.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/backend/BackendModule.h"
+#include "platform/backend/ContentServer.h"
+#include "platform/backend/Database.h"
+
+namespace platform::backend {
+
+struct BackendSettings {
+  std::string contentRoot;
+  std::string dataFolder;
+  std::string host = ContentServer::kHost;
+  // The largest request body, in bytes (a log upload of a long session fits).
+  std::size_t bodyLimit = ContentServer::kDefaultBodyLimit;
+  std::vector<BackendModule> modules;
+};
+
+class Backend {
+ public:
+  static constexpr const char* kSessionPath = "/session";
+  static constexpr std::size_t kMaxIdempotencyKey = 255;
+
+  explicit Backend(BackendSettings settings);
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  // Before Start: one line per answered request ("POST /gists 201").
+  void SetLogger(std::function<void(const std::string& line)> logger);
+
+  // Opens the data file, applies the migrations and serves on host:port (0:
+  // a free port). The port, or 0 with the reason in lastError().
+  int Start(int port = 0);
+  // Stops serving and closes the file. Also on destruction.
+  void Stop();
+
+  int port() const { return server_.port(); }
+  std::string baseUrl() const { return server_.baseUrl(); }
+  const std::string& lastError() const { return lastError_; }
+  Database& database() { return database_; }
+
+  // The back end's own module: first contact, sessions and stored replies.
+  static BackendModule SessionModule();
+  // Every route of the back end and its modules as "METHOD path module", in
+  // the order they are served; the same method and path twice is an error
+  // (the first one in *duplicate).
+  static std::vector<std::string> RouteTable(const std::vector<BackendModule>& modules,
+                                             std::string* duplicate = nullptr);
+
+ private:
+  ContentResponse Answer(const BackendRoute& route, const ContentRequest& request);
+
+  BackendSettings settings_;
+  ContentServer server_;
+  Database database_;
+  std::function<void(const std::string&)> logger_;
+  std::mutex logMutex_;
+  std::string lastError_;
+};
+
+}  // namespace platform::backend

@@ -1,0 +1,70 @@
+#pragma once
+// What one module of the back end gives it: its name, its routes and the
+// migrations of its tables. A module stands in for one outside service the
+// game talks to and answers that service's request and reply shapes, so a
+// client pointed at the real address needs no change. The program lists its
+// modules once (modules/Modules.cpp); Backend (Backend.h) puts their routes
+// on the server.
+//
+//   BackendModule{"logupload",
+//                 {{"POST", "/gists", Access::Player, Body::Json, &CreateGist}},
+//                 {{1, "CREATE TABLE gists (...)"}}};
+//
+// A route of a player (Access::Player) answers only a request that carries a
+// session token ("Authorization: Bearer <token>", issued by the public route
+// POST /session); its handler is told whose it is and reads and writes only
+// that player's rows. Its handler runs inside one transaction: what it wrote
+// commits with an answer below 500 and is rolled back with 500 and above or
+// when it throws (the client then gets 500). A request with an
+// "Idempotency-Key" gets the first answer to that key again, and changes
+// nothing. A public route sees no player and no stored replays.
+//
+// With Body::Json the body must be a JSON value (400 with the parser's
+// reason otherwise) and the handler gets it parsed.
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/backend/ContentServer.h"
+#include "platform/backend/Database.h"
+
+namespace platform::backend {
+
+enum class Access { Public, Player };
+enum class Body { None, Json };
+
+struct BackendCall {
+  const ContentRequest& request;
+  // The player the token belongs to; empty on a public route.
+  std::string player;
+  // The parsed body of a Body::Json route.
+  nlohmann::json json;
+  // The server's "http://<host>:<port>/", for addresses in replies.
+  std::string baseUrl;
+  Database::Statements& sql;
+};
+
+using BackendHandler = std::function<ContentResponse(BackendCall&)>;
+
+struct BackendRoute {
+  std::string method;  // "GET", "POST", ...
+  std::string path;    // exact, or with "{name}" segments
+  Access access = Access::Player;
+  Body body = Body::None;
+  BackendHandler handler;
+};
+
+struct BackendModule {
+  std::string name;
+  std::vector<BackendRoute> routes;
+  // Numbered 1, 2, ... in the order they apply; never edit one that shipped,
+  // add the next.
+  std::vector<Migration> migrations;
+};
+
+// A JSON reply: the body is value's text.
+ContentResponse JsonReply(int status, const nlohmann::json& value);
+
+}  // namespace platform::backend

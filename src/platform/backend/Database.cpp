@@ -1,0 +1,176 @@
+#include "platform/backend/Database.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+
+namespace platform::backend {
+namespace {
+
+// Waits this long for a lock another process holds before a statement fails.
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kMigrationsTable =
+    "CREATE TABLE IF NOT EXISTS schema_migrations ("
+    " module TEXT NOT NULL,"
+    " number INTEGER NOT NULL,"
+    " applied_at INTEGER NOT NULL DEFAULT (CAST(strftime('%s', 'now') AS INTEGER)),"
+    " PRIMARY KEY (module, number)"
+    ") WITHOUT ROWID";
+
+std::string DatabaseMessage(sqlite3* db) {
+  return std::string(sqlite3_errmsg(db)) + " (code " + std::to_string(sqlite3_extended_errcode(db)) + ")";
+}
+
+void ExecOrThrow(sqlite3* db, const char* sql) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(DatabaseMessage(db));
+}
+
+}  // namespace
+
+std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const std::vector<SqlValue>& values) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+    throw std::runtime_error(DatabaseMessage(db_));
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(stmt, sqlite3_finalize);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int index = static_cast<int>(i + 1);
+    if (const auto* number = std::get_if<std::int64_t>(&values[i]))
+      sqlite3_bind_int64(stmt, index, *number);
+    else if (const auto* text = std::get_if<std::string>(&values[i]))
+      sqlite3_bind_text64(stmt, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    else
+      sqlite3_bind_null(stmt, index);
+  }
+  std::vector<SqlRow> rows;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    SqlRow row;
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+      switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_NULL:
+          row.emplace_back(std::monostate{});
+          break;
+        case SQLITE_INTEGER:
+          row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(stmt, c)));
+          break;
+        default: {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+          row.emplace_back(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
+        }
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) throw std::runtime_error(DatabaseMessage(db_));
+  return rows;
+}
+
+std::int64_t Database::Statements::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+Database::~Database() { Close(); }
+
+void Database::Close() {
+  std::lock_guard lock(mutex_);
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+bool Database::Open(const std::string& folder,
+                    const std::vector<std::pair<std::string, std::vector<Migration>>>& migrations, std::string* error) {
+  Close();
+  auto fail = [&](const std::string& reason) {
+    if (error) *error = filePath_ + ": " + reason;
+    Close();
+    return false;
+  };
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  filePath_ = (std::filesystem::path(folder) / kFileName).string();
+  if (sqlite3_open_v2(filePath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                      nullptr) != SQLITE_OK) {
+    return fail(db_ ? DatabaseMessage(db_) : "cannot be opened");
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  try {
+    ExecOrThrow(db_, "PRAGMA journal_mode=WAL");
+    ExecOrThrow(db_, "PRAGMA synchronous=FULL");
+    ExecOrThrow(db_, "PRAGMA foreign_keys=ON");
+    Statements sql(db_);
+    const std::vector<SqlRow> check = sql.Execute("PRAGMA quick_check");
+    if (check.empty() || check[0].empty() || check[0][0] != SqlValue(std::string("ok")))
+      return fail("fails its integrity check");
+    ExecOrThrow(db_, kMigrationsTable);
+
+    std::map<std::string, std::int64_t> carried;
+    for (const SqlRow& row : sql.Execute("SELECT module, max(number) FROM schema_migrations GROUP BY module"))
+      carried[std::get<std::string>(row[0])] = std::get<std::int64_t>(row[1]);
+    for (const auto& [module, known] : carried) {
+      std::size_t newest = 0;
+      for (const auto& [name, steps] : migrations)
+        if (name == module) newest = steps.size();
+      if (known > static_cast<std::int64_t>(newest))
+        return fail("carries migration " + std::to_string(known) + " of \"" + module +
+                    "\", which this program does not know: it was written by a newer back end");
+    }
+    for (const auto& [module, steps] : migrations) {
+      for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Migration& m = steps[i];
+        if (m.number != static_cast<int>(i + 1))
+          return fail("the migrations of \"" + module + "\" are not numbered 1, 2, ...");
+        if (m.number <= carried[module]) continue;
+        ExecOrThrow(db_, "BEGIN IMMEDIATE");
+        try {
+          ExecOrThrow(db_, m.sql.c_str());
+          sql.Execute("INSERT INTO schema_migrations (module, number) VALUES (?1, ?2)",
+                      {module, std::int64_t{m.number}});
+          ExecOrThrow(db_, "COMMIT");
+        } catch (...) {
+          sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+          throw;
+        }
+      }
+    }
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+  return true;
+}
+
+void Database::Run(const std::function<bool(Statements&)>& work) {
+  std::lock_guard lock(mutex_);
+  if (!db_) throw std::runtime_error("the database is not open");
+  ExecOrThrow(db_, "BEGIN IMMEDIATE");
+  Statements sql(db_);
+  bool commit = false;
+  try {
+    commit = work(sql);
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  if (!commit) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return;
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const std::string message = DatabaseMessage(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw std::runtime_error(message);
+  }
+}
+
+std::vector<std::string> Database::AppliedMigrations() {
+  std::vector<std::string> lines;
+  Run([&](Statements& sql) {
+    for (const SqlRow& row : sql.Execute("SELECT module, number FROM schema_migrations ORDER BY module, number"))
+      lines.push_back(std::get<std::string>(row[0]) + " " + std::to_string(std::get<std::int64_t>(row[1])));
+    return false;
+  });
+  return lines;
+}
+
+}  // namespace platform::backend

@@ -1,0 +1,15 @@
+#include "platform/backend/modules/Modules.h"
+
+#include "platform/backend/logupload/LogUploadModule.h"
+#include "platform/backend/timeservice/TimeServiceModule.h"
+
+namespace platform::backend {
+
+std::vector<BackendModule> Modules(const ModuleSettings& settings) {
+  return {
+      timeservice::Module(settings.nowUnixSeconds),
+      logupload::Module(),
+  };
+}
+
+}  // namespace platform::backend

@@ -1,0 +1,21 @@
+#pragma once
+// The back end's modules, listed once: each stands in for one outside service
+// the game talks to. A new online feature that talks to a service adds its
+// module's folder under src/platform/backend/ and one line here.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/backend/BackendModule.h"
+
+namespace platform::backend {
+
+struct ModuleSettings {
+  // The time service's clock (Unix seconds); the machine's when empty.
+  std::function<std::int64_t()> nowUnixSeconds;
+};
+
+std::vector<BackendModule> Modules(const ModuleSettings& settings);
+
+}  // namespace platform::backend

@@ -1,0 +1,99 @@
+// tarvello_backend: the local back end, serving until stopped.
+//
+//   tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>] [--quiet]
+//
+// --root is the content folder (default: the assets folder's "content"),
+// served as the content delivery network serves it. --data is the back end's
+// own data folder, which holds its one file "backend.sqlite" (default: beside
+// the game's persistent data folder, with "-backend" added to its name, so
+// wiping the game's folder leaves the stand-in servers' data alone). --host is the address to listen on,
+// 127.0.0.1 unless given: anything else lets other machines in, and the
+// session tokens travel over plain HTTP. --port 0 (the default) takes a free
+// port. Beside the folder it answers the routes of its modules
+// (modules/Modules.cpp): the time service (GET /services/index.php) with
+// this machine's current time, and the log console's uploads (POST /gists,
+// with a token from POST /session). Once serving it prints one line to
+// standard output,
+//   listening on http://127.0.0.1:<port>
+// which scripts read to learn the address (point the game at it with
+// TARVELLO_CONTENT_URL and TARVELLO_TIME_SERVICE_URL). Requests are logged to
+// standard error unless --quiet; no line carries a token.
+// Runs until SIGINT or SIGTERM; exit status 0 after a clean stop, 1 when it
+// cannot serve, 2 on wrong usage.
+
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "engine/storage/Paths.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/modules/Modules.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>] [--quiet]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::backend::BackendSettings settings;
+  int port = 0;
+  bool quiet = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--root" && hasValue) {
+      settings.contentRoot = argv[++i];
+    } else if (arg == "--data" && hasValue) {
+      settings.dataFolder = argv[++i];
+    } else if (arg == "--host" && hasValue) {
+      settings.host = argv[++i];
+    } else if (arg == "--port" && hasValue) {
+      char* end = nullptr;
+      const long value = std::strtol(argv[++i], &end, 10);
+      if (!end || *end != '\0' || value < 0 || value > 65535) {
+        std::cerr << "tarvello_backend: --port takes 0 to 65535\n";
+        return 2;
+      }
+      port = static_cast<int>(value);
+    } else if (arg == "--quiet") {
+      quiet = true;
+    } else {
+      std::cerr << kUsage;
+      return 2;
+    }
+  }
+  if (settings.contentRoot.empty()) settings.contentRoot = engine::Paths::assetsPath() + "/content";
+  if (settings.dataFolder.empty()) settings.dataFolder = engine::Paths::persistentDataPath() + "-backend";
+  settings.modules = platform::backend::Modules({});
+
+  // Block the stop signals before any thread starts, so only sigwait sees them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  platform::backend::Backend backend(settings);
+  if (!quiet) backend.SetLogger([](const std::string& line) { std::cerr << line << "\n"; });
+  const int bound = backend.Start(port);
+  if (bound == 0) {
+    std::cerr << "tarvello_backend: " << backend.lastError() << "\n";
+    return 1;
+  }
+  if (settings.host != platform::ContentServer::kHost)
+    std::cerr << "tarvello_backend: listening on " << settings.host
+              << ", not only this machine: tokens travel in the clear\n";
+  std::cerr << "serving " << settings.contentRoot << ", data in " << backend.database().filePath() << "\n";
+  std::printf("listening on %s\n", backend.baseUrl().substr(0, backend.baseUrl().size() - 1).c_str());
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  backend.Stop();
+  return 0;
+}

@@ -1,0 +1,32 @@
+#include "platform/backend/timeservice/TimeServiceModule.h"
+
+#include <chrono>
+#include <ctime>
+#include <utility>
+
+namespace platform::backend::timeservice {
+
+std::string Reply(std::int64_t unixSeconds) {
+  const std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::tm utc{};
+  char date[32] = "";
+  if (gmtime_r(&t, &utc)) std::strftime(date, sizeof date, "%m/%d/%Y %H:%M:%S", &utc);
+  return std::string("{\"date\":\"") + date + "\",\"timestamp\":" + std::to_string(unixSeconds) + "}";
+}
+
+BackendModule Module(std::function<std::int64_t()> nowUnixSeconds) {
+  if (!nowUnixSeconds)
+    nowUnixSeconds = [] {
+      return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+    };
+  auto answer = [now = std::move(nowUnixSeconds)](BackendCall&) {
+    ContentResponse r;
+    r.contentType = "application/json";
+    r.body = Reply(now());
+    return r;
+  };
+  return {"time", {{"GET", kPath, Access::Public, Body::None, answer}}, {}};
+}
+
+}  // namespace platform::backend::timeservice

@@ -1,0 +1,26 @@
+#pragma once
+// The time service the connection check and the session service ask: GET
+// (and HEAD) of "/services/index.php", public, answers 200 with the JSON
+// object {"date":"MM/dd/yyyy HH:mm:ss","timestamp":N}, the back end's current
+// time as a UTC date and in Unix seconds. The real service's reply also
+// carries feature switches; the game applies only the keys a reply has, so
+// without them it keeps its defaults.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/backend/BackendModule.h"
+
+namespace platform::backend::timeservice {
+
+constexpr const char* kPath = "/services/index.php";
+
+// nowUnixSeconds: where the current time comes from, called on the server's
+// threads; the machine's clock when empty.
+BackendModule Module(std::function<std::int64_t()> nowUnixSeconds = {});
+
+// The reply body for that instant.
+std::string Reply(std::int64_t unixSeconds);
+
+}  // namespace platform::backend::timeservice
