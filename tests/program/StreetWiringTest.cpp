@@ -19,6 +19,7 @@
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "app/sound/SoundManager.h"
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
@@ -74,7 +75,6 @@
 #include "ui/genericui/GenericUi.h"
 #include "ui/genericui/GenericUiLinks.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "app/menusystem/ConnectionCheck.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Ads.h"
@@ -25,7 +26,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "ui/animevents/AnimEventsLinks.h"
-#include "ui/sound/SoundLinks.h"
 
 using engine::ShownInHierarchy;
 

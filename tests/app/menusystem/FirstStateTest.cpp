@@ -6,6 +6,7 @@
 #include "MenuSystemTestSupport.h"
 #include "app/announcement/AnnouncementLinks.h"
 #include "app/mainmenu/MainMenuLinks.h"
+#include "app/sound/SoundLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Tutorial.h"
@@ -18,7 +19,6 @@
 #include "services/session/SessionLinks.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/animevents/AnimEventsLinks.h"
-#include "ui/sound/SoundLinks.h"
 
 using namespace menusystem_test;
 using S = StateID;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
+#include "app/sound/SoundManager.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "support/EngineTest.h"
 #include "ui/genericui/GenericUi.h"
 #include "ui/genericui/GenericUiLinks.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

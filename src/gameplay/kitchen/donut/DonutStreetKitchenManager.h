@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -67,7 +68,6 @@
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/level/sprites/DonutStreetKitchenManagerSprites.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 class DonutStreetKitchenManager
     : public streetkitchen::StreetKitchenBehaviour<DonutStreetKitchenManager, DonutStreetKitchenManagerSprites> {

@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
@@ -61,7 +62,6 @@
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/level/sprites/IcecreamKitchenManagerSprites.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 class IcecreamKitchenManager
     : public streetkitchen::StreetKitchenBehaviour<IcecreamKitchenManager, IcecreamKitchenManagerSprites> {
