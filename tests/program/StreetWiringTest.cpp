@@ -19,6 +19,7 @@
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
@@ -73,7 +74,6 @@
 #include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 #include "ui/genericui/GenericUi.h"
-#include "ui/genericui/GenericUiLinks.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 
 namespace {
@@ -121,7 +121,6 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   const std::vector<Row> rows = {
       // the kitchen and its stations
       served.operator()<contracts::StreetKitchen>("contracts::StreetKitchen"),
-      served.operator()<ResultsKitchenUnlockLink>("ResultsKitchenUnlockLink"),
       served.operator()<CustomerBeverageLink>("CustomerBeverageLink"),
       // the session, the level screen, the result and the pause screen
       served.operator()<MenuGameManagerLink>("MenuGameManagerLink"),

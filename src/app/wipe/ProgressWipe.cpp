@@ -7,6 +7,7 @@
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
 #include "app/wipe/MailLink.h"
 #include "app/wipe/WipeLinks.h"
@@ -45,7 +46,6 @@
 #include "state/global/GlobalLinks.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
-#include "ui/genericui/GenericUiLinks.h"
 
 using Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies;
 using Corvane::Tarvello::ZuzePopup::ZuzePopupProgress;

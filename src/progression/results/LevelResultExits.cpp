@@ -129,9 +129,7 @@ void ResetStreetKitchen(bool withFestival) {
 
 void ApplyItemUnlocks() {
   if (Global::cityID < 0 || Global::cityID > kLastStreetWithKitchenUnlocks) return;
-  if (auto* kitchen = engine::FindCurrentService<ResultsKitchenUnlockLink>()) {
-    kitchen->CheckForItemUnlocking(Global::levelNumber + 1);
-  }
+  contracts::Get<contracts::StreetKitchen>().CheckForItemUnlocking(Global::levelNumber + 1);
 }
 
 void ClearLevelCustomers() {

@@ -35,7 +35,6 @@
 #include "engine/json/JsonText.h"
 #include "engine/text/Number.h"
 #include "services/session/SessionHandler.h"
-#include "services/session/SessionLinks.h"
 #include "services/session/SessionReplyError.h"
 #include "services/session/SessionSignals.h"
 #include "state/global/Global.h"

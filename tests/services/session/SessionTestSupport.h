@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menusystem/ScreenHostLinks.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"

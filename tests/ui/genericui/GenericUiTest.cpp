@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuHudFlagLink.h"
+#include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
@@ -14,7 +16,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "support/EngineTest.h"
 #include "ui/genericui/GenericUi.h"
-#include "ui/genericui/GenericUiLinks.h"
 
 namespace {
 

@@ -329,7 +329,7 @@ class DonutStreetKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [DonutStreetKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's unlock link, answered by
+  // contracts::StreetKitchen and the result screen's item unlock, answered by
   // this kitchen while it is the live one.
   engine::ComponentServices services_;
   // [DonutKitchenServe.cpp]

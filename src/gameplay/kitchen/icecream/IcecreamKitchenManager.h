@@ -302,7 +302,7 @@ class IcecreamKitchenManager
   // below; keep them in the file's own section.
   // [IcecreamKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::IceCreamKitchen and the result
-  // screen's unlock link, answered by this kitchen while it is the live one.
+  // screen's item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // The looping pouring sound of the four nozzles stopped.
   static void StopPouringSounds();
