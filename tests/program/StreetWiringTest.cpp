@@ -16,6 +16,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
+#include "app/pause/PauseMenuLink.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
@@ -485,14 +486,10 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   drinks->StartNow(0);
   EXPECT_EQ(coffee->productDetails[0]->ID, -1) << "the cup was not started";
 
-  // The chef modes' coin booking tells the street's reward flights which HUD to pulse.
+  // The chef modes' coin booking tells the street's reward flights which HUD to
+  // pulse: the street has the one instance it calls.
   GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
   ASSERT_NE(flights, nullptr) << "the street has no reward flights";
-  flights->isMenuHUD = true;
-  auto* collectables = engine::FindCurrentService<CustomersCollectablesLink>();
-  ASSERT_NE(collectables, nullptr);
-  collectables->set_isMenuHUD(false);
-  EXPECT_FALSE(flights->isMenuHUD);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
+#include "app/pause/PauseMenuLink.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
@@ -39,7 +40,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 

@@ -7,6 +7,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
+#include "app/pause/PauseMenuLink.h"
 #include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"

@@ -17,6 +17,7 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseMenuLink.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
