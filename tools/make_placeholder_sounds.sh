@@ -8,7 +8,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-catalogue="$root/src/ui/sound/SoundCatalogue.def"
+catalogue="$root/src/app/sound/SoundCatalogue.def"
 out="$root/assets/audio/Sound"
 table="$root/assets/audio/clips.json"
 rate=22050

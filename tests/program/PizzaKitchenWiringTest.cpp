@@ -16,7 +16,6 @@
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "program/Features.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -73,7 +72,7 @@ TEST_F(PizzaKitchenWiringTest, TheLiveKitchenAnswersItsStreetsCallersAndHandsBac
   contracts::StreetKitchen& street = contracts::Get<contracts::StreetKitchen>();
   EXPECT_EQ(street.dustbin(contracts::StreetKitchenId::PizzaKitchenManager), kitchen->dustbin.get());
   EXPECT_EQ(street.refillSpecialItem2(), kitchen->refillSpecialItem2.get());
-  EXPECT_NE(engine_.FindService<ResultsKitchenUnlockLink>(), nullptr);
+  EXPECT_NE(engine_.FindService<contracts::StreetKitchen>(), nullptr);
 
   // The real oven reaches the kitchen's lights.
   oven_->startNow(nullptr, "7,10,");
@@ -83,7 +82,7 @@ TEST_F(PizzaKitchenWiringTest, TheLiveKitchenAnswersItsStreetsCallersAndHandsBac
 
   engine::DestroyImmediate(kitchen->gameObject());
   EXPECT_FALSE(contracts::Served<contracts::PizzaKitchen>());
-  EXPECT_EQ(engine_.FindService<ResultsKitchenUnlockLink>(), nullptr);
+  EXPECT_EQ(engine_.FindService<contracts::StreetKitchen>(), nullptr);
   EXPECT_EQ(contracts::Get<contracts::StreetKitchen>().dustbin(contracts::StreetKitchenId::PizzaKitchenManager),
             nullptr);
 }

@@ -69,7 +69,6 @@
 #include "gameplay/level/session/GameManager.h"
 #include "program/ProgramInProcess.h"
 #include "progression/results/LevelResultState.h"
-#include "progression/results/ResultsLinks.h"
 #include "scenes/alpinestreet/AlpineStreetLevel.h"
 #include "scenes/bbqstreet/BBQStreetLevel.h"
 #include "scenes/brazilstreet/BrazilStreetLevel.h"
@@ -253,7 +252,7 @@ TEST_P(StreetKitchensWiringTest, TheStreetsKitchenTakesItsTouchesAndAnswersItsCo
   EXPECT_FALSE(binArea->enabled());
   street.EnableDustBinCollider();
   EXPECT_TRUE(binArea->enabled());
-  EXPECT_NE(engine_.FindService<ResultsKitchenUnlockLink>(), nullptr);
+  EXPECT_NE(engine_.FindService<contracts::StreetKitchen>(), nullptr);
   EXPECT_TRUE(c.ownContract(k)) << "the street's own contract is not the kitchen's";
 
   // The station's touch goes to the kitchen through the router ...

@@ -16,9 +16,12 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
+#include "app/pause/PauseMenuLink.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "app/popups/PopupQueueLink.h"
+#include "app/sound/SoundManager.h"
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
@@ -72,9 +75,7 @@
 #include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 #include "ui/genericui/GenericUi.h"
-#include "ui/genericui/GenericUiLinks.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 
@@ -121,7 +122,6 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   const std::vector<Row> rows = {
       // the kitchen and its stations
       served.operator()<contracts::StreetKitchen>("contracts::StreetKitchen"),
-      served.operator()<ResultsKitchenUnlockLink>("ResultsKitchenUnlockLink"),
       served.operator()<CustomerBeverageLink>("CustomerBeverageLink"),
       // the session, the level screen, the result and the pause screen
       served.operator()<MenuGameManagerLink>("MenuGameManagerLink"),
@@ -486,14 +486,10 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   drinks->StartNow(0);
   EXPECT_EQ(coffee->productDetails[0]->ID, -1) << "the cup was not started";
 
-  // The chef modes' coin booking tells the street's reward flights which HUD to pulse.
+  // The chef modes' coin booking tells the street's reward flights which HUD to
+  // pulse: the street has the one instance it calls.
   GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
   ASSERT_NE(flights, nullptr) << "the street has no reward flights";
-  flights->isMenuHUD = true;
-  auto* collectables = engine::FindCurrentService<CustomersCollectablesLink>();
-  ASSERT_NE(collectables, nullptr);
-  collectables->set_isMenuHUD(false);
-  EXPECT_FALSE(flights->isMenuHUD);
 }
 
 }  // namespace

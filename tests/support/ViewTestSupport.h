@@ -19,6 +19,7 @@
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +36,6 @@
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 #include "ui/animevents/AnimationEvents.h"
-#include "ui/sound/SoundManager.h"
 
 #if defined(TARVELLO_HAVE_SDL_FONTS)
 #include "engine/backends/sdl/SdlFontRasterizer.h"

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/core/Math.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 namespace engine {
 class GameObject;

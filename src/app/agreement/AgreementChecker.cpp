@@ -5,13 +5,13 @@
 #include "app/localisation/Languages.h"
 #include "app/localisation/StartLanguage.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

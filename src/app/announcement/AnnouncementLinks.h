@@ -1,6 +1,6 @@
 #pragma once
 // What the character announcement popup asks of features built later, beyond
-// the popup queue (ui/genericui/GenericUiLinks.h) and the cloud save
+// the popup queue (app/popups/PopupQueueLink.h) and the cloud save
 // (contracts::CloudSave). Installed
 // as an engine service by its owner; the call is skipped while it is absent.
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/popups/PopupQueueLink.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "core/registry/DependencyResolver.h"
@@ -9,7 +10,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
-#include "ui/genericui/GenericUiLinks.h"
 
 namespace Corvane::Tarvello::ZuzePopup {
 

@@ -3,9 +3,9 @@
 #include "app/announcement/AnnouncementLinks.h"
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/ZuzePopup.h"
 #include "engine/core/Engine.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "content/bundles/BundleFetch.h"
 #include "content/bundles/ContentLinks.h"
 #include "content/bundles/Game.h"
@@ -32,8 +34,6 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 using engine::GameObject;
 using engine::Ref;

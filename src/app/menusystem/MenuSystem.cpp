@@ -8,6 +8,8 @@
 #include "app/menusystem/ConnectionCheck.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/menusystem/ScreenHostLinks.h"
+#include "app/sound/SoundLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Ads.h"
@@ -20,12 +22,9 @@
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
-#include "services/session/SessionLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
-#include "ui/animevents/AnimEventsLinks.h"
-#include "ui/sound/SoundLinks.h"
 
 using engine::ShownInHierarchy;
 

@@ -11,6 +11,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/Ads.h"
@@ -34,7 +35,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using engine::SetShown;
 using engine::ShownInHierarchy;

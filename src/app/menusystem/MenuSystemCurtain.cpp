@@ -6,10 +6,10 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using engine::ParentOf;
 using engine::SetShown;

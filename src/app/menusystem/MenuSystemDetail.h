@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
@@ -13,7 +14,6 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
-#include "ui/sound/SoundManager.h"
 
 namespace menusystem_detail {
 

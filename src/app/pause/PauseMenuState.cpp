@@ -7,8 +7,11 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
+#include "app/pause/PauseMenuLink.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
@@ -37,11 +40,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 using engine::GameObject;
 

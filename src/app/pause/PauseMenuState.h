@@ -142,7 +142,7 @@ class PauseMenuState : public MenuState {
   // The canvas and touch receiver this state put on pauseMenu, removed on exit.
   engine::Ref<engine::ui::Canvas> addedCanvas_;
   engine::Ref<engine::ui::GraphicRaycaster> addedRaycaster_;
-  // GameManagerPauseMenuLink (level/session) while this screen exists: the
+  // GameManagerPauseMenuLink (PauseMenuLink.h) while this screen exists: the
   // level session reads from it that the level was left from here.
   engine::ComponentServices services_;
 };

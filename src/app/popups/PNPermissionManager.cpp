@@ -4,6 +4,7 @@
 
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
 #include "engine/core/Engine.h"
@@ -12,7 +13,6 @@
 #include "platform/android/AndroidNative.h"
 #include "platform/android/AndroidPlatform.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "app/sound/SoundLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
@@ -15,7 +16,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "ui/sound/SoundLinks.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "app/sound/SoundManager.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -38,7 +39,6 @@
 #include "engine/core/Log.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

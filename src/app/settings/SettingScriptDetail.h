@@ -4,11 +4,11 @@
 #include "app/localisation/ScriptLocalize.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/settings/SettingsLinks.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace settings_detail {
 

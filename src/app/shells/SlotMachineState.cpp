@@ -5,6 +5,8 @@
 #include "app/connectivity/ConnectivityLinks.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
@@ -14,8 +16,6 @@
 #include "engine/core/MethodRegistry.h"
 #include "engine/input/Input.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 using engine::GameObject;
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "app/tips/LoadingTips.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/sound/SoundManager.h"
 
 class ServerDataHandler : public engine::Behaviour {
   TRV_COMPONENT(ServerDataHandler, "ServerDataHandler")

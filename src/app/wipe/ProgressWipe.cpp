@@ -7,6 +7,8 @@
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopupQueueLink.h"
+#include "app/sound/SoundManager.h"
 #include "app/wipe/MailLink.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/Game.h"
@@ -44,8 +46,6 @@
 #include "state/global/GlobalLinks.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
-#include "ui/genericui/GenericUiLinks.h"
-#include "ui/sound/SoundManager.h"
 
 using Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies;
 using Corvane::Tarvello::ZuzePopup::ZuzePopupProgress;

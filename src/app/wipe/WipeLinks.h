@@ -7,7 +7,7 @@
 // manager that is not in the scene.
 //
 // Links declared elsewhere that the wipe also uses: PopUpManagerLink
-// (ui/genericui/GenericUiLinks.h), UpgradeManagerLink
+// (app/popups/PopupQueueLink.h), UpgradeManagerLink
 // (state/experience/ProgressionLinks.h) and GlobalSessionLink
 // (state/global/GlobalLinks.h); the missions, achievements, daily quests and
 // daily reward through their contracts (contracts/).

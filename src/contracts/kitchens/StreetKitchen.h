@@ -117,6 +117,9 @@ class StreetKitchen {
   // (MaxiconKitchenManager, BakeryKitchenManager, SpaceStreetKitchenManager);
   // nothing when the kitchen does not tell, and the flag keeps its value.
   virtual std::optional<bool> CheckForDishRemainAtLevelEnd() { return std::nullopt; }
+  // The street's items that unlock at level levelNo (1-based), run by the
+  // result screen's way on to the next level. Missing: nothing is unlocked.
+  virtual void CheckForItemUnlocking(int levelNo) {}
 };
 
 }  // namespace contracts

@@ -1,9 +1,9 @@
 #pragma once
 // Small helpers the achievements' source files share. Internal to this library.
 
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "state/experience/PlayerExperience.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace achievements {
 

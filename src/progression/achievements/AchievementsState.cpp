@@ -6,6 +6,7 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
@@ -24,7 +25,6 @@
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace achievements {
 

@@ -6,6 +6,7 @@
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
@@ -25,7 +26,6 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/sound/SoundManager.h"
 
 namespace achievements {
 

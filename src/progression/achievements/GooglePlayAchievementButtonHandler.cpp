@@ -3,12 +3,12 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "platform/gameservices/GameServices.h"
 #include "progression/achievements/AchievementsService.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace achievements {
 

@@ -5,6 +5,7 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Social.h"
 #include "engine/input/Input.h"
@@ -13,7 +14,6 @@
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

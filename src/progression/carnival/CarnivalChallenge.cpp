@@ -11,6 +11,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/popups/PopUpManager.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
@@ -29,7 +30,6 @@
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/sound/SoundManager.h"
 
 namespace carnival {
 

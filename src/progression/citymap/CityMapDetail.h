@@ -7,6 +7,8 @@
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/TutorialSteps.h"
@@ -16,8 +18,6 @@
 #include "engine/ui/Text.h"
 #include "progression/citymap/CityMapLinks.h"
 #include "state/global/GlobalLinks.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace citymap_detail {
 

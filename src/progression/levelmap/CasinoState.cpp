@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
@@ -15,8 +17,6 @@
 #include "engine/system/Random.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Text.h"
 #include "progression/levelmap/LevelMapRules.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 class LevelSelection;
 class LevelSelectionServices;

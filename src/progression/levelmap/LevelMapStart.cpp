@@ -11,6 +11,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopUpManager.h"
+#include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -23,7 +24,6 @@
 #include "progression/levelmap/LevelMapRules.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace levelmap_detail;
 using engine::GameObject;

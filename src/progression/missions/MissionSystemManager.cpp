@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/mainmenu/MainMenuState.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -18,7 +19,6 @@
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/rewards/RewardCredits.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

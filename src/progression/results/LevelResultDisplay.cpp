@@ -12,6 +12,8 @@
 #include "app/localisation/UiLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
@@ -20,6 +22,7 @@
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -34,14 +37,11 @@
 #include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 using namespace levelresult;
 

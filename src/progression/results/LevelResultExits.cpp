@@ -35,6 +35,7 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "app/settings/SettingScript.h"
+#include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
@@ -70,7 +71,6 @@
 #include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace levelresult;
 
@@ -129,9 +129,7 @@ void ResetStreetKitchen(bool withFestival) {
 
 void ApplyItemUnlocks() {
   if (Global::cityID < 0 || Global::cityID > kLastStreetWithKitchenUnlocks) return;
-  if (auto* kitchen = engine::FindCurrentService<ResultsKitchenUnlockLink>()) {
-    kitchen->CheckForItemUnlocking(Global::levelNumber + 1);
-  }
+  contracts::Get<contracts::StreetKitchen>().CheckForItemUnlocking(Global::levelNumber + 1);
 }
 
 void ClearLevelCustomers() {

@@ -51,7 +51,6 @@
 #include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
-#include "services/session/SessionLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"

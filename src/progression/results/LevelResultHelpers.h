@@ -10,6 +10,8 @@
 
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
@@ -18,8 +20,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace levelresult {
 

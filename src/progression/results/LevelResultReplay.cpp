@@ -10,6 +10,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
@@ -29,7 +30,6 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "ui/hud/HudLinks.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace levelresult;
 

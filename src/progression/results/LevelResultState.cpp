@@ -31,6 +31,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PNPermissionManager.h"
+#include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
@@ -40,6 +41,7 @@
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -58,13 +60,11 @@
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/results/LevelResultHelpers.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "ui/animevents/AnimEventsLinks.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace levelresult;
 

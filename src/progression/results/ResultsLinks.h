@@ -53,15 +53,6 @@ using ResultsFeedEvent = contracts::AnalyticsEventName;
 // contracts::Tutorial, contracts::Analytics
 // (state/experience) and contracts::CloudSave.
 
-// The current street's kitchen, beside contracts::StreetKitchen. Missing:
-// nothing is unlocked.
-class ResultsKitchenUnlockLink {
- public:
-  virtual ~ResultsKitchenUnlockLink() = default;
-  // The street's items that unlock at level levelNo (1-based).
-  virtual void CheckForItemUnlocking(int levelNo) = 0;
-};
-
 // The automatic popup queue's per-user switches (PopUpManager.Instance).
 // Missing: the switches stay as they are.
 class ResultsPopUpSwitchesLink {

@@ -21,6 +21,7 @@
 
 #include "app/menusystem/StateID.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "contracts/events/MergeEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -29,7 +30,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 namespace engine {
 class Animator;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Partners.h"
@@ -25,7 +26,6 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/sidehud/SideHudSignals.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "progression/tutorial/InGameBoardingIDs.h"
+#include "contracts/TutorialSteps.h"
 
 namespace onboarding_steps {
 

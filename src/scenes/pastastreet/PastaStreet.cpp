@@ -11,7 +11,6 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/pasta/KitchenServeMethods.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
-#include "scenes/pastastreet/PastaStreetLinks.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
 #include "scenes/street/StreetScene.h"
 
@@ -26,7 +25,6 @@ PastaStreet BuildPastaStreet(const Options& options) {
 
   KitchenBuilder kitchen(s.layout, s);
   kitchen.Build();
-  s.kitchen->gameObject()->AddComponent<PastaStreetKitchenLinks>();
   scene.Customers(s.kitchen);
   // The kitchen enlarges the figure under a dragged item and puts it back.
   for (engine::Transform* figure : s.customerFigures) {

@@ -1,3 +1,4 @@
+#include "app/sound/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -6,7 +7,6 @@
 #include "scenes/startup/StartupViews.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/animevents/AnimationEvents.h"
-#include "ui/sound/SoundManager.h"
 
 namespace startup {
 

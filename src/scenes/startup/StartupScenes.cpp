@@ -15,6 +15,8 @@
 #include "app/popups/PopUpManager.h"
 #include "app/settings/SettingScript.h"
 #include "app/shells/SlotMachineState.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "app/splash/ServerDataHandler.h"
 #include "core/app/GameEntryPoint.h"
 #include "engine/audio/AudioClip.h"
@@ -51,8 +53,6 @@
 #include "ui/rewards/MoveCollectable.h"
 #include "ui/sidehud/HUDScrollContent.h"
 #include "ui/sidehud/XpInfoHandler.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 #include "ui/views/ViewsModule.h"
 
 namespace startup {

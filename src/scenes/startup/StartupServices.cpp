@@ -5,6 +5,7 @@
 
 #include "app/connectivity/ConnectivityLinks.h"
 #include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuHudFlagLink.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
@@ -13,6 +14,7 @@
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "app/popups/PopupQueueLink.h"
 #include "app/settings/SettingScript.h"
 #include "app/settings/SettingsLinks.h"
 #include "app/splash/ServerDataHandler.h"
@@ -29,7 +31,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "ui/animevents/AnimEventsLinks.h"
 #include "ui/genericui/GenericUi.h"
-#include "ui/genericui/GenericUiLinks.h"
 
 namespace startup {
 

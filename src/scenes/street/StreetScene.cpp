@@ -10,6 +10,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/settings/SettingScript.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -50,8 +52,6 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace street {
 

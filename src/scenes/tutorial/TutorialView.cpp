@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/mainmenu/MainMenuState.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/tutorial/OnBoardingSteps.h"
 #include "progression/tutorial/OnBoardingTimedSteps.h"

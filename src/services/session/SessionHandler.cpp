@@ -9,6 +9,7 @@
 
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
+#include "app/menusystem/ScreenHostLinks.h"
 #include "content/analytics/AssetBundleAnalyticsHandler.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/paths/AwsConstants.h"

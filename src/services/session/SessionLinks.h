@@ -5,10 +5,10 @@
 // session service looks the link up at the moment of the call and skips the
 // call when there is none, as the game skips a manager that is not there.
 //
-// The store, its configuration handler and the starter-pack offers are the
-// contracts' (contracts/Store.h, contracts/Offers.h), and so is what the
-// features built later register and load while the session wakes (each on
-// its own contract).
+// The screen host's online test is the host's own link
+// (SessionMenuSystemLink, app/menusystem/ScreenHostLinks.h). The store, its configuration handler and the starter-pack
+// offers are the contracts' (contracts/Store.h, contracts/Offers.h), and so is what the features built later register
+// and load while the session wakes (each on its own contract).
 
 #include <cstdint>
 #include <optional>
@@ -26,16 +26,4 @@ class SessionSplashLink {
   virtual void SetFBUI() = 0;
   // Shows the notification popup with the localised update texts.
   virtual void ShowUpdatePopUp() = 0;
-};
-
-// The screen host's online test (MenuSystem). Without the link the session
-// service asks the device's reachability and counts the player as online.
-class SessionMenuSystemLink {
- public:
-  virtual ~SessionMenuSystemLink() = default;
-  // MenuSystem.CheckInternetConnection().
-  virtual bool CheckInternetConnection() = 0;
-  // MenuSystem.isOnlinePlayer: false only when the start-up connection check
-  // reached no time service although the device had a connection.
-  virtual bool isOnlinePlayer() = 0;
 };

@@ -1,12 +1,14 @@
 #pragma once
 // What the animation-event receivers ask of the screens and managers built on
 // top of them. Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<AnimEventsHostLink>(...)) while it
+// (engine::Engine::Current().SetService<AnimEventsMainMenuLink>(...)) while it
 // exists; a receiver looks the link up at the moment of the event and skips
 // the call when there is none, as the game skips a manager that is not in the
 // scene. A missing link answers as noted on it.
 //
 // Links declared elsewhere that the receivers also use:
+//   AnimEventsHostLink, the screen host's curtain ends
+//     (app/menusystem/ScreenHostLinks.h)
 //   contracts::Analytics, MenuSystemLink (the current screen; missing link:
 //     no screen) (state/experience/PlayerExperienceLinks.h)
 //   contracts::Analytics: the rate-us variant;
@@ -18,17 +20,6 @@ namespace ui {
 class Button;
 }
 }  // namespace engine
-
-// The scene's screen host (MenuSystem.instance): the ends of the cloud
-// curtain's animations.
-class AnimEventsHostLink {
- public:
-  virtual ~AnimEventsHostLink() = default;
-  // Starts the transition routine that loads the next scene.
-  virtual void StartStateTransition() = 0;
-  // Hides cloudObject and its parent.
-  virtual void HideCloud() = 0;
-};
 
 // The main menu (MainMenuState.instance).
 class AnimEventsMainMenuLink {

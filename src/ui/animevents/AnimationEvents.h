@@ -9,11 +9,11 @@
 // What belongs to features on top of this one goes through AnimEventsLinks.h
 // and is skipped while absent.
 
+#include "app/sound/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "ui/sound/SoundManager.h"
 
 class AnimationEvents : public engine::Behaviour {
   TRV_COMPONENT(AnimationEvents, "AnimationEvents")

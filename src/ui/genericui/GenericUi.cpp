@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuHudFlagLink.h"
+#include "app/popups/PopupQueueLink.h"
+#include "app/sound/SoundManager.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "ui/genericui/GenericUiLinks.h"
-#include "ui/sound/SoundManager.h"
 
 namespace Corvane::Tarvello::Generi::Ui {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "app/sound/SoundManager.h"
 #include "engine/system/MainThreadQueue.h"
 #include "ui/genericui/GenericUi.h"
-#include "ui/sound/SoundManager.h"
 
 namespace Corvane::Tarvello::Generi::Ui {
 

@@ -13,7 +13,6 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "ui/rewards/CollectablePrefabs.h"
 #include "ui/rewards/MoveCollectable.h"
 #include "ui/rewards/RewardCredits.h"
@@ -59,22 +58,6 @@ GenerateCollectableCoins* GenerateCollectableCoins::instance() { return instance
 
 void GenerateCollectableCoins::ResetForTests() { instance_ = nullptr; }
 
-namespace {
-
-// The customers' chef-mode coin booking says which HUD the flights pulse.
-class CollectablesCustomerLink final : public CustomersCollectablesLink {
- public:
-  explicit CollectablesCustomerLink(GenerateCollectableCoins* owner) : owner_(owner) {}
-  void set_isMenuHUD(bool value) override {
-    if (owner_) owner_->isMenuHUD = value;
-  }
-
- private:
-  engine::Ref<GenerateCollectableCoins> owner_;
-};
-
-}  // namespace
-
 void GenerateCollectableCoins::Awake() {
   RegisterMoveCollectableMethods();
   if (instance_ && instance_.get() != this) {
@@ -82,7 +65,6 @@ void GenerateCollectableCoins::Awake() {
     return;
   }
   instance_ = this;
-  services_.Install<CustomersCollectablesLink>(std::make_shared<CollectablesCustomerLink>(this));
 }
 
 void GenerateCollectableCoins::StartPulse(const engine::Ref<engine::Animator>& counter, const std::string& parameter) {
@@ -112,7 +94,6 @@ void GenerateCollectableCoins::Update() {
 }
 
 void GenerateCollectableCoins::OnDestroy() {
-  services_.RemoveAll();
   if (instance_.get() == this) instance_ = nullptr;
 }
 

@@ -123,6 +123,4 @@ class GenerateCollectableCoins : public engine::Behaviour {
   class UnlessDone;
   static inline engine::Ref<GenerateCollectableCoins> instance_;
   std::vector<PulseOff> pulseOffs_;
-  // CustomersCollectablesLink (customers/handler) while this is the instance.
-  engine::ComponentServices services_;
 };

@@ -5,6 +5,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/RaceEvent.h"
@@ -17,8 +19,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ui/views/CharacterViews.h"
 
+#include "app/sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 // --- SkelEvents -----------------------------------------------------------------------------------
 

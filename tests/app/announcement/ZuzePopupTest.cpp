@@ -8,6 +8,7 @@
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/announcement/ZuzePopupUi.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopupQueueLink.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/ZuzePopup.h"
@@ -20,7 +21,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "support/EngineTest.h"
-#include "ui/genericui/GenericUiLinks.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/devtools/DebugTool.h"
+#include "app/sound/SoundManager.h"
 #include "core/devtools/DevTools.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -24,7 +25,6 @@
 #include "state/reset/UnloadGlobal.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
-#include "ui/sound/SoundManager.h"
 
 namespace devtoolsapptest {
 

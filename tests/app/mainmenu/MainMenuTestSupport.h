@@ -16,6 +16,8 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
@@ -43,8 +45,6 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace mainmenu_test {
 

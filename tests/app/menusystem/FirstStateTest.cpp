@@ -6,6 +6,8 @@
 #include "MenuSystemTestSupport.h"
 #include "app/announcement/AnnouncementLinks.h"
 #include "app/mainmenu/MainMenuLinks.h"
+#include "app/menusystem/ScreenHostLinks.h"
+#include "app/sound/SoundLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Tutorial.h"
@@ -15,10 +17,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "services/session/SessionLinks.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/animevents/AnimEventsLinks.h"
-#include "ui/sound/SoundLinks.h"
 
 using namespace menusystem_test;
 using S = StateID;

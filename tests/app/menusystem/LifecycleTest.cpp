@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuSystemTestSupport.h"
+#include "app/sound/SoundState.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Scene.h"
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpService.h"
-#include "ui/sound/SoundState.h"
 
 using namespace menusystem_test;
 using S = StateID;

@@ -13,6 +13,7 @@
 #include "app/menusystem/ConnectionCheck.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/Ads.h"
@@ -41,7 +42,6 @@
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundManager.h"
 
 namespace menusystem_test {
 

@@ -19,6 +19,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupDetails.h"
 #include "app/popups/PopupLinks.h"
+#include "app/sound/SoundLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -54,7 +55,6 @@
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundLinks.h"
 
 namespace popups_test {
 

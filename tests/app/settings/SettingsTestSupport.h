@@ -20,6 +20,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
 #include "app/settings/SettingsLinks.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Ads.h"
@@ -54,8 +56,6 @@
 #include "state/reset/UnloadGlobal.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace settings_test {
 

@@ -18,6 +18,8 @@
 #include "app/pause/PauseLinks.h"
 #include "app/shells/SlotMachineState.h"
 #include "app/shells/SuperChefUIState.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
@@ -34,8 +36,6 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/announcement/ZuzePopupManager.h"
+#include "app/sound/SoundManager.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
 #include "contracts/Analytics.h"
@@ -28,7 +29,6 @@
 #include "state/reset/UnloadGlobal.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

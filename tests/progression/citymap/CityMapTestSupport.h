@@ -19,6 +19,8 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "app/splash/SplashLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapUnit.h"
@@ -48,8 +50,6 @@
 #include "state/global/GlobalLinks.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace citymap_test {
 

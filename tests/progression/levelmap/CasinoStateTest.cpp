@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
@@ -26,8 +28,6 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace {
 

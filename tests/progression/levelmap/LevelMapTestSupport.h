@@ -19,6 +19,8 @@
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
@@ -53,8 +55,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace levelmap_test {
 

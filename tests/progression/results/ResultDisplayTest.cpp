@@ -11,17 +11,17 @@
 #include "ResultsTestSupport.h"
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuLinks.h"
+#include "app/sound/SoundState.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
 #include "engine/input/Input.h"
 #include "engine/system/Application.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/global/GlobalLinks.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/sound/SoundState.h"
 
 namespace results_test {
 namespace {

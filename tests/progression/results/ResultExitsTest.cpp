@@ -43,7 +43,6 @@ using engine::GameObject;
 // Every later feature the exits call, noting each call in `calls`.
 struct ExitsRecorder : CallNotes,
                        contracts::StreetKitchen,
-                       ResultsKitchenUnlockLink,
                        contracts::Missions,
                        contracts::StreakEvent,
                        contracts::Analytics,
@@ -204,7 +203,6 @@ class ExitsTest : public ResultTest {
     result->bonusInfoPopup->SetActive(false);
 
     InstallAs<contracts::StreetKitchen>(exits);
-    InstallAs<ResultsKitchenUnlockLink>(exits);
     InstallAs<contracts::StreakEvent>(exits);
     exits->catalogue = recorder.get();
     InstallAs<contracts::Analytics>(exits);

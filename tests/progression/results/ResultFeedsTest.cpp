@@ -35,7 +35,6 @@
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/results/ResultsTestSupport.h"
-#include "services/session/SessionLinks.h"
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/GlobalLinks.h"
 

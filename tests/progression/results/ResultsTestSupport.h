@@ -26,6 +26,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
+#include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
@@ -64,7 +65,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundManager.h"
 
 namespace results_test {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "progression/tutorial/InGameBoardingIDs.h"
+#include "contracts/TutorialSteps.h"
 
 // Screens and kitchens compare steps by number and some by name; both must
 // stay what the saved tutorial flags and the step objects were made with.

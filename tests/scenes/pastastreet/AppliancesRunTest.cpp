@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "PastaStreetTestSupport.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
@@ -23,8 +25,6 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace pastastreettest {
 namespace {

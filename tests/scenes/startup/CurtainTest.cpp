@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "app/menusystem/ScreenHostLinks.h"
 #include "engine/core/Scene.h"
 #include "scenes/startup/StartupViews.h"
 #include "support/ViewTestSupport.h"
-#include "ui/animevents/AnimEventsLinks.h"
 
 namespace viewtest {
 namespace {

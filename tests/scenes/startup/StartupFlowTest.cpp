@@ -10,11 +10,11 @@
 
 #include "StartupFlowSupport.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundState.h"
 #include "core/app/ApplicationHandler.h"
 #include "engine/core/Event.h"
 #include "engine/text/DateTime.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/sound/SoundState.h"
 
 namespace startup_flow {
 namespace {

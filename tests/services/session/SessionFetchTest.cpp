@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SessionTestSupport.h"
+#include "app/menusystem/ScreenHostLinks.h"
 #include "content/paths/AwsConstants.h"
 #include "engine/core/Time.h"
 #include "services/session/SessionSignals.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menusystem/ScreenHostLinks.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
@@ -39,6 +40,7 @@
 #include "contracts/events/SuperChef.h"
 #include "contracts/events/TowerEvent.h"
 #include "contracts/events/VoredEvent.h"
+#include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -48,7 +50,6 @@
 #include "engine/core/MethodRegistry.h"
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/system/Application.h"
-#include "services/session/LLServerDateTime.h"
 #include "services/session/SessionHandler.h"
 #include "services/session/SessionLinks.h"
 #include "state/global/Global.h"

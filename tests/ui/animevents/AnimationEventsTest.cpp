@@ -10,6 +10,7 @@
 #include "app/localisation/ScriptLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/ScreenHostLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Social.h"

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuHudFlagLink.h"
+#include "app/popups/PopupQueueLink.h"
+#include "app/sound/SoundManager.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +16,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "support/EngineTest.h"
 #include "ui/genericui/GenericUi.h"
-#include "ui/genericui/GenericUiLinks.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

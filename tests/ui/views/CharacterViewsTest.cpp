@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "app/sound/SoundManager.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
-#include "ui/sound/SoundManager.h"
 #include "ui/views/CharacterViews.h"
 #include "ui/views/ViewsModule.h"
 #include "ui/views/ViewsTest.h"

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/sound/SoundState.h"
+#include "contracts/TutorialSteps.h"
 #include "contracts/kitchens/BBQKitchen.h"
 #include "contracts/kitchens/FestivalKitchen.h"
 #include "contracts/kitchens/RamenKitchen.h"
@@ -19,8 +21,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/appliances/items/ApplianceSupport.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
-#include "ui/sound/SoundState.h"
 
 struct IngredientUpgrade;
 struct ApplianceUpgrade;

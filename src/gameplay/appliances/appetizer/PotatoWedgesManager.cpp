@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -23,7 +24,6 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/level/sprites/TacoKitchenManagerSprites.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 // ------------------------------------------------------------------ helpers
 

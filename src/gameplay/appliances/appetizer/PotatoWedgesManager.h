@@ -55,6 +55,7 @@
 
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
@@ -65,7 +66,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 // --- Per-level records (one entry per upgrade level 0 to 3) ------------------------
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -10,7 +11,6 @@
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/items/ApplianceSupport.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
-#include "ui/sound/SoundState.h"
 
 struct IngredientUpgrade;
 struct ApplianceUpgrade;

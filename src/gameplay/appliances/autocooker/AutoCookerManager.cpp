@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -14,7 +15,6 @@
 #include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 // ------------------------------------------------------------------ helpers
 

@@ -3,6 +3,7 @@
 // the breakfast street its served-ingredient counter. The raw and cooked looks
 // are the street kitchen's frying-pan records, read from its sprite holder.
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
@@ -15,7 +16,6 @@
 #include "gameplay/level/sprites/SpaceStreetKitchenManagerSprites.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace autocooker;
 using Combinations = std::vector<FryingPanIngredientsCombinations>;

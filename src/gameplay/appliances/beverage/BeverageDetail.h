@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -18,7 +19,6 @@
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace beverage_detail {
 

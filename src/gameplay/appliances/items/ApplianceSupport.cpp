@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace appliances {
 

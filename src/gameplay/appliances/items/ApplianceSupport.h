@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
-#include "ui/sound/SoundState.h"
 
 struct IngredientUpgrade;
 struct ApplianceUpgrade;

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace makers;
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
@@ -32,7 +33,6 @@
 #include "engine/core/Transform.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 // The ice-cream street's candy-floss maker. The kitchen sets the body's
 // picture (candyFlossMakerBase); the cones' pictures are the kitchen's

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundState.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -21,8 +23,6 @@
 #include "gameplay/appliances/items/ApplianceSupport.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
-#include "ui/sound/SoundState.h"
 
 namespace makers {
 

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +33,6 @@
 #include "engine/core/Routine.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 // Sprite arrays (inherited, by level, filled by the level-start binding):
 // popcornCloseSprite, popcornBaseSprite, PopcornRawSprite, popcornBowlSprite,

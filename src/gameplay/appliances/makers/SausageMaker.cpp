@@ -2,13 +2,13 @@
 
 #include <functional>
 
+#include "app/sound/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
 #include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace makers;
 

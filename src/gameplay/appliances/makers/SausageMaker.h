@@ -26,13 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 // One unit's scene objects.
 struct SausageMakerUnit {

@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -46,7 +47,6 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 // The crumpet pan. Fish-and-chips street: one raw batter per batch size
 // (crumpetBatterRaw[capacity - 1]) and crumpets on the slots. Brazil street:

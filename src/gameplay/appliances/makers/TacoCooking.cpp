@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/kitchens/TacoKitchen.h"
 #include "engine/anim/Animator.h"
@@ -14,7 +15,6 @@
 #include "gameplay/level/sprites/SpriteHolders.h"
 #include "gameplay/level/sprites/TacoKitchenManagerSprites.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace makers;
 using State = TacoCooking::e_cookerState;

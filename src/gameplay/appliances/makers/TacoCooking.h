@@ -34,13 +34,13 @@
 #include <optional>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 class TacoCooking : public engine::Behaviour {
   TRV_COMPONENT(TacoCooking, "TacoCooking")

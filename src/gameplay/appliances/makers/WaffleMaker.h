@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,6 @@
 #include "engine/core/Routine.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 // Sprite arrays (inherited, by level): waffleOpenSprite, waffleCloseSprite,
 // waffleBaseSprite, wafflesOverSlabSprite (read by the kitchen) and

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
@@ -17,7 +18,6 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace ovens {
 

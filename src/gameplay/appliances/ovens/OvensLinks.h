@@ -20,10 +20,10 @@
 
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 // --- Pizza street -------------------------------------------------------------------
 

@@ -56,6 +56,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
@@ -67,7 +68,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 class ProductManager;
 

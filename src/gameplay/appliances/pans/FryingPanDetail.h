@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Missions.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -17,8 +19,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/appliances/items/ApplianceSupport.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
-#include "ui/sound/SoundState.h"
 
 struct IngredientUpgrade;
 struct ApplianceUpgrade;

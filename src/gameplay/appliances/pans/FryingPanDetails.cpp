@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -22,7 +23,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 // ------------------------------------------------------------------ helpers
 

@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
@@ -47,7 +48,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 class FryingPanDetails : public engine::Behaviour {
   TRV_COMPONENT(FryingPanDetails, "FryingPanDetails")

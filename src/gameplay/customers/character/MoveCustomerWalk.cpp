@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
@@ -31,7 +32,6 @@
 #include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using customersteps::ShowStep;
 

@@ -15,6 +15,7 @@
 #include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ void CustomerSpawnHandler::CheckEmpty() {
 // The chef event modes book a customer's coins the moment they appear.
 void CustomerSpawnHandler::CollectCoinsAt(CustomerSpawnDetail& spot, int d) {
   engine::GameObject* coins = coinObj[static_cast<size_t>(d)].get();
-  if (auto* collectables = engine::FindCurrentService<CustomersCollectablesLink>()) collectables->set_isMenuHUD(false);
+  // The coins fly to the level's HUD, not the menu's.
+  if (GenerateCollectableCoins* flights = GenerateCollectableCoins::instance()) flights->isMenuHUD = false;
   auto* value = coins->GetComponent<CoinValue>();
   if (value) {
     GameManager::coinsCollected += value->amount;

@@ -104,10 +104,3 @@ class CustomersUpgradeLink {
   // nothing for an entry that does not exist.
   virtual std::optional<int> ingredientUnlockLevel(int street, int index) = 0;
 };
-
-// The collectable flights (GenerateCollectableCoins.instance). Missing: skipped.
-class CustomersCollectablesLink {
- public:
-  virtual ~CustomersCollectablesLink() = default;
-  virtual void set_isMenuHUD(bool value) = 0;
-};

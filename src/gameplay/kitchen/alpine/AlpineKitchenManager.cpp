@@ -27,7 +27,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -114,8 +113,7 @@ void PriceProduct(const std::vector<engine::Ref<GameObject>>& chunk, int entry, 
 // "The current street's kitchen" and the result screen's unlock, answered by
 // the live alpine kitchen. Held weakly: once the kitchen is gone every call
 // is skipped.
-class AlpineKitchenServices : public streetkitchen::StreetKitchenAnswers<AlpineKitchenManager>,
-                              public ResultsKitchenUnlockLink {
+class AlpineKitchenServices : public streetkitchen::StreetKitchenAnswers<AlpineKitchenManager> {
  public:
   explicit AlpineKitchenServices(AlpineKitchenManager* kitchen)
       : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::AlpineKitchenManager) {}
@@ -124,11 +122,6 @@ class AlpineKitchenServices : public streetkitchen::StreetKitchenAnswers<AlpineK
   void set_targetSausageMaker(float value) override { K::targetSausageMaker = value; }
   engine::GameObject* refillSpecialItem() override {
     return Ask([](K& k) { return k.refillSpecialItem.get(); }, nullptr);
-  }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
   }
 };
 
@@ -192,7 +185,7 @@ engine::SpritePtr AlpineKitchenManager::BlackForestDeliverySprite(int level) con
 // --- Life cycle -------------------------------------------------------------------------------
 
 void AlpineKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(std::make_shared<AlpineKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen>(std::make_shared<AlpineKitchenServices>(this));
   if (Life().OnLevelScreen()) CheckForItemUnlocking(Global::levelNumber);
   const bool autoCooking = Global::isAutoCookerEnabledForAlpine();
   Show(autoCooker.get(), autoCooking);

@@ -258,7 +258,7 @@ class AlpineKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [AlpineKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's unlock link, answered
+  // contracts::StreetKitchen and the result screen's item unlock, answered
   // by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // [AlpineKitchenServe.cpp]

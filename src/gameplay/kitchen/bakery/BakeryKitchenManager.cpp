@@ -34,7 +34,6 @@
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -115,8 +114,7 @@ bool HoldsBakedCake(GameObject* item) {
 // result screen's unlock, answered by the live bakery kitchen. Held weakly:
 // once the kitchen is gone every call is skipped.
 class BakeryKitchenServices : public streetkitchen::StreetKitchenAnswers<BakeryKitchenManager>,
-                              public contracts::BakeryKitchen,
-                              public ResultsKitchenUnlockLink {
+                              public contracts::BakeryKitchen {
  public:
   explicit BakeryKitchenServices(BakeryKitchenManager* kitchen)
       : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::BakeryKitchenManager) {}
@@ -141,11 +139,6 @@ class BakeryKitchenServices : public streetkitchen::StreetKitchenAnswers<BakeryK
   const BakeryCakeColors* cakeColors() override { return kitchen(); }
   void SetBakeryOvenOnOffLight() override {
     if (auto* k = kitchen()) k->SetBakeryOvenOnOffLight();
-  }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
   }
 };
 
@@ -260,8 +253,7 @@ void BakeryKitchenManager::OnLevelSetUpStarting() {
 void BakeryKitchenManager::OnLevelSetUpDone() { waffleTiming_ = StartCoroutine(CheckTimeForWafflePuttingOnTheTable()); }
 
 void BakeryKitchenManager::InstallServices() {
-  services_.Install<contracts::StreetKitchen, contracts::BakeryKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<BakeryKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen, contracts::BakeryKitchen>(std::make_shared<BakeryKitchenServices>(this));
 }
 
 // Only our own entries: a later kitchen may have replaced them already.

@@ -227,7 +227,7 @@ class BakeryKitchenManager
   // below; keep them in the file's own section.
   // [BakeryKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::BakeryKitchen and the result
-  // screen's unlock link, answered by this kitchen while it is the live one.
+  // screen's item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();

@@ -34,7 +34,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -147,8 +146,7 @@ int FoodLevel(int ingredientId) {
 // stay the class's).
 class BBQKitchenServices
     : public streetkitchen::DessertStreetAnswers<BBQKitchenManager, &BBQKitchenManager::KeyLimePieTray>,
-      public contracts::BBQKitchen,
-      public ResultsKitchenUnlockLink {
+      public contracts::BBQKitchen {
  public:
   explicit BBQKitchenServices(BBQKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::BBQKitchenManager) {}
@@ -179,11 +177,6 @@ class BBQKitchenServices
     if (auto* k = kitchen()) k->dontCheckForAppetizer = value;
   }
   void set_ingredientSetOnPlate(bool value) override { BBQKitchenManager::ingredientSetOnPlate = value; }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
-  }
 };
 
 // --- Construction -----------------------------------------------------------------------------
@@ -203,8 +196,7 @@ void BBQKitchenManager::OnReleased() { RemoveServices(); }
 void BBQKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 
 void BBQKitchenManager::InstallServices() {
-  services_.Install<contracts::StreetKitchen, contracts::BBQKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<BBQKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen, contracts::BBQKitchen>(std::make_shared<BBQKitchenServices>(this));
 }
 
 // Only our own entries: a later kitchen may have replaced them already.

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
@@ -35,7 +36,6 @@
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace bbqtouch;
 

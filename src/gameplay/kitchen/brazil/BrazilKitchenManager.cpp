@@ -25,7 +25,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -83,8 +82,7 @@ const streetkitchen::PickUpByName kPickUps[] = {
 // the result screen's unlock, answered by the live Brazil kitchen. Held
 // weakly: once the kitchen is gone every call is skipped.
 class BrazilKitchenServices : public streetkitchen::DessertStreetAnswers<BrazilKitchenManager, &K::papyaCreamTray>,
-                              public contracts::BrazilKitchen,
-                              public ResultsKitchenUnlockLink {
+                              public contracts::BrazilKitchen {
  public:
   explicit BrazilKitchenServices(BrazilKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::BrazilKitchenManager) {}
@@ -92,11 +90,6 @@ class BrazilKitchenServices : public streetkitchen::DessertStreetAnswers<BrazilK
   // --- contracts::BrazilKitchen
   int fejioadaLevel() override {
     return Ask([](K& k) { return k.fejioadaLevel; }, 0);
-  }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
   }
 };
 
@@ -112,8 +105,7 @@ BrazilKitchenManager::BrazilKitchenManager() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void BrazilKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, contracts::BrazilKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<BrazilKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen, contracts::BrazilKitchen>(std::make_shared<BrazilKitchenServices>(this));
   Show(fryingPanParentObj.get(), true);
   Global::isTapped = false;
 }

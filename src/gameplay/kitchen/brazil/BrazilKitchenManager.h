@@ -302,7 +302,7 @@ class BrazilKitchenManager
   // below; keep them in the file's own section.
   // [BrazilKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::BrazilKitchen and the result
-  // screen's unlock link, answered by this kitchen while it is the live one.
+  // screen's item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // [BrazilKitchenServe.cpp]
   // The order just became complete by `productId` (billed `price`): the

@@ -35,7 +35,6 @@
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -98,16 +97,10 @@ void DressFoodWarmer(K& k) {
 // the live breakfast kitchen. Held weakly: once the kitchen is gone every
 // call is skipped.
 class BreakfastKitchenServices
-    : public streetkitchen::DessertStreetAnswers<BreakfastKitchenManager, &BreakfastKitchenManager::danishPastryTray>,
-      public ResultsKitchenUnlockLink {
+    : public streetkitchen::DessertStreetAnswers<BreakfastKitchenManager, &BreakfastKitchenManager::danishPastryTray> {
  public:
   explicit BreakfastKitchenServices(BreakfastKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::BreakfastKitchenManager) {}
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    Ask([levelNo](K& k) { k.CheckForItemUnlocking(levelNo); }, 0);
-  }
 };
 
 // --- Construction -----------------------------------------------------------------------------
@@ -127,8 +120,7 @@ BreakfastKitchenManager::BreakfastKitchenManager() {
 
 void BreakfastKitchenManager::OnClaimed() {
   breakfastkitchen::RegisterTimedChecks();
-  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<BreakfastKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen>(std::make_shared<BreakfastKitchenServices>(this));
   // The bought auto-cooker takes the pans' place for the whole scene.
   if (Global::isAutoCookerEnabledForBreakfast()) {
     Show(fryingPanParentObj.get(), false);

@@ -27,7 +27,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -111,8 +110,7 @@ int BubbleTeaKitchenManager::CalloutSlotOf(int id) {
 // "The current street's kitchen" and the result screen's unlock, answered
 // by the live bubble-tea kitchen. Held weakly: once the kitchen is gone
 // every call is skipped.
-class BubbleTeaKitchenServices : public streetkitchen::StreetKitchenAnswers<BubbleTeaKitchenManager>,
-                                 public ResultsKitchenUnlockLink {
+class BubbleTeaKitchenServices : public streetkitchen::StreetKitchenAnswers<BubbleTeaKitchenManager> {
  public:
   explicit BubbleTeaKitchenServices(BubbleTeaKitchenManager* kitchen)
       : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::BubbleTeaKitchenManager) {}
@@ -127,11 +125,6 @@ class BubbleTeaKitchenServices : public streetkitchen::StreetKitchenAnswers<Bubb
   }
   engine::GameObject* refillSpecialItem() override {
     return Ask([](K& k) { return k.refillSpecialItem.get(); }, nullptr);
-  }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
   }
 };
 
@@ -169,8 +162,7 @@ BubbleTeaKitchenManager::BubbleTeaKitchenManager() {
 
 // The layers already placed show the bought levels from the start.
 void BubbleTeaKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<BubbleTeaKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen>(std::make_shared<BubbleTeaKitchenServices>(this));
   ChangeItemSpriteAccordingToUpgradeLevel();
 }
 

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
@@ -36,7 +37,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace bubbleteatouch {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Transform.h"
@@ -9,7 +10,6 @@
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace composition {
 

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace composition {
 

@@ -20,7 +20,7 @@
 //    carries;
 //  - CustomerHandler (gameplay/customers/handler): the level clock the
 //    bakery's last Pelbin tutorial step moves;
-//  - SoundManager (ui/sound);
+//  - SoundManager (app/sound);
 //  - the street kitchens' contracts (contracts/kitchens): contracts::PizzaKitchen
 //    (plateSprites), contracts::SandwichKitchen (the layer layout),
 //    contracts::BBQKitchen and contracts::RamenKitchen (ingredientSetOnPlate)

@@ -25,7 +25,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -75,16 +74,10 @@ const streetkitchen::PickUpByName kPickUps[] = {
 // "The current street's kitchen" (with the cheesecake tray's refill button)
 // and the result screen's unlock, answered by the live donut kitchen. Held
 // weakly: once the kitchen is gone every call is skipped.
-class DonutKitchenServices : public streetkitchen::DessertStreetAnswers<K, &K::cheesecakeBarsTray>,
-                             public ResultsKitchenUnlockLink {
+class DonutKitchenServices : public streetkitchen::DessertStreetAnswers<K, &K::cheesecakeBarsTray> {
  public:
   explicit DonutKitchenServices(K* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::DonutStreetKitchenManager) {}
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
-  }
 };
 
 // --- Construction -----------------------------------------------------------------------------
@@ -126,7 +119,7 @@ DonutStreetKitchenManager::DonutStreetKitchenManager() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void DonutStreetKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(std::make_shared<DonutKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen>(std::make_shared<DonutKitchenServices>(this));
   Show(fryingPanParentObj.get(), true);
   Global::isTapped = false;
 }

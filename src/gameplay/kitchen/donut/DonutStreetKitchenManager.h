@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -67,7 +68,6 @@
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/level/sprites/DonutStreetKitchenManagerSprites.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 class DonutStreetKitchenManager
     : public streetkitchen::StreetKitchenBehaviour<DonutStreetKitchenManager, DonutStreetKitchenManagerSprites> {
@@ -329,7 +329,7 @@ class DonutStreetKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [DonutStreetKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's unlock link, answered by
+  // contracts::StreetKitchen and the result screen's item unlock, answered by
   // this kitchen while it is the live one.
   engine::ComponentServices services_;
   // [DonutKitchenServe.cpp]

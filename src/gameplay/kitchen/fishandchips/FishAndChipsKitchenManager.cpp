@@ -28,7 +28,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -95,8 +94,7 @@ void SetStationOn(GameObject* go, bool on) {
 // kitchen. Held weakly: once the kitchen is gone every call is skipped.
 class FishAndChipsKitchenServices
     : public streetkitchen::DessertStreetAnswers<FishAndChipsKitchenManager, &K::cherryTratTray>,
-      public contracts::FishAndChipsKitchen,
-      public ResultsKitchenUnlockLink {
+      public contracts::FishAndChipsKitchen {
  public:
   explicit FishAndChipsKitchenServices(FishAndChipsKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::FishAndChipsKitchenManager) {}
@@ -110,11 +108,6 @@ class FishAndChipsKitchenServices
   }
   engine::SpriteRenderer* nobOnBeverage(int dispenserID) override {
     return Ask([dispenserID](K& k) { return streetkitchen::At(k.nobOnBeverage, dispenserID); }, nullptr);
-  }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
   }
 };
 
@@ -155,7 +148,7 @@ FishAndChipsKitchenManager::FishAndChipsKitchenManager() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void FishAndChipsKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, contracts::FishAndChipsKitchen, ResultsKitchenUnlockLink>(
+  services_.Install<contracts::StreetKitchen, contracts::FishAndChipsKitchen>(
       std::make_shared<FishAndChipsKitchenServices>(this));
   if (fryingPanParentObj) fryingPanParentObj->gameObject()->SetActive(true);
   Global::isTapped = false;

@@ -251,7 +251,7 @@ class FishAndChipsKitchenManager
   // below; keep them in the file's own section.
   // [FishAndChipsKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::FishAndChipsKitchen and the result
-  // screen's unlock link, answered by this kitchen while it is the live one.
+  // screen's item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // The first warmer places the warmer's capacity holds shown, with the
   // body for that many places; the body alone.

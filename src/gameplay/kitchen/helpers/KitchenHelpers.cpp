@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/kitchens/SandwichKitchen.h"
@@ -18,7 +19,6 @@
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 // --- StorageDetails ---------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/kitchens/IceCreamKitchen.h"
@@ -33,10 +34,8 @@
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 
@@ -87,8 +86,7 @@ void PaintConeItems(GameObject* holder, Paint&& paint) {
 // result screen's unlock, answered by the live ice-cream kitchen. Held
 // weakly: once the kitchen is gone every call is skipped.
 class IcecreamKitchenServices : public streetkitchen::StreetKitchenAnswers<IcecreamKitchenManager>,
-                                public contracts::IceCreamKitchen,
-                                public ResultsKitchenUnlockLink {
+                                public contracts::IceCreamKitchen {
  public:
   explicit IcecreamKitchenServices(IcecreamKitchenManager* kitchen)
       : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::IcecreamKitchenManager) {}
@@ -118,11 +116,6 @@ class IcecreamKitchenServices : public streetkitchen::StreetKitchenAnswers<Icecr
   }
   void ReleaseSelection() override {
     if (auto* k = kitchen()) k->ReleaseSelection();
-  }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
   }
 };
 
@@ -172,7 +165,7 @@ IcecreamKitchenManager::IcecreamKitchenManager() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void IcecreamKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, contracts::IceCreamKitchen, ResultsKitchenUnlockLink>(
+  services_.Install<contracts::StreetKitchen, contracts::IceCreamKitchen>(
       std::make_shared<IcecreamKitchenServices>(this));
 }
 

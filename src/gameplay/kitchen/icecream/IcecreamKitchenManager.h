@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
@@ -61,7 +62,6 @@
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/level/sprites/IcecreamKitchenManagerSprites.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 class IcecreamKitchenManager
     : public streetkitchen::StreetKitchenBehaviour<IcecreamKitchenManager, IcecreamKitchenManagerSprites> {
@@ -302,7 +302,7 @@ class IcecreamKitchenManager
   // below; keep them in the file's own section.
   // [IcecreamKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::IceCreamKitchen and the result
-  // screen's unlock link, answered by this kitchen while it is the live one.
+  // screen's item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // The looping pouring sound of the four nozzles stopped.
   static void StopPouringSounds();

@@ -40,7 +40,6 @@
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -117,8 +116,7 @@ void ShowFirstCookingPicture(GameObject* pan, const std::vector<FryingPanIngredi
 // the live tex-mex kitchen. Held weakly: once the kitchen is gone every call
 // is skipped.
 class MaxiconKitchenServices
-    : public streetkitchen::DessertStreetAnswers<MaxiconKitchenManager, &MaxiconKitchenManager::churrosTray>,
-      public ResultsKitchenUnlockLink {
+    : public streetkitchen::DessertStreetAnswers<MaxiconKitchenManager, &MaxiconKitchenManager::churrosTray> {
  public:
   explicit MaxiconKitchenServices(MaxiconKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::MaxiconKitchenManager) {}
@@ -127,11 +125,6 @@ class MaxiconKitchenServices
   std::optional<bool> CheckForDishRemainAtLevelEnd() override {
     if (auto* k = kitchen()) return k->CheckForDishRemainAtLevelEnd();
     return std::nullopt;
-  }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
   }
 };
 
@@ -155,7 +148,7 @@ void MaxiconKitchenManager::OnClaimed() {
     fryingPanParentObj->gameObject()->SetActive(true);
   }
   maxiconkitchen::RegisterTimedChecks();
-  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(std::make_shared<MaxiconKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen>(std::make_shared<MaxiconKitchenServices>(this));
 }
 
 void MaxiconKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
@@ -46,7 +47,6 @@
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace maxicontouch;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -14,7 +15,6 @@
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace maxicontouch {
 

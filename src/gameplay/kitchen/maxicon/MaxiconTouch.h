@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
@@ -17,7 +18,6 @@
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
-#include "ui/sound/SoundState.h"
 
 class ProductManager;
 

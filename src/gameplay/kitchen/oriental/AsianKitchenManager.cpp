@@ -34,7 +34,6 @@
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -121,16 +120,10 @@ std::vector<std::string> FourLevels(const std::string& stem) {
 // the live oriental kitchen. Held weakly: once the kitchen is gone every
 // call is skipped.
 class AsianKitchenServices
-    : public streetkitchen::DessertStreetAnswers<AsianKitchenManager, &AsianKitchenManager::puddingTray>,
-      public ResultsKitchenUnlockLink {
+    : public streetkitchen::DessertStreetAnswers<AsianKitchenManager, &AsianKitchenManager::puddingTray> {
  public:
   explicit AsianKitchenServices(AsianKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::AsianKitchenManager) {}
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
-  }
 };
 
 // --- Construction -----------------------------------------------------------------------------
@@ -195,7 +188,7 @@ void AsianKitchenManager::OnReleased() { RemoveServices(); }
 void AsianKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 
 void AsianKitchenManager::InstallServices() {
-  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(std::make_shared<AsianKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen>(std::make_shared<AsianKitchenServices>(this));
 }
 
 // Only our own entries: a later kitchen may have replaced them already.

@@ -239,7 +239,7 @@ class AsianKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [AsianKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's unlock link, answered
+  // contracts::StreetKitchen and the result screen's item unlock, answered
   // by this kitchen while it is the live one.
   engine::ComponentServices services_;
   void InstallServices();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/SuperChef.h"
@@ -37,7 +38,6 @@
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace asiantouch;
 

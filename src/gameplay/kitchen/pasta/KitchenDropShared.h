@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
@@ -17,7 +18,6 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/StationBits.h"
-#include "ui/sound/SoundManager.h"
 
 namespace pastakitchendrop {
 

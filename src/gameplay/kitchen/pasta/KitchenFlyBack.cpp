@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -25,7 +26,6 @@
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace pastakitchendrop;
 

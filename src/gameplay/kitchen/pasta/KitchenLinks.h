@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "contracts/Analytics.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenLinks.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 // --- Shared ----------------------------------------------------------------
 //

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -47,7 +48,6 @@
 #include "gameplay/level/session/GameManager.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace pastakitchendrop;
 

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -65,7 +66,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -37,7 +37,6 @@
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -87,8 +86,7 @@ void UnlockOnce(bool reached, IsOn isOn, TurnOn turnOn, int items) {
 // result screen's unlock, answered by the live pizza kitchen. Held weakly:
 // once the kitchen is gone every call is skipped.
 class PizzaKitchenServices : public streetkitchen::StreetKitchenAnswers<PizzaKitchenManager>,
-                             public contracts::PizzaKitchen,
-                             public ResultsKitchenUnlockLink {
+                             public contracts::PizzaKitchen {
  public:
   explicit PizzaKitchenServices(PizzaKitchenManager* kitchen)
       : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::PizzaKitchenManager), kitchen_(kitchen) {}
@@ -128,11 +126,6 @@ class PizzaKitchenServices : public streetkitchen::StreetKitchenAnswers<PizzaKit
   bool isPizzaWithOliveServedToCustomer() override { return PizzaKitchenManager::isPizzaWithOliveServedToCustomer; }
   void set_isPizzaWithOliveServedToCustomer(bool served) override {
     PizzaKitchenManager::isPizzaWithOliveServedToCustomer = served;
-  }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen_.get()) k->CheckForItemUnlocking(levelNo);
   }
 
  private:
@@ -191,8 +184,7 @@ void PizzaKitchenManager::OnStarting() {
 void PizzaKitchenManager::OnStarted() { SetPizzaOvenOnOffLight(); }
 
 void PizzaKitchenManager::InstallServices() {
-  services_.Install<contracts::StreetKitchen, contracts::PizzaKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<PizzaKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen, contracts::PizzaKitchen>(std::make_shared<PizzaKitchenServices>(this));
 }
 
 // Only our own entries: a later kitchen may have replaced them already.

@@ -261,7 +261,7 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   // below; keep them in the file's own section.
   // [PizzaKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::PizzaKitchen and the result screen's
-  // unlock link, answered by this kitchen while it is the live one.
+  // item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();

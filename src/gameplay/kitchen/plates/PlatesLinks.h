@@ -8,7 +8,7 @@
 // Also used, declared by other layers: IngredientDetailsLink
 // (gameplay/customers/orders), the ingredient id of a plate piece; the
 // customer handler's item templates (gameplay/customers/handler); the sound
-// manager (ui/sound); the barbecue, ramen and festival kitchens
+// manager (app/sound); the barbecue, ramen and festival kitchens
 // (contracts::BBQKitchen, RamenKitchen, FestivalKitchen in contracts/kitchens),
 // told when an appetizer plate was emptied.
 

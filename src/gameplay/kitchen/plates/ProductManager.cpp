@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
@@ -9,7 +10,6 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -64,8 +63,7 @@ const streetkitchen::PickUpByName kPickUps[] = {
 // once the kitchen is gone every call is skipped.
 class PopcornKitchenServices
     : public streetkitchen::DessertStreetAnswers<PopcornKitchenManager, &K::caramelPopcornBrownieTray>,
-      public contracts::PopcornKitchen,
-      public ResultsKitchenUnlockLink {
+      public contracts::PopcornKitchen {
  public:
   explicit PopcornKitchenServices(PopcornKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::PopcornKitchenManager) {}
@@ -73,11 +71,6 @@ class PopcornKitchenServices
   // --- contracts::PopcornKitchen: the class-wide request
   bool startPopcornMaker() override { return K::startPopcornMaker; }
   void set_startPopcornMaker(bool value) override { K::startPopcornMaker = value; }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
-  }
 };
 
 // --- Construction -----------------------------------------------------------------------------
@@ -102,7 +95,7 @@ PopcornKitchenManager::PopcornKitchenManager() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void PopcornKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, contracts::PopcornKitchen, ResultsKitchenUnlockLink>(
+  services_.Install<contracts::StreetKitchen, contracts::PopcornKitchen>(
       std::make_shared<PopcornKitchenServices>(this));
   Global::isTapped = false;
   // Before any unlocking: only what every level offers shows yet.

@@ -29,7 +29,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -161,8 +160,7 @@ void PlayEffect(GameObject* effect) {
 // composer's questions and the result screen's unlock, answered by the live
 // ramen kitchen. Held weakly: once the kitchen is gone every call is skipped.
 class RamenKitchenServices : public streetkitchen::DessertStreetAnswers<RamenStreetKitchenManager, &K::mochiTray>,
-                             public contracts::RamenKitchen,
-                             public ResultsKitchenUnlockLink {
+                             public contracts::RamenKitchen {
  public:
   explicit RamenKitchenServices(RamenStreetKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::RamenStreetKitchenManager) {}
@@ -215,11 +213,6 @@ class RamenKitchenServices : public streetkitchen::DessertStreetAnswers<RamenStr
     return trays;
   }
   void set_ingredientSetOnPlate(bool value) override { K::ingredientSetOnPlate = value; }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
-  }
 };
 
 // --- Construction -----------------------------------------------------------------------------
@@ -277,8 +270,7 @@ void RamenStreetKitchenManager::set_itemIDAsiaStreat(const std::string& value) {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void RamenStreetKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, contracts::RamenKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<RamenKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen, contracts::RamenKitchen>(std::make_shared<RamenKitchenServices>(this));
   Global::isTapped = false;
   ChangeItemSpriteAccordingToUpgradeLevel();
 }

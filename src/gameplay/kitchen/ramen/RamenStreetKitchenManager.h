@@ -360,7 +360,7 @@ class RamenStreetKitchenManager
   // below; keep them in the file's own section.
   // [RamenStreetKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::RamenKitchen and the result
-  // screen's unlock link, answered by this kitchen while it is the live one.
+  // screen's item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // A timed window was open when the kitchen went away: its counter back
   // to 0, so the next serve opens a new one.

@@ -30,7 +30,6 @@
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -66,8 +65,7 @@ GameObject* ItemOf(const Ref<engine::Transform>& station) {
 // answered as if there were no kitchen.
 class SandwichKitchenServices
     : public streetkitchen::DessertStreetAnswers<SandwichKitchenManager, &SandwichKitchenManager::cookiesTray>,
-      public contracts::SandwichKitchen,
-      public ResultsKitchenUnlockLink {
+      public contracts::SandwichKitchen {
  public:
   explicit SandwichKitchenServices(SandwichKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::SandwichKitchenManager) {}
@@ -85,11 +83,6 @@ class SandwichKitchenServices
   }
   engine::Transform* itemPositionLayer1(int index) override {
     return Ask([index](K& k) { return k.ItemPositionLayer1(index); }, nullptr);
-  }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    Ask([levelNo](K& k) { k.CheckForItemUnlocking(levelNo); }, 0);
   }
 
  private:
@@ -145,7 +138,7 @@ engine::Transform* SandwichKitchenManager::ItemPositionLayer1(int index) const {
 void SandwichKitchenManager::OnClaimed() {
   Show(fryingPanParentObj.get(), true);
   sandwichkitchen::RegisterTimedChecks();
-  services_.Install<contracts::StreetKitchen, contracts::SandwichKitchen, ResultsKitchenUnlockLink>(
+  services_.Install<contracts::StreetKitchen, contracts::SandwichKitchen>(
       std::make_shared<SandwichKitchenServices>(this));
 }
 

@@ -274,7 +274,7 @@ class SandwichKitchenManager
   // below; keep them in the file's own section.
   // [SandwichKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::SandwichKitchen and the result
-  // screen's unlock link, answered by this kitchen while it is the live one.
+  // screen's item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   engine::Coroutine emptyGrillWatch_;
   // [SandwichKitchenServe.cpp]

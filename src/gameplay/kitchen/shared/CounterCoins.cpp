@@ -4,6 +4,7 @@
 #include <exception>
 #include <typeinfo>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
@@ -18,7 +19,6 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
-#include "ui/sound/SoundManager.h"
 
 namespace streetkitchen {
 

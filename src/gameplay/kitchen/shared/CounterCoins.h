@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "ui/sound/SoundState.h"
 
 namespace streetkitchen {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "contracts/events/SuperChef.h"
@@ -17,7 +18,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace streetkitchen {
 

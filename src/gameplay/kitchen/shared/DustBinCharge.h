@@ -15,7 +15,7 @@
 //
 // Main thread only.
 
-#include "ui/sound/SoundState.h"
+#include "app/sound/SoundState.h"
 
 namespace contracts {
 class ChefEvent;

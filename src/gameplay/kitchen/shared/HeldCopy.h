@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/events/SuperChef.h"
@@ -41,7 +42,6 @@
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace streetkitchen {
 

@@ -18,12 +18,12 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 namespace streetkitchen::lesson {
 

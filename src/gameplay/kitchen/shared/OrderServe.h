@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "contracts/Quests.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +32,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundState.h"
 
 struct CustomerDetail;
 class CustomerID;

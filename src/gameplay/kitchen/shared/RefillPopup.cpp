@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace streetkitchen {
 

@@ -9,8 +9,8 @@
 //
 // Main thread only.
 
+#include "contracts/TutorialSteps.h"
 #include "engine/core/GameObject.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 namespace streetkitchen {
 

@@ -38,6 +38,9 @@ class StreetKitchenAnswers : public contracts::StreetKitchen {
   void ResetProgress() override {
     if (auto* k = kitchen_.get()) k->ResetProgress();
   }
+  void CheckForItemUnlocking(int levelNo) override {
+    if (auto* k = kitchen_.get()) k->CheckForItemUnlocking(levelNo);
+  }
   // No other street's kitchen is in this street's scene.
   void ResetCustomerOrderScale(contracts::StreetKitchenId kitchen, int customerNumber) override {
     auto* k = kitchen_.get();

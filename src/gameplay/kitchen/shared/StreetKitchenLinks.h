@@ -10,10 +10,10 @@
 
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 
 // The upgrade catalogue of a street (UpgradeManager.ingredientUpgardePerCity,
 // applianceUpgradePerCity and productUpgradePerCity), each record as stored:

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/sound/SoundState.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -25,7 +26,6 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
-#include "ui/sound/SoundState.h"
 
 namespace streetkitchen {
 

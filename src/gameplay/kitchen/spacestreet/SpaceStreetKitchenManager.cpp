@@ -24,7 +24,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -94,8 +93,7 @@ streetkitchen::PickUpScale SpaceStreetPickUpScale(const std::string& name) {
 // unlock, answered by the live space-street kitchen. Held weakly: once the
 // kitchen is gone every call is skipped.
 class SpaceStreetKitchenServices
-    : public streetkitchen::DessertStreetAnswers<SpaceStreetKitchenManager, &K::tessaractChurrosTray>,
-      public ResultsKitchenUnlockLink {
+    : public streetkitchen::DessertStreetAnswers<SpaceStreetKitchenManager, &K::tessaractChurrosTray> {
  public:
   explicit SpaceStreetKitchenServices(SpaceStreetKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::SpaceStreetKitchenManager) {}
@@ -103,11 +101,6 @@ class SpaceStreetKitchenServices
   // --- contracts::StreetKitchen, beyond every kitchen's answers
   std::optional<bool> CheckForDishRemainAtLevelEnd() override {
     return Ask([](K& k) { return std::optional<bool>(k.CheckForDishRemainAtLevelEnd()); }, std::nullopt);
-  }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
   }
 };
 
@@ -129,8 +122,7 @@ void SpaceStreetKitchenManager::set_itemIDSpaceStreet(const std::string& value) 
 // --- Life cycle -------------------------------------------------------------------------------
 
 void SpaceStreetKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<SpaceStreetKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen>(std::make_shared<SpaceStreetKitchenServices>(this));
   if (Global::isAutoCookerEnabledForSpaceStreet()) {
     if (fryingPanParentObj) Show(fryingPanParentObj->gameObject(), false);
     for (const auto& object : ingredientCookable) Show(object.get(), false);

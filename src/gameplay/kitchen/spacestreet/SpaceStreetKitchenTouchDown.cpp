@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -30,7 +31,6 @@
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetTouch.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 using namespace spacestreettouch;
 

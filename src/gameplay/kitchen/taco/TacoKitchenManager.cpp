@@ -21,7 +21,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -137,8 +136,7 @@ TacoCooking* MakerOn(GameObject* go) { return engine::IsAlive(go) ? go->GetCompo
 // live taco kitchen. Held weakly: once the kitchen is gone every call is
 // skipped.
 class TacoKitchenServices : public streetkitchen::DessertStreetAnswers<TacoKitchenManager, &K::flanTray>,
-                            public contracts::TacoKitchen,
-                            public ResultsKitchenUnlockLink {
+                            public contracts::TacoKitchen {
  public:
   explicit TacoKitchenServices(TacoKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::TacoKitchenManager) {}
@@ -197,11 +195,6 @@ class TacoKitchenServices : public streetkitchen::DessertStreetAnswers<TacoKitch
   // Both contracts ask the same two questions of the same kitchen.
   engine::GameObject* itemSelected() override { return DessertStreetAnswers::itemSelected(); }
   void ResetProgress() override { DessertStreetAnswers::ResetProgress(); }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
-  }
 };
 
 // --- Construction -----------------------------------------------------------------------------
@@ -241,8 +234,7 @@ TacoCooking* TacoKitchenManager::BowlMaker(int i) const { return MakerOn(At(appl
 
 // The manual makers' parent, or the bought auto-cooker in its place.
 void TacoKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, contracts::TacoKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<TacoKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen, contracts::TacoKitchen>(std::make_shared<TacoKitchenServices>(this));
   if (!TacoCooking::AutoCookerInUse()) {
     Show(tacoMaker_FryingPanParentObj.get(), true);
   } else {

@@ -321,7 +321,7 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   // below; keep them in the file's own section.
   // [TacoKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::TacoKitchen and the result
-  // screen's unlock link, answered by this kitchen while it is the live one.
+  // screen's item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // [TacoKitchenServe.cpp]
   // A timed window was open when the kitchen went away or the level was

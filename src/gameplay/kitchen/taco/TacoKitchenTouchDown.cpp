@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/Tutorial.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -29,7 +30,6 @@
 #include "gameplay/kitchen/taco/TacoKitchenManager.h"
 #include "gameplay/kitchen/taco/TacoTouch.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

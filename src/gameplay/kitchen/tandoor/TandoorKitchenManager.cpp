@@ -28,7 +28,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -117,8 +116,7 @@ GameObject* FirstShownChild(GameObject* go) {
 // screen's unlock, answered by the live tandoor kitchen. Held weakly: once
 // the kitchen is gone every call is skipped.
 class TandoorKitchenServices : public streetkitchen::StreetKitchenAnswers<TandoorKitchenManager>,
-                               public contracts::TandoorKitchen,
-                               public ResultsKitchenUnlockLink {
+                               public contracts::TandoorKitchen {
  public:
   explicit TandoorKitchenServices(TandoorKitchenManager* kitchen)
       : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::TandoorKitchenManager) {}
@@ -148,11 +146,6 @@ class TandoorKitchenServices : public streetkitchen::StreetKitchenAnswers<Tandoo
   GameObject* nanSlicerPrepObject2(int level) override {
     return Ask([level](K& k) { return At(k.nanSlicerPrepObject2, level); }, nullptr);
   }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
-  }
 };
 
 // --- Construction -----------------------------------------------------------------------------
@@ -165,7 +158,7 @@ TandoorKitchenManager::TandoorKitchenManager() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void TandoorKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, contracts::TandoorKitchen, ResultsKitchenUnlockLink>(
+  services_.Install<contracts::StreetKitchen, contracts::TandoorKitchen>(
       std::make_shared<TandoorKitchenServices>(this));
   Global::isTapped = false;
   ChangeItemSpriteAccordingToUpgradeLevel();

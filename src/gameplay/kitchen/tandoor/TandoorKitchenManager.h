@@ -281,7 +281,7 @@ class TandoorKitchenManager
   // below; keep them in the file's own section.
   // [TandoorKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::TandoorKitchen and the result
-  // screen's unlock link, answered by this kitchen while it is the live one.
+  // screen's item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // [TandoorKitchenServe.cpp]
   // [TandoorKitchenTouchDown.cpp]

@@ -20,6 +20,7 @@
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -31,7 +32,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/global/Global.h"
 
 namespace {

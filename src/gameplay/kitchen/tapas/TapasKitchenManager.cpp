@@ -29,7 +29,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -99,8 +98,7 @@ void ShowPansOfGroup(const K& k, int group, int entry) {
 // dispensers' questions and the result screen's unlock, answered by the live
 // tapas kitchen. Held weakly: once the kitchen is gone every call is skipped.
 class TapasKitchenServices : public streetkitchen::DessertStreetAnswers<TapasKitchenManager, &K::tresLechesCakeTray>,
-                             public contracts::TapasKitchen,
-                             public ResultsKitchenUnlockLink {
+                             public contracts::TapasKitchen {
  public:
   explicit TapasKitchenServices(TapasKitchenManager* kitchen)
       : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::TapasKitchenManager) {}
@@ -133,11 +131,6 @@ class TapasKitchenServices : public streetkitchen::DessertStreetAnswers<TapasKit
   }
   int autoFryerCroquetteTimeTapas() override {
     return kitchen() ? PotatoWedgesManager::autoFryerCroquetteTimeTapas : 3;
-  }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
   }
 };
 
@@ -203,8 +196,7 @@ bool TapasKitchenManager::FrescaInPlay(int frescaID) const {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void TapasKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen, contracts::TapasKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<TapasKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen, contracts::TapasKitchen>(std::make_shared<TapasKitchenServices>(this));
   if (fryingPanParentObj) fryingPanParentObj->gameObject()->SetActive(true);
   Global::isTapped = false;
 }

@@ -323,7 +323,7 @@ class TapasKitchenManager
   // below; keep them in the file's own section.
   // [TapasKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::TapasKitchen and the result screen's
-  // unlock link, answered by this kitchen while it is the live one.
+  // item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   void LayOutFoodWarmer();
   // [TapasKitchenServe.cpp]

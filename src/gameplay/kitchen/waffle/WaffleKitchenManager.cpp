@@ -34,7 +34,6 @@
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/waffle/WaffleTimedChecks.h"
 #include "gameplay/kitchen/waffle/WaffleTouch.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -212,8 +211,7 @@ bool WaffleKitchenManager::IsWaffleDish(int id) { return IsPlatedDish(id) && !(i
 // once the kitchen is gone every call is skipped (the permission is the
 // class's).
 class WaffleKitchenServices : public streetkitchen::StreetKitchenAnswers<WaffleKitchenManager>,
-                              public contracts::WaffleKitchen,
-                              public ResultsKitchenUnlockLink {
+                              public contracts::WaffleKitchen {
  public:
   explicit WaffleKitchenServices(WaffleKitchenManager* kitchen)
       : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::WaffleKitchenManager) {}
@@ -226,11 +224,6 @@ class WaffleKitchenServices : public streetkitchen::StreetKitchenAnswers<WaffleK
   // --- contracts::WaffleKitchen
   bool startWafflemaker() override { return K::startWafflemaker; }
   void set_startWafflemaker(bool value) override { K::startWafflemaker = value; }
-
-  // --- ResultsKitchenUnlockLink
-  void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
-  }
 };
 
 // --- Construction -----------------------------------------------------------------------------
@@ -303,8 +296,7 @@ WaffleKitchenManager::WaffleKitchenManager() {
 
 void WaffleKitchenManager::OnClaimed() {
   wafflekitchen::RegisterTimedChecks();
-  services_.Install<contracts::StreetKitchen, contracts::WaffleKitchen, ResultsKitchenUnlockLink>(
-      std::make_shared<WaffleKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen, contracts::WaffleKitchen>(std::make_shared<WaffleKitchenServices>(this));
   // Nothing is unlocked yet: only the work table, the dome displays and the
   // plates' dishes take their levels' pictures.
   ChangeItemSpriteAccordingToUpgradeLevel();

@@ -329,7 +329,7 @@ class WaffleKitchenManager
   // below; keep them in the file's own section.
   // [WaffleKitchenManager.cpp]
   // contracts::StreetKitchen, contracts::WaffleKitchen and the result
-  // screen's unlock link, answered by this kitchen while it is the live one.
+  // screen's item unlock, answered by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // [WaffleKitchenServe.cpp]
   enum class ServedKind { Dish, HotChocolate, Milkshake };

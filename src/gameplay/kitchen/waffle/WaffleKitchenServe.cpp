@@ -17,6 +17,7 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/core/Transform.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
@@ -29,7 +30,6 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
 #include "gameplay/kitchen/waffle/WaffleTimedChecks.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/global/Global.h"
 
 namespace {

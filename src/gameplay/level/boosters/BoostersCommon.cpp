@@ -3,6 +3,7 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
 #include "engine/audio/AudioSource.h"
@@ -11,7 +12,6 @@
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/sound/SoundManager.h"
 
 namespace boosters {
 

@@ -9,6 +9,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
@@ -35,7 +36,6 @@
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "ui/hud/HudLinks.h"
-#include "ui/sound/SoundManager.h"
 
 // The session's hand-over link, served while the component is registered.
 class LevelResultHandOverService final : public LevelResultHandOverLink {

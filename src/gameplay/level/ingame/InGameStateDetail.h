@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "contracts/TutorialSteps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace ingame_detail {
 

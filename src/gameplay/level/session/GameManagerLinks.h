@@ -73,14 +73,6 @@ class LevelResultScoreLink {
   virtual void set_scoreLabel(const std::string& text) = 0;
 };
 
-// The pause screen's static PauseMenuState.isMenuButtonClicked: the player
-// restarted or quit the level. Missing: false.
-class GameManagerPauseMenuLink {
- public:
-  virtual ~GameManagerPauseMenuLink() = default;
-  virtual bool isMenuButtonClicked() = 0;
-};
-
 // The in-level booster popup (BoostUIHandler.instance). Missing: not offered,
 // the level end goes on to the next choice.
 class GameManagerBoostLink {

@@ -6,6 +6,7 @@
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
@@ -23,7 +24,6 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
-#include "ui/sound/SoundManager.h"
 
 using engine::DateTime;
 using engine::TimeSpan;

@@ -14,7 +14,7 @@
 //   CustomersUpgradeLink     (gameplay/customers/handler) exterior bonuses, tip amount, unlock levels
 //   InGameUpgradeLink        (gameplay/level/ingame)      unlock levels
 //   StreetSpriteUpgradeLink  (gameplay/level/sprites)     levels
-//   KitchenSoundTimesLink    (ui/sound)                   preparation times
+//   KitchenSoundTimesLink    (app/sound)                   preparation times
 //   UpgradeManagerLink       (state/experience)           experience table, table sizes
 //   UpgradeManagerWipeLink   (app/wipe)                   resets and saves
 //   MenuUpgradeLink          (app/menusystem)             exterior timers running
@@ -33,6 +33,7 @@
 
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
@@ -45,7 +46,6 @@
 #include "progression/citymap/CityMapLinks.h"
 #include "progression/results/ResultsLinks.h"
 #include "state/experience/ProgressionLinks.h"
-#include "ui/sound/SoundLinks.h"
 
 namespace engine {
 class ServiceSet;

@@ -10,11 +10,11 @@
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "core/net/LLServerDateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/text/TimeSpan.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
-#include "services/session/LLServerDateTime.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 

@@ -9,6 +9,7 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "content/bundles/Game.h"
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
@@ -38,7 +39,6 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
-#include "ui/sound/SoundManager.h"
 
 using engine::GameObject;
 using engine::SetShown;

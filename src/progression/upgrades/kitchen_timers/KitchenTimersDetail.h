@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers the upgrade timers' source files share. Internal to this library.
 
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 
 namespace kitchen_timers_detail {
 

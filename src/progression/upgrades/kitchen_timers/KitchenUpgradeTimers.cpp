@@ -7,6 +7,7 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
@@ -14,6 +15,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/Store.h"
+#include "core/net/LLServerDateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -21,11 +23,9 @@
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/kitchen_timers/KitchenTimersDetail.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
-#include "services/session/LLServerDateTime.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/sound/SoundManager.h"
 
 using engine::DateTime;
 using Kind = KitchenTimerKind;

@@ -7,15 +7,15 @@
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
+#include "core/net/LLServerDateTime.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "progression/upgrades/kitchen_timers/KitchenTimersDetail.h"
-#include "services/session/LLServerDateTime.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

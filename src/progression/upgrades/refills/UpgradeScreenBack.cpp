@@ -1,13 +1,13 @@
 #include "progression/upgrades/refills/UpgradeScreenBack.h"
 
 #include "app/mainmenu/MainMenuState.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/GameObject.h"
-#include "ui/sound/SoundManager.h"
 
 using engine::ShownInHierarchy;
 

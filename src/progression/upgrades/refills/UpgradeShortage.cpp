@@ -3,6 +3,7 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
@@ -13,7 +14,6 @@
 #include "progression/upgrades/refills/RefillsDetail.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "AppetizerFixture.h"
+#include "app/sound/SoundState.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
-#include "ui/sound/SoundState.h"
 
 namespace appetizertest {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "AppetizerFixture.h"
+#include "app/sound/SoundState.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
-#include "ui/sound/SoundState.h"
 
 namespace appetizertest {
 namespace {

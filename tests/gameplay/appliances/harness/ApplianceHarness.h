@@ -33,10 +33,12 @@
 #include <vector>
 
 #include "app/menusystem/StateID.h"
+#include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -47,10 +49,8 @@
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"
-#include "ui/sound/SoundState.h"
 
 class IngredientDetails;
 

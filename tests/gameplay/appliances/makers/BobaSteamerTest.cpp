@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "MakerFixture.h"
+#include "app/sound/SoundManager.h"
 #include "engine/core/Log.h"
-#include "ui/sound/SoundManager.h"
 
 namespace makertest {
 namespace {

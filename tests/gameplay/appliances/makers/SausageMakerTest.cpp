@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MakerFixture.h"
-#include "ui/sound/SoundManager.h"
+#include "app/sound/SoundManager.h"
 
 namespace makertest {
 namespace {

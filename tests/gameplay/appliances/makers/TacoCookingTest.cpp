@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "MakerFixture.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/kitchens/TacoKitchen.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "gameplay/appliances/makers/TacoCooking.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/sprites/TacoKitchenManagerSprites.h"
-#include "ui/sound/SoundManager.h"
 
 namespace makertest {
 namespace {

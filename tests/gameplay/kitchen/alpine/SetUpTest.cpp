@@ -13,7 +13,6 @@
 #include "contracts/Contract.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/render/Screen.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace alpinetest {
 namespace {
@@ -305,7 +304,7 @@ TEST_F(AlpineSetUpTest, TheLiveKitchenAnswersTheStreetsLinks) {
   street.ResetProgress();
   EXPECT_EQ(PlateRecord(1)->productID, -1);
   Global::levelNumber = 1;
-  engine::FindCurrentService<ResultsKitchenUnlockLink>()->CheckForItemUnlocking(2);
+  engine::FindCurrentService<contracts::StreetKitchen>()->CheckForItemUnlocking(2);
   EXPECT_EQ(Global::AlpineShorleUnlock(), 1);
   DestroyKitchenAndExpectItsLinksGone();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "gameplay/appliances/makers/SausageMaker.h"
@@ -17,7 +18,6 @@
 #include "gameplay/kitchen/alpine/AlpineKitchenFixture.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/level/session/GameManager.h"
-#include "ui/sound/SoundManager.h"
 
 namespace alpinetest {
 namespace {

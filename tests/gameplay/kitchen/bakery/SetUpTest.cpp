@@ -16,7 +16,6 @@
 #include "gameplay/kitchen/bakery/BakeryKitchenFixture.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/CoinPieces.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace bakerytest {
 namespace {
@@ -325,7 +324,7 @@ TEST_F(BakerySetUpTest, LeavingAFinishedLevelUnlocksTheNextLevelsItemsThroughThe
   Global::levelNumber = 1;
   Start();
   ASSERT_EQ(kitchen->bakeryGlaze, 0);
-  auto* link = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  auto* link = engine::FindCurrentService<contracts::StreetKitchen>();
   ASSERT_NE(link, nullptr);
   link->CheckForItemUnlocking(Global::levelNumber + 1);
   EXPECT_EQ(kitchen->bakeryGlaze, 1);
@@ -340,7 +339,7 @@ TEST_F(BakerySetUpTest, AGoneKitchenTakesItsLinksAndTouchesWithIt) {
   EXPECT_EQ(BakeryKitchenManager::instance(), nullptr);
   EXPECT_EQ(TouchKitchens::Find(BakeryKitchenManager::kStreet), nullptr);
   EXPECT_EQ(contracts::Get<contracts::BakeryKitchen>().cakeColors(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<contracts::StreetKitchen>(), nullptr);
   EXPECT_EQ(contracts::Get<contracts::StreetKitchen>().CheckForDishRemainAtLevelEnd(), std::nullopt);
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "gameplay/kitchen/bakery/BakeryTouchFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
-#include "ui/sound/SoundManager.h"
 
 namespace bakerytest {
 namespace {

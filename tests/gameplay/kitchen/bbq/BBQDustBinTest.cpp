@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "app/sound/SoundManager.h"
 #include "gameplay/kitchen/bbq/BBQTouchFixture.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "gameplay/kitchen/bbq/BBQTouchFixture.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

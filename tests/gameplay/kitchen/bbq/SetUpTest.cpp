@@ -16,7 +16,6 @@
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/bbq/BBQKitchenFixture.h"
 #include "gameplay/kitchen/router/ProductMover.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace bbqtest {
 namespace {
@@ -407,7 +406,7 @@ TEST_F(BBQSetUpTest, TheLiveKitchenAnswersTheStreetKitchenBarbecueAndUnlockContr
   bbq.set_ingredientSetOnPlate(true);
   EXPECT_TRUE(BBQKitchenManager::ingredientSetOnPlate);
 
-  auto* unlock = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  auto* unlock = engine::FindCurrentService<contracts::StreetKitchen>();
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(Global::levelNumber + 1);
   EXPECT_EQ(Global::BBQGrilledCornUnlock(), 1);

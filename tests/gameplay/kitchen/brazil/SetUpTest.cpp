@@ -449,7 +449,7 @@ TEST_F(BrazilSetUpTest, TheLevelScreenReachesItAsTheStreetsKitchen) {
   EXPECT_EQ(street.itemSelected(), Cup(0));
 
   Global::set_BrazilChardUnlocked(0);
-  engine::FindCurrentService<ResultsKitchenUnlockLink>()->CheckForItemUnlocking(8);
+  engine::FindCurrentService<contracts::StreetKitchen>()->CheckForItemUnlocking(8);
   EXPECT_EQ(Global::BrazilChardUnlocked(), 1) << "the result screen records the next level's unlocks";
 }
 

@@ -17,7 +17,6 @@
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenFixture.h"
 #include "gameplay/kitchen/router/ProductMover.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace breakfasttest {
 namespace {
@@ -612,7 +611,7 @@ TEST_F(BreakfastSetUpTest, TheLiveKitchenAnswersTheStreetKitchenAndUnlockLinks) 
   street.EnableDustBinCollider();
   EXPECT_TRUE(kitchen->dustbin->GetComponent<engine::BoxCollider>()->enabled());
 
-  auto* unlock = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  auto* unlock = engine::FindCurrentService<contracts::StreetKitchen>();
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(Global::levelNumber + 1);
   EXPECT_EQ(Global::BakedBeanUnlocked(), 1);

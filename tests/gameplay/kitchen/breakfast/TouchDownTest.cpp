@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenFixture.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
-#include "ui/sound/SoundManager.h"
 
 namespace breakfasttest {
 namespace {

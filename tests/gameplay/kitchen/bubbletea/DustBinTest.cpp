@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenFixture.h"
 #include "gameplay/kitchen/kit/KitchenSuperChef.h"
 #include "gameplay/level/session/GameManager.h"
-#include "ui/sound/SoundManager.h"
 
 namespace bubbleteatest {
 namespace {

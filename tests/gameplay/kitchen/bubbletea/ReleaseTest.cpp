@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenFixture.h"
 #include "gameplay/level/session/GameManager.h"
-#include "ui/sound/SoundManager.h"
 
 namespace bubbleteatest {
 namespace {

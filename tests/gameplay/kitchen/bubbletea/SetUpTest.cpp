@@ -16,7 +16,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/kit/ServeCases.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace bubbleteatest {
 namespace {
@@ -369,7 +368,7 @@ TEST_F(BubbleTeaSetUpTest, TheLiveKitchenAnswersTheStreetsLinks) {
   street.ResetProgress();
   EXPECT_TRUE(DrinkRecord(0)->ingredientIDs.empty()) << "the result screen's reset reaches the kitchen";
 
-  auto* unlock = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  auto* unlock = engine::FindCurrentService<contracts::StreetKitchen>();
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(kProductUnlock.at(K::kCupsEntry));
   EXPECT_EQ(Global::BubbleTeaCupsUnlock(), 1);

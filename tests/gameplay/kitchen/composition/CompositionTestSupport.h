@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "contracts/Tutorial.h"
 #include "contracts/kitchens/BBQKitchen.h"
 #include "contracts/kitchens/RamenKitchen.h"
@@ -24,7 +25,6 @@
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlatesTestSupport.h"
-#include "ui/sound/SoundState.h"
 
 namespace composition_test {
 

@@ -39,7 +39,7 @@ TEST_F(DonutSetUpTest, OneLiveKitchenTakesTheStreetsTouchesAndLinks) {
   EXPECT_EQ(TouchKitchens::Find(K::kStreet), kitchen);
   EXPECT_FALSE(Global::isTapped) << "a new kitchen starts untouched";
   EXPECT_TRUE(Shown(kitchen->fryingPanParentObj)) << "the pans' parent shows once the kitchen wakes";
-  EXPECT_NE(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
+  EXPECT_NE(engine::FindCurrentService<contracts::StreetKitchen>(), nullptr);
   AddSecondKitchenAndExpectTheFirstLive();
   DestroyKitchenAndExpectItsLinksGone();
   EXPECT_EQ(contracts::Get<contracts::StreetKitchen>().refillSpecialItem(), nullptr);
@@ -498,7 +498,7 @@ TEST_F(DonutSetUpTest, TheLevelScreenReachesItAsTheStreetsKitchen) {
   EXPECT_EQ(street.itemSelected(), Cup(0));
 
   Global::set_DonutStMacaronUnlocked(0);
-  engine::FindCurrentService<ResultsKitchenUnlockLink>()->CheckForItemUnlocking(9);
+  engine::FindCurrentService<contracts::StreetKitchen>()->CheckForItemUnlocking(9);
   EXPECT_EQ(Global::DonutStMacaronUnlocked(), 1) << "the result screen records the next level's unlocks";
 
   EXPECT_EQ(engine::FindObjectOfType<DonutStreetKitchenManagerSprites>(),

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "gameplay/kitchen/donut/DonutTouchFixture.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
-#include "ui/sound/SoundManager.h"
 
 namespace donuttest {
 namespace {

@@ -16,7 +16,6 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Log.h"
 #include "gameplay/kitchen/router/ProductMover.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace fishandchipstest {
 namespace {
@@ -480,7 +479,7 @@ TEST_F(FishAndChipsSetUpTest, TheLiveKitchenAnswersTheStreetsLinks) {
   EXPECT_EQ(fish.nobOnBeverage(0), kitchen->nobOnBeverage[0].get());
   EXPECT_EQ(fish.nobOnBeverage(kDispensers), nullptr);
 
-  auto* unlock = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  auto* unlock = engine::FindCurrentService<contracts::StreetKitchen>();
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(kUnlockAt.crumpet);
   EXPECT_EQ(Global::FishAndChipsCrumpetUnlock(), 1);

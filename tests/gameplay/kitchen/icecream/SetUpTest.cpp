@@ -16,7 +16,6 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/router/ProductMover.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace icecreamtest {
 namespace {
@@ -500,7 +499,7 @@ TEST_F(IcecreamSetUpTest, TheLiveKitchenAnswersTheStreetsLinks) {
   Carry(Glass(0));
   EXPECT_EQ(icecream.itemSelected(), Glass(0));
 
-  auto* unlock = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  auto* unlock = engine::FindCurrentService<contracts::StreetKitchen>();
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(kProductUnlock.at(K::kSpearmintEntry));
   EXPECT_EQ(Global::SpearmintSmoothieUnlock(), 1);

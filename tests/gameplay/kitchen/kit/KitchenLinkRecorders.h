@@ -30,6 +30,7 @@
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -38,7 +39,6 @@
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/plates/PlatesLinks.h"
-#include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"
 

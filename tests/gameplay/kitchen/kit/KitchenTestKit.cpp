@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace kitchenkit {
 

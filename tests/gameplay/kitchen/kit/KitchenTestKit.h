@@ -37,13 +37,13 @@
 #include <vector>
 
 #include "app/menusystem/StateID.h"
+#include "app/sound/SoundState.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputDriver.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundState.h"
 
 class MenuSystem;
 class SoundManager;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "contracts/Tutorial.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -47,7 +48,6 @@
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
-#include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -215,14 +215,14 @@ class StreetKitchenTest : public KitchenTest {
 
   // --- Life cycle of the started kitchen
   // The kitchen destroyed: it is no longer the live instance, and its touches
-  // and its unlock link go with it.
+  // and its answers to the other features go with it.
   void DestroyKitchenAndExpectItsLinksGone() {
     engine::Destroy(kitchen->gameObject());
     kitchen = nullptr;
     this->Step();
     EXPECT_EQ(Kitchen::instance(), nullptr);
     EXPECT_EQ(TouchKitchens::Find(Kitchen::kStreet), nullptr);
-    EXPECT_EQ(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
+    EXPECT_EQ(engine::FindCurrentService<contracts::StreetKitchen>(), nullptr);
   }
   // A second kitchen added to the scene goes, and the first stays the live
   // one with the street's touches.

@@ -17,7 +17,6 @@
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/maxicon/MaxiconSetUpFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace maxicontest {
 namespace {
@@ -571,14 +570,14 @@ TEST_F(SetUpTest, TheLiveKitchenTakesTheStreetsTouchesFramesAndLinksAndGivesThem
   kitchen = nullptr;
   EXPECT_EQ(TouchKitchens::Find(MaxiconKitchenManager::kStreet), nullptr);
   EXPECT_EQ(MaxiconKitchenManager::instance(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<contracts::StreetKitchen>(), nullptr);
   EXPECT_EQ(contracts::Get<contracts::StreetKitchen>().refillSpecialItem(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
 }
 
 TEST_F(SetUpTest, TheResultScreenUnlocksTheNextLevelsItemsThroughTheKitchen) {
   ProductRow(kCornRow).unlockLevel = 6;
   StartKitchen();
-  auto* unlock = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  auto* unlock = engine::FindCurrentService<contracts::StreetKitchen>();
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(6);
   EXPECT_EQ(Global::CornUnlocked(), 1);

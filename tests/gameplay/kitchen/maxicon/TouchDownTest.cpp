@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenFixture.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/oriental/OrientalKitchenFixture.h"
 #include "gameplay/kitchen/router/ProductMover.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace orientaltest {
 namespace {
@@ -441,7 +440,7 @@ TEST_F(OrientalSetUpTest, TheLiveKitchenAnswersTheStreetKitchenAndUnlockLinks) {
   street.EnableDustBinCollider();
   EXPECT_TRUE(kitchen->dustbin->GetComponent<engine::BoxCollider>()->enabled());
 
-  auto* unlock = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  auto* unlock = engine::FindCurrentService<contracts::StreetKitchen>();
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(Global::levelNumber + 1);
   EXPECT_EQ(Global::SoyGravy(), 1);

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/oriental/OrientalTouchFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 

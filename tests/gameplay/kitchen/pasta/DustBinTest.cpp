@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/pasta/ServeFixture.h"
 #include "gameplay/kitchen/router/ProductMover.h"
-#include "ui/sound/SoundState.h"
 
 namespace pastatest {
 namespace {

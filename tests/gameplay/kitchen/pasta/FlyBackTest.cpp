@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "gameplay/kitchen/pasta/ReleaseFixture.h"
-#include "ui/sound/SoundState.h"
 
 namespace pastatest {
 namespace {

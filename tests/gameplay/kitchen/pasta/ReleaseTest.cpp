@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/kitchen/pasta/ReleaseFixture.h"
 #include "gameplay/level/ingame/InGameState.h"
-#include "ui/sound/SoundState.h"
 
 namespace pastatest {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
 #include "contracts/Missions.h"
 #include "engine/core/Log.h"
@@ -18,7 +19,6 @@
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/pasta/ServeFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
-#include "ui/sound/SoundState.h"
 
 namespace pastatest {
 namespace {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,6 @@
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "scenes/pastastreet/PastaStreet.h"
-#include "ui/sound/SoundState.h"
 
 namespace {
 

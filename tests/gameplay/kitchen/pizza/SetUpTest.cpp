@@ -16,7 +16,6 @@
 #include "gameplay/kitchen/kit/KitchenStations.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace pizzatest {
 namespace {
@@ -238,13 +237,13 @@ TEST_F(SetUpTest, TheLiveKitchenTakesTheStreetsTouchesAndLinksAndGivesThemUpWhen
   EXPECT_EQ(TouchKitchens::Find(PizzaKitchenManager::kStreet), nullptr);
   EXPECT_EQ(PizzaKitchenManager::instance(), nullptr);
   EXPECT_EQ(contracts::Get<contracts::PizzaKitchen>().kitchenObject(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<contracts::StreetKitchen>(), nullptr);
 }
 
 TEST_F(SetUpTest, TheResultScreenUnlocksTheNextLevelsItemsThroughTheKitchen) {
   ProductRow(1).unlockLevel = 6;
   Open();
-  auto* unlock = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  auto* unlock = engine::FindCurrentService<contracts::StreetKitchen>();
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(6);
   EXPECT_TRUE(Global::isChickenWingsUnlockedPizzaStreet());

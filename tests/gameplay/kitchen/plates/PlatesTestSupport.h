@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +32,6 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundManager.h"
 
 namespace plates_test {
 

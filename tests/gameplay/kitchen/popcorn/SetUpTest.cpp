@@ -55,7 +55,7 @@ TEST_F(PopcornSetUpTest, TheStreetsLinksReachTheLiveKitchen) {
   EXPECT_FALSE(maker.startPopcornMaker());
 
   Global::set_PopcornOreoUnlocked(0);
-  engine::FindCurrentService<ResultsKitchenUnlockLink>()->CheckForItemUnlocking(kIngredientUnlock.at(K::kOreoEntry));
+  engine::FindCurrentService<contracts::StreetKitchen>()->CheckForItemUnlocking(kIngredientUnlock.at(K::kOreoEntry));
   EXPECT_EQ(Global::PopcornOreoUnlocked(), 1) << "the result screen unlocks what the next level reaches";
 }
 

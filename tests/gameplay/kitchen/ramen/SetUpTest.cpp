@@ -454,7 +454,7 @@ TEST_F(RamenSetUpTest, TheLevelScreenReachesItAsTheStreetsKitchen) {
 
   Global::set_RamenGyozaUnlock(0);
   IngredientRow(K::kGyozaEntry).unlockLevel = 3;
-  engine::FindCurrentService<ResultsKitchenUnlockLink>()->CheckForItemUnlocking(3);
+  engine::FindCurrentService<contracts::StreetKitchen>()->CheckForItemUnlocking(3);
   EXPECT_EQ(Global::RamenGyozaUnlock(), 1) << "the result screen records the next level's unlocks";
 }
 

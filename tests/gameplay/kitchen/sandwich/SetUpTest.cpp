@@ -20,7 +20,6 @@
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenFixture.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace sandwichtest {
 namespace {
@@ -348,8 +347,8 @@ TEST_F(SandwichSetUpTest, TheLiveKitchenAnswersItsLayoutAndTheResultScreensUnloc
   EXPECT_EQ(layout.itemPositionLayer1(1), nullptr);
 
   IngredientRow(K::kHam).unlockLevel = 4;
-  ASSERT_NE(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
-  engine::FindCurrentService<ResultsKitchenUnlockLink>()->CheckForItemUnlocking(4);
+  ASSERT_NE(engine::FindCurrentService<contracts::StreetKitchen>(), nullptr);
+  engine::FindCurrentService<contracts::StreetKitchen>()->CheckForItemUnlocking(4);
   EXPECT_EQ(Global::SandwichHamUnlocked(), 1);
 }
 

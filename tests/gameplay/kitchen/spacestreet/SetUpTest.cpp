@@ -20,7 +20,6 @@
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetTouchFixture.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace spacestreettest {
 namespace {
@@ -391,7 +390,7 @@ TEST_F(SpaceStreetSetUpTest, TheDishesMadeAreKeptUnderTheStreetsSavedKey) {
 TEST_F(SpaceStreetSetUpTest, TheResultScreenUnlocksTheNextLevelsItemsThroughItsLink) {
   Global::levelNumber = 0;
   Start();
-  auto* link = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  auto* link = engine::FindCurrentService<contracts::StreetKitchen>();
   ASSERT_NE(link, nullptr);
   link->CheckForItemUnlocking(kUnlockAt.grilledSpaceCrab);
   EXPECT_EQ(Global::GrilledSpaceCrabUnlocked(), 1);

@@ -430,7 +430,7 @@ TEST_F(TacoSetUpTest, TheLevelAndResultScreensReachItAsTheStreetsKitchen) {
   EXPECT_TRUE(kitchen->dustbin->GetComponent<engine::BoxCollider>()->enabled());
 
   Global::set_TacoSalsaUnlocked(0);
-  engine::FindCurrentService<ResultsKitchenUnlockLink>()->CheckForItemUnlocking(4);
+  engine::FindCurrentService<contracts::StreetKitchen>()->CheckForItemUnlocking(4);
   EXPECT_EQ(Global::TacoSalsaUnlocked(), 1) << "the result screen records the next level's unlocks";
 }
 

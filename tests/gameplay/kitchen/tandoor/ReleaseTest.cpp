@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
@@ -19,7 +20,6 @@
 #include "gameplay/kitchen/tandoor/TandoorTouchFixture.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
-#include "ui/sound/SoundManager.h"
 
 namespace tandoortest {
 namespace {

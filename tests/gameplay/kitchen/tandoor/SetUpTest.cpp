@@ -475,7 +475,7 @@ TEST_F(TandoorSetUpTest, TheSlicersTheLevelScreenAndTheResultScreenReachTheKitch
   EXPECT_FALSE(Shown(drinks->colaDrop[1]->gameObject())) << "a hidden dispenser is skipped";
 
   engine::PlayerPrefs::DeleteAll();
-  engine::FindCurrentService<ResultsKitchenUnlockLink>()->CheckForItemUnlocking(3);
+  engine::FindCurrentService<contracts::StreetKitchen>()->CheckForItemUnlocking(3);
   EXPECT_TRUE(Global::tandoorButterChickenUnlocked());
   EXPECT_FALSE(Global::tandoorRaitaUnlocked());
 }

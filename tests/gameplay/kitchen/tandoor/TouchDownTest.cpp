@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/tandoor/TandoorTouchFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
-#include "ui/sound/SoundManager.h"
 
 namespace tandoortest {
 namespace {

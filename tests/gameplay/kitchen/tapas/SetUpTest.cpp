@@ -17,7 +17,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/kitchen/tapas/TapasKitchenFixture.h"
-#include "progression/results/ResultsLinks.h"
 #include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
 
 namespace tapastest {
@@ -141,7 +140,7 @@ TEST_F(TapasSetUpTest, AnItemUnlockedInAnEarlierLevelStaysUnlocked) {
 TEST_F(TapasSetUpTest, TheResultScreenUnlocksTheNextLevelsItemsThroughItsLink) {
   Global::levelNumber = kUnlockAt.chorizo - 1;
   Start();
-  auto* unlock = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  auto* unlock = engine::FindCurrentService<contracts::StreetKitchen>();
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(Global::levelNumber + 1);
   EXPECT_EQ(Global::IsTapasChorizoUnlock(), 1);

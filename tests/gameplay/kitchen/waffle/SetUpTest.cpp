@@ -15,7 +15,6 @@
 #include "contracts/kitchens/WaffleKitchen.h"
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
-#include "progression/results/ResultsLinks.h"
 
 namespace waffletest {
 namespace {
@@ -467,7 +466,7 @@ TEST_F(WaffleSetUpTest, TheStreetKitchenAnswersAreTheLiveWaffleKitchensAndGoWith
   Global::levelNumber = 1;
   IngredientRow(K::kIceCream).unlockLevel = 7;
   Global::set_IceCreanUnlock(0);
-  engine::FindCurrentService<ResultsKitchenUnlockLink>()->CheckForItemUnlocking(7);
+  engine::FindCurrentService<contracts::StreetKitchen>()->CheckForItemUnlocking(7);
   EXPECT_EQ(Global::IceCreanUnlock(), 1) << "the result screen saves the next level's items";
 
   engine::Destroy(kitchen->gameObject());

@@ -19,6 +19,7 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Store.h"
 #include "contracts/events/Festival.h"
@@ -45,7 +46,6 @@
 #include "state/global/Global.h"
 #include "support/DailyChallengeViews.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundManager.h"
 
 namespace boosters_test {
 

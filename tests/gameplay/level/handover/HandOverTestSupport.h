@@ -23,6 +23,7 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -56,7 +57,6 @@
 #include "support/DailyChallengeViews.h"
 #include "support/EngineTest.h"
 #include "ui/hud/HudLinks.h"
-#include "ui/sound/SoundManager.h"
 
 namespace handover_test {
 

@@ -26,6 +26,8 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "app/settings/SettingsLinks.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -78,8 +80,6 @@
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/sound/SoundState.h"
 
 namespace ingame_test {
 

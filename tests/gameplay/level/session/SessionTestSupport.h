@@ -17,6 +17,8 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseMenuLink.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
@@ -39,7 +41,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundManager.h"
 
 namespace session_test {
 

@@ -10,8 +10,8 @@
 #include "UpgradeTestSupport.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
+#include "core/net/LLServerDateTime.h"
 #include "engine/core/Engine.h"
-#include "services/session/LLServerDateTime.h"
 #include "services/session/SessionHandler.h"
 
 namespace upgradetest {

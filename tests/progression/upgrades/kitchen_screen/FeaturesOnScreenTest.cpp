@@ -6,12 +6,12 @@
 // the one refill price table, and the auto-cooker's card.
 
 #include "KitchenScreenTestSupport.h"
+#include "core/net/LLServerDateTime.h"
 #include "engine/ui/Selectable.h"
 #include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
 #include "progression/upgrades/kitchen_timers/KitchenUpgradeTimers.h"
 #include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
 #include "progression/upgrades/refills/SpecialItems.h"
-#include "services/session/LLServerDateTime.h"
 
 namespace kitchentest {
 namespace {

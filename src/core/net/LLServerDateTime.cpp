@@ -1,4 +1,4 @@
-#include "services/session/LLServerDateTime.h"
+#include "core/net/LLServerDateTime.h"
 
 #include <cmath>
 

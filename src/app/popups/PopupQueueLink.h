@@ -1,14 +1,9 @@
 #pragma once
-// What the generic popups ask of features built on top of them: the automatic
-// popup queue and the main menu's HUD flag. The character announcement popup
-// and the progress wipe use the same queue link for their own popup kinds.
-//
-// Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<PopUpManagerLink>(...)) while it
-// exists; callers look it up at the moment of the call and skip the call when
-// it is absent, as the game skips a manager that is not in the scene. The
-// main menu's UpdateTreasury comes through MainMenuStateLink
-// (state/experience/PlayerExperienceLinks.h).
+// The automatic popup queue as the features that raise its popups reach it:
+// the generic popups, the character announcement and the progress wipe.
+// Installed as an engine service for the run by the start-up services
+// (scenes/startup); a caller looks it up at the moment of the call and skips
+// the call when it is absent.
 
 // The automatic popup queue (PopUpManager): its instance's re-read and
 // on-demand display, and the saved enabled-for-user flags of the kinds these
@@ -34,12 +29,4 @@ class PopUpManagerLink {
   // "IsGPPAnnouncementEnabledForUser".
   virtual bool IsGPPAnnouncementEnabledForUser() = 0;
   virtual void set_IsGPPAnnouncementEnabledForUser(bool value) = 0;
-};
-
-// MainMenuState.dontUpdateHUD (static): set while a flow holds the HUD's
-// balances back; the generic popups clear it when the back key closes one.
-class MainMenuHudFlagLink {
- public:
-  virtual ~MainMenuHudFlagLink() = default;
-  virtual void set_dontUpdateHUD(bool value) = 0;
 };

@@ -9,7 +9,7 @@
 
 enum class SoundState {
 #define SOUND_STATE(name, value, kind, slot, volume) name = value,
-#include "ui/sound/SoundCatalogue.def"
+#include "app/sound/SoundCatalogue.def"
 #undef SOUND_STATE
 };
 
@@ -35,7 +35,7 @@ struct SoundStateInfo {
 
 constexpr int kSoundStateCount = 0
 #define SOUND_STATE(name, value, kind, slot, volume) +1
-#include "ui/sound/SoundCatalogue.def"
+#include "app/sound/SoundCatalogue.def"
 #undef SOUND_STATE
     ;
 

@@ -1,4 +1,4 @@
-#include "ui/sound/SoundState.h"
+#include "app/sound/SoundState.h"
 
 #include <map>
 #include <string>
@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::array<SoundStateInfo, kSoundStateCount> kTable{{
 #define SOUND_STATE(name, value, kind, slot, volume) {SoundState::name, #name, SoundKind::kind, slot, volume},
-#include "ui/sound/SoundCatalogue.def"
+#include "app/sound/SoundCatalogue.def"
 #undef SOUND_STATE
 }};
 

@@ -1,9 +1,10 @@
-#include "ui/sound/SoundManager.h"
+#include "app/sound/SoundManager.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
+#include "app/sound/SoundLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundLinks.h"
 
 using engine::AudioClipPtr;
 using engine::AudioSource;

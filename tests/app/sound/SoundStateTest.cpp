@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "ui/sound/SoundState.h"
+#include "app/sound/SoundState.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include <optional>
 #include <vector>
 
+#include "app/sound/SoundState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
-#include "ui/sound/SoundState.h"
 
 class SoundManager : public engine::Behaviour {
   TRV_COMPONENT(SoundManager, "SoundManager")

@@ -5,13 +5,13 @@
 
 #include <memory>
 
+#include "app/sound/SoundLinks.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Tutorial.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
-#include "ui/sound/SoundLinks.h"
-#include "ui/sound/SoundManager.h"
 
 namespace soundtest {
 
