@@ -8,6 +8,7 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "platform/gameservices/GameServices.h"
+#include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/carnival/CarnivalChallenge.h"
 #include "progression/missions/MissionSystemManager.h"
@@ -28,6 +29,9 @@ template <class Contract, class Answer = Contract>
 }  // namespace
 
 void RegisterFeatures(engine::Engine& engine) {
+  // Every feature's saved keys, for the cloud snapshot, its restore and the wipe.
+  SavedKeyTables::Install(AllSavedKeyTables());
+
   // ----- analytics, remote configuration, notifications -----
   // Until the analytics services exist, content reports are kept in memory.
   StandIn<contracts::Analytics, AnalyticsEventRecorder>(engine);

@@ -7,13 +7,10 @@
 #include "contracts/Contract.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
 namespace Corvane::Tarvello::ZuzePopup {
-
-using engine::PlayerPrefs;
 
 ZuzePopupFirebaseDataHandler::ZuzePopupFirebaseDataHandler()
     : rawDefaultDataZuzePopup(engine::ToJson(::Corvane::Tarvello::ZuzePopup::ZuzePopupFirebaseData{})) {
@@ -21,11 +18,11 @@ ZuzePopupFirebaseDataHandler::ZuzePopupFirebaseDataHandler()
 }
 
 std::string ZuzePopupFirebaseDataHandler::FirebaseZuzePopupData() const {
-  return PlayerPrefs::GetString(ZuzePopupFirebaseDataPP, rawDefaultDataZuzePopup);
+  return Global::CatalogueKey(ZuzePopupFirebaseDataPP).GetString(rawDefaultDataZuzePopup);
 }
 
 void ZuzePopupFirebaseDataHandler::set_FirebaseZuzePopupData(std::string_view json) {
-  PlayerPrefs::SetString(ZuzePopupFirebaseDataPP, json);
+  Global::CatalogueKey(ZuzePopupFirebaseDataPP).SetString(json);
 }
 
 void ZuzePopupFirebaseDataHandler::SetZuzePopupData() {

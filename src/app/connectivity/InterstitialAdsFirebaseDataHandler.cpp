@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/registry/DependencyResolver.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "state/global/Global.h"
 
 namespace Corvane::Tarvello::InterstitialAds {
 
@@ -14,11 +14,11 @@ InterstitialAdsFirebaseDataHandler::InterstitialAdsFirebaseDataHandler()
 }
 
 std::string InterstitialAdsFirebaseDataHandler::FirebaseInterstitialEventData() const {
-  return engine::PlayerPrefs::GetString(INTERSTITIAL_ADS_FIREBASE_DATA_PP, rawDefaultData);
+  return Global::CatalogueKey(INTERSTITIAL_ADS_FIREBASE_DATA_PP).GetString(rawDefaultData);
 }
 
 void InterstitialAdsFirebaseDataHandler::set_FirebaseInterstitialEventData(std::string_view json) {
-  engine::PlayerPrefs::SetString(INTERSTITIAL_ADS_FIREBASE_DATA_PP, json);
+  Global::CatalogueKey(INTERSTITIAL_ADS_FIREBASE_DATA_PP).SetString(json);
 }
 
 void InterstitialAdsFirebaseDataHandler::SetInterstitialData() {

@@ -20,6 +20,7 @@
 #include "contracts/events/Festival.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/TowerEvent.h"
+#include "core/devtools/DevToolKeys.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -308,9 +309,10 @@ void DebugTool::ResetPiggyBank() {
 void DebugTool::AddGemsToPiggyBank() { contracts::Get<contracts::Offers>().OnTapCheat(); }
 
 void DebugTool::CopyIdToClipboard() {
-  engine::GUIUtility::set_systemCopyBuffer(engine::Format(
-      "PlayFabID: {0}\nFCM Token: {1}\nAB test token: {2}", contracts::Get<contracts::CloudSave>().PlayfabID(),
-      contracts::Get<contracts::Analytics>().pushMessageToken(), engine::PlayerPrefs::GetString("TrvTokenForAbTest")));
+  engine::GUIUtility::set_systemCopyBuffer(engine::Format("PlayFabID: {0}\nFCM Token: {1}\nAB test token: {2}",
+                                                          contracts::Get<contracts::CloudSave>().PlayfabID(),
+                                                          contracts::Get<contracts::Analytics>().pushMessageToken(),
+                                                          DevTools::kDevToolKeys["TrvTokenForAbTest"].GetString()));
 }
 
 void DebugTool::Quit() {

@@ -11,10 +11,8 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "core/devtools/DevToolKeys.h"
 #include "engine/system/Application.h"
-
-using engine::PlayerPrefs;
 
 void DeveloperProfileReset::DeleteCloudSaveOfThisDevice() {
   const std::string thisDevice = engine::SystemInfo::deviceUniqueIdentifier();
@@ -31,18 +29,18 @@ bool DeveloperProfileReset::Run(DebugTool* panel) {
 
   std::vector<std::pair<std::string, std::string>> texts;
   for (const char* key : kKeptTextKeys)
-    if (PlayerPrefs::HasKey(key)) texts.emplace_back(key, PlayerPrefs::GetString(key));
+    if (const SavedKey& k = DevTools::kDevToolKeys.at(key); k.Has()) texts.emplace_back(key, k.GetString());
   std::vector<std::pair<std::string, int>> numbers;
   for (const char* key : kKeptNumberKeys)
-    if (PlayerPrefs::HasKey(key)) numbers.emplace_back(key, PlayerPrefs::GetInt(key));
+    if (const SavedKey& k = DevTools::kDevToolKeys.at(key); k.Has()) numbers.emplace_back(key, k.GetInt());
   const bool cloudLoaded = contracts::Get<contracts::CloudSave>().isLoadCalled();
 
   ProgressWipe wipe;
   wipe.keepCloudSave = true;
   wipe.Wipe(WipeForm::DeleteProfile);
 
-  for (const auto& [key, value] : texts) PlayerPrefs::SetString(key, value);
-  for (const auto& [key, value] : numbers) PlayerPrefs::SetInt(key, value);
+  for (const auto& [key, value] : texts) DevTools::kDevToolKeys.at(key).SetString(value);
+  for (const auto& [key, value] : numbers) DevTools::kDevToolKeys.at(key).SetInt(value);
   contracts::Get<contracts::Notifications>().set_firedChallengeNotification2(false);
   if (cloudLoaded) DeleteCloudSaveOfThisDevice();
   if (panel) panel->CloseDebug();

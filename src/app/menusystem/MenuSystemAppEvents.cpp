@@ -114,8 +114,7 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
       PlayMusic(SoundState::BG_MUSIC_GAMEPLAY);
       break;
     case StateID::SlotMachineState:
-      PlayMusic(menusystem_detail::SavedFlag("IsCoolDownPeriodOn") ? SoundState::PARTY_BUS_SEA_AMBIENCE
-                                                                   : SoundState::BG_PARTY_SOUND);
+      PlayMusic(Global::IsCoolDownPeriodOn() ? SoundState::PARTY_BUS_SEA_AMBIENCE : SoundState::BG_PARTY_SOUND);
       break;
     case StateID::CasinoState:
       break;

@@ -12,8 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
+#include "state/global/Global.h"
 
 namespace menusystem_detail {
 
@@ -31,11 +31,8 @@ inline std::string ActiveSceneName() { return engine::SceneManager::GetActiveSce
 // The merge event module runs in scenes whose name holds "Merge".
 inline bool InMergeScene() { return ActiveSceneName().find("Merge") != std::string::npos; }
 
-// A saved flag of a feature that is read by its key: set only when it holds 1.
-inline bool SavedFlag(std::string_view key) { return engine::PlayerPrefs::GetInt(key, 0) == 1; }
-
 // ServerDataHandler.OpenDemoLevel: a brand-new player's demo level is being played.
-inline bool OpenDemoLevel() { return SavedFlag("OpenDemoLevel"); }
+inline bool OpenDemoLevel() { return Global::OpenDemoLevel(); }
 
 // The session handler's server time; the device's local time without one.
 inline engine::DateTime ServerNow() {

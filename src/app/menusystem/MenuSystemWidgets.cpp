@@ -24,6 +24,7 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
+#include "state/snapshot/GameData.h"
 #include "state/wallet/GameManagerWallet.h"
 
 using engine::SetShown;
@@ -341,6 +342,9 @@ void MenuSystem::OnClickApply() {
     OnClickCancel();
   } else if (syncOptionChosen == 1) {
     PlayTap();
+    // The features' table keys come back with the copy here; the cloud glue
+    // writes the snapshot's own fields.
+    GameData::RestoreFeatureKeys(dataFromCloud);
     contracts::Get<contracts::CloudSave>().WriteCloudPBGameDataToLocal(dataFromCloud);
 
     engine::SceneManager::LoadScene("MainMenu");

@@ -104,8 +104,8 @@ void SizeFirstChild(const engine::Ref<engine::ui::RectTransform>& rect) {
 bool ServerDataHandler::OpenDemoLevel() { return Global::OpenDemoLevel(); }
 void ServerDataHandler::set_OpenDemoLevel(bool value) { Global::set_OpenDemoLevel(value); }
 // A cache flag of this device (listed among the device-only keys).
-bool ServerDataHandler::IsAdDataLoaded() { return engine::PlayerPrefs::GetInt("IsAdDataLoaded", 0) == 1; }
-void ServerDataHandler::set_IsAdDataLoaded(bool value) { engine::PlayerPrefs::SetInt("IsAdDataLoaded", value ? 1 : 0); }
+bool ServerDataHandler::IsAdDataLoaded() { return Global::CatalogueKey("IsAdDataLoaded").GetFlag(); }
+void ServerDataHandler::set_IsAdDataLoaded(bool value) { Global::CatalogueKey("IsAdDataLoaded").SetFlag(value); }
 int ServerDataHandler::gameSession() { return Global::gameSession(); }
 void ServerDataHandler::set_gameSession(int value) { Global::set_gameSession(value); }
 

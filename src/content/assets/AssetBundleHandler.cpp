@@ -9,8 +9,8 @@
 #include "engine/bundle/Hash128.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/text/TimeSpan.h"
+#include "state/global/Global.h"
 
 namespace Vessik::Engine::AssetHandler {
 
@@ -404,10 +404,10 @@ void AssetBundleHandler::DownloadTextFromUrl(const std::string& url, const std::
 
 // ---------------------------------------------------------------- saved hashes
 
-void AssetBundleHandler::SaveHashes() { engine::PlayerPrefs::SetString(HASH_KEY, engine::ToJson(manifestHashes)); }
+void AssetBundleHandler::SaveHashes() { Global::CatalogueKey(HASH_KEY).SetString(engine::ToJson(manifestHashes)); }
 
 void AssetBundleHandler::LoadHashes() {
-  const std::string saved = engine::PlayerPrefs::GetString(HASH_KEY, "");
+  const std::string saved = Global::CatalogueKey(HASH_KEY).GetString("");
   if (IsBlank(saved)) return;
   std::optional<std::map<std::string, std::string>> parsed =
       engine::FromJson<std::map<std::string, std::string>>(saved);

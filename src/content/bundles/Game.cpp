@@ -17,7 +17,6 @@
 #include "engine/i18n/RtlText.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/FileSystem.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
@@ -390,18 +389,18 @@ engine::Routine Game::ChangeSprite(int index) {
 
 void Game::LoadBundleVersions() {
   for (int i = 0; i < kStreetCount; ++i)
-    bundleVersion[i] = engine::PlayerPrefs::GetInt(Global::IndexedKey(kBundleVersionKey, i), 0);
+    bundleVersion[i] = Global::CatalogueKey(Global::IndexedKey(kBundleVersionKey, i)).GetInt(0);
 }
 
 void Game::SaveBundleVersions(int index) {
   if (!ValidIndex(index)) return;
-  engine::PlayerPrefs::SetInt(Global::IndexedKey(kBundleVersionKey, index), bundleVersion[index]);
+  Global::CatalogueKey(Global::IndexedKey(kBundleVersionKey, index)).SetInt(bundleVersion[index]);
 }
 
 void Game::SaveBundleVersionAfterReset() {
   const int count = std::min<int>(kStreetCount, static_cast<int>(Global::bundleVersion.size()));
   for (int i = 0; i < count; ++i)
-    engine::PlayerPrefs::SetInt(Global::IndexedKey(kBundleVersionKey, i), Global::bundleVersion[i]);
+    Global::CatalogueKey(Global::IndexedKey(kBundleVersionKey, i)).SetInt(Global::bundleVersion[i]);
   LoadBundleVersions();
 }
 

@@ -7,7 +7,6 @@
 #include "content/islands/NewMapExpansionAssetBundle.h"
 #include "content/islands/NewMapLinks.h"
 #include "core/timing/CoroutineScheduler.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
 
 namespace Corvane::Tarvello::NewMapExpansion::Manager {
@@ -20,20 +19,20 @@ void NewMapManager::set_CurrentMapState(int value) { Global::set_CurrentMap(valu
 // are device-only keys and stay out of the player's saved state.
 
 bool NewMapManager::IsAssetDownloadingDoneOnce() const {
-  return engine::PlayerPrefs::GetInt(NewMapConstants::IsAssetDownloadingDoneOncePP, 0) == 1;
+  return Global::CatalogueKey(NewMapConstants::IsAssetDownloadingDoneOncePP).GetFlag();
 }
 
 void NewMapManager::set_IsAssetDownloadingDoneOnce(bool value) {
-  engine::PlayerPrefs::SetInt(NewMapConstants::IsAssetDownloadingDoneOncePP, value ? 1 : 0);
+  Global::CatalogueKey(NewMapConstants::IsAssetDownloadingDoneOncePP).SetFlag(value);
 }
 
 std::string NewMapManager::GetLocalNewMapExpansionABVersion() const {
-  return engine::PlayerPrefs::GetString(NewMapConstants::NewMapExpansionAssetBundleVersionPP,
-                                        NewMapConstants::DefaultLocalAssetBundleVersion);
+  return Global::CatalogueKey(NewMapConstants::NewMapExpansionAssetBundleVersionPP)
+      .GetString(NewMapConstants::DefaultLocalAssetBundleVersion);
 }
 
 void NewMapManager::SetLocalNewMapExpansionABVersion(const std::string& val) {
-  engine::PlayerPrefs::SetString(NewMapConstants::NewMapExpansionAssetBundleVersionPP, val);
+  Global::CatalogueKey(NewMapConstants::NewMapExpansionAssetBundleVersionPP).SetString(val);
 }
 
 void NewMapManager::MoveToSelectedMap(int mapNum) {

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "core/devtools/DebugToolAccess.h"
+#include "core/devtools/DevToolKeys.h"
 #include "core/devtools/LogManager.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "core/remoteconfig/IVarWrapper.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
 
 namespace DevTools {
 
@@ -17,12 +17,13 @@ DebugToolFirebaseDataHandler::DebugToolFirebaseDataHandler()
 }
 
 std::string DebugToolFirebaseDataHandler::DebugToolDataFirebase() const {
-  if (!engine::PlayerPrefs::HasKey(DebugToolFirebasePp)) return defaultRawDebugToolData;
-  return engine::PlayerPrefs::GetString(DebugToolFirebasePp);
+  const SavedKey& cached = DevTools::kDevToolKeys[DebugToolFirebasePp];
+  if (!cached.Has()) return defaultRawDebugToolData;
+  return cached.GetString();
 }
 
 void DebugToolFirebaseDataHandler::set_DebugToolDataFirebase(std::string_view text) {
-  engine::PlayerPrefs::SetString(DebugToolFirebasePp, text);
+  DevTools::kDevToolKeys[DebugToolFirebasePp].SetString(text);
 }
 
 void DebugToolFirebaseDataHandler::SetDebugToolData(bool checkDebugTool) {

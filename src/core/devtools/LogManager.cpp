@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cctype>
 
-#include "engine/storage/PlayerPrefs.h"
+#include "core/devtools/DevToolKeys.h"
 #include "engine/text/DateTime.h"
 
 namespace SimpleLogger {
@@ -101,9 +101,9 @@ std::size_t LogManager::count() const {
   return logData_.size();
 }
 
-void LogManager::ShouldTrackLogs(bool track) { engine::PlayerPrefs::SetInt(kShouldTrackLogsKey, track ? 1 : 0); }
-void LogManager::SetMaxLogCount(int count) { engine::PlayerPrefs::SetInt(kMaxLogCountKey, count); }
-bool LogManager::shouldTrackLogs() { return engine::PlayerPrefs::GetInt(kShouldTrackLogsKey, 1) == 1; }
-int LogManager::maxLogCount() { return engine::PlayerPrefs::GetInt(kMaxLogCountKey, kDefaultMaxLogCount); }
+void LogManager::ShouldTrackLogs(bool track) { DevTools::kDevToolKeys[kShouldTrackLogsKey].SetFlag(track); }
+void LogManager::SetMaxLogCount(int count) { DevTools::kDevToolKeys[kMaxLogCountKey].SetInt(count); }
+bool LogManager::shouldTrackLogs() { return DevTools::kDevToolKeys[kShouldTrackLogsKey].GetInt(1) == 1; }
+int LogManager::maxLogCount() { return DevTools::kDevToolKeys[kMaxLogCountKey].GetInt(kDefaultMaxLogCount); }
 
 }  // namespace SimpleLogger

@@ -4,7 +4,7 @@
 
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "core/devtools/DevToolKeys.h"
 
 namespace DevTools {
 
@@ -48,7 +48,7 @@ std::string LogRedaction::Redact(std::string_view text, const std::vector<std::s
 std::vector<std::string> LogRedaction::KnownSecrets() {
   std::vector<std::string> secrets;
   for (const char* key : {"SavedPlayfabID", "TrvFirebaseToken", "TrvTokenForAbTest"}) {
-    std::string value = engine::PlayerPrefs::GetString(key);
+    std::string value = kDevToolKeys.at(key).GetString();
     if (!value.empty()) secrets.push_back(std::move(value));
   }
   std::string id = contracts::Get<contracts::CloudSave>().PlayfabID();

@@ -8,13 +8,13 @@
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "core/devtools/DevToolKeys.h"
 #include "core/devtools/LogRedaction.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
 
@@ -187,12 +187,12 @@ void GistsWriter::WriteLogs(std::vector<Data::LogData> records, const std::strin
 std::string AdditionalLogData::GetData() const {
   const std::string block = "\n" + kRule47 + "\n\n";
   std::string out = "\n\n\nAdditional Info\n\n" + block;
-  out += "Playfab id: " + engine::PlayerPrefs::GetString("SavedPlayfabID") + "\n";
+  out += "Playfab id: " + DevTools::kDevToolKeys["SavedPlayfabID"].GetString() + "\n";
   out += "Application version: " + engine::Application::version() + "\n";
   out += "Firebase environment: " + contracts::Get<contracts::Analytics>().FirebaseProjectId().value_or("") + "\n";
   out += "Ad id: " + contracts::Get<contracts::CloudSave>().localUserId() + "\n";
-  out += "FCM Token: " + engine::PlayerPrefs::GetString("TrvFirebaseToken") + "\n";
-  out += "AB Test Token: " + engine::PlayerPrefs::GetString("TrvTokenForAbTest") + "\n";
+  out += "FCM Token: " + DevTools::kDevToolKeys["TrvFirebaseToken"].GetString() + "\n";
+  out += "AB Test Token: " + DevTools::kDevToolKeys["TrvTokenForAbTest"].GetString() + "\n";
   out += block;
   return out;
 }

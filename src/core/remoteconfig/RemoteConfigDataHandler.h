@@ -21,8 +21,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/savedkeys/SavedKeys.h"
 #include "engine/json/JsonRecord.h"
-#include "engine/storage/PlayerPrefs.h"
 
 namespace Corvane::Tarvello::Dependepncy {
 
@@ -47,8 +47,11 @@ class RemoteConfigRecordHandler : public RemoteConfigDataHandler {
 
   // The cached remote text: the saved value of the key, or the default text
   // while nothing is saved.
-  std::string firebaseData() const { return engine::PlayerPrefs::GetString(preferenceKey_, defaultText_); }
-  void set_firebaseData(std::string_view text) { engine::PlayerPrefs::SetString(preferenceKey_, text); }
+  // The key is the handler's own, chosen by its subclass; it belongs in its
+  // feature's saved-key table as a device-only key (the newest text comes
+  // from the server on any device).
+  std::string firebaseData() const { return SavedKeyName(preferenceKey_).GetString(defaultText_); }
+  void set_firebaseData(std::string_view text) { SavedKeyName(preferenceKey_).SetString(text); }
 
   // Parses the cached text into the record. Members the text lacks keep their
   // defaults; a text that gives no record (empty, not JSON, not an object)

@@ -1,9 +1,11 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/PreferenceWrites.h"
 
 namespace engine {
 namespace {
@@ -39,13 +41,23 @@ std::optional<T> Typed(std::string_view key, std::optional<PreferenceValue> hand
   return std::nullopt;
 }
 
+std::function<void(std::string_view)>& WriteObserver() {
+  static std::function<void(std::string_view)> observer;
+  return observer;
+}
+
 void SetIfChanged(std::string_view key, PreferenceValue value) {
+  if (const auto& observer = WriteObserver()) observer(key);
   PreferenceStore& s = PlayerPrefs::store();
   if (s.Unchanged(key, value)) return;
   s.Set(key, std::move(value));
 }
 
 }  // namespace
+
+void SetPreferenceWriteObserver(std::function<void(std::string_view key)> observer) {
+  WriteObserver() = std::move(observer);
+}
 
 int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
   return Typed<int32_t>(key, PreferenceValue(defaultValue)).value_or(defaultValue);

@@ -242,9 +242,9 @@ void CustomAchievementsManager::LoadCustomAchievements() {
   for (CustomAchievements& r : customAchievements) {
     const int id = N(r.achievementsIDs);
     if (!isAchievementsLoaded) {
-      r.isUnlocked = engine::PlayerPrefs::GetInt(Global::IndexedKey("isUnlocked", id), 0) == 1;
-      r.isClaimed = engine::PlayerPrefs::GetInt(Global::IndexedKey("isClaimed", id), 0) == 1;
-      r.currentProgress = engine::PlayerPrefs::GetInt(Global::IndexedKey("currentProgress", id), 0);
+      r.isUnlocked = Global::CatalogueKey(Global::IndexedKey("isUnlocked", id)).GetFlag();
+      r.isClaimed = Global::CatalogueKey(Global::IndexedKey("isClaimed", id)).GetFlag();
+      r.currentProgress = Global::CatalogueKey(Global::IndexedKey("currentProgress", id)).GetInt(0);
     }
     if (r.isUnlocked) ++Global::achievementCompletedCount;
 #if defined(TARVELLO_DEV_TOOLS)
@@ -270,9 +270,9 @@ void CustomAchievementsManager::FailsafeForAchievementLoad() {
 void CustomAchievementsManager::SaveCustomAchievements(int id) {
   const CustomAchievements* r = record(static_cast<ID>(id));
   if (!r) return;
-  engine::PlayerPrefs::SetInt(Global::IndexedKey("isUnlocked", id), r->isUnlocked ? 1 : 0);
-  engine::PlayerPrefs::SetInt(Global::IndexedKey("isClaimed", id), r->isClaimed ? 1 : 0);
-  engine::PlayerPrefs::SetInt(Global::IndexedKey("currentProgress", id), r->currentProgress);
+  Global::CatalogueKey(Global::IndexedKey("isUnlocked", id)).SetFlag(r->isUnlocked);
+  Global::CatalogueKey(Global::IndexedKey("isClaimed", id)).SetFlag(r->isClaimed);
+  Global::CatalogueKey(Global::IndexedKey("currentProgress", id)).SetInt(r->currentProgress);
 }
 
 void CustomAchievementsManager::SaveCustomAchievements() {

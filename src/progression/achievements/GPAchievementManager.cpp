@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "platform/gameservices/GameServices.h"
 #include "progression/achievements/AchievementsDetail.h"
@@ -190,8 +189,8 @@ void GPAchievementManager::LoadGPAchievements() {
   for (size_t i = 0; i < gpAchievement.size(); ++i) {
     GPAchievement& r = gpAchievement[i];
     const int n = static_cast<int>(i);
-    r.isUnlocked = engine::PlayerPrefs::GetInt(Global::IndexedKey("GPAchievementisUnlocked", n), 0) == 1;
-    r.isReported = engine::PlayerPrefs::GetInt(Global::IndexedKey("GPAchievementisReported", n), 0) == 1;
+    r.isUnlocked = Global::CatalogueKey(Global::IndexedKey("GPAchievementisUnlocked", n)).GetFlag();
+    r.isReported = Global::CatalogueKey(Global::IndexedKey("GPAchievementisReported", n)).GetFlag();
 #if defined(TARVELLO_DEV_TOOLS)
     if (Global::isCheatEnabled) r.targetProgress = r.cheatValue;
 #endif
@@ -207,8 +206,8 @@ void GPAchievementManager::SaveGPAchievements() {
   EnsureLoaded();
   for (size_t i = 0; i < gpAchievement.size(); ++i) {
     const int n = static_cast<int>(i);
-    engine::PlayerPrefs::SetInt(Global::IndexedKey("GPAchievementisUnlocked", n), gpAchievement[i].isUnlocked ? 1 : 0);
-    engine::PlayerPrefs::SetInt(Global::IndexedKey("GPAchievementisReported", n), gpAchievement[i].isReported ? 1 : 0);
+    Global::CatalogueKey(Global::IndexedKey("GPAchievementisUnlocked", n)).SetFlag(gpAchievement[i].isUnlocked);
+    Global::CatalogueKey(Global::IndexedKey("GPAchievementisReported", n)).SetFlag(gpAchievement[i].isReported);
   }
 }
 

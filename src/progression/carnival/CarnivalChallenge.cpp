@@ -25,6 +25,7 @@
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/level/handover/HandOverLinks.h"
+#include "progression/carnival/CarnivalKeys.h"
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -36,8 +37,8 @@ namespace carnival {
 namespace {
 
 constexpr const char* kLogTag = "[Carnival]";
-constexpr const char* kWeekDoneKey = "IsChallengeForCurrentWeekCompleted";
-constexpr const char* kParticipationSurfacedKey = "IscarnivalParticipationPopupSurfaced";
+constexpr const SavedKey& kWeekDone = kCarnivalKeys["IsChallengeForCurrentWeekCompleted"];
+constexpr const SavedKey& kParticipationSurfaced = kCarnivalKeys["IscarnivalParticipationPopupSurfaced"];
 // The streets that can host the challenge, in map order.
 constexpr int kEligible[] = {0, 1, 6, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 15, 16};
 // The last street the completion count looks at (totalCitiesImplementedForChallengeMode).
@@ -204,13 +205,9 @@ std::optional<contracts::CarnivalConfigRow> CarnivalChallenge::GetConfigDatum(in
 
 // --- Run state ------------------------------------------------------------------------------------------
 
-bool CarnivalChallenge::IsChallengeForCurrentWeekCompleted() {
-  return engine::PlayerPrefs::GetInt(kWeekDoneKey, 0) == 1;
-}
+bool CarnivalChallenge::IsChallengeForCurrentWeekCompleted() { return kWeekDone.GetFlag(); }
 
-void CarnivalChallenge::set_IsChallengeForCurrentWeekCompleted(bool value) {
-  engine::PlayerPrefs::SetInt(kWeekDoneKey, value ? 1 : 0);
-}
+void CarnivalChallenge::set_IsChallengeForCurrentWeekCompleted(bool value) { kWeekDone.SetFlag(value); }
 
 int CarnivalChallenge::Street() {
   const int s = Global::cityIDForEnableChallenge();
@@ -346,7 +343,7 @@ CookOff CarnivalChallenge::OpenCookOff(int t) {
 
   popup.levelsCleared = ClearedLevels(t);
   Put(Global::latestLevelUnlocked, t, popup.levelsCleared + 1);
-  engine::PlayerPrefs::SetInt("latestLevelUnlocked" + std::to_string(t), Global::Shuffle(popup.levelsCleared + 1));
+  Global::Indexed::set_latestLevelUnlocked(t, popup.levelsCleared + 1);
   popup.requiredLevels = At(Global::Lfirebase_allproductUnlockedIncity, t, 0);
   popup.participateEnabled = popup.requiredLevels < popup.levelsCleared + 1;
   popup.countdown = CountdownNow();
@@ -458,7 +455,7 @@ std::optional<Reward> CarnivalChallenge::PayReward() {
   Put(Global::isChallangeRewardClaimed, s, true);
   Global::SaveChallengeCityDetails();
   set_IsChallengeForCurrentWeekCompleted(true);
-  engine::PlayerPrefs::SetInt(kParticipationSurfacedKey, 0);
+  kParticipationSurfaced.SetInt(0);
   Global::set_cityIDForEnableChallenge(-1);
   Global::set_challengeCountForAnalytics(Global::challengeCountForAnalytics() + 1);
   GameManagerWallet::set_TC(GameManagerWallet::TC() + reward.coins);
@@ -583,7 +580,7 @@ void CarnivalChallenge::settingChallengeUI() {
 void CarnivalChallenge::ChallengeTimerEnd() {
   const int s = Street();
   if (s == -1) return;
-  engine::PlayerPrefs::SetInt(kParticipationSurfacedKey, 0);
+  kParticipationSurfaced.SetInt(0);
   Global::set_IsChallengeTimerStarted(false);
   set_IsChallengeForCurrentWeekCompleted(false);
   Put(Global::isChallengeEnabled, s, false);
@@ -615,7 +612,7 @@ void CarnivalChallenge::ResetChallenge() {
   CloseCookOff();
   LocalizeChallangeText(-1);
   Global::SaveChallangedtimerEnd(s);
-  engine::PlayerPrefs::SetInt(kParticipationSurfacedKey, 0);
+  kParticipationSurfaced.SetInt(0);
   Global::set_cityIDForEnableChallenge(-1);
   contracts::Get<contracts::Notifications>().set_firedChallengeNotification1(false);
   Global::SaveChallangeTimer();
@@ -706,7 +703,7 @@ void CarnivalChallenge::SetCarnivalchanllengeAutopopup() {
     return;
   }
   Global::set_LatestPlayedCityID(s);
-  engine::PlayerPrefs::SetInt(kParticipationSurfacedKey, 1);
+  kParticipationSurfaced.SetInt(1);
   SetPlayButtonClicked(false);
   OnClickCookOffButton(s);
   if (PNPermissionManager* permission = PNPermissionManager::Instance()) {

@@ -187,9 +187,10 @@ void CitySelectionState::CheckAndSendFirebaseEvents() {
                                                                  contracts::AnalyticsEventName::d2_app_launch};
   const int age = Global::GetPlayerAge();
   if (age >= 0 && age <= 2) analytics.SendFirebaseEvent(kDayLaunch[age], street, level);
-  if (engine::PlayerPrefs::GetInt(kFirstLaunchTrackedKey, 0) == 0) {
+  const SavedKeyName tracked = Global::CatalogueKey(kFirstLaunchTrackedKey);
+  if (tracked.GetInt(0) == 0) {
     analytics.SendFirebaseEvent(contracts::AnalyticsEventName::first_launch, street, level);
-    engine::PlayerPrefs::SetInt(kFirstLaunchTrackedKey, 1);
+    tracked.SetInt(1);
     engine::PlayerPrefs::Save();
   }
 }

@@ -6,7 +6,6 @@
 #include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "progression/missions/MissionConditions.h"
 #include "progression/missions/MissionKeys.h"
 #include "state/global/Global.h"
@@ -15,9 +14,7 @@ using missions::MissionValue;
 
 namespace {
 
-bool StreetUnlocked(int street) {
-  return street == 0 || engine::PlayerPrefs::GetInt(Global::IndexedKey("CUL", street), 0) == 1;
-}
+bool StreetUnlocked(int street) { return street == 0 || Global::Indexed::CUL(street); }
 
 int CountOf(size_t n) { return static_cast<int>(n); }
 
@@ -98,8 +95,9 @@ void NewMissionManager::ReadSaved(int street, int slot, MissionUI& m) {
   auto read = [&](MissionValue value) -> int {
     const std::string key = missions::MissionKey(value, street, slot);
     const std::string legacy = missions::LegacyMissionKey(value, street, slot);
-    if (key == legacy || engine::PlayerPrefs::HasKey(key) || !engine::PlayerPrefs::HasKey(legacy))
-      return engine::PlayerPrefs::GetInt(key, 0);
+    const SavedKeyName saved = Global::CatalogueKey(key);
+    const SavedKeyName old = Global::CatalogueKey(legacy);
+    if (key == legacy || saved.Has() || !old.Has()) return saved.GetInt(0);
     // An old save: the shared key is this mission's only when the other
     // mission under it cannot have written it.
     const auto partner = missions::SharedLegacyKeyPartner(street, slot);
@@ -111,8 +109,8 @@ void NewMissionManager::ReadSaved(int street, int slot, MissionUI& m) {
                         " starts afresh");
       return 0;
     }
-    const int v = engine::PlayerPrefs::GetInt(legacy, 0);
-    engine::PlayerPrefs::SetInt(key, v);
+    const int v = old.GetInt(0);
+    saved.SetInt(v);
     return v;
   };
   m.isUnlocked = read(MissionValue::Unlocked) == 1;
@@ -146,9 +144,9 @@ void NewMissionManager::LoadAllmission() {
 void NewMissionManager::SaveMissions(int cityID, int missionId) {
   const MissionUI* m = Find(cityID, missionId);
   if (!m) return;
-  engine::PlayerPrefs::SetInt(missions::MissionKey(MissionValue::Unlocked, cityID, missionId), m->isUnlocked ? 1 : 0);
-  engine::PlayerPrefs::SetInt(missions::MissionKey(MissionValue::Claimed, cityID, missionId), m->isClaimed ? 1 : 0);
-  engine::PlayerPrefs::SetInt(missions::MissionKey(MissionValue::Progress, cityID, missionId), m->currentProgress);
+  Global::CatalogueKey(missions::MissionKey(MissionValue::Unlocked, cityID, missionId)).SetFlag(m->isUnlocked);
+  Global::CatalogueKey(missions::MissionKey(MissionValue::Claimed, cityID, missionId)).SetFlag(m->isClaimed);
+  Global::CatalogueKey(missions::MissionKey(MissionValue::Progress, cityID, missionId)).SetInt(m->currentProgress);
 }
 
 void NewMissionManager::ResetMissions() {
@@ -178,8 +176,8 @@ void NewMissionManager::SetDataForMissionsOnSelectingDeviceData() {
   std::vector<MissionUI>& list = _newMissionLIst[static_cast<size_t>(street)];
   for (int k = 0; k < CountOf(list.size()); ++k) {
     MissionUI& m = list[static_cast<size_t>(k)];
-    m.isUnlocked = engine::PlayerPrefs::GetInt(missions::MissionKey(MissionValue::Unlocked, street, k), 0) == 1;
-    m.isClaimed = engine::PlayerPrefs::GetInt(missions::MissionKey(MissionValue::Claimed, street, k), 0) == 1;
+    m.isUnlocked = Global::CatalogueKey(missions::MissionKey(MissionValue::Unlocked, street, k)).GetFlag();
+    m.isClaimed = Global::CatalogueKey(missions::MissionKey(MissionValue::Claimed, street, k)).GetFlag();
   }
 }
 

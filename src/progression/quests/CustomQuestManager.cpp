@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Random.h"
+#include "progression/quests/QuestKeys.h"
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -21,10 +22,11 @@ constexpr int kRunning = 3;
 constexpr int kCompletedIds = 10;
 constexpr const char* kQuestDataName = "QuestData";
 
-int Int(const char* key, int fallback = 0) { return PlayerPrefs::GetInt(key, fallback); }
-void SetInt(const char* key, int value) { PlayerPrefs::SetInt(key, value); }
-bool Flag(const char* key) { return PlayerPrefs::GetInt(key, 0) == 1; }
-void SetFlag(const char* key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
+int Int(const char* key, int fallback = 0) { return kQuestKeys.at(key).GetInt(fallback); }
+void SetInt(const char* key, int value) { kQuestKeys.at(key).SetInt(value); }
+bool Flag(const char* key) { return kQuestKeys.at(key).GetFlag(); }
+void SetFlag(const char* key, bool value) { kQuestKeys.at(key).SetFlag(value); }
+constexpr const SavedKey& kStartQuestTimer = kQuestKeys["startQuestTimer"];
 
 // The cycle's counters: each counts everywhere, its "InLoc" twin on the
 // chosen street only.
@@ -132,7 +134,7 @@ bool StreetUnlocked(int street) {
   if (street == 0) return true;
   if (street < static_cast<int>(Global::citiesUnlocked.size()) && Global::citiesUnlocked[static_cast<size_t>(street)])
     return true;
-  return PlayerPrefs::GetInt(Global::IndexedKey("CUL", street), 0) == 1;
+  return Global::Indexed::CUL(street);
 }
 
 // Levels of the street with at least one star.
@@ -188,7 +190,7 @@ bool CustomQuestManager::EnsureQuestData() {
 
 bool CustomQuestManager::isEligibleForQuest() { return Flag("isEligibleForQuest"); }
 bool CustomQuestManager::isQuestStarted() { return Flag("isQuestStarted"); }
-std::string CustomQuestManager::startQuestTimer() { return PlayerPrefs::GetString("startQuestTimer", ""); }
+std::string CustomQuestManager::startQuestTimer() { return kStartQuestTimer.GetString(""); }
 
 void CustomQuestManager::Increment(contracts::KitchenQuestCounter counter) {
   const char* key = KeyOf(counter);
@@ -213,7 +215,7 @@ void CustomQuestManager::ResetCurrentQuest(int count) {
 
 void CustomQuestManager::resetQuestProgressVariables() {
   for (const char* key : kCounters) SetInt(key, 0);
-  for (const char* key : kLevelLists) PlayerPrefs::SetString(key, "");
+  for (const char* key : kLevelLists) kQuestKeys.at(key).SetString("");
   Global::set_isGiftBoxClaimed(false);
   for (const char* key : {"questCleared1Fired", "questCleared2Fired", "questCleared3Fired"}) SetFlag(key, false);
 }
@@ -221,8 +223,8 @@ void CustomQuestManager::resetQuestProgressVariables() {
 // A reset profile holds no cycle: its keys go (absent, they read as none).
 void CustomQuestManager::DeleteDatasOnResetGame() {
   Global::ResetQuestData();
-  PlayerPrefs::DeleteKey("isQuestStarted");
-  PlayerPrefs::DeleteKey("startQuestTimer");
+  kQuestKeys["isQuestStarted"].Delete();
+  kStartQuestTimer.Delete();
 }
 
 // --- The set-up -------------------------------------------------------------------------------
@@ -252,7 +254,7 @@ void CustomQuestManager::CheckQuestUnlockCondition() {
     if (!AssignQuestData()) engine::Log::Error("Quests: a running quest is not in the quest data");
     if (startQuestTimer().empty() && online) {
       const std::string now = QuestNow().ToString();
-      PlayerPrefs::SetString("startQuestTimer", now);
+      kStartQuestTimer.SetString(now);
       Global::serverTimeForQuest = now;
     }
     return;
@@ -264,7 +266,7 @@ void CustomQuestManager::CheckQuestUnlockCondition() {
   SetFlag("isQuestStarted", true);
   if (online) {
     const std::string now = QuestNow().ToString();
-    PlayerPrefs::SetString("startQuestTimer", now);
+    kStartQuestTimer.SetString(now);
     Global::serverTimeForQuest = now;
   }
   SetFlag("isQuestEnded", false);
@@ -272,7 +274,7 @@ void CustomQuestManager::CheckQuestUnlockCondition() {
   if (!SetQuests()) {
     // Nothing picked: no cycle runs, and the next set-up tries again.
     SetFlag("isQuestStarted", false);
-    PlayerPrefs::SetString("startQuestTimer", "");
+    kStartQuestTimer.SetString("");
     return;
   }
   LocationStep();
@@ -427,7 +429,7 @@ void CustomQuestManager::CheckConditionsForQuest(int id, const std::string& type
   q.isCompleted = true;
   if (questIndex < static_cast<int>(Global::isQuestUnlocked.size()))
     Global::isQuestUnlocked[static_cast<size_t>(questIndex)] = true;
-  SetFlag(Global::IndexedKey("isQuestUnlocked", questIndex).c_str(), true);
+  Global::Indexed::set_isQuestUnlocked(questIndex, true);
   q.currentProgress = targetNumber;
   const char* fired = FiredFlag(rule->kind);
   if (!Flag(fired)) {
@@ -470,7 +472,7 @@ bool CustomQuestManager::ClaimQuests(int slot) {
   q.isClaimed = true;
   q.isUnlocked = false;
   if (slot < static_cast<int>(Global::isQuestClaimed.size())) Global::isQuestClaimed[static_cast<size_t>(slot)] = true;
-  SetFlag(Global::IndexedKey("isQuestClaimed", slot).c_str(), true);
+  Global::Indexed::set_isQuestClaimed(slot, true);
   std::vector<int>& done = completed_[std::clamp(currentRunningQuestType_[static_cast<size_t>(slot)], 0, 5)];
   if (std::find(done.begin(), done.end(), q.id) == done.end()) {
     auto free = std::find(done.begin(), done.end(), 0);
@@ -519,11 +521,11 @@ contracts::QuestCyclePayout CustomQuestManager::EndQuestCycle(bool giftBoxFull) 
   SetFlag("isQuestEnded", true);
   SetFlag("isQuestStarted", false);
   SetFlag("isQuestCalloutShown", false);
-  PlayerPrefs::SetString("startQuestTimer", "");
+  kStartQuestTimer.SetString("");
   LocationStep();
   Global::set_savedSpecificQuestLocationIndex(Global::specificQuestLocationIndex);
   Global::ResetQuestData();
-  for (int i = 0; i < kRunning; ++i) SetInt(Global::IndexedKey("currentQuestRewardAmount", i).c_str(), 0);
+  for (int i = 0; i < kRunning; ++i) Global::Indexed::set_currentQuestRewardAmount(i, 0);
   CheckQuestUnlockCondition();
   // The payout is on disk before anyone is told of it.
   PlayerPrefs::Save();

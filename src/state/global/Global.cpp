@@ -361,6 +361,12 @@ bool Global::IsSavedKey(std::string_view key) {
   return false;
 }
 
+SavedKeyName Global::CatalogueKey(std::string_view key) {
+  if (!IsSavedKey(key) && !IsDeviceOnlyKey(key))
+    throw std::out_of_range("\"" + std::string(key) + "\" is no key of the saved state");
+  return SavedKeyName(std::string(key));
+}
+
 bool Global::IsDeviceOnlyKey(std::string_view key) {
 #define GLOBAL_DEVICE_KEY(deviceKey, why) \
   if (key == deviceKey) return true;

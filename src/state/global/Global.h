@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/text/DateTime.h"
@@ -185,6 +186,12 @@ class Global {
   static bool IsSavedKey(std::string_view key);
   // Whether key is one the device keeps for itself (GlobalDeviceOnly.def).
   static bool IsDeviceOnlyKey(std::string_view key);
+  // A saved-state key built at run time (a family's element, a mission's
+  // value), read and written as the store holds it, with no encoding of its
+  // own: for code that names its keys itself (MissionKey). Throws
+  // std::out_of_range when the key is neither a catalogue row's, a family's
+  // nor one of the device-only keys, so no key is written past the catalogue.
+  static SavedKeyName CatalogueKey(std::string_view key);
 
   // The social network's age range, held in userFBAgeRange and saved as texts
   // under "UFBAR0", "UFBAR1", ... Reading fills an empty list from the two first

@@ -7,6 +7,7 @@
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
+#include "core/savedkeys/SavedKeys.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -98,6 +99,9 @@ void UnloadGlobal::ResetAllPlayerPrefData() {
   engine::Log::Info("------------------------------------------- Deleting data");
   DeleteTable(allKeys);
   DeleteTable(allKeys1);
+  // The features' own progress keys, whatever their tables list now: a key
+  // added to a table is wiped with no edit here.
+  SavedKeyTables::DeleteProgress();
   onResetAllPlayerPrefData.Invoke();
   DeleteChalRemTimeForNotiInSec();
   Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(ResetPreferenceSignal{});

@@ -2,7 +2,8 @@
 // The reset of all saved data: deletes the player's game data from the
 // preference store so that every saved property reads its default again.
 //
-// ResetAllPlayerPrefData() deletes the two fixed key tables, tells the features
+// ResetAllPlayerPrefData() deletes the two fixed key tables and the progress
+// keys of every feature's saved-key table (SavedKeyTables), tells the features
 // that keep progress under keys of their own (onResetAllPlayerPrefData, then
 // ResetPreferenceSignal on the signal hub), and runs the deletion chain for the
 // keys that carry an index (per street, per level, per achievement). Each chain

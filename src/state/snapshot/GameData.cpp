@@ -10,9 +10,10 @@
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/HolidayEvents.h"
+#include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/Log.h"
 #include "engine/text/DateTime.h"
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
@@ -221,6 +222,50 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
     d.before_LevelAttempt = Global::attempts_before_level_win;
   }
   d.IsVLPromoDownloaded = pitch.PromotionIsDownloaded();
+  CopyFeatureKeys(d);
+}
+
+// --- The features' saved keys ---------------------------------------------------------------
+
+void GameData::CopyFeatureKeys(PBGameData& d) {
+  engine::JsonNode keys = engine::JsonNode::Object();
+  for (const auto& [key, value] : SavedKeyTables::StoredProgress()) {
+    engine::JsonNode entry = engine::JsonNode::Object();
+    if (const int32_t* i = std::get_if<int32_t>(&value)) {
+      entry.Set("i", engine::JsonNode(static_cast<int>(*i)));
+    } else if (const float* f = std::get_if<float>(&value)) {
+      entry.Set("f", engine::JsonNode(*f));
+    } else {
+      entry.Set("s", engine::JsonNode(std::get<std::string>(value)));
+    }
+    keys.Set(key, std::move(entry));
+  }
+  d.featureKeys = std::move(keys);
+}
+
+void GameData::RestoreFeatureKeys(const PBGameData& d) {
+  if (!d.featureKeys.IsObject()) return;
+  std::vector<std::pair<std::string, engine::PreferenceValue>> values;
+  std::vector<std::string> untouched;
+  for (size_t n = 0; n < d.featureKeys.Count(); ++n) {
+    const std::string& key = d.featureKeys.KeyAt(n);
+    const engine::JsonNode& entry = d.featureKeys[key];
+    const engine::JsonNode* i = entry.IsObject() && entry.Count() == 1 ? entry.Find("i") : nullptr;
+    const engine::JsonNode* f = entry.IsObject() && entry.Count() == 1 ? entry.Find("f") : nullptr;
+    const engine::JsonNode* t = entry.IsObject() && entry.Count() == 1 ? entry.Find("s") : nullptr;
+    if (i && i->IsNumber()) {
+      values.emplace_back(key, static_cast<int32_t>(i->AsInt()));
+    } else if (f && f->IsNumber()) {
+      values.emplace_back(key, f->AsFloat());
+    } else if (t && t->IsString()) {
+      values.emplace_back(key, t->text());
+    } else {
+      // Left on the device as it is: a restore does not drop what it cannot read.
+      engine::Log::Warning("The cloud copy's saved key \"" + key + "\" holds no value of a known type; left as it is");
+      untouched.push_back(key);
+    }
+  }
+  SavedKeyTables::RestoreProgress(values, untouched);
 }
 
 // --- A fresh player -----------------------------------------------------------------------

@@ -61,7 +61,16 @@ class GameData : public engine::Behaviour {
   // freshPlayer the values a fresh player's snapshot fixes itself (the
   // challenge track, the two pitch values and the attempt counts) are left
   // alone too.
+  // It ends with CopyFeatureKeys.
   static void CopyMirroredValues(PBGameData& data, bool freshPlayer = false);
+
+  // The progress keys of every feature's saved-key table into
+  // data.featureKeys, and back: a restore writes each key the copy carries
+  // and deletes the table keys it does not, so the device holds the copy's
+  // progress. A copy without featureKeys (saved before it existed) changes
+  // nothing; an entry that is not one value of the three types is skipped.
+  static void CopyFeatureKeys(PBGameData& data);
+  static void RestoreFeatureKeys(const PBGameData& data);
 
   static void ResetForTests();
 };

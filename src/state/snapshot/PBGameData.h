@@ -153,7 +153,8 @@ struct PBGameData {
       zadudUvAruziraGameData, zadudUvAruziraTimerData, zadudUvAruziraLevelPickData, zadudUvAruziraPreviousLevelPickData,
       TOFEventId, TotalCappedTvAdsWatched, TotalCappedTvAdsWatchedInDay, LastCappedTvAdWatchedTime, MergeEvent,
       voredEventProgressionData, RidoVEData, cVProgressionData, streetPopupData, playerProfileData, rollingOffersData,
-      xsollaProgressData, dailyChallengeProgressData, crossPromotionProgressData, kinoaProgression, noAdsProgressData)
+      xsollaProgressData, dailyChallengeProgressData, crossPromotionProgressData, kinoaProgression, noAdsProgressData,
+      featureKeys)
 
   // Wallet and experience.
   int coins = 0;
@@ -308,4 +309,10 @@ struct PBGameData {
   engine::JsonNode crossPromotionProgressData;
   engine::JsonNode kinoaProgression;
   engine::JsonNode noAdsProgressData;
+  // The progress keys of the features' saved-key tables, as the store holds
+  // them: an object of key -> {"i": int} | {"f": float} | {"s": text}
+  // (GameData::CopyFeatureKeys). Null in copies saved before it existed,
+  // which a restore then leaves as they are. Last, so the members before it
+  // keep their places.
+  engine::JsonNode featureKeys;
 };

@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -68,6 +69,25 @@ TEST(GlobalFamilies, SavedAndDeviceOnlyKeysAreTwoSeparateSets) {
   }
   EXPECT_FALSE(Global::IsSavedKey("somethingNobodyDeclared"));
   EXPECT_FALSE(Global::IsDeviceOnlyKey("somethingNobodyDeclared"));
+}
+
+using GlobalCatalogueKeys = GlobalTest;
+
+// Code that builds its keys itself (a mission's value, an achievement's
+// flag) reaches the store only with a key the saved state owns.
+TEST_F(GlobalCatalogueKeys, AKeyBuiltAtRunTimeIsUsableOnlyWhenTheSavedStateOwnsIt) {
+  for (const char* key : {"CTU", "curLN3", "MissionIsUnlocked11_3", "isClaimed4", "bundleVersion4", "IsAdDataLoaded"}) {
+    SCOPED_TRACE(key);
+    const SavedKeyName saved = Global::CatalogueKey(key);
+    EXPECT_EQ(saved.key(), key);
+    saved.SetInt(7);
+    EXPECT_EQ(Raw(key), std::optional<PreferenceValue>(int32_t{7}));
+    EXPECT_EQ(saved.GetInt(), 7);
+  }
+  for (const char* key : {"somethingNobodyDeclared", "curLN", "isClaimedX"}) {
+    EXPECT_THROW(Global::CatalogueKey(key), std::out_of_range) << key;
+    EXPECT_FALSE(PlayerPrefs::HasKey(key));
+  }
 }
 
 using GlobalFamilyRows = GlobalTest;

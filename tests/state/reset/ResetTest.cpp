@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contracts/Missions.h"
+#include "core/savedkeys/SavedKeys.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -242,6 +243,31 @@ TEST_F(ResetAllSavedData, RunsTablesThenFeaturesThenTheChainThenTheSignal) {
   EXPECT_LT(store->IndexOf("<missions reset>"), store->IndexOf("isUnlocked0"));
   EXPECT_EQ(j[j.size() - 2], "IsAgreementPopUpShown");
   EXPECT_EQ(j.back(), "<signal>");
+}
+
+// A feature's progress kept under keys of its own table goes with the rest,
+// with no line of the reset naming it; its device-only keys stay.
+TEST_F(ResetAllSavedData, DeletesTheProgressKeysOfEveryFeatureTableAndKeepsTheirDeviceKeys) {
+  static constexpr SavedKey kList[] = {{"wipeFeatureScore"}, {"wipeFeatureCache", SavedKeyScope::DeviceOnly}};
+  static constexpr SavedKeyFamily kFamilies[] = {{"wipeFeatureLevel"}};
+  static constexpr SavedKeyTable kTable{"WipeFeature", kList, kFamilies};
+  SavedKeyTables::ResetForTests();
+  const SavedKeyTable* tables[] = {&kTable};
+  SavedKeyTables::Install(tables);
+  PlayerPrefs::SetInt("wipeFeatureScore", 5);
+  PlayerPrefs::SetInt("wipeFeatureLevel0", 1);
+  PlayerPrefs::SetInt("wipeFeatureLevel17", 1);
+  PlayerPrefs::SetString("wipeFeatureCache", "{}");
+
+  UnloadGlobal::ResetAllPlayerPrefData();
+  SavedKeyTables::ResetForTests();
+  EXPECT_FALSE(PlayerPrefs::HasKey("wipeFeatureScore"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("wipeFeatureLevel0"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("wipeFeatureLevel17"));
+  EXPECT_TRUE(PlayerPrefs::HasKey("wipeFeatureCache"));
+  // With the fixed tables, before the features are told.
+  EXPECT_LT(store->IndexOf("caribbeanRewardToGetStartOnboardingDone"), store->IndexOf("wipeFeatureScore"));
+  EXPECT_LT(store->IndexOf("wipeFeatureLevel17"), store->IndexOf("<features told>"));
 }
 
 TEST_F(ResetAllSavedData, AChainStepRunsTheRestOfTheChainOnly) {

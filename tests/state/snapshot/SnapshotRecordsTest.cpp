@@ -165,8 +165,9 @@ TEST_F(SnapshotRecords, SnapshotMembersAreWrittenInTheDocumentOrder) {
                                              "dailyChallengeProgressData",
                                              "crossPromotionProgressData",
                                              "kinoaProgression",
-                                             "noAdsProgressData"};
-  ASSERT_EQ(expected.size(), 144u);
+                                             "noAdsProgressData",
+                                             "featureKeys"};
+  ASSERT_EQ(expected.size(), 145u);
   const engine::JsonNode doc = engine::ToJsonNode(PBGameData{});
   EXPECT_EQ(doc.keys(), expected);
 }

@@ -26,7 +26,6 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -49,7 +48,6 @@ using engine::GameObject;
 using engine::Ref;
 using Kitchen = MaxiconKitchenManager;
 
-constexpr const char* kDishesMadeKey = "itemIDTexMex";
 constexpr char kDishSeparator = '|';
 
 // The street's upgrade entries the kitchen reads.
@@ -130,11 +128,9 @@ class MaxiconKitchenServices
 
 // --- The saved list of dishes made --------------------------------------------------------
 
-std::string MaxiconKitchenManager::itemIDTexMex() { return engine::PlayerPrefs::GetString(kDishesMadeKey, ""); }
+std::string MaxiconKitchenManager::itemIDTexMex() { return Global::itemIDTexMex(); }
 
-void MaxiconKitchenManager::set_itemIDTexMex(const std::string& value) {
-  engine::PlayerPrefs::SetString(kDishesMadeKey, value);
-}
+void MaxiconKitchenManager::set_itemIDTexMex(const std::string& value) { Global::set_itemIDTexMex(value); }
 
 // --- Life cycle -------------------------------------------------------------------------------
 

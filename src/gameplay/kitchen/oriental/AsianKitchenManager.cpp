@@ -19,7 +19,6 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -72,7 +71,6 @@ constexpr int kFirstIngredientId = 35;
 constexpr int kLastIngredientId = 40;
 using asianentries::kPansPerKind;
 // The saved list of dishes ever laid on a plate.
-constexpr const char* kDishListKey = "itemIDAsiaStreat";
 
 const streetkitchen::StreetLevels& Levels() {
   static const streetkitchen::StreetLevels levels{AsianKitchenManager::kStreet};
@@ -162,11 +160,9 @@ AsianKitchenManager::AsianKitchenManager() {
 
 // --- The saved dish list ----------------------------------------------------------------------
 
-std::string AsianKitchenManager::itemIDAsiaStreat() { return engine::PlayerPrefs::GetString(kDishListKey, ""); }
+std::string AsianKitchenManager::itemIDAsiaStreat() { return Global::itemIDAsiaStreat(); }
 
-void AsianKitchenManager::set_itemIDAsiaStreat(const std::string& value) {
-  engine::PlayerPrefs::SetString(kDishListKey, value);
-}
+void AsianKitchenManager::set_itemIDAsiaStreat(const std::string& value) { Global::set_itemIDAsiaStreat(value); }
 
 // --- Life cycle -------------------------------------------------------------------------------
 

@@ -15,7 +15,6 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -46,7 +45,6 @@ using streetkitchen::ShowChunk;
 using streetkitchen::SpriteAt;
 using K = RamenStreetKitchenManager;
 
-constexpr const char* kDishListKey = "itemIDAsiaStreat";
 constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
 // The gyoza plates stand slightly see-through until gyoza are on them.
 constexpr engine::Color kGyozaPlateTint{1, 1, 1, 225.0f / 255.0f};
@@ -261,11 +259,9 @@ PotatoWedgesManager* RamenStreetKitchenManager::TakoyakiManager() const {
   return dynamic_cast<PotatoWedgesManager*>(takoyakiManager.get());
 }
 
-std::string RamenStreetKitchenManager::itemIDAsiaStreat() { return engine::PlayerPrefs::GetString(kDishListKey, ""); }
+std::string RamenStreetKitchenManager::itemIDAsiaStreat() { return Global::itemIDAsiaStreat(); }
 
-void RamenStreetKitchenManager::set_itemIDAsiaStreat(const std::string& value) {
-  engine::PlayerPrefs::SetString(kDishListKey, value);
-}
+void RamenStreetKitchenManager::set_itemIDAsiaStreat(const std::string& value) { Global::set_itemIDAsiaStreat(value); }
 
 // --- Life cycle -------------------------------------------------------------------------------
 

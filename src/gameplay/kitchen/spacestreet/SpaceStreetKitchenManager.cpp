@@ -15,7 +15,6 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
@@ -40,7 +39,6 @@ using streetkitchen::ShowChunk;
 using streetkitchen::SpriteAt;
 using K = SpaceStreetKitchenManager;
 
-constexpr const char* kDishesMadeKey = "itemIDSpaceStreet";
 // The pans of one grill start at this index of the shared pan row.
 constexpr int kSpaceCrabFirstPan = 4;
 constexpr int kAstroBurritoFirstPan = 8;
@@ -111,12 +109,10 @@ SpaceStreetKitchenManager::SpaceStreetKitchenManager() {
   deliveryItemOrignalScale.assign(4, 1.0f);
 }
 
-std::string SpaceStreetKitchenManager::itemIDSpaceStreet() {
-  return engine::PlayerPrefs::GetString(kDishesMadeKey, "");
-}
+std::string SpaceStreetKitchenManager::itemIDSpaceStreet() { return Global::itemIDSpaceStreet(); }
 
 void SpaceStreetKitchenManager::set_itemIDSpaceStreet(const std::string& value) {
-  engine::PlayerPrefs::SetString(kDishesMadeKey, value);
+  Global::set_itemIDSpaceStreet(value);
 }
 
 // --- Life cycle -------------------------------------------------------------------------------

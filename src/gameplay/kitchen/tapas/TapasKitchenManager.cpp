@@ -18,7 +18,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -45,7 +44,6 @@ using streetkitchen::ShowChunk;
 using streetkitchen::SpriteAt;
 using K = TapasKitchenManager;
 
-constexpr const char* kTexMexDishesKey = "itemIDTexMex";
 // The per-level tables of the kitchen have an entry for levels 0 to 3; the
 // cake's art has three.
 constexpr int kLevels = 4;
@@ -173,11 +171,9 @@ TapasKitchenManager::TapasKitchenManager() {
   tresLechesCakeDeliverySprite.resize(kCakeLevels);
 }
 
-std::string TapasKitchenManager::itemIDTexMex() { return engine::PlayerPrefs::GetString(kTexMexDishesKey, ""); }
+std::string TapasKitchenManager::itemIDTexMex() { return Global::itemIDTexMex(); }
 
-void TapasKitchenManager::set_itemIDTexMex(const std::string& value) {
-  engine::PlayerPrefs::SetString(kTexMexDishesKey, value);
-}
+void TapasKitchenManager::set_itemIDTexMex(const std::string& value) { Global::set_itemIDTexMex(value); }
 
 BeverageManager* TapasKitchenManager::frescaManager(int frescaID) const {
   const engine::Ref<BeverageManagerSprites>* managers[] = {&cucumberFrescaManager, &pineappleFrescaManager,

@@ -13,7 +13,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/boosters/BoostersCommon.h"
@@ -73,7 +72,7 @@ void HandToResult() {
 // ------------------------------------------------------------------ the remote record
 
 EtbFirebaseData EtbFirebaseData::Saved() {
-  const std::string text = engine::PlayerPrefs::GetString(kPreferenceKey);
+  const std::string text = Global::CatalogueKey(kPreferenceKey).GetString();
   if (text.empty()) return {};
   return engine::FromJsonOrDefault<EtbFirebaseData>(text);
 }

@@ -15,9 +15,9 @@
 #include "contracts/UpgradeScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/experience/PlayerExperience.h"
@@ -134,13 +134,21 @@ AutoCookerRow* AutoCookerOffers::RowOf(int street) {
 void AutoCookerOffers::SaveDate(int street, DateTime date) {
   const AutoCookerStreet* data = AutoCookerStreet::For(street);
   if (!data) return;
-  engine::PlayerPrefs::SetString(data->startDateKey, UpgradeManager::ExteriorDateText(date));
+  const std::string text = UpgradeManager::ExteriorDateText(date);
+  if (const GlobalCatalogueEntry* property = Global::FindProperty(data->startDateKey)) {
+    property->set(GlobalValue(text));
+  } else {
+    kAutoCookerOfferKeys.at(data->startDateKey).SetString(text);
+  }
 }
 
 std::optional<DateTime> AutoCookerOffers::LoadDate(int street) {
   const AutoCookerStreet* data = AutoCookerStreet::For(street);
   if (!data) return std::nullopt;
-  const std::string text = engine::PlayerPrefs::GetString(data->startDateKey, "");
+  // The older streets' dates are Global's saved texts, named as their keys.
+  const GlobalCatalogueEntry* property = Global::FindProperty(data->startDateKey);
+  const std::string text =
+      property ? std::get<std::string>(property->get()) : kAutoCookerOfferKeys.at(data->startDateKey).GetString("");
   if (text.empty()) return std::nullopt;
   if (std::optional<DateTime> date = UpgradeManager::ReadExteriorDate(text)) return date;
   engine::Log::Warning("The auto-cooker offer start \"" + text + "\" of street " + std::to_string(street) +

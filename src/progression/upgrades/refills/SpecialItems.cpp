@@ -18,7 +18,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -26,6 +25,7 @@
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/refills/RefillsDetail.h"
+#include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -292,13 +292,9 @@ void SpecialItemLimits::ResetForTests() {
 
 // ------------------------------------------------------------------ flags
 
-bool SpecialItems::RefilledOnce(const std::string& key) {
-  return engine::PlayerPrefs::HasKey(key) && engine::PlayerPrefs::GetInt(key) == 1;
-}
+bool SpecialItems::RefilledOnce(const std::string& key) { return kSpecialItemKeys.at(key).GetFlag(); }
 
-void SpecialItems::SetRefilledOnce(const std::string& key, bool value) {
-  engine::PlayerPrefs::SetInt(key, value ? 1 : 0);
-}
+void SpecialItems::SetRefilledOnce(const std::string& key, bool value) { kSpecialItemKeys.at(key).SetFlag(value); }
 
 // ------------------------------------------------------------------ prices
 

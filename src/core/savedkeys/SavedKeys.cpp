@@ -1,0 +1,129 @@
+#include "core/savedkeys/SavedKeys.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/storage/PlayerPrefs.h"
+
+using engine::PlayerPrefs;
+
+template <class Self>
+int32_t SavedKeyAccess<Self>::GetInt(int32_t defaultValue) const {
+  return PlayerPrefs::GetInt(Key(), defaultValue);
+}
+template <class Self>
+void SavedKeyAccess<Self>::SetInt(int32_t value) const {
+  PlayerPrefs::SetInt(Key(), value);
+}
+template <class Self>
+float SavedKeyAccess<Self>::GetFloat(float defaultValue) const {
+  return PlayerPrefs::GetFloat(Key(), defaultValue);
+}
+template <class Self>
+void SavedKeyAccess<Self>::SetFloat(float value) const {
+  PlayerPrefs::SetFloat(Key(), value);
+}
+template <class Self>
+std::string SavedKeyAccess<Self>::GetString(std::string_view defaultValue) const {
+  return PlayerPrefs::GetString(Key(), defaultValue);
+}
+template <class Self>
+void SavedKeyAccess<Self>::SetString(std::string_view value) const {
+  PlayerPrefs::SetString(Key(), value);
+}
+template <class Self>
+bool SavedKeyAccess<Self>::Has() const {
+  return PlayerPrefs::HasKey(Key());
+}
+template <class Self>
+void SavedKeyAccess<Self>::Delete() const {
+  PlayerPrefs::DeleteKey(Key());
+}
+
+template class SavedKeyAccess<SavedKey>;
+template class SavedKeyAccess<SavedKeyName>;
+
+bool SavedKeyFamily::Matches(std::string_view key) const {
+  if (key.size() <= prefix.size() || key.substr(0, prefix.size()) != prefix) return false;
+  const std::string_view rest = key.substr(prefix.size());
+  if (rest[0] < '0' || rest[0] > '9') return false;
+  return std::all_of(rest.begin(), rest.end(), [](char c) { return (c >= '0' && c <= '9') || c == '_'; });
+}
+
+SavedKeyName SavedKeyTable::family(std::string_view prefix, int index) const {
+  for (const SavedKeyFamily& f : families)
+    if (f.prefix == prefix) return f(index);
+  throw std::out_of_range("no family \"" + std::string(prefix) + "\" in the saved-key table of " +
+                          std::string(feature));
+}
+
+std::optional<SavedKeyScope> SavedKeyTable::ScopeOf(std::string_view key) const {
+  for (const SavedKey& k : keys)
+    if (k.name == key) return k.scope;
+  for (const SavedKeyFamily& f : families)
+    if (f.Matches(key)) return f.scope;
+  return std::nullopt;
+}
+
+namespace {
+
+std::vector<const SavedKeyTable*>& InstalledTables() {
+  static std::vector<const SavedKeyTable*> tables;
+  return tables;
+}
+
+}  // namespace
+
+void SavedKeyTables::Install(std::span<const SavedKeyTable* const> tables) {
+  std::vector<const SavedKeyTable*>& installed = InstalledTables();
+  for (const SavedKeyTable* table : tables) {
+    if (table && std::find(installed.begin(), installed.end(), table) == installed.end()) installed.push_back(table);
+  }
+}
+
+std::span<const SavedKeyTable* const> SavedKeyTables::All() { return InstalledTables(); }
+
+std::optional<SavedKeyScope> SavedKeyTables::ScopeOf(std::string_view key) {
+  for (const SavedKeyTable* table : All()) {
+    if (std::optional<SavedKeyScope> scope = table->ScopeOf(key)) return scope;
+  }
+  return std::nullopt;
+}
+
+bool SavedKeyTables::IsProgress(std::string_view key) { return ScopeOf(key) == SavedKeyScope::Progress; }
+
+std::vector<std::pair<std::string, engine::PreferenceValue>> SavedKeyTables::StoredProgress() {
+  std::vector<std::pair<std::string, engine::PreferenceValue>> values;
+  engine::PreferenceStore& store = PlayerPrefs::store();
+  for (const std::string& key : store.Keys()) {
+    if (!IsProgress(key)) continue;
+    if (std::optional<engine::PreferenceValue> value = store.Get(key)) values.emplace_back(key, std::move(*value));
+  }
+  return values;
+}
+
+void SavedKeyTables::RestoreProgress(const std::vector<std::pair<std::string, engine::PreferenceValue>>& values,
+                                     std::span<const std::string> untouched) {
+  std::set<std::string, std::less<>> restored(untouched.begin(), untouched.end());
+  for (const auto& [key, value] : values) {
+    if (!IsProgress(key) || !restored.insert(key).second) continue;
+    if (const int32_t* i = std::get_if<int32_t>(&value)) {
+      PlayerPrefs::SetInt(key, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+      PlayerPrefs::SetFloat(key, *f);
+    } else {
+      PlayerPrefs::SetString(key, std::get<std::string>(value));
+    }
+  }
+  for (const std::string& key : PlayerPrefs::store().Keys()) {
+    if (IsProgress(key) && !restored.contains(key)) PlayerPrefs::DeleteKey(key);
+  }
+}
+
+void SavedKeyTables::DeleteProgress() {
+  for (const std::string& key : PlayerPrefs::store().Keys()) {
+    if (IsProgress(key)) PlayerPrefs::DeleteKey(key);
+  }
+}
+
+void SavedKeyTables::ResetForTests() { InstalledTables().clear(); }

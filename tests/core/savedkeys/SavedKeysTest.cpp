@@ -1,0 +1,167 @@
+// The features' saved-key tables: which keys a table owns, the reads and
+// writes through it, and the walks the cloud snapshot, its restore and the
+// wipe make over every registered table.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/savedkeys/SavedKeys.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace savedkeys_test {
+namespace {
+
+using engine::PlayerPrefs;
+using engine::PreferenceValue;
+
+constexpr SavedKey kFixtureKeyList[] = {
+    {"fixtureCoinsBonus"},
+    {"fixtureCachedConfig", SavedKeyScope::DeviceOnly},
+};
+constexpr SavedKeyFamily kFixtureFamilies[] = {
+    {"fixtureLevelStars"},
+    {"fixtureBundle", SavedKeyScope::DeviceOnly},
+};
+constexpr SavedKeyTable kFixtureKeys{"Fixture", kFixtureKeyList, kFixtureFamilies};
+
+constexpr SavedKey kOtherKeyList[] = {{"otherFeatureFlag"}};
+constexpr SavedKeyTable kOtherKeys{"Other", kOtherKeyList};
+
+// A listed key is found at compile time; an unlisted one would not compile.
+static_assert(kFixtureKeys["fixtureCoinsBonus"].scope == SavedKeyScope::Progress);
+static_assert(kFixtureKeys["fixtureCachedConfig"].scope == SavedKeyScope::DeviceOnly);
+
+class SavedKeyTablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::ResetForTests();
+    SavedKeyTables::ResetForTests();
+    const SavedKeyTable* tables[] = {&kFixtureKeys, &kOtherKeys};
+    SavedKeyTables::Install(tables);
+  }
+  void TearDown() override {
+    SavedKeyTables::ResetForTests();
+    PlayerPrefs::ResetForTests();
+  }
+  static std::vector<std::string> Keys() { return PlayerPrefs::store().Keys(); }
+};
+
+TEST(SavedKeyFamily, MatchesThePrefixFollowedByAnIndex) {
+  const SavedKeyFamily stars{"fixtureLevelStars"};
+  struct Case {
+    const char* key;
+    bool matches;
+  };
+  for (const Case& c :
+       {Case{"fixtureLevelStars0", true}, Case{"fixtureLevelStars123", true}, Case{"fixtureLevelStars12_3", true},
+        Case{"fixtureLevelStars", false}, Case{"fixtureLevelStarsX1", false}, Case{"fixtureLevelStars_1", false},
+        Case{"fixtureLevelStars1a", false}, Case{"xfixtureLevelStars1", false}}) {
+    EXPECT_EQ(stars.Matches(c.key), c.matches) << c.key;
+  }
+  EXPECT_EQ(stars(7).key(), "fixtureLevelStars7");
+}
+
+TEST(SavedKeyTable, OwnsItsKeysAndFamiliesAndRefusesOthers) {
+  EXPECT_EQ(kFixtureKeys.ScopeOf("fixtureCoinsBonus"), SavedKeyScope::Progress);
+  EXPECT_EQ(kFixtureKeys.ScopeOf("fixtureCachedConfig"), SavedKeyScope::DeviceOnly);
+  EXPECT_EQ(kFixtureKeys.ScopeOf("fixtureLevelStars4"), SavedKeyScope::Progress);
+  EXPECT_EQ(kFixtureKeys.ScopeOf("fixtureBundle4"), SavedKeyScope::DeviceOnly);
+  EXPECT_EQ(kFixtureKeys.ScopeOf("otherFeatureFlag"), std::nullopt);
+  EXPECT_EQ(&kFixtureKeys.at("fixtureCoinsBonus"), &kFixtureKeyList[0]);
+  EXPECT_THROW(kFixtureKeys.at("fixtureCoinsBonusTypo"), std::out_of_range);
+  EXPECT_THROW(kFixtureKeys.family("fixtureNope", 1), std::out_of_range);
+  EXPECT_EQ(kFixtureKeys.family("fixtureLevelStars", 3).key(), "fixtureLevelStars3");
+}
+
+TEST_F(SavedKeyTablesTest, ReadsAndWritesGoToTheStoreUnderTheListedKey) {
+  const SavedKey& bonus = kFixtureKeys["fixtureCoinsBonus"];
+  EXPECT_FALSE(bonus.Has());
+  EXPECT_EQ(bonus.GetInt(5), 5);
+  EXPECT_TRUE(Keys().empty()) << "reading wrote something";
+  bonus.SetFlag(true);
+  EXPECT_EQ(PlayerPrefs::store().Get("fixtureCoinsBonus"), std::optional<PreferenceValue>(int32_t{1}));
+  EXPECT_TRUE(bonus.GetFlag());
+  bonus.SetInt(2);
+  EXPECT_FALSE(bonus.GetFlag()) << "a flag is set only when it holds 1";
+  kFixtureKeys.family("fixtureLevelStars", 2).SetFloat(1.5f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("fixtureLevelStars2"), 1.5f);
+  kFixtureKeys["fixtureCachedConfig"].SetString("{}");
+  EXPECT_EQ(kFixtureKeys["fixtureCachedConfig"].GetString(), "{}");
+  bonus.Delete();
+  EXPECT_FALSE(PlayerPrefs::HasKey("fixtureCoinsBonus"));
+}
+
+TEST_F(SavedKeyTablesTest, AllTablesAreFoundOnceWhateverTheyAreInstalledAs) {
+  const SavedKeyTable* again[] = {&kOtherKeys, &kFixtureKeys, nullptr};
+  SavedKeyTables::Install(again);
+  ASSERT_EQ(SavedKeyTables::All().size(), 2u);
+  EXPECT_EQ(SavedKeyTables::All()[0], &kFixtureKeys);
+  EXPECT_EQ(SavedKeyTables::ScopeOf("otherFeatureFlag"), SavedKeyScope::Progress);
+  EXPECT_EQ(SavedKeyTables::ScopeOf("fixtureBundle0"), SavedKeyScope::DeviceOnly);
+  EXPECT_EQ(SavedKeyTables::ScopeOf("somethingNobodyDeclared"), std::nullopt);
+}
+
+// The store as a player's profile holds it: progress of two features, one
+// device-only cache, and keys no table lists (Global's, say).
+void FillProfile() {
+  PlayerPrefs::SetInt("fixtureCoinsBonus", 40);
+  PlayerPrefs::SetString("fixtureLevelStars3", "***");
+  PlayerPrefs::SetFloat("fixtureLevelStars10_2", 0.25f);
+  PlayerPrefs::SetInt("otherFeatureFlag", 1);
+  PlayerPrefs::SetString("fixtureCachedConfig", "{\"on\":true}");
+  PlayerPrefs::SetInt("fixtureBundle3", 9);
+  PlayerPrefs::SetInt("TC", 1234);
+}
+
+TEST_F(SavedKeyTablesTest, TheSnapshotCarriesEveryStoredProgressKeyWithItsTypeAndNothingElse) {
+  FillProfile();
+  const std::vector<std::pair<std::string, PreferenceValue>> expected = {
+      {"fixtureCoinsBonus", int32_t{40}},
+      {"fixtureLevelStars10_2", 0.25f},
+      {"fixtureLevelStars3", std::string("***")},
+      {"otherFeatureFlag", int32_t{1}},
+  };
+  EXPECT_EQ(SavedKeyTables::StoredProgress(), expected);
+}
+
+TEST_F(SavedKeyTablesTest, ARestoreMakesTheProgressKeysTheCopysAndLeavesTheRestAlone) {
+  FillProfile();
+  SavedKeyTables::RestoreProgress({
+      {"fixtureCoinsBonus", int32_t{7}},             // changed
+      {"fixtureLevelStars5", std::string("*")},      // new
+      {"fixtureCachedConfig", std::string("evil")},  // device-only: never from another device
+      {"TC", int32_t{1}},                            // no table's: not the restore's to write
+      {"keyOfANewerVersion", int32_t{3}},            // unknown here: skipped
+  });
+  EXPECT_EQ(PlayerPrefs::GetInt("fixtureCoinsBonus"), 7);
+  EXPECT_EQ(PlayerPrefs::GetString("fixtureLevelStars5"), "*");
+  // Progress the copy does not carry is gone, as on the device that saved it.
+  EXPECT_FALSE(PlayerPrefs::HasKey("fixtureLevelStars3"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("fixtureLevelStars10_2"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("otherFeatureFlag"));
+  EXPECT_EQ(PlayerPrefs::GetString("fixtureCachedConfig"), "{\"on\":true}");
+  EXPECT_EQ(PlayerPrefs::GetInt("fixtureBundle3"), 9);
+  EXPECT_EQ(PlayerPrefs::GetInt("TC"), 1234);
+  EXPECT_FALSE(PlayerPrefs::HasKey("keyOfANewerVersion"));
+}
+
+TEST_F(SavedKeyTablesTest, ARestoreKeepsTheKeysItIsToldToLeaveAlone) {
+  FillProfile();
+  const std::string untouched[] = {"otherFeatureFlag"};
+  SavedKeyTables::RestoreProgress({}, untouched);
+  EXPECT_EQ(PlayerPrefs::GetInt("otherFeatureFlag"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("fixtureCoinsBonus"));
+}
+
+TEST_F(SavedKeyTablesTest, TheWipeDeletesEveryProgressKeyAndKeepsTheDevicesOwn) {
+  FillProfile();
+  SavedKeyTables::DeleteProgress();
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"TC", "fixtureBundle3", "fixtureCachedConfig"}));
+}
+
+}  // namespace
+}  // namespace savedkeys_test
