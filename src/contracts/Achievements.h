@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Defaults.h"
 #include "contracts/RewardsGrant.h"
 #include "engine/text/DateTime.h"
 
@@ -158,52 +159,82 @@ class Achievements {
   // --- Store-platform achievements ----------------------------------------
   // Compares the achievement's counter or flag with its target and reports it
   // once when reached.
-  virtual void CheckGPAchievement(GPAchievementID id) {}
+  virtual void CheckGPAchievement(GPAchievementID id) { TARVELLO_DEFAULT_ANSWER(); }
   // gpAchievement[id].isUnlocked.
-  virtual bool isGPAchievementUnlocked(GPAchievementID id) { return false; }
+  virtual bool isGPAchievementUnlocked(GPAchievementID id) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- In-game achievements -----------------------------------------------
   // Loads the saved state once per run.
-  virtual void LoadCustomAchievements() {}
+  virtual void LoadCustomAchievements() { TARVELLO_DEFAULT_ANSWER(); }
   // On the level map: every locked achievement checked, then saved; the
   // screen refreshed; AchievementsState.isQuestOpenedOnce / comefromLevelSelection.
-  virtual void CheckLockedAchievements() {}
-  virtual void UpdateAchievementsUI() {}
-  virtual bool isQuestOpenedOnce() { return false; }
-  virtual void set_comefromLevelSelection(bool value) {}
+  virtual void CheckLockedAchievements() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void UpdateAchievementsUI() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool isQuestOpenedOnce() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_comefromLevelSelection(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // Updates one achievement: unlocks it when its value meets the goal.
-  virtual void CheckAchievements(CustomAchievementsIDs id) {}
+  virtual void CheckAchievements(CustomAchievementsIDs id) { TARVELLO_DEFAULT_ANSWER(); }
   // The three-second serve window of serve4CustomerIn3Secs is judged; false
   // when nobody judged it (the window then closes unjudged).
-  virtual bool CheckCustomerServedIn3Sec() { return false; }
+  virtual bool CheckCustomerServedIn3Sec() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // customAchievements[id].isUnlocked; false for an id outside the table.
-  virtual bool isUnlocked(CustomAchievementsIDs id) { return false; }
+  virtual bool isUnlocked(CustomAchievementsIDs id) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The achievements screen's tab (0 quests, 1 achievements, 2 missions).
-  virtual void OnClickAchievementCategoryType(int category) {}
+  virtual void OnClickAchievementCategoryType(int category) { TARVELLO_DEFAULT_ANSWER(); }
   // Switches off the button on the first child of every row's claim button.
-  virtual void SwitchOffClaimButtons() {}
+  virtual void SwitchOffClaimButtons() { TARVELLO_DEFAULT_ANSWER(); }
   // The claim button of the achievements tab's row (0 the first); null
   // without the screen or for a row it has not got.
-  virtual engine::GameObject* achievementClaimButton(int row) { return nullptr; }
+  virtual engine::GameObject* achievementClaimButton(int row) {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // What customAchievements[id] grants; nothing for an id outside the table.
-  virtual std::optional<RewardsGrant> achievement(CustomAchievementsIDs id) { return std::nullopt; }
+  virtual std::optional<RewardsGrant> achievement(CustomAchievementsIDs id) {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
   // achIDs: the table's ids in order.
-  virtual std::vector<CustomAchievementsIDs> achIDs() { return {}; }
+  virtual std::vector<CustomAchievementsIDs> achIDs() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // customAchievements[id].title.
-  virtual std::string title(CustomAchievementsIDs id) { return {}; }
-  virtual int noOfAchievements() { return 0; }
-  virtual float achievementCompletedProgress() { return 0.0f; }
-  virtual void SaveCustomAchievements() {}
-  virtual void set_isAchievementsLoaded(bool value) {}
+  virtual std::string title(CustomAchievementsIDs id) {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual int noOfAchievements() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual float achievementCompletedProgress() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0.0f;
+  }
+  virtual void SaveCustomAchievements() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_isAchievementsLoaded(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // Every achievement's isUnlocked, isClaimed and currentProgress cleared.
-  virtual void ClearAchievementProgress() {}
+  virtual void ClearAchievementProgress() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The missions, achievements and quests screen -----------------------
-  virtual void UpdateUI() {}
-  virtual void SetQuestUI() {}
-  virtual void set_waitForInitialization(bool value) {}
+  virtual void UpdateUI() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SetQuestUI() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_waitForInitialization(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // The screen's static currentServerDateTimeForQuest.
-  virtual void set_currentServerDateTimeForQuest(engine::DateTime localDate) {}
+  virtual void set_currentServerDateTimeForQuest(engine::DateTime localDate) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

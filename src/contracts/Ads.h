@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/Defaults.h"
 #include "engine/core/GameObject.h"
 
 namespace contracts {
@@ -76,74 +77,123 @@ class Ads {
   virtual ~Ads() = default;
 
   // --- The in-house ads module (AdsSystemManager) ---
-  virtual bool IsInterstitialAdReady(const std::string& placement) { return false; }
-  virtual void LoadInterstitialAd(const std::string& placement) {}
+  virtual bool IsInterstitialAdReady(const std::string& placement) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void LoadInterstitialAd(const std::string& placement) { TARVELLO_DEFAULT_ANSWER(); }
   // Shows an interstitial on the placement; true when one played. Without an
   // ad feature none plays.
-  virtual bool ShowInterstitialAd(const std::string& placement) { return false; }
+  virtual bool ShowInterstitialAd(const std::string& placement) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- The ad manager (AdManager.instance and its statics) ---
   // An ad manager object serves this scene. Without one the result screen
   // counts its first entry in place of the manager's shown-on-result flag.
-  virtual bool HasAdManager() { return false; }
-  virtual bool isAdShownOnResultScreen() { return false; }
-  virtual void set_isAdShownOnResultScreen(bool value) {}
+  virtual bool HasAdManager() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool isAdShownOnResultScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isAdShownOnResultScreen(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // cappTVAdState = CheckAdStatus(Capped_TV).
-  virtual void RefreshCappedTVAdState() {}
+  virtual void RefreshCappedTVAdState() { TARVELLO_DEFAULT_ANSWER(); }
   // CheckAdStatus(placement), which updates the placement's button; callers
   // do not use its result.
-  virtual void CheckAdStatus(AdPlacement placement) {}
+  virtual void CheckAdStatus(AdPlacement placement) { TARVELLO_DEFAULT_ANSWER(); }
   // The static itemSelectedForExterior, -1 when none.
-  virtual int itemSelectedForExterior() { return -1; }
-  virtual void set_itemSelectedForExterior(int item) {}
+  virtual int itemSelectedForExterior() {
+    TARVELLO_DEFAULT_ANSWER();
+    return -1;
+  }
+  virtual void set_itemSelectedForExterior(int item) { TARVELLO_DEFAULT_ANSWER(); }
   // --- Rewarded ads ---
   // A rewarded ad is ready on the placement and the device is online.
-  virtual bool IsRewardedAdAvailable(AdPlacement placement) { return false; }
+  virtual bool IsRewardedAdAvailable(AdPlacement placement) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Plays a rewarded ad on the placement; onClosed is told whether it played
   // to its end, and only then is a reward due. Without an ad feature no ad
   // plays: onClosed is told false at once.
   virtual void ShowRewardedAd(AdPlacement placement, std::function<void(bool playedToEnd)> onClosed) {
+    TARVELLO_DEFAULT_ANSWER();
     if (onClosed) onClosed(false);
   }
   // AdManager.reducePercentForExteriorUpgradeSpeedup: the share (percent) of
   // the remaining exterior install time one speed-up ad removes.
-  virtual int reducePercentForExteriorUpgradeSpeedup() { return 50; }
+  virtual int reducePercentForExteriorUpgradeSpeedup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 50;
+  }
   // cappedTVObjects.adEnabledButtton; null when there is none.
-  virtual engine::GameObject* adEnabledButtton() { return nullptr; }
+  virtual engine::GameObject* adEnabledButtton() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // A rewarded ad or the offer wall is in flight: any of the statics
   // isAdForExteriorUpgradeClicked, isAdForFreeCoinClicked,
   // isAdForLevelEarningClicked, offerWallButtonClicked.
-  virtual bool IsAdOrOfferWallInFlight() { return false; }
+  virtual bool IsAdOrOfferWallInFlight() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // coinParticle; null when there is none.
-  virtual engine::GameObject* coinParticle() { return nullptr; }
+  virtual engine::GameObject* coinParticle() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // cappedTVObjects.NextAdAvailablePopup; null when there is none.
-  virtual engine::GameObject* NextAdAvailablePopup() { return nullptr; }
-  virtual void DisableCapTVAdPopup() {}
+  virtual engine::GameObject* NextAdAvailablePopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual void DisableCapTVAdPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // The earnings-doubling reward; callers do not use the amount it answers.
-  virtual int GetRewardAmountForLevelEarningBooster(int basicAmount) { return basicAmount; }
+  virtual int GetRewardAmountForLevelEarningBooster(int basicAmount) {
+    TARVELLO_DEFAULT_ANSWER();
+    return basicAmount;
+  }
   // The values a progress wipe keeps; writing them back without a manager
   // does nothing.
-  virtual AdManagerTimers adTimers() { return {}; }
-  virtual void set_adTimers(const AdManagerTimers& timers) {}
-  virtual int TotalAdsViewedCount() { return 0; }
-  virtual void set_TotalAdsViewedCount(int count) {}
+  virtual AdManagerTimers adTimers() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual void set_adTimers(const AdManagerTimers& timers) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual int TotalAdsViewedCount() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void set_TotalAdsViewedCount(int count) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The ad configuration text "ServerDataForAd.txt" (AdConfigResponse) ---
-  virtual void WriteAdDataIntoText(const std::string& text) {}
-  virtual void ReadDataFromText() {}
+  virtual void WriteAdDataIntoText(const std::string& text) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ReadDataFromText() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The customised interstitial decision (CustomizedInterstitialManager) ---
   // The remote switch of customised interstitials (its IsFeatureEnabled).
-  virtual bool IsCustomizedInterstitialEnabled() { return false; }
+  virtual bool IsCustomizedInterstitialEnabled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // An interstitial may be shown now.
-  virtual bool ShallDisplayInterstitial() { return false; }
+  virtual bool ShallDisplayInterstitial() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- The mediation service's test window (AdManager.LaunchTestSuit) ---
-  virtual void LaunchTestSuit() {}
+  virtual void LaunchTestSuit() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // CappedTvDependencies.Initialize: the capped-TV ad's manager and remote record.
-  virtual void InitializeCappedTvDependencies() {}
+  virtual void InitializeCappedTvDependencies() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/Defaults.h"
+
 namespace contracts {
 
 // AnalyticsManager.AnalyticsEventName: the catalogue of named events, 0 to
@@ -355,8 +357,8 @@ class Analytics {
   // SendAnalyticsEventForAmazon): the parameters come from Global's analytics
   // fields, or for the content reports from the asset-bundle analytics
   // handler's slots.
-  virtual void SendAnalyticsEvent(AnalyticsEventName) {}
-  virtual void SendAnalyticsEventForAmazon(AnalyticsEventName) {}
+  virtual void SendAnalyticsEvent(AnalyticsEventName) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SendAnalyticsEventForAmazon(AnalyticsEventName) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Free-named events to the attribution service and Facebook
   // (AnalyticsManager.TrackEvent). The game has two overloads, one with a
@@ -366,74 +368,113 @@ class Analytics {
   // Facebook app event.
   using CustomData = std::map<std::string, std::string>;
   virtual void TrackEvent(const std::string& /*eventName*/, const std::optional<CustomData>& /*customData*/,
-                          bool /*isCrmEvent*/) {}
+                          bool /*isCrmEvent*/) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
   // One Facebook app event (AnalyticsManager.SendFacebookEvents); no value to
   // sum when valueToSum is empty.
   using FacebookParameters = std::vector<std::pair<std::string, std::string>>;
   virtual void SendFacebookEvents(const std::string& /*eventName*/, const FacebookParameters& /*parameters*/ = {},
-                                  std::optional<float> /*valueToSum*/ = std::nullopt) {}
+                                  std::optional<float> /*valueToSum*/ = std::nullopt) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
   // One Firebase event (AnalyticsManager.SendFirebaseEvent) with the analytics
   // street id and level number (0 when the caller gives none); the other
   // parameters come from Global's analytics fields.
-  virtual void SendFirebaseEvent(AnalyticsEventName, int /*cityIdForAnalytics*/ = 0, int /*levelNo*/ = 0) {}
+  virtual void SendFirebaseEvent(AnalyticsEventName, int /*cityIdForAnalytics*/ = 0, int /*levelNo*/ = 0) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
 
   // --- The front's helpers.
   // The street's analytics name; empty for an id out of range.
-  virtual std::string GetCityNameBasedOnID(int /*cityID*/) { return {}; }
+  virtual std::string GetCityNameBasedOnID(int /*cityID*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // Global.Sunktype from Global.item_cost_coin and item_cost_gem.
-  virtual void CheckSunktypeforItemPurchase() {}
+  virtual void CheckSunktypeforItemPurchase() { TARVELLO_DEFAULT_ANSWER(); }
   // The static AnalyticsManager.canTrackCurrencySource_VIZ.
-  virtual void set_canTrackCurrencySource_VIZ(bool) {}
+  virtual void set_canTrackCurrencySource_VIZ(bool) { TARVELLO_DEFAULT_ANSWER(); }
   // Counts one attempt of the current slot and saves the slot data.
-  virtual void SetAttemptNumberforEachlevel() {}
+  virtual void SetAttemptNumberforEachlevel() { TARVELLO_DEFAULT_ANSWER(); }
   // AnalyticsManager.CalculateTrackerID(): fills Global.udidForAmazonaPart1 to Part4.
-  virtual void CalculateTrackerID() {}
+  virtual void CalculateTrackerID() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The in-house GameStateLabs reports (VIZManager.Me).
-  virtual void Track_LevelAttempt_Event() {}
-  virtual void Track_LevelComplete_Event() {}
+  virtual void Track_LevelAttempt_Event() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void Track_LevelComplete_Event() { TARVELLO_DEFAULT_ANSWER(); }
   // The event "street_unlock".
-  virtual void Track_Street_Unlock_VIZ_Event() {}
+  virtual void Track_Street_Unlock_VIZ_Event() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Player properties (PropertiesManager.GetInstance()).
-  virtual void SetPlayerTotalSessions(int) {}
-  virtual void SetPlayerMaxAge(int /*days*/) {}
-  virtual void SetPlayerSessionFrequency(float) {}
-  virtual void Settotalcallenderdays(int /*days*/) {}
-  virtual void SetplayerLastactiveday(int /*days*/) {}
-  virtual void SetPlayerTotalConversions(int) {}
+  virtual void SetPlayerTotalSessions(int) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SetPlayerMaxAge(int /*days*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SetPlayerSessionFrequency(float) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void Settotalcallenderdays(int /*days*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SetplayerLastactiveday(int /*days*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SetPlayerTotalConversions(int) { TARVELLO_DEFAULT_ANSWER(); }
   // Reports the highest unlocked street, which the service takes from
   // Global::citiesUnlocked itself.
-  virtual void SetHighestCityUnlocked() {}
+  virtual void SetHighestCityUnlocked() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Swrve: the A/B assignment and the remote variants
   // (SwrveManager.GetInstance()).
   // False while no SwrveManager exists: a caller that keeps the game's
   // normal look without it asks this before reading a variant.
-  virtual bool IsSwrveRunning() { return false; }
+  virtual bool IsSwrveRunning() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // SwrveManager.IsIamEnabled: the in-app message blocker is on screen.
-  virtual bool IsIamEnabled() { return false; }
+  virtual bool IsIamEnabled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Once per run by its own guard.
-  virtual void CheckAnyABTestingEnabled() {}
-  virtual bool ramenEnabled() { return false; }
-  virtual bool tacoEnabled() { return false; }
+  virtual void CheckAnyABTestingEnabled() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool ramenEnabled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool tacoEnabled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // SwrveManager.RedirectToLastPlayedCity: the map's continue button opens a
   // street. The fixed A/B values turn it on, so it is on without the manager.
-  virtual bool RedirectToLastPlayedCity() { return true; }
+  virtual bool RedirectToLastPlayedCity() {
+    TARVELLO_DEFAULT_ANSWER();
+    return true;
+  }
   // iAP_Type, the number of its IAP_type.
-  virtual int iAP_Type() { return 0; }
-  virtual RateUsVariantNew rateUsVariant() { return RateUsVariantNew::var_rate_us_old_flow; }
-  virtual void SetStarHaul(bool) {}
-  virtual void set_levelCompleteAdBoosterType(LevelCompleteAdBoosterType) {}
-  virtual StarterPackType starterPackType() { return StarterPackType::var_no_starter_pack; }
-  virtual void set_starterPackType(StarterPackType) {}
-  virtual void set_starterPackSkuSet(StarterPackSkuSet) {}
+  virtual int iAP_Type() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual RateUsVariantNew rateUsVariant() {
+    TARVELLO_DEFAULT_ANSWER();
+    return RateUsVariantNew::var_rate_us_old_flow;
+  }
+  virtual void SetStarHaul(bool) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_levelCompleteAdBoosterType(LevelCompleteAdBoosterType) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual StarterPackType starterPackType() {
+    TARVELLO_DEFAULT_ANSWER();
+    return StarterPackType::var_no_starter_pack;
+  }
+  virtual void set_starterPackType(StarterPackType) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_starterPackSkuSet(StarterPackSkuSet) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Firebase messaging: FirebaseMessagingHandler.pushMessageToken (empty when none).
-  virtual std::string pushMessageToken() { return {}; }
+  virtual std::string pushMessageToken() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // --- Firebase set-up: the default app's project id, once FirebaseCoreHandler.isInitialized;
   // nothing before or without it.
-  virtual std::optional<std::string> FirebaseProjectId() { return std::nullopt; }
+  virtual std::optional<std::string> FirebaseProjectId() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
 };
 
 }  // namespace contracts

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "contracts/Defaults.h"
+
 namespace contracts {
 
 class CityMapLive {
@@ -15,82 +17,97 @@ class CityMapLive {
   virtual ~CityMapLive() = default;
 
   // The rest of the enter sequence, after the map has been restored.
-  virtual void OnEnterSequence() {}
+  virtual void OnEnterSequence() { TARVELLO_DEFAULT_ANSWER(); }
   // The league listeners and the rest of leaving the map.
-  virtual void OnExitSequence() {}
+  virtual void OnExitSequence() { TARVELLO_DEFAULT_ANSWER(); }
   // The back key over the popups of the later features, before the map's
   // own popups; true when one was closed.
-  virtual bool OnBack() { return false; }
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The map has no popup open (IsAnyPopUpActive).
-  virtual bool IsAnyPopUpActive() { return true; }
+  virtual bool IsAnyPopUpActive() {
+    TARVELLO_DEFAULT_ANSWER();
+    return true;
+  }
 
   // --- Carnival challenge ---
-  virtual void LocalizeChallangeText(int /*cityID*/) {}
-  virtual void CheckChallengeTrigger() {}
-  virtual void GetCityIDForEnableChallenge() {}
-  virtual void settingChallengeUI() {}
-  virtual void CarnivalShortcut() {}
-  virtual void ChallengeTimerEnd() {}
-  virtual void CheckNextCarnivalOnSameSession() {}
-  virtual void CheckForCarnivalStartCondition() {}
+  virtual void LocalizeChallangeText(int /*cityID*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckChallengeTrigger() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void GetCityIDForEnableChallenge() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void settingChallengeUI() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CarnivalShortcut() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ChallengeTimerEnd() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckNextCarnivalOnSameSession() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckForCarnivalStartCondition() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Early unlock of the Brazil street ---
-  virtual bool ConditionCheck() { return false; }
-  virtual bool EarlyUnlockPromotionTime() { return false; }
-  virtual void CheckEarlyUnlockCondition(bool /*enableIcon*/) {}
+  virtual bool ConditionCheck() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool EarlyUnlockPromotionTime() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void CheckEarlyUnlockCondition(bool /*enableIcon*/) { TARVELLO_DEFAULT_ANSWER(); }
   // Starts the countdown (stopping a running one first) / stops it.
-  virtual void StartEarlyUnlockTimer() {}
-  virtual void StopEarlyUnlockTimer() {}
-  virtual void OpenEarlyUnlockPopup(bool /*isSound*/) {}
-  virtual void CloseEarlyUnlockPopup(bool /*isSound*/) {}
+  virtual void StartEarlyUnlockTimer() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void StopEarlyUnlockTimer() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OpenEarlyUnlockPopup(bool /*isSound*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CloseEarlyUnlockPopup(bool /*isSound*/) { TARVELLO_DEFAULT_ANSWER(); }
   // The store's call after it sold the early unlock (the map checks the
   // store's validated purchase itself).
-  virtual void PurchaseSuccesfullUnlockBrazilStreet() {}
+  virtual void PurchaseSuccesfullUnlockBrazilStreet() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Popup checks, venues, onboarding, leagues ---
-  virtual void EnableCustomerSupportPopup() {}
-  virtual void EnableOfferButton() {}
-  virtual void OnClickCloseCruiseRoyale() {}
-  virtual void ShowCruiseRoyaleOnBoarding() {}
-  virtual void ShowAllLevelsCompletePopUp() {}
-  virtual void ShowAllLevelsCompletedPopup(bool /*showNewPopup*/) {}
-  virtual void UIFlowInfoPopup() {}
-  virtual void SpaceStreetOnBoarding(bool /*enable*/) {}
-  virtual void ShowMapArrivalTutorial() {}
-  virtual void SyncProfileNameToLeaderboard() {}
+  virtual void EnableCustomerSupportPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void EnableOfferButton() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OnClickCloseCruiseRoyale() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ShowCruiseRoyaleOnBoarding() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ShowAllLevelsCompletePopUp() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ShowAllLevelsCompletedPopup(bool /*showNewPopup*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void UIFlowInfoPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SpaceStreetOnBoarding(bool /*enable*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ShowMapArrivalTutorial() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SyncProfileNameToLeaderboard() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Shortcuts, leagues, onboarding and small routines of the enter sequence ---
   // The welcome step of a new player.
-  virtual void ShowOnBoarding() {}
+  virtual void ShowOnBoarding() { TARVELLO_DEFAULT_ANSWER(); }
   // The league status request, the league level's pick, the badges' reset.
-  virtual void LeaderboardSetup() {}
-  virtual void SetLeaderboardLevel() {}
-  virtual void ResetLbPlayButton() {}
+  virtual void LeaderboardSetup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SetLeaderboardLevel() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ResetLbPlayButton() { TARVELLO_DEFAULT_ANSWER(); }
   // The league signals the map listens to while it is entered: the status,
   // the level pick and the league's end (LeaderboardStatusUpdated,
   // LeaderboardLevelPicked, ResetLbPlayButton, ResetContinutButtonLbIcon);
   // the demotion check on CheckDemoteCriteria, added later in the enter
   // sequence; and the stop that takes all five off on leaving. Calling any
   // of them twice is harmless.
-  virtual void StartLeagueListeners() {}
-  virtual void AddLeagueDemotionCheck() {}
-  virtual void StopLeagueListeners() {}
+  virtual void StartLeagueListeners() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void AddLeagueDemotionCheck() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void StopLeagueListeners() { TARVELLO_DEFAULT_ANSWER(); }
   // The star-collect event's and the two chef events' play buttons.
-  virtual void StarCollectEventPlayButton() {}
-  virtual void PlaySuperChef(int /*ticketCost*/) {}
-  virtual void PlayPelbinEvent(int /*ticketCost*/) {}
+  virtual void StarCollectEventPlayButton() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void PlaySuperChef(int /*ticketCost*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void PlayPelbinEvent(int /*ticketCost*/) { TARVELLO_DEFAULT_ANSWER(); }
   // Start the map's one-shot routines: the carnival-participation popup's
   // queueing and the challenge's first-time flag.
-  virtual void StartSurfacingCarnivalParticipationPopup() {}
-  virtual void StartDisableCityNameOnCityChallenge() {}
+  virtual void StartSurfacingCarnivalParticipationPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void StartDisableCityNameOnCityChallenge() { TARVELLO_DEFAULT_ANSWER(); }
   // One copy per countdown and street (see CitySelectionState); false when a
   // copy already runs or there is no map.
-  virtual bool IsCountdownRunning(const std::string& /*name*/, int /*street*/) { return false; }
+  virtual bool IsCountdownRunning(const std::string& /*name*/, int /*street*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- Asked by the back key ---
   // (The run-over popup and its close belong to contracts::Carnival.)
   // The party bus's converter timer ran out: the map's banner (CheckForConverterTimerEnd).
-  virtual void CheckForConverterTimerEnd() {}
+  virtual void CheckForConverterTimerEnd() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

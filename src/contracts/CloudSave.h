@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "contracts/Defaults.h"
+
 namespace engine {
 class GameObject;
 }  // namespace engine
@@ -39,70 +41,97 @@ class CloudSave {
 
   // --- The cloud data manager (CloudDataManager.Instance) ----------------------
   // Signed in to the cloud.
-  virtual bool IsAuthenticated() { return false; }
+  virtual bool IsAuthenticated() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Restores the cloud copy; calls ServerDataHandler::instance()->LoadNextScene()
   // when finished or timed out. Only asked while IsAuthenticated().
-  virtual void LoadFromCloud() {}
+  virtual void LoadFromCloud() { TARVELLO_DEFAULT_ANSWER(); }
   // The cloud loading text's back-key flag, cleared on the level map.
-  virtual void set_isBackPressedForLoading(bool value) {}
-  virtual void SaveAllDataToCloud() {}
-  virtual void SavePropertiesData() {}
+  virtual void set_isBackPressedForLoading(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SaveAllDataToCloud() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SavePropertiesData() { TARVELLO_DEFAULT_ANSWER(); }
   // The record of the last street played (SaveLastPlayedCityID).
-  virtual void SaveLastPlayedCityID(int /*street*/) {}
+  virtual void SaveLastPlayedCityID(int /*street*/) { TARVELLO_DEFAULT_ANSWER(); }
   // Stores the streets' completion-popup flags in the cloud (SaveRegenPopUpData).
-  virtual void SaveRegenPopUpData() {}
+  virtual void SaveRegenPopUpData() { TARVELLO_DEFAULT_ANSWER(); }
   // Deletes this player's saved game of the game services.
-  virtual void DeleteSavedGame() {}
+  virtual void DeleteSavedGame() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The multi-device check (DataConflictManager) ------------------------------
   // Reads the cloud copy's record of who saved it and hands it to callback (an
   // empty record when there is no copy or it cannot be read). Without cloud
   // save there is no copy to read and callback is never called.
-  virtual void GetServerDataDeviceId(std::function<void(const DataInfo&)> /*callback*/) {}
+  virtual void GetServerDataDeviceId(std::function<void(const DataInfo&)> /*callback*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The cloud-save module's popup and restore (GoogleCloudSave.instance) ----
   // Null when there is none.
-  virtual engine::GameObject* resetSyncPopUp() { return nullptr; }
-  virtual void WriteCloudPBGameDataToLocal(const PBGameData& /*data*/) {}
+  virtual engine::GameObject* resetSyncPopUp() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual void WriteCloudPBGameDataToLocal(const PBGameData& /*data*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The game services (GooglePlayServices and the platform's local user) ----
   // The platform's local user is authenticated.
-  virtual bool IsSignedIn() { return false; }
+  virtual bool IsSignedIn() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Starts the sign-in; false when there are no game services to sign in to,
   // so whoever asked for it keeps asking (googleAutoLogin stays as it is).
-  virtual bool LogIn() { return false; }
-  virtual void SignOut() {}
+  virtual bool LogIn() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void SignOut() { TARVELLO_DEFAULT_ANSWER(); }
   // The local user's id; empty when none.
-  virtual std::string localUserId() { return {}; }
+  virtual std::string localUserId() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // The static GooglePlayServices.clickNoInternet.
-  virtual void set_clickNoInternet(bool /*value*/) {}
+  virtual void set_clickNoInternet(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
   // Its cloud flags.
-  virtual bool isLoadCalled() { return false; }
-  virtual void set_isLoadCalled(bool /*value*/) {}
-  virtual void set_isResetDone(bool /*value*/) {}
+  virtual bool isLoadCalled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isLoadCalled(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_isResetDone(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The PlayFab login (PlayfabLoginHandler.PlayfabID) ------------------------
   // Empty when none.
-  virtual std::string PlayfabID() { return {}; }
-  virtual void set_PlayfabID(const std::string& /*id*/) {}
+  virtual std::string PlayfabID() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual void set_PlayfabID(const std::string& /*id*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The account module's views (CVUIManager) ---------------------------------
   // True when a shown account popup took the back key.
-  virtual bool OnBack() { return false; }
-  virtual void ShowPopup(CvLoginScreen /*popup*/, std::function<void()> /*onDone*/) {}
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void ShowPopup(CvLoginScreen /*popup*/, std::function<void()> /*onDone*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // Creates the account module's CVProgressionManager and registers it as ICVProgressionManager.
-  virtual void RegisterCVProgressionManager() {}
+  virtual void RegisterCVProgressionManager() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Asked by the city map on each entry ---
   // The account module's login reward can be claimed (CVProgressionData:
   // canClaimReward set, isRewardClaimed clear).
-  virtual bool CanClaimCVLoginReward() { return false; }
+  virtual bool CanClaimCVLoginReward() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // PlayfabDataHandler.FetchInboxData.
-  virtual void FetchInboxData() {}
+  virtual void FetchInboxData() { TARVELLO_DEFAULT_ANSWER(); }
   // GoogleCloudSave.SavePBGameDataToCloud: the progress into the cloud snapshot.
-  virtual void SavePBGameDataToCloud() {}
+  virtual void SavePBGameDataToCloud() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

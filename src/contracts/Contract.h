@@ -8,7 +8,9 @@
 // and a test that installs nothing sees the game without that feature.
 //
 // A contract is a class in namespace contracts whose virtual methods all have
-// a body (the "not there" answer) and that can be default-constructed.
+// a body (the "not there" answer) and that can be default-constructed. Each
+// body starts with TARVELLO_DEFAULT_ANSWER() (contracts/Defaults.h), so a
+// member answering from its defaults is noted once a run.
 
 #include <memory>
 

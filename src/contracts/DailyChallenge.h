@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "contracts/Defaults.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -28,67 +29,118 @@ class DailyChallenge {
   virtual ~DailyChallenge() = default;
 
   // The daily challenge's views are in the game (DailyChallengeUIManager.Instance).
-  virtual bool Exists() { return false; }
+  virtual bool Exists() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- The manager --------------------------------------------------------
-  virtual bool IsUnlockConditionMet() { return false; }
+  virtual bool IsUnlockConditionMet() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // A bonus withdrawal is under way.
-  virtual bool IsBonusKcashWithdrawn() { return false; }
-  virtual bool IsLevelRewardable() { return false; }
-  virtual bool HasLockedLevels() { return false; }
-  virtual void CheckEligibility() {}
+  virtual bool IsBonusKcashWithdrawn() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsLevelRewardable() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool HasLockedLevels() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void CheckEligibility() { TARVELLO_DEFAULT_ANSWER(); }
   // Raised with isEligible when the eligibility answer arrives; null without it.
-  virtual engine::Event<bool>* OnEligibityCallbackReceived() { return nullptr; }
+  virtual engine::Event<bool>* OnEligibityCallbackReceived() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The static isKGenAPIInitiated: the partner call of this run has started.
-  virtual bool isKGenAPIInitiated() { return false; }
-  virtual void set_isKGenAPIInitiated(bool value) {}
-  virtual bool isRestartCalledFromPause() { return false; }
-  virtual void set_isRestartCalledFromPause(bool value) {}
-  virtual bool isQuitCalledFromPause() { return false; }
-  virtual void set_isQuitCalledFromPause(bool value) {}
+  virtual bool isKGenAPIInitiated() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isKGenAPIInitiated(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool isRestartCalledFromPause() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isRestartCalledFromPause(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool isQuitCalledFromPause() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isQuitCalledFromPause(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // "WON" or "LOST", as the level end set it.
-  virtual std::string levelWinStatus() { return {}; }
-  virtual void SetLevelWinStatus(const std::string& status) {}
+  virtual std::string levelWinStatus() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual void SetLevelWinStatus(const std::string& status) { TARVELLO_DEFAULT_ANSWER(); }
   // The record; nothing while none has arrived.
-  virtual std::optional<DailyChallengeLiveOpsData> LiveOpsData() { return std::nullopt; }
+  virtual std::optional<DailyChallengeLiveOpsData> LiveOpsData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
 
   // --- Its progression record ---------------------------------------------
   // transactionDetails.isTransactionInProgress and isRetryExhausted.
-  virtual bool isTransactionInProgress() { return false; }
-  virtual bool isRetryExhausted() { return false; }
-  virtual void set_isRetryExhausted(bool value) {}
+  virtual bool isTransactionInProgress() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool isRetryExhausted() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isRetryExhausted(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // progressionManager.SaveData(synToCloud).
-  virtual void SaveData(bool synToCloud) {}
+  virtual void SaveData(bool synToCloud) { TARVELLO_DEFAULT_ANSWER(); }
   // isMonthlyAnnouncementShown = true, then SaveData(true).
-  virtual void MarkMonthlyAnnouncementShown() {}
+  virtual void MarkMonthlyAnnouncementShown() { TARVELLO_DEFAULT_ANSWER(); }
   // A new empty DailyChallengeProgressionData on the progression manager, then SaveData(true).
-  virtual void ResetProgressionData() {}
+  virtual void ResetProgressionData() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Its views and server -----------------------------------------------
-  virtual bool IsAnyPopupActive() { return false; }
+  virtual bool IsAnyPopupActive() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // True when the last shown popup took the back key.
-  virtual bool OnBack() { return false; }
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The announcement view (dailyChallengeAutoPopupObj); null when unset.
-  virtual engine::GameObject* dailyChallengeAutoPopupObj() { return nullptr; }
-  virtual void ShowPopup(DailyChallengePopup popup, std::function<void()> onDone) {}
-  virtual void ShowConnectingScreen() {}
+  virtual engine::GameObject* dailyChallengeAutoPopupObj() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual void ShowPopup(DailyChallengePopup popup, std::function<void()> onDone) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ShowConnectingScreen() { TARVELLO_DEFAULT_ANSWER(); }
   // Hides the first callout view under holder and all its children.
-  virtual void HideLevelCallout(engine::Transform* holder) {}
+  virtual void HideLevelCallout(engine::Transform* holder) { TARVELLO_DEFAULT_ANSWER(); }
   // Shows the first callout view under holder and all its children, hidden ones included.
-  virtual void ShowLevelCallout(engine::Transform* holder) {}
+  virtual void ShowLevelCallout(engine::Transform* holder) { TARVELLO_DEFAULT_ANSWER(); }
   // APIManager.CompleteChallenge(status).
-  virtual void CompleteChallenge(const std::string& status) {}
+  virtual void CompleteChallenge(const std::string& status) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- On the level map -----------------------------------------------------
   // DailyChallengeManager is registered.
-  virtual bool HasManager() { return false; }
+  virtual bool HasManager() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // DailyChallengeEventManager.StartProcess, when that manager is registered.
-  virtual void StartEventProcess() {}
-  virtual void CheckAndEnableAutoPopup() {}
+  virtual void StartEventProcess() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckAndEnableAutoPopup() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // DailyChallengeDependencies.Initialize.
-  virtual void InitializeDependencies() {}
+  virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

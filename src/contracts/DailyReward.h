@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "contracts/Defaults.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/DateTime.h"
 
@@ -15,29 +16,41 @@ class DailyReward {
  public:
   virtual ~DailyReward() = default;
 
-  virtual bool rewardRecieved() { return false; }
-  virtual void UpdateDailyRewardRecieved() {}
-  virtual void ShowDailyRewardPopup() {}
-  virtual void DisablePopup() {}
+  virtual bool rewardRecieved() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void UpdateDailyRewardRecieved() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ShowDailyRewardPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void DisablePopup() { TARVELLO_DEFAULT_ANSWER(); }
   // Null when the system has none.
-  virtual engine::GameObject* dailyRewardPopUp() { return nullptr; }
+  virtual engine::GameObject* dailyRewardPopUp() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The saved first launch date; nothing without the daily reward (the
   // launch steps that count from it are skipped).
-  virtual std::optional<engine::DateTime> firstLaunchDate() { return std::nullopt; }
-  virtual void set_firstLaunchDate(engine::DateTime date) {}
+  virtual std::optional<engine::DateTime> firstLaunchDate() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_firstLaunchDate(engine::DateTime date) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // DailyRewardsDependency.Initialize.
-  virtual void InitializeDependencies() {}
+  virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Asked by the city map on each entry and by its back key ---
   // DailyRewardSystem.StartCustom: today's reward check.
-  virtual void StartCustom() {}
+  virtual void StartCustom() { TARVELLO_DEFAULT_ANSWER(); }
   // The player's day of the reward cycle (userCurrentDayInGame).
-  virtual int userCurrentDayInGame() { return 0; }
-  virtual void ShowOfferPopup() {}
+  virtual int userCurrentDayInGame() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void ShowOfferPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // ClaimAmount: today's reward, as the popup's claim button takes it.
-  virtual void ClaimAmount() {}
+  virtual void ClaimAmount() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -2,6 +2,8 @@
 // The level map's live side: the countdowns its later features start on the
 // map. Without it nothing happens.
 
+#include "contracts/Defaults.h"
+
 namespace contracts {
 
 class LevelMapLive {
@@ -11,8 +13,8 @@ class LevelMapLive {
   // Countdowns: the location discount of a street, and the carnival
   // countdown of the current street when a street's challenge timer is
   // stored and the countdown is not running yet.
-  virtual void ShowLocationDiscountPopUp(int /*street*/) {}
-  virtual void StartChallengeCountdowns() {}
+  virtual void ShowLocationDiscountPopUp(int /*street*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void StartChallengeCountdowns() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

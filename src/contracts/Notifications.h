@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "contracts/Defaults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
@@ -15,41 +16,56 @@ class Notifications {
   virtual ~Notifications() = default;
 
   // NotificationManager.CancelAllNotification.
-  virtual void CancelAllNotification() {}
+  virtual void CancelAllNotification() { TARVELLO_DEFAULT_ANSWER(); }
   // NotificationManager.firedChallengeNotification1.
-  virtual void set_firedChallengeNotification1(bool) {}
+  virtual void set_firedChallengeNotification1(bool) { TARVELLO_DEFAULT_ANSWER(); }
   // NotificationManager.firedChallengeNotification2.
-  virtual void set_firedChallengeNotification2(bool) {}
+  virtual void set_firedChallengeNotification2(bool) { TARVELLO_DEFAULT_ANSWER(); }
 
   // The platform's dialog asking for the permission to post notifications;
   // the answer shows in AndroidNative::AreNotificationsEnabledForAndroid,
   // pending until the player has answered.
-  virtual void RequestNotificationPermission() {}
+  virtual void RequestNotificationPermission() { TARVELLO_DEFAULT_ANSWER(); }
   // LocalNotificationManager.Instance.CheckForLocalPushPermissions: the
   // permission request as a routine for the caller to run; it waits while the
   // answer is pending and then passes the final status (a
   // NotificationPermissionStatus number) to callback. Without the feature the
   // routine ends at once and callback is never called.
-  virtual engine::Routine CheckForLocalPushPermissions(std::function<void(int)> /*callback*/) { return {}; }
+  virtual engine::Routine CheckForLocalPushPermissions(std::function<void(int)> /*callback*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
 
   // AnnouncementUiManager.Instance: the announcement view (announcementObj),
   // null when unset, and its popup.
-  virtual engine::GameObject* announcementObj() { return nullptr; }
-  virtual void EnablePopup() {}
+  virtual engine::GameObject* announcementObj() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual void EnablePopup() { TARVELLO_DEFAULT_ANSWER(); }
   // AnnouncementUiManager.OnBack: true when the announcement popup took the back key.
-  virtual bool OnBack() { return false; }
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // AnnouncementManager.AnnouncementProgressData replaced by a new empty
   // record (saved under "AnnouncementPopuData", with a cloud save).
-  virtual void ResetAnnouncementProgressData() {}
+  virtual void ResetAnnouncementProgressData() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Asked by the city map on each entry ---
   // AnnouncementManager.IsUnlocked, and the bundle outdated
   // (AnnouncementBundleHandler.IsVersionMismatch) or not loaded.
-  virtual bool IsAnnouncementUnlocked() { return false; }
-  virtual bool IsAnnouncementBundleDue() { return false; }
-  virtual void LoadAnnouncementBundle(bool /*fromAutoPopup*/) {}
+  virtual bool IsAnnouncementUnlocked() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsAnnouncementBundleDue() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void LoadAnnouncementBundle(bool /*fromAutoPopup*/) { TARVELLO_DEFAULT_ANSWER(); }
   // PNPermissionManager.CheckPnPermissionPopup, when the manager exists.
-  virtual void CheckPnPermissionPopup(bool /*fromSettings*/) {}
+  virtual void CheckPnPermissionPopup(bool /*fromSettings*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

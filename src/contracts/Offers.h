@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/Defaults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/text/DateTime.h"
@@ -59,191 +60,332 @@ class Offers {
   // --- The starter-pack offers (StarterPackOfferHandler) ---
   // The shared handler exists. Without it a restored connection does not try
   // to rebuild the starter packs at all.
-  virtual bool HasStarterPackOfferHandler() { return false; }
-  virtual void ProcessStarterPackData() {}
+  virtual bool HasStarterPackOfferHandler() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void ProcessStarterPackData() { TARVELLO_DEFAULT_ANSWER(); }
   // firebaseData is set and its cycleData list holds at least one offer cycle.
-  virtual bool HasOfferCycles() { return false; }
+  virtual bool HasOfferCycles() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- The starter-pack popups (StarterPackPopupHandler.instance) ---
-  virtual void OnInternetConnectionRestored() {}
-  virtual void RefreshAllWatchAdSlots() {}
+  virtual void OnInternetConnectionRestored() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void RefreshAllWatchAdSlots() { TARVELLO_DEFAULT_ANSWER(); }
   // eventOfferIcons is set and holds at least one icon.
-  virtual bool HasEventOfferIcons() { return false; }
+  virtual bool HasEventOfferIcons() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Decides which offers may show after a win or a loss, and shows them.
-  virtual void TryShowOfferPopupAfterLevelResult() {}
-  virtual std::vector<PopUp*> GetPopUpsForAutoPopup() { return {}; }
-  virtual bool HasEligibleOffersForGameStart() { return false; }
-  virtual bool IsPopUpEligibleForGameStart(PopUp* popUp) { return false; }
+  virtual void TryShowOfferPopupAfterLevelResult() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual std::vector<PopUp*> GetPopUpsForAutoPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual bool HasEligibleOffersForGameStart() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsPopUpEligibleForGameStart(PopUp* popUp) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // StarterPackPopupHandler.OnBack: true when a starter-pack popup took the back key.
-  virtual bool StarterPackOnBack() { return false; }
+  virtual bool StarterPackOnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The starter pack's offer is over, and the level map's leave to show it.
-  virtual bool IsStarterPackExpired() { return false; }
-  virtual void set_canShowStarterPack(bool value) {}
+  virtual bool IsStarterPackExpired() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_canShowStarterPack(bool value) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The persistent starter pack (PersistentStarterPackSystem) ---
   // Checks whether the persistent offer is due and shows it after `delay`
   // seconds (PersistentStarterPackSystem.CheckPersistentOfferTrigger).
-  virtual void CheckPersistentOfferTrigger(float delay) {}
-  virtual void set_shouldShowDailySurfacingPopup(bool value) {}
-  virtual void set_checkAfterSixthLevel(bool value) {}
+  virtual void CheckPersistentOfferTrigger(float delay) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_shouldShowDailySurfacingPopup(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_checkAfterSixthLevel(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // The saved "ScTotalLevelsPlayed"; nothing is counted without the system.
-  virtual int TotalLevelsPlayed() { return 0; }
-  virtual void set_TotalLevelsPlayed(int value) {}
+  virtual int TotalLevelsPlayed() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void set_TotalLevelsPlayed(int value) { TARVELLO_DEFAULT_ANSWER(); }
   // The saved "ScLastLostLevel", through the property's own setter.
-  virtual void set_LastLostLevel(int value) {}
-  virtual bool IsLevelLostTwoTimes() { return false; }
-  virtual void set_IsLevelLostTwoTimes(bool value) {}
-  virtual void LocalizeBestDealOfferLabel() {}
-  virtual PersistentStarterPackValues savedValues() { return {}; }
-  virtual void set_savedValues(const PersistentStarterPackValues& values) {}
+  virtual void set_LastLostLevel(int value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool IsLevelLostTwoTimes() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_IsLevelLostTwoTimes(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void LocalizeBestDealOfferLabel() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual PersistentStarterPackValues savedValues() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual void set_savedValues(const PersistentStarterPackValues& values) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The limited-time deal (LTDOfferHandler.Instance, LTDPopupHandler.instance) ---
   // The offer handler's remote data (firebaseData) has arrived.
-  virtual bool LTDHasFirebaseData() { return false; }
-  virtual bool IsLTDOfferActive() { return false; }
-  virtual void OpenLTDOfferPopup() {}
+  virtual bool LTDHasFirebaseData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsLTDOfferActive() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void OpenLTDOfferPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // The popup's object exists and is shown.
-  virtual bool IsLTDPopupShown() { return false; }
-  virtual void DisableLTDPopup() {}
+  virtual bool IsLTDPopupShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void DisableLTDPopup() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The piggy bank (PiggyBankMaster.Instance and its PiggyBankUI) ---
-  virtual void OnStartCustom(bool showAutoPopup, bool letIconDisappear) {}
-  virtual void set_PiggyGemsAdded(bool value) {}
-  virtual bool IsPiggyBankInfoPopUpShown() { return false; }
-  virtual void ClosePiggyBankInfoPopUp() {}
-  virtual bool IsPiggyBankPopUpShown() { return false; }
-  virtual void ClosePiggyBankPopUp() {}
+  virtual void OnStartCustom(bool showAutoPopup, bool letIconDisappear) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_PiggyGemsAdded(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool IsPiggyBankInfoPopUpShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void ClosePiggyBankInfoPopUp() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool IsPiggyBankPopUpShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void ClosePiggyBankPopUp() { TARVELLO_DEFAULT_ANSWER(); }
   // The level's gems go into the bank, with a gem flight of `seconds`.
-  virtual void AddGemsToPiggyBank(float seconds) {}
-  virtual void ShowPiggyBankAutoPopUp() {}
-  virtual void ResetPiggyBank() {}
+  virtual void AddGemsToPiggyBank(float seconds) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ShowPiggyBankAutoPopUp() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ResetPiggyBank() { TARVELLO_DEFAULT_ANSWER(); }
   // PiggyBankMaster.IsPayerPiggyBankActive.
-  virtual void set_IsPayerPiggyBankActive(bool value) {}
+  virtual void set_IsPayerPiggyBankActive(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // Refreshes the bank's icon, animation, claim marker and remote values while its view exists.
-  virtual void UpdateDataAndUI() {}
+  virtual void UpdateDataAndUI() { TARVELLO_DEFAULT_ANSWER(); }
   // Adds the configured gem payout to the bank's gems (PiggyBankMaster.OnTapCheat).
-  virtual void OnTapCheat() {}
+  virtual void OnTapCheat() { TARVELLO_DEFAULT_ANSWER(); }
   // The level map's start of the piggy bank (PiggyBankMaster.StartPiggyBank).
-  virtual void StartPiggyBank() {}
+  virtual void StartPiggyBank() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The restaurant-unlock offer (ResturantUnlockOfferScript) ---
   // The check the offer on "Canvas_ResturantOffer" runs when its object
   // starts, run again; callers ask only while that object exists.
-  virtual void RunRestaurantOfferStartUp() {}
-  virtual void CheckRestUnlockCondition() {}
+  virtual void RunRestaurantOfferStartUp() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckRestUnlockCondition() { TARVELLO_DEFAULT_ANSWER(); }
   // isResturantOfferShownForCity: every entry false, when the list exists.
-  virtual void ClearOfferShownForCities() {}
+  virtual void ClearOfferShownForCities() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The rolling offers (RollingOffersUIManager and its progression handler) ---
-  virtual std::vector<PopUp*> GetRollingOffersPopUpForAutoPopup() { return {}; }
-  virtual void ShowRollingOffersPopup(RollingOffersPopup popup) {}
+  virtual std::vector<PopUp*> GetRollingOffersPopUpForAutoPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual void ShowRollingOffersPopup(RollingOffersPopup popup) { TARVELLO_DEFAULT_ANSWER(); }
   // ProgressionData.isAutoPopupShownOnEventStart = true, then SaveData(true).
-  virtual void MarkAutoPopupShownOnEventStart() {}
+  virtual void MarkAutoPopupShownOnEventStart() { TARVELLO_DEFAULT_ANSWER(); }
   // A new empty RollingOffersProgressionData, saved and synced to the cloud (SaveData(true)).
-  virtual void ResetRollingOffersProgressionData() {}
+  virtual void ResetRollingOffersProgressionData() { TARVELLO_DEFAULT_ANSWER(); }
   // RollingOffersEventManager.StartProcess: starts the event and its timer
   // when its kill switch is off and the player qualifies.
-  virtual void StartRollingOffersProcess() {}
+  virtual void StartRollingOffersProcess() { TARVELLO_DEFAULT_ANSWER(); }
   // The rolling offers' view took the back key.
-  virtual bool RollingOffersOnBack() { return false; }
+  virtual bool RollingOffersOnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- The no-ads offer (NoAdsUIManager and NoAdsManager) ---
   // The no-ads auto-popup view (noAdsAutoPopupObj); null when unset.
-  virtual engine::GameObject* noAdsAutoPopupObj() { return nullptr; }
+  virtual engine::GameObject* noAdsAutoPopupObj() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // onDone is not called when nothing is shown.
-  virtual void ShowNoAdsPopup(NoAdsPopups popup, std::function<void()> onDone) {}
+  virtual void ShowNoAdsPopup(NoAdsPopups popup, std::function<void()> onDone) { TARVELLO_DEFAULT_ANSWER(); }
   // The no-ads popups loaded into the level map's scene.
-  virtual void PreloadNoAdsPopups() {}
-  virtual void set_isAutoPopupShownForSession(bool value) {}
+  virtual void PreloadNoAdsPopups() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_isAutoPopupShownForSession(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // A no-ads popup took the back key.
-  virtual bool NoAdsOnBack() { return false; }
+  virtual bool NoAdsOnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // A new empty no-ads progression record on NoAdsManager's handler, saved (SaveData(true)).
-  virtual void ResetNoAdsProgressionData() {}
+  virtual void ResetNoAdsProgressionData() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The party bus's converter (CoinToGemConverter), while it exists ---
   // Sets up the bus's views, timers and truck art for the current screen.
-  virtual void OnEnableCustom() {}
+  virtual void OnEnableCustom() { TARVELLO_DEFAULT_ANSWER(); }
   // Stops the repeated check of the watch-ad button.
-  virtual void CancelCheckAdsBtnStatus() {}
+  virtual void CancelCheckAdsBtnStatus() { TARVELLO_DEFAULT_ANSWER(); }
   // The converter's error popup (a view with a canvas); null when unset.
-  virtual engine::GameObject* converterErrorPopUp() { return nullptr; }
+  virtual engine::GameObject* converterErrorPopUp() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The saved flag IsCoolDownPeriodOn.
-  virtual bool IsCoolDownPeriodOn() { return false; }
+  virtual bool IsCoolDownPeriodOn() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // cityMapTimerObj, the timer shown on the city map; null when it has none.
-  virtual engine::GameObject* cityMapTimerObj() { return nullptr; }
+  virtual engine::GameObject* cityMapTimerObj() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The converter's isTimerRunning.
-  virtual bool isConverterTimerRunning() { return false; }
+  virtual bool isConverterTimerRunning() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The cool-down routine, which the caller starts on itself.
-  virtual engine::Routine RunConverterTimer() { co_return; }
+  virtual engine::Routine RunConverterTimer() {
+    TARVELLO_DEFAULT_ANSWER();
+    co_return;
+  }
   // When the bus was sent out and when its conversion ends, as date ticks;
   // nothing for the empty date.
-  virtual std::optional<std::int64_t> ConverterTimerStaredTime() { return std::nullopt; }
-  virtual std::optional<std::int64_t> ConverterTimerEndTime() { return std::nullopt; }
+  virtual std::optional<std::int64_t> ConverterTimerStaredTime() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual std::optional<std::int64_t> ConverterTimerEndTime() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
   // The banner announcing the arrived reward was seen (saved by the bus).
-  virtual bool SeenBanner() { return false; }
-  virtual void set_SeenBanner(bool value) {}
+  virtual bool SeenBanner() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_SeenBanner(bool value) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The holiday offers ---
   // Thanksgiving and Cyber Monday (ThanksGivingEvent). Whether each offer is
   // live; once an offer is over these also hide its views.
-  virtual bool IsTriggerConditionReachedForThanksGivingEvent() { return false; }
-  virtual bool IsTriggerConditionReachedForCyberMondayEvent() { return false; }
-  virtual void DisplayThanksGivingPopUp() {}
+  virtual bool IsTriggerConditionReachedForThanksGivingEvent() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsTriggerConditionReachedForCyberMondayEvent() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void DisplayThanksGivingPopUp() { TARVELLO_DEFAULT_ANSWER(); }
   // On the level map: Thanksgiving, its repeats, Cyber Monday, in that order.
-  virtual void ShowHolidayOffersAutomatically() {}
+  virtual void ShowHolidayOffersAutomatically() { TARVELLO_DEFAULT_ANSWER(); }
   // The Thanksgiving popup has been shown automatically once (ThanksGivingEvent;
   // its loading cover is contracts::Store::thanksGivingLoadingScreen).
-  virtual bool IsThanksgivingPopUpAutoShownOnce() { return false; }
-  virtual void DisplayCyberMondayPopUp() {}
+  virtual bool IsThanksgivingPopUpAutoShownOnce() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void DisplayCyberMondayPopUp() { TARVELLO_DEFAULT_ANSWER(); }
   // The two popups are shown; closing one (DisableThanksGivingPopUp,
   // DisableCyberMondayPopUp) is a back key's work.
-  virtual bool IsThanksGivingPopUpShown() { return false; }
-  virtual void DisableThanksGivingPopUp() {}
-  virtual bool IsCyberMondayPopUpShown() { return false; }
-  virtual void DisableCyberMondayPopUp() {}
+  virtual bool IsThanksGivingPopUpShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void DisableThanksGivingPopUp() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool IsCyberMondayPopUpShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void DisableCyberMondayPopUp() { TARVELLO_DEFAULT_ANSWER(); }
   // The Christmas offer's day index (ChristmasOffer.GetOfferDay); -1 while it
   // does not run.
-  virtual int GetChristmasOfferDay() { return -1; }
-  virtual void DisplayChristmasOfferPopUp() {}
+  virtual int GetChristmasOfferDay() {
+    TARVELLO_DEFAULT_ANSWER();
+    return -1;
+  }
+  virtual void DisplayChristmasOfferPopUp() { TARVELLO_DEFAULT_ANSWER(); }
   // The Chinese New Year offer's day index (ChineseNewYearEvent.GetOfferDay);
   // -1 while it does not run.
-  virtual int GetChineseNewYearOfferDay() { return -1; }
-  virtual void DisplayChineseOfferPopUp() {}
+  virtual int GetChineseNewYearOfferDay() {
+    TARVELLO_DEFAULT_ANSWER();
+    return -1;
+  }
+  virtual void DisplayChineseOfferPopUp() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The cross-promotion (Promotion.IsDownloaded) ---
-  virtual bool PromotionIsDownloaded() { return false; }
-  virtual void set_PromotionIsDownloaded(bool value) {}
+  virtual bool PromotionIsDownloaded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_PromotionIsDownloaded(bool value) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The pitch offers (PitchSystem) ---
-  virtual bool CanShowCityUnlockedPitch() { return false; }
-  virtual bool LockedCityTappedNotEnoughCurrency() { return false; }
-  virtual void set_LockedCityTappedNotEnoughCurrency(bool value) {}
+  virtual bool CanShowCityUnlockedPitch() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool LockedCityTappedNotEnoughCurrency() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_LockedCityTappedNotEnoughCurrency(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // bestoffertext shows the localised "bestValue"; nothing when absent.
-  virtual void LocalizeBestOfferText() {}
-  virtual void CheckOfferPackTriggerCondition() {}
+  virtual void LocalizeBestOfferText() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckOfferPackTriggerCondition() { TARVELLO_DEFAULT_ANSWER(); }
   // canShowStarterPack, CanShowCityUnlockedPitch, IsStarterPackTimerEnded and
   // IsStarterPackShown, all false.
-  virtual void ClearPitchSwitches() {}
+  virtual void ClearPitchSwitches() { TARVELLO_DEFAULT_ANSWER(); }
   // The static isOfferTimerEnded.
-  virtual bool isOfferTimerEnded() { return false; }
-  virtual bool IsStarterPackTimerEnded() { return false; }
-  virtual bool IsOfferAvailable() { return false; }
-  virtual bool IsStarterPackShown() { return false; }
-  virtual bool IsPurchasedHigherThanStarterPack() { return false; }
-  virtual int PurchasedIAP_ID() { return 0; }
-  virtual bool IsPurchasedStarterPack() { return false; }
-  virtual std::optional<std::string> CityIDStr() { return std::nullopt; }
-  virtual bool IsStarterPackTimerStarted() { return false; }
+  virtual bool isOfferTimerEnded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsStarterPackTimerEnded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsOfferAvailable() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsStarterPackShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsPurchasedHigherThanStarterPack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual int PurchasedIAP_ID() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual bool IsPurchasedStarterPack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual std::optional<std::string> CityIDStr() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual bool IsStarterPackTimerStarted() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // LTDDependency.Initialize.
-  virtual void InitializeLTDDependencies() {}
+  virtual void InitializeLTDDependencies() { TARVELLO_DEFAULT_ANSWER(); }
   // StarterPackDependency.Initialize.
-  virtual void InitializeStarterPackDependencies() {}
+  virtual void InitializeStarterPackDependencies() { TARVELLO_DEFAULT_ANSWER(); }
   // RollingOffersDependencies.Initialize.
-  virtual void InitializeRollingOffersDependencies() {}
+  virtual void InitializeRollingOffersDependencies() { TARVELLO_DEFAULT_ANSWER(); }
   // NoAdsDependencies.Initialize.
-  virtual void InitializeNoAdsDependencies() {}
+  virtual void InitializeNoAdsDependencies() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Asked by the city map on each entry and by its back key ---
   // The two cross-promotions' saved state (Promotion); none without them.
@@ -254,30 +396,45 @@ class Offers {
     bool isSwkDownloaded = false;
     std::string swkPromotionStartDate;
   };
-  virtual std::optional<CrossPromotionRecord> crossPromotion() { return std::nullopt; }
-  virtual void set_PromotionStartDate(const std::string& /*date*/) {}
-  virtual void set_SwkPromotionStartDate(const std::string& /*date*/) {}
+  virtual std::optional<CrossPromotionRecord> crossPromotion() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_PromotionStartDate(const std::string& /*date*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_SwkPromotionStartDate(const std::string& /*date*/) { TARVELLO_DEFAULT_ANSWER(); }
   // Promotion.staticPopUp, the old promotion popup; null when absent.
-  virtual engine::GameObject* promotionStaticPopUp() { return nullptr; }
+  virtual engine::GameObject* promotionStaticPopUp() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The converter owes the casino's variant reward: not yet received, and
   // converted gems wait or the converter is cooling down.
-  virtual bool ConverterOwesVariantReward() { return false; }
+  virtual bool ConverterOwesVariantReward() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Clears CanClaimConvertedReward and IsCoolDownPeriodOn and marks the variant reward received.
-  virtual void SettleVariantReward() {}
+  virtual void SettleVariantReward() { TARVELLO_DEFAULT_ANSWER(); }
   // PitchSystem.StartPitchTimer.
-  virtual void StartPitchTimer() {}
+  virtual void StartPitchTimer() { TARVELLO_DEFAULT_ANSWER(); }
   // The text of PitchSystem.instance.offerButtonNotificationText.
-  virtual void SetOfferBadgeText(const std::string& /*text*/) {}
+  virtual void SetOfferBadgeText(const std::string& /*text*/) { TARVELLO_DEFAULT_ANSWER(); }
   // StarterPackPopupHandler.instance exists.
-  virtual bool HasStarterPackPopupHandler() { return false; }
-  virtual void MarkPendingShowOfferOnCitySelectionEnter() {}
+  virtual bool HasStarterPackPopupHandler() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void MarkPendingShowOfferOnCitySelectionEnter() { TARVELLO_DEFAULT_ANSWER(); }
   // LTDOfferHandler.ProcessData, when the limited-time deal manager exists.
-  virtual void ProcessLTDData() {}
+  virtual void ProcessLTDData() { TARVELLO_DEFAULT_ANSWER(); }
   // IRollingOffersManager.CheckForRollingOfferEventRunning.
-  virtual void CheckForRollingOfferEventRunning() {}
+  virtual void CheckForRollingOfferEventRunning() { TARVELLO_DEFAULT_ANSWER(); }
   // The restaurant-unlock offer popup (resturantOfferPopUp) and its close.
-  virtual bool IsRestaurantOfferPopupShown() { return false; }
-  virtual void CloseRestaurantOfferPopup() {}
+  virtual bool IsRestaurantOfferPopupShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void CloseRestaurantOfferPopup() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

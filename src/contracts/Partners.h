@@ -5,6 +5,8 @@
 // web shop as the tutorial lifts them. Without them no partner call is made,
 // nothing is recorded and no icon is on the screen.
 
+#include "contracts/Defaults.h"
+
 namespace contracts {
 
 // The HUD icons that lift themselves above the dark tutorial screen for their
@@ -16,25 +18,31 @@ class Partners {
   virtual ~Partners() = default;
 
   // Reports the partner challenge of the level just won.
-  virtual void PerformChallenge() {}
+  virtual void PerformChallenge() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // RidoveDependencies.Initialize: registers the partner wallet's services.
-  virtual void InitializeDependencies() {}
+  virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }
   // RidoveDependencies.LoadData.
-  virtual void LoadData() {}
+  virtual void LoadData() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The partner wallet's main handler ----------------------------------------------
-  virtual void set_isIntroDone(bool done) {}
-  virtual void SaveData(bool now) {}
+  virtual void set_isIntroDone(bool done) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SaveData(bool now) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The HUD icons under the tutorial (AddCanvasObjToHudIcon, RemoveCanvasObjToHudIcon) ---
   // False when the icon is not on the screen.
-  virtual bool AddCanvasObjToHudIcon(OnBoardingHudIcon icon) { return false; }
-  virtual void RemoveCanvasObjToHudIcon(OnBoardingHudIcon icon) {}
+  virtual bool AddCanvasObjToHudIcon(OnBoardingHudIcon icon) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void RemoveCanvasObjToHudIcon(OnBoardingHudIcon icon) { TARVELLO_DEFAULT_ANSWER(); }
 
   // RidoveUIManager.OnBack: the partner wallet took the back key.
-  virtual bool WalletOnBack() { return false; }
+  virtual bool WalletOnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 };
 
 }  // namespace contracts

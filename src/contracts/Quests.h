@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Defaults.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
@@ -104,121 +105,242 @@ class Quests {
 
   // --- Daily quests -------------------------------------------------------
   // Reports a game event (value and stars -1 when not used).
-  virtual void OnEventForQuest(e_QUEST_TYPE type, e_QUEST_SUB_TYPE subType, int value, int stars) {}
+  virtual void OnEventForQuest(e_QUEST_TYPE type, e_QUEST_SUB_TYPE subType, int value, int stars) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
   // The static iCurrentCustomerServed: the customer just served.
-  virtual void set_iCurrentCustomerServed(int customerDailyQuestID) {}
-  virtual int iCurrentCustomerServed() { return 0; }
+  virtual void set_iCurrentCustomerServed(int customerDailyQuestID) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual int iCurrentCustomerServed() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
   // Raised with true when a report moved a quest of the current set; null
   // without the quests.
-  virtual engine::Event<bool>* isQuestPresentInCurrentSet() { return nullptr; }
-  virtual void ClearContinuousLevelArray(int value) {}
+  virtual engine::Event<bool>* isQuestPresentInCurrentSet() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual void ClearContinuousLevelArray(int value) { TARVELLO_DEFAULT_ANSWER(); }
   // Quest ids are 1-based; an id above questCount() stands for the
   // milestone (grand) reward.
-  virtual int questCount() { return 0; }
+  virtual int questCount() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
   // Entry index (0-based) of list_DailyQuest; nothing outside the list.
-  virtual std::optional<DailyQuestEntry> quest(int index) { return std::nullopt; }
-  virtual int iDailyQuestMilestoneRepeatCount() { return 0; }
+  virtual std::optional<DailyQuestEntry> quest(int index) {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual int iDailyQuestMilestoneRepeatCount() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
   // arr_iGemRewards[index] and arr_iCoinRewards[index] of the first milestone
   // record; nothing when there is no record or no such entry.
-  virtual std::optional<int> milestoneGemRewards(int index) { return std::nullopt; }
-  virtual std::optional<int> milestoneCoinRewards(int index) { return std::nullopt; }
+  virtual std::optional<int> milestoneGemRewards(int index) {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual std::optional<int> milestoneCoinRewards(int index) {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
   // The static event showQuestUIOnRefresh, raised when the day's quests are
   // refreshed; null without the quests.
-  virtual engine::Event<>* showQuestUIOnRefresh() { return nullptr; }
-  virtual bool isShowDailyQuestUIOnRefresh() { return false; }
-  virtual void set_isShowDailyQuestUIOnRefresh(bool value) {}
+  virtual engine::Event<>* showQuestUIOnRefresh() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual bool isShowDailyQuestUIOnRefresh() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isShowDailyQuestUIOnRefresh(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // The level map's start of the day's quests, its quest panel and its input.
-  virtual void SetQuestDataOnGameStart() {}
-  virtual void EnableDailyQuest() {}
-  virtual bool isDailyQuestUIActive() { return false; }
-  virtual void EnableQuestPanelInput() {}
+  virtual void SetQuestDataOnGameStart() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void EnableDailyQuest() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool isDailyQuestUIActive() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void EnableQuestPanelInput() { TARVELLO_DEFAULT_ANSWER(); }
   // The panel exists and its input is off: the map's buttons wait.
-  virtual bool IsQuestPanelBlockingInput() { return false; }
+  virtual bool IsQuestPanelBlockingInput() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Reads the value under key back from the preference store as the given
   // kind, records it in the manager's table of saved values and saves it.
-  virtual void SetPlayerPrefInDictionary(const std::string& key, e_DailyQuest_PlayerPrefType type) {}
+  virtual void SetPlayerPrefInDictionary(const std::string& key, e_DailyQuest_PlayerPrefType type) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
   // DailyQuestManager.ResetQuestData: online a new quest day; offline only the
   // open quest page refreshed.
-  virtual void ResetQuestData() {}
+  virtual void ResetQuestData() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The server handler -------------------------------------------------
   // str_DailyQuestServerVersionNumber, from "DailyQuestVersion_v3".
-  virtual void set_str_DailyQuestServerVersionNumber(const std::string& version) {}
+  virtual void set_str_DailyQuestServerVersionNumber(const std::string& version) { TARVELLO_DEFAULT_ANSWER(); }
   // The static isWriteToPB: the quests' back-end switch.
-  virtual void set_isWriteToPB(bool value) {}
-  virtual void DeleteDatasOnResetGame() {}
+  virtual void set_isWriteToPB(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void DeleteDatasOnResetGame() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The quests screen --------------------------------------------------
   // A quests screen exists for the quests lessons to be shown over.
-  virtual bool hasQuestsScreen() { return false; }
-  virtual bool isUIActive() { return false; }
+  virtual bool hasQuestsScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool isUIActive() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The quests panel's handler is in the scene (DailyQuestUIHandler.Instance).
-  virtual bool HasQuestPanel() { return false; }
+  virtual bool HasQuestPanel() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Without the screen nothing holds the input back.
-  virtual bool isInputEnabled() { return true; }
-  virtual bool isDailyQuestAnimationPlaying() { return false; }
+  virtual bool isInputEnabled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return true;
+  }
+  virtual bool isDailyQuestAnimationPlaying() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The unclaimed-quest popup; null when unset.
-  virtual engine::GameObject* go_UnClaimedQuestUI() { return nullptr; }
-  virtual void OnBack() {}
-  virtual void CloseUnlockedQuestUI() {}
-  virtual void SetNotificationVisibility(bool visible) {}
-  virtual void OnClickShowUIButton() {}
+  virtual engine::GameObject* go_UnClaimedQuestUI() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual void OnBack() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CloseUnlockedQuestUI() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SetNotificationVisibility(bool visible) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OnClickShowUIButton() { TARVELLO_DEFAULT_ANSWER(); }
   // UIForDailyQuest.OnClaimAfterAddingCoins on row `row` (0-based) of
   // questUIObjects; a missing row is skipped.
-  virtual void OnClaimAfterAddingCoins(int row) {}
+  virtual void OnClaimAfterAddingCoins(int row) { TARVELLO_DEFAULT_ANSWER(); }
   // Shows the next quests tutorial step when allowed; whether it did.
-  virtual bool ShowOnBoardingForDailyQuest() { return false; }
+  virtual bool ShowOnBoardingForDailyQuest() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // DailyQuestUIHandler.OnBoardingClick: moves the quests tutorial on by one
   // step as a tap on its button does; false when there is no quests screen.
-  virtual bool OnBoardingClick() { return false; }
+  virtual bool OnBoardingClick() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- Custom quests ------------------------------------------------------
   // The saved flag "isEligibleForQuest".
-  virtual bool isEligibleForQuest() { return false; }
+  virtual bool isEligibleForQuest() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The counter grows by 1 and is saved.
-  virtual void Increment(KitchenQuestCounter counter) {}
-  virtual int noOfCustGaveTips() { return 0; }
-  virtual void set_noOfCustGaveTips(int value) {}
-  virtual int noOfCustGaveTipsInLoc() { return 0; }
-  virtual void set_noOfCustGaveTipsInLoc(int value) {}
+  virtual void Increment(KitchenQuestCounter counter) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual int noOfCustGaveTips() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void set_noOfCustGaveTips(int value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual int noOfCustGaveTipsInLoc() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void set_noOfCustGaveTipsInLoc(int value) { TARVELLO_DEFAULT_ANSWER(); }
   // The manager's arrays, which Global saves, loads and resets.
-  virtual std::vector<int>& currentRunningQuests() { return noQuests_.ints[0]; }
-  virtual std::vector<int>& currentRunningQuestType() { return noQuests_.ints[1]; }
-  virtual std::vector<int>& levelUnlocked() { return noQuests_.ints[2]; }
-  virtual std::vector<bool>& locationUnlockedForQuest() { return noQuests_.flags; }
-  virtual std::vector<int>& specificQuestLocation() { return noQuests_.ints[3]; }
-  virtual std::vector<int>& completedClearCommonQuestID() { return noQuests_.ints[4]; }
-  virtual std::vector<int>& completedClearSpecificQuestID() { return noQuests_.ints[5]; }
-  virtual std::vector<int>& completedCollectCommonQuestID() { return noQuests_.ints[6]; }
-  virtual std::vector<int>& completedCollectSpecificQuestID() { return noQuests_.ints[7]; }
-  virtual std::vector<int>& completedServeCommonQuestID() { return noQuests_.ints[8]; }
-  virtual std::vector<int>& completedServeSpecificQuestID() { return noQuests_.ints[9]; }
+  virtual std::vector<int>& currentRunningQuests() {
+    TARVELLO_DEFAULT_ANSWER();
+    return noQuests_.ints[0];
+  }
+  virtual std::vector<int>& currentRunningQuestType() {
+    TARVELLO_DEFAULT_ANSWER();
+    return noQuests_.ints[1];
+  }
+  virtual std::vector<int>& levelUnlocked() {
+    TARVELLO_DEFAULT_ANSWER();
+    return noQuests_.ints[2];
+  }
+  virtual std::vector<bool>& locationUnlockedForQuest() {
+    TARVELLO_DEFAULT_ANSWER();
+    return noQuests_.flags;
+  }
+  virtual std::vector<int>& specificQuestLocation() {
+    TARVELLO_DEFAULT_ANSWER();
+    return noQuests_.ints[3];
+  }
+  virtual std::vector<int>& completedClearCommonQuestID() {
+    TARVELLO_DEFAULT_ANSWER();
+    return noQuests_.ints[4];
+  }
+  virtual std::vector<int>& completedClearSpecificQuestID() {
+    TARVELLO_DEFAULT_ANSWER();
+    return noQuests_.ints[5];
+  }
+  virtual std::vector<int>& completedCollectCommonQuestID() {
+    TARVELLO_DEFAULT_ANSWER();
+    return noQuests_.ints[6];
+  }
+  virtual std::vector<int>& completedCollectSpecificQuestID() {
+    TARVELLO_DEFAULT_ANSWER();
+    return noQuests_.ints[7];
+  }
+  virtual std::vector<int>& completedServeCommonQuestID() {
+    TARVELLO_DEFAULT_ANSWER();
+    return noQuests_.ints[8];
+  }
+  virtual std::vector<int>& completedServeSpecificQuestID() {
+    TARVELLO_DEFAULT_ANSWER();
+    return noQuests_.ints[9];
+  }
   // Number of entries of currentQuest.
-  virtual int currentQuestCount() { return 0; }
+  virtual int currentQuestCount() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
   // Replaces currentQuest by count empty quests.
-  virtual void ResetCurrentQuest(int count) {}
+  virtual void ResetCurrentQuest(int count) { TARVELLO_DEFAULT_ANSWER(); }
   // Sets the manager's saved quest counters to 0 and its saved texts to the
   // empty text.
-  virtual void ResetSavedCounters() {}
+  virtual void ResetSavedCounters() { TARVELLO_DEFAULT_ANSWER(); }
   // The cycle's three quests by slot (Complete, Collect, Serve); empty while
   // no cycle runs.
-  virtual std::vector<CustomQuestEntry> customQuests() { return {}; }
-  virtual bool isQuestStarted() { return false; }
+  virtual std::vector<CustomQuestEntry> customQuests() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual bool isQuestStarted() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The cycle's start on the quest clock in the invariant text form; empty
   // while none runs (or it started offline).
-  virtual std::string startQuestTimer() { return {}; }
+  virtual std::string startQuestTimer() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // The quest set-up: restores a running cycle, or starts one once the
   // player qualifies.
-  virtual void CheckQuestUnlockCondition() {}
+  virtual void CheckQuestUnlockCondition() { TARVELLO_DEFAULT_ANSWER(); }
   // Pays the reward of slot's quest from the quest data, once per quest of a
   // cycle; whether it paid.
-  virtual bool ClaimQuests(int slot) { return false; }
+  virtual bool ClaimQuests(int slot) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The end of a cycle 24 hours after its start (its countdown is the
   // achievements screen's), the one path that pays what the cycle owes:
   // every completed quest not claimed yet, and the gift box when its bar is
   // full (giftBoxFull) and it was not opened this cycle; paid, saved, then
   // the next cycle starts. Nothing is paid without the quests.
-  virtual QuestCyclePayout EndQuestCycle(bool giftBoxFull) { return {}; }
+  virtual QuestCyclePayout EndQuestCycle(bool giftBoxFull) {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
 
  private:
   // What the arrays read without the quests: nothing the game keeps (every

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "contracts/Defaults.h"
+
 namespace contracts {
 
 // The remote platform values of the current store (PlatformVariablesFirebaseData).
@@ -31,30 +33,48 @@ class RemoteConfig {
 
   // PlatformVariablesFirebaseDataHandler...GetVariableForCurrentPlatform():
   // nothing when remote configuration gave none for this store.
-  virtual std::optional<PlatformVariables> GetVariableForCurrentPlatform() { return std::nullopt; }
+  virtual std::optional<PlatformVariables> GetVariableForCurrentPlatform() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
 
   // ConfigResponse.ReadDataFromText: the built-in game data into
   // Global.gameData. False when nobody read it, so the caller reads the
   // packaged copy itself.
-  virtual bool ReadDataFromText() { return false; }
+  virtual bool ReadDataFromText() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // ServerDataConfigHandler: the saved start of the current starter-pack
   // window, as date text; nothing without the handler.
-  virtual std::optional<std::string> NewStarterPackStartTime() { return std::nullopt; }
+  virtual std::optional<std::string> NewStarterPackStartTime() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
 
   // The back end's settings (PlayFab settings): the device identifier the back
   // end uses; nothing without them.
-  virtual std::optional<std::string> DeviceUniqueIdentifier() { return std::nullopt; }
+  virtual std::optional<std::string> DeviceUniqueIdentifier() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
   // The PlayFab title id in use; nothing without the back end's settings.
-  virtual std::optional<std::string> PlayFabTitleId() { return std::nullopt; }
+  virtual std::optional<std::string> PlayFabTitleId() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
 
-  virtual ForcedWinData ForcedWinLiveOpsData() { return {}; }
+  virtual ForcedWinData ForcedWinLiveOpsData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // DynamicDataDependency.Initialize: the remote level and product data's handlers and downloaders.
-  virtual void InitializeDynamicDataDependencies() {}
+  virtual void InitializeDynamicDataDependencies() { TARVELLO_DEFAULT_ANSWER(); }
   // SpecialItemRefillCostDataHandler.LoadData: the remote special-item refill costs.
-  virtual void LoadSpecialItemRefillCostData() {}
+  virtual void LoadSpecialItemRefillCostData() { TARVELLO_DEFAULT_ANSWER(); }
 
   // The welcome-back record (WelcomeBackFirebaseData); none without it.
   struct WelcomeBackData {
@@ -62,7 +82,10 @@ class RemoteConfig {
     int gemsToGive = 0;
     int inActiveDays = 0;
   };
-  virtual std::optional<WelcomeBackData> WelcomeBackFirebaseData() { return std::nullopt; }
+  virtual std::optional<WelcomeBackData> WelcomeBackFirebaseData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
 };
 
 }  // namespace contracts

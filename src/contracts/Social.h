@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Defaults.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -51,155 +52,242 @@ class Social {
   virtual ~Social() = default;
 
   // --- The social network's SDK and the game's manager (FacebookManager) -------
-  virtual bool IsSdkInitialized() { return false; }
+  virtual bool IsSdkInitialized() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Initialises the SDK with the manager's init-complete and hide callbacks.
-  virtual void InitSdk() {}
+  virtual void InitSdk() { TARVELLO_DEFAULT_ANSWER(); }
   // Logs the app's activation with the SDK.
-  virtual void ActivateApp() {}
+  virtual void ActivateApp() { TARVELLO_DEFAULT_ANSWER(); }
   // The SDK reports a logged-in user.
-  virtual bool IsLoggedIn() { return false; }
+  virtual bool IsLoggedIn() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The current access token's user id; empty when there is none.
-  virtual std::string AccessTokenUserId() { return {}; }
+  virtual std::string AccessTokenUserId() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // FacebookManager.userId; empty when none.
-  virtual std::string userId() { return {}; }
-  virtual void set_userId(const std::string& /*id*/) {}
+  virtual std::string userId() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual void set_userId(const std::string& /*id*/) { TARVELLO_DEFAULT_ANSWER(); }
   // The saved FacebookManager.launchedOnce: the log-in flow was launched once.
-  virtual bool launchedOnce() { return false; }
-  virtual void set_launchedOnce(bool /*value*/) {}
-  virtual void set_isPBFBLoginDone(bool /*value*/) {}
+  virtual bool launchedOnce() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_launchedOnce(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_isPBFBLoginDone(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
   // The message popup shows a failed social login.
-  virtual bool isFBError() { return false; }
+  virtual bool isFBError() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // FacebookManager.CallFBLogin(source); the settings pass 0.
-  virtual void CallFBLogin(int /*source*/) {}
-  virtual void Logout() {}
+  virtual void CallFBLogin(int /*source*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void Logout() { TARVELLO_DEFAULT_ANSWER(); }
   // The log-out confirmation's two answers.
-  virtual void OnClickConfirmFBLogout() {}
-  virtual void OnClickCancelFBLogout() {}
+  virtual void OnClickConfirmFBLogout() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OnClickCancelFBLogout() { TARVELLO_DEFAULT_ANSWER(); }
   // The host's static MenuSystem.fetchDataCalledFromFBLogout, which only the
   // social log-in flow reads.
-  virtual void set_fetchDataCalledFromFBLogout(bool /*value*/) {}
-  virtual void CheckFacebookLikedPopup() {}
+  virtual void set_fetchDataCalledFromFBLogout(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckFacebookLikedPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // FacebookManager.PostScore.
-  virtual void PostScore() {}
+  virtual void PostScore() { TARVELLO_DEFAULT_ANSWER(); }
   // The friends' pictures on the map: the static playerLeaderBoardList holds
   // at least one entry.
-  virtual bool HasFriends() { return false; }
-  virtual void SetCityFriendsUI() {}
+  virtual bool HasFriends() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void SetCityFriendsUI() { TARVELLO_DEFAULT_ANSWER(); }
   // FacebookManager.city1Friends to city24Friends: the friends who play a
   // street (0 to 23), in list order.
-  virtual std::vector<PlayerFbData> CityFriends(int /*street*/) { return {}; }
+  virtual std::vector<PlayerFbData> CityFriends(int /*street*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // FacebookFriendDisplaySorter: a group of friends' pictures spread out
   // over a level (isSort) is put back together (ReSet(currentIndex));
   // nothing while none is spread or without the sorter.
-  virtual void GatherSpreadFriendPictures() {}
+  virtual void GatherSpreadFriendPictures() { TARVELLO_DEFAULT_ANSWER(); }
   // The invite statics (friendsNeeded, coinRewardedForInvite,
   // gemRewardedForInvite), set from the game data. The social feature has to
   // be installed before the game data is read, or these are dropped.
-  virtual void set_friendsNeeded(int /*value*/) {}
-  virtual void set_coinRewardedForInvite(int /*value*/) {}
-  virtual void set_gemRewardedForInvite(int /*value*/) {}
+  virtual void set_friendsNeeded(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_coinRewardedForInvite(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_gemRewardedForInvite(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Friend referral (FriendRefShare, FriendReferFeature) --------------------
   // FriendRefShare.playedLevel and its saved LevelsPlayed.
-  virtual void set_playedLevel(int /*value*/) {}
-  virtual int LevelsPlayed() { return 0; }
-  virtual void set_LevelsPlayed(int /*value*/) {}
+  virtual void set_playedLevel(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual int LevelsPlayed() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void set_LevelsPlayed(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
   // FriendRefShare's share popup (freindReferPopup), opened, shown, closed.
-  virtual void OpenPopUp() {}
-  virtual bool IsFriendReferPopupShown() { return false; }
-  virtual void CloseFriendReferPopup() {}
+  virtual void OpenPopUp() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool IsFriendReferPopupShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void CloseFriendReferPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // The receiver's referral, checked on entering the level map and after its popups.
-  virtual void CheckForFriendRefActivation() {}
+  virtual void CheckForFriendRefActivation() { TARVELLO_DEFAULT_ANSWER(); }
 
   // The saved flag "FrDisplayRewardPopupForReceiver".
-  virtual bool DisplayRewardPopupForReceiver() { return false; }
-  virtual void OpenFriendReferReceiverRewardPopup() {}
-  virtual void DisplayRewardPopup() {}
-  virtual bool PlayerJoinedThroughInvite() { return false; }
-  virtual void set_PlayerJoinedThroughInvite(bool /*value*/) {}
+  virtual bool DisplayRewardPopupForReceiver() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void OpenFriendReferReceiverRewardPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void DisplayRewardPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool PlayerJoinedThroughInvite() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_PlayerJoinedThroughInvite(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The community popup (DiscordPopupManager, DiscordPopupUIHandler) --------
   // Its automatic popup is due.
-  virtual bool CanShowAutoPopup() { return false; }
-  virtual void SetLastShownPopup() {}
-  virtual void EnableDiscordPopup() {}
-  virtual void EnableRewardPopup() {}
+  virtual bool CanShowAutoPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void SetLastShownPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void EnableDiscordPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void EnableRewardPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // True when the community popup or its reward view took the back key.
-  virtual bool OnBack() { return false; }
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The friend-referral reward popup (it pays the referral reward when closed).
-  virtual bool IsFriendReferRewardPopupShown() { return false; }
-  virtual void CloseFriendReferRewardPopup() {}
+  virtual bool IsFriendReferRewardPopupShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void CloseFriendReferRewardPopup() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Rate-us (RateusManager, RateUsFirebaseDataHandler, RateUsNativeManager) -
   // Its rate-us popup or its rate-us reward popup exists and is shown.
-  virtual bool IsRateUsPopupShown() { return false; }
+  virtual bool IsRateUsPopupShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // RateUsPersistent.OnBack: true when it closed one of the rate-us popups.
-  virtual bool RateUsOnBack() { return false; }
-  virtual void OpenRateUsPopup() {}
-  virtual void OnSkipButtonTap() {}
+  virtual bool RateUsOnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void OpenRateUsPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OnSkipButtonTap() { TARVELLO_DEFAULT_ANSWER(); }
   // The remote configuration; the feature is off without it.
-  virtual RateUsFirebaseData rateUsFirebaseData() { return {}; }
+  virtual RateUsFirebaseData rateUsFirebaseData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // Levels are being counted since the popup was first due.
-  virtual bool CanTrackLevelsPlayed() { return false; }
+  virtual bool CanTrackLevelsPlayed() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Levels played since counting started or was last reset.
-  virtual int LevelsPlayedDynamicData() { return 0; }
-  virtual void EnableLevelFrequencyTracking() {}
-  virtual void ResetLevelsPlayed() {}
-  virtual void IncrementLevelsPlayed(int /*count*/) {}
-  virtual void IncrementNativeLevelsPlayed(int /*count*/) {}
+  virtual int LevelsPlayedDynamicData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void EnableLevelFrequencyTracking() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ResetLevelsPlayed() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void IncrementLevelsPlayed(int /*count*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void IncrementNativeLevelsPlayed(int /*count*/) { TARVELLO_DEFAULT_ANSWER(); }
   // The platform's in-app review: starts the attempt on host; the manager
   // decides whether it shows.
-  virtual void CoTryShow(engine::Behaviour* /*host*/) {}
+  virtual void CoTryShow(engine::Behaviour* /*host*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The player profile (PlayerProfileUIManager, PlayerProfileFirebaseData) --
-  virtual std::vector<PopUp*> GetPopUpForAutoPopup() { return {}; }
-  virtual void ShowPopup(PlayerProfilePopup /*popup*/) {}
-  virtual void SetAutoPopupShown(bool /*value*/) {}
+  virtual std::vector<PopUp*> GetPopUpForAutoPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual void ShowPopup(PlayerProfilePopup /*popup*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SetAutoPopupShown(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
   // The live-ops record's killSwitch: the display-name editing is offered.
-  virtual bool killSwitch() { return false; }
+  virtual bool killSwitch() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The display-name input of the settings (LeaderBoardNameInput_settings):
   // its LB_NameInputPopup is shown.
-  virtual bool IsNameInputPopupShown() { return false; }
-  virtual void DisableNameboardPopup() {}
+  virtual bool IsNameInputPopupShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void DisableNameboardPopup() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Customer support (CustSupport) ---------------------------------------------
-  virtual void set_isCityUnlockedUsingCustomerSupport(bool /*value*/) {}
+  virtual void set_isCityUnlockedUsingCustomerSupport(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
   // Saves what customer support restores of a player's lost progress.
-  virtual void SavePlayerLostData() {}
+  virtual void SavePlayerLostData() { TARVELLO_DEFAULT_ANSWER(); }
   // CustSupport.csApplied, raised after a customer-support restore is
   // applied; null without customer support.
-  virtual engine::Event<>* csApplied() { return nullptr; }
+  virtual engine::Event<>* csApplied() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 
   // --- The player profile's progression (IPlayerProfileManager) ---------------------
   // A new empty PlayerProfileProgressionData on its progression handler, saved
   // (SaveData(true)).
-  virtual void ResetPlayerProfileProgressionData() {}
+  virtual void ResetPlayerProfileProgressionData() { TARVELLO_DEFAULT_ANSWER(); }
   // The profile's progression record (PlayerProfileProgressionData) as the
   // city map sends it to the leagues. Without the player profile there is no
   // name to send, so it counts as sent.
-  virtual std::string currentPlayerName() { return {}; }
-  virtual std::string currentAvatarSelected() { return {}; }
-  virtual bool isNameSyncedToLB() { return true; }
-  virtual void SetNameSyncedToLB(bool /*value*/) {}
+  virtual std::string currentPlayerName() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual std::string currentAvatarSelected() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual bool isNameSyncedToLB() {
+    TARVELLO_DEFAULT_ANSWER();
+    return true;
+  }
+  virtual void SetNameSyncedToLB(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // PlayerProfileDependencies.Initialize.
-  virtual void InitializePlayerProfileDependencies() {}
+  virtual void InitializePlayerProfileDependencies() { TARVELLO_DEFAULT_ANSWER(); }
   // PlayerProfileResourceHandler.LoadData: the avatar catalogue.
-  virtual void LoadPlayerProfileData() {}
+  virtual void LoadPlayerProfileData() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Asked by the city map on each entry and by its back key ---
   // FriendReferFeature.CreateLink and GetGiftData.
-  virtual void CreateFriendReferLink() {}
-  virtual void GetGiftData() {}
+  virtual void CreateFriendReferLink() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void GetGiftData() { TARVELLO_DEFAULT_ANSWER(); }
   // DiscordPopupManager.CheckAndEnablePopup and CheckAndEnableRewardPopup.
-  virtual void CheckAndEnableDiscordPopups() {}
+  virtual void CheckAndEnableDiscordPopups() { TARVELLO_DEFAULT_ANSWER(); }
   // The player profile's bundle is due: its kill switch off, the bundle
   // outdated or not loaded (PlayerProfileBundleHandler).
-  virtual bool IsPlayerProfileBundleDue() { return false; }
-  virtual void LoadPlayerProfileBundle(bool /*fromAutoPopup*/) {}
+  virtual bool IsPlayerProfileBundleDue() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void LoadPlayerProfileBundle(bool /*fromAutoPopup*/) { TARVELLO_DEFAULT_ANSWER(); }
   // PlayerProfileUIManager.OnBack: the player profile's view took the back key.
-  virtual bool PlayerProfileOnBack() { return false; }
+  virtual bool PlayerProfileOnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 };
 
 }  // namespace contracts

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Defaults.h"
 #include "contracts/TutorialSteps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -37,80 +38,146 @@ class Tutorial {
   virtual ~Tutorial() = default;
 
   // The game has a tutorial (OnBoarding.instance exists).
-  virtual bool Exists() { return false; }
+  virtual bool Exists() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- Steps ---------------------------------------------------------------
-  virtual bool onBoardingPlaying() { return false; }
-  virtual void set_onBoardingPlaying(bool value) {}
+  virtual bool onBoardingPlaying() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_onBoardingPlaying(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // The shown (or last shown) step.
-  virtual InGameBoardingIDs currentBoardingID() { return InGameBoardingIDs::defaultID; }
-  virtual void set_currentBoardingID(InGameBoardingIDs id) {}
-  virtual InGameBoardingIDs previousBoardingID() { return InGameBoardingIDs::defaultID; }
-  virtual void set_previousBoardingID(InGameBoardingIDs id) {}
+  virtual InGameBoardingIDs currentBoardingID() {
+    TARVELLO_DEFAULT_ANSWER();
+    return InGameBoardingIDs::defaultID;
+  }
+  virtual void set_currentBoardingID(InGameBoardingIDs id) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual InGameBoardingIDs previousBoardingID() {
+    TARVELLO_DEFAULT_ANSWER();
+    return InGameBoardingIDs::defaultID;
+  }
+  virtual void set_previousBoardingID(InGameBoardingIDs id) { TARVELLO_DEFAULT_ANSWER(); }
   // Shows a step and makes it the current one.
-  virtual void DisplayInGameOnBoarding(InGameBoardingIDs id) {}
+  virtual void DisplayInGameOnBoarding(InGameBoardingIDs id) { TARVELLO_DEFAULT_ANSWER(); }
   // Ends a step, records it done and may chain to the next one.
-  virtual void HideInGameOnBoarding(InGameBoardingIDs id) {}
+  virtual void HideInGameOnBoarding(InGameBoardingIDs id) { TARVELLO_DEFAULT_ANSWER(); }
   // Shows the step after `delay` seconds; the caller starts the routine.
-  virtual engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs id, float delay) { co_return; }
+  virtual engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs id, float delay) {
+    TARVELLO_DEFAULT_ANSWER();
+    co_return;
+  }
   // The step's scene object (inGameOnBoardingObjs[id]); null when unset.
-  virtual engine::GameObject* inGameOnBoardingObj(InGameBoardingIDs id) { return nullptr; }
+  virtual engine::GameObject* inGameOnBoardingObj(InGameBoardingIDs id) {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The steps' scene objects, indexed by step number (null entries allowed).
-  virtual std::vector<engine::GameObject*> inGameOnBoardingObjs() { return {}; }
+  virtual std::vector<engine::GameObject*> inGameOnBoardingObjs() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // The step's object is shown.
-  virtual bool IsStepObjectShown(InGameBoardingIDs id) { return false; }
-  virtual bool onBoardingIsSkippable() { return false; }
+  virtual bool IsStepObjectShown(InGameBoardingIDs id) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool onBoardingIsSkippable() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Re-localises the tutorial texts on screen.
-  virtual void LocalizeAgainOnboarding() {}
+  virtual void LocalizeAgainOnboarding() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Hands and hints -----------------------------------------------------
-  virtual engine::GameObject* hourGlassObject() { return nullptr; }
+  virtual engine::GameObject* hourGlassObject() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // Switches the current step's hint between the tap hand and the drag animation.
-  virtual void ToggleDragAnimation() {}
+  virtual void ToggleDragAnimation() { TARVELLO_DEFAULT_ANSWER(); }
   // Outside super-chef mode: remembers the pan slot (fryingPanID) and shows
   // step sauceBurnedMsg.
-  virtual void DisplayBurntSauceTutorial(int fryingPanID) {}
+  virtual void DisplayBurntSauceTutorial(int fryingPanID) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The level clock -----------------------------------------------------
   // A step holds the level clock and every customer's patience.
-  virtual bool disableTimer() { return false; }
-  virtual void set_disableTimer(bool value) {}
+  virtual bool disableTimer() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_disableTimer(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // Game time (seconds) at which the running lesson began.
-  virtual float timeBeforeOnBoarding() { return 0.0f; }
-  virtual void set_timeBeforeOnBoarding(float value) {}
+  virtual float timeBeforeOnBoarding() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0.0f;
+  }
+  virtual void set_timeBeforeOnBoarding(float value) { TARVELLO_DEFAULT_ANSWER(); }
   // The tutorial lets the second customer come.
-  virtual bool spawnSecondCustomerForOnBoarding() { return false; }
-  virtual void set_spawnSecondCustomerForOnBoarding(bool value) {}
+  virtual bool spawnSecondCustomerForOnBoarding() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_spawnSecondCustomerForOnBoarding(bool value) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- First-time flags of the lessons -------------------------------------
-  virtual bool orderedPastaFirstTime() { return false; }
-  virtual void set_orderedPastaFirstTime(bool value) {}
-  virtual bool orderedCoffeeFirstTime() { return false; }
-  virtual void set_orderedCoffeeFirstTime(bool value) {}
-  virtual bool orderedGarlicBreadFirstTime() { return false; }
-  virtual void set_orderedGarlicBreadFirstTime(bool value) {}
-  virtual bool burnedPastaFirstTime() { return false; }
-  virtual void set_burnedPastaFirstTime(bool value) {}
-  virtual bool orderedLemonTeaFirstTime() { return false; }
-  virtual bool pizzaOrderedFirstTime() { return false; }
-  virtual bool pizzaBakeWithOliveTutorial() { return false; }
+  virtual bool orderedPastaFirstTime() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_orderedPastaFirstTime(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool orderedCoffeeFirstTime() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_orderedCoffeeFirstTime(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool orderedGarlicBreadFirstTime() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_orderedGarlicBreadFirstTime(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool burnedPastaFirstTime() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_burnedPastaFirstTime(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool orderedLemonTeaFirstTime() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool pizzaOrderedFirstTime() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool pizzaBakeWithOliveTutorial() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The pizza kitchen ends its first-order and olive lessons.
-  virtual void set_pizzaOrderedFirstTime(bool value) {}
-  virtual void set_pizzaBakeWithOliveTutorial(bool value) {}
+  virtual void set_pizzaOrderedFirstTime(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_pizzaBakeWithOliveTutorial(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // The bakery lesson's cake orders are running.
-  virtual bool orderedSquareCake() { return false; }
-  virtual bool orderedGlazedSquareCake() { return false; }
+  virtual bool orderedSquareCake() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool orderedGlazedSquareCake() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The bakery kitchen ends its glazed-cake lesson.
-  virtual void set_orderedGlazedSquareCake(bool value) {}
+  virtual void set_orderedGlazedSquareCake(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // The bakery kitchen ends its first cake order's lesson.
-  virtual void set_orderedSquareCake(bool value) {}
+  virtual void set_orderedSquareCake(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // Sets one of the per-order flags to true.
-  virtual void SetOrderFlag(OnBoardingOrderFlag flag) {}
+  virtual void SetOrderFlag(OnBoardingOrderFlag flag) { TARVELLO_DEFAULT_ANSWER(); }
   // Sets one of the per-order flags back to false (its lesson ended).
-  virtual void ClearOrderFlag(OnBoardingOrderFlag flag) {}
+  virtual void ClearOrderFlag(OnBoardingOrderFlag flag) { TARVELLO_DEFAULT_ANSWER(); }
   // The coffee is filled: the tutorial moves on from the coffee order to the
   // hand-over step.
-  virtual void set_ftueCoffeeFilled(bool value) {}
+  virtual void set_ftueCoffeeFilled(bool value) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 // The tap-mechanics remote switch (the live-ops TapMechanicsFirebaseDataHandler).
@@ -120,10 +187,13 @@ class TapMechanics {
   virtual ~TapMechanics() = default;
   // Makes the saved copy of the configuration equal the live one (the
   // default record when none was received); `reason` only goes to the log.
-  virtual void EnsurePersistentCacheSynced(const std::string& reason) {}
+  virtual void EnsurePersistentCacheSynced(const std::string& reason) { TARVELLO_DEFAULT_ANSWER(); }
   // The record exists, its tapMechanics flag is set and the street's flag
   // (city0 for the pasta street) is 1.
-  virtual bool IsTapEnabledForCity(int cityID) { return false; }
+  virtual bool IsTapEnabledForCity(int cityID) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 };
 
 }  // namespace contracts

@@ -9,6 +9,8 @@
 // no delivery popup is opened, there is no store OK button to hide, and no
 // delivered automatic machine is checked.
 
+#include "contracts/Defaults.h"
+
 namespace engine {
 class GameObject;
 }
@@ -23,26 +25,41 @@ class UpgradeScreens {
   // The popup queue's item-delivery turn: upgradeItemDeliveryPopUp.OpenPopup().
   // True when the screen was there and opened it (the queue then marks the
   // turn as shown); false leaves the turn unmarked.
-  virtual bool OpenItemDeliveryPopup() { return false; }
+  virtual bool OpenItemDeliveryPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The upgrade delivery popup is up (UpgradeItemDeliveryPopUp.IsPopupEnabled).
-  virtual bool IsItemDeliveryPopupEnabled() { return false; }
+  virtual bool IsItemDeliveryPopupEnabled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The kitchen upgrade screen's locked items and rows ("!" marks), refreshed on the level map.
-  virtual void RefreshUpgradeScreenMarks() {}
+  virtual void RefreshUpgradeScreenMarks() { TARVELLO_DEFAULT_ANSWER(); }
   // Its store OK button, hidden by the main menu when the store closes; null
   // when the screen is not there.
-  virtual engine::GameObject* kitchenStoreOkButton() { return nullptr; }
+  virtual engine::GameObject* kitchenStoreOkButton() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The result screen's next-destination check of the street's delivered
   // automatic machine (CheckForAutoCookerUnlocked and its siblings); it may
   // unlock the machine, save its start date and show its popup.
-  virtual void CheckForAutoMachineUnlocked(int street) {}
+  virtual void CheckForAutoMachineUnlocked(int street) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The exterior upgrade screen (ExteriorUpgradeState) ---
   // Its store OK button; null when the screen is not there.
-  virtual engine::GameObject* exteriorStoreOkButton() { return nullptr; }
+  virtual engine::GameObject* exteriorStoreOkButton() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The card of its first row (the parent of the row's picture), where the
   // lesson's hand points to select the first item; null when the screen is
   // not there.
-  virtual engine::GameObject* exteriorFirstItemCard() { return nullptr; }
+  virtual engine::GameObject* exteriorFirstItemCard() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 };
 
 }  // namespace contracts

@@ -3,6 +3,8 @@
 // popup queue opens and the city map's back key asks. Missing: no popup
 // opens and none takes the back key.
 
+#include "contracts/Defaults.h"
+
 namespace contracts {
 
 class ZuzePopup {
@@ -10,12 +12,15 @@ class ZuzePopup {
   virtual ~ZuzePopup() = default;
 
   // The queue's show step for the kind ZuzePopupIntro: opens the view.
-  virtual void EnableZuzePopup() {}
+  virtual void EnableZuzePopup() { TARVELLO_DEFAULT_ANSWER(); }
   // True when the view took the back key.
-  virtual bool OnBack() { return false; }
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // ZuzePopupManager.CheckAndEnableZuzePopup: queues the popup when due.
-  virtual void CheckAndEnableZuzePopup() {}
+  virtual void CheckAndEnableZuzePopup() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

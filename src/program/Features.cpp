@@ -1,13 +1,17 @@
 #include "program/Features.h"
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <typeindex>
 
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
-#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "platform/gameservices/GameServices.h"
+#include "program/Modules.h"
 #include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/carnival/CarnivalChallenge.h"
@@ -19,99 +23,217 @@ namespace program {
 
 namespace {
 
-// One line per contract, kept in the sections of src/contracts/Contracts.def.
-// The contract's own defaults, or a stand-in class that answers for it.
-template <class Contract, class Answer = Contract>
-[[maybe_unused]] void StandIn(engine::Engine& engine) {
-  engine.SetStandIn<Contract>(std::make_shared<Answer>());
+using contracts::Get;
+
+constexpr Serves kRun = Serves::ForTheRun;
+constexpr Serves kScene = Serves::WhileItsSceneLives;
+
+// One module per feature, then the features not built yet, both in the
+// sections of src/contracts/Contracts.def.
+FeatureList BuildFeatureList() {
+  FeatureList list;
+  auto& m = list.modules;
+  auto& notBuilt = list.notBuilt;
+
+  // ----- analytics, remote configuration, notifications -----
+  // Until the analytics services exist, content reports are kept in memory.
+  notBuilt.push_back(NotBuiltYet<contracts::Analytics, AnalyticsEventRecorder>());
+  notBuilt.push_back(NotBuiltYet<contracts::RemoteConfig>());
+  notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
+
+  // ----- ads, store and purchases, offers -----
+  notBuilt.push_back(NotBuiltYet<contracts::Ads>());
+  notBuilt.push_back(NotBuiltYet<contracts::Store>());
+  notBuilt.push_back(NotBuiltYet<contracts::Offers>());
+
+  // ----- tutorial, missions, quests and daily rewards, achievements -----
+  // The lessons' host serves the tutorial while a scene has one.
+  m.push_back(Module("onboarding").Answers<contracts::Tutorial>(kScene));
+  notBuilt.push_back(NotBuiltYet<contracts::TapMechanics>());
+  m.push_back(Module("missions").Answers<contracts::Missions>(kRun).Installs([](engine::Engine& e) {
+    MissionSystemManager::InstallForRun(e);
+  }));
+  // The custom quests are the custom-quest side of the quests; the daily
+  // quests extend that object when they come.
+  m.push_back(Module("custom quests").AnswersPartOf<contracts::Quests>(kRun).Installs([](engine::Engine& e) {
+    CustomQuestManager::InstallForRun(e);
+  }));
+  notBuilt.push_back(NotBuiltYet<contracts::DailyReward>());
+  notBuilt.push_back(NotBuiltYet<contracts::DailyChallenge>());
+  // The game services' sign-in answers the cloud save's sign-in part; the
+  // cloud save itself extends that object when it comes.
+  m.push_back(Module("game services").AnswersPartOf<contracts::CloudSave>(kRun).Installs([](engine::Engine& e) {
+    platform::InstallGameServices(e);
+  }));
+  m.push_back(Module("achievements").Answers<contracts::Achievements>(kRun).Installs([](engine::Engine& e) {
+    achievements::InstallAchievementsForRun(e);
+  }));
+
+  // ----- events and their masters -----
+  notBuilt.push_back(NotBuiltYet<contracts::SuperChef>());
+  notBuilt.push_back(NotBuiltYet<contracts::PelbinEvent>());
+  notBuilt.push_back(NotBuiltYet<contracts::RaceEvent>());
+  notBuilt.push_back(NotBuiltYet<contracts::TowerEvent>());
+  notBuilt.push_back(NotBuiltYet<contracts::StreakEvent>());
+  notBuilt.push_back(NotBuiltYet<contracts::StarCollectEvent>());
+  notBuilt.push_back(NotBuiltYet<contracts::VoredEvent>());
+  // The sound manager plays the merge event's sounds while it lives; the
+  // merge event extends that object when it comes.
+  m.push_back(Module("sound").AnswersPartOf<contracts::MergeEvent>(kScene));
+  // Until the party-bus sheet handler exists, each read of the sheet still moves the loading scene on.
+  notBuilt.push_back(NotBuiltYet<contracts::PartyBus, startup::PartyBusSheetStandIn>());
+  m.push_back(Module("carnival").Answers<contracts::Carnival>(kRun).Installs([](engine::Engine& e) {
+    carnival::CarnivalChallenge::InstallForRun(e);
+  }));
+  // Off until live-ops serves the carnival's remote switch.
+  notBuilt.push_back(NotBuiltYet<contracts::CarnivalSwitch>());
+  notBuilt.push_back(NotBuiltYet<contracts::Festival>());
+  notBuilt.push_back(NotBuiltYet<contracts::HolidayEvents>());
+  notBuilt.push_back(NotBuiltYet<contracts::EventWindows>());
+
+  // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
+  notBuilt.push_back(NotBuiltYet<contracts::Leagues>());
+  notBuilt.push_back(NotBuiltYet<contracts::LevelReplay>());
+  notBuilt.push_back(NotBuiltYet<contracts::Social>());
+  notBuilt.push_back(NotBuiltYet<contracts::Partners>());
+
+  // ----- street kitchens -----
+  // The live street's kitchen serves StreetKitchen, and its own street's
+  // contract where it has one, while its scene lives; elsewhere its callers
+  // see it missing.
+  m.push_back(Module("street kitchens").Answers<contracts::StreetKitchen>(kScene));
+  m.push_back(Module("pizza kitchen").Answers<contracts::PizzaKitchen>(kScene));
+  m.push_back(Module("bakery kitchen").Answers<contracts::BakeryKitchen>(kScene));
+  m.push_back(Module("sandwich kitchen").Answers<contracts::SandwichKitchen>(kScene));
+  m.push_back(Module("barbecue kitchen").Answers<contracts::BBQKitchen>(kScene));
+  m.push_back(Module("ice-cream kitchen").Answers<contracts::IceCreamKitchen>(kScene));
+  m.push_back(Module("fish-and-chips kitchen").Answers<contracts::FishAndChipsKitchen>(kScene));
+  m.push_back(Module("tapas kitchen").Answers<contracts::TapasKitchen>(kScene));
+  m.push_back(Module("ramen kitchen").Answers<contracts::RamenKitchen>(kScene));
+  m.push_back(Module("taco kitchen").Answers<contracts::TacoKitchen>(kScene));
+  m.push_back(Module("tandoor kitchen").Answers<contracts::TandoorKitchen>(kScene));
+  m.push_back(Module("Brazil kitchen").Answers<contracts::BrazilKitchen>(kScene));
+  notBuilt.push_back(NotBuiltYet<contracts::FestivalKitchen>());
+  m.push_back(Module("waffle kitchen").Answers<contracts::WaffleKitchen>(kScene));
+  m.push_back(Module("popcorn kitchen").Answers<contracts::PopcornKitchen>(kScene));
+
+  // ----- upgrade screens -----
+  m.push_back(Module("upgrade screens").Answers<contracts::UpgradeScreens>(kScene));
+
+  // ----- the city and level maps' live sides, the Zuze popup, the reward tables -----
+  m.push_back(Module("city map").Answers<contracts::CityMapLive>(kScene));
+  // The level map serves its live side, and the seasonal event's track from
+  // its first wake on; the seasonal event extends that when it comes.
+  m.push_back(
+      Module("level map").Answers<contracts::LevelMapLive>(kScene).AnswersPartOf<contracts::SeasonalEvent>(kScene));
+  // The Zuze popup's view holder serves the contract itself while a scene has one.
+  m.push_back(
+      Module("Zuze popup").Answers<contracts::ZuzePopup>(kScene).TakesRemoteConfig("ZuzePopupFirebaseDataHandler"));
+  notBuilt.push_back(NotBuiltYet<contracts::Rewards>());
+  // The casino's slot machine.
+  notBuilt.push_back(NotBuiltYet<contracts::SlotMachine>());
+  return list;
 }
 
+// Who claimed a name first, for the faults of a second claim.
+class Claims {
+ public:
+  // Notes the fault in `faults` when `name` was claimed before.
+  void Claim(const std::string& kind, std::string_view name, const std::string& by, std::vector<std::string>& faults) {
+    auto [it, first] = by_.emplace(kind + "\n" + std::string(name), by);
+    if (!first) faults.push_back(kind + " '" + std::string(name) + "' is claimed by " + it->second + " and by " + by);
+  }
+
+ private:
+  std::map<std::string, std::string> by_;
+};
+
+std::string ModuleLabel(const Module& module) { return "module '" + std::string(module.name) + "'"; }
+
 }  // namespace
+
+const FeatureList& TheFeatureList() {
+  static const FeatureList list = BuildFeatureList();
+  return list;
+}
+
+const std::vector<std::string_view>& ContractsOfOneServingObject() {
+  static const std::vector<std::string_view> contracts = {"Store",        "Offers",        "CloudSave", "Quests",
+                                                          "Ads",          "Social",        "Partners",  "Rewards",
+                                                          "EventWindows", "SeasonalEvent", "MergeEvent"};
+  return contracts;
+}
+
+std::vector<std::string> CheckFeatureList(const FeatureList& list, const std::vector<std::string_view>& contracts) {
+  std::vector<std::string> faults;
+  const std::set<std::string_view> known(contracts.begin(), contracts.end());
+  std::set<std::string_view> answered;
+  Claims claims;
+  for (const Module& module : list.modules) {
+    const std::string by = ModuleLabel(module);
+    claims.Claim("module name", module.name, by, faults);
+    if (module.answers.empty()) faults.push_back(by + " answers no contract");
+    for (const Answer& answer : module.answers) {
+      if (!known.count(answer.contract)) {
+        faults.push_back(by + " answers '" + std::string(answer.contract) + "', which is no contract of Contracts.def");
+        continue;
+      }
+      claims.Claim("contract", answer.contract, by, faults);
+      answered.insert(answer.contract);
+    }
+    for (std::string_view handler : module.remoteConfigHandlers)
+      claims.Claim("remote-configuration handler", handler, by, faults);
+    for (std::string_view route : module.routes) claims.Claim("back-end route", route, by, faults);
+  }
+  for (const NotBuilt& line : list.notBuilt) {
+    const std::string contract(line.contract);
+    if (!known.count(line.contract)) {
+      faults.push_back("the not-built line of '" + contract + "' names no contract of Contracts.def");
+      continue;
+    }
+    claims.Claim("contract", line.contract, "the not-built line of " + contract, faults);
+    answered.insert(line.contract);
+  }
+  for (std::string_view contract : contracts)
+    if (!answered.count(contract))
+      faults.push_back("contract '" + std::string(contract) +
+                       "' is answered by no module and stands on no not-built line");
+  return faults;
+}
+
+void RegisterFeatureList(const FeatureList& list, engine::Engine& engine) {
+  for (const Module& module : list.modules) {
+    if (module.install) module.install(engine);
+    for (const Answer& answer : module.answers)
+      if (answer.when == Serves::WhileItsSceneLives && answer.standIn) answer.standIn(engine);
+  }
+  for (const NotBuilt& line : list.notBuilt)
+    if (line.standIn) line.standIn(engine);
+}
+
+std::vector<std::string> CheckServiceReplacements(const engine::Engine& engine,
+                                                  const std::vector<std::string_view>& contracts) {
+  std::map<std::type_index, std::string_view> names;
+#define TARVELLO_CONTRACT(Class) names.emplace(std::type_index(typeid(contracts::Class)), #Class);
+#include "contracts/Contracts.def"
+#undef TARVELLO_CONTRACT
+  const std::set<std::string_view> only(contracts.begin(), contracts.end());
+  std::vector<std::string> faults;
+  std::set<std::string_view> shown;
+  for (const engine::Engine::ServiceReplacement& r : engine.serviceReplacements()) {
+    auto it = names.find(r.type);
+    if (it == names.end() || (!only.empty() && !only.count(it->second))) continue;
+    if (shown.insert(it->second).second)
+      faults.push_back("a second object replaced the one serving " + std::string(it->second) +
+                       "; the module that built the first owns it, and later ones extend it");
+  }
+  return faults;
+}
 
 void RegisterFeatures(engine::Engine& engine) {
   // Every feature's saved keys, for the cloud snapshot, its restore and the wipe.
   SavedKeyTables::Install(AllSavedKeyTables());
-
-  // ----- analytics, remote configuration, notifications -----
-  // Until the analytics services exist, content reports are kept in memory.
-  StandIn<contracts::Analytics, AnalyticsEventRecorder>(engine);
-  StandIn<contracts::RemoteConfig>(engine);
-  StandIn<contracts::Notifications>(engine);
-
-  // ----- ads, store and purchases, offers -----
-  StandIn<contracts::Ads>(engine);
-  StandIn<contracts::Store>(engine);
-  StandIn<contracts::Offers>(engine);
-
-  // ----- tutorial, missions, quests and daily rewards, achievements -----
-  StandIn<contracts::Tutorial>(engine);
-  StandIn<contracts::TapMechanics>(engine);
-  // The street missions and the custom quests serve their callers for the whole run.
-  MissionSystemManager::InstallForRun(engine);
-  CustomQuestManager::InstallForRun(engine);
-  StandIn<contracts::DailyReward>(engine);
-  StandIn<contracts::DailyChallenge>(engine);
-  // The achievements and the game services they report to, for the whole run.
-  platform::InstallGameServices(engine);
-  achievements::InstallAchievementsForRun(engine);
-
-  // ----- events and their masters -----
-  StandIn<contracts::SuperChef>(engine);
-  StandIn<contracts::PelbinEvent>(engine);
-  StandIn<contracts::SeasonalEvent>(engine);
-  StandIn<contracts::RaceEvent>(engine);
-  StandIn<contracts::TowerEvent>(engine);
-  StandIn<contracts::StreakEvent>(engine);
-  StandIn<contracts::StarCollectEvent>(engine);
-  StandIn<contracts::VoredEvent>(engine);
-  StandIn<contracts::MergeEvent>(engine);
-  // Until the party-bus sheet handler exists, each read of the sheet still moves the loading scene on.
-  StandIn<contracts::PartyBus, startup::PartyBusSheetStandIn>(engine);
-  // The carnival serves itself for the whole run.
-  carnival::CarnivalChallenge::InstallForRun(engine);
-  // Off until live-ops serves the carnival's remote switch.
-  StandIn<contracts::CarnivalSwitch>(engine);
-  StandIn<contracts::Festival>(engine);
-  StandIn<contracts::HolidayEvents>(engine);
-  StandIn<contracts::EventWindows>(engine);
-
-  // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
-  StandIn<contracts::Leagues>(engine);
-  StandIn<contracts::LevelReplay>(engine);
-  StandIn<contracts::CloudSave>(engine);
-  StandIn<contracts::Social>(engine);
-  StandIn<contracts::Partners>(engine);
-
-  // ----- street kitchens -----
-  // Until a street's kitchen is built, its callers see it missing; the pasta
-  // kitchen serves StreetKitchen itself while it is live.
-  StandIn<contracts::StreetKitchen>(engine);
-  StandIn<contracts::PizzaKitchen>(engine);
-  StandIn<contracts::BakeryKitchen>(engine);
-  StandIn<contracts::SandwichKitchen>(engine);
-  StandIn<contracts::BBQKitchen>(engine);
-  StandIn<contracts::IceCreamKitchen>(engine);
-  StandIn<contracts::FishAndChipsKitchen>(engine);
-  StandIn<contracts::TapasKitchen>(engine);
-  StandIn<contracts::RamenKitchen>(engine);
-  StandIn<contracts::TacoKitchen>(engine);
-  StandIn<contracts::TandoorKitchen>(engine);
-  StandIn<contracts::BrazilKitchen>(engine);
-  StandIn<contracts::FestivalKitchen>(engine);
-  StandIn<contracts::WaffleKitchen>(engine);
-  StandIn<contracts::PopcornKitchen>(engine);
-
-  // ----- upgrade screens -----
-  StandIn<contracts::UpgradeScreens>(engine);
-
-  // ----- the city and level maps' live sides, the Zuze popup, the reward tables -----
-  StandIn<contracts::CityMapLive>(engine);
-  StandIn<contracts::LevelMapLive>(engine);
-  // The Zuze popup's view holder serves the contract itself while a scene has one.
-  StandIn<contracts::ZuzePopup>(engine);
-  StandIn<contracts::Rewards>(engine);
-  // The casino's slot machine.
-  StandIn<contracts::SlotMachine>(engine);
+  RegisterFeatureList(TheFeatureList(), engine);
 }
 
 }  // namespace program

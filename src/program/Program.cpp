@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "autoplay/Journey.h"
 #include "autoplay/LevelList.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/Streets.h"
+#include "contracts/DefaultsLog.h"
 #include "core/storage/EncryptDecryptData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -75,6 +77,26 @@ class RunLog {
  private:
   engine::LogType echoWas_;
   std::unique_ptr<engine::LogFile> file_;
+};
+
+// With --verbose, the end of a run lists what answered from its contract's
+// defaults (nothing serving it overrode the member). Declared after the
+// engine, so it reads the engine's list before the engine goes.
+class DefaultsSummary {
+ public:
+  explicit DefaultsSummary(bool verbose) : verbose_(verbose) {}
+  ~DefaultsSummary() {
+    if (!verbose_) return;
+    const std::vector<std::string> defaults = contracts::DefaultsAnswered();
+    std::string text = "tarvello: " + std::to_string(defaults.size()) + " contract members answered from defaults";
+    for (size_t i = 0; i < defaults.size(); ++i) text += (i == 0 ? ": " : ", ") + defaults[i];
+    engine::Log::Info(text);
+  }
+  DefaultsSummary(const DefaultsSummary&) = delete;
+  DefaultsSummary& operator=(const DefaultsSummary&) = delete;
+
+ private:
+  bool verbose_;
 };
 
 // One frame of the program: the back end's time, the engine's step, the
@@ -244,6 +266,7 @@ int Run(const ProgramOptions& options) {
   else
     eo.clock = std::make_shared<engine::SystemClock>();
   engine::Engine engine(eo);
+  const DefaultsSummary defaultsSummary(options.verbose);
   // The one place randomness is seeded from the clock; the bot's runs keep
   // a fixed seed, so a run can be repeated. The levels' own source takes the
   // run's seed: --seed, the bot's default, or a first draw of the seeded one.

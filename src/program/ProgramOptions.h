@@ -20,7 +20,8 @@ struct ProgramOptions {
   bool help = false;
   // --verbose: the whole log on the terminal too. Without it the log goes to
   // kLogFileName in the player's data folder and only warnings and errors are
-  // printed, so a bot's result lines stand out.
+  // printed, so a bot's result lines stand out. With it the end of the run
+  // lists what answered from its contract's defaults.
   bool verbose = false;
   // --autoplay LEVELS: the bot plays these pasta-street levels ("demo,1-5"),
   // as checked by autoplay::ParseLevelList, or one of the two plans below;

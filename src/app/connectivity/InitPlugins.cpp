@@ -7,6 +7,7 @@
 #include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -23,9 +24,9 @@ class InitPluginsMenuLink final : public MenuInitPluginsLink {
 
 }  // namespace
 
-InitPlugins* InitPlugins::instance() {
+InitPlugins* InitPlugins::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<InitPlugins>();
-  return _instance.get();
+  return engine::NoteIfMissing<InitPlugins>(_instance.get(), "InitPlugins::instance", caller);
 }
 
 void InitPlugins::Awake() {

@@ -5,6 +5,7 @@
 // host's MenuInitPluginsLink, which answers for the registered starter.
 
 #include "engine/core/Component.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 
 class InitPlugins : public engine::Behaviour {
@@ -12,7 +13,7 @@ class InitPlugins : public engine::Behaviour {
 
   // The registered one; when none is, the first one among the scene objects is
   // registered and returned (null when there is none).
-  static InitPlugins* instance();
+  static InitPlugins* instance(const std::source_location& caller = std::source_location::current());
   static inline engine::Ref<InitPlugins> _instance;
 
   // Scene switch: start the social-network SDK. The screen host reads it too.

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DefaultsLog.h"
 #include "contracts/RemoteConfig.h"
 #include "engine/text/Number.h"
 #include "state/global/Global.h"
@@ -22,6 +24,10 @@ void DisplayValuesDebugHandler::OnEnable() {
   ShowText(ltvText, engine::ToString(Global::totalUsdSpentOnIap()));
   ShowText(canShowInterstitialAds, contracts::Get<contracts::Ads>().ShallDisplayInterstitial() ? "True" : "False");
   ShowText(inGameXpForCurrentLevel, engine::ToString(Global::totalXpEarnedPerLevel));
+  const std::vector<std::string> defaults = contracts::DefaultsAnswered();
+  std::string listed = std::to_string(defaults.size());
+  for (size_t i = 0; i < defaults.size(); ++i) listed += (i == 0 ? ": " : ", ") + defaults[i];
+  ShowText(defaultsAnswered, listed);
 }
 
 void EnvironmentDebugHandler::SetGameEnvironmentDetail() {

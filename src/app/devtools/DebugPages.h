@@ -18,6 +18,9 @@ class DisplayValuesDebugHandler : public engine::Behaviour {
   engine::Ref<engine::ui::Text> ltvText;
   engine::Ref<engine::ui::Text> canShowInterstitialAds;
   engine::Ref<engine::ui::Text> inGameXpForCurrentLevel;
+  // The contract members that answered from their defaults in this run: how
+  // many, and their names.
+  engine::Ref<engine::ui::Text> defaultsAnswered;
 
   void OnEnable() override;
 };

@@ -25,6 +25,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonRecord.h"
@@ -80,7 +81,9 @@ int32_t Plus(int32_t balance, int32_t amount) {
 
 }  // namespace
 
-DebugTool* DebugTool::instance() { return instance_; }
+DebugTool* DebugTool::instance(const std::source_location& caller) {
+  return engine::NoteIfMissing<DebugTool>(instance_, "DebugTool::instance", caller);
+}
 
 void DebugTool::Awake() {
   if (instance_ && instance_ != this) {

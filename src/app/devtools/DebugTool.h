@@ -18,6 +18,7 @@
 #include "core/devtools/DebugToolAccess.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -39,7 +40,7 @@ class DebugTool : public engine::Behaviour, public DevTools::IDebugToolPanel {
   engine::Ref<engine::GameObject> csTick;
 
   // The live panel, or null.
-  static DebugTool* instance();
+  static DebugTool* instance(const std::source_location& caller = std::source_location::current());
   static int StarCount() { return _starCount; }
 
   void Awake() override;

@@ -25,6 +25,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -184,7 +185,9 @@ const char* Bool(bool b) { return b ? "True" : "False"; }
 
 // --- Statics ------------------------------------------------------------------------------------
 
-MainMenuState* MainMenuState::instance() { return instance_.get(); }
+MainMenuState* MainMenuState::instance(const std::source_location& caller) {
+  return engine::NoteIfMissing<MainMenuState>(instance_.get(), "MainMenuState::instance", caller);
+}
 
 void MainMenuState::ResetForTests() {
   instance_ = nullptr;

@@ -36,6 +36,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/TutorialSteps.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -87,7 +88,7 @@ class MainMenuState : public MenuState, public MainMenuStateXpWidgets {
 
   // --- Statics --------------------------------------------------------------------
   // The latest main menu created; null once its object is destroyed.
-  static MainMenuState* instance();
+  static MainMenuState* instance(const std::source_location& caller = std::source_location::current());
   // While set, UpdateTreasury leaves the menu HUD counters alone.
   static inline bool dontUpdateHUD = false;
   // The rate-us popup is due; a due popup held back by a tutorial shows at a

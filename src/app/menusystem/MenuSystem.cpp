@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "state/experience/PlayerExperience.h"
@@ -114,9 +115,9 @@ void Place(engine::GameObject* go, float x, float y) {
 
 }  // namespace
 
-MenuSystem* MenuSystem::instance() {
+MenuSystem* MenuSystem::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<MenuSystem>();
-  return _instance.get();
+  return engine::NoteIfMissing<MenuSystem>(_instance.get(), "MenuSystem::instance", caller);
 }
 
 void MenuSystem::ResetForTests() {

@@ -32,6 +32,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -96,7 +97,7 @@ class MenuSystem : public engine::Behaviour {
 
   // The scene's host; when none is registered, the first one in the scene is
   // found and cached. Null when the scene has none.
-  static MenuSystem* instance();
+  static MenuSystem* instance(const std::source_location& caller = std::source_location::current());
   // Every static above back to its start value, and the registration cleared.
   static void ResetForTests();
 

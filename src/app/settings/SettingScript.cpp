@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Utf8.h"
@@ -99,7 +100,9 @@ bool IsStoreEnabled() {
 
 // --- Statics -----------------------------------------------------------------------------
 
-SettingScript* SettingScript::instance() { return instance_.get(); }
+SettingScript* SettingScript::instance(const std::source_location& caller) {
+  return engine::NoteIfMissing<SettingScript>(instance_.get(), "SettingScript::instance", caller);
+}
 
 void SettingScript::InstallRunLinks() {
   engine::Engine* e = engine::Engine::TryCurrent();

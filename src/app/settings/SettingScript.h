@@ -55,6 +55,7 @@
 #include "contracts/Analytics.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -109,7 +110,7 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   static inline std::string privacyMailAddress;
 
   // The latest settings screen created; null once its object is gone.
-  static SettingScript* instance();
+  static SettingScript* instance(const std::source_location& caller = std::source_location::current());
   // Installs the run-wide links on the current engine (see above); calling
   // it again is harmless.
   static void InstallRunLinks();

@@ -4,6 +4,7 @@
 #include "app/pause/PauseLinks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 
 namespace {
 
@@ -18,10 +19,10 @@ void ShowWithParent(engine::GameObject* go) {
 
 SuperChefUIState::SuperChefUIState() { stateID = StateID::SuperChefUIState; }
 
-SuperChefUIState* SuperChefUIState::instance() {
+SuperChefUIState* SuperChefUIState::instance(const std::source_location& caller) {
   // The state is disabled except while current, so the search takes disabled ones too.
   if (!_instance) _instance = engine::FindObjectOfType<SuperChefUIState>(true);
-  return _instance.get();
+  return engine::NoteIfMissing<SuperChefUIState>(_instance.get(), "SuperChefUIState::instance", caller);
 }
 
 void SuperChefUIState::ResetForTests() { _instance = nullptr; }

@@ -6,6 +6,7 @@
 // and handle the back key themselves, so its own OnBack does nothing.
 
 #include "app/menusystem/MenuState.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 
 class SuperChefUIState : public MenuState {
@@ -15,7 +16,7 @@ class SuperChefUIState : public MenuState {
 
   // The scene's one state: the first created registers itself; otherwise it
   // is found in the scene on first use and kept. Null when the scene has none.
-  static SuperChefUIState* instance();
+  static SuperChefUIState* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests();
 
   void Awake() override;

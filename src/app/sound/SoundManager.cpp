@@ -10,6 +10,7 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "state/global/Global.h"
 
@@ -26,9 +27,9 @@ bool SfxOn() { return Global::isSfxOn(); }
 
 // --- Statics ---------------------------------------------------------------------
 
-SoundManager* SoundManager::instance() {
+SoundManager* SoundManager::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<SoundManager>();
-  return _instance.get();
+  return engine::NoteIfMissing<SoundManager>(_instance.get(), "SoundManager::instance", caller);
 }
 
 void SoundManager::ResetForTests() {

@@ -22,6 +22,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Services.h"
 
 class SoundManager : public engine::Behaviour {
@@ -37,7 +38,7 @@ class SoundManager : public engine::Behaviour {
 
   // The registered manager, else the first one found in the loaded scenes
   // (then registered); null when the scene has none.
-  static SoundManager* instance();
+  static SoundManager* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests();
 
   // --- Scene settings ----------------------------------------------------------

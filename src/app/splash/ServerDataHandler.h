@@ -21,6 +21,7 @@
 #include "app/tips/LoadingTips.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/text/DateTime.h"
@@ -61,7 +62,9 @@ class ServerDataHandler : public engine::Behaviour {
   // --- Values of the run ---------------------------------------------------
   // The registered controller: the first one created, until it is destroyed
   // or the app quits.
-  static ServerDataHandler* instance() { return _instance.get(); }
+  static ServerDataHandler* instance(const std::source_location& caller = std::source_location::current()) {
+    return engine::NoteIfMissing<ServerDataHandler>(_instance.get(), "ServerDataHandler::instance", caller);
+  }
   static inline engine::DateTime savedDate;
   static inline bool isLoadAdFromServer = false;
   // A brand-new player was sent into the demo level; its result clears it.

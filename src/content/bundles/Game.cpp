@@ -14,6 +14,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/i18n/RtlText.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/FileSystem.h"
@@ -121,9 +122,9 @@ std::string Game::AnalyticsNameOf(int index) { return "City_" + std::to_string(i
 
 std::string_view Game::StreetNameKey(int index) { return ValidIndex(index) ? kStreetNameKeys[index] : ""; }
 
-Game* Game::instance() {
+Game* Game::instance(const std::source_location& caller) {
   if (!instance_) instance_ = engine::FindObjectOfType<Game>();
-  return instance_.get();
+  return engine::NoteIfMissing<Game>(instance_.get(), "Game::instance", caller);
 }
 
 void Game::Awake() {

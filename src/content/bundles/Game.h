@@ -52,6 +52,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Routine.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Image.h"
@@ -69,7 +70,7 @@ class Game : public engine::Behaviour {
 
   // The registered instance, else the first Game found in the loaded scenes
   // (which then becomes it); null when there is none.
-  static Game* instance();
+  static Game* instance(const std::source_location& caller = std::source_location::current());
 
   // --- Shared by every instance for the whole run ---------------------------------
   static inline std::array<engine::AssetBundlePtr, kStreetCount> myBundle{};

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "contracts/Defaults.h"
 #include "contracts/events/Carnival.h"
 
 namespace contracts {
@@ -14,7 +15,10 @@ class CarnivalSwitch {
   virtual ~CarnivalSwitch() = default;
 
   // The handler's current record; nothing before one arrived.
-  virtual std::optional<CarnivalSwitchRecord> carnivalFirebaseData() { return std::nullopt; }
+  virtual std::optional<CarnivalSwitchRecord> carnivalFirebaseData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
 };
 
 }  // namespace contracts

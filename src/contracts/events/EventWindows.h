@@ -3,6 +3,8 @@
 // challenge, the star haul and the super chef), run inside the reply
 // handling. Missing: no window moves.
 
+#include "contracts/Defaults.h"
+
 namespace contracts {
 
 class EventWindows {
@@ -10,15 +12,15 @@ class EventWindows {
   virtual ~EventWindows() = default;
 
   // The default event start dates, once per installation.
-  virtual void CalculateDefaultStartDate() {}
-  virtual void CheckCarnivalUpdateScenario() {}
+  virtual void CalculateDefaultStartDate() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckCarnivalUpdateScenario() { TARVELLO_DEFAULT_ANSWER(); }
   // The challenge expiry check; also on the offline path.
-  virtual void CheckChallengeOver() {}
+  virtual void CheckChallengeOver() { TARVELLO_DEFAULT_ANSWER(); }
   // The carnival window; asked only while Global::isCarnivalChallengeOn().
-  virtual void CheckCarnival() {}
+  virtual void CheckCarnival() { TARVELLO_DEFAULT_ANSWER(); }
   // The star-haul update scenario, both star-haul date steps and the
   // super-chef dates, in that order, each under its own feature switch.
-  virtual void CheckStarHaulAndSuperChefWindows() {}
+  virtual void CheckStarHaulAndSuperChefWindows() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contracts/Analytics.h"
+#include "contracts/Defaults.h"
 #include "engine/core/Event.h"
 
 struct ApplianceUpgrade;
@@ -58,139 +59,242 @@ class Festival {
 
   // --- The manager --------------------------------------------------------------------
   // RvfManager.onServerTimeFetched, when the manager and its callback are set.
-  virtual void onServerTimeFetched() {}
-  virtual void set_DisableStore(bool value) {}
-  virtual FestivalEventState eventState() { return FestivalEventState::Locked; }
-  virtual void CheckEventTimings() {}
+  virtual void onServerTimeFetched() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_DisableStore(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual FestivalEventState eventState() {
+    TARVELLO_DEFAULT_ANSWER();
+    return FestivalEventState::Locked;
+  }
+  virtual void CheckEventTimings() { TARVELLO_DEFAULT_ANSWER(); }
   // The active phase, 0 to 3.
-  virtual int GetCurrentActivePhase() { return 0; }
+  virtual int GetCurrentActivePhase() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
   // The festival phase being played (0 to 3), which picks the festival truck's art.
-  virtual int CurrentSeletedPhase() { return 0; }
+  virtual int CurrentSeletedPhase() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
   // In the saved progress (GameData), the selected phase's
   // isPhaseCompletedShown / isEvenEndedShown = true, saved back.
-  virtual void MarkPhaseCompletedShown() {}
-  virtual void MarkEventEndedShown() {}
+  virtual void MarkPhaseCompletedShown() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void MarkEventEndedShown() { TARVELLO_DEFAULT_ANSWER(); }
   // The festival pass is bought, the festival runs and its remote switch for
   // instant exterior upgrades is on (RvfManager.IsGoldenKeyPurchased,
   // IsEventRunning, IsInstantExteriorUpgradeEnabled): an exterior purchase
   // then installs at once.
-  virtual bool IsInstantExteriorUpgradeOn() { return false; }
+  virtual bool IsInstantExteriorUpgradeOn() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- The level being played ---------------------------------------------------------
   // The festival level being played, counted from 1.
-  virtual int currentLevelNumber() { return 0; }
+  virtual int currentLevelNumber() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
   // Hearts earned in the level being played; AddHeartsCollected grows them.
-  virtual int heartsCollected() { return 0; }
-  virtual void AddHeartsCollected(int hearts) {}
-  virtual void set_heartsCollected(int hearts) {}
-  virtual bool HasLifeEnergy() { return false; }
+  virtual int heartsCollected() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void AddHeartsCollected(int hearts) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_heartsCollected(int hearts) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool HasLifeEnergy() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Takes one life, saves and restarts the life timer.
-  virtual void LoseLifeEnergy() {}
-  virtual void SetUserAsParticipated() {}
+  virtual void LoseLifeEnergy() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SetUserAsParticipated() { TARVELLO_DEFAULT_ANSWER(); }
   // RvfManager.jukeBoxBooster: the juke-box booster runs in this level.
-  virtual bool jukeBoxBooster() { return false; }
+  virtual bool jukeBoxBooster() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- Tutorials (RVFUserData) --------------------------------------------------------
   // Kitchen tutorial steps completed, and the two special-customer steps.
-  virtual int CompletedKitchenOnboarding() { return 0; }
-  virtual bool CompletedRVFImpatientCustomerOnboarding() { return false; }
-  virtual bool CompletedRVFIndecisiveCusomerOnboarding() { return false; }
+  virtual int CompletedKitchenOnboarding() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual bool CompletedRVFImpatientCustomerOnboarding() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool CompletedRVFIndecisiveCusomerOnboarding() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The counter for the special customers' tutorials
   // (settingCheatForSpecialCustomerOnboarding), kept for the run and never
   // saved. Without the manager it reads 0 and a raise is lost, so every
   // special customer owed a tutorial comes impatient.
-  virtual int settingCheatForSpecialCustomerOnboarding() { return 0; }
-  virtual void set_settingCheatForSpecialCustomerOnboarding(int value) {}
+  virtual int settingCheatForSpecialCustomerOnboarding() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void set_settingCheatForSpecialCustomerOnboarding(int value) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Popups (RvfUiManager) ----------------------------------------------------------
-  virtual void LoadRVFAutoPopPrefabsToScene() {}
-  virtual void DisplayRewardScreen() {}
-  virtual void DisplayUnclaimedRewardScreen() {}
-  virtual void OpenMainScreen() {}
+  virtual void LoadRVFAutoPopPrefabsToScene() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void DisplayRewardScreen() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void DisplayUnclaimedRewardScreen() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OpenMainScreen() { TARVELLO_DEFAULT_ANSWER(); }
   // With the manager's reward table (rewardData.goldenFridgeRewards).
-  virtual void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) {}
-  virtual void OpenEventCompletedScreen(std::function<void()> onClose) {}
-  virtual void OpenEventEndScreenPopup(std::function<void()> onClose) {}
-  virtual void OpenEventOverScreen(int phaseId, std::function<void()> onClose) {}
+  virtual void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OpenEventCompletedScreen(std::function<void()> onClose) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OpenEventEndScreenPopup(std::function<void()> onClose) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OpenEventOverScreen(int phaseId, std::function<void()> onClose) { TARVELLO_DEFAULT_ANSWER(); }
   // The out-of-energy, level-exit or restart popup is shown.
-  virtual bool IsPauseMenuRVFPopUpActive() { return false; }
+  virtual bool IsPauseMenuRVFPopUpActive() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Closes the topmost festival popup; true when handled.
-  virtual bool OnBack() { return false; }
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The level-exit popup; fromETBooster makes its no and close buttons reopen
   // the extra-time offer.
-  virtual void OpenLevelExitScreenPopup(bool fromETBooster) {}
-  virtual void OpenRestartLevelScreenPopup() {}
-  virtual void OpenResultScreenPopup(int coins) {}
+  virtual void OpenLevelExitScreenPopup(bool fromETBooster) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OpenRestartLevelScreenPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OpenResultScreenPopup(int coins) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The festival's own tables ------------------------------------------------------
   // rvfIngredientUpgardePerCity[street - 24].rvfIngredientUpgrade[entry];
   // null when there is none, and the truck's ingredients add no price.
-  virtual const IngredientUpgrade* festivalIngredientUpgrade(int street, int entry) { return nullptr; }
+  virtual const IngredientUpgrade* festivalIngredientUpgrade(int street, int entry) {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // RVFIngredients.RVFIngredientXP[id]; nothing when the table has no entry
   // (the caller then takes the catalogue's festival table).
-  virtual std::optional<int> RVFIngredientXP(int id) { return std::nullopt; }
+  virtual std::optional<int> RVFIngredientXP(int id) {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
   // The truck's appliance level (RVFCaribbeanKitchenManager.instance.applianceUpgradeLevel)
   // and its own tables (rvfApplianceUpgradePerCity[0].rvfApplianceUpgrade,
   // rvfProductUpgradePerCity[0].rvfProductUpgrade, records as stored), the
   // sorrel's experience (RVFProducts.SorrelBeverageXP): level 0, no record, 0.
-  virtual int applianceUpgradeLevel() { return 0; }
-  virtual const ApplianceUpgrade* festivalApplianceUpgrade(int entry) { return nullptr; }
-  virtual const ProductUpgrade* festivalProductUpgrade(int entry) { return nullptr; }
-  virtual int SorrelBeverageXP() { return 0; }
+  virtual int applianceUpgradeLevel() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual const ApplianceUpgrade* festivalApplianceUpgrade(int entry) {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual const ProductUpgrade* festivalProductUpgrade(int entry) {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual int SorrelBeverageXP() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
 
   // --- Rewards (RewardExtensions.GiveRewards) ----------------------------------------
   // Hands out a festival reward of rewardType (RewardDataType: 0 coins, 1 gems,
   // 2 no-burn booster, 3 juke box) and value.
-  virtual void GiveRewards(int /*rewardType*/, int /*value*/, bool /*fromServer*/) {}
+  virtual void GiveRewards(int /*rewardType*/, int /*value*/, bool /*fromServer*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // RvfDependencies.Initialize: registers the festival's services.
-  virtual void InitializeDependencies() {}
+  virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The festival's tutorial steps ---------------------------------------------------
   // rewardData.GetOnboardingRewardData(): the blue starting rewards, with the
   // golden ones when the golden key is bought; nothing when there are none.
-  virtual std::optional<std::vector<RewardData>> GetOnboardingRewardData() { return std::nullopt; }
+  virtual std::optional<std::vector<RewardData>> GetOnboardingRewardData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
   // Adds count uses of a festival booster (the booster part of RewardExtensions.GiveRewards).
-  virtual void AddBoosterCount(BoosterType type, int count) {}
+  virtual void AddBoosterCount(BoosterType type, int count) { TARVELLO_DEFAULT_ANSWER(); }
   // RvfUiManager.OpenRVFRewardScreen; onCollect may be empty.
-  virtual void OpenRVFRewardScreen(const std::vector<RewardData>& rewards, std::function<void()> onCollect) {}
-  virtual void OpenGoldenKeyPurchaseScreenPopup() {}
+  virtual void OpenRVFRewardScreen(const std::vector<RewardData>& rewards, std::function<void()> onCollect) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
+  virtual void OpenGoldenKeyPurchaseScreenPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // GameData.GetCompletedLevels(phase), CurrentEventPhase (0 to 3), EventId.
-  virtual int GetCompletedLevels(int phase) { return 0; }
-  virtual int CurrentEventPhase() { return 0; }
-  virtual int EventId() { return 0; }
-  virtual bool IsGoldenKeyPurchased() { return false; }
+  virtual int GetCompletedLevels(int phase) {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual int CurrentEventPhase() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual int EventId() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual bool IsGoldenKeyPurchased() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The two triggers the festival's screens listen to: eventTrigger (the main
   // screen scrolls to the event) and eventTriggerInt (1 sends the level screen
   // to the end of its map). Nobody listens without the festival.
-  virtual void RaiseEventTrigger() {}
-  virtual void RaiseEventTriggerInt(int value) {}
+  virtual void RaiseEventTrigger() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void RaiseEventTriggerInt(int value) { TARVELLO_DEFAULT_ANSWER(); }
   // "golden" or "free".
-  virtual std::string PlayerTypeForAnalytics() { return "free"; }
+  virtual std::string PlayerTypeForAnalytics() {
+    TARVELLO_DEFAULT_ANSWER();
+    return "free";
+  }
   // The user flags (RVFUserData), each write saved with the record at once.
-  virtual bool CompletedRVFEventOnboarding() { return false; }
-  virtual void set_CompletedRVFEventOnboarding(bool value) {}
-  virtual void set_CompletedRVFLevelFailedOnboarding(bool value) {}
-  virtual void set_CompletedKitchenOnboarding(int value) {}
-  virtual void set_CompletedRVFImpatientCustomerOnboarding(bool value) {}
-  virtual void set_CompletedRVFIndecisiveCusomerOnboarding(bool value) {}
+  virtual bool CompletedRVFEventOnboarding() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_CompletedRVFEventOnboarding(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_CompletedRVFLevelFailedOnboarding(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_CompletedKitchenOnboarding(int value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_CompletedRVFImpatientCustomerOnboarding(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_CompletedRVFIndecisiveCusomerOnboarding(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // RvfAnalyticsManager.TrackFtueComplete(eventName) and TrackBoosterSourced.
-  virtual void TrackFtueComplete(AnalyticsEventName eventName) {}
+  virtual void TrackFtueComplete(AnalyticsEventName eventName) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void TrackBoosterSourced(int boosterCount, int levelNum, int phaseNum, bool isGolenKeyHolder,
-                                   const std::string& boosterName, const std::string& playerType) {}
+                                   const std::string& boosterName, const std::string& playerType) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
 
   // --- Asked by the city map when the popup state changes ---
   // RvfManager.IsRVFEnabled, IsEventEnded, HasUnclaimedRewards, ShouldGoldenRewardAutoPopup.
-  virtual bool IsRVFEnabled() { return false; }
-  virtual bool IsEventEnded() { return false; }
-  virtual bool HasUnclaimedRewards() { return false; }
-  virtual bool ShouldGoldenRewardAutoPopup() { return false; }
+  virtual bool IsRVFEnabled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsEventEnded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool HasUnclaimedRewards() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool ShouldGoldenRewardAutoPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Queues the festival-ended popup when due.
-  virtual void CheckForEventEnd() {}
+  virtual void CheckForEventEnd() { TARVELLO_DEFAULT_ANSWER(); }
   // The manager's eventEnded and mainMenuClosed; null without the manager.
-  virtual engine::Event<>* eventEnded() { return nullptr; }
-  virtual engine::Event<>* mainMenuClosed() { return nullptr; }
+  virtual engine::Event<>* eventEnded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::Event<>* mainMenuClosed() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 };
 
 }  // namespace contracts

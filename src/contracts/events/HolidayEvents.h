@@ -3,6 +3,8 @@
 // are the offers' contract): the Chinese New Year event's counter and the
 // Thanksgiving event's flags. Missing: nothing bought, not shown.
 
+#include "contracts/Defaults.h"
+
 namespace contracts {
 
 class HolidayEvents {
@@ -10,7 +12,10 @@ class HolidayEvents {
   virtual ~HolidayEvents() = default;
 
   // ChineseNewYearEvent.OfferBuyCounterDuringChineseEvent.
-  virtual int OfferBuyCounterDuringChineseEvent() { return 0; }
+  virtual int OfferBuyCounterDuringChineseEvent() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
 };
 
 }  // namespace contracts

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "contracts/Defaults.h"
+
 namespace engine {
 class GameObject;
 }
@@ -31,23 +33,35 @@ class MergeEvent {
  public:
   virtual ~MergeEvent() = default;
 
-  virtual void ShowPopup() {}
-  virtual void SetMuteValue(MergeSoundType soundType, bool isMute) {}
+  virtual void ShowPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SetMuteValue(MergeSoundType soundType, bool isMute) { TARVELLO_DEFAULT_ANSWER(); }
   // True when a popup of the merge event took the back key.
-  virtual bool OnBack() { return false; }
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- The module's tutorial system (IMergeEventFtueSystem) ---------------------------
   // The module's step for a screen (HudIcon is 20); null when it has none.
-  virtual std::shared_ptr<RootFtueStep> GetRootFtueStep(int screen) { return nullptr; }
+  virtual std::shared_ptr<RootFtueStep> GetRootFtueStep(int screen) {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // Shows the step over the icon (FtueSignal) and takes it down again
   // (HideFtueSignal).
-  virtual void ShowFtue(const RootFtueStep& step, engine::GameObject* hudIcon) {}
-  virtual void HideFtue() {}
+  virtual void ShowFtue(const RootFtueStep& step, engine::GameObject* hudIcon) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void HideFtue() { TARVELLO_DEFAULT_ANSWER(); }
   // The module's HUD icon (MergeEventHudIconHandler.Instance.mergeEventIcon).
-  virtual engine::GameObject* mergeEventIcon() { return nullptr; }
+  virtual engine::GameObject* mergeEventIcon() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The progression record of the data store (IMergeEventDataReadWrite).
-  virtual int completedFtueId() { return 0; }
-  virtual void set_isFtueRunning(bool running) {}
+  virtual int completedFtueId() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void set_isFtueRunning(bool running) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

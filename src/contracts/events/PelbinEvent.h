@@ -3,6 +3,7 @@
 // pelbinEventUIHandler, and the master's statics. Missing: nothing shown,
 // no tickets.
 
+#include "contracts/Defaults.h"
 #include "contracts/events/ChefEvent.h"
 
 namespace contracts {
@@ -25,17 +26,23 @@ enum class PelbinEventMilestone {
 class PelbinEvent : public ChefEvent {
  public:
   // The static PelbinEventMaster.e_pelbinEvent_MilestoneRunning.
-  virtual void set_e_pelbinEvent_MilestoneRunning(PelbinEventMilestone milestone) {}
+  virtual void set_e_pelbinEvent_MilestoneRunning(PelbinEventMilestone milestone) { TARVELLO_DEFAULT_ANSWER(); }
   // The event is on for this player (its tooltips on the level map).
-  virtual bool IsPelbinEventActivatedForplayer() { return false; }
+  virtual bool IsPelbinEventActivatedForplayer() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // PelbinEventUIHandler.TapOnGetStart: opens the event from the city map.
-  virtual void TapOnGetStart() {}
+  virtual void TapOnGetStart() { TARVELLO_DEFAULT_ANSWER(); }
   // PelbinEventMaster.CheckForPelbinEvent: starts, ends or closes the event by its own rules.
-  virtual void CheckForPelbinEvent() {}
+  virtual void CheckForPelbinEvent() { TARVELLO_DEFAULT_ANSWER(); }
 
   // The event cookbook popup (CookBookHandler.instance._goCookbookPopup) and its close.
-  virtual bool IsCookbookPopupShown() { return false; }
-  virtual void OnDisableCookbook() {}
+  virtual bool IsCookbookPopupShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void OnDisableCookbook() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

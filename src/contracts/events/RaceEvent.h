@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "contracts/Defaults.h"
 #include "engine/core/Event.h"
 
 class PopUp;
@@ -32,40 +33,67 @@ class RaceEvent {
   virtual ~RaceEvent() = default;
 
   // Raised around the race's HUD-icon tutorial; never without the manager.
-  virtual engine::Event<>& onRaceFTUE() { return onRaceFTUE_; }
-  virtual engine::Event<>& onRaceFTUEEnded() { return onRaceFTUEEnded_; }
+  virtual engine::Event<>& onRaceFTUE() {
+    TARVELLO_DEFAULT_ANSWER();
+    return onRaceFTUE_;
+  }
+  virtual engine::Event<>& onRaceFTUEEnded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return onRaceFTUEEnded_;
+  }
 
   // Adds the level's stars as race fuel.
-  virtual void UpdateRaceScoreData(int stars) {}
+  virtual void UpdateRaceScoreData(int stars) { TARVELLO_DEFAULT_ANSWER(); }
 
   // GetPopUp(mainScreen): the loaded main screen, null when not loaded.
-  virtual engine::GameObject* mainScreen() { return nullptr; }
+  virtual engine::GameObject* mainScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 
   // The popup queue's parts.
-  virtual void PreLoadAutoPopups() {}
-  virtual std::vector<PopUp*> GetPopUpForAutoPopup() { return {}; }
-  virtual void ShowPopup(RaceEventPopup popup, std::function<void()> onDone) {}
-  virtual bool IsActiveAndBundleLoadedAndStarted() { return false; }
-  virtual bool IsActiveAndBundleLoaded() { return false; }
-  virtual bool IsBundleLoaded() { return false; }
+  virtual void PreLoadAutoPopups() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual std::vector<PopUp*> GetPopUpForAutoPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual void ShowPopup(RaceEventPopup popup, std::function<void()> onDone) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool IsActiveAndBundleLoadedAndStarted() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsActiveAndBundleLoaded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsBundleLoaded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // RaceEventUIManager.OnBack: true when a race popup took the back key.
-  virtual bool OnBack() { return false; }
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // RaceEventDependencies.Initialize.
-  virtual void InitializeDependencies() {}
+  virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }
   // The race data handler's LoadData.
-  virtual void LoadData() {}
+  virtual void LoadData() { TARVELLO_DEFAULT_ANSWER(); }
 
   // RaceEventProgress.isTapOnFTUECompleted: the HUD-icon tutorial is over;
   // the write goes back through the property, which saves it.
-  virtual bool isTapOnFTUECompleted() { return false; }
-  virtual void set_isTapOnFTUECompleted(bool value) {}
+  virtual bool isTapOnFTUECompleted() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isTapOnFTUECompleted(bool value) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Asked by the city map on each entry ---
-  virtual void StartProcess() {}
+  virtual void StartProcess() { TARVELLO_DEFAULT_ANSWER(); }
   // RaceEventIconHandler.RefreshIconState, when the handler exists.
-  virtual void RefreshIconState() {}
+  virtual void RefreshIconState() { TARVELLO_DEFAULT_ANSWER(); }
 
  private:
   engine::Event<> onRaceFTUE_;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "contracts/Defaults.h"
+
 namespace engine {
 class GameObject;
 class Sprite;
@@ -18,41 +20,71 @@ class SeasonalEvent {
  public:
   virtual ~SeasonalEvent() = default;
 
-  virtual bool EventParticipated() { return false; }
-  virtual bool isSeasonalEventRunning() { return false; }
-  virtual void set_isSeasonalEventRunning(bool value) {}
+  virtual bool EventParticipated() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool isSeasonalEventRunning() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isSeasonalEventRunning(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // 1 while the player entered the event's levels.
-  virtual int IsSeasonalEventClicked() { return 0; }
-  virtual void set_IsSeasonalEventClicked(int value) {}
+  virtual int IsSeasonalEventClicked() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void set_IsSeasonalEventClicked(int value) { TARVELLO_DEFAULT_ANSWER(); }
   // Runs the check the manager makes when its object starts once more.
-  virtual void RunStartCheck() {}
+  virtual void RunStartCheck() { TARVELLO_DEFAULT_ANSWER(); }
   // Only while the manager's instance exists; nothing otherwise.
-  virtual void ResetSeasonalVariable() {}
+  virtual void ResetSeasonalVariable() { TARVELLO_DEFAULT_ANSWER(); }
 
-  virtual bool isConflictsWithChallenge() { return false; }
-  virtual void set_isConflictsWithChallenge(bool value) {}
-  virtual void set_UpdateSenarioConflits(bool value) {}
+  virtual bool isConflictsWithChallenge() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isConflictsWithChallenge(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_UpdateSenarioConflits(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // BundleScript's download of the event's assets.
-  virtual void SeasonalAssetsDownload() {}
+  virtual void SeasonalAssetsDownload() { TARVELLO_DEFAULT_ANSWER(); }
   // The event bundle's sprites (BundleScript.spriteDictForEvent): the one
   // stored under name, null when the map lacks it.
-  virtual std::shared_ptr<engine::Sprite> spriteDictForEvent(const std::string& name) { return nullptr; }
+  virtual std::shared_ptr<engine::Sprite> spriteDictForEvent(const std::string& name) {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 
   // --- On the level map (LevelSelection) ---
   // The event's completion particles.
-  virtual void CallSeasonalEventParticleCoroutine() {}
+  virtual void CallSeasonalEventParticleCoroutine() { TARVELLO_DEFAULT_ANSWER(); }
   // SeasonalEventRewardPopup is shown; the next button claims it instead of leaving.
-  virtual bool IsSeasonalEventRewardPopupShown() { return false; }
-  virtual void ClaimSeasonalReward() {}
+  virtual bool IsSeasonalEventRewardPopupShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void ClaimSeasonalReward() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Asked by the city map on each entry and by its back key ---
   // SeasonalEventManager.isEventEnded and ShowOfferEndedFunction.
-  virtual bool isEventEnded() { return false; }
-  virtual void ShowOfferEndedFunction() {}
+  virtual bool isEventEnded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void ShowOfferEndedFunction() { TARVELLO_DEFAULT_ANSWER(); }
   // The announcement, participation and end popups; null when absent.
-  virtual engine::GameObject* seasonalEventAnnouncementPopUp1() { return nullptr; }
-  virtual engine::GameObject* HalloweenParticipatePopup() { return nullptr; }
-  virtual engine::GameObject* EventEndPopUp() { return nullptr; }
+  virtual engine::GameObject* seasonalEventAnnouncementPopUp1() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* HalloweenParticipatePopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* EventEndPopUp() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 };
 
 }  // namespace contracts

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+#include "contracts/Defaults.h"
 #include "engine/core/GameObject.h"
 
 namespace contracts {
@@ -16,37 +17,70 @@ class StarCollectEvent {
   virtual ~StarCollectEvent() = default;
 
   // SwrveManager.isStarCollectEventOn.
-  virtual bool isStarCollectEventOn() { return false; }
+  virtual bool isStarCollectEventOn() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Started on entering the level map.
-  virtual void StartStarCollectEvent() {}
+  virtual void StartStarCollectEvent() { TARVELLO_DEFAULT_ANSWER(); }
   // StarHaulFirebaseDataHandler.enableFeature.
-  virtual bool enableFeature() { return false; }
-  virtual bool IsStarCollectEventTimerStarted() { return false; }
+  virtual bool enableFeature() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool IsStarCollectEventTimerStarted() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Milestone1RewardCollected .. Milestone3RewardCollected (milestone 1 to 3).
-  virtual bool MilestoneRewardCollected(int milestone) { return false; }
+  virtual bool MilestoneRewardCollected(int milestone) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // The static gemForStarCollect: the next gem flight shows the event's gem.
-  virtual bool gemForStarCollect() { return false; }
-  virtual void set_gemForStarCollect(bool value) {}
+  virtual bool gemForStarCollect() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_gemForStarCollect(bool value) { TARVELLO_DEFAULT_ANSWER(); }
 
-  virtual void CheckTriggerCondition() {}
+  virtual void CheckTriggerCondition() { TARVELLO_DEFAULT_ANSWER(); }
   // The stars of the last level still to be counted (StarEventAnim.TempTotalStarsCollected).
-  virtual int TempTotalStarsCollected() { return 0; }
-  virtual void set_TempTotalStarsCollected(int value) {}
+  virtual int TempTotalStarsCollected() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void set_TempTotalStarsCollected(int value) { TARVELLO_DEFAULT_ANSWER(); }
   // StarCollectEventSystem.EventStarsCollected.
-  virtual void set_EventStarsCollected(int value) {}
-  virtual void CheckStateForButtonDisplay() {}
-  virtual void AssignValuesAsPerDataDownloaded() {}
-  virtual void OpenEventEndPopup() {}
+  virtual void set_EventStarsCollected(int value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckStateForButtonDisplay() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void AssignValuesAsPerDataDownloaded() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OpenEventEndPopup() { TARVELLO_DEFAULT_ANSWER(); }
 
   // The event's screens, each null when the event has none.
-  virtual engine::GameObject* rewardScreen() { return nullptr; }
-  virtual engine::GameObject* infoScreen() { return nullptr; }
-  virtual engine::GameObject* starCollectScreen() { return nullptr; }
-  virtual engine::GameObject* eventEndScreen() { return nullptr; }
+  virtual engine::GameObject* rewardScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* infoScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* starCollectScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* eventEndScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The result panel's jar.
-  virtual engine::GameObject* jarObjectLevelResult() { return nullptr; }
-  virtual void ClaimMileStoneReward() {}
+  virtual engine::GameObject* jarObjectLevelResult() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual void ClaimMileStoneReward() { TARVELLO_DEFAULT_ANSWER(); }
   // The back key over the event's screens, for the screens it shows over:
   // the reward screen claims its milestone, the info screen closes (its
   // parent stays while the event's screen is up), the event's screen and
@@ -70,17 +104,17 @@ class StarCollectEvent {
     }
     return false;
   }
-  virtual void UpdateJar(bool animate) {}
+  virtual void UpdateJar(bool animate) { TARVELLO_DEFAULT_ANSWER(); }
 
   // StarEventAnim.Instance: the stars flying into the jar.
-  virtual void DestroyAllStars() {}
-  virtual void InstantiateStarsForAnim(int stars) {}
+  virtual void DestroyAllStars() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void InstantiateStarsForAnim(int stars) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // StarHaulDependency.Initialize.
-  virtual void InitializeDependencies() {}
+  virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }
   // StarHaulDataHandler.LoadData.
-  virtual void LoadData() {}
+  virtual void LoadData() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "contracts/Defaults.h"
 #include "engine/core/Event.h"
 
 class PopUp;
@@ -40,58 +41,109 @@ class StreakEvent {
   virtual ~StreakEvent() = default;
 
   // Raised around the streak's HUD-icon tutorial; never without the manager.
-  virtual engine::Event<>& onStreakFTUE() { return onStreakFTUE_; }
-  virtual engine::Event<>& onStreakFTUEEnded() { return onStreakFTUEEnded_; }
+  virtual engine::Event<>& onStreakFTUE() {
+    TARVELLO_DEFAULT_ANSWER();
+    return onStreakFTUE_;
+  }
+  virtual engine::Event<>& onStreakFTUEEnded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return onStreakFTUEEnded_;
+  }
 
-  virtual StreakEventState currentState() { return StreakEventState::Locked; }
+  virtual StreakEventState currentState() {
+    TARVELLO_DEFAULT_ANSWER();
+    return StreakEventState::Locked;
+  }
   // streakEventProgressData.streakStatus.
-  virtual StreakStatus streakStatus() { return StreakStatus::None; }
+  virtual StreakStatus streakStatus() {
+    TARVELLO_DEFAULT_ANSWER();
+    return StreakStatus::None;
+  }
   // The streak bundle's data is loaded.
-  virtual bool IsBundleLoaded() { return false; }
-  virtual void ShowPopup(StreakEventPopup popup, std::function<void()> onDone) {}
+  virtual bool IsBundleLoaded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void ShowPopup(StreakEventPopup popup, std::function<void()> onDone) { TARVELLO_DEFAULT_ANSWER(); }
   // StreakEventUiManager.Instance.OnBack(): true when a streak popup took the key.
-  virtual bool OnBack() { return false; }
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // Advances or breaks the streak with the level's stars.
-  virtual void UpdateStreakData(int stars) {}
+  virtual void UpdateStreakData(int stars) { TARVELLO_DEFAULT_ANSWER(); }
   // The win trail is to be shown once.
-  virtual bool showTrailOnce() { return false; }
+  virtual bool showTrailOnce() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // Invokes the manager's displayProgressOnNormalLevelGoal when it is set.
-  virtual void displayProgressOnNormalLevelGoal() {}
+  virtual void displayProgressOnNormalLevelGoal() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // StreakEventDependencies.Initialize.
-  virtual void InitializeDependencies() {}
+  virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }
 
   // streakEventProgressData.isTopOnFTUECompleted: the HUD-icon tutorial is
   // over; the write goes back through the property, which saves it.
-  virtual bool isTopOnFTUECompleted() { return false; }
-  virtual void set_isTopOnFTUECompleted(bool value) {}
+  virtual bool isTopOnFTUECompleted() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isTopOnFTUECompleted(bool value) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Asked by the city map on each entry ---
-  virtual void StartProcess() {}
+  virtual void StartProcess() { TARVELLO_DEFAULT_ANSWER(); }
   // Starts handing out a pending milestone reward when online; the answer is not used.
-  virtual bool WaitTillRewardIsDistributed() { return false; }
+  virtual bool WaitTillRewardIsDistributed() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The bundle's version in the remote record, and the one held locally.
-  virtual std::optional<std::string> RemoteBundleVersion() { return std::nullopt; }
-  virtual std::string LocalBundleVersion() { return ""; }
+  virtual std::optional<std::string> RemoteBundleVersion() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual std::string LocalBundleVersion() {
+    TARVELLO_DEFAULT_ANSWER();
+    return "";
+  }
   // Loads the bundle stored at path; false when there is none.
-  virtual bool LoadBundleFromDisk(const std::string& /*path*/) { return false; }
-  virtual void LoadStreakEventBundle(bool /*fromAutoPopup*/) {}
+  virtual bool LoadBundleFromDisk(const std::string& /*path*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void LoadStreakEventBundle(bool /*fromAutoPopup*/) { TARVELLO_DEFAULT_ANSWER(); }
   // The progress record's milestones; the record is saved with its cloud copy.
-  virtual int milestoneNum() { return 0; }
-  virtual void set_prevMilestoneNum(int /*value*/) {}
-  virtual void set_streakStatus(StreakStatus /*status*/) {}
-  virtual void SaveProgressData() {}
+  virtual int milestoneNum() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual void set_prevMilestoneNum(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_streakStatus(StreakStatus /*status*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SaveProgressData() { TARVELLO_DEFAULT_ANSWER(); }
   // The remote record exists with enableFeature set.
-  virtual bool IsFeatureEnabled() { return false; }
-  virtual bool isMainScreenSeenOnce() { return false; }
+  virtual bool IsFeatureEnabled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual bool isMainScreenSeenOnce() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The main streak popup (StreakEventPopup mainScreen): loaded yet, and its
   // loading (StreakEventUiManager.LoadPopup), which answers its PopUp entry.
-  virtual bool IsMainPopupLoaded() { return false; }
-  virtual PopUp* LoadMainPopup() { return nullptr; }
+  virtual bool IsMainPopupLoaded() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual PopUp* LoadMainPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // StreakEventIconHandler.RefreshIconState, when the handler exists.
-  virtual void RefreshIconState() {}
+  virtual void RefreshIconState() { TARVELLO_DEFAULT_ANSWER(); }
 
  private:
   engine::Event<> onStreakFTUE_;

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "contracts/Defaults.h"
+
 class PopUp;
 
 namespace contracts {
@@ -21,35 +23,58 @@ class TowerEvent {
   virtual ~TowerEvent() = default;
 
   // Awards a tower skillet for a first win.
-  virtual void UpdateSkilletData(int stars) {}
+  virtual void UpdateSkilletData(int stars) { TARVELLO_DEFAULT_ANSWER(); }
 
-  virtual bool CanTrackTOFAnalytics() { return false; }
-  virtual int tofID() { return 0; }
-  virtual int CurrentStageIndex() { return 0; }
+  virtual bool CanTrackTOFAnalytics() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual int tofID() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual int CurrentStageIndex() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
   // Sends "tof_level_attempt".
   virtual void TrackTOFLevelAttempt(int boosterSourced, int coinsSourced, int gemsSourced,
-                                    TowerAttemptResult attemptResult, int tofID, int isReplayed, int stageNum) {}
+                                    TowerAttemptResult attemptResult, int tofID, int isReplayed, int stageNum) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
 
   // The popup queue's parts.
-  virtual void LoadTOFAutoPopupToScene() {}
-  virtual std::vector<PopUp*> GetPopupsForTOF() { return {}; }
-  virtual void OpenAnnouncmentPopupScreen() {}
-  virtual void OpenEntryPopupScreen() {}
+  virtual void LoadTOFAutoPopupToScene() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual std::vector<PopUp*> GetPopupsForTOF() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual void OpenAnnouncmentPopupScreen() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OpenEntryPopupScreen() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Skillets (ZadudUvAruziraGameData) ---------------------------------------------
   // The golden skillets a run of the tower requires.
-  virtual int GetRequiredSkillet() { return 0; }
+  virtual int GetRequiredSkillet() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
   // Adds n to the skillets collected.
-  virtual void SetSkilletCollected(int /*n*/, bool /*save*/) {}
+  virtual void SetSkilletCollected(int /*n*/, bool /*save*/) { TARVELLO_DEFAULT_ANSWER(); }
   // ZadudUvAruziraUiManager.OnBack: true when a tower popup took the back key.
-  virtual bool OnBack() { return false; }
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // ZadudUvAruziraDependency.Initialize.
-  virtual void InitializeDependencies() {}
+  virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }
 
   // ZadudUvAruziraUiManager.CheckZadudUvAruziraPopup: a reward-tower screen shows.
-  virtual bool CheckZadudUvAruziraPopup() { return false; }
+  virtual bool CheckZadudUvAruziraPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 };
 
 }  // namespace contracts

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "contracts/Defaults.h"
+
 class PopUp;
 
 namespace contracts {
@@ -20,22 +22,28 @@ class VoredEvent {
  public:
   virtual ~VoredEvent() = default;
 
-  virtual void CheckAndEnableAnnouncementPopup() {}
+  virtual void CheckAndEnableAnnouncementPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // The delivery event's state machine and its automatic popup, started on the level map.
-  virtual void StartDeliveryEvent() {}
-  virtual std::vector<PopUp*> GetPopUpForAutoPopup() { return {}; }
-  virtual void ShowPopup(VoredEventPopup popup, std::function<void()> onDone) {}
+  virtual void StartDeliveryEvent() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual std::vector<PopUp*> GetPopUpForAutoPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual void ShowPopup(VoredEventPopup popup, std::function<void()> onDone) { TARVELLO_DEFAULT_ANSWER(); }
   // VoredEventUiManager.OnBack: true when a popup of the event took the key.
-  virtual bool OnBack() { return false; }
+  virtual bool OnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // VoredEventDependencies.Initialize.
-  virtual void InitializeDependencies() {}
+  virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Asked by the city map on each entry ---
   // VoredEventManager.StartProcess and CheckForEventPopup.
-  virtual void StartProcess() {}
-  virtual void CheckForEventPopup() {}
+  virtual void StartProcess() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckForEventPopup() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -3,6 +3,8 @@
 // see it. Missing: no tint table (every tint is white) and the oven lights
 // stay as they are.
 
+#include "contracts/Defaults.h"
+
 struct BakeryCakeColors;
 
 namespace contracts {
@@ -11,9 +13,12 @@ class BakeryKitchen {
  public:
   virtual ~BakeryKitchen() = default;
   // The cake tints; null when none.
-  virtual const BakeryCakeColors* cakeColors() { return nullptr; }
+  virtual const BakeryCakeColors* cakeColors() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // For every bakery slot: red light while it isBaking and isUnlocked, green otherwise.
-  virtual void SetBakeryOvenOnOffLight() {}
+  virtual void SetBakeryOvenOnOffLight() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "contracts/Defaults.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -20,35 +22,68 @@ class PizzaKitchen {
  public:
   virtual ~PizzaKitchen() = default;
   // The kitchen's plate art (bases and toppings by level); null when none.
-  virtual const PizzaPlateSprites* plateSprites() { return nullptr; }
+  virtual const PizzaPlateSprites* plateSprites() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The oven art (cooked and burnt parts by level); null when none.
-  virtual const PizzaOvenSprites* ovenSprites() { return nullptr; }
+  virtual const PizzaOvenSprites* ovenSprites() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // Green light on `ovenLight` (the pizza is ready); nothing for null.
-  virtual void SetPizzaOvenOnLight(engine::GameObject* ovenLight) {}
+  virtual void SetPizzaOvenOnLight(engine::GameObject* ovenLight) { TARVELLO_DEFAULT_ANSWER(); }
   // Red light on `ovenLight` (the oven is baking); nothing for null.
-  virtual void SetPizzaOvenOnOffLight_2(engine::GameObject* ovenLight) {}
+  virtual void SetPizzaOvenOnOffLight_2(engine::GameObject* ovenLight) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- What the tutorial's hands point at ---------------------------------------------
   // The kitchen's own object (its subtree holds the stations); null when the
   // scene has no pizza kitchen.
-  virtual engine::GameObject* kitchenObject() { return nullptr; }
+  virtual engine::GameObject* kitchenObject() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The hold: the player holds an item (isItemSelected), the held object
   // (selectedObject) and the source item it stands for (itemSelected).
-  virtual bool isItemSelected() { return false; }
-  virtual engine::GameObject* selectedObject() { return nullptr; }
-  virtual engine::GameObject* itemSelected() { return nullptr; }
+  virtual bool isItemSelected() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual engine::GameObject* selectedObject() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* itemSelected() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The slabs (plates) and the oven slots, in the kitchen's order.
-  virtual std::vector<engine::Transform*> slab() { return {}; }
-  virtual std::vector<engine::Transform*> pizzaOven() { return {}; }
+  virtual std::vector<engine::Transform*> slab() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual std::vector<engine::Transform*> pizzaOven() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // The round pizza base station by upgrade level (roundPizzaBase).
-  virtual std::vector<engine::GameObject*> roundPizzaBase() { return {}; }
+  virtual std::vector<engine::GameObject*> roundPizzaBase() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // The appetizer plates (appetizerPlates), in order.
-  virtual std::vector<engine::GameObject*> appetizerPlates() { return {}; }
+  virtual std::vector<engine::GameObject*> appetizerPlates() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
 
   // The olive pizza of the tomato-sauce lesson was served
   // (isPizzaWithOliveServedToCustomer).
-  virtual bool isPizzaWithOliveServedToCustomer() { return false; }
-  virtual void set_isPizzaWithOliveServedToCustomer(bool served) {}
+  virtual bool isPizzaWithOliveServedToCustomer() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isPizzaWithOliveServedToCustomer(bool served) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

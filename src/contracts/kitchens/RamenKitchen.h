@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "contracts/Defaults.h"
+
 namespace engine {
 class GameObject;
 }
@@ -16,26 +18,53 @@ namespace contracts {
 class RamenKitchen {
  public:
   virtual ~RamenKitchen() = default;
-  virtual PotatoWedgesManager* gyozaManager() { return nullptr; }
-  virtual PotatoWedgesManager* takoyakiManager() { return nullptr; }
+  virtual PotatoWedgesManager* gyozaManager() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual PotatoWedgesManager* takoyakiManager() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The pan object of an appliance level (gyozaPan, takoyakiPan); its
   // children are the pan's looks. Null when none.
-  virtual engine::GameObject* gyozaPan(int level) { return nullptr; }
-  virtual engine::GameObject* takoyakiPan(int level) { return nullptr; }
+  virtual engine::GameObject* gyozaPan(int level) {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* takoyakiPan(int level) {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The automatic oven (its first child's first child is the lid) and its
   // cooking effect's object.
-  virtual engine::GameObject* gyozaAutoOven() { return nullptr; }
-  virtual engine::GameObject* GyozaAutoCookerFryParticle() { return nullptr; }
-  virtual bool startGyozaOven() { return false; }
-  virtual void set_startGyozaOven(bool value) {}
-  virtual bool startTakoyakiFryer() { return false; }
-  virtual void set_startTakoyakiFryer(bool value) {}
+  virtual engine::GameObject* gyozaAutoOven() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* GyozaAutoCookerFryParticle() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual bool startGyozaOven() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_startGyozaOven(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool startTakoyakiFryer() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_startTakoyakiFryer(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // A gyoza or takoyaki plate was emptied.
-  virtual void set_dontCheckForAppetizer(bool value) {}
+  virtual void set_dontCheckForAppetizer(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // The kitchen's side trays (tray); the plates restore the first two.
-  virtual std::vector<engine::GameObject*> tray() { return {}; }
+  virtual std::vector<engine::GameObject*> tray() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   // The tutorial flag (the static ingredientSetOnPlate).
-  virtual void set_ingredientSetOnPlate(bool value) {}
+  virtual void set_ingredientSetOnPlate(bool value) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -1,10 +1,10 @@
 #include "core/registry/TypeRegistry.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+
+#include "engine/core/MissingLookup.h"
 
 namespace registrydetail {
 
@@ -65,12 +65,6 @@ void TypeRegistry::Clear() {
   oldInstances.clear();
 }
 
-std::string TypeName(std::type_index type) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string out = (status == 0 && demangled) ? demangled : type.name();
-  std::free(demangled);
-  return out;
-}
+std::string TypeName(std::type_index type) { return engine::TypeNameOf(type); }
 
 }  // namespace registrydetail

@@ -21,12 +21,15 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/core/MissingLookup.h"
 
 namespace registrydetail {
 
@@ -141,10 +144,13 @@ class ResolverFront {
   }
 
   // The object of T, built on the first request; null when T is neither
-  // stored nor mapped. Only the very type registered is found, never a base.
+  // stored nor mapped (noted once in the log with the caller's place). Only
+  // the very type registered is found, never a base.
   template <class T>
-  static std::shared_ptr<T> Resolve() {
-    return ResolveAs<T>(registry());
+  static std::shared_ptr<T> Resolve(const std::source_location& caller = std::source_location::current()) {
+    std::shared_ptr<T> found = ResolveAs<T>(registry());
+    if (!found) engine::NoteMissingLookup(typeid(T), caller);
+    return found;
   }
 
   // Read-only views of the two maps (for checks and tools).

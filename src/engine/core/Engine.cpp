@@ -1,8 +1,14 @@
 #include "engine/core/Engine.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
@@ -118,6 +124,63 @@ Engine::~Engine() {
   services_.clear();
   standIns_.clear();
   g_current = nullptr;
+}
+
+bool Engine::IsStandInObject(const void* object) const {
+  for (const auto& [type, standIn] : standIns_)
+    if (standIn.get() == object) return true;
+  return false;
+}
+
+void Engine::NoteReplacement(std::type_index type) {
+  replacements_.push_back(ServiceReplacement{type, TypeNameOf(type)});
+}
+
+std::string TypeNameOf(const std::type_info& type) { return TypeNameOf(std::type_index(type)); }
+
+std::string TypeNameOf(std::type_index type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string out = (status == 0 && demangled) ? demangled : type.name();
+  std::free(demangled);
+  return out;
+}
+
+namespace {
+
+// True the first time `key` (what was looked for, by address) misses at the
+// caller's place in this run.
+bool FirstMissingLookup(const void* key, const std::source_location& caller) {
+  struct Notes {
+    std::mutex mutex;
+    unsigned long long engine = 0;
+    std::set<std::tuple<const void*, const char*, unsigned>> seen;
+  };
+  // Never destroyed: a lookup may come while statics are torn down.
+  static Notes* const notes = new Notes();
+  const Engine* e = Engine::TryCurrent();
+  const unsigned long long serial = e ? e->serial() : 0;
+  const std::lock_guard<std::mutex> lock(notes->mutex);
+  if (serial != notes->engine) {
+    notes->engine = serial;
+    notes->seen.clear();
+  }
+  return notes->seen.emplace(key, caller.file_name(), caller.line()).second;
+}
+
+void LogMissingLookup(std::string_view what, const std::source_location& caller) {
+  Log::Info(std::string(what) + " was looked up and nothing answered, in " + caller.function_name() + " (" +
+            caller.file_name() + ":" + std::to_string(caller.line()) + ")");
+}
+
+}  // namespace
+
+void NoteMissingLookup(std::string_view what, const std::source_location& caller) {
+  if (FirstMissingLookup(what.data(), caller)) LogMissingLookup(what, caller);
+}
+
+void NoteMissingLookup(const std::type_info& type, const std::source_location& caller) {
+  if (FirstMissingLookup(&type, caller)) LogMissingLookup(TypeNameOf(type), caller);
 }
 
 bool Engine::RemoveServiceIfOwn(std::type_index type, const void* instance) {

@@ -16,6 +16,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -79,8 +80,19 @@ class Engine {
   // (ServiceSet in engine/core/Services.h does both for a whole set).
   template <class T>
   void SetService(std::shared_ptr<T> s) {
-    services_[std::type_index(typeid(T))] = std::move(s);
+    std::shared_ptr<void>& slot = services_[std::type_index(typeid(T))];
+    if (slot && s && slot.get() != s.get()) NoteReplacement(std::type_index(typeid(T)));
+    slot = std::move(s);
   }
+  // A service put in while another object still served its type: the type,
+  // once per replacement, in the order they happened. The registration test
+  // reads it, since a contract served by one object must not lose it to a
+  // second one halfway through a run.
+  struct ServiceReplacement {
+    std::type_index type;
+    std::string typeName;  // the compiler's name of the type
+  };
+  const std::vector<ServiceReplacement>& serviceReplacements() const { return replacements_; }
   template <class T>
   T* FindService() const {
     auto it = services_.find(std::type_index(typeid(T)));
@@ -107,6 +119,8 @@ class Engine {
     auto it = standIns_.find(std::type_index(typeid(T)));
     return it == standIns_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // True when `object` is one of the stand-ins.
+  bool IsStandInObject(const void* object) const;
   // The installed service of T, else its stand-in, else null.
   template <class T>
   T* Serving() const {
@@ -186,6 +200,8 @@ class Engine {
   TimeState time_;
   std::map<std::type_index, std::shared_ptr<void>> services_;
   std::map<std::type_index, std::shared_ptr<void>> standIns_;
+  std::vector<ServiceReplacement> replacements_;
+  void NoteReplacement(std::type_index type);
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   Event<> shuttingDown_;
@@ -256,11 +272,14 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 
 // The service T of the current engine, else its stand-in (what answers for
 // the whole run while no live instance serves T); null when neither is there
-// or there is no engine. Game code reaches features of other layers this way.
+// or there is no engine (noted once for the caller). Game code reaches
+// features of other layers this way.
 template <class T>
-T* FindCurrentService() {
+T* FindCurrentService(const std::source_location& caller = std::source_location::current()) {
   Engine* e = Engine::TryCurrent();
-  return e ? e->Serving<T>() : nullptr;
+  T* found = e ? e->Serving<T>() : nullptr;
+  if (!found) NoteMissingLookup(typeid(T), caller);
+  return found;
 }
 
 // Opens a construction scope for the life of the value.

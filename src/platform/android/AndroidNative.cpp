@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Routine.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
@@ -43,9 +44,9 @@ void AndroidNative::ResetForTests() {
   desktopLayer() = std::make_shared<platform::DesktopAndroidPlatform>();
 }
 
-AndroidNative* AndroidNative::instance() {
+AndroidNative* AndroidNative::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<AndroidNative>();
-  return _instance.get();
+  return engine::NoteIfMissing<AndroidNative>(_instance.get(), "AndroidNative::instance", caller);
 }
 
 void AndroidNative::Awake() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "platform/android/AndroidPlatform.h"
 
@@ -23,7 +24,7 @@ class AndroidNative : public engine::Behaviour {
 
   // The registered bridge; when none is, the first one among the loaded scene
   // objects is registered and returned (null when there is none).
-  static AndroidNative* instance();
+  static AndroidNative* instance(const std::source_location& caller = std::source_location::current());
   static inline engine::Ref<AndroidNative> _instance;
 
   std::string channelName = "Tarvello";

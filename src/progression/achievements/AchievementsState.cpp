@@ -14,6 +14,7 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -123,10 +124,10 @@ bool QuestsOn() { return Global::shouldActivateQuestForPlayer(); }
 
 // ------------------------------------------------------------------ the object
 
-AchievementsState* AchievementsState::instance() {
+AchievementsState* AchievementsState::instance(const std::source_location& caller) {
   if (!_instance && engine::Engine::TryCurrent())
     if (AchievementsState* found = engine::FindObjectOfType<AchievementsState>(true)) _instance = found;
-  return _instance.get();
+  return engine::NoteIfMissing<AchievementsState>(_instance.get(), "AchievementsState::instance", caller);
 }
 
 void AchievementsState::ResetForTests() {

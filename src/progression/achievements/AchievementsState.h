@@ -21,6 +21,7 @@
 #include "app/menusystem/MenuState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -59,7 +60,7 @@ class AchievementsState : public MenuState {
   static constexpr const char* kAchievementsTab = "AchievementsTab";
   static constexpr const char* kMissionsTab = "MissionsTab";
 
-  static AchievementsState* instance();
+  static AchievementsState* instance(const std::source_location& caller = std::source_location::current());
 
   static inline bool comefromLevelSelection = false;
   static inline bool fromCitySelectionState = false;

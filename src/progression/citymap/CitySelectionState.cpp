@@ -39,6 +39,7 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "progression/citymap/CityMapDetail.h"
@@ -85,9 +86,9 @@ namespace {}  // namespace
 
 // --- Statics ------------------------------------------------------------------------------------------
 
-CitySelectionState* CitySelectionState::instance() {
+CitySelectionState* CitySelectionState::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<CitySelectionState>(true);
-  return _instance.get();
+  return engine::NoteIfMissing<CitySelectionState>(_instance.get(), "CitySelectionState::instance", caller);
 }
 
 bool CitySelectionState::isAnnouncingFirstTimeForTheMonth() { return Global::isAnnouncingFirstTimeForTheMonth(); }

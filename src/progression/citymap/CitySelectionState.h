@@ -67,6 +67,7 @@
 #include "contracts/Analytics.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -111,7 +112,7 @@ class CitySelectionState : public MenuState {
 
   // --- Statics (one set for the run) ---------------------------------------------------------
   // The singleton: the live map, found in the loaded scene on first use; null without one.
-  static CitySelectionState* instance();
+  static CitySelectionState* instance(const std::source_location& caller = std::source_location::current());
   // The street last requested through cityStateID; written, not read.
   static inline CityStateID cityState = CityStateID::CITY0;
   static inline bool isEnteringFirsTime = false;

@@ -32,6 +32,7 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -74,9 +75,9 @@ engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ?
 
 LevelSelection::LevelSelection() { stateID = StateID::LevelSelectionState; }
 
-LevelSelection* LevelSelection::instance() {
+LevelSelection* LevelSelection::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<LevelSelection>(true);
-  return _instance.get();
+  return engine::NoteIfMissing<LevelSelection>(_instance.get(), "LevelSelection::instance", caller);
 }
 
 void LevelSelection::ResetForTests() {

@@ -57,6 +57,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -138,7 +139,7 @@ class LevelSelection : public MenuState {
 
   // The live map: the first one created, else the first found in the loaded
   // scenes (then kept); null without one.
-  static LevelSelection* instance();
+  static LevelSelection* instance(const std::source_location& caller = std::source_location::current());
   // Installs MenuLevelSelectionLink for the run (see the top of this file);
   // a link already installed keeps its place.
   static void InstallRunLinks();

@@ -3,6 +3,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "core/extensions/EngineExtensions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "progression/citymap/CitySelectionState.h"
 
@@ -18,10 +19,10 @@ void ShowWithParent(engine::GameObject* go) {
 
 PelbinEventUIState::PelbinEventUIState() { stateID = StateID::PelbinEventUIState; }
 
-PelbinEventUIState* PelbinEventUIState::instance() {
+PelbinEventUIState* PelbinEventUIState::instance(const std::source_location& caller) {
   // The state is disabled except while current, so the search takes disabled ones too.
   if (!_instance) _instance = engine::FindObjectOfType<PelbinEventUIState>(true);
-  return _instance.get();
+  return engine::NoteIfMissing<PelbinEventUIState>(_instance.get(), "PelbinEventUIState::instance", caller);
 }
 
 void PelbinEventUIState::ResetForTests() { _instance = nullptr; }

@@ -12,6 +12,7 @@
 // object of its own in the scene.
 
 #include "app/menusystem/MenuState.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 
 class PelbinEventUIState : public MenuState {
@@ -22,7 +23,7 @@ class PelbinEventUIState : public MenuState {
 
   // The registered instance, else the first found in the loaded scenes (then
   // kept); null when the scene has none.
-  static PelbinEventUIState* instance();
+  static PelbinEventUIState* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests();
 
   void Awake() override;

@@ -24,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Canvas.h"
@@ -107,12 +108,12 @@ const std::array<int, 21> OnBoarding::city13OnboardingObjectNum = RangeList<21>(
 OnBoarding::OnBoarding(const OnBoarding& other) = default;
 OnBoarding::~OnBoarding() = default;
 
-OnBoarding* OnBoarding::instance() {
+OnBoarding* OnBoarding::instance(const std::source_location& caller) {
   if (OnBoarding* cached = _instance.get()) return cached;
-  if (!engine::Engine::TryCurrent()) return nullptr;
+  if (!engine::Engine::TryCurrent()) return engine::NoteIfMissing<OnBoarding>(nullptr, "OnBoarding::instance", caller);
   OnBoarding* found = engine::FindObjectOfType<OnBoarding>(true);
   _instance = found;
-  return found;
+  return engine::NoteIfMissing<OnBoarding>(found, "OnBoarding::instance", caller);
 }
 
 void OnBoarding::Awake() {

@@ -26,6 +26,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -49,7 +50,7 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
 
   // The scene's tutorial: the cached object, else the first OnBoarding found
   // in the scene (then cached); null when the scene has none.
-  static OnBoarding* instance();
+  static OnBoarding* instance(const std::source_location& caller = std::source_location::current());
 
   // --- Life cycle ---------------------------------------------------------------------------
   void Awake() override;

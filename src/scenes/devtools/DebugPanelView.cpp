@@ -218,7 +218,7 @@ DebugPanelView BuildDebugPanelView() {
   v.infoPage->SetActive(false);
   Transform* infoRoot = T(infoFace);
   auto line = [infoRoot](const std::string& name, int row, const std::string& caption) {
-    const float y = 115.0f - static_cast<float>(row) * 38.0f;
+    const float y = 118.0f - static_cast<float>(row) * 32.0f;
     viewkit::Label(name + "Caption", infoRoot, {220, 34}, {-125, y}, Style(17, ui::TextAnchor::MiddleLeft), caption);
     return viewkit::Label(name, infoRoot, {250, 34}, {120, y}, Style(17, ui::TextAnchor::MiddleLeft), "");
   };
@@ -231,6 +231,7 @@ DebugPanelView BuildDebugPanelView() {
   v.environment->linkEnvironment = line("LinkEnvironment", 4, "Links");
   v.environment->txtFirebaseEnv = line("TxtFirebaseEnv", 5, "Firebase project");
   v.environment->playfabId = line("PlayfabId", 6, "PlayFab title");
+  v.displayValues->defaultsAnswered = line("DefaultsAnswered", 7, "Answered from defaults");
 
   v.openConsoleButton = Button("OpenConsole", p, "Log console", {160, 44}, {405, 305}, palette::kGrey);
   GameObject* tick = viewkit::Label("CsTick", p, {220, 40}, {190, 305}, Style(18), "Support fix applied")->gameObject();

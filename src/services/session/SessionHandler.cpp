@@ -47,6 +47,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
 #include "engine/net/WebRequest.h"
@@ -100,9 +101,9 @@ SessionHandler::SessionHandler(const SessionHandler& other)
 
 SessionHandler::~SessionHandler() = default;
 
-SessionHandler* SessionHandler::instance() {
+SessionHandler* SessionHandler::instance(const std::source_location& caller) {
   if (!instance_) instance_ = engine::FindObjectOfType<SessionHandler>();
-  return instance_.get();
+  return engine::NoteIfMissing<SessionHandler>(instance_.get(), "SessionHandler::instance", caller);
 }
 
 // --- Saved values -----------------------------------------------------------------

@@ -33,6 +33,7 @@
 
 #include "core/net/NetworkSignals.h"
 #include "engine/core/Component.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -68,7 +69,7 @@ class SessionHandler : public engine::Behaviour {
 
   // The live object; when none is set, the first one in the scene is taken.
   // Null when there is none.
-  static SessionHandler* instance();
+  static SessionHandler* instance(const std::source_location& caller = std::source_location::current());
 
   // --- Static state, one value per run ---------------------------------------
   // The fetch routine's gate; the loading scene opens it when it ends.

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "ui/rewards/CollectablePrefabs.h"
 #include "ui/rewards/MoveCollectable.h"
@@ -54,7 +55,9 @@ class GenerateCollectableCoins::UnlessDone {
   std::function<void()> action_;
 };
 
-GenerateCollectableCoins* GenerateCollectableCoins::instance() { return instance_.get(); }
+GenerateCollectableCoins* GenerateCollectableCoins::instance(const std::source_location& caller) {
+  return engine::NoteIfMissing<GenerateCollectableCoins>(instance_.get(), "GenerateCollectableCoins::instance", caller);
+}
 
 void GenerateCollectableCoins::ResetForTests() { instance_ = nullptr; }
 

@@ -35,6 +35,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -44,7 +45,7 @@ class GenerateCollectableCoins : public engine::Behaviour {
   TRV_COMPONENT(GenerateCollectableCoins, "GenerateCollectableCoins")
 
   // The registered spawner; null when there is none.
-  static GenerateCollectableCoins* instance();
+  static GenerateCollectableCoins* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests();
 
   // Parent of the coins that fly inside a level.

@@ -8,6 +8,7 @@
 #include "core/registry/DIManagerBase.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -100,8 +101,17 @@ TEST_F(DependencyResolverTest, AMappedInterfaceIsBuiltOnceAndSharedButTheImpleme
 }
 
 TEST_F(DependencyResolverTest, AnUnknownTypeResolvesToNothingAndLeavesTheMapsAlone) {
+  engine::LogCapture log;
   EXPECT_EQ(DependencyResolver::Resolve<IClock>(), nullptr);
   EXPECT_EQ(InHouse::Resolve<IClock>(), nullptr);
+  // Each empty answer is noted once with the type and the caller's place.
+  for (int again = 0; again < 2; ++again) EXPECT_EQ(DependencyResolver::Resolve<IClock>(), nullptr);
+  size_t notes = 0;
+  for (const engine::LogMessage& m : log.messages())
+    if (m.text.find("IClock was looked up and nothing answered") != std::string::npos &&
+        m.text.find("DependencyResolverTest.cpp") != std::string::npos)
+      ++notes;
+  EXPECT_EQ(notes, 3u) << "one for each of the three calling lines";
   EXPECT_TRUE(DependencyResolver::types().empty());
   EXPECT_TRUE(DependencyResolver::instances().empty());
   EXPECT_TRUE(InHouse::instances().empty());

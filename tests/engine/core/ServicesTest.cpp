@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <source_location>
+#include <string>
+#include <typeindex>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 
 namespace {
@@ -67,6 +71,62 @@ TEST(ServiceSetTest, ASetThatOutlivesItsEngineTouchesNoOtherEngine) {
   second.SetService<Door>(std::make_shared<House>(3));
   kept.RemoveAll();
   EXPECT_EQ(second.FindService<Door>()->Knock(), 3);
+}
+
+// The engine records a service put in while another object still served its
+// type; putting the same object in again, or one after the first left, is
+// no replacement.
+TEST(ServiceReplacementTest, OnlyASecondObjectOverALiveFirstIsRecorded) {
+  engine::Engine e;
+  auto first = std::make_shared<House>(1);
+  e.SetService<Door>(first);
+  e.SetService<Door>(first);
+  e.SetStandIn<Bell>(std::make_shared<Bell>());
+  e.SetService<Bell>(first);
+  EXPECT_TRUE(e.serviceReplacements().empty()) << "the same object twice, a service over a stand-in";
+  e.SetService<Door>(std::make_shared<House>(2));
+  ASSERT_EQ(e.serviceReplacements().size(), 1u);
+  EXPECT_EQ(e.serviceReplacements()[0].type, std::type_index(typeid(Door)));
+  EXPECT_NE(e.serviceReplacements()[0].typeName.find("Door"), std::string::npos);
+  e.RemoveService<Door>();
+  e.SetService<Door>(first);
+  EXPECT_EQ(e.serviceReplacements().size(), 1u);
+}
+
+// A lookup that finds nothing says so once per caller and run, naming what
+// was looked for and the caller's place; a found one says nothing.
+int LookUpDoorFromTheFrontStep() { return engine::FindCurrentService<Door>() ? 1 : 0; }
+int LookUpDoorFromTheGarden() { return engine::FindCurrentService<Door>() ? 1 : 0; }
+
+TEST(MissingLookupTest, ALookupThatFindsNothingIsNotedOncePerCallerWithTheCallersName) {
+  engine::LogCapture log;
+  auto notes = [&log](const std::string& fragment) {
+    size_t n = 0;
+    for (const engine::LogMessage& m : log.messages())
+      if (m.text.find("nothing answered") != std::string::npos && m.text.find(fragment) != std::string::npos) ++n;
+    return n;
+  };
+  {
+    engine::Engine e;
+    LookUpDoorFromTheFrontStep();
+    LookUpDoorFromTheFrontStep();
+    LookUpDoorFromTheGarden();
+    EXPECT_EQ(notes("LookUpDoorFromTheFrontStep"), 1u);
+    EXPECT_EQ(notes("LookUpDoorFromTheGarden"), 1u);
+    EXPECT_EQ(notes("Door"), 2u);
+    e.SetService<Door>(std::make_shared<House>(1));
+    log.Clear();
+    EXPECT_EQ(LookUpDoorFromTheGarden(), 1);
+    EXPECT_TRUE(log.messages().empty());
+  }
+  // A new run notes again; an instance() lookup through NoteIfMissing too.
+  log.Clear();
+  engine::Engine next;
+  LookUpDoorFromTheFrontStep();
+  Door* none = nullptr;
+  EXPECT_EQ(engine::NoteIfMissing(none, "Door::instance", std::source_location::current()), nullptr);
+  EXPECT_EQ(notes("LookUpDoorFromTheFrontStep"), 1u);
+  EXPECT_EQ(notes("Door::instance"), 1u);
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 // painted in their kinds' colours and, where the font back end is built,
 // that the rows' texts were drawn.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "contracts/DefaultsLog.h"
 #include "contracts/Offers.h"
 #include "core/devtools/DevTools.h"
 #include "core/devtools/PanelLogList.h"
@@ -145,6 +148,14 @@ TEST_F(DebugPanelViewTest, TheTabsShowOnePageAtATimeAndTheInfoPageReadsItsValues
   EXPECT_TRUE(v.infoPage->activeSelf());
   EXPECT_EQ(v.displayValues->ltvText->text(), "4.99");
   EXPECT_EQ(v.environment->awsEnvironment->text(), "LIVE");
+  // What answered from its contract's defaults so far: the ads' interstitial
+  // decision the page itself just read, not the cheat the bank served.
+  const std::string defaults = v.displayValues->defaultsAnswered->text();
+  EXPECT_NE(defaults.find("Ads::ShallDisplayInterstitial"), std::string::npos) << defaults;
+  EXPECT_EQ(defaults.find("Offers::OnTapCheat"), std::string::npos) << defaults;
+  // The count first, then as many names.
+  const size_t names = static_cast<size_t>(std::count(defaults.begin(), defaults.end(), ',')) + 1;
+  EXPECT_EQ(defaults.substr(0, defaults.find(':')), std::to_string(names)) << defaults;
 }
 
 TEST_F(DebugPanelViewTest, ScreenshotOfThePanelWithItsLogList) {
@@ -157,8 +168,18 @@ TEST_F(DebugPanelViewTest, ScreenshotOfThePanelWithItsLogList) {
   devtoolsscene::DebugPanelView v = devtoolsscene::BuildDebugPanelView();
   v.tool->OpenDebug();
   Step();
-  ASSERT_EQ(v.logPage->rowCount(), 4);
-
+  // The four, in order, among the notes the run's own reads left in the log
+  // (once each: a contract member answering from its defaults, a lookup
+  // that found nothing).
+  std::vector<DevTools::LogData*> own;
+  for (int i = 0; i < v.logPage->rowCount(); ++i) {
+    auto* data = v.logArea->transform()->GetChild(i + 1)->GetComponent<DevTools::LogData>();
+    const std::string& text = data->logData.LogText;
+    if (text.find(" answered from its defaults ") == std::string::npos &&
+        text.find(" was looked up and nothing answered") == std::string::npos)
+      own.push_back(data);
+  }
+  ASSERT_EQ(own.size(), 4u);
   const std::string path = folder_ + "/debug_panel.png";
   engine::Image shot;
   ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
@@ -169,7 +190,7 @@ TEST_F(DebugPanelViewTest, ScreenshotOfThePanelWithItsLogList) {
   const auto* panelRect = v.panel->GetComponent<engine::ui::RectTransform>();
   EXPECT_GT(PaintedIn(shot, ImageRect(panelRect), palette::kPanel), 20000) << "the panel";
   const engine::Rect logs = ImageRect(v.logArea->rectTransform());
-  auto row = [&](int i) { return v.logArea->transform()->GetChild(i + 1)->GetComponent<DevTools::LogData>(); };
+  auto row = [&](int i) { return own[static_cast<size_t>(i)]; };
   // Each row in its kind's colour, inside the log area.
   EXPECT_GT(PaintedIn(shot, logs, row(0)->LogColor), 5000) << "the log rows";
   EXPECT_GT(PaintedIn(shot, logs, row(1)->WarningColor), 5000) << "the warning row";

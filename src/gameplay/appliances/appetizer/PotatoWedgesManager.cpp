@@ -12,6 +12,7 @@
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Services.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/AppetizerDetail.h"
@@ -259,11 +260,11 @@ void CopyPlacement(engine::Transform* from, GameObject* to, bool withScale) {
 
 // ------------------------------------------------------------------ life cycle
 
-PotatoWedgesManager* PotatoWedgesManager::instance() {
+PotatoWedgesManager* PotatoWedgesManager::instance(const std::source_location& caller) {
   if (!_instance) {
     if (auto* found = engine::FindObjectOfType<PotatoWedgesManager>()) _instance = found;
   }
-  return _instance.get();
+  return engine::NoteIfMissing<PotatoWedgesManager>(_instance.get(), "PotatoWedgesManager::instance", caller);
 }
 
 void PotatoWedgesManager::Awake() {

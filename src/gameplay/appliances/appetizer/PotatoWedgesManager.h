@@ -61,6 +61,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -182,7 +183,7 @@ class PotatoWedgesManager : public PotatoWedgesManagerSprites {
   // The registered station: the first one created; when none is registered,
   // the first station found in the scene is registered and returned. Null
   // when the scene has none.
-  static PotatoWedgesManager* instance();
+  static PotatoWedgesManager* instance(const std::source_location& caller = std::source_location::current());
 
   // --- Life cycle
   void Awake() override;

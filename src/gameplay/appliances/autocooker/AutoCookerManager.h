@@ -37,6 +37,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -201,7 +202,9 @@ class AutoCookerManager : public engine::Behaviour {
   static constexpr float kRollerFrameSeconds = 0.1f;
 
   // The scene's manager; null when none is live.
-  static AutoCookerManager* instance() { return _instance.get(); }
+  static AutoCookerManager* instance(const std::source_location& caller = std::source_location::current()) {
+    return engine::NoteIfMissing<AutoCookerManager>(_instance.get(), "AutoCookerManager::instance", caller);
+  }
   // Seconds an item cooks at the cooking spot.
   static inline float fillTime = 1.5f;
 

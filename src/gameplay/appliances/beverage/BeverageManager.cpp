@@ -12,6 +12,7 @@
 #include "contracts/events/Festival.h"
 #include "contracts/kitchens/TapasKitchen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Transform.h"
 #include "gameplay/appliances/beverage/BeverageDetail.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
@@ -137,11 +138,11 @@ class BeverageCustomerLink final : public CustomerBeverageLink {
 
 }  // namespace
 
-BeverageManager* BeverageManager::instance() {
+BeverageManager* BeverageManager::instance(const std::source_location& caller) {
   if (!_instance) {
     if (auto* found = engine::FindObjectOfType<BeverageManager>()) _instance = found;
   }
-  return _instance.get();
+  return engine::NoteIfMissing<BeverageManager>(_instance.get(), "BeverageManager::instance", caller);
 }
 
 void BeverageManager::Awake() {

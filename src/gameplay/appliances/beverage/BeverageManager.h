@@ -44,6 +44,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -94,7 +95,7 @@ class BeverageManager : public BeverageManagerSprites {
   // The scene's manager: the first one created; when none is known, the
   // scene's BeverageManager is looked up and kept. On the tapas street each
   // fresca has its own manager, reached through the tapas kitchen.
-  static BeverageManager* instance();
+  static BeverageManager* instance(const std::source_location& caller = std::source_location::current());
 
   // --- Scene data
   std::vector<engine::Ref<engine::GameObject>> StrawberrySmoothieUpgrades;  // by level

@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 
 class DustBinAnimation : public engine::Behaviour {
@@ -22,7 +23,9 @@ class DustBinAnimation : public engine::Behaviour {
   static constexpr float kCloseDelaySeconds = 0.5f;
 
   static inline engine::Ref<DustBinAnimation> _instance;
-  static DustBinAnimation* instance() { return _instance.get(); }
+  static DustBinAnimation* instance(const std::source_location& caller = std::source_location::current()) {
+    return engine::NoteIfMissing<DustBinAnimation>(_instance.get(), "DustBinAnimation::instance", caller);
+  }
   static void ResetForTests() { _instance = nullptr; }
 
   engine::Ref<engine::GameObject> openBin;

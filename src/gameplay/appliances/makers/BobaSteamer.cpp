@@ -7,6 +7,7 @@
 #include "contracts/Missions.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/MissingLookup.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
 #include "state/global/Global.h"
 
@@ -35,9 +36,9 @@ void ActivateParent(engine::GameObject* go) {
 
 }  // namespace
 
-BobaSteamer* BobaSteamer::instance() {
+BobaSteamer* BobaSteamer::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<BobaSteamer>();
-  return _instance.get();
+  return engine::NoteIfMissing<BobaSteamer>(_instance.get(), "BobaSteamer::instance", caller);
 }
 
 void BobaSteamer::ResetForTests() {

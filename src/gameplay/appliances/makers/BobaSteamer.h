@@ -31,6 +31,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
@@ -52,7 +53,7 @@ class BobaSteamer : public BobaSteamerSprites {
   static constexpr int kPortionsInOneHold = 3;
 
   static inline engine::Ref<BobaSteamer> _instance;
-  static BobaSteamer* instance();
+  static BobaSteamer* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests();
 
   // --- Scene data

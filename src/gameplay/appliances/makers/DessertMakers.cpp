@@ -5,6 +5,7 @@
 #include "contracts/Contract.h"
 #include "contracts/kitchens/IceCreamKitchen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Shortcuts.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -18,9 +19,9 @@ using namespace makers;
 
 // ================================================================== candy floss
 
-CandyFlossMaker* CandyFlossMaker::instance() {
+CandyFlossMaker* CandyFlossMaker::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<CandyFlossMaker>();
-  return _instance.get();
+  return engine::NoteIfMissing<CandyFlossMaker>(_instance.get(), "CandyFlossMaker::instance", caller);
 }
 
 void CandyFlossMaker::Awake() {
@@ -138,9 +139,9 @@ HotChocolateDispenser::HotChocolateDispenser() {
   hotChocolateMugDeliverySprite.resize(kLevels);
 }
 
-HotChocolateDispenser* HotChocolateDispenser::instance() {
+HotChocolateDispenser* HotChocolateDispenser::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<HotChocolateDispenser>();
-  return _instance.get();
+  return engine::NoteIfMissing<HotChocolateDispenser>(_instance.get(), "HotChocolateDispenser::instance", caller);
 }
 
 void HotChocolateDispenser::Awake() {
@@ -226,9 +227,9 @@ JuiceMaker::JuiceMaker() {
   juicemakerFillSprite.resize(kLevels);
 }
 
-JuiceMaker* JuiceMaker::instance() {
+JuiceMaker* JuiceMaker::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<JuiceMaker>();
-  return _instance.get();
+  return engine::NoteIfMissing<JuiceMaker>(_instance.get(), "JuiceMaker::instance", caller);
 }
 
 void JuiceMaker::Awake() {

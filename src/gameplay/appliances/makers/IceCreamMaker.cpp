@@ -4,6 +4,7 @@
 #include "contracts/kitchens/IceCreamKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/MissingLookup.h"
 #include "gameplay/appliances/items/ItemRecords.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -140,9 +141,9 @@ engine::SpritePtr IceCreamMaker::MeltSprite(int k) {
 
 // ------------------------------------------------------------------ life
 
-IceCreamMaker* IceCreamMaker::instance() {
+IceCreamMaker* IceCreamMaker::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<IceCreamMaker>();
-  return _instance.get();
+  return engine::NoteIfMissing<IceCreamMaker>(_instance.get(), "IceCreamMaker::instance", caller);
 }
 
 void IceCreamMaker::Awake() {

@@ -25,6 +25,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -49,7 +50,7 @@ class IceCreamMaker : public engine::Behaviour {
   static constexpr float kIceDropDelay = 1.0f;
 
   static inline engine::Ref<IceCreamMaker> _instance;
-  static IceCreamMaker* instance();
+  static IceCreamMaker* instance(const std::source_location& caller = std::source_location::current());
 
   // --- Scene data, by slot
   // The cone slots; child 0 is the ice cream built there (a ProductManager

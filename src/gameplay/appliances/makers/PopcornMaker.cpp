@@ -3,6 +3,7 @@
 #include "contracts/Contract.h"
 #include "contracts/kitchens/PopcornKitchen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MissingLookup.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -36,9 +37,9 @@ PopcornMaker::PopcornMaker() {
   popcornOver_BagSprite.resize(kLevels);
 }
 
-PopcornMaker* PopcornMaker::instance() {
+PopcornMaker* PopcornMaker::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<PopcornMaker>();
-  return _instance.get();
+  return engine::NoteIfMissing<PopcornMaker>(_instance.get(), "PopcornMaker::instance", caller);
 }
 
 void PopcornMaker::Awake() {

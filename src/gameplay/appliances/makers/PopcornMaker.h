@@ -29,6 +29,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
@@ -49,7 +50,7 @@ class PopcornMaker : public PopcornMakerSprites {
 
   static inline engine::Ref<PopcornMaker> _instance;
   // The registered machine, else the scene's (then registered).
-  static PopcornMaker* instance();
+  static PopcornMaker* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests() { _instance = nullptr; }
 
   engine::Ref<engine::GameObject> popcornMachineBase;

@@ -5,6 +5,7 @@
 #include "app/sound/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
 #include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
@@ -26,9 +27,9 @@ float SwitchSeconds() {
 
 SausageMaker::SausageMaker() { sausageMakerSprite.resize(kLevels); }
 
-SausageMaker* SausageMaker::instance() {
+SausageMaker* SausageMaker::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<SausageMaker>();
-  return _instance.get();
+  return engine::NoteIfMissing<SausageMaker>(_instance.get(), "SausageMaker::instance", caller);
 }
 
 void SausageMaker::Awake() {

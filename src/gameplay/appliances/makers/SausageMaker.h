@@ -30,6 +30,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
@@ -61,7 +62,7 @@ class SausageMaker : public engine::Behaviour {
   static constexpr int kRollerUnits = 3;
 
   static inline engine::Ref<SausageMaker> _instance;
-  static SausageMaker* instance();
+  static SausageMaker* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests() { _instance = nullptr; }
 
   std::vector<SausageMakerUnit> sausageUnit = std::vector<SausageMakerUnit>(kRollerUnits);  // unit k+1 at k

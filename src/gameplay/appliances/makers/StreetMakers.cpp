@@ -3,6 +3,7 @@
 #include "contracts/Contract.h"
 #include "contracts/kitchens/FishAndChipsKitchen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MissingLookup.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -40,9 +41,9 @@ CrumpetPanmaker::CrumpetPanmaker() {
   crumpetBowlSprite.resize(kLevels);
 }
 
-CrumpetPanmaker* CrumpetPanmaker::instance() {
+CrumpetPanmaker* CrumpetPanmaker::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<CrumpetPanmaker>();
-  return _instance.get();
+  return engine::NoteIfMissing<CrumpetPanmaker>(_instance.get(), "CrumpetPanmaker::instance", caller);
 }
 
 void CrumpetPanmaker::Awake() {
@@ -171,9 +172,9 @@ HandCutChipsFryer::HandCutChipsFryer() {
   deepFryerOnSprite.resize(kLevels);
 }
 
-HandCutChipsFryer* HandCutChipsFryer::instance() {
+HandCutChipsFryer* HandCutChipsFryer::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<HandCutChipsFryer>();
-  return _instance.get();
+  return engine::NoteIfMissing<HandCutChipsFryer>(_instance.get(), "HandCutChipsFryer::instance", caller);
 }
 
 void HandCutChipsFryer::Awake() {
@@ -314,9 +315,9 @@ DonutHoleFryer::DonutHoleFryer() {
   donutHolesCalloutSprite.resize(kLevels);
 }
 
-DonutHoleFryer* DonutHoleFryer::instance() {
+DonutHoleFryer* DonutHoleFryer::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<DonutHoleFryer>();
-  return _instance.get();
+  return engine::NoteIfMissing<DonutHoleFryer>(_instance.get(), "DonutHoleFryer::instance", caller);
 }
 
 void DonutHoleFryer::Awake() {

@@ -43,6 +43,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
@@ -67,7 +68,7 @@ class CrumpetPanmaker : public CrumpetPanmakerSprites {
 
   static inline engine::Ref<CrumpetPanmaker> _instance;
   // The registered maker, else the scene's (then registered).
-  static CrumpetPanmaker* instance();
+  static CrumpetPanmaker* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests() { _instance = nullptr; }
 
   engine::Ref<engine::GameObject> crumpetPan;
@@ -110,7 +111,7 @@ class HandCutChipsFryer : public HandCutChipsFryerSprites {
   static constexpr int kAcarajeIngredientRow = 4;
 
   static inline engine::Ref<HandCutChipsFryer> _instance;
-  static HandCutChipsFryer* instance();
+  static HandCutChipsFryer* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests() { _instance = nullptr; }
 
   engine::Ref<engine::GameObject> deepFryerParent;            // its sprite shows it on or off
@@ -168,7 +169,7 @@ class DonutHoleFryer : public DonutHoleFryerSprites {
   static constexpr int kLessonLevel = 13;
 
   static inline engine::Ref<DonutHoleFryer> _instance;
-  static DonutHoleFryer* instance();
+  static DonutHoleFryer* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests() { _instance = nullptr; }
 
   std::vector<engine::Ref<DonutHoleFryerData>> donutHoleFryerData;  // by appliance level

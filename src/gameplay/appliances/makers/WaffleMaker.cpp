@@ -7,6 +7,7 @@
 #include "contracts/kitchens/WaffleKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
@@ -38,9 +39,9 @@ WaffleMaker::WaffleMaker() {
   wafflesOverM_PlateSprite.resize(kLevels);
 }
 
-WaffleMaker* WaffleMaker::instance() {
+WaffleMaker* WaffleMaker::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<WaffleMaker>();
-  return _instance.get();
+  return engine::NoteIfMissing<WaffleMaker>(_instance.get(), "WaffleMaker::instance", caller);
 }
 
 void WaffleMaker::Awake() {

@@ -23,6 +23,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
@@ -42,7 +43,7 @@ class WaffleMaker : public WaffleMakerSprites {
   static constexpr float kReadyEffectSeconds = 1.0f;
 
   static inline engine::Ref<WaffleMaker> _instance;
-  static WaffleMaker* instance();
+  static WaffleMaker* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests() { _instance = nullptr; }
 
   engine::Ref<engine::GameObject> wafflemachineBase;

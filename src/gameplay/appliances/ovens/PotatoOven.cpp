@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "gameplay/appliances/ovens/OvensDetail.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
@@ -30,10 +31,10 @@ AlpineKitchenManagerSprites* AlpineSprites() { return engine::FindObjectOfType<A
 
 // ------------------------------------------------------------------ instance
 
-PotatoOven* PotatoOven::instance() {
+PotatoOven* PotatoOven::instance(const std::source_location& caller) {
   if (!_instance)
     if (auto* found = engine::FindObjectOfType<PotatoOven>()) _instance = found;
-  return _instance.get();
+  return engine::NoteIfMissing<PotatoOven>(_instance.get(), "PotatoOven::instance", caller);
 }
 
 void PotatoOven::Awake() {

@@ -33,6 +33,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
@@ -45,7 +46,7 @@ class PotatoOven : public engine::Behaviour {
 
   // The scene's oven: the first one created; when none is known, the scene's
   // PotatoOven is looked up and kept.
-  static PotatoOven* instance();
+  static PotatoOven* instance(const std::source_location& caller = std::source_location::current());
 
   // --- Scene data and state, in the game's order
   engine::Ref<engine::GameObject> ovenGlow;                        // with a sprite renderer

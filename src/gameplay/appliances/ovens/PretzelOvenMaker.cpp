@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/ovens/OvensDetail.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -23,10 +24,10 @@ constexpr float kPretzelReadyPause = 0.35f;
 
 // ------------------------------------------------------------------ instance
 
-PretzelOvenMaker* PretzelOvenMaker::instance() {
+PretzelOvenMaker* PretzelOvenMaker::instance(const std::source_location& caller) {
   if (!_instance)
     if (auto* found = engine::FindObjectOfType<PretzelOvenMaker>()) _instance = found;
-  return _instance.get();
+  return engine::NoteIfMissing<PretzelOvenMaker>(_instance.get(), "PretzelOvenMaker::instance", caller);
 }
 
 void PretzelOvenMaker::Awake() {

@@ -31,6 +31,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
@@ -43,7 +44,7 @@ class PretzelOvenMaker : public PretzelOvenMakerSprites {
 
   // The scene's oven: the first one created; when none is known, the scene's
   // PretzelOvenMaker is looked up and kept.
-  static PretzelOvenMaker* instance();
+  static PretzelOvenMaker* instance(const std::source_location& caller = std::source_location::current());
 
   // --- Scene data and state, in the game's order (pretzelSprite and
   // pretzelSpriteName come from the holder)

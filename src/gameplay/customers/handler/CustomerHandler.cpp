@@ -10,6 +10,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "gameplay/customers/handler/CustomerSessionLink.h"
@@ -179,9 +180,9 @@ std::optional<SpecialDemand> SpecialDemandOfStreet(int street, int pizzaFirstOrd
 
 // --- Registration -----------------------------------------------------------------------
 
-CustomerHandler* CustomerHandler::instance() {
+CustomerHandler* CustomerHandler::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<CustomerHandler>();
-  return _instance.get();
+  return engine::NoteIfMissing<CustomerHandler>(_instance.get(), "CustomerHandler::instance", caller);
 }
 
 void CustomerHandler::ResetForTests() {

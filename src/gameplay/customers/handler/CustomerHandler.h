@@ -40,6 +40,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
@@ -70,7 +71,7 @@ class CustomerHandler : public engine::Behaviour {
 
   // The registered handler; when none is registered, the first one found in
   // the loaded scene (then registered). Null when the scene has none.
-  static CustomerHandler* instance();
+  static CustomerHandler* instance(const std::source_location& caller = std::source_location::current());
   // The statics above back to their start values, the registration dropped.
   static void ResetForTests();
   // customerDefaultChildCount of a street: 10 on streets 3, 4, 6, 9, 10, 11,

@@ -7,6 +7,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MissingLookup.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/customers/handler/SpawnTutorial.h"
@@ -41,9 +42,9 @@ int TutorialPlace(int street) {
 
 }  // namespace
 
-CustomerSpawnHandler* CustomerSpawnHandler::instance() {
+CustomerSpawnHandler* CustomerSpawnHandler::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<CustomerSpawnHandler>();
-  return _instance.get();
+  return engine::NoteIfMissing<CustomerSpawnHandler>(_instance.get(), "CustomerSpawnHandler::instance", caller);
 }
 
 void CustomerSpawnHandler::ResetForTests() { _instance = nullptr; }

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Transform.h"
 
 class CustomerSpawnDetail {
@@ -47,7 +48,7 @@ class CustomerSpawnHandler : public engine::Behaviour {
 
   // The registered handler; when none is registered, the first one found in
   // the loaded scene (then registered). Null when the scene has none.
-  static CustomerSpawnHandler* instance();
+  static CustomerSpawnHandler* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests();
 
   // --- Scene settings ---------------------------------------------------------------

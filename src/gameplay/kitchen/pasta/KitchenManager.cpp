@@ -165,9 +165,22 @@ void KitchenManager::Start() {
   StartGameplay();
 }
 
+namespace {
+
+// The pasta kitchen as the current street's kitchen. It does not tell what
+// food is left on its stations at a level's end: the result screen keeps its
+// flags as they are.
+class PastaStreetKitchenAnswers final : public streetkitchen::StreetKitchenAnswers<KitchenManager> {
+ public:
+  using StreetKitchenAnswers::StreetKitchenAnswers;
+  std::optional<bool> CheckForDishRemainAtLevelEnd() override { return std::nullopt; }
+};
+
+}  // namespace
+
 void KitchenManager::InstallServices() {
-  services_.Install<contracts::StreetKitchen>(std::make_shared<streetkitchen::StreetKitchenAnswers<KitchenManager>>(
-      this, contracts::StreetKitchenId::KitchenManager));
+  services_.Install<contracts::StreetKitchen>(
+      std::make_shared<PastaStreetKitchenAnswers>(this, contracts::StreetKitchenId::KitchenManager));
 }
 
 // Only our own entry: a later kitchen may have replaced it already.

@@ -33,6 +33,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -77,7 +78,9 @@ class KitchenManager : public engine::Behaviour, public TouchKitchen {
   static constexpr int kStreet = 0;
 
   // The live kitchen; null until one has been created.
-  static KitchenManager* instance() { return _instance.get(); }
+  static KitchenManager* instance(const std::source_location& caller = std::source_location::current()) {
+    return engine::NoteIfMissing<KitchenManager>(_instance.get(), "KitchenManager::instance", caller);
+  }
 
   // Seconds of patience given back to a customer whose order still has that
   // many items left after a serve (index = items left).

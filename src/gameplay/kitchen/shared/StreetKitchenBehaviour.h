@@ -54,6 +54,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -75,7 +76,9 @@ template <class Kitchen, class Holder = engine::Behaviour>
 class StreetKitchenBehaviour : public Holder, public TouchKitchen {
  public:
   // The live kitchen of the street; null until one has been created.
-  static Kitchen* instance() { return _instance.get(); }
+  static Kitchen* instance(const std::source_location& caller = std::source_location::current()) {
+    return engine::NoteIfMissing<Kitchen>(_instance.get(), "StreetKitchenBehaviour::instance", caller);
+  }
 
   // --- The customers and order callouts under a dragged item
   engine::Ref<engine::Transform> customerScaledObj;

@@ -22,6 +22,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -33,7 +34,9 @@ class SpecialItem1 : public engine::Behaviour {
   TRV_COMPONENT(SpecialItem1, "SpecialItem1")
  public:
   // The live tray; null when there is none.
-  static SpecialItem1* instance() { return _instance.get(); }
+  static SpecialItem1* instance(const std::source_location& caller = std::source_location::current()) {
+    return engine::NoteIfMissing<SpecialItem1>(_instance.get(), "SpecialItem1::instance", caller);
+  }
 
   // The piece picked from the tray (set by the kitchen's touch down).
   engine::Ref<engine::GameObject> selectedPeace;
@@ -65,7 +68,9 @@ class SpecialItem1 : public engine::Behaviour {
 class SpecialItem2 : public SpecialItem2Sprites {
   TRV_COMPONENT(SpecialItem2, "SpecialItem2")
  public:
-  static SpecialItem2* instance() { return _instance.get(); }
+  static SpecialItem2* instance(const std::source_location& caller = std::source_location::current()) {
+    return engine::NoteIfMissing<SpecialItem2>(_instance.get(), "SpecialItem2::instance", caller);
+  }
 
   engine::Ref<engine::GameObject> selectedPeace;
   std::vector<engine::Ref<engine::GameObject>> shadowObj;

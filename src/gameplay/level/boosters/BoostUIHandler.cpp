@@ -9,6 +9,7 @@
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -69,9 +70,9 @@ void RefreshTreasury() {
 
 // ------------------------------------------------------------------ registration
 
-BoostUIHandler* BoostUIHandler::instance() {
+BoostUIHandler* BoostUIHandler::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<BoostUIHandler>();
-  return _instance.get();
+  return engine::NoteIfMissing<BoostUIHandler>(_instance.get(), "BoostUIHandler::instance", caller);
 }
 
 void BoostUIHandler::ResetForTests() { _instance = nullptr; }

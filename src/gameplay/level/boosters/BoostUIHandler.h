@@ -26,6 +26,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Selectable.h"
@@ -50,7 +51,7 @@ class BoostUIHandler : public engine::Behaviour {
   static constexpr int kGemFlightSize = 2;
 
   // The scene's handler: the registered one, else the first found (then registered).
-  static BoostUIHandler* instance();
+  static BoostUIHandler* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests();
 
   // Saved: the info text was shown on an offer (it shows by itself only once).

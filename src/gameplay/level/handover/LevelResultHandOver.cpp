@@ -23,6 +23,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
@@ -309,9 +310,9 @@ void ShowBonusAmount(int coins, int bonus) {
 
 // ------------------------------------------------------------------ registration
 
-LevelResultHandOver* LevelResultHandOver::instance() {
+LevelResultHandOver* LevelResultHandOver::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<LevelResultHandOver>();
-  return _instance.get();
+  return engine::NoteIfMissing<LevelResultHandOver>(_instance.get(), "LevelResultHandOver::instance", caller);
 }
 
 void LevelResultHandOver::ResetForTests() { _instance = nullptr; }

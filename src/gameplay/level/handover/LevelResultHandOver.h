@@ -35,6 +35,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -69,7 +70,7 @@ class LevelResultHandOver : public engine::Behaviour {
   static constexpr const char* kMenuSceneName = "MainMenu";
 
   // The registered hand-over; when none is registered, the first one in the scene.
-  static LevelResultHandOver* instance();
+  static LevelResultHandOver* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests();
 
   // The part of GameManager.ShowResultSreen after the session has stopped play.

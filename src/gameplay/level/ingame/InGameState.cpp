@@ -26,6 +26,7 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "gameplay/level/data/LevelData.h"
@@ -191,9 +192,9 @@ void RegisterInGameStateMethods() {
   MethodRegistry::Register<InGameState>("OnBack", &InGameState::OnBack);
 }
 
-InGameState* InGameState::instance() {
+InGameState* InGameState::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<InGameState>(true);
-  return _instance.get();
+  return engine::NoteIfMissing<InGameState>(_instance.get(), "InGameState::instance", caller);
 }
 
 void InGameState::ResetForTests() {

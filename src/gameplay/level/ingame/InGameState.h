@@ -49,6 +49,7 @@
 #include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
@@ -94,7 +95,7 @@ class InGameState : public MenuState {
 
   // The scene's level screen; when none is registered, the first one in the
   // loaded scenes (enabled or not), which then is. Null when there is none.
-  static InGameState* instance();
+  static InGameState* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests();
 
   InGameState();

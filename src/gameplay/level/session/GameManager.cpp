@@ -21,6 +21,7 @@
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
@@ -98,9 +99,9 @@ engine::GameObject* InGameTicket() {
 
 // ------------------------------------------------------------------ registration
 
-GameManager* GameManager::instance() {
+GameManager* GameManager::instance(const std::source_location& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<GameManager>();
-  return _instance.get();
+  return engine::NoteIfMissing<GameManager>(_instance.get(), "GameManager::instance", caller);
 }
 
 void GameManager::ResetForTests() {

@@ -33,6 +33,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -72,7 +73,7 @@ class GameManager : public engine::Behaviour, public GameManagerWallet {
   static inline bool isChangeDone = false;  // not used by the level session
 
   // The stored manager; when none is stored, the first one in the scene.
-  static GameManager* instance();
+  static GameManager* instance(const std::source_location& caller = std::source_location::current());
   static void ResetForTests();
 
   // --- Scene settings ------------------------------------------------------------------

@@ -34,6 +34,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -100,7 +101,9 @@ class AutoCookerOffers : public engine::Behaviour {
   static constexpr int kExperienceStars = 20;
 
   // The live one; null when the screen is not there.
-  static AutoCookerOffers* instance() { return _instance.get(); }
+  static AutoCookerOffers* instance(const std::source_location& caller = std::source_location::current()) {
+    return engine::NoteIfMissing<AutoCookerOffers>(_instance.get(), "AutoCookerOffers::instance", caller);
+  }
 
   // --- Layout (set by the screen's builder) ----------------------------------------------
   std::array<AutoCookerRow, 24> rows;  // by street id

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
@@ -614,12 +615,12 @@ void UpgradeManager::ResetObject() {
 
 // ------------------------------------------------------------------ the scene object
 
-UpgradeManager* UpgradeManager::instance() {
+UpgradeManager* UpgradeManager::instance(const std::source_location& caller) {
   if (!_instance) {
     if (engine::Engine::TryCurrent())
       if (UpgradeManager* found = engine::FindObjectOfType<UpgradeManager>()) _instance = found;
   }
-  return _instance.get();
+  return engine::NoteIfMissing<UpgradeManager>(_instance.get(), "UpgradeManager::instance", caller);
 }
 
 void UpgradeManager::Awake() {

@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -191,7 +192,7 @@ class UpgradeManager : public engine::Behaviour {
   // --- The scene object -------------------------------------------------------------------
   // The registered manager; when none is, the first one in the loaded scenes,
   // which is then registered.
-  static UpgradeManager* instance();
+  static UpgradeManager* instance(const std::source_location& caller = std::source_location::current());
 
   void Awake() override;
   void OnEnable() override;

@@ -29,6 +29,7 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
@@ -146,10 +147,10 @@ void Achievements(std::initializer_list<contracts::GPAchievementID> storeOnes,
 
 // ------------------------------------------------------------------ the object
 
-ExteriorUpgradeState* ExteriorUpgradeState::instance() {
+ExteriorUpgradeState* ExteriorUpgradeState::instance(const std::source_location& caller) {
   if (!_instance && engine::Engine::TryCurrent())
     if (ExteriorUpgradeState* found = engine::FindObjectOfType<ExteriorUpgradeState>()) _instance = found;
-  return _instance.get();
+  return engine::NoteIfMissing<ExteriorUpgradeState>(_instance.get(), "ExteriorUpgradeState::instance", caller);
 }
 
 void ExteriorUpgradeState::Awake() {

@@ -37,6 +37,7 @@
 #include "app/menusystem/MenuState.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -110,7 +111,7 @@ class ExteriorUpgradeState : public MenuState {
   static constexpr const char* kSpeakerNames[] = {"speakers", "beatBox", "boomBox"};
 
   // The one screen object; when none is set, the first in the loaded scenes.
-  static ExteriorUpgradeState* instance();
+  static ExteriorUpgradeState* instance(const std::source_location& caller = std::source_location::current());
 
   // --- Scene objects ---
   engine::Ref<engine::GameObject> exteriorUpgradeScreen;  // shown with its parent

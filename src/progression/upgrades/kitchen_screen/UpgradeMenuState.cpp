@@ -30,6 +30,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -220,10 +221,10 @@ engine::Routine SelectCategoryLater(engine::Ref<UpgradeMenuState> screen, int ta
 
 // ------------------------------------------------------------------ the object
 
-UpgradeMenuState* UpgradeMenuState::instance() {
+UpgradeMenuState* UpgradeMenuState::instance(const std::source_location& caller) {
   if (!_instance && engine::Engine::TryCurrent())
     if (UpgradeMenuState* found = engine::FindObjectOfType<UpgradeMenuState>()) _instance = found;
-  return _instance.get();
+  return engine::NoteIfMissing<UpgradeMenuState>(_instance.get(), "UpgradeMenuState::instance", caller);
 }
 
 void UpgradeMenuState::ResetForTests() {

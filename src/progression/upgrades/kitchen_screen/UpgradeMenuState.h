@@ -55,6 +55,7 @@
 #include "app/menusystem/MenuState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -118,7 +119,7 @@ class UpgradeMenuState : public MenuState {
   TRV_COMPONENT(UpgradeMenuState, "UpgradeMenuState")
 
   // The one screen object of the loaded scenes.
-  static UpgradeMenuState* instance();
+  static UpgradeMenuState* instance(const std::source_location& caller = std::source_location::current());
 
   // --- Scene objects ---
   engine::Ref<engine::GameObject> upgradeScreen;  // shown with its parent

@@ -38,6 +38,7 @@
 #include "core/timing/Scheduler.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/DateTime.h"
@@ -68,7 +69,9 @@ struct KitchenTimerRow {
 class KitchenUpgradeTimers : public engine::Behaviour {
   TRV_COMPONENT(KitchenUpgradeTimers, "KitchenUpgradeTimers")
  public:
-  static KitchenUpgradeTimers* instance() { return _instance.get(); }
+  static KitchenUpgradeTimers* instance(const std::source_location& caller = std::source_location::current()) {
+    return engine::NoteIfMissing<KitchenUpgradeTimers>(_instance.get(), "KitchenUpgradeTimers::instance", caller);
+  }
 
   // --- Given by the screen ------------------------------------------------------------------------
   std::function<KitchenTimerRow*(KitchenTimerKind, int id)> rowOf;

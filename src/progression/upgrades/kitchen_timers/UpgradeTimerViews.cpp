@@ -13,6 +13,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "progression/upgrades/kitchen_timers/KitchenTimersDetail.h"
@@ -90,10 +91,10 @@ void UpgradeMenuTimer::DisableTimer() { gameObject()->SetActive(false); }
 
 // ------------------------------------------------------------------ the delivery popup
 
-UpgradeItemDeliveryPopUp* UpgradeItemDeliveryPopUp::instance() {
+UpgradeItemDeliveryPopUp* UpgradeItemDeliveryPopUp::instance(const std::source_location& caller) {
   if (!_instance && engine::Engine::TryCurrent())
     if (auto* found = engine::FindObjectOfType<UpgradeItemDeliveryPopUp>(true)) _instance = found;
-  return _instance.get();
+  return engine::NoteIfMissing<UpgradeItemDeliveryPopUp>(_instance.get(), "UpgradeItemDeliveryPopUp::instance", caller);
 }
 
 bool UpgradeItemDeliveryPopUp::OpenItemDeliveryPopup() {

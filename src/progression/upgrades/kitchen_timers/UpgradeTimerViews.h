@@ -18,6 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/DateTime.h"
@@ -84,7 +85,7 @@ class UpgradeItemDeliveryPopUp : public engine::Behaviour {
 
   // The live popup; null when no loaded scene has one. A popup that has
   // never been shown yet (so never woken) is found too.
-  static UpgradeItemDeliveryPopUp* instance();
+  static UpgradeItemDeliveryPopUp* instance(const std::source_location& caller = std::source_location::current());
   // The popup queue's item-delivery turn: the live popup's OpenPopup. False
   // when there is no popup (the turn stays unmarked).
   static bool OpenItemDeliveryPopup();
