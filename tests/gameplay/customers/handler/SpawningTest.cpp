@@ -270,7 +270,13 @@ TEST_F(CustomersTest, ACustomerWithoutAFreeCharacterWaitsInsteadOfDrawingForever
   int busy = 0;
   for (const auto& spot : spawner->placeDetails) busy += spot.isBusy ? 1 : 0;
   EXPECT_EQ(busy, 2) << "a waiting customer takes no place";
-  EXPECT_EQ(log.Count(engine::LogType::Warning), 1u) << "one line for the whole wait";
+  // Besides the notes of the contract members that answered from their
+  // defaults (each once a run), one line for the whole wait.
+  size_t waitLines = 0;
+  for (const engine::LogMessage& m : log.messages())
+    if (m.type == engine::LogType::Warning && m.text.find(" answered from its defaults ") == std::string::npos)
+      ++waitLines;
+  EXPECT_EQ(waitLines, 1u) << "one line for the whole wait";
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Customer_Debug] Customer 2 is due but all 2 customer"));
 
   // A character comes back to the pool: the waiting customer comes.

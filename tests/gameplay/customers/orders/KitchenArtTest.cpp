@@ -96,6 +96,9 @@ TEST_F(KitchenArtTest, EveryOrderOfEveryStreetFindsItsArtAtEveryLevel) {
           for (engine::Transform* item : Order({id})) engine::DestroyImmediate(item->gameObject());
           for (const engine::LogMessage& m : log.messages()) {
             if (m.type != engine::LogType::Warning) continue;
+            // A kitchen contract answering from its defaults (no kitchen in
+            // this scene) is noted once a run; it is no missing art.
+            if (m.text.find(" answered from its defaults ") != std::string::npos) continue;
             // The halwa, a dessert, has art for levels 0 to 2 only.
             if (street == 17 && mode == 3 && m.text.find("halwaDeliverySprite for level 3") != std::string::npos)
               continue;
