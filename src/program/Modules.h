@@ -27,12 +27,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
-namespace program {
-
-// The saved-key table of a feature. The table's type comes with the saved
-// keys' catalogue (src/state/global); until a module's keys join it, the slot
-// stays null and the feature's keys are those of the global catalogue.
+// The saved-key table of a feature (core/savedkeys/SavedKeys.h).
 struct SavedKeyTable;
+
+namespace program {
 
 // How long a module answers a contract.
 enum class Serves {
@@ -80,7 +78,7 @@ struct Module {
   // The back end's routes an online feature serves or calls; none before the
   // back end has them.
   std::vector<std::string_view> routes;
-  const SavedKeyTable* savedKeys = nullptr;
+  const ::SavedKeyTable* savedKeys = nullptr;
   // Installs what the module serves for the run; null when it serves only
   // while its scene lives.
   void (*install)(engine::Engine&) = nullptr;

@@ -434,7 +434,8 @@ TEST_F(InternetCheckerTest, RebindFailuresAreWarningsAndTheWatchGoesOn) {
     ::DependencyResolver::ResetForTests();
     engine::LogCapture log;
     EXPECT_FALSE(checker->TryRebindStarterPackFromRemoteConfig()) << "no remote-configuration wrapper";
-    EXPECT_EQ(log.messages().size(), 0u);
+    // Only the note of the registry lookup that found nothing; no warning.
+    for (const engine::LogMessage& m : log.messages()) EXPECT_EQ(m.type, engine::LogType::Log) << m.text;
   }
 
   // A broken value during the recovery: logged, and the refresh still runs.

@@ -194,7 +194,8 @@ TEST_F(TickerTest, WithoutALoggingFrontCallbackFailuresAreDropped) {
   Timer::Me()->Schedule(
       TickerParameter(DateTime::UtcNow(), [](TimeSpan, float) { throw std::runtime_error("x"); }, {}));
   Frames(2);
-  EXPECT_TRUE(log.messages().empty());
+  // Only information (lookups that found nothing) may be logged; no failure.
+  for (const engine::LogMessage& m : log.messages()) EXPECT_EQ(m.type, engine::LogType::Log) << m.text;
   EXPECT_TRUE(Timer::Me()->items().empty());
 }
 
