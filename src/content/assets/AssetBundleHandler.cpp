@@ -6,17 +6,20 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/savedkeys/SavedKeys.h"
 #include "engine/bundle/Hash128.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/text/TimeSpan.h"
-#include "state/global/Global.h"
 
 namespace Vessik::Engine::AssetHandler {
 
 namespace GH = AsyncDownloader::GitHub;
 
 namespace {
+
+// A device-only key of the saved state's list (state/global's GlobalDeviceOnly.def).
+constexpr SavedKey ManifestHashesKey() { return SavedKey(AssetBundleHandler::HASH_KEY, SavedKeyScope::DeviceOnly); }
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
 
@@ -404,10 +407,10 @@ void AssetBundleHandler::DownloadTextFromUrl(const std::string& url, const std::
 
 // ---------------------------------------------------------------- saved hashes
 
-void AssetBundleHandler::SaveHashes() { Global::CatalogueKey(HASH_KEY).SetString(engine::ToJson(manifestHashes)); }
+void AssetBundleHandler::SaveHashes() { ManifestHashesKey().SetString(engine::ToJson(manifestHashes)); }
 
 void AssetBundleHandler::LoadHashes() {
-  const std::string saved = Global::CatalogueKey(HASH_KEY).GetString("");
+  const std::string saved = ManifestHashesKey().GetString("");
   if (IsBlank(saved)) return;
   std::optional<std::map<std::string, std::string>> parsed =
       engine::FromJson<std::map<std::string, std::string>>(saved);
