@@ -9,14 +9,20 @@
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
+#include "core/devtools/DevToolKeys.h"
+#include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "platform/gameservices/GameServices.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/carnival/CarnivalChallenge.h"
+#include "progression/carnival/CarnivalKeys.h"
 #include "progression/missions/MissionSystemManager.h"
 #include "progression/quests/CustomQuestManager.h"
+#include "progression/quests/QuestKeys.h"
+#include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
+#include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 
 namespace program {
@@ -55,9 +61,10 @@ FeatureList BuildFeatureList() {
   }));
   // The custom quests are the custom-quest side of the quests; the daily
   // quests extend that object when they come.
-  m.push_back(Module("custom quests").AnswersPartOf<contracts::Quests>(kRun).Installs([](engine::Engine& e) {
-    CustomQuestManager::InstallForRun(e);
-  }));
+  m.push_back(Module("custom quests")
+                  .AnswersPartOf<contracts::Quests>(kRun)
+                  .SavesKeys(kQuestKeys)
+                  .Installs([](engine::Engine& e) { CustomQuestManager::InstallForRun(e); }));
   notBuilt.push_back(NotBuiltYet<contracts::DailyReward>());
   notBuilt.push_back(NotBuiltYet<contracts::DailyChallenge>());
   // The game services' sign-in answers the cloud save's sign-in part; the
@@ -82,9 +89,10 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("sound").AnswersPartOf<contracts::MergeEvent>(kScene));
   // Until the party-bus sheet handler exists, each read of the sheet still moves the loading scene on.
   notBuilt.push_back(NotBuiltYet<contracts::PartyBus, startup::PartyBusSheetStandIn>());
-  m.push_back(Module("carnival").Answers<contracts::Carnival>(kRun).Installs([](engine::Engine& e) {
-    carnival::CarnivalChallenge::InstallForRun(e);
-  }));
+  m.push_back(Module("carnival")
+                  .Answers<contracts::Carnival>(kRun)
+                  .SavesKeys(carnival::kCarnivalKeys)
+                  .Installs([](engine::Engine& e) { carnival::CarnivalChallenge::InstallForRun(e); }));
   // Off until live-ops serves the carnival's remote switch.
   notBuilt.push_back(NotBuiltYet<contracts::CarnivalSwitch>());
   notBuilt.push_back(NotBuiltYet<contracts::Festival>());
@@ -132,6 +140,9 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::Rewards>());
   // The casino's slot machine.
   notBuilt.push_back(NotBuiltYet<contracts::SlotMachine>());
+
+  // ----- the saved keys of features that answer no contract -----
+  list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys, &DevTools::kDevToolKeys};
   return list;
 }
 
@@ -150,7 +161,20 @@ class Claims {
 
 std::string ModuleLabel(const Module& module) { return "module '" + std::string(module.name) + "'"; }
 
+void ClaimKeys(const SavedKeyTable& table, const std::string& by, Claims& claims, std::vector<std::string>& faults) {
+  for (const SavedKey& key : table.keys) claims.Claim("saved key", key.name, by, faults);
+  for (const SavedKeyFamily& family : table.families) claims.Claim("saved key family", family.prefix, by, faults);
+}
+
 }  // namespace
+
+std::vector<const SavedKeyTable*> KeyTablesOf(const FeatureList& list) {
+  std::vector<const SavedKeyTable*> tables;
+  for (const Module& module : list.modules)
+    if (module.savedKeys) tables.push_back(module.savedKeys);
+  tables.insert(tables.end(), list.otherKeyTables.begin(), list.otherKeyTables.end());
+  return tables;
+}
 
 const FeatureList& TheFeatureList() {
   static const FeatureList list = BuildFeatureList();
@@ -185,6 +209,12 @@ std::vector<std::string> CheckFeatureList(const FeatureList& list, const std::ve
       claims.Claim("remote-configuration handler", handler, by, faults);
     for (std::string_view route : module.routes) claims.Claim("back-end route", route, by, faults);
   }
+  for (const Module& module : list.modules) {
+    if (!module.savedKeys) continue;
+    ClaimKeys(*module.savedKeys, ModuleLabel(module), claims, faults);
+  }
+  for (const SavedKeyTable* table : list.otherKeyTables)
+    ClaimKeys(*table, "the key table of " + std::string(table->feature), claims, faults);
   for (const NotBuilt& line : list.notBuilt) {
     const std::string contract(line.contract);
     if (!known.count(line.contract)) {

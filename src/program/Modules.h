@@ -67,6 +67,10 @@ struct Module {
     routes.push_back(route);
     return *this;
   }
+  Module& SavesKeys(const ::SavedKeyTable& table) {
+    savedKeys = &table;
+    return *this;
+  }
   Module& Installs(void (*installForRun)(engine::Engine&)) {
     install = installForRun;
     return *this;
@@ -93,7 +97,13 @@ struct NotBuilt {
 struct FeatureList {
   std::vector<Module> modules;
   std::vector<NotBuilt> notBuilt;
+  // The saved keys of features that answer no contract (the developer
+  // tools, the auto-cooker offers, the special items).
+  std::vector<const ::SavedKeyTable*> otherKeyTables;
 };
+
+// Every saved-key table of the list: its modules', then the others.
+std::vector<const ::SavedKeyTable*> KeyTablesOf(const FeatureList& list);
 
 }  // namespace program
 

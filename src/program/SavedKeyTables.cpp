@@ -1,18 +1,17 @@
 #include "program/SavedKeyTables.h"
 
-#include "core/devtools/DevToolKeys.h"
-#include "progression/carnival/CarnivalKeys.h"
-#include "progression/quests/QuestKeys.h"
-#include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
-#include "progression/upgrades/refills/SpecialItemKeys.h"
+#include <vector>
+
+#include "program/Features.h"
+#include "program/Modules.h"
 
 namespace program {
 
+// The tables the registration list gives its modules and the features that
+// answer no contract, so a table is listed in one place.
 std::span<const SavedKeyTable* const> AllSavedKeyTables() {
-  static constexpr const SavedKeyTable* kTables[] = {
-      &carnival::kCarnivalKeys, &kQuestKeys, &kAutoCookerOfferKeys, &kSpecialItemKeys, &DevTools::kDevToolKeys,
-  };
-  return kTables;
+  static const std::vector<const SavedKeyTable*> tables = KeyTablesOf(TheFeatureList());
+  return tables;
 }
 
 }  // namespace program

@@ -9,6 +9,7 @@
 #include "content/bundles/Game.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
+#include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -61,6 +62,9 @@ TEST_F(FeaturesTest, TheProgramsModuleListHoldsToTheRules) {
     EXPECT_NE(std::find(names.begin(), names.end(), shared), names.end()) << shared << " is no contract";
 }
 
+constexpr SavedKey kStoreKeyList[] = {{"storeReceipts"}};
+constexpr SavedKeyTable kStoreKeys{"store", kStoreKeyList};
+
 // Each fault of a list is shown, once, with what it is about.
 TEST(FeatureListCheck, EachFaultOfABadListIsShownOnceAndClearly) {
   using program::Module;
@@ -102,6 +106,12 @@ TEST(FeatureListCheck, EachFaultOfABadListIsShownOnceAndClearly) {
        "remote-configuration handler 'IAPDataDownloader' is claimed by module 'store' and by module 'offers'"},
       {"two modules of one name", [](program::FeatureList& l) { l.modules[1].name = "store"; },
        "module name 'store' is claimed by module 'store' and by module 'store'"},
+      {"a saved key claimed twice",
+       [](program::FeatureList& l) {
+         l.modules[0].SavesKeys(kStoreKeys);
+         l.otherKeyTables.push_back(&kStoreKeys);
+       },
+       "saved key 'storeReceipts' is claimed by module 'store' and by the key table of store"},
       {"a module that answers nothing", [](program::FeatureList& l) { l.modules.push_back(Module("empty")); },
        "module 'empty' answers no contract"},
       {"a contract that is not in the list of contracts",
