@@ -9,7 +9,6 @@
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
-#include "core/devtools/DevToolKeys.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "platform/gameservices/GameServices.h"
@@ -24,6 +23,10 @@
 #include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
+
+#if defined(TARVELLO_DEV_TOOLS)
+#include "core/devtools/DevToolKeys.h"
+#endif
 
 namespace program {
 
@@ -142,7 +145,11 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::SlotMachine>());
 
   // ----- the saved keys of features that answer no contract -----
-  list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys, &DevTools::kDevToolKeys};
+  list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys};
+#if defined(TARVELLO_DEV_TOOLS)
+  // The developer tools' own settings, in the builds that carry the tools.
+  list.otherKeyTables.push_back(&DevTools::kDevToolKeys);
+#endif
   return list;
 }
 
