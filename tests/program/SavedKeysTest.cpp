@@ -95,7 +95,7 @@ TEST_F(SavedKeysRun, TheJourneyAndTheBotsLevelsWriteNoKeyOutsideTheTables) {
 TEST_F(SavedKeysRun, AKeyWrittenOutsideEveryTableIsNamed) {
   engine::PlayerPrefs::SetInt("strayProgressOfAFeature", 3);
   engine::PlayerPrefs::SetInt("IscarnivalParticipationPopupSurfaced", 1);
-  engine::PlayerPrefs::SetInt("__shouldTrackLogs", 1);
+  engine::PlayerPrefs::SetInt("refilledOnceAsianPudding", 1);
   RunOk("report");
   EXPECT_TRUE(written_.contains("IscarnivalParticipationPopupSurfaced"));
   EXPECT_EQ(KeysInNoTable(written_), std::vector<std::string>{"strayProgressOfAFeature"});

@@ -24,7 +24,7 @@ class InitPluginsMenuLink final : public MenuInitPluginsLink {
 
 }  // namespace
 
-InitPlugins* InitPlugins::instance(const std::source_location& caller) {
+InitPlugins* InitPlugins::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<InitPlugins>();
   return engine::NoteIfMissing<InitPlugins>(_instance.get(), "InitPlugins::instance", caller);
 }

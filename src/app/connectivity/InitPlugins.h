@@ -13,7 +13,7 @@ class InitPlugins : public engine::Behaviour {
 
   // The registered one; when none is, the first one among the scene objects is
   // registered and returned (null when there is none).
-  static InitPlugins* instance(const std::source_location& caller = std::source_location::current());
+  static InitPlugins* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static inline engine::Ref<InitPlugins> _instance;
 
   // Scene switch: start the social-network SDK. The screen host reads it too.

@@ -81,7 +81,7 @@ int32_t Plus(int32_t balance, int32_t amount) {
 
 }  // namespace
 
-DebugTool* DebugTool::instance(const std::source_location& caller) {
+DebugTool* DebugTool::instance(const engine::SourceLocation& caller) {
   return engine::NoteIfMissing<DebugTool>(instance_, "DebugTool::instance", caller);
 }
 

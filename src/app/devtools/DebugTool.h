@@ -40,7 +40,7 @@ class DebugTool : public engine::Behaviour, public DevTools::IDebugToolPanel {
   engine::Ref<engine::GameObject> csTick;
 
   // The live panel, or null.
-  static DebugTool* instance(const std::source_location& caller = std::source_location::current());
+  static DebugTool* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static int StarCount() { return _starCount; }
 
   void Awake() override;

@@ -185,7 +185,7 @@ const char* Bool(bool b) { return b ? "True" : "False"; }
 
 // --- Statics ------------------------------------------------------------------------------------
 
-MainMenuState* MainMenuState::instance(const std::source_location& caller) {
+MainMenuState* MainMenuState::instance(const engine::SourceLocation& caller) {
   return engine::NoteIfMissing<MainMenuState>(instance_.get(), "MainMenuState::instance", caller);
 }
 

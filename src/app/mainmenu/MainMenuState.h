@@ -88,7 +88,7 @@ class MainMenuState : public MenuState, public MainMenuStateXpWidgets {
 
   // --- Statics --------------------------------------------------------------------
   // The latest main menu created; null once its object is destroyed.
-  static MainMenuState* instance(const std::source_location& caller = std::source_location::current());
+  static MainMenuState* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   // While set, UpdateTreasury leaves the menu HUD counters alone.
   static inline bool dontUpdateHUD = false;
   // The rate-us popup is due; a due popup held back by a tutorial shows at a

@@ -115,7 +115,7 @@ void Place(engine::GameObject* go, float x, float y) {
 
 }  // namespace
 
-MenuSystem* MenuSystem::instance(const std::source_location& caller) {
+MenuSystem* MenuSystem::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<MenuSystem>();
   return engine::NoteIfMissing<MenuSystem>(_instance.get(), "MenuSystem::instance", caller);
 }

@@ -97,7 +97,7 @@ class MenuSystem : public engine::Behaviour {
 
   // The scene's host; when none is registered, the first one in the scene is
   // found and cached. Null when the scene has none.
-  static MenuSystem* instance(const std::source_location& caller = std::source_location::current());
+  static MenuSystem* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   // Every static above back to its start value, and the registration cleared.
   static void ResetForTests();
 

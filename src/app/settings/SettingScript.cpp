@@ -100,7 +100,7 @@ bool IsStoreEnabled() {
 
 // --- Statics -----------------------------------------------------------------------------
 
-SettingScript* SettingScript::instance(const std::source_location& caller) {
+SettingScript* SettingScript::instance(const engine::SourceLocation& caller) {
   return engine::NoteIfMissing<SettingScript>(instance_.get(), "SettingScript::instance", caller);
 }
 

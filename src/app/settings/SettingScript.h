@@ -110,7 +110,7 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   static inline std::string privacyMailAddress;
 
   // The latest settings screen created; null once its object is gone.
-  static SettingScript* instance(const std::source_location& caller = std::source_location::current());
+  static SettingScript* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   // Installs the run-wide links on the current engine (see above); calling
   // it again is harmless.
   static void InstallRunLinks();

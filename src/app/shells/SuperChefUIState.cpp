@@ -19,7 +19,7 @@ void ShowWithParent(engine::GameObject* go) {
 
 SuperChefUIState::SuperChefUIState() { stateID = StateID::SuperChefUIState; }
 
-SuperChefUIState* SuperChefUIState::instance(const std::source_location& caller) {
+SuperChefUIState* SuperChefUIState::instance(const engine::SourceLocation& caller) {
   // The state is disabled except while current, so the search takes disabled ones too.
   if (!_instance) _instance = engine::FindObjectOfType<SuperChefUIState>(true);
   return engine::NoteIfMissing<SuperChefUIState>(_instance.get(), "SuperChefUIState::instance", caller);

@@ -16,7 +16,7 @@ class SuperChefUIState : public MenuState {
 
   // The scene's one state: the first created registers itself; otherwise it
   // is found in the scene on first use and kept. Null when the scene has none.
-  static SuperChefUIState* instance(const std::source_location& caller = std::source_location::current());
+  static SuperChefUIState* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests();
 
   void Awake() override;

@@ -27,7 +27,7 @@ bool SfxOn() { return Global::isSfxOn(); }
 
 // --- Statics ---------------------------------------------------------------------
 
-SoundManager* SoundManager::instance(const std::source_location& caller) {
+SoundManager* SoundManager::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<SoundManager>();
   return engine::NoteIfMissing<SoundManager>(_instance.get(), "SoundManager::instance", caller);
 }

@@ -38,7 +38,7 @@ class SoundManager : public engine::Behaviour {
 
   // The registered manager, else the first one found in the loaded scenes
   // (then registered); null when the scene has none.
-  static SoundManager* instance(const std::source_location& caller = std::source_location::current());
+  static SoundManager* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests();
 
   // --- Scene settings ----------------------------------------------------------

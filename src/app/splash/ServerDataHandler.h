@@ -62,7 +62,7 @@ class ServerDataHandler : public engine::Behaviour {
   // --- Values of the run ---------------------------------------------------
   // The registered controller: the first one created, until it is destroyed
   // or the app quits.
-  static ServerDataHandler* instance(const std::source_location& caller = std::source_location::current()) {
+  static ServerDataHandler* instance(const engine::SourceLocation& caller = engine::SourceLocation::current()) {
     return engine::NoteIfMissing<ServerDataHandler>(_instance.get(), "ServerDataHandler::instance", caller);
   }
   static inline engine::DateTime savedDate;

@@ -122,7 +122,7 @@ std::string Game::AnalyticsNameOf(int index) { return "City_" + std::to_string(i
 
 std::string_view Game::StreetNameKey(int index) { return ValidIndex(index) ? kStreetNameKeys[index] : ""; }
 
-Game* Game::instance(const std::source_location& caller) {
+Game* Game::instance(const engine::SourceLocation& caller) {
   if (!instance_) instance_ = engine::FindObjectOfType<Game>();
   return engine::NoteIfMissing<Game>(instance_.get(), "Game::instance", caller);
 }

@@ -70,7 +70,7 @@ class Game : public engine::Behaviour {
 
   // The registered instance, else the first Game found in the loaded scenes
   // (which then becomes it); null when there is none.
-  static Game* instance(const std::source_location& caller = std::source_location::current());
+  static Game* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   // --- Shared by every instance for the whole run ---------------------------------
   static inline std::array<engine::AssetBundlePtr, kStreetCount> myBundle{};

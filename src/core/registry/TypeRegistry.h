@@ -21,7 +21,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -30,6 +29,7 @@
 #include <vector>
 
 #include "engine/core/MissingLookup.h"
+#include "engine/core/SourceLocation.h"
 
 namespace registrydetail {
 
@@ -147,7 +147,7 @@ class ResolverFront {
   // stored nor mapped (noted once in the log with the caller's place). Only
   // the very type registered is found, never a base.
   template <class T>
-  static std::shared_ptr<T> Resolve(const std::source_location& caller = std::source_location::current()) {
+  static std::shared_ptr<T> Resolve(const engine::SourceLocation& caller = engine::SourceLocation::current()) {
     std::shared_ptr<T> found = ResolveAs<T>(registry());
     if (!found) engine::NoteMissingLookup(typeid(T), caller);
     return found;

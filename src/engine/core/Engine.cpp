@@ -150,7 +150,7 @@ namespace {
 
 // True the first time `key` (what was looked for, by address) misses at the
 // caller's place in this run.
-bool FirstMissingLookup(const void* key, const std::source_location& caller) {
+bool FirstMissingLookup(const void* key, const engine::SourceLocation& caller) {
   struct Notes {
     std::mutex mutex;
     unsigned long long engine = 0;
@@ -168,18 +168,18 @@ bool FirstMissingLookup(const void* key, const std::source_location& caller) {
   return notes->seen.emplace(key, caller.file_name(), caller.line()).second;
 }
 
-void LogMissingLookup(std::string_view what, const std::source_location& caller) {
+void LogMissingLookup(std::string_view what, const engine::SourceLocation& caller) {
   Log::Info(std::string(what) + " was looked up and nothing answered, in " + caller.function_name() + " (" +
             caller.file_name() + ":" + std::to_string(caller.line()) + ")");
 }
 
 }  // namespace
 
-void NoteMissingLookup(std::string_view what, const std::source_location& caller) {
+void NoteMissingLookup(std::string_view what, const engine::SourceLocation& caller) {
   if (FirstMissingLookup(what.data(), caller)) LogMissingLookup(what, caller);
 }
 
-void NoteMissingLookup(const std::type_info& type, const std::source_location& caller) {
+void NoteMissingLookup(const std::type_info& type, const engine::SourceLocation& caller) {
   if (FirstMissingLookup(&type, caller)) LogMissingLookup(TypeNameOf(type), caller);
 }
 

@@ -275,7 +275,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 // or there is no engine (noted once for the caller). Game code reaches
 // features of other layers this way.
 template <class T>
-T* FindCurrentService(const std::source_location& caller = std::source_location::current()) {
+T* FindCurrentService(const engine::SourceLocation& caller = engine::SourceLocation::current()) {
   Engine* e = Engine::TryCurrent();
   T* found = e ? e->Serving<T>() : nullptr;
   if (!found) NoteMissingLookup(typeid(T), caller);

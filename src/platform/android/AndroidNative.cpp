@@ -44,7 +44,7 @@ void AndroidNative::ResetForTests() {
   desktopLayer() = std::make_shared<platform::DesktopAndroidPlatform>();
 }
 
-AndroidNative* AndroidNative::instance(const std::source_location& caller) {
+AndroidNative* AndroidNative::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<AndroidNative>();
   return engine::NoteIfMissing<AndroidNative>(_instance.get(), "AndroidNative::instance", caller);
 }

@@ -24,7 +24,7 @@ class AndroidNative : public engine::Behaviour {
 
   // The registered bridge; when none is, the first one among the loaded scene
   // objects is registered and returned (null when there is none).
-  static AndroidNative* instance(const std::source_location& caller = std::source_location::current());
+  static AndroidNative* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static inline engine::Ref<AndroidNative> _instance;
 
   std::string channelName = "Tarvello";

@@ -124,7 +124,7 @@ bool QuestsOn() { return Global::shouldActivateQuestForPlayer(); }
 
 // ------------------------------------------------------------------ the object
 
-AchievementsState* AchievementsState::instance(const std::source_location& caller) {
+AchievementsState* AchievementsState::instance(const engine::SourceLocation& caller) {
   if (!_instance && engine::Engine::TryCurrent())
     if (AchievementsState* found = engine::FindObjectOfType<AchievementsState>(true)) _instance = found;
   return engine::NoteIfMissing<AchievementsState>(_instance.get(), "AchievementsState::instance", caller);

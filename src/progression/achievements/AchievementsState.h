@@ -60,7 +60,7 @@ class AchievementsState : public MenuState {
   static constexpr const char* kAchievementsTab = "AchievementsTab";
   static constexpr const char* kMissionsTab = "MissionsTab";
 
-  static AchievementsState* instance(const std::source_location& caller = std::source_location::current());
+  static AchievementsState* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   static inline bool comefromLevelSelection = false;
   static inline bool fromCitySelectionState = false;

@@ -86,7 +86,7 @@ namespace {}  // namespace
 
 // --- Statics ------------------------------------------------------------------------------------------
 
-CitySelectionState* CitySelectionState::instance(const std::source_location& caller) {
+CitySelectionState* CitySelectionState::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<CitySelectionState>(true);
   return engine::NoteIfMissing<CitySelectionState>(_instance.get(), "CitySelectionState::instance", caller);
 }

@@ -112,7 +112,7 @@ class CitySelectionState : public MenuState {
 
   // --- Statics (one set for the run) ---------------------------------------------------------
   // The singleton: the live map, found in the loaded scene on first use; null without one.
-  static CitySelectionState* instance(const std::source_location& caller = std::source_location::current());
+  static CitySelectionState* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   // The street last requested through cityStateID; written, not read.
   static inline CityStateID cityState = CityStateID::CITY0;
   static inline bool isEnteringFirsTime = false;

@@ -75,7 +75,7 @@ engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ?
 
 LevelSelection::LevelSelection() { stateID = StateID::LevelSelectionState; }
 
-LevelSelection* LevelSelection::instance(const std::source_location& caller) {
+LevelSelection* LevelSelection::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<LevelSelection>(true);
   return engine::NoteIfMissing<LevelSelection>(_instance.get(), "LevelSelection::instance", caller);
 }

@@ -139,7 +139,7 @@ class LevelSelection : public MenuState {
 
   // The live map: the first one created, else the first found in the loaded
   // scenes (then kept); null without one.
-  static LevelSelection* instance(const std::source_location& caller = std::source_location::current());
+  static LevelSelection* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   // Installs MenuLevelSelectionLink for the run (see the top of this file);
   // a link already installed keeps its place.
   static void InstallRunLinks();

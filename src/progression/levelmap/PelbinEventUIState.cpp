@@ -19,7 +19,7 @@ void ShowWithParent(engine::GameObject* go) {
 
 PelbinEventUIState::PelbinEventUIState() { stateID = StateID::PelbinEventUIState; }
 
-PelbinEventUIState* PelbinEventUIState::instance(const std::source_location& caller) {
+PelbinEventUIState* PelbinEventUIState::instance(const engine::SourceLocation& caller) {
   // The state is disabled except while current, so the search takes disabled ones too.
   if (!_instance) _instance = engine::FindObjectOfType<PelbinEventUIState>(true);
   return engine::NoteIfMissing<PelbinEventUIState>(_instance.get(), "PelbinEventUIState::instance", caller);

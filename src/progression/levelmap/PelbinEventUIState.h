@@ -23,7 +23,7 @@ class PelbinEventUIState : public MenuState {
 
   // The registered instance, else the first found in the loaded scenes (then
   // kept); null when the scene has none.
-  static PelbinEventUIState* instance(const std::source_location& caller = std::source_location::current());
+  static PelbinEventUIState* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests();
 
   void Awake() override;

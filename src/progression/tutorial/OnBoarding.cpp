@@ -108,7 +108,7 @@ const std::array<int, 21> OnBoarding::city13OnboardingObjectNum = RangeList<21>(
 OnBoarding::OnBoarding(const OnBoarding& other) = default;
 OnBoarding::~OnBoarding() = default;
 
-OnBoarding* OnBoarding::instance(const std::source_location& caller) {
+OnBoarding* OnBoarding::instance(const engine::SourceLocation& caller) {
   if (OnBoarding* cached = _instance.get()) return cached;
   if (!engine::Engine::TryCurrent()) return engine::NoteIfMissing<OnBoarding>(nullptr, "OnBoarding::instance", caller);
   OnBoarding* found = engine::FindObjectOfType<OnBoarding>(true);

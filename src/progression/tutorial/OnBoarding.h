@@ -50,7 +50,7 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
 
   // The scene's tutorial: the cached object, else the first OnBoarding found
   // in the scene (then cached); null when the scene has none.
-  static OnBoarding* instance(const std::source_location& caller = std::source_location::current());
+  static OnBoarding* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   // --- Life cycle ---------------------------------------------------------------------------
   void Awake() override;

@@ -101,7 +101,7 @@ SessionHandler::SessionHandler(const SessionHandler& other)
 
 SessionHandler::~SessionHandler() = default;
 
-SessionHandler* SessionHandler::instance(const std::source_location& caller) {
+SessionHandler* SessionHandler::instance(const engine::SourceLocation& caller) {
   if (!instance_) instance_ = engine::FindObjectOfType<SessionHandler>();
   return engine::NoteIfMissing<SessionHandler>(instance_.get(), "SessionHandler::instance", caller);
 }

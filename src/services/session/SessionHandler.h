@@ -69,7 +69,7 @@ class SessionHandler : public engine::Behaviour {
 
   // The live object; when none is set, the first one in the scene is taken.
   // Null when there is none.
-  static SessionHandler* instance(const std::source_location& caller = std::source_location::current());
+  static SessionHandler* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   // --- Static state, one value per run ---------------------------------------
   // The fetch routine's gate; the loading scene opens it when it ends.

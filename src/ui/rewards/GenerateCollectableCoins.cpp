@@ -55,7 +55,7 @@ class GenerateCollectableCoins::UnlessDone {
   std::function<void()> action_;
 };
 
-GenerateCollectableCoins* GenerateCollectableCoins::instance(const std::source_location& caller) {
+GenerateCollectableCoins* GenerateCollectableCoins::instance(const engine::SourceLocation& caller) {
   return engine::NoteIfMissing<GenerateCollectableCoins>(instance_.get(), "GenerateCollectableCoins::instance", caller);
 }
 

@@ -45,7 +45,7 @@ class GenerateCollectableCoins : public engine::Behaviour {
   TRV_COMPONENT(GenerateCollectableCoins, "GenerateCollectableCoins")
 
   // The registered spawner; null when there is none.
-  static GenerateCollectableCoins* instance(const std::source_location& caller = std::source_location::current());
+  static GenerateCollectableCoins* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests();
 
   // Parent of the coins that fly inside a level.

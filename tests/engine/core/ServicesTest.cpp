@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <source_location>
 #include <string>
 #include <typeindex>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/SourceLocation.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST(MissingLookupTest, ALookupThatFindsNothingIsNotedOncePerCallerWithTheCaller
   engine::Engine next;
   LookUpDoorFromTheFrontStep();
   Door* none = nullptr;
-  EXPECT_EQ(engine::NoteIfMissing(none, "Door::instance", std::source_location::current()), nullptr);
+  EXPECT_EQ(engine::NoteIfMissing(none, "Door::instance", engine::SourceLocation::current()), nullptr);
   EXPECT_EQ(notes("LookUpDoorFromTheFrontStep"), 1u);
   EXPECT_EQ(notes("Door::instance"), 1u);
 }

@@ -260,7 +260,7 @@ void CopyPlacement(engine::Transform* from, GameObject* to, bool withScale) {
 
 // ------------------------------------------------------------------ life cycle
 
-PotatoWedgesManager* PotatoWedgesManager::instance(const std::source_location& caller) {
+PotatoWedgesManager* PotatoWedgesManager::instance(const engine::SourceLocation& caller) {
   if (!_instance) {
     if (auto* found = engine::FindObjectOfType<PotatoWedgesManager>()) _instance = found;
   }

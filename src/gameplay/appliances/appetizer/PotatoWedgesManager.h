@@ -183,7 +183,7 @@ class PotatoWedgesManager : public PotatoWedgesManagerSprites {
   // The registered station: the first one created; when none is registered,
   // the first station found in the scene is registered and returned. Null
   // when the scene has none.
-  static PotatoWedgesManager* instance(const std::source_location& caller = std::source_location::current());
+  static PotatoWedgesManager* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   // --- Life cycle
   void Awake() override;

@@ -202,7 +202,7 @@ class AutoCookerManager : public engine::Behaviour {
   static constexpr float kRollerFrameSeconds = 0.1f;
 
   // The scene's manager; null when none is live.
-  static AutoCookerManager* instance(const std::source_location& caller = std::source_location::current()) {
+  static AutoCookerManager* instance(const engine::SourceLocation& caller = engine::SourceLocation::current()) {
     return engine::NoteIfMissing<AutoCookerManager>(_instance.get(), "AutoCookerManager::instance", caller);
   }
   // Seconds an item cooks at the cooking spot.

@@ -138,7 +138,7 @@ class BeverageCustomerLink final : public CustomerBeverageLink {
 
 }  // namespace
 
-BeverageManager* BeverageManager::instance(const std::source_location& caller) {
+BeverageManager* BeverageManager::instance(const engine::SourceLocation& caller) {
   if (!_instance) {
     if (auto* found = engine::FindObjectOfType<BeverageManager>()) _instance = found;
   }

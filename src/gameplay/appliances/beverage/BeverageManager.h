@@ -95,7 +95,7 @@ class BeverageManager : public BeverageManagerSprites {
   // The scene's manager: the first one created; when none is known, the
   // scene's BeverageManager is looked up and kept. On the tapas street each
   // fresca has its own manager, reached through the tapas kitchen.
-  static BeverageManager* instance(const std::source_location& caller = std::source_location::current());
+  static BeverageManager* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   // --- Scene data
   std::vector<engine::Ref<engine::GameObject>> StrawberrySmoothieUpgrades;  // by level

@@ -23,7 +23,7 @@ class DustBinAnimation : public engine::Behaviour {
   static constexpr float kCloseDelaySeconds = 0.5f;
 
   static inline engine::Ref<DustBinAnimation> _instance;
-  static DustBinAnimation* instance(const std::source_location& caller = std::source_location::current()) {
+  static DustBinAnimation* instance(const engine::SourceLocation& caller = engine::SourceLocation::current()) {
     return engine::NoteIfMissing<DustBinAnimation>(_instance.get(), "DustBinAnimation::instance", caller);
   }
   static void ResetForTests() { _instance = nullptr; }

@@ -36,7 +36,7 @@ void ActivateParent(engine::GameObject* go) {
 
 }  // namespace
 
-BobaSteamer* BobaSteamer::instance(const std::source_location& caller) {
+BobaSteamer* BobaSteamer::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<BobaSteamer>();
   return engine::NoteIfMissing<BobaSteamer>(_instance.get(), "BobaSteamer::instance", caller);
 }

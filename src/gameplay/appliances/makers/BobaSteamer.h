@@ -53,7 +53,7 @@ class BobaSteamer : public BobaSteamerSprites {
   static constexpr int kPortionsInOneHold = 3;
 
   static inline engine::Ref<BobaSteamer> _instance;
-  static BobaSteamer* instance(const std::source_location& caller = std::source_location::current());
+  static BobaSteamer* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests();
 
   // --- Scene data

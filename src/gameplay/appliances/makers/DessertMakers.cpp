@@ -19,7 +19,7 @@ using namespace makers;
 
 // ================================================================== candy floss
 
-CandyFlossMaker* CandyFlossMaker::instance(const std::source_location& caller) {
+CandyFlossMaker* CandyFlossMaker::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<CandyFlossMaker>();
   return engine::NoteIfMissing<CandyFlossMaker>(_instance.get(), "CandyFlossMaker::instance", caller);
 }
@@ -139,7 +139,7 @@ HotChocolateDispenser::HotChocolateDispenser() {
   hotChocolateMugDeliverySprite.resize(kLevels);
 }
 
-HotChocolateDispenser* HotChocolateDispenser::instance(const std::source_location& caller) {
+HotChocolateDispenser* HotChocolateDispenser::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<HotChocolateDispenser>();
   return engine::NoteIfMissing<HotChocolateDispenser>(_instance.get(), "HotChocolateDispenser::instance", caller);
 }
@@ -227,7 +227,7 @@ JuiceMaker::JuiceMaker() {
   juicemakerFillSprite.resize(kLevels);
 }
 
-JuiceMaker* JuiceMaker::instance(const std::source_location& caller) {
+JuiceMaker* JuiceMaker::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<JuiceMaker>();
   return engine::NoteIfMissing<JuiceMaker>(_instance.get(), "JuiceMaker::instance", caller);
 }

@@ -51,7 +51,7 @@ class CandyFlossMaker : public engine::Behaviour {
   static constexpr int kAutoCookerLightPos = 4;
 
   static inline engine::Ref<CandyFlossMaker> _instance;
-  static CandyFlossMaker* instance(const std::source_location& caller = std::source_location::current());
+  static CandyFlossMaker* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests() { _instance = nullptr; }
 
   engine::Ref<engine::GameObject> candyFlossMakerBase;
@@ -110,7 +110,7 @@ class HotChocolateDispenser : public HotChocolateDispenserSprites {
   static constexpr int kLessonLevel = 3;
 
   static inline engine::Ref<HotChocolateDispenser> _instance;
-  static HotChocolateDispenser* instance(const std::source_location& caller = std::source_location::current());
+  static HotChocolateDispenser* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests() { _instance = nullptr; }
 
   std::vector<engine::Ref<HotChocolateDispenserData>> hotChocolateDispensers;  // by appliance level
@@ -174,7 +174,7 @@ class JuiceMaker : public JuiceMakerSprites {
   static constexpr int kApplianceRow = 0;
 
   static inline engine::Ref<JuiceMaker> _instance;
-  static JuiceMaker* instance(const std::source_location& caller = std::source_location::current());
+  static JuiceMaker* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests() { _instance = nullptr; }
 
   std::vector<JuiceMakerClass> juiceMakers = std::vector<JuiceMakerClass>(kMachines);  // by machine id

@@ -141,7 +141,7 @@ engine::SpritePtr IceCreamMaker::MeltSprite(int k) {
 
 // ------------------------------------------------------------------ life
 
-IceCreamMaker* IceCreamMaker::instance(const std::source_location& caller) {
+IceCreamMaker* IceCreamMaker::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<IceCreamMaker>();
   return engine::NoteIfMissing<IceCreamMaker>(_instance.get(), "IceCreamMaker::instance", caller);
 }

@@ -50,7 +50,7 @@ class IceCreamMaker : public engine::Behaviour {
   static constexpr float kIceDropDelay = 1.0f;
 
   static inline engine::Ref<IceCreamMaker> _instance;
-  static IceCreamMaker* instance(const std::source_location& caller = std::source_location::current());
+  static IceCreamMaker* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   // --- Scene data, by slot
   // The cone slots; child 0 is the ice cream built there (a ProductManager

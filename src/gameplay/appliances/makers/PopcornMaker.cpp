@@ -37,7 +37,7 @@ PopcornMaker::PopcornMaker() {
   popcornOver_BagSprite.resize(kLevels);
 }
 
-PopcornMaker* PopcornMaker::instance(const std::source_location& caller) {
+PopcornMaker* PopcornMaker::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<PopcornMaker>();
   return engine::NoteIfMissing<PopcornMaker>(_instance.get(), "PopcornMaker::instance", caller);
 }

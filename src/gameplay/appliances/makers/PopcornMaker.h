@@ -50,7 +50,7 @@ class PopcornMaker : public PopcornMakerSprites {
 
   static inline engine::Ref<PopcornMaker> _instance;
   // The registered machine, else the scene's (then registered).
-  static PopcornMaker* instance(const std::source_location& caller = std::source_location::current());
+  static PopcornMaker* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests() { _instance = nullptr; }
 
   engine::Ref<engine::GameObject> popcornMachineBase;

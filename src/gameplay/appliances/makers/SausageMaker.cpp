@@ -27,7 +27,7 @@ float SwitchSeconds() {
 
 SausageMaker::SausageMaker() { sausageMakerSprite.resize(kLevels); }
 
-SausageMaker* SausageMaker::instance(const std::source_location& caller) {
+SausageMaker* SausageMaker::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<SausageMaker>();
   return engine::NoteIfMissing<SausageMaker>(_instance.get(), "SausageMaker::instance", caller);
 }

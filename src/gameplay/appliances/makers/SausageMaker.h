@@ -62,7 +62,7 @@ class SausageMaker : public engine::Behaviour {
   static constexpr int kRollerUnits = 3;
 
   static inline engine::Ref<SausageMaker> _instance;
-  static SausageMaker* instance(const std::source_location& caller = std::source_location::current());
+  static SausageMaker* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests() { _instance = nullptr; }
 
   std::vector<SausageMakerUnit> sausageUnit = std::vector<SausageMakerUnit>(kRollerUnits);  // unit k+1 at k

@@ -41,7 +41,7 @@ CrumpetPanmaker::CrumpetPanmaker() {
   crumpetBowlSprite.resize(kLevels);
 }
 
-CrumpetPanmaker* CrumpetPanmaker::instance(const std::source_location& caller) {
+CrumpetPanmaker* CrumpetPanmaker::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<CrumpetPanmaker>();
   return engine::NoteIfMissing<CrumpetPanmaker>(_instance.get(), "CrumpetPanmaker::instance", caller);
 }
@@ -172,7 +172,7 @@ HandCutChipsFryer::HandCutChipsFryer() {
   deepFryerOnSprite.resize(kLevels);
 }
 
-HandCutChipsFryer* HandCutChipsFryer::instance(const std::source_location& caller) {
+HandCutChipsFryer* HandCutChipsFryer::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<HandCutChipsFryer>();
   return engine::NoteIfMissing<HandCutChipsFryer>(_instance.get(), "HandCutChipsFryer::instance", caller);
 }
@@ -315,7 +315,7 @@ DonutHoleFryer::DonutHoleFryer() {
   donutHolesCalloutSprite.resize(kLevels);
 }
 
-DonutHoleFryer* DonutHoleFryer::instance(const std::source_location& caller) {
+DonutHoleFryer* DonutHoleFryer::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<DonutHoleFryer>();
   return engine::NoteIfMissing<DonutHoleFryer>(_instance.get(), "DonutHoleFryer::instance", caller);
 }

@@ -68,7 +68,7 @@ class CrumpetPanmaker : public CrumpetPanmakerSprites {
 
   static inline engine::Ref<CrumpetPanmaker> _instance;
   // The registered maker, else the scene's (then registered).
-  static CrumpetPanmaker* instance(const std::source_location& caller = std::source_location::current());
+  static CrumpetPanmaker* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests() { _instance = nullptr; }
 
   engine::Ref<engine::GameObject> crumpetPan;
@@ -111,7 +111,7 @@ class HandCutChipsFryer : public HandCutChipsFryerSprites {
   static constexpr int kAcarajeIngredientRow = 4;
 
   static inline engine::Ref<HandCutChipsFryer> _instance;
-  static HandCutChipsFryer* instance(const std::source_location& caller = std::source_location::current());
+  static HandCutChipsFryer* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests() { _instance = nullptr; }
 
   engine::Ref<engine::GameObject> deepFryerParent;            // its sprite shows it on or off
@@ -169,7 +169,7 @@ class DonutHoleFryer : public DonutHoleFryerSprites {
   static constexpr int kLessonLevel = 13;
 
   static inline engine::Ref<DonutHoleFryer> _instance;
-  static DonutHoleFryer* instance(const std::source_location& caller = std::source_location::current());
+  static DonutHoleFryer* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests() { _instance = nullptr; }
 
   std::vector<engine::Ref<DonutHoleFryerData>> donutHoleFryerData;  // by appliance level

@@ -39,7 +39,7 @@ WaffleMaker::WaffleMaker() {
   wafflesOverM_PlateSprite.resize(kLevels);
 }
 
-WaffleMaker* WaffleMaker::instance(const std::source_location& caller) {
+WaffleMaker* WaffleMaker::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<WaffleMaker>();
   return engine::NoteIfMissing<WaffleMaker>(_instance.get(), "WaffleMaker::instance", caller);
 }

@@ -43,7 +43,7 @@ class WaffleMaker : public WaffleMakerSprites {
   static constexpr float kReadyEffectSeconds = 1.0f;
 
   static inline engine::Ref<WaffleMaker> _instance;
-  static WaffleMaker* instance(const std::source_location& caller = std::source_location::current());
+  static WaffleMaker* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests() { _instance = nullptr; }
 
   engine::Ref<engine::GameObject> wafflemachineBase;

@@ -31,7 +31,7 @@ AlpineKitchenManagerSprites* AlpineSprites() { return engine::FindObjectOfType<A
 
 // ------------------------------------------------------------------ instance
 
-PotatoOven* PotatoOven::instance(const std::source_location& caller) {
+PotatoOven* PotatoOven::instance(const engine::SourceLocation& caller) {
   if (!_instance)
     if (auto* found = engine::FindObjectOfType<PotatoOven>()) _instance = found;
   return engine::NoteIfMissing<PotatoOven>(_instance.get(), "PotatoOven::instance", caller);

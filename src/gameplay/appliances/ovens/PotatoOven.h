@@ -46,7 +46,7 @@ class PotatoOven : public engine::Behaviour {
 
   // The scene's oven: the first one created; when none is known, the scene's
   // PotatoOven is looked up and kept.
-  static PotatoOven* instance(const std::source_location& caller = std::source_location::current());
+  static PotatoOven* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   // --- Scene data and state, in the game's order
   engine::Ref<engine::GameObject> ovenGlow;                        // with a sprite renderer

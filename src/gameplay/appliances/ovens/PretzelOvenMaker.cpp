@@ -24,7 +24,7 @@ constexpr float kPretzelReadyPause = 0.35f;
 
 // ------------------------------------------------------------------ instance
 
-PretzelOvenMaker* PretzelOvenMaker::instance(const std::source_location& caller) {
+PretzelOvenMaker* PretzelOvenMaker::instance(const engine::SourceLocation& caller) {
   if (!_instance)
     if (auto* found = engine::FindObjectOfType<PretzelOvenMaker>()) _instance = found;
   return engine::NoteIfMissing<PretzelOvenMaker>(_instance.get(), "PretzelOvenMaker::instance", caller);

@@ -44,7 +44,7 @@ class PretzelOvenMaker : public PretzelOvenMakerSprites {
 
   // The scene's oven: the first one created; when none is known, the scene's
   // PretzelOvenMaker is looked up and kept.
-  static PretzelOvenMaker* instance(const std::source_location& caller = std::source_location::current());
+  static PretzelOvenMaker* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   // --- Scene data and state, in the game's order (pretzelSprite and
   // pretzelSpriteName come from the holder)

@@ -180,7 +180,7 @@ std::optional<SpecialDemand> SpecialDemandOfStreet(int street, int pizzaFirstOrd
 
 // --- Registration -----------------------------------------------------------------------
 
-CustomerHandler* CustomerHandler::instance(const std::source_location& caller) {
+CustomerHandler* CustomerHandler::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<CustomerHandler>();
   return engine::NoteIfMissing<CustomerHandler>(_instance.get(), "CustomerHandler::instance", caller);
 }

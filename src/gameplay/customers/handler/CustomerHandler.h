@@ -71,7 +71,7 @@ class CustomerHandler : public engine::Behaviour {
 
   // The registered handler; when none is registered, the first one found in
   // the loaded scene (then registered). Null when the scene has none.
-  static CustomerHandler* instance(const std::source_location& caller = std::source_location::current());
+  static CustomerHandler* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   // The statics above back to their start values, the registration dropped.
   static void ResetForTests();
   // customerDefaultChildCount of a street: 10 on streets 3, 4, 6, 9, 10, 11,

@@ -42,7 +42,7 @@ int TutorialPlace(int street) {
 
 }  // namespace
 
-CustomerSpawnHandler* CustomerSpawnHandler::instance(const std::source_location& caller) {
+CustomerSpawnHandler* CustomerSpawnHandler::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<CustomerSpawnHandler>();
   return engine::NoteIfMissing<CustomerSpawnHandler>(_instance.get(), "CustomerSpawnHandler::instance", caller);
 }

@@ -48,7 +48,7 @@ class CustomerSpawnHandler : public engine::Behaviour {
 
   // The registered handler; when none is registered, the first one found in
   // the loaded scene (then registered). Null when the scene has none.
-  static CustomerSpawnHandler* instance(const std::source_location& caller = std::source_location::current());
+  static CustomerSpawnHandler* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests();
 
   // --- Scene settings ---------------------------------------------------------------

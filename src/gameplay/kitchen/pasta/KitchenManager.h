@@ -78,7 +78,7 @@ class KitchenManager : public engine::Behaviour, public TouchKitchen {
   static constexpr int kStreet = 0;
 
   // The live kitchen; null until one has been created.
-  static KitchenManager* instance(const std::source_location& caller = std::source_location::current()) {
+  static KitchenManager* instance(const engine::SourceLocation& caller = engine::SourceLocation::current()) {
     return engine::NoteIfMissing<KitchenManager>(_instance.get(), "KitchenManager::instance", caller);
   }
 

@@ -33,7 +33,7 @@
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
 
-struct CustomerDetail;
+class CustomerDetail;
 class CustomerID;
 class MoveCustomer;
 class SpecialItemDetail;

@@ -76,7 +76,7 @@ template <class Kitchen, class Holder = engine::Behaviour>
 class StreetKitchenBehaviour : public Holder, public TouchKitchen {
  public:
   // The live kitchen of the street; null until one has been created.
-  static Kitchen* instance(const std::source_location& caller = std::source_location::current()) {
+  static Kitchen* instance(const engine::SourceLocation& caller = engine::SourceLocation::current()) {
     return engine::NoteIfMissing<Kitchen>(_instance.get(), "StreetKitchenBehaviour::instance", caller);
   }
 

@@ -34,7 +34,7 @@ class SpecialItem1 : public engine::Behaviour {
   TRV_COMPONENT(SpecialItem1, "SpecialItem1")
  public:
   // The live tray; null when there is none.
-  static SpecialItem1* instance(const std::source_location& caller = std::source_location::current()) {
+  static SpecialItem1* instance(const engine::SourceLocation& caller = engine::SourceLocation::current()) {
     return engine::NoteIfMissing<SpecialItem1>(_instance.get(), "SpecialItem1::instance", caller);
   }
 
@@ -68,7 +68,7 @@ class SpecialItem1 : public engine::Behaviour {
 class SpecialItem2 : public SpecialItem2Sprites {
   TRV_COMPONENT(SpecialItem2, "SpecialItem2")
  public:
-  static SpecialItem2* instance(const std::source_location& caller = std::source_location::current()) {
+  static SpecialItem2* instance(const engine::SourceLocation& caller = engine::SourceLocation::current()) {
     return engine::NoteIfMissing<SpecialItem2>(_instance.get(), "SpecialItem2::instance", caller);
   }
 

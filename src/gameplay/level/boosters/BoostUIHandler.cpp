@@ -70,7 +70,7 @@ void RefreshTreasury() {
 
 // ------------------------------------------------------------------ registration
 
-BoostUIHandler* BoostUIHandler::instance(const std::source_location& caller) {
+BoostUIHandler* BoostUIHandler::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<BoostUIHandler>();
   return engine::NoteIfMissing<BoostUIHandler>(_instance.get(), "BoostUIHandler::instance", caller);
 }

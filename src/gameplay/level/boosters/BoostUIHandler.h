@@ -51,7 +51,7 @@ class BoostUIHandler : public engine::Behaviour {
   static constexpr int kGemFlightSize = 2;
 
   // The scene's handler: the registered one, else the first found (then registered).
-  static BoostUIHandler* instance(const std::source_location& caller = std::source_location::current());
+  static BoostUIHandler* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests();
 
   // Saved: the info text was shown on an offer (it shows by itself only once).

@@ -310,7 +310,7 @@ void ShowBonusAmount(int coins, int bonus) {
 
 // ------------------------------------------------------------------ registration
 
-LevelResultHandOver* LevelResultHandOver::instance(const std::source_location& caller) {
+LevelResultHandOver* LevelResultHandOver::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<LevelResultHandOver>();
   return engine::NoteIfMissing<LevelResultHandOver>(_instance.get(), "LevelResultHandOver::instance", caller);
 }

@@ -70,7 +70,7 @@ class LevelResultHandOver : public engine::Behaviour {
   static constexpr const char* kMenuSceneName = "MainMenu";
 
   // The registered hand-over; when none is registered, the first one in the scene.
-  static LevelResultHandOver* instance(const std::source_location& caller = std::source_location::current());
+  static LevelResultHandOver* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests();
 
   // The part of GameManager.ShowResultSreen after the session has stopped play.

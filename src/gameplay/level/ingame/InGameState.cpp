@@ -192,7 +192,7 @@ void RegisterInGameStateMethods() {
   MethodRegistry::Register<InGameState>("OnBack", &InGameState::OnBack);
 }
 
-InGameState* InGameState::instance(const std::source_location& caller) {
+InGameState* InGameState::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<InGameState>(true);
   return engine::NoteIfMissing<InGameState>(_instance.get(), "InGameState::instance", caller);
 }

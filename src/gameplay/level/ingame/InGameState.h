@@ -95,7 +95,7 @@ class InGameState : public MenuState {
 
   // The scene's level screen; when none is registered, the first one in the
   // loaded scenes (enabled or not), which then is. Null when there is none.
-  static InGameState* instance(const std::source_location& caller = std::source_location::current());
+  static InGameState* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests();
 
   InGameState();

@@ -99,7 +99,7 @@ engine::GameObject* InGameTicket() {
 
 // ------------------------------------------------------------------ registration
 
-GameManager* GameManager::instance(const std::source_location& caller) {
+GameManager* GameManager::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<GameManager>();
   return engine::NoteIfMissing<GameManager>(_instance.get(), "GameManager::instance", caller);
 }

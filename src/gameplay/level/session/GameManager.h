@@ -73,7 +73,7 @@ class GameManager : public engine::Behaviour, public GameManagerWallet {
   static inline bool isChangeDone = false;  // not used by the level session
 
   // The stored manager; when none is stored, the first one in the scene.
-  static GameManager* instance(const std::source_location& caller = std::source_location::current());
+  static GameManager* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   static void ResetForTests();
 
   // --- Scene settings ------------------------------------------------------------------

@@ -101,7 +101,7 @@ class AutoCookerOffers : public engine::Behaviour {
   static constexpr int kExperienceStars = 20;
 
   // The live one; null when the screen is not there.
-  static AutoCookerOffers* instance(const std::source_location& caller = std::source_location::current()) {
+  static AutoCookerOffers* instance(const engine::SourceLocation& caller = engine::SourceLocation::current()) {
     return engine::NoteIfMissing<AutoCookerOffers>(_instance.get(), "AutoCookerOffers::instance", caller);
   }
 

@@ -615,7 +615,7 @@ void UpgradeManager::ResetObject() {
 
 // ------------------------------------------------------------------ the scene object
 
-UpgradeManager* UpgradeManager::instance(const std::source_location& caller) {
+UpgradeManager* UpgradeManager::instance(const engine::SourceLocation& caller) {
   if (!_instance) {
     if (engine::Engine::TryCurrent())
       if (UpgradeManager* found = engine::FindObjectOfType<UpgradeManager>()) _instance = found;

@@ -192,7 +192,7 @@ class UpgradeManager : public engine::Behaviour {
   // --- The scene object -------------------------------------------------------------------
   // The registered manager; when none is, the first one in the loaded scenes,
   // which is then registered.
-  static UpgradeManager* instance(const std::source_location& caller = std::source_location::current());
+  static UpgradeManager* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   void Awake() override;
   void OnEnable() override;

@@ -147,7 +147,7 @@ void Achievements(std::initializer_list<contracts::GPAchievementID> storeOnes,
 
 // ------------------------------------------------------------------ the object
 
-ExteriorUpgradeState* ExteriorUpgradeState::instance(const std::source_location& caller) {
+ExteriorUpgradeState* ExteriorUpgradeState::instance(const engine::SourceLocation& caller) {
   if (!_instance && engine::Engine::TryCurrent())
     if (ExteriorUpgradeState* found = engine::FindObjectOfType<ExteriorUpgradeState>()) _instance = found;
   return engine::NoteIfMissing<ExteriorUpgradeState>(_instance.get(), "ExteriorUpgradeState::instance", caller);

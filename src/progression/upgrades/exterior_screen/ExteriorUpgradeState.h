@@ -111,7 +111,7 @@ class ExteriorUpgradeState : public MenuState {
   static constexpr const char* kSpeakerNames[] = {"speakers", "beatBox", "boomBox"};
 
   // The one screen object; when none is set, the first in the loaded scenes.
-  static ExteriorUpgradeState* instance(const std::source_location& caller = std::source_location::current());
+  static ExteriorUpgradeState* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   // --- Scene objects ---
   engine::Ref<engine::GameObject> exteriorUpgradeScreen;  // shown with its parent

@@ -221,7 +221,7 @@ engine::Routine SelectCategoryLater(engine::Ref<UpgradeMenuState> screen, int ta
 
 // ------------------------------------------------------------------ the object
 
-UpgradeMenuState* UpgradeMenuState::instance(const std::source_location& caller) {
+UpgradeMenuState* UpgradeMenuState::instance(const engine::SourceLocation& caller) {
   if (!_instance && engine::Engine::TryCurrent())
     if (UpgradeMenuState* found = engine::FindObjectOfType<UpgradeMenuState>()) _instance = found;
   return engine::NoteIfMissing<UpgradeMenuState>(_instance.get(), "UpgradeMenuState::instance", caller);

@@ -119,7 +119,7 @@ class UpgradeMenuState : public MenuState {
   TRV_COMPONENT(UpgradeMenuState, "UpgradeMenuState")
 
   // The one screen object of the loaded scenes.
-  static UpgradeMenuState* instance(const std::source_location& caller = std::source_location::current());
+  static UpgradeMenuState* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   // --- Scene objects ---
   engine::Ref<engine::GameObject> upgradeScreen;  // shown with its parent

@@ -69,7 +69,7 @@ struct KitchenTimerRow {
 class KitchenUpgradeTimers : public engine::Behaviour {
   TRV_COMPONENT(KitchenUpgradeTimers, "KitchenUpgradeTimers")
  public:
-  static KitchenUpgradeTimers* instance(const std::source_location& caller = std::source_location::current()) {
+  static KitchenUpgradeTimers* instance(const engine::SourceLocation& caller = engine::SourceLocation::current()) {
     return engine::NoteIfMissing<KitchenUpgradeTimers>(_instance.get(), "KitchenUpgradeTimers::instance", caller);
   }
 

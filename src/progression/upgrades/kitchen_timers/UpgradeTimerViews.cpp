@@ -91,7 +91,7 @@ void UpgradeMenuTimer::DisableTimer() { gameObject()->SetActive(false); }
 
 // ------------------------------------------------------------------ the delivery popup
 
-UpgradeItemDeliveryPopUp* UpgradeItemDeliveryPopUp::instance(const std::source_location& caller) {
+UpgradeItemDeliveryPopUp* UpgradeItemDeliveryPopUp::instance(const engine::SourceLocation& caller) {
   if (!_instance && engine::Engine::TryCurrent())
     if (auto* found = engine::FindObjectOfType<UpgradeItemDeliveryPopUp>(true)) _instance = found;
   return engine::NoteIfMissing<UpgradeItemDeliveryPopUp>(_instance.get(), "UpgradeItemDeliveryPopUp::instance", caller);

@@ -85,7 +85,7 @@ class UpgradeItemDeliveryPopUp : public engine::Behaviour {
 
   // The live popup; null when no loaded scene has one. A popup that has
   // never been shown yet (so never woken) is found too.
-  static UpgradeItemDeliveryPopUp* instance(const std::source_location& caller = std::source_location::current());
+  static UpgradeItemDeliveryPopUp* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
   // The popup queue's item-delivery turn: the live popup's OpenPopup. False
   // when there is no popup (the turn stays unmarked).
   static bool OpenItemDeliveryPopup();
