@@ -11,6 +11,13 @@ target_compile_options(tarvello_warnings INTERFACE
 target_compile_options(tarvello_warnings INTERFACE
   "$<$<AND:$<NOT:$<CONFIG:Debug>>,$<CXX_COMPILER_ID:GNU>>:-Wno-restrict;-Wno-maybe-uninitialized;-Wno-array-bounds;-Wno-stringop-overflow>")
 
+# GCC collects its garbage whenever its heap has grown by a third since the
+# last collection, starting from a few megabytes; a unity unit of this game
+# grows to one or two gigabytes and spent a tenth of its compile time
+# collecting. From a 256 MB heap on, and at each doubling, it costs an eighth
+# less compile time for about a tenth more memory a unit.
+add_compile_options("$<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-expand=100;--param=ggc-min-heapsize=262144>")
+
 # Test and benchmark code only, after the warnings above: clang flags the
 # StaticTypeName that TRV_COMPONENT gives every component as unused when a
 # test or benchmark declares its component in an anonymous namespace.
@@ -124,16 +131,19 @@ function(tarvello_test_code_flags name)
     "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null>")
 endfunction()
 
-# tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL])
+# tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL] [CASE_PROCESSES] [CASES_PER_SHARD <n>])
 # Builds every .cpp in the calling tests folder into one GoogleTest binary.
-# ctest runs it as shards of a few dozen cases (tarvello_test_shards), and
-# each case still runs in a process of its own, forked from the shard's, so
-# class statics never leak between cases (tests/support/TestMain.cpp).
+# ctest runs it as shards of several dozen cases (tarvello_test_shards), each
+# shard's cases one after the other in its process (tests/support/TestMain.cpp).
+# CASE_PROCESSES is for a program whose cases cannot share a process: each case
+# then runs in a process of its own, forked from the shard's. CASES_PER_SHARD
+# gives a program whose cases take a second or more smaller shards, so its
+# shards run side by side.
 # WHOLE_LEVEL marks binaries that play whole levels or journeys: they carry the
 # label "wholelevel" and run from the optimised build (preset release), the
 # rest from the sanitised dev build.
 function(tarvello_tests name)
-  cmake_parse_arguments(ARG "WHOLE_LEVEL" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WHOLE_LEVEL;CASE_PROCESSES" "CASES_PER_SHARD" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT _sources)
     return()
@@ -151,30 +161,46 @@ function(tarvello_tests name)
                                         tarvello_warnings tarvello_test_warnings)
   tarvello_test_code_flags(${name})
   tarvello_reuse_pch(${name} tests)
+  set(_processes "")
+  if(ARG_CASE_PROCESSES)
+    set(_processes CASE_PROCESSES)
+  endif()
   if(ARG_WHOLE_LEVEL)
     # Few cases of a minute or more each: one case a shard.
-    tarvello_test_shards(${name} CASES_PER_SHARD 1 CASE_TIMEOUT 300 LABELS wholelevel)
+    tarvello_test_shards(${name} CASES_PER_SHARD 1 CASE_TIMEOUT 300 LABELS wholelevel ${_processes})
   else()
-    tarvello_test_shards(${name} CASES_PER_SHARD 40 CASE_TIMEOUT 120 LABELS unit)
+    # A shard's process takes about half a second to start under the
+    # sanitisers; sixty cases take a few seconds more.
+    if(NOT ARG_CASES_PER_SHARD)
+      set(ARG_CASES_PER_SHARD 60)
+    endif()
+    tarvello_test_shards(${name} CASES_PER_SHARD ${ARG_CASES_PER_SHARD} CASE_TIMEOUT 120 LABELS unit ${_processes})
   endif()
 endfunction()
 
-# tarvello_test_shards(<target> CASES_PER_SHARD <n> CASE_TIMEOUT <s> LABELS <labels...>)
+# tarvello_test_shards(<target> CASES_PER_SHARD <n> CASE_TIMEOUT <s> LABELS <labels...> [CASE_PROCESSES])
 # Once the test program is linked, lists its cases and writes the ctest file
 # that runs them as shards of about n cases each (cmake/WriteTestShards.cmake),
-# each case under a time-out of s seconds.
+# each case under a time-out of s seconds; with CASE_PROCESSES each case in a
+# process of its own.
 function(tarvello_test_shards target)
-  cmake_parse_arguments(ARG "" "CASES_PER_SHARD;CASE_TIMEOUT" "LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "CASE_PROCESSES" "CASES_PER_SHARD;CASE_TIMEOUT" "LABELS" ${ARGN})
   set(_shards "${CMAKE_CURRENT_BINARY_DIR}/${target}_shards.cmake")
   set(_include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   list(JOIN ARG_LABELS "|" _labels)
-  # LD_BIND_NOW: the shard's process binds every symbol of the game's shared
-  # libraries once at its start, so its forked cases do not each bind them
-  # again on first call (a tenth of a scene test's time).
+  set(_environment "TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  set(_flags "")
+  if(ARG_CASE_PROCESSES)
+    # LD_BIND_NOW: the shard's process binds every symbol of the game's shared
+    # libraries once at its start, so its forked cases do not each bind them
+    # again on first call.
+    string(APPEND _environment "|LD_BIND_NOW=1")
+    set(_flags "--case-processes")
+  endif()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${target}>" "-DOUT=${_shards}" "-DNAME=${target}"
             "-DCASES_PER_SHARD=${ARG_CASES_PER_SHARD}" "-DCASE_TIMEOUT=${ARG_CASE_TIMEOUT}" "-DLABELS=${_labels}"
-            "-DWORKDIR=${PROJECT_SOURCE_DIR}" "-DENVIRONMENT=TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets|LD_BIND_NOW=1"
+            "-DWORKDIR=${PROJECT_SOURCE_DIR}" "-DENVIRONMENT=${_environment}" "-DFLAGS=${_flags}"
             -P "${PROJECT_SOURCE_DIR}/cmake/WriteTestShards.cmake"
     BYPRODUCTS "${_shards}"
     VERBATIM)

@@ -5,6 +5,7 @@
 # -DPROGRAM=<path> -DOUT=<ctest file> -DNAME=<test name prefix>
 # -DCASES_PER_SHARD=<n> -DCASE_TIMEOUT=<s> -DLABELS=<a|b> -DWORKDIR=<dir>
 # -DENVIRONMENT=<K=V|...>   (lists joined with "|", which a command line keeps whole)
+# -DFLAGS=<flag>            (empty, or --case-processes)
 
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
   OUTPUT_VARIABLE listing
@@ -49,13 +50,17 @@ math(EXPR shards "(${cases} + ${CASES_PER_SHARD} - 1) / ${CASES_PER_SHARD}")
 math(EXPR per_shard "(${cases} + ${shards} - 1) / ${shards}")
 math(EXPR shard_timeout "${per_shard} * ${CASE_TIMEOUT} + 60")
 
+set(extra "")
+if(FLAGS)
+  set(extra " ${FLAGS}")
+endif()
 set(text "# Written by WriteTestShards.cmake from ${PROGRAM}: ${cases} cases in ${shards} shards.\n")
 math(EXPR last "${shards} - 1")
 foreach(i RANGE ${last})
   math(EXPR shown "${i} + 1")
   set(test_name "${NAME}/${shown}of${shards}")
   string(APPEND text
-    "add_test([=[${test_name}]=] [=[${PROGRAM}]=] --shard=${i}/${shards} --case-timeout=${CASE_TIMEOUT})\n"
+    "add_test([=[${test_name}]=] [=[${PROGRAM}]=] --shard=${i}/${shards} --case-timeout=${CASE_TIMEOUT}${extra})\n"
     "set_tests_properties([=[${test_name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=]"
     " LABELS [=[${LABELS}]=] TIMEOUT ${shard_timeout} COST ${per_shard}"
     " ENVIRONMENT [=[${ENVIRONMENT}]=])\n")

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -151,8 +152,10 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, eng
 }
 
 // The journey on the player's own profile; a line per stop and per level.
-int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement, int street) {
+int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement, int street,
+                std::optional<float> giveUpAfterSeconds) {
   autoplay::JourneyOptions journey;
+  if (giveUpAfterSeconds) journey.stopWallSeconds = *giveUpAfterSeconds;
   journey.street = street;
   journey.goOn = goOn;
   journey.levels = levels;
@@ -189,8 +192,9 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
 }
 
 // The exterior visit on the player's own profile; a line per stop.
-int PlayExteriorVisit(engine::Engine& engine, Backends& backends) {
+int PlayExteriorVisit(engine::Engine& engine, Backends& backends, std::optional<float> giveUpAfterSeconds) {
   autoplay::JourneyOptions visit;
+  if (giveUpAfterSeconds) visit.stopWallSeconds = *giveUpAfterSeconds;
   visit.exterior = true;
   visit.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
   visit.print = [](const std::string& line) {
@@ -308,12 +312,13 @@ int Run(const ProgramOptions& options) {
   platform::InstallDesktopAndroidPlatform(engine);
   if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
   if (exterior) {
-    const int code = PlayExteriorVisit(engine, *backends);
+    const int code = PlayExteriorVisit(engine, *backends, options.giveUpAfterSeconds);
     engine.Quit();
     return code;
   }
   if (!levels.empty() || journey) {
-    const int code = journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street)
+    const int code = journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
+                                           options.giveUpAfterSeconds)
                              : PlayLevels(levels, options.street, engine, *backends);
     engine.Quit();
     return code;

@@ -145,6 +145,14 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       streetGiven = true;
+    } else if (flag == "--give-up-after") {
+      if (!value(v)) return std::nullopt;
+      int seconds = 0;
+      if (!ParseInt(v, seconds) || seconds < 1 || seconds > 3600) {
+        error = "--give-up-after takes a number of seconds from 1 to 3600, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.giveUpAfterSeconds = static_cast<float>(seconds);
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
       o.verbose = true;
@@ -184,6 +192,14 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   if (o.street != autoplay::kDefaultStreet && o.autoplay != kAutoplayJourney &&
       o.autoplay.find("demo") != std::string::npos) {
     error = "--autoplay demo is the pasta street's first-run level; street " + std::to_string(o.street) + " has none";
+    return std::nullopt;
+  }
+  if (o.giveUpAfterSeconds && o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyOn &&
+      o.autoplay != kAutoplayJourneyFive && o.autoplay != kAutoplayJourneyAchievement &&
+      o.autoplay != kAutoplayExterior) {
+    error =
+        "--give-up-after goes with the journeys of --autoplay (journey, journey-on, journey-5, "
+        "journey-achievement, exterior)";
     return std::nullopt;
   }
   if (!o.autoplay.empty() && o.frames >= 0) {
@@ -247,6 +263,9 @@ std::string Usage() {
              std::to_string(autoplay::kDefaultStreet) +
              "); with --autoplay journey, the journey takes that street's play button on the city map "
              "and plays its next open level") +
+         "  --give-up-after S       a journey whose next screen has not come gives up once S\n"
+         "                          seconds of the wall clock have passed as well (default 40:\n"
+         "                          a screen that waits for the network comes at its pace)\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

@@ -30,6 +30,10 @@ struct ProgramOptions {
   // --street N: the street whose levels --autoplay LEVELS (or the journey)
   // plays, by street id (0 pasta, 1 pizza; autoplay/Streets.h).
   int street = 0;
+  // --give-up-after S: a journey whose next screen has not come after its
+  // game-time wait gives up once S seconds of the wall clock have passed too
+  // (autoplay::JourneyOptions::stopWallSeconds). Unset: the journey's own wait.
+  std::optional<float> giveUpAfterSeconds{};
   // --seed N (0 to 4294967295): the seed of every level's random choices.
   // Unset: kDefaultSeed for the bot's runs, the clock otherwise.
   std::optional<uint32_t> seed{};

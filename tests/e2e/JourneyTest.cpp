@@ -606,7 +606,10 @@ TEST_F(E2E, WithTheContentServerDownABundledStreetSaysWhyItDoesNotOpenAndTheMapS
     } else {
       UseContentUrl(LoopbackUrl(ClosedLoopbackPort()));
     }
-    const Journey j = RunJourney("journey", {"--street", "2"});
+    // Both servers answer at once (a refused connection, a missing file), so
+    // the notice is up long before the journey's own wait for a slow network
+    // would run out.
+    const Journey j = RunJourney("journey", {"--street", "2", "--give-up-after", "8"});
     EXPECT_NE(j.exitCode, 0) << "the tex-mex street cannot be played without its art\n" << j.output;
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
     EXPECT_FALSE(j.Passed("stat screen")) << j.output;
@@ -621,6 +624,7 @@ TEST_F(E2E, WithTheContentServerDownABundledStreetSaysWhyItDoesNotOpenAndTheMapS
     const size_t stopped = j.output.find("journey: stopped: no stat screen");
     ASSERT_NE(stopped, std::string::npos) << j.output;
     const std::string why = j.output.substr(stopped, j.output.find('\n', stopped) - stopped);
+    EXPECT_NE(why.find("(and 8 s of the wall clock)"), std::string::npos) << why;
     EXPECT_NE(why.find("the scene is MainMenu"), std::string::npos) << why;
     EXPECT_NE(why.find("/Play_City3"), std::string::npos) << why;
   }

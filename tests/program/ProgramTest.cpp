@@ -53,6 +53,8 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "1-5", "--street", "1"}, {.autoplay = "1-5", .street = 1}},
            {{"--street=0", "--autoplay", "3"}, {.autoplay = "3"}},
            {{"--autoplay", "journey", "--street", "1"}, {.autoplay = "journey", .street = 1}},
+           {{"--autoplay", "journey", "--give-up-after", "8"}, {.autoplay = "journey", .giveUpAfterSeconds = 8.0f}},
+           {{"--give-up-after=1", "--autoplay=exterior"}, {.autoplay = "exterior", .giveUpAfterSeconds = 1.0f}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -72,6 +74,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->verbose, c.expect.verbose);
     EXPECT_EQ(o->seed, c.expect.seed);
     EXPECT_EQ(o->street, c.expect.street);
+    EXPECT_EQ(o->giveUpAfterSeconds, c.expect.giveUpAfterSeconds);
   }
 }
 
@@ -106,6 +109,12 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "1", "--frames", "9"}, "it takes no --frames"},
            {{"--autoplay", "journey,1"}, "'journey' is not a level"},
            {{"--autoplay", "journey", "--frames", "9"}, "it takes no --frames"},
+           {{"--autoplay", "journey", "--give-up-after", "0"},
+            "--give-up-after takes a number of seconds from 1 to 3600, not '0'"},
+           {{"--autoplay", "journey", "--give-up-after", "3601"}, "not '3601'"},
+           {{"--autoplay", "journey", "--give-up-after", "5s"}, "not '5s'"},
+           {{"--autoplay", "1-3", "--give-up-after", "5"}, "--give-up-after goes with the journeys of --autoplay"},
+           {{"--give-up-after", "5"}, "--give-up-after goes with the journeys"},
            {{"--seed"}, "--seed needs a value"},
            {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
            {{"--seed", "4294967296"}, "not '4294967296'"},

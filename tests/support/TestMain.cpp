@@ -3,16 +3,20 @@
 // Run by hand, a test program is a plain GoogleTest program: every case (or
 // those --gtest_filter names) in this one process.
 //
-// Under ctest each program runs as a few shards (--shard=I/N), and a shard
-// runs each of its cases in a process of its own, as a fork of this one made
-// before any case ran. A case therefore still starts from a fresh process
-// (no class statics, singletons or saved values left by the case before), but
-// without paying again for loading the program, its shared libraries and the
-// sanitisers' start. The shard prints one line per case and the whole output
-// of a case that failed, with the command that reruns it alone.
+// Under ctest each program runs as a few shards (--shard=I/N). A shard runs
+// its cases one after the other in its own process, as GoogleTest does: every
+// fixture starts from what it sets up itself, and each program's cases pass
+// in any order (--gtest_shuffle finds a case that leans on the one before).
+// With --case-processes a shard instead runs each case in a process of its
+// own, forked from the shard's before any case ran, for a program whose cases
+// cannot share a process. Either way the shard prints one line per case and
+// the whole output of a case that failed, with the command that reruns it
+// alone.
 //
 //   --shard=I/N           run the cases whose place in the program's list, modulo N, is I
-//   --case-timeout=S      a case still running after S seconds is killed and fails (default 120)
+//   --case-timeout=S      a case still running after S seconds fails and stops the shard
+//                         (with --case-processes: is killed and fails) (default 120)
+//   --case-processes      a process per case
 //
 // TARVELLO_TEST_TALLY names a file to which each shard appends one line,
 // "<program> <passed> <skipped> <failed>", so a whole run can count its cases.
@@ -25,16 +29,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -47,6 +55,7 @@ struct ShardChoice {
 struct Options {
   std::optional<ShardChoice> shard;
   int caseTimeoutSeconds = 120;
+  bool caseProcesses = false;
 };
 
 std::optional<ShardChoice> ParseShard(std::string_view text) {
@@ -78,6 +87,8 @@ bool TakeOwnFlags(int& argc, char** argv, Options& options) {
         std::cerr << "test main: --case-timeout wants a number of seconds, got " << arg << "\n";
         return false;
       }
+    } else if (arg == "--case-processes") {
+      options.caseProcesses = true;
     } else {
       argv[kept++] = argv[i];
     }
@@ -230,40 +241,176 @@ void Tally(const char* program, int passed, int skipped, int failed) {
   close(fd);
 }
 
-int RunShard(const char* program, const Options& options) {
-  const ShardChoice shard = *options.shard;
+// The cases of this shard, in the program's order.
+std::vector<std::string> ShardCases(const ShardChoice& shard) {
   const auto names = AllCases();
+  std::vector<std::string> mine;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (static_cast<int>(i % static_cast<size_t>(shard.count)) == shard.index) mine.push_back(names[i]);
+  }
+  return mine;
+}
+
+void PrintSummary(const char* program, const ShardChoice& shard, int passed, int skipped, int failed,
+                  const std::vector<std::string>& failures) {
+  std::cout << "shard " << shard.index + 1 << " of " << shard.count << ": " << passed << " passed, " << skipped
+            << " skipped, " << failed << " failed\n";
+  for (const auto& name : failures) {
+    std::cout << "  failed: " << name << "\n"
+              << "  rerun it alone: " << program << " --gtest_filter=" << name << "\n";
+  }
+  std::cout.flush();
+}
+
+int RunShardInProcesses(const char* program, const ShardChoice& shard, const Options& options) {
   int passed = 0, skipped = 0, failed = 0;
   std::vector<std::string> failures;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (static_cast<int>(i % static_cast<size_t>(shard.count)) != shard.index) continue;
-    const auto result = RunInChild(names[i], options.caseTimeoutSeconds);
+  for (const auto& name : ShardCases(shard)) {
+    const auto result = RunInChild(name, options.caseTimeoutSeconds);
     switch (result.outcome) {
       case Outcome::kPassed:
         ++passed;
-        std::cout << "[       OK ] " << names[i] << " (" << result.milliseconds << " ms)\n";
+        std::cout << "[       OK ] " << name << " (" << result.milliseconds << " ms)\n";
         break;
       case Outcome::kSkipped:
         ++skipped;
-        std::cout << "[  SKIPPED ] " << names[i] << " (" << result.milliseconds << " ms)\n";
+        std::cout << "[  SKIPPED ] " << name << " (" << result.milliseconds << " ms)\n";
         break;
       case Outcome::kFailed:
         ++failed;
-        failures.push_back(names[i]);
-        std::cout << "[  FAILED  ] " << names[i] << " (" << result.milliseconds << " ms)"
+        failures.push_back(name);
+        std::cout << "[  FAILED  ] " << name << " (" << result.milliseconds << " ms)"
                   << (result.why.empty() ? "" : ": " + result.why) << "\n"
                   << "---- its output:\n"
-                  << result.output << (result.output.empty() || result.output.back() == '\n' ? "" : "\n")
-                  << "---- rerun it alone: " << program << " --gtest_filter=" << names[i] << "\n";
+                  << result.output << (result.output.empty() || result.output.back() == '\n' ? "" : "\n");
         break;
     }
     std::cout.flush();
   }
-  std::cout << "shard " << shard.index + 1 << " of " << shard.count << ": " << passed << " passed, " << skipped
-            << " skipped, " << failed << " failed\n";
-  for (const auto& name : failures) std::cout << "  failed: " << name << "\n";
+  PrintSummary(program, shard, passed, skipped, failed, failures);
   Tally(program, passed, skipped, failed);
   return failed == 0 ? 0 : 1;
+}
+
+// Watches the case that runs now: one still running after the time-out fails
+// the shard, which stops there (a case cannot be taken back out of a process).
+class CaseWatch : public ::testing::EmptyTestEventListener {
+ public:
+  CaseWatch(const char* program, const ShardChoice& shard, int timeoutSeconds)
+      : program_(program), shard_(shard), timeout_(std::chrono::seconds(timeoutSeconds)) {
+    thread_ = std::thread([this] { Watch(); });
+  }
+  ~CaseWatch() override {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+
+  void OnTestStart(const ::testing::TestInfo& info) override {
+    std::lock_guard lock(mutex_);
+    current_ = std::string(info.test_suite_name()) + "." + info.name();
+    started_ = std::chrono::steady_clock::now();
+    running_ = true;
+  }
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    const auto* result = info.result();
+    std::lock_guard lock(mutex_);
+    running_ = false;
+    if (result->Skipped()) {
+      ++skipped_;
+    } else if (result->Failed()) {
+      ++failed_;
+      failures_.push_back(current_);
+    } else {
+      ++passed_;
+    }
+  }
+
+  // Called when the process ends while the shard's cases still run (a case
+  // that calls exit): that case failed, whatever the exit status said.
+  void EndedEarly() {
+    std::lock_guard lock(mutex_);
+    std::cout.flush();
+    std::cout << "\n[  FAILED  ] " << (running_ ? current_ : std::string("the shard"))
+              << ": ended the shard's process before its end\n";
+    if (running_) failures_.push_back(current_);
+    PrintSummary(program_, shard_, passed_, skipped_, failed_ + 1, failures_);
+    Tally(program_, passed_, skipped_, failed_ + 1);
+    std::_Exit(1);
+  }
+
+  int passed() const { return passed_; }
+  int skipped() const { return skipped_; }
+  int failed() const { return failed_; }
+  const std::vector<std::string>& failures() const { return failures_; }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+      wake_.wait_for(lock, std::chrono::seconds(1));
+      if (stopping_ || !running_ || std::chrono::steady_clock::now() - started_ < timeout_) continue;
+      failures_.push_back(current_);
+      std::cout.flush();
+      std::cout << "\n[  FAILED  ] " << current_ << ": still running after " << timeout_.count()
+                << " s; the shard stops here\n";
+      PrintSummary(program_, shard_, passed_, skipped_, failed_ + 1, failures_);
+      Tally(program_, passed_, skipped_, failed_ + 1);
+      std::_Exit(1);
+    }
+  }
+
+  const char* program_;
+  ShardChoice shard_;
+  std::chrono::seconds timeout_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  bool running_ = false;
+  std::string current_;
+  std::chrono::steady_clock::time_point started_;
+  int passed_ = 0, skipped_ = 0, failed_ = 0;
+  std::vector<std::string> failures_;
+  std::thread thread_;
+};
+
+CaseWatch* g_runningShard = nullptr;
+
+void EndedBeforeTheShard() {
+  if (g_runningShard) g_runningShard->EndedEarly();
+}
+
+int RunShardInOneProcess(const char* program, const ShardChoice& shard, const Options& options) {
+  const auto names = ShardCases(shard);
+  if (names.empty()) {
+    PrintSummary(program, shard, 0, 0, 0, {});
+    Tally(program, 0, 0, 0);
+    return 0;
+  }
+  std::string filter;
+  for (const auto& name : names) filter += (filter.empty() ? "" : ":") + name;
+  GTEST_FLAG_SET(filter, filter);
+  GTEST_FLAG_SET(color, "no");
+  auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
+  auto* watch = new CaseWatch(program, shard, options.caseTimeoutSeconds);
+  listeners.Append(watch);  // GoogleTest owns it from here
+  g_runningShard = watch;
+  std::atexit(EndedBeforeTheShard);
+  const int status = RUN_ALL_TESTS();
+  g_runningShard = nullptr;
+  std::cout.flush();
+  const int ran = watch->passed() + watch->skipped() + watch->failed();
+  const int failed = watch->failed() + (ran == static_cast<int>(names.size()) ? 0 : 1);
+  if (ran != static_cast<int>(names.size())) {
+    std::cout << "the shard ran " << ran << " of its " << names.size() << " cases\n";
+  }
+  PrintSummary(program, shard, watch->passed(), watch->skipped(), failed, watch->failures());
+  Tally(program, watch->passed(), watch->skipped(), failed);
+  delete listeners.Release(watch);
+  return status == 0 && failed == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -273,5 +420,6 @@ int main(int argc, char** argv) {
   if (!TakeOwnFlags(argc, argv, options)) return 2;
   ::testing::InitGoogleMock(&argc, argv);
   if (!options.shard) return RUN_ALL_TESTS();
-  return RunShard(argv[0], options);
+  if (options.caseProcesses) return RunShardInProcesses(argv[0], *options.shard, options);
+  return RunShardInOneProcess(argv[0], *options.shard, options);
 }
