@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@
 #include "program/Program.h"
 #include "program/SavedKeyTables.h"
 #include "program/ThrowawayProfile.h"
+#include "state/experience/ProgressionFakes.h"
 #include "state/global/Global.h"
+#include "state/reset/UnloadGlobal.h"
 
 namespace {
 
@@ -123,6 +126,87 @@ TEST(SavedKeyTablesOfTheProgram, NoKeyIsClaimedTwice) {
       EXPECT_FALSE(Global::IsSavedKey(sample.key()) || Global::IsDeviceOnlyKey(sample.key())) << family.prefix;
     }
   }
+}
+
+// The memory store, noting every key the wipe asks after or deletes.
+class ReachedKeysStore final : public engine::PreferenceStore {
+ public:
+  std::set<std::string> reached;
+
+  std::optional<engine::PreferenceValue> Get(std::string_view key) override { return inner_.Get(key); }
+  void Set(std::string_view key, engine::PreferenceValue value) override { inner_.Set(key, std::move(value)); }
+  bool Has(std::string_view key) override {
+    reached.emplace(key);
+    return inner_.Has(key);
+  }
+  void Delete(std::string_view key) override {
+    reached.emplace(key);
+    inner_.Delete(key);
+  }
+  void DeleteAll() override { inner_.DeleteAll(); }
+  void Save() override {}
+  std::vector<std::string> Keys() override { return inner_.Keys(); }
+
+ private:
+  engine::MemoryPreferenceStore inner_;
+};
+
+// The wipe reaches the store through the catalogue's keys: each key its
+// chain of indexed families deletes or asks after, and each of the features'
+// tables, is one the tables list, so what it wipes is what the cloud copy
+// carries and restores. Its fixed lists keep the old game's keys exactly as
+// written, among them keys of features not built and keys nothing saves any
+// more; nothing writes those (the journey's test above fails on a key written
+// past the tables), so deleting them changes nothing.
+class WipedKeys : public state_test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    SavedKeyTables::ResetForTests();
+    SavedKeyTables::Install(program::AllSavedKeyTables());
+    store = std::make_shared<ReachedKeysStore>();
+    engine().SetService<engine::PreferenceStore>(store);
+  }
+  void TearDown() override {
+    UnloadGlobal::ResetForTests();
+    SavedKeyTables::ResetForTests();
+    StateTest::TearDown();
+  }
+  std::shared_ptr<ReachedKeysStore> store;
+};
+
+TEST_F(WipedKeys, EveryKeyTheWipeReachesIsInATable) {
+  auto catalogue = Install<state_test::FakeUpgradeCatalogue>();
+  catalogue->newCityIngredients = 2;
+  catalogue->newCityProducts = 2;
+  catalogue->newCityAppliances = 2;
+  catalogue->street0Ingredients = 2;
+  catalogue->street0Products = 2;
+  catalogue->street0Appliances = 2;
+  catalogue->exterior = {{0, 2}, {3, 2}, {12, 2}};
+  Install<state_test::RecordingAchievements>()->count = 3;
+  Global::levelAllStars = {{2, {"3", "1"}}};
+  Global::levelAttemptCountPerCity = {{2, {4}}};
+  // A stored key of a feature's table is wiped through its table.
+  engine::PlayerPrefs::SetInt("IscarnivalParticipationPopupSurfaced", 1);
+
+  UnloadGlobal::ResetAllPlayerPrefData();
+
+  for (const char* key : {"TC", "starsAchievedPerLevel0", "NCIUL_120", "interior1", "isClaimed2",
+                          "GPAchievementisUnlocked59", "IscarnivalParticipationPopupSurfaced"})
+    EXPECT_TRUE(store->reached.contains(key)) << key << " was not reached";
+  EXPECT_GT(store->reached.size(), 600u);
+  std::set<std::string> fixed(UnloadGlobal::allKeys.begin(), UnloadGlobal::allKeys.end());
+  fixed.insert(UnloadGlobal::allKeys1.begin(), UnloadGlobal::allKeys1.end());
+  // The bonus levels' counts per street live in memory only; the wipe still
+  // deletes the keys the old game once gave them.
+  const SavedKeyFamily neverSaved{"bonusLevelIndexPerCity"};
+  std::set<std::string> beyond;
+  for (const std::string& key : store->reached)
+    if (!fixed.contains(key) && !neverSaved.Matches(key)) beyond.insert(key);
+  EXPECT_GT(beyond.size(), 300u);
+  EXPECT_EQ(KeysInNoTable(beyond), std::vector<std::string>{})
+      << "keys the wipe deletes that no table lists (add each to its feature's table)";
 }
 
 }  // namespace

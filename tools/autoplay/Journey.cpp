@@ -20,7 +20,6 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -106,7 +105,7 @@ int FirstStreetOpenLevel() { return Global::latestLevelUnlocked.empty() ? 1 : Gl
 // The first achievement is claimed, saved, and the menu HUD shows the wallet's coins.
 bool FirstAchievementClaimed() {
   MainMenuState* menu = MainMenuState::instance();
-  return engine::PlayerPrefs::GetInt("isClaimed0", 0) == 1 && menu && menu->menuHudTotalCoins &&
+  return Global::CatalogueKey(Global::IndexedKey("isClaimed", 0)).GetInt(0) == 1 && menu && menu->menuHudTotalCoins &&
          menu->menuHudTotalCoins->text() == std::to_string(GameManagerWallet::TC());
 }
 
@@ -733,7 +732,8 @@ std::string DescribeSavedProgress() {
          std::to_string(GameManagerWallet::TC()) + ", gems " + std::to_string(GameManagerWallet::TG()) +
          ", street 1 unlocked to level " + std::to_string(Global::latestLevelUnlocked.at(0)) + ", player level " +
          std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX()) +
-         ", achievement 1 claimed " + std::to_string(engine::PlayerPrefs::GetInt("isClaimed0", 0));
+         ", achievement 1 claimed " +
+         std::to_string(Global::CatalogueKey(Global::IndexedKey("isClaimed", 0)).GetInt(0));
 }
 
 std::string DescribeSavedExterior() {

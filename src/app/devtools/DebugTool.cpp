@@ -21,6 +21,7 @@
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/TowerEvent.h"
 #include "core/devtools/DevToolKeys.h"
+#include "core/savedkeys/SavedKeyStore.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -29,7 +30,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonRecord.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/system/Application.h"
 #include "engine/text/Format.h"
@@ -329,7 +329,7 @@ void DebugTool::ResetPayerToNonPayer() {
 }
 
 void DebugTool::ClearLocalData() {
-  engine::PlayerPrefs::DeleteAll();
+  SavedKeyStore::DeleteEverything();
   engine::Log::Error("Deleted Local Data!");
   Quit();
 }

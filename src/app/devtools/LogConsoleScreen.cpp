@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/devtools/DevTools.h"
+#include "core/rest/BackendSession.h"
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
 
@@ -70,13 +71,16 @@ void SaveUI::Awake() {
 void SaveUI::OnEnable() {
   if (_personalAccessToken.empty()) _personalAccessToken = GistsWriter::TokenFromEnvironment();
   if (_endpoint.empty()) _endpoint = GistsWriter::EndpointFromEnvironment();
-  if (_personalAccessToken.empty()) {
+  // Without a token the local back end's upload still works: the writer gets
+  // a session token of it by first contact and keeps it to itself.
+  if (!_gistsLogWriter)
+    _gistsLogWriter =
+        GistsWriter::ForSettings(_endpoint, _personalAccessToken, BackendSession::AddressFromEnvironment());
+  if (!_gistsLogWriter) {
     engine::Log::Error(
         std::string("Please assign personal access token in the inspector in order to upload the logs. You can "
                     "create access token here -> ") +
         GistsWriter::kTokenSettingsPage);
-  } else if (!_gistsLogWriter) {
-    _gistsLogWriter = std::make_shared<GistsWriter>(_endpoint, _personalAccessToken);
   }
   if (!_additionalLogData) _additionalLogData = std::make_shared<AdditionalLogData>();
 }

@@ -10,6 +10,7 @@
 #include "contracts/Contract.h"
 #include "core/devtools/DevToolKeys.h"
 #include "core/devtools/LogRedaction.h"
+#include "core/rest/BackendSession.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/net/WebRequest.h"
@@ -115,8 +116,22 @@ GistsWriter::~GistsWriter() {
   if (request_) request_->Abort();
 }
 
+std::shared_ptr<GistsWriter> GistsWriter::WithBackendSession(const std::string& root) {
+  auto writer = std::make_shared<GistsWriter>(root, std::string_view());
+  writer->sessionRoot_ = root;
+  return writer;
+}
+
+std::shared_ptr<GistsWriter> GistsWriter::ForSettings(const std::string& endpoint, std::string_view token,
+                                                      const std::string& backendRoot) {
+  if (!Trim(token).empty()) return std::make_shared<GistsWriter>(endpoint, token);
+  if (BackendSession::SameRoot(endpoint, backendRoot)) return WithBackendSession(backendRoot);
+  return nullptr;
+}
+
 std::string GistsWriter::EndpointFromEnvironment() {
   std::string endpoint = Trim(Environment(kEndpointVariable));
+  if (endpoint.empty()) endpoint = BackendSession::AddressFromEnvironment();
   return endpoint.empty() ? std::string(kDefaultEndpoint) : endpoint;
 }
 
@@ -143,6 +158,27 @@ std::string GistsWriter::GenerateRequestJson(const std::string& fileName, const 
 
 void GistsWriter::WriteLogs(std::vector<Data::LogData> records, const std::string& additionalLogData,
                             const std::string& fileName, const std::string& description, LogWriteDone done) {
+  if (!token_.empty() || sessionRoot_.empty()) {
+    return Upload(std::move(records), additionalLogData, fileName, description, std::move(done));
+  }
+  if (request_) request_->Abort();
+  request_.reset();
+  BackendSession::Obtain(sessionRoot_,
+                         [this, alive = std::weak_ptr<bool>(alive_), records = std::move(records), additionalLogData,
+                          fileName, description, done](const std::string& token, const std::string& error) mutable {
+                           if (!alive.lock()) return;
+                           if (token.empty()) {
+                             if (done) done({}, "no session with the back end: " + error);
+                             return;
+                           }
+                           token_ = token;
+                           sessionRoot_.clear();
+                           Upload(std::move(records), additionalLogData, fileName, description, std::move(done));
+                         });
+}
+
+void GistsWriter::Upload(std::vector<Data::LogData> records, const std::string& additionalLogData,
+                         const std::string& fileName, const std::string& description, LogWriteDone done) {
   const std::vector<std::string> secrets = Secrets();
   std::string body;
   try {

@@ -7,8 +7,10 @@
 // The upload is a developer action: the endpoint and the access token come
 // from the developer's environment at run time (TARVELLO_LOG_UPLOAD_URL,
 // TARVELLO_LOG_UPLOAD_TOKEN), never from the build. The local back end
-// answers the same call, with a session token of its own
-// (platform/backend/logupload/LogUploadModule.h).
+// answers the same call (platform/backend/logupload/LogUploadModule.h): with
+// no token given and the endpoint the back end's (TARVELLO_BACKEND_URL, as
+// scripts/play exports it), the writer gets a session token of it by first
+// contact (core/rest/BackendSession.h), kept in memory only.
 
 #include <functional>
 #include <memory>
@@ -77,8 +79,19 @@ class GistsWriter : public BaseLogWriter {
   GistsWriter(std::string endpoint, std::string_view token);
   ~GistsWriter() override;
 
-  // The developer's environment's endpoint (or the service's), and token
-  // (empty when none is given).
+  // A writer to the local back end at root that has no token yet: its first
+  // upload first asks the back end for a session (BackendSession::Obtain) and
+  // uploads with that token; a failed first contact completes the upload with
+  // its error.
+  static std::shared_ptr<GistsWriter> WithBackendSession(const std::string& root);
+  // The writer for these settings: one with the token when a token is given;
+  // else, when endpoint is the back end's root, one that gets its token by
+  // first contact; else none (an upload without a token starts nothing).
+  static std::shared_ptr<GistsWriter> ForSettings(const std::string& endpoint, std::string_view token,
+                                                  const std::string& backendRoot);
+
+  // The developer's environment's endpoint (else the back end's root when
+  // one is given, else the service's), and token (empty when none is given).
   static std::string EndpointFromEnvironment();
   static std::string TokenFromEnvironment();
 
@@ -96,9 +109,16 @@ class GistsWriter : public BaseLogWriter {
   const std::string& endpoint() const { return endpoint_; }
 
  private:
+  void Upload(std::vector<Data::LogData> records, const std::string& additionalLogData, const std::string& fileName,
+              const std::string& description, LogWriteDone done);
+
   std::string endpoint_;
   std::string token_;
+  // The back end's root while the token is still to be got by first contact.
+  std::string sessionRoot_;
   std::shared_ptr<engine::WebRequest> request_;
+  // Dropped with the writer: a first contact answered after that uploads nothing.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The block of device and account details added to a saved or uploaded log.

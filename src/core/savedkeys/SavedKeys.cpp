@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/savedkeys/SavedKeyStore.h"
 #include "engine/storage/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
@@ -127,3 +128,7 @@ void SavedKeyTables::DeleteProgress() {
 }
 
 void SavedKeyTables::ResetForTests() { InstalledTables().clear(); }
+
+std::optional<std::string> SavedKeyStore::FindString(std::string_view key) { return PlayerPrefs::FindString(key); }
+
+void SavedKeyStore::DeleteEverything() { PlayerPrefs::DeleteAll(); }

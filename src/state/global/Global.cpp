@@ -12,14 +12,13 @@
 #include "contracts/Leagues.h"
 #include "contracts/Quests.h"
 #include "contracts/events/Carnival.h"
+#include "core/savedkeys/SavedKeyStore.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/text/Format.h"
 #include "state/global/GlobalLinks.h"
 #include "state/global/GlobalPrefs.h"
 
-using engine::PlayerPrefs;
 using engine::PreferenceValue;
 
 // --- The scramble ----------------------------------------------------------------
@@ -65,7 +64,7 @@ int32_t Global::Unshuffle(int32_t value) {
 int32_t Global::GetSecureInt(std::string_view key, int32_t defaultValue) {
   // The fallback goes in scrambled, so a damaged key knows the write-back of
   // the default when it comes.
-  return Unshuffle(PlayerPrefs::GetInt(key, Shuffle(defaultValue)));
+  return Unshuffle(SavedKey(key).GetInt(Shuffle(defaultValue)));
 }
 
 int32_t Global::GetSecureInt2(std::string_view key, int32_t defaultValue) { return GetSecureInt(key, defaultValue); }
@@ -80,39 +79,38 @@ std::string Global::IndexedKey(std::string_view base, int index) {
 namespace global_detail {
 
 bool ReadFlag(std::string_view key, bool defaultValue) {
-  if (!PlayerPrefs::HasKey(key)) return defaultValue;
-  // A flag of another type reads false, as it always has.
-  const std::optional<int32_t> i = PlayerPrefs::FindInt(key, 0);
-  return i && *i == 1;
+  if (!SavedKey(key).Has()) return defaultValue;
+  // A flag of another type reads false (the 0 handed out), as it always has.
+  return SavedKey(key).GetInt(0) == 1;
 }
 
-bool ReadFlagWithoutDefault(std::string_view key) { return PlayerPrefs::GetInt(key, 0) == 1; }
+bool ReadFlagWithoutDefault(std::string_view key) { return SavedKey(key).GetInt(0) == 1; }
 
-void WriteFlag(std::string_view key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
+void WriteFlag(std::string_view key, bool value) { SavedKey(key).SetInt(value ? 1 : 0); }
 
-int32_t ReadInt(std::string_view key, int32_t defaultValue) { return PlayerPrefs::GetInt(key, defaultValue); }
+int32_t ReadInt(std::string_view key, int32_t defaultValue) { return SavedKey(key).GetInt(defaultValue); }
 
-void WriteInt(std::string_view key, int32_t value) { PlayerPrefs::SetInt(key, value); }
+void WriteInt(std::string_view key, int32_t value) { SavedKey(key).SetInt(value); }
 
-void WriteScrambled(std::string_view key, int32_t value) { PlayerPrefs::SetInt(key, Global::Shuffle(value)); }
+void WriteScrambled(std::string_view key, int32_t value) { SavedKey(key).SetInt(Global::Shuffle(value)); }
 
-float ReadFloat(std::string_view key, float defaultValue) { return PlayerPrefs::GetFloat(key, defaultValue); }
+float ReadFloat(std::string_view key, float defaultValue) { return SavedKey(key).GetFloat(defaultValue); }
 
-void WriteFloat(std::string_view key, float value) { PlayerPrefs::SetFloat(key, value); }
+void WriteFloat(std::string_view key, float value) { SavedKey(key).SetFloat(value); }
 
 std::string ReadText(std::string_view key, std::string_view defaultValue) {
-  return PlayerPrefs::GetString(key, defaultValue);
+  return SavedKey(key).GetString(defaultValue);
 }
 
-void WriteText(std::string_view key, std::string_view value) { PlayerPrefs::SetString(key, value); }
+void WriteText(std::string_view key, std::string_view value) { SavedKey(key).SetString(value); }
 
-std::optional<std::string> ReadNullText(std::string_view key) { return PlayerPrefs::FindString(key); }
+std::optional<std::string> ReadNullText(std::string_view key) { return SavedKeyStore::FindString(key); }
 
 void WriteNullText(std::string_view key, const std::optional<std::string>& value) {
   if (value) {
-    PlayerPrefs::SetString(key, *value);
+    SavedKey(key).SetString(*value);
   } else {
-    PlayerPrefs::DeleteKey(key);
+    SavedKey(key).Delete();
   }
 }
 
@@ -148,7 +146,7 @@ GlobalValueType<E, A> ReadProperty(std::string_view key, const D& def) {
     if constexpr (A == GlobalAccess::ScrambledAboveZero) {
       // Missing reads as the scrambled 0 (which is above zero), so the
       // fallback a damaged key hands out is the one its write-back writes.
-      const int32_t raw = PlayerPrefs::GetInt(key, Global::Shuffle(0));
+      const int32_t raw = SavedKey(key).GetInt(Global::Shuffle(0));
       return raw < 1 ? 0 : Global::Unshuffle(raw);
     } else if constexpr (A == GlobalAccess::SecureInt2) {
       return Global::GetSecureInt2(key, def);
@@ -255,7 +253,7 @@ const GlobalCatalogueEntry* Global::FindProperty(std::string_view name) {
 
 bool Global::HasSaved(std::string_view name) {
   const GlobalCatalogueEntry* entry = FindProperty(name);
-  return entry && PlayerPrefs::HasKey(entry->key);
+  return entry && SavedKey(entry->key).Has();
 }
 
 // --- The families of indexed keys ---------------------------------------------------------

@@ -31,9 +31,7 @@ int Count(size_t size) { return static_cast<int>(size); }
 // and a slot still at the value its loader reads for a missing key stays
 // missing. So the result's save of every level slot writes the one that
 // changed, on a fresh profile as on an old one.
-bool ReadsBackAsMissing(std::string_view key, bool atLoadDefault) {
-  return atLoadDefault && !engine::PlayerPrefs::HasKey(key);
-}
+bool ReadsBackAsMissing(std::string_view key, bool atLoadDefault) { return atLoadDefault && !SavedKey(key).Has(); }
 
 void SaveScrambledSlot(std::string_view key, int32_t value, int32_t loadDefault) {
   if (!ReadsBackAsMissing(key, value == loadDefault)) WriteScrambled(key, value);

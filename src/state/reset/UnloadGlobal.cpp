@@ -10,15 +10,12 @@
 #include "core/savedkeys/SavedKeys.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 
-using engine::PlayerPrefs;
-
 namespace {
 
-void Delete(std::string_view key) { PlayerPrefs::DeleteKey(key); }
+void Delete(std::string_view key) { SavedKey(key).Delete(); }
 
 void DeleteFamily(std::string_view base, size_t count) {
   for (size_t i = 0; i < count; ++i) Delete(Global::IndexedKey(base, static_cast<int>(i)));
@@ -329,9 +326,9 @@ void UnloadGlobal::DeleteGPAchievements() {
   constexpr int kGPAchievements = 60;
   for (int i = 0; i < kGPAchievements; ++i) {
     const std::string unlocked = Global::IndexedKey("GPAchievementisUnlocked", i);
-    if (PlayerPrefs::HasKey(unlocked)) Delete(unlocked);
+    if (SavedKey(unlocked).Has()) Delete(unlocked);
     const std::string reported = Global::IndexedKey("GPAchievementisReported", i);
-    if (PlayerPrefs::HasKey(reported)) Delete(reported);
+    if (SavedKey(reported).Has()) Delete(reported);
   }
   Delete(PropertyKey("IsAgreementPopUpShown"));
 }

@@ -8,6 +8,7 @@
 #include "app/devtools/LogConsoleScreen.h"
 #include "app/devtools/PanelLogView.h"
 #include "core/devtools/LogManager.h"
+#include "core/rest/BackendSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -118,6 +119,7 @@ class SavePanelTest : public LogScreensTest {
 
 TEST_F(SavePanelTest, WithoutATokenOrANameNothingStarts) {
   ::unsetenv(SimpleLogger::GistsWriter::kTokenVariable);
+  ::unsetenv(BackendSession::kAddressVariable);
   engine::LogCapture logs;
   auto* save = MakePanel("");
   EXPECT_TRUE(logs.Contains(engine::LogType::Error, "Please assign personal access token"));
@@ -130,6 +132,20 @@ TEST_F(SavePanelTest, WithoutATokenOrANameNothingStarts) {
   auto* withToken = MakePanel("a-token-1");
   withToken->OnClickUpload();
   EXPECT_EQ(withToken->resultText(), "Please enter the file name.");
+}
+
+// Pointed at the local back end (as scripts/play points the game), the panel
+// needs no token: its writer gets a session of the back end on the upload.
+TEST_F(SavePanelTest, WithoutATokenThePanelUploadsToTheBackEndItIsPointedAt) {
+  ::unsetenv(SimpleLogger::GistsWriter::kTokenVariable);
+  ::setenv(BackendSession::kAddressVariable, "http://127.0.0.1:9/", 1);
+  engine::LogCapture logs;
+  auto* save = MakePanel("");
+  ::unsetenv(BackendSession::kAddressVariable);
+  EXPECT_FALSE(logs.Contains(engine::LogType::Error, "Please assign personal access token"));
+  save->_fileNameInput->set_text("crash");
+  save->OnClickUpload();
+  EXPECT_EQ(save->resultText(), "Uploading...");
 }
 
 TEST_F(SavePanelTest, ASavedFileIsShownAndCopiedOnTheNextFrame) {

@@ -14,10 +14,13 @@
 #include "contracts/CloudSave.h"
 #include "core/devtools/LogRedaction.h"
 #include "core/devtools/LogWriters.h"
+#include "core/rest/BackendSession.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/net/HttpService.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
 
@@ -255,7 +258,113 @@ TEST_F(UploadTest, NoServerAnsweringCompletesWithAnError) {
   EXPECT_FALSE(done.error.empty());
 }
 
+// With no token given, the writer to the back end gets one the way every
+// client of the back end does: its first contact answers a new player's
+// token, which the writer keeps in memory and uploads under. The gist is
+// that player's, another player does not see it, and the token is in no log
+// line, no stored preference and nothing uploaded.
+TEST_F(UploadTest, WithoutATokenTheBackEndsFirstContactGivesTheUploadsSession) {
+  BackendSession::ResetForTests();
+  engine::LogCapture logs;
+  const std::shared_ptr<GistsWriter> writer = GistsWriter::ForSettings(Endpoint(), "", server->baseUrl());
+  ASSERT_TRUE(writer);
+  Done done;
+  writer->WriteLogs(SomeRecords(), "", "first.txt", "first upload", done.callback());
+  WaitFor(done);
+  ASSERT_EQ(done.error, "");
+  EXPECT_EQ(done.result, server->baseUrl() + "gists/1");
+  Done again;
+  writer->WriteLogs(SomeRecords(), "", "second.txt", "second upload", again.callback());
+  WaitFor(again);
+  EXPECT_EQ(again.result, server->baseUrl() + "gists/2");
+
+  // The run's session with the back end is the one the uploads used.
+  std::string session;
+  BackendSession::Obtain(server->baseUrl(), [&](const std::string& t, const std::string&) { session = t; });
+  ASSERT_FALSE(session.empty());
+  EXPECT_NE(session, token) << "the fixture's own first contact is another player";
+  for (const char* id : {"1", "2"}) {
+    auto own = engine::WebRequest::Get(server->baseUrl() + "gists/" + id);
+    own->SetRequestHeader("Authorization", "Bearer " + session);
+    EXPECT_EQ(Send(own)->responseCode(), 200) << id;
+    const std::string body = own->downloadHandler()->text();
+    EXPECT_EQ(body.find(session), std::string::npos) << body;
+  }
+  auto other = engine::WebRequest::Get(server->baseUrl() + "gists/1");
+  other->SetRequestHeader("Authorization", "Bearer " + token);
+  EXPECT_EQ(Send(other)->responseCode(), 404) << "another player's upload";
+
+  for (const engine::LogMessage& line : logs.messages())
+    EXPECT_EQ((line.text + line.stackTrace).find(session), std::string::npos) << line.text;
+  for (const std::string& key : engine::PlayerPrefs::store().Keys()) {
+    EXPECT_EQ(key.find(session), std::string::npos) << key;
+    EXPECT_EQ(engine::PlayerPrefs::store().Get(key) == engine::PreferenceValue(session), false) << key;
+  }
+}
+
+TEST_F(UploadTest, AFailedFirstContactCompletesTheUploadWithItsError) {
+  BackendSession::ResetForTests();
+  struct Case {
+    const char* name;
+    std::string root;
+    std::string error;
+  };
+  // The content server alone answers no first contact; a stopped one nothing.
+  platform::ContentServer content(dataPath());
+  ASSERT_GT(content.Start(0), 0);
+  const std::string stopped = server->baseUrl();
+  server->Stop();
+  for (const Case& c : {Case{"no session route", content.baseUrl(), "no session with the back end: Method Not Allowed"},
+                        Case{"no server", stopped, "no session with the back end: "}}) {
+    SCOPED_TRACE(c.name);
+    const std::shared_ptr<GistsWriter> writer = GistsWriter::WithBackendSession(c.root);
+    Done done;
+    writer->WriteLogs(SomeRecords(), "", "f.txt", "", done.callback());
+    WaitFor(done);
+    EXPECT_EQ(done.result, "");
+    EXPECT_EQ(done.error.rfind(c.error, 0), 0u) << done.error;
+  }
+}
+
+// Which writer the console gets: a given token always wins; without one,
+// only the back end's own address gets a first contact (the Gists service
+// or another server gets no upload at all).
+TEST(UploadSettingsTest, WithoutATokenOnlyTheBackEndsAddressGetsAWriter) {
+  struct Case {
+    const char* endpoint;
+    const char* token;
+    const char* backend;
+    bool writer;
+  };
+  for (const Case& c : {
+           Case{"https://api.github.com", "ghp_1234", "", true},
+           Case{"https://api.github.com", "ghp_1234", "http://127.0.0.1:8123/", true},
+           Case{"http://127.0.0.1:8123", "", "http://127.0.0.1:8123/", true},
+           Case{"http://127.0.0.1:8123/", " \n", " http://127.0.0.1:8123", true},
+           Case{"https://api.github.com", "", "http://127.0.0.1:8123/", false},
+           Case{"http://127.0.0.1:9", "", "", false},
+           Case{"http://127.0.0.1:8124", "", "http://127.0.0.1:8123/", false},
+       }) {
+    SCOPED_TRACE(std::string(c.endpoint) + " [" + c.token + "] " + c.backend);
+    const std::shared_ptr<GistsWriter> writer = GistsWriter::ForSettings(c.endpoint, c.token, c.backend);
+    EXPECT_EQ(writer != nullptr, c.writer);
+  }
+  ::unsetenv(GistsWriter::kEndpointVariable);
+  ::setenv(BackendSession::kAddressVariable, " http://127.0.0.1:8123 ", 1);
+  EXPECT_EQ(BackendSession::AddressFromEnvironment(), "http://127.0.0.1:8123/");
+  EXPECT_EQ(GistsWriter::EndpointFromEnvironment(), "http://127.0.0.1:8123/");
+  ::setenv(GistsWriter::kEndpointVariable, "https://api.github.com", 1);
+  EXPECT_EQ(GistsWriter::EndpointFromEnvironment(), "https://api.github.com");
+  ::unsetenv(GistsWriter::kEndpointVariable);
+  ::unsetenv(BackendSession::kAddressVariable);
+  EXPECT_EQ(BackendSession::AddressFromEnvironment(), "");
+  std::string error;
+  BackendSession::Obtain("", [&](const std::string&, const std::string& e) { error = e; });
+  EXPECT_EQ(error, "no back end address");
+}
+
 TEST(UploadSettingsTest, TheEndpointAndTokenComeFromTheDevelopersEnvironment) {
+  ::unsetenv(BackendSession::kAddressVariable);
   ::unsetenv(GistsWriter::kEndpointVariable);
   ::unsetenv(GistsWriter::kTokenVariable);
   EXPECT_EQ(GistsWriter::EndpointFromEnvironment(), "https://api.github.com");

@@ -1,9 +1,10 @@
 #pragma once
 // The log console's upload, answered as the GitHub Gists service answers
 // its create-gist call, so the console's writer (core/devtools/LogWriters.h)
-// works against either without a change: point TARVELLO_LOG_UPLOAD_URL at the
-// back end and give TARVELLO_LOG_UPLOAD_TOKEN a session token of it (POST
-// /session), and the uploads land in its file instead of on a public service.
+// works against either without a change: with TARVELLO_BACKEND_URL naming the
+// back end (scripts/play sets it) and no TARVELLO_LOG_UPLOAD_TOKEN, the
+// console gets a session token by first contact (POST /session) and the
+// uploads land in the back end's file instead of on a public service.
 //
 // - POST /gists, a player's route, body {"description":"...","public":true,
 //   "files":{"<name>":{"content":"<text>"}}}: 201 with the gist (below) and its

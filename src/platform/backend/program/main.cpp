@@ -16,7 +16,8 @@
 // standard output,
 //   listening on http://127.0.0.1:<port>
 // which scripts read to learn the address (point the game at it with
-// TARVELLO_CONTENT_URL and TARVELLO_TIME_SERVICE_URL). Requests are logged to
+// TARVELLO_CONTENT_URL and TARVELLO_TIME_SERVICE_URL, and its clients with
+// TARVELLO_BACKEND_URL). Requests are logged to
 // standard error unless --quiet; no line carries a token.
 // Runs until SIGINT or SIGTERM; exit status 0 after a clean stop, 1 when it
 // cannot serve, 2 on wrong usage.
