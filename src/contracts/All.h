@@ -70,3 +70,9 @@
 #include "contracts/Rewards.h"
 #include "contracts/ZuzePopup.h"
 #include "contracts/events/SlotMachine.h"
+
+// ----- the session service, the text table, the screen host, the loading scene -----
+#include "contracts/ScreenHost.h"
+#include "contracts/Session.h"
+#include "contracts/Splash.h"
+#include "contracts/TextTable.h"

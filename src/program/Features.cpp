@@ -6,6 +6,9 @@
 #include <string>
 #include <typeindex>
 
+#include "app/localisation/TextTableService.h"
+#include "app/menusystem/ScreenHostService.h"
+#include "app/splash/SplashService.h"
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
@@ -23,6 +26,7 @@
 #include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
+#include "services/session/SessionService.h"
 
 #if defined(TARVELLO_DEV_TOOLS)
 #include "core/devtools/DevToolKeys.h"
@@ -143,6 +147,14 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::Rewards>());
   // The casino's slot machine.
   notBuilt.push_back(NotBuiltYet<contracts::SlotMachine>());
+
+  // ----- the session service, the text table, the screen host, the loading scene -----
+  // The session service answers for the run: its switches hold while no
+  // session object lives, its clock is the device's until one does.
+  m.push_back(Module("session").Answers<contracts::Session>(kRun).Installs(&InstallSessionForRun));
+  m.push_back(Module("text table").Answers<contracts::TextTable>(kRun).Installs(&InstallTextTableForRun));
+  m.push_back(Module("screen host").Answers<contracts::ScreenHost>(kRun).Installs(&InstallScreenHostForRun));
+  m.push_back(Module("loading scene").Answers<contracts::Splash>(kRun).Installs(&InstallSplashForRun));
 
   // ----- the saved keys of features that answer no contract -----
   list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys};

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """scripts/check-layers on small trees: a clean tree passes; an upward
-include, a cycle between two folders of one row, a new violation beside a
-listed one and a listed violation that is gone each fail, naming file:line
-or the list's line."""
+include and a cycle between two folders of one row each fail, naming
+file:line; no list of exceptions lets one through."""
 
 import os
 import subprocess
@@ -37,6 +36,7 @@ def tree(files, known=None):
         with open(os.path.join(root, path), "w") as f:
             f.write("#pragma once\n" + "".join(f'#include "{i}"\n' for i in includes))
     if known is not None:
+        # The list of exceptions an older check read: it must not count.
         os.makedirs(os.path.join(root, "scripts"), exist_ok=True)
         with open(os.path.join(root, "scripts", "layers-known.txt"), "w") as f:
             f.write("# known\n" + "".join(k + "\n" for k in known))
@@ -87,21 +87,13 @@ class CheckLayersTest(unittest.TestCase):
         self.assertIn('src/left/L2.h:2: #include "right/R.h"', out)
         self.assertIn('src/right/R.h:2: #include "left/L.h"', out)
 
-    def test_the_known_list_only_shrinks(self):
+    def test_a_listed_violation_still_fails(self):
         upward = dict(CLEAN, **{"src/bottom/B.h": ["left/L.h"]})
-        listed = ["src/bottom/B.h:left/L.h"]
-        code, out = run(tree(upward, listed))
+        code, out = run(tree(upward, ["src/bottom/B.h:left/L.h"]))
+        self.assertEqual(code, 1, out)
+        self.assertIn('src/bottom/B.h:2: #include "left/L.h"', out)
+        code, out = run(tree(CLEAN, ["src/bottom/B.h:left/L.h"]))
         self.assertEqual(code, 0, out)
-        # Gone from the code but still listed: take the line out.
-        code, out = run(tree(CLEAN, listed))
-        self.assertEqual(code, 1, out)
-        self.assertIn("scripts/layers-known.txt:2: src/bottom/B.h:left/L.h is no longer a violation", out)
-        # A new one beside the listed one still fails.
-        both = dict(upward, **{"src/left/L.h": ["top/T.h"]})
-        code, out = run(tree(both, listed))
-        self.assertEqual(code, 1, out)
-        self.assertIn('src/left/L.h:2: #include "top/T.h"', out)
-        self.assertNotIn("src/bottom/B.h:2", out)
 
 
 if __name__ == "__main__":

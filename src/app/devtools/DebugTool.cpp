@@ -18,7 +18,6 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/events/Festival.h"
-#include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/TowerEvent.h"
 #include "core/devtools/DevToolKeys.h"
 #include "core/savedkeys/SavedKeyStore.h"
@@ -34,9 +33,6 @@
 #include "engine/system/Application.h"
 #include "engine/text/Format.h"
 #include "engine/text/Number.h"
-#include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/session/GameManager.h"
-#include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -202,34 +198,11 @@ bool DebugTool::IsOnGameScene() {
 }
 
 void DebugTool::OnLevelWinButtonTap() {
-  if (!IsOnGameScene()) return;
-  GameManager* session = GameManager::instance();
-  // Without a level session on the street's scene there is no level to end,
-  // and a target booked now would leak into the next level.
-  if (!session) return;
-  const int street = Global::cityID;
-  if (street > GameManager::kLastNormalStreet) {
-    contracts::Get<contracts::Festival>().set_heartsCollected(LevelData::levelTarget[0]);
-  } else {
-    if (Global::isSuperChefGameMode) return;
-    const auto index = static_cast<size_t>(street);
-    const bool challenge = street >= 0 && index < Global::isChallangeUnlocked.size() &&
-                           index < Global::isChallengeEnabled.size() && Global::isChallangeUnlocked[index] &&
-                           Global::isChallengeEnabled[index] && !CitySelectionState::isPlayButtonClicked;
-    contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
-    const bool seasonalLevel = seasonal.isSeasonalEventRunning() && seasonal.IsSeasonalEventClicked() == 1;
-    GameManager::coinsCollected = challenge || seasonalLevel ? LevelData::levelTarget[0] : LevelData::levelTarget[2];
-  }
-  contracts::Get<contracts::DailyChallenge>().SetLevelWinStatus("WON");
-  session->ShowResultSreen(session->customersWentForShowResult);
+  if (IsOnGameScene() && endLevel) endLevel(true);
 }
 
 void DebugTool::OnLevelLoseButtonTap() {
-  if (!IsOnGameScene()) return;
-  GameManager* session = GameManager::instance();
-  if (!session) return;
-  contracts::Get<contracts::DailyChallenge>().SetLevelWinStatus("LOST");
-  session->ShowResultSreen(session->customersWentForShowResult);
+  if (IsOnGameScene() && endLevel) endLevel(false);
 }
 
 void DebugTool::OnStarCountValueChanged() {

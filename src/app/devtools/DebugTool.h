@@ -13,6 +13,7 @@
 // The single-feature resets and the payer reset quit the game right after
 // saving, so no running feature writes its old state back over the reset.
 
+#include <functional>
 #include <string>
 
 #include "core/devtools/DebugToolAccess.h"
@@ -62,9 +63,13 @@ class DebugTool : public engine::Behaviour, public DevTools::IDebugToolPanel {
   // holds "City" or "RVF"). A win books the level's target: the first star's
   // hearts on the festival street, the first star's coins in a street
   // challenge or a chosen seasonal event, else the third star's coins; the
-  // special chef mode is left alone. Both tell the daily challenge.
+  // special chef mode is left alone. Both tell the daily challenge. The step
+  // itself is the level session's, given by the panel's scene
+  // (scenes/devtools: devtoolsscene::EndTheLevel) as endLevel; without it
+  // there is no level to end.
   void OnLevelWinButtonTap();
   void OnLevelLoseButtonTap();
+  std::function<void(bool won)> endLevel;
   // The game's time scale into _timeScale, as text.
   void TimeScale();
   // _timeScale's number as the game's time scale; other text is ignored.

@@ -12,6 +12,7 @@
 #include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/Festival.h"
@@ -141,10 +142,7 @@ bool ClearsFlagOnRemoval(PopupItemList kind) {
 }
 
 // The session clock's "now".
-engine::DateTime Now() {
-  if (auto* session = FindLink<GlobalSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
-  return engine::DateTime::Now();
-}
+engine::DateTime Now() { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); }
 
 const int64_t kEpochTicks = engine::DateTime(1970, 1, 1).Ticks();
 

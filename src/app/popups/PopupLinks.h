@@ -9,7 +9,7 @@
 // not in the scene; a question asked of a missing link answers as noted.
 //
 // Links reused from elsewhere: the tutorial (contracts::Tutorial,
-// app/sound/SoundLinks.h), the session clock (GlobalSessionLink) and the
+// app/sound/SoundLinks.h), the session clock (contracts::Session) and the
 // carnival switch (contracts::Carnival, state/global/GlobalLinks.h), and the
 // cloud curtain's closing transition (MenuSystemMapLink,
 // content/islands/NewMapLinks.h).

@@ -13,6 +13,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "core/app/BuildInfo.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,6 @@
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Number.h"
-#include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 
 using namespace settings_detail;
@@ -140,10 +140,11 @@ std::string SettingScript::SupportMailBody() {
   // The best contact times count from the session records saved just now.
   std::string weekDay;
   std::string weekend;
-  if (SessionHandler* session = SessionHandler::instance()) {
-    session->SaveSessionData();
-    weekDay = now.AddSeconds(session->weekDayTime).ToString();
-    weekend = now.AddSeconds(session->weekendTime).ToString();
+  contracts::Session& session = contracts::Get<contracts::Session>();
+  session.SaveSessionData();
+  if (const auto times = session.ContactTimes()) {
+    weekDay = now.AddSeconds(times->weekDayTime).ToString();
+    weekend = now.AddSeconds(times->weekendTime).ToString();
   }
   placeholders.push_back({"ReplaceOptimalTime", std::move(weekDay)});
   placeholders.push_back({"ReplaceOptimalWTime", std::move(weekend)});

@@ -24,6 +24,7 @@
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
@@ -581,9 +582,8 @@ void ProgressWipe::Wipe(WipeForm form) {
   // 27.
   // Only a daily reward that is there asks the clock for its new date.
   if (contracts::Served<contracts::DailyReward>()) {
-    auto* session = engine::FindCurrentService<GlobalSessionLink>();
     contracts::Get<contracts::DailyReward>().set_firstLaunchDate(
-        reset && session ? session->CurrentTimeFromServerViaTimestamp() : engine::DateTime::Now());
+        reset ? contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp() : engine::DateTime::Now());
   }
   for (size_t i = 0; i < Global::seg_container.size() && i < Global::seg_temp_container.size(); ++i) {
     Global::seg_container[i] = Global::seg_temp_container[i];

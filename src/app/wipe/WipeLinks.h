@@ -8,8 +8,8 @@
 //
 // Links declared elsewhere that the wipe also uses: PopUpManagerLink
 // (app/popups/PopupQueueLink.h), UpgradeManagerLink
-// (state/experience/ProgressionLinks.h) and GlobalSessionLink
-// (state/global/GlobalLinks.h); the missions, achievements, daily quests and
+// (state/experience/ProgressionLinks.h); the session clock
+// (contracts::Session), the missions, achievements, daily quests and
 // daily reward through their contracts (contracts/).
 
 #include <string>

@@ -6,9 +6,8 @@
 // (engine::Engine::Current().SetService<CitySelectionStateDownloadLink>(...))
 // while it exists; a call is skipped while its link is absent, as the game
 // skips a screen that is not loaded. The current screen's number and the text
-// table come from MenuSystemLink and LocalizationLink
-// (state/experience/PlayerExperienceLinks.h), which those screens install
-// anyway.
+// table are the screen host's and the text table's contracts
+// (contracts::ScreenHost, contracts::TextTable).
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"

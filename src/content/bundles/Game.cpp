@@ -9,6 +9,8 @@
 #include "content/bundles/SpriteBundle.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/Contract.h"
+#include "contracts/ScreenHost.h"
+#include "contracts/TextTable.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/audio/AudioService.h"
@@ -18,7 +20,6 @@
 #include "engine/i18n/RtlText.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/FileSystem.h"
-#include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
 using content_bundles::IsOnline;
@@ -64,15 +65,9 @@ constexpr int kLastCareerCityID = 23;
 
 CitySelectionStateDownloadLink* CityMap() { return engine::FindCurrentService<CitySelectionStateDownloadLink>(); }
 
-int CurrentStateID() {
-  MenuSystemLink* menu = engine::FindCurrentService<MenuSystemLink>();
-  return menu ? menu->currentStateID() : 0;
-}
+int CurrentStateID() { return contracts::Get<contracts::ScreenHost>().currentStateID(); }
 
-std::string Localize(const std::string& key) {
-  LocalizationLink* texts = engine::FindCurrentService<LocalizationLink>();
-  return texts ? texts->Get(key) : key;
-}
+std::string Localize(const std::string& key) { return contracts::Get<contracts::TextTable>().Get(key); }
 
 bool IsArabic() { return Global::oldLanguageSelected() == "Arabic"; }
 

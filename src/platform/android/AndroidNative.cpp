@@ -4,7 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "app/localisation/Localization.h"
+#include "contracts/Contract.h"
+#include "contracts/TextTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -117,8 +118,9 @@ void AndroidNative::SendNotification(const std::string& /*name*/, const std::str
   platform::LocalNotification n;
   n.id = notificationId;
   n.channelId = channelName;
-  n.title = Localization::Get(title);
-  n.text = Localization::Get(message);
+  contracts::TextTable& texts = contracts::Get<contracts::TextTable>();
+  n.title = texts.Get(title);
+  n.text = texts.Get(message);
   n.smallIcon = smallIconResource;
   n.fireTimeUnixMs = engine::Engine::Current().clock().UtcNowUnixMs() + static_cast<int64_t>(secondsFromNow) * 1000;
 

@@ -4,15 +4,14 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Quests.h"
-#include "services/session/SessionHandler.h"
+#include "contracts/Session.h"
 #include "state/global/Global.h"
 
 namespace achievements {
 
 engine::DateTime QuestClock::Now() {
   if (serverTimeKnown) return currentServerDateTimeForQuest;
-  if (SessionHandler* session = SessionHandler::instance()) return session->CurrentTimeFromServerViaTimestamp();
-  return engine::DateTime::Now();
+  return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
 }
 
 void QuestClock::Advance(double seconds) {

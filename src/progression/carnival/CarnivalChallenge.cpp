@@ -16,6 +16,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/events/CarnivalSwitch.h"
 #include "contracts/events/EventWindows.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -26,7 +27,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "progression/carnival/CarnivalKeys.h"
-#include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -104,11 +104,7 @@ std::optional<contracts::CarnivalSwitchRecord> CarnivalChallenge::carnivalFireba
   return contracts::Get<contracts::CarnivalSwitch>().carnivalFirebaseData();
 }
 
-engine::DateTime Now() {
-  if (auto* session = engine::FindCurrentService<GlobalSessionLink>())
-    return session->CurrentTimeFromServerViaTimestamp();
-  return engine::DateTime::Now();
-}
+engine::DateTime Now() { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); }
 
 std::string CountdownText(int64_t remaining) {
   if (remaining < 0) remaining = 0;
@@ -721,14 +717,14 @@ bool CarnivalChallenge::IsChallengeOverPopUpShown() {
 void CarnivalChallenge::ChallengeOverPopUp() {
   const bool shown = IsChallengeOverPopUpShown();
   if (contracts::Get<contracts::SeasonalEvent>().isConflictsWithChallenge()) {
-    if (!shown && SessionHandler::isChallengeExpired && !challengeOverPopUpShownOnce_) {
+    if (!shown && contracts::Get<contracts::Session>().isChallengeExpired() && !challengeOverPopUpShownOnce_) {
       if (!Global::isCarnivalChallengeOn()) return;
       ShowMap(false);
     }
   } else if (!shown && !challengeOverPopUpShownOnce_) {
     ShowMap(false);
   }
-  SessionHandler::isChallengeExpired = false;
+  contracts::Get<contracts::Session>().set_isChallengeExpired(false);
 }
 
 void CarnivalChallenge::closeChallengeOverPopUp() {

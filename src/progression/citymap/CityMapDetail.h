@@ -11,6 +11,7 @@
 #include "app/sound/SoundState.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
+#include "contracts/Session.h"
 #include "contracts/TutorialSteps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -61,11 +62,7 @@ inline void PlaySfx(SoundState state) {
 // The map's one clock: the time service's time once it is known, the
 // device's clock offline. The daily bonus, the discount and every countdown
 // of the map read it.
-inline engine::DateTime MapNow() {
-  if (auto* session = engine::FindCurrentService<GlobalSessionLink>())
-    return session->CurrentTimeFromServerViaTimestamp();
-  return engine::DateTime::Now();
-}
+inline engine::DateTime MapNow() { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); }
 
 inline StateID CurrentStateID() {
   MenuSystem* host = MenuSystem::instance();

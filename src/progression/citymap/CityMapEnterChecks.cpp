@@ -17,6 +17,7 @@
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/DailyReward.h"
 #include "contracts/Leagues.h"
@@ -24,6 +25,7 @@
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/ZuzePopup.h"
@@ -40,7 +42,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CitySelectionState.h"
-#include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
@@ -98,9 +99,8 @@ void LoadStreakMainPopup(contracts::StreakEvent& streak) {
 
 void CitySelectionState::CheckWelcomeBackReward() {
   const int64_t now = Global::ConvertDatetimeToTimestamp(engine::DateTime::Now());
-  if (SessionHandler::previousSessionInTimeStamp() == 0)
-    SessionHandler::set_previousSessionInTimeStamp(static_cast<int>(now));
-  const int stored = SessionHandler::previousSessionInTimeStamp();
+  if (Global::previousSessionInTimeStamp() == 0) Global::set_previousSessionInTimeStamp(static_cast<int>(now));
+  const int stored = Global::previousSessionInTimeStamp();
   const auto record = contracts::Get<contracts::RemoteConfig>().WelcomeBackFirebaseData();
   engine::Log::Info("WelcomeBackData +++ 3 ++++ " + std::string(record ? "record" : "null") + " Saved Time " +
                     std::to_string(stored));
@@ -116,7 +116,7 @@ void CitySelectionState::CheckWelcomeBackReward() {
       SetCurrentCityMapScreen(false, false);
     }
   }
-  SessionHandler::set_previousSessionInTimeStamp(static_cast<int>(now));
+  Global::set_previousSessionInTimeStamp(static_cast<int>(now));
 }
 
 void CitySelectionState::OnClickClaimWelcomeBackReward() {
@@ -457,8 +457,9 @@ void CitySelectionState::ResetChefEventScreens() {
 
 void CitySelectionState::CheckServerData() {
   if (!MenuSystem::CheckInternetConnection()) return;
-  if (!SessionHandler::partyBusDataReadingStarted) {
-    SessionHandler::partyBusDataReadingStarted = true;
+  contracts::Session& session = contracts::Get<contracts::Session>();
+  if (!session.partyBusDataReadingStarted()) {
+    session.set_partyBusDataReadingStarted(true);
     StartCoroutine(contracts::Get<contracts::PartyBus>().CheckPartyBusConfigSheet());
   }
   contracts::Store& store = contracts::Get<contracts::Store>();
@@ -501,9 +502,7 @@ void CitySelectionState::GrantFacebookLoginReward() {
 void CitySelectionState::CheckDailyReward() {
   contracts::DailyReward& daily = contracts::Get<contracts::DailyReward>();
   if (MenuSystem::CheckInternetConnection() && !daily.rewardRecieved()) {
-    SessionHandler* session = SessionHandler::instance();
-    if (session && session->currentTimeFromServerViaTimestamp == engine::DateTime() && !SessionHandler::isRunning)
-      session->StartCoroutine(session->GetServerTime());
+    contracts::Get<contracts::Session>().GetServerTimeIfNotKnown();
     daily.StartCustom();
   } else if (daily.userCurrentDayInGame() < 1) {
     contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();

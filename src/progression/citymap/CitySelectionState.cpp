@@ -20,6 +20,7 @@
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
@@ -44,7 +45,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CityMapServices.h"
-#include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUi.h"
@@ -369,7 +369,8 @@ void CitySelectionState::OnEnter() {
   offers.OnEnableCustom();
   SetShown(cityMapAchievementButton.get(), false);
   CanHideCityselection = true;
-  if (SessionHandler::isChallengeExpired) PopUpManager::set_IsCarnivalChallangeEndedForUser(true);
+  if (contracts::Get<contracts::Session>().isChallengeExpired())
+    PopUpManager::set_IsCarnivalChallangeEndedForUser(true);
   StopCoroutine("StartSuperCheffAndPelbinChallenge");
   StartCoroutine("StartSuperCheffAndPelbinChallenge", StartSuperCheffAndPelbinChallenge());
   live.StartSurfacingCarnivalParticipationPopup();

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Session.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Random.h"
 #include "progression/quests/QuestKeys.h"
-#include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -237,8 +238,8 @@ int CustomQuestManager::CheckLevelsUnlocked() {
 }
 
 engine::DateTime CustomQuestManager::QuestNow() {
-  if (SessionHandler::isServerTimeFetched)
-    if (SessionHandler* session = SessionHandler::instance()) return session->CurrentTimeFromServerViaTimestamp();
+  contracts::Session& session = contracts::Get<contracts::Session>();
+  if (session.isServerTimeFetched()) return session.CurrentTimeFromServerViaTimestamp();
   return engine::DateTime::Now();
 }
 

@@ -28,6 +28,7 @@
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
@@ -142,10 +143,7 @@ contracts::Leagues* LoggedInLeagues() {
 }
 
 // The session handler's time: the server's once fetched, else the device's.
-DateTime ServerNow() {
-  if (auto* session = FindCurrentService<GlobalSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
-  return DateTime::Now();
-}
+DateTime ServerNow() { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); }
 
 // A saved event date. A text that does not read as a date is logged and
 // taken as unset (nothing), so a broken date never opens an event window.

@@ -25,8 +25,8 @@
 //
 // The feeds also use contracts::Analytics, contracts::Achievements,
 // contracts::CloudSave, contracts::Missions and links other layers declared:
-// contracts::Tutorial and contracts::StarCollectEvent (app/menusystem), GlobalSessionLink
-// (state/global), contracts::TowerEvent (app/pause), contracts::Leagues, contracts::Quests
+// contracts::Tutorial and contracts::StarCollectEvent (app/menusystem), contracts::Session
+// (the session clock), contracts::TowerEvent (app/pause), contracts::Leagues, contracts::Quests
 // (gameplay/customers/handler: OnEventForQuest), contracts::StarCollectEvent (app/popups:
 // CheckTriggerCondition), contracts::Analytics and contracts::Social, and the exits'
 // contracts::StarCollectEvent, contracts::StarCollectEvent and the replay's

@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Toggle.h"
+#include "scenes/devtools/DebugLevelEnd.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace devtoolsscene {
@@ -98,6 +99,7 @@ DebugPanelView BuildDebugPanelView() {
   // The tool sits on the canvas's root, so the whole tree outlives scene loads.
   GameObject* toolObject = v.canvas->gameObject();
   v.tool = toolObject->AddComponent<DebugTool>();
+  v.tool->endLevel = &EndTheLevel;
 
   ui::Image* panel = viewkit::Panel("DebugParent", T(toolObject), {1220, 680}, {}, palette::kPanel);
   v.panel = panel->gameObject();

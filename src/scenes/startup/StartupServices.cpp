@@ -27,7 +27,6 @@
 #include "progression/results/ResultsLinks.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/session/SessionHandler.h"
-#include "services/session/SessionLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "ui/animevents/AnimEventsLinks.h"
 #include "ui/genericui/GenericUi.h"
@@ -69,15 +68,9 @@ class SessionServices final : public MenuSessionLink,
   bool isServerTimeFetched() override { return SessionHandler::isServerTimeFetched; }
 };
 
-// The loading scene's controller, for the session service and the wipe.
-class SplashServices final : public SessionSplashLink, public ServerDataHandlerDemoLink {
+// The loading scene's controller, for the wipe.
+class SplashServices final : public ServerDataHandlerDemoLink {
  public:
-  void SetFBUI() override {
-    if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
-  }
-  void ShowUpdatePopUp() override {
-    if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->ShowUpdatePopUp();
-  }
   bool OpenDemoLevel() override { return ServerDataHandler::OpenDemoLevel(); }
   void set_OpenDemoLevel(bool value) override { ServerDataHandler::set_OpenDemoLevel(value); }
 };
@@ -207,7 +200,7 @@ void InstallStartupServices(engine::Engine& engine) {
 
   Install<MenuSessionLink, SplashSessionLink, ConnectivitySessionLink, MainMenuSessionLink>(
       engine, std::make_shared<SessionServices>());
-  Install<SessionSplashLink, ServerDataHandlerDemoLink>(engine, std::make_shared<SplashServices>());
+  Install<ServerDataHandlerDemoLink>(engine, std::make_shared<SplashServices>());
 
   Install<AnimEventsMainMenuLink, MainMenuHudFlagLink>(engine, std::make_shared<MainMenuServices>());
 

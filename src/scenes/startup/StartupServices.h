@@ -10,7 +10,7 @@
 //
 //   SessionHandler     -> MenuSessionLink, SplashSessionLink, ConnectivitySessionLink,
 //                         MainMenuSessionLink
-//   ServerDataHandler  -> SessionSplashLink, ServerDataHandlerDemoLink
+//   ServerDataHandler  -> ServerDataHandlerDemoLink
 //   MainMenuState      -> AnimEventsMainMenuLink, MainMenuHudFlagLink
 //   Localization       -> LocalizationLink
 //   GenericUi          -> SplashGenericUiLink

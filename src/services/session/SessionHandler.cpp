@@ -27,6 +27,7 @@
 #include "contracts/RemoteConfig.h"
 #include "contracts/Rewards.h"
 #include "contracts/Social.h"
+#include "contracts/Splash.h"
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/EventWindows.h"
@@ -52,7 +53,6 @@
 #include "engine/json/JsonNode.h"
 #include "engine/net/WebRequest.h"
 #include "engine/system/Application.h"
-#include "services/session/SessionLinks.h"
 #include "services/session/SessionReplyError.h"
 #include "services/session/SessionSignals.h"
 #include "state/global/Global.h"
@@ -62,16 +62,6 @@
 using engine::DateTime;
 
 namespace {
-
-// Serves Global's reading of the session clock for as long as a session
-// object is instance.
-class SessionClockLink final : public GlobalSessionLink {
- public:
-  DateTime CurrentTimeFromServerViaTimestamp() override {
-    SessionHandler* session = SessionHandler::instance();
-    return session ? session->CurrentTimeFromServerViaTimestamp() : DateTime::Now();
-  }
-};
 
 // Replaces record by the one saved under key, unless nothing is saved there.
 void ReadSavedSession(const char* key, const std::string& text, std::shared_ptr<SessionData>& record) {
@@ -132,8 +122,6 @@ void SessionHandler::Awake() {
   }
   instance_ = this;
   engine::DontDestroyOnLoad(gameObject());
-  clockLink_ = std::make_shared<SessionClockLink>();
-  services_.Install<GlobalSessionLink>(clockLink_);
 
   // The device identifier ties a log to one player's device: it is never
   // written to the log, which players paste into bug reports.
@@ -164,7 +152,6 @@ void SessionHandler::OnDisable() { SessionSignalHub::Me().UnsubscribeSignal(this
 void SessionHandler::OnDestroy() {
   if (instance_.get() != this) return;
   instance_ = nullptr;
-  services_.RemoveAll();
 }
 
 void SessionHandler::OnApplicationQuit() { instance_ = nullptr; }
@@ -442,7 +429,7 @@ void SessionHandler::CheckForUpdateAvailable(std::string_view) {
   const std::optional<BuildInfo> build = BuildInfo::Load();
   if (build && build->versionCode < remote->versionCode) {
     Global::set_IsUpdateAvailable(true);
-    if (auto* splash = engine::FindCurrentService<SessionSplashLink>()) splash->ShowUpdatePopUp();
+    contracts::Get<contracts::Splash>().ShowUpdatePopUp();
   } else {
     Global::set_IsUpdateAvailable(false);
   }
@@ -455,9 +442,7 @@ void SessionHandler::HandleRefreshFromSettings() {
   Invoke("InvokeFBUIAfterDelay", 5.0f);
 }
 
-void SessionHandler::InvokeFBUIAfterDelay() {
-  if (auto* splash = engine::FindCurrentService<SessionSplashLink>()) splash->SetFBUI();
-}
+void SessionHandler::InvokeFBUIAfterDelay() { contracts::Get<contracts::Splash>().SetFBUI(); }
 
 bool SessionHandler::IsOfferAvailable() {
   contracts::Get<contracts::Store>().SetTypeOfPayer();

@@ -20,10 +20,12 @@
 // "timestamp" (Unix seconds) and the switch and version keys listed in
 // SessionReply.cpp.
 //
-// Calls into features built later go through their contracts, calls into
-// the loading scene and the screen host through the links of SessionLinks.h.
-// While the object is instance it serves GlobalSessionLink, so Global's dates
-// follow the server clock. The program calls RegisterSessionMethods() once.
+// Calls into features built later and into the loading scene
+// (contracts::Splash) go through their contracts, the screen host's online
+// test through its link (SessionMenuSystemLink).
+// What the rest of the game reads of it (the server clock, the run's
+// switches, the records) is contracts::Session, which SessionService
+// answers for the run. The program calls RegisterSessionMethods() once.
 // Main thread only.
 
 #include <cstdint>
@@ -39,8 +41,6 @@
 #include "engine/core/Services.h"
 #include "engine/text/DateTime.h"
 #include "services/session/SessionData.h"
-
-class GlobalSessionLink;
 
 namespace engine {
 class JsonNode;
@@ -184,8 +184,6 @@ class SessionHandler : public engine::Behaviour {
   bool IsOnlinePlayer() const;
 
   static inline engine::Ref<SessionHandler> instance_;
-  std::shared_ptr<GlobalSessionLink> clockLink_;
-  engine::ComponentServices services_;
 };
 
 // Registers the session service's methods that are invoked by name.

@@ -11,6 +11,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/events/Carnival.h"
 #include "core/savedkeys/SavedKeyStore.h"
 #include "engine/core/Log.h"
@@ -114,11 +115,7 @@ void WriteNullText(std::string_view key, const std::optional<std::string>& value
   }
 }
 
-engine::DateTime SessionServerNow() {
-  if (auto* session = engine::FindCurrentService<GlobalSessionLink>())
-    return session->CurrentTimeFromServerViaTimestamp();
-  return engine::DateTime::Now();
-}
+engine::DateTime SessionServerNow() { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); }
 
 engine::DateTime LeaguesServerNow() {
   engine::DateTime now;

@@ -18,15 +18,6 @@
 // The store's payer type, which the saved records carry.
 using TypeOfPayer = contracts::TypeOfPayer;
 
-// The session handler (SessionHandler.instance).
-class GlobalSessionLink {
- public:
-  virtual ~GlobalSessionLink() = default;
-  // The current time from the server time reply, or the device's local time
-  // while no reply has arrived in this run.
-  virtual engine::DateTime CurrentTimeFromServerViaTimestamp() = 0;
-};
-
 // The city map (CitySelectionState.instance).
 class GlobalCityMapLink {
  public:

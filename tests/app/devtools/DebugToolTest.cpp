@@ -36,6 +36,7 @@
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "scenes/devtools/DebugLevelEnd.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace devtoolsapptest {
@@ -286,6 +287,8 @@ class DebugToolActionsTest : public DebugToolTest {
  protected:
   void SetUp() override {
     DebugToolTest::SetUp();
+    // The level end the panel's scene wires in.
+    panel->endLevel = &devtoolsscene::EndTheLevel;
     features = std::make_shared<Features>();
     support = std::make_shared<Support>();
     support->calls = &features->calls;

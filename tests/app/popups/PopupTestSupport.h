@@ -30,6 +30,7 @@
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
@@ -354,7 +355,7 @@ struct TutorialRec : contracts::Tutorial {
   bool onBoardingPlaying() override { return playing; }
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
 };
-struct SessionClockRec : GlobalSessionLink {
+struct SessionClockRec : contracts::Session {
   engine::DateTime now{2026, 3, 10, 18, 0, 0};
   engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
 };
@@ -442,7 +443,7 @@ class PopupTest : public testing_support::EngineTest {
     Install<contracts::DailyChallenge>(challenge);
     Install<GenericUiPopupLink>(generic);
     Install<contracts::Tutorial>(tutorial);
-    Install<GlobalSessionLink>(sessionClock);
+    Install<contracts::Session>(sessionClock);
     Install<contracts::Carnival>(carnival);
     Install<MenuSystemMapLink>(curtain);
   }

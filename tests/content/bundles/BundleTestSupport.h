@@ -25,6 +25,8 @@
 #include "content/bundles/Game.h"
 #include "content/bundles/StreetDownloadPopup.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/ScreenHost.h"
+#include "contracts/TextTable.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/timing/CoroutineScheduler.h"
@@ -44,7 +46,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 #include "platform/backend/ContentServer.h"
-#include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 
@@ -159,7 +160,7 @@ class FakeCityMap : public CitySelectionStateDownloadLink {
   }
 };
 
-struct FakeMenu : MenuSystemLink, MainMenuStateDownloadLink {
+struct FakeMenu : contracts::ScreenHost, MainMenuStateDownloadLink {
   int currentStateID() override { return stateID; }
   engine::GameObject* assetDownloadingScreen() override { return screen.get(); }
   engine::GameObject* assetDownloadingScreenWithInternet() override { return withInternet.get(); }
@@ -171,7 +172,7 @@ struct FakeMenu : MenuSystemLink, MainMenuStateDownloadLink {
   std::vector<bool> playButtonCalls;
 };
 
-struct FakeTexts : LocalizationLink {
+struct FakeTexts : contracts::TextTable {
   std::string Get(const std::string& key) override {
     auto found = texts.find(key);
     return found == texts.end() ? "#" + key : found->second;
@@ -229,10 +230,10 @@ class BundleTest : public testing_support::EngineTest {
     cityMap = std::make_shared<FakeCityMap>(canvas);
     engine().SetService<CitySelectionStateDownloadLink>(cityMap);
     menu = std::make_shared<FakeMenu>();
-    engine().SetService<MenuSystemLink>(std::static_pointer_cast<MenuSystemLink>(menu));
+    engine().SetService<contracts::ScreenHost>(std::static_pointer_cast<contracts::ScreenHost>(menu));
     engine().SetService<MainMenuStateDownloadLink>(std::static_pointer_cast<MainMenuStateDownloadLink>(menu));
     texts = std::make_shared<FakeTexts>();
-    engine().SetService<LocalizationLink>(texts);
+    engine().SetService<contracts::TextTable>(texts);
     festival = std::make_shared<FakeFestival>();
     engine().SetService<contracts::Festival>(festival);
 

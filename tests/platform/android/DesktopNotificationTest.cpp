@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/localisation/Localization.h"
+#include "app/localisation/TextTableService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,8 @@ class DesktopNotificationTest : public testing_support::EngineTest {
     engine::PlayerPrefs::ResetForTests();
     Global::ResetForTests();
     Localization::ResetForTests();
+    // The notification texts come from the text table, as in the program.
+    InstallTextTableForRun(engine());
     AndroidNative::ResetForTests();
     engine::Application::ResetForTests();
     engine::Application::SetPlatformForTests(engine::RuntimePlatform::Android);

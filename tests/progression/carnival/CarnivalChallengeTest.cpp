@@ -10,6 +10,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/events/CarnivalSwitch.h"
 #include "contracts/events/EventWindows.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -19,6 +20,7 @@
 #include "engine/text/DateTime.h"
 #include "progression/carnival/CarnivalChallenge.h"
 #include "services/session/SessionHandler.h"
+#include "services/session/SessionService.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -31,7 +33,7 @@ using carnival::BuyIn;
 using carnival::CarnivalChallenge;
 
 // The session handler's clock at a fixed instant.
-class FixedServerClock : public GlobalSessionLink {
+class FixedServerClock : public contracts::Session {
  public:
   explicit FixedServerClock(int64_t unix) : unix_(unix) {}
   engine::DateTime CurrentTimeFromServerViaTimestamp() override { return engine::DateTime::FromUnixTimeSeconds(unix_); }
@@ -120,7 +122,7 @@ TEST_F(CarnivalTest, CountdownReadsTheServerClockWhenKnown) {
   Global::set_ChallengeTriggerTime(static_cast<int32_t>(kRunStart));
   Global::set_ChallengeEndTime(static_cast<int32_t>(kRunStart + kRunLength));
   auto clock = std::make_shared<FixedServerClock>(kRunStart + 32 * 3600 + 1);
-  engine().SetService<GlobalSessionLink>(clock);
+  engine().SetService<contracts::Session>(clock);
   EXPECT_EQ(CarnivalChallenge::CountdownNow(), "23h:59m:59s");
   clock->unix_ = kRunStart + 8 * 3600;
   EXPECT_EQ(CarnivalChallenge::CountdownNow(), "02d:00h:00m");
@@ -315,7 +317,7 @@ class CarnivalRunTest : public CarnivalTest {
   void SetUp() override {
     CarnivalTest::SetUp();
     clock = std::make_shared<FixedServerClock>(kRunStart);
-    engine().SetService<GlobalSessionLink>(clock);
+    engine().SetService<contracts::Session>(clock);
     engine().SetService<contracts::Analytics>(events);
     Global::set_ChallengeTriggerTime(static_cast<int32_t>(kRunStart));
     Global::set_ChallengeEndTime(static_cast<int32_t>(kRunStart + kRunLength));
@@ -614,6 +616,7 @@ TEST_F(CarnivalRunTest, TheRunOverPopupHidesTheMapOnlyBeforeItWasFirstShown) {
   engine().SetService<contracts::SeasonalEvent>(seasonal);
   engine::GameObject* popup = engine::GameObject::Create("ChallangeModeFineshPopup");
   carnival->runOverPopup = popup;
+  InstallSessionForRun(engine());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MapScreen screen;

@@ -146,7 +146,7 @@ class FeaturesTest : public CityMapTest {
   void SetUp() override {
     CityMapTest::SetUp();
     clock = std::make_shared<FixedClock>();
-    Install<GlobalSessionLink>(clock);
+    Install<contracts::Session>(clock);
     leagues = std::make_shared<FakeLeagues>();
     Install<contracts::Leagues>(leagues);
     profile = std::make_shared<FakeProfile>();

@@ -33,7 +33,7 @@ class CityMapLiveTest : public CityMapTest {
   void SetUp() override {
     CityMapTest::SetUp();
     clock = std::make_shared<FixedClock>();
-    Install<GlobalSessionLink>(clock);
+    Install<contracts::Session>(clock);
   }
 
   // The early-unlock objects, hidden under their parent, and the map on screen.

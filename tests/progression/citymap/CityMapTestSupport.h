@@ -28,6 +28,7 @@
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
+#include "contracts/Session.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -169,7 +170,7 @@ struct FakeNotifications : contracts::Notifications {
 };
 
 // The server's clock, standing at noon on 10 March 2026 until a test moves it.
-struct FixedClock : GlobalSessionLink {
+struct FixedClock : contracts::Session {
   engine::DateTime now = engine::DateTime(2026, 3, 10, 12, 0, 0);
   engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
 };

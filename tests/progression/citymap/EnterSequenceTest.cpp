@@ -33,6 +33,7 @@
 #include "contracts/events/SuperChef.h"
 #include "contracts/events/VoredEvent.h"
 #include "services/session/SessionHandler.h"
+#include "services/session/SessionService.h"
 
 namespace citymap_test {
 namespace {
@@ -323,6 +324,7 @@ class EnterSequenceTest : public CityMapTest {
  protected:
   void SetUp() override {
     CityMapTest::SetUp();
+    InstallSessionForRun(engine());
     SessionHandler::partyBusDataReadingStarted = false;
   }
   void TearDown() override {

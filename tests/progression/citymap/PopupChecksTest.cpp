@@ -241,7 +241,7 @@ struct Converter : contracts::Offers {
 
 TEST_F(PopupChecksTest, ThePartyBusBannerShowsOnceWhenTheConverterIsDoneAndNeverBesideTheCasino) {
   auto clock = std::make_shared<FixedClock>();
-  Install<GlobalSessionLink>(clock);
+  Install<contracts::Session>(clock);
   auto converter = std::make_shared<Converter>();
   Install<contracts::Offers>(converter);
   BuildAndEnter();

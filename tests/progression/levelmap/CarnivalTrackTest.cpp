@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "LevelMapTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/Session.h"
 #include "progression/carnival/CarnivalChallenge.h"
 #include "progression/levelmap/CarnivalTrack.h"
 #include "state/global/GlobalLinks.h"
@@ -207,7 +209,7 @@ TEST_F(CarnivalTrackTest, AWonChallengeLevelMovesTheTruckOnAndSavesItsPosition) 
 }
 
 // The session's clock at a fixed instant.
-class FixedServerClock : public GlobalSessionLink {
+class FixedServerClock : public contracts::Session {
  public:
   explicit FixedServerClock(int64_t unix) : unix_(unix) {}
   engine::DateTime CurrentTimeFromServerViaTimestamp() override { return engine::DateTime::FromUnixTimeSeconds(unix_); }
@@ -217,7 +219,7 @@ class FixedServerClock : public GlobalSessionLink {
 TEST_F(CarnivalTrackTest, TheTrackShowsTheRunsCountdownAtFixedClocks) {
   constexpr int64_t kStart = 1'767'000'000;
   auto clock = std::make_shared<FixedServerClock>(kStart + 32 * 3600 + 1);
-  engine().SetService<GlobalSessionLink>(clock);
+  engine().SetService<contracts::Session>(clock);
   Global::set_ChallengeTriggerTime(static_cast<int32_t>(kStart));
   Global::set_ChallengeEndTime(static_cast<int32_t>(kStart + 56 * 3600));
   RunChallenge(2);

@@ -21,6 +21,7 @@
 #include "contracts/Leagues.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
@@ -89,7 +90,7 @@ struct FeedRecorder : CallNotes,
                       contracts::Achievements,
                       contracts::Tutorial,
                       contracts::SuperChef,
-                      GlobalSessionLink,
+                      contracts::Session,
                       contracts::CloudSave {
   bool Exists() override { return true; }
   LevelResultState* result = nullptr;
@@ -351,7 +352,7 @@ class FeedsTest : public ResultTest {
     InstallAs<contracts::SuperChef>(feeds);
     pelbin->notes = feeds.get();
     engine().SetService<contracts::PelbinEvent>(pelbin);
-    InstallAs<GlobalSessionLink>(feeds);
+    InstallAs<contracts::Session>(feeds);
     InstallAs<contracts::CloudSave>(feeds);
   }
 
@@ -966,7 +967,7 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<contracts::Tutorial>();
   Uninstall<contracts::SuperChef>();
   Uninstall<contracts::PelbinEvent>();
-  Uninstall<GlobalSessionLink>();
+  Uninstall<contracts::Session>();
   Uninstall<contracts::CloudSave>();
   OpenChefEventWindows();
   LevelResultState::shouldrateuspopupShown = true;

@@ -9,8 +9,11 @@
 #include "content/analytics/AssetBundleAnalyticsHandler.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/versions/DataVersionHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Session.h"
 #include "core/app/AppDependencies.h"
 #include "core/remoteconfig/DataDependencies.h"
+#include "services/session/SessionService.h"
 #include "ui/genericui/GenericUi.h"
 
 namespace session_test {
@@ -87,20 +90,49 @@ TEST_F(SessionLifecycleTest, ASecondCopyDestroysItselfAndDoesNothingElse) {
   EXPECT_EQ(fake->requests().size(), 1u);
 }
 
-TEST_F(SessionLifecycleTest, WhileLiveTheSessionServesGlobalsClock) {
-  SessionHandler* session = MakeSession();
-  auto* link = engine().FindService<GlobalSessionLink>();
-  ASSERT_NE(link, nullptr);
-  EXPECT_EQ(link->CurrentTimeFromServerViaTimestamp(), engine::DateTime::Now());
+TEST_F(SessionLifecycleTest, TheSessionsContractReadsTheLiveObjectAndTheRunsSwitches) {
+  InstallSessionForRun(engine());
+  contracts::Session& contract = contracts::Get<contracts::Session>();
+  ASSERT_TRUE(contracts::Served<contracts::Session>());
 
+  // Before a session object exists: the device's clock, no records, but the
+  // run's switches already hold.
+  EXPECT_EQ(contract.CurrentTimeFromServerViaTimestamp(), engine::DateTime::Now());
+  EXPECT_FALSE(contract.ContactTimes().has_value());
+  contract.GetServerTimeIfNotKnown();
+  EXPECT_TRUE(fake->requests().empty()) << "no session object, no request";
+  contract.set_isChallengeExpired(true);
+  EXPECT_TRUE(SessionHandler::isChallengeExpired);
+  contract.set_partyBusDataReadingStarted(true);
+  EXPECT_TRUE(SessionHandler::partyBusDataReadingStarted);
+  SessionHandler::isChallengeExpired = false;
+  EXPECT_FALSE(contract.isChallengeExpired());
+
+  SessionHandler* session = MakeSession();
+  session->weekDayTime = 3600;
+  session->weekendTime = 7200;
+  const auto times = contract.ContactTimes();
+  ASSERT_TRUE(times.has_value());
+  EXPECT_EQ(times->weekDayTime, 3600);
+  EXPECT_EQ(times->weekendTime, 7200);
+
+  // No server time yet: the contract asks the time service.
+  SessionHandler::canGetTimeFromServer = true;
   Reply(R"({"date":"2026-03-14 09:26:53","timestamp":1773480413})");
-  Fetch(session);
-  EXPECT_EQ(link->CurrentTimeFromServerViaTimestamp(), session->CurrentTimeFromServerViaTimestamp());
-  EXPECT_NE(link->CurrentTimeFromServerViaTimestamp(), engine::DateTime::Now());
+  contract.GetServerTimeIfNotKnown();
+  Step(4);
+  EXPECT_EQ(fake->requests().size(), 1u);
+  EXPECT_TRUE(contract.isServerTimeFetched());
+  EXPECT_EQ(contract.CurrentTimeFromServerViaTimestamp(), session->CurrentTimeFromServerViaTimestamp());
+  EXPECT_NE(contract.CurrentTimeFromServerViaTimestamp(), engine::DateTime::Now());
+  contract.GetServerTimeIfNotKnown();
+  Step(4);
+  EXPECT_EQ(fake->requests().size(), 1u) << "a known server time is not asked again";
 
   engine::DestroyImmediate(session->gameObject());
   EXPECT_EQ(SessionHandler::instance(), nullptr);
-  EXPECT_EQ(engine().FindService<GlobalSessionLink>(), nullptr);
+  EXPECT_EQ(contract.CurrentTimeFromServerViaTimestamp(), engine::DateTime::Now()) << "the device's clock again";
+  EXPECT_FALSE(contract.ContactTimes().has_value());
 }
 
 TEST_F(SessionLifecycleTest, ADisabledSessionIgnoresNetworkChanges) {

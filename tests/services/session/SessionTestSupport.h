@@ -29,6 +29,7 @@
 #include "contracts/RemoteConfig.h"
 #include "contracts/Rewards.h"
 #include "contracts/Social.h"
+#include "contracts/Splash.h"
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/EventWindows.h"
@@ -51,7 +52,6 @@
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/system/Application.h"
 #include "services/session/SessionHandler.h"
-#include "services/session/SessionLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 #include "support/HttpEngineTest.h"
@@ -192,7 +192,7 @@ struct WakingFeatures : LeaguesWake,
 };
 
 // Every feature the session service calls, recording each call by name.
-struct Features : SessionSplashLink,
+struct Features : contracts::Splash,
                   SessionMenuSystemLink,
                   contracts::EventWindows,
                   contracts::PartyBus,
@@ -286,7 +286,7 @@ class SessionTest : public testing_support::HttpEngineTest {
 
   void InstallFeatures() {
     engine::Engine& e = engine();
-    e.SetService<SessionSplashLink>(features);
+    e.SetService<contracts::Splash>(features);
     e.SetService<SessionMenuSystemLink>(features);
     waking->journal = &features->woke;
     e.SetService<contracts::Leagues>(waking);

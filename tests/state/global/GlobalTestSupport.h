@@ -15,6 +15,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -72,8 +73,8 @@ struct RecordingPlayerProperties : contracts::Analytics {
   }
 };
 
-struct FixedSessionClock : GlobalSessionLink {
-  using Interface = GlobalSessionLink;
+struct FixedSessionClock : contracts::Session {
+  using Interface = contracts::Session;
   engine::DateTime now{2024, 3, 17, 8, 9, 10};
   engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
 };

@@ -10,12 +10,12 @@
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Session.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/text/TimeSpan.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
-#include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 
 using engine::DateTime;
@@ -75,8 +75,8 @@ std::string TimerText(int remaining) {
 // ------------------------------------------------------------------ clock and dates
 
 DateTime UpgradeManager::ExteriorClockNow() {
-  if (SessionHandler::isServerTimeFetched)
-    if (SessionHandler* session = SessionHandler::instance()) return session->CurrentTimeFromServerViaTimestamp();
+  contracts::Session& session = contracts::Get<contracts::Session>();
+  if (session.isServerTimeFetched()) return session.CurrentTimeFromServerViaTimestamp();
   return DateTime::Now();
 }
 

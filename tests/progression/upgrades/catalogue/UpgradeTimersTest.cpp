@@ -13,6 +13,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Engine.h"
 #include "services/session/SessionHandler.h"
+#include "services/session/SessionService.h"
 
 namespace upgradetest {
 namespace {
@@ -271,6 +272,7 @@ TEST_F(UpgradeTimersTest, AnInstallGoesOnAcrossARestartAndEndsIfItsTimePassedMea
 
 TEST_F(UpgradeTimersTest, OnceTheServerTimeIsKnownInstallsCountOnItNotOnTheDeviceClock) {
   SessionHandler::ResetForTests();
+  InstallSessionForRun(engine());
   auto* session = engine::GameObject::Create("SessionHandler")->AddComponent<SessionHandler>();
   // The server is four hours behind the device (a device clock set forward
   // to skip the waits).

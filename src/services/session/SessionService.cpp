@@ -1,0 +1,41 @@
+#include "services/session/SessionService.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "services/session/SessionHandler.h"
+
+engine::DateTime SessionService::CurrentTimeFromServerViaTimestamp() {
+  SessionHandler* session = SessionHandler::instance();
+  return session ? session->CurrentTimeFromServerViaTimestamp() : engine::DateTime::Now();
+}
+
+bool SessionService::isServerTimeFetched() { return SessionHandler::isServerTimeFetched; }
+
+void SessionService::GetServerTimeIfNotKnown() {
+  SessionHandler* session = SessionHandler::instance();
+  if (session && session->currentTimeFromServerViaTimestamp == engine::DateTime() && !SessionHandler::isRunning)
+    session->StartCoroutine(session->GetServerTime());
+}
+
+bool SessionService::isChallengeExpired() { return SessionHandler::isChallengeExpired; }
+
+void SessionService::set_isChallengeExpired(bool value) { SessionHandler::isChallengeExpired = value; }
+
+bool SessionService::partyBusDataReadingStarted() { return SessionHandler::partyBusDataReadingStarted; }
+
+void SessionService::set_partyBusDataReadingStarted(bool value) { SessionHandler::partyBusDataReadingStarted = value; }
+
+void SessionService::SaveSessionData() {
+  if (SessionHandler* session = SessionHandler::instance()) session->SaveSessionData();
+}
+
+std::optional<contracts::SessionContactTimes> SessionService::ContactTimes() {
+  SessionHandler* session = SessionHandler::instance();
+  if (!session) return std::nullopt;
+  return contracts::SessionContactTimes{session->weekDayTime, session->weekendTime};
+}
+
+void InstallSessionForRun(engine::Engine& engine) {
+  engine.SetService<contracts::Session>(std::make_shared<SessionService>());
+}
