@@ -70,3 +70,13 @@
 #include "contracts/Rewards.h"
 #include "contracts/ZuzePopup.h"
 #include "contracts/events/SlotMachine.h"
+
+// ----- what the screen host and the app's screens ask of built features -----
+#include "contracts/CityMapStatics.h"
+#include "contracts/ExtraTimeBooster.h"
+#include "contracts/LevelMapStatics.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/LevelSession.h"
+#include "contracts/ScreenHost.h"
+#include "contracts/SessionService.h"
+#include "contracts/Splash.h"

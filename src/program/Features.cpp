@@ -8,7 +8,17 @@
 
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/All.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
+#include "contracts/ExtraTimeBooster.h"
+#include "contracts/LevelMapLive.h"
+#include "contracts/LevelMapStatics.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/LevelSession.h"
+#include "contracts/ScreenHost.h"
+#include "contracts/SessionService.h"
+#include "contracts/Splash.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "platform/gameservices/GameServices.h"
@@ -143,6 +153,23 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::Rewards>());
   // The casino's slot machine.
   notBuilt.push_back(NotBuiltYet<contracts::SlotMachine>());
+
+  // ----- what the screen host and the app's screens ask of built features -----
+  // The city map's statics answer for the whole run (CitySelectionState::InstallRunLinks).
+  m.push_back(Module("city map statics").Answers<contracts::CityMapStatics>(kRun));
+  // The level map's parts and its return mark answer for the whole run (LevelSelection::InstallRunLinks).
+  m.push_back(Module("level map statics").Answers<contracts::LevelMapStatics>(kRun));
+  // The level screen serves itself while it is the scene's one.
+  m.push_back(Module("level screen").Answers<contracts::LevelScreen>(kScene));
+  // The level session and the extra-time booster serve themselves while they are the scene's.
+  m.push_back(Module("level session").Answers<contracts::LevelSession>(kScene));
+  m.push_back(Module("extra-time booster").Answers<contracts::ExtraTimeBooster>(kScene));
+  // The session service answers for the whole run through the start-up adapters (startup::InstallStartupServices).
+  m.push_back(Module("session service").Answers<contracts::SessionService>(kRun));
+  // The screen host serves itself while it is the registered host.
+  m.push_back(Module("screen host").Answers<contracts::ScreenHost>(kScene));
+  // The loading scene's saved demo flag answers for the whole run through the start-up adapters.
+  m.push_back(Module("loading scene").Answers<contracts::Splash>(kRun));
 
   // ----- the saved keys of features that answer no contract -----
   list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys};

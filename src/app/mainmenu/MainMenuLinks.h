@@ -21,16 +21,6 @@ class Behaviour;
 class GameObject;
 }  // namespace engine
 
-// The scene's screen host (MenuSystem.instance): its cloud curtain.
-class MainMenuHostLink {
- public:
-  virtual ~MainMenuHostLink() = default;
-  // cloudAnimator.SetTrigger(trigger).
-  virtual void SetCloudTrigger(const std::string& trigger) = 0;
-  // Hides cloudObject and its parent.
-  virtual void HideCloud() = 0;
-};
-
 // The settings screen (SettingScript): the reset flag and its closing curtain.
 // Missing link: no reset happened.
 class MainMenuSettingsLink {
@@ -43,29 +33,6 @@ class MainMenuSettingsLink {
   virtual engine::GameObject* closedClouds() = 0;
 };
 
-// The city map (CitySelectionState), beyond what the downloads and the
-// experience already reach. Installed while the city map state exists.
-class MainMenuCitySelectionLink {
- public:
-  virtual ~MainMenuCitySelectionLink() = default;
-  // The state's OnEnter, which re-initialises the map.
-  virtual void OnEnter() = 0;
-  virtual void ShowAllLevelsCompletePopUp() = 0;
-  // The static CitySelectionState.challengeOfflinePopupActive.
-  virtual bool challengeOfflinePopupActive() = 0;
-  virtual void set_challengeOfflinePopupActive(bool value) = 0;
-  // The map's loading overlay; null when it has none.
-  virtual engine::GameObject* loadingScreen() = 0;
-};
-
-// The level map (LevelSelection).
-class MainMenuLevelSelectionLink {
- public:
-  virtual ~MainMenuLevelSelectionLink() = default;
-  // The level map's buttons by index.
-  virtual void OnClickLevelSelectionEvents(int index) = 0;
-};
-
 // The result screen held by the screen host (LevelResultState).
 class MainMenuLevelResultLink {
  public:
@@ -76,14 +43,6 @@ class MainMenuLevelResultLink {
   virtual engine::GameObject* resultScreen() = 0;
   // The first-quest tutorial step, when due.
   virtual void ShowQuestOnboarding() = 0;
-};
-
-// The session handler (SessionHandler). Missing link: the variant is off.
-class MainMenuSessionLink {
- public:
-  virtual ~MainMenuSessionLink() = default;
-  // The static SessionHandler.isMiniStoreEnabled: the mini store A/B variant.
-  virtual bool isMiniStoreEnabled() = 0;
 };
 
 // The upgrade catalogue's coin prices (UpgradeManager.applianceUpgradePerCity).

@@ -14,10 +14,14 @@
 #include "content/bundles/Game.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/Offers.h"
+#include "contracts/ScreenHost.h"
+#include "contracts/SessionService.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
@@ -283,10 +287,9 @@ void MainMenuState::OnEnter() {
 
   Global::set_gameStartTime(engine::Time::time());
 
-  if (auto* host = engine::FindCurrentService<MainMenuHostLink>()) {
-    host->SetCloudTrigger("CloudClose");
-    if (!afterReset) host->HideCloud();
-  }
+  contracts::ScreenHost& host = contracts::Get<contracts::ScreenHost>();
+  host.SetCloudTrigger("CloudClose");
+  if (!afterReset) host.HideCloud();
   if (settings) settings->set_isReset(false);
 }
 
@@ -410,8 +413,7 @@ bool MainMenuState::IsNotEnoughCurrencyText(const std::string& text) const {
 
 void MainMenuState::DisplayTextPopUp(bool show, const std::string& textToDisplay, bool placeButton, int okButtonIndex) {
   if (IsNotEnoughCurrencyText(textToDisplay)) {
-    auto* session = engine::FindCurrentService<MainMenuSessionLink>();
-    if (session && session->isMiniStoreEnabled()) {
+    if (contracts::Get<contracts::SessionService>().isMiniStoreEnabled()) {
       // The mini store variant sells instead of telling.
       contracts::Store& store = contracts::Get<contracts::Store>();
       if (store.IsMiniStoreEnabled()) {
@@ -480,7 +482,7 @@ void MainMenuState::DisableTextPopUp() {
   const StateID current = CurrentStateID();
   if (current == StateID::CitySelectionState) {
     if (contracts::Offers& pitch = contracts::Get<contracts::Offers>(); pitch.isOfferTimerEnded()) {
-      if (auto* map = engine::FindCurrentService<MainMenuCitySelectionLink>()) map->ShowAllLevelsCompletePopUp();
+      contracts::Get<contracts::CityMapLive>().ShowAllLevelsCompletePopUp();
       pitch.CheckOfferPackTriggerCondition();
     }
   } else {
@@ -529,19 +531,16 @@ void MainMenuState::DisableNotificationPopUp() {
     return;
   }
 
-  auto* map = engine::FindCurrentService<MainMenuCitySelectionLink>();
-  if (!IsOnline() && CurrentStateID() == StateID::LevelSelectionState && map && map->challengeOfflinePopupActive()) {
-    if (auto* levels = engine::FindCurrentService<MainMenuLevelSelectionLink>()) levels->OnClickLevelSelectionEvents(3);
+  contracts::CityMapLive& map = contracts::Get<contracts::CityMapLive>();
+  if (!IsOnline() && CurrentStateID() == StateID::LevelSelectionState && map.challengeOfflinePopupActive()) {
+    contracts::Get<contracts::LevelMapLive>().OnClickLevelSelectionEvents(3);
     return;
   }
 
-  if (map) {
-    map->set_challengeOfflinePopupActive(false);
-    GameObject* loading = map->loadingScreen();
-    if (ShownInHierarchy(loading)) {
-      loading->SetActive(false);
-      contracts::Get<contracts::CloudSave>().set_clickNoInternet(true);
-    }
+  map.set_challengeOfflinePopupActive(false);
+  if (GameObject* loading = map.loadingScreen(); ShownInHierarchy(loading)) {
+    loading->SetActive(false);
+    contracts::Get<contracts::CloudSave>().set_clickNoInternet(true);
   }
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   DisplayNotificationPopUp(false, "", "");
@@ -645,7 +644,7 @@ void MainMenuState::DisableLevelUpButton() {
 void MainMenuState::ReEnterCityMap() {
   if (CurrentStateID() != StateID::CitySelectionState) return;
   if (GameObject::Find("Canvas_ResturantOffer")) contracts::Get<contracts::Offers>().RunRestaurantOfferStartUp();
-  if (auto* map = engine::FindCurrentService<MainMenuCitySelectionLink>()) map->OnEnter();
+  contracts::Get<contracts::CityMapLive>().OnEnter();
 }
 
 void MainMenuState::RestoreResultScreen() {

@@ -8,6 +8,7 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/SessionService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -36,9 +37,7 @@ inline bool OpenDemoLevel() { return Global::OpenDemoLevel(); }
 
 // The session handler's server time; the device's local time without one.
 inline engine::DateTime ServerNow() {
-  if (auto* session = engine::FindCurrentService<MenuSessionLink>())
-    return session->CurrentTimeFromServerViaTimestamp();
-  return engine::DateTime::Now();
+  return contracts::Get<contracts::SessionService>().CurrentTimeFromServerViaTimestamp();
 }
 
 inline void PlaySfx(SoundState state) {

@@ -21,8 +21,8 @@
 // contracts::Achievements, contracts::DailyChallenge, contracts::Quests,
 // contracts::SeasonalEvent, contracts::StarCollectEvent, contracts::StreakEvent)
 // and links declared elsewhere:
-//   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
-//   MenuGameManagerLink (coinsCollected, challangeLevelNumber),
+//   contracts::CityMapLive::menuHUD, contracts::CityMapStatics::isPlayButtonClicked,
+//   contracts::LevelSession (coinsCollected, challangeLevelNumber),
 //   MenuInGameLink::inGameHUD (app/menusystem/MenuSystemLinks.h);
 //   contracts::Tutorial.
 
@@ -33,38 +33,12 @@
 
 // --- The level session and its screens ---------------------------------------------
 
-// The level screen's view (InGameState.instance.gamePlay), beyond
-// MenuInGameLink. Null when the screen has none.
-class PauseInGameLink {
- public:
-  virtual ~PauseInGameLink() = default;
-  virtual engine::GameObject* gamePlay() = 0;
-};
-
-// The level session (GameManager.instance), beyond MenuGameManagerLink.
-class PauseGameManagerLink {
- public:
-  virtual ~PauseGameManagerLink() = default;
-  // Empties currentCustomerDetails when the level has that list.
-  virtual void ClearCurrentCustomerDetails() = 0;
-  // Resets the level HUD (earned label, progress bar, stars, labels).
-  virtual void ResetCoinLabel() = 0;
-};
-
 // The result screen on the host's object (LevelResultState).
 class PauseLevelResultLink {
  public:
   virtual ~PauseLevelResultLink() = default;
   // Replays the current level.
   virtual void Retry() = 0;
-};
-
-// The level map on the host's object (LevelSelection).
-class PauseLevelSelectionLink {
- public:
-  virtual ~PauseLevelSelectionLink() = default;
-  // The quests panel, a view with a canvas of its own; null when unset.
-  virtual engine::GameObject* dailyQuestSystemScreen() = 0;
 };
 
 // The in-level reward flights (GenerateCollectableCoins.instance).

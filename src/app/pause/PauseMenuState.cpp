@@ -15,9 +15,14 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapLive.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/LevelSession.h"
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
@@ -73,10 +78,7 @@ void PlaySfx(SoundState state) {
 void PlayTap() { PlaySfx(SoundState::SFX_BUTTON_TAP); }
 void PlayRefusal() { PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE); }
 
-GameObject* QuestPanel() {
-  auto* levelMap = engine::FindCurrentService<PauseLevelSelectionLink>();
-  return levelMap ? levelMap->dailyQuestSystemScreen() : nullptr;
-}
+GameObject* QuestPanel() { return contracts::Get<contracts::LevelMapLive>().dailyQuestSystemScreen(); }
 
 bool ChefMode() { return Global::isSuperChefGameMode || Global::isPelbinEventGameMode; }
 
@@ -95,8 +97,7 @@ bool StreetFlag(const std::vector<bool>& flags, int city) {
 // The street's challenge track is on and the level was not started from the
 // city map's play button: a challenge level.
 bool ChallengeLevel(int city) {
-  auto* cityMap = engine::FindCurrentService<MenuCityMapStaticsLink>();
-  const bool playButton = cityMap && cityMap->isPlayButtonClicked();
+  const bool playButton = contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked();
   return StreetFlag(Global::isChallengeEnabled, city) && StreetFlag(Global::isChallangeUnlocked, city) && !playButton;
 }
 
@@ -204,7 +205,7 @@ void PauseMenuState::OnEnter() {
   isGamePause = true;
   if (SoundManager* sound = Sound()) sound->MuteAllSFXFromList(true);
 
-  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) SetShownWithParent(cityMap->menuHUD(), true);
+  SetShownWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), true);
 
   // Rewards in flight vanish while the level is paused.
   if (auto* collectables = engine::FindCurrentService<PauseCollectablesLink>()) {
@@ -460,10 +461,9 @@ void PauseMenuState::Quit() {
   if (ChefModeConfirmation(false)) return;
 
   ResetLevelAnalytics();
-  if (auto* level = engine::FindCurrentService<PauseGameManagerLink>()) {
-    level->ClearCurrentCustomerDetails();
-    level->ResetCoinLabel();
-  }
+  contracts::LevelSession& session = contracts::Get<contracts::LevelSession>();
+  session.ClearCurrentCustomerDetails();
+  session.ResetCoinLabel();
   if (SoundManager* sound = Sound()) sound->RemoveAllSFXFromList();
   PlayTap();
   Global::previousSceneName = "City" + std::to_string(Global::cityID + 1);
@@ -538,8 +538,9 @@ void PauseMenuState::ResetLevelAnalytics() {
 void PauseMenuState::LeaveLevelView() {
   engine::Time::set_timeScale(1.0f);
   isGamePause = false;
-  if (auto* level = engine::FindCurrentService<MenuInGameLink>()) SetShownWithParent(level->inGameHUD(), false);
-  if (auto* level = engine::FindCurrentService<PauseInGameLink>()) SetShownWithParent(level->gamePlay(), false);
+  contracts::LevelScreen& level = contracts::Get<contracts::LevelScreen>();
+  SetShownWithParent(level.inGameHUD(), false);
+  SetShownWithParent(level.gamePlay(), false);
 }
 
 void PauseMenuState::SendAttemptEvent() {
@@ -560,12 +561,12 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
   const bool starTimer = stars.IsStarCollectEventTimerStarted();
   const bool challenge = city <= kLastCareerStreet && ChallengeLevel(city);
   const bool limited = city <= kLastCareerStreet && (challenge || Global::isSuperChefGameMode || starTimer);
-  auto* session = engine::FindCurrentService<MenuGameManagerLink>();
+  contracts::LevelSession& session = contracts::Get<contracts::LevelSession>();
 
   if (limited) {
     if (challenge) {
       MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::Carnival, 0,
-                                          (session ? session->challangeLevelNumber() : 0) + 1);
+                                          session.challangeLevelNumber() + 1);
     } else if (starTimer) {
       MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::StarHaul,
                                           MenuSystem::StarCollectMilestone(stars), Global::levelNoForAnalytics());
@@ -575,7 +576,7 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
   }
 
   Global::levelResultValue = Global::LevelResultValue::Abandon;
-  Global::coinsEarned_LevelResult = session ? session->coinsCollected() : 0;
+  Global::coinsEarned_LevelResult = session.coinsCollected();
   SendFirebaseEvent(MenuAnalyticsEvent::n_level);
   if (withLevelComplete) contracts::Get<contracts::Analytics>().Track_LevelComplete_Event();
 }

@@ -32,23 +32,6 @@ struct LRAssetUpdated {};
 
 // --- City map and level selection ---------------------------------------------
 
-// The city map (CitySelectionState.instance), while it exists.
-class CitySelectionStatePopupLink {
- public:
-  virtual ~CitySelectionStatePopupLink() = default;
-  virtual void EnableCustomerSupportPopup() = 0;
-  virtual void CarnivalShortcut() = 0;
-  virtual void ChallengeTimerEnd() = 0;
-  // The carnival-over popup view (ChallangeModeFineshPopup); null when unset.
-  virtual engine::GameObject* ChallangeModeFineshPopup() = 0;
-  virtual void OnClickCloseCruiseRoyale() = 0;
-  virtual void ShowAllLevelsCompletedPopup(bool showNewPopup) = 0;
-  virtual void CheckNextCarnivalOnSameSession() = 0;
-  // Early-unlock eligibility; it raises or clears the early-unlock flag itself.
-  virtual bool ConditionCheck() = 0;
-  virtual void CheckForCarnivalStartCondition() = 0;
-};
-
 // --- Daily rewards and quests -----------------------------------------------------
 
 // --- Leagues and level replay ---------------------------------------------------------

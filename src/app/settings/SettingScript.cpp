@@ -11,9 +11,12 @@
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapLive.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Social.h"
 #include "contracts/events/MergeEvent.h"
 #include "core/app/BuildInfo.h"
@@ -344,8 +347,7 @@ void SettingScript::CloseScreen(bool withTapSound) {
     const bool questsAllowed = MenuSystem::instance() && Global::isAchievementOnBoardingDone() &&
                                Global::isMissionOnBoardingDone() && !Global::isSuperChefGameMode &&
                                !Global::isPelbinEventGameMode;
-    auto* levels = engine::FindCurrentService<SettingsLevelSelectionLink>();
-    GameObject* quests = questsAllowed && levels ? levels->dailyQuestSystemScreen() : nullptr;
+    GameObject* quests = questsAllowed ? contracts::Get<contracts::LevelMapLive>().dailyQuestSystemScreen() : nullptr;
     if (engine::IsAlive(quests)) {
       quests->SetActive(true);
       if (auto* canvas = quests->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(kQuestsPanelSortingOrder);
@@ -368,14 +370,13 @@ void SettingScript::ConfirmReset() {
   isReset = true;
   isLanguagereset = true;
   if (IsGamePause()) {
-    if (auto* level = engine::FindCurrentService<MenuInGameLink>()) SetShownWithParent(level->inGameHUD(), false);
-    if (auto* level = engine::FindCurrentService<SettingsInGameLink>()) {
-      const bool chefMode = Global::isSuperChefGameMode || Global::isPelbinEventGameMode;
-      SetShownWithParent(chefMode ? level->superChefInGameHUD() : level->inGameGameplayHUD(), false);
-      SetShownWithParent(level->gamePlay(), false);
-    }
+    contracts::LevelScreen& level = contracts::Get<contracts::LevelScreen>();
+    SetShownWithParent(level.inGameHUD(), false);
+    const bool chefMode = Global::isSuperChefGameMode || Global::isPelbinEventGameMode;
+    SetShownWithParent(chefMode ? level.superChefInGameHUD() : level.inGameGameplayHUD(), false);
+    SetShownWithParent(level.gamePlay(), false);
   }
-  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) SetShown(cityMap->menuHUD(), false);
+  SetShown(contracts::Get<contracts::CityMapLive>().menuHUD(), false);
   if (MenuSystem* host = MenuSystem::instance()) {
     SetShownWithParent(host->cloudObject.get(), true);
     host->CloudStateTransition(0);

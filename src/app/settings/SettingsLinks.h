@@ -10,7 +10,8 @@
 // messaging token), contracts::CloudSave, and links declared elsewhere:
 // CitySelectionStateDownloadLink
 // (SetCurrentCityMapScreen) of content/bundles/ContentLinks.h;
-// MenuCitySelectionLink (menuHUD), MenuInGameLink (inGameHUD) and
+// contracts::CityMapLive (menuHUD, the texts that follow the language),
+// MenuInGameLink (inGameHUD) and
 // contracts::MergeEvent (SetMuteValue) of app/menusystem/MenuSystemLinks.h.
 
 #include <string>
@@ -26,36 +27,4 @@ class SettingsPauseLink {
   virtual bool isGamePause() = 0;
   // The pause screen's pauseMenu (shown under a parent); null when none.
   virtual engine::GameObject* pauseMenu() = 0;
-};
-
-// The level screen's objects beyond MenuInGameLink's inGameHUD
-// (InGameState.instance); installed while it exists. Null when missing.
-class SettingsInGameLink {
- public:
-  virtual ~SettingsInGameLink() = default;
-  virtual engine::GameObject* superChefInGameHUD() = 0;
-  virtual engine::GameObject* inGameGameplayHUD() = 0;
-  virtual engine::GameObject* gamePlay() = 0;
-};
-
-// The level map of a street scene (LevelSelection); installed while it exists.
-class SettingsLevelSelectionLink {
- public:
-  virtual ~SettingsLevelSelectionLink() = default;
-  // The quests panel (its root carries a canvas); null when none.
-  virtual engine::GameObject* dailyQuestSystemScreen() = 0;
-};
-
-// The city map's texts that follow the language (CitySelectionState.instance);
-// installed while the city map exists.
-class SettingsCitySelectionLink {
- public:
-  virtual ~SettingsCitySelectionLink() = default;
-  virtual void ReLocalizeCityNames() = 0;
-  virtual void LocalLizeForSaletext() = 0;
-  // The challenge texts of the street cityID.
-  virtual void LocalizeChallangeText(int cityID) = 0;
-  virtual void CheckCities() = 0;
-  virtual void CheckRamenStreetAbTest() = 0;
-  virtual void CheckTacoStreetAbTest() = 0;
 };

@@ -29,12 +29,3 @@ class KitchenSoundTimesLink {
   // TapasKitchenManager.instance.clipLength. Missing link: 0.
   virtual int tapasClipLength() = 0;
 };
-
-// ServerDataHandler.OpenDemoLevel and MenuSystem.isBackDisabled. Missing link:
-// both false.
-class SoundSessionLink {
- public:
-  virtual ~SoundSessionLink() = default;
-  virtual bool OpenDemoLevel() = 0;
-  virtual bool isBackDisabled() = 0;
-};

@@ -7,6 +7,7 @@
 #include "app/sound/SoundLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -117,8 +118,7 @@ void SoundManager::PlayBGSound(SoundState state) {
       break;
     case SoundState::BG_MUSIC_GAMEPLAY:
       if (bgMusicSource) {
-        auto* session = engine::FindCurrentService<SoundSessionLink>();
-        bool busy = session && session->isBackDisabled();
+        const bool busy = contracts::Get<contracts::ScreenHost>().isBackDisabled();
         // Behind the closed curtain the track rises from silence.
         PlayMusic(bgMusicSource.get(), busy ? 0.0f : inGameBGVol, 1);
         if (busy) StartCoroutine(GraduallyIncreaseBGVol());
@@ -406,8 +406,7 @@ void SoundManager::PlayLoop(const SoundStateInfo& info, bool useCustomFtueTime) 
 std::optional<float> SoundManager::LoopLifetime(SoundState state, bool useCustomFtueTime) {
   const int city = Global::cityID;
   auto* times = engine::FindCurrentService<KitchenSoundTimesLink>();
-  auto* session = engine::FindCurrentService<SoundSessionLink>();
-  const bool demo = session && session->OpenDemoLevel();
+  const bool demo = contracts::Get<contracts::ScreenHost>().OpenDemoLevel();
 
   auto A = [&](int k) { return times ? times->AppliancePreparationTime(city, k) : 0; };
   auto Atop = [&](int k) { return times ? times->ApplianceTopPreparationTime(city, k) : 0; };

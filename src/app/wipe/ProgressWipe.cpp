@@ -15,6 +15,7 @@
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
@@ -24,7 +25,9 @@
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
+#include "contracts/Splash.h"
 #include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -180,8 +183,7 @@ KeptValues ReadKeptValues(WipeForm form) {
   kept.adTimers = ads.adTimers();
   kept.TotalAdsViewedCount = ads.TotalAdsViewedCount();
   kept.isFirstSpinDoneThenResetForAd = Global::isFirstSpinDoneThenResetForAd();
-  if (auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>())
-    kept.OpenDemoLevel = server->OpenDemoLevel();
+  kept.OpenDemoLevel = contracts::Get<contracts::Splash>().OpenDemoLevel();
   kept.ow_engagement_1 = Global::ow_engagement_1();
   kept.ow_engagement_2 = Global::ow_engagement_2();
   kept.ow_engagement_3 = Global::ow_engagement_3();
@@ -397,14 +399,13 @@ void Leave(WipeForm form) {
   Global::loadExteriorUpgradeScreen = false;
   Global::loadLevelSelectionScreen = false;
   Global::loadLevelResetScreen = false;
-  auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>();
   if (!Global::isDemoLevelEnabled) {
     Global::set_IsDemoLevelCompleted(true);
-    if (server) server->set_OpenDemoLevel(false);
+    contracts::Get<contracts::Splash>().set_OpenDemoLevel(false);
     RestartFromSplash();
     return;
   }
-  if (server && server->OpenDemoLevel()) {
+  if (contracts::Get<contracts::Splash>().OpenDemoLevel()) {
     // The player wiped over the open demo level: straight to the first
     // street's level map, which lives in the main menu scene.
     Global::cityID = 0;
@@ -412,7 +413,7 @@ void Leave(WipeForm form) {
     Global::loadInteriorUpgradeScreen = false;
     Global::loadExteriorUpgradeScreen = false;
     Global::isGamePlayState = false;
-    server->set_OpenDemoLevel(false);
+    contracts::Get<contracts::Splash>().set_OpenDemoLevel(false);
     Global::set_isPastaOnBoardingDone(true);
     Global::set_isCoffeeOnBoardingDone(true);
     Global::set_IsDemoLevelCompleted(true);
@@ -484,7 +485,7 @@ void ProgressWipe::Wipe(WipeForm form) {
     Global::m_bIsRefreshFromSettings = true;
     engine::Time::set_timeScale(1.0f);
   }
-  if (auto* timer = engine::FindCurrentService<MenuSystemTimerLink>()) timer->set_gameTimer(0.0f);
+  contracts::Get<contracts::ScreenHost>().set_gameTimer(0.0f);
 
   // 2. The downloaded streets survive the wipe.
   const std::vector<bool> downloaded = Global::citiesDownloaded;
@@ -525,7 +526,7 @@ void ProgressWipe::Wipe(WipeForm form) {
     Global::set_IsDemoLevelCompleted(true);
     openDemoLevel = false;
   }
-  if (auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>()) server->set_OpenDemoLevel(openDemoLevel);
+  contracts::Get<contracts::Splash>().set_OpenDemoLevel(openDemoLevel);
   WriteBackPurchasesAndAds(form, kept);
   if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) {
     upgrades->ResetUpgradeLevel();
@@ -546,7 +547,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   Global::set_isBGMusicOn(true);
   contracts::Get<contracts::Offers>().ClearPitchSwitches();
   SetGamePause(false);
-  if (auto* cityMap = engine::FindCurrentService<CitySelectionStateWipeLink>()) cityMap->set_isChallengeTimerEnd(false);
+  contracts::Get<contracts::CityMapStatics>().set_isChallengeTimerEnd(false);
   contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
   seasonal.set_isSeasonalEventRunning(false);
   seasonal.set_IsSeasonalEventClicked(0);

@@ -27,13 +27,6 @@ class SettingScriptLanguageLink {
   virtual void SetLanguage() = 0;
 };
 
-// MenuSystem.gameTimer.
-class MenuSystemTimerLink {
- public:
-  virtual ~MenuSystemTimerLink() = default;
-  virtual void set_gameTimer(float seconds) = 0;
-};
-
 // PauseMenuState.isGamePause (static).
 class PauseMenuStateLink {
  public:
@@ -41,22 +34,7 @@ class PauseMenuStateLink {
   virtual void set_isGamePause(bool value) = 0;
 };
 
-// CitySelectionState.isChallengeTimerEnd (static).
-class CitySelectionStateWipeLink {
- public:
-  virtual ~CitySelectionStateWipeLink() = default;
-  virtual void set_isChallengeTimerEnd(bool value) = 0;
-};
-
 // --- Values kept across the wipe ------------------------------------------------------------
-
-// ServerDataHandler.OpenDemoLevel (saved flag "OpenDemoLevel").
-class ServerDataHandlerDemoLink {
- public:
-  virtual ~ServerDataHandlerDemoLink() = default;
-  virtual bool OpenDemoLevel() = 0;
-  virtual void set_OpenDemoLevel(bool value) = 0;
-};
 
 // --- Features reset by the wipe ----------------------------------------------------------------
 

@@ -20,6 +20,8 @@
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/SessionService.h"
+#include "contracts/Splash.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -45,10 +47,7 @@ void MoveOnToLogin() {
 
 // The session service, for the screen host, the loading scene and the
 // connectivity watch. Its statics answer even while no session object lives.
-class SessionServices final : public MenuSessionLink,
-                              public SplashSessionLink,
-                              public ConnectivitySessionLink,
-                              public MainMenuSessionLink {
+class SessionServices final : public contracts::SessionService {
  public:
   bool isMiniStoreEnabled() override { return SessionHandler::isMiniStoreEnabled; }
   engine::Routine GetServerTime() override {
@@ -70,7 +69,7 @@ class SessionServices final : public MenuSessionLink,
 };
 
 // The loading scene's controller, for the session service and the wipe.
-class SplashServices final : public SessionSplashLink, public ServerDataHandlerDemoLink {
+class SplashServices final : public SessionSplashLink, public contracts::Splash {
  public:
   void SetFBUI() override {
     if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
@@ -205,9 +204,8 @@ void InstallStartupServices(engine::Engine& engine) {
   if (engine.FindService<StartupAdaptersInstalled>()) return;
   engine.SetService<StartupAdaptersInstalled>(std::make_shared<StartupAdaptersInstalled>());
 
-  Install<MenuSessionLink, SplashSessionLink, ConnectivitySessionLink, MainMenuSessionLink>(
-      engine, std::make_shared<SessionServices>());
-  Install<SessionSplashLink, ServerDataHandlerDemoLink>(engine, std::make_shared<SplashServices>());
+  Install<contracts::SessionService>(engine, std::make_shared<SessionServices>());
+  Install<SessionSplashLink, contracts::Splash>(engine, std::make_shared<SplashServices>());
 
   Install<AnimEventsMainMenuLink, MainMenuHudFlagLink>(engine, std::make_shared<MainMenuServices>());
 

@@ -8,9 +8,8 @@
 // instance()->gameObject()) and, while there is none, answers as the link
 // says a missing feature does: a routine that ends at once, false, nothing.
 //
-//   SessionHandler     -> MenuSessionLink, SplashSessionLink, ConnectivitySessionLink,
-//                         MainMenuSessionLink
-//   ServerDataHandler  -> SessionSplashLink, ServerDataHandlerDemoLink
+//   SessionHandler     -> contracts::SessionService
+//   ServerDataHandler  -> SessionSplashLink, contracts::Splash
 //   MainMenuState      -> AnimEventsMainMenuLink, MainMenuHudFlagLink
 //   Localization       -> LocalizationLink
 //   GenericUi          -> SplashGenericUiLink

@@ -5,8 +5,8 @@
 // session service looks the link up at the moment of the call and skips the
 // call when there is none, as the game skips a manager that is not there.
 //
-// The screen host's online test is the host's own link
-// (SessionMenuSystemLink, app/menusystem/ScreenHostLinks.h). The store, its configuration handler and the starter-pack
+// The screen host's online test is the host's contract
+// (contracts::ScreenHost). The store, its configuration handler and the starter-pack
 // offers are the contracts' (contracts/Store.h, contracts/Offers.h), and so is what the features built later register
 // and load while the session wakes (each on its own contract).
 

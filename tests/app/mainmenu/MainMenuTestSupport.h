@@ -21,10 +21,14 @@
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/Offers.h"
+#include "contracts/ScreenHost.h"
+#include "contracts/SessionService.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
@@ -72,7 +76,7 @@ struct Recorder {
   void Write(std::string s) { journal->push_back(std::move(s)); }
 };
 
-struct FakeHost : MainMenuHostLink, Recorder {
+struct FakeHost : contracts::ScreenHost, Recorder {
   void SetCloudTrigger(const std::string& trigger) override { Write("cloud trigger " + trigger); }
   void HideCloud() override { Write("cloud hidden"); }
 };
@@ -87,7 +91,7 @@ struct FakeSettings : MainMenuSettingsLink, Recorder {
 
 // The city map as the main menu and the downloads see it: the map canvas is
 // one scene object, the loading overlay another.
-struct FakeCityMap : MainMenuCitySelectionLink, CitySelectionStateLink, Recorder {
+struct FakeCityMap : contracts::CityMapLive, CitySelectionStateLink, Recorder {
   bool challengeOffline = false;
   engine::Ref<GameObject> loading;
   void OnEnter() override { Write("map enter"); }
@@ -129,7 +133,7 @@ struct FakeCityMapCanvas : CitySelectionStateDownloadLink {
   void ShowMapArrivalTutorial() override {}
 };
 
-struct FakeLevelMap : MainMenuLevelSelectionLink, Recorder {
+struct FakeLevelMap : contracts::LevelMapLive, Recorder {
   void OnClickLevelSelectionEvents(int index) override { Write("level map button " + std::to_string(index)); }
 };
 
@@ -156,7 +160,7 @@ struct FakeStore : contracts::Store, Recorder {
   void DisplayMiniStore() override { Write("mini store"); }
 };
 
-struct FakeSession : MainMenuSessionLink {
+struct FakeSession : contracts::SessionService {
   bool miniStoreVariant = false;
   bool isMiniStoreEnabled() override { return miniStoreVariant; }
 };
@@ -432,17 +436,17 @@ class MainMenuTest : public testing_support::EngineTest {
 
   void InstallLinks() {
     hostLink = Add<FakeHost>();
-    engine().SetService<MainMenuHostLink>(hostLink);
+    engine().SetService<contracts::ScreenHost>(hostLink);
     settings = Add<FakeSettings>();
     engine().SetService<MainMenuSettingsLink>(settings);
     cityMap = Add<FakeCityMap>();
-    engine().SetService<MainMenuCitySelectionLink>(std::static_pointer_cast<MainMenuCitySelectionLink>(cityMap));
+    engine().SetService<contracts::CityMapLive>(std::static_pointer_cast<contracts::CityMapLive>(cityMap));
     engine().SetService<CitySelectionStateLink>(std::static_pointer_cast<CitySelectionStateLink>(cityMap));
     mapScreen = Add<FakeCityMapCanvas>();
     mapScreen->mapCanvas = mapCanvas;
     engine().SetService<CitySelectionStateDownloadLink>(mapScreen);
     levelMap = Add<FakeLevelMap>();
-    engine().SetService<MainMenuLevelSelectionLink>(levelMap);
+    engine().SetService<contracts::LevelMapLive>(levelMap);
     result = Add<FakeLevelResult>();
     engine().SetService<MainMenuLevelResultLink>(result);
     upgradeScreens = Add<FakeUpgradeScreens>();
@@ -451,7 +455,7 @@ class MainMenuTest : public testing_support::EngineTest {
     miniStore = store;
     engine().SetService<contracts::Store>(store);
     session = Add<FakeSession>();
-    engine().SetService<MainMenuSessionLink>(session);
+    engine().SetService<contracts::SessionService>(session);
     offers = Add<FakeOffers>();
     thanksGiving = christmas = chineseNewYear = pitch = offers;
     engine().SetService<contracts::Offers>(offers);

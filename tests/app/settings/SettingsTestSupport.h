@@ -26,9 +26,12 @@
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapLive.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Offers.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
@@ -129,7 +132,7 @@ struct FakeLeagues : contracts::Leagues {
   bool IsRunning() override { return running; }
 };
 
-struct FakeLevel : MenuInGameLink, SettingsInGameLink {
+struct FakeLevel : contracts::LevelScreen {
   engine::Ref<GameObject> hud, gameplayHud, chefHud, play;
   GameObject* inGameHUD() override { return hud.get(); }
   GameObject* bgOverlay() override { return nullptr; }
@@ -139,12 +142,12 @@ struct FakeLevel : MenuInGameLink, SettingsInGameLink {
   GameObject* gamePlay() override { return play.get(); }
 };
 
-struct FakeLevelMap : SettingsLevelSelectionLink {
+struct FakeLevelMap : contracts::LevelMapLive {
   engine::Ref<GameObject> quests;
   GameObject* dailyQuestSystemScreen() override { return quests.get(); }
 };
 
-struct FakeCityMap : SettingsCitySelectionLink, MenuCitySelectionLink, Recorder {
+struct FakeCityMap : contracts::CityMapLive, Recorder {
   engine::Ref<GameObject> hud;
   void ReLocalizeCityNames() override { Write("city names"); }
   void LocalLizeForSaletext() override { Write("for sale"); }
@@ -334,13 +337,11 @@ class SettingsTest : public testing_support::EngineTest {
     leagues = Add<FakeLeagues>();
     engine().SetService<contracts::Leagues>(leagues);
     level = Add<FakeLevel>();
-    engine().SetService<MenuInGameLink>(level);
-    engine().SetService<SettingsInGameLink>(level);
+    engine().SetService<contracts::LevelScreen>(level);
     levelMap = Add<FakeLevelMap>();
-    engine().SetService<SettingsLevelSelectionLink>(levelMap);
+    engine().SetService<contracts::LevelMapLive>(levelMap);
     cityMap = Add<FakeCityMap>();
-    engine().SetService<SettingsCitySelectionLink>(cityMap);
-    engine().SetService<MenuCitySelectionLink>(cityMap);
+    engine().SetService<contracts::CityMapLive>(cityMap);
     mapScreen = Add<FakeCityMapCanvas>();
     engine().SetService<CitySelectionStateDownloadLink>(mapScreen);
     tutorial = Add<FakeTutorial>();

@@ -7,6 +7,7 @@
 
 #include "app/sound/SoundLinks.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Tutorial.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +36,7 @@ struct RecordingTutorial : contracts::Tutorial {
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
 };
 
-struct RecordingSession : SoundSessionLink {
+struct RecordingSession : contracts::ScreenHost {
   bool demo = false;
   bool busy = false;
   bool OpenDemoLevel() override { return demo; }
@@ -76,7 +77,7 @@ class SoundTest : public testing_support::EngineTest {
     auto link = std::make_shared<T>();
     if constexpr (std::is_base_of_v<KitchenSoundTimesLink, T>) engine().SetService<KitchenSoundTimesLink>(link);
     if constexpr (std::is_base_of_v<contracts::Tutorial, T>) engine().SetService<contracts::Tutorial>(link);
-    if constexpr (std::is_base_of_v<SoundSessionLink, T>) engine().SetService<SoundSessionLink>(link);
+    if constexpr (std::is_base_of_v<contracts::ScreenHost, T>) engine().SetService<contracts::ScreenHost>(link);
     return link;
   }
 

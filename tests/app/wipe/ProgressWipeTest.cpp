@@ -15,6 +15,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Social.h"
+#include "contracts/Splash.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -85,7 +86,7 @@ struct Cloud : contracts::CloudSave {
   void set_PlayfabID(const std::string& value) override { id = value; }
 };
 
-struct DemoLevel : ServerDataHandlerDemoLink {
+struct DemoLevel : contracts::Splash {
   bool open = false;
   bool OpenDemoLevel() override { return open; }
   void set_OpenDemoLevel(bool value) override { open = value; }
@@ -125,7 +126,7 @@ class ProgressWipeTest : public testing_support::EngineTest {
     starterPack = Install<StarterPack, contracts::Offers>();
     facebook = Install<Facebook, contracts::Social>();
     cloud = Install<Cloud, contracts::CloudSave>();
-    demo = Install<DemoLevel, ServerDataHandlerDemoLink>();
+    demo = Install<DemoLevel, contracts::Splash>();
     accounts = Install<Accounts, contracts::Analytics>();
     settings = Install<Settings, SettingScriptLanguageLink>();
 

@@ -14,6 +14,7 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelSession.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -32,9 +33,9 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
-// What the screen host asks of the session, served while this manager is the
+// What the screen host and the pause screen ask of the session, served while this manager is the
 // registered one.
-class GameManagerHostLinks final : public MenuGameManagerLink, public PauseGameManagerLink {
+class GameManagerHostLinks final : public contracts::LevelSession {
  public:
   explicit GameManagerHostLinks(GameManager* manager) : manager_(manager) {}
   bool isInterruptable() override { return manager_ && manager_->isInterruptable; }
@@ -143,7 +144,7 @@ void GameManager::OnApplicationQuit() { _instance = nullptr; }
 
 void GameManager::InstallLinks() {
   links_.links = std::make_shared<GameManagerHostLinks>(this);
-  links_.installed.Install<MenuGameManagerLink, PauseGameManagerLink>(links_.links);
+  links_.installed.Install<contracts::LevelSession>(links_.links);
 }
 
 void GameManager::RemoveLinks() {

@@ -1,0 +1,60 @@
+#pragma once
+// The screen host (MenuSystem, while it is the registered host): what the
+// features over its screens ask of it. The cloud curtain's steps, the menu
+// HUD's switch, the game timer, the online test, and the flags the sound
+// manager reads. Without a host nothing moves or shows, the online test is
+// left to the caller (the device's reachability), the player counts as
+// online, and the back key and the demo level are off.
+
+#include <optional>
+#include <string>
+
+#include "contracts/Defaults.h"
+
+namespace contracts {
+
+class ScreenHost {
+ public:
+  virtual ~ScreenHost() = default;
+
+  // --- The cloud curtain ---
+  // Starts the transition routine that loads the next scene.
+  virtual void StartStateTransition() { TARVELLO_DEFAULT_ANSWER(); }
+  // Hides cloudObject and its parent.
+  virtual void HideCloud() { TARVELLO_DEFAULT_ANSWER(); }
+  // cloudAnimator.SetTrigger(trigger).
+  virtual void SetCloudTrigger(const std::string& /*trigger*/) { TARVELLO_DEFAULT_ANSWER(); }
+
+  // Shows or hides the menu HUD of the current map (EnableMainMenuHud).
+  virtual void EnableMainMenuHud(bool /*enable*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The static MenuSystem.gameTimer, reset by the progress wipe.
+  virtual void set_gameTimer(float /*seconds*/) { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- Online ---
+  // MenuSystem.CheckInternetConnection(); none without a host, and the
+  // caller asks the device's reachability instead.
+  virtual std::optional<bool> CheckInternetConnection() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  // MenuSystem.isOnlinePlayer: false only when the start-up connection check
+  // reached no time service although the device had a connection.
+  virtual bool isOnlinePlayer() {
+    TARVELLO_DEFAULT_ANSWER();
+    return true;
+  }
+
+  // --- What the sound manager reads ---
+  // The static MenuSystem.isBackDisabled: the curtain is closed over a change.
+  virtual bool isBackDisabled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  // The demo level is being played (ServerDataHandler.OpenDemoLevel).
+  virtual bool OpenDemoLevel() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+};
+
+}  // namespace contracts
