@@ -16,9 +16,12 @@
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
+#include "contracts/PauseScreen.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/SessionService.h"
+#include "contracts/Settings.h"
 #include "contracts/Splash.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "platform/gameservices/GameServices.h"
@@ -170,6 +173,13 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("screen host").Answers<contracts::ScreenHost>(kScene));
   // The loading scene's saved demo flag answers for the whole run through the start-up adapters.
   m.push_back(Module("loading scene").Answers<contracts::Splash>(kRun));
+  // The settings' statics answer for the whole run (SettingScript::InstallRunLinks).
+  m.push_back(Module("settings").Answers<contracts::Settings>(kRun));
+  // The pause screen's statics answer for the whole run (InstallPauseMenuStateLink), and a
+  // live pause screen serves over them.
+  m.push_back(Module("pause screen").Answers<contracts::PauseScreen>(kRun));
+  // The upgrade catalogue serves its records while it is the scene's catalogue.
+  m.push_back(Module("upgrade catalogue").Answers<contracts::UpgradeCatalogue>(kScene));
 
   // ----- the saved keys of features that answer no contract -----
   list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys};

@@ -16,7 +16,6 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
-#include "app/pause/PauseMenuLink.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
@@ -27,6 +26,7 @@
 #include "contracts/Contract.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
+#include "contracts/PauseScreen.h"
 #include "contracts/SessionService.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
@@ -128,7 +128,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<CustomerBeverageLink>("CustomerBeverageLink"),
       // the session, the level screen, the result and the pause screen
       served.operator()<contracts::LevelSession>("contracts::LevelSession"),
-      served.operator()<GameManagerPauseMenuLink>("GameManagerPauseMenuLink"),
+      served.operator()<contracts::PauseScreen>("contracts::PauseScreen"),
       served.operator()<TimeRemainingNotificationLink>("TimeRemainingNotificationLink"),
       served.operator()<contracts::LevelScreen>("contracts::LevelScreen"),
       served.operator()<GameManagerInGameLink>("GameManagerInGameLink"),
@@ -377,7 +377,7 @@ TEST_F(StreetWiringTest, QuitFromThePauseScreenClearsTheLevelAndTellsTheSession)
   GameManager* session = GameManager::instance();
   auto* pause = OnHost<PauseMenuState>();
   ASSERT_NE(pause, nullptr);
-  auto* left = engine::FindCurrentService<GameManagerPauseMenuLink>();
+  auto* left = engine::FindCurrentService<contracts::PauseScreen>();
   ASSERT_NE(left, nullptr) << "the session cannot ask the pause screen";
   EXPECT_FALSE(left->isMenuButtonClicked());
 

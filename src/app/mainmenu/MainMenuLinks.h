@@ -21,18 +21,6 @@ class Behaviour;
 class GameObject;
 }  // namespace engine
 
-// The settings screen (SettingScript): the reset flag and its closing curtain.
-// Missing link: no reset happened.
-class MainMenuSettingsLink {
- public:
-  virtual ~MainMenuSettingsLink() = default;
-  // The static SettingScript.isReset: the game was just reset from the settings.
-  virtual bool isReset() = 0;
-  virtual void set_isReset(bool value) = 0;
-  // The settings screen's closedClouds; null when it has none.
-  virtual engine::GameObject* closedClouds() = 0;
-};
-
 // The result screen held by the screen host (LevelResultState).
 class MainMenuLevelResultLink {
  public:
@@ -43,15 +31,6 @@ class MainMenuLevelResultLink {
   virtual engine::GameObject* resultScreen() = 0;
   // The first-quest tutorial step, when due.
   virtual void ShowQuestOnboarding() = 0;
-};
-
-// The upgrade catalogue's coin prices (UpgradeManager.applianceUpgradePerCity).
-class MainMenuUpgradeCostLink {
- public:
-  virtual ~MainMenuUpgradeCostLink() = default;
-  // applianceUpgradePerCity[city].applianceUpgrade[appliance].upgradeCostCoins[level];
-  // -1 when the catalogue has no such entry.
-  virtual int applianceUpgradeCostCoins(int city, int appliance, int level) = 0;
 };
 
 // Implemented by the street banner component of the new-street screen

@@ -22,9 +22,11 @@
 #include "contracts/Offers.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/SessionService.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -274,12 +276,12 @@ void MainMenuState::OnEnter() {
   if (own_.tipRotation) StopCoroutine(own_.tipRotation);
   own_.tipRotation = StartCoroutine(RandomTiptxt());
 
-  auto* settings = engine::FindCurrentService<MainMenuSettingsLink>();
-  const bool afterReset = settings && settings->isReset();
+  contracts::Settings& settings = contracts::Get<contracts::Settings>();
+  const bool afterReset = settings.isReset();
   if (afterReset) {
     SetActiveWithParent(mainMenuScreen.get(), false);
     SetCityMapScreen(true);
-    SetShown(settings->closedClouds(), false);
+    SetShown(settings.closedClouds(), false);
   } else {
     SetActiveWithParent(mainMenuScreen.get(), true);
     SetCityMapScreen(false);
@@ -290,7 +292,7 @@ void MainMenuState::OnEnter() {
   contracts::ScreenHost& host = contracts::Get<contracts::ScreenHost>();
   host.SetCloudTrigger("CloudClose");
   if (!afterReset) host.HideCloud();
-  if (settings) settings->set_isReset(false);
+  settings.set_isReset(false);
 }
 
 void MainMenuState::OnExit() {
@@ -673,8 +675,7 @@ void MainMenuState::ContinueFirstStreetTutorial() {
     const bool playedOn = city >= 0 && city < static_cast<int>(Global::latestLevelUnlocked.size()) &&
                           Global::latestLevelUnlocked[static_cast<size_t>(city)] > 1;
     // The second price of the street's third appliance: what the hint asks the player to buy.
-    auto* prices = engine::FindCurrentService<MainMenuUpgradeCostLink>();
-    const int cost = prices ? prices->applianceUpgradeCostCoins(city, 2, 1) : -1;
+    const int cost = contracts::Get<contracts::UpgradeCatalogue>().applianceUpgradeCostCoins(city, 2, 1);
     upgradeHint = playedOn && cost >= 0 && GameManagerWallet::TC() >= cost;
   }
   if (upgradeHint) {

@@ -7,8 +7,6 @@
 #include "app/menusystem/ConnectionCheck.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/sound/SoundLinks.h"
-#include "app/wipe/WipeLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"

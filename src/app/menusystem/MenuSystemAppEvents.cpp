@@ -28,6 +28,7 @@
 #include "contracts/SessionService.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -181,8 +182,8 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
   else if (currentStateID == StateID::StoreMenuState)
     ads.CheckAdStatus(contracts::AdPlacement::Free_Coins);
   else if (currentStateID == StateID::ExteriorUpgradeState && ads.itemSelectedForExterior() != -1) {
-    auto* upgrades = engine::FindCurrentService<MenuUpgradeLink>();
-    if (upgrades && upgrades->isExteriorUpgradeStarted(Global::cityID, ads.itemSelectedForExterior()))
+    if (contracts::Get<contracts::UpgradeCatalogue>().isExteriorUpgradeStarted(Global::cityID,
+                                                                               ads.itemSelectedForExterior()))
       ads.CheckAdStatus(contracts::AdPlacement::Exterior_Upgrade_Speedup);
   }
 }

@@ -47,15 +47,6 @@ class MenuSettingScriptLink {
 
 // --- Offers, store and ads -------------------------------------------------------------
 
-// The kitchen and exterior upgrades (UpgradeManager's tables).
-class MenuUpgradeLink {
- public:
-  virtual ~MenuUpgradeLink() = default;
-  // exteriorUpgradePerCity[city].interiorUpgrade[item].isUpgradeStarted;
-  // false for an entry that does not exist.
-  virtual bool isExteriorUpgradeStarted(int city, int item) = 0;
-};
-
 // --- Services --------------------------------------------------------------------------------
 
 // The plug-in starter (InitPlugins.instance).

@@ -64,17 +64,3 @@ class PauseCollectablesLink {
 // --- Timed events -------------------------------------------------------------------------
 
 // --- The settings screen ---------------------------------------------------------------
-
-// The settings screen (the SettingScript component on the host's object).
-// Enabling the component opens the screen over the pause screen; closing it
-// during a level shows the pause screen's pauseMenu again (the settings do
-// that themselves). Missing link: the settings are closed and cannot open.
-class PauseSettingsLink {
- public:
-  virtual ~PauseSettingsLink() = default;
-  // The component is enabled: the screen is open.
-  virtual bool enabled() = 0;
-  virtual void set_enabled(bool value) = 0;
-  // The back key while the screen is open: its topmost popup or the screen closes.
-  virtual void OnSettingsBack() = 0;
-};

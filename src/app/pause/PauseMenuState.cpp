@@ -7,7 +7,6 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
-#include "app/pause/PauseMenuLink.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
@@ -23,7 +22,9 @@
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
+#include "contracts/PauseScreen.h"
 #include "contracts/Quests.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/ChefEvent.h"
@@ -125,20 +126,10 @@ PauseMenuState::PauseMenuState() { stateID = StateID::PauseMenuState; }
 
 // --- Life cycle -----------------------------------------------------------------------------------------
 
-// The level session's question whether the level was restarted or left here.
-class PauseMenuStateSessionLink final : public GameManagerPauseMenuLink {
- public:
-  explicit PauseMenuStateSessionLink(PauseMenuState* owner) : owner_(owner) {}
-  bool isMenuButtonClicked() override { return owner_ && owner_->isMenuButtonClicked; }
-
- private:
-  engine::Ref<PauseMenuState> owner_;
-};
-
 void PauseMenuState::Awake() {
   RegisterPauseMenuStateMethods();
   InstallPauseMenuStateLink();
-  services_.Install<GameManagerPauseMenuLink>(std::make_shared<PauseMenuStateSessionLink>(this));
+  services_.Install<contracts::PauseScreen>(MakePauseScreenAnswer(this));
   set_enabled(false);
   stateID = StateID::PauseMenuState;
 }
@@ -304,8 +295,8 @@ void PauseMenuState::OnBack() {
     menu->DisableNotificationPopUp();
     return;
   }
-  if (auto* settings = engine::FindCurrentService<PauseSettingsLink>(); settings && settings->enabled()) {
-    settings->OnSettingsBack();
+  if (contracts::Settings& settings = contracts::Get<contracts::Settings>(); settings.enabled()) {
+    settings.OnSettingsBack();
     return;
   }
   GameObject* panel = QuestPanel();
@@ -381,7 +372,7 @@ void PauseMenuState::OpenSettings() {
   }
   SetShownWithParent(pauseMenu.get(), false);
   PlayTap();
-  if (auto* settings = engine::FindCurrentService<PauseSettingsLink>()) settings->set_enabled(true);
+  contracts::Get<contracts::Settings>().set_enabled(true);
   if (MenuSystem::instance()) {
     GameObject* panel = QuestPanel();
     SetShown(panel, false);

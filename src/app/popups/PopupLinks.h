@@ -8,8 +8,7 @@
 // and skips the call when there is none, as the game skips a manager that is
 // not in the scene; a question asked of a missing link answers as noted.
 //
-// Links reused from elsewhere: the tutorial (contracts::Tutorial,
-// app/sound/SoundLinks.h), the session clock (GlobalSessionLink) and the
+// Links reused from elsewhere: the tutorial (contracts::Tutorial), the session clock (GlobalSessionLink) and the
 // carnival switch (contracts::Carnival, state/global/GlobalLinks.h), and the
 // cloud curtain's closing transition (MenuSystemMapLink,
 // content/islands/NewMapLinks.h).

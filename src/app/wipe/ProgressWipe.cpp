@@ -10,7 +10,6 @@
 #include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
 #include "app/wipe/MailLink.h"
-#include "app/wipe/WipeLinks.h"
 #include "content/bundles/Game.h"
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
@@ -24,11 +23,14 @@
 #include "contracts/Missions.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
+#include "contracts/PauseScreen.h"
 #include "contracts/Quests.h"
 #include "contracts/ScreenHost.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Splash.h"
 #include "contracts/Store.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "core/net/NetworkUtility.h"
@@ -47,8 +49,10 @@
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
+#include "state/global/GlobalTypes.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
+#include "state/snapshot/PBGameData.h"
 
 using Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies;
 using Corvane::Tarvello::ZuzePopup::ZuzePopupProgress;
@@ -363,16 +367,14 @@ void ZeroStatistics(WipeForm form) {
 #define WIPE_ZERO_FIELD(name) Global::name = {};
   WIPE_LEVEL_TALLIES(WIPE_ZERO_FIELD)
 #undef WIPE_ZERO_FIELD
-  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) upgrades->set_extraTipAmount(0);
+  contracts::Get<contracts::UpgradeCatalogue>().set_extraTipAmount(0);
   contracts::Get<contracts::Social>().set_isCityUnlockedUsingCustomerSupport(false);
   for (size_t i = 1; i < Global::citiesUnlocked.size(); ++i) Global::citiesUnlocked[i] = false;
   Global::levelAllStars.clear();
   Global::ResetFlurryData();
 }
 
-void SetGamePause(bool paused) {
-  if (auto* pause = engine::FindCurrentService<PauseMenuStateLink>()) pause->set_isGamePause(paused);
-}
+void SetGamePause(bool paused) { contracts::Get<contracts::PauseScreen>().set_isGamePause(paused); }
 
 void ChangeToMainMenu() {
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::MainMenuState, false);
@@ -528,10 +530,11 @@ void ProgressWipe::Wipe(WipeForm form) {
   }
   contracts::Get<contracts::Splash>().set_OpenDemoLevel(openDemoLevel);
   WriteBackPurchasesAndAds(form, kept);
-  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) {
-    upgrades->ResetUpgradeLevel();
-    upgrades->ResetInteriorUpgradeTimer();
-    upgrades->ResetObject();
+  {
+    contracts::UpgradeCatalogue& upgrades = contracts::Get<contracts::UpgradeCatalogue>();
+    upgrades.ResetUpgradeLevel();
+    upgrades.ResetInteriorUpgradeTimer();
+    upgrades.ResetObject();
   }
   contracts::Get<contracts::Missions>().ResetMissions();
   contracts::Get<contracts::Offers>().ResetPiggyBank();
@@ -555,9 +558,10 @@ void ProgressWipe::Wipe(WipeForm form) {
   SetShown(closedClouds, true);
   for (int& level : Global::latestLevelUnlocked) level = 1;
   seasonal.ResetSeasonalVariable();
-  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) {
-    upgrades->SaveUpgradeLevel();
-    upgrades->SaveObject();
+  {
+    contracts::UpgradeCatalogue& upgrades = contracts::Get<contracts::UpgradeCatalogue>();
+    upgrades.SaveUpgradeLevel();
+    upgrades.SaveObject();
   }
 
   // 24. The settings screen closes.
@@ -589,7 +593,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   for (size_t i = 0; i < Global::seg_container.size() && i < Global::seg_temp_container.size(); ++i) {
     Global::seg_container[i] = Global::seg_temp_container[i];
   }
-  if (auto* settings = engine::FindCurrentService<SettingScriptLanguageLink>()) settings->SetLanguage();
+  contracts::Get<contracts::Settings>().SetLanguage();
 
   // 28.
   Leave(form);

@@ -16,10 +16,8 @@
 #include "app/popups/PopupLinks.h"
 #include "app/popups/PopupQueueLink.h"
 #include "app/settings/SettingScript.h"
-#include "app/settings/SettingsLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
-#include "app/wipe/WipeLinks.h"
 #include "contracts/SessionService.h"
 #include "contracts/Splash.h"
 #include "engine/core/Engine.h"
@@ -151,42 +149,6 @@ class PopupQueue final : public PopUpManagerLink, public ResultsPopUpSwitchesLin
   }
 };
 
-// The component T on the screen host's object: the settings screen and the
-// pause screen sit there beside the screen states. Null while there is no
-// host, or its object carries none.
-template <class T>
-T* OnHost() {
-  MenuSystem* host = MenuSystem::instance();
-  return engine::IsAlive(host) ? host->gameObject()->GetComponent<T>() : nullptr;
-}
-
-// The settings screen, for the pause screen. Without one the settings are
-// closed and cannot open.
-class SettingsForPause final : public PauseSettingsLink {
- public:
-  bool enabled() override {
-    SettingScript* settings = OnHost<SettingScript>();
-    return settings && settings->enabled();
-  }
-  void set_enabled(bool value) override {
-    if (SettingScript* settings = OnHost<SettingScript>()) settings->set_enabled(value);
-  }
-  void OnSettingsBack() override {
-    if (SettingScript* settings = OnHost<SettingScript>()) settings->OnSettingsBack();
-  }
-};
-
-// The pause screen, for the settings. Without one no level is paused and
-// there is no pause panel to bring back.
-class PauseForSettings final : public SettingsPauseLink {
- public:
-  bool isGamePause() override { return OnHost<PauseMenuState>() && PauseMenuState::isGamePause; }
-  engine::GameObject* pauseMenu() override {
-    PauseMenuState* pause = OnHost<PauseMenuState>();
-    return pause ? pause->pauseMenu.get() : nullptr;
-  }
-};
-
 template <class... Links, class Impl>
 void Install(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
   (engine.SetService<Links>(std::static_pointer_cast<Links>(impl)), ...);
@@ -212,9 +174,6 @@ void InstallStartupServices(engine::Engine& engine) {
   Install<LocalizationLink>(engine, std::make_shared<TextTable>());
   Install<SplashGenericUiLink, GenericUiPopupLink>(engine, std::make_shared<GenericPopups>());
   Install<PopUpManagerLink, ResultsPopUpSwitchesLink>(engine, std::make_shared<PopupQueue>());
-
-  Install<PauseSettingsLink>(engine, std::make_shared<SettingsForPause>());
-  Install<SettingsPauseLink>(engine, std::make_shared<PauseForSettings>());
 }
 
 }  // namespace startup

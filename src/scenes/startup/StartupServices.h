@@ -14,8 +14,6 @@
 //   Localization       -> LocalizationLink
 //   GenericUi          -> SplashGenericUiLink
 //   PopUpManager       -> PopUpManagerLink, ResultsPopUpSwitchesLink
-//   SettingScript      -> PauseSettingsLink     (on the host's object)
-//   PauseMenuState     -> SettingsPauseLink     (on the host's object)
 //
 // The party-bus sheet's stand-in is the program's registration line for contracts::PartyBus
 // (PartyBusSheetStandIn.h).

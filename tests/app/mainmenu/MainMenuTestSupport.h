@@ -29,9 +29,11 @@
 #include "contracts/Offers.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/SessionService.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeScreens.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -81,7 +83,7 @@ struct FakeHost : contracts::ScreenHost, Recorder {
   void HideCloud() override { Write("cloud hidden"); }
 };
 
-struct FakeSettings : MainMenuSettingsLink, Recorder {
+struct FakeSettings : contracts::Settings, Recorder {
   bool reset = false;
   engine::Ref<GameObject> clouds;
   bool isReset() override { return reset; }
@@ -232,7 +234,7 @@ struct FakeAchievements : contracts::Achievements {
   }
 };
 
-struct FakeUpgradeCosts : MainMenuUpgradeCostLink, Recorder {
+struct FakeUpgradeCosts : contracts::UpgradeCatalogue, Recorder {
   int cost = -1;
   int applianceUpgradeCostCoins(int city, int appliance, int level) override {
     Write("cost " + std::to_string(city) + "/" + std::to_string(appliance) + "/" + std::to_string(level));
@@ -438,7 +440,7 @@ class MainMenuTest : public testing_support::EngineTest {
     hostLink = Add<FakeHost>();
     engine().SetService<contracts::ScreenHost>(hostLink);
     settings = Add<FakeSettings>();
-    engine().SetService<MainMenuSettingsLink>(settings);
+    engine().SetService<contracts::Settings>(settings);
     cityMap = Add<FakeCityMap>();
     engine().SetService<contracts::CityMapLive>(std::static_pointer_cast<contracts::CityMapLive>(cityMap));
     engine().SetService<CitySelectionStateLink>(std::static_pointer_cast<CitySelectionStateLink>(cityMap));
@@ -466,7 +468,7 @@ class MainMenuTest : public testing_support::EngineTest {
     achievements = Add<FakeAchievements>();
     engine().SetService<contracts::Achievements>(achievements);
     costs = Add<FakeUpgradeCosts>();
-    engine().SetService<MainMenuUpgradeCostLink>(costs);
+    engine().SetService<contracts::UpgradeCatalogue>(costs);
     facebook = Add<FakeSocial>();
     engine().SetService<contracts::Social>(facebook);
     rateUs = facebook;

@@ -5,8 +5,6 @@
 
 #include "MenuSystemTestSupport.h"
 #include "app/mainmenu/MainMenuLinks.h"
-#include "app/sound/SoundLinks.h"
-#include "app/wipe/WipeLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/LevelMapStatics.h"

@@ -16,6 +16,7 @@
 #include "contracts/LevelSession.h"
 #include "contracts/SessionService.h"
 #include "contracts/Social.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -261,11 +262,11 @@ TEST_F(LifecycleTest, OnlineCheckAsksForTheAdOfTheScreen) {
     ads->journal = &journal;
     ads->shownOnResult = c.shownOnResult;
     ads->itemForExterior = c.exteriorItem;
-    struct Upgrades : MenuUpgradeLink {
+    struct Upgrades : contracts::UpgradeCatalogue {
       bool started = false;
       bool isExteriorUpgradeStarted(int city, int item) override { return started && city == 3 && item == 2; }
     };
-    Provide<MenuUpgradeLink>(std::make_shared<Upgrades>())->started = c.upgradeStarted;
+    Provide<contracts::UpgradeCatalogue>(std::make_shared<Upgrades>())->started = c.upgradeStarted;
     Global::cityID = 3;
     ConnectionCheck::isInternetConnectionChecked = true;
     journal.clear();

@@ -36,6 +36,7 @@
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/Quests.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -261,7 +262,7 @@ struct FakeFestival : contracts::Festival, Recorder {
   void OpenRestartLevelScreenPopup() override { Write("festival restart popup"); }
 };
 
-struct FakeSettings : PauseSettingsLink, Recorder {
+struct FakeSettings : contracts::Settings, Recorder {
   bool open = false;
   bool enabled() override { return open; }
   void set_enabled(bool value) override {
@@ -468,7 +469,7 @@ class PauseTest : public testing_support::EngineTest {
     festival = Add<FakeFestival>();
     Serve<contracts::Festival>(festival);
     settings = Add<FakeSettings>();
-    Serve<PauseSettingsLink>(settings);
+    Serve<contracts::Settings>(settings);
     superChef = Add<FakeChef<contracts::SuperChef>>();
     superChef->label = "super-chef";
     Serve<contracts::SuperChef>(superChef);

@@ -19,10 +19,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
-#include "app/settings/SettingsLinks.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
-#include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
@@ -33,6 +31,7 @@
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/Offers.h"
+#include "contracts/PauseScreen.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
@@ -75,7 +74,7 @@ class PlainScreen : public MenuState {
   TRV_COMPONENT(PlainScreen, "PlainScreen")
 };
 
-struct FakePause : SettingsPauseLink {
+struct FakePause : contracts::PauseScreen {
   bool paused = false;
   engine::Ref<GameObject> menu;
   bool isGamePause() override { return paused; }
@@ -328,7 +327,7 @@ class SettingsTest : public testing_support::EngineTest {
 
   void InstallLinks() {
     pause = Add<FakePause>();
-    engine().SetService<SettingsPauseLink>(pause);
+    engine().SetService<contracts::PauseScreen>(pause);
     facebook = Add<FakeSocial>();
     engine().SetService<contracts::Social>(facebook);
     nameInput = facebook;

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "app/sound/SoundLinks.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
 #include "state/global/Global.h"
@@ -18,7 +18,7 @@ namespace soundtest {
 
 // Cooking times by (street, appliance): preparation time 10 * street + appliance,
 // top level time 100 + appliance, festival 200 + appliance.
-struct RecordingKitchenTimes : KitchenSoundTimesLink {
+struct RecordingKitchenTimes : contracts::UpgradeCatalogue {
   int croquette = 3;
   int clipLength = 4;
   int AppliancePreparationTime(int city, int appliance) override { return 10 * city + appliance; }
@@ -75,7 +75,8 @@ class SoundTest : public testing_support::EngineTest {
   template <class T>
   std::shared_ptr<T> Install() {
     auto link = std::make_shared<T>();
-    if constexpr (std::is_base_of_v<KitchenSoundTimesLink, T>) engine().SetService<KitchenSoundTimesLink>(link);
+    if constexpr (std::is_base_of_v<contracts::UpgradeCatalogue, T>)
+      engine().SetService<contracts::UpgradeCatalogue>(link);
     if constexpr (std::is_base_of_v<contracts::Tutorial, T>) engine().SetService<contracts::Tutorial>(link);
     if constexpr (std::is_base_of_v<contracts::ScreenHost, T>) engine().SetService<contracts::ScreenHost>(link);
     return link;

@@ -9,11 +9,11 @@
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/sound/SoundManager.h"
 #include "app/wipe/ProgressWipe.h"
-#include "app/wipe/WipeLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Splash.h"
 #include "core/registry/DependencyResolver.h"
@@ -97,7 +97,7 @@ struct Accounts : contracts::Analytics {
   std::string pushMessageToken() override { return token; }
 };
 
-struct Settings : SettingScriptLanguageLink {
+struct Settings : contracts::Settings {
   int calls = 0;
   void SetLanguage() override { ++calls; }
 };
@@ -128,7 +128,7 @@ class ProgressWipeTest : public testing_support::EngineTest {
     cloud = Install<Cloud, contracts::CloudSave>();
     demo = Install<DemoLevel, contracts::Splash>();
     accounts = Install<Accounts, contracts::Analytics>();
-    settings = Install<Settings, SettingScriptLanguageLink>();
+    settings = Install<Settings, contracts::Settings>();
 
     wipe.sendMailForGDPR = "privacy@example.com";
     wipe.settingScreen = GameObject::Create("SettingScreen", GameObject::Create("SettingsCanvas")->transform());

@@ -14,7 +14,6 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/settings/SettingScript.h"
-#include "app/settings/SettingsLinks.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelMapStatics.h"
 #include "contracts/Social.h"

@@ -14,7 +14,6 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "app/wipe/ProgressWipe.h"
-#include "app/wipe/WipeLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"

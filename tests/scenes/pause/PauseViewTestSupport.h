@@ -18,6 +18,7 @@
 #include "app/pause/PauseMenuState.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/LevelScreen.h"
+#include "contracts/Settings.h"
 #include "contracts/events/Festival.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/GameObject.h"
@@ -53,7 +54,7 @@ struct ViewLinks : contracts::CityMapLive, contracts::LevelScreen {
   GameObject* gamePlay() override { return levelView.get(); }
 };
 
-struct Recorded : PauseSettingsLink, contracts::Festival {
+struct Recorded : contracts::Settings, contracts::Festival {
   std::vector<std::string> calls;
   bool enabled() override { return false; }
   void set_enabled(bool value) override { calls.push_back(value ? "settings open" : "settings closed"); }
@@ -97,7 +98,7 @@ class PauseViewTest : public viewtest::ViewTest {
     engine().SetService<contracts::CityMapLive>(std::static_pointer_cast<contracts::CityMapLive>(links));
     engine().SetService<contracts::LevelScreen>(std::static_pointer_cast<contracts::LevelScreen>(links));
     recorded = std::make_shared<Recorded>();
-    engine().SetService<PauseSettingsLink>(std::static_pointer_cast<PauseSettingsLink>(recorded));
+    engine().SetService<contracts::Settings>(std::static_pointer_cast<contracts::Settings>(recorded));
     engine().SetService<contracts::Festival>(std::static_pointer_cast<contracts::Festival>(recorded));
     host->currentState = level;
     host->currentStateID = StateID::InGameState;

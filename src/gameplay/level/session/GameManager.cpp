@@ -7,7 +7,6 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
-#include "app/pause/PauseMenuLink.h"
 #include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
@@ -15,6 +14,7 @@
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelSession.h"
+#include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -318,8 +318,7 @@ void GameManager::EndLevel(int customersWent) {
 
   auto* etb = engine::FindCurrentService<GameManagerEtbSettingsLink>();
   const bool offerEnabled = etb && etb->enableFeature();
-  auto* pause = engine::FindCurrentService<GameManagerPauseMenuLink>();
-  const bool abandoned = pause && pause->isMenuButtonClicked();
+  const bool abandoned = contracts::Get<contracts::PauseScreen>().isMenuButtonClicked();
   if (!abandoned) {
     contracts::Get<contracts::DailyChallenge>().SetLevelWinStatus(belowTarget ? "LOST" : "WON");
   }

@@ -25,7 +25,6 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
-#include "app/settings/SettingsLinks.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
