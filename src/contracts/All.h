@@ -76,3 +76,13 @@
 #include "contracts/Session.h"
 #include "contracts/Splash.h"
 #include "contracts/TextTable.h"
+
+// ----- what the screen host and the app's screens ask of built features -----
+#include "contracts/CityMapStatics.h"
+#include "contracts/ExtraTimeBooster.h"
+#include "contracts/LevelMapStatics.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/LevelSession.h"
+#include "contracts/PauseScreen.h"
+#include "contracts/Settings.h"
+#include "contracts/UpgradeCatalogue.h"

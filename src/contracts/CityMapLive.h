@@ -2,13 +2,18 @@
 // The city map's live side: what its later features add to the map (the rest
 // of the enter sequence and its popup checks, the carnival challenge, the
 // early unlock of the Brazil street, the shortcut buttons, the venues, the
-// all-levels-complete popups, the map's onboarding and its league part).
+// all-levels-complete popups, the map's onboarding and its league part), and
+// what the screens over the live map ask of it (its scene loads, its HUD).
 // Without it the map is the built map alone: nothing happens, checks answer
 // false, objects are null, and the map counts as free of popups.
 
 #include <string>
 
 #include "contracts/Defaults.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace contracts {
 
@@ -103,6 +108,47 @@ class CityMapLive {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+
+  // --- Asked by the screen host and the screens over the map ---
+  // Loads "City" + (id + 1) for streets 0 to 23, "RVF" + (id - 23) above;
+  // without the map nothing loads.
+  virtual void LoadNextScene(int /*cityIndex*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The map's menu HUD and its all-levels-completed popup; null when the
+  // screen has none.
+  virtual engine::GameObject* menuHUD() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* allLevelsCompletedPopUp() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  // The carnival-over popup's view (ChallangeModeFineshPopup); null when unset.
+  virtual engine::GameObject* ChallangeModeFineshPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  // The state's OnEnter, which re-initialises the map.
+  virtual void OnEnter() { TARVELLO_DEFAULT_ANSWER(); }
+  // The static CitySelectionState.challengeOfflinePopupActive, read and
+  // cleared while the map is live.
+  virtual bool challengeOfflinePopupActive() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_challengeOfflinePopupActive(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The map's loading overlay; null when it has none.
+  virtual engine::GameObject* loadingScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  // The texts that follow the language: the street names, the sale texts,
+  // and which streets the A/B tests show.
+  virtual void ReLocalizeCityNames() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void LocalLizeForSaletext() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckCities() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckRamenStreetAbTest() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void CheckTacoStreetAbTest() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Asked by the back key ---
   // (The run-over popup and its close belong to contracts::Carnival.)

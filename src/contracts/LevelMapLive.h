@@ -1,8 +1,13 @@
 #pragma once
 // The level map's live side: the countdowns its later features start on the
-// map. Without it nothing happens.
+// map, and what the screens over the live map ask of it (its quests panel,
+// its buttons). Without it nothing happens and the panel is null.
 
 #include "contracts/Defaults.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace contracts {
 
@@ -15,6 +20,14 @@ class LevelMapLive {
   // stored and the countdown is not running yet.
   virtual void ShowLocationDiscountPopUp(int /*street*/) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void StartChallengeCountdowns() { TARVELLO_DEFAULT_ANSWER(); }
+
+  // The quests panel, a view with a canvas of its own; null when unset.
+  virtual engine::GameObject* dailyQuestSystemScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  // The level map's buttons by index.
+  virtual void OnClickLevelSelectionEvents(int /*index*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

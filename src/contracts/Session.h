@@ -11,6 +11,10 @@
 #include "contracts/Defaults.h"
 #include "engine/text/DateTime.h"
 
+namespace engine {
+class Routine;
+}
+
 namespace contracts {
 
 // Seconds added to the device time for the best contact times of a weekday
@@ -24,7 +28,23 @@ class Session {
  public:
   virtual ~Session() = default;
 
+  // SessionHandler.instance exists.
+  virtual bool HasInstance() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+
   // --- The server clock -----------------------------------------------------
+  // The server-time request, for the caller to start on itself (an empty
+  // routine without the session).
+  virtual engine::Routine GetServerTime();
+  // The statics isRunning (a server-time request is under way) and
+  // canGetTimeFromServer.
+  virtual bool isRunning() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_canGetTimeFromServer(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
   // The reply's "timestamp" on the device's local wall clock, advanced with
   // real time; the device's local time while no server time is known in this
   // run.
@@ -54,6 +74,17 @@ class Session {
     return false;
   }
   virtual void set_partyBusDataReadingStarted(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+
+  // An offer is available (SessionHandler.IsOfferAvailable); none without it.
+  virtual bool IsOfferAvailable() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  // The static isMiniStoreEnabled: the mini store A/B variant.
+  virtual bool isMiniStoreEnabled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- The session records --------------------------------------------------
   // Updates the running session's record and saves the records.

@@ -11,7 +11,20 @@
 #include "app/splash/SplashService.h"
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/All.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
+#include "contracts/ExtraTimeBooster.h"
+#include "contracts/LevelMapLive.h"
+#include "contracts/LevelMapStatics.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/LevelSession.h"
+#include "contracts/PauseScreen.h"
+#include "contracts/ScreenHost.h"
+#include "contracts/Session.h"
+#include "contracts/Settings.h"
+#include "contracts/Splash.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "platform/gameservices/GameServices.h"
@@ -153,8 +166,28 @@ FeatureList BuildFeatureList() {
   // session object lives, its clock is the device's until one does.
   m.push_back(Module("session").Answers<contracts::Session>(kRun).Installs(&InstallSessionForRun));
   m.push_back(Module("text table").Answers<contracts::TextTable>(kRun).Installs(&InstallTextTableForRun));
+  // The screen host answers for the run through the live host, and a host
+  // serves itself while it is the registered one.
   m.push_back(Module("screen host").Answers<contracts::ScreenHost>(kRun).Installs(&InstallScreenHostForRun));
   m.push_back(Module("loading scene").Answers<contracts::Splash>(kRun).Installs(&InstallSplashForRun));
+
+  // ----- what the screen host and the app's screens ask of built features -----
+  // The city map's statics answer for the whole run (CitySelectionState::InstallRunLinks).
+  m.push_back(Module("city map statics").Answers<contracts::CityMapStatics>(kRun));
+  // The level map's parts and its return mark answer for the whole run (LevelSelection::InstallRunLinks).
+  m.push_back(Module("level map statics").Answers<contracts::LevelMapStatics>(kRun));
+  // The level screen serves itself while it is the scene's one.
+  m.push_back(Module("level screen").Answers<contracts::LevelScreen>(kScene));
+  // The level session and the extra-time booster serve themselves while they are the scene's.
+  m.push_back(Module("level session").Answers<contracts::LevelSession>(kScene));
+  m.push_back(Module("extra-time booster").Answers<contracts::ExtraTimeBooster>(kScene));
+  // The settings' statics answer for the whole run (SettingScript::InstallRunLinks).
+  m.push_back(Module("settings").Answers<contracts::Settings>(kRun));
+  // The pause screen's statics answer for the whole run (InstallPauseMenuStateLink), and a
+  // live pause screen serves over them.
+  m.push_back(Module("pause screen").Answers<contracts::PauseScreen>(kRun));
+  // The upgrade catalogue serves its records while it is the scene's catalogue.
+  m.push_back(Module("upgrade catalogue").Answers<contracts::UpgradeCatalogue>(kScene));
 
   // ----- the saved keys of features that answer no contract -----
   list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys};

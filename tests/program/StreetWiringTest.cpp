@@ -16,7 +16,6 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
-#include "app/pause/PauseMenuLink.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
@@ -25,6 +24,10 @@
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/LevelSession.h"
+#include "contracts/PauseScreen.h"
+#include "contracts/Session.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/kitchens/StreetKitchen.h"
@@ -124,11 +127,10 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<contracts::StreetKitchen>("contracts::StreetKitchen"),
       served.operator()<CustomerBeverageLink>("CustomerBeverageLink"),
       // the session, the level screen, the result and the pause screen
-      served.operator()<MenuGameManagerLink>("MenuGameManagerLink"),
-      served.operator()<PauseGameManagerLink>("PauseGameManagerLink"),
-      served.operator()<GameManagerPauseMenuLink>("GameManagerPauseMenuLink"),
+      served.operator()<contracts::LevelSession>("contracts::LevelSession"),
+      served.operator()<contracts::PauseScreen>("contracts::PauseScreen"),
       served.operator()<TimeRemainingNotificationLink>("TimeRemainingNotificationLink"),
-      served.operator()<MenuInGameLink>("MenuInGameLink"),
+      served.operator()<contracts::LevelScreen>("contracts::LevelScreen"),
       served.operator()<GameManagerInGameLink>("GameManagerInGameLink"),
       served.operator()<LevelResultHandOverLink>("LevelResultHandOverLink"),
       served.operator()<PauseLevelResultLink>("PauseLevelResultLink"),
@@ -141,7 +143,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<CityMapUpgradeLink>("CityMapUpgradeLink"),
       served.operator()<ResultsPopUpSwitchesLink>("ResultsPopUpSwitchesLink"),
       served.operator()<PopUpManagerLink>("PopUpManagerLink"),
-      served.operator()<MainMenuSessionLink>("MainMenuSessionLink"),
+      served.operator()<contracts::Session>("contracts::Session"),
       served.operator()<SoundManagerLink>("SoundManagerLink"),
       served.operator()<MenuSystemLink>("MenuSystemLink"),
   };
@@ -375,7 +377,7 @@ TEST_F(StreetWiringTest, QuitFromThePauseScreenClearsTheLevelAndTellsTheSession)
   GameManager* session = GameManager::instance();
   auto* pause = OnHost<PauseMenuState>();
   ASSERT_NE(pause, nullptr);
-  auto* left = engine::FindCurrentService<GameManagerPauseMenuLink>();
+  auto* left = engine::FindCurrentService<contracts::PauseScreen>();
   ASSERT_NE(left, nullptr) << "the session cannot ask the pause screen";
   EXPECT_FALSE(left->isMenuButtonClicked());
 
@@ -461,7 +463,7 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   EXPECT_TRUE(PopUpManager::IsStreakEventPopupEnableForUser());
 
   // The main menu reads the session's mini-store variant.
-  auto* session = engine::FindCurrentService<MainMenuSessionLink>();
+  auto* session = engine::FindCurrentService<contracts::Session>();
   ASSERT_NE(session, nullptr);
   for (bool on : {true, false}) {
     SessionHandler::isMiniStoreEnabled = on;

@@ -1,11 +1,12 @@
 #include "app/agreement/AgreementChecker.h"
 
-#include "app/agreement/AgreementLinks.h"
 #include "app/agreement/MakerWebSite.h"
 #include "app/localisation/Languages.h"
 #include "app/localisation/StartLanguage.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Scene.h"
@@ -33,12 +34,12 @@ const std::vector<std::string>& AgreementChecker::totalLanguages() {
 void AgreementChecker::Start() {
   engine::Time::set_timeScale(1.0f);
 
-  auto* settings = engine::FindCurrentService<AgreementSettingsLink>();
-  const bool languageReset = settings && settings->isLanguagereset();
+  contracts::Settings& settings = contracts::Get<contracts::Settings>();
+  const bool languageReset = settings.isLanguagereset();
   const StartLanguageDecision decision =
       DecideStartLanguage(engine::Application::systemLanguage(), Global::oldLanguageSelected(), languageReset);
   ApplyStartLanguage(decision);
-  if (decision.clearLanguageReset && settings) settings->set_isLanguagereset(false);
+  if (decision.clearLanguageReset) settings.set_isLanguagereset(false);
 
   Invoke("EnableAgreementPopup", kPopupDelaySeconds);
 }

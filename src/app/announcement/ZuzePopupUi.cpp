@@ -1,9 +1,10 @@
 #include "app/announcement/ZuzePopupUi.h"
 
-#include "app/announcement/AnnouncementLinks.h"
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/ZuzePopup.h"
 #include "engine/core/Engine.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 void EnableMainMenuHud(bool enable) {
   if (!MenuSystem::instance()) return;
-  if (auto* hud = engine::FindCurrentService<MenuSystemHudLink>()) hud->EnableMainMenuHud(enable);
+  contracts::Get<contracts::ScreenHost>().EnableMainMenuHud(enable);
 }
 
 void PlayTap() {

@@ -12,16 +12,3 @@
 namespace engine {
 class GameObject;
 }
-
-// The session service (SessionHandler); installed while SessionHandler.instance
-// exists.
-class ConnectivitySessionLink {
- public:
-  virtual ~ConnectivitySessionLink() = default;
-  // The statics SessionHandler.isServerTimeFetched and SessionHandler.isRunning.
-  virtual bool isServerTimeFetched() = 0;
-  virtual bool isRunning() = 0;
-  // SessionHandler.instance.GetServerTime(): the fetch routine, which the
-  // caller starts on itself.
-  virtual engine::Routine GetServerTime() = 0;
-};

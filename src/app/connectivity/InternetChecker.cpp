@@ -9,6 +9,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/Session.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "core/remoteconfig/IVarWrapper.h"
@@ -49,9 +50,9 @@ void InternetChecker::OnlineRound() {
     starterPackRefreshTriggeredAfterReconnect = false;
 
     if (auto remoteConfig = ::DependencyResolver::Resolve<IVarWrapper>()) remoteConfig->RequestFetchAndActivate();
-    if (auto* session = engine::FindCurrentService<ConnectivitySessionLink>();
-        session && !session->isServerTimeFetched() && !session->isRunning())
-      StartCoroutine(session->GetServerTime());
+    if (contracts::Session& session = contracts::Get<contracts::Session>();
+        !session.isServerTimeFetched() && !session.isRunning())
+      StartCoroutine(session.GetServerTime());
     contracts::Offers& converter = contracts::Get<contracts::Offers>();
     if (converter.IsCoolDownPeriodOn())
       if (engine::GameObject* timer = converter.cityMapTimerObj()) timer->SetActive(true);
@@ -60,20 +61,19 @@ void InternetChecker::OnlineRound() {
   }
 
   // The request started above has not reached its running state yet, so this
-  // round starts a second one; kept as the game does it.
-  auto* session = engine::FindCurrentService<ConnectivitySessionLink>();
-  const auto serverTimeFetched = [] {
-    auto* s = engine::FindCurrentService<ConnectivitySessionLink>();
-    return s && s->isServerTimeFetched();
-  };
-  if (starterPackReconnectRecoveryActive && !serverTimeFetched() && session && !session->isRunning() &&
+  // round starts a second one; kept as the game does it. Without a session
+  // service no request is counted, and the recovery waits for one.
+  contracts::Session& session = contracts::Get<contracts::Session>();
+  if (starterPackReconnectRecoveryActive && contracts::Served<contracts::Session>() && !session.isServerTimeFetched() &&
+      !session.isRunning() &&
       starterPackServerTimeRetryAttemptsAfterReconnect < MAX_STARTER_PACK_SERVER_TIME_RETRY_ATTEMPTS_AFTER_RECONNECT) {
-    StartCoroutine(session->GetServerTime());
+    StartCoroutine(session.GetServerTime());
     ++starterPackServerTimeRetryAttemptsAfterReconnect;
   }
 
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
-  if (!starterPackRefreshTriggeredAfterReconnect && serverTimeFetched() && offers.HasStarterPackOfferHandler()) {
+  if (!starterPackRefreshTriggeredAfterReconnect && session.isServerTimeFetched() &&
+      offers.HasStarterPackOfferHandler()) {
     if (!offers.HasOfferCycles()) TryRebindStarterPackFromRemoteConfig();
     offers.ProcessStarterPackData();
     offers.OnInternetConnectionRestored();
@@ -86,7 +86,7 @@ void InternetChecker::OnlineRound() {
       starterPackReconnectRecoveryActive = false;
       starterPackRefreshTriggeredAfterReconnect = true;
     }
-  } else if (starterPackReconnectRecoveryActive && !serverTimeFetched() &&
+  } else if (starterPackReconnectRecoveryActive && !session.isServerTimeFetched() &&
              starterPackServerTimeRetryAttemptsAfterReconnect >=
                  MAX_STARTER_PACK_SERVER_TIME_RETRY_ATTEMPTS_AFTER_RECONNECT) {
     starterPackReconnectRecoveryActive = false;

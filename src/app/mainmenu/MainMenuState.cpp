@@ -14,13 +14,19 @@
 #include "content/bundles/Game.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/Offers.h"
+#include "contracts/ScreenHost.h"
+#include "contracts/Session.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -270,12 +276,12 @@ void MainMenuState::OnEnter() {
   if (own_.tipRotation) StopCoroutine(own_.tipRotation);
   own_.tipRotation = StartCoroutine(RandomTiptxt());
 
-  auto* settings = engine::FindCurrentService<MainMenuSettingsLink>();
-  const bool afterReset = settings && settings->isReset();
+  contracts::Settings& settings = contracts::Get<contracts::Settings>();
+  const bool afterReset = settings.isReset();
   if (afterReset) {
     SetActiveWithParent(mainMenuScreen.get(), false);
     SetCityMapScreen(true);
-    SetShown(settings->closedClouds(), false);
+    SetShown(settings.closedClouds(), false);
   } else {
     SetActiveWithParent(mainMenuScreen.get(), true);
     SetCityMapScreen(false);
@@ -283,11 +289,10 @@ void MainMenuState::OnEnter() {
 
   Global::set_gameStartTime(engine::Time::time());
 
-  if (auto* host = engine::FindCurrentService<MainMenuHostLink>()) {
-    host->SetCloudTrigger("CloudClose");
-    if (!afterReset) host->HideCloud();
-  }
-  if (settings) settings->set_isReset(false);
+  contracts::ScreenHost& host = contracts::Get<contracts::ScreenHost>();
+  host.SetCloudTrigger("CloudClose");
+  if (!afterReset) host.HideCloud();
+  settings.set_isReset(false);
 }
 
 void MainMenuState::OnExit() {
@@ -410,8 +415,7 @@ bool MainMenuState::IsNotEnoughCurrencyText(const std::string& text) const {
 
 void MainMenuState::DisplayTextPopUp(bool show, const std::string& textToDisplay, bool placeButton, int okButtonIndex) {
   if (IsNotEnoughCurrencyText(textToDisplay)) {
-    auto* session = engine::FindCurrentService<MainMenuSessionLink>();
-    if (session && session->isMiniStoreEnabled()) {
+    if (contracts::Get<contracts::Session>().isMiniStoreEnabled()) {
       // The mini store variant sells instead of telling.
       contracts::Store& store = contracts::Get<contracts::Store>();
       if (store.IsMiniStoreEnabled()) {
@@ -480,7 +484,7 @@ void MainMenuState::DisableTextPopUp() {
   const StateID current = CurrentStateID();
   if (current == StateID::CitySelectionState) {
     if (contracts::Offers& pitch = contracts::Get<contracts::Offers>(); pitch.isOfferTimerEnded()) {
-      if (auto* map = engine::FindCurrentService<MainMenuCitySelectionLink>()) map->ShowAllLevelsCompletePopUp();
+      contracts::Get<contracts::CityMapLive>().ShowAllLevelsCompletePopUp();
       pitch.CheckOfferPackTriggerCondition();
     }
   } else {
@@ -529,19 +533,16 @@ void MainMenuState::DisableNotificationPopUp() {
     return;
   }
 
-  auto* map = engine::FindCurrentService<MainMenuCitySelectionLink>();
-  if (!IsOnline() && CurrentStateID() == StateID::LevelSelectionState && map && map->challengeOfflinePopupActive()) {
-    if (auto* levels = engine::FindCurrentService<MainMenuLevelSelectionLink>()) levels->OnClickLevelSelectionEvents(3);
+  contracts::CityMapLive& map = contracts::Get<contracts::CityMapLive>();
+  if (!IsOnline() && CurrentStateID() == StateID::LevelSelectionState && map.challengeOfflinePopupActive()) {
+    contracts::Get<contracts::LevelMapLive>().OnClickLevelSelectionEvents(3);
     return;
   }
 
-  if (map) {
-    map->set_challengeOfflinePopupActive(false);
-    GameObject* loading = map->loadingScreen();
-    if (ShownInHierarchy(loading)) {
-      loading->SetActive(false);
-      contracts::Get<contracts::CloudSave>().set_clickNoInternet(true);
-    }
+  map.set_challengeOfflinePopupActive(false);
+  if (GameObject* loading = map.loadingScreen(); ShownInHierarchy(loading)) {
+    loading->SetActive(false);
+    contracts::Get<contracts::CloudSave>().set_clickNoInternet(true);
   }
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   DisplayNotificationPopUp(false, "", "");
@@ -645,7 +646,7 @@ void MainMenuState::DisableLevelUpButton() {
 void MainMenuState::ReEnterCityMap() {
   if (CurrentStateID() != StateID::CitySelectionState) return;
   if (GameObject::Find("Canvas_ResturantOffer")) contracts::Get<contracts::Offers>().RunRestaurantOfferStartUp();
-  if (auto* map = engine::FindCurrentService<MainMenuCitySelectionLink>()) map->OnEnter();
+  contracts::Get<contracts::CityMapLive>().OnEnter();
 }
 
 void MainMenuState::RestoreResultScreen() {
@@ -674,8 +675,7 @@ void MainMenuState::ContinueFirstStreetTutorial() {
     const bool playedOn = city >= 0 && city < static_cast<int>(Global::latestLevelUnlocked.size()) &&
                           Global::latestLevelUnlocked[static_cast<size_t>(city)] > 1;
     // The second price of the street's third appliance: what the hint asks the player to buy.
-    auto* prices = engine::FindCurrentService<MainMenuUpgradeCostLink>();
-    const int cost = prices ? prices->applianceUpgradeCostCoins(city, 2, 1) : -1;
+    const int cost = contracts::Get<contracts::UpgradeCatalogue>().applianceUpgradeCostCoins(city, 2, 1);
     upgradeHint = playedOn && cost >= 0 && GameManagerWallet::TC() >= cost;
   }
   if (upgradeHint) {

@@ -1,20 +1,19 @@
 #include "app/menusystem/MenuSystem.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
-#include "app/announcement/AnnouncementLinks.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/ConnectionCheck.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/menusystem/ScreenHostLinks.h"
-#include "app/sound/SoundLinks.h"
-#include "app/wipe/WipeLinks.h"
+#include "app/menusystem/ScreenHostService.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,14 +31,7 @@ using engine::ShownInHierarchy;
 // What other layers ask of the host, served while it is the registered one.
 // Those features sit above the host and declared these links themselves; only
 // their headers are used here.
-class MenuSystemHostLinks final : public MenuSystemLink,
-                                  public MenuSystemMapLink,
-                                  public SoundSessionLink,
-                                  public AnimEventsHostLink,
-                                  public MainMenuHostLink,
-                                  public MenuSystemHudLink,
-                                  public MenuSystemTimerLink,
-                                  public SessionMenuSystemLink {
+class MenuSystemHostLinks final : public MenuSystemLink, public MenuSystemMapLink {
  public:
   explicit MenuSystemHostLinks(MenuSystem* host) : host_(host) {}
 
@@ -52,28 +44,6 @@ class MenuSystemHostLinks final : public MenuSystemLink,
   void set_switchingMaps(bool value) override {
     if (host_) host_->switchingMaps = value;
   }
-  // SoundSessionLink
-  bool OpenDemoLevel() override { return menusystem_detail::OpenDemoLevel(); }
-  bool isBackDisabled() override { return MenuSystem::isBackDisabled; }
-  // AnimEventsHostLink and MainMenuHostLink
-  void StartStateTransition() override {
-    if (host_) host_->StartStateTransition();
-  }
-  void HideCloud() override {
-    if (host_) menusystem_detail::SetShownWithParent(host_->cloudObject.get(), false);
-  }
-  void SetCloudTrigger(const std::string& trigger) override {
-    if (host_ && host_->cloudAnimator) host_->cloudAnimator->SetTrigger(trigger);
-  }
-  // MenuSystemHudLink
-  void EnableMainMenuHud(bool enable) override {
-    if (host_) host_->EnableMainMenuHud(enable);
-  }
-  // MenuSystemTimerLink
-  void set_gameTimer(float seconds) override { MenuSystem::gameTimer = seconds; }
-  // SessionMenuSystemLink
-  bool CheckInternetConnection() override { return MenuSystem::CheckInternetConnection(); }
-  bool isOnlinePlayer() override { return MenuSystem::isOnlinePlayer; }
 
  private:
   engine::Ref<MenuSystem> host_;
@@ -206,8 +176,8 @@ void MenuSystem::InstallLinks() {
   links_.links = std::make_shared<MenuSystemHostLinks>(this);
   // The host of the scene serves; the previous scene's host took its own out
   // before this one woke.
-  links_.installed.Install<MenuSystemLink, MenuSystemMapLink, SoundSessionLink, AnimEventsHostLink, MainMenuHostLink,
-                           MenuSystemHudLink, MenuSystemTimerLink, SessionMenuSystemLink>(links_.links);
+  links_.installed.Install<MenuSystemLink, MenuSystemMapLink>(links_.links);
+  links_.installed.Install<contracts::ScreenHost>(std::make_shared<ScreenHostService>(this));
 }
 
 void MenuSystem::RemoveLinks() {

@@ -16,10 +16,9 @@
 //   connection-lost popup and the cloud-data choice popup.
 //
 // While it is the registered host it serves the links other layers declared
-// for it as engine services: MenuSystemLink, MenuSystemMapLink,
-// SoundSessionLink, AnimEventsHostLink, MainMenuHostLink, MenuSystemHudLink,
-// MenuSystemTimerLink and SessionMenuSystemLink. Everything it asks of later features goes through the links of
-// MenuSystemLinks.h.
+// for it as engine services (MenuSystemLink, MenuSystemMapLink) and
+// contracts::ScreenHost. Everything it asks of later features goes through
+// the contracts and the links of MenuSystemLinks.h.
 
 #include <memory>
 #include <string>

@@ -16,12 +16,19 @@
 #include "content/paths/AwsConstants.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/LevelSession.h"
 #include "contracts/Offers.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -54,10 +61,7 @@ void PlayMusic(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(state);
 }
 
-bool OfferAvailable() {
-  auto* session = engine::FindCurrentService<MenuSessionLink>();
-  return session && session->IsOfferAvailable();
-}
+bool OfferAvailable() { return contracts::Get<contracts::Session>().IsOfferAvailable(); }
 
 bool OldStarterPackVariant() {
   return contracts::Get<contracts::Analytics>().starterPackType() == contracts::StarterPackType::var_old_starter_pack;
@@ -126,8 +130,8 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
 
   const bool online = CheckInternetConnection() && isOnlinePlayer;
   if (online) {
-    if (auto* session = engine::FindCurrentService<MenuSessionLink>(); session && !session->isRunning())
-      StartCoroutine(session->GetServerTime());
+    if (contracts::Session& session = contracts::Get<contracts::Session>(); !session.isRunning())
+      StartCoroutine(session.GetServerTime());
     contracts::Get<contracts::SeasonalEvent>().RunStartCheck();
     if (OldStarterPackVariant() && OfferAvailable()) CheckOfferButton();
     if (currentStateID == StateID::CitySelectionState) {
@@ -137,10 +141,9 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
     const int challengeCity = Global::cityIDForEnableChallenge();
     if (challengeCity != -1 && currentStateID == StateID::CitySelectionState &&
         !StreetFlag(Global::isChallengeEnabled, challengeCity)) {
-      if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) {
-        cityMap->CheckChallengeTrigger();
-        cityMap->settingChallengeUI();
-      }
+      contracts::CityMapLive& cityMap = contracts::Get<contracts::CityMapLive>();
+      cityMap.CheckChallengeTrigger();
+      cityMap.settingChallengeUI();
     }
   } else {
     if (OldStarterPackVariant() && OfferAvailable()) {
@@ -179,8 +182,8 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
   else if (currentStateID == StateID::StoreMenuState)
     ads.CheckAdStatus(contracts::AdPlacement::Free_Coins);
   else if (currentStateID == StateID::ExteriorUpgradeState && ads.itemSelectedForExterior() != -1) {
-    auto* upgrades = engine::FindCurrentService<MenuUpgradeLink>();
-    if (upgrades && upgrades->isExteriorUpgradeStarted(Global::cityID, ads.itemSelectedForExterior()))
+    if (contracts::Get<contracts::UpgradeCatalogue>().isExteriorUpgradeStarted(Global::cityID,
+                                                                               ads.itemSelectedForExterior()))
       ads.CheckAdStatus(contracts::AdPlacement::Exterior_Upgrade_Speedup);
   }
 }
@@ -206,13 +209,14 @@ void MenuSystem::OnApplicationFocus(bool isFocused) {
 
 void MenuSystem::PauseLevelOnFocusLost() {
   if (currentStateID != StateID::InGameState) return;
-  auto* level = engine::FindCurrentService<MenuInGameLink>();
-  if (!level || ShownInHierarchy(level->bgOverlay())) return;
-  auto* session = engine::FindCurrentService<MenuGameManagerLink>();
-  if (!session || !session->isInterruptable()) return;
+  if (!contracts::Served<contracts::LevelScreen>() ||
+      ShownInHierarchy(contracts::Get<contracts::LevelScreen>().bgOverlay()))
+    return;
+  if (!contracts::Get<contracts::LevelSession>().isInterruptable()) return;
   if (menusystem_detail::OpenDemoLevel() || Global::isSuperChefGameMode || Global::isPelbinEventGameMode) return;
-  auto* booster = engine::FindCurrentService<MenuExtraTimeBoosterLink>();
-  if (!booster || ShownInHierarchy(booster->boosterMainPopUp())) return;
+  if (!contracts::Served<contracts::ExtraTimeBooster>() ||
+      ShownInHierarchy(contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp()))
+    return;
   if (ShownInHierarchy(miniStoreOuterBG.get())) return;
   contracts::DailyChallenge& dailyChallenge = contracts::Get<contracts::DailyChallenge>();
   if (!dailyChallenge.Exists() || dailyChallenge.IsAnyPopupActive()) return;
@@ -226,7 +230,7 @@ void MenuSystem::PauseLevelOnFocusLost() {
       ShownInHierarchy(leagueBooster.QuitPopup()))
 
     return;
-  level->OnClickPauseButton();
+  contracts::Get<contracts::LevelScreen>().OnClickPauseButton();
 }
 
 void MenuSystem::OnApplicationPause(bool isPaused) {
@@ -264,8 +268,7 @@ void MenuSystem::OnApplicationQuit() {
 
 void MenuSystem::ReportAbandonedLevel() {
   const int city = Global::cityID;
-  auto* cityMap = engine::FindCurrentService<MenuCityMapStaticsLink>();
-  const bool playButtonClicked = cityMap && cityMap->isPlayButtonClicked();
+  const bool playButtonClicked = contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked();
   const bool challengeOn = StreetFlag(Global::isChallengeEnabled, city) &&
                            StreetFlag(Global::isChallangeUnlocked, city) && !playButtonClicked;
   contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
@@ -278,12 +281,11 @@ void MenuSystem::ReportAbandonedLevel() {
 
   contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
   const bool starTimer = stars.IsStarCollectEventTimerStarted();
-  auto* session = engine::FindCurrentService<MenuGameManagerLink>();
+  contracts::LevelSession& session = contracts::Get<contracts::LevelSession>();
 
   if (challengeOn || Global::isSuperChefGameMode || starTimer) {
     if (challengeOn) {
-      SendLimitedEventAbandon(Global::LimitedTypeEventName::Carnival, 0,
-                              (session ? session->challangeLevelNumber() : 0) + 1);
+      SendLimitedEventAbandon(Global::LimitedTypeEventName::Carnival, 0, session.challangeLevelNumber() + 1);
     } else if (starTimer) {
       SendLimitedEventAbandon(Global::LimitedTypeEventName::StarHaul, StarCollectMilestone(stars),
                               Global::levelNoForAnalytics());
@@ -298,7 +300,7 @@ void MenuSystem::ReportAbandonedLevel() {
     return;
   }
   Global::levelResultValue = Global::LevelResultValue::Abandon;
-  Global::coinsEarned_LevelResult = session ? session->coinsCollected() : 0;
+  Global::coinsEarned_LevelResult = session.coinsCollected();
   SendFirebaseEvent(MenuAnalyticsEvent::n_level);
   contracts::Get<contracts::Analytics>().Track_LevelComplete_Event();
 }

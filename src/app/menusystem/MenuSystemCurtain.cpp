@@ -7,6 +7,9 @@
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelMapStatics.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "state/global/Global.h"
@@ -77,8 +80,7 @@ engine::Routine MenuSystem::StateTransitionInProgress() {
       if (currentStateID == StateID::LevelResultState) {
         Global::previousSceneName = "City" + std::to_string(Global::cityID + 1);
         Global::loadTime = engine::Time::realtimeSinceStartup();
-        if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>())
-          levelMap->set_fromLevelResultState(true);
+        contracts::Get<contracts::LevelMapStatics>().set_fromLevelResultState(true);
       } else {
         Global::previousSceneName = "";
       }
@@ -87,7 +89,7 @@ engine::Routine MenuSystem::StateTransitionInProgress() {
 
     case StateID::CitySelectionState:
       if (!switchingMaps) {
-        if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) cityMap->LoadNextScene(Global::cityID);
+        contracts::Get<contracts::CityMapLive>().LoadNextScene(Global::cityID);
       }
       break;
 
@@ -120,10 +122,11 @@ engine::Routine MenuSystem::StateTransitionInProgress() {
         };
         co_yield engine::WaitUntil(faded);
       }
-      if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>()) {
-        SetShownWithParent(levelMap->menuHUD(), false);
-        SetShownWithParent(levelMap->levelSelectScreen(), false);
-        SetShownWithParent(levelMap->levelSelectChallangeScreen(), false);
+      {
+        contracts::LevelMapStatics& levelMap = contracts::Get<contracts::LevelMapStatics>();
+        SetShownWithParent(levelMap.menuHUD(), false);
+        SetShownWithParent(levelMap.levelSelectScreen(), false);
+        SetShownWithParent(levelMap.levelSelectChallangeScreen(), false);
       }
       Global::previousSceneName = "";
       engine::SceneManager::LoadScene(StreetSceneName(Global::cityID));

@@ -8,6 +8,7 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -35,11 +36,7 @@ inline bool InMergeScene() { return ActiveSceneName().find("Merge") != std::stri
 inline bool OpenDemoLevel() { return Global::OpenDemoLevel(); }
 
 // The session handler's server time; the device's local time without one.
-inline engine::DateTime ServerNow() {
-  if (auto* session = engine::FindCurrentService<MenuSessionLink>())
-    return session->CurrentTimeFromServerViaTimestamp();
-  return engine::DateTime::Now();
-}
+inline engine::DateTime ServerNow() { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); }
 
 inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);

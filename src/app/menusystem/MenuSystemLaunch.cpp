@@ -12,10 +12,12 @@
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapStatics.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/MergeEvent.h"
 #include "contracts/events/PelbinEvent.h"
@@ -263,25 +265,25 @@ void MenuSystem::ChooseFirstState() {
                                                                                           : truckImages);
       ShowClosedCurtain();
     }
-    auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>();
+    contracts::LevelMapStatics& levelMap = contracts::Get<contracts::LevelMapStatics>();
     if (menusystem_detail::OpenDemoLevel()) {
       GameManagerWallet::set_TC(0);
       GameManagerWallet::set_TG(0);
       PlayerExperience::set_PX(0);
       PlayerExperience::set_PL(1);
       ShowClosedCurtain();
-      if (auto* cityMap = engine::FindCurrentService<MenuCityMapStaticsLink>()) cityMap->set_isPlayButtonClicked(true);
+      contracts::Get<contracts::CityMapStatics>().set_isPlayButtonClicked(true);
       Global::set_isPastaOnBoardingDone(false);
       Global::set_isCoffeeOnBoardingDone(false);
       Global::cityID = 0;
-      if (levelMap) levelMap->SelectLevel(0);
+      levelMap.SelectLevel(0);
       contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true);
     } else if (Global::isSuperChefGameMode) {
       contracts::Get<contracts::SuperChef>().set_tapped(false);
-      if (levelMap) levelMap->SelectLevel(Global::superChefLevelNo());
+      levelMap.SelectLevel(Global::superChefLevelNo());
     } else if (Global::isPelbinEventGameMode) {
       contracts::Get<contracts::PelbinEvent>().set_tapped(false);
-      if (levelMap) levelMap->SelectLevel(Global::PelbinEventLevelNo());
+      levelMap.SelectLevel(Global::PelbinEventLevelNo());
     }
     changeState(StateID::InGameState, false);
     // The level map stored the moment the load began; this makes it the load time.

@@ -11,8 +11,11 @@
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelMapStatics.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Quests.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Social.h"
@@ -79,9 +82,9 @@ void MenuSystem::EnableMainMenuHud(bool enable) {
   try {
     engine::GameObject* hud = nullptr;
     if (menusystem_detail::ActiveSceneName() == "MainMenu") {
-      if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) hud = cityMap->menuHUD();
-    } else if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>()) {
-      hud = levelMap->menuHUD();
+      hud = contracts::Get<contracts::CityMapLive>().menuHUD();
+    } else {
+      hud = contracts::Get<contracts::LevelMapStatics>().menuHUD();
     }
     if (!engine::IsAlive(hud)) return;
     // Scaled, not deactivated, so that the HUD's scripts keep running.
@@ -92,20 +95,16 @@ void MenuSystem::EnableMainMenuHud(bool enable) {
 }
 
 void MenuSystem::DisplayMenuHUDAndDisableInGameHUD() {
-  auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>();
-  auto* level = engine::FindCurrentService<MenuInGameLink>();
-  engine::GameObject* menuHUD = levelMap ? levelMap->menuHUD() : nullptr;
-  engine::GameObject* inGameHUD = level ? level->inGameHUD() : nullptr;
+  engine::GameObject* menuHUD = contracts::Get<contracts::LevelMapStatics>().menuHUD();
+  engine::GameObject* inGameHUD = contracts::Get<contracts::LevelScreen>().inGameHUD();
   if (!engine::IsAlive(menuHUD) || !engine::IsAlive(inGameHUD)) return;
   SetShownWithParent(inGameHUD, false);
   SetShownWithParent(menuHUD, true);
 }
 
 void MenuSystem::DisplayInGameHUDAndDisableMenuHUD() {
-  auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>();
-  auto* level = engine::FindCurrentService<MenuInGameLink>();
-  engine::GameObject* menuHUD = levelMap ? levelMap->menuHUD() : nullptr;
-  engine::GameObject* inGameHUD = level ? level->inGameHUD() : nullptr;
+  engine::GameObject* menuHUD = contracts::Get<contracts::LevelMapStatics>().menuHUD();
+  engine::GameObject* inGameHUD = contracts::Get<contracts::LevelScreen>().inGameHUD();
   engine::Log::Info("DisplayInGameHUDAndDisableMenuHUD");
   engine::Log::Info(std::string("inGameHUD: ") + (engine::IsAlive(inGameHUD) ? "present" : "missing") +
                     ", menuHUD: " + (engine::IsAlive(menuHUD) ? "present" : "missing"));
@@ -142,8 +141,7 @@ engine::Routine MenuSystem::RunStarterPackTimer() {
 void MenuSystem::DisableStarterPack() {
   StopCoroutine(kStarterPackTimerRoutine);
   SetShownWithParent(starterPack.get(), false);
-  auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>();
-  if (cityMap && ShownInHierarchy(cityMap->allLevelsCompletedPopUp())) {
+  if (ShownInHierarchy(contracts::Get<contracts::CityMapLive>().allLevelsCompletedPopUp())) {
     if (auto* screens = engine::FindCurrentService<CitySelectionStateDownloadLink>())
       screens->SetCurrentCityMapScreen(true, true);
   }
@@ -151,9 +149,9 @@ void MenuSystem::DisableStarterPack() {
 
 void MenuSystem::CheckOfferButton() {
   if (currentStateID == StateID::CitySelectionState) {
-    if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) cityMap->EnableOfferButton();
+    contracts::Get<contracts::CityMapLive>().EnableOfferButton();
   } else if (currentStateID == StateID::LevelSelectionState) {
-    if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>()) levelMap->EnableOfferButton();
+    contracts::Get<contracts::LevelMapStatics>().EnableOfferButton();
   }
 }
 

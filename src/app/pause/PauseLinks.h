@@ -21,8 +21,8 @@
 // contracts::Achievements, contracts::DailyChallenge, contracts::Quests,
 // contracts::SeasonalEvent, contracts::StarCollectEvent, contracts::StreakEvent)
 // and links declared elsewhere:
-//   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
-//   MenuGameManagerLink (coinsCollected, challangeLevelNumber),
+//   contracts::CityMapLive::menuHUD, contracts::CityMapStatics::isPlayButtonClicked,
+//   contracts::LevelSession (coinsCollected, challangeLevelNumber),
 //   MenuInGameLink::inGameHUD (app/menusystem/MenuSystemLinks.h);
 //   contracts::Tutorial.
 
@@ -33,38 +33,12 @@
 
 // --- The level session and its screens ---------------------------------------------
 
-// The level screen's view (InGameState.instance.gamePlay), beyond
-// MenuInGameLink. Null when the screen has none.
-class PauseInGameLink {
- public:
-  virtual ~PauseInGameLink() = default;
-  virtual engine::GameObject* gamePlay() = 0;
-};
-
-// The level session (GameManager.instance), beyond MenuGameManagerLink.
-class PauseGameManagerLink {
- public:
-  virtual ~PauseGameManagerLink() = default;
-  // Empties currentCustomerDetails when the level has that list.
-  virtual void ClearCurrentCustomerDetails() = 0;
-  // Resets the level HUD (earned label, progress bar, stars, labels).
-  virtual void ResetCoinLabel() = 0;
-};
-
 // The result screen on the host's object (LevelResultState).
 class PauseLevelResultLink {
  public:
   virtual ~PauseLevelResultLink() = default;
   // Replays the current level.
   virtual void Retry() = 0;
-};
-
-// The level map on the host's object (LevelSelection).
-class PauseLevelSelectionLink {
- public:
-  virtual ~PauseLevelSelectionLink() = default;
-  // The quests panel, a view with a canvas of its own; null when unset.
-  virtual engine::GameObject* dailyQuestSystemScreen() = 0;
 };
 
 // The in-level reward flights (GenerateCollectableCoins.instance).
@@ -90,17 +64,3 @@ class PauseCollectablesLink {
 // --- Timed events -------------------------------------------------------------------------
 
 // --- The settings screen ---------------------------------------------------------------
-
-// The settings screen (the SettingScript component on the host's object).
-// Enabling the component opens the screen over the pause screen; closing it
-// during a level shows the pause screen's pauseMenu again (the settings do
-// that themselves). Missing link: the settings are closed and cannot open.
-class PauseSettingsLink {
- public:
-  virtual ~PauseSettingsLink() = default;
-  // The component is enabled: the screen is open.
-  virtual bool enabled() = 0;
-  virtual void set_enabled(bool value) = 0;
-  // The back key while the screen is open: its topmost popup or the screen closes.
-  virtual void OnSettingsBack() = 0;
-};

@@ -7,7 +7,6 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
-#include "app/pause/PauseMenuLink.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
@@ -15,10 +14,17 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapLive.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/LevelSession.h"
+#include "contracts/PauseScreen.h"
 #include "contracts/Quests.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/ChefEvent.h"
@@ -73,10 +79,7 @@ void PlaySfx(SoundState state) {
 void PlayTap() { PlaySfx(SoundState::SFX_BUTTON_TAP); }
 void PlayRefusal() { PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE); }
 
-GameObject* QuestPanel() {
-  auto* levelMap = engine::FindCurrentService<PauseLevelSelectionLink>();
-  return levelMap ? levelMap->dailyQuestSystemScreen() : nullptr;
-}
+GameObject* QuestPanel() { return contracts::Get<contracts::LevelMapLive>().dailyQuestSystemScreen(); }
 
 bool ChefMode() { return Global::isSuperChefGameMode || Global::isPelbinEventGameMode; }
 
@@ -95,8 +98,7 @@ bool StreetFlag(const std::vector<bool>& flags, int city) {
 // The street's challenge track is on and the level was not started from the
 // city map's play button: a challenge level.
 bool ChallengeLevel(int city) {
-  auto* cityMap = engine::FindCurrentService<MenuCityMapStaticsLink>();
-  const bool playButton = cityMap && cityMap->isPlayButtonClicked();
+  const bool playButton = contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked();
   return StreetFlag(Global::isChallengeEnabled, city) && StreetFlag(Global::isChallangeUnlocked, city) && !playButton;
 }
 
@@ -124,20 +126,10 @@ PauseMenuState::PauseMenuState() { stateID = StateID::PauseMenuState; }
 
 // --- Life cycle -----------------------------------------------------------------------------------------
 
-// The level session's question whether the level was restarted or left here.
-class PauseMenuStateSessionLink final : public GameManagerPauseMenuLink {
- public:
-  explicit PauseMenuStateSessionLink(PauseMenuState* owner) : owner_(owner) {}
-  bool isMenuButtonClicked() override { return owner_ && owner_->isMenuButtonClicked; }
-
- private:
-  engine::Ref<PauseMenuState> owner_;
-};
-
 void PauseMenuState::Awake() {
   RegisterPauseMenuStateMethods();
   InstallPauseMenuStateLink();
-  services_.Install<GameManagerPauseMenuLink>(std::make_shared<PauseMenuStateSessionLink>(this));
+  services_.Install<contracts::PauseScreen>(MakePauseScreenAnswer(this));
   set_enabled(false);
   stateID = StateID::PauseMenuState;
 }
@@ -204,7 +196,7 @@ void PauseMenuState::OnEnter() {
   isGamePause = true;
   if (SoundManager* sound = Sound()) sound->MuteAllSFXFromList(true);
 
-  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) SetShownWithParent(cityMap->menuHUD(), true);
+  SetShownWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), true);
 
   // Rewards in flight vanish while the level is paused.
   if (auto* collectables = engine::FindCurrentService<PauseCollectablesLink>()) {
@@ -303,8 +295,8 @@ void PauseMenuState::OnBack() {
     menu->DisableNotificationPopUp();
     return;
   }
-  if (auto* settings = engine::FindCurrentService<PauseSettingsLink>(); settings && settings->enabled()) {
-    settings->OnSettingsBack();
+  if (contracts::Settings& settings = contracts::Get<contracts::Settings>(); settings.enabled()) {
+    settings.OnSettingsBack();
     return;
   }
   GameObject* panel = QuestPanel();
@@ -380,7 +372,7 @@ void PauseMenuState::OpenSettings() {
   }
   SetShownWithParent(pauseMenu.get(), false);
   PlayTap();
-  if (auto* settings = engine::FindCurrentService<PauseSettingsLink>()) settings->set_enabled(true);
+  contracts::Get<contracts::Settings>().set_enabled(true);
   if (MenuSystem::instance()) {
     GameObject* panel = QuestPanel();
     SetShown(panel, false);
@@ -460,10 +452,9 @@ void PauseMenuState::Quit() {
   if (ChefModeConfirmation(false)) return;
 
   ResetLevelAnalytics();
-  if (auto* level = engine::FindCurrentService<PauseGameManagerLink>()) {
-    level->ClearCurrentCustomerDetails();
-    level->ResetCoinLabel();
-  }
+  contracts::LevelSession& session = contracts::Get<contracts::LevelSession>();
+  session.ClearCurrentCustomerDetails();
+  session.ResetCoinLabel();
   if (SoundManager* sound = Sound()) sound->RemoveAllSFXFromList();
   PlayTap();
   Global::previousSceneName = "City" + std::to_string(Global::cityID + 1);
@@ -538,8 +529,9 @@ void PauseMenuState::ResetLevelAnalytics() {
 void PauseMenuState::LeaveLevelView() {
   engine::Time::set_timeScale(1.0f);
   isGamePause = false;
-  if (auto* level = engine::FindCurrentService<MenuInGameLink>()) SetShownWithParent(level->inGameHUD(), false);
-  if (auto* level = engine::FindCurrentService<PauseInGameLink>()) SetShownWithParent(level->gamePlay(), false);
+  contracts::LevelScreen& level = contracts::Get<contracts::LevelScreen>();
+  SetShownWithParent(level.inGameHUD(), false);
+  SetShownWithParent(level.gamePlay(), false);
 }
 
 void PauseMenuState::SendAttemptEvent() {
@@ -560,12 +552,12 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
   const bool starTimer = stars.IsStarCollectEventTimerStarted();
   const bool challenge = city <= kLastCareerStreet && ChallengeLevel(city);
   const bool limited = city <= kLastCareerStreet && (challenge || Global::isSuperChefGameMode || starTimer);
-  auto* session = engine::FindCurrentService<MenuGameManagerLink>();
+  contracts::LevelSession& session = contracts::Get<contracts::LevelSession>();
 
   if (limited) {
     if (challenge) {
       MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::Carnival, 0,
-                                          (session ? session->challangeLevelNumber() : 0) + 1);
+                                          session.challangeLevelNumber() + 1);
     } else if (starTimer) {
       MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::StarHaul,
                                           MenuSystem::StarCollectMilestone(stars), Global::levelNoForAnalytics());
@@ -575,7 +567,7 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
   }
 
   Global::levelResultValue = Global::LevelResultValue::Abandon;
-  Global::coinsEarned_LevelResult = session ? session->coinsCollected() : 0;
+  Global::coinsEarned_LevelResult = session.coinsCollected();
   SendFirebaseEvent(MenuAnalyticsEvent::n_level);
   if (withLevelComplete) contracts::Get<contracts::Analytics>().Track_LevelComplete_Event();
 }

@@ -16,8 +16,8 @@
 // sequences of those two indexes.
 //
 // Everything it asks of later features goes through PauseLinks.h and is
-// skipped while absent. It serves PauseMenuStateLink (app/wipe/WipeLinks.h)
-// for the whole run.
+// skipped while absent. It serves contracts::PauseScreen while it exists,
+// and the screen's statics for the rest of the run (InstallPauseMenuStateLink).
 //
 // Deliberate choices:
 //   - the resume button restarts the street's ambient loop (barbecue grill,
@@ -35,11 +35,16 @@
 #include <memory>
 
 #include "app/menusystem/MenuState.h"
+#include "contracts/PauseScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Canvas.h"
+
+namespace contracts {
+class PauseScreen;
+}
 
 class PauseMenuState : public MenuState {
   TRV_COMPONENT(PauseMenuState, "PauseMenuState")
@@ -142,8 +147,8 @@ class PauseMenuState : public MenuState {
   // The canvas and touch receiver this state put on pauseMenu, removed on exit.
   engine::Ref<engine::ui::Canvas> addedCanvas_;
   engine::Ref<engine::ui::GraphicRaycaster> addedRaycaster_;
-  // GameManagerPauseMenuLink (PauseMenuLink.h) while this screen exists: the
-  // level session reads from it that the level was left from here.
+  // contracts::PauseScreen while this screen exists: the settings, the wipe and the
+  // level session (was the level left from here) read it.
   engine::ComponentServices services_;
 };
 
@@ -152,7 +157,10 @@ class PauseMenuState : public MenuState {
 // "OnBack"). The state also calls it when it wakes; calling it again is harmless.
 void RegisterPauseMenuStateMethods();
 
-// Installs PauseMenuStateLink (isGamePause for the wipe) as the stand-in for
-// the whole run, beneath any service that answers instead; it carries only
-// the static.
+// What a pause screen answers as contracts::PauseScreen while it exists;
+// with no owner, the statics alone.
+std::shared_ptr<contracts::PauseScreen> MakePauseScreenAnswer(PauseMenuState* owner);
+
+// Installs the pause screen's statics (contracts::PauseScreen) as the
+// stand-in for the whole run, beneath any service that answers instead.
 void InstallPauseMenuStateLink();

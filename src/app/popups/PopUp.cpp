@@ -5,7 +5,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
-#include "app/sound/SoundLinks.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
@@ -69,15 +69,15 @@ void PopUp::OnHidden() {
   SetIfAnyPopupActive();
   PopUpManager* manager = PopUpManager::Instance();
   if (popUpName == PopupItemList::DailyRewards) {
-    if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->CheckNextCarnivalOnSameSession();
+    contracts::Get<contracts::CityMapLive>().CheckNextCarnivalOnSameSession();
   } else if (popUpName == PopupItemList::SettingsScreen && manager) {
     manager->set_IsSettingsScreenOpen(false);
     // Closing the settings may start events whose popups wait for the city map
     // seen from the settings.
     contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
-    if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->ConditionCheck();
+    contracts::Get<contracts::CityMapLive>().ConditionCheck();
     contracts::Get<contracts::Offers>().CheckRestUnlockCondition();
-    if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->CheckForCarnivalStartCondition();
+    contracts::Get<contracts::CityMapLive>().CheckForCarnivalStartCondition();
     contracts::Get<contracts::SuperChef>().CheckForSuperChefEvent();
     manager->UpdatePopupState();
   }

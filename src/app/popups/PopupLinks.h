@@ -8,8 +8,8 @@
 // and skips the call when there is none, as the game skips a manager that is
 // not in the scene; a question asked of a missing link answers as noted.
 //
-// Links reused from elsewhere: the tutorial (contracts::Tutorial,
-// app/sound/SoundLinks.h), the session clock (contracts::Session) and the
+// Links reused from elsewhere: the tutorial (contracts::Tutorial), the session
+// clock (contracts::Session) and the
 // carnival switch (contracts::Carnival, state/global/GlobalLinks.h), and the
 // cloud curtain's closing transition (MenuSystemMapLink,
 // content/islands/NewMapLinks.h).
@@ -31,23 +31,6 @@ class PopUp;
 struct LRAssetUpdated {};
 
 // --- City map and level selection ---------------------------------------------
-
-// The city map (CitySelectionState.instance), while it exists.
-class CitySelectionStatePopupLink {
- public:
-  virtual ~CitySelectionStatePopupLink() = default;
-  virtual void EnableCustomerSupportPopup() = 0;
-  virtual void CarnivalShortcut() = 0;
-  virtual void ChallengeTimerEnd() = 0;
-  // The carnival-over popup view (ChallangeModeFineshPopup); null when unset.
-  virtual engine::GameObject* ChallangeModeFineshPopup() = 0;
-  virtual void OnClickCloseCruiseRoyale() = 0;
-  virtual void ShowAllLevelsCompletedPopup(bool showNewPopup) = 0;
-  virtual void CheckNextCarnivalOnSameSession() = 0;
-  // Early-unlock eligibility; it raises or clears the early-unlock flag itself.
-  virtual bool ConditionCheck() = 0;
-  virtual void CheckForCarnivalStartCondition() = 0;
-};
 
 // --- Daily rewards and quests -----------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
@@ -118,7 +119,7 @@ void RunStep(Step& s) {
   switch (s.kind_) {
     case K::CustomerService:
       if (!s.Location()) return;
-      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->EnableCustomerSupportPopup();
+      contracts::Get<contracts::CityMapLive>().EnableCustomerSupportPopup();
       // The notice is shown once: nothing of ours closes it with the flag
       // cleared, so the flag goes with its turn, or every later gathering
       // would queue it again.
@@ -164,15 +165,16 @@ void RunStep(Step& s) {
 
     case K::CarnivalChallenge:
       if (!(s.Daily() && CarnivalEnabled())) return;
-      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->CarnivalShortcut();
+      contracts::Get<contracts::CityMapLive>().CarnivalShortcut();
       s.MarkAndStamp();
       return;
 
     case K::CarnivalChallengeEnd:
       if (!(s.Daily() && CarnivalEnabled())) return;
-      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) {
-        city->ChallengeTimerEnd();
-        ShowParentThenView(city->ChallangeModeFineshPopup());
+      {
+        contracts::CityMapLive& city = contracts::Get<contracts::CityMapLive>();
+        city.ChallengeTimerEnd();
+        ShowParentThenView(city.ChallangeModeFineshPopup());
       }
       s.MarkAndStamp();
       return;
@@ -246,7 +248,7 @@ void RunStep(Step& s) {
 
     case K::PartyBus:
       if (!s.Daily()) return;
-      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->OnClickCloseCruiseRoyale();
+      contracts::Get<contracts::CityMapLive>().OnClickCloseCruiseRoyale();
       s.MarkAndStamp();
       return;
 
@@ -264,8 +266,7 @@ void RunStep(Step& s) {
 
     case K::LocationComplete:
       // Opens wherever the turn comes; no location check.
-      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>())
-        city->ShowAllLevelsCompletedPopup(true);
+      contracts::Get<contracts::CityMapLive>().ShowAllLevelsCompletedPopup(true);
       return;
 
     case K::ItemDelivery: {

@@ -2,18 +2,21 @@
 
 #include <string>
 
-#include "app/agreement/AgreementLinks.h"
 #include "app/localisation/ScriptLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScriptDetail.h"
-#include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapLive.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/PauseScreen.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/events/MergeEvent.h"
 #include "core/app/BuildInfo.h"
@@ -52,9 +55,7 @@ namespace {
 // The links served for the whole run: they answer from the statics, so a
 // reset's flags survive the scene loads between the settings and their
 // readers (the agreement scene, the next main menu).
-class SettingScriptRunLinks final : public AgreementSettingsLink,
-                                    public MainMenuSettingsLink,
-                                    public SettingScriptLanguageLink {
+class SettingScriptRunLinks final : public contracts::Settings {
  public:
   bool isLanguagereset() override { return SettingScript::isLanguagereset; }
   void set_isLanguagereset(bool value) override { SettingScript::isLanguagereset = value; }
@@ -65,14 +66,26 @@ class SettingScriptRunLinks final : public AgreementSettingsLink,
     return screen ? screen->closedClouds.get() : nullptr;
   }
   void SetLanguage() override { SettingScript::SetLanguage(); }
-};
 
-// The run's links answer beneath any installed service (a feature, a test's
-// recorder), whenever either came.
-template <class T>
-void StandIn(engine::Engine& e, const std::shared_ptr<SettingScriptRunLinks>& links) {
-  e.SetStandIn<T>(std::static_pointer_cast<T>(links));
-}
+  // The settings screen on the host's object, for the pause screen.
+  bool enabled() override {
+    SettingScript* settings = OnHost();
+    return settings && settings->enabled();
+  }
+  void set_enabled(bool value) override {
+    if (SettingScript* settings = OnHost()) settings->set_enabled(value);
+  }
+  void OnSettingsBack() override {
+    if (SettingScript* settings = OnHost()) settings->OnSettingsBack();
+  }
+
+ private:
+  // Null while there is no host, or its object carries no settings.
+  static SettingScript* OnHost() {
+    MenuSystem* host = MenuSystem::instance();
+    return engine::IsAlive(host) ? host->gameObject()->GetComponent<SettingScript>() : nullptr;
+  }
+};
 
 // Black texts on the greyed Facebook button over a paused level, white otherwise.
 constexpr engine::Color kBlackText{0.0f, 0.0f, 0.0f, 1.0f};
@@ -107,10 +120,11 @@ SettingScript* SettingScript::instance(const engine::SourceLocation& caller) {
 void SettingScript::InstallRunLinks() {
   engine::Engine* e = engine::Engine::TryCurrent();
   if (!e) return;
-  auto links = std::make_shared<SettingScriptRunLinks>();
-  StandIn<AgreementSettingsLink>(*e, links);
-  StandIn<MainMenuSettingsLink>(*e, links);
-  StandIn<SettingScriptLanguageLink>(*e, links);
+  // The run's answer stands beneath any installed service (a feature, a
+  // test's recorder), whenever either came; one already installed keeps its
+  // place.
+  if (!dynamic_cast<SettingScriptRunLinks*>(e->FindStandIn<contracts::Settings>()))
+    e->SetStandIn<contracts::Settings>(std::make_shared<SettingScriptRunLinks>());
   if (!ScriptLocalize::languageSelected) ScriptLocalize::languageSelected = [] { return languageSelected; };
 }
 
@@ -340,12 +354,11 @@ void SettingScript::CloseScreen(bool withTapSound) {
     if (auto* animator = screen->GetComponent<engine::Animator>()) animator->Rebind();
   }
   if (Global::isGamePlayState) {
-    if (auto* pause = engine::FindCurrentService<SettingsPauseLink>()) SetShownWithParent(pause->pauseMenu(), true);
+    SetShownWithParent(contracts::Get<contracts::PauseScreen>().pauseMenu(), true);
     const bool questsAllowed = MenuSystem::instance() && Global::isAchievementOnBoardingDone() &&
                                Global::isMissionOnBoardingDone() && !Global::isSuperChefGameMode &&
                                !Global::isPelbinEventGameMode;
-    auto* levels = engine::FindCurrentService<SettingsLevelSelectionLink>();
-    GameObject* quests = questsAllowed && levels ? levels->dailyQuestSystemScreen() : nullptr;
+    GameObject* quests = questsAllowed ? contracts::Get<contracts::LevelMapLive>().dailyQuestSystemScreen() : nullptr;
     if (engine::IsAlive(quests)) {
       quests->SetActive(true);
       if (auto* canvas = quests->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(kQuestsPanelSortingOrder);
@@ -368,14 +381,13 @@ void SettingScript::ConfirmReset() {
   isReset = true;
   isLanguagereset = true;
   if (IsGamePause()) {
-    if (auto* level = engine::FindCurrentService<MenuInGameLink>()) SetShownWithParent(level->inGameHUD(), false);
-    if (auto* level = engine::FindCurrentService<SettingsInGameLink>()) {
-      const bool chefMode = Global::isSuperChefGameMode || Global::isPelbinEventGameMode;
-      SetShownWithParent(chefMode ? level->superChefInGameHUD() : level->inGameGameplayHUD(), false);
-      SetShownWithParent(level->gamePlay(), false);
-    }
+    contracts::LevelScreen& level = contracts::Get<contracts::LevelScreen>();
+    SetShownWithParent(level.inGameHUD(), false);
+    const bool chefMode = Global::isSuperChefGameMode || Global::isPelbinEventGameMode;
+    SetShownWithParent(chefMode ? level.superChefInGameHUD() : level.inGameGameplayHUD(), false);
+    SetShownWithParent(level.gamePlay(), false);
   }
-  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) SetShown(cityMap->menuHUD(), false);
+  SetShown(contracts::Get<contracts::CityMapLive>().menuHUD(), false);
   if (MenuSystem* host = MenuSystem::instance()) {
     SetShownWithParent(host->cloudObject.get(), true);
     host->CloudStateTransition(0);

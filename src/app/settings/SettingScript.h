@@ -20,9 +20,8 @@
 //   - for the whole run (installed by the first SettingScript of an engine,
 //     or earlier by InstallRunLinks, and answered from the statics, so they
 //     hold across scene loads and while no settings object exists):
-//     AgreementSettingsLink (isLanguagereset), MainMenuSettingsLink (isReset,
-//     and closedClouds of the current screen), SettingScriptLanguageLink
-//     (SetLanguage), and ScriptLocalize::languageSelected;
+//     contracts::Settings (isLanguagereset, isReset, closedClouds of the
+//     current screen, SetLanguage), and ScriptLocalize::languageSelected;
 //   - while this object lives: MenuSettingScriptLink (the sound marks).
 // Everything it asks of later features goes through SettingsLinks.h and the
 // links listed there, and is skipped while absent. Every view field may be

@@ -3,9 +3,10 @@
 
 #include "app/localisation/ScriptLocalize.h"
 #include "app/menusystem/MenuSystem.h"
-#include "app/settings/SettingsLinks.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
+#include "contracts/Contract.h"
+#include "contracts/PauseScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -37,10 +38,7 @@ inline StateID CurrentStateID() {
 inline bool IsPauseScreenCurrent() { return CurrentStateID() == StateID::PauseMenuState; }
 
 // PauseMenuState.isGamePause; no pause screen, no paused level.
-inline bool IsGamePause() {
-  auto* pause = engine::FindCurrentService<SettingsPauseLink>();
-  return pause && pause->isGamePause();
-}
+inline bool IsGamePause() { return contracts::Get<contracts::PauseScreen>().isGamePause(); }
 
 // Places the Facebook icon beside the log-in label shown.
 inline void CorrectFacebookIcon() {

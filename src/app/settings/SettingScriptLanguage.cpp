@@ -10,6 +10,7 @@
 #include "app/settings/SettingScript.h"
 #include "app/settings/SettingScriptDetail.h"
 #include "contracts/Ads.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
@@ -149,14 +150,13 @@ void SettingScript::RelocaliseAfterLanguageChange(const std::string& languageBef
   PlaceRewardPreview(arabic);
 
   if (CurrentStateID() == StateID::CitySelectionState) {
-    if (auto* cityMap = engine::FindCurrentService<SettingsCitySelectionLink>()) {
-      cityMap->ReLocalizeCityNames();
-      cityMap->LocalLizeForSaletext();
-      cityMap->LocalizeChallangeText(Global::cityIDForEnableChallenge());
-      cityMap->CheckCities();
-      cityMap->CheckRamenStreetAbTest();
-      cityMap->CheckTacoStreetAbTest();
-    }
+    contracts::CityMapLive& cityMap = contracts::Get<contracts::CityMapLive>();
+    cityMap.ReLocalizeCityNames();
+    cityMap.LocalLizeForSaletext();
+    cityMap.LocalizeChallangeText(Global::cityIDForEnableChallenge());
+    cityMap.CheckCities();
+    cityMap.CheckRamenStreetAbTest();
+    cityMap.CheckTacoStreetAbTest();
   }
 
   RelabelFreeGemButton(arabic);

@@ -9,7 +9,6 @@
 #include "app/settings/SettingScript.h"
 #include "app/settings/SettingScriptDetail.h"
 #include "app/wipe/MailLink.h"
-#include "app/wipe/WipeLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"

@@ -2,6 +2,9 @@
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MissingLookup.h"
@@ -35,8 +38,8 @@ void SuperChefUIState::Awake() {
 
 void SuperChefUIState::OnEnter() {
   set_enabled(true);
-  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) ShowWithParent(cityMap->menuHUD());
-  if (auto* level = engine::FindCurrentService<PauseInGameLink>()) ShowWithParent(level->gamePlay());
+  ShowWithParent(contracts::Get<contracts::CityMapLive>().menuHUD());
+  ShowWithParent(contracts::Get<contracts::LevelScreen>().gamePlay());
 }
 
 void SuperChefUIState::OnExit() { set_enabled(false); }

@@ -4,10 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "app/sound/SoundLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingLookup.h"
@@ -117,8 +118,7 @@ void SoundManager::PlayBGSound(SoundState state) {
       break;
     case SoundState::BG_MUSIC_GAMEPLAY:
       if (bgMusicSource) {
-        auto* session = engine::FindCurrentService<SoundSessionLink>();
-        bool busy = session && session->isBackDisabled();
+        const bool busy = contracts::Get<contracts::ScreenHost>().isBackDisabled();
         // Behind the closed curtain the track rises from silence.
         PlayMusic(bgMusicSource.get(), busy ? 0.0f : inGameBGVol, 1);
         if (busy) StartCoroutine(GraduallyIncreaseBGVol());
@@ -405,14 +405,13 @@ void SoundManager::PlayLoop(const SoundStateInfo& info, bool useCustomFtueTime) 
 
 std::optional<float> SoundManager::LoopLifetime(SoundState state, bool useCustomFtueTime) {
   const int city = Global::cityID;
-  auto* times = engine::FindCurrentService<KitchenSoundTimesLink>();
-  auto* session = engine::FindCurrentService<SoundSessionLink>();
-  const bool demo = session && session->OpenDemoLevel();
+  contracts::UpgradeCatalogue& times = contracts::Get<contracts::UpgradeCatalogue>();
+  const bool demo = contracts::Get<contracts::ScreenHost>().OpenDemoLevel();
 
-  auto A = [&](int k) { return times ? times->AppliancePreparationTime(city, k) : 0; };
-  auto Atop = [&](int k) { return times ? times->ApplianceTopPreparationTime(city, k) : 0; };
-  auto F = [&](int k) { return times ? times->FestivalPreparationTime(city, k) : 0; };
-  auto croquette = [&] { return times ? times->autoFryerCroquetteTimeTapas() : 3; };
+  auto A = [&](int k) { return times.AppliancePreparationTime(city, k); };
+  auto Atop = [&](int k) { return times.ApplianceTopPreparationTime(city, k); };
+  auto F = [&](int k) { return times.FestivalPreparationTime(city, k); };
+  auto croquette = [&] { return times.autoFryerCroquetteTimeTapas(); };
   // Super-chef levels and the bakery's chef event run every station on one time.
   auto S = [](int t) { return Global::isSuperChefGameMode ? Global::superChefModeCookingTime : t; };
   auto P = [](int t) { return Global::isPelbinEventGameMode ? Global::pelbinEventModeCookingTime : t; };
@@ -437,7 +436,7 @@ std::optional<float> SoundManager::LoopLifetime(SoundState state, bool useCustom
       else if (city == 6)
         seconds = S(A(4));
       else if (city == 13)
-        seconds = S(times ? times->tapasClipLength() : 0);
+        seconds = S(times.tapasClipLength());
       else if (city == 24)
         seconds = F(4);
       break;

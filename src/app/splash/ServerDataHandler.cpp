@@ -16,6 +16,7 @@
 #include "contracts/Leagues.h"
 #include "contracts/Notifications.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "core/app/AppDependencies.h"
@@ -219,7 +220,7 @@ void ServerDataHandler::Update() {
     if (IsShown(facebookButtonParent) && !inAppMessage) {
       if (exitValue == 0) {
         exitValue = 1;
-        if (auto* session = engine::FindCurrentService<SplashSessionLink>()) session->SaveSessionData();
+        contracts::Get<contracts::Session>().SaveSessionData();
         Invoke("ResetExitValue", kExitResetSeconds);
         SetShown(pressAgainToExit, true);
       } else {
@@ -261,11 +262,9 @@ void ServerDataHandler::SceneChangeStep() {
   if (IsFileExists(kAdConfigFileName)) set_IsAdDataLoaded(true);
   isSceneLoaded = true;
   isLoadAdFromServer = false;
-  auto* session = engine::FindCurrentService<SplashSessionLink>();
-  if (session) {
-    session->set_canGetTimeFromServer(true);
-    if (session->HasInstance()) StartCoroutine(session->GetServerTime());
-  }
+  contracts::Session& session = contracts::Get<contracts::Session>();
+  session.set_canGetTimeFromServer(true);
+  if (session.HasInstance()) StartCoroutine(session.GetServerTime());
   if (!MenuSystem::CheckInternetConnection()) return;
   contracts::CloudSave& services = contracts::Get<contracts::CloudSave>();
   if ((Global::googleAutoLogin() || services.IsSignedIn()) && services.LogIn()) Global::set_googleAutoLogin(false);
@@ -286,8 +285,8 @@ engine::Routine ServerDataHandler::OnlineCheck() {
 }
 
 void ServerDataHandler::StartServerTime() {
-  auto* session = engine::FindCurrentService<SplashSessionLink>();
-  if (session && session->HasInstance()) StartCoroutine(session->GetServerTime());
+  if (contracts::Session& session = contracts::Get<contracts::Session>(); session.HasInstance())
+    StartCoroutine(session.GetServerTime());
 }
 
 void ServerDataHandler::OnApplicationQuit() { _instance = nullptr; }

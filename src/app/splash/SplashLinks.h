@@ -13,20 +13,6 @@
 
 #include "engine/core/Routine.h"
 
-// The session and server-clock manager (SessionHandler). Its GetServerTime
-// ends, on "Splash", in ServerDataHandler::instance()->SetFBUI().
-class SplashSessionLink {
- public:
-  virtual ~SplashSessionLink() = default;
-  // SessionHandler.instance exists. Missing link: false.
-  virtual bool HasInstance() = 0;
-  // The static SessionHandler.canGetTimeFromServer.
-  virtual void set_canGetTimeFromServer(bool value) = 0;
-  // The server-time request, for the caller to start.
-  virtual engine::Routine GetServerTime() = 0;
-  virtual void SaveSessionData() = 0;
-};
-
 // The shared generic popups (GenericUi.OnBack). Missing link: not taken.
 class SplashGenericUiLink {
  public:

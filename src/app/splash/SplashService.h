@@ -2,7 +2,7 @@
 // contracts::Splash as the loading scene answers it for the whole run: the
 // controller of the moment (ServerDataHandler::instance(), which keeps
 // pointing at the controller after the loading scene is left), nothing while
-// there is none.
+// there is none; its saved demo-level flag, a static of the controller's.
 
 #include "contracts/Splash.h"
 
@@ -14,6 +14,8 @@ class SplashService final : public contracts::Splash {
  public:
   void SetFBUI() override;
   void ShowUpdatePopUp() override;
+  bool OpenDemoLevel() override;
+  void set_OpenDemoLevel(bool value) override;
 };
 
 // Puts the loading scene in as contracts::Splash for the run (the

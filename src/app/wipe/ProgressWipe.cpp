@@ -10,11 +10,11 @@
 #include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
 #include "app/wipe/MailLink.h"
-#include "app/wipe/WipeLinks.h"
 #include "content/bundles/Game.h"
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
@@ -23,10 +23,15 @@
 #include "contracts/Missions.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
+#include "contracts/PauseScreen.h"
 #include "contracts/Quests.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
+#include "contracts/Splash.h"
 #include "contracts/Store.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "core/net/NetworkUtility.h"
@@ -45,8 +50,10 @@
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
+#include "state/global/GlobalTypes.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
+#include "state/snapshot/PBGameData.h"
 
 using Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies;
 using Corvane::Tarvello::ZuzePopup::ZuzePopupProgress;
@@ -181,8 +188,7 @@ KeptValues ReadKeptValues(WipeForm form) {
   kept.adTimers = ads.adTimers();
   kept.TotalAdsViewedCount = ads.TotalAdsViewedCount();
   kept.isFirstSpinDoneThenResetForAd = Global::isFirstSpinDoneThenResetForAd();
-  if (auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>())
-    kept.OpenDemoLevel = server->OpenDemoLevel();
+  kept.OpenDemoLevel = contracts::Get<contracts::Splash>().OpenDemoLevel();
   kept.ow_engagement_1 = Global::ow_engagement_1();
   kept.ow_engagement_2 = Global::ow_engagement_2();
   kept.ow_engagement_3 = Global::ow_engagement_3();
@@ -362,16 +368,14 @@ void ZeroStatistics(WipeForm form) {
 #define WIPE_ZERO_FIELD(name) Global::name = {};
   WIPE_LEVEL_TALLIES(WIPE_ZERO_FIELD)
 #undef WIPE_ZERO_FIELD
-  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) upgrades->set_extraTipAmount(0);
+  contracts::Get<contracts::UpgradeCatalogue>().set_extraTipAmount(0);
   contracts::Get<contracts::Social>().set_isCityUnlockedUsingCustomerSupport(false);
   for (size_t i = 1; i < Global::citiesUnlocked.size(); ++i) Global::citiesUnlocked[i] = false;
   Global::levelAllStars.clear();
   Global::ResetFlurryData();
 }
 
-void SetGamePause(bool paused) {
-  if (auto* pause = engine::FindCurrentService<PauseMenuStateLink>()) pause->set_isGamePause(paused);
-}
+void SetGamePause(bool paused) { contracts::Get<contracts::PauseScreen>().set_isGamePause(paused); }
 
 void ChangeToMainMenu() {
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::MainMenuState, false);
@@ -398,14 +402,13 @@ void Leave(WipeForm form) {
   Global::loadExteriorUpgradeScreen = false;
   Global::loadLevelSelectionScreen = false;
   Global::loadLevelResetScreen = false;
-  auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>();
   if (!Global::isDemoLevelEnabled) {
     Global::set_IsDemoLevelCompleted(true);
-    if (server) server->set_OpenDemoLevel(false);
+    contracts::Get<contracts::Splash>().set_OpenDemoLevel(false);
     RestartFromSplash();
     return;
   }
-  if (server && server->OpenDemoLevel()) {
+  if (contracts::Get<contracts::Splash>().OpenDemoLevel()) {
     // The player wiped over the open demo level: straight to the first
     // street's level map, which lives in the main menu scene.
     Global::cityID = 0;
@@ -413,7 +416,7 @@ void Leave(WipeForm form) {
     Global::loadInteriorUpgradeScreen = false;
     Global::loadExteriorUpgradeScreen = false;
     Global::isGamePlayState = false;
-    server->set_OpenDemoLevel(false);
+    contracts::Get<contracts::Splash>().set_OpenDemoLevel(false);
     Global::set_isPastaOnBoardingDone(true);
     Global::set_isCoffeeOnBoardingDone(true);
     Global::set_IsDemoLevelCompleted(true);
@@ -485,7 +488,7 @@ void ProgressWipe::Wipe(WipeForm form) {
     Global::m_bIsRefreshFromSettings = true;
     engine::Time::set_timeScale(1.0f);
   }
-  if (auto* timer = engine::FindCurrentService<MenuSystemTimerLink>()) timer->set_gameTimer(0.0f);
+  contracts::Get<contracts::ScreenHost>().set_gameTimer(0.0f);
 
   // 2. The downloaded streets survive the wipe.
   const std::vector<bool> downloaded = Global::citiesDownloaded;
@@ -526,12 +529,13 @@ void ProgressWipe::Wipe(WipeForm form) {
     Global::set_IsDemoLevelCompleted(true);
     openDemoLevel = false;
   }
-  if (auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>()) server->set_OpenDemoLevel(openDemoLevel);
+  contracts::Get<contracts::Splash>().set_OpenDemoLevel(openDemoLevel);
   WriteBackPurchasesAndAds(form, kept);
-  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) {
-    upgrades->ResetUpgradeLevel();
-    upgrades->ResetInteriorUpgradeTimer();
-    upgrades->ResetObject();
+  {
+    contracts::UpgradeCatalogue& upgrades = contracts::Get<contracts::UpgradeCatalogue>();
+    upgrades.ResetUpgradeLevel();
+    upgrades.ResetInteriorUpgradeTimer();
+    upgrades.ResetObject();
   }
   contracts::Get<contracts::Missions>().ResetMissions();
   contracts::Get<contracts::Offers>().ResetPiggyBank();
@@ -547,7 +551,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   Global::set_isBGMusicOn(true);
   contracts::Get<contracts::Offers>().ClearPitchSwitches();
   SetGamePause(false);
-  if (auto* cityMap = engine::FindCurrentService<CitySelectionStateWipeLink>()) cityMap->set_isChallengeTimerEnd(false);
+  contracts::Get<contracts::CityMapStatics>().set_isChallengeTimerEnd(false);
   contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
   seasonal.set_isSeasonalEventRunning(false);
   seasonal.set_IsSeasonalEventClicked(0);
@@ -555,9 +559,10 @@ void ProgressWipe::Wipe(WipeForm form) {
   SetShown(closedClouds, true);
   for (int& level : Global::latestLevelUnlocked) level = 1;
   seasonal.ResetSeasonalVariable();
-  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) {
-    upgrades->SaveUpgradeLevel();
-    upgrades->SaveObject();
+  {
+    contracts::UpgradeCatalogue& upgrades = contracts::Get<contracts::UpgradeCatalogue>();
+    upgrades.SaveUpgradeLevel();
+    upgrades.SaveObject();
   }
 
   // 24. The settings screen closes.
@@ -588,7 +593,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   for (size_t i = 0; i < Global::seg_container.size() && i < Global::seg_temp_container.size(); ++i) {
     Global::seg_container[i] = Global::seg_temp_container[i];
   }
-  if (auto* settings = engine::FindCurrentService<SettingScriptLanguageLink>()) settings->SetLanguage();
+  contracts::Get<contracts::Settings>().SetLanguage();
 
   // 28.
   Leave(form);

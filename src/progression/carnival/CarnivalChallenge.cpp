@@ -13,6 +13,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
 #include "contracts/Quests.h"
@@ -85,13 +86,8 @@ void PlayTap(SoundState state = SoundState::SFX_BUTTON_TAP) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
-void SetPlayButtonClicked(bool value) {
-  if (auto* statics = engine::FindCurrentService<MenuCityMapStaticsLink>()) statics->set_isPlayButtonClicked(value);
-}
-bool PlayButtonClicked() {
-  auto* statics = engine::FindCurrentService<MenuCityMapStaticsLink>();
-  return statics && statics->isPlayButtonClicked();
-}
+void SetPlayButtonClicked(bool value) { contracts::Get<contracts::CityMapStatics>().set_isPlayButtonClicked(value); }
+bool PlayButtonClicked() { return contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked(); }
 
 std::string AnalyticsName(int street) {
   auto* names = engine::FindCurrentService<LevelCityNamesLink>();

@@ -12,7 +12,7 @@
 //     (app/menusystem/MenuSystemLinks.h)
 //   contracts::Tutorial, contracts::DailyReward, contracts::Social
 //     (app/mainmenu/MainMenuLinks.h)
-//   SplashSessionLink::SaveSessionData (app/splash/SplashLinks.h)
+//   contracts::Session::SaveSessionData
 //   contracts::Social, contracts::Festival (content/bundles/ContentLinks.h)
 //
 // The map's own later features are contracts::CityMapLive; its back key asks

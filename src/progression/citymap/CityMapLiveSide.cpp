@@ -16,7 +16,9 @@
 #include "content/bundles/Game.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
@@ -532,6 +534,38 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   explicit CityMapLiveSide(CitySelectionState* map) : map_(map) {}
 
   bool IsAnyPopUpActive() override { return map_ ? map_->IsAnyPopUpActive() : true; }
+
+  void LoadNextScene(int cityIndex) override {
+    if (auto* m = map_.get()) m->LoadNextScene(cityIndex);
+  }
+  engine::GameObject* menuHUD() override { return map_ ? map_->menuHUD.get() : nullptr; }
+  engine::GameObject* allLevelsCompletedPopUp() override {
+    return map_ ? map_->allLevelsCompletedPopUp.get() : nullptr;
+  }
+  engine::GameObject* ChallangeModeFineshPopup() override {
+    return contracts::Get<contracts::Carnival>().ChallangeModeFineshPopup();
+  }
+  void OnEnter() override {
+    if (auto* m = map_.get()) m->OnEnter();
+  }
+  bool challengeOfflinePopupActive() override { return CitySelectionState::challengeOfflinePopupActive; }
+  void set_challengeOfflinePopupActive(bool value) override { CitySelectionState::challengeOfflinePopupActive = value; }
+  engine::GameObject* loadingScreen() override { return map_ ? map_->loadingScreen.get() : nullptr; }
+  void ReLocalizeCityNames() override {
+    if (auto* m = map_.get()) m->ReLocalizeCityNames();
+  }
+  void LocalLizeForSaletext() override {
+    if (auto* m = map_.get()) m->LocalLizeForSaletext();
+  }
+  void CheckCities() override {
+    if (auto* m = map_.get()) m->CheckCities();
+  }
+  void CheckRamenStreetAbTest() override {
+    if (auto* m = map_.get()) m->CheckRamenStreetAbTest();
+  }
+  void CheckTacoStreetAbTest() override {
+    if (auto* m = map_.get()) m->CheckTacoStreetAbTest();
+  }
 
   void GetCityIDForEnableChallenge() override { contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge(); }
   // The rest of the carnival's calls on the map reach the carnival itself.

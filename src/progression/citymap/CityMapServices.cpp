@@ -7,12 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "app/mainmenu/MainMenuLinks.h"
-#include "app/menusystem/MenuSystemLinks.h"
-#include "app/popups/PopupLinks.h"
-#include "app/settings/SettingsLinks.h"
-#include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
+#include "contracts/Contract.h"
 #include "contracts/events/Carnival.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -29,27 +27,16 @@ using engine::GameObject;
 // Above every screen of the menu scene, the settings (90) and the store's cover (103).
 static constexpr int kDownloadPopupSortingOrder = 150;
 
-class CitySelectionStateServices final : public MenuCitySelectionLink,
-                                         public CitySelectionStateDownloadLink,
+class CitySelectionStateServices final : public CitySelectionStateDownloadLink,
                                          public ViewsCitySelectionLink,
-                                         public CitySelectionStatePopupLink,
-                                         public MainMenuCitySelectionLink,
-                                         public SettingsCitySelectionLink,
                                          public CitySelectionStateLink,
                                          public AnimEventsCitySelectionLink,
                                          public GlobalCityMapLink {
  public:
   explicit CitySelectionStateServices(CitySelectionState* map) : map_(map) {}
 
-  // --- MenuCitySelectionLink and AnimEventsCitySelectionLink ---
-  void LoadNextScene(int cityIndex) override {
-    if (auto* m = map_.get()) m->LoadNextScene(cityIndex);
-  }
-  void EnableOfferButton() override { contracts::Get<contracts::CityMapLive>().EnableOfferButton(); }
-  void CheckChallengeTrigger() override { contracts::Get<contracts::CityMapLive>().CheckChallengeTrigger(); }
-  void settingChallengeUI() override { contracts::Get<contracts::CityMapLive>().settingChallengeUI(); }
+  // --- AnimEventsCitySelectionLink ---
   GameObject* menuHUD() override { return map_ ? map_->menuHUD.get() : nullptr; }
-  GameObject* allLevelsCompletedPopUp() override { return map_ ? map_->allLevelsCompletedPopUp.get() : nullptr; }
 
   // --- CitySelectionStateDownloadLink ---
   GameObject* downloadCityPopup() override { return map_ ? map_->downloadCityPopup.get() : nullptr; }
@@ -120,54 +107,6 @@ class CitySelectionStateServices final : public MenuCitySelectionLink,
     if (auto* m = map_.get()) m->OnSelectCity(cityIndex);
   }
 
-  // --- CitySelectionStatePopupLink ---
-  void EnableCustomerSupportPopup() override { contracts::Get<contracts::CityMapLive>().EnableCustomerSupportPopup(); }
-  void CarnivalShortcut() override { contracts::Get<contracts::CityMapLive>().CarnivalShortcut(); }
-  void ChallengeTimerEnd() override { contracts::Get<contracts::CityMapLive>().ChallengeTimerEnd(); }
-  GameObject* ChallangeModeFineshPopup() override {
-    return contracts::Get<contracts::Carnival>().ChallangeModeFineshPopup();
-  }
-  void OnClickCloseCruiseRoyale() override { contracts::Get<contracts::CityMapLive>().OnClickCloseCruiseRoyale(); }
-  void ShowAllLevelsCompletedPopup(bool showNewPopup) override {
-    contracts::Get<contracts::CityMapLive>().ShowAllLevelsCompletedPopup(showNewPopup);
-  }
-  void CheckNextCarnivalOnSameSession() override {
-    contracts::Get<contracts::CityMapLive>().CheckNextCarnivalOnSameSession();
-  }
-  bool ConditionCheck() override { return contracts::Get<contracts::CityMapLive>().ConditionCheck(); }
-  void CheckForCarnivalStartCondition() override {
-    contracts::Get<contracts::CityMapLive>().CheckForCarnivalStartCondition();
-  }
-
-  // --- MainMenuCitySelectionLink ---
-  void OnEnter() override {
-    if (auto* m = map_.get()) m->OnEnter();
-  }
-  void ShowAllLevelsCompletePopUp() override { contracts::Get<contracts::CityMapLive>().ShowAllLevelsCompletePopUp(); }
-  bool challengeOfflinePopupActive() override { return CitySelectionState::challengeOfflinePopupActive; }
-  void set_challengeOfflinePopupActive(bool value) override { CitySelectionState::challengeOfflinePopupActive = value; }
-  GameObject* loadingScreen() override { return map_ ? map_->loadingScreen.get() : nullptr; }
-
-  // --- SettingsCitySelectionLink ---
-  void ReLocalizeCityNames() override {
-    if (auto* m = map_.get()) m->ReLocalizeCityNames();
-  }
-  void LocalLizeForSaletext() override {
-    if (auto* m = map_.get()) m->LocalLizeForSaletext();
-  }
-  void LocalizeChallangeText(int cityID) override {
-    contracts::Get<contracts::CityMapLive>().LocalizeChallangeText(cityID);
-  }
-  void CheckCities() override {
-    if (auto* m = map_.get()) m->CheckCities();
-  }
-  void CheckRamenStreetAbTest() override {
-    if (auto* m = map_.get()) m->CheckRamenStreetAbTest();
-  }
-  void CheckTacoStreetAbTest() override {
-    if (auto* m = map_.get()) m->CheckTacoStreetAbTest();
-  }
-
   // --- CitySelectionStateLink ---
   void CheckEarlyUnlockCondition(bool enableIcon) override {
     contracts::Get<contracts::CityMapLive>().CheckEarlyUnlockCondition(enableIcon);
@@ -185,10 +124,7 @@ class CitySelectionStateServices final : public MenuCitySelectionLink,
 namespace {
 
 // The links over the map's statics, for the whole run.
-class CityMapRunLinks final : public MenuCityMapStaticsLink,
-                              public InGameCityMapLink,
-                              public LevelCityNamesLink,
-                              public CitySelectionStateWipeLink {
+class CityMapRunLinks final : public contracts::CityMapStatics, public InGameCityMapLink, public LevelCityNamesLink {
  public:
   bool isPlayButtonClicked() override { return CitySelectionState::isPlayButtonClicked; }
   void set_isPlayButtonClicked(bool value) override { CitySelectionState::isPlayButtonClicked = value; }
@@ -206,9 +142,8 @@ namespace citymap_detail {
 
 std::shared_ptr<CitySelectionStateServices> InstallServices(CitySelectionState* map, engine::ServiceSet& installed) {
   auto services = std::make_shared<CitySelectionStateServices>(map);
-  installed.Install<MenuCitySelectionLink, CitySelectionStateDownloadLink, ViewsCitySelectionLink,
-                    CitySelectionStatePopupLink, MainMenuCitySelectionLink, SettingsCitySelectionLink,
-                    CitySelectionStateLink, AnimEventsCitySelectionLink, GlobalCityMapLink>(services);
+  installed.Install<CitySelectionStateDownloadLink, ViewsCitySelectionLink, CitySelectionStateLink,
+                    AnimEventsCitySelectionLink, GlobalCityMapLink>(services);
   return services;
 }
 
@@ -219,8 +154,7 @@ void CitySelectionState::InstallRunLinks() {
   // answers instead.
   engine::Engine& e = engine::Engine::Current();
   auto links = std::make_shared<CityMapRunLinks>();
-  e.SetStandIn<MenuCityMapStaticsLink>(links);
+  e.SetStandIn<contracts::CityMapStatics>(links);
   e.SetStandIn<InGameCityMapLink>(links);
   e.SetStandIn<LevelCityNamesLink>(links);
-  e.SetStandIn<CitySelectionStateWipeLink>(links);
 }

@@ -12,6 +12,7 @@
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
 #include "contracts/Ads.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
@@ -640,7 +641,7 @@ void CitySelectionState::BackKey() {
   // Nobody took the key: the two-press exit.
   if (exitValue < 1) {
     exitValue = 1;
-    if (auto* session = engine::FindCurrentService<SplashSessionLink>()) session->SaveSessionData();
+    contracts::Get<contracts::Session>().SaveSessionData();
     Invoke("ResetExitValue", kExitConfirmSeconds);
     SetShown(pressAgainToExit.get(), true);
   } else {

@@ -22,12 +22,11 @@
 //     map's answer to contracts::CityMapLive (CityMapLiveSide.cpp).
 //
 // While it is the live instance it answers the links other layers declared
-// for it (MenuCitySelectionLink, CitySelectionStateDownloadLink,
-// ViewsCitySelectionLink, CitySelectionStatePopupLink, MainMenuCitySelectionLink,
-// SettingsCitySelectionLink, CitySelectionStateLink, AnimEventsCitySelectionLink,
-// GlobalCityMapLink); InstallRunLinks installs the links that carry its
-// statics for the whole run (MenuCityMapStaticsLink, InGameCityMapLink,
-// LevelCityNamesLink, CitySelectionStateWipeLink). Everything it asks of
+// for it (CitySelectionStateDownloadLink, ViewsCitySelectionLink,
+// CitySelectionStateLink, AnimEventsCitySelectionLink, GlobalCityMapLink);
+// InstallRunLinks installs what carries its statics for the whole run
+// (contracts::CityMapStatics, InGameCityMapLink, LevelCityNamesLink).
+// Everything it asks of
 // later features goes through CityMapLinks.h.
 //
 // Deliberate choices:

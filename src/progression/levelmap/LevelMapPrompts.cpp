@@ -17,6 +17,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -51,11 +52,7 @@ InterstitialAdsFirebaseData InterstitialSettings() {
 }
 
 // The time service's time once fetched, else the device's clock.
-engine::DateTime ServerNow() {
-  if (auto* session = engine::FindCurrentService<MenuSessionLink>())
-    return session->CurrentTimeFromServerViaTimestamp();
-  return engine::DateTime::Now();
-}
+engine::DateTime ServerNow() { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); }
 
 // The coins of the street's third appliance upgrade at its first level;
 // nothing when the street's table has no such entry.

@@ -4,11 +4,8 @@
 
 #include <memory>
 
-#include "app/mainmenu/MainMenuLinks.h"
-#include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
-#include "app/settings/SettingsLinks.h"
 #include "contracts/LevelMapLive.h"
+#include "contracts/LevelMapStatics.h"
 #include "engine/core/Engine.h"
 #include "progression/levelmap/LevelMapDetail.h"
 #include "progression/levelmap/LevelSelection.h"
@@ -20,9 +17,6 @@ using engine::GameObject;
 
 class LevelSelectionServices final : public AnimEventsLevelSelectionLink,
                                      public RewardsLevelSelectionLink,
-                                     public PauseLevelSelectionLink,
-                                     public SettingsLevelSelectionLink,
-                                     public MainMenuLevelSelectionLink,
                                      public contracts::LevelMapLive {
  public:
   explicit LevelSelectionServices(LevelSelection* map) : map_(map) {}
@@ -31,10 +25,10 @@ class LevelSelectionServices final : public AnimEventsLevelSelectionLink,
   GameObject* spaceStreetToolTip() override { return map_ ? map_->spaceStreetToolTip.get() : nullptr; }
   GameObject* gems30() override { return map_ ? map_->gems30.get() : nullptr; }
 
-  // --- Rewards, Pause and Settings: the quests panel ---
+  // --- RewardsLevelSelectionLink and contracts::LevelMapLive: the quests panel ---
   GameObject* dailyQuestSystemScreen() override { return map_ ? map_->dailyQuestSystemScreen.get() : nullptr; }
 
-  // --- MainMenuLevelSelectionLink ---
+  // --- contracts::LevelMapLive: the main menu presses the map's buttons ---
   void OnClickLevelSelectionEvents(int index) override {
     if (auto* m = map_.get()) m->OnClickLevelSelectionEvents(index);
   }
@@ -54,7 +48,7 @@ class LevelSelectionServices final : public AnimEventsLevelSelectionLink,
 namespace {
 
 // The screen host's link, for the run: the live map's parts, or nothing.
-class LevelSelectionRunLink final : public MenuLevelSelectionLink {
+class LevelSelectionRunLink final : public contracts::LevelMapStatics {
  public:
   void SelectLevel(int levelNo) override {
     if (LevelSelection* map = LevelSelection::instance()) map->SelectLevel(levelNo);
@@ -79,7 +73,7 @@ class LevelSelectionRunLink final : public MenuLevelSelectionLink {
 void LevelSelection::InstallRunLinks() {
   // For the run, beneath any service that answers instead.
   if (engine::Engine* e = engine::Engine::TryCurrent()) {
-    e->SetStandIn<MenuLevelSelectionLink>(std::make_shared<LevelSelectionRunLink>());
+    e->SetStandIn<contracts::LevelMapStatics>(std::make_shared<LevelSelectionRunLink>());
     levelmap::InstallSeasonalTrackAnswers(*e);
   }
 }
@@ -88,8 +82,7 @@ namespace levelmap_detail {
 
 std::shared_ptr<LevelSelectionServices> InstallServices(LevelSelection* map, engine::ServiceSet& installed) {
   auto s = std::make_shared<LevelSelectionServices>(map);
-  installed.Install<AnimEventsLevelSelectionLink, RewardsLevelSelectionLink, PauseLevelSelectionLink,
-                    SettingsLevelSelectionLink, MainMenuLevelSelectionLink, contracts::LevelMapLive>(s);
+  installed.Install<AnimEventsLevelSelectionLink, RewardsLevelSelectionLink, contracts::LevelMapLive>(s);
   return s;
 }
 

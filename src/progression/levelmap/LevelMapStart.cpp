@@ -15,6 +15,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Offers.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Time.h"
@@ -87,7 +88,7 @@ void LevelSelection::SelectLevel(int levelNo) {
 
   Global::tipEarnedInCurrentLevel = 0;
   Global::noOfCustomersServedInCurrentLevel = 0;
-  if (auto* level = engine::FindCurrentService<MenuInGameLink>()) SetShown(level->bgOverlay(), true);
+  SetShown(contracts::Get<contracts::LevelScreen>().bgOverlay(), true);
 
   const levelmap::LevelNumbers numbers = levelmap::NumberLevel(track, street, levelNo);
   switch (track) {

@@ -20,6 +20,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/UpgradeScreens.h"
@@ -492,8 +493,8 @@ void LevelSelection::SetExteriorUpgradeButtonIndicator() {
 }
 
 void LevelSelection::EnableOfferButton() {
-  auto* session = engine::FindCurrentService<MenuSessionLink>();
-  const bool offerLive = session && session->IsOfferAvailable() && MenuSystem::CheckInternetConnection() &&
+  const bool offerLive = contracts::Get<contracts::Session>().IsOfferAvailable() &&
+                         MenuSystem::CheckInternetConnection() &&
                          !contracts::Get<contracts::Offers>().IsStarterPackExpired();
   if (offerLive) return;
   const int street = Global::cityID;

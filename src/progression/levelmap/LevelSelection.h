@@ -22,9 +22,8 @@
 //     offer button and the back key's own rows.
 //
 // While it is the live instance it answers the links other layers declared
-// for it (AnimEventsLevelSelectionLink, RewardsLevelSelectionLink,
-// PauseLevelSelectionLink, SettingsLevelSelectionLink,
-// MainMenuLevelSelectionLink); InstallRunLinks installs MenuLevelSelectionLink
+// for it (AnimEventsLevelSelectionLink, RewardsLevelSelectionLink) and
+// contracts::LevelMapLive; InstallRunLinks installs contracts::LevelMapStatics
 // for the whole run, because it carries the static fromLevelResultState that
 // the street scenes' result screen sets (its other parts answer the live map,
 // or nothing). Everything it asks of later features goes through the
@@ -140,7 +139,7 @@ class LevelSelection : public MenuState {
   // The live map: the first one created, else the first found in the loaded
   // scenes (then kept); null without one.
   static LevelSelection* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
-  // Installs MenuLevelSelectionLink for the run (see the top of this file);
+  // Installs contracts::LevelMapStatics for the run (see the top of this file);
   // a link already installed keeps its place.
   static void InstallRunLinks();
   static void ResetForTests();

@@ -38,7 +38,6 @@
 #include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "app/wipe/ProgressWipe.h"
-#include "app/wipe/WipeLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"

@@ -16,6 +16,7 @@
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
+#include "contracts/Session.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -170,7 +171,7 @@ void LevelResultState::SetLevelReplayData() {
   }
 
   if (MenuSystem::CheckInternetConnection()) {
-    if (auto* session = engine::FindCurrentService<MenuSessionLink>()) StartCoroutine(session->GetServerTime());
+    StartCoroutine(contracts::Get<contracts::Session>().GetServerTime());
   }
 
   for (const auto& frame : startDisable) SetShown(frame, true);

@@ -40,6 +40,7 @@
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/Tutorial.h"
 #include "contracts/TutorialSteps.h"
 #include "contracts/events/Carnival.h"
@@ -357,7 +358,7 @@ void LevelResultState::OnEnter() {
   ShowLeagueStarsAndButtons();
 
   if (MenuSystem::CheckInternetConnection()) {
-    if (auto* session = engine::FindCurrentService<MenuSessionLink>()) StartCoroutine(session->GetServerTime());
+    StartCoroutine(contracts::Get<contracts::Session>().GetServerTime());
   }
 
   DecideRateUs();

@@ -19,7 +19,7 @@
 // ===== Entry, records and progress (LevelResultState.cpp) =====================================
 // Also used by the entry: contracts::Analytics,
 // contracts::LevelReplay, contracts::SeasonalEvent and
-// MenuSessionLink (app/menusystem), contracts::Missions.
+// contracts::Session, contracts::Missions.
 
 // ===== Feeds (LevelResultFeeds.cpp) ===========================================================
 //
@@ -81,5 +81,5 @@ class ResultsUpgradeLink {
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================
 //
 // Also used: contracts::LevelReplay, contracts::Analytics (app/menusystem: TrackEvent,
-// SendFacebookEvents), MenuSessionLink (GetServerTime), contracts::StarCollectEvent, and the exits'
+// SendFacebookEvents), contracts::Session (GetServerTime), contracts::StarCollectEvent, and the exits'
 // contracts::StarCollectEvent, contracts::StarCollectEvent and ResultsPopUpSwitchesLink.

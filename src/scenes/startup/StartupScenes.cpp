@@ -413,6 +413,8 @@ void RegisterStartupScenes() {
   CitySelectionState::InstallRunLinks();
   // The level map's return mark is set by the street scenes' result screen.
   LevelSelection::InstallRunLinks();
+  // The pause screen's statics answer the settings and the wipe for the whole run.
+  InstallPauseMenuStateLink();
   // Before any settings screen is created: each takes the addresses then.
   LoadSupportSettings();
   engine::SceneManager::RegisterScene(kAgreementSceneName, BuildAgreementScene);

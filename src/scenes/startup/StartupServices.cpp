@@ -16,17 +16,17 @@
 #include "app/popups/PopupLinks.h"
 #include "app/popups/PopupQueueLink.h"
 #include "app/settings/SettingScript.h"
-#include "app/settings/SettingsLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
-#include "app/wipe/WipeLinks.h"
+#include "app/splash/SplashService.h"
+#include "contracts/Session.h"
+#include "contracts/Splash.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
-#include "engine/text/DateTime.h"
 #include "progression/results/ResultsLinks.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/session/SessionHandler.h"
+#include "services/session/SessionService.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "ui/animevents/AnimEventsLinks.h"
 #include "ui/genericui/GenericUi.h"
@@ -35,45 +35,10 @@ namespace startup {
 
 namespace {
 
-engine::Routine Nothing() { co_return; }
-
 // Where every read of the party-bus sheet ends.
 void MoveOnToLogin() {
   if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
 }
-
-// The session service, for the screen host, the loading scene and the
-// connectivity watch. Its statics answer even while no session object lives.
-class SessionServices final : public MenuSessionLink,
-                              public SplashSessionLink,
-                              public ConnectivitySessionLink,
-                              public MainMenuSessionLink {
- public:
-  bool isMiniStoreEnabled() override { return SessionHandler::isMiniStoreEnabled; }
-  engine::Routine GetServerTime() override {
-    SessionHandler* session = SessionHandler::instance();
-    return session ? session->GetServerTime() : Nothing();
-  }
-  bool isRunning() override { return SessionHandler::isRunning; }
-  bool IsOfferAvailable() override { return SessionHandler::IsOfferAvailable(); }
-  engine::DateTime CurrentTimeFromServerViaTimestamp() override {
-    SessionHandler* session = SessionHandler::instance();
-    return session ? session->CurrentTimeFromServerViaTimestamp() : engine::DateTime::Now();
-  }
-  bool HasInstance() override { return SessionHandler::instance() != nullptr; }
-  void set_canGetTimeFromServer(bool value) override { SessionHandler::canGetTimeFromServer = value; }
-  void SaveSessionData() override {
-    if (SessionHandler* session = SessionHandler::instance()) session->SaveSessionData();
-  }
-  bool isServerTimeFetched() override { return SessionHandler::isServerTimeFetched; }
-};
-
-// The loading scene's controller, for the wipe.
-class SplashServices final : public ServerDataHandlerDemoLink {
- public:
-  bool OpenDemoLevel() override { return ServerDataHandler::OpenDemoLevel(); }
-  void set_OpenDemoLevel(bool value) override { ServerDataHandler::set_OpenDemoLevel(value); }
-};
 
 // The main menu, for the animation receivers and the generic popups.
 class MainMenuServices final : public AnimEventsMainMenuLink, public MainMenuHudFlagLink {
@@ -145,42 +110,6 @@ class PopupQueue final : public PopUpManagerLink, public ResultsPopUpSwitchesLin
   }
 };
 
-// The component T on the screen host's object: the settings screen and the
-// pause screen sit there beside the screen states. Null while there is no
-// host, or its object carries none.
-template <class T>
-T* OnHost() {
-  MenuSystem* host = MenuSystem::instance();
-  return engine::IsAlive(host) ? host->gameObject()->GetComponent<T>() : nullptr;
-}
-
-// The settings screen, for the pause screen. Without one the settings are
-// closed and cannot open.
-class SettingsForPause final : public PauseSettingsLink {
- public:
-  bool enabled() override {
-    SettingScript* settings = OnHost<SettingScript>();
-    return settings && settings->enabled();
-  }
-  void set_enabled(bool value) override {
-    if (SettingScript* settings = OnHost<SettingScript>()) settings->set_enabled(value);
-  }
-  void OnSettingsBack() override {
-    if (SettingScript* settings = OnHost<SettingScript>()) settings->OnSettingsBack();
-  }
-};
-
-// The pause screen, for the settings. Without one no level is paused and
-// there is no pause panel to bring back.
-class PauseForSettings final : public SettingsPauseLink {
- public:
-  bool isGamePause() override { return OnHost<PauseMenuState>() && PauseMenuState::isGamePause; }
-  engine::GameObject* pauseMenu() override {
-    PauseMenuState* pause = OnHost<PauseMenuState>();
-    return pause ? pause->pauseMenu.get() : nullptr;
-  }
-};
-
 template <class... Links, class Impl>
 void Install(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
   (engine.SetService<Links>(std::static_pointer_cast<Links>(impl)), ...);
@@ -198,18 +127,16 @@ void InstallStartupServices(engine::Engine& engine) {
   if (engine.FindService<StartupAdaptersInstalled>()) return;
   engine.SetService<StartupAdaptersInstalled>(std::make_shared<StartupAdaptersInstalled>());
 
-  Install<MenuSessionLink, SplashSessionLink, ConnectivitySessionLink, MainMenuSessionLink>(
-      engine, std::make_shared<SessionServices>());
-  Install<ServerDataHandlerDemoLink>(engine, std::make_shared<SplashServices>());
+  // The session service and the loading scene, as their modules put them in
+  // for the run (an engine without the program's registration has them too).
+  Install<contracts::Session>(engine, std::make_shared<SessionService>());
+  Install<contracts::Splash>(engine, std::make_shared<SplashService>());
 
   Install<AnimEventsMainMenuLink, MainMenuHudFlagLink>(engine, std::make_shared<MainMenuServices>());
 
   Install<LocalizationLink>(engine, std::make_shared<TextTable>());
   Install<SplashGenericUiLink, GenericUiPopupLink>(engine, std::make_shared<GenericPopups>());
   Install<PopUpManagerLink, ResultsPopUpSwitchesLink>(engine, std::make_shared<PopupQueue>());
-
-  Install<PauseSettingsLink>(engine, std::make_shared<SettingsForPause>());
-  Install<SettingsPauseLink>(engine, std::make_shared<PauseForSettings>());
 }
 
 }  // namespace startup

@@ -8,15 +8,12 @@
 // instance()->gameObject()) and, while there is none, answers as the link
 // says a missing feature does: a routine that ends at once, false, nothing.
 //
-//   SessionHandler     -> MenuSessionLink, SplashSessionLink, ConnectivitySessionLink,
-//                         MainMenuSessionLink
-//   ServerDataHandler  -> ServerDataHandlerDemoLink
+//   SessionHandler     -> contracts::Session (services/session: SessionService)
+//   ServerDataHandler  -> contracts::Splash (app/splash: SplashService)
 //   MainMenuState      -> AnimEventsMainMenuLink, MainMenuHudFlagLink
 //   Localization       -> LocalizationLink
 //   GenericUi          -> SplashGenericUiLink
 //   PopUpManager       -> PopUpManagerLink, ResultsPopUpSwitchesLink
-//   SettingScript      -> PauseSettingsLink     (on the host's object)
-//   PauseMenuState     -> SettingsPauseLink     (on the host's object)
 //
 // The party-bus sheet's stand-in is the program's registration line for contracts::PartyBus
 // (PartyBusSheetStandIn.h).

@@ -9,7 +9,6 @@
 
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
-#include "app/menusystem/ScreenHostLinks.h"
 #include "content/analytics/AssetBundleAnalyticsHandler.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/paths/AwsConstants.h"
@@ -26,6 +25,7 @@
 #include "contracts/Partners.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Rewards.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "contracts/Splash.h"
 #include "contracts/Store.h"
@@ -329,14 +329,12 @@ engine::Routine SessionHandler::SetCurrentServerTime() {
 std::string SessionHandler::TimeServiceUrl() { return Corvane::Tarvello::AWS::AwsConstants::TimeServiceUrl(); }
 
 bool SessionHandler::CheckInternetConnection() const {
-  if (auto* menu = engine::FindCurrentService<SessionMenuSystemLink>()) return menu->CheckInternetConnection();
+  // The host's online test, else the device's reachability.
+  if (std::optional<bool> online = contracts::Get<contracts::ScreenHost>().CheckInternetConnection()) return *online;
   return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection();
 }
 
-bool SessionHandler::IsOnlinePlayer() const {
-  if (auto* menu = engine::FindCurrentService<SessionMenuSystemLink>()) return menu->isOnlinePlayer();
-  return true;
-}
+bool SessionHandler::IsOnlinePlayer() const { return contracts::Get<contracts::ScreenHost>().isOnlinePlayer(); }
 
 engine::Routine SessionHandler::GetServerTime() {
   engine::Ref<SessionHandler> self(this);

@@ -20,9 +20,9 @@
 // "timestamp" (Unix seconds) and the switch and version keys listed in
 // SessionReply.cpp.
 //
-// Calls into features built later and into the loading scene
-// (contracts::Splash) go through their contracts, the screen host's online
-// test through its link (SessionMenuSystemLink).
+// Calls into features built later, into the loading scene (contracts::Splash)
+// and into the screen host's online test (contracts::ScreenHost) go through
+// their contracts.
 // What the rest of the game reads of it (the server clock, the run's
 // switches, the records) is contracts::Session, which SessionService
 // answers for the run. The program calls RegisterSessionMethods() once.

@@ -3,7 +3,29 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
 #include "services/session/SessionHandler.h"
+
+namespace {
+
+engine::Routine NoServerTimeRequest() { co_return; }
+
+}  // namespace
+
+bool SessionService::HasInstance() { return SessionHandler::instance() != nullptr; }
+
+engine::Routine SessionService::GetServerTime() {
+  SessionHandler* session = SessionHandler::instance();
+  return session ? session->GetServerTime() : NoServerTimeRequest();
+}
+
+bool SessionService::isRunning() { return SessionHandler::isRunning; }
+
+void SessionService::set_canGetTimeFromServer(bool value) { SessionHandler::canGetTimeFromServer = value; }
+
+bool SessionService::IsOfferAvailable() { return SessionHandler::IsOfferAvailable(); }
+
+bool SessionService::isMiniStoreEnabled() { return SessionHandler::isMiniStoreEnabled; }
 
 engine::DateTime SessionService::CurrentTimeFromServerViaTimestamp() {
   SessionHandler* session = SessionHandler::instance();

@@ -13,6 +13,12 @@ class Engine;
 
 class SessionService final : public contracts::Session {
  public:
+  bool HasInstance() override;
+  engine::Routine GetServerTime() override;
+  bool isRunning() override;
+  void set_canGetTimeFromServer(bool value) override;
+  bool IsOfferAvailable() override;
+  bool isMiniStoreEnabled() override;
   engine::DateTime CurrentTimeFromServerViaTimestamp() override;
   bool isServerTimeFetched() override;
   void GetServerTimeIfNotKnown() override;

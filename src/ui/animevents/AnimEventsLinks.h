@@ -7,8 +7,7 @@
 // scene. A missing link answers as noted on it.
 //
 // Links declared elsewhere that the receivers also use:
-//   AnimEventsHostLink, the screen host's curtain ends
-//     (app/menusystem/ScreenHostLinks.h)
+//   contracts::ScreenHost, the screen host's curtain ends
 //   contracts::Analytics, MenuSystemLink (the current screen; missing link:
 //     no screen) (state/experience/PlayerExperienceLinks.h)
 //   contracts::Analytics: the rate-us variant;

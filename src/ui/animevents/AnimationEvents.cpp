@@ -6,9 +6,9 @@
 #include "app/localisation/ScriptLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
-#include "app/menusystem/ScreenHostLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "engine/anim/Animator.h"
@@ -105,13 +105,11 @@ void AnimationEvents::PlayHUDCoinAddSound() { PlaySfx(SoundState::SFX_COIN_ADD_H
 void AnimationEvents::PlayHUDGemAddSound() { PlaySfx(SoundState::SFX_GEM_ADD_HUD); }
 void AnimationEvents::PlayHUDXPAddSound() { PlaySfx(SoundState::SFX_XP_ADD_HUD); }
 
-void AnimationEvents::StartStateTransition() {
-  if (AnimEventsHostLink* host = engine::FindCurrentService<AnimEventsHostLink>()) host->StartStateTransition();
-}
+void AnimationEvents::StartStateTransition() { contracts::Get<contracts::ScreenHost>().StartStateTransition(); }
 
 void AnimationEvents::DisableCloudObject() {
   MenuSystem::isBackDisabled = false;
-  if (AnimEventsHostLink* host = engine::FindCurrentService<AnimEventsHostLink>()) host->HideCloud();
+  contracts::Get<contracts::ScreenHost>().HideCloud();
 }
 
 void AnimationEvents::EnableLoading() {

@@ -1,9 +1,10 @@
 #include "ui/views/MapInput.h"
 
-#include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/ContentLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelMapStatics.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -163,5 +164,5 @@ void SelectLevel::OnPointerClick(engine::ui::PointerEventData& eventData) {
   if (!parent) return;
   const std::optional<int> level = NumberAfterLastUnderscore(parent->name());
   if (!level || Global::cityID > kLastStreetWithLevelMap) return;
-  if (auto* levels = engine::FindCurrentService<MenuLevelSelectionLink>()) levels->SelectLevel(*level - 1);
+  contracts::Get<contracts::LevelMapStatics>().SelectLevel(*level - 1);
 }

@@ -10,7 +10,7 @@
 // Links declared elsewhere that these components also use:
 //   CitySelectionStateDownloadLink: the city map's input flags and download
 //     popups (content/bundles/ContentLinks.h)
-//   MenuLevelSelectionLink::SelectLevel: the level map (app/menusystem/MenuSystemLinks.h)
+//   contracts::LevelMapStatics::SelectLevel: the level map
 
 namespace engine {
 class Transform;

@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "app/agreement/AgreementChecker.h"
-#include "app/agreement/AgreementLinks.h"
 #include "app/localisation/Localization.h"
 #include "app/localisation/ScriptLocalize.h"
 #include "app/menusystem/ConnectionCheck.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Settings.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -26,7 +26,7 @@ namespace {
 
 using engine::SystemLanguage;
 
-class SettingsResetFlag : public AgreementSettingsLink {
+class SettingsResetFlag : public contracts::Settings {
  public:
   bool flag = false;
   bool isLanguagereset() override { return flag; }
@@ -39,7 +39,7 @@ class AgreementCheckerTest : public testing_support::EngineTest {
     EngineTest::SetUp();
     ResetStatics();
     RegisterAgreementMethods();
-    engine().SetService<AgreementSettingsLink>(settings);
+    engine().SetService<contracts::Settings>(settings);
     engine::SceneManager::RegisterScene(AgreementChecker::kSceneName, [this] {
       auto* go = engine::GameObject::Create("AgreementChecker");
       checker = go->AddComponent<AgreementChecker>();

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/announcement/AnnouncementLinks.h"
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/announcement/ZuzePopupUi.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopupQueueLink.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/ZuzePopup.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -46,7 +46,7 @@ struct RecordingCloud : contracts::CloudSave {
   void SaveAllDataToCloud() override { ++saves; }
 };
 
-struct RecordingHud : MenuSystemHudLink {
+struct RecordingHud : contracts::ScreenHost {
   std::vector<bool> calls;
   void EnableMainMenuHud(bool enable) override { calls.push_back(enable); }
 };
@@ -75,7 +75,7 @@ class ZuzePopupTest : public testing_support::EngineTest {
     hud = std::make_shared<RecordingHud>();
     engine().SetService<PopUpManagerLink>(queue);
     engine().SetService<contracts::CloudSave>(cloud);
-    engine().SetService<MenuSystemHudLink>(hud);
+    engine().SetService<contracts::ScreenHost>(hud);
   }
   void TearDown() override {
     engine_.reset();
@@ -101,7 +101,7 @@ class ZuzePopupTest : public testing_support::EngineTest {
   ZuzePopupView* Scene(bool withAnimator) {
     GameObject::Create("MenuSystem")->AddComponent<MenuSystem>();
     // The recording HUD answers over the host's own, installed after it.
-    engine().SetService<MenuSystemHudLink>(hud);
+    engine().SetService<contracts::ScreenHost>(hud);
     auto* holder = GameObject::Create("ZuzePopupUiManager")->AddComponent<ZuzePopupUiManager>();
     GameObject* popup = GameObject::Create("ZuzePopup");
     auto* view = popup->AddComponent<ZuzePopupView>();

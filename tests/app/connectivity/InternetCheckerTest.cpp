@@ -12,6 +12,7 @@
 #include "app/connectivity/ConnectivityLinks.h"
 #include "app/connectivity/InternetChecker.h"
 #include "contracts/Offers.h"
+#include "contracts/Session.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
 #include "core/remoteconfig/IVarWrapper.h"
@@ -41,7 +42,7 @@ class FakeRemoteConfig : public IVarWrapper {
 
 // A request first waits for its gate, as the real one does, so it is not
 // running yet in the frame it was started.
-class FakeSession : public ConnectivitySessionLink {
+class FakeSession : public contracts::Session {
  public:
   bool fetched = false;
   bool running = false;
@@ -124,7 +125,7 @@ class InternetCheckerTest : public testing_support::EngineTest {
     ::DependencyResolver::Register<::StarterPackFirebaseDataHandler>(
         std::shared_ptr<::StarterPackFirebaseDataHandler>(starterPackHandler));
     session = std::make_shared<FakeSession>();
-    engine().SetService<ConnectivitySessionLink>(session);
+    engine().SetService<contracts::Session>(session);
   }
   void TearDown() override {
     ::DependencyResolver::ResetForTests();
@@ -257,7 +258,7 @@ TEST_F(InternetCheckerTest, AReconnectionStartsNoRequestWhileOneRunsOrTheTimeIsK
 }
 
 TEST_F(InternetCheckerTest, WithoutSessionHandlerNoRequestIsMadeAndTheRecoveryWaits) {
-  engine().RemoveService<ConnectivitySessionLink>();
+  engine().RemoveService<contracts::Session>();
   SetOnline(true);
   auto* checker = MakeIdleChecker();
   for (int i = 0; i < 30; ++i) Round(*checker);

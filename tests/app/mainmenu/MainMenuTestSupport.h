@@ -21,13 +21,19 @@
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/Offers.h"
+#include "contracts/ScreenHost.h"
+#include "contracts/Session.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeScreens.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -72,12 +78,12 @@ struct Recorder {
   void Write(std::string s) { journal->push_back(std::move(s)); }
 };
 
-struct FakeHost : MainMenuHostLink, Recorder {
+struct FakeHost : contracts::ScreenHost, Recorder {
   void SetCloudTrigger(const std::string& trigger) override { Write("cloud trigger " + trigger); }
   void HideCloud() override { Write("cloud hidden"); }
 };
 
-struct FakeSettings : MainMenuSettingsLink, Recorder {
+struct FakeSettings : contracts::Settings, Recorder {
   bool reset = false;
   engine::Ref<GameObject> clouds;
   bool isReset() override { return reset; }
@@ -87,7 +93,7 @@ struct FakeSettings : MainMenuSettingsLink, Recorder {
 
 // The city map as the main menu and the downloads see it: the map canvas is
 // one scene object, the loading overlay another.
-struct FakeCityMap : MainMenuCitySelectionLink, CitySelectionStateLink, Recorder {
+struct FakeCityMap : contracts::CityMapLive, CitySelectionStateLink, Recorder {
   bool challengeOffline = false;
   engine::Ref<GameObject> loading;
   void OnEnter() override { Write("map enter"); }
@@ -129,7 +135,7 @@ struct FakeCityMapCanvas : CitySelectionStateDownloadLink {
   void ShowMapArrivalTutorial() override {}
 };
 
-struct FakeLevelMap : MainMenuLevelSelectionLink, Recorder {
+struct FakeLevelMap : contracts::LevelMapLive, Recorder {
   void OnClickLevelSelectionEvents(int index) override { Write("level map button " + std::to_string(index)); }
 };
 
@@ -156,7 +162,7 @@ struct FakeStore : contracts::Store, Recorder {
   void DisplayMiniStore() override { Write("mini store"); }
 };
 
-struct FakeSession : MainMenuSessionLink {
+struct FakeSession : contracts::Session {
   bool miniStoreVariant = false;
   bool isMiniStoreEnabled() override { return miniStoreVariant; }
 };
@@ -228,7 +234,7 @@ struct FakeAchievements : contracts::Achievements {
   }
 };
 
-struct FakeUpgradeCosts : MainMenuUpgradeCostLink, Recorder {
+struct FakeUpgradeCosts : contracts::UpgradeCatalogue, Recorder {
   int cost = -1;
   int applianceUpgradeCostCoins(int city, int appliance, int level) override {
     Write("cost " + std::to_string(city) + "/" + std::to_string(appliance) + "/" + std::to_string(level));
@@ -432,17 +438,17 @@ class MainMenuTest : public testing_support::EngineTest {
 
   void InstallLinks() {
     hostLink = Add<FakeHost>();
-    engine().SetService<MainMenuHostLink>(hostLink);
+    engine().SetService<contracts::ScreenHost>(hostLink);
     settings = Add<FakeSettings>();
-    engine().SetService<MainMenuSettingsLink>(settings);
+    engine().SetService<contracts::Settings>(settings);
     cityMap = Add<FakeCityMap>();
-    engine().SetService<MainMenuCitySelectionLink>(std::static_pointer_cast<MainMenuCitySelectionLink>(cityMap));
+    engine().SetService<contracts::CityMapLive>(std::static_pointer_cast<contracts::CityMapLive>(cityMap));
     engine().SetService<CitySelectionStateLink>(std::static_pointer_cast<CitySelectionStateLink>(cityMap));
     mapScreen = Add<FakeCityMapCanvas>();
     mapScreen->mapCanvas = mapCanvas;
     engine().SetService<CitySelectionStateDownloadLink>(mapScreen);
     levelMap = Add<FakeLevelMap>();
-    engine().SetService<MainMenuLevelSelectionLink>(levelMap);
+    engine().SetService<contracts::LevelMapLive>(levelMap);
     result = Add<FakeLevelResult>();
     engine().SetService<MainMenuLevelResultLink>(result);
     upgradeScreens = Add<FakeUpgradeScreens>();
@@ -451,7 +457,7 @@ class MainMenuTest : public testing_support::EngineTest {
     miniStore = store;
     engine().SetService<contracts::Store>(store);
     session = Add<FakeSession>();
-    engine().SetService<MainMenuSessionLink>(session);
+    engine().SetService<contracts::Session>(session);
     offers = Add<FakeOffers>();
     thanksGiving = christmas = chineseNewYear = pitch = offers;
     engine().SetService<contracts::Offers>(offers);
@@ -462,7 +468,7 @@ class MainMenuTest : public testing_support::EngineTest {
     achievements = Add<FakeAchievements>();
     engine().SetService<contracts::Achievements>(achievements);
     costs = Add<FakeUpgradeCosts>();
-    engine().SetService<MainMenuUpgradeCostLink>(costs);
+    engine().SetService<contracts::UpgradeCatalogue>(costs);
     facebook = Add<FakeSocial>();
     engine().SetService<contracts::Social>(facebook);
     rateUs = facebook;

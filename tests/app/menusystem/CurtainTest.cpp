@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuSystemTestSupport.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/LevelMapStatics.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Scene.h"
 
@@ -125,7 +127,7 @@ TEST_F(CurtainTest, TransitionLoadsTheSceneTheCurrentScreenLeadsTo) {
     SetUp();
     Screens({c.screen});
     host->changeState(c.screen, false);
-    auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
+    auto levelMap = Provide<contracts::LevelMapStatics>(std::make_shared<FakeLevelMap>());
     levelMap->journal = &journal;
     levelMap->hud = Object("MenuHUD", Object("MenuHUDRoot"));
     Global::set_isBGMusicOn(false);
@@ -182,7 +184,7 @@ TEST_F(CurtainTest, ResultScreenRecordsWhenTheCityMapLoadBegan) {
 TEST_F(CurtainTest, CityMapHandsTheStreetToTheCityMapUnlessItSwitchesMaps) {
   Screens({S::CitySelectionState});
   host->changeState(S::CitySelectionState, false);
-  auto cityMap = Provide<MenuCitySelectionLink>(std::make_shared<FakeCityMap>());
+  auto cityMap = Provide<contracts::CityMapLive>(std::make_shared<FakeCityMap>());
   cityMap->journal = &journal;
   Global::cityID = 6;
   journal.clear();
@@ -202,7 +204,7 @@ TEST_F(CurtainTest, LevelMapWaitsForTheMusicFadeWhenMusicIsOn) {
   SoundManager* sound = AddSoundManager();
   Screens({S::LevelSelectionState});
   host->changeState(S::LevelSelectionState, false);
-  auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
+  auto levelMap = Provide<contracts::LevelMapStatics>(std::make_shared<FakeLevelMap>());
   levelMap->journal = &journal;
   // Kept across the scene load so that the test can look at them afterwards.
   auto* hudRoot = Object("HudRoot");
@@ -273,7 +275,7 @@ TEST_F(CurtainTest, CurtainCycleOfAStreetChange) {
       engine::SceneManager::LoadScene("City" + std::to_string(cityIndex + 1));
     }
   };
-  Provide<MenuCitySelectionLink>(std::make_shared<CityMapLoader>());
+  Provide<contracts::CityMapLive>(std::make_shared<CityMapLoader>());
   Global::cityID = 0;
   Global::loadLevelSelectionScreen = true;
 

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "MenuSystemTestSupport.h"
-#include "app/announcement/AnnouncementLinks.h"
 #include "app/mainmenu/MainMenuLinks.h"
-#include "app/menusystem/ScreenHostLinks.h"
-#include "app/sound/SoundLinks.h"
-#include "app/wipe/WipeLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/CityMapStatics.h"
+#include "contracts/LevelMapStatics.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -148,10 +147,10 @@ TEST_F(MenuSystemTest, DemoLevelStartsAFreshPlayerInTheFirstLevel) {
   Screens({S::LevelSelectionState, S::InGameState});
   Curtain curtain = Curtain::Build(host);
   curtain.Hide();
-  auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
+  auto levelMap = Provide<contracts::LevelMapStatics>(std::make_shared<FakeLevelMap>());
   levelMap->journal = &journal;
   auto tutorial = Provide<contracts::Tutorial>(std::make_shared<FakeTutorial>());
-  auto cityMap = Provide<MenuCityMapStaticsLink>(std::make_shared<FakeCityStatics>());
+  auto cityMap = Provide<contracts::CityMapStatics>(std::make_shared<FakeCityStatics>());
   engine::PlayerPrefs::SetInt("OpenDemoLevel", 1);
   GameManagerWallet::set_TC(500);
   GameManagerWallet::set_TG(20);
@@ -196,7 +195,7 @@ TEST_F(MenuSystemTest, ChefModesSelectTheirLevelAndClearTheTapGuard) {
     SetUp();
     journal.clear();
     Screens({S::InGameState});
-    auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
+    auto levelMap = Provide<contracts::LevelMapStatics>(std::make_shared<FakeLevelMap>());
     levelMap->journal = &journal;
     auto popups = Provide<contracts::SuperChef, contracts::PelbinEvent>(std::make_shared<FakeLevelPopups>());
     Global::set_superChefLevelNo(7);
@@ -257,12 +256,12 @@ TEST_F(MenuSystemTest, HostServesItsLinksWhileRegistered) {
 
   auto* state = engine::FindCurrentService<MenuSystemLink>();
   auto* map = engine::FindCurrentService<MenuSystemMapLink>();
-  auto* sound = engine::FindCurrentService<SoundSessionLink>();
-  auto* animationEvents = engine::FindCurrentService<AnimEventsHostLink>();
-  auto* mainMenu = engine::FindCurrentService<MainMenuHostLink>();
-  auto* hud = engine::FindCurrentService<MenuSystemHudLink>();
-  auto* timer = engine::FindCurrentService<MenuSystemTimerLink>();
-  auto* session = engine::FindCurrentService<SessionMenuSystemLink>();
+  auto* sound = engine::FindCurrentService<contracts::ScreenHost>();
+  auto* animationEvents = engine::FindCurrentService<contracts::ScreenHost>();
+  auto* mainMenu = engine::FindCurrentService<contracts::ScreenHost>();
+  auto* hud = engine::FindCurrentService<contracts::ScreenHost>();
+  auto* timer = engine::FindCurrentService<contracts::ScreenHost>();
+  auto* session = engine::FindCurrentService<contracts::ScreenHost>();
   ASSERT_TRUE(state && map && sound && animationEvents && mainMenu && hud && timer && session);
 
   EXPECT_EQ(state->currentStateID(), 2);
@@ -287,7 +286,7 @@ TEST_F(MenuSystemTest, HostServesItsLinksWhileRegistered) {
   MenuSystem::isOnlinePlayer = false;
   EXPECT_FALSE(session->isOnlinePlayer());
   EXPECT_TRUE(session->CheckInternetConnection());
-  auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
+  auto levelMap = Provide<contracts::LevelMapStatics>(std::make_shared<FakeLevelMap>());
   levelMap->hud = Object("LevelMapHUD");
   hud->EnableMainMenuHud(false);
   EXPECT_EQ(levelMap->hud->transform()->localScale(), engine::Vector3(0, 0.01f, 0));
@@ -300,31 +299,31 @@ TEST_F(MenuSystemTest, HostServesItsLinksWhileRegistered) {
   Step();
   EXPECT_EQ(engine::FindCurrentService<MenuSystemLink>(), nullptr);
   EXPECT_EQ(engine::FindCurrentService<MenuSystemMapLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<SoundSessionLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<AnimEventsHostLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<SessionMenuSystemLink>(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<contracts::ScreenHost>(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<contracts::ScreenHost>(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<contracts::ScreenHost>(), nullptr);
 }
 
 // The one rule: the host serves over a stand-in while it lives and hands the
 // calls back to it when it goes; a service installed after the host serves
 // over the host, and the host's going leaves it in place.
 TEST_F(MenuSystemTest, TheHostServesOverAStandInAndUnderALaterService) {
-  struct Other : MenuSystemHudLink {
+  struct Other : contracts::ScreenHost {
     void EnableMainMenuHud(bool) override {}
   };
   auto standIn = std::make_shared<Other>();
-  engine().SetStandIn<MenuSystemHudLink>(standIn);
+  engine().SetStandIn<contracts::ScreenHost>(standIn);
   RebuildHost(nullptr);
-  MenuSystemHudLink* host = engine::FindCurrentService<MenuSystemHudLink>();
+  contracts::ScreenHost* host = engine::FindCurrentService<contracts::ScreenHost>();
   EXPECT_NE(host, standIn.get());
   EXPECT_NE(host, nullptr);
   engine::DestroyImmediate(hostObject);
-  EXPECT_EQ(engine::FindCurrentService<MenuSystemHudLink>(), standIn.get());
+  EXPECT_EQ(engine::FindCurrentService<contracts::ScreenHost>(), standIn.get());
   EXPECT_EQ(engine::FindCurrentService<MenuSystemLink>(), nullptr);
 
   RebuildHost(nullptr);
   auto later = std::make_shared<Other>();
-  engine().SetService<MenuSystemHudLink>(later);
+  engine().SetService<contracts::ScreenHost>(later);
   engine::DestroyImmediate(hostObject);
-  EXPECT_EQ(engine::FindCurrentService<MenuSystemHudLink>(), later.get());
+  EXPECT_EQ(engine::FindCurrentService<contracts::ScreenHost>(), later.get());
 }

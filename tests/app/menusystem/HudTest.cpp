@@ -8,10 +8,14 @@
 
 #include "MenuSystemTestSupport.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelMapStatics.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Quests.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Scene.h"
@@ -36,7 +40,7 @@ class HudTest : public MenuSystemTest {
 };
 
 TEST_F(HudTest, MenuHudIsScaledAwayNotDeactivated) {
-  auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
+  auto levelMap = Provide<contracts::LevelMapStatics>(std::make_shared<FakeLevelMap>());
   levelMap->journal = &journal;
   levelMap->hud = Object("LevelMapHUD");
   host->EnableMainMenuHud(false);
@@ -49,7 +53,7 @@ TEST_F(HudTest, MenuHudIsScaledAwayNotDeactivated) {
   engine::SceneManager::RegisterScene("MainMenu", [] {});
   engine::SceneManager::LoadScene("MainMenu");
   Step();
-  auto cityMap = Provide<MenuCitySelectionLink>(std::make_shared<FakeCityMap>());
+  auto cityMap = Provide<contracts::CityMapLive>(std::make_shared<FakeCityMap>());
   cityMap->journal = &journal;
   cityMap->hud = Object("CityMapHUD");
   levelMap->hud = Object("OtherHUD");
@@ -64,18 +68,18 @@ TEST_F(HudTest, MenuHudSwitchNeverFailsOutward) {
   struct Broken : FakeLevelMap {
     engine::GameObject* menuHUD() override { throw std::runtime_error("map not ready"); }
   };
-  Provide<MenuLevelSelectionLink>(std::make_shared<Broken>());
+  Provide<contracts::LevelMapStatics>(std::make_shared<Broken>());
   engine::LogCapture log;
   EXPECT_NO_THROW(host->EnableMainMenuHud(true));
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "EnableMainMenuHud map not ready"));
 }
 
 TEST_F(HudTest, HudSwapsNeedBothHuds) {
-  auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
+  auto levelMap = Provide<contracts::LevelMapStatics>(std::make_shared<FakeLevelMap>());
   levelMap->journal = &journal;
   auto* menuRoot = Object("MenuRoot");
   levelMap->hud = Object("MenuHUD", menuRoot);
-  auto level = Provide<MenuInGameLink>(std::make_shared<FakeInGame>());
+  auto level = Provide<contracts::LevelScreen>(std::make_shared<FakeInGame>());
 
   host->DisplayInGameHUDAndDisableMenuHUD();  // no in-level HUD: nothing moves
   EXPECT_TRUE(levelMap->hud->activeSelf());
@@ -133,7 +137,7 @@ TEST_F(HudTest, StarterPackCountdownShowsTheRestOfTheThreeDayWindow) {
   host->changeState(S::CitySelectionState, false);
   auto* timer = Label("Timer");
   host->starterPackTimer = timer;
-  auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
+  auto sessionLink = Provide<contracts::Session>(std::make_shared<FakeSession>());
   sessionLink->now = engine::DateTime(2025, 5, 2, 10, 0, 0);
   struct Config : contracts::RemoteConfig {
     std::optional<std::string> NewStarterPackStartTime() override { return "05/01/2025 08:30:00"; }
@@ -186,7 +190,7 @@ TEST_F(HudTest, HidingTheStarterPackRestoresTheCityMapUnderTheAllLevelsPopup) {
     void ShowMapArrivalTutorial() override {}
   };
   auto screens = Provide<CitySelectionStateDownloadLink>(std::make_shared<MapScreens>());
-  auto cityMap = Provide<MenuCitySelectionLink>(std::make_shared<FakeCityMap>());
+  auto cityMap = Provide<contracts::CityMapLive>(std::make_shared<FakeCityMap>());
   cityMap->journal = &journal;
   host->DisableStarterPack();
   EXPECT_TRUE(screens->calls.empty());
@@ -197,9 +201,9 @@ TEST_F(HudTest, HidingTheStarterPackRestoresTheCityMapUnderTheAllLevelsPopup) {
 
 TEST_F(HudTest, OfferButtonOfTheCurrentMap) {
   Screens({S::CitySelectionState, S::LevelSelectionState, S::StoreMenuState});
-  auto cityMap = Provide<MenuCitySelectionLink>(std::make_shared<FakeCityMap>());
+  auto cityMap = Provide<contracts::CityMapLive>(std::make_shared<FakeCityMap>());
   cityMap->journal = &journal;
-  auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
+  auto levelMap = Provide<contracts::LevelMapStatics>(std::make_shared<FakeLevelMap>());
   levelMap->journal = &journal;
   for (S screen : {S::CitySelectionState, S::LevelSelectionState, S::StoreMenuState}) {
     host->changeState(screen, false);

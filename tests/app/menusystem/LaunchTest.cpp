@@ -9,6 +9,7 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
+#include "contracts/Session.h"
 #include "contracts/events/MergeEvent.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Canvas.h"
@@ -88,7 +89,7 @@ TEST_F(MenuSystemTest, EachRetentionEventIsSentOncePerInstallation) {
 }
 
 TEST_F(MenuSystemTest, FirstLaunchRecordsTheDateTheDailyRewardCountsFrom) {
-  auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
+  auto sessionLink = Provide<contracts::Session>(std::make_shared<FakeSession>());
   sessionLink->now = DateTime(2025, 3, 4, 10, 0, 0);
   auto dailyReward = Provide<contracts::DailyReward>(std::make_shared<FakeDailyReward>());
   RebuildHost(nullptr);
@@ -199,7 +200,7 @@ TEST_F(MenuSystemTest, FirstLaunchReportsTheDeviceClassOnce) {
 
 TEST_F(MenuSystemTest, SessionIsCountedOncePerRunWithThePlayersProperties) {
   Global::set_IsFirstLaunch(false);
-  auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
+  auto sessionLink = Provide<contracts::Session>(std::make_shared<FakeSession>());
   auto properties = Provide<contracts::Analytics, contracts::CloudSave>(std::make_shared<Properties>());
   Global::set_SessionCount(4);
   Global::set_LifeTimeSessionTime(100.0f);
@@ -227,7 +228,7 @@ TEST_F(MenuSystemTest, SessionIsCountedOncePerRunWithThePlayersProperties) {
 
 TEST_F(MenuSystemTest, PlayerPropertiesOfAFreshPlayerStayInRange) {
   Global::set_IsFirstLaunch(false);
-  auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
+  auto sessionLink = Provide<contracts::Session>(std::make_shared<FakeSession>());
   auto properties = Provide<contracts::Analytics, contracts::CloudSave>(std::make_shared<Properties>());
   Global::set_SessionCount(2);
   Global::set_FirstLaunchDate(sessionLink->now.ToString());

@@ -5,10 +5,18 @@
 #include "MenuSystemTestSupport.h"
 #include "app/sound/SoundState.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapStatics.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/LevelSession.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -34,11 +42,11 @@ class LifecycleTest : public MenuSystemTest {
   void PlayALevel() {
     Screens({S::InGameState, S::PauseMenuState});
     host->changeState(S::InGameState, false);
-    level = Provide<MenuInGameLink>(std::make_shared<FakeInGame>());
+    level = Provide<contracts::LevelScreen>(std::make_shared<FakeInGame>());
     level->overlay = Object("Overlay");
     level->overlay->SetActive(false);
-    session = Provide<MenuGameManagerLink>(std::make_shared<FakeGameManager>());
-    popups = Provide<MenuExtraTimeBoosterLink, contracts::Leagues, contracts::DailyChallenge, contracts::SuperChef>(
+    session = Provide<contracts::LevelSession>(std::make_shared<FakeGameManager>());
+    popups = Provide<contracts::ExtraTimeBooster, contracts::Leagues, contracts::DailyChallenge, contracts::SuperChef>(
         std::make_shared<FakeLevelPopups>());
   }
 
@@ -116,7 +124,7 @@ TEST_F(LifecycleTest, RegainedFocusRechecksTheConnectionAndThenTheScreensMusic) 
 TEST_F(LifecycleTest, ASecondFocusGainReplacesTheRunningChecks) {
   auto& fake = engine::HttpService::Install(engine()).UseFakeTransport();
   fake.AddReply(MenuSystem::TimeServiceUrl(), {.status = 200, .delayFrames = 30});
-  auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
+  auto sessionLink = Provide<contracts::Session>(std::make_shared<FakeSession>());
 
   engine().SetFocus(true);
   Step(5);
@@ -192,12 +200,12 @@ TEST_F(LifecycleTest, NoMusicFromTheOnlineCheckInTheMergeScene) {
 TEST_F(LifecycleTest, OnlineCheckRefreshesTheCityMapsOffersAndAds) {
   Screens({S::CitySelectionState});
   host->changeState(S::CitySelectionState, false);
-  auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
+  auto sessionLink = Provide<contracts::Session>(std::make_shared<FakeSession>());
   sessionLink->offer = true;
   auto swrve = Provide<contracts::Analytics>(std::make_shared<FakeSwrve>());
   swrve->starterPack = static_cast<int>(contracts::StarterPackType::var_old_starter_pack);
   auto seasonal = Provide<contracts::SeasonalEvent>(std::make_shared<FakeSeasonal>());
-  auto cityMap = Provide<MenuCitySelectionLink>(std::make_shared<FakeCityMap>());
+  auto cityMap = Provide<contracts::CityMapLive>(std::make_shared<FakeCityMap>());
   cityMap->journal = &journal;
   struct Pitch : contracts::Offers {
     int checks = 0;
@@ -254,11 +262,11 @@ TEST_F(LifecycleTest, OnlineCheckAsksForTheAdOfTheScreen) {
     ads->journal = &journal;
     ads->shownOnResult = c.shownOnResult;
     ads->itemForExterior = c.exteriorItem;
-    struct Upgrades : MenuUpgradeLink {
+    struct Upgrades : contracts::UpgradeCatalogue {
       bool started = false;
       bool isExteriorUpgradeStarted(int city, int item) override { return started && city == 3 && item == 2; }
     };
-    Provide<MenuUpgradeLink>(std::make_shared<Upgrades>())->started = c.upgradeStarted;
+    Provide<contracts::UpgradeCatalogue>(std::make_shared<Upgrades>())->started = c.upgradeStarted;
     Global::cityID = 3;
     ConnectionCheck::isInternetConnectionChecked = true;
     journal.clear();
@@ -272,11 +280,11 @@ TEST_F(LifecycleTest, OfflineCheckTakesDownWhatNeedsTheNetwork) {
   Screens({S::LevelSelectionState});
   host->changeState(S::LevelSelectionState, false);
   engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
-  auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
+  auto sessionLink = Provide<contracts::Session>(std::make_shared<FakeSession>());
   sessionLink->offer = true;
   auto swrve = Provide<contracts::Analytics>(std::make_shared<FakeSwrve>());
   swrve->starterPack = static_cast<int>(contracts::StarterPackType::var_old_starter_pack);
-  auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
+  auto levelMap = Provide<contracts::LevelMapStatics>(std::make_shared<FakeLevelMap>());
   levelMap->journal = &journal;
   struct Store : contracts::Store {
     std::vector<engine::Ref<engine::GameObject>> offers;
@@ -439,7 +447,7 @@ TEST_F(LifecycleTest, QuittingALevelReportsItAbandoned) {
        [](LifecycleTest& t) {
          Global::isChallengeEnabled[3] = true;
          Global::isChallangeUnlocked[3] = true;
-         t.Provide<MenuCityMapStaticsLink>(std::make_shared<FakeCityStatics>())->playButtonClicked = true;
+         t.Provide<contracts::CityMapStatics>(std::make_shared<FakeCityStatics>())->playButtonClicked = true;
        },
        {69, 168},
        {{255, L::Carnival, 0, 0}},
@@ -490,7 +498,7 @@ TEST_F(LifecycleTest, QuittingALevelReportsItAbandoned) {
     };
     auto viz = Provide<contracts::Analytics>(std::make_shared<Viz>());
     auto analytics = viz;
-    auto levelSession = Provide<MenuGameManagerLink>(std::make_shared<FakeGameManager>());
+    auto levelSession = Provide<contracts::LevelSession>(std::make_shared<FakeGameManager>());
     levelSession->coins = 35;
     levelSession->challengeLevel = 5;
     Global::cityID = 3;

@@ -18,11 +18,18 @@
 #include "content/paths/AwsConstants.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/DailyReward.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapStatics.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/LevelSession.h"
 #include "contracts/Offers.h"
+#include "contracts/Session.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
@@ -112,7 +119,7 @@ struct FakeAnalytics : contracts::Analytics {
   }
 };
 
-struct FakeSession : MenuSessionLink {
+struct FakeSession : contracts::Session {
   engine::DateTime now = engine::DateTime::Now();
   bool running = false;
   bool offer = false;
@@ -126,7 +133,7 @@ struct FakeSession : MenuSessionLink {
   engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
 };
 
-struct FakeCityMap : MenuCitySelectionLink {
+struct FakeCityMap : contracts::CityMapLive {
   Journal* journal = nullptr;
   engine::GameObject* hud = nullptr;
   engine::GameObject* allLevelsCompleted = nullptr;
@@ -138,13 +145,13 @@ struct FakeCityMap : MenuCitySelectionLink {
   engine::GameObject* allLevelsCompletedPopUp() override { return allLevelsCompleted; }
 };
 
-struct FakeCityStatics : MenuCityMapStaticsLink {
+struct FakeCityStatics : contracts::CityMapStatics {
   bool playButtonClicked = false;
   bool isPlayButtonClicked() override { return playButtonClicked; }
   void set_isPlayButtonClicked(bool value) override { playButtonClicked = value; }
 };
 
-struct FakeLevelMap : MenuLevelSelectionLink {
+struct FakeLevelMap : contracts::LevelMapStatics {
   Journal* journal = nullptr;
   engine::GameObject* hud = nullptr;
   engine::GameObject* selectScreen = nullptr;
@@ -158,7 +165,7 @@ struct FakeLevelMap : MenuLevelSelectionLink {
   void set_fromLevelResultState(bool value) override { fromLevelResult = value; }
 };
 
-struct FakeInGame : MenuInGameLink {
+struct FakeInGame : contracts::LevelScreen {
   engine::GameObject* hud = nullptr;
   engine::GameObject* overlay = nullptr;
   int pauseClicks = 0;
@@ -167,7 +174,7 @@ struct FakeInGame : MenuInGameLink {
   void OnClickPauseButton() override { ++pauseClicks; }
 };
 
-struct FakeGameManager : MenuGameManagerLink {
+struct FakeGameManager : contracts::LevelSession {
   bool interruptable = true;
   int coins = 0;
   int challengeLevel = 0;
@@ -238,7 +245,7 @@ struct FakeStarCollect : contracts::StarCollectEvent {
 };
 
 // Each popup or booster that decides whether a lost focus may pause the level.
-struct FakeLevelPopups : MenuExtraTimeBoosterLink,
+struct FakeLevelPopups : contracts::ExtraTimeBooster,
                          contracts::Leagues,
                          contracts::DailyChallenge,
                          contracts::SuperChef,

@@ -6,6 +6,7 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Quests.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -173,7 +174,7 @@ TEST_F(PauseTest, WithoutAnyOtherFeatureInTheSceneBackResumes) {
   for (auto remove :
        {&engine::Engine::RemoveService<contracts::DailyChallenge>, &engine::Engine::RemoveService<contracts::Social>,
         &engine::Engine::RemoveService<contracts::StreakEvent>, &engine::Engine::RemoveService<contracts::Festival>,
-        &engine::Engine::RemoveService<contracts::Quests>, &engine::Engine::RemoveService<PauseSettingsLink>,
+        &engine::Engine::RemoveService<contracts::Quests>, &engine::Engine::RemoveService<contracts::Settings>,
         &engine::Engine::RemoveService<contracts::SuperChef>, &engine::Engine::RemoveService<contracts::PelbinEvent>,
         &engine::Engine::RemoveService<contracts::Tutorial>})
     (engine().*remove)();

@@ -27,10 +27,16 @@
 #include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapLive.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/LevelSession.h"
 #include "contracts/Quests.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -87,7 +93,7 @@ inline std::string Flag(bool on) { return on ? "true" : "false"; }
 
 // --- Level session and its screens ---------------------------------------------------------
 
-struct FakeLevel : PauseGameManagerLink, MenuGameManagerLink, MenuInGameLink, PauseInGameLink, Recorder {
+struct FakeLevel : contracts::LevelSession, contracts::LevelScreen, Recorder {
   engine::Ref<GameObject> hud;
   engine::Ref<GameObject> view;
   int coins = 120;
@@ -107,7 +113,7 @@ struct FakeLevelResult : PauseLevelResultLink, Recorder {
   void Retry() override { Write("retry"); }
 };
 
-struct FakeLevelMap : PauseLevelSelectionLink {
+struct FakeLevelMap : contracts::LevelMapLive {
   engine::Ref<GameObject> panel;
   GameObject* dailyQuestSystemScreen() override { return panel.get(); }
 };
@@ -117,7 +123,7 @@ struct FakeCollectables : PauseCollectablesLink {
   GameObject* parentObj() override { return parent.get(); }
 };
 
-struct FakeCityMap : MenuCitySelectionLink, MenuCityMapStaticsLink {
+struct FakeCityMap : contracts::CityMapLive, contracts::CityMapStatics {
   engine::Ref<GameObject> hud;
   bool playButton = false;
   void LoadNextScene(int) override {}
@@ -256,7 +262,7 @@ struct FakeFestival : contracts::Festival, Recorder {
   void OpenRestartLevelScreenPopup() override { Write("festival restart popup"); }
 };
 
-struct FakeSettings : PauseSettingsLink, Recorder {
+struct FakeSettings : contracts::Settings, Recorder {
   bool open = false;
   bool enabled() override { return open; }
   void set_enabled(bool value) override {
@@ -432,18 +438,18 @@ class PauseTest : public testing_support::EngineTest {
     level = Add<FakeLevel>();
     level->hud = levelHud;
     level->view = levelView;
-    Serve<PauseGameManagerLink, MenuGameManagerLink, MenuInGameLink, PauseInGameLink>(level);
+    Serve<contracts::LevelSession, contracts::LevelScreen>(level);
     result = Add<FakeLevelResult>();
     Serve<PauseLevelResultLink>(result);
     levelMap = Add<FakeLevelMap>();
     levelMap->panel = questPanel;
-    Serve<PauseLevelSelectionLink>(levelMap);
+    Serve<contracts::LevelMapLive>(levelMap);
     collectables = Add<FakeCollectables>();
     collectables->parent = flights;
     Serve<PauseCollectablesLink>(collectables);
     cityMap = Add<FakeCityMap>();
     cityMap->hud = menuHud;
-    Serve<MenuCitySelectionLink, MenuCityMapStaticsLink>(cityMap);
+    Serve<contracts::CityMapLive, contracts::CityMapStatics>(cityMap);
     tutorial = Add<FakeTutorial>();
     Serve<contracts::Tutorial>(tutorial);
     achievements = Add<FakeAchievements>();
@@ -463,7 +469,7 @@ class PauseTest : public testing_support::EngineTest {
     festival = Add<FakeFestival>();
     Serve<contracts::Festival>(festival);
     settings = Add<FakeSettings>();
-    Serve<PauseSettingsLink>(settings);
+    Serve<contracts::Settings>(settings);
     superChef = Add<FakeChef<contracts::SuperChef>>();
     superChef->label = "super-chef";
     Serve<contracts::SuperChef>(superChef);

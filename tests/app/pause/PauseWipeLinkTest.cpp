@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/pause/PauseMenuState.h"
-#include "app/wipe/WipeLinks.h"
+#include "contracts/PauseScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
@@ -26,7 +26,7 @@ TEST_F(PauseWipeLinkTest, ThePauseScreenInstallsALinkThatOutlivesIt) {
   EXPECT_EQ(pause->stateID, StateID::PauseMenuState);
   engine::DestroyImmediate(host);
 
-  auto* link = engine().Serving<PauseMenuStateLink>();
+  auto* link = engine().Serving<contracts::PauseScreen>();
   ASSERT_NE(link, nullptr);
   PauseMenuState::isGamePause = true;
   link->set_isGamePause(false);

@@ -19,8 +19,8 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupDetails.h"
 #include "app/popups/PopupLinks.h"
-#include "app/sound/SoundLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
@@ -75,7 +75,7 @@ struct Rec {
   void Add(std::string call) const { j->Add(std::move(call)); }
 };
 
-struct CityMapRec : CitySelectionStatePopupLink, Rec {
+struct CityMapRec : contracts::CityMapLive, Rec {
   engine::GameObject* finishPopup = nullptr;
   void EnableCustomerSupportPopup() override { Add("city.EnableCustomerSupportPopup"); }
   void CarnivalShortcut() override { Add("city.CarnivalShortcut"); }
@@ -414,7 +414,7 @@ class PopupTest : public testing_support::EngineTest {
   }
 
   void InstallFeatures() {
-    Install<CitySelectionStatePopupLink>(city);
+    Install<contracts::CityMapLive>(city);
     Install<contracts::UpgradeScreens>(upgrade);
     Install<contracts::DailyReward>(dailyReward);
     Install<contracts::Quests>(quests);

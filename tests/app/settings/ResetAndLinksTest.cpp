@@ -1,8 +1,8 @@
 // The reset and the profile deletion from the settings, and the links the screen answers.
 
 #include "SettingsTestSupport.h"
-#include "app/agreement/AgreementLinks.h"
 #include "app/mainmenu/MainMenuLinks.h"
+#include "contracts/Settings.h"
 
 namespace settings_test {
 namespace {
@@ -104,9 +104,9 @@ TEST_F(SettingsTest, TheDeleteRequestMailsThePrivacyAddressAndWipesInTheDeleteFo
 // --- Links answered ------------------------------------------------------------------------------
 
 TEST_F(SettingsTest, TheResetFlagsAreAnsweredForTheWholeRun) {
-  auto* agreement = engine().Serving<AgreementSettingsLink>();
-  auto* mainMenu = engine().Serving<MainMenuSettingsLink>();
-  auto* language = engine().Serving<SettingScriptLanguageLink>();
+  auto* agreement = engine().Serving<contracts::Settings>();
+  auto* mainMenu = engine().Serving<contracts::Settings>();
+  auto* language = engine().Serving<contracts::Settings>();
   ASSERT_NE(agreement, nullptr);
   ASSERT_NE(mainMenu, nullptr);
   ASSERT_NE(language, nullptr);
@@ -118,7 +118,7 @@ TEST_F(SettingsTest, TheResetFlagsAreAnsweredForTheWholeRun) {
   engine::SceneManager::LoadScene("MainMenu");
   Step();
   ASSERT_EQ(SettingScript::instance(), nullptr);
-  EXPECT_EQ(engine().Serving<MainMenuSettingsLink>(), mainMenu);
+  EXPECT_EQ(engine().Serving<contracts::Settings>(), mainMenu);
   EXPECT_TRUE(mainMenu->isReset());
   EXPECT_TRUE(agreement->isLanguagereset());
   EXPECT_EQ(mainMenu->closedClouds(), nullptr);
@@ -141,22 +141,22 @@ TEST_F(SettingsTest, TheLanguagePanelReadsTheChosenLanguage) {
 // The run's links answer beneath a service: one installed before them or
 // after them serves, and taking it out hands the calls back to the run's.
 TEST_F(SettingsTest, AnInstalledServiceServesOverTheRunsLinksWhenEverItCame) {
-  struct Other : AgreementSettingsLink {
+  struct Other : contracts::Settings {
     bool isLanguagereset() override { return true; }
     void set_isLanguagereset(bool) override {}
   };
   auto before = std::make_shared<Other>();
-  engine().SetService<AgreementSettingsLink>(before);
+  engine().SetService<contracts::Settings>(before);
   SettingScript::InstallRunLinks();
-  EXPECT_EQ(engine::FindCurrentService<AgreementSettingsLink>(), before.get());
+  EXPECT_EQ(engine::FindCurrentService<contracts::Settings>(), before.get());
 
-  engine().RemoveService<AgreementSettingsLink>();
-  AgreementSettingsLink* run = engine::FindCurrentService<AgreementSettingsLink>();
+  engine().RemoveService<contracts::Settings>();
+  contracts::Settings* run = engine::FindCurrentService<contracts::Settings>();
   ASSERT_NE(run, nullptr);
   EXPECT_NE(run, before.get());
   auto after = std::make_shared<Other>();
-  engine().SetService<AgreementSettingsLink>(after);
-  EXPECT_EQ(engine::FindCurrentService<AgreementSettingsLink>(), after.get());
+  engine().SetService<contracts::Settings>(after);
+  EXPECT_EQ(engine::FindCurrentService<contracts::Settings>(), after.get());
 }
 
 }  // namespace

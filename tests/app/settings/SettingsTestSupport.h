@@ -19,17 +19,19 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
-#include "app/settings/SettingsLinks.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
-#include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapLive.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Offers.h"
+#include "contracts/PauseScreen.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
@@ -72,7 +74,7 @@ class PlainScreen : public MenuState {
   TRV_COMPONENT(PlainScreen, "PlainScreen")
 };
 
-struct FakePause : SettingsPauseLink {
+struct FakePause : contracts::PauseScreen {
   bool paused = false;
   engine::Ref<GameObject> menu;
   bool isGamePause() override { return paused; }
@@ -129,7 +131,7 @@ struct FakeLeagues : contracts::Leagues {
   bool IsRunning() override { return running; }
 };
 
-struct FakeLevel : MenuInGameLink, SettingsInGameLink {
+struct FakeLevel : contracts::LevelScreen {
   engine::Ref<GameObject> hud, gameplayHud, chefHud, play;
   GameObject* inGameHUD() override { return hud.get(); }
   GameObject* bgOverlay() override { return nullptr; }
@@ -139,12 +141,12 @@ struct FakeLevel : MenuInGameLink, SettingsInGameLink {
   GameObject* gamePlay() override { return play.get(); }
 };
 
-struct FakeLevelMap : SettingsLevelSelectionLink {
+struct FakeLevelMap : contracts::LevelMapLive {
   engine::Ref<GameObject> quests;
   GameObject* dailyQuestSystemScreen() override { return quests.get(); }
 };
 
-struct FakeCityMap : SettingsCitySelectionLink, MenuCitySelectionLink, Recorder {
+struct FakeCityMap : contracts::CityMapLive, Recorder {
   engine::Ref<GameObject> hud;
   void ReLocalizeCityNames() override { Write("city names"); }
   void LocalLizeForSaletext() override { Write("for sale"); }
@@ -325,7 +327,7 @@ class SettingsTest : public testing_support::EngineTest {
 
   void InstallLinks() {
     pause = Add<FakePause>();
-    engine().SetService<SettingsPauseLink>(pause);
+    engine().SetService<contracts::PauseScreen>(pause);
     facebook = Add<FakeSocial>();
     engine().SetService<contracts::Social>(facebook);
     nameInput = facebook;
@@ -334,13 +336,11 @@ class SettingsTest : public testing_support::EngineTest {
     leagues = Add<FakeLeagues>();
     engine().SetService<contracts::Leagues>(leagues);
     level = Add<FakeLevel>();
-    engine().SetService<MenuInGameLink>(level);
-    engine().SetService<SettingsInGameLink>(level);
+    engine().SetService<contracts::LevelScreen>(level);
     levelMap = Add<FakeLevelMap>();
-    engine().SetService<SettingsLevelSelectionLink>(levelMap);
+    engine().SetService<contracts::LevelMapLive>(levelMap);
     cityMap = Add<FakeCityMap>();
-    engine().SetService<SettingsCitySelectionLink>(cityMap);
-    engine().SetService<MenuCitySelectionLink>(cityMap);
+    engine().SetService<contracts::CityMapLive>(cityMap);
     mapScreen = Add<FakeCityMapCanvas>();
     engine().SetService<CitySelectionStateDownloadLink>(mapScreen);
     tutorial = Add<FakeTutorial>();

@@ -21,6 +21,8 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
@@ -120,7 +122,7 @@ struct FakeTutorial : contracts::Tutorial {
 };
 
 // The city map as both shells see it: its map canvas and its menu HUD.
-struct FakeCityMap : CitySelectionStateDownloadLink, MenuCitySelectionLink {
+struct FakeCityMap : CitySelectionStateDownloadLink, contracts::CityMapLive {
   engine::Ref<GameObject> mapCanvas;
   engine::Ref<GameObject> hud;
   GameObject* downloadCityPopup() override { return nullptr; }
@@ -155,7 +157,7 @@ struct FakeCityMap : CitySelectionStateDownloadLink, MenuCitySelectionLink {
   GameObject* allLevelsCompletedPopUp() override { return nullptr; }
 };
 
-struct FakeLevelView : PauseInGameLink {
+struct FakeLevelView : contracts::LevelScreen {
   engine::Ref<GameObject> view;
   GameObject* gamePlay() override { return view.get(); }
 };
@@ -273,10 +275,10 @@ class ShellsTest : public testing_support::EngineTest {
     cityMap->hud = menuHud;
     engine().SetService<CitySelectionStateDownloadLink>(
         std::static_pointer_cast<CitySelectionStateDownloadLink>(cityMap));
-    engine().SetService<MenuCitySelectionLink>(std::static_pointer_cast<MenuCitySelectionLink>(cityMap));
+    engine().SetService<contracts::CityMapLive>(std::static_pointer_cast<contracts::CityMapLive>(cityMap));
     level = Add<FakeLevelView>();
     level->view = levelView;
-    engine().SetService<PauseInGameLink>(level);
+    engine().SetService<contracts::LevelScreen>(level);
   }
 
   void EnterConverter() {

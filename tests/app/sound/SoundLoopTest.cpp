@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SoundTestSupport.h"
+#include "contracts/UpgradeCatalogue.h"
 
 namespace soundtest {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(SoundLoopTest, TutorialTimesOverrideTheStation) {
 }
 
 TEST_F(SoundLoopTest, WithoutKitchenLinkTimesAreZero) {
-  engine().RemoveService<KitchenSoundTimesLink>();
+  engine().RemoveService<contracts::UpgradeCatalogue>();
   EXPECT_EQ(Life(SoundState::SFX_SAUCE_IN_PAN, 1), 0.0f);
   EXPECT_EQ(Life(SoundState::SFX_OVEN, 13), 3.0f);  // the croquette fryer's built-in time
 }

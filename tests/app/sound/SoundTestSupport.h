@@ -5,9 +5,10 @@
 
 #include <memory>
 
-#include "app/sound/SoundLinks.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
 #include "state/global/Global.h"
@@ -17,7 +18,7 @@ namespace soundtest {
 
 // Cooking times by (street, appliance): preparation time 10 * street + appliance,
 // top level time 100 + appliance, festival 200 + appliance.
-struct RecordingKitchenTimes : KitchenSoundTimesLink {
+struct RecordingKitchenTimes : contracts::UpgradeCatalogue {
   int croquette = 3;
   int clipLength = 4;
   int AppliancePreparationTime(int city, int appliance) override { return 10 * city + appliance; }
@@ -35,7 +36,7 @@ struct RecordingTutorial : contracts::Tutorial {
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
 };
 
-struct RecordingSession : SoundSessionLink {
+struct RecordingSession : contracts::ScreenHost {
   bool demo = false;
   bool busy = false;
   bool OpenDemoLevel() override { return demo; }
@@ -74,9 +75,10 @@ class SoundTest : public testing_support::EngineTest {
   template <class T>
   std::shared_ptr<T> Install() {
     auto link = std::make_shared<T>();
-    if constexpr (std::is_base_of_v<KitchenSoundTimesLink, T>) engine().SetService<KitchenSoundTimesLink>(link);
+    if constexpr (std::is_base_of_v<contracts::UpgradeCatalogue, T>)
+      engine().SetService<contracts::UpgradeCatalogue>(link);
     if constexpr (std::is_base_of_v<contracts::Tutorial, T>) engine().SetService<contracts::Tutorial>(link);
-    if constexpr (std::is_base_of_v<SoundSessionLink, T>) engine().SetService<SoundSessionLink>(link);
+    if constexpr (std::is_base_of_v<contracts::ScreenHost, T>) engine().SetService<contracts::ScreenHost>(link);
     return link;
   }
 

@@ -21,6 +21,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "core/registry/DependencyResolver.h"
@@ -43,7 +44,7 @@
 
 namespace splash_test {
 
-struct Session : SplashSessionLink {
+struct Session : contracts::Session {
   bool hasInstance = true;
   std::optional<bool> canGetTimeFromServer;
   int serverTimeRequests = 0;
@@ -173,7 +174,7 @@ class SplashTest : public testing_support::EngineTest {
     RegisterSplashMethods();
     opener = std::make_shared<engine::RecordingUrlOpener>();
     engine::Application::SetUrlOpener(opener);
-    engine().SetService<SplashSessionLink>(session);
+    engine().SetService<contracts::Session>(session);
     engine().SetService<contracts::CloudSave>(account);
     engine().SetService<SplashGenericUiLink>(generic);
     engine().SetService<contracts::Analytics>(inAppMessage);

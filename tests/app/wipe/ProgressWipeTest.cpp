@@ -9,12 +9,13 @@
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/sound/SoundManager.h"
 #include "app/wipe/ProgressWipe.h"
-#include "app/wipe/WipeLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/Settings.h"
 #include "contracts/Social.h"
+#include "contracts/Splash.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -85,7 +86,7 @@ struct Cloud : contracts::CloudSave {
   void set_PlayfabID(const std::string& value) override { id = value; }
 };
 
-struct DemoLevel : ServerDataHandlerDemoLink {
+struct DemoLevel : contracts::Splash {
   bool open = false;
   bool OpenDemoLevel() override { return open; }
   void set_OpenDemoLevel(bool value) override { open = value; }
@@ -96,7 +97,7 @@ struct Accounts : contracts::Analytics {
   std::string pushMessageToken() override { return token; }
 };
 
-struct Settings : SettingScriptLanguageLink {
+struct Settings : contracts::Settings {
   int calls = 0;
   void SetLanguage() override { ++calls; }
 };
@@ -125,9 +126,9 @@ class ProgressWipeTest : public testing_support::EngineTest {
     starterPack = Install<StarterPack, contracts::Offers>();
     facebook = Install<Facebook, contracts::Social>();
     cloud = Install<Cloud, contracts::CloudSave>();
-    demo = Install<DemoLevel, ServerDataHandlerDemoLink>();
+    demo = Install<DemoLevel, contracts::Splash>();
     accounts = Install<Accounts, contracts::Analytics>();
-    settings = Install<Settings, SettingScriptLanguageLink>();
+    settings = Install<Settings, contracts::Settings>();
 
     wipe.sendMailForGDPR = "privacy@example.com";
     wipe.settingScreen = GameObject::Create("SettingScreen", GameObject::Create("SettingsCanvas")->transform());

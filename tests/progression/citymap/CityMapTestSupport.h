@@ -156,7 +156,7 @@ struct FakeUpgrades : CityMapUpgradeLink {
   std::vector<std::optional<CityMapUpgradeItem>> applianceUpgrades(int) override { return appliances; }
 };
 
-struct FakeSession : SplashSessionLink {
+struct FakeSession : contracts::Session {
   int saved = 0;
   bool HasInstance() override { return true; }
   void set_canGetTimeFromServer(bool) override {}
@@ -259,7 +259,7 @@ class CityMapTest : public testing_support::EngineTest {
     store = std::make_shared<FakeStore>();
     Install<contracts::Store>(store);
     session = std::make_shared<FakeSession>();
-    Install<SplashSessionLink>(session);
+    Install<contracts::Session>(session);
     notifications = std::make_shared<FakeNotifications>();
     Install<contracts::Notifications>(notifications);
     seasonal = std::make_shared<FakeSeasonal>();

@@ -163,7 +163,7 @@ TEST_F(PopupChecksTest, TheQueuesCustomerSupportStepOpensTheMapsPopupAndItsClose
   BuildAndEnter();
   map->customerSupportPopup = PopupUnder("CustomerSupport");
   PopUpManager::set_IsCustomerSupportEnabledForUser(true);
-  auto* queueLink = engine::FindCurrentService<CitySelectionStatePopupLink>();
+  auto* queueLink = engine::FindCurrentService<contracts::CityMapLive>();
   ASSERT_NE(queueLink, nullptr);
   queueLink->EnableCustomerSupportPopup();
   EXPECT_TRUE(Shown(map->customerSupportPopup));

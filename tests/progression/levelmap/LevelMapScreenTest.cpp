@@ -14,7 +14,8 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/settings/SettingScript.h"
-#include "app/settings/SettingsLinks.h"
+#include "contracts/LevelMapLive.h"
+#include "contracts/LevelMapStatics.h"
 #include "contracts/Social.h"
 #include "engine/input/Input.h"
 #include "progression/citymap/CityMapLinks.h"
@@ -96,18 +97,18 @@ TEST_F(LevelMapScreenTest, TheLiveMapAnswersItsLinksAndTheHostsLinkOutlivesIt) {
   ASSERT_NE(engine().FindService<RewardsLevelSelectionLink>(), nullptr);
   EXPECT_EQ(engine().FindService<RewardsLevelSelectionLink>()->dailyQuestSystemScreen(),
             map->dailyQuestSystemScreen.get());
-  EXPECT_NE(engine().FindService<PauseLevelSelectionLink>(), nullptr);
-  EXPECT_NE(engine().FindService<SettingsLevelSelectionLink>(), nullptr);
-  auto* hostLink = engine().Serving<MenuLevelSelectionLink>();
+  EXPECT_NE(engine().FindService<contracts::LevelMapLive>(), nullptr);
+  EXPECT_NE(engine().FindService<contracts::LevelMapLive>(), nullptr);
+  auto* hostLink = engine().Serving<contracts::LevelMapStatics>();
   ASSERT_NE(hostLink, nullptr);
   EXPECT_EQ(hostLink->menuHUD(), map->menuHUD.get());
 
   engine::Destroy(hostObject);
   Step();
   EXPECT_EQ(engine().FindService<AnimEventsLevelSelectionLink>(), nullptr);
-  EXPECT_EQ(engine().FindService<MainMenuLevelSelectionLink>(), nullptr);
+  EXPECT_EQ(engine().FindService<contracts::LevelMapLive>(), nullptr);
   // The result screen of a street scene, where no map lives, still marks the way back.
-  hostLink = engine().Serving<MenuLevelSelectionLink>();
+  hostLink = engine().Serving<contracts::LevelMapStatics>();
   ASSERT_NE(hostLink, nullptr);
   EXPECT_EQ(hostLink->menuHUD(), nullptr);
   hostLink->SelectLevel(0);

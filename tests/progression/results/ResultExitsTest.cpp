@@ -14,13 +14,13 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "app/wipe/ProgressWipe.h"
-#include "app/wipe/WipeLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
 #include "contracts/Social.h"
+#include "contracts/Splash.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/events/Carnival.h"
@@ -911,7 +911,7 @@ TEST_F(ExitsTest, OnExitOnTheFestivalStreetKeepsThePanel) {
 
 // --- The end of the demo level ---------------------------------------------------------------------
 
-struct CloudRecorder : contracts::CloudSave, ServerDataHandlerDemoLink {
+struct CloudRecorder : contracts::CloudSave, contracts::Splash {
   int deletes = 0;
   bool loadCalled = true;
   void DeleteSavedGame() override { ++deletes; }
@@ -927,7 +927,7 @@ class DemoEndTest : public ExitsTest {
   void SetUp() override {
     ExitsTest::SetUp();
     InstallAs<contracts::CloudSave>(cloud);
-    InstallAs<ServerDataHandlerDemoLink>(cloud);
+    InstallAs<contracts::Splash>(cloud);
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::SceneManager::sceneLoaded().Add(
         [this](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });

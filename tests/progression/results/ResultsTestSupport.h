@@ -35,6 +35,7 @@
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Session.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/PelbinEvent.h"
@@ -114,7 +115,7 @@ struct EntryRecorder : CallNotes,
                        contracts::Analytics,
                        contracts::SeasonalEvent,
                        contracts::LevelReplay,
-                       MenuSessionLink,
+                       contracts::Session,
                        contracts::Missions,
                        contracts::SuperChef,
                        contracts::Quests,
@@ -245,7 +246,7 @@ class ResultTest : public testing_support::EngineTest {
     InstallAs<contracts::Analytics>(recorder);
     InstallAs<contracts::SeasonalEvent>(recorder);
     InstallAs<contracts::LevelReplay>(recorder);
-    InstallAs<MenuSessionLink>(recorder);
+    InstallAs<contracts::Session>(recorder);
     InstallAs<contracts::Missions>(recorder);
     InstallAs<contracts::Quests>(recorder);
     InstallAs<contracts::StreetKitchen>(recorder);

@@ -62,7 +62,7 @@ TEST_F(CityMapFeaturesFlowTest, TheContinueButtonOpensTheStreetPlayedLast) {
 TEST_F(CityMapFeaturesFlowTest, ThePopupQueuesCallForACompletedStreetOpensTheMapsCongratulation) {
   CitySelectionState* map = ToTheMap();
   ASSERT_NE(map, nullptr);
-  auto* link = engine::FindCurrentService<CitySelectionStatePopupLink>();
+  auto* link = engine::FindCurrentService<contracts::CityMapLive>();
   ASSERT_NE(link, nullptr);
   Global::set_canShowUIFlowPopup(true);
   link->ShowAllLevelsCompletedPopup(true);

@@ -16,6 +16,9 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/LevelScreen.h"
+#include "contracts/Settings.h"
 #include "contracts/events/Festival.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +38,7 @@ class LevelScreen : public MenuState {
 };
 
 // The city map's menu HUD (here the view's) and the level screen's views.
-struct ViewLinks : MenuCitySelectionLink, MenuInGameLink, PauseInGameLink {
+struct ViewLinks : contracts::CityMapLive, contracts::LevelScreen {
   engine::Ref<GameObject> hud;
   engine::Ref<GameObject> levelHud;
   engine::Ref<GameObject> levelView;
@@ -51,7 +54,7 @@ struct ViewLinks : MenuCitySelectionLink, MenuInGameLink, PauseInGameLink {
   GameObject* gamePlay() override { return levelView.get(); }
 };
 
-struct Recorded : PauseSettingsLink, contracts::Festival {
+struct Recorded : contracts::Settings, contracts::Festival {
   std::vector<std::string> calls;
   bool enabled() override { return false; }
   void set_enabled(bool value) override { calls.push_back(value ? "settings open" : "settings closed"); }
@@ -92,11 +95,10 @@ class PauseViewTest : public viewtest::ViewTest {
     links->hud = view.menuHUD;
     links->levelHud = view.inGameHUD;
     links->levelView = view.gamePlay;
-    engine().SetService<MenuCitySelectionLink>(std::static_pointer_cast<MenuCitySelectionLink>(links));
-    engine().SetService<MenuInGameLink>(std::static_pointer_cast<MenuInGameLink>(links));
-    engine().SetService<PauseInGameLink>(std::static_pointer_cast<PauseInGameLink>(links));
+    engine().SetService<contracts::CityMapLive>(std::static_pointer_cast<contracts::CityMapLive>(links));
+    engine().SetService<contracts::LevelScreen>(std::static_pointer_cast<contracts::LevelScreen>(links));
     recorded = std::make_shared<Recorded>();
-    engine().SetService<PauseSettingsLink>(std::static_pointer_cast<PauseSettingsLink>(recorded));
+    engine().SetService<contracts::Settings>(std::static_pointer_cast<contracts::Settings>(recorded));
     engine().SetService<contracts::Festival>(std::static_pointer_cast<contracts::Festival>(recorded));
     host->currentState = level;
     host->currentStateID = StateID::InGameState;

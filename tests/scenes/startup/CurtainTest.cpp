@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/menusystem/ScreenHostLinks.h"
+#include "contracts/ScreenHost.h"
 #include "engine/core/Scene.h"
 #include "scenes/startup/StartupViews.h"
 #include "support/ViewTestSupport.h"
@@ -19,7 +19,7 @@ using engine::GameObject;
 constexpr float kStep = 0.125f;
 
 // Does what the host does at the curtain's ends.
-struct RecordingHost : AnimEventsHostLink {
+struct RecordingHost : contracts::ScreenHost {
   int transitions = 0;
   int hides = 0;
   GameObject* cloudObject = nullptr;
@@ -38,7 +38,7 @@ class CurtainTest : public ViewTest {
     view = startup::BuildHostView();
     host = std::make_shared<RecordingHost>();
     host->cloudObject = view.cloudObject;
-    engine().SetService<AnimEventsHostLink>(host);
+    engine().SetService<contracts::ScreenHost>(host);
     Step(1, kStep);
   }
   float LeftX() const { return view.cloudObject->transform()->Find("CloudLeft")->localPosition().x; }

@@ -1,9 +1,10 @@
-// The start-up adapters between the pause screen and the settings screen:
-// each answers for the component on the screen host's object, so the two
-// screens on a host reach each other (the pause's settings button opens the
-// settings over it, closing the settings during a level brings the pause
-// panel back), and without a host, or without the screens on it, each link
-// answers as an absent feature does even while such screens live elsewhere.
+// What the pause screen and the settings screen answer each other for the
+// run (contracts::PauseScreen, contracts::Settings): each answers for the
+// component on the screen host's object, so the two screens on a host reach
+// each other (the pause's settings button opens the settings over it,
+// closing the settings during a level brings the pause panel back), and
+// without a host, or without the screens on it, each answers as an absent
+// feature does even while such screens live elsewhere.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,9 @@
 #include <ostream>
 
 #include "StartupFlowSupport.h"
-#include "app/pause/PauseLinks.h"
-#include "app/settings/SettingsLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/PauseScreen.h"
+#include "contracts/Settings.h"
 
 namespace startup_flow {
 namespace {
@@ -44,14 +46,14 @@ class PauseSettingsLinksTest : public StartupFlowTest {
  protected:
   void SetUp() override {
     StartupFlowTest::SetUp();
-    forPause = engine::FindCurrentService<PauseSettingsLink>();
-    forSettings = engine::FindCurrentService<SettingsPauseLink>();
+    forPause = engine::FindCurrentService<contracts::Settings>();
+    forSettings = engine::FindCurrentService<contracts::PauseScreen>();
     ASSERT_NE(forPause, nullptr);
     ASSERT_NE(forSettings, nullptr);
   }
 
-  PauseSettingsLink* forPause = nullptr;
-  SettingsPauseLink* forSettings = nullptr;
+  contracts::Settings* forPause = nullptr;
+  contracts::PauseScreen* forSettings = nullptr;
 };
 
 TEST_F(PauseSettingsLinksTest, TheScreensOnTheHostReachEachOther) {
@@ -83,6 +85,21 @@ TEST_F(PauseSettingsLinksTest, TheScreensOnTheHostReachEachOther) {
   PauseMenuState::isGamePause = false;
   EXPECT_FALSE(forSettings->isGamePause());
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
+// While a pause screen lives it serves the contract itself, and it still
+// answers for the screen on the host: a pause screen elsewhere pauses nothing.
+TEST_F(PauseSettingsLinksTest, ALivePauseScreenAnswersForTheOneOnTheHost) {
+  Screens onHost = MakeScreens("MenuSystem", true);
+  Screens elsewhere = MakeScreens("Elsewhere", false);
+  Step();
+  PauseMenuState::isGamePause = true;
+  contracts::PauseScreen& pause = contracts::Get<contracts::PauseScreen>();
+  EXPECT_NE(&pause, forSettings) << "the live screen serves over the statics";
+  EXPECT_TRUE(pause.isGamePause());
+  EXPECT_EQ(pause.pauseMenu(), onHost.pauseMenu);
+  EXPECT_NE(pause.pauseMenu(), elsewhere.pauseMenu);
+  PauseMenuState::isGamePause = false;
 }
 
 struct AbsentCase {

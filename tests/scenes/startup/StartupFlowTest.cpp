@@ -11,6 +11,7 @@
 #include "StartupFlowSupport.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundState.h"
+#include "contracts/Session.h"
 #include "core/app/ApplicationHandler.h"
 #include "engine/core/Event.h"
 #include "engine/text/DateTime.h"
@@ -97,7 +98,7 @@ TEST_F(StartupFlowTest, WithTheTimeServiceAnsweringTheServerClockIsSetBeforeTheL
   ExpectMainMenuShowing();
   ExpectMainMenuMusic();
   // The screen host reads the session's server clock, not the device's.
-  auto* clock = engine::FindCurrentService<MenuSessionLink>();
+  auto* clock = engine::FindCurrentService<contracts::Session>();
   ASSERT_NE(clock, nullptr);
   EXPECT_EQ(clock->CurrentTimeFromServerViaTimestamp().Year(), 2025);
   EXPECT_EQ(Escaped(), std::vector<std::string>{});

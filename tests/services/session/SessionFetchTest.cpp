@@ -4,8 +4,8 @@
 #include <string>
 
 #include "SessionTestSupport.h"
-#include "app/menusystem/ScreenHostLinks.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/ScreenHost.h"
 #include "engine/core/Time.h"
 #include "services/session/SessionSignals.h"
 
@@ -144,7 +144,7 @@ TEST_F(SessionFetchTest, WithoutConnectionOrOnlineMarkTheOfflineDataIsLoaded) {
 }
 
 TEST_F(SessionFetchTest, WithoutTheScreenHostTheDeviceReachabilityDecides) {
-  engine().RemoveService<SessionMenuSystemLink>();
+  engine().RemoveService<contracts::ScreenHost>();
   engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
   SessionHandler* session = MakeSession();
   Reply(kDatedReply);

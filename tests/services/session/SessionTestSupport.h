@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/menusystem/ScreenHostLinks.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
@@ -28,6 +27,7 @@
 #include "contracts/Quests.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Rewards.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "contracts/Splash.h"
 #include "contracts/Store.h"
@@ -193,7 +193,7 @@ struct WakingFeatures : LeaguesWake,
 
 // Every feature the session service calls, recording each call by name.
 struct Features : contracts::Splash,
-                  SessionMenuSystemLink,
+                  contracts::ScreenHost,
                   contracts::EventWindows,
                   contracts::PartyBus,
                   FestivalWake,
@@ -229,7 +229,7 @@ struct Features : contracts::Splash,
 
   void SetFBUI() override { calls.push_back("SetFBUI"); }
   void ShowUpdatePopUp() override { calls.push_back("ShowUpdatePopUp"); }
-  bool CheckInternetConnection() override { return connected; }
+  std::optional<bool> CheckInternetConnection() override { return connected; }
   bool isOnlinePlayer() override { return onlinePlayer; }
   std::optional<std::string> DeviceUniqueIdentifier() override { return "backend-device"; }
   void CalculateDefaultStartDate() override { calls.push_back("CalculateDefaultStartDate"); }
@@ -287,7 +287,7 @@ class SessionTest : public testing_support::HttpEngineTest {
   void InstallFeatures() {
     engine::Engine& e = engine();
     e.SetService<contracts::Splash>(features);
-    e.SetService<SessionMenuSystemLink>(features);
+    e.SetService<contracts::ScreenHost>(features);
     waking->journal = &features->woke;
     e.SetService<contracts::Leagues>(waking);
     e.SetService<contracts::Partners>(waking);

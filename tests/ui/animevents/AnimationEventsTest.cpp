@@ -10,9 +10,9 @@
 #include "app/localisation/ScriptLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
-#include "app/menusystem/ScreenHostLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -34,7 +34,7 @@ namespace {
 
 using engine::GameObject;
 
-struct RecordingHost : AnimEventsHostLink {
+struct RecordingHost : contracts::ScreenHost {
   int transitions = 0;
   int hides = 0;
   void StartStateTransition() override { ++transitions; }
@@ -118,7 +118,7 @@ class AnimationEventsTest : public testing_support::EngineTest {
 };
 
 TEST_F(AnimationEventsTest, CurtainEndsReachTheHostAndFreeTheBackKey) {
-  auto host = Install<AnimEventsHostLink, RecordingHost>();
+  auto host = Install<contracts::ScreenHost, RecordingHost>();
 
   MenuSystem::isBackDisabled = true;
   Fire("StartStateTransition");
@@ -139,7 +139,7 @@ TEST_F(AnimationEventsTest, CurtainEndsReachTheHostAndFreeTheBackKey) {
   EXPECT_FALSE(MenuSystem::isBackDisabled);
 
   // Without a host (a scene that has none) the events only clear the flag.
-  engine().RemoveService<AnimEventsHostLink>();
+  engine().RemoveService<contracts::ScreenHost>();
   MenuSystem::isBackDisabled = true;
   Fire("StartStateTransition");
   Fire("DisableCloudObject");

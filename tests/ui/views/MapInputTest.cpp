@@ -12,6 +12,7 @@
 #include "content/bundles/ContentLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/LevelMapStatics.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -81,7 +82,7 @@ struct CityScreens : ViewsCitySelectionLink {
   void OnSelectCity(int city) override { calls.push_back("select " + std::to_string(city)); }
 };
 
-struct LevelMap : MenuLevelSelectionLink {
+struct LevelMap : contracts::LevelMapStatics {
   std::vector<int> selected;
   void SelectLevel(int levelNo) override { selected.push_back(levelNo); }
   void EnableOfferButton() override {}
@@ -199,7 +200,7 @@ TEST_F(MapButtonsTest, TapsThatMustNotOpenAStreet) {
 }
 
 TEST_F(MapButtonsTest, LevelButtonsStartTheirLevelExceptOnTheFestivalStreetOrAfterADrag) {
-  auto levels = Install<MenuLevelSelectionLink, LevelMap>();
+  auto levels = Install<contracts::LevelMapStatics, LevelMap>();
   GameObject* parent = GameObject::Create("Level_12");
   GameObject* go = GameObject::Create("Button", parent->transform());
   auto* animator = go->AddComponent<engine::Animator>();

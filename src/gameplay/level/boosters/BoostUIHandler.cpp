@@ -6,7 +6,10 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingLookup.h"
@@ -51,10 +54,7 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
 
 using boosters::SetShown;
 
-bool IsPlayButtonClicked() {
-  auto* statics = engine::FindCurrentService<MenuCityMapStaticsLink>();
-  return statics && statics->isPlayButtonClicked();
-}
+bool IsPlayButtonClicked() { return contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked(); }
 
 void FlyGems(const engine::Ref<engine::GameObject>& from, const engine::Ref<engine::GameObject>& to) {
   GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
@@ -259,10 +259,8 @@ void BoostPopupEvent::OnEnable() {
     });
   }
   handler->UpdateBoostUI();
-  if (auto* inGame = engine::FindCurrentService<MenuInGameLink>())
-    boosters::SetShownWithParent(inGame->inGameHUD(), false);
-  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>())
-    boosters::SetShownWithParent(cityMap->menuHUD(), true);
+  boosters::SetShownWithParent(contracts::Get<contracts::LevelScreen>().inGameHUD(), false);
+  boosters::SetShownWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), true);
 }
 
 void BoostPopupEvent::OnDisable() {
@@ -273,8 +271,6 @@ void BoostPopupEvent::OnDisable() {
     if (handler->BoostCBuyButton) handler->BoostCBuyButton->onClick.RemoveAllListeners();
     if (handler->BoostOBuyButton) handler->BoostOBuyButton->onClick.RemoveAllListeners();
   }
-  if (auto* inGame = engine::FindCurrentService<MenuInGameLink>())
-    boosters::SetShownWithParent(inGame->inGameHUD(), true);
-  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>())
-    boosters::SetShownWithParent(cityMap->menuHUD(), false);
+  boosters::SetShownWithParent(contracts::Get<contracts::LevelScreen>().inGameHUD(), true);
+  boosters::SetShownWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), false);
 }

@@ -5,6 +5,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelMapStatics.h"
 #include "contracts/Store.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -33,8 +34,7 @@ void SetShownWithParent(engine::GameObject* go, bool shown) {
 }
 
 void SetLevelMapHudShown(bool shown) {
-  auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>();
-  engine::GameObject* hud = levelMap ? levelMap->menuHUD() : nullptr;
+  engine::GameObject* hud = contracts::Get<contracts::LevelMapStatics>().menuHUD();
   if (!engine::IsAlive(hud)) return;
   SetShownWithParent(hud, shown);
   if (hud->transform()->childCount() > 0) hud->transform()->GetChild(0)->gameObject()->SetActive(shown);

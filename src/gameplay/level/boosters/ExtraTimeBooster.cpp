@@ -7,8 +7,10 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -29,10 +31,10 @@
 // booster, served while it is the scene's booster.
 class ExtraTimeBoosterService final : public GameManagerExtraTimeBoosterLink,
                                       public GameManagerEtbSettingsLink,
-                                      public MenuExtraTimeBoosterLink,
+                                      public contracts::ExtraTimeBooster,
                                       public InGameExtraTimeBoosterLink {
  public:
-  explicit ExtraTimeBoosterService(ExtraTimeBooster* owner) : owner_(owner) {}
+  explicit ExtraTimeBoosterService(::ExtraTimeBooster* owner) : owner_(owner) {}
   void OpenExtraTimeBoosterPopUp() override {
     ExtraTimeBoosterUI* ui = owner_ ? owner_->extraTimeBoosterUI.get() : nullptr;
     if (ui) {
@@ -52,7 +54,7 @@ class ExtraTimeBoosterService final : public GameManagerExtraTimeBoosterLink,
   }
 
  private:
-  engine::Ref<ExtraTimeBooster> owner_;
+  engine::Ref<::ExtraTimeBooster> owner_;
 };
 
 namespace {
@@ -141,8 +143,8 @@ void ExtraTimeBoosterUI::UseExtraTimeBooster() {
   Global::pcSunkDouble = gemCost;
   Global::sinkType = "Booster Purchase";
   Global::upgradeName = "Extra_Time_Booster";
-  auto* statics = engine::FindCurrentService<MenuCityMapStaticsLink>();
-  Global::playing_level_type = statics && statics->isPlayButtonClicked() ? "Normal Level" : "Carnival Challenge Level";
+  Global::playing_level_type =
+      contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked() ? "Normal Level" : "Carnival Challenge Level";
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
   Global::item_cost_coin = 0;
   Global::item_cost_gem = gemCost;
@@ -203,7 +205,7 @@ void ExtraTimeBooster::Awake() {
   }
   Instance = this;
   service_.service = std::make_shared<ExtraTimeBoosterService>(this);
-  service_.installed.Install<GameManagerExtraTimeBoosterLink, GameManagerEtbSettingsLink, MenuExtraTimeBoosterLink,
+  service_.installed.Install<GameManagerExtraTimeBoosterLink, GameManagerEtbSettingsLink, contracts::ExtraTimeBooster,
                              InGameExtraTimeBoosterLink>(service_.service);
 }
 

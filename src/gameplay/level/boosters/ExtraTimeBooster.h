@@ -7,7 +7,7 @@
 // level and remembers that it was used. While it is the scene's booster,
 // ExtraTimeBooster serves GameManagerExtraTimeBoosterLink and
 // GameManagerEtbSettingsLink (the level session), InGameExtraTimeBoosterLink
-// (the level screen's back key) and MenuExtraTimeBoosterLink (the screen host).
+// (the level screen's back key) and contracts::ExtraTimeBooster (the screen host).
 //
 // Deliberate choices:
 //  - the booster is looked for before the gems are taken; with no booster in

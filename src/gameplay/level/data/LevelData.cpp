@@ -5,6 +5,7 @@
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/events/Festival.h"
@@ -42,10 +43,7 @@ int StreetCount(const std::vector<int>& counts, int street) {
   return street >= 0 && street < static_cast<int>(counts.size()) ? counts[street] : 0;
 }
 
-bool IsPlayButtonClicked() {
-  auto* link = engine::FindCurrentService<MenuCityMapStaticsLink>();
-  return link && link->isPlayButtonClicked();
-}
+bool IsPlayButtonClicked() { return contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked(); }
 
 std::string Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";

@@ -18,8 +18,8 @@
 // contracts::DailyChallenge.
 //
 // Links declared elsewhere that the level screen also uses:
-//   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
-//   MenuLevelSelectionLink::menuHUD, contracts::SeasonalEvent, MenuExtraTimeBoosterLink,
+//   contracts::CityMapLive::menuHUD, contracts::CityMapStatics::isPlayButtonClicked,
+//   contracts::LevelMapStatics::menuHUD, contracts::SeasonalEvent, contracts::ExtraTimeBooster,
 //   contracts::Leagues, contracts::SuperChef
 //   (app/menusystem/MenuSystemLinks.h);
 //   contracts::Tutorial;
@@ -76,7 +76,7 @@ class InGameBoostLink {
 };
 
 // The extra-time offer's popup (ExtraTimeBooster.Instance.extraTimeBoosterUI),
-// beyond MenuExtraTimeBoosterLink::boosterMainPopUp. Missing: skipped.
+// beyond contracts::ExtraTimeBooster::boosterMainPopUp. Missing: skipped.
 class InGameExtraTimeBoosterLink {
  public:
   virtual ~InGameExtraTimeBoosterLink() = default;

@@ -7,12 +7,15 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
-#include "app/settings/SettingsLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Achievements.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapStatics.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Offers.h"
 #include "contracts/Partners.h"
 #include "contracts/Store.h"
@@ -40,9 +43,7 @@ using engine::GameObject;
 using namespace ingame_detail;
 
 // What other layers ask of the level screen, served while it is the scene's one.
-class InGameHostLinks final : public MenuInGameLink,
-                              public PauseInGameLink,
-                              public SettingsInGameLink,
+class InGameHostLinks final : public contracts::LevelScreen,
                               public GameManagerInGameLink,
                               public LevelResultHandOverInGameLink {
  public:
@@ -99,10 +100,7 @@ constexpr int kRamenStreet = 15;
 // Streets whose kitchen has a dust bin that the refill popup switches back on.
 constexpr int kLastStreetWithDustBin = 20;
 
-GameObject* ExtraTimePopup() {
-  auto* booster = engine::FindCurrentService<MenuExtraTimeBoosterLink>();
-  return booster ? booster->boosterMainPopUp() : nullptr;
-}
+GameObject* ExtraTimePopup() { return contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp(); }
 bool ExtraTimePopupShown() { return ShownSelf(ExtraTimePopup()); }
 
 GameObject* BoostPopup() {
@@ -236,8 +234,7 @@ void InGameState::OnApplicationQuit() { _instance = nullptr; }
 
 void InGameState::InstallLinks() {
   links_.links = std::make_shared<InGameHostLinks>(this);
-  links_.installed.Install<MenuInGameLink, PauseInGameLink, SettingsInGameLink, GameManagerInGameLink,
-                           LevelResultHandOverInGameLink>(links_.links);
+  links_.installed.Install<contracts::LevelScreen, GameManagerInGameLink, LevelResultHandOverInGameLink>(links_.links);
 }
 
 void InGameState::RemoveLinks() {
@@ -342,7 +339,7 @@ void InGameState::ShowTicketDisplay() {
 }
 
 void InGameState::PrepareHud() {
-  auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>();
+  contracts::CityMapLive& cityMap = contracts::Get<contracts::CityMapLive>();
   if (!BoostPopupShown()) {
     SetShownWithParent(inGameHUD.get(), true);
     if (ChefMode()) {
@@ -354,9 +351,9 @@ void InGameState::PrepareHud() {
     } else {
       SetShownWithParent(inGameGameplayHUD.get(), true);
     }
-    if (cityMap) SetShownWithParent(cityMap->menuHUD(), false);
-  } else if (cityMap) {
-    SetShownWithParent(cityMap->menuHUD(), true);
+    SetShownWithParent(cityMap.menuHUD(), false);
+  } else {
+    SetShownWithParent(cityMap.menuHUD(), true);
   }
 }
 
@@ -364,12 +361,10 @@ void InGameState::HandleExtraTimePopupsOnEntry() {
   if (!ExtraTimePopupShown() && !LeagueExtraTimePopupShown()) return;
   MenuSystem* host = MenuSystem::instance();
   if (Street() >= kFestivalStreet && host && host->currentStateID == StateID::InGameState) {
-    if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>()) {
-      GameObject* hud = levelMap->menuHUD();
-      SetShownWithParent(hud, true);
-      if (engine::IsAlive(hud) && hud->transform()->childCount() > 0)
-        hud->transform()->GetChild(0)->gameObject()->SetActive(true);
-    }
+    GameObject* hud = contracts::Get<contracts::LevelMapStatics>().menuHUD();
+    SetShownWithParent(hud, true);
+    if (engine::IsAlive(hud) && hud->transform()->childCount() > 0)
+      hud->transform()->GetChild(0)->gameObject()->SetActive(true);
   }
   if (host) host->DisplayMenuHUDAndDisableInGameHUD();
   engine::Time::set_timeScale(0.0f);
@@ -417,7 +412,7 @@ void InGameState::OnBack() {
   }
 
   if (contracts::Store& miniStore = contracts::Get<contracts::Store>(); miniStore.MiniStoreExists()) {
-    if (engine::FindCurrentService<MenuExtraTimeBoosterLink>()) {
+    if (contracts::Served<contracts::ExtraTimeBooster>()) {
       if (ExtraTimePopupShown() && miniStore.IsMiniStoreShown()) {
         PlayTap();
         miniStore.DisableMiniStore(true);

@@ -7,13 +7,14 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
-#include "app/pause/PauseMenuLink.h"
 #include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelSession.h"
+#include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -32,9 +33,9 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
-// What the screen host asks of the session, served while this manager is the
+// What the screen host and the pause screen ask of the session, served while this manager is the
 // registered one.
-class GameManagerHostLinks final : public MenuGameManagerLink, public PauseGameManagerLink {
+class GameManagerHostLinks final : public contracts::LevelSession {
  public:
   explicit GameManagerHostLinks(GameManager* manager) : manager_(manager) {}
   bool isInterruptable() override { return manager_ && manager_->isInterruptable; }
@@ -143,7 +144,7 @@ void GameManager::OnApplicationQuit() { _instance = nullptr; }
 
 void GameManager::InstallLinks() {
   links_.links = std::make_shared<GameManagerHostLinks>(this);
-  links_.installed.Install<MenuGameManagerLink, PauseGameManagerLink>(links_.links);
+  links_.installed.Install<contracts::LevelSession>(links_.links);
 }
 
 void GameManager::RemoveLinks() {
@@ -317,8 +318,7 @@ void GameManager::EndLevel(int customersWent) {
 
   auto* etb = engine::FindCurrentService<GameManagerEtbSettingsLink>();
   const bool offerEnabled = etb && etb->enableFeature();
-  auto* pause = engine::FindCurrentService<GameManagerPauseMenuLink>();
-  const bool abandoned = pause && pause->isMenuButtonClicked();
+  const bool abandoned = contracts::Get<contracts::PauseScreen>().isMenuButtonClicked();
   if (!abandoned) {
     contracts::Get<contracts::DailyChallenge>().SetLevelWinStatus(belowTarget ? "LOST" : "WON");
   }

@@ -7,10 +7,10 @@
 //
 // The session also uses links other layers declared for the same features:
 // MenuSystemLink (state/experience: the current screen's StateID),
-// contracts::Tutorial, contracts::SeasonalEvent and MenuCityMapStaticsLink
-// (app/menusystem), contracts::Festival (gameplay/level/data: the festival's
+// contracts::Tutorial, contracts::SeasonalEvent, contracts::CityMapStatics,
+// contracts::Festival (gameplay/level/data: the festival's
 // hearts). While it is the scene's manager, GameManager itself serves
-// MenuGameManagerLink (app/menusystem) for the screen host.
+// contracts::LevelSession for the screen host and the pause screen.
 
 #include <optional>
 #include <string>

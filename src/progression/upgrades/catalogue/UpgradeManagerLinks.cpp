@@ -1,6 +1,7 @@
 #include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
 
 #include "contracts/Contract.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/kitchens/TapasKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Services.h"
@@ -49,8 +50,8 @@ std::vector<std::optional<CityMapUpgradeItem>> CityMapItems(const std::vector<Ro
 
 void UpgradeManagerLinks::Install(engine::ServiceSet& set, const std::shared_ptr<UpgradeManagerLinks>& links) {
   set.Install<KitchenUpgradeLink, PlateUpgradeLink, TraysUpgradeLink, CalloutUpgradeLink, CustomersUpgradeLink,
-              InGameUpgradeLink, StreetSpriteUpgradeLink, KitchenSoundTimesLink, UpgradeManagerLink,
-              UpgradeManagerWipeLink, MenuUpgradeLink, MainMenuUpgradeCostLink, CityMapUpgradeLink>(links);
+              InGameUpgradeLink, StreetSpriteUpgradeLink, UpgradeManagerLink, CityMapUpgradeLink,
+              contracts::UpgradeCatalogue>(links);
   set.Install<ResultsUpgradeLink>(std::make_shared<UpgradeManagerResultsLink>());
 }
 

@@ -14,14 +14,13 @@
 //   CustomersUpgradeLink     (gameplay/customers/handler) exterior bonuses, tip amount, unlock levels
 //   InGameUpgradeLink        (gameplay/level/ingame)      unlock levels
 //   StreetSpriteUpgradeLink  (gameplay/level/sprites)     levels
-//   KitchenSoundTimesLink    (app/sound)                   preparation times
 //   UpgradeManagerLink       (state/experience)           experience table, table sizes
-//   UpgradeManagerWipeLink   (app/wipe)                   resets and saves
-//   MenuUpgradeLink          (app/menusystem)             exterior timers running
-//   MainMenuUpgradeCostLink  (app/mainmenu)               appliance prices
 //   CityMapUpgradeLink       (progression/citymap)        street refresh, records
 //   ResultsUpgradeLink       (progression/results)        product records (a second
 //                            object: its productUpgrades differs from the city map's)
+// and the contract contracts::UpgradeCatalogue: the preparation times of the
+// sound manager, the wipe's resets and saves, the exterior timers running of
+// the screen host and the appliance prices of the main menu.
 //
 // What the catalogue does not hold is answered as the link's comment says a
 // missing link counts: the festival truck's appliances (null, 0), the tapas
@@ -31,10 +30,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/mainmenu/MainMenuLinks.h"
-#include "app/menusystem/MenuSystemLinks.h"
-#include "app/sound/SoundLinks.h"
-#include "app/wipe/WipeLinks.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
@@ -58,12 +54,9 @@ class UpgradeManagerLinks : public KitchenUpgradeLink,
                             public CustomersUpgradeLink,
                             public InGameUpgradeLink,
                             public StreetSpriteUpgradeLink,
-                            public KitchenSoundTimesLink,
                             public UpgradeManagerLink,
-                            public UpgradeManagerWipeLink,
-                            public MenuUpgradeLink,
-                            public MainMenuUpgradeCostLink,
-                            public CityMapUpgradeLink {
+                            public CityMapUpgradeLink,
+                            public contracts::UpgradeCatalogue {
  public:
   // Installs `links` (and the result screen's reader beside it) as the
   // service of every link above, through `set`.

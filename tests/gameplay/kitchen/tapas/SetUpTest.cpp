@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "contracts/Contract.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "contracts/kitchens/TapasKitchen.h"
 #include "engine/core/Log.h"
@@ -390,7 +391,7 @@ TEST_P(FillTimeTest, TheFrescasFillTimeIsItsDispensersAtTheLevelBought) {
   contracts::Get<contracts::TapasKitchen>().CalculateClipLengthForFresca(c.fresca);
   EXPECT_EQ(kitchen->clipLength, c.seconds);
   UpgradeManagerLinks catalogue;
-  KitchenSoundTimesLink& sound = catalogue;
+  contracts::UpgradeCatalogue& sound = catalogue;
   EXPECT_EQ(sound.tapasClipLength(), c.seconds);
 }
 
@@ -401,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(Fresca, FillTimeTest,
 
 TEST_F(TapasSetUpTest, WithoutTheKitchenTheSoundReadsNoFillAndTheAutoFryersThreeSeconds) {
   UpgradeManagerLinks catalogue;
-  KitchenSoundTimesLink& sound = catalogue;
+  contracts::UpgradeCatalogue& sound = catalogue;
   EXPECT_EQ(sound.tapasClipLength(), 0);
   EXPECT_EQ(sound.autoFryerCroquetteTimeTapas(), 3);
   Start();

@@ -21,6 +21,10 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
+#include "contracts/LevelMapStatics.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
@@ -70,9 +74,9 @@ struct Recorder : LevelResultHandOverLink,
                   contracts::Analytics,
                   contracts::Store,
                   LevelCityNamesLink,
-                  MenuCityMapStaticsLink,
-                  MenuInGameLink,
-                  MenuCitySelectionLink,
+                  contracts::CityMapStatics,
+                  contracts::LevelScreen,
+                  contracts::CityMapLive,
                   testing_support::DailyChallengeViews,
                   contracts::Festival {
   std::vector<std::string> journal;
@@ -126,7 +130,7 @@ struct Recorder : LevelResultHandOverLink,
 };
 
 // The level map's HUD comes through its own link (it has a different menuHUD).
-struct LevelMap : MenuLevelSelectionLink {
+struct LevelMap : contracts::LevelMapStatics {
   GameObject* hud = nullptr;
   void SelectLevel(int) override {}
   void EnableOfferButton() override {}
@@ -188,12 +192,12 @@ class BoosterTest : public testing_support::EngineTest {
     install(static_cast<contracts::Store*>(r));
     install(static_cast<contracts::Analytics*>(r));
     install(static_cast<LevelCityNamesLink*>(r));
-    install(static_cast<MenuCityMapStaticsLink*>(r));
-    install(static_cast<MenuInGameLink*>(r));
-    install(static_cast<MenuCitySelectionLink*>(r));
+    install(static_cast<contracts::CityMapStatics*>(r));
+    install(static_cast<contracts::LevelScreen*>(r));
+    install(static_cast<contracts::CityMapLive*>(r));
     install(static_cast<contracts::DailyChallenge*>(r));
     install(static_cast<contracts::Festival*>(r));
-    engine().SetService<MenuLevelSelectionLink>(levelMap);
+    engine().SetService<contracts::LevelMapStatics>(levelMap);
   }
 
   static GameObject* Child(const std::string& name, GameObject* parent) {

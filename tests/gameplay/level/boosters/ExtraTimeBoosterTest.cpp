@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BoosterTestSupport.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "gameplay/level/ingame/InGameLinks.h"
 
 namespace boosters_test {
@@ -166,7 +167,8 @@ TEST_F(ExtraTimeOfferTest, TheLevelSessionOpensTheOfferWhenTheRecordEnablesIt) {
   EXPECT_FALSE(settings->enableFeature());
   SaveEtbRecord(R"({"enableFeature":true})");
   EXPECT_TRUE(settings->enableFeature());
-  EXPECT_EQ(engine::FindCurrentService<MenuExtraTimeBoosterLink>()->boosterMainPopUp(), etbUI->boosterMainPopUp.get());
+  EXPECT_EQ(engine::FindCurrentService<contracts::ExtraTimeBooster>()->boosterMainPopUp(),
+            etbUI->boosterMainPopUp.get());
 
   GameManager::coinsCollected = 40;
   GameManager::canGoInside = true;

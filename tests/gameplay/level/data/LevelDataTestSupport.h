@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/events/Festival.h"
@@ -36,7 +37,7 @@ struct FakeSeasonal : contracts::SeasonalEvent {
   void RunStartCheck() override {}
 };
 
-struct FakeCityMap : MenuCityMapStaticsLink {
+struct FakeCityMap : contracts::CityMapStatics {
   bool playButton = false;
   bool isPlayButtonClicked() override { return playButton; }
   void set_isPlayButtonClicked(bool value) override { playButton = value; }
@@ -87,7 +88,7 @@ class LevelDataTest : public testing_support::EngineTest {
     engine::Paths::set_assetsPath(assets_.path());
     engine::Paths::set_persistentDataPath(data_.path());
     engine().SetService<contracts::SeasonalEvent>(seasonal);
-    engine().SetService<MenuCityMapStaticsLink>(cityMap);
+    engine().SetService<contracts::CityMapStatics>(cityMap);
   }
   void TearDown() override {
     engine_.reset();

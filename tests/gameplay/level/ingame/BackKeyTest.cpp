@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "InGameTestSupport.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/events/SuperChef.h"
 
 namespace ingame_test {
@@ -53,7 +54,7 @@ TEST_F(InGameTest, BackClosesTheTopmostPopupFirst) {
        }},
       {"mini store without an extra-time offer in the scene",
        [](InGameTest& t) {
-         t.Engine().RemoveService<MenuExtraTimeBoosterLink>();
+         t.Engine().RemoveService<contracts::ExtraTimeBooster>();
          t.miniStore->shown = true;
          engine::Time::set_timeScale(0.0f);
        },

@@ -25,14 +25,17 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
-#include "app/settings/SettingsLinks.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapStatics.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
@@ -141,7 +144,7 @@ struct FakeScreens : InGameLevelResultLink, contracts::Achievements, InGameCityM
   void set_LastPlayedCityID(int street) override { Write("last played " + std::to_string(street)); }
 };
 
-struct FakeMaps : MenuCitySelectionLink, MenuCityMapStaticsLink {
+struct FakeMaps : contracts::CityMapLive, contracts::CityMapStatics {
   engine::Ref<GameObject> cityHud;
   bool playButton = false;
   void LoadNextScene(int) override {}
@@ -154,7 +157,7 @@ struct FakeMaps : MenuCitySelectionLink, MenuCityMapStaticsLink {
   void set_isPlayButtonClicked(bool value) override { playButton = value; }
 };
 // The level map's menu HUD (its menuHUD shares the city map's name).
-struct FakeLevelMapHud : MenuLevelSelectionLink {
+struct FakeLevelMapHud : contracts::LevelMapStatics {
   engine::Ref<GameObject> hud;
   void SelectLevel(int) override {}
   void EnableOfferButton() override {}
@@ -172,7 +175,7 @@ struct FakeCollectables : PauseCollectablesLink {
 // --- Popups that take the back key ------------------------------------------------------------------
 
 struct FakeBoosters : InGameBoostLink,
-                      MenuExtraTimeBoosterLink,
+                      contracts::ExtraTimeBooster,
                       InGameExtraTimeBoosterLink,
                       contracts::Offers,
                       Recorder {
@@ -625,13 +628,13 @@ class InGameTest : public testing_support::EngineTest {
     screens = Add<FakeScreens>();
     Serve<InGameLevelResultLink, contracts::Achievements, InGameCityMapLink>(screens);
     maps = Add<FakeMaps>();
-    Serve<MenuCitySelectionLink, MenuCityMapStaticsLink>(maps);
+    Serve<contracts::CityMapLive, contracts::CityMapStatics>(maps);
     levelMap = Add<FakeLevelMapHud>();
-    Serve<MenuLevelSelectionLink>(levelMap);
+    Serve<contracts::LevelMapStatics>(levelMap);
     collectables = Add<FakeCollectables>();
     Serve<PauseCollectablesLink>(collectables);
     boosters = Add<FakeBoosters>();
-    Serve<InGameBoostLink, MenuExtraTimeBoosterLink, InGameExtraTimeBoosterLink, contracts::Offers>(boosters);
+    Serve<InGameBoostLink, contracts::ExtraTimeBooster, InGameExtraTimeBoosterLink, contracts::Offers>(boosters);
     miniStore = Add<FakeMiniStore>();
     Serve<contracts::Store>(miniStore);
     partnerViews = Add<FakePartner>();

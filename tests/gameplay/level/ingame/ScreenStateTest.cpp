@@ -8,6 +8,7 @@
 #include "content/bundles/Game.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Partners.h"
 #include "core/net/NetworkSignals.h"
 #include "engine/core/Log.h"
@@ -216,12 +217,12 @@ TEST_F(InGameTest, ClosingTheRefillPopupSwitchesTheDustBinBackOnOnStreetsWithOne
 
 TEST_F(InGameTest, TheScreenServesItsLinksWhileItIsTheScenesOne) {
   BuildScene();
-  auto* level = engine().FindService<MenuInGameLink>();
+  auto* level = engine().FindService<contracts::LevelScreen>();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->inGameHUD(), screen->inGameHUD.get());
   EXPECT_EQ(level->bgOverlay(), screen->bgOverlay.get());
-  EXPECT_EQ(engine().FindService<PauseInGameLink>()->gamePlay(), screen->gamePlay.get());
-  EXPECT_EQ(engine().FindService<SettingsInGameLink>()->superChefInGameHUD(), screen->superChefInGameHUD.get());
+  EXPECT_EQ(engine().FindService<contracts::LevelScreen>()->gamePlay(), screen->gamePlay.get());
+  EXPECT_EQ(engine().FindService<contracts::LevelScreen>()->superChefInGameHUD(), screen->superChefInGameHUD.get());
   EXPECT_EQ(engine().FindService<GameManagerInGameLink>()->goldTicketEnable(), screen->goldTicketEnable.get());
   auto* buttons = engine().FindService<LevelResultHandOverInGameLink>();
   ASSERT_NE(buttons, nullptr);
@@ -233,7 +234,7 @@ TEST_F(InGameTest, TheScreenServesItsLinksWhileItIsTheScenesOne) {
   engine::Ref<InGameState> second = GameObject::Create("Second")->AddComponent<InGameState>();
   Step(1, kFrame);
   EXPECT_FALSE(second);
-  EXPECT_EQ(engine().FindService<MenuInGameLink>()->inGameHUD(), screen->inGameHUD.get());
+  EXPECT_EQ(engine().FindService<contracts::LevelScreen>()->inGameHUD(), screen->inGameHUD.get());
 
   // The host's focus loss pauses through the link.
   Enter();
@@ -242,7 +243,7 @@ TEST_F(InGameTest, TheScreenServesItsLinksWhileItIsTheScenesOne) {
 
   engine::Destroy(hostObject);
   Step(1, kFrame);
-  EXPECT_EQ(engine().FindService<MenuInGameLink>(), nullptr);
+  EXPECT_EQ(engine().FindService<contracts::LevelScreen>(), nullptr);
   EXPECT_EQ(engine().FindService<GameManagerInGameLink>(), nullptr);
   EXPECT_EQ(engine().FindService<LevelResultHandOverInGameLink>(), nullptr);
   EXPECT_EQ(InGameState::instance(), nullptr);

@@ -9,6 +9,7 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelSession.h"
 #include "contracts/RemoteConfig.h"
 #include "engine/core/Engine.h"
 #include "state/experience/PlayerExperience.h"
@@ -248,7 +249,7 @@ TEST_F(SessionTest, ThreeStarsInTheFirstLevelsOfTheFirstStreetEndTheLevel) {
 
 TEST_F(SessionTest, TheSceneManagerServesTheHostAndASecondOneRemovesItself) {
   StartLevel();
-  auto* link = engine::FindCurrentService<MenuGameManagerLink>();
+  auto* link = engine::FindCurrentService<contracts::LevelSession>();
   ASSERT_NE(link, nullptr);
   GameManager::coinsCollected = 42;
   GameManager::challangeLevelNumber = 7;
@@ -261,10 +262,10 @@ TEST_F(SessionTest, TheSceneManagerServesTheHostAndASecondOneRemovesItself) {
   Step(1, kFrame);
   EXPECT_FALSE(secondRef);
   EXPECT_EQ(GameManager::instance(), manager);
-  EXPECT_EQ(engine::FindCurrentService<MenuGameManagerLink>(), link);
+  EXPECT_EQ(engine::FindCurrentService<contracts::LevelSession>(), link);
 
   engine::DestroyImmediate(manager->gameObject());
-  EXPECT_EQ(engine::FindCurrentService<MenuGameManagerLink>(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<contracts::LevelSession>(), nullptr);
 }
 
 }  // namespace

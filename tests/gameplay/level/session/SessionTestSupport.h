@@ -17,12 +17,12 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseMenuLink.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -99,7 +99,7 @@ struct FakeCustomers : GameManagerCustomersLink {
 // Every other feature the session calls, recording what it is asked.
 struct Recorder : LevelResultHandOverLink,
                   LevelResultScoreLink,
-                  GameManagerPauseMenuLink,
+                  contracts::PauseScreen,
                   GameManagerBoostLink,
                   GameManagerEtbSettingsLink,
                   GameManagerExtraTimeBoosterLink,
@@ -177,7 +177,7 @@ class SessionTest : public testing_support::EngineTest {
     engine().SetService<GameManagerCustomersLink>(customers);
     Install<LevelResultHandOverLink>();
     Install<LevelResultScoreLink>();
-    Install<GameManagerPauseMenuLink>();
+    Install<contracts::PauseScreen>();
     Install<contracts::DailyChallenge>();
     Install<GameManagerInGameLink>();
     Install<TimeRemainingNotificationLink>();

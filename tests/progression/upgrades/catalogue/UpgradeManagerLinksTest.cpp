@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UpgradeTestSupport.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -92,15 +93,15 @@ TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
        none},
       // Preparation times at the bought level and at the top level.
       {"Sound AppliancePreparationTime(0,1)",
-       [] { return std::optional<int>(Find<KitchenSoundTimesLink>()->AppliancePreparationTime(0, 1)); }, 5},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->AppliancePreparationTime(0, 1)); }, 5},
       {"Sound ApplianceTopPreparationTime(0,1)",
-       [] { return std::optional<int>(Find<KitchenSoundTimesLink>()->ApplianceTopPreparationTime(0, 1)); }, 3},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->ApplianceTopPreparationTime(0, 1)); }, 3},
       {"Sound AppliancePreparationTime(0,9)",
-       [] { return std::optional<int>(Find<KitchenSoundTimesLink>()->AppliancePreparationTime(0, 9)); }, 0},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->AppliancePreparationTime(0, 9)); }, 0},
       {"Sound FestivalPreparationTime(24,0)",
-       [] { return std::optional<int>(Find<KitchenSoundTimesLink>()->FestivalPreparationTime(24, 0)); }, 0},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->FestivalPreparationTime(24, 0)); }, 0},
       {"Sound autoFryerCroquetteTimeTapas",
-       [] { return std::optional<int>(Find<KitchenSoundTimesLink>()->autoFryerCroquetteTimeTapas()); }, 3},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->autoFryerCroquetteTimeTapas()); }, 3},
       // The experience table and the table sizes of the cloud snapshot.
       {"Progression playerXP initialTarget",
        [] { return std::optional<int>(Find<UpgradeManagerLink>()->playerXP()->initialTarget); }, 50},
@@ -120,13 +121,13 @@ TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
        none},
       // Menus.
       {"MainMenu applianceUpgradeCostCoins(0,1,2)",
-       [] { return std::optional<int>(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(0, 1, 2)); }, 700},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->applianceUpgradeCostCoins(0, 1, 2)); }, 700},
       {"MainMenu applianceUpgradeCostCoins(0,1,4)",
-       [] { return std::optional<int>(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(0, 1, 4)); }, -1},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->applianceUpgradeCostCoins(0, 1, 4)); }, -1},
       {"MainMenu applianceUpgradeCostCoins(21,0,1)",
-       [] { return std::optional<int>(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(21, 0, 1)); }, -1},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->applianceUpgradeCostCoins(21, 0, 1)); }, -1},
       {"Menu isExteriorUpgradeStarted(0,9)",
-       [] { return std::optional<int>(Find<MenuUpgradeLink>()->isExteriorUpgradeStarted(0, 9)); }, 0},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->isExteriorUpgradeStarted(0, 9)); }, 0},
       // The city map's records.
       {"CityMap productUpgrades(0) size",
        [] { return std::optional<int>(static_cast<int>(Find<CityMapUpgradeLink>()->productUpgrades(0).size())); }, 6},
@@ -159,12 +160,12 @@ TEST_F(UpgradeManagerLinksTest, TheLinksWriteThroughToTheCatalogue) {
   // The tip bonus is one value for customers and for the wipe.
   Find<CustomersUpgradeLink>()->set_extraTipAmount(4);
   EXPECT_EQ(UpgradeManager::extraTipAmount, 4);
-  Find<UpgradeManagerWipeLink>()->set_extraTipAmount(0);
+  Find<contracts::UpgradeCatalogue>()->set_extraTipAmount(0);
   EXPECT_EQ(Find<CustomersUpgradeLink>()->extraTipAmount(), 0);
 
   // A running exterior timer is seen by the menus.
   UpgradeManager::Exterior(0, 1)->isUpgradeStarted = true;
-  EXPECT_TRUE(Find<MenuUpgradeLink>()->isExteriorUpgradeStarted(0, 1));
+  EXPECT_TRUE(Find<contracts::UpgradeCatalogue>()->isExteriorUpgradeStarted(0, 1));
 
   // The city map's refresh applies the tables to the street's records.
   UpgradeManager::productUpgradeLevel[0] = 1;
@@ -173,7 +174,7 @@ TEST_F(UpgradeManagerLinksTest, TheLinksWriteThroughToTheCatalogue) {
   EXPECT_EQ(Find<CalloutUpgradeLink>()->productUpgradeLevel(0, 0), 1);
 
   // The profile reset, in the wipe's order, then its saves.
-  UpgradeManagerWipeLink* wipe = Find<UpgradeManagerWipeLink>();
+  contracts::UpgradeCatalogue* wipe = Find<contracts::UpgradeCatalogue>();
   wipe->ResetUpgradeLevel();
   wipe->ResetInteriorUpgradeTimer();
   wipe->ResetObject();
@@ -189,20 +190,19 @@ TEST_F(UpgradeManagerLinksTest, TheLinksAreThereOnlyWhileTheObjectIs) {
   EXPECT_EQ(Find<KitchenUpgradeLink>(), nullptr);
   LoadWithLevels();
   ASSERT_NE(Find<KitchenUpgradeLink>(), nullptr);
-  ASSERT_NE(Find<UpgradeManagerWipeLink>(), nullptr);
+  ASSERT_NE(Find<contracts::UpgradeCatalogue>(), nullptr);
 
   // A stand-in installed later stays when the object goes.
-  struct StandIn : MenuUpgradeLink {
+  struct StandIn : contracts::UpgradeCatalogue {
     bool isExteriorUpgradeStarted(int, int) override { return true; }
   };
   auto standIn = std::make_shared<StandIn>();
-  engine().SetService<MenuUpgradeLink>(standIn);
+  engine().SetService<contracts::UpgradeCatalogue>(standIn);
 
   engine::DestroyImmediate(manager->gameObject());
   EXPECT_EQ(Find<KitchenUpgradeLink>(), nullptr);
   EXPECT_EQ(Find<CityMapUpgradeLink>(), nullptr);
-  EXPECT_EQ(Find<KitchenSoundTimesLink>(), nullptr);
-  EXPECT_EQ(Find<MenuUpgradeLink>(), standIn.get());
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>(), standIn.get());
   EXPECT_EQ(UpgradeManager::instance(), nullptr);
 }
 
@@ -215,11 +215,11 @@ TEST_F(UpgradeManagerLinksTest, BeforeTheCatalogueIsLoadedEveryAnswerIsTheMissin
   EXPECT_EQ(Find<UpgradeManagerLink>()->exteriorUpgradeCount(0), std::nullopt);
   EXPECT_EQ(Find<UpgradeManagerLink>()->interiorUpgradeLevelCount(), 0);
   EXPECT_TRUE(Find<CustomersUpgradeLink>()->InteriorUpgradeBonuses(0).empty());
-  EXPECT_EQ(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(0, 0, 1), -1);
-  EXPECT_EQ(Find<KitchenSoundTimesLink>()->AppliancePreparationTime(0, 1), 0);
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->applianceUpgradeCostCoins(0, 0, 1), -1);
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->AppliancePreparationTime(0, 1), 0);
   Find<CityMapUpgradeLink>()->RefreshStreet(0);
-  Find<UpgradeManagerWipeLink>()->ResetObject();
-  Find<UpgradeManagerWipeLink>()->SaveObject();
+  Find<contracts::UpgradeCatalogue>()->ResetObject();
+  Find<contracts::UpgradeCatalogue>()->SaveObject();
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 
