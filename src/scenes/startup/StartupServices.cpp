@@ -127,10 +127,11 @@ void InstallStartupServices(engine::Engine& engine) {
   if (engine.FindService<StartupAdaptersInstalled>()) return;
   engine.SetService<StartupAdaptersInstalled>(std::make_shared<StartupAdaptersInstalled>());
 
-  // The session service and the loading scene, as their modules put them in
-  // for the run (an engine without the program's registration has them too).
-  Install<contracts::Session>(engine, std::make_shared<SessionService>());
-  Install<contracts::Splash>(engine, std::make_shared<SplashService>());
+  // The session service and the loading scene: their modules put them in for
+  // the run, and own them; an engine without the program's registration gets
+  // the same here.
+  if (!engine.FindService<contracts::Session>()) InstallSessionForRun(engine);
+  if (!engine.FindService<contracts::Splash>()) InstallSplashForRun(engine);
 
   Install<AnimEventsMainMenuLink, MainMenuHudFlagLink>(engine, std::make_shared<MainMenuServices>());
 
