@@ -29,7 +29,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -333,13 +332,7 @@ class CaseWatch : public ::testing::EmptyTestEventListener {
   // that calls exit): that case failed, whatever the exit status said.
   void EndedEarly() {
     std::lock_guard lock(mutex_);
-    std::cout.flush();
-    std::cout << "\n[  FAILED  ] " << (running_ ? current_ : std::string("the shard"))
-              << ": ended the shard's process before its end\n";
-    if (running_) failures_.push_back(current_);
-    PrintSummary(program_, shard_, passed_, skipped_, failed_ + 1, failures_);
-    Tally(program_, passed_, skipped_, failed_ + 1);
-    std::_Exit(1);
+    StopTheShard("ended the shard's process before its end");
   }
 
   int passed() const { return passed_; }
@@ -353,14 +346,19 @@ class CaseWatch : public ::testing::EmptyTestEventListener {
     while (!stopping_) {
       wake_.wait_for(lock, std::chrono::seconds(1));
       if (stopping_ || !running_ || std::chrono::steady_clock::now() - started_ < timeout_) continue;
-      failures_.push_back(current_);
-      std::cout.flush();
-      std::cout << "\n[  FAILED  ] " << current_ << ": still running after " << timeout_.count()
-                << " s; the shard stops here\n";
-      PrintSummary(program_, shard_, passed_, skipped_, failed_ + 1, failures_);
-      Tally(program_, passed_, skipped_, failed_ + 1);
-      std::_Exit(1);
+      StopTheShard("still running after " + std::to_string(timeout_.count()) + " s; the shard stops here");
     }
+  }
+
+  // With mutex_ held: the case running now (else the shard) failed for why;
+  // the shard reports and ends here.
+  [[noreturn]] void StopTheShard(const std::string& why) {
+    if (running_) failures_.push_back(current_);
+    std::cout.flush();
+    std::cout << "\n[  FAILED  ] " << (running_ ? current_ : std::string("the shard")) << ": " << why << "\n";
+    PrintSummary(program_, shard_, passed_, skipped_, failed_ + 1, failures_);
+    Tally(program_, passed_, skipped_, failed_ + 1);
+    std::_Exit(1);
   }
 
   const char* program_;
