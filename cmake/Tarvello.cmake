@@ -125,10 +125,13 @@ function(tarvello_test_code_flags name)
   # poisoning, and UBSan its alignment check and its null check (a null
   # pointer a case dereferences still stops it, with AddressSanitizer's report
   # of the fault and its stack): together a third of a test unit's compile
-  # time. The game's code that the cases run keeps every check of the tree's
-  # flags.
+  # time. UBSan's dynamic-type check (vptr) of every member call and cast in a
+  # case's body was a tenth of what was left (four of the largest test units,
+  # each built with and without it side by side: 7 to 11 % less); the casts
+  # and calls that matter are the game's own, checked in its code. The game's
+  # code that the cases run keeps every check of the tree's flags.
   target_compile_options(${name} PRIVATE
-    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null>")
+    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null,vptr>")
 endfunction()
 
 # tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL] [CASE_PROCESSES] [CASES_PER_SHARD <n>])

@@ -58,9 +58,6 @@ TEST_F(DefaultsJourney, NoBuiltFeaturesContractAnswersFromItsDefaultsAndNoShared
   // stand-in answering while a feature's scene is not there is no gap).
   // Known gaps, each a part of the feature that is not built yet:
   const std::set<std::string, std::less<>> known = {
-      // The achievements lesson's switch-off of the claim buttons (and the
-      // lesson step's switch-on that belongs with it).
-      "Achievements::SwitchOffClaimButtons",
       // The carnival's remote-configuration side: the session's set-up of
       // its data handlers and their data load.
       "Carnival::InitializeDependencies",

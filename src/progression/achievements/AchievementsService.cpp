@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/Selectable.h"
 #include "progression/achievements/AchievementsState.h"
 #include "progression/achievements/QuestClock.h"
 
@@ -85,6 +86,20 @@ bool AchievementsService::isUnlocked(contracts::CustomAchievementsIDs id) { retu
 
 void AchievementsService::OnClickAchievementCategoryType(int category) {
   if (AchievementsState* screen = AchievementsState::instance()) screen->OnClickAchievementCategoryType(category);
+}
+
+// The achievements lesson leaves only its own pointer to claim with: the
+// button inside each row's claim button stops taking taps. A claim button
+// with no child, or a child with no button, has nothing to switch off.
+void AchievementsService::SwitchOffClaimButtons() {
+  AchievementsState* screen = AchievementsState::instance();
+  if (!screen) return;
+  for (const AchievementUI& row : screen->achievementUI) {
+    engine::GameObject* claim = row.claimButtonObject.get();
+    if (!engine::IsAlive(claim) || claim->transform()->childCount() == 0) continue;
+    if (auto* button = claim->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Button>())
+      button->set_enabled(false);
+  }
 }
 
 engine::GameObject* AchievementsService::achievementClaimButton(int row) {

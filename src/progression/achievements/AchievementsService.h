@@ -44,6 +44,7 @@ class AchievementsService : public contracts::Achievements {
   bool CheckCustomerServedIn3Sec() override;
   bool isUnlocked(contracts::CustomAchievementsIDs id) override;
   void OnClickAchievementCategoryType(int category) override;
+  void SwitchOffClaimButtons() override;
   engine::GameObject* achievementClaimButton(int row) override;
   std::optional<contracts::RewardsGrant> achievement(contracts::CustomAchievementsIDs id) override;
   std::vector<contracts::CustomAchievementsIDs> achIDs() override;

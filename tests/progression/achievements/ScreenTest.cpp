@@ -8,6 +8,7 @@
 #include "AchievementsTestSupport.h"
 #include "app/menusystem/MenuSystem.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Selectable.h"
 #include "scenes/achievements/AchievementsView.h"
 
 namespace achievementstest {
@@ -82,6 +83,24 @@ TEST_F(ScreenTest, AClaimFromARowPaysOnceAndMovesTheRowToTheEnd) {
   EXPECT_EQ(SlotAt(grid, grid->transform()->childCount() - 1), screen->achievementUI[5].achievementUIObject.get());
   EXPECT_EQ(screen->achievementClaimIndicator, 0);
   EXPECT_FALSE(Shown(screen->claimIndicators[0]));
+}
+
+TEST_F(ScreenTest, TheLessonsSwitchOffStopsTheButtonInsideEachClaimButtonAndLeavesTheClaimButtonItself) {
+  // A claim button with a button inside it (as a lesson's art has), one
+  // whose child has none, and the screen's own claim buttons.
+  GameObject* inner = GameObject::Create("InnerButton");
+  inner->transform()->SetParent(screen->achievementUI[0].claimButtonObject->transform());
+  inner->transform()->SetAsFirstSibling();
+  auto* innerButton = inner->AddComponent<engine::ui::Button>();
+  GameObject* plain = GameObject::Create("Glow");
+  plain->transform()->SetParent(screen->achievementUI[1].claimButtonObject->transform());
+  plain->transform()->SetAsFirstSibling();
+  Enter();
+  contracts::Get<contracts::Achievements>().SwitchOffClaimButtons();
+  EXPECT_FALSE(innerButton->enabled());
+  for (int row : {0, 1, 2})
+    EXPECT_TRUE(screen->achievementUI[static_cast<size_t>(row)].claimButtonObject->GetComponent<engine::ui::Button>()->enabled())
+        << "row " << row;
 }
 
 TEST_F(ScreenTest, TheStarCountAchievementsShowTheStarsTableCappedAtTheirTargets) {
