@@ -99,7 +99,9 @@ TEST_F(ScreenTest, TheLessonsSwitchOffStopsTheButtonInsideEachClaimButtonAndLeav
   contracts::Get<contracts::Achievements>().SwitchOffClaimButtons();
   EXPECT_FALSE(innerButton->enabled());
   for (int row : {0, 1, 2})
-    EXPECT_TRUE(screen->achievementUI[static_cast<size_t>(row)].claimButtonObject->GetComponent<engine::ui::Button>()->enabled())
+    EXPECT_TRUE(screen->achievementUI[static_cast<size_t>(row)]
+                    .claimButtonObject->GetComponent<engine::ui::Button>()
+                    ->enabled())
         << "row " << row;
 }
 
