@@ -119,6 +119,11 @@ function(tarvello_test_code_flags name)
   # than the size of a unity unit. What the tests exercise, the game's
   # libraries, keeps its own flags.
   target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O0;-g1>")
+  # In the optimised tree the cases that play whole levels spend their time in
+  # the game's code, built at the tree's level; their own code unoptimised
+  # compiles in a little over half the time (the program tests' unit: 45 s at
+  # -O2, 33 s at -O1, 25 s at -O0).
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:Release>:-O0>")
   # Under the sanitisers, most of a test unit's compile time is their
   # instrumentation of the cases' own bodies (thousands of assertion
   # temporaries a unit). There AddressSanitizer leaves out its use-after-scope
