@@ -43,8 +43,8 @@ class WithCase {
 // The rows of a table, each converted to their common type (an array, which
 // unlike a vector makes no functions of its own for each type of row).
 template <class... Ts>
-std::array<std::common_type_t<std::decay_t<Ts>...>, sizeof...(Ts)> Cases(const Ts&... rows) {
-  using Row = std::common_type_t<std::decay_t<Ts>...>;
+std::array<std::common_type_t<std::decay_t<const Ts&>...>, sizeof...(Ts)> Cases(const Ts&... rows) {
+  using Row = std::common_type_t<std::decay_t<const Ts&>...>;
   return {Row(rows)...};
 }
 // The rows of a container or an array.
