@@ -1,7 +1,9 @@
 #include "engine/audio/AudioService.h"
 
 #include <algorithm>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -18,6 +20,30 @@ constexpr std::string_view kTableFile = "clips.json";
 constexpr std::string_view kExtensions[] = {".ogg", ".wav", ".mp3"};
 
 std::string AudioRoot() { return Paths::assetsPath() + "/" + std::string(kAudioFolder); }
+
+// What the clips of one audio folder are read from: its clip table and the
+// file each clip name resolves to. A process reads them once a folder: the
+// game's assets do not change while it runs, and every engine made after the
+// first (each test case makes one, and the sound manager's set-up asks for
+// every clip of the catalogue) would read and stat the same files again. A
+// run that points the assets elsewhere reads that folder on its own.
+struct AudioFolder {
+  bool tableRead = false;
+  std::map<std::string, float, std::less<>> table;
+  std::map<std::string, std::optional<std::string>, std::less<>> files;
+};
+
+std::mutex& FoldersMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// The folder's entry, made on first use; callers hold FoldersMutex(). Entries
+// are never removed, so a reference stays valid.
+AudioFolder& FolderAt(const std::string& root) {
+  static std::map<std::string, AudioFolder, std::less<>> folders;
+  return folders[root];
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -80,7 +106,15 @@ void AudioService::set_volume(float v) {
 
 void AudioService::LoadTable() {
   tableLoaded_ = true;
-  std::string path = AudioRoot() + "/" + std::string(kTableFile);
+  const std::string root = AudioRoot();
+  std::lock_guard lock(FoldersMutex());
+  AudioFolder& folder = FolderAt(root);
+  if (folder.tableRead) {
+    table_ = folder.table;
+    return;
+  }
+  folder.tableRead = true;
+  std::string path = root + "/" + std::string(kTableFile);
   auto text = File::TryReadAllText(path);
   if (!text) return;
   nlohmann::json doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
@@ -90,11 +124,12 @@ void AudioService::LoadTable() {
   }
   for (auto& [name, value] : doc.items()) {
     if (value.is_number() && value.get<double>() >= 0) {
-      table_[name] = value.get<float>();
+      folder.table[name] = value.get<float>();
     } else {
       Log::Warning("Clip table " + path + ": the length of \"" + name + "\" is not a number of seconds");
     }
   }
+  table_ = folder.table;
 }
 
 AudioClipPtr AudioService::GetClip(std::string_view name) {
@@ -132,12 +167,21 @@ AudioClipPtr AudioClips::Get(std::string_view name) {
 
 std::optional<std::string> AudioClips::Locate(std::string_view name) {
   if (!Resources::IsValidName(name)) return std::nullopt;
-  std::string base = AudioRoot() + "/" + std::string(name);
+  const std::string root = AudioRoot();
+  std::lock_guard lock(FoldersMutex());
+  AudioFolder& folder = FolderAt(root);
+  if (auto known = folder.files.find(name); known != folder.files.end()) return known->second;
+  std::optional<std::string> found;
+  std::string base = root + "/" + std::string(name);
   for (std::string_view ext : kExtensions) {
     std::string candidate = base + std::string(ext);
-    if (File::Exists(candidate)) return candidate;
+    if (File::Exists(candidate)) {
+      found = std::move(candidate);
+      break;
+    }
   }
-  return std::nullopt;
+  folder.files.emplace(std::string(name), found);
+  return found;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
 #include "AudioTestSupport.h"
 #include "engine/core/Log.h"
 
@@ -73,4 +77,34 @@ TEST_F(ClipTest, AMalformedTableEntryIsSkippedAndTheRestIsUsed) {
   EXPECT_FLOAT_EQ(AudioClips::Get("bad")->length(), 1.0f);
   EXPECT_FLOAT_EQ(AudioClips::Get("negative")->length(), 1.0f);
   EXPECT_EQ(log.Count(LogType::Warning), 2u);
+}
+
+// A process reads an audio folder once: a later engine's service on the same
+// folder (each test case, each start-up makes one) times and finds its clips
+// as the first did without reading the folder again, and another folder is
+// read on its own.
+TEST_F(ClipTest, AFolderIsReadOnceAProcessAndAnotherFolderOnItsOwn) {
+  WriteTable(R"({"tap": 0.5})");
+  AddFile("tap");
+  EXPECT_FLOAT_EQ(AudioClips::Get("tap")->length(), 0.5f);
+  EXPECT_FALSE(AudioClips::Locate("late"));
+
+  WriteTable(R"({"tap": 2.0})");
+  AddFile("late");
+  auto fresh = std::make_shared<NullAudioBackend>();
+  AudioService::Install(engine(), fresh);
+  auto again = AudioClips::Get("tap");
+  EXPECT_FLOAT_EQ(again->length(), 0.5f) << "the table as first read";
+  EXPECT_TRUE(again->hasAudio()) << "a new service decodes the file again";
+  EXPECT_EQ(fresh->Count(Op::Load), 1u);
+  EXPECT_FALSE(AudioClips::Locate("late")) << "the folder's files as first looked up";
+
+  const std::filesystem::path other = assets_ / "other";
+  std::filesystem::create_directories(other / "audio");
+  std::ofstream(other / "audio" / "clips.json") << R"({"tap": 3.0})";
+  std::ofstream(other / "audio" / "late.wav") << "not really audio";
+  Paths::set_assetsPath(other.string());
+  AudioService::Install(engine(), std::make_shared<NullAudioBackend>());
+  EXPECT_FLOAT_EQ(AudioClips::Get("tap")->length(), 3.0f);
+  EXPECT_TRUE(AudioClips::Locate("late"));
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/alpine/AlpineKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/session/GameManager.h"
 
 namespace alpinetest {
@@ -42,7 +43,7 @@ struct ThrowCase {
   int charge;
 };
 
-class AlpineThrowTest : public AlpineDustBinTest, public testing::WithParamInterface<ThrowCase> {
+class AlpineThrowTest : public AlpineDustBinTest, public kitchenkit::WithCase<ThrowCase> {
  protected:
   static int EntryOf(Thrown thrown) {
     switch (thrown) {
@@ -130,7 +131,7 @@ const ThrowCase kThrows[] = {
     {"a dish", Thrown::Dish, 0, 17},
 };
 
-TEST_P(AlpineThrowTest, AThrowCostsItsPriceAndPutsItsStationBack) {
+KITCHEN_TEST_P(AlpineThrowTest, AThrowCostsItsPriceAndPutsItsStationBack) {
   const ThrowCase& c = GetParam();
   Open([&](K&) {
     if (EntryOf(c.thrown) >= 0) IngredientRow(EntryOf(c.thrown)).upgradeLevel = c.boughtLevel;
@@ -143,7 +144,7 @@ TEST_P(AlpineThrowTest, AThrowCostsItsPriceAndPutsItsStationBack) {
   ExpectStationBack(c.thrown, source);
 }
 
-INSTANTIATE_TEST_SUITE_P(Throws, AlpineThrowTest, testing::ValuesIn(kThrows));
+KITCHEN_CASES(Throws, AlpineThrowTest, kitchenkit::CasesIn(kThrows));
 
 TEST_F(AlpineDustBinTest, AThrowWithNoCoinsYetSetsTheZeroCoinsFlag) {
   Open();

@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "gameplay/kitchen/alpine/AlpineKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/session/GameManager.h"
 
 namespace alpinetest {
@@ -95,7 +96,7 @@ struct PlateCase {
   bool takes;
 };
 
-class AlpinePlateRuleTest : public AlpineReleaseTest, public testing::WithParamInterface<PlateCase> {};
+class AlpinePlateRuleTest : public AlpineReleaseTest, public kitchenkit::WithCase<PlateCase> {};
 
 const PlateCase kPlateRules[] = {
     {"a pretzel bun on a bare plate", Part::PretzelBun, {}, true},
@@ -109,7 +110,7 @@ const PlateCase kPlateRules[] = {
     {"sauerkraut on a bun", Part::Sauerkraut, {K::kPretzelBunId}, true},
 };
 
-TEST_P(AlpinePlateRuleTest, ThePlateGrowsUnderAPartItTakesAndTakesItOnRelease) {
+KITCHEN_TEST_P(AlpinePlateRuleTest, ThePlateGrowsUnderAPartItTakesAndTakesItOnRelease) {
   const PlateCase& c = GetParam();
   Open();
   PlateWith(0, c.dish);
@@ -140,7 +141,7 @@ TEST_P(AlpinePlateRuleTest, ThePlateGrowsUnderAPartItTakesAndTakesItOnRelease) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, AlpinePlateRuleTest, testing::ValuesIn(kPlateRules));
+KITCHEN_CASES(Rules, AlpinePlateRuleTest, kitchenkit::CasesIn(kPlateRules));
 
 TEST_F(AlpineReleaseTest, CheeseAndBurntItemsNeverGoOnADish) {
   Open();

@@ -15,6 +15,7 @@
 #include "contracts/Quests.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 
@@ -64,9 +65,9 @@ struct KindCase {
   contracts::e_QUEST_TYPE quest;
 };
 
-class KindTest : public AlpineServeTest, public testing::WithParamInterface<KindCase> {};
+class KindTest : public AlpineServeTest, public kitchenkit::WithCase<KindCase> {};
 
-TEST_P(KindTest, EachKindIsBilledTippedAndCounted) {
+KITCHEN_TEST_P(KindTest, EachKindIsBilledTippedAndCounted) {
   const KindCase& c = GetParam();
   auto g = Order(0, {c.product}, 30, 40);
   Global::itemServed = "";
@@ -92,14 +93,14 @@ TEST_P(KindTest, EachKindIsBilledTippedAndCounted) {
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, KindTest,
-    testing::Values(KindCase{"Rosti", kRosti, 12, 3, 4, 12, 0, "", contracts::e_QUEST_TYPE::Dishes},
-                    KindCase{"Potato", kPotato, 12, 3, 4, 12, 1, "", contracts::e_QUEST_TYPE::Dishes},
-                    KindCase{"Schorle", K::kSchorleId, 5, 20, 10, 0, 0, "Schorle", contracts::e_QUEST_TYPE::Beverages},
-                    KindCase{"Fondue", K::kFondueId, 6, 20, 10, 0, 0, "ChocolateFondue",
-                             contracts::e_QUEST_TYPE::Dishes}),
-    [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Kinds, KindTest,
+              kitchenkit::Cases(KindCase{"Rosti", kRosti, 12, 3, 4, 12, 0, "", contracts::e_QUEST_TYPE::Dishes},
+                                KindCase{"Potato", kPotato, 12, 3, 4, 12, 1, "", contracts::e_QUEST_TYPE::Dishes},
+                                KindCase{"Schorle", K::kSchorleId, 5, 20, 10, 0, 0, "Schorle",
+                                         contracts::e_QUEST_TYPE::Beverages},
+                                KindCase{"Fondue", K::kFondueId, 6, 20, 10, 0, 0, "ChocolateFondue",
+                                         contracts::e_QUEST_TYPE::Dishes}),
+              [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.name); });
 
 TEST_F(AlpineServeTest, ADishEmptiesItsPlate) {
   auto g = Order(0, {kPretzelKetchup});
@@ -148,9 +149,9 @@ struct PatienceCase {
   float left;
   float after;  // patience after the first serve
 };
-class PatienceTest : public AlpineServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public AlpineServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, AnItemOfALongerOrderWinsPatienceBack) {
+KITCHEN_TEST_P(PatienceTest, AnItemOfALongerOrderWinsPatienceBack) {
   const PatienceCase& c = GetParam();
   auto g = Order(0, std::vector<int>(static_cast<size_t>(c.items), kRosti), c.left, 40);
   Serve(g, Dish(kRosti));
@@ -161,12 +162,12 @@ TEST_P(PatienceTest, AnItemOfALongerOrderWinsPatienceBack) {
   EXPECT_EQ(g.live->billAmount, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, PatienceTest,
-                         testing::Values(PatienceCase{"TwoItems", 2, 12, 22}, PatienceCase{"Capped", 2, 35, 40},
-                                         PatienceCase{"ThreeItems", 3, 5, 20},
-                                         // Longer than the table: its last entry.
-                                         PatienceCase{"FiveItems", 5, 5, 20}),
-                         [](const testing::TestParamInfo<PatienceCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Orders, PatienceTest,
+              kitchenkit::Cases(PatienceCase{"TwoItems", 2, 12, 22}, PatienceCase{"Capped", 2, 35, 40},
+                                PatienceCase{"ThreeItems", 3, 5, 20},
+                                // Longer than the table: its last entry.
+                                PatienceCase{"FiveItems", 5, 5, 20}),
+              [](const testing::TestParamInfo<PatienceCase>& p) { return std::string(p.param.name); });
 
 struct TipCase {
   const char* name;
@@ -174,9 +175,9 @@ struct TipCase {
   float left;
   int tip;
 };
-class TipTest : public AlpineServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public AlpineServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) {
+KITCHEN_TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) {
   const TipCase& c = GetParam();
   auto g = Order(0, {c.product}, c.left, 40);
   Serve(g, Ready(c.product));
@@ -188,11 +189,11 @@ TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) {
   EXPECT_EQ(Global::isCollectTipFromEveryCustomerInAlpine, c.tip > 0) << "the only customer of the level tipped";
 }
 
-INSTANTIATE_TEST_SUITE_P(Patience, TipTest,
-                         testing::Values(TipCase{"DishMoreThanHalf", kRosti, 21, 4}, TipCase{"DishHalf", kRosti, 20, 0},
-                                         TipCase{"SchorleMoreThanHalf", K::kSchorleId, 21, 10},
-                                         TipCase{"FondueHalf", K::kFondueId, 20, 0}),
-                         [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Patience, TipTest,
+              kitchenkit::Cases(TipCase{"DishMoreThanHalf", kRosti, 21, 4}, TipCase{"DishHalf", kRosti, 20, 0},
+                                TipCase{"SchorleMoreThanHalf", K::kSchorleId, 21, 10},
+                                TipCase{"FondueHalf", K::kFondueId, 20, 0}),
+              [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.name); });
 
 // --- Quest counters of a completed order ----------------------------------------------------
 
@@ -205,9 +206,9 @@ struct QuestCase {
   int last;  // the item that completes a two-item order
   bool plateDish;
 };
-class QuestCountersTest : public AlpineServeTest, public testing::WithParamInterface<QuestCase> {};
+class QuestCountersTest : public AlpineServeTest, public kitchenkit::WithCase<QuestCase> {};
 
-TEST_P(QuestCountersTest, AQuickServeAndAnAngryCustomerCountOnlyWhenAPlateDishCompletesTheOrder) {
+KITCHEN_TEST_P(QuestCountersTest, AQuickServeAndAnAngryCustomerCountOnlyWhenAPlateDishCompletesTheOrder) {
   using contracts::KitchenQuestCounter;
   const QuestCase& c = GetParam();
   Global::set_levelCompletedForQuest(6);
@@ -241,10 +242,10 @@ TEST_P(QuestCountersTest, AQuickServeAndAnAngryCustomerCountOnlyWhenAPlateDishCo
   EXPECT_EQ(sinks.quests->tipsInLoc, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, QuestCountersTest,
-                         testing::Values(QuestCase{"Potato", kPotato, true}, QuestCase{"Schorle", K::kSchorleId, false},
-                                         QuestCase{"Fondue", K::kFondueId, false}),
-                         [](const testing::TestParamInfo<QuestCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Item, QuestCountersTest,
+              kitchenkit::Cases(QuestCase{"Potato", kPotato, true}, QuestCase{"Schorle", K::kSchorleId, false},
+                                QuestCase{"Fondue", K::kFondueId, false}),
+              [](const testing::TestParamInfo<QuestCase>& p) { return std::string(p.param.name); });
 
 // --- The cake ---------------------------------------------------------------------------------
 
@@ -262,9 +263,9 @@ struct CakeServeCase {
   const char* name;
   bool booster;
 };
-class CakeTest : public AlpineServeTest, public testing::WithParamInterface<CakeServeCase> {};
+class CakeTest : public AlpineServeTest, public kitchenkit::WithCase<CakeServeCase> {};
 
-TEST_P(CakeTest, ACakeAskedForIsPaidAndLeavesTheTrayUnlessTheBoosterRuns) {
+KITCHEN_TEST_P(CakeTest, ACakeAskedForIsPaidAndLeavesTheTrayUnlessTheBoosterRuns) {
   Global::isUnlimitedSpecialItemPowerUpActivated = GetParam().booster;
   Global::isUnlimitedSpecialItemPowerUpOnCityID = -1;
   auto g = Order(0, {});
@@ -282,18 +283,17 @@ TEST_P(CakeTest, ACakeAskedForIsPaidAndLeavesTheTrayUnlessTheBoosterRuns) {
   EXPECT_FALSE(kitchen->selectedObject);
 }
 
-INSTANTIATE_TEST_SUITE_P(Booster, CakeTest,
-                         testing::Values(CakeServeCase{"Plain", false}, CakeServeCase{"Booster", true}),
-                         [](const testing::TestParamInfo<CakeServeCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Booster, CakeTest, kitchenkit::Cases(CakeServeCase{"Plain", false}, CakeServeCase{"Booster", true}),
+              [](const testing::TestParamInfo<CakeServeCase>& p) { return std::string(p.param.name); });
 
 struct ClosedCase {
   const char* name;
   bool isOrdered;
   bool isTimeOver;
 };
-class ClosedCakeOrderTest : public AlpineServeTest, public testing::WithParamInterface<ClosedCase> {};
+class ClosedCakeOrderTest : public AlpineServeTest, public kitchenkit::WithCase<ClosedCase> {};
 
-TEST_P(ClosedCakeOrderTest, ACakeForAnOrderNotOpenStaysThePlayers) {
+KITCHEN_TEST_P(ClosedCakeOrderTest, ACakeForAnOrderNotOpenStaysThePlayers) {
   auto g = Order(0, {});
   SpecialOrder(g, K::kBlackForestId, GetParam().isOrdered, GetParam().isTimeOver);
   engine::GameObject* piece = CakePiece(0);
@@ -306,9 +306,9 @@ TEST_P(ClosedCakeOrderTest, ACakeForAnOrderNotOpenStaysThePlayers) {
   EXPECT_TRUE(kitchen->selectedObject);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, ClosedCakeOrderTest,
-                         testing::Values(ClosedCase{"NotAskedFor", false, false}, ClosedCase{"TimedOut", true, true}),
-                         [](const testing::TestParamInfo<ClosedCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Orders, ClosedCakeOrderTest,
+              kitchenkit::Cases(ClosedCase{"NotAskedFor", false, false}, ClosedCase{"TimedOut", true, true}),
+              [](const testing::TestParamInfo<ClosedCase>& p) { return std::string(p.param.name); });
 
 // --- Mission windows --------------------------------------------------------------------------
 
@@ -369,9 +369,9 @@ struct GrowCase {
   int callout;  // the callout that grows
   float largest;
 };
-class CalloutGrowTest : public AlpineServeTest, public testing::WithParamInterface<GrowCase> {};
+class CalloutGrowTest : public AlpineServeTest, public kitchenkit::WithCase<GrowCase> {};
 
-TEST_P(CalloutGrowTest, TheCalloutTheCarriedItemWouldServeGrowsWithinItsBoundsAndGoesBack) {
+KITCHEN_TEST_P(CalloutGrowTest, TheCalloutTheCarriedItemWouldServeGrowsWithinItsBoundsAndGoesBack) {
   const GrowCase& c = GetParam();
   auto g = Order(0, {kRosti, kPotato, K::kSchorleId, K::kFondueId});
   SpecialOrder(g, K::kBlackForestId, /*isOrdered=*/true);
@@ -394,19 +394,19 @@ TEST_P(CalloutGrowTest, TheCalloutTheCarriedItemWouldServeGrowsWithinItsBoundsAn
 }
 
 // Rest sizes 0.5 dishes, 0.6 potatoes, 0.7 Schorle, 0.8 fondue, 0.9 the cake.
-INSTANTIATE_TEST_SUITE_P(Items, CalloutGrowTest,
-                         testing::Values(GrowCase{"Dish", kRosti, kRosti, 0.5f * 1.07f},
-                                         GrowCase{"Potato", kPotato, kPotato, 0.5f * 1.07f},
-                                         GrowCase{"Schorle", K::kSchorleId, K::kSchorleId, 0.7f + 0.15f},
-                                         GrowCase{"Fondue", K::kFondueId, K::kFondueId, 0.8f + 0.15f},
-                                         GrowCase{"Cake", K::kBlackForestId, K::kBlackForestId, 0.9f + 0.05f}),
-                         [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Items, CalloutGrowTest,
+              kitchenkit::Cases(GrowCase{"Dish", kRosti, kRosti, 0.5f * 1.07f},
+                                GrowCase{"Potato", kPotato, kPotato, 0.5f * 1.07f},
+                                GrowCase{"Schorle", K::kSchorleId, K::kSchorleId, 0.7f + 0.15f},
+                                GrowCase{"Fondue", K::kFondueId, K::kFondueId, 0.8f + 0.15f},
+                                GrowCase{"Cake", K::kBlackForestId, K::kBlackForestId, 0.9f + 0.05f}),
+              [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.name); });
 
 // --- The collect-all-coins lesson -------------------------------------------------------------
 
-class CoinLessonTest : public AlpineServeTest, public testing::WithParamInterface<int> {};
+class CoinLessonTest : public AlpineServeTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(CoinLessonTest, ExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, ExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
   const int coins = GetParam();
   kitchenkit::LayCoinsOnCounter(scene, coins);
   auto g = Order(0, {kRosti});
@@ -419,7 +419,7 @@ TEST_P(CoinLessonTest, ExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::Values(2, 3, 4));
+KITCHEN_CASES(Counter, CoinLessonTest, kitchenkit::Cases(2, 3, 4));
 
 }  // namespace
 }  // namespace alpinetest

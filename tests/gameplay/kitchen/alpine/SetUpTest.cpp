@@ -13,6 +13,7 @@
 #include "contracts/Contract.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/render/Screen.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 
 namespace alpinetest {
 namespace {
@@ -30,9 +31,9 @@ struct UnlockCase {
   int (*saved)();
 };
 
-class UnlockTest : public AlpineKitchenTest, public testing::WithParamInterface<UnlockCase> {};
+class UnlockTest : public AlpineKitchenTest, public kitchenkit::WithCase<UnlockCase> {};
 
-TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndCountsTwice) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndCountsTwice) {
   const UnlockCase& c = GetParam();
   const int at = c.product ? kProductUnlock.at(c.entry) : kIngredientUnlock.at(c.entry);
   Start();
@@ -46,17 +47,16 @@ TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndCountsTwice) {
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), before + 2) << "an item unlocks once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, UnlockTest,
-    testing::Values(UnlockCase{"Schorle", true, K::kSchorleEntry, &Global::AlpineShorleUnlock},
-                    UnlockCase{"Fondue", true, K::kFondueEntry, &Global::AlpineFondueUnlock},
-                    UnlockCase{"Cake", true, K::kBlackForestEntry, &Global::AlpineBlackForestCakeUnlocked},
-                    UnlockCase{"Mustard", false, K::kMustardEntry, &Global::AlpineMustardSauceUnlock},
-                    UnlockCase{"Sauerkraut", false, K::kSauerkrautEntry, &Global::AlpineSauerkrautUnlock},
-                    UnlockCase{"Rosti", false, K::kRostiEntry, &Global::AlpineRostiUnlock},
-                    UnlockCase{"Cheese", false, K::kCheeseEntry, &Global::AlpineCheeseUnlock},
-                    UnlockCase{"Curry", false, K::kCurryEntry, &Global::AlpineCurrySauceUnlock}),
-    [](const testing::TestParamInfo<UnlockCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Items, UnlockTest,
+              kitchenkit::Cases(UnlockCase{"Schorle", true, K::kSchorleEntry, &Global::AlpineShorleUnlock},
+                                UnlockCase{"Fondue", true, K::kFondueEntry, &Global::AlpineFondueUnlock},
+                                UnlockCase{"Cake", true, K::kBlackForestEntry, &Global::AlpineBlackForestCakeUnlocked},
+                                UnlockCase{"Mustard", false, K::kMustardEntry, &Global::AlpineMustardSauceUnlock},
+                                UnlockCase{"Sauerkraut", false, K::kSauerkrautEntry, &Global::AlpineSauerkrautUnlock},
+                                UnlockCase{"Rosti", false, K::kRostiEntry, &Global::AlpineRostiUnlock},
+                                UnlockCase{"Cheese", false, K::kCheeseEntry, &Global::AlpineCheeseUnlock},
+                                UnlockCase{"Curry", false, K::kCurryEntry, &Global::AlpineCurrySauceUnlock}),
+              [](const testing::TestParamInfo<UnlockCase>& p) { return std::string(p.param.name); });
 
 TEST_F(AlpineSetUpTest, TheKitchenUnlocksTheLevelsItemsAlreadyWhenItIsCreated) {
   Global::levelNumber = 20;
@@ -172,9 +172,9 @@ struct ScreenCase {
   int height;
   float offset;
 };
-class HeldOffsetTest : public AlpineKitchenTest, public testing::WithParamInterface<ScreenCase> {};
+class HeldOffsetTest : public AlpineKitchenTest, public kitchenkit::WithCase<ScreenCase> {};
 
-TEST_P(HeldOffsetTest, TheHeldItemRidesAboveTheFingerByTheScreensHeight) {
+KITCHEN_TEST_P(HeldOffsetTest, TheHeldItemRidesAboveTheFingerByTheScreensHeight) {
   Global::isTablet = GetParam().tablet;
   engine::Screen::SetSize(1080, GetParam().height);
   Build();
@@ -183,10 +183,10 @@ TEST_P(HeldOffsetTest, TheHeldItemRidesAboveTheFingerByTheScreensHeight) {
   EXPECT_FLOAT_EQ(kitchen->offsetY, GetParam().offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HeldOffsetTest,
-                         testing::Values(ScreenCase{"Phone1920", false, 1920, 134.0f},
-                                         ScreenCase{"Tablet1536", true, 1536, 53.0f}),
-                         [](const testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Screens, HeldOffsetTest,
+              kitchenkit::Cases(ScreenCase{"Phone1920", false, 1920, 134.0f},
+                                ScreenCase{"Tablet1536", true, 1536, 53.0f}),
+              [](const testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
 
 // --- The cake's callout picture ---------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "gameplay/appliances/makers/SausageMaker.h"
 #include "gameplay/appliances/ovens/PotatoOven.h"
 #include "gameplay/kitchen/alpine/AlpineKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -219,7 +220,7 @@ struct PickUpCase {
   bool tilted;
 };
 
-class AlpinePickUpTest : public AlpineTouchDownTest, public testing::WithParamInterface<PickUpCase> {};
+class AlpinePickUpTest : public AlpineTouchDownTest, public kitchenkit::WithCase<PickUpCase> {};
 
 const PickUpCase kPickUps[] = {
     {"a pretzel bun", Target::PretzelBun, false, K::kPretzelBunEntry, 1, K::kPretzelBunId, SoundState::SFX_PICK2,
@@ -232,7 +233,7 @@ const PickUpCase kPickUps[] = {
     {"a fondue", Target::Fondue, true, K::kFondueEntry, 2, -1, SoundState::SFX_MILKSHAKE_PICK, false},
 };
 
-TEST_P(AlpinePickUpTest, ASupplyGivesACopyOfItsPieceAtItsLevel) {
+KITCHEN_TEST_P(AlpinePickUpTest, ASupplyGivesACopyOfItsPieceAtItsLevel) {
   const PickUpCase& c = GetParam();
   Open([&](K&) {
     if (c.product)
@@ -268,7 +269,7 @@ TEST_P(AlpinePickUpTest, ASupplyGivesACopyOfItsPieceAtItsLevel) {
   touch.Up();
 }
 
-INSTANTIATE_TEST_SUITE_P(Supplies, AlpinePickUpTest, testing::ValuesIn(kPickUps));
+KITCHEN_CASES(Supplies, AlpinePickUpTest, kitchenkit::CasesIn(kPickUps));
 
 // A scene that holds a crumpet tray or a drink dispenser lends them to the
 // alpine street: both are served as the fish-and-chips street serves them.
@@ -391,7 +392,7 @@ struct CakeTouchCase {
   bool trayTouched;
 };
 
-class AlpineCakeTest : public AlpineTouchDownTest, public testing::WithParamInterface<CakeTouchCase> {};
+class AlpineCakeTest : public AlpineTouchDownTest, public kitchenkit::WithCase<CakeTouchCase> {};
 
 const CakeTouchCase kCakes[] = {
     {"three left of five", 3, false, 0, 2, true},
@@ -401,7 +402,7 @@ const CakeTouchCase kCakes[] = {
     {"the power-up on another street", 3, true, 4, 2, true},
 };
 
-TEST_P(AlpineCakeTest, ThePieceTakenFollowsTheStockAndThePowerUpKeepsTheTrayFull) {
+KITCHEN_TEST_P(AlpineCakeTest, ThePieceTakenFollowsTheStockAndThePowerUpKeepsTheTrayFull) {
   const CakeTouchCase& c = GetParam();
   Open([this](K&) { ProductRow(K::kBlackForestEntry).upgradeLevel = 1; });
   Global::set_AlpineBlackForestCakeCount(c.stock);
@@ -429,7 +430,7 @@ TEST_P(AlpineCakeTest, ThePieceTakenFollowsTheStockAndThePowerUpKeepsTheTrayFull
   touch.Up();
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, AlpineCakeTest, testing::ValuesIn(kCakes));
+KITCHEN_CASES(Stock, AlpineCakeTest, kitchenkit::CasesIn(kCakes));
 
 TEST_F(AlpineTouchDownTest, AnEmptyCakeTrayGivesNothing) {
   Open();
@@ -452,7 +453,7 @@ struct LessonCase {
   InGameBoardingIDs next;  // the step shown afterwards
 };
 
-class AlpineLessonTest : public AlpineTouchDownTest, public testing::WithParamInterface<LessonCase> {};
+class AlpineLessonTest : public AlpineTouchDownTest, public kitchenkit::WithCase<LessonCase> {};
 
 const LessonCase kLessons[] = {
     {"a pretzel bun at its step", Step::TapHereToTakeOnePretzelBun, false, Target::PretzelBun, true,
@@ -473,7 +474,7 @@ const LessonCase kLessons[] = {
      Step::TakeSausageFromPan},
 };
 
-TEST_P(AlpineLessonTest, ARowAnswersOnlyAtItsStep) {
+KITCHEN_TEST_P(AlpineLessonTest, ARowAnswersOnlyAtItsStep) {
   const LessonCase& c = GetParam();
   Open();
   Global::set_TeachRostiDone(c.rostiLessonDone);
@@ -485,7 +486,7 @@ TEST_P(AlpineLessonTest, ARowAnswersOnlyAtItsStep) {
   touch.Up();
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, AlpineLessonTest, testing::ValuesIn(kLessons));
+KITCHEN_CASES(Steps, AlpineLessonTest, kitchenkit::CasesIn(kLessons));
 
 TEST_F(AlpineTouchDownTest, ThePanRowsAnswerOnlyAtTheirLessonSteps) {
   Open();

@@ -14,6 +14,7 @@
 #include "contracts/Quests.h"
 #include "engine/core/Time.h"
 #include "gameplay/kitchen/bakery/BakeryKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 
 namespace bakerytest {
@@ -76,9 +77,9 @@ struct BillCase {
   int xp;
 };
 
-class BillTest : public BakeryServeTest, public testing::WithParamInterface<BillCase> {};
+class BillTest : public BakeryServeTest, public kitchenkit::WithCase<BillCase> {};
 
-TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
+KITCHEN_TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
   const BillCase& c = GetParam();
   std::optional<kitchenkit::ChefEventLevel> event;
   if (c.chefEvent) event.emplace(1);
@@ -95,14 +96,14 @@ TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
   EXPECT_EQ(Global::totalNoOfCustomersServed(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, BillTest,
-                         testing::Values(BillCase{"Cake", kSquareButterCream, false, 12, 3},
-                                         BillCase{"Waffle", kWaffle, false, 6, 2},
-                                         BillCase{"HotChocolate", kHotChocolate, false, 7, 2},
-                                         BillCase{"CakeInTheChefEvent", kSquareButterCream, true, 0, 0},
-                                         BillCase{"WaffleInTheChefEvent", kWaffle, true, 0, 0},
-                                         BillCase{"HotChocolateInTheChefEvent", kHotChocolate, true, 0, 0}),
-                         [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, BillTest,
+              kitchenkit::Cases(BillCase{"Cake", kSquareButterCream, false, 12, 3},
+                                BillCase{"Waffle", kWaffle, false, 6, 2},
+                                BillCase{"HotChocolate", kHotChocolate, false, 7, 2},
+                                BillCase{"CakeInTheChefEvent", kSquareButterCream, true, 0, 0},
+                                BillCase{"WaffleInTheChefEvent", kWaffle, true, 0, 0},
+                                BillCase{"HotChocolateInTheChefEvent", kHotChocolate, true, 0, 0}),
+              [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
 // --- Patience and tip -------------------------------------------------------------------------
 
@@ -112,9 +113,9 @@ struct PatienceCase {
   std::vector<float> after;  // patience left after each serve but the last
 };
 
-class PatienceTest : public BakeryServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public BakeryServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   const PatienceCase& c = GetParam();
   OrderingGuest g = Order(0, c.order, c.left, 40);
   for (size_t i = 0; i + 1 < c.order.size(); ++i) {
@@ -131,19 +132,19 @@ TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTh
   EXPECT_TRUE(g.move->isGoing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest,
-                         testing::Values(PatienceCase{{kSquareButterCream, kHotChocolate}, 12, {22}},
-                                         PatienceCase{{kSquareButterCream, kHotChocolate}, 35, {40}},
-                                         PatienceCase{{kSquareButterCream, kWaffle, kHotChocolate}, 5, {20, 30}}));
+KITCHEN_CASES(Order, PatienceTest,
+              kitchenkit::Cases(PatienceCase{{kSquareButterCream, kHotChocolate}, 12, {22}},
+                                PatienceCase{{kSquareButterCream, kHotChocolate}, 35, {40}},
+                                PatienceCase{{kSquareButterCream, kWaffle, kHotChocolate}, 5, {20, 30}}));
 
 struct TipCase {
   float left;
   int tip;
 };
 
-class TipTest : public BakeryServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public BakeryServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsTheTip) {
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsTheTip) {
   OrderingGuest g = Order(0, {kSquareButterCream}, GetParam().left, 40);
   Serve(g, Ready(kSquareButterCream));
   EXPECT_EQ(g.live->tipAmount, GetParam().tip);
@@ -154,7 +155,7 @@ TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsTheTip) {
   EXPECT_TRUE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, GetParam().tip)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::Values(TipCase{20, 0}, TipCase{20.5f, 4}, TipCase{5, 0}));
+KITCHEN_CASES(Left, TipTest, kitchenkit::Cases(TipCase{20, 0}, TipCase{20.5f, 4}, TipCase{5, 0}));
 
 // --- Counters, sounds, quests and windows by product ------------------------------------------
 
@@ -167,9 +168,9 @@ struct CountersCase {
   std::vector<const char*> windows;  // checks pending after the serve (besides the customers' one)
 };
 
-class CountersTest : public BakeryServeTest, public testing::WithParamInterface<CountersCase> {};
+class CountersTest : public BakeryServeTest, public kitchenkit::WithCase<CountersCase> {};
 
-TEST_P(CountersTest, EachProductMovesItsOwnCounters) {
+KITCHEN_TEST_P(CountersTest, EachProductMovesItsOwnCounters) {
   const CountersCase& c = GetParam();
   Global::itemServed = "unchanged";
   OrderingGuest g = Order(0, {c.product, kSquareButterCream});
@@ -196,33 +197,35 @@ TEST_P(CountersTest, EachProductMovesItsOwnCounters) {
   EXPECT_EQ(Global::orderedItemsList, "order0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Product, CountersTest,
-    testing::Values(
-        CountersCase{"Cake",
-                     kSquareOrangeCherry,
-                     contracts::e_QUEST_TYPE::Dishes,
-                     SoundState::SFX_FOOD_DELIVERY,
-                     "unchanged",
-                     {"ChecknoOfCakeServedIn5Seconds", "ChecknoOfCakeServedIn8Seconds"}},
-        CountersCase{
-            "Waffle", kWaffle, contracts::e_QUEST_TYPE::Dishes, SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "waffle", {}},
-        CountersCase{"HotChocolate",
-                     kHotChocolate,
-                     contracts::e_QUEST_TYPE::Beverages,
-                     SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
-                     "hot_chocolate",
-                     {"ChecknoOfHotChocolateIn5seconds"}}),
-    [](const testing::TestParamInfo<CountersCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Product, CountersTest,
+              kitchenkit::Cases(CountersCase{"Cake",
+                                             kSquareOrangeCherry,
+                                             contracts::e_QUEST_TYPE::Dishes,
+                                             SoundState::SFX_FOOD_DELIVERY,
+                                             "unchanged",
+                                             {"ChecknoOfCakeServedIn5Seconds", "ChecknoOfCakeServedIn8Seconds"}},
+                                CountersCase{"Waffle",
+                                             kWaffle,
+                                             contracts::e_QUEST_TYPE::Dishes,
+                                             SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+                                             "waffle",
+                                             {}},
+                                CountersCase{"HotChocolate",
+                                             kHotChocolate,
+                                             contracts::e_QUEST_TYPE::Beverages,
+                                             SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+                                             "hot_chocolate",
+                                             {"ChecknoOfHotChocolateIn5seconds"}}),
+              [](const testing::TestParamInfo<CountersCase>& p) { return std::string(p.param.what); });
 
 struct CherryCase {
   int cake;
   bool cherry;
 };
 
-class CherryTest : public BakeryServeTest, public testing::WithParamInterface<CherryCase> {};
+class CherryTest : public BakeryServeTest, public kitchenkit::WithCase<CherryCase> {};
 
-TEST_P(CherryTest, CakesWithCherryCountForTheCherryMission) {
+KITCHEN_TEST_P(CherryTest, CakesWithCherryCountForTheCherryMission) {
   OrderingGuest g = Order(0, {GetParam().cake});
   calls.Clear();
   Serve(g, Ready(GetParam().cake));
@@ -230,10 +233,10 @@ TEST_P(CherryTest, CakesWithCherryCountForTheCherryMission) {
   EXPECT_EQ(Global::noOfCakeServedWithCherry(), GetParam().cherry ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cake, CherryTest,
-                         testing::Values(CherryCase{kRoundCherryGems, true}, CherryCase{kRoundGlazeGems, false},
-                                         CherryCase{kSquareOrangeCherry, true}, CherryCase{kSquareButterCream, false},
-                                         CherryCase{70, true}, CherryCase{129, true}, CherryCase{97, true}));
+KITCHEN_CASES(Cake, CherryTest,
+              kitchenkit::Cases(CherryCase{kRoundCherryGems, true}, CherryCase{kRoundGlazeGems, false},
+                                CherryCase{kSquareOrangeCherry, true}, CherryCase{kSquareButterCream, false},
+                                CherryCase{70, true}, CherryCase{129, true}, CherryCase{97, true}));
 
 TEST_F(BakeryServeTest, TwoCakesWithinTheWindowOpenItOnceAndCountTwice) {
   OrderingGuest g = Order(0, {kSquareButterCream, kSquareButterCream});
@@ -358,9 +361,9 @@ struct LooksCase {
   bool donut;  // stays for a donut
 };
 
-class LooksTest : public BakeryServeTest, public testing::WithParamInterface<LooksCase> {};
+class LooksTest : public BakeryServeTest, public kitchenkit::WithCase<LooksCase> {};
 
-TEST_P(LooksTest, GlassesAndKidsCountOnceForEachCustomer) {
+KITCHEN_TEST_P(LooksTest, GlassesAndKidsCountOnceForEachCustomer) {
   const LooksCase& c = GetParam();
   OrderingGuest g = Order(0, {kSquareButterCream, kHotChocolate});
   g.looks->isWearingGlasses = c.glasses;
@@ -382,12 +385,12 @@ TEST_P(LooksTest, GlassesAndKidsCountOnceForEachCustomer) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Customer, LooksTest,
-                         testing::Values(LooksCase{"GlassesLeaving", true, false, false},
-                                         LooksCase{"KidLeaving", false, true, false},
-                                         LooksCase{"GlassesStayingForADonut", true, false, true},
-                                         LooksCase{"KidWithGlassesStayingForADonut", true, true, true}),
-                         [](const testing::TestParamInfo<LooksCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Customer, LooksTest,
+              kitchenkit::Cases(LooksCase{"GlassesLeaving", true, false, false},
+                                LooksCase{"KidLeaving", false, true, false},
+                                LooksCase{"GlassesStayingForADonut", true, false, true},
+                                LooksCase{"KidWithGlassesStayingForADonut", true, true, true}),
+              [](const testing::TestParamInfo<LooksCase>& p) { return std::string(p.param.what); });
 
 // --- The donut --------------------------------------------------------------------------------
 
@@ -432,9 +435,9 @@ struct ClosedDonutCase {
   bool isServed;
 };
 
-class ClosedDonutTest : public BakeryServeTest, public testing::WithParamInterface<ClosedDonutCase> {};
+class ClosedDonutTest : public BakeryServeTest, public kitchenkit::WithCase<ClosedDonutCase> {};
 
-TEST_P(ClosedDonutTest, ADonutForAClosedOrderIsRefusedAndStaysInTheHand) {
+KITCHEN_TEST_P(ClosedDonutTest, ADonutForAClosedOrderIsRefusedAndStaysInTheHand) {
   const ClosedDonutCase& c = GetParam();
   OrderingGuest g = Order(0, {});
   DonutOrder(g, c.isOrdered, c.isTimeOver);
@@ -450,11 +453,11 @@ TEST_P(ClosedDonutTest, ADonutForAClosedOrderIsRefusedAndStaysInTheHand) {
   EXPECT_FALSE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::SpecialItems)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedDonutTest,
-                         testing::Values(ClosedDonutCase{"NotAskedFor", false, false, false},
-                                         ClosedDonutCase{"TimedOut", true, true, false},
-                                         ClosedDonutCase{"AlreadyServed", true, false, true}),
-                         [](const testing::TestParamInfo<ClosedDonutCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Order, ClosedDonutTest,
+              kitchenkit::Cases(ClosedDonutCase{"NotAskedFor", false, false, false},
+                                ClosedDonutCase{"TimedOut", true, true, false},
+                                ClosedDonutCase{"AlreadyServed", true, false, true}),
+              [](const testing::TestParamInfo<ClosedDonutCase>& p) { return std::string(p.param.what); });
 
 // --- The callouts' sizes ----------------------------------------------------------------------
 

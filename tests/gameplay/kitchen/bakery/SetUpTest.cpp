@@ -14,6 +14,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/bakery/BakeryKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/CoinPieces.h"
 
@@ -167,9 +168,9 @@ struct RoundWorktopCase {
   std::vector<int> unlocked;  // worktops whose lock is hidden
 };
 
-class RoundWorktopTest : public BakeryKitchenTest, public testing::WithParamInterface<RoundWorktopCase> {};
+class RoundWorktopTest : public BakeryKitchenTest, public kitchenkit::WithCase<RoundWorktopCase> {};
 
-TEST_P(RoundWorktopTest, TheRoundWorktopsOpenFromWorktop3UpToTheirCapacity) {
+KITCHEN_TEST_P(RoundWorktopTest, TheRoundWorktopsOpenFromWorktop3UpToTheirCapacity) {
   IngredientRow(1).unlockLevel = 0;
   ApplianceRow(1).capacity = {GetParam().capacity, 0, 0, 0};
   Start();
@@ -179,18 +180,18 @@ TEST_P(RoundWorktopTest, TheRoundWorktopsOpenFromWorktop3UpToTheirCapacity) {
   EXPECT_EQ(open, GetParam().unlocked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Capacity, RoundWorktopTest,
-                         testing::Values(RoundWorktopCase{3, {0, 1, 2}}, RoundWorktopCase{4, {0, 1, 2, 3}},
-                                         RoundWorktopCase{6, {0, 1, 2, 3, 4, 5}}));
+KITCHEN_CASES(Capacity, RoundWorktopTest,
+              kitchenkit::Cases(RoundWorktopCase{3, {0, 1, 2}}, RoundWorktopCase{4, {0, 1, 2, 3}},
+                                RoundWorktopCase{6, {0, 1, 2, 3, 4, 5}}));
 
 struct OvenCase {
   int level;
   int open;
 };
 
-class OvenCountTest : public BakeryKitchenTest, public testing::WithParamInterface<OvenCase> {};
+class OvenCountTest : public BakeryKitchenTest, public kitchenkit::WithCase<OvenCase> {};
 
-TEST_P(OvenCountTest, OvenLevelLOpensLPlusOneSlots) {
+KITCHEN_TEST_P(OvenCountTest, OvenLevelLOpensLPlusOneSlots) {
   ApplianceRow(2).upgradeLevel = GetParam().level;
   Start([](BakeryKitchenManager& k) {
     for (const auto& slot : k.pizzaOven) {
@@ -209,7 +210,7 @@ TEST_P(OvenCountTest, OvenLevelLOpensLPlusOneSlots) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, OvenCountTest, testing::Values(OvenCase{0, 1}, OvenCase{2, 3}, OvenCase{3, 4}));
+KITCHEN_CASES(Level, OvenCountTest, kitchenkit::Cases(OvenCase{0, 1}, OvenCase{2, 3}, OvenCase{3, 4}));
 
 // --- The chef-event mode ----------------------------------------------------------------------
 
@@ -351,9 +352,9 @@ struct SizeCase {
   engine::Vector3 size;
 };
 
-class HeldSizeTest : public BakeryKitchenTest, public testing::WithParamInterface<SizeCase> {};
+class HeldSizeTest : public BakeryKitchenTest, public kitchenkit::WithCase<SizeCase> {};
 
-TEST_P(HeldSizeTest, TheFirstFrameSizesTheCopyByItsName) {
+KITCHEN_TEST_P(HeldSizeTest, TheFirstFrameSizesTheCopyByItsName) {
   Start();
   auto* copy = scene.Object(GetParam().name);
   copy->transform()->set_localScale(GetParam().start);
@@ -369,14 +370,14 @@ TEST_P(HeldSizeTest, TheFirstFrameSizesTheCopyByItsName) {
   EXPECT_FLOAT_EQ(copy->transform()->localScale().x, GetParam().size.x) << "once per pick";
 }
 
-INSTANTIATE_TEST_SUITE_P(Name, HeldSizeTest,
-                         testing::Values(SizeCase{"Raspberry_0(Clone)", {1, 2, 3}, {1.5f, 3, 3}},
-                                         SizeCase{"Item(Clone)", {2, 2, 2}, {1.1f, 1.1f, 1}},
-                                         SizeCase{"ButterCream_0(Clone)", {2, 2, 2}, {1, 1, 1}},
-                                         SizeCase{"Appetizer", {2, 2, 2}, {1.25f, 1.25f, 1}},
-                                         SizeCase{"Main Beverage", {2, 2, 2}, {1.25f, 1.25f, 1}},
-                                         SizeCase{"SpecialItem2", {2, 2, 2}, {1.5f, 1.5f, 1}},
-                                         SizeCase{"Ingredient_CakeBaseSquare_0(Clone)", {2, 2, 2}, {2, 2, 2}}));
+KITCHEN_CASES(Name, HeldSizeTest,
+              kitchenkit::Cases(SizeCase{"Raspberry_0(Clone)", {1, 2, 3}, {1.5f, 3, 3}},
+                                SizeCase{"Item(Clone)", {2, 2, 2}, {1.1f, 1.1f, 1}},
+                                SizeCase{"ButterCream_0(Clone)", {2, 2, 2}, {1, 1, 1}},
+                                SizeCase{"Appetizer", {2, 2, 2}, {1.25f, 1.25f, 1}},
+                                SizeCase{"Main Beverage", {2, 2, 2}, {1.25f, 1.25f, 1}},
+                                SizeCase{"SpecialItem2", {2, 2, 2}, {1.5f, 1.5f, 1}},
+                                SizeCase{"Ingredient_CakeBaseSquare_0(Clone)", {2, 2, 2}, {2, 2, 2}}));
 
 TEST_F(BakerySetUpTest, AHeldDressingHidesItsKnifeUntilTheFirstFrameAfterTheHold) {
   IngredientRow(2).upgradeLevel = 1;
@@ -442,9 +443,9 @@ TEST_F(BakerySetUpTest, AWaffleWhosePictureIsOffDoesNotCountAsWaiting) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class BakeryCoinLessonTest : public BakeryKitchenTest, public testing::WithParamInterface<int> {};
+class BakeryCoinLessonTest : public BakeryKitchenTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(BakeryCoinLessonTest, OnlyExactlyThreePlacedCoinsStartTheLesson) {
+KITCHEN_TEST_P(BakeryCoinLessonTest, OnlyExactlyThreePlacedCoinsStartTheLesson) {
   const int coins = GetParam();
   Start();
   auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
@@ -463,7 +464,7 @@ TEST_P(BakeryCoinLessonTest, OnlyExactlyThreePlacedCoinsStartTheLesson) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, BakeryCoinLessonTest, testing::Values(2, 3, 4));
+KITCHEN_CASES(Counter, BakeryCoinLessonTest, kitchenkit::Cases(2, 3, 4));
 
 TEST_F(BakerySetUpTest, TheCoinLessonStaysDoneOnceDone) {
   Global::set_isCollectAllCoinsOnBoardingDone(true);
@@ -489,9 +490,9 @@ struct WindowCase {
   const char* judge;
 };
 
-class BakeryWindowTest : public BakeryKitchenTest, public testing::WithParamInterface<WindowCase> {};
+class BakeryWindowTest : public BakeryKitchenTest, public kitchenkit::WithCase<WindowCase> {};
 
-TEST_P(BakeryWindowTest, ACheckRunsByNameAndAnUnjudgedWindowClosesItsCounter) {
+KITCHEN_TEST_P(BakeryWindowTest, ACheckRunsByNameAndAnUnjudgedWindowClosesItsCounter) {
   const WindowCase& c = GetParam();
   Start();
   c.counter() = 2;
@@ -509,21 +510,23 @@ TEST_P(BakeryWindowTest, ACheckRunsByNameAndAnUnjudgedWindowClosesItsCounter) {
   EXPECT_EQ(c.counter(), 0) << "a new window opens with the next serve";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Method, BakeryWindowTest,
-    testing::Values(
-        WindowCase{"ChecknoOfCakeServedIn5Seconds", 5, []() -> int& { return Global::noOfCakeServedIn5Seconds; },
-                   "Missions.Serve2CakesIn5Seconds"},
-        WindowCase{"ChecknoOfCakeServedIn8Seconds", 8, []() -> int& { return Global::TotalNoOfCakesServedIn8Sec; },
-                   "Missions.Serve4cakesin8seconds"},
-        WindowCase{"ChecknoOfHotChocolateIn5seconds", 5, []() -> int& { return Global::noOfHotCholteServedIn5sec; },
-                   "Missions.Serve2GlassesOfHotChocolateIn5seconds"},
-        WindowCase{"CheckNoOfPizzaServedIn10Seconds", 10, []() -> int& { return Global::noOfPizzaServedIn10Seconds; },
-                   "Missions.CheckNoOfPizzaServedIn10Seconds"},
-        WindowCase{"ChecknoOfLemonIcedTeaServedIn7Seconds", 7,
-                   []() -> int& { return Global::noOfLemonIcedTeaServedIn7Seconds; },
-                   "Missions.ChecknoOfLemonIcedTeaServedIn7Seconds"}),
-    [](const testing::TestParamInfo<WindowCase>& param) { return std::string(param.param.method); });
+KITCHEN_CASES(Method, BakeryWindowTest,
+              kitchenkit::Cases(WindowCase{"ChecknoOfCakeServedIn5Seconds", 5,
+                                           []() -> int& { return Global::noOfCakeServedIn5Seconds; },
+                                           "Missions.Serve2CakesIn5Seconds"},
+                                WindowCase{"ChecknoOfCakeServedIn8Seconds", 8,
+                                           []() -> int& { return Global::TotalNoOfCakesServedIn8Sec; },
+                                           "Missions.Serve4cakesin8seconds"},
+                                WindowCase{"ChecknoOfHotChocolateIn5seconds", 5,
+                                           []() -> int& { return Global::noOfHotCholteServedIn5sec; },
+                                           "Missions.Serve2GlassesOfHotChocolateIn5seconds"},
+                                WindowCase{"CheckNoOfPizzaServedIn10Seconds", 10,
+                                           []() -> int& { return Global::noOfPizzaServedIn10Seconds; },
+                                           "Missions.CheckNoOfPizzaServedIn10Seconds"},
+                                WindowCase{"ChecknoOfLemonIcedTeaServedIn7Seconds", 7,
+                                           []() -> int& { return Global::noOfLemonIcedTeaServedIn7Seconds; },
+                                           "Missions.ChecknoOfLemonIcedTeaServedIn7Seconds"}),
+              [](const testing::TestParamInfo<WindowCase>& param) { return std::string(param.param.method); });
 
 TEST_F(BakerySetUpTest, TheCustomersServedIn3SecondsWindowGoesToTheAchievements) {
   Start();
@@ -543,7 +546,7 @@ struct LeftoverCase {
   bool left;
 };
 
-class LeftoverTest : public BakeryKitchenTest, public testing::WithParamInterface<LeftoverCase> {
+class LeftoverTest : public BakeryKitchenTest, public kitchenkit::WithCase<LeftoverCase> {
  public:
   using BakeryKitchenTest::BakedCakeInOven;
   using BakeryKitchenTest::BakedCakeOnWorktop;
@@ -553,7 +556,7 @@ class LeftoverTest : public BakeryKitchenTest, public testing::WithParamInterfac
   engine::GameObject* Waffle() { return waffle; }
 };
 
-TEST_P(LeftoverTest, FoodLeftInTheKitchenIsReportedToTheResultScreen) {
+KITCHEN_TEST_P(LeftoverTest, FoodLeftInTheKitchenIsReportedToTheResultScreen) {
   Start();
   cup->GetComponent<ProductDetails>()->ID = -1;
   waffle->GetComponent<ProductDetails>()->ID = -1;
@@ -574,17 +577,15 @@ void LeaveBakedCakeInUnusedOven(LeftoverTest& t) {
   t.OvenSlot(2)->SetActive(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Station, LeftoverTest,
-                         testing::Values(LeftoverCase{"Nothing", &LeaveNothing, false},
-                                         LeftoverCase{"BakedCakeOnWorktop", &LeaveBakedCakeOnWorktop, true},
-                                         LeftoverCase{"UnbakedCakeOnWorktop", &LeaveUnbakedCakeOnWorktop, false},
-                                         LeftoverCase{"ReadyCup", &LeaveCup, true},
-                                         LeftoverCase{"ReadyWaffle", &LeaveWaffle, true},
-                                         LeftoverCase{"BakedCakeInOven", &LeaveBakedCakeInOven, true},
-                                         LeftoverCase{"BakedCakeInOvenNotInUse", &LeaveBakedCakeInUnusedOven, false}),
-                         [](const testing::TestParamInfo<LeftoverCase>& param) {
-                           return std::string(param.param.what);
-                         });
+KITCHEN_CASES(Station, LeftoverTest,
+              kitchenkit::Cases(LeftoverCase{"Nothing", &LeaveNothing, false},
+                                LeftoverCase{"BakedCakeOnWorktop", &LeaveBakedCakeOnWorktop, true},
+                                LeftoverCase{"UnbakedCakeOnWorktop", &LeaveUnbakedCakeOnWorktop, false},
+                                LeftoverCase{"ReadyCup", &LeaveCup, true},
+                                LeftoverCase{"ReadyWaffle", &LeaveWaffle, true},
+                                LeftoverCase{"BakedCakeInOven", &LeaveBakedCakeInOven, true},
+                                LeftoverCase{"BakedCakeInOvenNotInUse", &LeaveBakedCakeInUnusedOven, false}),
+              [](const testing::TestParamInfo<LeftoverCase>& param) { return std::string(param.param.what); });
 
 // --- The reset --------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 
 #include "app/sound/SoundManager.h"
 #include "gameplay/kitchen/bbq/BBQTouchFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct ThrowCase {
   // What the throw left behind.
   std::function<void(BBQTouchTest&)> check;
 };
-class ThrowTest : public BBQTouchTest, public testing::WithParamInterface<ThrowCase> {};
+class ThrowTest : public BBQTouchTest, public kitchenkit::WithCase<ThrowCase> {};
 
 const ThrowCase kThrowCases[] = {
     {"a cooked chop: its price, its grill freed", [](BBQTouchTest& t) { return t.CookedOn(1); }, "-9",
@@ -91,7 +92,7 @@ const ThrowCase kThrowCases[] = {
      "-9", [](BBQTouchTest&) { EXPECT_EQ(Global::BBQKeyLimePieCount(), 2); }},
 };
 
-TEST_P(ThrowTest, AThrownItemIsChargedAndItsStationPutBack) {
+KITCHEN_TEST_P(ThrowTest, AThrownItemIsChargedAndItsStationPutBack) {
   const ThrowCase& c = GetParam();
   SCOPED_TRACE(c.what);
   Open();
@@ -107,7 +108,7 @@ TEST_P(ThrowTest, AThrownItemIsChargedAndItsStationPutBack) {
   EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 1);
   if (c.check) c.check(*this);
 }
-INSTANTIATE_TEST_SUITE_P(Items, ThrowTest, testing::ValuesIn(kThrowCases));
+KITCHEN_CASES(Items, ThrowTest, kitchenkit::CasesIn(kThrowCases));
 
 TEST_F(BBQDustBinTest, AChopCostsItsPriceAtTheLevelBoughtAlsoInSuperChefMode) {
   IngredientRow(0).upgradeLevel = 1;

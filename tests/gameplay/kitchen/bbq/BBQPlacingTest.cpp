@@ -14,6 +14,7 @@
 
 #include "engine/core/Time.h"
 #include "gameplay/kitchen/bbq/BBQTouchFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/ingame/InGameState.h"
 
 namespace {
@@ -39,7 +40,7 @@ struct HighlightCase {
   const char* over;      // "slot", "tray", "mac"
   float expectedGrowth;  // over the rest scale 1; 0 none
 };
-class HighlightTest : public BBQTouchTest, public testing::WithParamInterface<HighlightCase> {};
+class HighlightTest : public BBQTouchTest, public kitchenkit::WithCase<HighlightCase> {};
 
 const HighlightCase kHighlightCases[] = {
     {"a cooked chop over a plate without one", "", 0, "slot", 0.125f},
@@ -54,7 +55,7 @@ const HighlightCase kHighlightCases[] = {
     {"a mug looks for no plate", "Mug_0", 0, "slot", 0},
 };
 
-TEST_P(HighlightTest, ThePlateADraggedItemWouldGoOnGrows) {
+KITCHEN_TEST_P(HighlightTest, ThePlateADraggedItemWouldGoOnGrows) {
   const HighlightCase& c = GetParam();
   SCOPED_TRACE(c.what);
   Open();
@@ -74,7 +75,7 @@ TEST_P(HighlightTest, ThePlateADraggedItemWouldGoOnGrows) {
   touch.Up();
   EXPECT_FLOAT_EQ(ScaleX(grows), 1.0f) << "the release puts every plate back at rest";
 }
-INSTANTIATE_TEST_SUITE_P(Targets, HighlightTest, testing::ValuesIn(kHighlightCases));
+KITCHEN_CASES(Targets, HighlightTest, kitchenkit::CasesIn(kHighlightCases));
 
 TEST_F(BBQPlacingTest, ACopyOfAnotherLevelIsCarriedWithoutAHighlightButPlacedAsUsual) {
   IngredientRow(1).upgradeLevel = 2;

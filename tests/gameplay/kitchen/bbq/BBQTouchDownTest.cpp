@@ -12,6 +12,7 @@
 
 #include "app/sound/SoundManager.h"
 #include "gameplay/kitchen/bbq/BBQTouchFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct GrillCase {
   std::vector<int> locked;  // grills not in use
   int expected;             // the grill that starts; -1 none
 };
-class RawChopTest : public BBQTouchTest, public testing::WithParamInterface<GrillCase> {};
+class RawChopTest : public BBQTouchTest, public kitchenkit::WithCase<GrillCase> {};
 
 const GrillCase kGrillCases[] = {
     {"the first grill", 4, {}, {}, 0},
@@ -38,7 +39,7 @@ const GrillCase kGrillCases[] = {
     {"two grills usable and busy: grill 2 stays out", 2, {0, 1}, {}, -1},
 };
 
-TEST_P(RawChopTest, ARawChopGoesOntoTheFirstFreeGrillWithinTheCapacity) {
+KITCHEN_TEST_P(RawChopTest, ARawChopGoesOntoTheFirstFreeGrillWithinTheCapacity) {
   const GrillCase& c = GetParam();
   SCOPED_TRACE(c.what);
   upgrades->Appliance(kStreet, 0, 0, {c.capacity, c.capacity, c.capacity, c.capacity});
@@ -62,7 +63,7 @@ TEST_P(RawChopTest, ARawChopGoesOntoTheFirstFreeGrillWithinTheCapacity) {
     EXPECT_TRUE(Grill(c.expected)->enabled());
   }
 }
-INSTANTIATE_TEST_SUITE_P(Grills, RawChopTest, testing::ValuesIn(kGrillCases));
+KITCHEN_CASES(Grills, RawChopTest, kitchenkit::CasesIn(kGrillCases));
 
 TEST_F(BBQTouchDownTest, TheRawSupplyNameCarriesTheChopsLevel) {
   IngredientRow(0).upgradeLevel = 2;
@@ -82,7 +83,7 @@ struct PlateCase {
   int expected;  // the slot an empty plate is laid on; -1 none
   const char* picture;
 };
-class LayPlateTest : public BBQTouchTest, public testing::WithParamInterface<PlateCase> {};
+class LayPlateTest : public BBQTouchTest, public kitchenkit::WithCase<PlateCase> {};
 
 const PlateCase kPlateCases[] = {
     {"slot 0 faces right", 4, {}, 0, "plate_1"},
@@ -92,7 +93,7 @@ const PlateCase kPlateCases[] = {
     {"slots beyond the capacity are never used", 2, {0, 1}, -1, ""},
 };
 
-TEST_P(LayPlateTest, AnEmptyPlateGoesOnTheFirstFreeSlotWithItsSidesPicture) {
+KITCHEN_TEST_P(LayPlateTest, AnEmptyPlateGoesOnTheFirstFreeSlotWithItsSidesPicture) {
   const PlateCase& c = GetParam();
   SCOPED_TRACE(c.what);
   upgrades->Appliance(kStreet, 1, 0, {c.capacity, c.capacity, c.capacity, c.capacity});
@@ -109,7 +110,7 @@ TEST_P(LayPlateTest, AnEmptyPlateGoesOnTheFirstFreeSlotWithItsSidesPicture) {
   EXPECT_TRUE(FoodOn(Slot(c.expected))->canPutIngredients);
   EXPECT_EQ(FoodOn(Slot(c.expected))->productPrice, 11) << "the bare plate's price at the plates' level";
 }
-INSTANTIATE_TEST_SUITE_P(Plates, LayPlateTest, testing::ValuesIn(kPlateCases));
+KITCHEN_CASES(Plates, LayPlateTest, kitchenkit::CasesIn(kPlateCases));
 
 TEST_F(BBQTouchDownTest, InSuperChefModeThePlatePictureReadsLevelThreeButItsPriceTheLevelBought) {
   upgrades->Appliance(kStreet, 2, 1, {1, 1, 1, 1}, 0, {10, 11, 12, 13});
@@ -129,7 +130,7 @@ struct TakeCase {
   SoundState sound;
   int slot = -1;  // the clip the street plays for `sound`, when it is not the usual one
 };
-class TakeTest : public BBQTouchTest, public testing::WithParamInterface<TakeCase> {};
+class TakeTest : public BBQTouchTest, public kitchenkit::WithCase<TakeCase> {};
 
 const TakeCase kTakeCases[] = {
     {"hush puppies", "HushPuppies_0", "HushPuppies_0(Clone)", false, SoundState::SFX_PICK1},
@@ -144,7 +145,7 @@ const TakeCase kTakeCases[] = {
     {"the root beer", "Main Beverage", "Main Beverage", true, SoundState::SFX_MAIN_BEVERAGE_SELECT, 81},
 };
 
-TEST_P(TakeTest, APressOnASupplyTakesItsCopyIntoTheHand) {
+KITCHEN_TEST_P(TakeTest, APressOnASupplyTakesItsCopyIntoTheHand) {
   const TakeCase& c = GetParam();
   SCOPED_TRACE(c.what);
   Open();
@@ -164,7 +165,7 @@ TEST_P(TakeTest, APressOnASupplyTakesItsCopyIntoTheHand) {
   EXPECT_EQ(kitchen->destinationPos.x, At(held).x) << "a fly-back returns it where it was held";
   EXPECT_TRUE(kitchen->wrongDelivery);
 }
-INSTANTIATE_TEST_SUITE_P(Supplies, TakeTest, testing::ValuesIn(kTakeCases));
+KITCHEN_CASES(Supplies, TakeTest, kitchenkit::CasesIn(kTakeCases));
 
 TEST_F(BBQTouchDownTest, TheRootBeerIsCarriedAsItsDeliveryPictureWithItsMachineDimmed) {
   IngredientRow(4).upgradeLevel = 2;
@@ -233,9 +234,9 @@ struct PieCase {
   int stock;
   int taken;
 };
-class PiePieceTest : public BBQTouchTest, public testing::WithParamInterface<PieCase> {};
+class PiePieceTest : public BBQTouchTest, public kitchenkit::WithCase<PieCase> {};
 
-TEST_P(PiePieceTest, ThePiePieceTakenIsTheTraysNextByItsStock) {
+KITCHEN_TEST_P(PiePieceTest, ThePiePieceTakenIsTheTraysNextByItsStock) {
   const PieCase& c = GetParam();
   Open();
   engine::GameObject* tray = PieTray(c.pieces, c.stock);
@@ -253,8 +254,8 @@ TEST_P(PiePieceTest, ThePiePieceTakenIsTheTraysNextByItsStock) {
   }
   EXPECT_EQ(Global::BBQKeyLimePieCount(), c.stock) << "taking uses up nothing";
 }
-INSTANTIATE_TEST_SUITE_P(Pieces, PiePieceTest,
-                         testing::Values(PieCase{5, 2, 3}, PieCase{5, 5, 0}, PieCase{5, 7, 0}, PieCase{8, 1, 7}));
+KITCHEN_CASES(Pieces, PiePieceTest,
+              kitchenkit::Cases(PieCase{5, 2, 3}, PieCase{5, 5, 0}, PieCase{5, 7, 0}, PieCase{8, 1, 7}));
 
 TEST_F(BBQTouchDownTest, AnEmptyPieTrayGivesNothing) {
   Open();

@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/bbq/BBQKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/CoinPieces.h"
 
@@ -98,9 +99,9 @@ struct TipCase {
   int tip;
 };
 
-class TipTest : public BBQServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public BBQServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, TheItemThatCompletesTheOrderPaysItsTipWithMoreThanHalfThePatienceLeft) {
+KITCHEN_TEST_P(TipTest, TheItemThatCompletesTheOrderPaysItsTipWithMoreThanHalfThePatienceLeft) {
   const TipCase& c = GetParam();
   kitchenkit::Guest g = Order(0, {c.product}, c.left, 40.0f);
   g.total->numberOfItemOrdered = c.itemsOrdered;
@@ -114,30 +115,30 @@ TEST_P(TipTest, TheItemThatCompletesTheOrderPaysItsTipWithMoreThanHalfThePatienc
   EXPECT_EQ(Global::tipEarnedInCurrentLevel, c.tip);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Product, TipTest,
-    testing::Values(TipCase{"PorkChop", kPc, 1, 30, 21}, TipCase{"PorkChopAtHalf", kPc, 1, 20, 0},
-                    TipCase{"PorkChopCombination", kPcGc, 1, 30, 5}, TipCase{"MashedPotato", kMp, 1, 30, 21},
-                    TipCase{"TwoSides", kMpHp, 1, 30, 8}, TipCase{"ThreeSides", kMpHpBb, 1, 30, 5},
-                    TipCase{"FourSides", kMpHpBbB, 1, 30, 5}, TipCase{"CornDog", kCd, 1, 30, 21},
-                    TipCase{"CornDogZucchini", kCdGz, 1, 30, 6}, TipCase{"MacAndCheese", kMc, 1, 30, 21},
-                    TipCase{"MacAndCheeseRootBeer", kRbMc, 1, 30, 12}, TipCase{"RootBeer", kRb, 1, 30, 8},
-                    TipCase{"Mug", kMug, 1, 30, 10},
-                    // The last item of a bigger order: a plate pays the
-                    // several-items tip however rich it is; a drink or
-                    // merchandise its own.
-                    TipCase{"RichPlateOfTwo", kRbMc, 2, 30, 5}, TipCase{"RootBeerOfTwo", kRb, 2, 30, 8},
-                    TipCase{"CapOfThree", kCap, 3, 30, 10}, TipCase{"RootBeerAtHalf", kRb, 1, 20, 0}),
-    [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Product, TipTest,
+              kitchenkit::Cases(TipCase{"PorkChop", kPc, 1, 30, 21}, TipCase{"PorkChopAtHalf", kPc, 1, 20, 0},
+                                TipCase{"PorkChopCombination", kPcGc, 1, 30, 5},
+                                TipCase{"MashedPotato", kMp, 1, 30, 21}, TipCase{"TwoSides", kMpHp, 1, 30, 8},
+                                TipCase{"ThreeSides", kMpHpBb, 1, 30, 5}, TipCase{"FourSides", kMpHpBbB, 1, 30, 5},
+                                TipCase{"CornDog", kCd, 1, 30, 21}, TipCase{"CornDogZucchini", kCdGz, 1, 30, 6},
+                                TipCase{"MacAndCheese", kMc, 1, 30, 21},
+                                TipCase{"MacAndCheeseRootBeer", kRbMc, 1, 30, 12}, TipCase{"RootBeer", kRb, 1, 30, 8},
+                                TipCase{"Mug", kMug, 1, 30, 10},
+                                // The last item of a bigger order: a plate pays the
+                                // several-items tip however rich it is; a drink or
+                                // merchandise its own.
+                                TipCase{"RichPlateOfTwo", kRbMc, 2, 30, 5}, TipCase{"RootBeerOfTwo", kRb, 2, 30, 8},
+                                TipCase{"CapOfThree", kCap, 3, 30, 10}, TipCase{"RootBeerAtHalf", kRb, 1, 20, 0}),
+              [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.what); });
 
 struct TipCountCase {
   int product;
   bool counts;
 };
 
-class TipCountTest : public BBQServeTest, public testing::WithParamInterface<TipCountCase> {};
+class TipCountTest : public BBQServeTest, public kitchenkit::WithCase<TipCountCase> {};
 
-TEST_P(TipCountTest, ATipFromEveryCustomerOfTheLevelCountsPlatesAndMerchandiseButNotRootBeer) {
+KITCHEN_TEST_P(TipCountTest, ATipFromEveryCustomerOfTheLevelCountsPlatesAndMerchandiseButNotRootBeer) {
   kitchenkit::Guest g = Order(0, {GetParam().product});
   Serve(g, Ready(GetParam().product));
   ASSERT_TRUE(kitchen->matched);
@@ -148,9 +149,8 @@ TEST_P(TipCountTest, ATipFromEveryCustomerOfTheLevelCountsPlatesAndMerchandiseBu
   EXPECT_EQ(calls.Has("Missions.CheckMissions"), GetParam().counts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Product, TipCountTest,
-                         testing::Values(TipCountCase{kPc, true}, TipCountCase{kLollipopItem, true},
-                                         TipCountCase{kRb, false}));
+KITCHEN_CASES(Product, TipCountTest,
+              kitchenkit::Cases(TipCountCase{kPc, true}, TipCountCase{kLollipopItem, true}, TipCountCase{kRb, false}));
 
 // --- The bill ---------------------------------------------------------------------------------
 
@@ -162,9 +162,9 @@ struct BillCase {
   int xp;
 };
 
-class BillTest : public BBQServeTest, public testing::WithParamInterface<BillCase> {};
+class BillTest : public BBQServeTest, public kitchenkit::WithCase<BillCase> {};
 
-TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
+KITCHEN_TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
   const BillCase& c = GetParam();
   Global::isSuperChefGameMode = c.superChef;
   kitchenkit::Guest g = Order(0, {c.product});
@@ -181,12 +181,11 @@ TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
   EXPECT_EQ(Global::dishServed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, BillTest,
-                         testing::Values(BillCase{"Plate", kPc, false, 12, 3}, BillCase{"RootBeer", kRb, false, 4, 2},
-                                         BillCase{"Mug", kMug, false, 6, 3},
-                                         BillCase{"SuperChefPlate", kPc, true, 0, 0},
-                                         BillCase{"SuperChefRootBeer", kRb, true, 0, 0}),
-                         [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, BillTest,
+              kitchenkit::Cases(BillCase{"Plate", kPc, false, 12, 3}, BillCase{"RootBeer", kRb, false, 4, 2},
+                                BillCase{"Mug", kMug, false, 6, 3}, BillCase{"SuperChefPlate", kPc, true, 0, 0},
+                                BillCase{"SuperChefRootBeer", kRb, true, 0, 0}),
+              [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
 // --- Patience ---------------------------------------------------------------------------------
 
@@ -224,9 +223,9 @@ struct CountersCase {
   const char* itemServed;           // "" when the serve leaves it as it was
 };
 
-class CountersTest : public BBQServeTest, public testing::WithParamInterface<CountersCase> {};
+class CountersTest : public BBQServeTest, public kitchenkit::WithCase<CountersCase> {};
 
-TEST_P(CountersTest, EachItemMovesItsOwnCountersAndSound) {
+KITCHEN_TEST_P(CountersTest, EachItemMovesItsOwnCountersAndSound) {
   const CountersCase& c = GetParam();
   Global::itemServed = "";
   kitchenkit::Guest g = Order(0, {c.product, kHp});
@@ -242,26 +241,26 @@ TEST_P(CountersTest, EachItemMovesItsOwnCountersAndSound) {
   EXPECT_EQ(Global::itemServed, c.itemServed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Item, CountersTest,
-    testing::Values(CountersCase{"PorkChop", kPc, 1, 0, SoundState::SFX_FOOD_DELIVERY, ""},
-                    CountersCase{"PorkChopCorn", kPcGc, 1, 0, SoundState::SFX_FOOD_DELIVERY, ""},
-                    CountersCase{"MacAndCheeseRootBeer", kRbMc, 0, 1, SoundState::SFX_FOOD_DELIVERY, ""},
-                    CountersCase{"RootBeer", kRb, 0, 1, SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "green_tea"},
-                    CountersCase{"Lollipop", kLollipopItem, 0, 0, SoundState::SFX_BBQ_LOLLIPOP_PICK, "Lollipop"},
-                    CountersCase{"CottonCandy", kCottonCandyItem, 0, 0, SoundState::SFX_BBQ_LOLLIPOP_PICK,
-                                 "cotton_candy"},
-                    CountersCase{"Mug", kMug, 0, 0, std::nullopt, "Mug"},
-                    CountersCase{"Cap", kCap, 0, 0, std::nullopt, "cap"}),
+    kitchenkit::Cases(CountersCase{"PorkChop", kPc, 1, 0, SoundState::SFX_FOOD_DELIVERY, ""},
+                      CountersCase{"PorkChopCorn", kPcGc, 1, 0, SoundState::SFX_FOOD_DELIVERY, ""},
+                      CountersCase{"MacAndCheeseRootBeer", kRbMc, 0, 1, SoundState::SFX_FOOD_DELIVERY, ""},
+                      CountersCase{"RootBeer", kRb, 0, 1, SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "green_tea"},
+                      CountersCase{"Lollipop", kLollipopItem, 0, 0, SoundState::SFX_BBQ_LOLLIPOP_PICK, "Lollipop"},
+                      CountersCase{"CottonCandy", kCottonCandyItem, 0, 0, SoundState::SFX_BBQ_LOLLIPOP_PICK,
+                                   "cotton_candy"},
+                      CountersCase{"Mug", kMug, 0, 0, std::nullopt, "Mug"},
+                      CountersCase{"Cap", kCap, 0, 0, std::nullopt, "cap"}),
     [](const testing::TestParamInfo<CountersCase>& p) { return std::string(p.param.what); });
 
 // --- Timed windows ----------------------------------------------------------------------------
 
 using kitchenkit::WindowCase;
 
-class WindowTest : public BBQServeTest, public testing::WithParamInterface<WindowCase> {};
+class WindowTest : public BBQServeTest, public kitchenkit::WithCase<WindowCase> {};
 
-TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByNameAtItsEnd) {
+KITCHEN_TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByNameAtItsEnd) {
   const WindowCase& c = GetParam();
   ExpectTimedWindow(c, missions->judged, [&](int place) {
     kitchenkit::Guest g = Order(place, {c.product, kHp});
@@ -270,17 +269,16 @@ TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByN
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, WindowTest,
-    testing::Values(WindowCase{"CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds", kPcGz, 10,
-                               []() -> int& { return Global::noOfBBQPork_N_ZucchiniServedIn10Seconds; }},
-                    WindowCase{"CheckNoOfBBQCornDogsServe3In6Seconds", kCdGz, 6,
-                               []() -> int& { return Global::noOfBBQCornDogsServe3In6Seconds; }},
-                    WindowCase{"CheckNoOfBBQMac_N_CheeseServe3In6Seconds", kMc, 6,
-                               []() -> int& { return Global::noOfBBQMac_N_CheeseServe3In6Seconds; }},
-                    WindowCase{"CheckNoOfBBQRootBeersServe3In6Seconds", kRb, 6,
-                               []() -> int& { return Global::noOfBBQRootBeersServe3In6Seconds; }}),
-    [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
+KITCHEN_CASES(Window, WindowTest,
+              kitchenkit::Cases(WindowCase{"CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds", kPcGz, 10,
+                                           []() -> int& { return Global::noOfBBQPork_N_ZucchiniServedIn10Seconds; }},
+                                WindowCase{"CheckNoOfBBQCornDogsServe3In6Seconds", kCdGz, 6,
+                                           []() -> int& { return Global::noOfBBQCornDogsServe3In6Seconds; }},
+                                WindowCase{"CheckNoOfBBQMac_N_CheeseServe3In6Seconds", kMc, 6,
+                                           []() -> int& { return Global::noOfBBQMac_N_CheeseServe3In6Seconds; }},
+                                WindowCase{"CheckNoOfBBQRootBeersServe3In6Seconds", kRb, 6,
+                                           []() -> int& { return Global::noOfBBQRootBeersServe3In6Seconds; }}),
+              [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
 
 TEST_F(BBQServeTest, AMacAndCheeseWithRootBeerOpensBothItsWindows) {
   kitchenkit::Guest g = Order(0, {kRbMc, kHp});
@@ -320,9 +318,9 @@ struct LessonCase {
   InGameBoardingIDs step;
 };
 
-class LessonTest : public BBQServeTest, public testing::WithParamInterface<LessonCase> {};
+class LessonTest : public BBQServeTest, public kitchenkit::WithCase<LessonCase> {};
 
-TEST_P(LessonTest, EachServeLessonEndsOnlyAtItsOwnStep) {
+KITCHEN_TEST_P(LessonTest, EachServeLessonEndsOnlyAtItsOwnStep) {
   const LessonCase& c = GetParam();
   onBoarding->playing = true;
   onBoarding->current = InGameBoardingIDs::tapOnPorkChop;  // another step shows
@@ -339,11 +337,11 @@ TEST_P(LessonTest, EachServeLessonEndsOnlyAtItsOwnStep) {
   EXPECT_TRUE(onBoarding->WasHidden(c.step));
 }
 
-INSTANTIATE_TEST_SUITE_P(Step, LessonTest,
-                         testing::Values(LessonCase{"MashedPotato", kMp, InGameBoardingIDs::serveMashPotatoToCustomer},
-                                         LessonCase{"CornDog", kCdGz, InGameBoardingIDs::serveCornDogToCustomer},
-                                         LessonCase{"RootBeer", kRbMc, InGameBoardingIDs::serveRootBeerToCustomer}),
-                         [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Step, LessonTest,
+              kitchenkit::Cases(LessonCase{"MashedPotato", kMp, InGameBoardingIDs::serveMashPotatoToCustomer},
+                                LessonCase{"CornDog", kCdGz, InGameBoardingIDs::serveCornDogToCustomer},
+                                LessonCase{"RootBeer", kRbMc, InGameBoardingIDs::serveRootBeerToCustomer}),
+              [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BBQServeTest, TheMashedPotatoLessonLetsTheSecondCustomerComeAndStepsAside) {
   onBoarding->playing = true;
@@ -448,9 +446,9 @@ struct ClosedPieCase {
   bool isTimeOver;
 };
 
-class ClosedPieTest : public BBQServeTest, public testing::WithParamInterface<ClosedPieCase> {};
+class ClosedPieTest : public BBQServeTest, public kitchenkit::WithCase<ClosedPieCase> {};
 
-TEST_P(ClosedPieTest, APieWhoseRequestIsNotOpenStaysThePlayersAndOnTheTray) {
+KITCHEN_TEST_P(ClosedPieTest, APieWhoseRequestIsNotOpenStaysThePlayersAndOnTheTray) {
   const ClosedPieCase& c = GetParam();
   kitchenkit::Guest g = Order(0, {kHp});
   if (c.hasRequest) PieOrder(g, c.isOrdered, c.isTimeOver);
@@ -464,17 +462,17 @@ TEST_P(ClosedPieTest, APieWhoseRequestIsNotOpenStaysThePlayersAndOnTheTray) {
   EXPECT_FALSE(calls.Has("Customer.DestroySpecialItem:0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Request, ClosedPieTest,
-                         testing::Values(ClosedPieCase{"NoRequest", false, false, false},
-                                         ClosedPieCase{"NotAskedFor", true, false, false},
-                                         ClosedPieCase{"TimedOut", true, true, true}),
-                         [](const testing::TestParamInfo<ClosedPieCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Request, ClosedPieTest,
+              kitchenkit::Cases(ClosedPieCase{"NoRequest", false, false, false},
+                                ClosedPieCase{"NotAskedFor", true, false, false},
+                                ClosedPieCase{"TimedOut", true, true, true}),
+              [](const testing::TestParamInfo<ClosedPieCase>& p) { return std::string(p.param.what); });
 
 // --- One item, one callout --------------------------------------------------------------------
 
-class OneItemOneCalloutTest : public BBQServeTest, public testing::WithParamInterface<int> {};
+class OneItemOneCalloutTest : public BBQServeTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
+KITCHEN_TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
   const int product = GetParam();
   kitchenkit::Guest g = Order(0, {product, product});
   Serve(g, Ready(product));
@@ -486,7 +484,7 @@ TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
   EXPECT_EQ(Global::totalNoOfDrinksServed(), product == kRb ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, OneItemOneCalloutTest, testing::Values(kRb, kMug, kPc));
+KITCHEN_CASES(Item, OneItemOneCalloutTest, kitchenkit::Cases(kRb, kMug, kPc));
 
 TEST_F(BBQServeTest, AnItemThatMatchesNoCalloutChangesNothing) {
   kitchenkit::Guest g = Order(0, {kPc, kRb});
@@ -513,9 +511,9 @@ struct GrowthCase {
   float largest;
 };
 
-class CalloutGrowthTest : public BBQServeTest, public testing::WithParamInterface<GrowthCase> {};
+class CalloutGrowthTest : public BBQServeTest, public kitchenkit::WithCase<GrowthCase> {};
 
-TEST_P(CalloutGrowthTest, EveryMatchingCalloutGrowsWithinItsBoundsAndTheRecordNamesTheLowest) {
+KITCHEN_TEST_P(CalloutGrowthTest, EveryMatchingCalloutGrowsWithinItsBoundsAndTheRecordNamesTheLowest) {
   const GrowthCase& c = GetParam();
   kitchenkit::Guest g = Order(0, {c.product, kHp, c.product});
   for (int i = CustomerHandler::customerDefaultChildCount; i < g.figure->transform()->childCount(); ++i)
@@ -542,11 +540,11 @@ TEST_P(CalloutGrowthTest, EveryMatchingCalloutGrowsWithinItsBoundsAndTheRecordNa
   EXPECT_FLOAT_EQ(g.figure->transform()->GetChild(first)->localScale().x, c.rest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, CalloutGrowthTest,
-                         testing::Values(GrowthCase{"PorkChopPlate", kPc, 0.5f, 0.5f * 1.15f},
-                                         GrowthCase{"RootBeer", kRb, 0.6f, 0.6f + 0.15f},
-                                         GrowthCase{"Cap", kCap, 0.46f, 0.46f + 0.15f}),
-                         [](const testing::TestParamInfo<GrowthCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, CalloutGrowthTest,
+              kitchenkit::Cases(GrowthCase{"PorkChopPlate", kPc, 0.5f, 0.5f * 1.15f},
+                                GrowthCase{"RootBeer", kRb, 0.6f, 0.6f + 0.15f},
+                                GrowthCase{"Cap", kCap, 0.46f, 0.46f + 0.15f}),
+              [](const testing::TestParamInfo<GrowthCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BBQServeTest, EachCalloutRestsAtTheScaleOfItsKind) {
   kitchenkit::Guest g = Order(0, {kPc, kMp, kCd, kRb, kMc, kLollipopItem, kMug, kCottonCandyItem, kCap});
@@ -568,9 +566,9 @@ TEST_F(BBQServeTest, EachCalloutRestsAtTheScaleOfItsKind) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class CoinLessonTest : public BBQServeTest, public testing::WithParamInterface<int> {};
+class CoinLessonTest : public BBQServeTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, OnlyExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson) {
   const int coins = GetParam();
   auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
   for (int i = 0; i < 4; ++i) {
@@ -589,7 +587,7 @@ TEST_P(CoinLessonTest, OnlyExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson)
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::Values(1, 2, 3));
+KITCHEN_CASES(Counter, CoinLessonTest, kitchenkit::Cases(1, 2, 3));
 
 }  // namespace
 }  // namespace bbqtest

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/bbq/BBQKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 
 namespace bbqtest {
@@ -36,11 +37,11 @@ struct UnlockCase {
   std::vector<int> flags;  // in the order of UnlockFlags
 };
 
-class UnlockTest : public BBQKitchenTest, public testing::WithParamInterface<UnlockCase> {};
+class UnlockTest : public BBQKitchenTest, public kitchenkit::WithCase<UnlockCase> {};
 
 // Each optional item's flag by its own unlock level: ingredients 3 to 9 at
 // levels 2 to 8, then the pie, lollipops, mugs and caps at 9 to 12.
-TEST_P(UnlockTest, EachItemUnlocksAtItsOwnLevelAndStaysUnlocked) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksAtItsOwnLevelAndStaysUnlocked) {
   for (int entry = kGrilledCorn; entry <= kCornDog; ++entry) IngredientRow(entry).unlockLevel = entry - 1;
   ProductRow(kKeyLimePie).unlockLevel = 9;
   ProductRow(kLollipop).unlockLevel = 10;
@@ -59,13 +60,13 @@ TEST_P(UnlockTest, EachItemUnlocksAtItsOwnLevelAndStaysUnlocked) {
   EXPECT_EQ(UnlockFlags(), GetParam().flags);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, UnlockTest,
-                         testing::Values(UnlockCase{1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-                                         UnlockCase{2, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-                                         UnlockCase{4, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-                                         UnlockCase{8, {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}},
-                                         UnlockCase{10, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}},
-                                         UnlockCase{12, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}));
+KITCHEN_CASES(Level, UnlockTest,
+              kitchenkit::Cases(UnlockCase{1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                                UnlockCase{2, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                                UnlockCase{4, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+                                UnlockCase{8, {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}},
+                                UnlockCase{10, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}},
+                                UnlockCase{12, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}));
 
 TEST_F(BBQSetUpTest, AnItemWithoutACatalogueRowStaysLocked) {
   upgrades->ingredients.erase({kStreet, kGrilledCorn});
@@ -97,9 +98,9 @@ struct TrayCase {
   int trayDecoration;    // the trayChunk entry shown
 };
 
-class TrayLevelTest : public BBQKitchenTest, public testing::WithParamInterface<TrayCase> {};
+class TrayLevelTest : public BBQKitchenTest, public kitchenkit::WithCase<TrayCase> {};
 
-TEST_P(TrayLevelTest, TheTraysCapacityOpensTheirTouchAreasTheirItemsAndTheirDecoration) {
+KITCHEN_TEST_P(TrayLevelTest, TheTraysCapacityOpensTheirTouchAreasTheirItemsAndTheirDecoration) {
   ApplianceRow(kTrays).upgradeLevel = GetParam().level;
   Start();
   for (int i = 0; i < 2; ++i)
@@ -118,8 +119,7 @@ TEST_P(TrayLevelTest, TheTraysCapacityOpensTheirTouchAreasTheirItemsAndTheirDeco
   EXPECT_EQ(ItemOf(Side(0))->GetComponent<ProductManager>()->productPrice, 7 + GetParam().level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, TrayLevelTest,
-                         testing::Values(TrayCase{0, false, false, 0}, TrayCase{1, true, true, 1}));
+KITCHEN_CASES(Level, TrayLevelTest, kitchenkit::Cases(TrayCase{0, false, false, 0}, TrayCase{1, true, true, 1}));
 
 struct OvenCase {
   int level;
@@ -127,9 +127,9 @@ struct OvenCase {
   std::vector<bool> slots;  // "Greel_0" to "Greel_2"
 };
 
-class OvenLevelTest : public BBQKitchenTest, public testing::WithParamInterface<OvenCase> {};
+class OvenLevelTest : public BBQKitchenTest, public kitchenkit::WithCase<OvenCase> {};
 
-TEST_P(OvenLevelTest, TheOvenShowsTheSlotsOfItsLevelOrTheAutoOvenAlone) {
+KITCHEN_TEST_P(OvenLevelTest, TheOvenShowsTheSlotsOfItsLevelOrTheAutoOvenAlone) {
   IngredientRow(kMacCheese).unlockLevel = 0;
   ApplianceRow(kOven).upgradeLevel = GetParam().level;
   Global::set_isAutoOvenEnabledForBBQ(GetParam().autoOven);
@@ -142,12 +142,10 @@ TEST_P(OvenLevelTest, TheOvenShowsTheSlotsOfItsLevelOrTheAutoOvenAlone) {
   EXPECT_EQ(slots, GetParam().slots);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, OvenLevelTest,
-                         testing::Values(OvenCase{0, false, {false, false, true}},
-                                         OvenCase{1, false, {false, false, true}},
-                                         OvenCase{2, false, {false, true, true}},
-                                         OvenCase{3, false, {true, true, true}},
-                                         OvenCase{3, true, {false, false, false}}));
+KITCHEN_CASES(Level, OvenLevelTest,
+              kitchenkit::Cases(OvenCase{0, false, {false, false, true}}, OvenCase{1, false, {false, false, true}},
+                                OvenCase{2, false, {false, true, true}}, OvenCase{3, false, {true, true, true}},
+                                OvenCase{3, true, {false, false, false}}));
 
 TEST_F(BBQSetUpTest, TheFinishedPlatesWaitHiddenWithThePicturesOfTheirLevels) {
   IngredientRow(kMacCheese).unlockLevel = 0;
@@ -268,13 +266,13 @@ TEST_F(BBQSetUpTest, ASuperChefLevelPlaysTheStationsAtLevel3KeepsTheSpareplatesA
 
 using kitchenkit::HoldHeightCase;
 
-class HoldHeightTest : public BBQKitchenTest, public testing::WithParamInterface<HoldHeightCase> {};
+class HoldHeightTest : public BBQKitchenTest, public kitchenkit::WithCase<HoldHeightCase> {};
 
-TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
+KITCHEN_TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
   ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, HoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
+KITCHEN_CASES(Device, HoldHeightTest, kitchenkit::CasesIn(kitchenkit::HoldHeightCases()));
 
 TEST_F(BBQSetUpTest, EveryFoodOnTheSlotsAndTraysShowsThePictureOfItsIngredientsLevel) {
   IngredientRow(kPorkChops).upgradeLevel = 1;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gameplay/kitchen/brazil/BrazilTouchFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
 
@@ -37,7 +38,7 @@ struct ThrowCase {
   int price;  // ingredients: 10 + their entry at level 0
 };
 
-class ThrowTest : public BrazilDustBinTest, public testing::WithParamInterface<ThrowCase> {
+class ThrowTest : public BrazilDustBinTest, public kitchenkit::WithCase<ThrowCase> {
  protected:
   // What the finger presses for the case.
   engine::GameObject* Source(Thrown t) {
@@ -71,7 +72,7 @@ class ThrowTest : public BrazilDustBinTest, public testing::WithParamInterface<T
   }
 };
 
-TEST_P(ThrowTest, AThrownItemCostsItsStreetsChargeAndItsStationIsReadyForTheNext) {
+KITCHEN_TEST_P(ThrowTest, AThrownItemCostsItsStreetsChargeAndItsStationIsReadyForTheNext) {
   const ThrowCase& c = GetParam();
   engine::GameObject* source = Source(c.thrown);
   const engine::Vector3 home = At(source);
@@ -145,19 +146,17 @@ TEST_P(ThrowTest, AThrownItemCostsItsStreetsChargeAndItsStationIsReadyForTheNext
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ThrowTest,
-                         testing::Values(ThrowCase{"CookedPot", Thrown::CookedPot, 10 + K::kFejioadaEntry},
-                                         ThrowCase{"BurntPot", Thrown::BurntPot, 10 + K::kFejioadaEntry},
-                                         ThrowCase{"KeptFeijoada", Thrown::KeptFeijoada, 10 + K::kFejioadaEntry},
-                                         ThrowCase{"Salsa", Thrown::Salsa, 10 + K::kSalsaEntry},
-                                         ThrowCase{"Chard", Thrown::Chard, 10 + K::kChardEntry},
-                                         ThrowCase{"OrangesCostNothing", Thrown::Oranges, 0},
-                                         ThrowCase{"AcarajeCostsThePorks", Thrown::Acaraje, 10 + K::kPorkEntry},
-                                         ThrowCase{"Lemonade", Thrown::Lemonade, 3},
-                                         ThrowCase{"Shrimp", Thrown::Shrimp, 4},
-                                         ThrowCase{"PapayaCream", Thrown::Papaya, 7},
-                                         ThrowCase{"Dish", Thrown::Dish, 17}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Items, ThrowTest,
+              kitchenkit::Cases(ThrowCase{"CookedPot", Thrown::CookedPot, 10 + K::kFejioadaEntry},
+                                ThrowCase{"BurntPot", Thrown::BurntPot, 10 + K::kFejioadaEntry},
+                                ThrowCase{"KeptFeijoada", Thrown::KeptFeijoada, 10 + K::kFejioadaEntry},
+                                ThrowCase{"Salsa", Thrown::Salsa, 10 + K::kSalsaEntry},
+                                ThrowCase{"Chard", Thrown::Chard, 10 + K::kChardEntry},
+                                ThrowCase{"OrangesCostNothing", Thrown::Oranges, 0},
+                                ThrowCase{"AcarajeCostsThePorks", Thrown::Acaraje, 10 + K::kPorkEntry},
+                                ThrowCase{"Lemonade", Thrown::Lemonade, 3}, ThrowCase{"Shrimp", Thrown::Shrimp, 4},
+                                ThrowCase{"PapayaCream", Thrown::Papaya, 7}, ThrowCase{"Dish", Thrown::Dish, 17}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(BrazilDustBinTest, ChargesReadTheBoughtLevelAlsoInSuperChefLevels) {
   IngredientRow(K::kFejioadaEntry).upgradeLevel = 1;  // bought level 1: 28

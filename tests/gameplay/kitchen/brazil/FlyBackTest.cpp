@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/kitchen/brazil/BrazilTouchFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "state/global/Global.h"
 
 namespace braziltest {
@@ -47,7 +48,7 @@ struct LandingCase {
   int plateDown, glassReturn, beverageDelivery, selectAppetizer, mexCoster;
 };
 
-class LandingTest : public BrazilFlyBackTest, public testing::WithParamInterface<LandingCase> {
+class LandingTest : public BrazilFlyBackTest, public kitchenkit::WithCase<LandingCase> {
  protected:
   // The item that goes back where it was taken.
   engine::GameObject* Source(Refused r) {
@@ -75,7 +76,7 @@ class LandingTest : public BrazilFlyBackTest, public testing::WithParamInterface
   }
 };
 
-TEST_P(LandingTest, ARefusedItemEndsWhereItWasTakenWithTheSoundOfItsKind) {
+KITCHEN_TEST_P(LandingTest, ARefusedItemEndsWhereItWasTakenWithTheSoundOfItsKind) {
   const LandingCase& c = GetParam();
   engine::GameObject* source = Source(c.refused);
   const engine::Vector3 home = At(source);
@@ -128,17 +129,17 @@ TEST_P(LandingTest, ARefusedItemEndsWhereItWasTakenWithTheSoundOfItsKind) {
 // Counted from the press on: the papaya cream's SFX_SELECT_APPETIZER is its
 // pick sound; a tapped glass shows its shadow again at the release, so only
 // its landing sounds return it.
-INSTANTIATE_TEST_SUITE_P(Items, LandingTest,
-                         testing::Values(LandingCase{"Dish", Refused::Dish, 1, 0, 0, 0, 0},
-                                         LandingCase{"Lemonade", Refused::Lemonade, 0, 2, 1, 0, 0},
-                                         LandingCase{"LemonadeTapped", Refused::LemonadeTapped, 0, 1, 1, 0, 0},
-                                         LandingCase{"Shrimp", Refused::Shrimp, 0, 0, 0, 1, 0},
-                                         LandingCase{"PapayaCream", Refused::Papaya, 1, 0, 0, 1, 0},
-                                         LandingCase{"ChardLandsSilently", Refused::Chard, 0, 0, 0, 0, 0},
-                                         LandingCase{"Acaraje", Refused::Acaraje, 0, 0, 0, 0, 0},
-                                         LandingCase{"Pot", Refused::Pot, 0, 0, 0, 0, 1},
-                                         LandingCase{"KeptFeijoada", Refused::Kept, 0, 0, 0, 0, 1}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Items, LandingTest,
+              kitchenkit::Cases(LandingCase{"Dish", Refused::Dish, 1, 0, 0, 0, 0},
+                                LandingCase{"Lemonade", Refused::Lemonade, 0, 2, 1, 0, 0},
+                                LandingCase{"LemonadeTapped", Refused::LemonadeTapped, 0, 1, 1, 0, 0},
+                                LandingCase{"Shrimp", Refused::Shrimp, 0, 0, 0, 1, 0},
+                                LandingCase{"PapayaCream", Refused::Papaya, 1, 0, 0, 1, 0},
+                                LandingCase{"ChardLandsSilently", Refused::Chard, 0, 0, 0, 0, 0},
+                                LandingCase{"Acaraje", Refused::Acaraje, 0, 0, 0, 0, 0},
+                                LandingCase{"Pot", Refused::Pot, 0, 0, 0, 0, 1},
+                                LandingCase{"KeptFeijoada", Refused::Kept, 0, 0, 0, 0, 1}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(BrazilFlyBackTest, AfterAServeOrAThrowAnArrivalIsSilent) {
   engine::GameObject* glass = FilledLemonade(0);

@@ -14,6 +14,7 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/kitchen/brazil/BrazilTouchFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/session/GameManager.h"
 
 namespace braziltest {
@@ -72,9 +73,9 @@ struct HighlightCase {
   bool grows;                // the place dragged over grows
 };
 
-class PlateHighlightTest : public BrazilReleaseTest, public testing::WithParamInterface<HighlightCase> {};
+class PlateHighlightTest : public BrazilReleaseTest, public kitchenkit::WithCase<HighlightCase> {};
 
-TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItCanStillTake) {
+KITCHEN_TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItCanStillTake) {
   const HighlightCase& c = GetParam();
   PlateWith(c.over, c.onPlate);
   engine::GameObject* source = c.pot ? CookedPot(0) : kitchen->chardChunk.get();
@@ -98,13 +99,12 @@ TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItCanStillTake) {
 }
 
 // Four places: a pot rests the first half, a topping the places from 3 on.
-INSTANTIATE_TEST_SUITE_P(Items, PlateHighlightTest,
-                         testing::Values(HighlightCase{"PotOverAPlateWithout", true, 3, {K::kChardId}, {0, 1}, true},
-                                         HighlightCase{"PotOverAPlateWithIt", true, 2, {K::kFejioadaId}, {0, 1}, false},
-                                         HighlightCase{
-                                             "ToppingOverAPlateWithout", false, 0, {K::kFejioadaId}, {3}, true},
-                                         HighlightCase{"ToppingOverAPlateWithIt", false, 3, {K::kChardId}, {3}, false}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Items, PlateHighlightTest,
+              kitchenkit::Cases(HighlightCase{"PotOverAPlateWithout", true, 3, {K::kChardId}, {0, 1}, true},
+                                HighlightCase{"PotOverAPlateWithIt", true, 2, {K::kFejioadaId}, {0, 1}, false},
+                                HighlightCase{"ToppingOverAPlateWithout", false, 0, {K::kFejioadaId}, {3}, true},
+                                HighlightCase{"ToppingOverAPlateWithIt", false, 3, {K::kChardId}, {3}, false}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(BrazilReleaseTest, AnEmptyOrCompletePlateGrowsNothingAndOnlyPotsAndToppingsHighlight) {
   // A place whose dish draws nothing shows its plate under the item.
@@ -172,7 +172,7 @@ struct PutCase {
   std::optional<SoundState> sound;
 };
 
-class PutOnPlateTest : public BrazilReleaseTest, public testing::WithParamInterface<PutCase> {
+class PutOnPlateTest : public BrazilReleaseTest, public kitchenkit::WithCase<PutCase> {
  protected:
   engine::GameObject* Source(Put p) {
     switch (p) {
@@ -193,7 +193,7 @@ class PutOnPlateTest : public BrazilReleaseTest, public testing::WithParamInterf
   }
 };
 
-TEST_P(PutOnPlateTest, AnIngredientThePlateTakesIsUsedUpThereAndItsStationIsFreed) {
+KITCHEN_TEST_P(PutOnPlateTest, AnIngredientThePlateTakesIsUsedUpThereAndItsStationIsFreed) {
   const PutCase& c = GetParam();
   engine::GameObject* source = Source(c.put);
   const engine::Vector3 home = At(source);
@@ -231,15 +231,14 @@ TEST_P(PutOnPlateTest, AnIngredientThePlateTakesIsUsedUpThereAndItsStationIsFree
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ingredients, PutOnPlateTest,
-    testing::Values(PutCase{"CookedPot", Put::CookedPot, K::kFejioadaId, SoundState::SFX_POUR_SAUCE},
-                    PutCase{"KeptFeijoada", Put::KeptFeijoada, K::kFejioadaId, SoundState::SFX_POUR_SAUCE},
-                    PutCase{"Chard", Put::Chard, K::kChardId, SoundState::SFX_PLATE_PUT_DOWN},
-                    PutCase{"Oranges", Put::Oranges, K::kOrangeSliceId, SoundState::SFX_PLATE_PUT_DOWN},
-                    PutCase{"Salsa", Put::Salsa, K::kSalsaId, SoundState::SFX_PLATE_PUT_DOWN},
-                    PutCase{"Acaraje", Put::Acaraje, K::kAcarajeVatapaId, std::nullopt}),
-    [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Ingredients, PutOnPlateTest,
+              kitchenkit::Cases(PutCase{"CookedPot", Put::CookedPot, K::kFejioadaId, SoundState::SFX_POUR_SAUCE},
+                                PutCase{"KeptFeijoada", Put::KeptFeijoada, K::kFejioadaId, SoundState::SFX_POUR_SAUCE},
+                                PutCase{"Chard", Put::Chard, K::kChardId, SoundState::SFX_PLATE_PUT_DOWN},
+                                PutCase{"Oranges", Put::Oranges, K::kOrangeSliceId, SoundState::SFX_PLATE_PUT_DOWN},
+                                PutCase{"Salsa", Put::Salsa, K::kSalsaId, SoundState::SFX_PLATE_PUT_DOWN},
+                                PutCase{"Acaraje", Put::Acaraje, K::kAcarajeVatapaId, std::nullopt}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 enum class Refusal { AlreadyOn, NoIngredients, BurntPot, Dish, Lemonade, Shrimp };
 
@@ -248,9 +247,9 @@ struct RefusalCase {
   Refusal refusal;
 };
 
-class RefusedOnPlateTest : public BrazilReleaseTest, public testing::WithParamInterface<RefusalCase> {};
+class RefusedOnPlateTest : public BrazilReleaseTest, public kitchenkit::WithCase<RefusalCase> {};
 
-TEST_P(RefusedOnPlateTest, WhatThePlateDoesNotTakeFliesHomeAndNothingIsLost) {
+KITCHEN_TEST_P(RefusedOnPlateTest, WhatThePlateDoesNotTakeFliesHomeAndNothingIsLost) {
   const RefusalCase& c = GetParam();
   engine::GameObject* source = nullptr;
   engine::Vector3 press{};
@@ -292,14 +291,13 @@ TEST_P(RefusedOnPlateTest, WhatThePlateDoesNotTakeFliesHomeAndNothingIsLost) {
   EXPECT_FALSE(kitchen->isItemSelected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedOnPlateTest,
-                         testing::Values(RefusalCase{"AlreadyOnThePlate", Refusal::AlreadyOn},
-                                         RefusalCase{"APlateThatTakesNoIngredients", Refusal::NoIngredients},
-                                         RefusalCase{"ABurntPot", Refusal::BurntPot},
-                                         RefusalCase{"APlatedDish", Refusal::Dish},
-                                         RefusalCase{"ALemonade", Refusal::Lemonade},
-                                         RefusalCase{"AShrimpBowl", Refusal::Shrimp}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Cases, RefusedOnPlateTest,
+              kitchenkit::Cases(RefusalCase{"AlreadyOnThePlate", Refusal::AlreadyOn},
+                                RefusalCase{"APlateThatTakesNoIngredients", Refusal::NoIngredients},
+                                RefusalCase{"ABurntPot", Refusal::BurntPot}, RefusalCase{"APlatedDish", Refusal::Dish},
+                                RefusalCase{"ALemonade", Refusal::Lemonade},
+                                RefusalCase{"AShrimpBowl", Refusal::Shrimp}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(BrazilReleaseTest, ThePlateLessonsTakeTheirItemOnTheFirstPlaceOnlyAndMoveOn) {
   // The pot's step: on the second place it flies home and the step stays.

@@ -19,6 +19,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Quests.h"
 #include "gameplay/kitchen/brazil/BrazilKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 
 namespace braziltest {
@@ -133,13 +134,13 @@ const KindCase kKinds[] = {
      contracts::e_QUEST_TYPE::Beverages},
 };
 
-class KindTest : public BrazilServeTest, public testing::WithParamInterface<KindCase> {};
+class KindTest : public BrazilServeTest, public kitchenkit::WithCase<KindCase> {};
 
 // The item completes a one-item order with 30 of 40 seconds left: billed on
 // both records, the customer served with the street's tip of four and sent
 // away, the kind's own counters (other streets' among them), sound and
 // daily-quest event, and the copy used up.
-TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
+KITCHEN_TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
   const KindCase& c = GetParam();
   kitchenkit::Guest g = Order(0, {c.product});
   Serve(g, Ready(c.product));
@@ -177,17 +178,15 @@ TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, KindTest, testing::ValuesIn(kKinds),
-                         [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, KindTest, kitchenkit::CasesIn(kKinds),
+              [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.what); });
 
-class BillTest : public BrazilServeTest, public testing::WithParamInterface<kitchenkit::BillCase> {};
+class BillTest : public BrazilServeTest, public kitchenkit::WithCase<kitchenkit::BillCase> {};
 
-TEST_P(BillTest, EveryItemIsBilledAtItsPriceAndNothingInSuperChef) { ExpectBilled(GetParam(), Steps()); }
+KITCHEN_TEST_P(BillTest, EveryItemIsBilledAtItsPriceAndNothingInSuperChef) { ExpectBilled(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Item, BillTest, testing::ValuesIn(kitchenkit::BillCases()),
-                         [](const testing::TestParamInfo<kitchenkit::BillCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Item, BillTest, kitchenkit::CasesIn(kitchenkit::BillCases()),
+              [](const testing::TestParamInfo<kitchenkit::BillCase>& p) { return std::string(p.param.what); });
 
 // A served item matches only its own callout: another plate, a glass for a
 // plate, a bowl for a glass.
@@ -231,13 +230,13 @@ TEST_F(BrazilServeTest, ServedStationsAreFreedByKind) {
 
 // --- Patience and the tip ---------------------------------------------------------------------
 
-class PatienceTest : public BrazilServeTest, public testing::WithParamInterface<kitchenkit::PatienceCase> {};
+class PatienceTest : public BrazilServeTest, public kitchenkit::WithCase<kitchenkit::PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
+KITCHEN_CASES(Order, PatienceTest, kitchenkit::CasesIn(kitchenkit::PatienceCases()));
 
 // The patience won back is capped at the customer's full patience: the full
 // patience as loaded stays what it was, so a customer cannot be made to
@@ -254,11 +253,11 @@ TEST_F(BrazilServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   EXPECT_EQ(g.live->numberOfItemOrdered, 3);
 }
 
-class TipTest : public BrazilServeTest, public testing::WithParamInterface<kitchenkit::TipCase> {};
+class TipTest : public BrazilServeTest, public kitchenkit::WithCase<kitchenkit::TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
+KITCHEN_CASES(Left, TipTest, kitchenkit::CasesIn(kitchenkit::TipCases()));
 
 // Every customer of the level tipping completes the street's tip mission,
 // checked only when a lemonade completes the last one.
@@ -410,38 +409,34 @@ TEST_F(BrazilServeTest, AnOpenPapayaCreamOrderIsPaidWithoutAnotherTipOrCustomer)
   EXPECT_TRUE(calls.Has("Customer.DestroySpecialItem:0")) << "its order goes";
 }
 
-class ClosedPapayaTest : public BrazilServeTest, public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedPapayaTest : public BrazilServeTest, public kitchenkit::WithCase<kitchenkit::ClosedSpecialCase> {};
 
 // A papaya cream whose order is not open (not asked for yet, or timed out)
 // is not taken off the tray for nothing: it stays the player's and flies home.
-TEST_P(ClosedPapayaTest, APapayaCreamWhoseOrderIsNotOpenIsRefusedAndStaysThePlayers) {
+KITCHEN_TEST_P(ClosedPapayaTest, APapayaCreamWhoseOrderIsNotOpenIsRefusedAndStaysThePlayers) {
   ExpectSpecialItemRefused(Sale(), kPlain, GetParam().isOrdered, GetParam().isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedPapayaTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
-                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Order, ClosedPapayaTest, kitchenkit::CasesIn(kitchenkit::ClosedSpecialCases()),
+              [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) { return std::string(p.param.what); });
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
-class GrowTest : public BrazilServeTest, public testing::WithParamInterface<kitchenkit::GrowCase> {};
+class GrowTest : public BrazilServeTest, public kitchenkit::WithCase<kitchenkit::GrowCase> {};
 
 // A plate callout grows by 1.07 to 1.07 times its rest size; a lemonade,
 // shrimp or papaya-cream callout up to 0.15 above it (0.12 once a papaya
 // cream's callout was met).
-TEST_P(GrowTest, AMatchingCalloutGrowsUnderTheDraggedItemUpToItsBound) {
+KITCHEN_TEST_P(GrowTest, AMatchingCalloutGrowsUnderTheDraggedItemUpToItsBound) {
   ExpectCalloutGrowth(GetParam(), kSalsa, Sale(), [this](int product) { return Ready(product, 2); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, GrowTest,
-                         testing::Values(kitchenkit::GrowCase{"Plate", kPlain, 0.5f, 0.535f, 0.535f},
-                                         kitchenkit::GrowCase{"Lemonade", kLemonade, 0.55f, 0.5885f, 0.70f},
-                                         kitchenkit::GrowCase{"Shrimp", kShrimp, 0.6f, 0.642f, 0.75f},
-                                         kitchenkit::GrowCase{"PapayaCream", kPapaya, 0.65f, 0.6955f, 0.77f}),
-                         [](const testing::TestParamInfo<kitchenkit::GrowCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Item, GrowTest,
+              kitchenkit::Cases(kitchenkit::GrowCase{"Plate", kPlain, 0.5f, 0.535f, 0.535f},
+                                kitchenkit::GrowCase{"Lemonade", kLemonade, 0.55f, 0.5885f, 0.70f},
+                                kitchenkit::GrowCase{"Shrimp", kShrimp, 0.6f, 0.642f, 0.75f},
+                                kitchenkit::GrowCase{"PapayaCream", kPapaya, 0.65f, 0.6955f, 0.77f}),
+              [](const testing::TestParamInfo<kitchenkit::GrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BrazilServeTest, APapayaCreamCalloutLowersTheGrowthOfLaterDrinks) {
   ExpectSpecialItemCalloutLowersLaterGrowth(Sale(), kPlain, kLemonade, [this](int product) { return Ready(product); });
@@ -474,16 +469,16 @@ TEST_F(BrazilServeTest, CalloutsRestAtTheirKindsSize) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class CoinLessonTest : public BrazilServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
+class CoinLessonTest : public BrazilServeTest, public kitchenkit::WithCase<kitchenkit::CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
   ExpectCoinLesson(GetParam(), 3, [this] {
     kitchenkit::Guest g = Order(0, {kPlain});
     Serve(g, Ready(kPlain));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::ValuesIn(kitchenkit::CoinLessonCases()));
+KITCHEN_CASES(Counter, CoinLessonTest, kitchenkit::CasesIn(kitchenkit::CoinLessonCases()));
 
 }  // namespace
 }  // namespace braziltest

@@ -10,6 +10,7 @@
 #include "contracts/kitchens/BrazilKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "gameplay/kitchen/brazil/BrazilKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 
 namespace {
@@ -219,9 +220,9 @@ const LayoutCase kLayouts[] = {
     {"superChefAtLevel1", 1, true, 4, 3, 2, 3, 3, 2, 3, 1, 6},
 };
 
-class BrazilLayoutTest : public BrazilSetUpTest, public testing::WithParamInterface<LayoutCase> {};
+class BrazilLayoutTest : public BrazilSetUpTest, public kitchenkit::WithCase<LayoutCase> {};
 
-TEST_P(BrazilLayoutTest, StationsInUseAndTheirPicturesFollowTheUpgradeLevels) {
+KITCHEN_TEST_P(BrazilLayoutTest, StationsInUseAndTheirPicturesFollowTheUpgradeLevels) {
   const LayoutCase& c = GetParam();
   for (auto& [key, row] : upgrades->appliances) row.upgradeLevel = c.level;
   for (auto& [key, row] : upgrades->ingredients) row.upgradeLevel = c.level;
@@ -284,8 +285,8 @@ TEST_P(BrazilLayoutTest, StationsInUseAndTheirPicturesFollowTheUpgradeLevels) {
   EXPECT_EQ(Shown(engine::ParentOf(papaya->gameObject())), !c.superChef);
 }
 
-INSTANTIATE_TEST_SUITE_P(Upgrade, BrazilLayoutTest, testing::ValuesIn(kLayouts),
-                         [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Upgrade, BrazilLayoutTest, kitchenkit::CasesIn(kLayouts),
+              [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 
 // The feijoada is drawn at the highest level of its broth, beans and pork;
 // the pans and the callouts read that level through the kitchen's contract.
@@ -323,9 +324,9 @@ TEST_F(BrazilSetUpTest, ToppingsOnThePlatesAreDrawnAtTheirLevels) {
   EXPECT_EQ(SpriteNameOf(Layer(3, "Acaraje")), "acarajeOnPlate_2");
 }
 
-class BrazilHoldHeightTest : public BrazilSetUpTest, public testing::WithParamInterface<kitchenkit::HoldHeightCase> {};
+class BrazilHoldHeightTest : public BrazilSetUpTest, public kitchenkit::WithCase<kitchenkit::HoldHeightCase> {};
 
-TEST_P(BrazilHoldHeightTest, TheCarriedItemFloatsByTheScreensHeight) {
+KITCHEN_TEST_P(BrazilHoldHeightTest, TheCarriedItemFloatsByTheScreensHeight) {
   ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
@@ -335,7 +336,7 @@ std::vector<kitchenkit::HoldHeightCase> BrazilHoldHeights() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, BrazilHoldHeightTest, testing::ValuesIn(BrazilHoldHeights()));
+KITCHEN_CASES(Device, BrazilHoldHeightTest, kitchenkit::CasesIn(BrazilHoldHeights()));
 
 // A damaged save's level outside 0 to 3 is read as the nearest level, with
 // a warning, instead of reading past the station tables.

@@ -15,6 +15,7 @@
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/brazil/BrazilTouchFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/level/session/CoinPieces.h"
 
@@ -40,7 +41,7 @@ struct PickCase {
   std::optional<SoundState> sound;
 };
 
-class PickTest : public BrazilTouchDownTest, public testing::WithParamInterface<PickCase> {
+class PickTest : public BrazilTouchDownTest, public kitchenkit::WithCase<PickCase> {
  protected:
   // The touched object for the case.
   engine::GameObject* Source(Pick p) {
@@ -75,7 +76,7 @@ class PickTest : public BrazilTouchDownTest, public testing::WithParamInterface<
   static bool IsSide(Pick p) { return p == Pick::Chard || p == Pick::Oranges || p == Pick::Salsa; }
 };
 
-TEST_P(PickTest, APressTakesTheStationsItemAsItsKindIsHeld) {
+KITCHEN_TEST_P(PickTest, APressTakesTheStationsItemAsItsKindIsHeld) {
   const PickCase& c = GetParam();
   Open();
   engine::GameObject* source = Source(c.pick);
@@ -124,9 +125,9 @@ TEST_P(PickTest, APressTakesTheStationsItemAsItsKindIsHeld) {
   EXPECT_FALSE(kitchen->moved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Stations, PickTest,
-    testing::Values(
+    kitchenkit::Cases(
         PickCase{"Lemonade", Pick::Lemonade, "Main Beverage", true, true, K::kLemonadeId,
                  SoundState::SFX_MAIN_BEVERAGE_SELECT},
         PickCase{"Shrimp", Pick::Shrimp, "Crumpet", true, true, K::kShrimpId, SoundState::SFX_PLATE_PICK_UP},
@@ -245,9 +246,9 @@ struct PapayaCase {
   int piece;  // the tray's child taken
 };
 
-class PapayaPieceTest : public BrazilTouchDownTest, public testing::WithParamInterface<PapayaCase> {};
+class PapayaPieceTest : public BrazilTouchDownTest, public kitchenkit::WithCase<PapayaCase> {};
 
-TEST_P(PapayaPieceTest, ThePieceTakenIsCountedByTheTraysOwnPieces) {
+KITCHEN_TEST_P(PapayaPieceTest, ThePieceTakenIsCountedByTheTraysOwnPieces) {
   const PapayaCase& c = GetParam();
   Open();
   Global::set_BrazilPapayaCreamCount(c.left);
@@ -259,8 +260,8 @@ TEST_P(PapayaPieceTest, ThePieceTakenIsCountedByTheTraysOwnPieces) {
 
 // Three pieces on the tray: with 3 left the first goes, with 1 the last, and
 // with more left than pieces the first.
-INSTANTIATE_TEST_SUITE_P(Stock, PapayaPieceTest,
-                         testing::Values(PapayaCase{3, 0}, PapayaCase{2, 1}, PapayaCase{1, 2}, PapayaCase{5, 0}));
+KITCHEN_CASES(Stock, PapayaPieceTest,
+              kitchenkit::Cases(PapayaCase{3, 0}, PapayaCase{2, 1}, PapayaCase{1, 2}, PapayaCase{5, 0}));
 
 // --- Lesson gates -----------------------------------------------------------------------------
 
@@ -270,7 +271,7 @@ struct GateCase {
   Step advances;  // the step it moves the lesson on to; defaultID: none
 };
 
-class LessonGateTest : public BrazilTouchDownTest, public testing::WithParamInterface<GateCase> {
+class LessonGateTest : public BrazilTouchDownTest, public kitchenkit::WithCase<GateCase> {
  protected:
   // Lays out what the row works on; returns where to press and, after the
   // press, whether it acted.
@@ -316,7 +317,7 @@ class LessonGateTest : public BrazilTouchDownTest, public testing::WithParamInte
   }
 };
 
-TEST_P(LessonGateTest, ARowAnswersOnlyAtItsOwnStepAndMovesTheLessonOn) {
+KITCHEN_TEST_P(LessonGateTest, ARowAnswersOnlyAtItsOwnStepAndMovesTheLessonOn) {
   const GateCase& c = GetParam();
   Open();
   // Another step of the street's lessons: the row does nothing...
@@ -342,9 +343,9 @@ TEST_P(LessonGateTest, ARowAnswersOnlyAtItsOwnStepAndMovesTheLessonOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Rows, LessonGateTest,
-    testing::Values(
+    kitchenkit::Cases(
         GateCase{"Broth", Step::brazilStreetTapOnBroth, Step::brazilStreetTapOnPork},
         GateCase{"Pork", Step::brazilStreetTapOnPork, Step::brazilStreetTapOnBeans},
         GateCase{"Beans", Step::brazilStreetTapOnBeans, Step::brazilStreetTapOnBowl},
@@ -407,9 +408,9 @@ struct PanCase {
   bool sounds;       // a target was found
 };
 
-class PanStepTest : public BrazilTouchDownTest, public testing::WithParamInterface<PanCase> {};
+class PanStepTest : public BrazilTouchDownTest, public kitchenkit::WithCase<PanCase> {};
 
-TEST_P(PanStepTest, PorkAndBeansGoIntoTheFirstPanThatTakesThem) {
+KITCHEN_TEST_P(PanStepTest, PorkAndBeansGoIntoTheFirstPanThatTakesThem) {
   const PanCase& c = GetParam();
   ApplianceRow(K::kPrepTableEntry).upgradeLevel = 2;  // three pans in use
   Open();
@@ -426,18 +427,18 @@ TEST_P(PanStepTest, PorkAndBeansGoIntoTheFirstPanThatTakesThem) {
 
 constexpr int B = K::kBrothId, BP = K::kBrothPorkId, BB = K::kBrothBeansId, F = K::kFejioadaId, E = K::kEmptyPanId;
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Contents, PanStepTest,
-    testing::Values(PanCase{"PorkOnBroth", true, {B, B, E}, {BP, B, E}, "brothPork_0", true},
-                    PanCase{"BeansOnBroth", false, {B, B, E}, {BB, B, E}, "brothBeans_0", true},
-                    PanCase{"BeansOnBrothAndPork", false, {BP, E, E}, {F, E, E}, "brothBeansPork_0", true},
-                    PanCase{"PorkOnBrothAndBeans", true, {BB, E, E}, {F, E, E}, "brothBeansPork_0", true},
-                    // The first pan not skipped is the target: broth before broth and pork.
-                    PanCase{"BeansTakeTheFirstPanNotSkipped", false, {B, BP, E}, {BB, BP, E}, "brothBeans_0", true},
-                    PanCase{"EmptyAndFinishedPansAreSkipped", true, {E, F, B}, {E, F, BP}, "brothPork_0", true},
-                    PanCase{"APanHoldingItAlreadyIsSkipped", true, {BP, BP, E}, {BP, BP, E}, "", false},
-                    // A target holding something else is unchanged, yet the press sounds.
-                    PanCase{"OtherContentUnchanged", true, {K::kAcarajeId, E, E}, {K::kAcarajeId, E, E}, "", true}),
+    kitchenkit::Cases(PanCase{"PorkOnBroth", true, {B, B, E}, {BP, B, E}, "brothPork_0", true},
+                      PanCase{"BeansOnBroth", false, {B, B, E}, {BB, B, E}, "brothBeans_0", true},
+                      PanCase{"BeansOnBrothAndPork", false, {BP, E, E}, {F, E, E}, "brothBeansPork_0", true},
+                      PanCase{"PorkOnBrothAndBeans", true, {BB, E, E}, {F, E, E}, "brothBeansPork_0", true},
+                      // The first pan not skipped is the target: broth before broth and pork.
+                      PanCase{"BeansTakeTheFirstPanNotSkipped", false, {B, BP, E}, {BB, BP, E}, "brothBeans_0", true},
+                      PanCase{"EmptyAndFinishedPansAreSkipped", true, {E, F, B}, {E, F, BP}, "brothPork_0", true},
+                      PanCase{"APanHoldingItAlreadyIsSkipped", true, {BP, BP, E}, {BP, BP, E}, "", false},
+                      // A target holding something else is unchanged, yet the press sounds.
+                      PanCase{"OtherContentUnchanged", true, {K::kAcarajeId, E, E}, {K::kAcarajeId, E, E}, "", true}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(BrazilTouchDownTest, AFinishedPanGoesIntoTheFirstFreeStoveSlotAndStartsCooking) {
@@ -553,9 +554,9 @@ struct RunCase {
   int coinIndex;            // the run's last place, -1 once broken
 };
 
-class CoinRunTest : public BrazilTouchDownTest, public testing::WithParamInterface<RunCase> {};
+class CoinRunTest : public BrazilTouchDownTest, public kitchenkit::WithCase<RunCase> {};
 
-TEST_P(CoinRunTest, CoinsCollectedLeftToRightClearTheRun) {
+KITCHEN_TEST_P(CoinRunTest, CoinsCollectedLeftToRightClearTheRun) {
   const RunCase& c = GetParam();
   Open();
   kitchenkit::CounterCoinPlaces counter(scene, kCoinRow);
@@ -565,11 +566,11 @@ TEST_P(CoinRunTest, CoinsCollectedLeftToRightClearTheRun) {
   EXPECT_EQ(GameManager::coinsCollected, 3 * static_cast<int>(c.places.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, CoinRunTest,
-                         testing::Values(RunCase{"InOrder", {0, 1, 2, 3}, true, 3}, RunCase{"Gap", {0, 2}, false, -1},
-                                         RunCase{"RestartAfterABreak", {0, 2, 0, 1, 2, 3}, true, 3},
-                                         RunCase{"OutOfOrder", {1, 0, 2, 3}, false, -1}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Orders, CoinRunTest,
+              kitchenkit::Cases(RunCase{"InOrder", {0, 1, 2, 3}, true, 3}, RunCase{"Gap", {0, 2}, false, -1},
+                                RunCase{"RestartAfterABreak", {0, 2, 0, 1, 2, 3}, true, 3},
+                                RunCase{"OutOfOrder", {1, 0, 2, 3}, false, -1}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(BrazilTouchDownTest, ACoinWhosePlaceNamesNoCustomerIsCreditedOnceAndCollected) {
   Open();

@@ -9,6 +9,7 @@
 
 #include "contracts/events/SuperChef.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -87,9 +88,9 @@ class BreakfastDustBinTest : public BreakfastKitchenTest {
   engine::GameObject* pancake = nullptr;
 };
 
-class ThrowTest : public BreakfastDustBinTest, public testing::WithParamInterface<ThrowCase> {};
+class ThrowTest : public BreakfastDustBinTest, public kitchenkit::WithCase<ThrowCase> {};
 
-TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndFreesItsStation) {
+KITCHEN_TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndFreesItsStation) {
   const ThrowCase& c = GetParam();
   Global::set_BreakfastDanishPastryCount(4);
   engine::Ref<engine::GameObject> held;
@@ -188,16 +189,14 @@ TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndFreesItsStation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Throws, ThrowTest,
-                         testing::Values(ThrowCase{"CookedEggAtTheLevelBought", Thrown::CookedEgg, 10},
-                                         ThrowCase{"BurntBacon", Thrown::BurntBacon, 4},
-                                         ThrowCase{"SausageFromTheHotPlate", Thrown::KeptSausage, 5},
-                                         ThrowCase{"ToastCopy", Thrown::Toast, 3},
-                                         ThrowCase{"JuiceCopy", Thrown::Juice, 3},
-                                         ThrowCase{"PancakeCopy", Thrown::Pancake, 4},
-                                         ThrowCase{"PastryCopy", Thrown::Pastry, 9},
-                                         ThrowCase{"PlateCopy", Thrown::Plate, 12}),
-                         [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Throws, ThrowTest,
+              kitchenkit::Cases(ThrowCase{"CookedEggAtTheLevelBought", Thrown::CookedEgg, 10},
+                                ThrowCase{"BurntBacon", Thrown::BurntBacon, 4},
+                                ThrowCase{"SausageFromTheHotPlate", Thrown::KeptSausage, 5},
+                                ThrowCase{"ToastCopy", Thrown::Toast, 3}, ThrowCase{"JuiceCopy", Thrown::Juice, 3},
+                                ThrowCase{"PancakeCopy", Thrown::Pancake, 4},
+                                ThrowCase{"PastryCopy", Thrown::Pastry, 9}, ThrowCase{"PlateCopy", Thrown::Plate, 12}),
+              [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BreakfastDustBinTest, ASuperChefThrowCostsALikeAndTheIngredientsBoughtPrice) {
   auto chef = kitchenkit::Install<contracts::SuperChef>(engine(), std::make_shared<RecordingSuperChef>());

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/CoinPieces.h"
 
@@ -97,9 +98,9 @@ class BreakfastServeTest : public BreakfastKitchenTest {
 
 // --- The bill and the street's counters -------------------------------------------------------
 
-class BillTest : public BreakfastServeTest, public testing::WithParamInterface<BillCase> {};
+class BillTest : public BreakfastServeTest, public kitchenkit::WithCase<BillCase> {};
 
-TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndCountedOnItsStreetCounter) {
+KITCHEN_TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndCountedOnItsStreetCounter) {
   const BillCase& c = GetParam();
   ExpectBilled(c, Steps());
   EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 1);
@@ -111,18 +112,18 @@ TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndCountedOnItsStreetCounter)
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, BillTest, testing::ValuesIn(kitchenkit::BillCases()),
-                         [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, BillTest, kitchenkit::CasesIn(kitchenkit::BillCases()),
+              [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
 // --- Patience and tip -------------------------------------------------------------------------
 
-class PatienceTest : public BreakfastServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public BreakfastServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
+KITCHEN_CASES(Order, PatienceTest, kitchenkit::CasesIn(kitchenkit::PatienceCases()));
 
 TEST_F(BreakfastServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   kitchenkit::Guest g = Order(0, {kEgg, kBacon, kSausage, kJuice}, 1, 100);
@@ -131,11 +132,11 @@ TEST_F(BreakfastServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   EXPECT_FLOAT_EQ(g.live->waitingTime, 16) << "three items left: the table's last entry, 15";
 }
 
-class TipTest : public BreakfastServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public BreakfastServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
+KITCHEN_CASES(Left, TipTest, kitchenkit::CasesIn(kitchenkit::TipCases()));
 
 struct TipAllCase {
   const char* what;
@@ -143,9 +144,9 @@ struct TipAllCase {
   bool missions;
 };
 
-class TipFromEveryoneTest : public BreakfastServeTest, public testing::WithParamInterface<TipAllCase> {};
+class TipFromEveryoneTest : public BreakfastServeTest, public kitchenkit::WithCase<TipAllCase> {};
 
-TEST_P(TipFromEveryoneTest, TheFirstTipOfALevelWithOneOrderRowRaisesTheFlag) {
+KITCHEN_TEST_P(TipFromEveryoneTest, TheFirstTipOfALevelWithOneOrderRowRaisesTheFlag) {
   kitchenkit::Guest g = Order(0, {GetParam().product}, 30, 40);
   calls.Clear();
   Serve(g, Ready(GetParam().product));
@@ -153,10 +154,10 @@ TEST_P(TipFromEveryoneTest, TheFirstTipOfALevelWithOneOrderRowRaisesTheFlag) {
   EXPECT_EQ(calls.Has("Missions.CheckMissions"), GetParam().missions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, TipFromEveryoneTest,
-                         testing::Values(TipAllCase{"PlateDish", kEgg, true}, TipAllCase{"OrangeJuice", kJuice, true},
-                                         TipAllCase{"Pancake", kPancake, false}),
-                         [](const testing::TestParamInfo<TipAllCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, TipFromEveryoneTest,
+              kitchenkit::Cases(TipAllCase{"PlateDish", kEgg, true}, TipAllCase{"OrangeJuice", kJuice, true},
+                                TipAllCase{"Pancake", kPancake, false}),
+              [](const testing::TestParamInfo<TipAllCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BreakfastServeTest, ATipFromOneOfTwoOrderRowsLeavesTheFlagDown) {
   kitchenkit::Guest first = Order(0, {kEgg}, 30, 40);
@@ -177,9 +178,9 @@ struct CountersCase {
   int eggWindow, sausageWindow, pancakeWindow, juiceWindow;
 };
 
-class CountersTest : public BreakfastServeTest, public testing::WithParamInterface<CountersCase> {};
+class CountersTest : public BreakfastServeTest, public kitchenkit::WithCase<CountersCase> {};
 
-TEST_P(CountersTest, EachItemMovesItsOwnCounters) {
+KITCHEN_TEST_P(CountersTest, EachItemMovesItsOwnCounters) {
   const CountersCase& c = GetParam();
   Global::itemServed = "unchanged";
   kitchenkit::Guest g = Order(0, {c.product, kBaconBeans});
@@ -206,19 +207,18 @@ TEST_P(CountersTest, EachItemMovesItsOwnCounters) {
   EXPECT_EQ(Global::orderedItemsList, "order0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Item, CountersTest,
-    testing::Values(CountersCase{"EggToast", kEggToast, contracts::e_QUEST_TYPE::Dishes, SoundState::SFX_FOOD_DELIVERY,
-                                 "unchanged", 0, 0, 1, 0, 0, 0},
-                    CountersCase{"SausageTomatoes", kSausageTomatoes, contracts::e_QUEST_TYPE::Dishes,
-                                 SoundState::SFX_FOOD_DELIVERY, "unchanged", 0, 0, 0, 1, 0, 0},
-                    CountersCase{"BaconAlone", kBacon, contracts::e_QUEST_TYPE::Dishes, SoundState::SFX_FOOD_DELIVERY,
-                                 "unchanged", 0, 0, 0, 0, 0, 0},
-                    CountersCase{"OrangeJuice", kJuice, contracts::e_QUEST_TYPE::Beverages,
-                                 SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "orange_juice", 0, 1, 0, 0, 0, 1},
-                    CountersCase{"Pancake", kPancake, contracts::e_QUEST_TYPE::Dishes, SoundState::SFX_SELECT_APPETIZER,
-                                 "pancake", 1, 0, 0, 0, 1, 0}),
-    [](const testing::TestParamInfo<CountersCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, CountersTest,
+              kitchenkit::Cases(CountersCase{"EggToast", kEggToast, contracts::e_QUEST_TYPE::Dishes,
+                                             SoundState::SFX_FOOD_DELIVERY, "unchanged", 0, 0, 1, 0, 0, 0},
+                                CountersCase{"SausageTomatoes", kSausageTomatoes, contracts::e_QUEST_TYPE::Dishes,
+                                             SoundState::SFX_FOOD_DELIVERY, "unchanged", 0, 0, 0, 1, 0, 0},
+                                CountersCase{"BaconAlone", kBacon, contracts::e_QUEST_TYPE::Dishes,
+                                             SoundState::SFX_FOOD_DELIVERY, "unchanged", 0, 0, 0, 0, 0, 0},
+                                CountersCase{"OrangeJuice", kJuice, contracts::e_QUEST_TYPE::Beverages,
+                                             SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "orange_juice", 0, 1, 0, 0, 0, 1},
+                                CountersCase{"Pancake", kPancake, contracts::e_QUEST_TYPE::Dishes,
+                                             SoundState::SFX_SELECT_APPETIZER, "pancake", 1, 0, 0, 0, 1, 0}),
+              [](const testing::TestParamInfo<CountersCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BreakfastServeTest, ACustomerWearingGlassesIsCounted) {
   kitchenkit::Guest g = Order(0, {kEgg});
@@ -233,9 +233,9 @@ TEST_F(BreakfastServeTest, ACustomerWearingGlassesIsCounted) {
 
 using kitchenkit::WindowCase;
 
-class WindowTest : public BreakfastServeTest, public testing::WithParamInterface<WindowCase> {};
+class WindowTest : public BreakfastServeTest, public kitchenkit::WithCase<WindowCase> {};
 
-TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByNameAtItsEnd) {
+KITCHEN_TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByNameAtItsEnd) {
   const WindowCase& c = GetParam();
   ExpectTimedWindow(c, missions->judged, [&](int place) {
     kitchenkit::Guest g = Order(place, {c.product, kBaconBeans});
@@ -244,17 +244,16 @@ TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByN
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, WindowTest,
-    testing::Values(WindowCase{"CheckNoOfBreakfastServe2EggIn3Seconds", kEgg, 4,
-                               []() -> int& { return Global::noOfBreakfast2EggsServeIn3Seconds; }},
-                    WindowCase{"CheckNoOfBreakfastServe4SausageIn6Seconds", kSausage, 6,
-                               []() -> int& { return Global::noOfBreakfast4SausageServeIn6Seconds; }},
-                    WindowCase{"CheckNoOfBreakfastServe2PancakeIn7Seconds", kPancake, 7,
-                               []() -> int& { return Global::noOfBreakfast2PancakeServeIn7Seconds; }},
-                    WindowCase{"CheckNoOfBreakfastServe2JuiceIn2Seconds", kJuice, 2,
-                               []() -> int& { return Global::noOfBreakfast2JuiceServeIn2Seconds; }}),
-    [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
+KITCHEN_CASES(Window, WindowTest,
+              kitchenkit::Cases(WindowCase{"CheckNoOfBreakfastServe2EggIn3Seconds", kEgg, 4,
+                                           []() -> int& { return Global::noOfBreakfast2EggsServeIn3Seconds; }},
+                                WindowCase{"CheckNoOfBreakfastServe4SausageIn6Seconds", kSausage, 6,
+                                           []() -> int& { return Global::noOfBreakfast4SausageServeIn6Seconds; }},
+                                WindowCase{"CheckNoOfBreakfastServe2PancakeIn7Seconds", kPancake, 7,
+                                           []() -> int& { return Global::noOfBreakfast2PancakeServeIn7Seconds; }},
+                                WindowCase{"CheckNoOfBreakfastServe2JuiceIn2Seconds", kJuice, 2,
+                                           []() -> int& { return Global::noOfBreakfast2JuiceServeIn2Seconds; }}),
+              [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
 
 TEST_F(BreakfastServeTest, ACustomerWhoLeavesOpensTheTwoSecondCustomerWindow) {
   const char* method = "CheckNoOfBreakfastCustomerServeIn1Seconds";
@@ -279,9 +278,9 @@ struct CoinWindowCase {
   int coinIndexAfter;
 };
 
-class CoinWindowTest : public BreakfastServeTest, public testing::WithParamInterface<CoinWindowCase> {};
+class CoinWindowTest : public BreakfastServeTest, public kitchenkit::WithCase<CoinWindowCase> {};
 
-TEST_P(CoinWindowTest, TheCoinWindowHandsMoreThanFourCoinsToTheMissionsElseStartsAgain) {
+KITCHEN_TEST_P(CoinWindowTest, TheCoinWindowHandsMoreThanFourCoinsToTheMissionsElseStartsAgain) {
   kitchen->coinIndex = GetParam().coinIndex;
   kitchen->CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds();
   EXPECT_EQ(calls.Has("Missions.CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds"), GetParam().judged);
@@ -289,9 +288,9 @@ TEST_P(CoinWindowTest, TheCoinWindowHandsMoreThanFourCoinsToTheMissionsElseStart
   EXPECT_EQ(kitchen->coinIndex, GetParam().coinIndexAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Coins, CoinWindowTest,
-                         testing::Values(CoinWindowCase{3, false, 0, 0}, CoinWindowCase{4, true, 5, 4},
-                                         CoinWindowCase{6, true, 7, 6}));
+KITCHEN_CASES(Coins, CoinWindowTest,
+              kitchenkit::Cases(CoinWindowCase{3, false, 0, 0}, CoinWindowCase{4, true, 5, 4},
+                                CoinWindowCase{6, true, 7, 6}));
 
 // --- The stations freed -----------------------------------------------------------------------
 
@@ -352,23 +351,20 @@ TEST_F(BreakfastServeTest, AnOpenPastryOrderIsPaidAndCountedWithoutAnotherTipOrC
   ExpectSpecialItemPaid(Sale(), kEgg);
 }
 
-class ClosedPastryTest : public BreakfastServeTest,
-                         public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedPastryTest : public BreakfastServeTest, public kitchenkit::WithCase<kitchenkit::ClosedSpecialCase> {};
 
-TEST_P(ClosedPastryTest, APastryWhoseOrderIsNotOpenStaysThePlayersAndOnTheTray) {
+KITCHEN_TEST_P(ClosedPastryTest, APastryWhoseOrderIsNotOpenStaysThePlayersAndOnTheTray) {
   ExpectSpecialItemRefused(Sale(), kEgg, GetParam().isOrdered, GetParam().isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedPastryTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
-                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Order, ClosedPastryTest, kitchenkit::CasesIn(kitchenkit::ClosedSpecialCases()),
+              [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) { return std::string(p.param.what); });
 
 // --- Our guards -------------------------------------------------------------------------------
 
-class OneItemOneCalloutTest : public BreakfastServeTest, public testing::WithParamInterface<int> {};
+class OneItemOneCalloutTest : public BreakfastServeTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
+KITCHEN_TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
   const int product = GetParam();
   kitchenkit::Guest g = Order(0, {product, product});
   Serve(g, Ready(product));
@@ -379,7 +375,7 @@ TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
   EXPECT_EQ(g.live->billAmount, product == kJuice ? 3 : product == kPancake ? 4 : 12) << "billed once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, OneItemOneCalloutTest, testing::Values(kJuice, kPancake, kEgg));
+KITCHEN_CASES(Item, OneItemOneCalloutTest, kitchenkit::Cases(kJuice, kPancake, kEgg));
 
 TEST_F(BreakfastServeTest, AnItemThatMatchesNoCalloutChangesNothing) {
   kitchenkit::Guest g = Order(0, {kBaconBeans});
@@ -405,18 +401,18 @@ TEST_F(BreakfastServeTest, ACalloutWhoseDishTheOrderNoLongerListsIsNoServe) {
 
 using kitchenkit::GrowCase;
 
-class CalloutGrowthTest : public BreakfastServeTest, public testing::WithParamInterface<GrowCase> {};
+class CalloutGrowthTest : public BreakfastServeTest, public kitchenkit::WithCase<GrowCase> {};
 
-TEST_P(CalloutGrowthTest, AMatchingDraggedItemGrowsItsCalloutWithinItsBounds) {
+KITCHEN_TEST_P(CalloutGrowthTest, AMatchingDraggedItemGrowsItsCalloutWithinItsBounds) {
   ExpectCalloutGrowth(GetParam(), kBaconBeans, Sale(), [this](int product) { return Ready(product); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, CalloutGrowthTest,
-                         testing::Values(GrowCase{"PlateDish", kEggToast, 0.5f, 0.575f, 0.575f},
-                                         GrowCase{"OrangeJuice", kJuice, 0.6f, 0.69f, 0.75f},
-                                         GrowCase{"Pancake", kPancake, 0.55f, 0.6325f, 0.70f},
-                                         GrowCase{"DanishPastry", kPastry, 0.7f, 0.805f, 0.82f}),
-                         [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, CalloutGrowthTest,
+              kitchenkit::Cases(GrowCase{"PlateDish", kEggToast, 0.5f, 0.575f, 0.575f},
+                                GrowCase{"OrangeJuice", kJuice, 0.6f, 0.69f, 0.75f},
+                                GrowCase{"Pancake", kPancake, 0.55f, 0.6325f, 0.70f},
+                                GrowCase{"DanishPastry", kPastry, 0.7f, 0.805f, 0.82f}),
+              [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BreakfastServeTest, OnceAPastryCalloutWasMetEveryLaterCalloutGrowsLess) {
   ExpectSpecialItemCalloutLowersLaterGrowth(Sale(), kEgg, kJuice, [this](int product) { return Ready(product); });
@@ -469,16 +465,16 @@ TEST_F(BreakfastServeTest, AfterAServeEveryCustomerFigureIsBackToSize) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class CoinLessonTest : public BreakfastServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
+class CoinLessonTest : public BreakfastServeTest, public kitchenkit::WithCase<kitchenkit::CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
   ExpectCoinLesson(GetParam(), 3, [this] {
     kitchenkit::Guest g = Order(0, {kEgg});
     Serve(g, Ready(kEgg));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::ValuesIn(kitchenkit::CoinLessonCases()));
+KITCHEN_CASES(Counter, CoinLessonTest, kitchenkit::CasesIn(kitchenkit::CoinLessonCases()));
 
 }  // namespace
 }  // namespace breakfasttest

@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 
 namespace breakfasttest {
@@ -31,14 +32,14 @@ struct UnlockCase {
   int items;               // Global::totalNumberOfItemsUnlocked
 };
 
-class UnlockTest : public BreakfastKitchenTest, public testing::WithParamInterface<UnlockCase> {};
+class UnlockTest : public BreakfastKitchenTest, public kitchenkit::WithCase<UnlockCase> {};
 
 std::vector<int> UnlockFlags() {
   return {Global::PancakeUnlocked(), Global::SausageUnlocked(), Global::BaconUnlocked(), Global::BakedBeanUnlocked(),
           Global::BreakfastDanishPastryUnlock()};
 }
 
-TEST_P(UnlockTest, EachItemUnlocksAtItsLevelSavedAndWeighted) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksAtItsLevelSavedAndWeighted) {
   ProductRow(K::kPancakeEntry).unlockLevel = 2;
   IngredientRow(K::kSausage).unlockLevel = 3;
   IngredientRow(K::kBacon).unlockLevel = 4;
@@ -57,11 +58,11 @@ TEST_P(UnlockTest, EachItemUnlocksAtItsLevelSavedAndWeighted) {
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), GetParam().items);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, UnlockTest,
-                         testing::Values(UnlockCase{1, {0, 0, 0, 0, 0}, 0}, UnlockCase{2, {1, 0, 0, 0, 0}, 2},
-                                         UnlockCase{3, {1, 1, 0, 0, 0}, 3}, UnlockCase{4, {1, 1, 1, 0, 0}, 4},
-                                         UnlockCase{5, {1, 1, 1, 1, 0}, 5}, UnlockCase{6, {1, 1, 1, 1, 1}, 6},
-                                         UnlockCase{40, {1, 1, 1, 1, 1}, 6}));
+KITCHEN_CASES(Level, UnlockTest,
+              kitchenkit::Cases(UnlockCase{1, {0, 0, 0, 0, 0}, 0}, UnlockCase{2, {1, 0, 0, 0, 0}, 2},
+                                UnlockCase{3, {1, 1, 0, 0, 0}, 3}, UnlockCase{4, {1, 1, 1, 0, 0}, 4},
+                                UnlockCase{5, {1, 1, 1, 1, 0}, 5}, UnlockCase{6, {1, 1, 1, 1, 1}, 6},
+                                UnlockCase{40, {1, 1, 1, 1, 1}, 6}));
 
 TEST_F(BreakfastSetUpTest, AnItemWithoutACatalogueRowStaysLocked) {
   upgrades->ingredients.erase({kStreet, K::kBacon});
@@ -77,9 +78,9 @@ struct TrayCase {
   bool open;
 };
 
-class PastryTrayTest : public BreakfastKitchenTest, public testing::WithParamInterface<TrayCase> {};
+class PastryTrayTest : public BreakfastKitchenTest, public kitchenkit::WithCase<TrayCase> {};
 
-TEST_P(PastryTrayTest, TheTrayTakesTouchesOnlyWhileUnlockedWithPiecesLeft) {
+KITCHEN_TEST_P(PastryTrayTest, TheTrayTakesTouchesOnlyWhileUnlockedWithPiecesLeft) {
   Global::set_BreakfastDanishPastryUnlock(GetParam().unlocked ? 1 : 0);
   Global::set_BreakfastDanishPastryCount(GetParam().count);
   Start();
@@ -88,26 +89,26 @@ TEST_P(PastryTrayTest, TheTrayTakesTouchesOnlyWhileUnlockedWithPiecesLeft) {
   EXPECT_EQ(kitchen->danishPastryTray->enabled(), GetParam().open);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tray, PastryTrayTest,
-                         testing::Values(TrayCase{false, 3, false}, TrayCase{true, 0, false}, TrayCase{true, 1, true},
-                                         TrayCase{true, 3, true}));
+KITCHEN_CASES(Tray, PastryTrayTest,
+              kitchenkit::Cases(TrayCase{false, 3, false}, TrayCase{true, 0, false}, TrayCase{true, 1, true},
+                                TrayCase{true, 3, true}));
 
 struct WarmerCase {
   int level;
   int places;
 };
 
-class HotPlateTest : public BreakfastKitchenTest, public testing::WithParamInterface<WarmerCase> {};
+class HotPlateTest : public BreakfastKitchenTest, public kitchenkit::WithCase<WarmerCase> {};
 
-TEST_P(HotPlateTest, TheHotPlateShowsItsCapacityInPlacesAndPicture) {
+KITCHEN_TEST_P(HotPlateTest, TheHotPlateShowsItsCapacityInPlacesAndPicture) {
   ApplianceRow(K::kFoodWarmer).upgradeLevel = GetParam().level;
   Start();
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(Storage(i)), i < GetParam().places) << "place " << i;
   EXPECT_EQ(kitchen->foodWarmerSpriteRendrer->sprite()->name(), "warmer" + std::to_string(GetParam().places));
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, HotPlateTest,
-                         testing::Values(WarmerCase{0, 1}, WarmerCase{1, 2}, WarmerCase{2, 3}, WarmerCase{3, 4}));
+KITCHEN_CASES(Level, HotPlateTest,
+              kitchenkit::Cases(WarmerCase{0, 1}, WarmerCase{1, 2}, WarmerCase{2, 3}, WarmerCase{3, 4}));
 
 TEST_F(BreakfastSetUpTest, AHotPlateWithoutPlacesKeepsItsPictureRatherThanReadingBeforeTheFirst) {
   ApplianceRow(K::kFoodWarmer).capacity = {0, 0, 0, 0};
@@ -162,9 +163,9 @@ struct PansCase {
   std::vector<int> shown;  // pans shown
 };
 
-class PansTest : public BreakfastKitchenTest, public testing::WithParamInterface<PansCase> {};
+class PansTest : public BreakfastKitchenTest, public kitchenkit::WithCase<PansCase> {};
 
-TEST_P(PansTest, EachUnlockedKindOpensItsCapacityInPansWithThePictureOfItsLevel) {
+KITCHEN_TEST_P(PansTest, EachUnlockedKindOpensItsCapacityInPansWithThePictureOfItsLevel) {
   const PansCase& c = GetParam();
   Global::set_BaconUnlocked(c.bacon ? 1 : 0);
   Global::set_SausageUnlocked(c.sausage ? 1 : 0);
@@ -184,11 +185,11 @@ TEST_P(PansTest, EachUnlockedKindOpensItsCapacityInPansWithThePictureOfItsLevel)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PansTest,
-                         testing::Values(PansCase{"EggsOnly", false, false, 1, 3, 3, {0, 1, 2}},
-                                         PansCase{"BaconNotSausage", true, false, 0, 1, 3, {0, 1, 4, 5}},
-                                         PansCase{"AllThree", true, true, 2, 0, 3, {0, 1, 2, 3, 4, 8, 9, 10, 11}}),
-                         [](const testing::TestParamInfo<PansCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Kinds, PansTest,
+              kitchenkit::Cases(PansCase{"EggsOnly", false, false, 1, 3, 3, {0, 1, 2}},
+                                PansCase{"BaconNotSausage", true, false, 0, 1, 3, {0, 1, 4, 5}},
+                                PansCase{"AllThree", true, true, 2, 0, 3, {0, 1, 2, 3, 4, 8, 9, 10, 11}}),
+              [](const testing::TestParamInfo<PansCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BreakfastSetUpTest, ACatalogueAskingForMorePansThanAKindHasOpensNoPanOfTheNextKind) {
   ApplianceRow(K::kEggPans).capacity = {6, 6, 6, 6};
@@ -275,13 +276,13 @@ TEST_F(BreakfastSetUpTest, ASuperChefLevelPlaysEveryStationAtLevel3AndHidesThePa
 
 using kitchenkit::HoldHeightCase;
 
-class HoldHeightTest : public BreakfastKitchenTest, public testing::WithParamInterface<HoldHeightCase> {};
+class HoldHeightTest : public BreakfastKitchenTest, public kitchenkit::WithCase<HoldHeightCase> {};
 
-TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
+KITCHEN_TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
   ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, HoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
+KITCHEN_CASES(Device, HoldHeightTest, kitchenkit::CasesIn(kitchenkit::HoldHeightCases()));
 
 TEST_F(BreakfastSetUpTest, OffTheLevelScreenTheKitchenUnlocksAndOpensNothing) {
   screenHost->currentStateID = StateID::MainMenuState;
@@ -327,9 +328,9 @@ struct SizeCase {
   engine::Vector3 size;  // from (1, 0.5, 2)
 };
 
-class HeldSizeTest : public BreakfastKitchenTest, public testing::WithParamInterface<SizeCase> {};
+class HeldSizeTest : public BreakfastKitchenTest, public kitchenkit::WithCase<SizeCase> {};
 
-TEST_P(HeldSizeTest, TheFirstFrameSizesTheHeldItemByItsNameOnce) {
+KITCHEN_TEST_P(HeldSizeTest, TheFirstFrameSizesTheHeldItemByItsNameOnce) {
   IngredientRow(K::kBacon).upgradeLevel = 2;
   Start();
   engine::GameObject* held = scene.Object(GetParam().name);
@@ -346,13 +347,13 @@ TEST_P(HeldSizeTest, TheFirstFrameSizesTheHeldItemByItsNameOnce) {
   EXPECT_FLOAT_EQ(held->transform()->localScale().x, GetParam().size.x) << "once per pick";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Name, HeldSizeTest,
-    testing::Values(SizeCase{"Toast_1(Clone)", {1.75f, 0.875f, 2}}, SizeCase{"Eggs", {1.75f, 0.875f, 2}},
-                    SizeCase{"Bacon1", {1.75f, 0.875f, 2}}, SizeCase{"Bacon2Cooking", {1.0f, 0.5f, 2}},
-                    SizeCase{"Item(Clone)", {1.0f, 0.5f, 2}}, SizeCase{"Item", {1.0f, 0.5f, 2}},
-                    SizeCase{"Main Beverage", {0.9f, 0.9f, 1}}, SizeCase{"Appetizer", {1.15f, 0.575f, 2}},
-                    SizeCase{"SpecialItem2", {1.15f, 0.575f, 2}}, SizeCase{"AppetizerBeans", {2.5f, 1.25f, 2}}));
+KITCHEN_CASES(Name, HeldSizeTest,
+              kitchenkit::Cases(SizeCase{"Toast_1(Clone)", {1.75f, 0.875f, 2}}, SizeCase{"Eggs", {1.75f, 0.875f, 2}},
+                                SizeCase{"Bacon1", {1.75f, 0.875f, 2}}, SizeCase{"Bacon2Cooking", {1.0f, 0.5f, 2}},
+                                SizeCase{"Item(Clone)", {1.0f, 0.5f, 2}}, SizeCase{"Item", {1.0f, 0.5f, 2}},
+                                SizeCase{"Main Beverage", {0.9f, 0.9f, 1}}, SizeCase{"Appetizer", {1.15f, 0.575f, 2}},
+                                SizeCase{"SpecialItem2", {1.15f, 0.575f, 2}},
+                                SizeCase{"AppetizerBeans", {2.5f, 1.25f, 2}}));
 
 // --- The egg-pan watch ------------------------------------------------------------------------
 
@@ -465,9 +466,9 @@ struct TableTopCase {
   bool all;
 };
 
-class TableTopTest : public BreakfastKitchenTest, public testing::WithParamInterface<TableTopCase> {};
+class TableTopTest : public BreakfastKitchenTest, public kitchenkit::WithCase<TableTopCase> {};
 
-TEST_P(TableTopTest, TheTableTopAndLevelEndChecksReadEveryPlate) {
+KITCHEN_TEST_P(TableTopTest, TheTableTopAndLevelEndChecksReadEveryPlate) {
   Start();
   for (int i = 0; i < kPlaces; ++i)
     if (GetParam().dishes[i] != -1) DishOnPlate(i, GetParam().dishes[i]);
@@ -475,11 +476,11 @@ TEST_P(TableTopTest, TheTableTopAndLevelEndChecksReadEveryPlate) {
   EXPECT_EQ(kitchen->CheckForAllPastaOnPlates(), GetParam().all);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plates, TableTopTest,
-                         testing::Values(TableTopCase{"AllDifferent", {245, 246, 247, 250, 264}, true, true},
-                                         TableTopCase{"OneEmpty", {245, 246, -1, 250, 264}, false, false},
-                                         TableTopCase{"TwoTheSame", {245, 246, 246, 250, 264}, false, true}),
-                         [](const testing::TestParamInfo<TableTopCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Plates, TableTopTest,
+              kitchenkit::Cases(TableTopCase{"AllDifferent", {245, 246, 247, 250, 264}, true, true},
+                                TableTopCase{"OneEmpty", {245, 246, -1, 250, 264}, false, false},
+                                TableTopCase{"TwoTheSame", {245, 246, 246, 250, 264}, false, true}),
+              [](const testing::TestParamInfo<TableTopCase>& p) { return std::string(p.param.what); });
 
 enum class Left { Nothing, Plate, Juice, HiddenPanPiece, ShownPanPiece, HotPlateItem };
 
@@ -489,9 +490,9 @@ struct RemainCase {
   bool remains;
 };
 
-class DishRemainsTest : public BreakfastKitchenTest, public testing::WithParamInterface<RemainCase> {};
+class DishRemainsTest : public BreakfastKitchenTest, public kitchenkit::WithCase<RemainCase> {};
 
-TEST_P(DishRemainsTest, FoodLeftAnywhereIsFoundAtTheLevelsEnd) {
+KITCHEN_TEST_P(DishRemainsTest, FoodLeftAnywhereIsFoundAtTheLevelsEnd) {
   Start();
   for (int i = 0; i < 12; ++i) PanPiece(i)->SetActive(false);
   engine::GameObject* juice = scene.Object("JuiceLeft");
@@ -521,14 +522,13 @@ TEST_P(DishRemainsTest, FoodLeftAnywhereIsFoundAtTheLevelsEnd) {
   EXPECT_EQ(kitchen->CheckForDishRemainAtLevelEnd(), GetParam().remains);
 }
 
-INSTANTIATE_TEST_SUITE_P(Where, DishRemainsTest,
-                         testing::Values(RemainCase{"Nothing", Left::Nothing, false},
-                                         RemainCase{"APlate", Left::Plate, true},
-                                         RemainCase{"AJuice", Left::Juice, true},
-                                         RemainCase{"APieceInAPanOutOfUse", Left::HiddenPanPiece, false},
-                                         RemainCase{"APieceInAPanInUse", Left::ShownPanPiece, true},
-                                         RemainCase{"AnItemOnTheHotPlate", Left::HotPlateItem, true}),
-                         [](const testing::TestParamInfo<RemainCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Where, DishRemainsTest,
+              kitchenkit::Cases(RemainCase{"Nothing", Left::Nothing, false}, RemainCase{"APlate", Left::Plate, true},
+                                RemainCase{"AJuice", Left::Juice, true},
+                                RemainCase{"APieceInAPanOutOfUse", Left::HiddenPanPiece, false},
+                                RemainCase{"APieceInAPanInUse", Left::ShownPanPiece, true},
+                                RemainCase{"AnItemOnTheHotPlate", Left::HotPlateItem, true}),
+              [](const testing::TestParamInfo<RemainCase>& p) { return std::string(p.param.what); });
 
 // --- The reset after a level ------------------------------------------------------------------
 

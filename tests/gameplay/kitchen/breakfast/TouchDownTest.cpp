@@ -13,6 +13,7 @@
 #include "app/sound/SoundManager.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -103,9 +104,9 @@ struct PanCase {
   int expected;  // the pan that starts; -1 none
 };
 
-class RawItemTest : public BreakfastTouchDownTest, public testing::WithParamInterface<PanCase> {};
+class RawItemTest : public BreakfastTouchDownTest, public kitchenkit::WithCase<PanCase> {};
 
-TEST_P(RawItemTest, ARawItemStartsTheFirstFreePanOfItsKindWithinItsCapacity) {
+KITCHEN_TEST_P(RawItemTest, ARawItemStartsTheFirstFreePanOfItsKindWithinItsCapacity) {
   const PanCase& c = GetParam();
   const int entries[] = {K::kEggPans, K::kBaconPans, K::kSausagePans};
   ApplianceRow(entries[c.kind]).capacity = {c.capacity, c.capacity, c.capacity, c.capacity};
@@ -130,15 +131,13 @@ TEST_P(RawItemTest, ARawItemStartsTheFirstFreePanOfItsKindWithinItsCapacity) {
   EXPECT_FALSE(kitchen->selectedObject) << "nothing in the hand";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pans, RawItemTest,
-                         testing::Values(PanCase{"EggIntoTheFirstPan", 0, 4, {}, 0},
-                                         PanCase{"PastTheBusyOnes", 0, 4, {0, 1}, 2},
-                                         PanCase{"EveryEggPanBusy", 0, 4, {0, 1, 2, 3}, -1},
-                                         PanCase{"ThreeEggPansInUseAllBusy", 0, 3, {0, 1, 2}, -1},
-                                         PanCase{"BaconFromPan4", 1, 2, {}, 4},
-                                         PanCase{"SausageFromPan8", 2, 2, {8}, 9},
-                                         PanCase{"ACapacityAboveFourOpensNoPanOfTheNextKind", 0, 9, {0, 1, 2, 3}, -1}),
-                         [](const testing::TestParamInfo<PanCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Pans, RawItemTest,
+              kitchenkit::Cases(PanCase{"EggIntoTheFirstPan", 0, 4, {}, 0}, PanCase{"PastTheBusyOnes", 0, 4, {0, 1}, 2},
+                                PanCase{"EveryEggPanBusy", 0, 4, {0, 1, 2, 3}, -1},
+                                PanCase{"ThreeEggPansInUseAllBusy", 0, 3, {0, 1, 2}, -1},
+                                PanCase{"BaconFromPan4", 1, 2, {}, 4}, PanCase{"SausageFromPan8", 2, 2, {8}, 9},
+                                PanCase{"ACapacityAboveFourOpensNoPanOfTheNextKind", 0, 9, {0, 1, 2, 3}, -1}),
+              [](const testing::TestParamInfo<PanCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BreakfastTouchDownTest, ARawItemOfAnotherLevelIsATouchOnNothing) {
   Open();
@@ -240,9 +239,9 @@ struct PastryCase {
   int piece;
 };
 
-class PastryPieceTest : public BreakfastTouchDownTest, public testing::WithParamInterface<PastryCase> {};
+class PastryPieceTest : public BreakfastTouchDownTest, public kitchenkit::WithCase<PastryCase> {};
 
-TEST_P(PastryPieceTest, TheTrayHandsOutItsPiecesFromTheFrontAsTheStockGoesDown) {
+KITCHEN_TEST_P(PastryPieceTest, TheTrayHandsOutItsPiecesFromTheFrontAsTheStockGoesDown) {
   Open();
   Global::set_BreakfastDanishPastryCount(GetParam().left);
   touch.DownWorld(At(pastryTray));
@@ -254,8 +253,8 @@ TEST_P(PastryPieceTest, TheTrayHandsOutItsPiecesFromTheFrontAsTheStockGoesDown) 
   EXPECT_EQ(SpriteNameOf(held), "pastryDelivery_0") << "the level bought";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, PastryPieceTest,
-                         testing::Values(PastryCase{4, 0}, PastryCase{3, 1}, PastryCase{1, 3}, PastryCase{9, 0}));
+KITCHEN_CASES(Stock, PastryPieceTest,
+              kitchenkit::Cases(PastryCase{4, 0}, PastryCase{3, 1}, PastryCase{1, 3}, PastryCase{9, 0}));
 
 TEST_F(BreakfastTouchDownTest, AnEmptyOrLockedTrayHandsOutNothing) {
   Open();

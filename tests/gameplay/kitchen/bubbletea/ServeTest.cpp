@@ -14,6 +14,7 @@
 #include "BubbleTeaKitchenFixture.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/kit/ServeCases.h"
@@ -143,7 +144,7 @@ struct GoodsCase {
   const char* servedName;
 };
 
-class GoodsServeTest : public BubbleTeaServeTest, public testing::WithParamInterface<GoodsCase> {
+class GoodsServeTest : public BubbleTeaServeTest, public kitchenkit::WithCase<GoodsCase> {
  protected:
   // The item handed over for the case: a station's piece, or a pretzel slot.
   engine::GameObject* Goods(int product) {
@@ -162,7 +163,7 @@ class GoodsServeTest : public BubbleTeaServeTest, public testing::WithParamInter
   }
 };
 
-TEST_P(GoodsServeTest, GoodsPayTheirOwnPriceAndTheMerchandiseTip) {
+KITCHEN_TEST_P(GoodsServeTest, GoodsPayTheirOwnPriceAndTheMerchandiseTip) {
   const GoodsCase& c = GetParam();
   engine::GameObject* item = Goods(c.product);
   ProductDetails* details = c.product == K::kPretzelId ? item->transform()->GetChild(0)->GetComponent<ProductDetails>()
@@ -192,13 +193,13 @@ TEST_P(GoodsServeTest, GoodsPayTheirOwnPriceAndTheMerchandiseTip) {
   EXPECT_EQ(Shown(item), c.product != K::kPretzelId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, GoodsServeTest,
-                         testing::Values(GoodsCase{"Balloon", BubbleTeaKitchenManager::kBalloonId, "balloon"},
-                                         GoodsCase{"Cups", BubbleTeaKitchenManager::kCupsId, "VanilaMilkShake"},
-                                         GoodsCase{"Lollipop", BubbleTeaKitchenManager::kLollipopId, "Lolipop"},
-                                         GoodsCase{"Popcorn", BubbleTeaKitchenManager::kPopcornId, "popcorn"},
-                                         GoodsCase{"Pretzel", BubbleTeaKitchenManager::kPretzelId, "Pretzel"}),
-                         [](const testing::TestParamInfo<GoodsCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Items, GoodsServeTest,
+              kitchenkit::Cases(GoodsCase{"Balloon", BubbleTeaKitchenManager::kBalloonId, "balloon"},
+                                GoodsCase{"Cups", BubbleTeaKitchenManager::kCupsId, "VanilaMilkShake"},
+                                GoodsCase{"Lollipop", BubbleTeaKitchenManager::kLollipopId, "Lolipop"},
+                                GoodsCase{"Popcorn", BubbleTeaKitchenManager::kPopcornId, "popcorn"},
+                                GoodsCase{"Pretzel", BubbleTeaKitchenManager::kPretzelId, "Pretzel"}),
+              [](const testing::TestParamInfo<GoodsCase>& p) { return std::string(p.param.name); });
 
 TEST_F(BubbleTeaServeTest, APieceOfOneMerchandiseDoesNotServeAnother) {
   auto g = Order(0, {K::kCupsId});
@@ -212,26 +213,26 @@ TEST_F(BubbleTeaServeTest, APieceOfOneMerchandiseDoesNotServeAnother) {
 
 // --- Longer orders and the tip ----------------------------------------------------------------
 
-class PatienceTest : public BubbleTeaServeTest, public testing::WithParamInterface<kitchenkit::PatienceCase> {};
+class PatienceTest : public BubbleTeaServeTest, public kitchenkit::WithCase<kitchenkit::PatienceCase> {};
 
-TEST_P(PatienceTest, ATeaOfALongerOrderWinsPatienceBack) { ExpectPatienceGivenBack(GetParam(), Steps()); }
+KITCHEN_TEST_P(PatienceTest, ATeaOfALongerOrderWinsPatienceBack) { ExpectPatienceGivenBack(GetParam(), Steps()); }
 
 // An order of four, longer than the patience table, takes its last entry
 // while three or more items are open.
-INSTANTIATE_TEST_SUITE_P(Orders, PatienceTest, testing::ValuesIn([] {
-                           std::vector<kitchenkit::PatienceCase> cases = kitchenkit::PatienceCases();
-                           cases.push_back({{kitchenkit::Serving::kPlateDish, kitchenkit::Serving::kDrink,
-                                             kitchenkit::Serving::kAppetizer, kitchenkit::Serving::kPlateDish},
-                                            5,
-                                            {20, 35, 40}});
-                           return cases;
-                         }()));
+KITCHEN_CASES(Orders, PatienceTest, kitchenkit::CasesIn([] {
+                std::vector<kitchenkit::PatienceCase> cases = kitchenkit::PatienceCases();
+                cases.push_back({{kitchenkit::Serving::kPlateDish, kitchenkit::Serving::kDrink,
+                                  kitchenkit::Serving::kAppetizer, kitchenkit::Serving::kPlateDish},
+                                 5,
+                                 {20, 35, 40}});
+                return cases;
+              }()));
 
-class TipTest : public BubbleTeaServeTest, public testing::WithParamInterface<kitchenkit::TipCase> {};
+class TipTest : public BubbleTeaServeTest, public kitchenkit::WithCase<kitchenkit::TipCase> {};
 
-TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) { ExpectTip(GetParam(), Steps()); }
+KITCHEN_TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) { ExpectTip(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Patience, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
+KITCHEN_CASES(Patience, TipTest, kitchenkit::CasesIn(kitchenkit::TipCases()));
 
 // --- Fortune cookies --------------------------------------------------------------------------
 
@@ -276,10 +277,10 @@ struct ClosedOrderCase {
   bool timedOut;
 };
 
-class ClosedCookieOrderTest : public BubbleTeaServeTest, public testing::WithParamInterface<ClosedOrderCase> {};
+class ClosedCookieOrderTest : public BubbleTeaServeTest, public kitchenkit::WithCase<ClosedOrderCase> {};
 
 // A fortune cookie is not used up for an order it cannot be paid for.
-TEST_P(ClosedCookieOrderTest, ACookieForAnOrderNotOpenStaysThePlayers) {
+KITCHEN_TEST_P(ClosedCookieOrderTest, ACookieForAnOrderNotOpenStaysThePlayers) {
   Global::set_BubbleTeaFortuneCookiesUnlock(1);
   Global::set_BubbleTeaFortuneCookiesCount(3);
   auto g = Order(0, {kLimeMatcha});
@@ -302,10 +303,9 @@ TEST_P(ClosedCookieOrderTest, ACookieForAnOrderNotOpenStaysThePlayers) {
   EXPECT_TRUE(copy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, ClosedCookieOrderTest,
-                         testing::Values(ClosedOrderCase{"TimedOut", true, true},
-                                         ClosedOrderCase{"NotAskedFor", false, false}),
-                         [](const testing::TestParamInfo<ClosedOrderCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Orders, ClosedCookieOrderTest,
+              kitchenkit::Cases(ClosedOrderCase{"TimedOut", true, true}, ClosedOrderCase{"NotAskedFor", false, false}),
+              [](const testing::TestParamInfo<ClosedOrderCase>& p) { return std::string(p.param.name); });
 
 // --- The three-teas window --------------------------------------------------------------------
 
@@ -316,9 +316,9 @@ struct WindowCase {
   int counterAfter;
 };
 
-class ThreeTeasTest : public BubbleTeaServeTest, public testing::WithParamInterface<WindowCase> {};
+class ThreeTeasTest : public BubbleTeaServeTest, public kitchenkit::WithCase<WindowCase> {};
 
-TEST_P(ThreeTeasTest, TheMissionJudgesTheTeasServedWithinFiveSecondsOfTheFirst) {
+KITCHEN_TEST_P(ThreeTeasTest, TheMissionJudgesTheTeasServedWithinFiveSecondsOfTheFirst) {
   const WindowCase& c = GetParam();
   missions->judged = c.judged;
   for (int i = 0; i < c.teas; ++i) {
@@ -333,10 +333,9 @@ TEST_P(ThreeTeasTest, TheMissionJudgesTheTeasServedWithinFiveSecondsOfTheFirst) 
   EXPECT_EQ(Global::noOfServe3BubbleTeasIn5Seconds, c.counterAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ThreeTeasTest,
-                         testing::Values(WindowCase{"ThreeCompleted", 3, true, 3},
-                                         WindowCase{"TwoSetBack", 2, false, 0}),
-                         [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Windows, ThreeTeasTest,
+              kitchenkit::Cases(WindowCase{"ThreeCompleted", 3, true, 3}, WindowCase{"TwoSetBack", 2, false, 0}),
+              [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.name); });
 
 // --- Lessons ----------------------------------------------------------------------------------
 
@@ -362,9 +361,9 @@ struct LessonCase {
   int tea;
 };
 
-class LessonKeepsPlayingTest : public BubbleTeaServeTest, public testing::WithParamInterface<LessonCase> {};
+class LessonKeepsPlayingTest : public BubbleTeaServeTest, public kitchenkit::WithCase<LessonCase> {};
 
-TEST_P(LessonKeepsPlayingTest, AnotherTeaOrLevelLeavesTheLessonPlaying) {
+KITCHEN_TEST_P(LessonKeepsPlayingTest, AnotherTeaOrLevelLeavesTheLessonPlaying) {
   Global::levelNumber = GetParam().level;
   Global::set_Islevel_1_BubbleteaOnboardingDone(false);
   onBoarding->playing = true;
@@ -377,15 +376,14 @@ TEST_P(LessonKeepsPlayingTest, AnotherTeaOrLevelLeavesTheLessonPlaying) {
   EXPECT_FALSE(Global::Islevel_1_BubbleteaOnboardingDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LessonKeepsPlayingTest,
-                         testing::Values(LessonCase{"OtherLevel", 2, kLessonTea},
-                                         LessonCase{"OtherTea", 1, kLimeMatcha}),
-                         [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Cases, LessonKeepsPlayingTest,
+              kitchenkit::Cases(LessonCase{"OtherLevel", 2, kLessonTea}, LessonCase{"OtherTea", 1, kLimeMatcha}),
+              [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.name); });
 
-class CoinLessonTest : public BubbleTeaServeTest, public testing::WithParamInterface<int> {};
+class CoinLessonTest : public BubbleTeaServeTest, public kitchenkit::WithCase<int> {};
 
 // This street's lesson starts at exactly two coin stacks on the counter.
-TEST_P(CoinLessonTest, TheCollectAllCoinsLessonStartsAtTwoCoinStacks) {
+KITCHEN_TEST_P(CoinLessonTest, TheCollectAllCoinsLessonStartsAtTwoCoinStacks) {
   const int coins = GetParam();
   kitchenkit::LayCoinsOnCounter(scene, coins);
   auto g = Order(0, {kLimeMatcha});
@@ -398,7 +396,7 @@ TEST_P(CoinLessonTest, TheCollectAllCoinsLessonStartsAtTwoCoinStacks) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::Values(1, 2, 3));
+KITCHEN_CASES(Counter, CoinLessonTest, kitchenkit::Cases(1, 2, 3));
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
@@ -425,9 +423,9 @@ struct GrowCase {
   float grown;  // rests {1.0, 1.2, 1.4, 1.6, 1.8} by slot, at most rest + 0.15
 };
 
-class CalloutGrowthTest : public BubbleTeaServeTest, public testing::WithParamInterface<GrowCase> {};
+class CalloutGrowthTest : public BubbleTeaServeTest, public kitchenkit::WithCase<GrowCase> {};
 
-TEST_P(CalloutGrowthTest, AMatchingCalloutGrowsWithinItsSlot) {
+KITCHEN_TEST_P(CalloutGrowthTest, AMatchingCalloutGrowsWithinItsSlot) {
   kitchen->deliveryItemOrignalScale = {1.0f, 1.2f, 1.4f, 1.6f, 1.8f};
   const GrowCase& c = GetParam();
   auto g = Order(0, {c.product});
@@ -446,12 +444,12 @@ TEST_P(CalloutGrowthTest, AMatchingCalloutGrowsWithinItsSlot) {
   EXPECT_FLOAT_EQ(CalloutFor(g, c.product)->transform()->localScale().x, c.grown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, CalloutGrowthTest,
-                         testing::Values(GrowCase{"Cups", BubbleTeaKitchenManager::kCupsId, 1.75f},
-                                         GrowCase{"Lollipop", BubbleTeaKitchenManager::kLollipopId, 1.55f},
-                                         GrowCase{"Popcorn", BubbleTeaKitchenManager::kPopcornId, 1.95f},
-                                         GrowCase{"Pretzel", BubbleTeaKitchenManager::kPretzelId, 1.55f}),
-                         [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Items, CalloutGrowthTest,
+              kitchenkit::Cases(GrowCase{"Cups", BubbleTeaKitchenManager::kCupsId, 1.75f},
+                                GrowCase{"Lollipop", BubbleTeaKitchenManager::kLollipopId, 1.55f},
+                                GrowCase{"Popcorn", BubbleTeaKitchenManager::kPopcornId, 1.95f},
+                                GrowCase{"Pretzel", BubbleTeaKitchenManager::kPretzelId, 1.55f}),
+              [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.name); });
 
 TEST_F(BubbleTeaServeTest, MeetingAFortuneCookieCalloutTrimsTheGrowthForGood) {
   kitchen->deliveryItemOrignalScale = {1.0f, 1.2f, 1.4f, 1.6f, 1.8f};

@@ -15,6 +15,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/ServeCases.h"
 
 namespace bubbleteatest {
@@ -48,11 +49,11 @@ const UnlockRow kUnlockRows[] = {
     {"Pretzel", &Global::BubbleTeaPretzelUnlock, true, BubbleTeaKitchenManager::kPretzelEntry},
 };
 
-class UnlockTest : public BubbleTeaKitchenTest, public testing::WithParamInterface<int> {};
+class UnlockTest : public BubbleTeaKitchenTest, public kitchenkit::WithCase<int> {};
 
 // Each level is checked twice: the second check unlocks and counts nothing
 // more. Levels equal to an unlock level unlock the item.
-TEST_P(UnlockTest, EachItemUnlocksOnceFromItsLevelOn) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksOnceFromItsLevelOn) {
   const int level = GetParam();
   Build();
   kitchen->CheckForItemUnlocking(level);
@@ -66,7 +67,7 @@ TEST_P(UnlockTest, EachItemUnlocksOnceFromItsLevelOn) {
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, UnlockTest, testing::Values(1, 2, 3, 5, 12, 13, 18, 20, 21, 40));
+KITCHEN_CASES(Level, UnlockTest, kitchenkit::Cases(1, 2, 3, 5, 12, 13, 18, 20, 21, 40));
 
 // --- Stations at their levels -----------------------------------------------------------------
 
@@ -138,9 +139,9 @@ struct CounterCase {
   std::vector<bool> covers;
 };
 
-class CounterTest : public BubbleTeaKitchenTest, public testing::WithParamInterface<CounterCase> {};
+class CounterTest : public BubbleTeaKitchenTest, public kitchenkit::WithCase<CounterCase> {};
 
-TEST_P(CounterTest, TheTabletopOpensTheGlassPlacesItHolds) {
+KITCHEN_TEST_P(CounterTest, TheTabletopOpensTheGlassPlacesItHolds) {
   ApplianceRow(K::kTabletopEntry).capacity = {1, 2, 3, 4};
   ApplianceRow(K::kTabletopEntry).upgradeLevel = GetParam().level;
   Start();
@@ -149,22 +150,22 @@ TEST_P(CounterTest, TheTabletopOpensTheGlassPlacesItHolds) {
         << "cover " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Capacity, CounterTest,
-                         testing::Values(CounterCase{"OneGlass", 0, {true, true, true, true}},
-                                         CounterCase{"TwoGlasses", 1, {true, false, true, true}},
-                                         CounterCase{"FourGlasses", 3, {true, false, false, false}}),
-                         [](const testing::TestParamInfo<CounterCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Capacity, CounterTest,
+              kitchenkit::Cases(CounterCase{"OneGlass", 0, {true, true, true, true}},
+                                CounterCase{"TwoGlasses", 1, {true, false, true, true}},
+                                CounterCase{"FourGlasses", 3, {true, false, false, false}}),
+              [](const testing::TestParamInfo<CounterCase>& p) { return std::string(p.param.name); });
 
-class HeldOffsetTest : public BubbleTeaKitchenTest, public testing::WithParamInterface<kitchenkit::HoldHeightCase> {};
+class HeldOffsetTest : public BubbleTeaKitchenTest, public kitchenkit::WithCase<kitchenkit::HoldHeightCase> {};
 
-TEST_P(HeldOffsetTest, TheHeldItemRidesAboveTheFingerByTheScreensHeight) {
+KITCHEN_TEST_P(HeldOffsetTest, TheHeldItemRidesAboveTheFingerByTheScreensHeight) {
   Global::isTablet = GetParam().tablet;
   engine::Screen::SetSize(GetParam().width, GetParam().height);
   Start();
   EXPECT_FLOAT_EQ(kitchen->offsetY, GetParam().offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HeldOffsetTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
+KITCHEN_CASES(Screens, HeldOffsetTest, kitchenkit::CasesIn(kitchenkit::HoldHeightCases()));
 
 struct SteamerCase {
   const char* name;
@@ -173,9 +174,9 @@ struct SteamerCase {
   float seconds;
 };
 
-class SteamerTimeTest : public BubbleTeaKitchenTest, public testing::WithParamInterface<SteamerCase> {};
+class SteamerTimeTest : public BubbleTeaKitchenTest, public kitchenkit::WithCase<SteamerCase> {};
 
-TEST_P(SteamerTimeTest, APortionTakesTheSteamersTime) {
+KITCHEN_TEST_P(SteamerTimeTest, APortionTakesTheSteamersTime) {
   Global::isSuperChefGameMode = GetParam().superChef;
   Global::superChefModeCookingTime = 3;
   Global::set_isAutoCookerEnabledForBubbleTea(GetParam().autoCooker);
@@ -188,11 +189,10 @@ TEST_P(SteamerTimeTest, APortionTakesTheSteamersTime) {
   EXPECT_FLOAT_EQ(K::bobaSteamerTimer, 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SteamerTimeTest,
-                         testing::Values(SteamerCase{"Bought", false, false, 5.0f},
-                                         SteamerCase{"SuperChef", true, false, 3.0f},
-                                         SteamerCase{"AutoCookerKeepsItsOwn", false, true, 9.0f}),
-                         [](const testing::TestParamInfo<SteamerCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Modes, SteamerTimeTest,
+              kitchenkit::Cases(SteamerCase{"Bought", false, false, 5.0f}, SteamerCase{"SuperChef", true, false, 3.0f},
+                                SteamerCase{"AutoCookerKeepsItsOwn", false, true, 9.0f}),
+              [](const testing::TestParamInfo<SteamerCase>& p) { return std::string(p.param.name); });
 
 TEST_F(BubbleTeaSetUpTest, WithNoFortuneCookiesLeftTheRefillButtonWaitsAndTheTrayTakesNoTouch) {
   Global::set_BubbleTeaFortuneCookiesCount(0);
@@ -243,9 +243,9 @@ struct PopCase {
   engine::Vector3 scale;
 };
 
-class PopTest : public BubbleTeaKitchenTest, public testing::WithParamInterface<PopCase> {};
+class PopTest : public BubbleTeaKitchenTest, public kitchenkit::WithCase<PopCase> {};
 
-TEST_P(PopTest, ANewPickUpPopsOnceByItsName) {
+KITCHEN_TEST_P(PopTest, ANewPickUpPopsOnceByItsName) {
   Start();
   auto* held = scene.Object(GetParam().held);
   held->transform()->set_localScale({0.8f, 0.6f, 0.5f});
@@ -260,15 +260,15 @@ TEST_P(PopTest, ANewPickUpPopsOnceByItsName) {
   EXPECT_FALSE(kitchen->doScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, PopTest,
-                         testing::Values(PopCase{"Juice", "Lime_Matcha_Juice(Clone)", {0.8f, 0.6f, 0}},
-                                         PopCase{"Cup", "Cup_2(Clone)", {1.45f, 1.45f, 0}},
-                                         PopCase{"Balloon", "Baloon_0(Clone)", {1.45f, 1.45f, 0}},
-                                         PopCase{"Cream", "WhippedCream_1(Clone)", {1, 1, 0}},
-                                         PopCase{"Garnish", "Fruit_Garnish_3(Clone)", {1, 1, 0}},
-                                         PopCase{"Drink", "Item(Clone)", {0.8f, 0.6f, 0}},
-                                         PopCase{"Boba", "Boba_2(Clone)", {1.4f, 1.05f, 0}}),
-                         [](const testing::TestParamInfo<PopCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Names, PopTest,
+              kitchenkit::Cases(PopCase{"Juice", "Lime_Matcha_Juice(Clone)", {0.8f, 0.6f, 0}},
+                                PopCase{"Cup", "Cup_2(Clone)", {1.45f, 1.45f, 0}},
+                                PopCase{"Balloon", "Baloon_0(Clone)", {1.45f, 1.45f, 0}},
+                                PopCase{"Cream", "WhippedCream_1(Clone)", {1, 1, 0}},
+                                PopCase{"Garnish", "Fruit_Garnish_3(Clone)", {1, 1, 0}},
+                                PopCase{"Drink", "Item(Clone)", {0.8f, 0.6f, 0}},
+                                PopCase{"Boba", "Boba_2(Clone)", {1.4f, 1.05f, 0}}),
+              [](const testing::TestParamInfo<PopCase>& p) { return std::string(p.param.name); });
 
 // --- The reset --------------------------------------------------------------------------------
 

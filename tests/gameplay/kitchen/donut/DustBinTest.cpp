@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/donut/DonutTouchFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -38,9 +39,9 @@ struct ThrowCase {
   engine::Vector3 offset{};  // where the press lands off the source's centre
 };
 
-class ThrowTest : public DonutDustBinTest, public testing::WithParamInterface<ThrowCase> {};
+class ThrowTest : public DonutDustBinTest, public kitchenkit::WithCase<ThrowCase> {};
 
-TEST_P(ThrowTest, AThrownItemCostsItsPriceAndItsStationIsPutBack) {
+KITCHEN_TEST_P(ThrowTest, AThrownItemCostsItsPriceAndItsStationIsPutBack) {
   const ThrowCase& c = GetParam();
   engine::GameObject* source = c.source(*this);
   DragDrop(At(source) + c.offset, At(kitchen->dustbin.get()));
@@ -59,65 +60,66 @@ using T = DonutTouchTest;
 
 // Ingredient prices at level 0: sprinkles 10, batter 11, hot chocolate 12,
 // marshmallow 13, macaron 14.
-INSTANTIATE_TEST_SUITE_P(
-    Items, ThrowTest,
-    testing::Values(ThrowCase{"CookedDonut", [](T& f) { return f.CookedDonut(0); }, 11,
-                              [](T& f, engine::GameObject* donut) {
-                                EXPECT_TRUE(f.PanDetails(0)->isEmpty) << "the pan is free for the next";
-                                EXPECT_FALSE(donut->pendingDestroy()) << "the pan's piece stays";
-                              }},
-                    ThrowCase{"BurntDonut", [](T& f) { return f.BurntDonut(1); }, 11,
-                              [](T& f, engine::GameObject*) { EXPECT_TRUE(f.PanDetails(1)->isEmpty); }},
-                    ThrowCase{"KeptDonut", [](T& f) { return f.KeptDonut(1); }, 11,
-                              [](T& f, engine::GameObject* donut) {
-                                EXPECT_TRUE(f.FridgePlaceFree(1));
-                                EXPECT_FALSE(T::Shown(donut));
-                              }},
-                    ThrowCase{"Sprinkles", [](T& f) { return T::Bowl(f.kitchen->sprinklesChunk); }, 10,
-                              [](T&, engine::GameObject*) {}},
-                    ThrowCase{"Marshmallow", [](T& f) { return T::Bowl(f.kitchen->marshmallowChunk); }, 13,
-                              [](T&, engine::GameObject*) {}},
-                    ThrowCase{"Macaron", [](T& f) { return T::Bowl(f.kitchen->macaronChunk); }, 14,
-                              [](T&, engine::GameObject*) {}},
-                    ThrowCase{"Mug", [](T& f) { return f.ReadyMug(2); }, 12,
-                              [](T& f, engine::GameObject*) {
-                                EXPECT_FALSE(T::Shown(f.Mug(2)));
-                                EXPECT_FALSE(T::Shown(f.kitchen->hotChocolate[2]));
-                              }},
-                    ThrowCase{"Smoothie", [](T& f) { return f.FilledSmoothie(1); }, 3,
-                              [](T&, engine::GameObject* glass) { EXPECT_TRUE(T::SpriteOn(glass)); }},
-                    ThrowCase{"DonutHoles",
-                              [](T& f) {
-                                f.ReadyHoles(0)->GetComponent<ProductDetails>()->price = 6;
-                                return f.HoleBowl(0);
-                              },
-                              6, [](T&, engine::GameObject* bowl) { EXPECT_FALSE(T::Shown(bowl)) << "used up"; }},
-                    // The tray is pressed beside its pieces.
-                    ThrowCase{"CheesecakeBar",
-                              [](T& f) {
-                                f.CheesecakePiece(0)->GetComponent<ProductDetails>()->price = 7;
-                                return f.cheesecake->gameObject();
-                              },
-                              7,
-                              [](T& f, engine::GameObject*) {
-                                EXPECT_EQ(Global::DonutStCheesecakeBarsCount(), T::kCheesecakePieces - 1);
-                                EXPECT_FALSE(T::Shown(f.CheesecakePiece(0)));
-                              },
-                              {0.45f, 0, 0}},
-                    ThrowCase{"PlatedDish",
-                              [](T& f) {
-                                f.PlateWith(0, {K::kDonutBatterId, K::kSprinklesId}, 974, 40);
-                                f.PlateRecord(0)->XP = 12;
-                                return f.Place(0);
-                              },
-                              40,
-                              [](T& f, engine::GameObject*) {
-                                EXPECT_TRUE(f.PlateRecord(0)->ingredientIDs.empty()) << "the plate is emptied";
-                                EXPECT_TRUE(f.Place(0)->GetComponent<PlateDetails>()->isEmpty);
-                                EXPECT_TRUE(T::Shown(f.PlateItem(0)));
-                                EXPECT_FALSE(T::Shown(f.Layer(0, "Sprinkles")));
-                              }}),
-    [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Items, ThrowTest,
+              kitchenkit::Cases(ThrowCase{"CookedDonut", [](T& f) { return f.CookedDonut(0); }, 11,
+                                          [](T& f, engine::GameObject* donut) {
+                                            EXPECT_TRUE(f.PanDetails(0)->isEmpty) << "the pan is free for the next";
+                                            EXPECT_FALSE(donut->pendingDestroy()) << "the pan's piece stays";
+                                          }},
+                                ThrowCase{"BurntDonut", [](T& f) { return f.BurntDonut(1); }, 11,
+                                          [](T& f, engine::GameObject*) { EXPECT_TRUE(f.PanDetails(1)->isEmpty); }},
+                                ThrowCase{"KeptDonut", [](T& f) { return f.KeptDonut(1); }, 11,
+                                          [](T& f, engine::GameObject* donut) {
+                                            EXPECT_TRUE(f.FridgePlaceFree(1));
+                                            EXPECT_FALSE(T::Shown(donut));
+                                          }},
+                                ThrowCase{"Sprinkles", [](T& f) { return T::Bowl(f.kitchen->sprinklesChunk); }, 10,
+                                          [](T&, engine::GameObject*) {}},
+                                ThrowCase{"Marshmallow", [](T& f) { return T::Bowl(f.kitchen->marshmallowChunk); }, 13,
+                                          [](T&, engine::GameObject*) {}},
+                                ThrowCase{"Macaron", [](T& f) { return T::Bowl(f.kitchen->macaronChunk); }, 14,
+                                          [](T&, engine::GameObject*) {}},
+                                ThrowCase{"Mug", [](T& f) { return f.ReadyMug(2); }, 12,
+                                          [](T& f, engine::GameObject*) {
+                                            EXPECT_FALSE(T::Shown(f.Mug(2)));
+                                            EXPECT_FALSE(T::Shown(f.kitchen->hotChocolate[2]));
+                                          }},
+                                ThrowCase{"Smoothie", [](T& f) { return f.FilledSmoothie(1); }, 3,
+                                          [](T&, engine::GameObject* glass) { EXPECT_TRUE(T::SpriteOn(glass)); }},
+                                ThrowCase{
+                                    "DonutHoles",
+                                    [](T& f) {
+                                      f.ReadyHoles(0)->GetComponent<ProductDetails>()->price = 6;
+                                      return f.HoleBowl(0);
+                                    },
+                                    6, [](T&, engine::GameObject* bowl) { EXPECT_FALSE(T::Shown(bowl)) << "used up"; }},
+                                // The tray is pressed beside its pieces.
+                                ThrowCase{"CheesecakeBar",
+                                          [](T& f) {
+                                            f.CheesecakePiece(0)->GetComponent<ProductDetails>()->price = 7;
+                                            return f.cheesecake->gameObject();
+                                          },
+                                          7,
+                                          [](T& f, engine::GameObject*) {
+                                            EXPECT_EQ(Global::DonutStCheesecakeBarsCount(), T::kCheesecakePieces - 1);
+                                            EXPECT_FALSE(T::Shown(f.CheesecakePiece(0)));
+                                          },
+                                          {0.45f, 0, 0}},
+                                ThrowCase{"PlatedDish",
+                                          [](T& f) {
+                                            f.PlateWith(0, {K::kDonutBatterId, K::kSprinklesId}, 974, 40);
+                                            f.PlateRecord(0)->XP = 12;
+                                            return f.Place(0);
+                                          },
+                                          40,
+                                          [](T& f, engine::GameObject*) {
+                                            EXPECT_TRUE(f.PlateRecord(0)->ingredientIDs.empty())
+                                                << "the plate is emptied";
+                                            EXPECT_TRUE(f.Place(0)->GetComponent<PlateDetails>()->isEmpty);
+                                            EXPECT_TRUE(T::Shown(f.PlateItem(0)));
+                                            EXPECT_FALSE(T::Shown(f.Layer(0, "Sprinkles")));
+                                          }}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(DonutDustBinTest, AThrowWithNoCoinsEarnedIsNotedAndTwoThrowsAreBothPaid) {
   GameManager::coinsCollected = 0;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/kitchen/donut/DonutTouchFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 
 namespace donuttest {
 namespace {
@@ -46,9 +47,9 @@ struct LandingCase {
   std::function<void(DonutTouchTest&, engine::GameObject* source)> settled;
 };
 
-class LandingTest : public DonutFlyBackTest, public testing::WithParamInterface<LandingCase> {};
+class LandingTest : public DonutFlyBackTest, public kitchenkit::WithCase<LandingCase> {};
 
-TEST_P(LandingTest, TheItemSettlesWhereItWasTakenWithItsOwnSound) {
+KITCHEN_TEST_P(LandingTest, TheItemSettlesWhereItWasTakenWithItsOwnSound) {
   const LandingCase& c = GetParam();
   engine::GameObject* source = c.source(*this);
   sound.Clear();
@@ -66,65 +67,65 @@ TEST_P(LandingTest, TheItemSettlesWhereItWasTakenWithItsOwnSound) {
 
 using T = DonutTouchTest;
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, LandingTest,
-    testing::Values(LandingCase{"PlatedDish",
-                                [](T& f) {
-                                  f.PlateWith(0, {K::kDonutBatterId}, 973);
-                                  return f.Place(0);
-                                },
-                                false,
-                                {SoundState::SFX_PLATE_PUT_DOWN},
-                                [](T& f, engine::GameObject*) {
-                                  EXPECT_TRUE(T::Shown(f.PlateItem(0)));
-                                  EXPECT_TRUE(T::SpriteOn(f.Place(0)));
-                                  EXPECT_TRUE(f.PlateHolds(0, K::kDonutBatterId)) << "the dish is as it was";
-                                }},
-                    LandingCase{"Smoothie",
-                                [](T& f) { return f.FilledSmoothie(0); },
-                                true,
-                                {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN},
-                                [](T& f, engine::GameObject* glass) {
-                                  EXPECT_TRUE(T::SpriteOn(glass));
-                                  EXPECT_TRUE(T::Shown(f.SmoothieShadow(0)));
-                                }},
-                    LandingCase{"DonutHoles",
-                                [](T& f) { return f.ReadyHoles(0); },
-                                true,
-                                {SoundState::SFX_PLATE_PUT_DOWN},
-                                [](T&, engine::GameObject* bowl) { EXPECT_TRUE(T::SpriteOn(bowl)); }},
-                    LandingCase{"DraggedScoop",
-                                [](T& f) { return T::Bowl(f.kitchen->sprinklesChunk); },
-                                true,
-                                {SoundState::SFX_PICK1},
-                                [](T&, engine::GameObject*) {}},
-                    LandingCase{"Mug",
-                                [](T& f) { return f.ReadyMug(1); },
-                                true,
-                                {},
-                                [](T& f, engine::GameObject*) {
-                                  EXPECT_TRUE(T::Shown(f.kitchen->hotChocolate[1]));
-                                  EXPECT_TRUE(T::SpriteOn(f.Mug(1))) << "the mug's slot draws it again";
-                                }},
-                    LandingCase{"CookedDonut",
-                                [](T& f) { return f.CookedDonut(1); },
-                                true,
-                                {SoundState::SFX_MEX_COSTER},
-                                [](T& f, engine::GameObject* donut) {
-                                  EXPECT_EQ(donut->transform()->parent(), f.Pan(1)->transform());
-                                  EXPECT_FALSE(f.PanDetails(1)->isIngredientInHand);
-                                  EXPECT_FALSE(f.PanDetails(1)->isEmpty) << "the pan goes on cooking it";
-                                  EXPECT_EQ(T::SortOrder(donut), 7);
-                                }},
-                    LandingCase{"KeptDonut",
-                                [](T& f) { return f.KeptDonut(0); },
-                                true,
-                                {SoundState::SFX_OVEN_LID_CLOSE},
-                                [](T& f, engine::GameObject* donut) {
-                                  EXPECT_TRUE(T::Shown(donut));
-                                  EXPECT_FALSE(f.FridgePlaceFree(0)) << "still kept";
-                                }}),
-    [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Items, LandingTest,
+              kitchenkit::Cases(LandingCase{"PlatedDish",
+                                            [](T& f) {
+                                              f.PlateWith(0, {K::kDonutBatterId}, 973);
+                                              return f.Place(0);
+                                            },
+                                            false,
+                                            {SoundState::SFX_PLATE_PUT_DOWN},
+                                            [](T& f, engine::GameObject*) {
+                                              EXPECT_TRUE(T::Shown(f.PlateItem(0)));
+                                              EXPECT_TRUE(T::SpriteOn(f.Place(0)));
+                                              EXPECT_TRUE(f.PlateHolds(0, K::kDonutBatterId))
+                                                  << "the dish is as it was";
+                                            }},
+                                LandingCase{"Smoothie",
+                                            [](T& f) { return f.FilledSmoothie(0); },
+                                            true,
+                                            {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN},
+                                            [](T& f, engine::GameObject* glass) {
+                                              EXPECT_TRUE(T::SpriteOn(glass));
+                                              EXPECT_TRUE(T::Shown(f.SmoothieShadow(0)));
+                                            }},
+                                LandingCase{"DonutHoles",
+                                            [](T& f) { return f.ReadyHoles(0); },
+                                            true,
+                                            {SoundState::SFX_PLATE_PUT_DOWN},
+                                            [](T&, engine::GameObject* bowl) { EXPECT_TRUE(T::SpriteOn(bowl)); }},
+                                LandingCase{"DraggedScoop",
+                                            [](T& f) { return T::Bowl(f.kitchen->sprinklesChunk); },
+                                            true,
+                                            {SoundState::SFX_PICK1},
+                                            [](T&, engine::GameObject*) {}},
+                                LandingCase{"Mug",
+                                            [](T& f) { return f.ReadyMug(1); },
+                                            true,
+                                            {},
+                                            [](T& f, engine::GameObject*) {
+                                              EXPECT_TRUE(T::Shown(f.kitchen->hotChocolate[1]));
+                                              EXPECT_TRUE(T::SpriteOn(f.Mug(1))) << "the mug's slot draws it again";
+                                            }},
+                                LandingCase{"CookedDonut",
+                                            [](T& f) { return f.CookedDonut(1); },
+                                            true,
+                                            {SoundState::SFX_MEX_COSTER},
+                                            [](T& f, engine::GameObject* donut) {
+                                              EXPECT_EQ(donut->transform()->parent(), f.Pan(1)->transform());
+                                              EXPECT_FALSE(f.PanDetails(1)->isIngredientInHand);
+                                              EXPECT_FALSE(f.PanDetails(1)->isEmpty) << "the pan goes on cooking it";
+                                              EXPECT_EQ(T::SortOrder(donut), 7);
+                                            }},
+                                LandingCase{"KeptDonut",
+                                            [](T& f) { return f.KeptDonut(0); },
+                                            true,
+                                            {SoundState::SFX_OVEN_LID_CLOSE},
+                                            [](T& f, engine::GameObject* donut) {
+                                              EXPECT_TRUE(T::Shown(donut));
+                                              EXPECT_FALSE(f.FridgePlaceFree(0)) << "still kept";
+                                            }}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(DonutFlyBackTest, ABarTakesBackItsTraysSlotByTheTraysOwnPieces) {
   // Three pieces, three in stock: the bar is piece 0 (a rule of eight pieces

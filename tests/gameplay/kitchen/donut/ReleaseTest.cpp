@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/kitchen/donut/DonutTouchFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -73,9 +74,9 @@ struct HighlightCase {
   float scale;               // plate place 1's size under the item (from 2)
 };
 
-class PlateHighlightTest : public DonutReleaseTest, public testing::WithParamInterface<HighlightCase> {};
+class PlateHighlightTest : public DonutReleaseTest, public kitchenkit::WithCase<HighlightCase> {};
 
-TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItWouldTake) {
+KITCHEN_TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItWouldTake) {
   const HighlightCase& c = GetParam();
   PlateWith(1, c.onPlate);
   engine::GameObject* source = c.held(*this);
@@ -93,16 +94,16 @@ engine::GameObject* Macaron(T& t) { return T::Bowl(t.kitchen->macaronChunk); }
 
 // Under a donut the places of the first half rest (place 1 among them: it
 // rests unless it grows); under a scoop or a mug only places from 3 on.
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Items, PlateHighlightTest,
-    testing::Values(HighlightCase{"DonutOverAnEmptyPlate", &Cooked, {}, 0.65f},
-                    HighlightCase{"DonutOverAPlateWithADonut", &Cooked, {K::kDonutBatterId}, 0.6f},
-                    HighlightCase{"SprinklesOverAPlateWithoutDonut", &Sprinkles, {}, 2.0f},
-                    HighlightCase{"SprinklesOverADonut", &Sprinkles, {K::kDonutBatterId}, 0.65f},
-                    HighlightCase{
-                        "SprinklesOverADonutWithSprinkles", &Sprinkles, {K::kDonutBatterId, K::kSprinklesId}, 2.0f},
-                    HighlightCase{"MacaronOverAnEmptyPlate", &Macaron, {}, 0.65f},
-                    HighlightCase{"MugOverAnEmptyPlate", &Mug0, {}, 0.65f}),
+    kitchenkit::Cases(HighlightCase{"DonutOverAnEmptyPlate", &Cooked, {}, 0.65f},
+                      HighlightCase{"DonutOverAPlateWithADonut", &Cooked, {K::kDonutBatterId}, 0.6f},
+                      HighlightCase{"SprinklesOverAPlateWithoutDonut", &Sprinkles, {}, 2.0f},
+                      HighlightCase{"SprinklesOverADonut", &Sprinkles, {K::kDonutBatterId}, 0.65f},
+                      HighlightCase{
+                          "SprinklesOverADonutWithSprinkles", &Sprinkles, {K::kDonutBatterId, K::kSprinklesId}, 2.0f},
+                      HighlightCase{"MacaronOverAnEmptyPlate", &Macaron, {}, 0.65f},
+                      HighlightCase{"MugOverAnEmptyPlate", &Mug0, {}, 0.65f}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(DonutReleaseTest, TheCustomerWhoseCalloutGrowsGrowsWithItUnlessItsPlaceHasNoFigure) {
@@ -134,9 +135,9 @@ struct PutCase {
   int adds;  // the ingredient the plate gains, -1 for none (the item flies home)
 };
 
-class PutOnPlateTest : public DonutReleaseTest, public testing::WithParamInterface<PutCase> {};
+class PutOnPlateTest : public DonutReleaseTest, public kitchenkit::WithCase<PutCase> {};
 
-TEST_P(PutOnPlateTest, AnIngredientGoesOnAPlateThatTakesItAndAnythingElseFliesHome) {
+KITCHEN_TEST_P(PutOnPlateTest, AnIngredientGoesOnAPlateThatTakesItAndAnythingElseFliesHome) {
   const PutCase& c = GetParam();
   if (c.plateStands) PlateWith(1, c.onPlate);
   const std::vector<int> before = PlateRecord(1)->ingredientIDs;
@@ -154,20 +155,20 @@ TEST_P(PutOnPlateTest, AnIngredientGoesOnAPlateThatTakesItAndAnythingElseFliesHo
   EXPECT_TRUE(sound.Heard(SoundState::SFX_TOPPING_ON_PLATE));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, PutOnPlateTest,
-    testing::Values(PutCase{"DonutOnAnEmptyPlate", &Cooked, {}, true, K::kDonutBatterId},
-                    PutCase{"DonutOnAPlateWithADonut", &Cooked, {K::kDonutBatterId}, true, -1},
-                    PutCase{"DonutWhereNoPlateStands", &Cooked, {}, false, -1},
-                    PutCase{"BurntDonut", &Burnt, {}, true, -1},
-                    PutCase{"SprinklesOnADonut", &Sprinkles, {K::kDonutBatterId}, true, K::kSprinklesId},
-                    PutCase{"SprinklesWithoutDonut", &Sprinkles, {}, true, -1},
-                    PutCase{"SprinklesTwice", &Sprinkles, {K::kDonutBatterId, K::kSprinklesId}, true, -1},
-                    PutCase{"MarshmallowOnADonut", &Marshmallow, {K::kDonutBatterId}, true, K::kMarshmallowId},
-                    PutCase{"MacaronOnAnyPlate", &Macaron, {}, true, K::kMacaronId},
-                    PutCase{"MugOnAnyPlate", &Mug0, {}, true, K::kHotChocolateId},
-                    PutCase{"Smoothie", &Smoothie, {K::kDonutBatterId}, true, -1}),
-    [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Items, PutOnPlateTest,
+              kitchenkit::Cases(PutCase{"DonutOnAnEmptyPlate", &Cooked, {}, true, K::kDonutBatterId},
+                                PutCase{"DonutOnAPlateWithADonut", &Cooked, {K::kDonutBatterId}, true, -1},
+                                PutCase{"DonutWhereNoPlateStands", &Cooked, {}, false, -1},
+                                PutCase{"BurntDonut", &Burnt, {}, true, -1},
+                                PutCase{"SprinklesOnADonut", &Sprinkles, {K::kDonutBatterId}, true, K::kSprinklesId},
+                                PutCase{"SprinklesWithoutDonut", &Sprinkles, {}, true, -1},
+                                PutCase{"SprinklesTwice", &Sprinkles, {K::kDonutBatterId, K::kSprinklesId}, true, -1},
+                                PutCase{
+                                    "MarshmallowOnADonut", &Marshmallow, {K::kDonutBatterId}, true, K::kMarshmallowId},
+                                PutCase{"MacaronOnAnyPlate", &Macaron, {}, true, K::kMacaronId},
+                                PutCase{"MugOnAnyPlate", &Mug0, {}, true, K::kHotChocolateId},
+                                PutCase{"Smoothie", &Smoothie, {K::kDonutBatterId}, true, -1}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(DonutReleaseTest, ADonutOnAPlateFreesItsPanOrItsFridgePlace) {
   PlateWith(0, {});
@@ -211,11 +212,11 @@ struct PlateLessonCase {
   std::vector<InGameBoardingIDs> hidden;
 };
 
-class PlateLessonTest : public DonutReleaseTest, public testing::WithParamInterface<PlateLessonCase> {};
+class PlateLessonTest : public DonutReleaseTest, public kitchenkit::WithCase<PlateLessonCase> {};
 
 // The first level's plate lesson moves on when the plate accepts the donut;
 // the sprinkles lesson when the sprinkles land.
-TEST_P(PlateLessonTest, ThePlateLessonsMoveOnWhenThePlateTakesTheItem) {
+KITCHEN_TEST_P(PlateLessonTest, ThePlateLessonsMoveOnWhenThePlateTakesTheItem) {
   const PlateLessonCase& c = GetParam();
   Global::levelNumber = c.level;
   PlateWith(0, c.onPlate);
@@ -228,13 +229,13 @@ TEST_P(PlateLessonTest, ThePlateLessonsMoveOnWhenThePlateTakesTheItem) {
 constexpr auto kDragDonut = InGameBoardingIDs::donutDragDonutToPlate;
 constexpr auto kDragSprinkles = InGameBoardingIDs::donutDragSprinkles;
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Steps, PlateLessonTest,
-    testing::Values(PlateLessonCase{"DonutAtLevel1", 1, kDragDonut, &Cooked, {}, {kDragDonut}},
-                    PlateLessonCase{"DonutAtLevel2", 2, kDragDonut, &Cooked, {}, {}},
-                    PlateLessonCase{"RefusedDonut", 1, kDragDonut, &Cooked, {K::kDonutBatterId}, {}},
-                    PlateLessonCase{
-                        "SprinklesLand", 1, kDragSprinkles, &Sprinkles, {K::kDonutBatterId}, {kDragSprinkles}}),
+    kitchenkit::Cases(PlateLessonCase{"DonutAtLevel1", 1, kDragDonut, &Cooked, {}, {kDragDonut}},
+                      PlateLessonCase{"DonutAtLevel2", 2, kDragDonut, &Cooked, {}, {}},
+                      PlateLessonCase{"RefusedDonut", 1, kDragDonut, &Cooked, {K::kDonutBatterId}, {}},
+                      PlateLessonCase{
+                          "SprinklesLand", 1, kDragSprinkles, &Sprinkles, {K::kDonutBatterId}, {kDragSprinkles}}),
     [](const auto& param) { return std::string(param.param.what); });
 
 // --- The fridge -------------------------------------------------------------------------------

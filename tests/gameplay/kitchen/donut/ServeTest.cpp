@@ -18,6 +18,7 @@
 
 #include "contracts/Quests.h"
 #include "gameplay/kitchen/donut/DonutKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 
 namespace donuttest {
@@ -130,14 +131,14 @@ const KindCase kKinds[] = {
      contracts::e_QUEST_TYPE::Beverages},
 };
 
-class KindTest : public DonutServeTest, public testing::WithParamInterface<KindCase> {};
+class KindTest : public DonutServeTest, public kitchenkit::WithCase<KindCase> {};
 
 // The item completes a one-item order with 30 of 40 seconds left: billed on
 // both records, the customer served with the kind's tip (a fast customer of
 // donut holes tips nothing, but still counts as one who would have) and
 // sent away, the kind's own counters, sound and daily-quest event, and the
 // copy used up.
-TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
+KITCHEN_TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
   const KindCase& c = GetParam();
   kitchenkit::Guest g = Order(0, {c.product});
   Serve(g, Ready(c.product));
@@ -176,8 +177,8 @@ TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, KindTest, testing::ValuesIn(kKinds),
-                         [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, KindTest, kitchenkit::CasesIn(kKinds),
+              [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.what); });
 
 // The kit's bill table for the plate and the smoothie (the donut holes tip
 // nothing; their bill is in the kind table above).
@@ -188,14 +189,12 @@ std::vector<kitchenkit::BillCase> TippedBillCases() {
   return cases;
 }
 
-class BillTest : public DonutServeTest, public testing::WithParamInterface<kitchenkit::BillCase> {};
+class BillTest : public DonutServeTest, public kitchenkit::WithCase<kitchenkit::BillCase> {};
 
-TEST_P(BillTest, EveryItemIsBilledAtItsPriceAndNothingInSuperChef) { ExpectBilled(GetParam(), Steps()); }
+KITCHEN_TEST_P(BillTest, EveryItemIsBilledAtItsPriceAndNothingInSuperChef) { ExpectBilled(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Item, BillTest, testing::ValuesIn(TippedBillCases()),
-                         [](const testing::TestParamInfo<kitchenkit::BillCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Item, BillTest, kitchenkit::CasesIn(TippedBillCases()),
+              [](const testing::TestParamInfo<kitchenkit::BillCase>& p) { return std::string(p.param.what); });
 
 TEST_F(DonutServeTest, DonutHolesAreBilledNothingInSuperChef) {
   Global::isSuperChefGameMode = true;
@@ -253,13 +252,13 @@ TEST_F(DonutServeTest, ServedStationsAreFreedByKind) {
 
 // --- Patience and the tip ---------------------------------------------------------------------
 
-class PatienceTest : public DonutServeTest, public testing::WithParamInterface<kitchenkit::PatienceCase> {};
+class PatienceTest : public DonutServeTest, public kitchenkit::WithCase<kitchenkit::PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
+KITCHEN_CASES(Order, PatienceTest, kitchenkit::CasesIn(kitchenkit::PatienceCases()));
 
 // The patience won back is capped on the live record: the full patience as
 // loaded stays what it was, so a customer cannot tip on a raised full
@@ -284,11 +283,11 @@ TEST_F(DonutServeTest, PatienceWonBackIsCappedOnTheLiveRecordAndLongOrdersTakeTh
   EXPECT_EQ(longer.live->numberOfItemOrdered, 3);
 }
 
-class TipTest : public DonutServeTest, public testing::WithParamInterface<kitchenkit::TipCase> {};
+class TipTest : public DonutServeTest, public kitchenkit::WithCase<kitchenkit::TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
+KITCHEN_CASES(Left, TipTest, kitchenkit::CasesIn(kitchenkit::TipCases()));
 
 // Every customer of the level tipping completes the street's tip mission,
 // checked only when a smoothie completes the last one.
@@ -417,12 +416,12 @@ const LessonCase kLessons[] = {
      &Global::Islevel_13_DonutOnboardingDone},
 };
 
-class LessonTest : public DonutServeTest, public testing::WithParamInterface<LessonCase> {};
+class LessonTest : public DonutServeTest, public kitchenkit::WithCase<LessonCase> {};
 
 // The lesson's serve ends it: the step hidden, the clock going again (moved
 // on by the lesson's time, less two seconds, from wherever it stood), the
 // dust bin open and the level's lesson done. Anything else leaves it.
-TEST_P(LessonTest, TheLessonsDishEndsItsStep) {
+KITCHEN_TEST_P(LessonTest, TheLessonsDishEndsItsStep) {
   const LessonCase& c = GetParam();
   Global::levelNumber = c.level;
   onBoarding->playing = true;
@@ -442,8 +441,8 @@ TEST_P(LessonTest, TheLessonsDishEndsItsStep) {
   EXPECT_NEAR(handler->startTime, c.ends ? 508.0f : 500.0f, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Serve, LessonTest, testing::ValuesIn(kLessons),
-                         [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Serve, LessonTest, kitchenkit::CasesIn(kLessons),
+              [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
 
 // --- Cheesecake bars --------------------------------------------------------------------------
 
@@ -461,39 +460,34 @@ TEST_F(DonutServeTest, AnOpenCheesecakeOrderIsPaidWithoutAnotherTipOrCustomer) {
   EXPECT_TRUE(calls.Has("Customer.DestroySpecialItem:0")) << "its order goes";
 }
 
-class ClosedCheesecakeTest : public DonutServeTest,
-                             public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedCheesecakeTest : public DonutServeTest, public kitchenkit::WithCase<kitchenkit::ClosedSpecialCase> {};
 
 // Cheesecake bars whose order is not open (not asked for yet, or timed out)
 // are not used up for nothing: they stay the player's and fly home.
-TEST_P(ClosedCheesecakeTest, CheesecakeBarsWhoseOrderIsNotOpenAreRefusedAndStayThePlayers) {
+KITCHEN_TEST_P(ClosedCheesecakeTest, CheesecakeBarsWhoseOrderIsNotOpenAreRefusedAndStayThePlayers) {
   ExpectSpecialItemRefused(Sale(), kDonut, GetParam().isOrdered, GetParam().isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedCheesecakeTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
-                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Order, ClosedCheesecakeTest, kitchenkit::CasesIn(kitchenkit::ClosedSpecialCases()),
+              [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) { return std::string(p.param.what); });
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
-class GrowTest : public DonutServeTest, public testing::WithParamInterface<kitchenkit::GrowCase> {};
+class GrowTest : public DonutServeTest, public kitchenkit::WithCase<kitchenkit::GrowCase> {};
 
 // A plate callout grows by 1.07 to 1.07 times its rest size; a smoothie,
 // donut-hole or cheesecake callout up to 0.15 above it (0.12 once a
 // cheesecake callout was met).
-TEST_P(GrowTest, AMatchingCalloutGrowsUnderTheDraggedItemUpToItsBound) {
+KITCHEN_TEST_P(GrowTest, AMatchingCalloutGrowsUnderTheDraggedItemUpToItsBound) {
   ExpectCalloutGrowth(GetParam(), kMarshmallow, Sale(), [this](int product) { return Ready(product, 2); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, GrowTest,
-                         testing::Values(kitchenkit::GrowCase{"Plate", kDonut, 0.5f, 0.535f, 0.535f},
-                                         kitchenkit::GrowCase{"Smoothie", kSmoothie, 0.55f, 0.5885f, 0.70f},
-                                         kitchenkit::GrowCase{"DonutHoles", kHoles, 0.6f, 0.642f, 0.75f},
-                                         kitchenkit::GrowCase{"Cheesecake", kCheesecake, 0.65f, 0.6955f, 0.77f}),
-                         [](const testing::TestParamInfo<kitchenkit::GrowCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Item, GrowTest,
+              kitchenkit::Cases(kitchenkit::GrowCase{"Plate", kDonut, 0.5f, 0.535f, 0.535f},
+                                kitchenkit::GrowCase{"Smoothie", kSmoothie, 0.55f, 0.5885f, 0.70f},
+                                kitchenkit::GrowCase{"DonutHoles", kHoles, 0.6f, 0.642f, 0.75f},
+                                kitchenkit::GrowCase{"Cheesecake", kCheesecake, 0.65f, 0.6955f, 0.77f}),
+              [](const testing::TestParamInfo<kitchenkit::GrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(DonutServeTest, ACheesecakeCalloutLowersTheGrowthOfLaterDrinks) {
   ExpectSpecialItemCalloutLowersLaterGrowth(Sale(), kDonut, kSmoothie, [this](int product) { return Ready(product); });
@@ -525,16 +519,16 @@ TEST_F(DonutServeTest, CalloutsRestAtTheirKindsSize) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class CoinLessonTest : public DonutServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
+class CoinLessonTest : public DonutServeTest, public kitchenkit::WithCase<kitchenkit::CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
   ExpectCoinLesson(GetParam(), 3, [this] {
     kitchenkit::Guest g = Order(0, {kDonut});
     Serve(g, Ready(kDonut));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::ValuesIn(kitchenkit::CoinLessonCases()));
+KITCHEN_CASES(Counter, CoinLessonTest, kitchenkit::CasesIn(kitchenkit::CoinLessonCases()));
 
 }  // namespace
 }  // namespace donuttest

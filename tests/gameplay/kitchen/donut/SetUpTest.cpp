@@ -10,6 +10,7 @@
 
 #include "contracts/kitchens/StreetKitchen.h"
 #include "gameplay/kitchen/donut/DonutKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 
 namespace donuttest {
@@ -235,9 +236,9 @@ const LayoutCase kLayouts[] = {
     {"superChefAtLevel1", 1, true, 4, 3, 3, 4, 2, 3, 1},
 };
 
-class DonutLayoutTest : public DonutSetUpTest, public testing::WithParamInterface<LayoutCase> {};
+class DonutLayoutTest : public DonutSetUpTest, public kitchenkit::WithCase<LayoutCase> {};
 
-TEST_P(DonutLayoutTest, StationsInUseAndTheirPicturesFollowTheUpgradeLevels) {
+KITCHEN_TEST_P(DonutLayoutTest, StationsInUseAndTheirPicturesFollowTheUpgradeLevels) {
   const LayoutCase& c = GetParam();
   AllRowsAt(c.level);
   Global::isSuperChefGameMode = c.superChef;
@@ -299,8 +300,8 @@ TEST_P(DonutLayoutTest, StationsInUseAndTheirPicturesFollowTheUpgradeLevels) {
   EXPECT_EQ(Shown(engine::ParentOf(cheesecake->gameObject())), !c.superChef);
 }
 
-INSTANTIATE_TEST_SUITE_P(Upgrade, DonutLayoutTest, testing::ValuesIn(kLayouts),
-                         [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Upgrade, DonutLayoutTest, kitchenkit::CasesIn(kLayouts),
+              [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 
 // Every layer already on a plate is drawn at its ingredient's level; the
 // donut's shadow child takes the donut shadow picture.
@@ -321,13 +322,13 @@ TEST_F(DonutSetUpTest, LayersOnThePlatesAreDrawnAtTheirLevels) {
   EXPECT_EQ(SpriteNameOf(Layer(3, "Macarons")), "macaronOnPlate_2");
 }
 
-class DonutHoldHeightTest : public DonutSetUpTest, public testing::WithParamInterface<kitchenkit::HoldHeightCase> {};
+class DonutHoldHeightTest : public DonutSetUpTest, public kitchenkit::WithCase<kitchenkit::HoldHeightCase> {};
 
-TEST_P(DonutHoldHeightTest, TheCarriedItemFloatsByTheScreensHeight) {
+KITCHEN_TEST_P(DonutHoldHeightTest, TheCarriedItemFloatsByTheScreensHeight) {
   ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, DonutHoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
+KITCHEN_CASES(Device, DonutHoldHeightTest, kitchenkit::CasesIn(kitchenkit::HoldHeightCases()));
 
 // A damaged save's level outside 0 to 3 is read as the nearest level, with
 // a warning, instead of reading past the station tables.
@@ -362,13 +363,13 @@ const TapLessonCase kTapLessons[] = {
     {Step::donutTapOnDonutBatter, nullptr},
 };
 
-class TapLessonTest : public DonutSetUpTest, public testing::WithParamInterface<TapLessonCase> {};
+class TapLessonTest : public DonutSetUpTest, public kitchenkit::WithCase<TapLessonCase> {};
 
 // A tap-to-continue step ends on the press: the customers' clock moved on
 // by the lesson's time (less two seconds) from wherever it stood, the timer
 // and the lesson off, its level's flag stored, the dust bin taking items
 // and the step hidden. Any other step is left as it is.
-TEST_P(TapLessonTest, APressEndsOnlyATapToContinueStep) {
+KITCHEN_TEST_P(TapLessonTest, APressEndsOnlyATapToContinueStep) {
   const TapLessonCase& c = GetParam();
   Start();
   onBoarding->playing = true;
@@ -389,7 +390,7 @@ TEST_P(TapLessonTest, APressEndsOnlyATapToContinueStep) {
     EXPECT_EQ(flag(), flag == c.done);
 }
 
-INSTANTIATE_TEST_SUITE_P(Step, TapLessonTest, testing::ValuesIn(kTapLessons));
+KITCHEN_CASES(Step, TapLessonTest, kitchenkit::CasesIn(kTapLessons));
 
 // No lesson playing: a press changes nothing, whatever step was last shown.
 TEST_F(DonutSetUpTest, APressWithNoLessonPlayingEndsNothing) {

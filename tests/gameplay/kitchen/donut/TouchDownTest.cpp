@@ -15,6 +15,7 @@
 #include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "gameplay/kitchen/donut/DonutTouchFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -47,9 +48,9 @@ struct GateCase {
   bool taken;  // something is in the hand after the press
 };
 
-class PressGateTest : public DonutTouchDownTest, public testing::WithParamInterface<GateCase> {};
+class PressGateTest : public DonutTouchDownTest, public kitchenkit::WithCase<GateCase> {};
 
-TEST_P(PressGateTest, ALessonStepLetsThroughOnlyThePressesItAllows) {
+KITCHEN_TEST_P(PressGateTest, ALessonStepLetsThroughOnlyThePressesItAllows) {
   const GateCase& c = GetParam();
   Global::levelNumber = c.level;
   PlateWith(1, {K::kDonutBatterId}, 973);
@@ -70,23 +71,23 @@ constexpr auto kSprinklesLesson = InGameBoardingIDs::donutDragSprinkles;
 constexpr auto kServeLesson = InGameBoardingIDs::donutServeToCustomer;
 constexpr auto kBatterLesson = InGameBoardingIDs::donutTapOnDonutBatter;
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, PressGateTest,
-    testing::Values(GateCase{"ScoopWithoutLesson", &Sprinkles, std::nullopt, 20, true},
-                    GateCase{"ScoopAtTheSprinklesStepOfLevel1", &Marshmallow, kSprinklesLesson, 1, true},
-                    GateCase{"ScoopAtTheSprinklesStepOfAnotherLevel", &Sprinkles, kSprinklesLesson, 2, false},
-                    GateCase{"ScoopAtAnotherStep", &Sprinkles, kServeLesson, 1, false},
-                    GateCase{"CookedDonutDuringAnyStep", &Cooked, kBatterLesson, 1, true},
-                    GateCase{"BurntDonutDuringAnyStep", &Burnt, kBatterLesson, 1, true},
-                    GateCase{"KeptDonutDuringAnyStep", &Kept, kServeLesson, 1, true},
-                    GateCase{"DonutHolesDuringAnyStep", &Holes, kBatterLesson, 1, true},
-                    GateCase{"MugWithoutLesson", &Mug0, std::nullopt, 20, true},
-                    GateCase{"MugDuringAStep", &Mug0, kSprinklesLesson, 1, false},
-                    GateCase{"SmoothieDuringAStep", &Smoothie, kSprinklesLesson, 1, false},
-                    GateCase{"CheesecakeDuringAStep", &Tray, kSprinklesLesson, 1, false},
-                    GateCase{"PlateAtTheServeStep", &FullPlate, kServeLesson, 1, true},
-                    GateCase{"PlateAtAnotherStep", &FullPlate, kSprinklesLesson, 1, false}),
-    [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Presses, PressGateTest,
+              kitchenkit::Cases(GateCase{"ScoopWithoutLesson", &Sprinkles, std::nullopt, 20, true},
+                                GateCase{"ScoopAtTheSprinklesStepOfLevel1", &Marshmallow, kSprinklesLesson, 1, true},
+                                GateCase{"ScoopAtTheSprinklesStepOfAnotherLevel", &Sprinkles, kSprinklesLesson, 2,
+                                         false},
+                                GateCase{"ScoopAtAnotherStep", &Sprinkles, kServeLesson, 1, false},
+                                GateCase{"CookedDonutDuringAnyStep", &Cooked, kBatterLesson, 1, true},
+                                GateCase{"BurntDonutDuringAnyStep", &Burnt, kBatterLesson, 1, true},
+                                GateCase{"KeptDonutDuringAnyStep", &Kept, kServeLesson, 1, true},
+                                GateCase{"DonutHolesDuringAnyStep", &Holes, kBatterLesson, 1, true},
+                                GateCase{"MugWithoutLesson", &Mug0, std::nullopt, 20, true},
+                                GateCase{"MugDuringAStep", &Mug0, kSprinklesLesson, 1, false},
+                                GateCase{"SmoothieDuringAStep", &Smoothie, kSprinklesLesson, 1, false},
+                                GateCase{"CheesecakeDuringAStep", &Tray, kSprinklesLesson, 1, false},
+                                GateCase{"PlateAtTheServeStep", &FullPlate, kServeLesson, 1, true},
+                                GateCase{"PlateAtAnotherStep", &FullPlate, kSprinklesLesson, 1, false}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 struct StepCase {
   const char* what;
@@ -96,11 +97,11 @@ struct StepCase {
   std::optional<InGameBoardingIDs> shown;
 };
 
-class StationStepTest : public DonutTouchDownTest, public testing::WithParamInterface<StepCase> {};
+class StationStepTest : public DonutTouchDownTest, public kitchenkit::WithCase<StepCase> {};
 
 // Each station tap of the first lessons works at its own step and moves the
 // lesson on; at any other step it is refused and the lesson stays.
-TEST_P(StationStepTest, AStationTapWorksAtItsStepAndMovesTheLessonOn) {
+KITCHEN_TEST_P(StationStepTest, AStationTapWorksAtItsStepAndMovesTheLessonOn) {
   const StepCase& c = GetParam();
   engine::GameObject* target = c.target(*this);
   Lesson(InGameBoardingIDs::donutServeToCustomer);
@@ -128,33 +129,33 @@ engine::GameObject* ChocolateMachine(T& t) {
 }
 engine::GameObject* HolesFryer(T& t) { return t.HolesFryerSwitch(); }
 
-INSTANTIATE_TEST_SUITE_P(Steps, StationStepTest,
-                         testing::Values(StepCase{"Batter",
-                                                  &BatterBowl,
-                                                  InGameBoardingIDs::donutTapOnDonutBatter,
-                                                  {InGameBoardingIDs::donutTapOnDonutBatter},
-                                                  InGameBoardingIDs::donutTapOnDonutShaper},
-                                         StepCase{"Cutter",
-                                                  &Cutter0,
-                                                  InGameBoardingIDs::donutTapOnDonutShaper,
-                                                  {InGameBoardingIDs::donutTapOnDonutShaper},
-                                                  InGameBoardingIDs::donutWaitTillDonutCooks},
-                                         StepCase{"PlateStack",
-                                                  &PlateStack,
-                                                  InGameBoardingIDs::donutTapOnPlate,
-                                                  {InGameBoardingIDs::donutTapOnPlate},
-                                                  InGameBoardingIDs::donutDragDonutToPlate},
-                                         StepCase{"HotChocolateMachine",
-                                                  &ChocolateMachine,
-                                                  InGameBoardingIDs::donutTapOnHotChocolateMachine,
-                                                  {InGameBoardingIDs::donutTapOnHotChocolateMachine},
-                                                  std::nullopt},
-                                         StepCase{"DonutHoleFryer",
-                                                  &HolesFryer,
-                                                  InGameBoardingIDs::donutTapOnDonutHolesMachine,
-                                                  {InGameBoardingIDs::donutTapOnDonutHolesMachine},
-                                                  std::nullopt}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Steps, StationStepTest,
+              kitchenkit::Cases(StepCase{"Batter",
+                                         &BatterBowl,
+                                         InGameBoardingIDs::donutTapOnDonutBatter,
+                                         {InGameBoardingIDs::donutTapOnDonutBatter},
+                                         InGameBoardingIDs::donutTapOnDonutShaper},
+                                StepCase{"Cutter",
+                                         &Cutter0,
+                                         InGameBoardingIDs::donutTapOnDonutShaper,
+                                         {InGameBoardingIDs::donutTapOnDonutShaper},
+                                         InGameBoardingIDs::donutWaitTillDonutCooks},
+                                StepCase{"PlateStack",
+                                         &PlateStack,
+                                         InGameBoardingIDs::donutTapOnPlate,
+                                         {InGameBoardingIDs::donutTapOnPlate},
+                                         InGameBoardingIDs::donutDragDonutToPlate},
+                                StepCase{"HotChocolateMachine",
+                                         &ChocolateMachine,
+                                         InGameBoardingIDs::donutTapOnHotChocolateMachine,
+                                         {InGameBoardingIDs::donutTapOnHotChocolateMachine},
+                                         std::nullopt},
+                                StepCase{"DonutHoleFryer",
+                                         &HolesFryer,
+                                         InGameBoardingIDs::donutTapOnDonutHolesMachine,
+                                         {InGameBoardingIDs::donutTapOnDonutHolesMachine},
+                                         std::nullopt}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 // A tap-to-continue step ends at any press that hits something, before the
 // press is judged: the press then works as without a lesson.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
 
@@ -38,7 +39,7 @@ struct ThrowCase {
   int price;
 };
 
-class ThrowTest : public FishAndChipsDustBinTest, public testing::WithParamInterface<ThrowCase> {
+class ThrowTest : public FishAndChipsDustBinTest, public kitchenkit::WithCase<ThrowCase> {
  protected:
   // What the finger presses for the case.
   engine::GameObject* Source(Thrown t) {
@@ -75,7 +76,7 @@ class ThrowTest : public FishAndChipsDustBinTest, public testing::WithParamInter
   }
 };
 
-TEST_P(ThrowTest, AThrownItemCostsItsPriceAndItsStationIsPutBack) {
+KITCHEN_TEST_P(ThrowTest, AThrownItemCostsItsPriceAndItsStationIsPutBack) {
   const ThrowCase& c = GetParam();
   engine::GameObject* source = Source(c.thrown);
   const engine::Vector3 from = source != nullptr ? At(source) : TrayEdge();
@@ -136,15 +137,14 @@ TEST_P(ThrowTest, AThrownItemCostsItsPriceAndItsStationIsPutBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, ThrowTest,
-    testing::Values(ThrowCase{"FriedCod", Thrown::FriedCod, 7}, ThrowCase{"BurntCod", Thrown::BurntCod, 7},
-                    ThrowCase{"CodFromTheWarmer", Thrown::WarmCod, 7}, ThrowCase{"Ketchup", Thrown::Ketchup, 1},
-                    ThrowCase{"Mustard", Thrown::Mustard, 4}, ThrowCase{"MushyBeans", Thrown::MushyBeans, 5},
-                    ThrowCase{"Chips", Thrown::Chips, 3}, ThrowCase{"Cider", Thrown::Cider, 3},
-                    ThrowCase{"Crumpet", Thrown::Crumpet, 5}, ThrowCase{"Tart", Thrown::Tart, 9},
-                    ThrowCase{"Dish", Thrown::Dish, 12}),
-    [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Items, ThrowTest,
+              kitchenkit::Cases(ThrowCase{"FriedCod", Thrown::FriedCod, 7}, ThrowCase{"BurntCod", Thrown::BurntCod, 7},
+                                ThrowCase{"CodFromTheWarmer", Thrown::WarmCod, 7},
+                                ThrowCase{"Ketchup", Thrown::Ketchup, 1}, ThrowCase{"Mustard", Thrown::Mustard, 4},
+                                ThrowCase{"MushyBeans", Thrown::MushyBeans, 5}, ThrowCase{"Chips", Thrown::Chips, 3},
+                                ThrowCase{"Cider", Thrown::Cider, 3}, ThrowCase{"Crumpet", Thrown::Crumpet, 5},
+                                ThrowCase{"Tart", Thrown::Tart, 9}, ThrowCase{"Dish", Thrown::Dish, 12}),
+              [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsDustBinTest, ASauceOfAnotherLevelIsNotThrownAwayAndStaysInTheHand) {
   engine::GameObject* copy = scene.Object("Ketchup_3(Clone)");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/session/GameManager.h"
 
 namespace fishandchipstest {
@@ -55,7 +56,7 @@ struct PutCase {
   const char* layer;
 };
 
-class PutOnPlateTest : public FishAndChipsReleaseTest, public testing::WithParamInterface<PutCase> {
+class PutOnPlateTest : public FishAndChipsReleaseTest, public kitchenkit::WithCase<PutCase> {
  protected:
   // What the finger presses for the case's topping.
   engine::GameObject* Source(Topping t) {
@@ -75,7 +76,7 @@ class PutOnPlateTest : public FishAndChipsReleaseTest, public testing::WithParam
   }
 };
 
-TEST_P(PutOnPlateTest, APlateSetOutTakesEachToppingOnceInAnyOrderAndTheStationIsFreed) {
+KITCHEN_TEST_P(PutOnPlateTest, APlateSetOutTakesEachToppingOnceInAnyOrderAndTheStationIsFreed) {
   const PutCase& c = GetParam();
   // Something else went on first: the order of the toppings is free.
   SetOut(0, {c.id == K::kKetchupId ? K::kMustardId : K::kKetchupId});
@@ -114,13 +115,13 @@ TEST_P(PutOnPlateTest, APlateSetOutTakesEachToppingOnceInAnyOrderAndTheStationIs
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Toppings, PutOnPlateTest,
-                         testing::Values(PutCase{"Ketchup", Topping::Ketchup, K::kKetchupId, "Kp"},
-                                         PutCase{"Mustard", Topping::Mustard, K::kMustardId, "Md"},
-                                         PutCase{"MushyBeans", Topping::MushyBeans, K::kMushyBeansId, "Mbns"},
-                                         PutCase{"Chips", Topping::Chips, K::kHandCutChipsId, "Hcp"},
-                                         PutCase{"Cod", Topping::Cod, K::kCodId, "Cod"}),
-                         [](const testing::TestParamInfo<PutCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Toppings, PutOnPlateTest,
+              kitchenkit::Cases(PutCase{"Ketchup", Topping::Ketchup, K::kKetchupId, "Kp"},
+                                PutCase{"Mustard", Topping::Mustard, K::kMustardId, "Md"},
+                                PutCase{"MushyBeans", Topping::MushyBeans, K::kMushyBeansId, "Mbns"},
+                                PutCase{"Chips", Topping::Chips, K::kHandCutChipsId, "Hcp"},
+                                PutCase{"Cod", Topping::Cod, K::kCodId, "Cod"}),
+              [](const testing::TestParamInfo<PutCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsReleaseTest, AFriedCodFromTheWarmerGoesOnAPlateAndFreesItsPlace) {
   SetOut(0);
@@ -140,9 +141,9 @@ struct RefusalCase {
   bool burnt;  // the held cod is burnt
 };
 
-class RefusedOnPlateTest : public FishAndChipsReleaseTest, public testing::WithParamInterface<RefusalCase> {};
+class RefusedOnPlateTest : public FishAndChipsReleaseTest, public kitchenkit::WithCase<RefusalCase> {};
 
-TEST_P(RefusedOnPlateTest, WhatThePlateDoesNotTakeFliesBackToItsFryer) {
+KITCHEN_TEST_P(RefusedOnPlateTest, WhatThePlateDoesNotTakeFliesBackToItsFryer) {
   const RefusalCase& c = GetParam();
   if (c.setOut) SetOut(0, c.onPlate);
   engine::GameObject* cod = CodInFryer(0, c.burnt ? "Cod_Burnt" : "CodCooked");
@@ -155,11 +156,11 @@ TEST_P(RefusedOnPlateTest, WhatThePlateDoesNotTakeFliesBackToItsFryer) {
   EXPECT_TRUE(Shown(cod));
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, RefusedOnPlateTest,
-                         testing::Values(RefusalCase{"CodAlreadyOnThePlate", true, {K::kCodId}, false},
-                                         RefusalCase{"PlateNotSetOut", false, {}, false},
-                                         RefusalCase{"BurntCod", true, {}, true}),
-                         [](const testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Refusals, RefusedOnPlateTest,
+              kitchenkit::Cases(RefusalCase{"CodAlreadyOnThePlate", true, {K::kCodId}, false},
+                                RefusalCase{"PlateNotSetOut", false, {}, false},
+                                RefusalCase{"BurntCod", true, {}, true}),
+              [](const testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsReleaseTest, ADishDroppedOnAnotherPlateFliesBackToItsOwn) {
   SetOut(0, {K::kCodId});
@@ -293,9 +294,9 @@ struct HomeSoundCase {
   bool pickSound;
 };
 
-class HomeSoundTest : public FishAndChipsReleaseTest, public testing::WithParamInterface<HomeSoundCase> {};
+class HomeSoundTest : public FishAndChipsReleaseTest, public kitchenkit::WithCase<HomeSoundCase> {};
 
-TEST_P(HomeSoundTest, OnlyADraggedSauceClicksBackHome) {
+KITCHEN_TEST_P(HomeSoundTest, OnlyADraggedSauceClicksBackHome) {
   const HomeSoundCase& c = GetParam();
   engine::GameObject* source = c.sauce ? kitchen->ketchupChunk[0].obj[1].get() : ChipsPortion(0);
   sound.Clear();
@@ -311,11 +312,11 @@ TEST_P(HomeSoundTest, OnlyADraggedSauceClicksBackHome) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, HomeSoundTest,
-                         testing::Values(HomeSoundCase{"DraggedSauce", true, true, true},
-                                         HomeSoundCase{"TappedSauce", true, false, false},
-                                         HomeSoundCase{"DraggedChips", false, true, false}),
-                         [](const testing::TestParamInfo<HomeSoundCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Sounds, HomeSoundTest,
+              kitchenkit::Cases(HomeSoundCase{"DraggedSauce", true, true, true},
+                                HomeSoundCase{"TappedSauce", true, false, false},
+                                HomeSoundCase{"DraggedChips", false, true, false}),
+              [](const testing::TestParamInfo<HomeSoundCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsReleaseTest, OnceTheTimeIsUpAReleaseOnlySendsTheItemHome) {
   kitchenkit::Guest g = Order(3, {K::kCiderId});
@@ -338,9 +339,9 @@ TEST_F(FishAndChipsReleaseTest, OnceTheTimeIsUpAReleaseOnlySendsTheItemHome) {
 // home, tapped or dragged off and flown back, it shows that piece's shadow
 // again, counted by the tray's own pieces (counted by a tray of eight, the
 // shadow would be one the tray does not have).
-class TartHomeTest : public FishAndChipsReleaseTest, public testing::WithParamInterface<bool> {};
+class TartHomeTest : public FishAndChipsReleaseTest, public kitchenkit::WithCase<bool> {};
 
-TEST_P(TartHomeTest, ATartComingHomeShowsTheShadowOfThePieceItCameFrom) {
+KITCHEN_TEST_P(TartHomeTest, ATartComingHomeShowsTheShadowOfThePieceItCameFrom) {
   const bool dragged = GetParam();
   Global::set_FishAndChipsCherryTratCount(1);
   for (int i = 0; i < kTarts; ++i) TartShadow(i)->SetActive(i == 2);
@@ -358,8 +359,8 @@ TEST_P(TartHomeTest, ATartComingHomeShowsTheShadowOfThePieceItCameFrom) {
   EXPECT_EQ(Global::FishAndChipsCherryTratCount(), 1) << "nothing used up";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, TartHomeTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Dragged" : "Tapped"; });
+KITCHEN_CASES(Ways, TartHomeTest, kitchenkit::Cases(false, true),
+              [](const testing::TestParamInfo<bool>& p) { return p.param ? "Dragged" : "Tapped"; });
 
 TEST_F(FishAndChipsReleaseTest, WithTheTartsUsedUpEveryReleaseShowsTheRefillButton) {
   Global::set_FishAndChipsCherryTratCount(0);

@@ -18,6 +18,7 @@
 #include "FishAndChipsKitchenFixture.h"
 #include "contracts/Analytics.h"
 #include "contracts/Quests.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 
 namespace fishandchipstest {
@@ -96,9 +97,9 @@ class FishAndChipsServeTest : public FishAndChipsKitchenTest {
 
 // --- The bill, patience and tip ---------------------------------------------------------------
 
-class BillTest : public FishAndChipsServeTest, public testing::WithParamInterface<BillCase> {};
+class BillTest : public FishAndChipsServeTest, public kitchenkit::WithCase<BillCase> {};
 
-TEST_P(BillTest, TheServedItemIsBilledOnBothRecords) { ExpectBilled(GetParam(), Steps()); }
+KITCHEN_TEST_P(BillTest, TheServedItemIsBilledOnBothRecords) { ExpectBilled(GetParam(), Steps()); }
 
 // The crumpet earns no tip, so its cases are the crumpet table's below.
 std::vector<BillCase> DishAndDrinkBillCases() {
@@ -108,8 +109,8 @@ std::vector<BillCase> DishAndDrinkBillCases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, BillTest, testing::ValuesIn(DishAndDrinkBillCases()),
-                         [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, BillTest, kitchenkit::CasesIn(DishAndDrinkBillCases()),
+              [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsServeTest, ACrumpetIsBilledAtItsPriceAndAtNothingInSuperChefLevels) {
   kitchenkit::Guest g = Order(0, {kCrumpet, kCrumpet});
@@ -122,13 +123,13 @@ TEST_F(FishAndChipsServeTest, ACrumpetIsBilledAtItsPriceAndAtNothingInSuperChefL
   EXPECT_TRUE(g.live->isServed) << "the counters still apply";
 }
 
-class PatienceTest : public FishAndChipsServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public FishAndChipsServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
+KITCHEN_CASES(Order, PatienceTest, kitchenkit::CasesIn(kitchenkit::PatienceCases()));
 
 TEST_F(FishAndChipsServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   kitchenkit::Guest g = Order(0, {kCod, kCider, kCrumpet, kCodAll}, 1, 100);
@@ -138,11 +139,11 @@ TEST_F(FishAndChipsServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry)
   EXPECT_EQ(g.live->numberOfItemOrdered, 3);
 }
 
-class TipTest : public FishAndChipsServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public FishAndChipsServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
+KITCHEN_CASES(Left, TipTest, kitchenkit::CasesIn(kitchenkit::TipCases()));
 
 // --- The counters by the item that completed the order ----------------------------------------
 
@@ -161,9 +162,9 @@ struct CompletionCase {
   contracts::e_QUEST_TYPE quest;
 };
 
-class CompletionTest : public FishAndChipsServeTest, public testing::WithParamInterface<CompletionCase> {};
+class CompletionTest : public FishAndChipsServeTest, public kitchenkit::WithCase<CompletionCase> {};
 
-TEST_P(CompletionTest, TheItemThatCompletesAnOrderRaisesItsCounters) {
+KITCHEN_TEST_P(CompletionTest, TheItemThatCompletesAnOrderRaisesItsCounters) {
   const CompletionCase& c = GetParam();
   Global::itemServed = "none";
   kitchenkit::Guest g = Order(0, {c.product}, 30, 40);
@@ -196,16 +197,15 @@ TEST_P(CompletionTest, TheItemThatCompletesAnOrderRaisesItsCounters) {
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, CompletionTest,
-                         testing::Values(CompletionCase{"CodDish", kCodKpHcp, 4, 1, 0, 1, &Global::NoOfCodServed, 0, 0,
-                                                        SoundState::SFX_FOOD_DELIVERY, "none",
-                                                        contracts::e_QUEST_TYPE::Dishes},
-                                         CompletionCase{"Crumpet", kCrumpet, 0, 0, 1, 0, &Global::NoOfCrumpetServed, 0,
-                                                        0, std::nullopt, "Crumpet", contracts::e_QUEST_TYPE::Dishes},
-                                         CompletionCase{"Cider", kCider, 4, 1, 0, 1, &Global::totalNoOfDrinksServed, 1,
-                                                        1, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
-                                                        "strawberry_smoothie", contracts::e_QUEST_TYPE::Beverages}),
-                         [](const testing::TestParamInfo<CompletionCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, CompletionTest,
+              kitchenkit::Cases(CompletionCase{"CodDish", kCodKpHcp, 4, 1, 0, 1, &Global::NoOfCodServed, 0, 0,
+                                               SoundState::SFX_FOOD_DELIVERY, "none", contracts::e_QUEST_TYPE::Dishes},
+                                CompletionCase{"Crumpet", kCrumpet, 0, 0, 1, 0, &Global::NoOfCrumpetServed, 0, 0,
+                                               std::nullopt, "Crumpet", contracts::e_QUEST_TYPE::Dishes},
+                                CompletionCase{"Cider", kCider, 4, 1, 0, 1, &Global::totalNoOfDrinksServed, 1, 1,
+                                               SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "strawberry_smoothie",
+                                               contracts::e_QUEST_TYPE::Beverages}),
+              [](const testing::TestParamInfo<CompletionCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsServeTest, EveryCiderServeCountsAsASmoothieEvenWithItemsStillOpen) {
   kitchenkit::Guest g = Order(0, {kCider, kCider, kCod});
@@ -223,9 +223,9 @@ struct EveryoneTippedCase {
   bool reported;
 };
 
-class EveryoneTippedTest : public FishAndChipsServeTest, public testing::WithParamInterface<EveryoneTippedCase> {};
+class EveryoneTippedTest : public FishAndChipsServeTest, public kitchenkit::WithCase<EveryoneTippedCase> {};
 
-TEST_P(EveryoneTippedTest, ACiderThatBringsEveryCustomerToATipReportsIt) {
+KITCHEN_TEST_P(EveryoneTippedTest, ACiderThatBringsEveryCustomerToATipReportsIt) {
   const EveryoneTippedCase& c = GetParam();
   kitchenkit::Guest g = Order(0, {c.product});
   for (int other = 1; other < c.customers; ++other) Order(other, {kCod});
@@ -235,12 +235,12 @@ TEST_P(EveryoneTippedTest, ACiderThatBringsEveryCustomerToATipReportsIt) {
   EXPECT_EQ(calls.Has("Missions.CheckMissions"), c.reported);
 }
 
-INSTANTIATE_TEST_SUITE_P(Serve, EveryoneTippedTest,
-                         testing::Values(EveryoneTippedCase{"CiderToTheOnlyCustomer", kCider, 1, true},
-                                         EveryoneTippedCase{"CiderWithAnotherCustomerWaiting", kCider, 2, false},
-                                         EveryoneTippedCase{"CodDish", kCod, 1, false},
-                                         EveryoneTippedCase{"Crumpet", kCrumpet, 1, false}),
-                         [](const testing::TestParamInfo<EveryoneTippedCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Serve, EveryoneTippedTest,
+              kitchenkit::Cases(EveryoneTippedCase{"CiderToTheOnlyCustomer", kCider, 1, true},
+                                EveryoneTippedCase{"CiderWithAnotherCustomerWaiting", kCider, 2, false},
+                                EveryoneTippedCase{"CodDish", kCod, 1, false},
+                                EveryoneTippedCase{"Crumpet", kCrumpet, 1, false}),
+              [](const testing::TestParamInfo<EveryoneTippedCase>& p) { return std::string(p.param.what); });
 
 // --- Three cod dishes in five seconds ---------------------------------------------------------
 
@@ -302,17 +302,14 @@ TEST_F(FishAndChipsServeTest, AnOpenTartOrderIsPaidAndCountedWithoutAnotherTipOr
   EXPECT_TRUE(calls.Has("Customer.DestroySpecialItem:0")) << "its callout goes";
 }
 
-class ClosedTartTest : public FishAndChipsServeTest,
-                       public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedTartTest : public FishAndChipsServeTest, public kitchenkit::WithCase<kitchenkit::ClosedSpecialCase> {};
 
-TEST_P(ClosedTartTest, ATartWhoseOrderIsNotOpenIsRefusedAndStaysThePlayers) {
+KITCHEN_TEST_P(ClosedTartTest, ATartWhoseOrderIsNotOpenIsRefusedAndStaysThePlayers) {
   ExpectSpecialItemRefused(Sale(), kCod, GetParam().isOrdered, GetParam().isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedTartTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
-                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Order, ClosedTartTest, kitchenkit::CasesIn(kitchenkit::ClosedSpecialCases()),
+              [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) { return std::string(p.param.what); });
 
 // --- The stations freed -----------------------------------------------------------------------
 
@@ -362,9 +359,9 @@ TEST_F(FishAndChipsServeTest, AServedCrumpetLeavesThePanAndCountsAsServed) {
 
 // --- Our guards -------------------------------------------------------------------------------
 
-class OneItemOneCalloutTest : public FishAndChipsServeTest, public testing::WithParamInterface<int> {};
+class OneItemOneCalloutTest : public FishAndChipsServeTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
+KITCHEN_TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
   const int product = GetParam();
   kitchenkit::Guest g = Order(0, {product, product});
   Serve(g, Ready(product));
@@ -375,7 +372,7 @@ TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
   EXPECT_EQ(g.live->billAmount, product == kCider ? 3 : product == kCrumpet ? 5 : 12) << "billed once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, OneItemOneCalloutTest, testing::Values(kCod, kCider, kCrumpet));
+KITCHEN_CASES(Item, OneItemOneCalloutTest, kitchenkit::Cases(kCod, kCider, kCrumpet));
 
 TEST_F(FishAndChipsServeTest, AnItemThatMatchesNoCalloutChangesNothing) {
   kitchenkit::Guest g = Order(0, {kCodAll, kCider});
@@ -393,20 +390,20 @@ TEST_F(FishAndChipsServeTest, AnItemThatMatchesNoCalloutChangesNothing) {
 
 using kitchenkit::GrowCase;
 
-class CalloutGrowthTest : public FishAndChipsServeTest, public testing::WithParamInterface<GrowCase> {};
+class CalloutGrowthTest : public FishAndChipsServeTest, public kitchenkit::WithCase<GrowCase> {};
 
-TEST_P(CalloutGrowthTest, AMatchingDraggedItemGrowsItsCalloutWithinItsBounds) {
+KITCHEN_TEST_P(CalloutGrowthTest, AMatchingDraggedItemGrowsItsCalloutWithinItsBounds) {
   ExpectCalloutGrowth(GetParam(), kCodAll, Sale(), [this](int product) { return Ready(product); });
 }
 
 // A dish grows to 1.07 times its rest size; a drink or dessert to its rest
 // size plus 0.15, or plus 0.12 once a tart callout was met.
-INSTANTIATE_TEST_SUITE_P(Item, CalloutGrowthTest,
-                         testing::Values(GrowCase{"CodDish", kCodKpHcp, 0.5f, 0.535f, 0.535f},
-                                         GrowCase{"Cider", kCider, 0.6f, 0.642f, 0.75f},
-                                         GrowCase{"Crumpet", kCrumpet, 0.55f, 0.5885f, 0.70f},
-                                         GrowCase{"CherryTart", kTart, 0.7f, 0.749f, 0.82f}),
-                         [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, CalloutGrowthTest,
+              kitchenkit::Cases(GrowCase{"CodDish", kCodKpHcp, 0.5f, 0.535f, 0.535f},
+                                GrowCase{"Cider", kCider, 0.6f, 0.642f, 0.75f},
+                                GrowCase{"Crumpet", kCrumpet, 0.55f, 0.5885f, 0.70f},
+                                GrowCase{"CherryTart", kTart, 0.7f, 0.749f, 0.82f}),
+              [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsServeTest, OnceATartCalloutWasMetEveryLaterDrinkCalloutGrowsLess) {
   ExpectSpecialItemCalloutLowersLaterGrowth(Sale(), kCod, kCider, [this](int product) { return Ready(product); });
@@ -446,16 +443,16 @@ TEST_F(FishAndChipsServeTest, AfterAServeEveryCustomerFigureIsBackToSize) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class CoinLessonTest : public FishAndChipsServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
+class CoinLessonTest : public FishAndChipsServeTest, public kitchenkit::WithCase<kitchenkit::CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
   ExpectCoinLesson(GetParam(), 3, [this] {
     kitchenkit::Guest g = Order(0, {kCod});
     Serve(g, Ready(kCod));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::ValuesIn(kitchenkit::CoinLessonCases()));
+KITCHEN_CASES(Counter, CoinLessonTest, kitchenkit::CasesIn(kitchenkit::CoinLessonCases()));
 
 }  // namespace
 }  // namespace fishandchipstest

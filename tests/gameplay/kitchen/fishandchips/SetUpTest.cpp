@@ -15,6 +15,7 @@
 #include "contracts/kitchens/FishAndChipsKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Log.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 
 namespace fishandchipstest {
@@ -45,9 +46,9 @@ std::vector<UnlockRow> UnlockRows() {
   };
 }
 
-class UnlockTest : public FishAndChipsKitchenTest, public testing::WithParamInterface<int> {};
+class UnlockTest : public FishAndChipsKitchenTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndCountsTwiceOnlyOnce) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndCountsTwiceOnlyOnce) {
   const int level = GetParam();
   Global::levelNumber = 0;
   Start();
@@ -67,7 +68,7 @@ TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndCountsTwiceOnlyOnce) {
 }
 
 // Just below, at and past the items' own levels.
-INSTANTIATE_TEST_SUITE_P(Level, UnlockTest, testing::Values(0, 2, 3, 5, 8, 9, 12, 13, 40));
+KITCHEN_CASES(Level, UnlockTest, kitchenkit::Cases(0, 2, 3, 5, 8, 9, 12, 13, 40));
 
 TEST_F(FishAndChipsSetUpTest, AnItemSavedOnAnotherDeviceIsPlayedButNotCounted) {
   Global::set_FishAndChipsMustardUnlock(1);
@@ -107,20 +108,19 @@ struct TrayCase {
   bool open;
 };
 
-class TartTrayTest : public FishAndChipsKitchenTest, public testing::WithParamInterface<TrayCase> {};
+class TartTrayTest : public FishAndChipsKitchenTest, public kitchenkit::WithCase<TrayCase> {};
 
-TEST_P(TartTrayTest, TheTartTrayTakesTouchesOnlyWhenUnlockedWithTartsLeft) {
+KITCHEN_TEST_P(TartTrayTest, TheTartTrayTakesTouchesOnlyWhenUnlockedWithTartsLeft) {
   Global::set_FishAndChipsCherryTratUnlock(GetParam().unlocked);
   Global::set_FishAndChipsCherryTratCount(GetParam().tarts);
   Start([](K& k) { k.cherryTratTray->set_enabled(true); });
   EXPECT_EQ(kitchen->cherryTratTray->enabled(), GetParam().open);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tray, TartTrayTest,
-                         testing::Values(TrayCase{"UnlockedWithTarts", 1, 3, true},
-                                         TrayCase{"UnlockedWithOne", 1, 1, true},
-                                         TrayCase{"UnlockedButEmpty", 1, 0, false}, TrayCase{"Locked", 0, 3, false}),
-                         [](const testing::TestParamInfo<TrayCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Tray, TartTrayTest,
+              kitchenkit::Cases(TrayCase{"UnlockedWithTarts", 1, 3, true}, TrayCase{"UnlockedWithOne", 1, 1, true},
+                                TrayCase{"UnlockedButEmpty", 1, 0, false}, TrayCase{"Locked", 0, 3, false}),
+              [](const testing::TestParamInfo<TrayCase>& p) { return std::string(p.param.name); });
 
 TEST_F(FishAndChipsSetUpTest, TheChipsFryerAndCrumpetPanShowAlwaysButWorkOnlyOnceUnlocked) {
   Global::levelNumber = kUnlockAt.crumpet;
@@ -152,9 +152,9 @@ TEST_F(FishAndChipsSetUpTest, OffTheLevelScreenTheKitchenUnlocksAndLaysOutNothin
 
 // --- The stations by level --------------------------------------------------------------------
 
-class StationLevelTest : public FishAndChipsKitchenTest, public testing::WithParamInterface<int> {};
+class StationLevelTest : public FishAndChipsKitchenTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(StationLevelTest, EveryStationShowsItsBoughtLevelAndCapacity) {
+KITCHEN_TEST_P(StationLevelTest, EveryStationShowsItsBoughtLevelAndCapacity) {
   const int level = GetParam();
   for (int entry : {K::kCiderEntry, K::kPlatesEntry, K::kPlatePlacesEntry, K::kCodFryersEntry, K::kBeerBatterEntry,
                     K::kFoodWarmerEntry})
@@ -207,7 +207,7 @@ TEST_P(StationLevelTest, EveryStationShowsItsBoughtLevelAndCapacity) {
   for (int i = 0; i < fryers; ++i) EXPECT_TRUE(PanDetails(i)->isUnlocked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, StationLevelTest, testing::Values(0, 1, 2, 3));
+KITCHEN_CASES(Level, StationLevelTest, kitchenkit::Cases(0, 1, 2, 3));
 
 TEST_F(FishAndChipsSetUpTest, LockedSaucesAndTheWarmerStayHidden) {
   Global::levelNumber = 1;
@@ -223,13 +223,13 @@ TEST_F(FishAndChipsSetUpTest, LockedSaucesAndTheWarmerStayHidden) {
 
 using kitchenkit::HoldHeightCase;
 
-class HoldHeightTest : public FishAndChipsKitchenTest, public testing::WithParamInterface<HoldHeightCase> {};
+class HoldHeightTest : public FishAndChipsKitchenTest, public kitchenkit::WithCase<HoldHeightCase> {};
 
-TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
+KITCHEN_TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
   ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, HoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
+KITCHEN_CASES(Device, HoldHeightTest, kitchenkit::CasesIn(kitchenkit::HoldHeightCases()));
 
 // --- Pictures by level ------------------------------------------------------------------------
 
@@ -284,9 +284,9 @@ struct SavedLevelCase {
   const char* tart;
 };
 
-class SavedLevelTest : public FishAndChipsKitchenTest, public testing::WithParamInterface<SavedLevelCase> {};
+class SavedLevelTest : public FishAndChipsKitchenTest, public kitchenkit::WithCase<SavedLevelCase> {};
 
-TEST_P(SavedLevelTest, ALevelPastTheArtReadsItsLastLevel) {
+KITCHEN_TEST_P(SavedLevelTest, ALevelPastTheArtReadsItsLastLevel) {
   const SavedLevelCase& c = GetParam();
   ApplianceRow(K::kCodFryersEntry).upgradeLevel = c.level;
   ApplianceRow(K::kBeerBatterEntry).upgradeLevel = c.level;
@@ -297,12 +297,12 @@ TEST_P(SavedLevelTest, ALevelPastTheArtReadsItsLastLevel) {
   EXPECT_EQ(ChunkLevelsShown(kitchen->ketchupChunk).size(), 1u) << "one ketchup stock shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, SavedLevelTest,
-                         testing::Values(SavedLevelCase{"Bought2", 2, "fryer_2", "cherryTart_2"},
-                                         SavedLevelCase{"TopLevelPastTheTartArt", 3, "fryer_3", "cherryTart_2"},
-                                         SavedLevelCase{"PastTheTables", 9, "fryer_3", "cherryTart_2"},
-                                         SavedLevelCase{"BelowZero", -2, "fryer_0", "cherryTart_0"}),
-                         [](const testing::TestParamInfo<SavedLevelCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Level, SavedLevelTest,
+              kitchenkit::Cases(SavedLevelCase{"Bought2", 2, "fryer_2", "cherryTart_2"},
+                                SavedLevelCase{"TopLevelPastTheTartArt", 3, "fryer_3", "cherryTart_2"},
+                                SavedLevelCase{"PastTheTables", 9, "fryer_3", "cherryTart_2"},
+                                SavedLevelCase{"BelowZero", -2, "fryer_0", "cherryTart_0"}),
+              [](const testing::TestParamInfo<SavedLevelCase>& p) { return std::string(p.param.name); });
 
 TEST_F(FishAndChipsSetUpTest, ALevelPastTheArtIsLogged) {
   Start();
@@ -317,9 +317,9 @@ struct PickUpCase {
   float scale;  // after the first frame; the scale picked up is 0.8
 };
 
-class PickUpScaleTest : public FishAndChipsKitchenTest, public testing::WithParamInterface<PickUpCase> {};
+class PickUpScaleTest : public FishAndChipsKitchenTest, public kitchenkit::WithCase<PickUpCase> {};
 
-TEST_P(PickUpScaleTest, OnItsFirstFrameInTheHandACrumpetHalvesAndAGlassTakesItsOwnSize) {
+KITCHEN_TEST_P(PickUpScaleTest, OnItsFirstFrameInTheHandACrumpetHalvesAndAGlassTakesItsOwnSize) {
   Start();
   engine::GameObject* held = scene.Object(GetParam().name);
   held->transform()->set_localScale({0.8f, 0.8f, 0.8f});
@@ -332,16 +332,16 @@ TEST_P(PickUpScaleTest, OnItsFirstFrameInTheHandACrumpetHalvesAndAGlassTakesItsO
   EXPECT_FLOAT_EQ(held->transform()->localScale().x, 0.8f) << "not again on the next frame";
 }
 
-INSTANTIATE_TEST_SUITE_P(Held, PickUpScaleTest,
-                         testing::Values(PickUpCase{"Crumpet", 0.5f}, PickUpCase{"Main Beverage", 1.0f},
-                                         PickUpCase{"CodCooked", 0.8f}, PickUpCase{"Item(Clone)", 0.8f},
-                                         PickUpCase{"SpecialItem2", 0.8f}, PickUpCase{"Ketchup_0(Clone)", 0.8f}),
-                         [](const testing::TestParamInfo<PickUpCase>& p) {
-                           std::string name;
-                           for (char ch : std::string(p.param.name))
-                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-                           return name;
-                         });
+KITCHEN_CASES(Held, PickUpScaleTest,
+              kitchenkit::Cases(PickUpCase{"Crumpet", 0.5f}, PickUpCase{"Main Beverage", 1.0f},
+                                PickUpCase{"CodCooked", 0.8f}, PickUpCase{"Item(Clone)", 0.8f},
+                                PickUpCase{"SpecialItem2", 0.8f}, PickUpCase{"Ketchup_0(Clone)", 0.8f}),
+              [](const testing::TestParamInfo<PickUpCase>& p) {
+                std::string name;
+                for (char ch : std::string(p.param.name))
+                  if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                return name;
+              });
 
 // --- Cider steam ------------------------------------------------------------------------------
 

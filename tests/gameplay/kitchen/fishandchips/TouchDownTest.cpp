@@ -14,6 +14,7 @@
 #include "app/sound/SoundManager.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/CoinPieces.h"
@@ -54,9 +55,9 @@ struct BowlCase {
   int rawTaken;               // the bowl whose cod goes; -1 none
 };
 
-class BatterBowlTest : public FishAndChipsTouchDownTest, public testing::WithParamInterface<BowlCase> {};
+class BatterBowlTest : public FishAndChipsTouchDownTest, public kitchenkit::WithCase<BowlCase> {};
 
-TEST_P(BatterBowlTest, ARawCodGoesIntoTheFirstFreeFryerOnlyWhenOneIsFree) {
+KITCHEN_TEST_P(BatterBowlTest, ARawCodGoesIntoTheFirstFreeFryerOnlyWhenOneIsFree) {
   const BowlCase& c = GetParam();
   ApplianceRow(K::kBeerBatterEntry).upgradeLevel = 2;  // bowls 0 to 2 in use
   ApplianceRow(K::kCodFryersEntry).upgradeLevel = 1;   // three fryers
@@ -92,12 +93,12 @@ TEST_P(BatterBowlTest, ARawCodGoesIntoTheFirstFreeFryerOnlyWhenOneIsFree) {
   EXPECT_FALSE(kitchen->selectedObject);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bowls, BatterBowlTest,
-                         testing::Values(BowlCase{"IntoTheFirstFryer", {0, 1}, {}, 0, 0},
-                                         BowlCase{"PastTheBusyOnes", {0}, {0, 1}, 2, 0},
-                                         BowlCase{"TheFirstRawCodShownGoes", {1, 2}, {}, 0, 1},
-                                         BowlCase{"EveryFryerInUseBusy", {0, 2}, {0, 1, 2}, -1, -1}),
-                         [](const testing::TestParamInfo<BowlCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Bowls, BatterBowlTest,
+              kitchenkit::Cases(BowlCase{"IntoTheFirstFryer", {0, 1}, {}, 0, 0},
+                                BowlCase{"PastTheBusyOnes", {0}, {0, 1}, 2, 0},
+                                BowlCase{"TheFirstRawCodShownGoes", {1, 2}, {}, 0, 1},
+                                BowlCase{"EveryFryerInUseBusy", {0, 2}, {0, 1, 2}, -1, -1}),
+              [](const testing::TestParamInfo<BowlCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsTouchDownTest, WithNoRawCodInTheBowlsNothingSoundsButTheLessonMovesOn) {
   Open();
@@ -165,9 +166,9 @@ struct SauceCase {
   float tilt;  // degrees about z
 };
 
-class SaucePickUpTest : public FishAndChipsTouchDownTest, public testing::WithParamInterface<SauceCase> {};
+class SaucePickUpTest : public FishAndChipsTouchDownTest, public kitchenkit::WithCase<SauceCase> {};
 
-TEST_P(SaucePickUpTest, ASauceIsTakenAsATippedCopyAndItsStationShowsWithoutItUntilItIsBack) {
+KITCHEN_TEST_P(SaucePickUpTest, ASauceIsTakenAsATippedCopyAndItsStationShowsWithoutItUntilItIsBack) {
   const SauceCase& c = GetParam();
   IngredientRow(c.entry).upgradeLevel = 2;
   Open();
@@ -200,11 +201,11 @@ TEST_P(SaucePickUpTest, ASauceIsTakenAsATippedCopyAndItsStationShowsWithoutItUnt
   EXPECT_TRUE(Shown(mark)) << "back with the copy's return";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sauces, SaucePickUpTest,
-                         testing::Values(SauceCase{"Ketchup", K::kKetchupEntry, -150},
-                                         SauceCase{"Mustard", K::kMustardEntry, -150},
-                                         SauceCase{"MushyBeans", K::kMushyBeansEntry, -54}),
-                         [](const testing::TestParamInfo<SauceCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Sauces, SaucePickUpTest,
+              kitchenkit::Cases(SauceCase{"Ketchup", K::kKetchupEntry, -150},
+                                SauceCase{"Mustard", K::kMustardEntry, -150},
+                                SauceCase{"MushyBeans", K::kMushyBeansEntry, -54}),
+              [](const testing::TestParamInfo<SauceCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsTouchDownTest, ASauceStationOfAnotherLevelIsATouchOnNothing) {
   IngredientRow(K::kKetchupEntry).upgradeLevel = 2;
@@ -308,9 +309,9 @@ struct TartCase {
   int taken;  // the tray's piece that goes
 };
 
-class TartPickUpTest : public FishAndChipsTouchDownTest, public testing::WithParamInterface<TartCase> {};
+class TartPickUpTest : public FishAndChipsTouchDownTest, public kitchenkit::WithCase<TartCase> {};
 
-TEST_P(TartPickUpTest, TheTartIsTakenFromTheFrontOfTheTrayAsTheStockGoesDown) {
+KITCHEN_TEST_P(TartPickUpTest, TheTartIsTakenFromTheFrontOfTheTrayAsTheStockGoesDown) {
   const TartCase& c = GetParam();
   ProductRow(K::kCherryTartProductEntry).upgradeLevel = 1;
   Open();
@@ -331,10 +332,10 @@ TEST_P(TartPickUpTest, TheTartIsTakenFromTheFrontOfTheTrayAsTheStockGoesDown) {
   EXPECT_TRUE(sound.Heard(SoundState::SFX_SELECT_APPETIZER));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, TartPickUpTest,
-                         testing::Values(TartCase{"FullTray", 3, 0}, TartCase{"OneLeft", 1, 2},
-                                         TartCase{"MoreInStockThanTheTrayHolds", 8, 0}),
-                         [](const testing::TestParamInfo<TartCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Stock, TartPickUpTest,
+              kitchenkit::Cases(TartCase{"FullTray", 3, 0}, TartCase{"OneLeft", 1, 2},
+                                TartCase{"MoreInStockThanTheTrayHolds", 8, 0}),
+              [](const testing::TestParamInfo<TartCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FishAndChipsTouchDownTest, AnEmptyTartTrayGivesNothing) {
   Open();
@@ -516,9 +517,9 @@ struct LessonGateCase {
   bool takes;
 };
 
-class PickUpLessonGateTest : public FishAndChipsTouchDownTest, public testing::WithParamInterface<LessonGateCase> {};
+class PickUpLessonGateTest : public FishAndChipsTouchDownTest, public kitchenkit::WithCase<LessonGateCase> {};
 
-TEST_P(PickUpLessonGateTest, DuringALessonACrumpetIsTakenOnlyAtItsOwnStep) {
+KITCHEN_TEST_P(PickUpLessonGateTest, DuringALessonACrumpetIsTakenOnlyAtItsOwnStep) {
   const LessonGateCase& c = GetParam();
   Open();
   Lesson(c.step);
@@ -531,10 +532,10 @@ TEST_P(PickUpLessonGateTest, DuringALessonACrumpetIsTakenOnlyAtItsOwnStep) {
   touch.Up();
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, PickUpLessonGateTest,
-                         testing::Values(LessonGateCase{"TheCrumpetsStep", Boarding::garlicBreadReadyMsg, true},
-                                         LessonGateCase{"AnotherStep", Boarding::TapOnCod, false}),
-                         [](const testing::TestParamInfo<LessonGateCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Steps, PickUpLessonGateTest,
+              kitchenkit::Cases(LessonGateCase{"TheCrumpetsStep", Boarding::garlicBreadReadyMsg, true},
+                                LessonGateCase{"AnotherStep", Boarding::TapOnCod, false}),
+              [](const testing::TestParamInfo<LessonGateCase>& p) { return std::string(p.param.what); });
 
 }  // namespace
 }  // namespace fishandchipstest

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "IcecreamKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSuperChef.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -71,9 +72,9 @@ class IcecreamDustBinTest : public IcecreamKitchenTest {
   }
 };
 
-class ThrowTest : public IcecreamDustBinTest, public testing::WithParamInterface<ThrowCase> {};
+class ThrowTest : public IcecreamDustBinTest, public kitchenkit::WithCase<ThrowCase> {};
 
-TEST_P(ThrowTest, AThrownItemCostsItsPriceAndLeavesTheHandEmpty) {
+KITCHEN_TEST_P(ThrowTest, AThrownItemCostsItsPriceAndLeavesTheHandEmpty) {
   engine::Ref<engine::GameObject> held = Hold(GetParam().thrown);
   kitchen->HandleDustBin();
   Step();
@@ -90,15 +91,15 @@ TEST_P(ThrowTest, AThrownItemCostsItsPriceAndLeavesTheHandEmpty) {
   EXPECT_TRUE(kitchen->doScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ThrowTest,
-                         testing::Values(ThrowCase{"SourPatch", Thrown::SourPatch, 10},
-                                         ThrowCase{"WaferCigar", Thrown::WaferCigar, 20},
-                                         ThrowCase{"CandyFlossCone", Thrown::CandyFlossCone, 1},
-                                         ThrowCase{"Smoothie", Thrown::Smoothie, 4},
-                                         ThrowCase{"IceCreamInSlot", Thrown::IceCreamInSlot, 14},
-                                         ThrowCase{"IceCreamInFridge", Thrown::IceCreamInFridge, 16},
-                                         ThrowCase{"CakePop", Thrown::CakePop, 9}),
-                         [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Items, ThrowTest,
+              kitchenkit::Cases(ThrowCase{"SourPatch", Thrown::SourPatch, 10},
+                                ThrowCase{"WaferCigar", Thrown::WaferCigar, 20},
+                                ThrowCase{"CandyFlossCone", Thrown::CandyFlossCone, 1},
+                                ThrowCase{"Smoothie", Thrown::Smoothie, 4},
+                                ThrowCase{"IceCreamInSlot", Thrown::IceCreamInSlot, 14},
+                                ThrowCase{"IceCreamInFridge", Thrown::IceCreamInFridge, 16},
+                                ThrowCase{"CakePop", Thrown::CakePop, 9}),
+              [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(IcecreamDustBinTest, AThrownCandyFlossConeIsUsedUpAtTheMaker) {
   Hold(Thrown::CandyFlossCone);

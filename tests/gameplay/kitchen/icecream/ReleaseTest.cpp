@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "gameplay/kitchen/icecream/IcecreamKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -64,7 +65,7 @@ TEST_F(IcecreamReleaseTest, ACandyFlossConeGoesIntoAnEmptyFridgeSlot) {
 
 enum class Refusal { SlotWithACone, SlotUnderAPouringNozzle, FridgeSlotWithACone, Customer, TheCounter };
 
-class IcecreamConeRefusalTest : public IcecreamReleaseTest, public testing::WithParamInterface<Refusal> {
+class IcecreamConeRefusalTest : public IcecreamReleaseTest, public kitchenkit::WithCase<Refusal> {
  protected:
   // The place the cone is refused at, made so; its cone holder or null.
   engine::GameObject* Target(engine::GameObject*& holder) {
@@ -91,7 +92,7 @@ class IcecreamConeRefusalTest : public IcecreamReleaseTest, public testing::With
   }
 };
 
-TEST_P(IcecreamConeRefusalTest, ARefusedCandyFlossConeFliesBackAndItsMakersConeShowsAgain) {
+KITCHEN_TEST_P(IcecreamConeRefusalTest, ARefusedCandyFlossConeFliesBackAndItsMakersConeShowsAgain) {
   StartWithEverything();
   engine::GameObject* holder = nullptr;
   engine::GameObject* target = Target(holder);
@@ -105,9 +106,9 @@ TEST_P(IcecreamConeRefusalTest, ARefusedCandyFlossConeFliesBackAndItsMakersConeS
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, IcecreamConeRefusalTest,
-                         testing::Values(Refusal::SlotWithACone, Refusal::SlotUnderAPouringNozzle,
-                                         Refusal::FridgeSlotWithACone, Refusal::Customer, Refusal::TheCounter));
+KITCHEN_CASES(Targets, IcecreamConeRefusalTest,
+              kitchenkit::Cases(Refusal::SlotWithACone, Refusal::SlotUnderAPouringNozzle, Refusal::FridgeSlotWithACone,
+                                Refusal::Customer, Refusal::TheCounter));
 
 // --- Toppings ---------------------------------------------------------------------------------------
 
@@ -119,9 +120,9 @@ struct ToppingCase {
   bool taken;
 };
 
-class IcecreamToppingDropTest : public IcecreamReleaseTest, public testing::WithParamInterface<ToppingCase> {};
+class IcecreamToppingDropTest : public IcecreamReleaseTest, public kitchenkit::WithCase<ToppingCase> {};
 
-TEST_P(IcecreamToppingDropTest, AConeTakesEachToppingOnceAndAtMostThreeUnlessItSpoilt) {
+KITCHEN_TEST_P(IcecreamToppingDropTest, AConeTakesEachToppingOnceAndAtMostThreeUnlessItSpoilt) {
   const ToppingCase& c = GetParam();
   StartWithEverything();
   for (int slot = 0; slot < 2; ++slot) {
@@ -143,9 +144,9 @@ constexpr int kCone = K::kCandyFlossConeId;
 constexpr int kLavender = K::kLavenderId;
 constexpr int kMatcha = K::kMatchaId;
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Rules, IcecreamToppingDropTest,
-    testing::Values(
+    kitchenkit::Cases(
         ToppingCase{"FirstOnAFlavour", {kCone, kLavender}, false, 0, true},
         ToppingCase{"ThirdOnAFlavour", {kCone, kLavender, K::kSourPatchId, K::kWaferCigarId}, false, 1, true},
         ToppingCase{"FourthOnAFlavour",
@@ -197,9 +198,9 @@ struct FridgeDropCase {
   bool taken;
 };
 
-class IcecreamFridgeDropTest : public IcecreamReleaseTest, public testing::WithParamInterface<FridgeDropCase> {};
+class IcecreamFridgeDropTest : public IcecreamReleaseTest, public kitchenkit::WithCase<FridgeDropCase> {};
 
-TEST_P(IcecreamFridgeDropTest, TheFridgeTakesACupOnlyOncePouredAndUnspoilt) {
+KITCHEN_TEST_P(IcecreamFridgeDropTest, TheFridgeTakesACupOnlyOncePouredAndUnspoilt) {
   const FridgeDropCase& c = GetParam();
   StartWithEverything();
   ConeOn(SlotCone(0), {kCone, kLavender}, c.readyLook);
@@ -210,11 +211,11 @@ TEST_P(IcecreamFridgeDropTest, TheFridgeTakesACupOnlyOncePouredAndUnspoilt) {
   EXPECT_TRUE(Shown(SlotCone(0))) << "taken or come back, the slot shows its cone place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, IcecreamFridgeDropTest,
-                         testing::Values(FridgeDropCase{"Ready", true, false, true},
-                                         FridgeDropCase{"StillPouring", false, false, false},
-                                         FridgeDropCase{"Spoilt", true, true, false}),
-                         [](const testing::TestParamInfo<FridgeDropCase>& p) { return std::string(p.param.label); });
+KITCHEN_CASES(Looks, IcecreamFridgeDropTest,
+              kitchenkit::Cases(FridgeDropCase{"Ready", true, false, true},
+                                FridgeDropCase{"StillPouring", false, false, false},
+                                FridgeDropCase{"Spoilt", true, true, false}),
+              [](const testing::TestParamInfo<FridgeDropCase>& p) { return std::string(p.param.label); });
 
 TEST_F(IcecreamReleaseTest, ABareConeFromTheFridgeGoesIntoAQuietEmptySlotButNotUnderAPouringNozzle) {
   StartWithEverything();
@@ -247,9 +248,9 @@ struct ReadyItemCase {
   bool onFridge;
 };
 
-class IcecreamReadyItemDropTest : public IcecreamReleaseTest, public testing::WithParamInterface<ReadyItemCase> {};
+class IcecreamReadyItemDropTest : public IcecreamReleaseTest, public kitchenkit::WithCase<ReadyItemCase> {};
 
-TEST_P(IcecreamReadyItemDropTest, GlassesAndCakePopsGoOnlyToCustomersAndLandBackWhereTheyWere) {
+KITCHEN_TEST_P(IcecreamReadyItemDropTest, GlassesAndCakePopsGoOnlyToCustomersAndLandBackWhereTheyWere) {
   const ReadyItemCase& c = GetParam();
   StartWithEverything();
   engine::GameObject* source = c.cakePop ? CakePop(2) : Glass(0);
@@ -267,12 +268,12 @@ TEST_P(IcecreamReadyItemDropTest, GlassesAndCakePopsGoOnlyToCustomersAndLandBack
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, IcecreamReadyItemDropTest,
-                         testing::Values(ReadyItemCase{"GlassOnFridge", false, true},
-                                         ReadyItemCase{"GlassOnMakerSlot", false, false},
-                                         ReadyItemCase{"CakePopOnFridge", true, true},
-                                         ReadyItemCase{"CakePopOnMakerSlot", true, false}),
-                         [](const testing::TestParamInfo<ReadyItemCase>& p) { return std::string(p.param.label); });
+KITCHEN_CASES(Targets, IcecreamReadyItemDropTest,
+              kitchenkit::Cases(ReadyItemCase{"GlassOnFridge", false, true},
+                                ReadyItemCase{"GlassOnMakerSlot", false, false},
+                                ReadyItemCase{"CakePopOnFridge", true, true},
+                                ReadyItemCase{"CakePopOnMakerSlot", true, false}),
+              [](const testing::TestParamInfo<ReadyItemCase>& p) { return std::string(p.param.label); });
 
 struct CustomerCase {
   const char* label;
@@ -280,9 +281,9 @@ struct CustomerCase {
   bool going;
 };
 
-class IcecreamWrongCustomerTest : public IcecreamReleaseTest, public testing::WithParamInterface<CustomerCase> {};
+class IcecreamWrongCustomerTest : public IcecreamReleaseTest, public kitchenkit::WithCase<CustomerCase> {};
 
-TEST_P(IcecreamWrongCustomerTest, ACustomerWhoCannotTakeTheGlassShakesAndTheGlassFliesBack) {
+KITCHEN_TEST_P(IcecreamWrongCustomerTest, ACustomerWhoCannotTakeTheGlassShakesAndTheGlassFliesBack) {
   const CustomerCase& c = GetParam();
   StartWithEverything();
   // The customer wants the glass only when it stands at the counter.
@@ -297,11 +298,11 @@ TEST_P(IcecreamWrongCustomerTest, ACustomerWhoCannotTakeTheGlassShakesAndTheGlas
   EXPECT_FALSE(kitchen->matched);
 }
 
-INSTANTIATE_TEST_SUITE_P(Customers, IcecreamWrongCustomerTest,
-                         testing::Values(CustomerCase{"WantsAnotherSmoothie", false, false},
-                                         CustomerCase{"StillWalkingIn", true, false},
-                                         CustomerCase{"AlreadyLeaving", false, true}),
-                         [](const testing::TestParamInfo<CustomerCase>& p) { return std::string(p.param.label); });
+KITCHEN_CASES(Customers, IcecreamWrongCustomerTest,
+              kitchenkit::Cases(CustomerCase{"WantsAnotherSmoothie", false, false},
+                                CustomerCase{"StillWalkingIn", true, false},
+                                CustomerCase{"AlreadyLeaving", false, true}),
+              [](const testing::TestParamInfo<CustomerCase>& p) { return std::string(p.param.label); });
 
 // --- Taps, the time's end and the drag ------------------------------------------------------------
 

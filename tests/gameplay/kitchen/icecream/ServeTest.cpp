@@ -13,6 +13,7 @@
 
 #include "IcecreamKitchenFixture.h"
 #include "engine/core/Time.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 
@@ -144,9 +145,9 @@ struct PatienceCase {
   int openAfter;
 };
 
-class PatienceTest : public IcecreamServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public IcecreamServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, AnItemOfALongerOrderWinsPatienceBack) {
+KITCHEN_TEST_P(PatienceTest, AnItemOfALongerOrderWinsPatienceBack) {
   const PatienceCase& c = GetParam();
   auto g = Order(0, c.order, c.left, c.full);
   for (int i = 0; i < c.served; ++i) {
@@ -160,9 +161,9 @@ TEST_P(PatienceTest, AnItemOfALongerOrderWinsPatienceBack) {
   EXPECT_EQ(g.move->isGoing, c.openAfter == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Orders, PatienceTest,
-    testing::Values(
+    kitchenkit::Cases(
         PatienceCase{"TwoItemsFirst", {kLavenderPlain, kRaspberryPlain}, 1, 20.0f, 40.0f, 30.0f, 1},
         PatienceCase{"TwoItemsCapped", {kLavenderPlain, kRaspberryPlain}, 1, 35.0f, 40.0f, 40.0f, 1},
         PatienceCase{"TwoItemsBoth", {kLavenderPlain, kRaspberryPlain}, 2, 20.0f, 40.0f, 30.0f, 0},
@@ -176,9 +177,9 @@ struct TipCase {
   int tip;
 };
 
-class TipTest : public IcecreamServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public IcecreamServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) {
+KITCHEN_TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) {
   auto g = Order(0, {kLavenderPlain}, GetParam().left, 40.0f);
   Serve(g, ReadyInSlot(kLavenderPlain));
   EXPECT_EQ(g.live->tipAmount, GetParam().tip);
@@ -188,10 +189,10 @@ TEST_P(TipTest, TheTipIsPaidForMoreThanHalfThePatienceLeft) {
   EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, GetParam().tip > 0 ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Patience, TipTest,
-                         testing::Values(TipCase{"SixtyPercent", 24.0f, 4}, TipCase{"ExactlyHalf", 20.0f, 0},
-                                         TipCase{"Little", 5.0f, 0}),
-                         [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Patience, TipTest,
+              kitchenkit::Cases(TipCase{"SixtyPercent", 24.0f, 4}, TipCase{"ExactlyHalf", 20.0f, 0},
+                                TipCase{"Little", 5.0f, 0}),
+              [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.name); });
 
 // --- The four-flavours window -----------------------------------------------------------------
 
@@ -201,9 +202,9 @@ struct FlavoursCase {
   bool completes;
 };
 
-class FlavoursWindowTest : public IcecreamServeTest, public testing::WithParamInterface<FlavoursCase> {};
+class FlavoursWindowTest : public IcecreamServeTest, public kitchenkit::WithCase<FlavoursCase> {};
 
-TEST_P(FlavoursWindowTest, FourFlavoursWithinTenSecondsCompleteTheMission) {
+KITCHEN_TEST_P(FlavoursWindowTest, FourFlavoursWithinTenSecondsCompleteTheMission) {
   const FlavoursCase& c = GetParam();
   int place = 0;
   for (int product : c.served) {
@@ -218,9 +219,9 @@ TEST_P(FlavoursWindowTest, FourFlavoursWithinTenSecondsCompleteTheMission) {
   for (bool served : kitchen->icecreamFlavoursList) EXPECT_FALSE(served);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Rounds, FlavoursWindowTest,
-    testing::Values(
+    kitchenkit::Cases(
         FlavoursCase{"AllFour", {kLavenderPlain, kRaspberryPlain, kCaramelPlain, kMatchaPlain}, true},
         FlavoursCase{"ThreeOfThem", {kLavenderPlain, kRaspberryPlain, kCaramelPlain}, false},
         FlavoursCase{
@@ -356,10 +357,10 @@ struct ClosedOrderCase {
   bool timedOut;
 };
 
-class ClosedCakePopOrderTest : public IcecreamServeTest, public testing::WithParamInterface<ClosedOrderCase> {};
+class ClosedCakePopOrderTest : public IcecreamServeTest, public kitchenkit::WithCase<ClosedOrderCase> {};
 
 // A cake pop is not used up for an order it cannot be paid for.
-TEST_P(ClosedCakePopOrderTest, ACakePopForAnOrderNotOpenStaysThePlayers) {
+KITCHEN_TEST_P(ClosedCakePopOrderTest, ACakePopForAnOrderNotOpenStaysThePlayers) {
   Global::set_CakePopUnlock(1);
   Global::set_CakePopCount(3);
   auto g = Order(0, {kLavenderPlain});
@@ -377,10 +378,9 @@ TEST_P(ClosedCakePopOrderTest, ACakePopForAnOrderNotOpenStaysThePlayers) {
   EXPECT_TRUE(copy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, ClosedCakePopOrderTest,
-                         testing::Values(ClosedOrderCase{"TimedOut", true, true},
-                                         ClosedOrderCase{"NotAskedFor", false, false}),
-                         [](const testing::TestParamInfo<ClosedOrderCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Orders, ClosedCakePopOrderTest,
+              kitchenkit::Cases(ClosedOrderCase{"TimedOut", true, true}, ClosedOrderCase{"NotAskedFor", false, false}),
+              [](const testing::TestParamInfo<ClosedOrderCase>& p) { return std::string(p.param.name); });
 
 TEST_F(IcecreamServeTest, AServedCustomerWithACakePopToAskForStaysForIt) {
   auto g = Order(0, {kLavenderPlain});
@@ -438,9 +438,9 @@ TEST_F(IcecreamServeTest, ACustomerWithoutCalloutsGrowsNothing) {
 
 // --- The collect-all-coins lesson -------------------------------------------------------------
 
-class CoinLessonTest : public IcecreamServeTest, public testing::WithParamInterface<int> {};
+class CoinLessonTest : public IcecreamServeTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(CoinLessonTest, ExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, ExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson) {
   const int coins = GetParam();
   kitchenkit::LayCoinsOnCounter(scene, coins);
   auto g = Order(0, {kLavenderPlain});
@@ -453,7 +453,7 @@ TEST_P(CoinLessonTest, ExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::Values(1, 2, 3));
+KITCHEN_CASES(Counter, CoinLessonTest, kitchenkit::Cases(1, 2, 3));
 
 }  // namespace
 }  // namespace icecreamtest

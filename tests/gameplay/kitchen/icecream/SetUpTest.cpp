@@ -15,6 +15,7 @@
 #include "contracts/kitchens/IceCreamKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/render/Screen.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 
 namespace icecreamtest {
@@ -48,9 +49,9 @@ std::vector<UnlockRow> UnlockRows() {
   };
 }
 
-class UnlockTest : public IcecreamKitchenTest, public testing::WithParamInterface<int> {};
+class UnlockTest : public IcecreamKitchenTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndOnlyItemsAreCounted) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndOnlyItemsAreCounted) {
   const int level = GetParam();
   Global::levelNumber = 0;
   Start();
@@ -69,7 +70,7 @@ TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndOnlyItemsAreCounted) {
 }
 
 // The levels just below, at and past the items' own levels.
-INSTANTIATE_TEST_SUITE_P(Level, UnlockTest, testing::Values(1, 2, 3, 4, 5, 7, 8, 12, 13, 17, 18, 40));
+KITCHEN_CASES(Level, UnlockTest, kitchenkit::Cases(1, 2, 3, 4, 5, 7, 8, 12, 13, 17, 18, 40));
 
 TEST_F(IcecreamSetUpTest, AMissingCatalogueRowKeepsItsItemLocked) {
   upgrades->ingredients.erase({kStreet, K::kMatchaEntry});
@@ -90,9 +91,9 @@ struct MakerCase {
   const char* body;
 };
 
-class MakerSlotsTest : public IcecreamKitchenTest, public testing::WithParamInterface<MakerCase> {};
+class MakerSlotsTest : public IcecreamKitchenTest, public kitchenkit::WithCase<MakerCase> {};
 
-TEST_P(MakerSlotsTest, TheMakerShowsTheSlotsAndBodyOfTheFlavoursUnlocked) {
+KITCHEN_TEST_P(MakerSlotsTest, TheMakerShowsTheSlotsAndBodyOfTheFlavoursUnlocked) {
   const MakerCase& c = GetParam();
   Global::set_CaramalIcecreamUnlock(c.caramel ? 1 : 0);
   Global::set_MatchaIcecreamUnlock(c.matcha ? 1 : 0);
@@ -106,13 +107,13 @@ TEST_P(MakerSlotsTest, TheMakerShowsTheSlotsAndBodyOfTheFlavoursUnlocked) {
   EXPECT_FLOAT_EQ(IceCreamMaker::icecreemMakerPreparationtime, 5.0f) << "the pour time of the level bought";
 }
 
-INSTANTIATE_TEST_SUITE_P(Flavours, MakerSlotsTest,
-                         testing::Values(MakerCase{"TwoFlavours", false, false, false, false, "IcecreamMachine_0_2"},
-                                         MakerCase{"Caramel", true, false, true, false, "IcecreamMachine_1_2"},
-                                         MakerCase{"CaramelAndMatcha", true, true, true, true, "IcecreamMachine_2_2"},
-                                         // Matcha without caramel keeps the two-flavour machine.
-                                         MakerCase{"MatchaAlone", false, true, false, false, "IcecreamMachine_0_2"}),
-                         [](const testing::TestParamInfo<MakerCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Flavours, MakerSlotsTest,
+              kitchenkit::Cases(MakerCase{"TwoFlavours", false, false, false, false, "IcecreamMachine_0_2"},
+                                MakerCase{"Caramel", true, false, true, false, "IcecreamMachine_1_2"},
+                                MakerCase{"CaramelAndMatcha", true, true, true, true, "IcecreamMachine_2_2"},
+                                // Matcha without caramel keeps the two-flavour machine.
+                                MakerCase{"MatchaAlone", false, true, false, false, "IcecreamMachine_0_2"}),
+              [](const testing::TestParamInfo<MakerCase>& p) { return std::string(p.param.name); });
 
 TEST_F(IcecreamSetUpTest, PlayStartsWithEveryNozzleOffAndNoTimeOnAnySlot) {
   Start([](K&) {
@@ -183,9 +184,9 @@ struct FridgeSlotsCase {
   std::vector<bool> slots;
 };
 
-class FridgeTest : public IcecreamKitchenTest, public testing::WithParamInterface<FridgeSlotsCase> {};
+class FridgeTest : public IcecreamKitchenTest, public kitchenkit::WithCase<FridgeSlotsCase> {};
 
-TEST_P(FridgeTest, TheFridgeOpensTheSlotsOfItsBoughtLevelOnceUnlocked) {
+KITCHEN_TEST_P(FridgeTest, TheFridgeOpensTheSlotsOfItsBoughtLevelOnceUnlocked) {
   const FridgeSlotsCase& c = GetParam();
   Global::set_fridgeUnlockedForIceCream(c.unlocked ? 1 : 0);
   Global::isSuperChefGameMode = c.superChef;
@@ -196,13 +197,13 @@ TEST_P(FridgeTest, TheFridgeOpensTheSlotsOfItsBoughtLevelOnceUnlocked) {
   EXPECT_EQ(Shown(kitchen->StorageLock), !c.unlocked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FridgeTest,
-                         testing::Values(FridgeSlotsCase{"Locked", false, 2, false, {false, false, false}},
-                                         FridgeSlotsCase{"Level0", true, 0, false, {true, false, false}},
-                                         FridgeSlotsCase{"Level1", true, 1, false, {true, true, false}},
-                                         // Super-chef levels keep the fridge bought.
-                                         FridgeSlotsCase{"Level1SuperChef", true, 1, true, {true, true, false}}),
-                         [](const testing::TestParamInfo<FridgeSlotsCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Levels, FridgeTest,
+              kitchenkit::Cases(FridgeSlotsCase{"Locked", false, 2, false, {false, false, false}},
+                                FridgeSlotsCase{"Level0", true, 0, false, {true, false, false}},
+                                FridgeSlotsCase{"Level1", true, 1, false, {true, true, false}},
+                                // Super-chef levels keep the fridge bought.
+                                FridgeSlotsCase{"Level1SuperChef", true, 1, true, {true, true, false}}),
+              [](const testing::TestParamInfo<FridgeSlotsCase>& p) { return std::string(p.param.name); });
 
 // --- Smoothies --------------------------------------------------------------------------------
 
@@ -214,9 +215,9 @@ struct SmoothieCase {
   const char* machine;
 };
 
-class SmoothiesTest : public IcecreamKitchenTest, public testing::WithParamInterface<SmoothieCase> {};
+class SmoothiesTest : public IcecreamKitchenTest, public kitchenkit::WithCase<SmoothieCase> {};
 
-TEST_P(SmoothiesTest, TheSmoothieMachineShowsOneDispenserPerSmoothie) {
+KITCHEN_TEST_P(SmoothiesTest, TheSmoothieMachineShowsOneDispenserPerSmoothie) {
   const SmoothieCase& c = GetParam();
   Global::set_SpearmintSmoothieUnlock(1);
   Global::set_RoseSmoothieUnlock(c.rose ? 1 : 0);
@@ -232,13 +233,12 @@ TEST_P(SmoothiesTest, TheSmoothieMachineShowsOneDispenserPerSmoothie) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Unlocked, SmoothiesTest,
-                         testing::Values(SmoothieCase{"Spearmint", false, false, 1, "SmoothieDispenser_1_0"},
-                                         SmoothieCase{"AndRose", true, false, 2, "SmoothieDispenser_1_1"},
-                                         SmoothieCase{"ForestBerryWithoutRose", false, true, 3,
-                                                      "SmoothieDispenser_1_2"},
-                                         SmoothieCase{"AllThree", true, true, 3, "SmoothieDispenser_1_2"}),
-                         [](const testing::TestParamInfo<SmoothieCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Unlocked, SmoothiesTest,
+              kitchenkit::Cases(SmoothieCase{"Spearmint", false, false, 1, "SmoothieDispenser_1_0"},
+                                SmoothieCase{"AndRose", true, false, 2, "SmoothieDispenser_1_1"},
+                                SmoothieCase{"ForestBerryWithoutRose", false, true, 3, "SmoothieDispenser_1_2"},
+                                SmoothieCase{"AllThree", true, true, 3, "SmoothieDispenser_1_2"}),
+              [](const testing::TestParamInfo<SmoothieCase>& p) { return std::string(p.param.name); });
 
 TEST_F(IcecreamSetUpTest, WithoutSpearmintTheSmoothieMachineStaysAsTheSceneHasIt) {
   Global::set_RoseSmoothieUnlock(1);
@@ -250,16 +250,16 @@ TEST_F(IcecreamSetUpTest, WithoutSpearmintTheSmoothieMachineStaysAsTheSceneHasIt
 
 // --- The candy-floss maker, super-chef levels and the screen ----------------------------------
 
-class CandyFlossBodyTest : public IcecreamKitchenTest, public testing::WithParamInterface<bool> {};
+class CandyFlossBodyTest : public IcecreamKitchenTest, public kitchenkit::WithCase<bool> {};
 
-TEST_P(CandyFlossBodyTest, TheCandyFlossMakerShowsItsLevelOrTheAutoCooker) {
+KITCHEN_TEST_P(CandyFlossBodyTest, TheCandyFlossMakerShowsItsLevelOrTheAutoCooker) {
   ApplianceRow(K::kCandyFlossMakerEntry).upgradeLevel = 2;
   Global::set_isAutoCookerEnabledForIceCream(GetParam());
   Start();
   EXPECT_EQ(SpriteNameOf(floss->candyFlossMakerBase.get()), GetParam() ? "AutoCandyFlossmaker" : "flossMaker_2");
 }
 
-INSTANTIATE_TEST_SUITE_P(AutoCooker, CandyFlossBodyTest, testing::Bool());
+KITCHEN_CASES(AutoCooker, CandyFlossBodyTest, kitchenkit::Cases(false, true));
 
 TEST_F(IcecreamSetUpTest, SuperChefLevelsPlayEveryStationAtLevelThree) {
   Global::isSuperChefGameMode = true;
@@ -283,9 +283,9 @@ struct ScreenCase {
   float offset;
 };
 
-class HeldOffsetTest : public IcecreamKitchenTest, public testing::WithParamInterface<ScreenCase> {};
+class HeldOffsetTest : public IcecreamKitchenTest, public kitchenkit::WithCase<ScreenCase> {};
 
-TEST_P(HeldOffsetTest, TheHeldItemRidesAboveTheFingerByTheScreensHeight) {
+KITCHEN_TEST_P(HeldOffsetTest, TheHeldItemRidesAboveTheFingerByTheScreensHeight) {
   Global::isTablet = GetParam().tablet;
   engine::Screen::SetSize(1920, GetParam().height);
   Start();
@@ -293,11 +293,11 @@ TEST_P(HeldOffsetTest, TheHeldItemRidesAboveTheFingerByTheScreensHeight) {
 }
 
 // In whole pixels: 7560 / 200 is 37 on a tablet.
-INSTANTIATE_TEST_SUITE_P(Screens, HeldOffsetTest,
-                         testing::Values(ScreenCase{"Tablet1080", true, 1080, 37.0f},
-                                         ScreenCase{"Phone1080", false, 1080, 75.0f},
-                                         ScreenCase{"Phone1334", false, 1334, 93.0f}),
-                         [](const testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Screens, HeldOffsetTest,
+              kitchenkit::Cases(ScreenCase{"Tablet1080", true, 1080, 37.0f},
+                                ScreenCase{"Phone1080", false, 1080, 75.0f},
+                                ScreenCase{"Phone1334", false, 1334, 93.0f}),
+              [](const testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
 
 // --- The cake-pop tray ------------------------------------------------------------------------
 
@@ -309,9 +309,9 @@ struct TrayCase {
   bool open;
 };
 
-class CakePopTrayTest : public IcecreamKitchenTest, public testing::WithParamInterface<TrayCase> {};
+class CakePopTrayTest : public IcecreamKitchenTest, public kitchenkit::WithCase<TrayCase> {};
 
-TEST_P(CakePopTrayTest, AnEmptyCakePopTrayWaitsForARefillAndALockedOneTakesNoTouch) {
+KITCHEN_TEST_P(CakePopTrayTest, AnEmptyCakePopTrayWaitsForARefillAndALockedOneTakesNoTouch) {
   const TrayCase& c = GetParam();
   Global::set_CakePopUnlock(c.unlocked);
   Global::set_CakePopCount(c.left);
@@ -324,11 +324,10 @@ TEST_P(CakePopTrayTest, AnEmptyCakePopTrayWaitsForARefillAndALockedOneTakesNoTou
   EXPECT_EQ(Shown(CakePopShadow(0)), c.open) << "the first shadow hides with the tray closed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, CakePopTrayTest,
-                         testing::Values(TrayCase{"CakePopsLeft", 1, 3, false, true},
-                                         TrayCase{"NoneLeft", 1, 0, true, false},
-                                         TrayCase{"Locked", 0, 3, false, false}),
-                         [](const testing::TestParamInfo<TrayCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Stock, CakePopTrayTest,
+              kitchenkit::Cases(TrayCase{"CakePopsLeft", 1, 3, false, true}, TrayCase{"NoneLeft", 1, 0, true, false},
+                                TrayCase{"Locked", 0, 3, false, false}),
+              [](const testing::TestParamInfo<TrayCase>& p) { return std::string(p.param.name); });
 
 // --- The held item and its source -------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "gameplay/kitchen/icecream/IcecreamKitchenFixture.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -144,9 +145,9 @@ struct NozzleLessonCase {
   bool hidesStartStep;
 };
 
-class IcecreamNozzleLessonTest : public IcecreamTouchDownTest, public testing::WithParamInterface<NozzleLessonCase> {};
+class IcecreamNozzleLessonTest : public IcecreamTouchDownTest, public kitchenkit::WithCase<NozzleLessonCase> {};
 
-TEST_P(IcecreamNozzleLessonTest, DuringTheFirstLessonOnlyTheLavenderNozzleAnswersAtItsTwoSteps) {
+KITCHEN_TEST_P(IcecreamNozzleLessonTest, DuringTheFirstLessonOnlyTheLavenderNozzleAnswersAtItsTwoSteps) {
   const NozzleLessonCase& c = GetParam();
   Global::set_IsLevel1_IceCreamStreetOnboardinDone(c.lessonDone);
   StartWithEverything();
@@ -157,18 +158,19 @@ TEST_P(IcecreamNozzleLessonTest, DuringTheFirstLessonOnlyTheLavenderNozzleAnswer
   EXPECT_EQ(onBoarding->WasHidden(Boarding::TapOnTheIceCreamMakerButtonStart), c.hidesStartStep);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, IcecreamNozzleLessonTest,
-    testing::Values(
-        NozzleLessonCase{"NoLessonAnyNozzle", false, Boarding::defaultID, 1, true, true, false},
-        NozzleLessonCase{"StartStepLavender", true, Boarding::TapOnTheIceCreamMakerButtonStart, 0, false, true, true},
-        NozzleLessonCase{"StartStepRaspberry", true, Boarding::TapOnTheIceCreamMakerButtonStart, 1, false, false,
-                         false},
-        NozzleLessonCase{"StopStepLavender", true, Boarding::TapOnTheIceCreamMakerButtonStop, 0, false, true, false},
-        NozzleLessonCase{"OtherStepLavender", true, Boarding::DropTheWaferConeOnTheSlot, 0, false, false, false},
-        NozzleLessonCase{"StartStepOnceTheLessonIsDone", true, Boarding::TapOnTheIceCreamMakerButtonStart, 0, true,
-                         false, false}),
-    [](const testing::TestParamInfo<NozzleLessonCase>& p) { return std::string(p.param.label); });
+KITCHEN_CASES(Steps, IcecreamNozzleLessonTest,
+              kitchenkit::Cases(NozzleLessonCase{"NoLessonAnyNozzle", false, Boarding::defaultID, 1, true, true, false},
+                                NozzleLessonCase{"StartStepLavender", true, Boarding::TapOnTheIceCreamMakerButtonStart,
+                                                 0, false, true, true},
+                                NozzleLessonCase{"StartStepRaspberry", true, Boarding::TapOnTheIceCreamMakerButtonStart,
+                                                 1, false, false, false},
+                                NozzleLessonCase{"StopStepLavender", true, Boarding::TapOnTheIceCreamMakerButtonStop, 0,
+                                                 false, true, false},
+                                NozzleLessonCase{"OtherStepLavender", true, Boarding::DropTheWaferConeOnTheSlot, 0,
+                                                 false, false, false},
+                                NozzleLessonCase{"StartStepOnceTheLessonIsDone", true,
+                                                 Boarding::TapOnTheIceCreamMakerButtonStart, 0, true, false, false}),
+              [](const testing::TestParamInfo<NozzleLessonCase>& p) { return std::string(p.param.label); });
 
 TEST_F(IcecreamTouchDownTest, SwitchingTheLavenderOffAtTheStopStepLetsItsIceCreamGoAndShowsTheOverflowStepLater) {
   Global::set_IsLevel1_IceCreamStreetOnboardinDone(false);
@@ -295,9 +297,9 @@ struct SlotPickCase {
   bool taken;
 };
 
-class IcecreamSlotPickTest : public IcecreamTouchDownTest, public testing::WithParamInterface<SlotPickCase> {};
+class IcecreamSlotPickTest : public IcecreamTouchDownTest, public kitchenkit::WithCase<SlotPickCase> {};
 
-TEST_P(IcecreamSlotPickTest, AConeIsTakenOnlyFromAQuietSlotAndOutsideTheLessonsStepsButServing) {
+KITCHEN_TEST_P(IcecreamSlotPickTest, AConeIsTakenOnlyFromAQuietSlotAndOutsideTheLessonsStepsButServing) {
   const SlotPickCase& c = GetParam();
   StartWithEverything();
   engine::GameObject* holder = c.fromFridge ? FridgeCone(1) : SlotCone(0);
@@ -309,14 +311,14 @@ TEST_P(IcecreamSlotPickTest, AConeIsTakenOnlyFromAQuietSlotAndOutsideTheLessonsS
   EXPECT_EQ(Shown(holder), !c.taken);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Gates, IcecreamSlotPickTest,
-    testing::Values(SlotPickCase{"QuietSlot", false, false, Boarding::defaultID, false, true},
-                    SlotPickCase{"PouringSlot", true, false, Boarding::defaultID, false, false},
-                    SlotPickCase{"SlotAtServingStep", false, true, Boarding::ServeIceCreamToCustomer, false, true},
-                    SlotPickCase{"SlotAtOtherStep", false, true, Boarding::DropTheSourPatchOnIceCream, false, false},
-                    SlotPickCase{"Fridge", false, false, Boarding::defaultID, true, true},
-                    SlotPickCase{"FridgeAtServingStep", false, true, Boarding::ServeIceCreamToCustomer, true, false}),
+    kitchenkit::Cases(SlotPickCase{"QuietSlot", false, false, Boarding::defaultID, false, true},
+                      SlotPickCase{"PouringSlot", true, false, Boarding::defaultID, false, false},
+                      SlotPickCase{"SlotAtServingStep", false, true, Boarding::ServeIceCreamToCustomer, false, true},
+                      SlotPickCase{"SlotAtOtherStep", false, true, Boarding::DropTheSourPatchOnIceCream, false, false},
+                      SlotPickCase{"Fridge", false, false, Boarding::defaultID, true, true},
+                      SlotPickCase{"FridgeAtServingStep", false, true, Boarding::ServeIceCreamToCustomer, true, false}),
     [](const testing::TestParamInfo<SlotPickCase>& p) { return std::string(p.param.label); });
 
 TEST_F(IcecreamTouchDownTest, AnEmptySlotOrFridgeSlotGivesNothing) {
@@ -365,9 +367,9 @@ struct ToppingPickCase {
   bool taken;
 };
 
-class IcecreamToppingPickTest : public IcecreamTouchDownTest, public testing::WithParamInterface<ToppingPickCase> {};
+class IcecreamToppingPickTest : public IcecreamTouchDownTest, public kitchenkit::WithCase<ToppingPickCase> {};
 
-TEST_P(IcecreamToppingPickTest, OnlyThePickerOfTheToppingsLevelInPlayGivesACopy) {
+KITCHEN_TEST_P(IcecreamToppingPickTest, OnlyThePickerOfTheToppingsLevelInPlayGivesACopy) {
   const ToppingPickCase& c = GetParam();
   Global::isSuperChefGameMode = c.superChef;
   IngredientRow(K::kToppings[c.picker].entry).upgradeLevel = c.level;
@@ -390,16 +392,16 @@ TEST_P(IcecreamToppingPickTest, OnlyThePickerOfTheToppingsLevelInPlayGivesACopy)
   EXPECT_FALSE(kitchen->isItemSelected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, IcecreamToppingPickTest,
-                         testing::Values(ToppingPickCase{"SourPatchAtItsLevel", 0, 2, false, 2, true},
-                                         ToppingPickCase{"SourPatchOfAnotherLevel", 0, 2, false, 0, false},
-                                         ToppingPickCase{"ToffeePopcorn", 1, 1, false, 1, true},
-                                         ToppingPickCase{"WaferCigar", 2, 0, false, 0, true},
-                                         ToppingPickCase{"CrystalizedFlower", 3, 3, false, 3, true},
-                                         ToppingPickCase{"ChocolateCandyOfAnotherLevel", 4, 1, false, 2, false},
-                                         ToppingPickCase{"SuperChefPlaysLevelThree", 4, 1, true, 3, true},
-                                         ToppingPickCase{"SuperChefIgnoresTheLevelBought", 1, 1, true, 1, false}),
-                         [](const testing::TestParamInfo<ToppingPickCase>& p) { return std::string(p.param.label); });
+KITCHEN_CASES(Levels, IcecreamToppingPickTest,
+              kitchenkit::Cases(ToppingPickCase{"SourPatchAtItsLevel", 0, 2, false, 2, true},
+                                ToppingPickCase{"SourPatchOfAnotherLevel", 0, 2, false, 0, false},
+                                ToppingPickCase{"ToffeePopcorn", 1, 1, false, 1, true},
+                                ToppingPickCase{"WaferCigar", 2, 0, false, 0, true},
+                                ToppingPickCase{"CrystalizedFlower", 3, 3, false, 3, true},
+                                ToppingPickCase{"ChocolateCandyOfAnotherLevel", 4, 1, false, 2, false},
+                                ToppingPickCase{"SuperChefPlaysLevelThree", 4, 1, true, 3, true},
+                                ToppingPickCase{"SuperChefIgnoresTheLevelBought", 1, 1, true, 1, false}),
+              [](const testing::TestParamInfo<ToppingPickCase>& p) { return std::string(p.param.label); });
 
 TEST_F(IcecreamTouchDownTest, TheSourPatchAloneIsTakenAtTheLessonsPickStepAndMovesItOn) {
   Global::set_IsLevel1_IceCreamStreetOnboardinDone(false);
@@ -438,9 +440,9 @@ struct CakePopCase {
   int child;  // -1: none taken
 };
 
-class IcecreamCakePopTest : public IcecreamTouchDownTest, public testing::WithParamInterface<CakePopCase> {};
+class IcecreamCakePopTest : public IcecreamTouchDownTest, public kitchenkit::WithCase<CakePopCase> {};
 
-TEST_P(IcecreamCakePopTest, TheTrayGivesItsPiecesFromTheFrontAsTheStockGoesDown) {
+KITCHEN_TEST_P(IcecreamCakePopTest, TheTrayGivesItsPiecesFromTheFrontAsTheStockGoesDown) {
   const CakePopCase& c = GetParam();
   ProductRow(K::kCakePopEntry).upgradeLevel = 1;
   Global::set_CakePopCount(c.left);
@@ -463,9 +465,9 @@ TEST_P(IcecreamCakePopTest, TheTrayGivesItsPiecesFromTheFrontAsTheStockGoesDown)
   EXPECT_TRUE(kitchen->canMatchWithCustomers);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, IcecreamCakePopTest,
-                         testing::Values(CakePopCase{3, 2}, CakePopCase{5, 0}, CakePopCase{1, 4}, CakePopCase{7, 0},
-                                         CakePopCase{0, -1}));
+KITCHEN_CASES(Stock, IcecreamCakePopTest,
+              kitchenkit::Cases(CakePopCase{3, 2}, CakePopCase{5, 0}, CakePopCase{1, 4}, CakePopCase{7, 0},
+                                CakePopCase{0, -1}));
 
 TEST_F(IcecreamTouchDownTest, ASecondPressOnACustomerWhoDoesNotWantTheHeldItemShowsItAgain) {
   StartWithEverything();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenFixture.h"
 #include "state/global/Global.h"
 
@@ -22,7 +23,7 @@ struct ThrowCase {
   std::function<void(MaxiconKitchenTest&, engine::GameObject*)> station;  // the station afterwards
   bool superChef = false;
 };
-class ThrowTest : public MaxiconKitchenTest, public testing::WithParamInterface<ThrowCase> {};
+class ThrowTest : public MaxiconKitchenTest, public kitchenkit::WithCase<ThrowCase> {};
 
 const ThrowCase kThrows[] = {
     {"a cooked quesadilla costs its price at the level bought", [](MaxiconKitchenTest& t) { return t.CookedOn(2, 14); },
@@ -68,7 +69,7 @@ const ThrowCase kThrows[] = {
      }},
 };
 
-TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndFreesItsStation) {
+KITCHEN_TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndFreesItsStation) {
   const ThrowCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -101,7 +102,7 @@ TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndFreesItsStation) {
     c.station(*this, source);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Throws, ThrowTest, testing::ValuesIn(kThrows));
+KITCHEN_CASES(Throws, ThrowTest, kitchenkit::CasesIn(kThrows));
 
 TEST_F(MaxiconKitchenTest, APressOnTheBinWithNothingHeldOnlyChecksItsAchievements) {
   Open();

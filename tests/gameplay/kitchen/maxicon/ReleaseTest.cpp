@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenFixture.h"
 #include "state/global/Global.h"
 
@@ -31,7 +32,7 @@ struct PlateDropCase {
   std::vector<int> dishAfter;                                       // plate 0's ids once all has settled
   bool takenAtOnce;                                                 // nothing in the hand right after the drop
 };
-class PlateDropTest : public MaxiconKitchenTest, public testing::WithParamInterface<PlateDropCase> {};
+class PlateDropTest : public MaxiconKitchenTest, public kitchenkit::WithCase<PlateDropCase> {};
 
 const PlateDropCase kPlateDrops[] = {
     {"a cooked quesadilla on an empty laid-out plate",
@@ -73,7 +74,7 @@ const PlateDropCase kPlateDrops[] = {
      false},
 };
 
-TEST_P(PlateDropTest, APlateTakesWhatMakesItADishAndEverythingElseFliesHome) {
+KITCHEN_TEST_P(PlateDropTest, APlateTakesWhatMakesItADishAndEverythingElseFliesHome) {
   const PlateDropCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -89,7 +90,7 @@ TEST_P(PlateDropTest, APlateTakesWhatMakesItADishAndEverythingElseFliesHome) {
     EXPECT_TRUE(source->activeSelf() || c.takenAtOnce);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Drops, PlateDropTest, testing::ValuesIn(kPlateDrops));
+KITCHEN_CASES(Drops, PlateDropTest, kitchenkit::CasesIn(kPlateDrops));
 
 TEST_F(ReleaseTest, AMainItemThatWentOnAPlateFreesItsPan) {
   Open();
@@ -126,7 +127,7 @@ struct WarmerCase {
   std::function<engine::GameObject*(MaxiconKitchenTest&)> dragged;
   bool stored;
 };
-class WarmerDropTest : public MaxiconKitchenTest, public testing::WithParamInterface<WarmerCase> {};
+class WarmerDropTest : public MaxiconKitchenTest, public kitchenkit::WithCase<WarmerCase> {};
 
 const WarmerCase kWarmerDrops[] = {
     {"a cooked chimichanga from its pan", [](MaxiconKitchenTest& t) { return t.CookedOn(9, 16); }, true},
@@ -135,7 +136,7 @@ const WarmerCase kWarmerDrops[] = {
     {"a topping", [](MaxiconKitchenTest& t) { return t.Bowl(0); }, false},
 };
 
-TEST_P(WarmerDropTest, AFreeWarmerSlotKeepsOnlyACookedMainItem) {
+KITCHEN_TEST_P(WarmerDropTest, AFreeWarmerSlotKeepsOnlyACookedMainItem) {
   const WarmerCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -175,7 +176,7 @@ TEST_P(WarmerDropTest, AFreeWarmerSlotKeepsOnlyACookedMainItem) {
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Warmer, WarmerDropTest, testing::ValuesIn(kWarmerDrops));
+KITCHEN_CASES(Warmer, WarmerDropTest, kitchenkit::CasesIn(kWarmerDrops));
 
 TEST_F(ReleaseTest, ACustomerNeverTakesAMainItemOrServesWhileWalking) {
   Open();
@@ -277,7 +278,7 @@ struct HighlightCase {
   std::function<engine::GameObject*(MaxiconKitchenTest&)> held;
   bool grows;
 };
-class DragHighlightTest : public MaxiconKitchenTest, public testing::WithParamInterface<HighlightCase> {};
+class DragHighlightTest : public MaxiconKitchenTest, public kitchenkit::WithCase<HighlightCase> {};
 
 const HighlightCase kHighlights[] = {
     {"a quesadilla over a plate with only a topping",
@@ -294,7 +295,7 @@ const HighlightCase kHighlights[] = {
     {"a smoothie enlarges no plate", {14}, [](MaxiconKitchenTest& t) { return t.glass; }, false},
 };
 
-TEST_P(DragHighlightTest, APlateGrowsUnderAnItemItLacks) {
+KITCHEN_TEST_P(DragHighlightTest, APlateGrowsUnderAnItemItLacks) {
   const HighlightCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -311,7 +312,7 @@ TEST_P(DragHighlightTest, APlateGrowsUnderAnItemItLacks) {
     touch.Up();
   }
 }
-INSTANTIATE_TEST_SUITE_P(Highlights, DragHighlightTest, testing::ValuesIn(kHighlights));
+KITCHEN_CASES(Highlights, DragHighlightTest, kitchenkit::CasesIn(kHighlights));
 
 TEST_F(ReleaseTest, TheBinsLidOpensOnlyUnderTheItem) {
   Open();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/maxicon/MaxiconSetUpFixture.h"
 
 namespace maxicontest {
@@ -86,9 +87,9 @@ struct PatienceCase {
   std::vector<float> gains;  // patience gained by each serve but the last
 };
 
-class PatienceTest : public ServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public ServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, EachServeGivesThePatienceOfTheItemsStillOpen) {
+KITCHEN_TEST_P(PatienceTest, EachServeGivesThePatienceOfTheItemsStillOpen) {
   const PatienceCase& c = GetParam();
   Open();
   std::vector<int> order(static_cast<size_t>(c.orderLength), kCorn);
@@ -101,10 +102,10 @@ TEST_P(PatienceTest, EachServeGivesThePatienceOfTheItemsStillOpen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, PatienceTest,
-                         // An order longer than the patience table gets its last entry.
-                         testing::Values(PatienceCase{2, {10.0f}}, PatienceCase{3, {15.0f, 10.0f}},
-                                         PatienceCase{5, {15.0f, 15.0f, 15.0f, 10.0f}}));
+KITCHEN_CASES(Orders, PatienceTest,
+              // An order longer than the patience table gets its last entry.
+              kitchenkit::Cases(PatienceCase{2, {10.0f}}, PatienceCase{3, {15.0f, 10.0f}},
+                                PatienceCase{5, {15.0f, 15.0f, 15.0f, 10.0f}}));
 
 struct TipCase {
   float left;
@@ -112,9 +113,9 @@ struct TipCase {
   int tip;
 };
 
-class TipTest : public ServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public ServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, TheTipNeedsMoreThanHalfThePatienceLeft) {
+KITCHEN_TEST_P(TipTest, TheTipNeedsMoreThanHalfThePatienceLeft) {
   const TipCase& c = GetParam();
   Open();
   Finished(0, kQuesadillaPlate, 20, 3);
@@ -132,8 +133,8 @@ TEST_P(TipTest, TheTipNeedsMoreThanHalfThePatienceLeft) {
   EXPECT_TRUE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, c.tip)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Patience, TipTest,
-                         testing::Values(TipCase{16.0f, 0.5f, 4}, TipCase{15.0f, 0.5f, 0}, TipCase{15.0f, 1.0f, 0}));
+KITCHEN_CASES(Patience, TipTest,
+              kitchenkit::Cases(TipCase{16.0f, 0.5f, 4}, TipCase{15.0f, 0.5f, 0}, TipCase{15.0f, 1.0f, 0}));
 
 TEST_F(ServeTest, TheTipOfEveryCustomerOfTheLevelSetsItsMissionOnce) {
   Open();
@@ -180,9 +181,9 @@ struct ProductCase {
   int coinsFromServing;  // a dish's price counts into the serving coins counter
 };
 
-class ProductCountersTest : public ServeTest, public testing::WithParamInterface<ProductCase> {};
+class ProductCountersTest : public ServeTest, public kitchenkit::WithCase<ProductCase> {};
 
-TEST_P(ProductCountersTest, AServeMovesItsProductsCountersWindowsAndSound) {
+KITCHEN_TEST_P(ProductCountersTest, AServeMovesItsProductsCountersWindowsAndSound) {
   const ProductCase& c = GetParam();
   Global::set_levelCompletedForQuest(6);
   Global::set_IsQuestActivatedOnBoardingDone(true);
@@ -221,55 +222,55 @@ TEST_P(ProductCountersTest, AServeMovesItsProductsCountersWindowsAndSound) {
 }
 
 using Quest = contracts::e_QUEST_TYPE;
-INSTANTIATE_TEST_SUITE_P(
-    Products, ProductCountersTest,
-    testing::Values(ProductCase{"Quesadilla",
-                                kQuesadillaSaladPlate,
-                                SoundState::SFX_FOOD_DELIVERY,
-                                "unchanged",
-                                {"CheckNoOfQuesadillServedIn4Seconds", "CheckNoOfQuesadillServedIn10Seconds"},
-                                1,
-                                0,
-                                0,
-                                Quest::Dishes,
-                                true,
-                                20},
-                    ProductCase{"ChickenSteak",
-                                kChickenSteakPlate,
-                                SoundState::SFX_FOOD_DELIVERY,
-                                "unchanged",
-                                {},
-                                1,
-                                0,
-                                0,
-                                Quest::Dishes,
-                                true,
-                                20},
-                    ProductCase{"Chimichanga",
-                                kChimichangaRicePlate,
-                                SoundState::SFX_FOOD_DELIVERY,
-                                "unchanged",
-                                {"CheckNoOfChimichangaServedIn6Seconds"},
-                                1,
-                                0,
-                                0,
-                                Quest::Dishes,
-                                true,
-                                20},
-                    ProductCase{
-                        "Corn", kCorn, SoundState::SFX_SELECT_APPETIZER, "corn", {}, 0, 1, 0, Quest::Dishes, false, 0},
-                    ProductCase{"Smoothie",
-                                kSmoothie,
-                                SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
-                                "strawberry_smoothie",
-                                {"CheckNoOfSmoothiesServedIn7Seconds"},
-                                0,
-                                0,
-                                1,
-                                Quest::Beverages,
-                                true,
-                                0}),
-    [](const auto& param) { return std::string(param.param.name); });
+KITCHEN_CASES(Products, ProductCountersTest,
+              kitchenkit::Cases(
+                  ProductCase{"Quesadilla",
+                              kQuesadillaSaladPlate,
+                              SoundState::SFX_FOOD_DELIVERY,
+                              "unchanged",
+                              {"CheckNoOfQuesadillServedIn4Seconds", "CheckNoOfQuesadillServedIn10Seconds"},
+                              1,
+                              0,
+                              0,
+                              Quest::Dishes,
+                              true,
+                              20},
+                  ProductCase{"ChickenSteak",
+                              kChickenSteakPlate,
+                              SoundState::SFX_FOOD_DELIVERY,
+                              "unchanged",
+                              {},
+                              1,
+                              0,
+                              0,
+                              Quest::Dishes,
+                              true,
+                              20},
+                  ProductCase{"Chimichanga",
+                              kChimichangaRicePlate,
+                              SoundState::SFX_FOOD_DELIVERY,
+                              "unchanged",
+                              {"CheckNoOfChimichangaServedIn6Seconds"},
+                              1,
+                              0,
+                              0,
+                              Quest::Dishes,
+                              true,
+                              20},
+                  ProductCase{
+                      "Corn", kCorn, SoundState::SFX_SELECT_APPETIZER, "corn", {}, 0, 1, 0, Quest::Dishes, false, 0},
+                  ProductCase{"Smoothie",
+                              kSmoothie,
+                              SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+                              "strawberry_smoothie",
+                              {"CheckNoOfSmoothiesServedIn7Seconds"},
+                              0,
+                              0,
+                              1,
+                              Quest::Beverages,
+                              true,
+                              0}),
+              [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ServeTest, OnlyTheFirstQuesadillaOfAWindowSchedulesItsChecksAndEveryOneCounts) {
   Open();
@@ -415,9 +416,9 @@ struct ClosedChurrosCase {
   bool isTimeOver;
 };
 
-class ClosedChurrosTest : public ServeTest, public testing::WithParamInterface<ClosedChurrosCase> {};
+class ClosedChurrosTest : public ServeTest, public kitchenkit::WithCase<ClosedChurrosCase> {};
 
-TEST_P(ClosedChurrosTest, ChurrosForAClosedOrderAreRefusedAndStayOnTheTray) {
+KITCHEN_TEST_P(ClosedChurrosTest, ChurrosForAClosedOrderAreRefusedAndStayOnTheTray) {
   const ClosedChurrosCase& c = GetParam();
   Open();
   ChurrosStand(8, 3);
@@ -438,10 +439,10 @@ TEST_P(ClosedChurrosTest, ChurrosForAClosedOrderAreRefusedAndStayOnTheTray) {
   EXPECT_FALSE(calls.Has(kSpecialItemSold));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, ClosedChurrosTest,
-                         testing::Values(ClosedChurrosCase{"NotYetOrdered", false, false},
-                                         ClosedChurrosCase{"TimedOut", true, true}),
-                         [](const auto& param) { return std::string(param.param.name); });
+KITCHEN_CASES(Orders, ClosedChurrosTest,
+              kitchenkit::Cases(ClosedChurrosCase{"NotYetOrdered", false, false},
+                                ClosedChurrosCase{"TimedOut", true, true}),
+              [](const auto& param) { return std::string(param.param.name); });
 
 // --- Leaving or waiting ------------------------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/maxicon/MaxiconSetUpFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
 
@@ -41,10 +42,10 @@ struct UnlockCase {
   int itemsAdded;
 };
 
-class UnlockTest : public MaxiconSetUpTest, public testing::WithParamInterface<UnlockCase> {};
+class UnlockTest : public MaxiconSetUpTest, public kitchenkit::WithCase<UnlockCase> {};
 
 // Unlock levels: corn 3, chicken steak 5, chimichanga 7, rice 9, churros 11.
-TEST_P(UnlockTest, EachItemUnlocksAtItsLevelOnceAndCountsItsItems) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksAtItsLevelOnceAndCountsItsItems) {
   const UnlockCase& c = GetParam();
   ProductRow(kCornRow).unlockLevel = 3;
   IngredientRow(kChickenSteakRow).unlockLevel = 5;
@@ -72,13 +73,13 @@ TEST_P(UnlockTest, EachItemUnlocksAtItsLevelOnceAndCountsItsItems) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, UnlockTest,
-                         testing::Values(UnlockCase{2, false, false, false, false, false, 0},
-                                         UnlockCase{3, true, false, false, false, false, 2},
-                                         UnlockCase{7, true, true, true, false, false, 6},
-                                         UnlockCase{9, true, true, true, true, false, 7},
-                                         // Far beyond every unlock: all in one call.
-                                         UnlockCase{40, true, true, true, true, true, 8}));
+KITCHEN_CASES(Levels, UnlockTest,
+              kitchenkit::Cases(UnlockCase{2, false, false, false, false, false, 0},
+                                UnlockCase{3, true, false, false, false, false, 2},
+                                UnlockCase{7, true, true, true, false, false, 6},
+                                UnlockCase{9, true, true, true, true, false, 7},
+                                // Far beyond every unlock: all in one call.
+                                UnlockCase{40, true, true, true, true, true, 8}));
 
 struct TrayCase {
   bool unlocked;
@@ -86,9 +87,9 @@ struct TrayCase {
   bool takesTouches;
 };
 
-class ChurrosTrayTest : public MaxiconSetUpTest, public testing::WithParamInterface<TrayCase> {};
+class ChurrosTrayTest : public MaxiconSetUpTest, public kitchenkit::WithCase<TrayCase> {};
 
-TEST_P(ChurrosTrayTest, TheTrayTakesTouchesOnlyWhenUnlockedAndStocked) {
+KITCHEN_TEST_P(ChurrosTrayTest, TheTrayTakesTouchesOnlyWhenUnlockedAndStocked) {
   const TrayCase& c = GetParam();
   Global::set_ChurrosUnlocked(c.unlocked ? 1 : 0);
   Global::set_ChurrosCount(c.count);
@@ -96,8 +97,8 @@ TEST_P(ChurrosTrayTest, TheTrayTakesTouchesOnlyWhenUnlockedAndStocked) {
   EXPECT_EQ(kitchen->churrosTray->enabled(), c.takesTouches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, ChurrosTrayTest,
-                         testing::Values(TrayCase{false, 3, false}, TrayCase{true, 0, false}, TrayCase{true, 1, true}));
+KITCHEN_CASES(Stock, ChurrosTrayTest,
+              kitchenkit::Cases(TrayCase{false, 3, false}, TrayCase{true, 0, false}, TrayCase{true, 1, true}));
 
 TEST_F(SetUpTest, ALevelBelowEveryUnlockSetsUpOnlyTheFirstStations) {
   ApplianceRow(kPlatesRow).capacity = {2, 2, 2, 2};
@@ -130,11 +131,11 @@ struct PanGroupCase {
   std::vector<int> shown;
 };
 
-class PanGroupTest : public MaxiconSetUpTest, public testing::WithParamInterface<PanGroupCase> {};
+class PanGroupTest : public MaxiconSetUpTest, public kitchenkit::WithCase<PanGroupCase> {};
 
 // A group's capacity counts from the start of the pan list: chicken steak
 // shows pans 4 to capacity - 1, chimichanga pans 8 to capacity - 1.
-TEST_P(PanGroupTest, AnUnlockedGroupShowsItsPansUpToItsCapacity) {
+KITCHEN_TEST_P(PanGroupTest, AnUnlockedGroupShowsItsPansUpToItsCapacity) {
   const PanGroupCase& c = GetParam();
   ApplianceRow(kQuesadillaPansRow).capacity = {2, 2, 2, 2};
   ApplianceRow(kChickenSteakPansRow).capacity = std::vector<int>(4, c.chickenSteakCapacity);
@@ -154,11 +155,11 @@ TEST_P(PanGroupTest, AnUnlockedGroupShowsItsPansUpToItsCapacity) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Capacities, PanGroupTest,
-                         testing::Values(PanGroupCase{"NoneBeyondTheirStart", 4, 8, {0, 1}},
-                                         PanGroupCase{"Some", 6, 10, {0, 1, 4, 5, 8, 9}},
-                                         PanGroupCase{"All", 8, 12, {0, 1, 4, 5, 6, 7, 8, 9, 10, 11}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+KITCHEN_CASES(Capacities, PanGroupTest,
+              kitchenkit::Cases(PanGroupCase{"NoneBeyondTheirStart", 4, 8, {0, 1}},
+                                PanGroupCase{"Some", 6, 10, {0, 1, 4, 5, 8, 9}},
+                                PanGroupCase{"All", 8, 12, {0, 1, 4, 5, 6, 7, 8, 9, 10, 11}}),
+              [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SetUpTest, LockedPanGroupsStayHiddenWhateverTheirCapacity) {
   StartKitchen();
@@ -190,9 +191,9 @@ struct LevelCase {
   int played;  // the level the stations show
 };
 
-class LevelPlayedTest : public MaxiconSetUpTest, public testing::WithParamInterface<LevelCase> {};
+class LevelPlayedTest : public MaxiconSetUpTest, public kitchenkit::WithCase<LevelCase> {};
 
-TEST_P(LevelPlayedTest, StationsShowTheLevelPlayedButTheRawCornTheLevelBought) {
+KITCHEN_TEST_P(LevelPlayedTest, StationsShowTheLevelPlayedButTheRawCornTheLevelBought) {
   const LevelCase& c = GetParam();
   for (int e = 0; e <= 5; ++e) IngredientRow(e).upgradeLevel = c.bought;
   for (int e = 0; e <= 2; ++e) ProductRow(e).upgradeLevel = c.bought;
@@ -226,10 +227,10 @@ TEST_P(LevelPlayedTest, StationsShowTheLevelPlayedButTheRawCornTheLevelBought) {
   EXPECT_EQ(stand->activeSelf(), !c.superChef) << "no churros are sold in super-chef levels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelPlayedTest,
-                         testing::Values(LevelCase{"Bought0", false, 0, 0}, LevelCase{"Bought2", false, 2, 2},
-                                         LevelCase{"SuperChef", true, 1, 3}),
-                         [](const auto& param) { return std::string(param.param.name); });
+KITCHEN_CASES(Levels, LevelPlayedTest,
+              kitchenkit::Cases(LevelCase{"Bought0", false, 0, 0}, LevelCase{"Bought2", false, 2, 2},
+                                LevelCase{"SuperChef", true, 1, 3}),
+              [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SetUpTest, LevelsOutsideTheTablesShowNothingOutOfRangeAndDoNotStopTheSetUp) {
   // Levels beyond the four a table holds, as damaged saved data could give.
@@ -321,9 +322,9 @@ struct OffsetCase {
   float offsetY;
 };
 
-class DragOffsetTest : public MaxiconSetUpTest, public testing::WithParamInterface<OffsetCase> {};
+class DragOffsetTest : public MaxiconSetUpTest, public kitchenkit::WithCase<OffsetCase> {};
 
-TEST_P(DragOffsetTest, TheHeldItemRidesAWholeNumberOfPixelsAboveTheFinger) {
+KITCHEN_TEST_P(DragOffsetTest, TheHeldItemRidesAWholeNumberOfPixelsAboveTheFinger) {
   const OffsetCase& c = GetParam();
   engine::Screen::SetSize(1080, c.height);
   Global::isTablet = c.tablet;
@@ -331,8 +332,8 @@ TEST_P(DragOffsetTest, TheHeldItemRidesAWholeNumberOfPixelsAboveTheFinger) {
   EXPECT_FLOAT_EQ(kitchen->offsetY, c.offsetY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DragOffsetTest,
-                         testing::Values(OffsetCase{1920, false, 134.0f}, OffsetCase{1920, true, 67.0f}));
+KITCHEN_CASES(Screens, DragOffsetTest,
+              kitchenkit::Cases(OffsetCase{1920, false, 134.0f}, OffsetCase{1920, true, 67.0f}));
 
 // --- The first frame in the hand -----------------------------------------------------------------
 
@@ -341,9 +342,9 @@ struct PickUpCase {
   engine::Vector3 scale;  // from (1, 2, 5)
 };
 
-class PickUpScaleTest : public MaxiconSetUpTest, public testing::WithParamInterface<PickUpCase> {};
+class PickUpScaleTest : public MaxiconSetUpTest, public kitchenkit::WithCase<PickUpCase> {};
 
-TEST_P(PickUpScaleTest, APickedItemGrowsOnceByItsName) {
+KITCHEN_TEST_P(PickUpScaleTest, APickedItemGrowsOnceByItsName) {
   const PickUpCase& c = GetParam();
   IngredientRow(kQuesadillaRow).upgradeLevel = 2;
   StartKitchen();
@@ -359,13 +360,13 @@ TEST_P(PickUpScaleTest, APickedItemGrowsOnceByItsName) {
   EXPECT_FALSE(kitchen->doScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, PickUpScaleTest,
-    testing::Values(PickUpCase{"Item", {1, 2, 5}}, PickUpCase{"Item(Clone)", {1, 2, 5}},
-                    PickUpCase{"Quesadilla2Cooked", {1, 2, 5}}, PickUpCase{"Quesadilla0Cooked", {1.75f, 3.5f, 5}},
-                    PickUpCase{"Appetizer", {1.15f, 2.3f, 5}}, PickUpCase{"SpecialItem2", {1.15f, 2.3f, 5}},
-                    PickUpCase{"AppetizerSalad", {2.5f, 5, 5}}, PickUpCase{"Main Beverage", {1, 1, 1}},
-                    PickUpCase{"SourCream_0(Clone)", {1.75f, 3.5f, 5}}));
+KITCHEN_CASES(Names, PickUpScaleTest,
+              kitchenkit::Cases(PickUpCase{"Item", {1, 2, 5}}, PickUpCase{"Item(Clone)", {1, 2, 5}},
+                                PickUpCase{"Quesadilla2Cooked", {1, 2, 5}},
+                                PickUpCase{"Quesadilla0Cooked", {1.75f, 3.5f, 5}},
+                                PickUpCase{"Appetizer", {1.15f, 2.3f, 5}}, PickUpCase{"SpecialItem2", {1.15f, 2.3f, 5}},
+                                PickUpCase{"AppetizerSalad", {2.5f, 5, 5}}, PickUpCase{"Main Beverage", {1, 1, 1}},
+                                PickUpCase{"SourCream_0(Clone)", {1.75f, 3.5f, 5}}));
 
 // --- The coin lesson --------------------------------------------------------------------------
 
@@ -375,9 +376,9 @@ struct CoinCase {
   bool starts;
 };
 
-class CoinLessonTest : public MaxiconSetUpTest, public testing::WithParamInterface<CoinCase> {};
+class CoinLessonTest : public MaxiconSetUpTest, public kitchenkit::WithCase<CoinCase> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterStartTheLesson) {
   const CoinCase& c = GetParam();
   Global::set_isCollectAllCoinsOnBoardingDone(c.lessonDone);
   StartKitchen();
@@ -396,9 +397,9 @@ TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterStartTheLesson) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.starts ? 0.0f : 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest,
-                         testing::Values(CoinCase{2, false, false}, CoinCase{3, false, true}, CoinCase{4, false, false},
-                                         CoinCase{3, true, false}));
+KITCHEN_CASES(Counter, CoinLessonTest,
+              kitchenkit::Cases(CoinCase{2, false, false}, CoinCase{3, false, true}, CoinCase{4, false, false},
+                                CoinCase{3, true, false}));
 
 // --- Timed mission windows, checked by name ------------------------------------------------------
 
@@ -415,9 +416,9 @@ int& Chimichanga6() { return Global::noOfChimichangaServedIn6Seconds; }
 int& Smoothies7() { return Global::noOfSmoothiesServedIn7Seconds; }
 int& Customers3() { return Global::noOfCustomerServedIn3Seconds; }
 
-class WindowTest : public MaxiconSetUpTest, public testing::WithParamInterface<WindowCase> {};
+class WindowTest : public MaxiconSetUpTest, public kitchenkit::WithCase<WindowCase> {};
 
-TEST_P(WindowTest, ACheckRunsByNameAfterItsWindowAndWithoutItsJudgeClosesTheWindow) {
+KITCHEN_TEST_P(WindowTest, ACheckRunsByNameAfterItsWindowAndWithoutItsJudgeClosesTheWindow) {
   const WindowCase& c = GetParam();
   StartKitchen();
   c.counter() = 2;
@@ -435,18 +436,18 @@ TEST_P(WindowTest, ACheckRunsByNameAfterItsWindowAndWithoutItsJudgeClosesTheWind
   EXPECT_EQ(c.counter(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowTest,
-                         testing::Values(WindowCase{"CheckNoOfQuesadillServedIn4Seconds", 4, &Quesadilla4,
-                                                    "Missions.ChecknoOfQuesadillaServedIn4Seconds"},
-                                         WindowCase{"CheckNoOfQuesadillServedIn10Seconds", 10, &Quesadilla10,
-                                                    "Missions.ChecknoOfQuesadillaServedIn10Seconds"},
-                                         WindowCase{"CheckNoOfChimichangaServedIn6Seconds", 6, &Chimichanga6,
-                                                    "Missions.CheckNoOfChimichangaServedIn6Seconds"},
-                                         WindowCase{"CheckNoOfSmoothiesServedIn7Seconds", 7, &Smoothies7,
-                                                    "Missions.CheckNoOfSmoothiesServedIn7Seconds"},
-                                         WindowCase{"CheckNoOfCustomerServedIn3Secs", 3, &Customers3,
-                                                    "Achievements.CheckCustomerServedIn3Sec"}),
-                         [](const auto& param) { return std::string(param.param.method); });
+KITCHEN_CASES(Windows, WindowTest,
+              kitchenkit::Cases(WindowCase{"CheckNoOfQuesadillServedIn4Seconds", 4, &Quesadilla4,
+                                           "Missions.ChecknoOfQuesadillaServedIn4Seconds"},
+                                WindowCase{"CheckNoOfQuesadillServedIn10Seconds", 10, &Quesadilla10,
+                                           "Missions.ChecknoOfQuesadillaServedIn10Seconds"},
+                                WindowCase{"CheckNoOfChimichangaServedIn6Seconds", 6, &Chimichanga6,
+                                           "Missions.CheckNoOfChimichangaServedIn6Seconds"},
+                                WindowCase{"CheckNoOfSmoothiesServedIn7Seconds", 7, &Smoothies7,
+                                           "Missions.CheckNoOfSmoothiesServedIn7Seconds"},
+                                WindowCase{"CheckNoOfCustomerServedIn3Secs", 3, &Customers3,
+                                           "Achievements.CheckCustomerServedIn3Sec"}),
+              [](const auto& param) { return std::string(param.param.method); });
 
 // --- Dishes made ------------------------------------------------------------------------------
 
@@ -458,9 +459,9 @@ struct DishesMadeCase {
   int counted;
 };
 
-class DishesMadeTest : public MaxiconSetUpTest, public testing::WithParamInterface<DishesMadeCase> {};
+class DishesMadeTest : public MaxiconSetUpTest, public kitchenkit::WithCase<DishesMadeCase> {};
 
-TEST_P(DishesMadeTest, EveryNewDishOnAPlateIsRecordedOnceAndCounted) {
+KITCHEN_TEST_P(DishesMadeTest, EveryNewDishOnAPlateIsRecordedOnceAndCounted) {
   const DishesMadeCase& c = GetParam();
   MaxiconKitchenManager::set_itemIDTexMex(c.saved);
   StartKitchen();
@@ -473,15 +474,15 @@ TEST_P(DishesMadeTest, EveryNewDishOnAPlateIsRecordedOnceAndCounted) {
   EXPECT_EQ(calls.Count("Missions.CheckMissions"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Plates, DishesMadeTest,
-    testing::Values(DishesMadeCase{"Known", "39|", {kQuesadillaPlate}, "39|", 1},
-                    DishesMadeCase{"New", "39|", {kChimichangaPlate}, "39|55|", 2},
-                    DishesMadeCase{
-                        "TwoNewOnce", "", {kChimichangaPlate, kQuesadillaPlate, kChimichangaPlate}, "55|39|", 2},
-                    // 39 is the tail of no entry of its own.
-                    DishesMadeCase{"WholeEntries", "139|", {kQuesadillaPlate}, "139|39|", 2},
-                    DishesMadeCase{"EmptyPlates", "41|", {-1, -1}, "41|", 1}),
+    kitchenkit::Cases(DishesMadeCase{"Known", "39|", {kQuesadillaPlate}, "39|", 1},
+                      DishesMadeCase{"New", "39|", {kChimichangaPlate}, "39|55|", 2},
+                      DishesMadeCase{
+                          "TwoNewOnce", "", {kChimichangaPlate, kQuesadillaPlate, kChimichangaPlate}, "55|39|", 2},
+                      // 39 is the tail of no entry of its own.
+                      DishesMadeCase{"WholeEntries", "139|", {kQuesadillaPlate}, "139|39|", 2},
+                      DishesMadeCase{"EmptyPlates", "41|", {-1, -1}, "41|", 1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SetUpTest, AMainDishIsMadeWhileAnyPlateHoldsOne) {
@@ -498,9 +499,9 @@ struct LeftoverCase {
   void (*leave)(MaxiconSetUpTest&);
 };
 
-class LeftoverTest : public MaxiconSetUpTest, public testing::WithParamInterface<LeftoverCase> {};
+class LeftoverTest : public MaxiconSetUpTest, public kitchenkit::WithCase<LeftoverCase> {};
 
-TEST_P(LeftoverTest, FoodLeftOnAnyStationCountsAndTheResultScreenHearsIt) {
+KITCHEN_TEST_P(LeftoverTest, FoodLeftOnAnyStationCountsAndTheResultScreenHearsIt) {
   StartKitchen();
   EXPECT_FALSE(kitchen->CheckForDishRemainAtLevelEnd()) << "an empty kitchen";
   GetParam().leave(*this);
@@ -508,32 +509,32 @@ TEST_P(LeftoverTest, FoodLeftOnAnyStationCountsAndTheResultScreenHearsIt) {
   EXPECT_EQ(contracts::Get<contracts::StreetKitchen>().CheckForDishRemainAtLevelEnd(), std::optional<bool>(true));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stations, LeftoverTest,
-    testing::Values(LeftoverCase{"Plate",
-                                 [](MaxiconSetUpTest& fixture) { fixture.Finished(2, kQuesadillaSaladPlate, 10, 1); }},
-                    LeftoverCase{"Smoothie",
-                                 [](MaxiconSetUpTest& fixture) {
-                                   fixture.kitchen->smoothiesForCheckMission[0]->GetComponent<ProductDetails>()->ID =
-                                       kSmoothie;
-                                 }},
-                    LeftoverCase{"Corn",
-                                 [](MaxiconSetUpTest& fixture) {
-                                   fixture.kitchen->cornForCheckMission[0]->GetComponent<ProductDetails>()->ID = kCorn;
-                                 }},
-                    LeftoverCase{"Pan",
-                                 [](MaxiconSetUpTest& fixture) {
-                                   // A hidden pan's food does not count; a shown pan's does.
-                                   fixture.Food(6)->SetActive(true);
-                                   EXPECT_FALSE(fixture.kitchen->CheckForDishRemainAtLevelEnd());
-                                   fixture.PanObject(6)->SetActive(true);
-                                 }},
-                    LeftoverCase{"FoodWarmer",
-                                 [](MaxiconSetUpTest& fixture) {
-                                   fixture.Slot(1)->transform()->GetChild(0)->GetComponent<IngredientDetails>()->ID =
-                                       Ingredients::Ingredient_Chimichanga;
-                                 }}),
-    [](const auto& param) { return std::string(param.param.name); });
+KITCHEN_CASES(Stations, LeftoverTest,
+              kitchenkit::Cases(
+                  LeftoverCase{"Plate",
+                               [](MaxiconSetUpTest& fixture) { fixture.Finished(2, kQuesadillaSaladPlate, 10, 1); }},
+                  LeftoverCase{"Smoothie",
+                               [](MaxiconSetUpTest& fixture) {
+                                 fixture.kitchen->smoothiesForCheckMission[0]->GetComponent<ProductDetails>()->ID =
+                                     kSmoothie;
+                               }},
+                  LeftoverCase{"Corn",
+                               [](MaxiconSetUpTest& fixture) {
+                                 fixture.kitchen->cornForCheckMission[0]->GetComponent<ProductDetails>()->ID = kCorn;
+                               }},
+                  LeftoverCase{"Pan",
+                               [](MaxiconSetUpTest& fixture) {
+                                 // A hidden pan's food does not count; a shown pan's does.
+                                 fixture.Food(6)->SetActive(true);
+                                 EXPECT_FALSE(fixture.kitchen->CheckForDishRemainAtLevelEnd());
+                                 fixture.PanObject(6)->SetActive(true);
+                               }},
+                  LeftoverCase{"FoodWarmer",
+                               [](MaxiconSetUpTest& fixture) {
+                                 fixture.Slot(1)->transform()->GetChild(0)->GetComponent<IngredientDetails>()->ID =
+                                     Ingredients::Ingredient_Chimichanga;
+                               }}),
+              [](const auto& param) { return std::string(param.param.name); });
 
 // --- Life cycle and links --------------------------------------------------------------------
 

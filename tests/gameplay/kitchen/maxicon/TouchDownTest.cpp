@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/sound/SoundManager.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenFixture.h"
 
@@ -30,7 +31,7 @@ struct PanStartCase {
   std::vector<int> locked;  // pans not in use
   int expected;             // the pan that starts; -1 none
 };
-class RawItemTest : public MaxiconKitchenTest, public testing::WithParamInterface<PanStartCase> {};
+class RawItemTest : public MaxiconKitchenTest, public kitchenkit::WithCase<PanStartCase> {};
 
 const PanStartCase kPanCases[] = {
     {"a quesadilla goes on the first pan", 0, 4, {}, {}, 0},
@@ -46,7 +47,7 @@ const PanStartCase kPanCases[] = {
     {"a chimichanga capacity of 9 opens pan 8 only", 2, 9, {}, {}, 8},
 };
 
-TEST_P(RawItemTest, ARawMainItemStartsTheFirstFreePanOfItsGroupWithinItsCapacity) {
+KITCHEN_TEST_P(RawItemTest, ARawMainItemStartsTheFirstFreePanOfItsGroupWithinItsCapacity) {
   const PanStartCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -77,7 +78,7 @@ TEST_P(RawItemTest, ARawMainItemStartsTheFirstFreePanOfItsGroupWithinItsCapacity
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Pans, RawItemTest, testing::ValuesIn(kPanCases));
+KITCHEN_CASES(Pans, RawItemTest, kitchenkit::CasesIn(kPanCases));
 
 struct PlateCase {
   const char* what;
@@ -86,7 +87,7 @@ struct PlateCase {
   std::vector<int> locked;
   int expected;  // the plate laid out; -1 none
 };
-class NewPlateTest : public MaxiconKitchenTest, public testing::WithParamInterface<PlateCase> {};
+class NewPlateTest : public MaxiconKitchenTest, public kitchenkit::WithCase<PlateCase> {};
 
 const PlateCase kPlateCases[] = {
     {"all free", 4, {}, {}, 0},
@@ -96,7 +97,7 @@ const PlateCase kPlateCases[] = {
     {"every plate taken", 4, {0, 1, 2, 3}, {}, -1},
 };
 
-TEST_P(NewPlateTest, APlateIsLaidOutOnTheFirstFreeUnlockedPlaceWithinTheCapacity) {
+KITCHEN_TEST_P(NewPlateTest, APlateIsLaidOutOnTheFirstFreeUnlockedPlaceWithinTheCapacity) {
   const PlateCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -118,7 +119,7 @@ TEST_P(NewPlateTest, APlateIsLaidOutOnTheFirstFreeUnlockedPlaceWithinTheCapacity
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Plates, NewPlateTest, testing::ValuesIn(kPlateCases));
+KITCHEN_CASES(Plates, NewPlateTest, kitchenkit::CasesIn(kPlateCases));
 
 TEST_F(TouchDownTest, InSuperChefModeNamesReadLevel3ButANewPlatesPriceTheLevelBought) {
   upgrades->Appliance(MaxiconKitchenManager::kStreet, 3, 1, {10, 11, 12, 13});
@@ -143,7 +144,7 @@ struct PickCase {
   bool hidesSource;                 // itemSelected is the pressed object and stands hidden
   std::optional<SoundState> sound;  // heard at the press
 };
-class PickTest : public MaxiconKitchenTest, public testing::WithParamInterface<PickCase> {};
+class PickTest : public MaxiconKitchenTest, public kitchenkit::WithCase<PickCase> {};
 
 const PickCase kPicks[] = {
     {"a plate's dish",
@@ -167,7 +168,7 @@ const PickCase kPicks[] = {
      SoundState::SFX_PLATE_PICK_UP},
 };
 
-TEST_P(PickTest, APressOnAStationTakesItsItemOrACopyIntoTheHand) {
+KITCHEN_TEST_P(PickTest, APressOnAStationTakesItsItemOrACopyIntoTheHand) {
   const PickCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -200,7 +201,7 @@ TEST_P(PickTest, APressOnAStationTakesItsItemOrACopyIntoTheHand) {
     touch.Up();
   }
 }
-INSTANTIATE_TEST_SUITE_P(Stations, PickTest, testing::ValuesIn(kPicks));
+KITCHEN_CASES(Stations, PickTest, kitchenkit::CasesIn(kPicks));
 
 TEST_F(TouchDownTest, ACookedItemLiftedFromItsStationMarksItInTheHand) {
   Open();
@@ -263,9 +264,9 @@ struct ChurrosCase {
   int stock;
   int piece;  // index taken; -1 none
 };
-class ChurrosPieceTest : public MaxiconKitchenTest, public testing::WithParamInterface<ChurrosCase> {};
+class ChurrosPieceTest : public MaxiconKitchenTest, public kitchenkit::WithCase<ChurrosCase> {};
 
-TEST_P(ChurrosPieceTest, TheTrayGivesItsNextPieceFromTheFront) {
+KITCHEN_TEST_P(ChurrosPieceTest, TheTrayGivesItsNextPieceFromTheFront) {
   const ChurrosCase& c = GetParam();
   SCOPED_TRACE(testing::Message() << c.stock << " of " << c.pieces);
   {
@@ -289,9 +290,9 @@ TEST_P(ChurrosPieceTest, TheTrayGivesItsNextPieceFromTheFront) {
     touch.Up();
   }
 }
-INSTANTIATE_TEST_SUITE_P(Stock, ChurrosPieceTest,
-                         testing::Values(ChurrosCase{8, 8, 0}, ChurrosCase{8, 5, 3}, ChurrosCase{8, 1, 7},
-                                         ChurrosCase{8, 12, 0}, ChurrosCase{8, 0, -1}));
+KITCHEN_CASES(Stock, ChurrosPieceTest,
+              kitchenkit::Cases(ChurrosCase{8, 8, 0}, ChurrosCase{8, 5, 3}, ChurrosCase{8, 1, 7}, ChurrosCase{8, 12, 0},
+                                ChurrosCase{8, 0, -1}));
 
 TEST_F(TouchDownTest, ACornPortionWaitsForItsOwnLessonStep) {
   Open();
@@ -314,7 +315,7 @@ struct IdleCase {
   std::function<void(MaxiconKitchenTest&)> arrange;
   bool tapNoted;
 };
-class IdlePressTest : public MaxiconKitchenTest, public testing::WithParamInterface<IdleCase> {};
+class IdlePressTest : public MaxiconKitchenTest, public kitchenkit::WithCase<IdleCase> {};
 const IdleCase kIdleCases[] = {
     {"the result screen is up", [](MaxiconKitchenTest& t) { t.kitchen->resultScreenObject->SetActive(true); }, false},
     {"the level does not accept play", [](MaxiconKitchenTest&) { GameManager::canGoInside = false; }, true},
@@ -325,7 +326,7 @@ const IdleCase kIdleCases[] = {
      true},
 };
 
-TEST_P(IdlePressTest, PressesThatDoNothing) {
+KITCHEN_TEST_P(IdlePressTest, PressesThatDoNothing) {
   const IdleCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -346,7 +347,7 @@ TEST_P(IdlePressTest, PressesThatDoNothing) {
     EXPECT_FLOAT_EQ(kitchen->destinationPos.x, 42);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Idle, IdlePressTest, testing::ValuesIn(kIdleCases));
+KITCHEN_CASES(Idle, IdlePressTest, kitchenkit::CasesIn(kIdleCases));
 
 // The counter coins of places 0 to 3, taken in a row from the left.
 class CoinRunTest : public MaxiconKitchenTest {
@@ -369,9 +370,9 @@ struct RunCase {
   int coinIndex;
   bool done;
 };
-class CoinRunOrderTest : public CoinRunTest, public testing::WithParamInterface<RunCase> {};
+class CoinRunOrderTest : public CoinRunTest, public kitchenkit::WithCase<RunCase> {};
 
-TEST_P(CoinRunOrderTest, OnlyFourCoinsTakenLeftToRightInARowClearTheRun) {
+KITCHEN_TEST_P(CoinRunOrderTest, OnlyFourCoinsTakenLeftToRightInARowClearTheRun) {
   const RunCase& c = GetParam();
   SCOPED_TRACE(testing::PrintToString(c.order));
   {
@@ -382,10 +383,10 @@ TEST_P(CoinRunOrderTest, OnlyFourCoinsTakenLeftToRightInARowClearTheRun) {
     EXPECT_EQ(GameManager::coinsCollected, 3 * static_cast<int>(c.order.size())) << "every coin is booked";
   }
 }
-INSTANTIATE_TEST_SUITE_P(Orders, CoinRunOrderTest,
-                         testing::Values(RunCase{{0, 1, 2, 3}, 3, true}, RunCase{{0, 2}, -1, false},
-                                         RunCase{{0, 2, 0, 1, 2, 3}, 3, true}, RunCase{{1, 2, 3}, -1, false},
-                                         RunCase{{0, 1}, 1, false}));
+KITCHEN_CASES(Orders, CoinRunOrderTest,
+              kitchenkit::Cases(RunCase{{0, 1, 2, 3}, 3, true}, RunCase{{0, 2}, -1, false},
+                                RunCase{{0, 2, 0, 1, 2, 3}, 3, true}, RunCase{{1, 2, 3}, -1, false},
+                                RunCase{{0, 1}, 1, false}));
 
 TEST_F(CoinRunTest, TheFirstEarningLessonEndsWithItsCoinAndGivesTheClockBack) {
   Counter();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/oriental/OrientalKitchenFixture.h"
 
 namespace orientaltest {
@@ -31,19 +32,19 @@ struct TableTopCase {
   bool different;
 };
 
-class TableTopTest : public DishChecksTest, public testing::WithParamInterface<TableTopCase> {};
+class TableTopTest : public DishChecksTest, public kitchenkit::WithCase<TableTopCase> {};
 
-TEST_P(TableTopTest, TheCounterIsReadPlateByPlate) {
+KITCHEN_TEST_P(TableTopTest, TheCounterIsReadPlateByPlate) {
   Plates(GetParam().dishes);
   EXPECT_EQ(kitchen->CheckForMainDishMade(), GetParam().made);
   EXPECT_EQ(kitchen->CheckTableTopForDifferentDishes(), GetParam().different);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Plates, TableTopTest,
-    testing::Values(TableTopCase{{-1, -1, -1, -1}, false, false}, TableTopCase{{-1, 190, -1, -1}, true, false},
-                    TableTopCase{{189, 190, 191, -1}, true, false}, TableTopCase{{189, 190, 191, 189}, true, false},
-                    TableTopCase{{189, 190, 191, -2}, true, false}, TableTopCase{{189, 190, 191, 212}, true, true}));
+    kitchenkit::Cases(TableTopCase{{-1, -1, -1, -1}, false, false}, TableTopCase{{-1, 190, -1, -1}, true, false},
+                      TableTopCase{{189, 190, 191, -1}, true, false}, TableTopCase{{189, 190, 191, 189}, true, false},
+                      TableTopCase{{189, 190, 191, -2}, true, false}, TableTopCase{{189, 190, 191, 212}, true, true}));
 
 struct DishListCase {
   const char* what;
@@ -53,9 +54,9 @@ struct DishListCase {
   int count;
 };
 
-class DishListTest : public DishChecksTest, public testing::WithParamInterface<DishListCase> {};
+class DishListTest : public DishChecksTest, public kitchenkit::WithCase<DishListCase> {};
 
-TEST_P(DishListTest, EveryNewDishIsAppendedOnceAndTheVarietyCountIsOneLess) {
+KITCHEN_TEST_P(DishListTest, EveryNewDishIsAppendedOnceAndTheVarietyCountIsOneLess) {
   const DishListCase& c = GetParam();
   engine::PlayerPrefs::SetString("itemIDAsiaStreat", c.saved);
   Plates(c.dishes);
@@ -67,17 +68,17 @@ TEST_P(DishListTest, EveryNewDishIsAppendedOnceAndTheVarietyCountIsOneLess) {
   EXPECT_TRUE(calls.Has("Missions.CheckMissions"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    List, DishListTest,
-    testing::Values(DishListCase{"FirstDish", "", {-1, 193, -1, -1}, "193,", 0},
-                    DishListCase{"KnownDish", "193,190,", {-1, 193, -1, -1}, "193,190,", 1},
-                    DishListCase{"NewDishesInPlateOrder", "193,", {212, 193, 189, 212}, "193,212,189,", 2},
-                    DishListCase{"NothingLaid", "", {-1, -1, -1, -1}, "", 0},
-                    // A list that lost its last comma keeps its entries apart.
-                    DishListCase{"ListWithoutItsLastComma", "193,190", {191, -1, -1, -1}, "193,190,191,", 2},
-                    // Entries are whole ids: 89 is not 189.
-                    DishListCase{"IdInsideAnother", "189,", {-1, -1, -1, 89}, "189,89,", 1}),
-    [](const testing::TestParamInfo<DishListCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(List, DishListTest,
+              kitchenkit::Cases(DishListCase{"FirstDish", "", {-1, 193, -1, -1}, "193,", 0},
+                                DishListCase{"KnownDish", "193,190,", {-1, 193, -1, -1}, "193,190,", 1},
+                                DishListCase{"NewDishesInPlateOrder", "193,", {212, 193, 189, 212}, "193,212,189,", 2},
+                                DishListCase{"NothingLaid", "", {-1, -1, -1, -1}, "", 0},
+                                // A list that lost its last comma keeps its entries apart.
+                                DishListCase{
+                                    "ListWithoutItsLastComma", "193,190", {191, -1, -1, -1}, "193,190,191,", 2},
+                                // Entries are whole ids: 89 is not 189.
+                                DishListCase{"IdInsideAnother", "189,", {-1, -1, -1, 89}, "189,89,", 1}),
+              [](const testing::TestParamInfo<DishListCase>& p) { return std::string(p.param.what); });
 
 TEST_F(DishChecksTest, TheDishListOutlivesTheKitchen) {
   Plates({190, -1, -1, -1});
@@ -94,9 +95,9 @@ struct PansInUseCase {
   int counted;
 };
 
-class PansInUseTest : public DishChecksTest, public testing::WithParamInterface<PansInUseCase> {};
+class PansInUseTest : public DishChecksTest, public kitchenkit::WithCase<PansInUseCase> {};
 
-TEST_P(PansInUseTest, OnlyShownUnlockedFilledPansCount) {
+KITCHEN_TEST_P(PansInUseTest, OnlyShownUnlockedFilledPansCount) {
   const PansInUseCase& c = GetParam();
   kitchen->fryingPanParentObj->SetActive(true);
   for (int pan = 0; pan < 12; ++pan) {
@@ -107,12 +108,11 @@ TEST_P(PansInUseTest, OnlyShownUnlockedFilledPansCount) {
   EXPECT_EQ(kitchen->HowManyPansAreFilled(), c.counted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pans, PansInUseTest,
-                         testing::Values(PansInUseCase{"Nine", 9, 0, 0, 9}, PansInUseCase{"Eight", 8, 0, 0, 8},
-                                         PansInUseCase{"NineOneHidden", 9, 1, 0, 8},
-                                         PansInUseCase{"NineOneLocked", 9, 0, 1, 8},
-                                         PansInUseCase{"Twelve", 12, 0, 0, 12}),
-                         [](const testing::TestParamInfo<PansInUseCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Pans, PansInUseTest,
+              kitchenkit::Cases(PansInUseCase{"Nine", 9, 0, 0, 9}, PansInUseCase{"Eight", 8, 0, 0, 8},
+                                PansInUseCase{"NineOneHidden", 9, 1, 0, 8}, PansInUseCase{"NineOneLocked", 9, 0, 1, 8},
+                                PansInUseCase{"Twelve", 12, 0, 0, 12}),
+              [](const testing::TestParamInfo<PansInUseCase>& p) { return std::string(p.param.what); });
 
 TEST_F(DishChecksTest, PansUnderAHiddenPanBodyDoNotCount) {
   for (int pan = 0; pan < 12; ++pan) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/oriental/OrientalTouchFixture.h"
 #include "state/global/Global.h"
@@ -24,7 +25,7 @@ struct ThrowCase {
   std::function<void(OrientalTouchTest&, engine::GameObject*)> station;  // the station afterwards
   bool superChef = false;
 };
-class ThrowTest : public OrientalTouchTest, public testing::WithParamInterface<ThrowCase> {};
+class ThrowTest : public OrientalTouchTest, public kitchenkit::WithCase<ThrowCase> {};
 
 const ThrowCase kThrows[] = {
     {"a cooked fish costs the fish's price at the level bought",
@@ -71,7 +72,7 @@ const ThrowCase kThrows[] = {
      }},
 };
 
-TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndFreesItsStation) {
+KITCHEN_TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndFreesItsStation) {
   const ThrowCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -105,7 +106,7 @@ TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndFreesItsStation) {
     c.station(*this, source);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Throws, ThrowTest, testing::ValuesIn(kThrows));
+KITCHEN_CASES(Throws, ThrowTest, kitchenkit::CasesIn(kThrows));
 
 TEST_F(OrientalTouchTest, TwoThrowsCountTwoDiscardsAndTheLabelShowsTheSecond) {
   Open();

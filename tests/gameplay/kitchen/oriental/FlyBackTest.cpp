@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/oriental/OrientalTouchFixture.h"
 #include "state/global/Global.h"
 
@@ -53,7 +54,7 @@ struct LandingCase {
   std::vector<int> sounds;
   std::function<void(OrientalTouchTest&, engine::GameObject*)> after;
 };
-class LandingTest : public OrientalTouchTest, public testing::WithParamInterface<LandingCase> {};
+class LandingTest : public OrientalTouchTest, public kitchenkit::WithCase<LandingCase> {};
 
 const SoundState kLandingSounds[] = {SoundState::SFX_GLASS_RETURN, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
                                      SoundState::SFX_ASIAN_DUMPLING_VESSEL_DROP, SoundState::SFX_ASIAN_PLATE_DROP,
@@ -97,7 +98,7 @@ const LandingCase kLandings[] = {
      }},
 };
 
-TEST_P(LandingTest, AnItemLandsWhereItWasTakenWithTheSoundOfItsKind) {
+KITCHEN_TEST_P(LandingTest, AnItemLandsWhereItWasTakenWithTheSoundOfItsKind) {
   const LandingCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -119,7 +120,7 @@ TEST_P(LandingTest, AnItemLandsWhereItWasTakenWithTheSoundOfItsKind) {
     EXPECT_FALSE(kitchen->itemSelected);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Kinds, LandingTest, testing::ValuesIn(kLandings));
+KITCHEN_CASES(Kinds, LandingTest, kitchenkit::CasesIn(kLandings));
 
 // A protein caught on its way home and dropped on a plate that holds another
 // protein goes back where it was taken; left where it landed it was in no
@@ -129,7 +130,7 @@ struct CaughtCase {
   std::function<engine::GameObject*(OrientalTouchTest&)> protein;
   std::function<engine::Vector3(OrientalTouchTest&)> home;
 };
-class CaughtProteinTest : public OrientalTouchTest, public testing::WithParamInterface<CaughtCase> {};
+class CaughtProteinTest : public OrientalTouchTest, public kitchenkit::WithCase<CaughtCase> {};
 
 const CaughtCase kCaught[] = {
     {"a steak from its pan", [](OrientalTouchTest& t) { return t.CookedOn(9, ot::kSteak); },
@@ -138,7 +139,7 @@ const CaughtCase kCaught[] = {
      [](OrientalTouchTest& t) { return t.At(t.Warmer(1)); }},
 };
 
-TEST_P(CaughtProteinTest, AProteinRefusedOnArrivalGoesBackWhereItWasTaken) {
+KITCHEN_TEST_P(CaughtProteinTest, AProteinRefusedOnArrivalGoesBackWhereItWasTaken) {
   const CaughtCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -160,7 +161,7 @@ TEST_P(CaughtProteinTest, AProteinRefusedOnArrivalGoesBackWhereItWasTaken) {
     EXPECT_EQ(Dish(0)->ingredientIDs, (std::vector<int>{ot::kFish})) << "the plate keeps its own protein";
   }
 }
-INSTANTIATE_TEST_SUITE_P(Stations, CaughtProteinTest, testing::ValuesIn(kCaught));
+KITCHEN_CASES(Stations, CaughtProteinTest, kitchenkit::CasesIn(kCaught));
 
 TEST_F(FlyBackTest, AnItemWhoseStationWasDestroyedOnTheWayHomeEndsQuietly) {
   Open();

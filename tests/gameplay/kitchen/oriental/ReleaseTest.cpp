@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/oriental/OrientalTouchFixture.h"
 #include "state/global/Global.h"
 
@@ -30,7 +31,7 @@ struct PlateDropCase {
   std::vector<int> dishAfter;                                      // place 0's ids once all has settled
   bool takenAtOnce;                                                // nothing in the hand right after the drop
 };
-class PlateDropTest : public OrientalTouchTest, public testing::WithParamInterface<PlateDropCase> {};
+class PlateDropTest : public OrientalTouchTest, public kitchenkit::WithCase<PlateDropCase> {};
 
 const PlateDropCase kPlateDrops[] = {
     {"a cooked tofu on a freshly laid plate",
@@ -77,7 +78,7 @@ const PlateDropCase kPlateDrops[] = {
      false},
 };
 
-TEST_P(PlateDropTest, APlateTakesWhatItLacksAndEverythingElseFliesHome) {
+KITCHEN_TEST_P(PlateDropTest, APlateTakesWhatItLacksAndEverythingElseFliesHome) {
   const PlateDropCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -93,7 +94,7 @@ TEST_P(PlateDropTest, APlateTakesWhatItLacksAndEverythingElseFliesHome) {
     EXPECT_FLOAT_EQ(At(source).y, home.y);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Drops, PlateDropTest, testing::ValuesIn(kPlateDrops));
+KITCHEN_CASES(Drops, PlateDropTest, kitchenkit::CasesIn(kPlateDrops));
 
 TEST_F(ReleaseTest, AProteinThatWentOnAPlateFreesItsPanAndShowsItsLayer) {
   Open();
@@ -150,7 +151,7 @@ struct NinePanCase {
   bool oneLocked;
   bool flag;
 };
-class NinePanTest : public OrientalTouchTest, public testing::WithParamInterface<NinePanCase> {};
+class NinePanTest : public OrientalTouchTest, public kitchenkit::WithCase<NinePanCase> {};
 
 const NinePanCase kNinePans[] = {
     {"nine pans frying", 9, false, false, true},     {"eight pans frying", 8, false, false, false},
@@ -158,7 +159,7 @@ const NinePanCase kNinePans[] = {
     {"all twelve", 12, false, false, true},
 };
 
-TEST_P(NinePanTest, AReleaseWithMoreThanEightPansInUseClearsTheNinePanFlag) {
+KITCHEN_TEST_P(NinePanTest, AReleaseWithMoreThanEightPansInUseClearsTheNinePanFlag) {
   const NinePanCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -170,7 +171,7 @@ TEST_P(NinePanTest, AReleaseWithMoreThanEightPansInUseClearsTheNinePanFlag) {
     EXPECT_EQ(Global::IsAsianNinePanAreUsedOnce(), c.flag);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Pans, NinePanTest, testing::ValuesIn(kNinePans));
+KITCHEN_CASES(Pans, NinePanTest, kitchenkit::CasesIn(kNinePans));
 
 TEST_F(ReleaseTest, ACustomerNeverTakesAProteinOrServesWhileWalking) {
   Open();
@@ -210,7 +211,7 @@ struct HighlightCase {
   std::function<engine::GameObject*(OrientalTouchTest&)> held;
   bool grows;
 };
-class DragHighlightTest : public OrientalTouchTest, public testing::WithParamInterface<HighlightCase> {};
+class DragHighlightTest : public OrientalTouchTest, public kitchenkit::WithCase<HighlightCase> {};
 
 const HighlightCase kHighlights[] = {
     {"tofu over a plate with only a side",
@@ -231,7 +232,7 @@ const HighlightCase kHighlights[] = {
     {"a glass enlarges no plate", {ot::kTofu}, [](OrientalTouchTest& t) { return t.glass; }, false},
 };
 
-TEST_P(DragHighlightTest, APlateGrowsUnderAnItemItLacks) {
+KITCHEN_TEST_P(DragHighlightTest, APlateGrowsUnderAnItemItLacks) {
   const HighlightCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -247,7 +248,7 @@ TEST_P(DragHighlightTest, APlateGrowsUnderAnItemItLacks) {
     EXPECT_FLOAT_EQ(PlateObject(0)->transform()->localScale().x, rest) << "the release puts every plate back";
   }
 }
-INSTANTIATE_TEST_SUITE_P(Plates, DragHighlightTest, testing::ValuesIn(kHighlights));
+KITCHEN_CASES(Plates, DragHighlightTest, kitchenkit::CasesIn(kHighlights));
 
 TEST_F(ReleaseTest, AGrownPlateShrinksBackUnderAPlateThatCannotTakeTheItem) {
   Open();

@@ -16,6 +16,7 @@
 #include "contracts/Quests.h"
 #include "engine/core/Time.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/oriental/OrientalKitchenFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
@@ -81,25 +82,25 @@ class OrientalServeTest : public OrientalKitchenTest {
 
 // --- The bill ---------------------------------------------------------------------------------
 
-class BillTest : public OrientalServeTest, public testing::WithParamInterface<BillCase> {};
+class BillTest : public OrientalServeTest, public kitchenkit::WithCase<BillCase> {};
 
-TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
+KITCHEN_TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
   ExpectBilled(GetParam(), Steps());
   EXPECT_EQ(Global::NoOfCustomersServedInAsiaStreat(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, BillTest, testing::ValuesIn(kitchenkit::BillCases()),
-                         [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, BillTest, kitchenkit::CasesIn(kitchenkit::BillCases()),
+              [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
 // --- Patience and tip -------------------------------------------------------------------------
 
-class PatienceTest : public OrientalServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public OrientalServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
+KITCHEN_CASES(Order, PatienceTest, kitchenkit::CasesIn(kitchenkit::PatienceCases()));
 
 TEST_F(OrientalServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   kitchenkit::Guest g = Order(0, {kTofu, kTofuBokChoy, kSteakNoodles, kGreenTea}, 1, 100);
@@ -108,11 +109,11 @@ TEST_F(OrientalServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   EXPECT_FLOAT_EQ(g.live->waitingTime, 16) << "three items left: the table's last entry, 15";
 }
 
-class TipTest : public OrientalServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public OrientalServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
+KITCHEN_CASES(Left, TipTest, kitchenkit::CasesIn(kitchenkit::TipCases()));
 
 TEST_F(OrientalServeTest, ATipFromEveryCustomerOfTheLevelRaisesItsMissionFlag) {
   kitchenkit::Guest first = Order(0, {kTofu}, 30, 40);
@@ -137,9 +138,9 @@ struct CountersCase {
   int tofuWindow, teaWindow;
 };
 
-class CountersTest : public OrientalServeTest, public testing::WithParamInterface<CountersCase> {};
+class CountersTest : public OrientalServeTest, public kitchenkit::WithCase<CountersCase> {};
 
-TEST_P(CountersTest, EachItemMovesItsOwnCounters) {
+KITCHEN_TEST_P(CountersTest, EachItemMovesItsOwnCounters) {
   const CountersCase& c = GetParam();
   Global::itemServed = "unchanged";
   kitchenkit::Guest g = Order(0, {c.product, kSteakNoodles});
@@ -165,19 +166,19 @@ TEST_P(CountersTest, EachItemMovesItsOwnCounters) {
   EXPECT_EQ(Global::orderedItemsList, "order0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Item, CountersTest,
-    testing::Values(CountersCase{"TofuBokChoy", kTofuBokChoy, contracts::e_QUEST_TYPE::Dishes,
-                                 SoundState::SFX_FOOD_DELIVERY, "unchanged", 0, 0, 1, 0, 0, 1, 0},
-                    CountersCase{"FishSoyGravy", kFishSoyGravy, contracts::e_QUEST_TYPE::Dishes,
-                                 SoundState::SFX_FOOD_DELIVERY, "unchanged", 1, 1, 1, 0, 0, 0, 0},
-                    CountersCase{"TofuSoyGravyNoodles", kTofuSoyNoodles, contracts::e_QUEST_TYPE::Dishes,
-                                 SoundState::SFX_FOOD_DELIVERY, "unchanged", 0, 1, 1, 0, 0, 1, 0},
-                    CountersCase{"GreenTea", kGreenTea, contracts::e_QUEST_TYPE::Beverages,
-                                 SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "green_tea", 0, 0, 0, 0, 1, 0, 1},
-                    CountersCase{"Dumpling", kDumpling, contracts::e_QUEST_TYPE::Dishes,
-                                 SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK, "dumpling", 0, 0, 0, 1, 0, 0, 0}),
-    [](const testing::TestParamInfo<CountersCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, CountersTest,
+              kitchenkit::Cases(CountersCase{"TofuBokChoy", kTofuBokChoy, contracts::e_QUEST_TYPE::Dishes,
+                                             SoundState::SFX_FOOD_DELIVERY, "unchanged", 0, 0, 1, 0, 0, 1, 0},
+                                CountersCase{"FishSoyGravy", kFishSoyGravy, contracts::e_QUEST_TYPE::Dishes,
+                                             SoundState::SFX_FOOD_DELIVERY, "unchanged", 1, 1, 1, 0, 0, 0, 0},
+                                CountersCase{"TofuSoyGravyNoodles", kTofuSoyNoodles, contracts::e_QUEST_TYPE::Dishes,
+                                             SoundState::SFX_FOOD_DELIVERY, "unchanged", 0, 1, 1, 0, 0, 1, 0},
+                                CountersCase{"GreenTea", kGreenTea, contracts::e_QUEST_TYPE::Beverages,
+                                             SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "green_tea", 0, 0, 0, 0, 1, 0, 1},
+                                CountersCase{"Dumpling", kDumpling, contracts::e_QUEST_TYPE::Dishes,
+                                             SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK, "dumpling", 0, 0, 0, 1, 0, 0,
+                                             0}),
+              [](const testing::TestParamInfo<CountersCase>& p) { return std::string(p.param.what); });
 
 // --- Quest counters of a completed order --------------------------------------------------
 
@@ -192,9 +193,9 @@ struct QuestCase {
   bool drink;
 };
 
-class QuestCountersTest : public OrientalServeTest, public testing::WithParamInterface<QuestCase> {};
+class QuestCountersTest : public OrientalServeTest, public kitchenkit::WithCase<QuestCase> {};
 
-TEST_P(QuestCountersTest, AQuickTwoItemOrderOnTheQuestsStreetMovesBothCountersOfEachQuest) {
+KITCHEN_TEST_P(QuestCountersTest, AQuickTwoItemOrderOnTheQuestsStreetMovesBothCountersOfEachQuest) {
   using contracts::KitchenQuestCounter;
   const QuestCase& c = GetParam();
   Global::set_levelCompletedForQuest(6);
@@ -218,11 +219,11 @@ TEST_P(QuestCountersTest, AQuickTwoItemOrderOnTheQuestsStreetMovesBothCountersOf
   EXPECT_EQ(sinks.quests->tipsInLoc, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, QuestCountersTest,
-                         testing::Values(QuestCase{"PlateDish", kTofu, true, false},
-                                         QuestCase{"GreenTea", kGreenTea, true, true},
-                                         QuestCase{"Dumpling", kDumpling, false, false}),
-                         [](const testing::TestParamInfo<QuestCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, QuestCountersTest,
+              kitchenkit::Cases(QuestCase{"PlateDish", kTofu, true, false},
+                                QuestCase{"GreenTea", kGreenTea, true, true},
+                                QuestCase{"Dumpling", kDumpling, false, false}),
+              [](const testing::TestParamInfo<QuestCase>& p) { return std::string(p.param.what); });
 
 TEST_F(OrientalServeTest, WithTheQuestGateShutNoQuestCounterMoves) {
   sinks.quests->eligible = true;  // but fewer than six levels completed
@@ -236,9 +237,9 @@ TEST_F(OrientalServeTest, WithTheQuestGateShutNoQuestCounterMoves) {
 
 using kitchenkit::WindowCase;
 
-class WindowTest : public OrientalServeTest, public testing::WithParamInterface<WindowCase> {};
+class WindowTest : public OrientalServeTest, public kitchenkit::WithCase<WindowCase> {};
 
-TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByNameAtItsEnd) {
+KITCHEN_TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByNameAtItsEnd) {
   const WindowCase& c = GetParam();
   ExpectTimedWindow(c, missions->judged, [&](int place) {
     kitchenkit::Guest g = Order(place, {c.product == kPudding ? kTofu : c.product, kSteakNoodles});
@@ -248,14 +249,14 @@ TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByN
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, WindowTest,
-                         testing::Values(WindowCase{"CheckNoOfGreenTeaServedIn8Seconds", kGreenTea, 8,
-                                                    []() -> int& { return Global::noOfGreenTeaServedIn8Seconds; }},
-                                         WindowCase{"CheckNoOfTofuServedIn7Seconds", kTofuBokChoy, 7,
-                                                    []() -> int& { return Global::noOfTofuServedIn7Seconds; }},
-                                         WindowCase{"CheckNoOfPuddingServedIn2Seconds", kPudding, 2,
-                                                    []() -> int& { return Global::noOfPuddingServedIn2Seconds; }}),
-                         [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
+KITCHEN_CASES(Window, WindowTest,
+              kitchenkit::Cases(WindowCase{"CheckNoOfGreenTeaServedIn8Seconds", kGreenTea, 8,
+                                           []() -> int& { return Global::noOfGreenTeaServedIn8Seconds; }},
+                                WindowCase{"CheckNoOfTofuServedIn7Seconds", kTofuBokChoy, 7,
+                                           []() -> int& { return Global::noOfTofuServedIn7Seconds; }},
+                                WindowCase{"CheckNoOfPuddingServedIn2Seconds", kPudding, 2,
+                                           []() -> int& { return Global::noOfPuddingServedIn2Seconds; }}),
+              [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
 
 // --- The stations freed -----------------------------------------------------------------------
 
@@ -346,9 +347,9 @@ struct ClosedPuddingCase {
   bool isTimeOver;
 };
 
-class ClosedPuddingTest : public OrientalServeTest, public testing::WithParamInterface<ClosedPuddingCase> {};
+class ClosedPuddingTest : public OrientalServeTest, public kitchenkit::WithCase<ClosedPuddingCase> {};
 
-TEST_P(ClosedPuddingTest, APuddingWhoseOrderIsNotOpenStaysThePlayersAndOnTheTray) {
+KITCHEN_TEST_P(ClosedPuddingTest, APuddingWhoseOrderIsNotOpenStaysThePlayersAndOnTheTray) {
   kitchenkit::Guest g = Order(0, {kTofu});
   PuddingOrder(g, GetParam().isOrdered, GetParam().isTimeOver);
   if (!GetParam().isOrdered) {
@@ -368,16 +369,16 @@ TEST_P(ClosedPuddingTest, APuddingWhoseOrderIsNotOpenStaysThePlayersAndOnTheTray
   EXPECT_FALSE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::SpecialItems)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedPuddingTest,
-                         testing::Values(ClosedPuddingCase{"NotAskedFor", false, false},
-                                         ClosedPuddingCase{"TimedOut", true, true}),
-                         [](const testing::TestParamInfo<ClosedPuddingCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Order, ClosedPuddingTest,
+              kitchenkit::Cases(ClosedPuddingCase{"NotAskedFor", false, false},
+                                ClosedPuddingCase{"TimedOut", true, true}),
+              [](const testing::TestParamInfo<ClosedPuddingCase>& p) { return std::string(p.param.what); });
 
 // --- Our guards -------------------------------------------------------------------------------
 
-class OneItemOneCalloutTest : public OrientalServeTest, public testing::WithParamInterface<int> {};
+class OneItemOneCalloutTest : public OrientalServeTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
+KITCHEN_TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
   const int product = GetParam();
   kitchenkit::Guest g = Order(0, {product, product});
   Serve(g, Ready(product));
@@ -389,7 +390,7 @@ TEST_P(OneItemOneCalloutTest, OneItemServesOneOfTwoMatchingCallouts) {
   EXPECT_EQ(Global::totalNoOfDrinksServed() + Global::NoOfDumplingDishesServed(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, OneItemOneCalloutTest, testing::Values(kGreenTea, kDumpling));
+KITCHEN_CASES(Item, OneItemOneCalloutTest, kitchenkit::Cases(kGreenTea, kDumpling));
 
 TEST_F(OrientalServeTest, AnItemThatMatchesNoCalloutChangesNothing) {
   kitchenkit::Guest g = Order(0, {kFishSoyGravy});
@@ -421,9 +422,9 @@ struct GrowCase {
   float grown;
 };
 
-class CalloutGrowthTest : public OrientalServeTest, public testing::WithParamInterface<GrowCase> {};
+class CalloutGrowthTest : public OrientalServeTest, public kitchenkit::WithCase<GrowCase> {};
 
-TEST_P(CalloutGrowthTest, AMatchingDraggedItemGrowsItsCalloutWithinItsBounds) {
+KITCHEN_TEST_P(CalloutGrowthTest, AMatchingDraggedItemGrowsItsCalloutWithinItsBounds) {
   const GrowCase& c = GetParam();
   kitchen->deliveryItemOrignalScale = {0.5f, 0.6f, 0.55f, 0.7f};
   // The pudding's callout comes with its dessert order, not with the order.
@@ -450,12 +451,12 @@ TEST_P(CalloutGrowthTest, AMatchingDraggedItemGrowsItsCalloutWithinItsBounds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, CalloutGrowthTest,
-                         testing::Values(GrowCase{"PlateDish", kTofu, 0.5f, 0.575f},
-                                         GrowCase{"GreenTea", kGreenTea, 0.6f, 0.69f},
-                                         GrowCase{"Dumpling", kDumpling, 0.55f, 0.6325f},
-                                         GrowCase{"Pudding", kPudding, 0.7f, 0.805f}),
-                         [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, CalloutGrowthTest,
+              kitchenkit::Cases(GrowCase{"PlateDish", kTofu, 0.5f, 0.575f},
+                                GrowCase{"GreenTea", kGreenTea, 0.6f, 0.69f},
+                                GrowCase{"Dumpling", kDumpling, 0.55f, 0.6325f},
+                                GrowCase{"Pudding", kPudding, 0.7f, 0.805f}),
+              [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(OrientalServeTest, ACustomerWithoutCalloutsGetsAnEmptyRecord) {
   kitchenkit::Guest g = Order(0, {});
@@ -492,9 +493,9 @@ TEST_F(OrientalServeTest, OneCustomersCalloutsRestWithoutTouchingTheOthers) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class CoinLessonTest : public OrientalServeTest, public testing::WithParamInterface<int> {};
+class CoinLessonTest : public OrientalServeTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesson) {
   const int coins = GetParam();
   auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
   for (int i = 0; i < 5; ++i) {
@@ -514,7 +515,7 @@ TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterAfterAServeStartTheLesso
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::Values(2, 3, 4));
+KITCHEN_CASES(Counter, CoinLessonTest, kitchenkit::Cases(2, 3, 4));
 
 }  // namespace
 }  // namespace orientaltest

@@ -13,6 +13,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/oriental/OrientalKitchenFixture.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 
@@ -29,14 +30,14 @@ struct UnlockCase {
   int items;               // Global::totalNumberOfItemsUnlocked
 };
 
-class UnlockTest : public OrientalKitchenTest, public testing::WithParamInterface<UnlockCase> {};
+class UnlockTest : public OrientalKitchenTest, public kitchenkit::WithCase<UnlockCase> {};
 
 std::vector<int> UnlockFlags() {
   return {Global::DumplingUnlocked(), Global::FishUnlocked(), Global::SteakUnlocked(), Global::SoyGravy(),
           Global::AsianPuddingUnlocked()};
 }
 
-TEST_P(UnlockTest, EachItemUnlocksAtItsLevelSavedAndWeighted) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksAtItsLevelSavedAndWeighted) {
   ProductRow(kDumplingEntry).unlockLevel = 2;
   IngredientRow(kFishEntry).unlockLevel = 3;
   IngredientRow(kSteakEntry).unlockLevel = 4;
@@ -55,11 +56,11 @@ TEST_P(UnlockTest, EachItemUnlocksAtItsLevelSavedAndWeighted) {
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), GetParam().items);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, UnlockTest,
-                         testing::Values(UnlockCase{1, {0, 0, 0, 0, 0}, 0}, UnlockCase{2, {1, 0, 0, 0, 0}, 2},
-                                         UnlockCase{3, {1, 1, 0, 0, 0}, 4}, UnlockCase{4, {1, 1, 1, 0, 0}, 6},
-                                         UnlockCase{5, {1, 1, 1, 1, 0}, 7}, UnlockCase{6, {1, 1, 1, 1, 1}, 8},
-                                         UnlockCase{40, {1, 1, 1, 1, 1}, 8}));
+KITCHEN_CASES(Level, UnlockTest,
+              kitchenkit::Cases(UnlockCase{1, {0, 0, 0, 0, 0}, 0}, UnlockCase{2, {1, 0, 0, 0, 0}, 2},
+                                UnlockCase{3, {1, 1, 0, 0, 0}, 4}, UnlockCase{4, {1, 1, 1, 0, 0}, 6},
+                                UnlockCase{5, {1, 1, 1, 1, 0}, 7}, UnlockCase{6, {1, 1, 1, 1, 1}, 8},
+                                UnlockCase{40, {1, 1, 1, 1, 1}, 8}));
 
 TEST_F(OrientalSetUpTest, AnItemWithoutACatalogueRowStaysLocked) {
   upgrades->ingredients.erase({kStreet, kFishEntry});
@@ -75,27 +76,27 @@ struct TrayCase {
   bool open;
 };
 
-class PuddingTrayTest : public OrientalKitchenTest, public testing::WithParamInterface<TrayCase> {};
+class PuddingTrayTest : public OrientalKitchenTest, public kitchenkit::WithCase<TrayCase> {};
 
-TEST_P(PuddingTrayTest, TheTrayTakesTouchesOnlyWhileUnlockedWithPiecesLeft) {
+KITCHEN_TEST_P(PuddingTrayTest, TheTrayTakesTouchesOnlyWhileUnlockedWithPiecesLeft) {
   Global::set_AsianPuddingUnlocked(GetParam().unlocked ? 1 : 0);
   Global::set_AsianPuddingCount(GetParam().count);
   Start([](AsianKitchenManager& k) { k.puddingTray->set_enabled(true); });
   EXPECT_EQ(kitchen->puddingTray->enabled(), GetParam().open);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tray, PuddingTrayTest,
-                         testing::Values(TrayCase{false, 3, false}, TrayCase{true, 0, false}, TrayCase{true, 1, true},
-                                         TrayCase{true, 3, true}));
+KITCHEN_CASES(Tray, PuddingTrayTest,
+              kitchenkit::Cases(TrayCase{false, 3, false}, TrayCase{true, 0, false}, TrayCase{true, 1, true},
+                                TrayCase{true, 3, true}));
 
 struct WarmerCase {
   int level;
   int places;
 };
 
-class FoodWarmerTest : public OrientalKitchenTest, public testing::WithParamInterface<WarmerCase> {};
+class FoodWarmerTest : public OrientalKitchenTest, public kitchenkit::WithCase<WarmerCase> {};
 
-TEST_P(FoodWarmerTest, TheWarmerShowsTheFishPansCapacityInPlacesAndPicture) {
+KITCHEN_TEST_P(FoodWarmerTest, TheWarmerShowsTheFishPansCapacityInPlacesAndPicture) {
   ApplianceRow(kFishPans).upgradeLevel = GetParam().level;
   Start();
   for (int i = 0; i < 4; ++i)
@@ -103,8 +104,8 @@ TEST_P(FoodWarmerTest, TheWarmerShowsTheFishPansCapacityInPlacesAndPicture) {
   EXPECT_EQ(kitchen->foodWarmerSpriteRendrer->sprite()->name(), "warmer" + std::to_string(GetParam().places));
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, FoodWarmerTest,
-                         testing::Values(WarmerCase{0, 1}, WarmerCase{1, 2}, WarmerCase{2, 3}, WarmerCase{3, 4}));
+KITCHEN_CASES(Level, FoodWarmerTest,
+              kitchenkit::Cases(WarmerCase{0, 1}, WarmerCase{1, 2}, WarmerCase{2, 3}, WarmerCase{3, 4}));
 
 TEST_F(OrientalSetUpTest, AWarmerWithoutPlacesKeepsItsPictureRatherThanReadingBeforeTheFirst) {
   ApplianceRow(kFishPans).capacity = {0, 0, 0, 0};
@@ -160,9 +161,9 @@ struct PansShownCase {
   std::vector<int> shown;  // pans shown
 };
 
-class PansTest : public OrientalKitchenTest, public testing::WithParamInterface<PansShownCase> {};
+class PansTest : public OrientalKitchenTest, public kitchenkit::WithCase<PansShownCase> {};
 
-TEST_P(PansTest, EachUnlockedKindOpensItsCapacityInPansWithThePictureOfItsLevel) {
+KITCHEN_TEST_P(PansTest, EachUnlockedKindOpensItsCapacityInPansWithThePictureOfItsLevel) {
   const PansShownCase& c = GetParam();
   Global::set_FishUnlocked(c.fish ? 1 : 0);
   Global::set_SteakUnlocked(c.steak ? 1 : 0);
@@ -182,11 +183,11 @@ TEST_P(PansTest, EachUnlockedKindOpensItsCapacityInPansWithThePictureOfItsLevel)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PansTest,
-                         testing::Values(PansShownCase{"TofuOnly", false, false, 1, 3, 3, {0, 1, 2}},
-                                         PansShownCase{"FishNotSteak", true, false, 0, 1, 3, {0, 1, 4, 5}},
-                                         PansShownCase{"AllThree", true, true, 2, 0, 3, {0, 1, 2, 3, 4, 8, 9, 10, 11}}),
-                         [](const testing::TestParamInfo<PansShownCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Kinds, PansTest,
+              kitchenkit::Cases(PansShownCase{"TofuOnly", false, false, 1, 3, 3, {0, 1, 2}},
+                                PansShownCase{"FishNotSteak", true, false, 0, 1, 3, {0, 1, 4, 5}},
+                                PansShownCase{"AllThree", true, true, 2, 0, 3, {0, 1, 2, 3, 4, 8, 9, 10, 11}}),
+              [](const testing::TestParamInfo<PansShownCase>& p) { return std::string(p.param.what); });
 
 TEST_F(OrientalSetUpTest, ACatalogueAskingForMorePansThanAKindHasOpensNoPanOfTheNextKind) {
   ApplianceRow(kTofuPans).capacity = {6, 6, 6, 6};
@@ -275,13 +276,13 @@ TEST_F(OrientalSetUpTest, ASuperChefLevelPlaysEveryStationAtLevel3AndHidesThePud
 
 using kitchenkit::HoldHeightCase;
 
-class HoldHeightTest : public OrientalKitchenTest, public testing::WithParamInterface<HoldHeightCase> {};
+class HoldHeightTest : public OrientalKitchenTest, public kitchenkit::WithCase<HoldHeightCase> {};
 
-TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
+KITCHEN_TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
   ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, HoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
+KITCHEN_CASES(Device, HoldHeightTest, kitchenkit::CasesIn(kitchenkit::HoldHeightCases()));
 
 TEST_F(OrientalSetUpTest, OffTheLevelScreenTheKitchenUnlocksAndOpensNothing) {
   screenHost->currentStateID = StateID::MainMenuState;
@@ -335,9 +336,9 @@ struct SizeCase {
   float tilt;
 };
 
-class HeldSizeTest : public OrientalKitchenTest, public testing::WithParamInterface<SizeCase> {};
+class HeldSizeTest : public OrientalKitchenTest, public kitchenkit::WithCase<SizeCase> {};
 
-TEST_P(HeldSizeTest, TheFirstFrameSizesTheHeldItemByItsNameOnce) {
+KITCHEN_TEST_P(HeldSizeTest, TheFirstFrameSizesTheHeldItemByItsNameOnce) {
   Start();
   engine::GameObject* held = scene.Object(GetParam().name);
   held->transform()->set_localScale({1.0f, 0.5f, 2.0f});
@@ -354,12 +355,12 @@ TEST_P(HeldSizeTest, TheFirstFrameSizesTheHeldItemByItsNameOnce) {
   EXPECT_FLOAT_EQ(held->transform()->localScale().x, GetParam().size.x) << "once per pick";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Name, HeldSizeTest,
-    testing::Values(SizeCase{"SpecialItem2(Clone)", {1.2f, 0.6f, 2}, 0}, SizeCase{"Appetizer", {1.2f, 0.6f, 2}, 335},
-                    SizeCase{"BokChoy_1(Clone)", {1.8f, 0.9f, 2}, 0}, SizeCase{"SoyGravy_0(Clone)", {1.8f, 0.9f, 2}, 0},
-                    SizeCase{"Noodles_3(Clone)", {1.8f, 0.9f, 2}, 0}, SizeCase{"Main Beverage", {1.8f, 0.9f, 2}, 0},
-                    SizeCase{"Item(Clone)", {1.3f, 0.8f, 2}, 0}, SizeCase{"Tofu", {1.3f, 0.8f, 2}, 0}));
+KITCHEN_CASES(Name, HeldSizeTest,
+              kitchenkit::Cases(
+                  SizeCase{"SpecialItem2(Clone)", {1.2f, 0.6f, 2}, 0}, SizeCase{"Appetizer", {1.2f, 0.6f, 2}, 335},
+                  SizeCase{"BokChoy_1(Clone)", {1.8f, 0.9f, 2}, 0}, SizeCase{"SoyGravy_0(Clone)", {1.8f, 0.9f, 2}, 0},
+                  SizeCase{"Noodles_3(Clone)", {1.8f, 0.9f, 2}, 0}, SizeCase{"Main Beverage", {1.8f, 0.9f, 2}, 0},
+                  SizeCase{"Item(Clone)", {1.3f, 0.8f, 2}, 0}, SizeCase{"Tofu", {1.3f, 0.8f, 2}, 0}));
 
 // --- The reset after a level ------------------------------------------------------------------
 

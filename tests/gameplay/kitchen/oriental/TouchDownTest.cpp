@@ -15,6 +15,7 @@
 #include "app/sound/SoundManager.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/oriental/OrientalTouchFixture.h"
@@ -35,7 +36,7 @@ struct PanCase {
   std::vector<int> locked;  // pans not in use
   int expected;             // the pan that starts; -1 none
 };
-class RawPieceTest : public OrientalTouchTest, public testing::WithParamInterface<PanCase> {};
+class RawPieceTest : public OrientalTouchTest, public kitchenkit::WithCase<PanCase> {};
 
 const PanCase kPanCases[] = {
     {"tofu goes into the first pan", 0, 4, {}, {}, 0},
@@ -51,7 +52,7 @@ const PanCase kPanCases[] = {
     {"a capacity above four opens no pan of the next kind", 0, 9, {0, 1, 2, 3}, {}, -1},
 };
 
-TEST_P(RawPieceTest, ARawProteinStartsTheFirstFreePanOfItsKindWithinItsCapacity) {
+KITCHEN_TEST_P(RawPieceTest, ARawProteinStartsTheFirstFreePanOfItsKindWithinItsCapacity) {
   const PanCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -81,7 +82,7 @@ TEST_P(RawPieceTest, ARawProteinStartsTheFirstFreePanOfItsKindWithinItsCapacity)
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Pans, RawPieceTest, testing::ValuesIn(kPanCases));
+KITCHEN_CASES(Pans, RawPieceTest, kitchenkit::CasesIn(kPanCases));
 
 TEST_F(TouchDownTest, StockNamesCarryTheCurrentLevel) {
   IngredientRow(1).upgradeLevel = 2;
@@ -102,7 +103,7 @@ struct PlateCase {
   std::vector<int> locked;
   int expected;  // the place a plate is laid on; -1 none
 };
-class LayPlateTest : public OrientalTouchTest, public testing::WithParamInterface<PlateCase> {};
+class LayPlateTest : public OrientalTouchTest, public kitchenkit::WithCase<PlateCase> {};
 
 const PlateCase kPlateCases[] = {
     {"all free", 4, {}, {}, 0},
@@ -112,7 +113,7 @@ const PlateCase kPlateCases[] = {
     {"every place taken", 4, {0, 1, 2, 3}, {}, -1},
 };
 
-TEST_P(LayPlateTest, APlateIsLaidOnTheFirstFreeUnlockedPlaceWithinTheCapacity) {
+KITCHEN_TEST_P(LayPlateTest, APlateIsLaidOnTheFirstFreeUnlockedPlaceWithinTheCapacity) {
   const PlateCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -136,7 +137,7 @@ TEST_P(LayPlateTest, APlateIsLaidOnTheFirstFreeUnlockedPlaceWithinTheCapacity) {
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Plates, LayPlateTest, testing::ValuesIn(kPlateCases));
+KITCHEN_CASES(Plates, LayPlateTest, kitchenkit::CasesIn(kPlateCases));
 
 // What a press on each station takes into the hand.
 struct PickCase {
@@ -151,7 +152,7 @@ struct PickCase {
   std::optional<float> restScale;
   std::optional<float> grownScale;
 };
-class PickTest : public OrientalTouchTest, public testing::WithParamInterface<PickCase> {};
+class PickTest : public OrientalTouchTest, public kitchenkit::WithCase<PickCase> {};
 
 const PickCase kPicks[] = {
     {"a plate with its dish",
@@ -184,7 +185,7 @@ const PickCase kPicks[] = {
      "", false, false, std::nullopt, std::nullopt, std::nullopt},
 };
 
-TEST_P(PickTest, APressTakesTheStationsItemIntoTheHand) {
+KITCHEN_TEST_P(PickTest, APressTakesTheStationsItemIntoTheHand) {
   const PickCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -223,7 +224,7 @@ TEST_P(PickTest, APressTakesTheStationsItemIntoTheHand) {
     EXPECT_EQ(kitchen->wrongDelivery, true);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Stations, PickTest, testing::ValuesIn(kPicks));
+KITCHEN_CASES(Stations, PickTest, kitchenkit::CasesIn(kPicks));
 
 TEST_F(TouchDownTest, AHeldGlassShowsTheGreenTeaPictureOfItsLevelAndAPlateCopyKeepsItsOwn) {
   ProductRow(0).upgradeLevel = 2;
@@ -252,9 +253,9 @@ TEST_F(TouchDownTest, AHeldGlassShowsTheGreenTeaPictureOfItsLevelAndAPlateCopyKe
 struct PuddingCase {
   int pieces, stock, expected;  // the piece taken; -1: the tray takes no touch
 };
-class PuddingPickTest : public OrientalTouchTest, public testing::WithParamInterface<PuddingCase> {};
+class PuddingPickTest : public OrientalTouchTest, public kitchenkit::WithCase<PuddingCase> {};
 
-TEST_P(PuddingPickTest, APuddingPieceIsTheFirstLeftOnTheTray) {
+KITCHEN_TEST_P(PuddingPickTest, APuddingPieceIsTheFirstLeftOnTheTray) {
   const PuddingCase& c = GetParam();
   SCOPED_TRACE(testing::Message() << c.stock << " of " << c.pieces);
   {
@@ -278,9 +279,9 @@ TEST_P(PuddingPickTest, APuddingPieceIsTheFirstLeftOnTheTray) {
     EXPECT_TRUE(sound.Heard(SoundState::SFX_SELECT_APPETIZER));
   }
 }
-INSTANTIATE_TEST_SUITE_P(Tray, PuddingPickTest,
-                         testing::Values(PuddingCase{6, 4, 2}, PuddingCase{6, 6, 0}, PuddingCase{6, 1, 5},
-                                         PuddingCase{6, 0, -1}));
+KITCHEN_CASES(Tray, PuddingPickTest,
+              kitchenkit::Cases(PuddingCase{6, 4, 2}, PuddingCase{6, 6, 0}, PuddingCase{6, 1, 5},
+                                PuddingCase{6, 0, -1}));
 
 TEST_F(TouchDownTest, APressDuringAFlightHomeTakesNothingAndMovesTheFlightsEnd) {
   Open();

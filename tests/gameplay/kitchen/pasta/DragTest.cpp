@@ -12,6 +12,7 @@
 #include "PastaKitchenFixture.h"
 #include "engine/input/InputDriver.h"
 #include "engine/render/Camera.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 
 namespace pastatest {
 namespace {
@@ -101,9 +102,9 @@ struct GuardCase {
   void (*block)(KitchenManager&);
 };
 
-class DragGuardTest : public DragTest, public ::testing::WithParamInterface<GuardCase> {};
+class DragGuardTest : public DragTest, public kitchenkit::WithCase<GuardCase> {};
 
-TEST_P(DragGuardTest, ABlockedDragChangesNothing) {
+KITCHEN_TEST_P(DragGuardTest, ABlockedDragChangesNothing) {
   GameObject* held = HoldDirectly("Held");
   const Vector3 before = held->transform()->position();
   GetParam().block(*kitchen);
@@ -113,13 +114,13 @@ TEST_P(DragGuardTest, ABlockedDragChangesNothing) {
   EXPECT_FALSE(DustBinChild("open")->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Guards, DragGuardTest,
-    ::testing::Values(GuardCase{"resultScreenUp", [](KitchenManager& k) { k.resultScreenObject->SetActive(true); }},
-                      GuardCase{"levelNotRunning", [](KitchenManager&) { GameManager::canGoInside = false; }},
-                      GuardCase{"inputNone", [](KitchenManager& k) { k.inputType = InputType::None; }},
-                      GuardCase{"emptyHand", [](KitchenManager& k) { k.selectedObject = nullptr; }}),
-    [](const auto& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Guards, DragGuardTest,
+              kitchenkit::Cases(GuardCase{"resultScreenUp",
+                                          [](KitchenManager& k) { k.resultScreenObject->SetActive(true); }},
+                                GuardCase{"levelNotRunning", [](KitchenManager&) { GameManager::canGoInside = false; }},
+                                GuardCase{"inputNone", [](KitchenManager& k) { k.inputType = InputType::None; }},
+                                GuardCase{"emptyHand", [](KitchenManager& k) { k.selectedObject = nullptr; }}),
+              [](const auto& p) { return std::string(p.param.name); });
 
 // --- The dust bin's lid ----------------------------------------------------------------------------
 
@@ -275,9 +276,9 @@ struct DeliveryCase {
   float calloutScale;         // the scale they reach in one call
 };
 
-class CheckProductDeliveryTest : public DragTest, public ::testing::WithParamInterface<DeliveryCase> {};
+class CheckProductDeliveryTest : public DragTest, public kitchenkit::WithCase<DeliveryCase> {};
 
-TEST_P(CheckProductDeliveryTest, OnlyMatchingShownCalloutsGrow) {
+KITCHEN_TEST_P(CheckProductDeliveryTest, OnlyMatchingShownCalloutsGrow) {
   const DeliveryCase& c = GetParam();
   const std::vector<int> ordered{0, 3, 4, 7, 8, 9, 10, 11};
   GameObject* customer = AddCustomer(0, ordered);
@@ -303,16 +304,16 @@ TEST_P(CheckProductDeliveryTest, OnlyMatchingShownCalloutsGrow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, CheckProductDeliveryTest,
-                         ::testing::Values(DeliveryCase{"dish", -1, {3}, 0.55f},  // fixed step over the dish scale
-                                           DeliveryCase{"coffee", 4, {4}, 0.6f * 1.15f},  // growing
-                                           DeliveryCase{"appetizer", 7, {7}, 0.5f},       // fixed step
-                                           // The dessert callouts come later in the walk's order (it runs from the
-                                           // last callout down), so the cap is 0.1 by the time the drink grows.
-                                           DeliveryCase{"sideDrink", 9, {9}, 0.85f},
-                                           DeliveryCase{"specialItem2", 11, {11}, 0.3f * 1.15f},
-                                           DeliveryCase{"noRecord", -2, {}, 0}),
-                         [](const auto& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Items, CheckProductDeliveryTest,
+              kitchenkit::Cases(DeliveryCase{"dish", -1, {3}, 0.55f},          // fixed step over the dish scale
+                                DeliveryCase{"coffee", 4, {4}, 0.6f * 1.15f},  // growing
+                                DeliveryCase{"appetizer", 7, {7}, 0.5f},       // fixed step
+                                // The dessert callouts come later in the walk's order (it runs from the
+                                // last callout down), so the cap is 0.1 by the time the drink grows.
+                                DeliveryCase{"sideDrink", 9, {9}, 0.85f},
+                                DeliveryCase{"specialItem2", 11, {11}, 0.3f * 1.15f},
+                                DeliveryCase{"noRecord", -2, {}, 0}),
+              [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(DragTest, HiddenCalloutsAndTheFiguresOwnChildrenAreNotOrders) {
   GameObject* customer = AddCustomer(0, {4, 4});

@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pasta/ServeFixture.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 
@@ -79,7 +80,7 @@ struct BinCase {
 
 void PrintTo(const BinCase& c, std::ostream* out) { *out << c.name; }
 
-class DustBinKindTest : public DustBinTest, public testing::WithParamInterface<BinCase> {
+class DustBinKindTest : public DustBinTest, public kitchenkit::WithCase<BinCase> {
  public:
   static std::vector<BinCase> Cases();
 };
@@ -168,7 +169,7 @@ std::vector<BinCase> DustBinKindTest::Cases() {
   };
 }
 
-TEST_P(DustBinKindTest, CostsItsValueAndFreesItsStation) {
+KITCHEN_TEST_P(DustBinKindTest, CostsItsValueAndFreesItsStation) {
   const BinCase& c = GetParam();
   Open();
   const engine::Vector3 from = c.station(*this);
@@ -192,8 +193,8 @@ TEST_P(DustBinKindTest, CostsItsValueAndFreesItsStation) {
   c.stationReset(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DustBinKindTest, testing::ValuesIn(DustBinKindTest::Cases()),
-                         [](const testing::TestParamInfo<BinCase>& p) { return p.param.name; });
+KITCHEN_CASES(Kinds, DustBinKindTest, kitchenkit::CasesIn(DustBinKindTest::Cases()),
+              [](const testing::TestParamInfo<BinCase>& p) { return p.param.name; });
 
 TEST_F(DustBinTest, ABruschettaPieceLeavesItsTray) {
   Open();
@@ -331,9 +332,9 @@ struct AutoCookerCase {
 
 void PrintTo(const AutoCookerCase& c, std::ostream* out) { *out << c.name; }
 
-class DustBinAutoCookerTest : public DustBinTest, public testing::WithParamInterface<AutoCookerCase> {};
+class DustBinAutoCookerTest : public DustBinTest, public kitchenkit::WithCase<AutoCookerCase> {};
 
-TEST_P(DustBinAutoCookerTest, OnlyACookedSauceRestartsItsPan) {
+KITCHEN_TEST_P(DustBinAutoCookerTest, OnlyACookedSauceRestartsItsPan) {
   const AutoCookerCase& c = GetParam();
   Global::set_isAutoCookerEnabledForPasta(true);
   Open();
@@ -355,10 +356,10 @@ TEST_P(DustBinAutoCookerTest, OnlyACookedSauceRestartsItsPan) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sauces, DustBinAutoCookerTest,
-                         testing::Values(AutoCookerCase{"Cooked", "Ingredient5_Cooked0_0", true},
-                                         AutoCookerCase{"Burnt", "Ingredient5_Burn0_0", false}),
-                         [](const testing::TestParamInfo<AutoCookerCase>& p) { return p.param.name; });
+KITCHEN_CASES(Sauces, DustBinAutoCookerTest,
+              kitchenkit::Cases(AutoCookerCase{"Cooked", "Ingredient5_Cooked0_0", true},
+                                AutoCookerCase{"Burnt", "Ingredient5_Burn0_0", false}),
+              [](const testing::TestParamInfo<AutoCookerCase>& p) { return p.param.name; });
 
 // --- The burnt-sauce lesson and the super-chef like ---------------------------------------------------------------
 
@@ -405,9 +406,9 @@ struct LikeCase {
 
 void PrintTo(const LikeCase& c, std::ostream* out) { *out << "mode " << c.mode; }
 
-class DustBinSuperChefTest : public DustBinTest, public testing::WithParamInterface<LikeCase> {};
+class DustBinSuperChefTest : public DustBinTest, public kitchenkit::WithCase<LikeCase> {};
 
-TEST_P(DustBinSuperChefTest, EveryThrowCostsALikeInTheKnownModes) {
+KITCHEN_TEST_P(DustBinSuperChefTest, EveryThrowCostsALikeInTheKnownModes) {
   const LikeCase& c = GetParam();
   Global::isSuperChefGameMode = true;
   Open();
@@ -421,8 +422,8 @@ TEST_P(DustBinSuperChefTest, EveryThrowCostsALikeInTheKnownModes) {
   EXPECT_EQ(Global::SuperChefLikesCollectedInLevel, 5 - c.likesLost);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DustBinSuperChefTest,
-                         testing::Values(LikeCase{0, 1}, LikeCase{1, 1}, LikeCase{2, 1}, LikeCase{3, 0}));
+KITCHEN_CASES(Modes, DustBinSuperChefTest,
+              kitchenkit::Cases(LikeCase{0, 1}, LikeCase{1, 1}, LikeCase{2, 1}, LikeCase{3, 0}));
 
 TEST_F(DustBinTest, OutsideSuperChefNoLikeIsTouched) {
   Open();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/sound/SoundState.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pasta/ReleaseFixture.h"
 
 namespace pastatest {
@@ -127,7 +128,7 @@ struct ReturnCase {
   std::function<void(FlyBackKindTest&, GameObject*)> expect;
 };
 
-class FlyBackKindTest : public FlyBackTest, public testing::WithParamInterface<ReturnCase> {
+class FlyBackKindTest : public FlyBackTest, public kitchenkit::WithCase<ReturnCase> {
  public:
   using ReleaseFixture::Coffee;
   using ReleaseFixture::DistanceXY;
@@ -152,7 +153,7 @@ class FlyBackKindTest : public FlyBackTest, public testing::WithParamInterface<R
   GameObject* Cheese() { return kitchen->sandwichCheeseChunk.at(0).obj.at(0).get(); }
 };
 
-TEST_P(FlyBackKindTest, WhatLandsIsPutBackAndSoundsByItsKind) {
+KITCHEN_TEST_P(FlyBackKindTest, WhatLandsIsPutBackAndSoundsByItsKind) {
   GameObject* source = GetParam().item(*this);
   touch.DownWorld(source->transform()->position());
   const engine::Ref<GameObject> held = kitchen->selectedObject.get();
@@ -215,8 +216,8 @@ const ReturnCase kReturnCases[] = {
 
 void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
 
-INSTANTIATE_TEST_SUITE_P(FlyBack, FlyBackKindTest, testing::ValuesIn(kReturnCases),
-                         [](const testing::TestParamInfo<ReturnCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(FlyBack, FlyBackKindTest, kitchenkit::CasesIn(kReturnCases),
+              [](const testing::TestParamInfo<ReturnCase>& p) { return std::string(p.param.name); });
 
 // --- A drop during the flight ------------------------------------------------------------
 

@@ -20,6 +20,7 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -164,9 +165,9 @@ struct UnlockCase {
   int counted;
 };
 
-class UnlockTableTest : public LifeCycleTest, public ::testing::WithParamInterface<UnlockCase> {};
+class UnlockTableTest : public LifeCycleTest, public kitchenkit::WithCase<UnlockCase> {};
 
-TEST_P(UnlockTableTest, TheUnlockLevelOpensTheItemOnceAndOneBelowDoesNot) {
+KITCHEN_TEST_P(UnlockTableTest, TheUnlockLevelOpensTheItemOnceAndOneBelowDoesNot) {
   const UnlockCase& c = GetParam();
   LockEverything();
   c.setUnlockLevel(*upgrades, 7);
@@ -186,43 +187,43 @@ TEST_P(UnlockTableTest, TheUnlockLevelOpensTheItemOnceAndOneBelowDoesNot) {
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), c.counted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, UnlockTableTest,
-                         ::testing::Values(UnlockCase{"appetizer",
-                                                      [](kitchenkit::UpgradeTables& u, int l) {
-                                                        u.products[{0, 1}].unlockLevel = l;
-                                                      },
-                                                      [] { return Global::isAppetizerUnlocked(); }, 2},
-                                           UnlockCase{"whitePasta",
-                                                      [](kitchenkit::UpgradeTables& u, int l) {
-                                                        u.ingredients[{0, 4}].unlockLevel = l;
-                                                      },
-                                                      [] { return Global::WhiteSaucePastaUnlocked() == 1; }, 2},
-                                           UnlockCase{"basil",
-                                                      [](kitchenkit::UpgradeTables& u, int l) {
-                                                        u.ingredients[{0, 6}].unlockLevel = l;
-                                                      },
-                                                      [] { return Global::isBasilUnlocked(); }, 1},
-                                           UnlockCase{"foodWarmer",
-                                                      [](kitchenkit::UpgradeTables& u, int l) {
-                                                        u.appliances[{0, 6}].unlockLevel = l;
-                                                      },
-                                                      [] { return Global::isFoodWarmerUnlocked(); }, 1},
-                                           UnlockCase{"cheese",
-                                                      [](kitchenkit::UpgradeTables& u, int l) {
-                                                        u.ingredients[{0, 2}].unlockLevel = l;
-                                                      },
-                                                      [] { return Global::Ingredient2Unlocked() == 1; }, 1},
-                                           UnlockCase{"olive",
-                                                      [](kitchenkit::UpgradeTables& u, int l) {
-                                                        u.ingredients[{0, 3}].unlockLevel = l;
-                                                      },
-                                                      [] { return Global::Ingredient3Unlocked() == 1; }, 1},
-                                           UnlockCase{"cheesecake",
-                                                      [](kitchenkit::UpgradeTables& u, int l) {
-                                                        u.products[{0, 5}].unlockLevel = l;
-                                                      },
-                                                      [] { return Global::IsSpecialItem_2_Unlocked() == 1; }, 1}),
-                         [](const auto& p) { return std::string(p.param.item); });
+KITCHEN_CASES(Items, UnlockTableTest,
+              kitchenkit::Cases(UnlockCase{"appetizer",
+                                           [](kitchenkit::UpgradeTables& u, int l) {
+                                             u.products[{0, 1}].unlockLevel = l;
+                                           },
+                                           [] { return Global::isAppetizerUnlocked(); }, 2},
+                                UnlockCase{"whitePasta",
+                                           [](kitchenkit::UpgradeTables& u, int l) {
+                                             u.ingredients[{0, 4}].unlockLevel = l;
+                                           },
+                                           [] { return Global::WhiteSaucePastaUnlocked() == 1; }, 2},
+                                UnlockCase{"basil",
+                                           [](kitchenkit::UpgradeTables& u, int l) {
+                                             u.ingredients[{0, 6}].unlockLevel = l;
+                                           },
+                                           [] { return Global::isBasilUnlocked(); }, 1},
+                                UnlockCase{"foodWarmer",
+                                           [](kitchenkit::UpgradeTables& u, int l) {
+                                             u.appliances[{0, 6}].unlockLevel = l;
+                                           },
+                                           [] { return Global::isFoodWarmerUnlocked(); }, 1},
+                                UnlockCase{"cheese",
+                                           [](kitchenkit::UpgradeTables& u, int l) {
+                                             u.ingredients[{0, 2}].unlockLevel = l;
+                                           },
+                                           [] { return Global::Ingredient2Unlocked() == 1; }, 1},
+                                UnlockCase{"olive",
+                                           [](kitchenkit::UpgradeTables& u, int l) {
+                                             u.ingredients[{0, 3}].unlockLevel = l;
+                                           },
+                                           [] { return Global::Ingredient3Unlocked() == 1; }, 1},
+                                UnlockCase{"cheesecake",
+                                           [](kitchenkit::UpgradeTables& u, int l) {
+                                             u.products[{0, 5}].unlockLevel = l;
+                                           },
+                                           [] { return Global::IsSpecialItem_2_Unlocked() == 1; }, 1}),
+              [](const auto& p) { return std::string(p.param.item); });
 
 TEST_F(LifeCycleTest, ItemsUnlockedEarlierAreNotCountedAgain) {
   LockEverything();
@@ -242,9 +243,9 @@ struct DamagedCatalogue {
   size_t missingRows;  // each reported once
 };
 
-class DamagedCatalogueTest : public LifeCycleTest, public ::testing::WithParamInterface<DamagedCatalogue> {};
+class DamagedCatalogueTest : public LifeCycleTest, public kitchenkit::WithCase<DamagedCatalogue> {};
 
-TEST_P(DamagedCatalogueTest, KeepsItsItemsLockedSavesNothingAndReportsEachMissingRowOnce) {
+KITCHEN_TEST_P(DamagedCatalogueTest, KeepsItsItemsLockedSavesNothingAndReportsEachMissingRowOnce) {
   const DamagedCatalogue& c = GetParam();
   LockEverything();
   c.damage(*upgrades);
@@ -269,26 +270,26 @@ TEST_P(DamagedCatalogueTest, KeepsItsItemsLockedSavesNothingAndReportsEachMissin
   EXPECT_EQ(reports, c.missingRows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, DamagedCatalogueTest,
-                         ::testing::Values(DamagedCatalogue{"withoutTheWhitePastaRow",
-                                                            [](kitchenkit::UpgradeTables& u) {
-                                                              u.ingredients.erase({0, 4});
-                                                            },
-                                                            1},
-                                           DamagedCatalogue{"withoutTheAppetizerAndFoodWarmerRows",
-                                                            [](kitchenkit::UpgradeTables& u) {
-                                                              u.products.erase({0, 1});
-                                                              u.appliances.erase({0, 6});
-                                                            },
-                                                            2},
-                                           DamagedCatalogue{"thatFailedToLoad",
-                                                            [](kitchenkit::UpgradeTables& u) {
-                                                              u.ingredients.clear();
-                                                              u.appliances.clear();
-                                                              u.products.clear();
-                                                            },
-                                                            7}),
-                         [](const auto& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Catalogues, DamagedCatalogueTest,
+              kitchenkit::Cases(DamagedCatalogue{"withoutTheWhitePastaRow",
+                                                 [](kitchenkit::UpgradeTables& u) {
+                                                   u.ingredients.erase({0, 4});
+                                                 },
+                                                 1},
+                                DamagedCatalogue{"withoutTheAppetizerAndFoodWarmerRows",
+                                                 [](kitchenkit::UpgradeTables& u) {
+                                                   u.products.erase({0, 1});
+                                                   u.appliances.erase({0, 6});
+                                                 },
+                                                 2},
+                                DamagedCatalogue{"thatFailedToLoad",
+                                                 [](kitchenkit::UpgradeTables& u) {
+                                                   u.ingredients.clear();
+                                                   u.appliances.clear();
+                                                   u.products.clear();
+                                                 },
+                                                 7}),
+              [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LifeCycleTest, UnlockingShowsTheSourcesOfTheBoughtLevels) {
   LockEverything();
@@ -373,9 +374,9 @@ struct WhitePlateCase {
   std::vector<int> dressed;
 };
 
-class WhitePlateTest : public LifeCycleTest, public ::testing::WithParamInterface<WhitePlateCase> {};
+class WhitePlateTest : public LifeCycleTest, public kitchenkit::WithCase<WhitePlateCase> {};
 
-TEST_P(WhitePlateTest, WhitePlatesStartAtIndexThreeAndEndBeforeTheCapacity) {
+KITCHEN_TEST_P(WhitePlateTest, WhitePlatesStartAtIndexThreeAndEndBeforeTheCapacity) {
   SetAllCapacities(4, GetParam().capacity);
   UnlockWhitePasta();
   BuildKitchen();
@@ -387,9 +388,9 @@ TEST_P(WhitePlateTest, WhitePlatesStartAtIndexThreeAndEndBeforeTheCapacity) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Capacities, WhitePlateTest,
-                         ::testing::Values(WhitePlateCase{0, {}}, WhitePlateCase{3, {}}, WhitePlateCase{4, {3}},
-                                           WhitePlateCase{5, {3, 4}}));
+KITCHEN_CASES(Capacities, WhitePlateTest,
+              kitchenkit::Cases(WhitePlateCase{0, {}}, WhitePlateCase{3, {}}, WhitePlateCase{4, {3}},
+                                WhitePlateCase{5, {3, 4}}));
 
 TEST_F(LifeCycleTest, LockedWhitePastaLeavesTheWhitePlatesAndPansAlone) {
   SetAllCapacities(4, 5);
@@ -545,9 +546,9 @@ struct EnlargeCase {
   engine::Vector3 expected;  // from a local scale of (0.5, 0.4, 0.7)
 };
 
-class EnlargeTest : public LifeCycleTest, public ::testing::WithParamInterface<EnlargeCase> {};
+class EnlargeTest : public LifeCycleTest, public kitchenkit::WithCase<EnlargeCase> {};
 
-TEST_P(EnlargeTest, AFreshSelectionIsEnlargedOnceByItsName) {
+KITCHEN_TEST_P(EnlargeTest, AFreshSelectionIsEnlargedOnceByItsName) {
   IngredientRow(1).upgradeLevel = 2;
   BuildKitchen();
   Step();
@@ -564,19 +565,20 @@ TEST_P(EnlargeTest, AFreshSelectionIsEnlargedOnceByItsName) {
   EXPECT_FALSE(kitchen->doScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, EnlargeTest,
-    ::testing::Values(
-        EnlargeCase{"Appetizer", {1.2f, 1.2f, 1.0f}}, EnlargeCase{"Appetizer(Clone)", {0.75f, 0.6f, 0.7f}},
-        // "Ingredient1" directly followed by the red sauce's level (2) keeps its scale.
-        EnlargeCase{"Ingredient12", {0.5f, 0.4f, 0.7f}}, EnlargeCase{"Ingredient1_Cooked2", {0.75f, 0.6f, 0.7f}},
-        EnlargeCase{"Ingredient10", {0.75f, 0.6f, 0.7f}}, EnlargeCase{"Main Beverage", {0.75f, 0.6f, 0.7f}}),
-    [](const auto& p) {
-      std::string n;
-      for (char ch : p.param.name)
-        if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
-      return n;
-    });
+KITCHEN_CASES(Names, EnlargeTest,
+              kitchenkit::Cases(EnlargeCase{"Appetizer", {1.2f, 1.2f, 1.0f}},
+                                EnlargeCase{"Appetizer(Clone)", {0.75f, 0.6f, 0.7f}},
+                                // "Ingredient1" directly followed by the red sauce's level (2) keeps its scale.
+                                EnlargeCase{"Ingredient12", {0.5f, 0.4f, 0.7f}},
+                                EnlargeCase{"Ingredient1_Cooked2", {0.75f, 0.6f, 0.7f}},
+                                EnlargeCase{"Ingredient10", {0.75f, 0.6f, 0.7f}},
+                                EnlargeCase{"Main Beverage", {0.75f, 0.6f, 0.7f}}),
+              [](const auto& p) {
+                std::string n;
+                for (char ch : p.param.name)
+                  if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
+                return n;
+              });
 
 TEST_F(LifeCycleTest, EmptyingTheHandLetsTheNextSelectionGrowAgainAndADisabledKitchenDoesNot) {
   BuildKitchen();

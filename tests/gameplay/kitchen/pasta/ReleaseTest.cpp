@@ -14,6 +14,7 @@
 #include "app/sound/SoundState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pasta/ReleaseFixture.h"
 #include "gameplay/level/ingame/InGameState.h"
 
@@ -38,7 +39,7 @@ struct DropCase {
   std::function<void(ReleaseTargetTest&, GameObject*)> expect;
 };
 
-class ReleaseTargetTest : public ReleaseFixture, public testing::WithParamInterface<DropCase> {
+class ReleaseTargetTest : public ReleaseFixture, public kitchenkit::WithCase<DropCase> {
  public:
   // The fixture's parts, for the case table.
   using ReleaseFixture::calls;
@@ -75,7 +76,7 @@ class ReleaseTargetTest : public ReleaseFixture, public testing::WithParamInterf
   std::vector<Guest> guests;
 };
 
-TEST_P(ReleaseTargetTest, TheTargetUnderTheDroppedItemDecides) {
+KITCHEN_TEST_P(ReleaseTargetTest, TheTargetUnderTheDroppedItemDecides) {
   OpenKitchen();
   GameObject* item = GetParam().item(*this);
   const Vector3 target = GetParam().target(*this);
@@ -295,8 +296,8 @@ const DropCase kDropCases[] = {
 
 void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
-INSTANTIATE_TEST_SUITE_P(Release, ReleaseTargetTest, testing::ValuesIn(kDropCases),
-                         [](const testing::TestParamInfo<DropCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Release, ReleaseTargetTest, kitchenkit::CasesIn(kDropCases),
+              [](const testing::TestParamInfo<DropCase>& p) { return std::string(p.param.name); });
 
 // --- Guards --------------------------------------------------------------------------------
 

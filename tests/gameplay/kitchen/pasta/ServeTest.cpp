@@ -17,6 +17,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pasta/ServeFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
 
@@ -44,7 +45,7 @@ struct ServeCase {
 
 void PrintTo(const ServeCase& c, std::ostream* out) { *out << c.name; }
 
-class ServeKindTest : public ServeFixture, public testing::WithParamInterface<ServeCase> {
+class ServeKindTest : public ServeFixture, public kitchenkit::WithCase<ServeCase> {
  public:
   static std::vector<ServeCase> Cases();
 };
@@ -94,7 +95,7 @@ std::vector<ServeCase> ServeKindTest::Cases() {
   };
 }
 
-TEST_P(ServeKindTest, BooksBillTipAndCountersAndSendsTheCustomerAway) {
+KITCHEN_TEST_P(ServeKindTest, BooksBillTipAndCountersAndSendsTheCustomerAway) {
   const ServeCase& c = GetParam();
   Open();
   const engine::Vector3 from = c.station(*this);
@@ -139,8 +140,8 @@ TEST_P(ServeKindTest, BooksBillTipAndCountersAndSendsTheCustomerAway) {
   c.counters(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ServeKindTest, testing::ValuesIn(ServeKindTest::Cases()),
-                         [](const testing::TestParamInfo<ServeCase>& p) { return p.param.name; });
+KITCHEN_CASES(Kinds, ServeKindTest, kitchenkit::CasesIn(ServeKindTest::Cases()),
+              [](const testing::TestParamInfo<ServeCase>& p) { return p.param.name; });
 
 TEST_F(ServeTest, PlateDishServeEmptiesThePlate) {
   Open();
@@ -201,9 +202,9 @@ struct ClosedDessert {
 
 void PrintTo(const ClosedDessert& c, std::ostream* out) { *out << c.name; }
 
-class ClosedDessertTest : public ServeFixture, public testing::WithParamInterface<ClosedDessert> {};
+class ClosedDessertTest : public ServeFixture, public kitchenkit::WithCase<ClosedDessert> {};
 
-TEST_P(ClosedDessertTest, KeepsTheStockAndBooksNothing) {
+KITCHEN_TEST_P(ClosedDessertTest, KeepsTheStockAndBooksNothing) {
   const ClosedDessert& c = GetParam();
   Open();
   engine::GameObject* trayObject = CheeseCakeTray(3);
@@ -229,11 +230,11 @@ TEST_P(ClosedDessertTest, KeepsTheStockAndBooksNothing) {
   EXPECT_FALSE(kitchen->selectedObject);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, ClosedDessertTest,
-                         testing::Values(ClosedDessert{"NoDessertRecord", false, false, false},
-                                         ClosedDessert{"NotYetOrdered", true, false, false},
-                                         ClosedDessert{"TimedOut", true, true, true}),
-                         [](const testing::TestParamInfo<ClosedDessert>& p) { return p.param.name; });
+KITCHEN_CASES(Orders, ClosedDessertTest,
+              kitchenkit::Cases(ClosedDessert{"NoDessertRecord", false, false, false},
+                                ClosedDessert{"NotYetOrdered", true, false, false},
+                                ClosedDessert{"TimedOut", true, true, true}),
+              [](const testing::TestParamInfo<ClosedDessert>& p) { return p.param.name; });
 
 // --- Matching ----------------------------------------------------------------------------
 
@@ -358,9 +359,9 @@ struct PatienceCase {
 
 void PrintTo(const PatienceCase& c, std::ostream* out) { *out << c.itemsLeft << " items left"; }
 
-class PatienceTest : public ServeFixture, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public ServeFixture, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, GrowsByTheTableEntryForTheItemsLeft) {
+KITCHEN_TEST_P(PatienceTest, GrowsByTheTableEntryForTheItemsLeft) {
   const PatienceCase& c = GetParam();
   Open();
   engine::GameObject* cup = Coffee(6, 2);
@@ -380,9 +381,9 @@ TEST_P(PatienceTest, GrowsByTheTableEntryForTheItemsLeft) {
 }
 
 // The table has entries for 0 to 2 items left; longer orders get its last one.
-INSTANTIATE_TEST_SUITE_P(ItemsLeft, PatienceTest,
-                         testing::Values(PatienceCase{1, 10.0f}, PatienceCase{2, 15.0f}, PatienceCase{3, 15.0f},
-                                         PatienceCase{5, 15.0f}));
+KITCHEN_CASES(ItemsLeft, PatienceTest,
+              kitchenkit::Cases(PatienceCase{1, 10.0f}, PatienceCase{2, 15.0f}, PatienceCase{3, 15.0f},
+                                PatienceCase{5, 15.0f}));
 
 TEST_F(ServeTest, PatienceNeverGrowsPastTheFullPatience) {
   Open();
@@ -591,9 +592,9 @@ struct CoinsCase {
 
 void PrintTo(const CoinsCase& c, std::ostream* out) { *out << c.coinsOnCounter << " coin stacks"; }
 
-class CoinsLessonTest : public ServeFixture, public testing::WithParamInterface<CoinsCase> {};
+class CoinsLessonTest : public ServeFixture, public kitchenkit::WithCase<CoinsCase> {};
 
-TEST_P(CoinsLessonTest, StartsForExactlyThreeCoinStacks) {
+KITCHEN_TEST_P(CoinsLessonTest, StartsForExactlyThreeCoinStacks) {
   const CoinsCase& c = GetParam();
   Open();
   auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
@@ -622,8 +623,8 @@ TEST_P(CoinsLessonTest, StartsForExactlyThreeCoinStacks) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinsLessonTest,
-                         testing::Values(CoinsCase{2, false}, CoinsCase{3, true}, CoinsCase{4, false}));
+KITCHEN_CASES(Counter, CoinsLessonTest,
+              kitchenkit::Cases(CoinsCase{2, false}, CoinsCase{3, true}, CoinsCase{4, false}));
 
 TEST_F(ServeTest, TheCoinsLessonRunsOnce) {
   Global::set_isCollectAllCoinsOnBoardingDone(true);

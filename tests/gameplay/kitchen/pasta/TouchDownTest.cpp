@@ -22,6 +22,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pasta/PastaKitchenFixture.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/CoinPieces.h"
@@ -204,9 +205,9 @@ struct NameCase {
   const char* source;  // the hidden source of a copy; "" none
 };
 
-class TouchDownNameTest : public TouchDownTest, public testing::WithParamInterface<NameCase> {};
+class TouchDownNameTest : public TouchDownTest, public kitchenkit::WithCase<NameCase> {};
 
-TEST_P(TouchDownNameTest, DoesWhatTheNameSays) {
+KITCHEN_TEST_P(TouchDownNameTest, DoesWhatTheNameSays) {
   const NameCase& c = GetParam();
   Build();
   (this->*c.arrange)();
@@ -248,9 +249,9 @@ TEST_P(TouchDownNameTest, DoesWhatTheNameSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Names, TouchDownNameTest,
-    testing::Values(
+    kitchenkit::Cases(
         NameCase{"RedSauceTray", &TouchDownTest::Nothing, "Ingredient1_Raw1", 0, -1, "", false, ""},
         NameCase{"WhiteSauceTray", &TouchDownTest::Nothing, "Ingredient5_Raw2", 4, -1, "", false, ""},
         NameCase{"TrayOfAnotherLevel", &TouchDownTest::ShowTrayOfAnotherLevel, "Ingredient1_Raw0", -1, -1, "", false,
@@ -482,9 +483,9 @@ struct CheesecakeCase {
   int stock;
   int piece;  // the piece lifted; -1 none
 };
-class CheesecakeTest : public TouchDownTest, public testing::WithParamInterface<CheesecakeCase> {};
+class CheesecakeTest : public TouchDownTest, public kitchenkit::WithCase<CheesecakeCase> {};
 
-TEST_P(CheesecakeTest, TakesThePieceAtTheFrontOfTheStock) {
+KITCHEN_TEST_P(CheesecakeTest, TakesThePieceAtTheFrontOfTheStock) {
   Global::set_SI_2_Count(GetParam().stock);
   Build();
   SpecialItem2* tray = CheesecakeTray(4);
@@ -509,12 +510,10 @@ TEST_P(CheesecakeTest, TakesThePieceAtTheFrontOfTheStock) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, CheesecakeTest,
-                         testing::Values(CheesecakeCase{3, 1}, CheesecakeCase{1, 3}, CheesecakeCase{9, 0},
-                                         CheesecakeCase{0, -1}),
-                         [](const testing::TestParamInfo<CheesecakeCase>& p) {
-                           return "Stock" + std::to_string(p.param.stock);
-                         });
+KITCHEN_CASES(Stock, CheesecakeTest,
+              kitchenkit::Cases(CheesecakeCase{3, 1}, CheesecakeCase{1, 3}, CheesecakeCase{9, 0},
+                                CheesecakeCase{0, -1}),
+              [](const testing::TestParamInfo<CheesecakeCase>& p) { return "Stock" + std::to_string(p.param.stock); });
 
 TEST_F(TouchDownTest, CustomerTouchGivesBackASourceLeftMarkedAsHeld) {
   Build();
@@ -550,9 +549,9 @@ struct TapOnlyCase {
   const char* touched;
   const char* marked;  // the source left marked as held for tap-serve; "" none
 };
-class TapOnlyTest : public TouchDownTest, public testing::WithParamInterface<TapOnlyCase> {};
+class TapOnlyTest : public TouchDownTest, public kitchenkit::WithCase<TapOnlyCase> {};
 
-TEST_P(TapOnlyTest, HandsTheProductToTapServeInsteadOfLiftingIt) {
+KITCHEN_TEST_P(TapOnlyTest, HandsTheProductToTapServeInsteadOfLiftingIt) {
   kitchenkit::Install<contracts::TapMechanics>(engine(), std::make_shared<TapServeSwitch>());
   Build();
   (this->*GetParam().arrange)();
@@ -569,14 +568,14 @@ TEST_P(TapOnlyTest, HandsTheProductToTapServeInsteadOfLiftingIt) {
   EXPECT_EQ(kitchen->itemSelected ? kitchen->itemSelected->name() : std::string(), marked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Products, TapOnlyTest,
-    testing::Values(TapOnlyCase{"Dish", &TouchDownTest::PutDishOnPlate1, "Plate1", ""},
-                    TapOnlyCase{"UnmatchedDish", &TouchDownTest::PutUnmatchedDishOnPlate1, "Plate1", ""},
-                    TapOnlyCase{"Coffee", &TouchDownTest::AddCoffee, "Main Beverage", "Main Beverage"},
-                    TapOnlyCase{"CupOfAnotherProduct", &TouchDownTest::AddCupOfAnotherProduct, "Main Beverage", ""},
-                    TapOnlyCase{"Appetizer", &TouchDownTest::AddAppetizer, "Appetizer1", "Appetizer1"},
-                    TapOnlyCase{"CheesecakeWithoutCustomer", &TouchDownTest::AddCheesecakeTray, "SpecialItem2", ""}),
+    kitchenkit::Cases(TapOnlyCase{"Dish", &TouchDownTest::PutDishOnPlate1, "Plate1", ""},
+                      TapOnlyCase{"UnmatchedDish", &TouchDownTest::PutUnmatchedDishOnPlate1, "Plate1", ""},
+                      TapOnlyCase{"Coffee", &TouchDownTest::AddCoffee, "Main Beverage", "Main Beverage"},
+                      TapOnlyCase{"CupOfAnotherProduct", &TouchDownTest::AddCupOfAnotherProduct, "Main Beverage", ""},
+                      TapOnlyCase{"Appetizer", &TouchDownTest::AddAppetizer, "Appetizer1", "Appetizer1"},
+                      TapOnlyCase{"CheesecakeWithoutCustomer", &TouchDownTest::AddCheesecakeTray, "SpecialItem2", ""}),
     [](const testing::TestParamInfo<TapOnlyCase>& p) { return std::string(p.param.label); });
 
 TEST_F(TouchDownTest, TapServeSwitchedOffLeavesTheLiftAsItIs) {
@@ -696,7 +695,7 @@ struct TutorialCase {
   Step shown;   // defaultID: none
 };
 
-class TouchDownTutorialTest : public TouchDownTest, public testing::WithParamInterface<TutorialCase> {
+class TouchDownTutorialTest : public TouchDownTest, public kitchenkit::WithCase<TutorialCase> {
  protected:
   // Something the touch did: a pan or plate changed, a lift, the machine.
   bool Acted() const {
@@ -708,7 +707,7 @@ class TouchDownTutorialTest : public TouchDownTest, public testing::WithParamInt
   }
 };
 
-TEST_P(TouchDownTutorialTest, OnlyTheTouchTheStepAsksForActs) {
+KITCHEN_TEST_P(TouchDownTutorialTest, OnlyTheTouchTheStepAsksForActs) {
   const TutorialCase& c = GetParam();
   Build();
   (this->*c.arrange)();
@@ -733,41 +732,41 @@ TEST_P(TouchDownTutorialTest, OnlyTheTouchTheStepAsksForActs) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Steps, TouchDownTutorialTest,
-    testing::Values(TutorialCase{"RedSauceAtItsStep", Step::tapOnRedSauceMsg, &TouchDownTest::Nothing,
-                                 "Ingredient1_Raw1", true, Step::tapOnRedSauceMsg, Step::sauceWillNeedSomeTimeMsg},
-                    TutorialCase{"RedSauceAtAnotherStep", Step::tapOnPastaMsg, &TouchDownTest::Nothing,
-                                 "Ingredient1_Raw1", false, Step::defaultID, Step::defaultID},
-                    TutorialCase{"WhiteSauce", Step::tapOnWhiteSauce, &TouchDownTest::Nothing, "Ingredient5_Raw2", true,
-                                 Step::tapOnWhiteSauce, Step::whiteSauceIsCooking},
-                    TutorialCase{"WhiteSauceAgain", Step::tapOnWhiteSauceAgain, &TouchDownTest::Nothing,
-                                 "Ingredient5_Raw2", true, Step::tapOnWhiteSauceAgain, Step::extraWhiteSauce},
-                    TutorialCase{"WhitePastaBase", Step::youCanServeWhiteSaucePasta, &TouchDownTest::Nothing,
-                                 "Ingredient4_0", true, Step::youCanServeWhiteSaucePasta, Step::tapOnWhiteSauce},
-                    TutorialCase{"CookedRedSauce", Step::tapNPourRedSauceMsg, &TouchDownTest::CookRedInPan2,
-                                 "Ingredient1_Cooked1", true, Step::tapNPourRedSauceMsg, Step::pourRedSauceHereMsg},
-                    TutorialCase{"CookedWhiteSauce", Step::whiteSauceIsReady, &TouchDownTest::CookWhiteInPan4,
-                                 "Ingredient5_Cooked2_1", true, Step::whiteSauceIsReady, Step::pourWhiteSauceHere},
-                    TutorialCase{"BurntSauce", Step::sauceBurnedMsg, &TouchDownTest::BurnRedInPan1, "Ingredient1_Burn1",
-                                 true, Step::sauceBurnedMsg, Step::dropSauceInDustbinMsg},
-                    TutorialCase{"Dish", Step::pastaReadyToServeMsg, &TouchDownTest::PutDishOnPlate1, "Plate1", true,
-                                 Step::pastaReadyToServeMsg, Step::dropPastaHereMsg},
-                    TutorialCase{"Coffee", Step::coffeeReadyTapAndHandOverMsg, &TouchDownTest::AddCoffee,
-                                 "Main Beverage", true, Step::coffeeReadyTapAndHandOverMsg, Step::dropCoffeeHereMsg},
-                    TutorialCase{"Appetizer", Step::garlicBreadReadyMsg, &TouchDownTest::AddAppetizer, "Appetizer1",
-                                 true, Step::garlicBreadReadyMsg, Step::dropGarlicBreadMsg},
-                    TutorialCase{"AppetizerMachine", Step::makeGarlicBreadMsg, &TouchDownTest::Nothing, "Appetizer_Raw",
-                                 true, Step::makeGarlicBreadMsg, Step::waitTillGarlicBreaReadyMsg},
-                    TutorialCase{"ToppingsWaitForTheEnd", Step::tapOnPastaMsg, &TouchDownTest::Nothing, "Ingredient2_0",
-                                 false, Step::defaultID, Step::defaultID},
-                    TutorialCase{"CheesecakeWaitsForTheEnd", Step::sauceBurnedMsg, &TouchDownTest::AddCheesecakeTray,
-                                 "SpecialItem2", false, Step::defaultID, Step::defaultID},
-                    // "AppetizerPlate0" names both a plate and an appetizer: the plate
-                    // row comes first and decides, although its gate fails.
-                    TutorialCase{"FirstMatchingRowDecides", Step::garlicBreadReadyMsg,
-                                 &TouchDownTest::MakeAppetizerPlateTouchable, "AppetizerPlate0", false, Step::defaultID,
-                                 Step::defaultID}),
+    kitchenkit::Cases(TutorialCase{"RedSauceAtItsStep", Step::tapOnRedSauceMsg, &TouchDownTest::Nothing,
+                                   "Ingredient1_Raw1", true, Step::tapOnRedSauceMsg, Step::sauceWillNeedSomeTimeMsg},
+                      TutorialCase{"RedSauceAtAnotherStep", Step::tapOnPastaMsg, &TouchDownTest::Nothing,
+                                   "Ingredient1_Raw1", false, Step::defaultID, Step::defaultID},
+                      TutorialCase{"WhiteSauce", Step::tapOnWhiteSauce, &TouchDownTest::Nothing, "Ingredient5_Raw2",
+                                   true, Step::tapOnWhiteSauce, Step::whiteSauceIsCooking},
+                      TutorialCase{"WhiteSauceAgain", Step::tapOnWhiteSauceAgain, &TouchDownTest::Nothing,
+                                   "Ingredient5_Raw2", true, Step::tapOnWhiteSauceAgain, Step::extraWhiteSauce},
+                      TutorialCase{"WhitePastaBase", Step::youCanServeWhiteSaucePasta, &TouchDownTest::Nothing,
+                                   "Ingredient4_0", true, Step::youCanServeWhiteSaucePasta, Step::tapOnWhiteSauce},
+                      TutorialCase{"CookedRedSauce", Step::tapNPourRedSauceMsg, &TouchDownTest::CookRedInPan2,
+                                   "Ingredient1_Cooked1", true, Step::tapNPourRedSauceMsg, Step::pourRedSauceHereMsg},
+                      TutorialCase{"CookedWhiteSauce", Step::whiteSauceIsReady, &TouchDownTest::CookWhiteInPan4,
+                                   "Ingredient5_Cooked2_1", true, Step::whiteSauceIsReady, Step::pourWhiteSauceHere},
+                      TutorialCase{"BurntSauce", Step::sauceBurnedMsg, &TouchDownTest::BurnRedInPan1,
+                                   "Ingredient1_Burn1", true, Step::sauceBurnedMsg, Step::dropSauceInDustbinMsg},
+                      TutorialCase{"Dish", Step::pastaReadyToServeMsg, &TouchDownTest::PutDishOnPlate1, "Plate1", true,
+                                   Step::pastaReadyToServeMsg, Step::dropPastaHereMsg},
+                      TutorialCase{"Coffee", Step::coffeeReadyTapAndHandOverMsg, &TouchDownTest::AddCoffee,
+                                   "Main Beverage", true, Step::coffeeReadyTapAndHandOverMsg, Step::dropCoffeeHereMsg},
+                      TutorialCase{"Appetizer", Step::garlicBreadReadyMsg, &TouchDownTest::AddAppetizer, "Appetizer1",
+                                   true, Step::garlicBreadReadyMsg, Step::dropGarlicBreadMsg},
+                      TutorialCase{"AppetizerMachine", Step::makeGarlicBreadMsg, &TouchDownTest::Nothing,
+                                   "Appetizer_Raw", true, Step::makeGarlicBreadMsg, Step::waitTillGarlicBreaReadyMsg},
+                      TutorialCase{"ToppingsWaitForTheEnd", Step::tapOnPastaMsg, &TouchDownTest::Nothing,
+                                   "Ingredient2_0", false, Step::defaultID, Step::defaultID},
+                      TutorialCase{"CheesecakeWaitsForTheEnd", Step::sauceBurnedMsg, &TouchDownTest::AddCheesecakeTray,
+                                   "SpecialItem2", false, Step::defaultID, Step::defaultID},
+                      // "AppetizerPlate0" names both a plate and an appetizer: the plate
+                      // row comes first and decides, although its gate fails.
+                      TutorialCase{"FirstMatchingRowDecides", Step::garlicBreadReadyMsg,
+                                   &TouchDownTest::MakeAppetizerPlateTouchable, "AppetizerPlate0", false,
+                                   Step::defaultID, Step::defaultID}),
     [](const testing::TestParamInfo<TutorialCase>& p) { return std::string(p.param.label); });
 
 TEST_F(TouchDownTest, PastaBaseInTheLessonShowsTheSauceStepASecondLater) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pizza/PizzaTouchFixture.h"
 #include "state/global/Global.h"
 
@@ -49,14 +50,14 @@ struct OvenCase {
   bool ovenLocked;
   bool bakes;
 };
-class OvenDropTest : public PizzaTouchTest, public testing::WithParamInterface<OvenCase> {};
+class OvenDropTest : public PizzaTouchTest, public kitchenkit::WithCase<OvenCase> {};
 const OvenCase kOvenCases[] = {
     {"raw with cheese into a free slot", true, false, true},
     {"no cheese", false, false, false},
     {"a locked slot", true, true, false},
 };
 
-TEST_P(OvenDropTest, TheOvenTakesOnlyARawPizzaWithCheese) {
+KITCHEN_TEST_P(OvenDropTest, TheOvenTakesOnlyARawPizzaWithCheese) {
   const OvenCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -80,7 +81,7 @@ TEST_P(OvenDropTest, TheOvenTakesOnlyARawPizzaWithCheese) {
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Ovens, OvenDropTest, testing::ValuesIn(kOvenCases));
+KITCHEN_CASES(Ovens, OvenDropTest, kitchenkit::CasesIn(kOvenCases));
 
 TEST_F(ReleaseTest, APizzaThatMissesTheOvenInTheLessonTakesTheLessonBackAStep) {
   OpenForTouch();
@@ -181,7 +182,7 @@ struct ThrowCase {
   bool superChef;
   int price;  // -1: the tray piece's own price
 };
-class DustBinTest : public PizzaTouchTest, public testing::WithParamInterface<ThrowCase> {};
+class DustBinTest : public PizzaTouchTest, public kitchenkit::WithCase<ThrowCase> {};
 
 const ThrowCase kThrows[] = {
     {"a topping costs its ingredient price at the bought level", "cheese", false, 3},
@@ -192,7 +193,7 @@ const ThrowCase kThrows[] = {
     {"a raw pizza what its plate holds", "pizza", false, 1},
 };
 
-TEST_P(DustBinTest, AThrowCostsTheItemsPriceAndCountsADiscard) {
+KITCHEN_TEST_P(DustBinTest, AThrowCostsTheItemsPriceAndCountsADiscard) {
   const ThrowCase& c = GetParam();
   SCOPED_TRACE(c.what);
   // The cheese bought at level 2 (price 3); in super-chef mode the bowl's name reads level 3.
@@ -236,7 +237,7 @@ TEST_P(DustBinTest, AThrowCostsTheItemsPriceAndCountsADiscard) {
     EXPECT_EQ(Global::ChocolateTruffleCount(), 7);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Throws, DustBinTest, testing::ValuesIn(kThrows));
+KITCHEN_CASES(Throws, DustBinTest, kitchenkit::CasesIn(kThrows));
 
 TEST_F(ReleaseTest, PressingTheDustBinWithNothingHeldChangesNothing) {
   OpenForTouch();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenFixture.h"
 
 namespace pizzatest {
@@ -63,9 +64,9 @@ struct PatienceCase {
   std::vector<float> gains;  // patience gained by each serve but the last
 };
 
-class PatienceTest : public ServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public ServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, EachServeGivesThePatienceOfTheItemsStillOpen) {
+KITCHEN_TEST_P(PatienceTest, EachServeGivesThePatienceOfTheItemsStillOpen) {
   const PatienceCase& c = GetParam();
   Open();
   std::vector<int> order(static_cast<size_t>(c.orderLength), kChickenWings);
@@ -79,9 +80,9 @@ TEST_P(PatienceTest, EachServeGivesThePatienceOfTheItemsStillOpen) {
 }
 
 // An order longer than the patience table gets its last entry.
-INSTANTIATE_TEST_SUITE_P(Orders, PatienceTest,
-                         testing::Values(PatienceCase{2, {10.0f}}, PatienceCase{3, {15.0f, 10.0f}},
-                                         PatienceCase{5, {15.0f, 15.0f, 15.0f, 10.0f}}));
+KITCHEN_CASES(Orders, PatienceTest,
+              kitchenkit::Cases(PatienceCase{2, {10.0f}}, PatienceCase{3, {15.0f, 10.0f}},
+                                PatienceCase{5, {15.0f, 15.0f, 15.0f, 10.0f}}));
 
 struct TipCase {
   float left;
@@ -89,9 +90,9 @@ struct TipCase {
   int tip;
 };
 
-class TipTest : public ServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public ServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, TheTipFollowsThePatienceLeft) {
+KITCHEN_TEST_P(TipTest, TheTipFollowsThePatienceLeft) {
   const TipCase& c = GetParam();
   Open();
   Pizza(0, kRoundCheese, 20, 3);
@@ -104,7 +105,7 @@ TEST_P(TipTest, TheTipFollowsThePatienceLeft) {
   EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, c.tip > 0 ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Patience, TipTest, testing::Values(TipCase{55.0f, 0.55f, 4}, TipCase{40.0f, 0.4f, 0}));
+KITCHEN_CASES(Patience, TipTest, kitchenkit::Cases(TipCase{55.0f, 0.55f, 4}, TipCase{40.0f, 0.4f, 0}));
 
 TEST_F(ServeTest, SuperChefServesEarnNothingButStillCount) {
   kitchenkit::SuperChefLevel superChef;
@@ -134,9 +135,9 @@ struct ProductCase {
   int coinsFromServing;  // the pizza's price counts into the pasta coins counter
 };
 
-class ProductCountersTest : public ServeTest, public testing::WithParamInterface<ProductCase> {};
+class ProductCountersTest : public ServeTest, public kitchenkit::WithCase<ProductCase> {};
 
-TEST_P(ProductCountersTest, AServeMovesItsProductsCountersWindowsAndSound) {
+KITCHEN_TEST_P(ProductCountersTest, AServeMovesItsProductsCountersWindowsAndSound) {
   const ProductCase& c = GetParam();
   Global::set_levelCompletedForQuest(6);
   Global::set_IsQuestActivatedOnBoardingDone(true);
@@ -165,39 +166,38 @@ TEST_P(ProductCountersTest, AServeMovesItsProductsCountersWindowsAndSound) {
   EXPECT_TRUE(InvokePending(kitchen, "CheckNoOfCustomerServedIn3Secs")) << "the customer left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, ProductCountersTest,
-                         testing::Values(ProductCase{"Pizza",
-                                                     kRoundCheese,
-                                                     SoundState::SFX_FOOD_DELIVERY,
-                                                     "unchanged",
-                                                     {"ChecknoOfPizzaServedIn5Seconds",
-                                                      "CheckNoOfPizzaServedIn10Seconds"},
-                                                     0,
-                                                     0,
-                                                     0,
-                                                     true,
-                                                     20},
-                                         ProductCase{"ChickenWings",
-                                                     kChickenWings,
-                                                     SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
-                                                     "garlic_bread",
-                                                     {"ChecknoOfChickenWingsServedIn8Seconds"},
-                                                     0,
-                                                     0,
-                                                     1,
-                                                     false,
-                                                     0},
-                                         ProductCase{"PeachIcedTea",
-                                                     kPeachIcedTea,
-                                                     SoundState::SFX_SIDE_BEVERAGE_SELECT,
-                                                     "lemon_iced_tea",
-                                                     {"ChecknoOfLemonIcedTeaServedIn7Seconds"},
-                                                     1,
-                                                     1,
-                                                     0,
-                                                     true,
-                                                     0}),
-                         [](const auto& param) { return std::string(param.param.name); });
+KITCHEN_CASES(Products, ProductCountersTest,
+              kitchenkit::Cases(ProductCase{"Pizza",
+                                            kRoundCheese,
+                                            SoundState::SFX_FOOD_DELIVERY,
+                                            "unchanged",
+                                            {"ChecknoOfPizzaServedIn5Seconds", "CheckNoOfPizzaServedIn10Seconds"},
+                                            0,
+                                            0,
+                                            0,
+                                            true,
+                                            20},
+                                ProductCase{"ChickenWings",
+                                            kChickenWings,
+                                            SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+                                            "garlic_bread",
+                                            {"ChecknoOfChickenWingsServedIn8Seconds"},
+                                            0,
+                                            0,
+                                            1,
+                                            false,
+                                            0},
+                                ProductCase{"PeachIcedTea",
+                                            kPeachIcedTea,
+                                            SoundState::SFX_SIDE_BEVERAGE_SELECT,
+                                            "lemon_iced_tea",
+                                            {"ChecknoOfLemonIcedTeaServedIn7Seconds"},
+                                            1,
+                                            1,
+                                            0,
+                                            true,
+                                            0}),
+              [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ServeTest, OnlyTheFirstPizzaOfAWindowSchedulesItsChecksAndEveryPizzaCounts) {
   Open();
@@ -313,9 +313,9 @@ struct ClosedTruffleCase {
   bool isTimeOver;
 };
 
-class ClosedTruffleTest : public ServeTest, public testing::WithParamInterface<ClosedTruffleCase> {};
+class ClosedTruffleTest : public ServeTest, public kitchenkit::WithCase<ClosedTruffleCase> {};
 
-TEST_P(ClosedTruffleTest, ATruffleForAClosedOrderIsRefusedAndStaysOnTheTray) {
+KITCHEN_TEST_P(ClosedTruffleTest, ATruffleForAClosedOrderIsRefusedAndStaysOnTheTray) {
   const ClosedTruffleCase& c = GetParam();
   Open();
   TruffleTray(8, 3);
@@ -334,10 +334,10 @@ TEST_P(ClosedTruffleTest, ATruffleForAClosedOrderIsRefusedAndStaysOnTheTray) {
                          std::to_string(static_cast<int>(contracts::AnalyticsEventName::special_item_sold))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, ClosedTruffleTest,
-                         testing::Values(ClosedTruffleCase{"NotYetOrdered", false, false},
-                                         ClosedTruffleCase{"TimedOut", true, true}),
-                         [](const auto& param) { return std::string(param.param.name); });
+KITCHEN_CASES(Orders, ClosedTruffleTest,
+              kitchenkit::Cases(ClosedTruffleCase{"NotYetOrdered", false, false},
+                                ClosedTruffleCase{"TimedOut", true, true}),
+              [](const auto& param) { return std::string(param.param.name); });
 
 // --- Leaving ----------------------------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "contracts/kitchens/PizzaKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/render/Screen.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenStations.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
@@ -34,11 +35,11 @@ struct UnlockCase {
   int itemsAdded;
 };
 
-class UnlockTest : public PizzaKitchenTest, public testing::WithParamInterface<UnlockCase> {};
+class UnlockTest : public PizzaKitchenTest, public kitchenkit::WithCase<UnlockCase> {};
 
 // Unlock levels: wings 3, triangle 5, square 7, olive 9, jalapeno 11,
 // pepperoni 13, truffle 15.
-TEST_P(UnlockTest, EachItemUnlocksAtItsLevelOnceAndCountsItsItems) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksAtItsLevelOnceAndCountsItsItems) {
   const UnlockCase& c = GetParam();
   ProductRow(1).unlockLevel = 3;
   IngredientRow(2).unlockLevel = 5;
@@ -65,14 +66,13 @@ TEST_P(UnlockTest, EachItemUnlocksAtItsLevelOnceAndCountsItsItems) {
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), 10 + c.itemsAdded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, UnlockTest,
-    testing::Values(UnlockCase{2, false, false, false, false, false, false, false, 0},
-                    UnlockCase{3, true, false, false, false, false, false, false, 2},
-                    UnlockCase{7, true, true, true, false, false, false, false, 4},
-                    UnlockCase{12, true, true, true, true, true, false, false, 6},
-                    // Far beyond every unlock: all in one call, 2 for the wings and 1 for each other item.
-                    UnlockCase{40, true, true, true, true, true, true, true, 8}));
+KITCHEN_CASES(Levels, UnlockTest,
+              kitchenkit::Cases(UnlockCase{2, false, false, false, false, false, false, false, 0},
+                                UnlockCase{3, true, false, false, false, false, false, false, 2},
+                                UnlockCase{7, true, true, true, false, false, false, false, 4},
+                                UnlockCase{12, true, true, true, true, true, false, false, 6},
+                                // Far beyond every unlock: all in one call, 2 for the wings and 1 for each other item.
+                                UnlockCase{40, true, true, true, true, true, true, true, 8}));
 
 TEST_F(SetUpTest, AnItemWithoutACatalogueRowStaysLockedAndIsReportedOnce) {
   upgrades->products.erase({PizzaKitchenManager::kStreet, 2});
@@ -114,9 +114,9 @@ struct StationLevelCase {
   int platesUnlocked;  // plate capacity at the level
 };
 
-class StationsTest : public PizzaKitchenTest, public testing::WithParamInterface<StationLevelCase> {};
+class StationsTest : public PizzaKitchenTest, public kitchenkit::WithCase<StationLevelCase> {};
 
-TEST_P(StationsTest, StationsShowTheLevelPlayed) {
+KITCHEN_TEST_P(StationsTest, StationsShowTheLevelPlayed) {
   const StationLevelCase& c = GetParam();
   for (int e = 0; e <= 6; ++e) IngredientRow(e).upgradeLevel = c.level;
   for (int e = 0; e <= 2; ++e) ProductRow(e).upgradeLevel = c.level;
@@ -160,11 +160,11 @@ TEST_P(StationsTest, StationsShowTheLevelPlayed) {
   EXPECT_EQ(SpriteNameOf(Layer(1, 0, 10)), "roundCheese_" + std::to_string(c.expectedLevel));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, StationsTest,
-                         testing::Values(StationLevelCase{"Bought0", false, 0, 0, 1, 1},
-                                         StationLevelCase{"Bought2", false, 2, 2, 3, 3},
-                                         StationLevelCase{"SuperChef", true, 0, 3, 4, 4}),
-                         [](const auto& param) { return std::string(param.param.name); });
+KITCHEN_CASES(Levels, StationsTest,
+              kitchenkit::Cases(StationLevelCase{"Bought0", false, 0, 0, 1, 1},
+                                StationLevelCase{"Bought2", false, 2, 2, 3, 3},
+                                StationLevelCase{"SuperChef", true, 0, 3, 4, 4}),
+              [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SetUpTest, OnlyTheUsableWingsPlatesLoseTheirLock) {
   Global::set_isChickenWingsUnlockedPizzaStreet(true);
@@ -208,9 +208,9 @@ struct OffsetCase {
   float offsetY;
 };
 
-class DragOffsetTest : public PizzaKitchenTest, public testing::WithParamInterface<OffsetCase> {};
+class DragOffsetTest : public PizzaKitchenTest, public kitchenkit::WithCase<OffsetCase> {};
 
-TEST_P(DragOffsetTest, TheHeldItemRidesAWholeNumberOfPixelsAboveTheFinger) {
+KITCHEN_TEST_P(DragOffsetTest, TheHeldItemRidesAWholeNumberOfPixelsAboveTheFinger) {
   const OffsetCase& c = GetParam();
   engine::Screen::SetSize(1080, c.height);
   Global::isTablet = c.tablet;
@@ -218,8 +218,8 @@ TEST_P(DragOffsetTest, TheHeldItemRidesAWholeNumberOfPixelsAboveTheFinger) {
   EXPECT_FLOAT_EQ(kitchen->offsetY, c.offsetY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DragOffsetTest,
-                         testing::Values(OffsetCase{1920, false, 134.0f}, OffsetCase{1536, true, 53.0f}));
+KITCHEN_CASES(Screens, DragOffsetTest,
+              kitchenkit::Cases(OffsetCase{1920, false, 134.0f}, OffsetCase{1536, true, 53.0f}));
 
 // --- Life cycle and links --------------------------------------------------------------------
 
@@ -286,9 +286,9 @@ TEST_F(SetUpTest, TheCompositionMapsNameEveryPlateSpelling) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class CoinLessonTest : public PizzaKitchenTest, public testing::WithParamInterface<int> {};
+class CoinLessonTest : public PizzaKitchenTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterStartTheLesson) {
   const int coins = GetParam();
   Open();
   auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
@@ -306,7 +306,7 @@ TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterStartTheLesson) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::Values(2, 3, 4));
+KITCHEN_CASES(Counter, CoinLessonTest, kitchenkit::Cases(2, 3, 4));
 
 // --- Timed mission windows, checked by name ------------------------------------------------------
 
@@ -323,9 +323,9 @@ int& Tea7() { return Global::noOfLemonIcedTeaServedIn7Seconds; }
 int& Wings8() { return Global::noOfChickenWingsServedIn8Seconds; }
 int& Customers3() { return Global::noOfCustomerServedIn3Seconds; }
 
-class WindowTest : public PizzaKitchenTest, public testing::WithParamInterface<WindowCase> {};
+class WindowTest : public PizzaKitchenTest, public kitchenkit::WithCase<WindowCase> {};
 
-TEST_P(WindowTest, AScheduledCheckRunsByNameAfterItsWindowAndHandsTheCounterToItsJudge) {
+KITCHEN_TEST_P(WindowTest, AScheduledCheckRunsByNameAfterItsWindowAndHandsTheCounterToItsJudge) {
   const WindowCase& c = GetParam();
   Open();
   c.counter() = 2;
@@ -336,9 +336,9 @@ TEST_P(WindowTest, AScheduledCheckRunsByNameAfterItsWindowAndHandsTheCounterToIt
   EXPECT_TRUE(calls.Has(c.judge));
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Windows, WindowTest,
-    testing::Values(
+    kitchenkit::Cases(
         WindowCase{"ChecknoOfPizzaServedIn5Seconds", 5, &Pizza5, "Missions.ChecknoOfPizzaServedIn5Seconds"},
         WindowCase{"CheckNoOfPizzaServedIn10Seconds", 10, &Pizza10, "Missions.CheckNoOfPizzaServedIn10Seconds"},
         WindowCase{"ChecknoOfLemonIcedTeaServedIn7Seconds", 7, &Tea7, "Missions.ChecknoOfLemonIcedTeaServedIn7Seconds"},

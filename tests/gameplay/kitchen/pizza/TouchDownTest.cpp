@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pizza/PizzaTouchFixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct StationTouchCase {
   // A copy of the bowl in the hand, or a base on a plate.
   bool acts;
 };
-class StationGateTest : public PizzaTouchTest, public testing::WithParamInterface<StationTouchCase> {};
+class StationGateTest : public PizzaTouchTest, public kitchenkit::WithCase<StationTouchCase> {};
 
 const StationTouchCase kStationCases[] = {
     {"round base, no lesson", "round", false, Step_::defaultID, true},
@@ -45,7 +46,7 @@ const StationTouchCase kStationCases[] = {
     {"pepperoni, no lesson", "pepperoni", false, Step_::defaultID, true},
 };
 
-TEST_P(StationGateTest, APressOnAStationActsOnlyWithNoLessonOrAtItsOwnSteps) {
+KITCHEN_TEST_P(StationGateTest, APressOnAStationActsOnlyWithNoLessonOrAtItsOwnSteps) {
   const StationTouchCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -72,7 +73,7 @@ TEST_P(StationGateTest, APressOnAStationActsOnlyWithNoLessonOrAtItsOwnSteps) {
     touch.Up();
   }
 }
-INSTANTIATE_TEST_SUITE_P(Stations, StationGateTest, testing::ValuesIn(kStationCases));
+KITCHEN_CASES(Stations, StationGateTest, kitchenkit::CasesIn(kStationCases));
 
 struct PlateCase {
   const char* what;
@@ -81,7 +82,7 @@ struct PlateCase {
   std::vector<int> locked;  // plates not in use at the level
   int expected;             // the plate that takes it; -1 none
 };
-class BasePlateTest : public PizzaTouchTest, public testing::WithParamInterface<PlateCase> {};
+class BasePlateTest : public PizzaTouchTest, public kitchenkit::WithCase<PlateCase> {};
 
 const PlateCase kPlateCases[] = {
     {"all free", 4, {}, {}, 0},
@@ -91,7 +92,7 @@ const PlateCase kPlateCases[] = {
     {"every plate taken", 4, {0, 1, 2, 3}, {}, -1},
 };
 
-TEST_P(BasePlateTest, ABaseGoesOnTheFirstFreeUnlockedPlateWithinTheCapacity) {
+KITCHEN_TEST_P(BasePlateTest, ABaseGoesOnTheFirstFreeUnlockedPlateWithinTheCapacity) {
   const PlateCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -114,7 +115,7 @@ TEST_P(BasePlateTest, ABaseGoesOnTheFirstFreeUnlockedPlateWithinTheCapacity) {
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Plates, BasePlateTest, testing::ValuesIn(kPlateCases));
+KITCHEN_CASES(Plates, BasePlateTest, kitchenkit::CasesIn(kPlateCases));
 
 TEST_F(TouchDownTest, TheRoundBaseLessonMovesOnToTheCheeseStep) {
   OpenForTouch();
@@ -132,13 +133,13 @@ struct IdleCase {
   bool resultScreen;
   bool playAccepted;
 };
-class IdlePressTest : public PizzaTouchTest, public testing::WithParamInterface<IdleCase> {};
+class IdlePressTest : public PizzaTouchTest, public kitchenkit::WithCase<IdleCase> {};
 const IdleCase kIdleCases[] = {
     {"the result screen is up", true, true},
     {"the level does not accept play", false, false},
 };
 
-TEST_P(IdlePressTest, PressesThatDoNothing) {
+KITCHEN_TEST_P(IdlePressTest, PressesThatDoNothing) {
   const IdleCase& c = GetParam();
   SCOPED_TRACE(c.what);
   {
@@ -156,15 +157,15 @@ TEST_P(IdlePressTest, PressesThatDoNothing) {
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Idle, IdlePressTest, testing::ValuesIn(kIdleCases));
+KITCHEN_CASES(Idle, IdlePressTest, kitchenkit::CasesIn(kIdleCases));
 
 struct TruffleCase {
   int stock;
   int piece;  // index taken; -1 none
 };
-class TrufflePieceTest : public PizzaTouchTest, public testing::WithParamInterface<TruffleCase> {};
+class TrufflePieceTest : public PizzaTouchTest, public kitchenkit::WithCase<TruffleCase> {};
 
-TEST_P(TrufflePieceTest, TheTruffleTrayGivesItsNextPieceFromTheFront) {
+KITCHEN_TEST_P(TrufflePieceTest, TheTruffleTrayGivesItsNextPieceFromTheFront) {
   const TruffleCase& c = GetParam();
   SCOPED_TRACE(c.stock);
   {
@@ -187,7 +188,7 @@ TEST_P(TrufflePieceTest, TheTruffleTrayGivesItsNextPieceFromTheFront) {
     touch.Up();
   }
 }
-INSTANTIATE_TEST_SUITE_P(Stock, TrufflePieceTest,
-                         testing::Values(TruffleCase{8, 0}, TruffleCase{3, 5}, TruffleCase{1, 7}, TruffleCase{0, -1}));
+KITCHEN_CASES(Stock, TrufflePieceTest,
+              kitchenkit::Cases(TruffleCase{8, 0}, TruffleCase{3, 5}, TruffleCase{1, 7}, TruffleCase{0, -1}));
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/popcorn/PopcornKitchenFixture.h"
 
 namespace popcorntest {
@@ -59,10 +60,10 @@ const NameCase kNames[] = {
     {"pineapple", &S::pineappleSugarSpriteOnPopcornName, "PineappleCorn_0", "PineappleCorn_3"},
     {"pineappleOnBag", &S::pineappleSugarPopcornOnBagSpriteName, "OnPlatePineappleCorn_0", "OnPlatePineappleCorn_3"}};
 
-class NameTest : public PopcornArtTest, public testing::WithParamInterface<NameCase> {};
+class NameTest : public PopcornArtTest, public kitchenkit::WithCase<NameCase> {};
 
 // The binding finds four names per table, level 0 to 3, once a kitchen was made.
-TEST_P(NameTest, EveryTableNamesItsFourLevels) {
+KITCHEN_TEST_P(NameTest, EveryTableNamesItsFourLevels) {
   const NameCase& c = GetParam();
   Start();
   ASSERT_EQ(c.names->size(), 4u);
@@ -72,8 +73,8 @@ TEST_P(NameTest, EveryTableNamesItsFourLevels) {
   EXPECT_EQ(second.back(), '1');
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NameTest, testing::ValuesIn(kNames),
-                         [](const testing::TestParamInfo<NameCase>& p) { return std::string(p.param.table); });
+KITCHEN_CASES(Table, NameTest, kitchenkit::CasesIn(kNames),
+              [](const testing::TestParamInfo<NameCase>& p) { return std::string(p.param.table); });
 
 // --- Layers -----------------------------------------------------------------------------------
 

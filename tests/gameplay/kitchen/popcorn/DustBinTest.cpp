@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/popcorn/PopcornTouchFixture.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -41,7 +42,7 @@ struct ThrowCase {
   int loss;
 };
 
-class ThrowTest : public PopcornDustBinTest, public testing::WithParamInterface<ThrowCase> {
+class ThrowTest : public PopcornDustBinTest, public kitchenkit::WithCase<ThrowCase> {
  protected:
   // The item set up at its station; where the finger takes it.
   engine::Vector3 Ready(Thrown t) {
@@ -80,7 +81,7 @@ class ThrowTest : public PopcornDustBinTest, public testing::WithParamInterface<
   }
 };
 
-TEST_P(ThrowTest, ACopyThrownAwayCostsItsPriceAndItsSourceIsPutBack) {
+KITCHEN_TEST_P(ThrowTest, ACopyThrownAwayCostsItsPriceAndItsSourceIsPutBack) {
   const ThrowCase& c = GetParam();
   Throw(Ready(c.thrown));
   EXPECT_FALSE(Held()) << "thrown away, not flying home";
@@ -128,16 +129,14 @@ TEST_P(ThrowTest, ACopyThrownAwayCostsItsPriceAndItsSourceIsPutBack) {
 }
 
 // Ingredients cost 10 + their entry at level 0; the cola 3, the brownie 7.
-INSTANTIATE_TEST_SUITE_P(Items, ThrowTest,
-                         testing::Values(ThrowCase{"Lime", Thrown::Lime, 11},
-                                         ThrowCase{"Chocolate", Thrown::Chocolate, 17},
-                                         ThrowCase{"Oreo", Thrown::Oreo, 13},
-                                         ThrowCase{"Umbrella", Thrown::Umbrella, 15},
-                                         ThrowCase{"Bowl", Thrown::Bowl, 10}, ThrowCase{"Slab", Thrown::Slab, 15},
-                                         ThrowCase{"Stored", Thrown::Stored, 20}, ThrowCase{"Bag", Thrown::Bag, 12},
-                                         ThrowCase{"Cola", Thrown::Cola, 3}, ThrowCase{"Menthe", Thrown::Menthe, 9},
-                                         ThrowCase{"Brownie", Thrown::Brownie, 7}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Items, ThrowTest,
+              kitchenkit::Cases(ThrowCase{"Lime", Thrown::Lime, 11}, ThrowCase{"Chocolate", Thrown::Chocolate, 17},
+                                ThrowCase{"Oreo", Thrown::Oreo, 13}, ThrowCase{"Umbrella", Thrown::Umbrella, 15},
+                                ThrowCase{"Bowl", Thrown::Bowl, 10}, ThrowCase{"Slab", Thrown::Slab, 15},
+                                ThrowCase{"Stored", Thrown::Stored, 20}, ThrowCase{"Bag", Thrown::Bag, 12},
+                                ThrowCase{"Cola", Thrown::Cola, 3}, ThrowCase{"Menthe", Thrown::Menthe, 9},
+                                ThrowCase{"Brownie", Thrown::Brownie, 7}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(PopcornDustBinTest, AStrawberrySyrupIsThrownLikeEveryOtherSyrup) {
   engine::GameObject* bottle = kitchen->strawberrySugarChunk.at(0).obj.front().get();

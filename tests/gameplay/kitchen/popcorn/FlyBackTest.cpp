@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/popcorn/PopcornTouchFixture.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -42,7 +43,7 @@ struct LandingCase {
   std::vector<SoundState> sounds;
 };
 
-class LandingTest : public PopcornFlyBackTest, public testing::WithParamInterface<LandingCase> {
+class LandingTest : public PopcornFlyBackTest, public kitchenkit::WithCase<LandingCase> {
  protected:
   engine::Vector3 Ready(Flown f) {
     switch (f) {
@@ -74,7 +75,7 @@ class LandingTest : public PopcornFlyBackTest, public testing::WithParamInterfac
   }
 };
 
-TEST_P(LandingTest, ACopyLandsHomeAndItsSourceIsWhole) {
+KITCHEN_TEST_P(LandingTest, ACopyLandsHomeAndItsSourceIsWhole) {
   const LandingCase& c = GetParam();
   LimeBottle()->GetComponent<engine::SpriteRenderer>()->set_enabled(false);
   DragDrop(Ready(c.flown), kNowhere);
@@ -126,19 +127,19 @@ TEST_P(LandingTest, ACopyLandsHomeAndItsSourceIsWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, LandingTest,
-    testing::Values(LandingCase{"Lime", Flown::Lime, {SoundState::SFX_SYRUP_PICK}},
-                    LandingCase{"Oreo", Flown::Oreo, {SoundState::SFX_PICK1}},
-                    LandingCase{"Bowl", Flown::Bowl, {SoundState::SFX_PICK1}},
-                    LandingCase{"Slab", Flown::Slab, {SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE}},
-                    LandingCase{"Stored", Flown::Stored, {SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE}},
-                    LandingCase{"Bag", Flown::Bag, {SoundState::SFX_PLATE_PUT_DOWN}},
-                    LandingCase{
-                        "Cola", Flown::Cola, {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN}},
-                    LandingCase{"Menthe", Flown::Menthe, {SoundState::SFX_ICECREAM_PLACEMENT}},
-                    LandingCase{"Brownie", Flown::Brownie, {SoundState::SFX_SELECT_APPETIZER}}),
-    [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Kinds, LandingTest,
+              kitchenkit::Cases(LandingCase{"Lime", Flown::Lime, {SoundState::SFX_SYRUP_PICK}},
+                                LandingCase{"Oreo", Flown::Oreo, {SoundState::SFX_PICK1}},
+                                LandingCase{"Bowl", Flown::Bowl, {SoundState::SFX_PICK1}},
+                                LandingCase{"Slab", Flown::Slab, {SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE}},
+                                LandingCase{"Stored", Flown::Stored, {SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE}},
+                                LandingCase{"Bag", Flown::Bag, {SoundState::SFX_PLATE_PUT_DOWN}},
+                                LandingCase{"Cola",
+                                            Flown::Cola,
+                                            {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN}},
+                                LandingCase{"Menthe", Flown::Menthe, {SoundState::SFX_ICECREAM_PLACEMENT}},
+                                LandingCase{"Brownie", Flown::Brownie, {SoundState::SFX_SELECT_APPETIZER}}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(PopcornFlyBackTest, ATapLandsAtOnceWithoutTheDraggedSound) {
   TapAt(At(PickerAt(kitchen->oreoPicker)));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/popcorn/PopcornTouchFixture.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -75,9 +76,9 @@ struct HighlightCase {
   bool grows;
 };
 
-class PlaceHighlightTest : public PopcornReleaseTest, public testing::WithParamInterface<HighlightCase> {};
+class PlaceHighlightTest : public PopcornReleaseTest, public kitchenkit::WithCase<HighlightCase> {};
 
-TEST_P(PlaceHighlightTest, ABagPlaceGrowsUnderAToppingOrPopcornItCanStillTake) {
+KITCHEN_TEST_P(PlaceHighlightTest, ABagPlaceGrowsUnderAToppingOrPopcornItCanStillTake) {
   const HighlightCase& c = GetParam();
   BagWith(1, c.bagHolds);
   PlateItem(1)->GetComponent<engine::SpriteRenderer>()->set_sprite(Sprite(c.bagPicture));
@@ -94,15 +95,15 @@ TEST_P(PlaceHighlightTest, ABagPlaceGrowsUnderAToppingOrPopcornItCanStillTake) {
   touch.Up();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, PlaceHighlightTest,
-    testing::Values(HighlightCase{"OreoOverABagWithout", false, {K::kPopcornId}, "bag_plain", true},
-                    HighlightCase{"OreoOverABagWithIt", false, {K::kPopcornId, K::kOreoId}, "bag_oreo", false},
-                    HighlightCase{
-                        "OreoOverABagShowingEveryTopping", false, {K::kPopcornId}, "Bag_Pretzel_Oreo_Umbrella", false},
-                    HighlightCase{"PopcornOverABagWithout", true, {}, "bag_empty", true},
-                    HighlightCase{"PopcornOverABagWithIt", true, {K::kPopcornId}, "bag_plain", false}),
-    [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Items, PlaceHighlightTest,
+              kitchenkit::Cases(
+                  HighlightCase{"OreoOverABagWithout", false, {K::kPopcornId}, "bag_plain", true},
+                  HighlightCase{"OreoOverABagWithIt", false, {K::kPopcornId, K::kOreoId}, "bag_oreo", false},
+                  HighlightCase{
+                      "OreoOverABagShowingEveryTopping", false, {K::kPopcornId}, "Bag_Pretzel_Oreo_Umbrella", false},
+                  HighlightCase{"PopcornOverABagWithout", true, {}, "bag_empty", true},
+                  HighlightCase{"PopcornOverABagWithIt", true, {K::kPopcornId}, "bag_plain", false}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 // --- The mixing slab --------------------------------------------------------------------------
 
@@ -134,9 +135,9 @@ class SlabFixture : public PopcornReleaseTest {
   }
 };
 
-class SlabDropTest : public SlabFixture, public testing::WithParamInterface<SlabCase> {};
+class SlabDropTest : public SlabFixture, public kitchenkit::WithCase<SlabCase> {};
 
-TEST_P(SlabDropTest, TheSlabTakesPopcornThenOneSyrupAndTheChocolateOnce) {
+KITCHEN_TEST_P(SlabDropTest, TheSlabTakesPopcornThenOneSyrupAndTheChocolateOnce) {
   const SlabCase& c = GetParam();
   SlabWith(c.slabHolds);
   engine::GameObject* source = Source(c.poured);
@@ -162,15 +163,15 @@ TEST_P(SlabDropTest, TheSlabTakesPopcornThenOneSyrupAndTheChocolateOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Drops, SlabDropTest,
-    testing::Values(SlabCase{"PopcornIntoTheEmptySlab", {}, Poured::Bowl, true},
-                    SlabCase{"SyrupBeforeAnyPopcorn", {}, Poured::Lime, false},
-                    SlabCase{"SyrupOnPopcorn", {K::kPopcornId}, Poured::Lime, true},
-                    SlabCase{"ASecondSyrup", {K::kPopcornId, K::kLimeSugarId}, Poured::Strawberry, false},
-                    SlabCase{"ChocolateAfterASyrup", {K::kPopcornId, K::kLimeSugarId}, Poured::Chocolate, true},
-                    SlabCase{"ASecondChocolate", {K::kPopcornId, K::kChocolateId}, Poured::Chocolate, false},
-                    SlabCase{"ATopping", {K::kPopcornId}, Poured::Oreo, false}),
+    kitchenkit::Cases(SlabCase{"PopcornIntoTheEmptySlab", {}, Poured::Bowl, true},
+                      SlabCase{"SyrupBeforeAnyPopcorn", {}, Poured::Lime, false},
+                      SlabCase{"SyrupOnPopcorn", {K::kPopcornId}, Poured::Lime, true},
+                      SlabCase{"ASecondSyrup", {K::kPopcornId, K::kLimeSugarId}, Poured::Strawberry, false},
+                      SlabCase{"ChocolateAfterASyrup", {K::kPopcornId, K::kLimeSugarId}, Poured::Chocolate, true},
+                      SlabCase{"ASecondChocolate", {K::kPopcornId, K::kChocolateId}, Poured::Chocolate, false},
+                      SlabCase{"ATopping", {K::kPopcornId}, Poured::Oreo, false}),
     [](const auto& param) { return std::string(param.param.what); });
 
 struct SlabLessonCase {
@@ -182,9 +183,9 @@ struct SlabLessonCase {
   Step next;
 };
 
-class SlabLessonTest : public SlabFixture, public testing::WithParamInterface<SlabLessonCase> {};
+class SlabLessonTest : public SlabFixture, public kitchenkit::WithCase<SlabLessonCase> {};
 
-TEST_P(SlabLessonTest, EachSlabLessonMovesOnWithItsDrop) {
+KITCHEN_TEST_P(SlabLessonTest, EachSlabLessonMovesOnWithItsDrop) {
   const SlabLessonCase& c = GetParam();
   Global::levelNumber = c.level;
   SlabWith(c.slabHolds);
@@ -196,9 +197,9 @@ TEST_P(SlabLessonTest, EachSlabLessonMovesOnWithItsDrop) {
   EXPECT_EQ(onBoarding->hidden.back(), c.step);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Steps, SlabLessonTest,
-    testing::Values(
+    kitchenkit::Cases(
         SlabLessonCase{
             "PopcornLevel1", 1, Step::popcornDragPopcornToBowl, {}, Poured::Bowl, Step::popcornDragLimeSugarSyrup},
         SlabLessonCase{"PopcornLevel15",

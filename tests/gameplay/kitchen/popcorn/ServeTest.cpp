@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "contracts/Quests.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/popcorn/PopcornKitchenFixture.h"
 
@@ -138,13 +139,13 @@ const KindCase kKinds[] = {
      SoundState::SFX_PICK_WAFFLE_ICECREAM, contracts::e_QUEST_TYPE::Beverages},
 };
 
-class KindTest : public PopcornServeTest, public testing::WithParamInterface<KindCase> {};
+class KindTest : public PopcornServeTest, public kitchenkit::WithCase<KindCase> {};
 
 // The item completes a one-item order with 30 of 40 seconds left: billed on
 // both records, the customer served with the street's tip of four and sent
 // away, the kind's own counters (other streets' among them), sound,
 // daily-quest event and windows, and the copy used up.
-TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
+KITCHEN_TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
   const KindCase& c = GetParam();
   kitchenkit::Guest g = Order(0, {c.product});
   Serve(g, Ready(c.product));
@@ -185,8 +186,8 @@ TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, KindTest, testing::ValuesIn(kKinds),
-                         [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, KindTest, kitchenkit::CasesIn(kKinds),
+              [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.what); });
 
 // Super-chef levels bill nothing and give no experience; the tip is paid.
 TEST_F(PopcornServeTest, ASuperChefServeBillsNothingButPaysTheTip) {
@@ -268,13 +269,13 @@ TEST_F(PopcornServeTest, ABucketFromTheFreezerClosesItAndEmptiesTheStoredBag) {
 
 // --- Patience and the tip ---------------------------------------------------------------------
 
-class PatienceTest : public PopcornServeTest, public testing::WithParamInterface<kitchenkit::PatienceCase> {};
+class PatienceTest : public PopcornServeTest, public kitchenkit::WithCase<kitchenkit::PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
+KITCHEN_CASES(Order, PatienceTest, kitchenkit::CasesIn(kitchenkit::PatienceCases()));
 
 // The patience won back is capped on the live record: the full patience as
 // loaded stays what it was, so a customer cannot be made to wait longer
@@ -291,11 +292,11 @@ TEST_F(PopcornServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   EXPECT_EQ(g.live->numberOfItemOrdered, 3);
 }
 
-class TipTest : public PopcornServeTest, public testing::WithParamInterface<kitchenkit::TipCase> {};
+class TipTest : public PopcornServeTest, public kitchenkit::WithCase<kitchenkit::TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
+KITCHEN_CASES(Left, TipTest, kitchenkit::CasesIn(kitchenkit::TipCases()));
 
 // --- Quests -----------------------------------------------------------------------------------
 
@@ -382,9 +383,9 @@ const LessonCase kLessons[] = {
      &Global::PopcornStreetLv18OnboardingDone},
     {"Level2", 2, kLesson1, Step::popcornServerToCustomer, false, &Global::PopcornStreetLv1OnboardingDone}};
 
-class LessonTest : public PopcornServeTest, public testing::WithParamInterface<LessonCase> {};
+class LessonTest : public PopcornServeTest, public kitchenkit::WithCase<LessonCase> {};
 
-TEST_P(LessonTest, TheLessonOrderEndsItsLevelsLessonAndMovesTheClockOn) {
+KITCHEN_TEST_P(LessonTest, TheLessonOrderEndsItsLevelsLessonAndMovesTheClockOn) {
   const LessonCase& c = GetParam();
   Global::levelNumber = c.level;
   onBoarding->playing = true;
@@ -404,8 +405,8 @@ TEST_P(LessonTest, TheLessonOrderEndsItsLevelsLessonAndMovesTheClockOn) {
   EXPECT_NEAR(handler->startTime, c.ends ? 508.0f : 500.0f, 0.01f) << "the clock moves on, it is not set";
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, LessonTest, testing::ValuesIn(kLessons),
-                         [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Order, LessonTest, kitchenkit::CasesIn(kLessons),
+              [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
 
 // --- The brownie ------------------------------------------------------------------------------
 
@@ -425,38 +426,34 @@ TEST_F(PopcornServeTest, AnOpenBrownieOrderIsPaidWithoutAnotherTipOrCustomer) {
   EXPECT_TRUE(calls.Has("Customer.DestroySpecialItem:0")) << "its order goes";
 }
 
-class ClosedBrownieTest : public PopcornServeTest, public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedBrownieTest : public PopcornServeTest, public kitchenkit::WithCase<kitchenkit::ClosedSpecialCase> {};
 
 // A brownie whose order is not open (not asked for yet, or timed out) is not
 // taken off the tray for nothing: it stays the player's and flies home.
-TEST_P(ClosedBrownieTest, ABrownieWhoseOrderIsNotOpenIsRefusedAndStaysThePlayers) {
+KITCHEN_TEST_P(ClosedBrownieTest, ABrownieWhoseOrderIsNotOpenIsRefusedAndStaysThePlayers) {
   ExpectSpecialItemRefused(Sale(), kBare, GetParam().isOrdered, GetParam().isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedBrownieTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
-                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Order, ClosedBrownieTest, kitchenkit::CasesIn(kitchenkit::ClosedSpecialCases()),
+              [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) { return std::string(p.param.what); });
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
-class GrowTest : public PopcornServeTest, public testing::WithParamInterface<kitchenkit::GrowCase> {};
+class GrowTest : public PopcornServeTest, public kitchenkit::WithCase<kitchenkit::GrowCase> {};
 
 // A bucket callout grows by 1.15 up to 1.15 times its rest size; a cola or
 // ice-cream callout up to 0.15 above it; a brownie's only 0.012 above.
-TEST_P(GrowTest, AMatchingCalloutGrowsUnderTheDraggedItemUpToItsBound) {
+KITCHEN_TEST_P(GrowTest, AMatchingCalloutGrowsUnderTheDraggedItemUpToItsBound) {
   ExpectCalloutGrowth(GetParam(), kChocolate, Sale(), [this](int product) { return Ready(product, 2); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, GrowTest,
-                         testing::Values(kitchenkit::GrowCase{"Bucket", kEverything, 0.5f, 0.575f, 0.575f},
-                                         kitchenkit::GrowCase{"Cola", kCola, 0.55f, 0.6325f, 0.70f},
-                                         kitchenkit::GrowCase{"Menthe", kMenthe, 0.6f, 0.69f, 0.75f},
-                                         kitchenkit::GrowCase{"Cassis", kCassis, 0.65f, 0.7475f, 0.80f},
-                                         kitchenkit::GrowCase{"Brownie", kBrownie, 0.65f, 0.662f, 0.662f}),
-                         [](const testing::TestParamInfo<kitchenkit::GrowCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Item, GrowTest,
+              kitchenkit::Cases(kitchenkit::GrowCase{"Bucket", kEverything, 0.5f, 0.575f, 0.575f},
+                                kitchenkit::GrowCase{"Cola", kCola, 0.55f, 0.6325f, 0.70f},
+                                kitchenkit::GrowCase{"Menthe", kMenthe, 0.6f, 0.69f, 0.75f},
+                                kitchenkit::GrowCase{"Cassis", kCassis, 0.65f, 0.7475f, 0.80f},
+                                kitchenkit::GrowCase{"Brownie", kBrownie, 0.65f, 0.662f, 0.662f}),
+              [](const testing::TestParamInfo<kitchenkit::GrowCase>& p) { return std::string(p.param.what); });
 
 // Once a drag met a brownie's callout, a cola or ice-cream callout grows at
 // most 0.012 above its rest size, on every customer, for good.
@@ -498,18 +495,18 @@ TEST_F(PopcornServeTest, CalloutsRestAtTheirKindsSize) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class CoinLessonTest : public PopcornServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
+class CoinLessonTest : public PopcornServeTest, public kitchenkit::WithCase<kitchenkit::CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, OnlyExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson) {
   ExpectCoinLesson(GetParam(), 2, [this] {
     kitchenkit::Guest g = Order(0, {kBare});
     Serve(g, Ready(kBare));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest,
-                         testing::Values(kitchenkit::CoinLessonCase{1, false}, kitchenkit::CoinLessonCase{2, false},
-                                         kitchenkit::CoinLessonCase{3, false}, kitchenkit::CoinLessonCase{2, true}));
+KITCHEN_CASES(Counter, CoinLessonTest,
+              kitchenkit::Cases(kitchenkit::CoinLessonCase{1, false}, kitchenkit::CoinLessonCase{2, false},
+                                kitchenkit::CoinLessonCase{3, false}, kitchenkit::CoinLessonCase{2, true}));
 
 }  // namespace
 }  // namespace popcorntest

@@ -9,6 +9,7 @@
 #include "contracts/Contract.h"
 #include "contracts/kitchens/PopcornKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/popcorn/PopcornKitchenFixture.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 
@@ -99,12 +100,12 @@ const UnlockCase kUnlocks[] = {
     {"Chocolate", 4, 10}, {"BlueberrySugar", 5, 12}, {"MentheIceCream", 6, 14}, {"CassisIceCream", 7, 16},
     {"Brownie", 8, 18},   {"FoodFreezer", 9, 20}};
 
-class UnlockTest : public PopcornSetUpTest, public testing::WithParamInterface<UnlockCase> {};
+class UnlockTest : public PopcornSetUpTest, public kitchenkit::WithCase<UnlockCase> {};
 
 // An item unlocks at its own level, not one below: the saved flag and the
 // kitchen's copy set, no other item's; the unlock counter is not this
 // kitchen's to raise, at the first start or any later one.
-TEST_P(UnlockTest, AnItemUnlocksAtItsOwnLevelAndCountsNothing) {
+KITCHEN_TEST_P(UnlockTest, AnItemUnlocksAtItsOwnLevelAndCountsNothing) {
   const UnlockCase& c = GetParam();
   Global::set_totalNumberOfItemsUnlocked(5);
   Global::levelNumber = c.level - 1;
@@ -119,8 +120,8 @@ TEST_P(UnlockTest, AnItemUnlocksAtItsOwnLevelAndCountsNothing) {
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, UnlockTest, testing::ValuesIn(kUnlocks),
-                         [](const testing::TestParamInfo<UnlockCase>& p) { return std::string(p.param.item); });
+KITCHEN_CASES(Item, UnlockTest, kitchenkit::CasesIn(kUnlocks),
+              [](const testing::TestParamInfo<UnlockCase>& p) { return std::string(p.param.item); });
 
 // The kitchen's flags follow the saved ones, also those a customer-support
 // unlock set beyond the level reached; a saved flag never goes back to 0.
@@ -174,9 +175,9 @@ const LayoutCase kLayouts[] = {{"LevelZero", 0, {2, 3, 4, 4}, {1, 2, 2, 2}, {2, 
                                {"NoCapacity", 0, {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 1, 1}, 0, 0, 1},
                                {"NoBowlsBeyondTheFirst", 1, {2, 3, 4, 4}, {1, 2, 2, 2}, {0, 0, 0, 0}, 3, 2, 1}};
 
-class LayoutTest : public PopcornSetUpTest, public testing::WithParamInterface<LayoutCase> {};
+class LayoutTest : public PopcornSetUpTest, public kitchenkit::WithCase<LayoutCase> {};
 
-TEST_P(LayoutTest, TheLevelStartOpensThePlacesTheLevelsGive) {
+KITCHEN_TEST_P(LayoutTest, TheLevelStartOpensThePlacesTheLevelsGive) {
   const LayoutCase& c = GetParam();
   ApplianceRow(K::kBagPlacesEntry).upgradeLevel = c.level;
   ApplianceRow(K::kBagPlacesEntry).capacity = c.places;
@@ -204,8 +205,8 @@ TEST_P(LayoutTest, TheLevelStartOpensThePlacesTheLevelsGive) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LayoutTest, testing::ValuesIn(kLayouts),
-                         [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Levels, LayoutTest, kitchenkit::CasesIn(kLayouts),
+              [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.what); });
 
 // The bag stack, the pretzel and the lime syrup always show at their levels;
 // every other topping or syrup shows at its level, its lock gone, only once
@@ -264,13 +265,13 @@ TEST_F(PopcornSetUpTest, WithBrowniesLeftTheRefillButtonStaysHidden) {
   EXPECT_FALSE(Shown(brownies->specialItemLock)) << "the unlocked tray has no lock";
 }
 
-class HoldHeightTest : public PopcornSetUpTest, public testing::WithParamInterface<kitchenkit::HoldHeightCase> {};
+class HoldHeightTest : public PopcornSetUpTest, public kitchenkit::WithCase<kitchenkit::HoldHeightCase> {};
 
-TEST_P(HoldHeightTest, AHeldItemRidesAShareOfTheScreenAboveTheFinger) {
+KITCHEN_TEST_P(HoldHeightTest, AHeldItemRidesAShareOfTheScreenAboveTheFinger) {
   ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Screen, HoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
+KITCHEN_CASES(Screen, HoldHeightTest, kitchenkit::CasesIn(kitchenkit::HoldHeightCases()));
 
 // A damaged save (an upgrade level outside 0 to 3) is read as the nearest
 // level, with a warning, and never reads past the four level sets.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/popcorn/PopcornTouchFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
@@ -125,9 +126,9 @@ struct PickCase {
   SoundState sound;
 };
 
-class PickTest : public PickFixture, public testing::WithParamInterface<PickCase> {};
+class PickTest : public PickFixture, public kitchenkit::WithCase<PickCase> {};
 
-TEST_P(PickTest, APressTakesACopyOfTheStationsItem) {
+KITCHEN_TEST_P(PickTest, APressTakesACopyOfTheStationsItem) {
   const PickCase& c = GetParam();
   Open();
   engine::GameObject* source = Source(c.pick);
@@ -149,9 +150,9 @@ TEST_P(PickTest, APressTakesACopyOfTheStationsItem) {
   EXPECT_EQ(SortOrder(held), 14);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Stations, PickTest,
-    testing::Values(
+    kitchenkit::Cases(
         PickCase{"Lime", Pick::Lime, "LimeSugarSyrupPicker_0(Clone)", false, false, false, SoundState::SFX_SYRUP_PICK},
         PickCase{"Strawberry", Pick::Strawberry, "StrawberrySugarSyrupPicker_0(Clone)", false, false, false,
                  SoundState::SFX_SYRUP_PICK},
@@ -325,9 +326,9 @@ struct GateCase {
   std::vector<Pick> allowed;
 };
 
-class GateTest : public PickFixture, public testing::WithParamInterface<GateCase> {};
+class GateTest : public PickFixture, public kitchenkit::WithCase<GateCase> {};
 
-TEST_P(GateTest, DuringALessonOnlyItsOwnStepsPicksAnswer) {
+KITCHEN_TEST_P(GateTest, DuringALessonOnlyItsOwnStepsPicksAnswer) {
   const GateCase& c = GetParam();
   Open();
   for (Pick p :
@@ -343,22 +344,22 @@ TEST_P(GateTest, DuringALessonOnlyItsOwnStepsPicksAnswer) {
   EXPECT_TRUE(Takes(Pick::Brownie));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, GateTest,
-    testing::Values(GateCase{"NoLesson",
-                             Step::defaultID,
-                             {Pick::Lime, Pick::Strawberry, Pick::Pineapple, Pick::Blueberry, Pick::Chocolate,
-                              Pick::Oreo, Pick::Pretzel, Pick::Umbrella, Pick::Menthe, Pick::Cassis, Pick::Cola,
-                              Pick::Bowl, Pick::Bag, Pick::Slab, Pick::Freezer}},
-                    GateCase{"DragPopcornToBowl", Step::popcornDragPopcornToBowl, {Pick::Bowl}},
-                    GateCase{"DragLimeSyrup", Step::popcornDragLimeSugarSyrup, {Pick::Lime}},
-                    GateCase{"DragStrawberrySyrup", Step::popcornDragStrawberrySyrupToBowl, {Pick::Strawberry}},
-                    GateCase{"DragChocolate", Step::popcornDragChocolateGanacheToBowl, {Pick::Chocolate}},
-                    GateCase{"DragPopcornToBucket", Step::popcornDragPopcornToBucket, {Pick::Slab}},
-                    GateCase{"DragPretzel", Step::popcornDragPretzelToBucket, {Pick::Pretzel}},
-                    GateCase{"ServeToCustomer", Step::popcornServerToCustomer, {Pick::Bag}},
-                    GateCase{"DragMenthe", Step::popcornDragMentheIceCreamToCustomer, {Pick::Menthe}}),
-    [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Steps, GateTest,
+              kitchenkit::Cases(GateCase{"NoLesson",
+                                         Step::defaultID,
+                                         {Pick::Lime, Pick::Strawberry, Pick::Pineapple, Pick::Blueberry,
+                                          Pick::Chocolate, Pick::Oreo, Pick::Pretzel, Pick::Umbrella, Pick::Menthe,
+                                          Pick::Cassis, Pick::Cola, Pick::Bowl, Pick::Bag, Pick::Slab, Pick::Freezer}},
+                                GateCase{"DragPopcornToBowl", Step::popcornDragPopcornToBowl, {Pick::Bowl}},
+                                GateCase{"DragLimeSyrup", Step::popcornDragLimeSugarSyrup, {Pick::Lime}},
+                                GateCase{
+                                    "DragStrawberrySyrup", Step::popcornDragStrawberrySyrupToBowl, {Pick::Strawberry}},
+                                GateCase{"DragChocolate", Step::popcornDragChocolateGanacheToBowl, {Pick::Chocolate}},
+                                GateCase{"DragPopcornToBucket", Step::popcornDragPopcornToBucket, {Pick::Slab}},
+                                GateCase{"DragPretzel", Step::popcornDragPretzelToBucket, {Pick::Pretzel}},
+                                GateCase{"ServeToCustomer", Step::popcornServerToCustomer, {Pick::Bag}},
+                                GateCase{"DragMenthe", Step::popcornDragMentheIceCreamToCustomer, {Pick::Menthe}}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 // The popcorn maker starts on a tap at its own lesson steps or outside a
 // lesson; at its step the tap hides the step.
@@ -369,9 +370,9 @@ struct MakerCase {
   bool starts;
 };
 
-class MakerTapTest : public PopcornTouchDownTest, public testing::WithParamInterface<MakerCase> {};
+class MakerTapTest : public PopcornTouchDownTest, public kitchenkit::WithCase<MakerCase> {};
 
-TEST_P(MakerTapTest, TheMakerStartsOnlyAtItsStepsOrOutsideALesson) {
+KITCHEN_TEST_P(MakerTapTest, TheMakerStartsOnlyAtItsStepsOrOutsideALesson) {
   const MakerCase& c = GetParam();
   Open();
   if (c.lesson) Lesson(c.step);
@@ -383,13 +384,13 @@ TEST_P(MakerTapTest, TheMakerStartsOnlyAtItsStepsOrOutsideALesson) {
   EXPECT_EQ(hidden, c.lesson && c.step == Step::popcornTapOnPopcornMaker);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, MakerTapTest,
-                         testing::Values(MakerCase{"NoLesson", false, Step::defaultID, true},
-                                         MakerCase{"TapOnMaker", true, Step::popcornTapOnPopcornMaker, true},
-                                         MakerCase{"PrepareLevel15", true, Step::PrepareSomeWaffle_Level15, true},
-                                         MakerCase{"OtherStep", true, Step::popcornDragPopcornToBowl, false},
-                                         MakerCase{"Lv15OwnTap", true, Step::popcornLv15TapOnPopcornMaker, false}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Steps, MakerTapTest,
+              kitchenkit::Cases(MakerCase{"NoLesson", false, Step::defaultID, true},
+                                MakerCase{"TapOnMaker", true, Step::popcornTapOnPopcornMaker, true},
+                                MakerCase{"PrepareLevel15", true, Step::PrepareSomeWaffle_Level15, true},
+                                MakerCase{"OtherStep", true, Step::popcornDragPopcornToBowl, false},
+                                MakerCase{"Lv15OwnTap", true, Step::popcornLv15TapOnPopcornMaker, false}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 // --- Presses that take nothing ----------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "contracts/Achievements.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/ramen/RamenKitchenFixture.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -105,9 +106,9 @@ const PieceCase kPieceCases[] = {{"EggRolls_", K::kEggRollsEntry},   {"SoySauce_
                                  {"BoiledEgg_", K::kBoiledEggEntry}, {"Nori_", K::kNoriEntry},
                                  {"Onigiri_", K::kOnigiriEntry},     {"Katsu_", K::kKatsuEntry}};
 
-class RamenPieceThrowTest : public RamenDustBinTest, public testing::WithParamInterface<PieceCase> {};
+class RamenPieceThrowTest : public RamenDustBinTest, public kitchenkit::WithCase<PieceCase> {};
 
-TEST_P(RamenPieceThrowTest, APieceCostsItsIngredientsBoughtPrice) {
+KITCHEN_TEST_P(RamenPieceThrowTest, APieceCostsItsIngredientsBoughtPrice) {
   const PieceCase& c = GetParam();
   for (bool superChef : {false, true}) {
     SCOPED_TRACE(superChef);
@@ -125,7 +126,7 @@ TEST_P(RamenPieceThrowTest, APieceCostsItsIngredientsBoughtPrice) {
   }
 }
 
-TEST_P(RamenPieceThrowTest, APieceOfAnotherLevelIsNotTaken) {
+KITCHEN_TEST_P(RamenPieceThrowTest, APieceOfAnotherLevelIsNotTaken) {
   Start();
   engine::Ref<engine::GameObject> held = Hold(GetParam().stem + std::string("1(Clone)"));
   kitchen->HandleDustBin();
@@ -133,12 +134,12 @@ TEST_P(RamenPieceThrowTest, APieceOfAnotherLevelIsNotTaken) {
   EXPECT_EQ(kitchen->selectedObject.get(), held.get()) << "nothing is thrown away";
 }
 
-INSTANTIATE_TEST_SUITE_P(Piece, RamenPieceThrowTest, testing::ValuesIn(kPieceCases),
-                         [](const testing::TestParamInfo<PieceCase>& p) {
-                           std::string n = p.param.stem;
-                           n.pop_back();
-                           return n;
-                         });
+KITCHEN_CASES(Piece, RamenPieceThrowTest, kitchenkit::CasesIn(kPieceCases),
+              [](const testing::TestParamInfo<PieceCase>& p) {
+                std::string n = p.param.stem;
+                n.pop_back();
+                return n;
+              });
 
 // A tea glass costs its own price and its dispenser pours a new tea.
 TEST_F(RamenDustBinTest, AThrownGlassCostsItsPriceAndShowsTheGlassAgain) {
@@ -190,9 +191,9 @@ const PlateThrowCase kPlateThrows[] = {{"GyozaWithAutoOven", true, true, false, 
                                        {"GyozaWithoutAutoOven", true, false, false, false},
                                        {"Takoyaki", false, true, false, false}};
 
-class RamenPlateThrowTest : public RamenDustBinTest, public testing::WithParamInterface<PlateThrowCase> {};
+class RamenPlateThrowTest : public RamenDustBinTest, public kitchenkit::WithCase<PlateThrowCase> {};
 
-TEST_P(RamenPlateThrowTest, APlateCostsItsDishAndGoes) {
+KITCHEN_TEST_P(RamenPlateThrowTest, APlateCostsItsDishAndGoes) {
   const PlateThrowCase& c = GetParam();
   Global::set_isAutoOvenEnabledForRamen(c.autoOven);
   Global::isSuperChefGameMode = c.superChef;
@@ -209,8 +210,8 @@ TEST_P(RamenPlateThrowTest, APlateCostsItsDishAndGoes) {
   EXPECT_FALSE(kitchen->itemSelected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plate, RamenPlateThrowTest, testing::ValuesIn(kPlateThrows),
-                         [](const testing::TestParamInfo<PlateThrowCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Plate, RamenPlateThrowTest, kitchenkit::CasesIn(kPlateThrows),
+              [](const testing::TestParamInfo<PlateThrowCase>& p) { return std::string(p.param.what); });
 
 // A bowl's contents cost the dish's price and leave the bowl empty with its
 // contents put away; a tray's leave the tray empty but on show, at its base

@@ -17,6 +17,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Quests.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/ramen/RamenKitchenFixture.h"
 
@@ -237,13 +238,13 @@ const KindCase kKinds[] = {
     {"JapaneseFan", K::kJapaneseFanId, 5, 3, 0, 0, 0, 1, 1, std::nullopt, "Japanese Fan", {}},
 };
 
-class KindTest : public RamenServeTest, public testing::WithParamInterface<KindCase> {};
+class KindTest : public RamenServeTest, public kitchenkit::WithCase<KindCase> {};
 
 // The item completes a one-item order with 30 of 40 seconds left: billed on
 // both records, the customer served with the street's tip and sent away,
 // the kind's own counters, sound, text and daily-quest events, and the copy
 // used up.
-TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
+KITCHEN_TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
   const KindCase& c = GetParam();
   Global::itemServed = "before";
   kitchenkit::Guest g = Order(0, {c.product});
@@ -286,7 +287,7 @@ TEST_P(KindTest, ACompletingServeFeedsTheKindsCounters) {
 }
 
 // Super-chef levels bill nothing and still pay the tip.
-TEST_P(KindTest, SuperChefLevelsBillNothingButPayTheTip) {
+KITCHEN_TEST_P(KindTest, SuperChefLevelsBillNothingButPayTheTip) {
   const KindCase& c = GetParam();
   Global::isSuperChefGameMode = true;
   kitchenkit::Guest g = Order(0, {c.product});
@@ -297,8 +298,8 @@ TEST_P(KindTest, SuperChefLevelsBillNothingButPayTheTip) {
   EXPECT_EQ(g.live->tipAmount, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, KindTest, testing::ValuesIn(kKinds),
-                         [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, KindTest, kitchenkit::CasesIn(kKinds),
+              [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.what); });
 
 // A served item matches only its own callout: a dish of another product, a
 // glass for a dish, nothing at all.
@@ -316,13 +317,13 @@ TEST_F(RamenServeTest, AnItemTheOrderDoesNotListServesNothing) {
 
 // --- Patience and the tip ---------------------------------------------------------------------
 
-class PatienceTest : public RamenServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public RamenServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
+KITCHEN_CASES(Order, PatienceTest, kitchenkit::CasesIn(kitchenkit::PatienceCases()));
 
 // The patience table covers three items; a longer order takes its last entry
 // instead of reading past it.
@@ -336,11 +337,11 @@ TEST_F(RamenServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   EXPECT_EQ(g.live->tipAmount, 0);
 }
 
-class TipTest : public RamenServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public RamenServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsTheStreetsTip) { ExpectTip(GetParam(), Steps()); }
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsTheStreetsTip) { ExpectTip(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
+KITCHEN_CASES(Left, TipTest, kitchenkit::CasesIn(kitchenkit::TipCases()));
 
 // The tip is the kitchen's globalTip, whatever the order.
 TEST_F(RamenServeTest, TheTipIsTheKitchensGlobalTip) {
@@ -499,11 +500,11 @@ const LessonCase kLessons[] = {
      false, true},
 };
 
-class LessonTest : public RamenServeTest, public testing::WithParamInterface<LessonCase> {};
+class LessonTest : public RamenServeTest, public kitchenkit::WithCase<LessonCase> {};
 
 // Serving the step's dish while the step shows ends it and lets the clock
 // go again; the onigiri step keeps the lesson playing and saves nothing.
-TEST_P(LessonTest, ServingTheStepsDishEndsTheStep) {
+KITCHEN_TEST_P(LessonTest, ServingTheStepsDishEndsTheStep) {
   const LessonCase& c = GetParam();
   onBoarding->playing = true;
   onBoarding->current = c.step;
@@ -527,7 +528,7 @@ TEST_P(LessonTest, ServingTheStepsDishEndsTheStep) {
 }
 
 // At any other step, or in super-chef levels, the serve touches no lesson.
-TEST_P(LessonTest, AtAnotherStepOrInSuperChefTheLessonIsUntouched) {
+KITCHEN_TEST_P(LessonTest, AtAnotherStepOrInSuperChefTheLessonIsUntouched) {
   const LessonCase& c = GetParam();
   for (bool superChef : {false, true}) {
     SCOPED_TRACE(superChef);
@@ -544,8 +545,8 @@ TEST_P(LessonTest, AtAnotherStepOrInSuperChefTheLessonIsUntouched) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Step, LessonTest, testing::ValuesIn(kLessons),
-                         [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Step, LessonTest, kitchenkit::CasesIn(kLessons),
+              [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
 
 // --- Mochi ------------------------------------------------------------------------------------
 
@@ -568,20 +569,18 @@ TEST_F(RamenServeTest, AnOpenMochiOrderIsPaidWithoutAnotherTipOrCustomer) {
   EXPECT_EQ(Global::noOfCustomerServerdInRamenStreetIn8Secs(), 0) << "a mochi completes no one";
 }
 
-class ClosedMochiTest : public RamenServeTest, public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedMochiTest : public RamenServeTest, public kitchenkit::WithCase<kitchenkit::ClosedSpecialCase> {};
 
 // A mochi whose order is not open (not asked for yet, or timed out) is not
 // taken off the tray for nothing: it stays the player's and flies home.
-TEST_P(ClosedMochiTest, AMochiWhoseOrderIsNotOpenIsRefusedAndStaysThePlayers) {
+KITCHEN_TEST_P(ClosedMochiTest, AMochiWhoseOrderIsNotOpenIsRefusedAndStaysThePlayers) {
   ExpectSpecialItemRefused(Sale(), kNoodles, GetParam().isOrdered, GetParam().isTimeOver);
   EXPECT_FALSE(calls.Has("Analytics.SendAnalyticsEvent:" +
                          kitchenkit::Args(static_cast<int>(contracts::AnalyticsEventName::special_item_sold))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedMochiTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
-                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Order, ClosedMochiTest, kitchenkit::CasesIn(kitchenkit::ClosedSpecialCases()),
+              [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) { return std::string(p.param.what); });
 
 // --- The stations freed -----------------------------------------------------------------------
 
@@ -655,18 +654,18 @@ TEST_F(RamenServeTest, EveryKindHasItsRestEntry) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class CoinLessonTest : public RamenServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
+class CoinLessonTest : public RamenServeTest, public kitchenkit::WithCase<kitchenkit::CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, OnlyExactlyTwoCoinsOnTheCounterAfterAServeStartTheLesson) {
   ExpectCoinLesson(GetParam(), 2, [this] {
     kitchenkit::Guest g = Order(0, {kNoodles});
     Serve(g, Ready(kNoodles));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest,
-                         testing::Values(kitchenkit::CoinLessonCase{1, false}, kitchenkit::CoinLessonCase{2, false},
-                                         kitchenkit::CoinLessonCase{3, false}, kitchenkit::CoinLessonCase{2, true}));
+KITCHEN_CASES(Counter, CoinLessonTest,
+              kitchenkit::Cases(kitchenkit::CoinLessonCase{1, false}, kitchenkit::CoinLessonCase{2, false},
+                                kitchenkit::CoinLessonCase{3, false}, kitchenkit::CoinLessonCase{2, true}));
 
 TEST_F(RamenServeTest, SuperChefLevelsNeverStartTheCoinLesson) {
   Global::isSuperChefGameMode = true;

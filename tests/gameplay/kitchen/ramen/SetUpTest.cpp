@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/ramen/RamenKitchenFixture.h"
 
 namespace {
@@ -193,9 +194,9 @@ const LayoutCase kLayouts[] = {
     {"superChefAtLevel0", 0, true, 4, 3, 3},
 };
 
-class RamenLayoutTest : public RamenSetUpTest, public testing::WithParamInterface<LayoutCase> {};
+class RamenLayoutTest : public RamenSetUpTest, public kitchenkit::WithCase<LayoutCase> {};
 
-TEST_P(RamenLayoutTest, StationsInUseAndTheirPicturesFollowTheUpgradeLevels) {
+KITCHEN_TEST_P(RamenLayoutTest, StationsInUseAndTheirPicturesFollowTheUpgradeLevels) {
   const LayoutCase& c = GetParam();
   {
     UnlockEverything();
@@ -244,8 +245,8 @@ TEST_P(RamenLayoutTest, StationsInUseAndTheirPicturesFollowTheUpgradeLevels) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RamenLayoutTest, testing::ValuesIn(kLayouts),
-                         [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Levels, RamenLayoutTest, kitchenkit::CasesIn(kLayouts),
+              [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 
 // Locked items stay off the counter; plushies are always on sale.
 TEST_F(RamenSetUpTest, LockedItemsStayHiddenAndPlushiesAreAlwaysOnSale) {
@@ -305,9 +306,9 @@ struct OvenCase {
 };
 const OvenCase kOvens[] = {{false, false, true}, {true, false, false}, {true, true, true}};
 
-class RamenOvenTest : public RamenSetUpTest, public testing::WithParamInterface<OvenCase> {};
+class RamenOvenTest : public RamenSetUpTest, public kitchenkit::WithCase<OvenCase> {};
 
-TEST_P(RamenOvenTest, TheAutoOvenReplacesTheManualOvenOutsideSuperChef) {
+KITCHEN_TEST_P(RamenOvenTest, TheAutoOvenReplacesTheManualOvenOutsideSuperChef) {
   const OvenCase& c = GetParam();
   {
     UnlockEverything();
@@ -323,7 +324,7 @@ TEST_P(RamenOvenTest, TheAutoOvenReplacesTheManualOvenOutsideSuperChef) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RamenOvenTest, testing::ValuesIn(kOvens));
+KITCHEN_CASES(Modes, RamenOvenTest, kitchenkit::CasesIn(kOvens));
 
 TEST_F(RamenSetUpTest, GyozaAndTakoyakiPlatesStartHiddenWithTheirToppings) {
   UnlockEverything();
@@ -343,9 +344,9 @@ TEST_F(RamenSetUpTest, GyozaAndTakoyakiPlatesStartHiddenWithTheirToppings) {
 
 // The carried item floats 7% of the screen's height above the finger, half
 // that on a tablet, in whole pixels.
-class RamenHoldHeightTest : public RamenSetUpTest, public testing::WithParamInterface<kitchenkit::HoldHeightCase> {};
+class RamenHoldHeightTest : public RamenSetUpTest, public kitchenkit::WithCase<kitchenkit::HoldHeightCase> {};
 
-TEST_P(RamenHoldHeightTest, TheCarriedItemFloatsByTheScreensHeight) {
+KITCHEN_TEST_P(RamenHoldHeightTest, TheCarriedItemFloatsByTheScreensHeight) {
   ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
@@ -356,7 +357,7 @@ std::vector<kitchenkit::HoldHeightCase> RamenHoldHeights() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, RamenHoldHeightTest, testing::ValuesIn(RamenHoldHeights()));
+KITCHEN_CASES(Device, RamenHoldHeightTest, kitchenkit::CasesIn(RamenHoldHeights()));
 
 // A damaged save's level outside 0 to 3 is read as the nearest level, with
 // a warning, instead of reading past the station tables.

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
 
@@ -116,9 +117,9 @@ struct MatchCase {
   bool served;
 };
 
-class MatchTest : public SandwichServeTest, public testing::WithParamInterface<MatchCase> {};
+class MatchTest : public SandwichServeTest, public kitchenkit::WithCase<MatchCase> {};
 
-TEST_P(MatchTest, OnlyAGrilledSandwichOfTheOrderedIdOrTheOrderedSideIsServed) {
+KITCHEN_TEST_P(MatchTest, OnlyAGrilledSandwichOfTheOrderedIdOrTheOrderedSideIsServed) {
   const MatchCase& c = GetParam();
   Guest g = Order(0, {c.callout});
   engine::Transform* item = Ready(c.held);
@@ -134,15 +135,15 @@ TEST_P(MatchTest, OnlyAGrilledSandwichOfTheOrderedIdOrTheOrderedSideIsServed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, MatchTest,
-                         testing::Values(MatchCase{"GrilledSandwich", kBC, kBC, true, true},
-                                         MatchCase{"RawOrBurntSandwich", kBC, kBC, false, false},
-                                         MatchCase{"OtherSandwich", kBC, kBT, true, false},
-                                         MatchCase{"Cola", K::kColaId, K::kColaId, true, true},
-                                         MatchCase{"Soup", K::kSoupId, K::kSoupId, true, true},
-                                         MatchCase{"ColaOnASoupOrder", K::kSoupId, K::kColaId, true, false},
-                                         MatchCase{"SandwichOnAColaOrder", K::kColaId, kBC, true, false}),
-                         [](const testing::TestParamInfo<MatchCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, MatchTest,
+              kitchenkit::Cases(MatchCase{"GrilledSandwich", kBC, kBC, true, true},
+                                MatchCase{"RawOrBurntSandwich", kBC, kBC, false, false},
+                                MatchCase{"OtherSandwich", kBC, kBT, true, false},
+                                MatchCase{"Cola", K::kColaId, K::kColaId, true, true},
+                                MatchCase{"Soup", K::kSoupId, K::kSoupId, true, true},
+                                MatchCase{"ColaOnASoupOrder", K::kSoupId, K::kColaId, true, false},
+                                MatchCase{"SandwichOnAColaOrder", K::kColaId, kBC, true, false}),
+              [](const testing::TestParamInfo<MatchCase>& p) { return std::string(p.param.what); });
 
 // --- The bill ---------------------------------------------------------------------------------
 
@@ -154,9 +155,9 @@ struct BillCase {
   int xp;
 };
 
-class BillTest : public SandwichServeTest, public testing::WithParamInterface<BillCase> {};
+class BillTest : public SandwichServeTest, public kitchenkit::WithCase<BillCase> {};
 
-TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
+KITCHEN_TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
   const BillCase& c = GetParam();
   std::optional<kitchenkit::SuperChefLevel> superChef;
   if (c.superChef) superChef.emplace();
@@ -178,14 +179,13 @@ TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
               !calls.WithPrefix("Quests.iCurrentCustomerServed").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, BillTest,
-                         testing::Values(BillCase{"Sandwich", kBC, false, 12, 3},
-                                         BillCase{"Cola", K::kColaId, false, 7, 2},
-                                         BillCase{"Soup", K::kSoupId, false, 6, 2},
-                                         BillCase{"SandwichInSuperChef", kBC, true, 0, 0},
-                                         BillCase{"ColaInSuperChef", K::kColaId, true, 0, 0},
-                                         BillCase{"SoupInSuperChef", K::kSoupId, true, 0, 0}),
-                         [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, BillTest,
+              kitchenkit::Cases(BillCase{"Sandwich", kBC, false, 12, 3}, BillCase{"Cola", K::kColaId, false, 7, 2},
+                                BillCase{"Soup", K::kSoupId, false, 6, 2},
+                                BillCase{"SandwichInSuperChef", kBC, true, 0, 0},
+                                BillCase{"ColaInSuperChef", K::kColaId, true, 0, 0},
+                                BillCase{"SoupInSuperChef", K::kSoupId, true, 0, 0}),
+              [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
 // --- Patience and tip -------------------------------------------------------------------------
 
@@ -196,9 +196,9 @@ struct PatienceCase {
   std::vector<float> after;  // patience left after each serve but the last
 };
 
-class PatienceTest : public SandwichServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public SandwichServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsOpenCappedAtTheFull) {
   const PatienceCase& c = GetParam();
   Guest g = Order(0, c.order, c.left, 40);
   for (size_t i = 0; i < c.order.size(); ++i) {
@@ -214,24 +214,24 @@ TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsOpenCappedAtTheFull
   EXPECT_EQ(Global::totalNoOfCustomersServed(), 1) << "completed once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest,
-                         testing::Values(PatienceCase{"ThreeItems", {K::kColaId, K::kSoupId, K::kColaId}, 10, {25, 35}},
-                                         PatienceCase{"TwoItemsCapped", {K::kSoupId, K::kColaId}, 35, {40}},
-                                         // Orders longer than the patience table take its last entry.
-                                         PatienceCase{"FiveItems",
-                                                      {K::kColaId, K::kColaId, K::kColaId, K::kSoupId, K::kSoupId},
-                                                      1,
-                                                      {16, 31, 40, 40}}),
-                         [](const testing::TestParamInfo<PatienceCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Order, PatienceTest,
+              kitchenkit::Cases(PatienceCase{"ThreeItems", {K::kColaId, K::kSoupId, K::kColaId}, 10, {25, 35}},
+                                PatienceCase{"TwoItemsCapped", {K::kSoupId, K::kColaId}, 35, {40}},
+                                // Orders longer than the patience table take its last entry.
+                                PatienceCase{"FiveItems",
+                                             {K::kColaId, K::kColaId, K::kColaId, K::kSoupId, K::kSoupId},
+                                             1,
+                                             {16, 31, 40, 40}}),
+              [](const testing::TestParamInfo<PatienceCase>& p) { return std::string(p.param.what); });
 
 struct TipCase {
   float left;
   int tip;
 };
 
-class TipTest : public SandwichServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public SandwichServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, FourCoinsOnlyWhileMoreThanHalfThePatienceIsLeft) {
+KITCHEN_TEST_P(TipTest, FourCoinsOnlyWhileMoreThanHalfThePatienceIsLeft) {
   Guest g = Order(0, {K::kColaId}, GetParam().left, 40);
   Serve(g, Ready(K::kColaId));
   EXPECT_EQ(g.live->tipAmount, GetParam().tip);
@@ -242,7 +242,7 @@ TEST_P(TipTest, FourCoinsOnlyWhileMoreThanHalfThePatienceIsLeft) {
   EXPECT_FLOAT_EQ(Global::delayInDelivery, 40 - GetParam().left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::Values(TipCase{20.0f, 0}, TipCase{20.5f, 4}, TipCase{5.0f, 0}));
+KITCHEN_CASES(Left, TipTest, kitchenkit::Cases(TipCase{20.0f, 0}, TipCase{20.5f, 4}, TipCase{5.0f, 0}));
 
 // --- Counters, sounds and quests --------------------------------------------------------------
 
@@ -297,9 +297,9 @@ struct QuickServeCase {
   bool counts;
 };
 
-class QuickServeTest : public SandwichServeTest, public testing::WithParamInterface<QuickServeCase> {};
+class QuickServeTest : public SandwichServeTest, public kitchenkit::WithCase<QuickServeCase> {};
 
-TEST_P(QuickServeTest, AServeWithinThreeSecondsCountsForTheQuestExceptASoup) {
+KITCHEN_TEST_P(QuickServeTest, AServeWithinThreeSecondsCountsForTheQuestExceptASoup) {
   sinks.quests->eligible = true;
   Global::set_IsQuestActivatedOnBoardingDone(true);
   Global::set_levelCompletedForQuest(6);
@@ -314,11 +314,10 @@ TEST_P(QuickServeTest, AServeWithinThreeSecondsCountsForTheQuestExceptASoup) {
   EXPECT_EQ(counted, GetParam().counts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, QuickServeTest,
-                         testing::Values(QuickServeCase{"Sandwich", kBC, true},
-                                         QuickServeCase{"Cola", K::kColaId, true},
-                                         QuickServeCase{"Soup", K::kSoupId, false}),
-                         [](const testing::TestParamInfo<QuickServeCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, QuickServeTest,
+              kitchenkit::Cases(QuickServeCase{"Sandwich", kBC, true}, QuickServeCase{"Cola", K::kColaId, true},
+                                QuickServeCase{"Soup", K::kSoupId, false}),
+              [](const testing::TestParamInfo<QuickServeCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SandwichServeTest, AFinishedCustomerLeavesByAnExitOpensTheClientWindowAndCountsGlassesAndKids) {
   Guest g = Order(0, {kBC});
@@ -380,9 +379,9 @@ struct OneServeCase {
   int product;
 };
 
-class OneItemOneCalloutTest : public SandwichServeTest, public testing::WithParamInterface<OneServeCase> {};
+class OneItemOneCalloutTest : public SandwichServeTest, public kitchenkit::WithCase<OneServeCase> {};
 
-TEST_P(OneItemOneCalloutTest, OneCarriedItemServesOneOfTwoMatchingCallouts) {
+KITCHEN_TEST_P(OneItemOneCalloutTest, OneCarriedItemServesOneOfTwoMatchingCallouts) {
   const int id = GetParam().product;
   Guest g = Order(0, {id, id});
   Serve(g, Ready(id));
@@ -393,9 +392,9 @@ TEST_P(OneItemOneCalloutTest, OneCarriedItemServesOneOfTwoMatchingCallouts) {
   EXPECT_FALSE(g.live->isServed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, OneItemOneCalloutTest,
-                         testing::Values(OneServeCase{"Cola", K::kColaId}, OneServeCase{"Soup", K::kSoupId}),
-                         [](const testing::TestParamInfo<OneServeCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, OneItemOneCalloutTest,
+              kitchenkit::Cases(OneServeCase{"Cola", K::kColaId}, OneServeCase{"Soup", K::kSoupId}),
+              [](const testing::TestParamInfo<OneServeCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SandwichServeTest, ACalloutTheOrderNoLongerListsIsNoServe) {
   Guest g = Order(0, {kBC});
@@ -459,9 +458,9 @@ struct ClosedCookieCase {
   bool isTimeOver;
 };
 
-class ClosedCookieTest : public SandwichServeTest, public testing::WithParamInterface<ClosedCookieCase> {};
+class ClosedCookieTest : public SandwichServeTest, public kitchenkit::WithCase<ClosedCookieCase> {};
 
-TEST_P(ClosedCookieTest, ACookieOnAClosedOrderIsNoServeAndStaysOnTheTray) {
+KITCHEN_TEST_P(ClosedCookieTest, ACookieOnAClosedOrderIsNoServeAndStaysOnTheTray) {
   Guest g = Order(0, {kBC});
   CookieOrder(g, GetParam().isOrdered, GetParam().isTimeOver);
   Serve(g, Ready(K::kCookiesId));
@@ -472,10 +471,9 @@ TEST_P(ClosedCookieTest, ACookieOnAClosedOrderIsNoServeAndStaysOnTheTray) {
   EXPECT_NE(kitchen->itemSelected.get(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedCookieTest,
-                         testing::Values(ClosedCookieCase{"NotOrdered", false, false},
-                                         ClosedCookieCase{"TimedOut", true, true}),
-                         [](const testing::TestParamInfo<ClosedCookieCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Order, ClosedCookieTest,
+              kitchenkit::Cases(ClosedCookieCase{"NotOrdered", false, false}, ClosedCookieCase{"TimedOut", true, true}),
+              [](const testing::TestParamInfo<ClosedCookieCase>& p) { return std::string(p.param.what); });
 
 struct StayCase {
   const char* what;
@@ -487,9 +485,9 @@ struct StayCase {
   bool leaves;
 };
 
-class StayForCookieTest : public SandwichServeTest, public testing::WithParamInterface<StayCase> {};
+class StayForCookieTest : public SandwichServeTest, public kitchenkit::WithCase<StayCase> {};
 
-TEST_P(StayForCookieTest, AFinishedCustomerAsksForItsCookieWaitsOnAnOpenOneOrSetsOff) {
+KITCHEN_TEST_P(StayForCookieTest, AFinishedCustomerAsksForItsCookieWaitsOnAnOpenOneOrSetsOff) {
   const StayCase& c = GetParam();
   Guest g = Order(0, {kBC});
   if (c.hasList) CookieOrder(g, c.isOrdered, c.isTimeOver, c.isServed, /*callout=*/false);
@@ -500,15 +498,15 @@ TEST_P(StayForCookieTest, AFinishedCustomerAsksForItsCookieWaitsOnAnOpenOneOrSet
   EXPECT_EQ(Global::totalNoOfClientsServedIn3SecondsInSandwich, c.leaves ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(List, StayForCookieTest,
-                         testing::Values(StayCase{"NoList", false, false, false, false, false, true},
-                                         StayCase{"NotYetAsked", true, false, false, false, true, false},
-                                         StayCase{"NotYetAskedTimedOut", true, false, true, false, true, false},
-                                         StayCase{"OpenOrder", true, true, false, false, false, false},
-                                         // Nothing else would send these away.
-                                         StayCase{"AlreadyServed", true, true, false, true, false, true},
-                                         StayCase{"TimedOutAndServed", true, false, true, true, false, true}),
-                         [](const testing::TestParamInfo<StayCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(List, StayForCookieTest,
+              kitchenkit::Cases(StayCase{"NoList", false, false, false, false, false, true},
+                                StayCase{"NotYetAsked", true, false, false, false, true, false},
+                                StayCase{"NotYetAskedTimedOut", true, false, true, false, true, false},
+                                StayCase{"OpenOrder", true, true, false, false, false, false},
+                                // Nothing else would send these away.
+                                StayCase{"AlreadyServed", true, true, false, true, false, true},
+                                StayCase{"TimedOutAndServed", true, false, true, true, false, true}),
+              [](const testing::TestParamInfo<StayCase>& p) { return std::string(p.param.what); });
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
@@ -545,9 +543,9 @@ struct SideGrowCase {
   float rest;
 };
 
-class SideGrowTest : public SandwichServeTest, public testing::WithParamInterface<SideGrowCase> {};
+class SideGrowTest : public SandwichServeTest, public kitchenkit::WithCase<SideGrowCase> {};
 
-TEST_P(SideGrowTest, ASideOverItsCalloutGrowsAtMostTheLimitAboveItsRestAndRestsByName) {
+KITCHEN_TEST_P(SideGrowTest, ASideOverItsCalloutGrowsAtMostTheLimitAboveItsRestAndRestsByName) {
   const SideGrowCase& c = GetParam();
   if (c.bottle) {
     ProductRow(K::kColaEntry).upgradeLevel = 3;
@@ -568,12 +566,12 @@ TEST_P(SideGrowTest, ASideOverItsCalloutGrowsAtMostTheLimitAboveItsRestAndRestsB
   EXPECT_NEAR(callout->localScale().x, c.product == K::kCookiesId ? 0.9f : c.rest, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, SideGrowTest,
-                         testing::Values(SideGrowCase{"Cola", K::kColaId, false, 0.6f},
-                                         SideGrowCase{"ColaBottle", K::kColaId, true, 0.8f},
-                                         SideGrowCase{"Soup", K::kSoupId, false, 0.45f},
-                                         SideGrowCase{"Cookie", K::kCookiesId, false, 0.7f}),
-                         [](const testing::TestParamInfo<SideGrowCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, SideGrowTest,
+              kitchenkit::Cases(SideGrowCase{"Cola", K::kColaId, false, 0.6f},
+                                SideGrowCase{"ColaBottle", K::kColaId, true, 0.8f},
+                                SideGrowCase{"Soup", K::kSoupId, false, 0.45f},
+                                SideGrowCase{"Cookie", K::kCookiesId, false, 0.7f}),
+              [](const testing::TestParamInfo<SideGrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SandwichServeTest, TheColaBottleScaleFollowsTheCataloguesLevelAlsoInSuperChefMode) {
   ProductRow(K::kColaEntry).upgradeLevel = 1;
@@ -623,9 +621,9 @@ struct CoinLessonCase {
   bool starts;
 };
 
-class CoinLessonTest : public SandwichServeTest, public testing::WithParamInterface<CoinLessonCase> {};
+class CoinLessonTest : public SandwichServeTest, public kitchenkit::WithCase<CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, ExactlyThreeCoinsOnTheCounterStopThePlayForTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, ExactlyThreeCoinsOnTheCounterStopThePlayForTheLesson) {
   auto* spawner = scene.Object("Spawner")->AddComponent<CustomerSpawnHandler>();
   for (int i = 0; i < 4; ++i) {
     auto* coin = scene.Object("Coin_Gold");
@@ -644,8 +642,8 @@ TEST_P(CoinLessonTest, ExactlyThreeCoinsOnTheCounterStopThePlayForTheLesson) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Coins, CoinLessonTest,
-                         testing::Values(CoinLessonCase{2, false}, CoinLessonCase{3, true}, CoinLessonCase{4, false}));
+KITCHEN_CASES(Coins, CoinLessonTest,
+              kitchenkit::Cases(CoinLessonCase{2, false}, CoinLessonCase{3, true}, CoinLessonCase{4, false}));
 
 TEST_F(SandwichServeTest, TheCoinLessonOnceDoneNeverStartsAgain) {
   Global::set_isCollectAllCoinsOnBoardingDone(true);

@@ -18,6 +18,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenFixture.h"
 
@@ -70,9 +71,9 @@ struct UnlockCase {
   int weight;     // what it adds to the unlocked items
 };
 
-class UnlockTest : public SandwichSetUpTest, public testing::WithParamInterface<UnlockCase> {};
+class UnlockTest : public SandwichSetUpTest, public kitchenkit::WithCase<UnlockCase> {};
 
-TEST_P(UnlockTest, EachItemUnlocksOnceAtItsLevelAddingItsWeight) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksOnceAtItsLevelAddingItsWeight) {
   const UnlockCase& c = GetParam();
   if (c.product)
     ProductRow(c.entry).unlockLevel = 5;
@@ -92,14 +93,14 @@ TEST_P(UnlockTest, EachItemUnlocksOnceAtItsLevelAddingItsWeight) {
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), c.weight) << "an unlocked item counts once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, UnlockTest,
-                         testing::Values(UnlockCase{"Soup", K::kSoupEntry, true, &Global::SoupUnlocked, 2},
-                                         UnlockCase{"Tomato", K::kTomato, false, &Global::SandwichTomatoUnlocked, 2},
-                                         UnlockCase{"Lettuce", K::kLettuce, false, &Global::SandwichLettuceUnlocked, 1},
-                                         UnlockCase{"Ham", K::kHam, false, &Global::SandwichHamUnlocked, 1},
-                                         UnlockCase{"Onion", K::kOnion, false, &Global::SandwichOnionUnlocked, 1},
-                                         UnlockCase{"Cookies", K::kCookiesEntry, true, &Global::CookiesUnlocked, 1}),
-                         [](const testing::TestParamInfo<UnlockCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, UnlockTest,
+              kitchenkit::Cases(UnlockCase{"Soup", K::kSoupEntry, true, &Global::SoupUnlocked, 2},
+                                UnlockCase{"Tomato", K::kTomato, false, &Global::SandwichTomatoUnlocked, 2},
+                                UnlockCase{"Lettuce", K::kLettuce, false, &Global::SandwichLettuceUnlocked, 1},
+                                UnlockCase{"Ham", K::kHam, false, &Global::SandwichHamUnlocked, 1},
+                                UnlockCase{"Onion", K::kOnion, false, &Global::SandwichOnionUnlocked, 1},
+                                UnlockCase{"Cookies", K::kCookiesEntry, true, &Global::CookiesUnlocked, 1}),
+              [](const testing::TestParamInfo<UnlockCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SandwichSetUpTest, AMissingCatalogueRowKeepsItsItemLocked) {
   upgrades->ingredients.erase({kStreet, K::kTomato});
@@ -119,9 +120,9 @@ struct CookieTrayCase {
   bool refillShown;
 };
 
-class CookieTrayTest : public SandwichSetUpTest, public testing::WithParamInterface<CookieTrayCase> {};
+class CookieTrayTest : public SandwichSetUpTest, public kitchenkit::WithCase<CookieTrayCase> {};
 
-TEST_P(CookieTrayTest, TheTrayTakesTouchesOnlyWithCookiesAndAnEmptyTrayShowsItsRefill) {
+KITCHEN_TEST_P(CookieTrayTest, TheTrayTakesTouchesOnlyWithCookiesAndAnEmptyTrayShowsItsRefill) {
   const CookieTrayCase& c = GetParam();
   if (c.unlocked) ProductRow(K::kCookiesEntry).unlockLevel = 0;
   Global::set_CookiesCount(c.count);
@@ -130,12 +131,12 @@ TEST_P(CookieTrayTest, TheTrayTakesTouchesOnlyWithCookiesAndAnEmptyTrayShowsItsR
   EXPECT_EQ(Shown(kitchen->refillSpecialItem), c.refillShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, CookieTrayTest,
-                         testing::Values(CookieTrayCase{"UnlockedAndStocked", true, 3, true, false},
-                                         CookieTrayCase{"UnlockedOneLeft", true, 1, true, false},
-                                         CookieTrayCase{"UnlockedEmpty", true, 0, false, true},
-                                         CookieTrayCase{"LockedStocked", false, 3, false, false}),
-                         [](const testing::TestParamInfo<CookieTrayCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Stock, CookieTrayTest,
+              kitchenkit::Cases(CookieTrayCase{"UnlockedAndStocked", true, 3, true, false},
+                                CookieTrayCase{"UnlockedOneLeft", true, 1, true, false},
+                                CookieTrayCase{"UnlockedEmpty", true, 0, false, true},
+                                CookieTrayCase{"LockedStocked", false, 3, false, false}),
+              [](const testing::TestParamInfo<CookieTrayCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SandwichSetUpTest, ARefillBoughtDuringTheLevelOpensTheTrayAgain) {
   ProductRow(K::kCookiesEntry).unlockLevel = 0;
@@ -210,16 +211,16 @@ struct OffsetCase {
   float offset;
 };
 
-class HeldOffsetTest : public SandwichSetUpTest, public testing::WithParamInterface<OffsetCase> {};
+class HeldOffsetTest : public SandwichSetUpTest, public kitchenkit::WithCase<OffsetCase> {};
 
-TEST_P(HeldOffsetTest, TheHeldCopyFloatsAWholeShareOfTheScreenAboveTheFinger) {
+KITCHEN_TEST_P(HeldOffsetTest, TheHeldCopyFloatsAWholeShareOfTheScreenAboveTheFinger) {
   Global::isTablet = GetParam().tablet;
   engine::Screen::SetSize(1920, 1080);
   Open();
   EXPECT_FLOAT_EQ(kitchen->offsetY, GetParam().offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, HeldOffsetTest, testing::Values(OffsetCase{false, 75.0f}, OffsetCase{true, 37.0f}));
+KITCHEN_CASES(Device, HeldOffsetTest, kitchenkit::Cases(OffsetCase{false, 75.0f}, OffsetCase{true, 37.0f}));
 
 // --- Pictures ---------------------------------------------------------------------------------
 
@@ -255,9 +256,9 @@ struct PickUpCase {
   engine::Vector3 after;
 };
 
-class PickUpSizeTest : public SandwichSetUpTest, public testing::WithParamInterface<PickUpCase> {};
+class PickUpSizeTest : public SandwichSetUpTest, public kitchenkit::WithCase<PickUpCase> {};
 
-TEST_P(PickUpSizeTest, TheHeldCopyIsSizedOnceByItsName) {
+KITCHEN_TEST_P(PickUpSizeTest, TheHeldCopyIsSizedOnceByItsName) {
   const PickUpCase& c = GetParam();
   Open();
   auto* copy = scene.Object(c.name);
@@ -274,18 +275,18 @@ TEST_P(PickUpSizeTest, TheHeldCopyIsSizedOnceByItsName) {
   EXPECT_NEAR(copy->transform()->localScale().x, c.after.x, 1e-5f) << "once only";
 }
 
-INSTANTIATE_TEST_SUITE_P(Copy, PickUpSizeTest,
-                         testing::Values(PickUpCase{"Item(Clone)", {0.5f, 0.5f, 2}, {1.3f, 1.3f, 1}},
-                                         PickUpCase{"Main Beverage", {0.5f, 0.5f, 2}, {1.2f, 1.2f, 2}},
-                                         PickUpCase{"Appetizer", {0.4f, 0.6f, 2}, {0.46f, 0.69f, 2}},
-                                         PickUpCase{"SpecialItem2", {1.0f, 1.0f, 1}, {1.15f, 1.15f, 1}},
-                                         PickUpCase{"Ingredient_Cheese_0(Clone)", {0.4f, 0.2f, 1}, {0.7f, 0.35f, 1}}),
-                         [](const testing::TestParamInfo<PickUpCase>& p) {
-                           std::string n;
-                           for (char ch : std::string(p.param.name))
-                             if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
-                           return n;
-                         });
+KITCHEN_CASES(Copy, PickUpSizeTest,
+              kitchenkit::Cases(PickUpCase{"Item(Clone)", {0.5f, 0.5f, 2}, {1.3f, 1.3f, 1}},
+                                PickUpCase{"Main Beverage", {0.5f, 0.5f, 2}, {1.2f, 1.2f, 2}},
+                                PickUpCase{"Appetizer", {0.4f, 0.6f, 2}, {0.46f, 0.69f, 2}},
+                                PickUpCase{"SpecialItem2", {1.0f, 1.0f, 1}, {1.15f, 1.15f, 1}},
+                                PickUpCase{"Ingredient_Cheese_0(Clone)", {0.4f, 0.2f, 1}, {0.7f, 0.35f, 1}}),
+              [](const testing::TestParamInfo<PickUpCase>& p) {
+                std::string n;
+                for (char ch : std::string(p.param.name))
+                  if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
+                return n;
+              });
 
 // --- The empty-grill watch --------------------------------------------------------------------
 
@@ -315,20 +316,20 @@ struct TableTopCase {
   bool different;
 };
 
-class TableTopTest : public SandwichSetUpTest, public testing::WithParamInterface<TableTopCase> {};
+class TableTopTest : public SandwichSetUpTest, public kitchenkit::WithCase<TableTopCase> {};
 
-TEST_P(TableTopTest, EveryPlateMustHoldADifferentSandwich) {
+KITCHEN_TEST_P(TableTopTest, EveryPlateMustHoldADifferentSandwich) {
   Open();
   for (int i = 0; i < kPlates; ++i) PlateSandwich(i)->productID = GetParam().products[static_cast<size_t>(i)];
   EXPECT_EQ(kitchen->CheckTableTopForDifferentDishes(), GetParam().different);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plates, TableTopTest,
-                         testing::Values(TableTopCase{"AllDifferent", {133, 134, 135, 136, 137}, true},
-                                         TableTopCase{"OneEmpty", {133, 134, -1, 136, 137}, false},
-                                         TableTopCase{"TwoAlike", {133, 134, 134, 136, 137}, false},
-                                         TableTopCase{"AllEmpty", {-1, -1, -1, -1, -1}, false}),
-                         [](const testing::TestParamInfo<TableTopCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Plates, TableTopTest,
+              kitchenkit::Cases(TableTopCase{"AllDifferent", {133, 134, 135, 136, 137}, true},
+                                TableTopCase{"OneEmpty", {133, 134, -1, 136, 137}, false},
+                                TableTopCase{"TwoAlike", {133, 134, 134, 136, 137}, false},
+                                TableTopCase{"AllEmpty", {-1, -1, -1, -1, -1}, false}),
+              [](const testing::TestParamInfo<TableTopCase>& p) { return std::string(p.param.what); });
 
 // --- The layout the grill and the plate composer read -----------------------------------------
 
@@ -363,9 +364,9 @@ struct WindowCase {
 int& SandwichWindow() { return Global::TotalNoOfSandWichServedIn3Sec; }
 int& ClientWindow() { return Global::totalNoOfClientsServedIn3SecondsInSandwich; }
 
-class TimedWindowTest : public SandwichSetUpTest, public testing::WithParamInterface<WindowCase> {};
+class TimedWindowTest : public SandwichSetUpTest, public kitchenkit::WithCase<WindowCase> {};
 
-TEST_P(TimedWindowTest, TheCheckRunsByNameAndAnUnjudgedWindowCloses) {
+KITCHEN_TEST_P(TimedWindowTest, TheCheckRunsByNameAndAnUnjudgedWindowCloses) {
   const WindowCase& c = GetParam();
   Open();
   c.counter() = 3;
@@ -380,11 +381,11 @@ TEST_P(TimedWindowTest, TheCheckRunsByNameAndAnUnjudgedWindowCloses) {
   EXPECT_EQ(c.counter(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, TimedWindowTest,
-    testing::Values(WindowCase{"ChecknoOfSandwichIn3Seconds", &SandwichWindow, "Serve4SandwichIn3Seconds"},
-                    WindowCase{"CheckNoOfCustomerServedIn3Secs", &ClientWindow, "Serve4ClientsIn3SecondsInSandwich"}),
-    [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
+KITCHEN_CASES(Window, TimedWindowTest,
+              kitchenkit::Cases(WindowCase{"ChecknoOfSandwichIn3Seconds", &SandwichWindow, "Serve4SandwichIn3Seconds"},
+                                WindowCase{"CheckNoOfCustomerServedIn3Secs", &ClientWindow,
+                                           "Serve4ClientsIn3SecondsInSandwich"}),
+              [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
 
 // --- The reset between levels -----------------------------------------------------------------
 

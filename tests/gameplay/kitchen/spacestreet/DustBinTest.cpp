@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetTouchFixture.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -60,9 +61,9 @@ struct GrilledCase {
   int price;  // the ingredient's price at the level bought
 };
 
-class ThrowGrilledTest : public SpaceStreetDustBinTest, public testing::WithParamInterface<GrilledCase> {};
+class ThrowGrilledTest : public SpaceStreetDustBinTest, public kitchenkit::WithCase<GrilledCase> {};
 
-TEST_P(ThrowGrilledTest, AGrilledDishFromItsPanCostsItsIngredientAndFreesThePan) {
+KITCHEN_TEST_P(ThrowGrilledTest, AGrilledDishFromItsPanCostsItsIngredientAndFreesThePan) {
   const GrilledCase& c = GetParam();
   Open();
   const int pan = spacestreettouchtest::kFirstPan[c.entry] + 1;
@@ -77,12 +78,12 @@ TEST_P(ThrowGrilledTest, AGrilledDishFromItsPanCostsItsIngredientAndFreesThePan)
   EXPECT_FLOAT_EQ(At(dish).y, home.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, ThrowGrilledTest,
-                         testing::Values(GrilledCase{"StarSteak", kSteak, false, 11},
-                                         GrilledCase{"BurntStarSteak", kSteak, true, 11},
-                                         GrilledCase{"GrilledSpaceCrab", kCrab, false, 12},
-                                         GrilledCase{"BurntAstroBurrito", kBurrito, true, 13}),
-                         [](const testing::TestParamInfo<GrilledCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Dishes, ThrowGrilledTest,
+              kitchenkit::Cases(GrilledCase{"StarSteak", kSteak, false, 11},
+                                GrilledCase{"BurntStarSteak", kSteak, true, 11},
+                                GrilledCase{"GrilledSpaceCrab", kCrab, false, 12},
+                                GrilledCase{"BurntAstroBurrito", kBurrito, true, 13}),
+              [](const testing::TestParamInfo<GrilledCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SpaceStreetDustBinTest, ADishKeptInTheWarmerEmptiesItsPlace) {
   Open();
@@ -122,19 +123,19 @@ struct ToppingCase {
   int price;
 };
 
-class ThrowToppingTest : public SpaceStreetDustBinTest, public testing::WithParamInterface<ToppingCase> {};
+class ThrowToppingTest : public SpaceStreetDustBinTest, public kitchenkit::WithCase<ToppingCase> {};
 
-TEST_P(ThrowToppingTest, AToppingCostsItsPriceAtTheLevelBought) {
+KITCHEN_TEST_P(ThrowToppingTest, AToppingCostsItsPriceAtTheLevelBought) {
   Open();
   DragDrop(At(ToppingAtLevel(GetParam().topping, 1)), Bin());
   ExpectCharged(GetParam().price);
   EXPECT_TRUE(Shown(ToppingAtLevel(GetParam().topping, 1))) << "the source stays on its stand";
 }
 
-INSTANTIATE_TEST_SUITE_P(Toppings, ThrowToppingTest,
-                         testing::Values(ToppingCase{"RanceSauce", 0, 14}, ToppingCase{"SpaceSalad", 1, 15},
-                                         ToppingCase{"WhiteRice", 2, 16}),
-                         [](const testing::TestParamInfo<ToppingCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Toppings, ThrowToppingTest,
+              kitchenkit::Cases(ToppingCase{"RanceSauce", 0, 14}, ToppingCase{"SpaceSalad", 1, 15},
+                                ToppingCase{"WhiteRice", 2, 16}),
+              [](const testing::TestParamInfo<ToppingCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SpaceStreetDustBinTest, InSuperChefLevelsAToppingOfLevelThreeCostsThePriceOfTheLevelBought) {
   Global::isSuperChefGameMode = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetTouchFixture.h"
 #include "state/global/Global.h"
 
@@ -37,7 +38,7 @@ class FlyBackTest : public SpaceStreetTouchTest {
 };
 
 template <class Case>
-class FlyBackCases : public FlyBackTest, public testing::WithParamInterface<Case> {};
+class FlyBackCases : public FlyBackTest, public kitchenkit::WithCase<Case> {};
 
 TEST_F(FlyBackTest, AnItemFliesStraightHomeAtItsSpeedAndATapLandsAtOnce) {
   Open();
@@ -120,7 +121,7 @@ const LandingCase kLandings[] = {
 };
 
 using LandingTest = FlyBackCases<LandingCase>;
-TEST_P(LandingTest, ALandingShowsTheSourceAgainWithTheSoundOfItsKind) {
+KITCHEN_TEST_P(LandingTest, ALandingShowsTheSourceAgainWithTheSoundOfItsKind) {
   const LandingCase& c = GetParam();
   SCOPED_TRACE(c.what);
   Open();
@@ -135,7 +136,7 @@ TEST_P(LandingTest, ALandingShowsTheSourceAgainWithTheSoundOfItsKind) {
   EXPECT_TRUE(kitchen->wrongDelivery);
   c.expect(*this, source);
 }
-INSTANTIATE_TEST_SUITE_P(Landings, LandingTest, testing::ValuesIn(kLandings));
+KITCHEN_CASES(Landings, LandingTest, kitchenkit::CasesIn(kLandings));
 
 // A churros piece that lands shows the shadow of its own slot, found by the
 // tray's pieces as its taking found the piece.
@@ -189,7 +190,7 @@ const RefusedCase kRefusals[] = {
 };
 
 using RefusedTest = FlyBackCases<RefusedCase>;
-TEST_P(RefusedTest, ADishTheLandingPlateRefusesGoesBackWhereItWasTaken) {
+KITCHEN_TEST_P(RefusedTest, ADishTheLandingPlateRefusesGoesBackWhereItWasTaken) {
   const RefusedCase& c = GetParam();
   SCOPED_TRACE(c.what);
   Open();
@@ -210,7 +211,7 @@ TEST_P(RefusedTest, ADishTheLandingPlateRefusesGoesBackWhereItWasTaken) {
     EXPECT_FALSE(pan->isIngredientInHand);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Refused, RefusedTest, testing::ValuesIn(kRefusals));
+KITCHEN_CASES(Refused, RefusedTest, kitchenkit::CasesIn(kRefusals));
 
 TEST_F(FlyBackTest, ACaughtToppingOrCopyOverAPlate) {
   Open();
@@ -245,7 +246,7 @@ const WarmerLandingCase kWarmerLandings[] = {
 };
 
 using WarmerLandingTest = FlyBackCases<WarmerLandingCase>;
-TEST_P(WarmerLandingTest, AWarmerPlaceKeepsACookedDishThatLandsOnIt) {
+KITCHEN_TEST_P(WarmerLandingTest, AWarmerPlaceKeepsACookedDishThatLandsOnIt) {
   const WarmerLandingCase& c = GetParam();
   SCOPED_TRACE(c.what);
   Open();
@@ -278,7 +279,7 @@ TEST_P(WarmerLandingTest, AWarmerPlaceKeepsACookedDishThatLandsOnIt) {
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Warmer, WarmerLandingTest, testing::ValuesIn(kWarmerLandings));
+KITCHEN_CASES(Warmer, WarmerLandingTest, kitchenkit::CasesIn(kWarmerLandings));
 
 TEST_F(FlyBackTest, ACaughtItemLandingOnACustomerIsServedWhenOrdered) {
   Open();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetTouchFixture.h"
 #include "state/global/Global.h"
 
@@ -39,7 +40,7 @@ class ReleaseTest : public SpaceStreetTouchTest {
 };
 
 template <class Case>
-class ReleaseCases : public ReleaseTest, public testing::WithParamInterface<Case> {};
+class ReleaseCases : public ReleaseTest, public kitchenkit::WithCase<Case> {};
 
 // A drop on a plate, by what is dropped and what plate 0 holds.
 struct PlateDropCase {
@@ -111,7 +112,7 @@ const PlateDropCase kPlateDrops[] = {
 };
 
 using PlateDropTest = ReleaseCases<PlateDropCase>;
-TEST_P(PlateDropTest, APlateTakesWhatMakesItADishAndEverythingElseFliesHome) {
+KITCHEN_TEST_P(PlateDropTest, APlateTakesWhatMakesItADishAndEverythingElseFliesHome) {
   const PlateDropCase& c = GetParam();
   SCOPED_TRACE(c.what);
   Open();
@@ -127,7 +128,7 @@ TEST_P(PlateDropTest, APlateTakesWhatMakesItADishAndEverythingElseFliesHome) {
   EXPECT_FALSE(kitchen->itemSelected);
   for (int i = 0; i < kPlaces; ++i) EXPECT_FLOAT_EQ(ScaleX(Place(i)), kitchen->platesOrignalScale);
 }
-INSTANTIATE_TEST_SUITE_P(Drops, PlateDropTest, testing::ValuesIn(kPlateDrops));
+KITCHEN_CASES(Drops, PlateDropTest, kitchenkit::CasesIn(kPlateDrops));
 
 TEST_F(ReleaseTest, AGrilledDishThePlateTakesIsUsedUpAtItsPan) {
   Open();
@@ -191,7 +192,7 @@ const WarmerCase kWarmerDrops[] = {
 };
 
 using WarmerDropTest = ReleaseCases<WarmerCase>;
-TEST_P(WarmerDropTest, AFreeWarmerPlaceKeepsOnlyACookedDish) {
+KITCHEN_TEST_P(WarmerDropTest, AFreeWarmerPlaceKeepsOnlyACookedDish) {
   const WarmerCase& c = GetParam();
   SCOPED_TRACE(c.what);
   IngredientRow(K::kStarSteakEntry).upgradeLevel = 1;  // kept at the bought price
@@ -228,7 +229,7 @@ TEST_P(WarmerDropTest, AFreeWarmerPlaceKeepsOnlyACookedDish) {
     EXPECT_TRUE(Storage(2)->GetComponent<engine::BoxCollider>()->enabled());
   }
 }
-INSTANTIATE_TEST_SUITE_P(Warmer, WarmerDropTest, testing::ValuesIn(kWarmerDrops));
+KITCHEN_CASES(Warmer, WarmerDropTest, kitchenkit::CasesIn(kWarmerDrops));
 
 TEST_F(ReleaseTest, DuringTheLessonAWarmerPlaceIsADropOnNothing) {
   Open();
@@ -413,7 +414,7 @@ const HighlightCase kHighlights[] = {
 };
 
 using HighlightTest = ReleaseCases<HighlightCase>;
-TEST_P(HighlightTest, APlateGrowsUnderWhatItWouldTake) {
+KITCHEN_TEST_P(HighlightTest, APlateGrowsUnderWhatItWouldTake) {
   const HighlightCase& c = GetParam();
   SCOPED_TRACE(c.what);
   Open();
@@ -428,7 +429,7 @@ TEST_P(HighlightTest, APlateGrowsUnderWhatItWouldTake) {
   EXPECT_EQ(kitchen->scaledPlatformPlate.get() == Place(2)->transform(), takesPart);
   touch.Up();
 }
-INSTANTIATE_TEST_SUITE_P(Slots, HighlightTest, testing::ValuesIn(kHighlights));
+KITCHEN_CASES(Slots, HighlightTest, kitchenkit::CasesIn(kHighlights));
 
 TEST_F(ReleaseTest, EachDishSetsBackOnlyItsOwnRowOfPlates) {
   Open();

@@ -19,6 +19,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Quests.h"
 #include "contracts/kitchens/StreetKitchen.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "progression/results/LevelResultState.h"
 
@@ -97,20 +98,20 @@ class SpaceStreetServeTest : public SpaceStreetKitchenTest {
 
 // --- The bill, patience and tip ---------------------------------------------------------------
 
-class BillTest : public SpaceStreetServeTest, public testing::WithParamInterface<BillCase> {};
+class BillTest : public SpaceStreetServeTest, public kitchenkit::WithCase<BillCase> {};
 
-TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillPaid) { ExpectBilled(GetParam(), Steps()); }
+KITCHEN_TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillPaid) { ExpectBilled(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Item, BillTest, testing::ValuesIn(kitchenkit::BillCases()),
-                         [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, BillTest, kitchenkit::CasesIn(kitchenkit::BillCases()),
+              [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
-class PatienceTest : public SpaceStreetServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public SpaceStreetServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
+KITCHEN_CASES(Order, PatienceTest, kitchenkit::CasesIn(kitchenkit::PatienceCases()));
 
 TEST_F(SpaceStreetServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   kitchenkit::Guest g = Order(0, {kStarSteak, kZing, kKabab, kSpaceCrab}, 1, 100);
@@ -121,11 +122,11 @@ TEST_F(SpaceStreetServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) 
   EXPECT_FALSE(g.move->isGoing);
 }
 
-class TipTest : public SpaceStreetServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public SpaceStreetServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) { ExpectTip(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
+KITCHEN_CASES(Left, TipTest, kitchenkit::CasesIn(kitchenkit::TipCases()));
 
 TEST_F(SpaceStreetServeTest, TheTipDoesNotDependOnTheItemThatCompletesTheOrder) {
   for (int product : {kKabab, kZing}) {
@@ -151,9 +152,9 @@ struct CounterCase {
   contracts::e_QUEST_TYPE quest;
 };
 
-class CounterTest : public SpaceStreetServeTest, public testing::WithParamInterface<CounterCase> {};
+class CounterTest : public SpaceStreetServeTest, public kitchenkit::WithCase<CounterCase> {};
 
-TEST_P(CounterTest, TheItemThatCompletesAnOrderRaisesItsCounters) {
+KITCHEN_TEST_P(CounterTest, TheItemThatCompletesAnOrderRaisesItsCounters) {
   const CounterCase& c = GetParam();
   Global::itemServed = "none";
   kitchenkit::Guest g = Order(0, {c.product}, 30, 40);
@@ -183,18 +184,18 @@ TEST_P(CounterTest, TheItemThatCompletesAnOrderRaisesItsCounters) {
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Item, CounterTest,
-    testing::Values(CounterCase{"StarSteak", kStarSteakAll, 1, 0, 0, 12, 1, 1, 0, 0, SoundState::SFX_FOOD_DELIVERY,
-                                "none", contracts::e_QUEST_TYPE::Dishes},
-                    CounterCase{"GrilledSpaceCrab", kSpaceCrab, 1, 0, 0, 12, 0, 0, 0, 0, SoundState::SFX_FOOD_DELIVERY,
-                                "none", contracts::e_QUEST_TYPE::Dishes},
-                    CounterCase{"AstroBurrito", kAstroBurrito, 1, 0, 0, 12, 0, 0, 1, 0, SoundState::SFX_FOOD_DELIVERY,
-                                "none", contracts::e_QUEST_TYPE::Dishes},
-                    CounterCase{"SpaceKabab", kKabab, 0, 1, 0, 0, 0, 0, 0, 0, SoundState::SFX_SELECT_APPETIZER,
-                                "Space_Kabab", contracts::e_QUEST_TYPE::Dishes},
-                    CounterCase{"NeutronZing", kZing, 0, 0, 1, 0, 0, 0, 0, 1, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
-                                "Neutron_Zing", contracts::e_QUEST_TYPE::Beverages}),
+    kitchenkit::Cases(CounterCase{"StarSteak", kStarSteakAll, 1, 0, 0, 12, 1, 1, 0, 0, SoundState::SFX_FOOD_DELIVERY,
+                                  "none", contracts::e_QUEST_TYPE::Dishes},
+                      CounterCase{"GrilledSpaceCrab", kSpaceCrab, 1, 0, 0, 12, 0, 0, 0, 0,
+                                  SoundState::SFX_FOOD_DELIVERY, "none", contracts::e_QUEST_TYPE::Dishes},
+                      CounterCase{"AstroBurrito", kAstroBurrito, 1, 0, 0, 12, 0, 0, 1, 0, SoundState::SFX_FOOD_DELIVERY,
+                                  "none", contracts::e_QUEST_TYPE::Dishes},
+                      CounterCase{"SpaceKabab", kKabab, 0, 1, 0, 0, 0, 0, 0, 0, SoundState::SFX_SELECT_APPETIZER,
+                                  "Space_Kabab", contracts::e_QUEST_TYPE::Dishes},
+                      CounterCase{"NeutronZing", kZing, 0, 0, 1, 0, 0, 0, 0, 1, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+                                  "Neutron_Zing", contracts::e_QUEST_TYPE::Beverages}),
     [](const testing::TestParamInfo<CounterCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SpaceStreetServeTest, APartialServeCountsItsItemButNotTheCustomer) {
@@ -228,9 +229,9 @@ TEST_F(SpaceStreetServeTest, ACustomerWearingGlassesIsCounted) {
 
 // --- The timed windows ------------------------------------------------------------------------
 
-class WindowTest : public SpaceStreetServeTest, public testing::WithParamInterface<kitchenkit::WindowCase> {};
+class WindowTest : public SpaceStreetServeTest, public kitchenkit::WithCase<kitchenkit::WindowCase> {};
 
-TEST_P(WindowTest, TheFirstServeOpensTheWindowAndItsCheckRunsByNameAtItsEnd) {
+KITCHEN_TEST_P(WindowTest, TheFirstServeOpensTheWindowAndItsCheckRunsByNameAtItsEnd) {
   const kitchenkit::WindowCase& c = GetParam();
   ExpectTimedWindow(c, missions->judged, [&](int place) {
     kitchenkit::Guest g = Order(place % kPlaces, {c.product});
@@ -243,11 +244,11 @@ int& StarSteaks4() { return Global::noOfStartSteakServedIn4Seconds; }
 int& Burritos6() { return Global::noOfAstroBurritoServedIn6Seconds; }
 int& Zings7() { return Global::noOfNeutronZingServedIn7Seconds; }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Window, WindowTest,
-    testing::Values(kitchenkit::WindowCase{"CheckNoOfStartSteakServedIn4Seconds", kStarSteak, 4.0f, &StarSteaks4},
-                    kitchenkit::WindowCase{"CheckNoOfAstroBurritoServedIn6Seconds", kAstroBurrito, 6.0f, &Burritos6},
-                    kitchenkit::WindowCase{"CheckNoOfNeotronZingServedIn7Seconds", kZing, 7.0f, &Zings7}),
+    kitchenkit::Cases(kitchenkit::WindowCase{"CheckNoOfStartSteakServedIn4Seconds", kStarSteak, 4.0f, &StarSteaks4},
+                      kitchenkit::WindowCase{"CheckNoOfAstroBurritoServedIn6Seconds", kAstroBurrito, 6.0f, &Burritos6},
+                      kitchenkit::WindowCase{"CheckNoOfNeotronZingServedIn7Seconds", kZing, 7.0f, &Zings7}),
     [](const testing::TestParamInfo<kitchenkit::WindowCase>& p) { return std::string(p.param.method); });
 
 TEST_F(SpaceStreetServeTest, TheFourthStarSteakRunsTheTenSecondCheckAtOnce) {
@@ -328,18 +329,15 @@ TEST_F(SpaceStreetServeTest, ChurrosOnAnOpenOrderArePaidWithoutAnotherCustomerOr
   EXPECT_TRUE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, 0)));
 }
 
-class ClosedChurrosTest : public SpaceStreetServeTest,
-                          public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedChurrosTest : public SpaceStreetServeTest, public kitchenkit::WithCase<kitchenkit::ClosedSpecialCase> {};
 
 // Taking the piece without paying for it would lose the player a churros.
-TEST_P(ClosedChurrosTest, ChurrosWithoutAnOpenOrderStayThePlayersAndGoHome) {
+KITCHEN_TEST_P(ClosedChurrosTest, ChurrosWithoutAnOpenOrderStayThePlayersAndGoHome) {
   ExpectSpecialItemRefused(Sale(), kStarSteak, GetParam().isOrdered, GetParam().isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedChurrosTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
-                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Order, ClosedChurrosTest, kitchenkit::CasesIn(kitchenkit::ClosedSpecialCases()),
+              [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) { return std::string(p.param.what); });
 
 // --- The stations freed -----------------------------------------------------------------------
 
@@ -428,16 +426,16 @@ TEST_F(SpaceStreetServeTest, ResettingOneCustomersCalloutsLeavesTheOthers) {
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class CoinLessonTest : public SpaceStreetServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
+class CoinLessonTest : public SpaceStreetServeTest, public kitchenkit::WithCase<kitchenkit::CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, TheCollectAllCoinsLessonStartsAtThreeCoinsOnTheCounter) {
+KITCHEN_TEST_P(CoinLessonTest, TheCollectAllCoinsLessonStartsAtThreeCoinsOnTheCounter) {
   ExpectCoinLesson(GetParam(), 3, [this] {
     kitchenkit::Guest g = Order(0, {kStarSteak});
     Serve(g, Ready(kStarSteak));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Coins, CoinLessonTest, testing::ValuesIn(kitchenkit::CoinLessonCases()));
+KITCHEN_CASES(Coins, CoinLessonTest, kitchenkit::CasesIn(kitchenkit::CoinLessonCases()));
 
 // --- Food left at the level's end -------------------------------------------------------------
 

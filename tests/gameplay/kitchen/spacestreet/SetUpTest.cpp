@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetTouchFixture.h"
 
@@ -74,9 +75,9 @@ std::vector<UnlockRow> UnlockRows() {
   };
 }
 
-class UnlockTest : public SpaceStreetKitchenTest, public testing::WithParamInterface<int> {};
+class UnlockTest : public SpaceStreetKitchenTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndIsCountedOnce) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndIsCountedOnce) {
   const int level = GetParam();
   Global::levelNumber = 0;
   Start();
@@ -95,7 +96,7 @@ TEST_P(UnlockTest, EachItemUnlocksFromItsLevelOnAndIsCountedOnce) {
 }
 
 // Just below, at and past the items' own levels.
-INSTANTIATE_TEST_SUITE_P(Level, UnlockTest, testing::Values(0, 2, 3, 5, 7, 8, 9, 11, 30));
+KITCHEN_CASES(Level, UnlockTest, kitchenkit::Cases(0, 2, 3, 5, 7, 8, 9, 11, 30));
 
 TEST_F(SpaceStreetSetUpTest, AMissingCatalogueRowKeepsItsItemLocked) {
   upgrades->products.erase({kStreet, K::kChurrosProductEntry});
@@ -112,20 +113,19 @@ struct TrayCase {
   bool open;
 };
 
-class ChurrosTrayTest : public SpaceStreetKitchenTest, public testing::WithParamInterface<TrayCase> {};
+class ChurrosTrayTest : public SpaceStreetKitchenTest, public kitchenkit::WithCase<TrayCase> {};
 
-TEST_P(ChurrosTrayTest, TheChurrosTrayTakesTouchesOnlyWhenUnlockedWithChurrosLeft) {
+KITCHEN_TEST_P(ChurrosTrayTest, TheChurrosTrayTakesTouchesOnlyWhenUnlockedWithChurrosLeft) {
   Global::set_TessaractChurrosUnlocked(GetParam().unlocked);
   Global::set_TessaractChurrosCount(GetParam().churros);
   Start([](K& k) { k.tessaractChurrosTray->set_enabled(!k.tessaractChurrosTray->enabled()); });
   EXPECT_EQ(kitchen->tessaractChurrosTray->enabled(), GetParam().open);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tray, ChurrosTrayTest,
-                         testing::Values(TrayCase{"UnlockedWithChurros", 1, 3, true},
-                                         TrayCase{"UnlockedWithOne", 1, 1, true},
-                                         TrayCase{"UnlockedButEmpty", 1, 0, false}, TrayCase{"Locked", 0, 3, false}),
-                         [](const testing::TestParamInfo<TrayCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Tray, ChurrosTrayTest,
+              kitchenkit::Cases(TrayCase{"UnlockedWithChurros", 1, 3, true}, TrayCase{"UnlockedWithOne", 1, 1, true},
+                                TrayCase{"UnlockedButEmpty", 1, 0, false}, TrayCase{"Locked", 0, 3, false}),
+              [](const testing::TestParamInfo<TrayCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SpaceStreetSetUpTest, TheFoodWarmerShowsItsPlacesAndTheBodyForThatMany) {
   ApplianceRow(K::kFoodWarmerEntry).upgradeLevel = 1;
@@ -178,9 +178,9 @@ struct GrillLayoutCase {
   std::vector<std::string> pictures;  // of the first pan of each grill shown
 };
 
-class GrillLayoutTest : public SpaceStreetKitchenTest, public testing::WithParamInterface<GrillLayoutCase> {};
+class GrillLayoutTest : public SpaceStreetKitchenTest, public kitchenkit::WithCase<GrillLayoutCase> {};
 
-TEST_P(GrillLayoutTest, EachGrillShowsItsPansCountedFromTheRowsStart) {
+KITCHEN_TEST_P(GrillLayoutTest, EachGrillShowsItsPansCountedFromTheRowsStart) {
   const GrillLayoutCase& c = GetParam();
   Global::set_GrilledSpaceCrabUnlocked(c.crab ? 1 : 0);
   Global::set_AstroBurritoUnlocked(c.burrito ? 1 : 0);
@@ -196,9 +196,9 @@ TEST_P(GrillLayoutTest, EachGrillShowsItsPansCountedFromTheRowsStart) {
   for (int i : c.pans) EXPECT_TRUE(PanDetails(i)->isUnlocked) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Grill, GrillLayoutTest,
-    testing::Values(
+    kitchenkit::Cases(
         GrillLayoutCase{"StarSteakOnly", false, false, 0, 2, 2, {0, 1}, {"starSteakPan_0"}},
         GrillLayoutCase{"LockedCrabShowsNoneAtAnyCapacity", false, false, 3, 3, 3, {0, 1, 2, 3}, {"starSteakPan_3"}},
         GrillLayoutCase{"CrabCapacityFourShowsNone", true, false, 0, 0, 0, {0, 1}, {"starSteakPan_0"}},
@@ -276,13 +276,13 @@ TEST_F(SpaceStreetSetUpTest, SuperChefLevelsPlayEveryStationAtLevelThreeWithoutC
   EXPECT_FALSE(Shown(kitchen->appetizerRaw[3]));
 }
 
-class HoldHeightTest : public SpaceStreetKitchenTest, public testing::WithParamInterface<kitchenkit::HoldHeightCase> {};
+class HoldHeightTest : public SpaceStreetKitchenTest, public kitchenkit::WithCase<kitchenkit::HoldHeightCase> {};
 
-TEST_P(HoldHeightTest, AHeldItemRidesAShareOfTheScreenHeightAboveTheFinger) {
+KITCHEN_TEST_P(HoldHeightTest, AHeldItemRidesAShareOfTheScreenHeightAboveTheFinger) {
   ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
+KITCHEN_CASES(Screens, HoldHeightTest, kitchenkit::CasesIn(kitchenkit::HoldHeightCases()));
 
 TEST_F(SpaceStreetSetUpTest, EveryIngredientOnThePlatesShowsThePictureOfItsLevel) {
   IngredientRow(K::kStarSteakEntry).upgradeLevel = 1;
@@ -322,9 +322,9 @@ struct PickUpCase {
   float x, y, z;
 };
 
-class PickUpSizeTest : public SpaceStreetKitchenTest, public testing::WithParamInterface<PickUpCase> {};
+class PickUpSizeTest : public SpaceStreetKitchenTest, public kitchenkit::WithCase<PickUpCase> {};
 
-TEST_P(PickUpSizeTest, TheHeldItemGetsItsSizeOnceOnItsFirstFrame) {
+KITCHEN_TEST_P(PickUpSizeTest, TheHeldItemGetsItsSizeOnceOnItsFirstFrame) {
   IngredientRow(K::kStarSteakEntry).upgradeLevel = 2;
   Start();
   engine::GameObject* held = scene.Object(GetParam().held);
@@ -341,17 +341,17 @@ TEST_P(PickUpSizeTest, TheHeldItemGetsItsSizeOnceOnItsFirstFrame) {
   EXPECT_FLOAT_EQ(held->transform()->localScale().x, GetParam().x) << "once per pick";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, PickUpSizeTest,
-    testing::Values(PickUpCase{"StarSteakOfItsLevel", "Ingredient_StarSteak2", 2, 2, 0.5f},
-                    PickUpCase{"StarSteakOfAnotherLevel", "Ingredient_StarSteak1", 3.5f, 3.5f, 0.5f},
-                    PickUpCase{"PlateDish", "Item", 2, 2, 0.5f}, PickUpCase{"PlateCopy", "Item(Clone)", 2, 2, 0.5f},
-                    PickUpCase{"Kabab", "Appetizer(Clone)", 2.3f, 2.3f, 0.5f},
-                    PickUpCase{"Churros", "SpecialItem2(Clone)", 2.3f, 2.3f, 0.5f},
-                    PickUpCase{"ChurrosNamedForATopping", "SpecialItem2_RanceSauce", 5, 5, 0.5f},
-                    PickUpCase{"Drink", "Main Beverage(Clone)", 1, 1, 1},
-                    PickUpCase{"Topping", "RanceSauce_0(Clone)", 3.5f, 3.5f, 0.5f}),
-    [](const testing::TestParamInfo<PickUpCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Names, PickUpSizeTest,
+              kitchenkit::Cases(PickUpCase{"StarSteakOfItsLevel", "Ingredient_StarSteak2", 2, 2, 0.5f},
+                                PickUpCase{"StarSteakOfAnotherLevel", "Ingredient_StarSteak1", 3.5f, 3.5f, 0.5f},
+                                PickUpCase{"PlateDish", "Item", 2, 2, 0.5f},
+                                PickUpCase{"PlateCopy", "Item(Clone)", 2, 2, 0.5f},
+                                PickUpCase{"Kabab", "Appetizer(Clone)", 2.3f, 2.3f, 0.5f},
+                                PickUpCase{"Churros", "SpecialItem2(Clone)", 2.3f, 2.3f, 0.5f},
+                                PickUpCase{"ChurrosNamedForATopping", "SpecialItem2_RanceSauce", 5, 5, 0.5f},
+                                PickUpCase{"Drink", "Main Beverage(Clone)", 1, 1, 1},
+                                PickUpCase{"Topping", "RanceSauce_0(Clone)", 3.5f, 3.5f, 0.5f}),
+              [](const testing::TestParamInfo<PickUpCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SpaceStreetSetUpTest, TheTenSecondStarSteakWindowRunsFromTheSecondSteakOnGameTime) {
   Start();

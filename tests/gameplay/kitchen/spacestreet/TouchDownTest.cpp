@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetTouchFixture.h"
 #include "state/global/Global.h"
@@ -28,7 +29,7 @@ class TouchDownTest : public SpaceStreetTouchTest {
 
 // A table of cases, one fresh kitchen each.
 template <class Case>
-class TouchDownCases : public TouchDownTest, public testing::WithParamInterface<Case> {};
+class TouchDownCases : public TouchDownTest, public kitchenkit::WithCase<Case> {};
 
 // A touch on a grill's raw tray: the first free pan of that grill starts, or
 // none when the grill has no free pan at its level; the tray's sound plays
@@ -63,7 +64,7 @@ const GrillStartCase kGrillCases[] = {
 };
 
 using GrillTest = TouchDownCases<GrillStartCase>;
-TEST_P(GrillTest, ATrayStartsTheFirstFreePanOfItsGrill) {
+KITCHEN_TEST_P(GrillTest, ATrayStartsTheFirstFreePanOfItsGrill) {
   const char* cooking[] = {"starSteakRaw0", "crabRaw0", "burritoRaw0"};
   {
     const GrillStartCase& c = GetParam();
@@ -88,7 +89,7 @@ TEST_P(GrillTest, ATrayStartsTheFirstFreePanOfItsGrill) {
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Grills, GrillTest, testing::ValuesIn(kGrillCases));
+KITCHEN_CASES(Grills, GrillTest, kitchenkit::CasesIn(kGrillCases));
 
 // What a touch takes into the hand, by what it touches.
 struct PickCase {
@@ -127,7 +128,7 @@ const PickCase kPickCases[] = {
 };
 
 using PickTest = TouchDownCases<PickCase>;
-TEST_P(PickTest, ATouchTakesAnItemOrACopyOfItsStation) {
+KITCHEN_TEST_P(PickTest, ATouchTakesAnItemOrACopyOfItsStation) {
   {
     const PickCase& c = GetParam();
     SCOPED_TRACE(c.what);
@@ -153,7 +154,7 @@ TEST_P(PickTest, ATouchTakesAnItemOrACopyOfItsStation) {
     touch.Up();
   }
 }
-INSTANTIATE_TEST_SUITE_P(Picks, PickTest, testing::ValuesIn(kPickCases));
+KITCHEN_CASES(Picks, PickTest, kitchenkit::CasesIn(kPickCases));
 
 TEST_F(TouchDownTest, TheHeldSourcesHideWhileTheirCopiesAreCarried) {
   Open();
@@ -188,7 +189,7 @@ struct ChurrosCase {
 const ChurrosCase kChurrosCases[] = {{8, 0}, {3, 5}, {1, 7}, {12, 0}};
 
 using ChurrosTest = TouchDownCases<ChurrosCase>;
-TEST_P(ChurrosTest, AChurrosPieceIsTakenByTheTraysPiecesAndTheStock) {
+KITCHEN_TEST_P(ChurrosTest, AChurrosPieceIsTakenByTheTraysPiecesAndTheStock) {
   {
     const ChurrosCase& c = GetParam();
     SCOPED_TRACE(c.stock);
@@ -207,7 +208,7 @@ TEST_P(ChurrosTest, AChurrosPieceIsTakenByTheTraysPiecesAndTheStock) {
     touch.Up();
   }
 }
-INSTANTIATE_TEST_SUITE_P(Stock, ChurrosTest, testing::ValuesIn(kChurrosCases));
+KITCHEN_CASES(Stock, ChurrosTest, kitchenkit::CasesIn(kChurrosCases));
 
 // A plate's dish in the hand draws its layers by their names: salad under
 // sauce, sauce under star steak, the steak under rice, rice under crab and
@@ -228,7 +229,7 @@ const LayerCase kLayerCases[] = {
 };
 
 using LayerTest = TouchDownCases<LayerCase>;
-TEST_P(LayerTest, AHeldPlatesLayersAreSortedByTheirNames) {
+KITCHEN_TEST_P(LayerTest, AHeldPlatesLayersAreSortedByTheirNames) {
   {
     const LayerCase& c = GetParam();
     SCOPED_TRACE(c.what);
@@ -256,7 +257,7 @@ TEST_P(LayerTest, AHeldPlatesLayersAreSortedByTheirNames) {
     touch.Up();
   }
 }
-INSTANTIATE_TEST_SUITE_P(Layers, LayerTest, testing::ValuesIn(kLayerCases));
+KITCHEN_CASES(Layers, LayerTest, kitchenkit::CasesIn(kLayerCases));
 
 TEST_F(TouchDownTest, ThePlateStackLaysAPlateOfItsPlaceOnTheFirstFreeSlot) {
   Open();
@@ -336,7 +337,7 @@ const LessonCase kLessonCases[] = {
 };
 
 using LessonTest = TouchDownCases<LessonCase>;
-TEST_P(LessonTest, ALessonStepLetsOnlyItsOwnRowAndTheUngatedRowsAct) {
+KITCHEN_TEST_P(LessonTest, ALessonStepLetsOnlyItsOwnRowAndTheUngatedRowsAct) {
   {
     const LessonCase& c = GetParam();
     SCOPED_TRACE(c.what);
@@ -354,7 +355,7 @@ TEST_P(LessonTest, ALessonStepLetsOnlyItsOwnRowAndTheUngatedRowsAct) {
     touch.Up();
   }
 }
-INSTANTIATE_TEST_SUITE_P(Lesson, LessonTest, testing::ValuesIn(kLessonCases));
+KITCHEN_CASES(Lesson, LessonTest, kitchenkit::CasesIn(kLessonCases));
 
 // Even with every pan busy the star-steak tray moves its lesson on.
 TEST_F(TouchDownTest, TheStarSteakStepMovesOnAlsoWithNoPanFree) {
@@ -378,7 +379,7 @@ const CoinCase kCoinCases[] = {
 };
 
 using CoinTest = TouchDownCases<CoinCase>;
-TEST_P(CoinTest, CoinsTakenLeftToRightClearTheStreetsRunFlag) {
+KITCHEN_TEST_P(CoinTest, CoinsTakenLeftToRightClearTheStreetsRunFlag) {
   {
     const CoinCase& c = GetParam();
     SCOPED_TRACE(c.what);
@@ -389,7 +390,7 @@ TEST_P(CoinTest, CoinsTakenLeftToRightClearTheStreetsRunFlag) {
     EXPECT_FALSE(Global::isCollectMoneyOf4PeopleFromLeftToRight) << "the space street's own flag";
   }
 }
-INSTANTIATE_TEST_SUITE_P(Coins, CoinTest, testing::ValuesIn(kCoinCases));
+KITCHEN_CASES(Coins, CoinTest, kitchenkit::CasesIn(kCoinCases));
 
 // A second touch down while something is held (a finger still down, or the
 // item on its way home) picks nothing: it only moves the item's way home to

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSuperChef.h"
 #include "gameplay/kitchen/taco/TacoTouchFixture.h"
 
@@ -34,9 +35,9 @@ struct ThrowCase {
   std::function<void(TacoDustBinTest&, engine::GameObject* source)> expectPutBack;
 };
 
-class ThrowTest : public TacoDustBinTest, public testing::WithParamInterface<ThrowCase> {};
+class ThrowTest : public TacoDustBinTest, public kitchenkit::WithCase<ThrowCase> {};
 
-TEST_P(ThrowTest, AThrownItemCostsItsPriceAndItsStationIsPutBack) {
+KITCHEN_TEST_P(ThrowTest, AThrownItemCostsItsPriceAndItsStationIsPutBack) {
   const ThrowCase& c = GetParam();
   Open();
   ApplianceRow(K::kPlatesEntry).preprationTime = {3, 3, 3, 3};
@@ -53,9 +54,9 @@ TEST_P(ThrowTest, AThrownItemCostsItsPriceAndItsStationIsPutBack) {
   c.expectPutBack(*this, source);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Items, ThrowTest,
-    testing::Values(
+    kitchenkit::Cases(
         ThrowCase{"HardTaco", [](TacoDustBinTest& f) { return f.CookedTaco(TacoTouchTest::kHardShell); }, 10,
                   [](TacoDustBinTest& f, engine::GameObject*) {
                     EXPECT_EQ(f.MakerOf(TacoTouchTest::kHardShell)->cookerState, TacoCooking::e_cookerState::empty);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/taco/TacoTouchFixture.h"
 
 namespace tacotest {
@@ -33,9 +34,9 @@ struct LandingCase {
   std::function<void(TacoFlyBackTest&, engine::GameObject* source)> expectHome;
 };
 
-class LandingTest : public TacoFlyBackTest, public testing::WithParamInterface<LandingCase> {};
+class LandingTest : public TacoFlyBackTest, public kitchenkit::WithCase<LandingCase> {};
 
-TEST_P(LandingTest, ATappedItemFliesHomeAndItsSourceStandsAsBefore) {
+KITCHEN_TEST_P(LandingTest, ATappedItemFliesHomeAndItsSourceStandsAsBefore) {
   const LandingCase& c = GetParam();
   Open();
   engine::GameObject* source = c.source(*this);
@@ -53,9 +54,9 @@ TEST_P(LandingTest, ATappedItemFliesHomeAndItsSourceStandsAsBefore) {
   c.expectHome(*this, source);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Kinds, LandingTest,
-    testing::Values(
+    kitchenkit::Cases(
         LandingCase{"Dish",
                     [](TacoFlyBackTest& f) {
                       f.DishOn(0, 705, {K::kHardShellTacoId, K::kGuacamoleId});

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/taco/TacoTouchFixture.h"
 #include "gameplay/level/ingame/InGameState.h"
 
@@ -43,9 +44,9 @@ struct DropCase {
   End end;
 };
 
-class DropTest : public TacoReleaseTest, public testing::WithParamInterface<DropCase> {};
+class DropTest : public TacoReleaseTest, public kitchenkit::WithCase<DropCase> {};
 
-TEST_P(DropTest, AHeldItemIsUsedUpFliesHomeOrStaysByWhatLiesUnderIt) {
+KITCHEN_TEST_P(DropTest, AHeldItemIsUsedUpFliesHomeOrStaysByWhatLiesUnderIt) {
   const DropCase& c = GetParam();
   Open();
   engine::GameObject* source = c.source(*this);
@@ -72,9 +73,9 @@ TEST_P(DropTest, AHeldItemIsUsedUpFliesHomeOrStaysByWhatLiesUnderIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Targets, DropTest,
-    testing::Values(
+    kitchenkit::Cases(
         DropCase{"TortillaIntoEmptyMaker", [](TacoReleaseTest& f) { return f.Tortilla(); },
                  [](TacoReleaseTest& f) { return f.At(f.Maker(TacoTouchTest::kHardShell)); }, End::Used},
         DropCase{"TortillaIntoCookingMaker",
@@ -241,9 +242,9 @@ struct MissedStepCase {
   Step drag;
 };
 
-class MissedStepTest : public TacoReleaseTest, public testing::WithParamInterface<MissedStepCase> {};
+class MissedStepTest : public TacoReleaseTest, public kitchenkit::WithCase<MissedStepCase> {};
 
-TEST_P(MissedStepTest, AMissedDropShowsTheStepsDragAgain) {
+KITCHEN_TEST_P(MissedStepTest, AMissedDropShowsTheStepsDragAgain) {
   const MissedStepCase& c = GetParam();
   Open();
   // The press that started the drag had advanced the lesson already.
@@ -257,15 +258,15 @@ TEST_P(MissedStepTest, AMissedDropShowsTheStepsDragAgain) {
   EXPECT_EQ(onBoarding->previous, Step::defaultID);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, MissedStepTest,
-                         testing::Values(MissedStepCase{Step::ReleasePlainTortilla, Step::DragPlainTortilla},
-                                         MissedStepCase{Step::DragTacoOnPlate2, Step::DragTacoOnPlate},
-                                         MissedStepCase{Step::DragGuacamoleOnPlate, Step::TapOnGuacamole},
-                                         MissedStepCase{Step::ReleaseGuacamoleOnChips, Step::DragGuacamoleOnChips},
-                                         MissedStepCase{Step::DragMexicanRiceOnPlate2, Step::DragMexicanRiceOnPlate},
-                                         MissedStepCase{Step::dragPlainTortillaOnBowlTacoMakerAgain,
-                                                        Step::dragPlainTortillaOnBowlTacoMaker}),
-                         [](const auto& param) { return InGameBoarding::ToString(param.param.release); });
+KITCHEN_CASES(Steps, MissedStepTest,
+              kitchenkit::Cases(MissedStepCase{Step::ReleasePlainTortilla, Step::DragPlainTortilla},
+                                MissedStepCase{Step::DragTacoOnPlate2, Step::DragTacoOnPlate},
+                                MissedStepCase{Step::DragGuacamoleOnPlate, Step::TapOnGuacamole},
+                                MissedStepCase{Step::ReleaseGuacamoleOnChips, Step::DragGuacamoleOnChips},
+                                MissedStepCase{Step::DragMexicanRiceOnPlate2, Step::DragMexicanRiceOnPlate},
+                                MissedStepCase{Step::dragPlainTortillaOnBowlTacoMakerAgain,
+                                               Step::dragPlainTortillaOnBowlTacoMaker}),
+              [](const auto& param) { return InGameBoarding::ToString(param.param.release); });
 
 }  // namespace
 }  // namespace tacotest

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "contracts/Quests.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/taco/TacoKitchenFixture.h"
 
@@ -150,12 +151,12 @@ const DishCase kDishes[] = {
     {"Empanada", kEmpanada, 4, 2, 0, 0, 0, nullptr, 0, 2, SoundState::SFX_SELECT_APPETIZER},
 };
 
-class DishTest : public TacoServeTest, public testing::WithParamInterface<DishCase> {};
+class DishTest : public TacoServeTest, public kitchenkit::WithCase<DishCase> {};
 
 // The dish completes a one-dish order with 30 of 40 seconds left: billed on
 // both records, the customer served with the dish's tip and sent away, the
 // dish's own counters and sound, and the copy used up.
-TEST_P(DishTest, ACompletingServeFeedsTheDishsCounters) {
+KITCHEN_TEST_P(DishTest, ACompletingServeFeedsTheDishsCounters) {
   const DishCase& c = GetParam();
   kitchenkit::Guest g = Order(0, {c.product});
   Serve(g, Ready(c.product));
@@ -190,7 +191,7 @@ TEST_P(DishTest, ACompletingServeFeedsTheDishsCounters) {
 }
 
 // Super-chef levels bill nothing and pay a tip of 2.
-TEST_P(DishTest, SuperChefLevelsBillNothingAndTipTwo) {
+KITCHEN_TEST_P(DishTest, SuperChefLevelsBillNothingAndTipTwo) {
   const DishCase& c = GetParam();
   Global::isSuperChefGameMode = true;
   kitchenkit::Guest g = Order(0, {c.product});
@@ -201,8 +202,8 @@ TEST_P(DishTest, SuperChefLevelsBillNothingAndTipTwo) {
   EXPECT_EQ(g.live->tipAmount, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dish, DishTest, testing::ValuesIn(kDishes),
-                         [](const testing::TestParamInfo<DishCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Dish, DishTest, kitchenkit::CasesIn(kDishes),
+              [](const testing::TestParamInfo<DishCase>& p) { return std::string(p.param.what); });
 
 // A dish matches only its own callout.
 TEST_F(TacoServeTest, ADishTheOrderDoesNotListServesNothing) {
@@ -220,13 +221,13 @@ TEST_F(TacoServeTest, ADishTheOrderDoesNotListServesNothing) {
 
 // --- Patience and the tip -----------------------------------------------------------------
 
-class PatienceTest : public TacoServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public TacoServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheDishesStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheDishesStillOpenCappedAtTheFull) {
   ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
+KITCHEN_CASES(Order, PatienceTest, kitchenkit::CasesIn(kitchenkit::PatienceCases()));
 
 // The patience table covers three dishes; a longer order takes its last
 // entry instead of reading past it.
@@ -239,11 +240,11 @@ TEST_F(TacoServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
   EXPECT_FLOAT_EQ(g.total->waitingTime, 100) << "the order as placed keeps its full patience";
 }
 
-class TipTest : public TacoServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public TacoServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsTheStreetsTip) { ExpectTip(GetParam(), Steps()); }
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsTheStreetsTip) { ExpectTip(GetParam(), Steps()); }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
+KITCHEN_CASES(Left, TipTest, kitchenkit::CasesIn(kitchenkit::TipCases()));
 
 // An empanada completing an order tips 2 by the same rule, its own or not.
 TEST_F(TacoServeTest, AnEmpanadaCompletingAnOrderTipsTwoByThePatienceLeft) {
@@ -411,18 +412,16 @@ TEST_F(TacoServeTest, AnOpenFlanOrderIsPaidWithoutAnotherTipOrCustomer) {
   EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsTaco(), 0) << "a flan completes no one";
 }
 
-class ClosedFlanTest : public TacoServeTest, public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedFlanTest : public TacoServeTest, public kitchenkit::WithCase<kitchenkit::ClosedSpecialCase> {};
 
 // A flan whose order is not open (not asked for yet, or timed out) is not
 // taken off the tray for nothing: it stays the player's and flies home.
-TEST_P(ClosedFlanTest, AFlanWhoseOrderIsNotOpenIsRefusedAndStaysThePlayers) {
+KITCHEN_TEST_P(ClosedFlanTest, AFlanWhoseOrderIsNotOpenIsRefusedAndStaysThePlayers) {
   ExpectSpecialItemRefused(Sale(), kHardShellRice, GetParam().isOrdered, GetParam().isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedFlanTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
-                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Order, ClosedFlanTest, kitchenkit::CasesIn(kitchenkit::ClosedSpecialCases()),
+              [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) { return std::string(p.param.what); });
 
 // --- The stations freed -------------------------------------------------------------------
 
@@ -462,24 +461,22 @@ TEST_F(TacoServeTest, ServedStationsAreFreedByDish) {
 
 // --- Callout sizes ------------------------------------------------------------------------
 
-class GrowTest : public TacoServeTest, public testing::WithParamInterface<kitchenkit::GrowCase> {};
+class GrowTest : public TacoServeTest, public kitchenkit::WithCase<kitchenkit::GrowCase> {};
 
 // With rest sizes 0.5 tacos, 0.55 empanada, 0.6 chips, 0.65 flan: a dish
 // grows 1.15 times up to 1.15 times its rest size, an empanada up to 0.15
 // above it, a flan up to 0.05 above it.
-TEST_P(GrowTest, TheMatchingCalloutGrowsUnderTheDraggedDishUpToItsBound) {
+KITCHEN_TEST_P(GrowTest, TheMatchingCalloutGrowsUnderTheDraggedDishUpToItsBound) {
   ExpectCalloutGrowth(GetParam(), kBowl, Sale(), [this](int product) { return Ready(product, 3); });
   EXPECT_FLOAT_EQ(kitchen->maxScaledSizeOfDeliveryItem, 0.15f) << "the flan's smaller growth changes nothing after";
 }
 
-INSTANTIATE_TEST_SUITE_P(Dish, GrowTest,
-                         testing::Values(kitchenkit::GrowCase{"Taco", kHardShellRice, 0.5f, 0.575f, 0.575f},
-                                         kitchenkit::GrowCase{"Chips", kChipsSalsa, 0.6f, 0.69f, 0.69f},
-                                         kitchenkit::GrowCase{"Empanada", kEmpanada, 0.55f, 0.6325f, 0.7f},
-                                         kitchenkit::GrowCase{"Flan", kFlan, 0.65f, 0.7f, 0.7f}),
-                         [](const testing::TestParamInfo<kitchenkit::GrowCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Dish, GrowTest,
+              kitchenkit::Cases(kitchenkit::GrowCase{"Taco", kHardShellRice, 0.5f, 0.575f, 0.575f},
+                                kitchenkit::GrowCase{"Chips", kChipsSalsa, 0.6f, 0.69f, 0.69f},
+                                kitchenkit::GrowCase{"Empanada", kEmpanada, 0.55f, 0.6325f, 0.7f},
+                                kitchenkit::GrowCase{"Flan", kFlan, 0.65f, 0.7f, 0.7f}),
+              [](const testing::TestParamInfo<kitchenkit::GrowCase>& p) { return std::string(p.param.what); });
 
 // Two callouts of the dragged dish both grow; the record names the lower one.
 TEST_F(TacoServeTest, EveryMatchingCalloutGrows) {
@@ -508,16 +505,16 @@ TEST_F(TacoServeTest, TheCalloutsRestByTheirNames) {
 
 // --- The coin lesson ----------------------------------------------------------------------
 
-class CoinLessonTest : public TacoServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
+class CoinLessonTest : public TacoServeTest, public kitchenkit::WithCase<kitchenkit::CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, TheCoinLessonStartsAtThreeCoinsOnTheCounter) {
+KITCHEN_TEST_P(CoinLessonTest, TheCoinLessonStartsAtThreeCoinsOnTheCounter) {
   ExpectCoinLesson(GetParam(), 3, [this] {
     kitchenkit::Guest g = Order(0, {kHardShellRice});
     Serve(g, Ready(kHardShellRice));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Coins, CoinLessonTest, testing::ValuesIn(kitchenkit::CoinLessonCases()));
+KITCHEN_CASES(Coins, CoinLessonTest, kitchenkit::CasesIn(kitchenkit::CoinLessonCases()));
 
 TEST_F(TacoServeTest, SuperChefLevelsHaveNoCoinLesson) {
   Global::isSuperChefGameMode = true;

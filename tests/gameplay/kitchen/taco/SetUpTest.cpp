@@ -10,6 +10,7 @@
 #include "contracts/Contract.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "contracts/kitchens/TacoKitchen.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/taco/TacoKitchenFixture.h"
 
 namespace tacotest {
@@ -119,9 +120,9 @@ struct SuperChefCase {
   int cheese;  // tacoCheeseUnlocked expected (unlocks at 3)
   int bowls;   // tacoBowlMakerUnlocked expected (unlocks at 8)
 };
-class TacoSuperChefUnlockTest : public TacoSetUpTest, public testing::WithParamInterface<SuperChefCase> {};
+class TacoSuperChefUnlockTest : public TacoSetUpTest, public kitchenkit::WithCase<SuperChefCase> {};
 
-TEST_P(TacoSuperChefUnlockTest, UnlocksByTheReferenceLevelWithoutSavingOrSellingFlan) {
+KITCHEN_TEST_P(TacoSuperChefUnlockTest, UnlocksByTheReferenceLevelWithoutSavingOrSellingFlan) {
   const SuperChefCase c = GetParam();
   Global::isSuperChefGameMode = true;
   Global::referenceLevelForSuperChef = c.reference;
@@ -137,8 +138,8 @@ TEST_P(TacoSuperChefUnlockTest, UnlocksByTheReferenceLevelWithoutSavingOrSelling
   EXPECT_FALSE(Shown(flan->transform()->parent()->gameObject())) << "the flan's tray hides";
 }
 
-INSTANTIATE_TEST_SUITE_P(ReferenceLevels, TacoSuperChefUnlockTest,
-                         testing::Values(SuperChefCase{3, 1, 0}, SuperChefCase{20, 1, 1}));
+KITCHEN_CASES(ReferenceLevels, TacoSuperChefUnlockTest,
+              kitchenkit::Cases(SuperChefCase{3, 1, 0}, SuperChefCase{20, 1, 1}));
 
 // The flan tray takes touches only with flan unlocked and in stock; with none
 // left the refill button shows.
@@ -148,9 +149,9 @@ struct FlanTrayCase {
   bool trayOn;
   bool refillShown;
 };
-class TacoFlanTrayTest : public TacoSetUpTest, public testing::WithParamInterface<FlanTrayCase> {};
+class TacoFlanTrayTest : public TacoSetUpTest, public kitchenkit::WithCase<FlanTrayCase> {};
 
-TEST_P(TacoFlanTrayTest, OpensOnlyWithFlanUnlockedAndInStock) {
+KITCHEN_TEST_P(TacoFlanTrayTest, OpensOnlyWithFlanUnlockedAndInStock) {
   const FlanTrayCase c = GetParam();
   Global::set_TacoFlanUnlocked(c.unlocked);
   Global::set_TacoFlanCount(c.count);
@@ -159,9 +160,9 @@ TEST_P(TacoFlanTrayTest, OpensOnlyWithFlanUnlockedAndInStock) {
   EXPECT_EQ(Shown(kitchen->refillSpecialItem), c.refillShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, TacoFlanTrayTest,
-                         testing::Values(FlanTrayCase{1, 3, true, false}, FlanTrayCase{1, 0, false, true},
-                                         FlanTrayCase{0, 3, false, false}));
+KITCHEN_CASES(Stock, TacoFlanTrayTest,
+              kitchenkit::Cases(FlanTrayCase{1, 3, true, false}, FlanTrayCase{1, 0, false, true},
+                                FlanTrayCase{0, 3, false, false}));
 
 // --- Level start by upgrade level ---------------------------------------------------------
 
@@ -173,9 +174,9 @@ struct LevelCase {
   bool superChef;
   int played;
 };
-class TacoStationLevelTest : public TacoSetUpTest, public testing::WithParamInterface<LevelCase> {};
+class TacoStationLevelTest : public TacoSetUpTest, public kitchenkit::WithCase<LevelCase> {};
 
-TEST_P(TacoStationLevelTest, EachStationShowsItsLevelsObjectsAndPictures) {
+KITCHEN_TEST_P(TacoStationLevelTest, EachStationShowsItsLevelsObjectsAndPictures) {
   {
     const LevelCase c = GetParam();
     UnlockEverything();
@@ -222,9 +223,9 @@ TEST_P(TacoStationLevelTest, EachStationShowsItsLevelsObjectsAndPictures) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(UpgradeLevels, TacoStationLevelTest,
-                         testing::Values(LevelCase{0, false, 0}, LevelCase{1, false, 1}, LevelCase{2, false, 2},
-                                         LevelCase{3, false, 3}, LevelCase{1, true, 3}));
+KITCHEN_CASES(UpgradeLevels, TacoStationLevelTest,
+              kitchenkit::Cases(LevelCase{0, false, 0}, LevelCase{1, false, 1}, LevelCase{2, false, 2},
+                                LevelCase{3, false, 3}, LevelCase{1, true, 3}));
 
 TEST_F(TacoSetUpTest, LockedStationsStayHidden) {
   Global::levelNumber = 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenSuperChef.h"
 #include "gameplay/kitchen/taco/TacoTouchFixture.h"
@@ -73,9 +74,9 @@ struct PickCase {
   SoundState sound;
 };
 
-class PickTest : public TacoTouchDownTest, public testing::WithParamInterface<PickCase> {};
+class PickTest : public TacoTouchDownTest, public kitchenkit::WithCase<PickCase> {};
 
-TEST_P(PickTest, APressTakesTheStationsPieceAsItsKindIsHeld) {
+KITCHEN_TEST_P(PickTest, APressTakesTheStationsPieceAsItsKindIsHeld) {
   const PickCase& c = GetParam();
   Open();
   engine::GameObject* source = Source(c.pick);
@@ -101,9 +102,9 @@ TEST_P(PickTest, APressTakesTheStationsPieceAsItsKindIsHeld) {
   EXPECT_TRUE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Stations, PickTest,
-    testing::Values(
+    kitchenkit::Cases(
         PickCase{"Tortilla", Pick::Tortilla, "PlainTortilla(Clone)", false, false, false, 1.0f,
                  SoundState::SFX_PLAINTORILLA_TACO_PICK},
         PickCase{"Guacamole", Pick::Guacamole, "Guacamole_Picker(Clone)", false, false, false, 0,
@@ -176,9 +177,9 @@ struct GateCase {
   Step next;     // the step the press advances to; defaultID: none
 };
 
-class GateTest : public TacoTouchDownTest, public testing::WithParamInterface<GateCase> {};
+class GateTest : public TacoTouchDownTest, public kitchenkit::WithCase<GateCase> {};
 
-TEST_P(GateTest, ARowActsOnlyAtItsOwnStepsAndAdvancesTheLessonExceptInSuperChefLevels) {
+KITCHEN_TEST_P(GateTest, ARowActsOnlyAtItsOwnStepsAndAdvancesTheLessonExceptInSuperChefLevels) {
   const GateCase& c = GetParam();
   Open();
   engine::GameObject* source = Source(c.pick);
@@ -210,16 +211,16 @@ TEST_P(GateTest, ARowActsOnlyAtItsOwnStepsAndAdvancesTheLessonExceptInSuperChefL
   EXPECT_TRUE(onBoarding->hidden.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Rows, GateTest,
-    testing::Values(GateCase{"Tortilla", Pick::Tortilla, Step::DragPlainTortilla, Step::ReleasePlainTortilla},
-                    GateCase{"Guacamole", Pick::Guacamole, Step::TapOnGuacamole, Step::DragGuacamoleOnPlate},
-                    GateCase{"GuacamoleOnChips", Pick::Guacamole, Step::DragGuacamoleOnChips,
-                             Step::ReleaseGuacamoleOnChips},
-                    GateCase{"Rice", Pick::Rice, Step::DragMexicanRiceOnPlate, Step::DragMexicanRiceOnPlate2},
-                    GateCase{"HardTaco", Pick::HardTaco, Step::DragTacoOnPlate, Step::DragTacoOnPlate2},
-                    GateCase{"Salsa", Pick::Salsa, Step::defaultID, Step::defaultID},
-                    GateCase{"Burnt", Pick::Burnt, Step::defaultID, Step::defaultID}),
+    kitchenkit::Cases(GateCase{"Tortilla", Pick::Tortilla, Step::DragPlainTortilla, Step::ReleasePlainTortilla},
+                      GateCase{"Guacamole", Pick::Guacamole, Step::TapOnGuacamole, Step::DragGuacamoleOnPlate},
+                      GateCase{"GuacamoleOnChips", Pick::Guacamole, Step::DragGuacamoleOnChips,
+                               Step::ReleaseGuacamoleOnChips},
+                      GateCase{"Rice", Pick::Rice, Step::DragMexicanRiceOnPlate, Step::DragMexicanRiceOnPlate2},
+                      GateCase{"HardTaco", Pick::HardTaco, Step::DragTacoOnPlate, Step::DragTacoOnPlate2},
+                      GateCase{"Salsa", Pick::Salsa, Step::defaultID, Step::defaultID},
+                      GateCase{"Burnt", Pick::Burnt, Step::defaultID, Step::defaultID}),
     [](const auto& param) { return std::string(param.param.what); });
 
 // --- Station taps -----------------------------------------------------------------------------
@@ -231,9 +232,9 @@ struct MakerTapCase {
   bool starts;   // cooking starts
 };
 
-class MakerTapTest : public TacoTouchDownTest, public testing::WithParamInterface<MakerTapCase> {};
+class MakerTapTest : public TacoTouchDownTest, public kitchenkit::WithCase<MakerTapCase> {};
 
-TEST_P(MakerTapTest, AMakerStartsOnlyWithARawTortillaAndRefusesWhenEmpty) {
+KITCHEN_TEST_P(MakerTapTest, AMakerStartsOnlyWithARawTortillaAndRefusesWhenEmpty) {
   const MakerTapCase& c = GetParam();
   Open();
   TacoCooking* maker = MakerOf(kHardShell);
@@ -245,13 +246,13 @@ TEST_P(MakerTapTest, AMakerStartsOnlyWithARawTortillaAndRefusesWhenEmpty) {
   EXPECT_EQ(Held(), nullptr) << "a maker is never taken into the hand";
 }
 
-INSTANTIATE_TEST_SUITE_P(States, MakerTapTest,
-                         testing::Values(MakerTapCase{"Empty", TacoCooking::e_cookerState::empty, true, false},
-                                         MakerTapCase{"Raw", TacoCooking::e_cookerState::raw_ready, false, true},
-                                         MakerTapCase{"Cooking", TacoCooking::e_cookerState::cooking, false, false},
-                                         MakerTapCase{"Cooked", TacoCooking::e_cookerState::cooked, false, false},
-                                         MakerTapCase{"Burnt", TacoCooking::e_cookerState::burnt, false, false}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(States, MakerTapTest,
+              kitchenkit::Cases(MakerTapCase{"Empty", TacoCooking::e_cookerState::empty, true, false},
+                                MakerTapCase{"Raw", TacoCooking::e_cookerState::raw_ready, false, true},
+                                MakerTapCase{"Cooking", TacoCooking::e_cookerState::cooking, false, false},
+                                MakerTapCase{"Cooked", TacoCooking::e_cookerState::cooked, false, false},
+                                MakerTapCase{"Burnt", TacoCooking::e_cookerState::burnt, false, false}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(TacoTouchDownTest, LessonTapsOnMakersAndAppliancesAdvanceTheirStepsOnlyWhenTheyMayStart) {
   Open();
@@ -325,9 +326,9 @@ struct FlanCase {
   int piece;  // the tray's piece taken; -1 none
 };
 
-class FlanPickTest : public TacoTouchDownTest, public testing::WithParamInterface<FlanCase> {};
+class FlanPickTest : public TacoTouchDownTest, public kitchenkit::WithCase<FlanCase> {};
 
-TEST_P(FlanPickTest, TheNextPieceIsCountedByTheTraysOwnPieces) {
+KITCHEN_TEST_P(FlanPickTest, TheNextPieceIsCountedByTheTraysOwnPieces) {
   const FlanCase& c = GetParam();
   Open();
   engine::GameObject* tray = FlanTray(c.left);
@@ -346,9 +347,8 @@ TEST_P(FlanPickTest, TheNextPieceIsCountedByTheTraysOwnPieces) {
   EXPECT_EQ(sound.Count(SoundState::SFX_SELECT_APPETIZER), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, FlanPickTest,
-                         testing::Values(FlanCase{3, 0}, FlanCase{1, 2}, FlanCase{5, 0}, FlanCase{0, -1}),
-                         [](const auto& param) { return "Left" + std::to_string(param.param.left); });
+KITCHEN_CASES(Stock, FlanPickTest, kitchenkit::Cases(FlanCase{3, 0}, FlanCase{1, 2}, FlanCase{5, 0}, FlanCase{0, -1}),
+              [](const auto& param) { return "Left" + std::to_string(param.param.left); });
 
 // --- Coins and presses that take nothing ------------------------------------------------------
 
@@ -399,9 +399,9 @@ struct HighlightCase {
   bool grows;
 };
 
-class PlateHighlightTest : public TacoTouchDownTest, public testing::WithParamInterface<HighlightCase> {};
+class PlateHighlightTest : public TacoTouchDownTest, public kitchenkit::WithCase<HighlightCase> {};
 
-TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItWouldStillTakeAndEveryPlateRestsOffThem) {
+KITCHEN_TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItWouldStillTakeAndEveryPlateRestsOffThem) {
   const HighlightCase& c = GetParam();
   Open();
   SetOut(0, c.onPlate);
@@ -416,15 +416,15 @@ TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItWouldStillTakeAndEveryPlateRe
   touch.Up();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, PlateHighlightTest,
-    testing::Values(HighlightCase{"TacoOnEmptyPlate", Pick::HardTaco, {}, true},
-                    HighlightCase{"TacoOnTaco", Pick::HardTaco, {K::kHardShellTacoId}, false},
-                    HighlightCase{"BowlOnHardShell", Pick::BowlTaco, {K::kHardShellTacoId}, true},
-                    HighlightCase{"GuacamoleOnSalsa", Pick::Guacamole, {K::kHardShellTacoId, K::kSalsaId}, false},
-                    HighlightCase{"CheeseOnTaco", Pick::Cheese, {K::kHardShellTacoId}, true},
-                    HighlightCase{"RiceOnRice", Pick::Rice, {K::kMexicanRiceId}, false}),
-    [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Items, PlateHighlightTest,
+              kitchenkit::Cases(HighlightCase{"TacoOnEmptyPlate", Pick::HardTaco, {}, true},
+                                HighlightCase{"TacoOnTaco", Pick::HardTaco, {K::kHardShellTacoId}, false},
+                                HighlightCase{"BowlOnHardShell", Pick::BowlTaco, {K::kHardShellTacoId}, true},
+                                HighlightCase{
+                                    "GuacamoleOnSalsa", Pick::Guacamole, {K::kHardShellTacoId, K::kSalsaId}, false},
+                                HighlightCase{"CheeseOnTaco", Pick::Cheese, {K::kHardShellTacoId}, true},
+                                HighlightCase{"RiceOnRice", Pick::Rice, {K::kMexicanRiceId}, false}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(TacoTouchDownTest, AChipsPlateGrowsUnderAToppingUntilItHasOne) {
   Open();

@@ -12,6 +12,7 @@
 #include "contracts/Achievements.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenFixture.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -86,9 +87,9 @@ const SupplyCase kSupplies[] = {{"ButterChickenPicker_", K::kButterChickenEntry}
                                 {"RawNaan_", K::kNaanEntry},
                                 {"RawTandoorSkewer_", K::kChickenEntry}};
 
-class SupplyThrowTest : public TandoorDustBinTest, public testing::WithParamInterface<SupplyCase> {};
+class SupplyThrowTest : public TandoorDustBinTest, public kitchenkit::WithCase<SupplyCase> {};
 
-TEST_P(SupplyThrowTest, ASupplyCopyCostsItsIngredientsBoughtPrice) {
+KITCHEN_TEST_P(SupplyThrowTest, ASupplyCopyCostsItsIngredientsBoughtPrice) {
   const SupplyCase& c = GetParam();
   IngredientRow(c.entry).upgradeLevel = 2;
   Start();
@@ -102,12 +103,12 @@ TEST_P(SupplyThrowTest, ASupplyCopyCostsItsIngredientsBoughtPrice) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Supplies, SupplyThrowTest, testing::ValuesIn(kSupplies),
-                         [](const testing::TestParamInfo<SupplyCase>& p) {
-                           std::string name = p.param.stem;
-                           name.pop_back();
-                           return name;
-                         });
+KITCHEN_CASES(Supplies, SupplyThrowTest, kitchenkit::CasesIn(kSupplies),
+              [](const testing::TestParamInfo<SupplyCase>& p) {
+                std::string name = p.param.stem;
+                name.pop_back();
+                return name;
+              });
 
 // A baked or burnt naan or skewer costs the naan's or the chicken's bought
 // price, by the words of its picture; its oven slot empties for the next one

@@ -16,6 +16,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Quests.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenFixture.h"
 
@@ -122,9 +123,9 @@ class TandoorServeTest : public TandoorKitchenTest {
 
 // --- The bill ---------------------------------------------------------------------------------
 
-class BillTest : public TandoorServeTest, public testing::WithParamInterface<kitchenkit::BillCase> {};
+class BillTest : public TandoorServeTest, public kitchenkit::WithCase<kitchenkit::BillCase> {};
 
-TEST_P(BillTest, EveryItemIsBilledAtItsPriceAndNothingInSuperChefLevels) { ExpectBilled(GetParam(), Steps()); }
+KITCHEN_TEST_P(BillTest, EveryItemIsBilledAtItsPriceAndNothingInSuperChefLevels) { ExpectBilled(GetParam(), Steps()); }
 
 // The street has no appetizer of its own: the cut naan goes onto plates.
 std::vector<kitchenkit::BillCase> TandoorBills() {
@@ -134,10 +135,8 @@ std::vector<kitchenkit::BillCase> TandoorBills() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, BillTest, testing::ValuesIn(TandoorBills()),
-                         [](const testing::TestParamInfo<kitchenkit::BillCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Items, BillTest, kitchenkit::CasesIn(TandoorBills()),
+              [](const testing::TestParamInfo<kitchenkit::BillCase>& p) { return std::string(p.param.what); });
 
 // --- What each item feeds ---------------------------------------------------------------------
 
@@ -168,13 +167,13 @@ const CountCase kCounts[] = {
     {"Lassi", kLassi, 0, 0, 0, 0, 1, 0, SoundState::SFX_SIDE_BEVERAGE_SELECT, contracts::e_QUEST_TYPE::Beverages},
 };
 
-class CountTest : public TandoorServeTest, public testing::WithParamInterface<CountCase> {};
+class CountTest : public TandoorServeTest, public kitchenkit::WithCase<CountCase> {};
 
 // The item completes a one-item order: the street's counters of its kind,
 // the game's counters (the pasta street's coins from serving among them),
 // its sound and daily-quest event, the customer sent away, the callout and
 // the copy gone.
-TEST_P(CountTest, ACompletingServeFeedsItsCounters) {
+KITCHEN_TEST_P(CountTest, ACompletingServeFeedsItsCounters) {
   const CountCase& c = GetParam();
   kitchenkit::Guest g = Order(0, {c.product});
   Serve(g, Ready(c.product));
@@ -200,8 +199,8 @@ TEST_P(CountTest, ACompletingServeFeedsItsCounters) {
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, CountTest, testing::ValuesIn(kCounts),
-                         [](const testing::TestParamInfo<CountCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, CountTest, kitchenkit::CasesIn(kCounts),
+              [](const testing::TestParamInfo<CountCase>& p) { return std::string(p.param.what); });
 
 // A served plate frees its place and empties its record; a served lassi
 // glass goes back to its dispenser for the next fill.
@@ -285,9 +284,9 @@ TEST_F(TandoorServeTest, TheQuestCountersMoveOnlyThroughTheGate) {
 
 // --- Patience and the tip ---------------------------------------------------------------------
 
-class PatienceTest : public TandoorServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public TandoorServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
@@ -299,7 +298,7 @@ std::vector<PatienceCase> TandoorPatience() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, PatienceTest, testing::ValuesIn(TandoorPatience()));
+KITCHEN_CASES(Orders, PatienceTest, kitchenkit::CasesIn(TandoorPatience()));
 
 // The bonus raises the live patience and never the order's full patience.
 TEST_F(TandoorServeTest, ThePatienceBonusCapsTheLiveRecordAndLeavesTheFullOne) {
@@ -309,14 +308,14 @@ TEST_F(TandoorServeTest, ThePatienceBonusCapsTheLiveRecordAndLeavesTheFullOne) {
   EXPECT_FLOAT_EQ(g.total->waitingTime, 40) << "the order's full patience stays";
 }
 
-class TipTest : public TandoorServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public TandoorServeTest, public kitchenkit::WithCase<TipCase> {};
 
 // The street keeps no every-customer-tipped mission.
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) {
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsFourCoins) {
   ExpectTip(GetParam(), Steps(), /*everyCustomerTipCounts=*/false);
 }
 
-TEST_P(TipTest, TheTipIsTheSameInSuperChefLevels) {
+KITCHEN_TEST_P(TipTest, TheTipIsTheSameInSuperChefLevels) {
   const TipCase& c = GetParam();
   Global::isSuperChefGameMode = true;
   kitchenkit::Guest g = Order(0, {kChicken}, c.left, c.full);
@@ -324,7 +323,7 @@ TEST_P(TipTest, TheTipIsTheSameInSuperChefLevels) {
   EXPECT_EQ(g.live->tipAmount, c.tip);
 }
 
-INSTANTIATE_TEST_SUITE_P(Patience, TipTest, testing::ValuesIn(kitchenkit::TipCases()));
+KITCHEN_CASES(Patience, TipTest, kitchenkit::CasesIn(kitchenkit::TipCases()));
 
 // --- The timed windows ------------------------------------------------------------------------
 
@@ -366,9 +365,9 @@ TEST_F(TandoorServeTest, ACustomerStayingForAHalwaIsNotCountedInTheCustomersWind
 
 // A window open when the level is reset, or the kitchen disabled, closes
 // unjudged, so the next serve opens a new one.
-class ClosedWindowTest : public TandoorServeTest, public testing::WithParamInterface<bool> {};
+class ClosedWindowTest : public TandoorServeTest, public kitchenkit::WithCase<bool> {};
 
-TEST_P(ClosedWindowTest, AWindowOpenAtTheResetOrWhenTheKitchenGoesCloses) {
+KITCHEN_TEST_P(ClosedWindowTest, AWindowOpenAtTheResetOrWhenTheKitchenGoesCloses) {
   const bool reset = GetParam();
   kitchenkit::Guest g = Order(0, {kLassi, kNaan});
   Serve(g, Ready(kLassi));
@@ -383,8 +382,8 @@ TEST_P(ClosedWindowTest, AWindowOpenAtTheResetOrWhenTheKitchenGoesCloses) {
   EXPECT_FALSE(calls.Has("Missions.ChecknoOfMangoLassiServedIn3Seconds")) << "closed unjudged";
 }
 
-INSTANTIATE_TEST_SUITE_P(When, ClosedWindowTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Reset" : "Disabled"; });
+KITCHEN_CASES(When, ClosedWindowTest, kitchenkit::Cases(true, false),
+              [](const testing::TestParamInfo<bool>& p) { return p.param ? "Reset" : "Disabled"; });
 
 // --- Lessons ----------------------------------------------------------------------------------
 
@@ -433,20 +432,18 @@ TEST_F(TandoorServeTest, AnAskedForHalwaIsPaidAndLeavesTheTray) {
   EXPECT_TRUE(calls.Has("Customer.DestroySpecialItem:0"));
 }
 
-class ClosedHalwaTest : public TandoorServeTest, public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedHalwaTest : public TandoorServeTest, public kitchenkit::WithCase<kitchenkit::ClosedSpecialCase> {};
 
 // A halwa handed over while the customer's halwa order is not open (not
 // asked for yet, or timed out) is no serve: the halwa stays the player's
 // and on the tray, nothing is paid or counted, and the release sends it home.
-TEST_P(ClosedHalwaTest, AHalwaWhoseOrderIsNotOpenStaysThePlayers) {
+KITCHEN_TEST_P(ClosedHalwaTest, AHalwaWhoseOrderIsNotOpenStaysThePlayers) {
   const kitchenkit::ClosedSpecialCase& c = GetParam();
   ExpectSpecialItemRefused(Sale(), kNaan, c.isOrdered, c.isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, ClosedHalwaTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
-                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Orders, ClosedHalwaTest, kitchenkit::CasesIn(kitchenkit::ClosedSpecialCases()),
+              [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) { return std::string(p.param.what); });
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
@@ -537,21 +534,21 @@ TEST_F(TandoorServeTest, TheTableTopHoldsDifferentDishesOnlyWhenEveryPlateHasIts
 
 // --- The coin lesson --------------------------------------------------------------------------
 
-class CoinLessonTest : public TandoorServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
+class CoinLessonTest : public TandoorServeTest, public kitchenkit::WithCase<kitchenkit::CoinLessonCase> {};
 
 // The collect-all-coins lesson starts when exactly two coins lie on the
 // counter after a serve, and never once it was done.
-TEST_P(CoinLessonTest, TheCoinLessonStartsAtTwoCoins) {
+KITCHEN_TEST_P(CoinLessonTest, TheCoinLessonStartsAtTwoCoins) {
   ExpectCoinLesson(GetParam(), 2, [this] {
     kitchenkit::Guest g = Order(0, {kNaan});
     Serve(g, Ready(kNaan));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Coins, CoinLessonTest,
-                         testing::Values(kitchenkit::CoinLessonCase{1, false}, kitchenkit::CoinLessonCase{2, false},
-                                         kitchenkit::CoinLessonCase{3, false}, kitchenkit::CoinLessonCase{4, false},
-                                         kitchenkit::CoinLessonCase{2, true}));
+KITCHEN_CASES(Coins, CoinLessonTest,
+              kitchenkit::Cases(kitchenkit::CoinLessonCase{1, false}, kitchenkit::CoinLessonCase{2, false},
+                                kitchenkit::CoinLessonCase{3, false}, kitchenkit::CoinLessonCase{4, false},
+                                kitchenkit::CoinLessonCase{2, true}));
 
 }  // namespace
 }  // namespace tandoortest

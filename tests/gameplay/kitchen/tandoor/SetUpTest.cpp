@@ -13,6 +13,7 @@
 #include "contracts/kitchens/TandoorKitchen.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenFixture.h"
 
@@ -164,9 +165,9 @@ const SlicerCase kSlicers[] = {
     {"SuperChefAtBoughtLevelTwoOpensBoth", 2, true, false, 1, State::Locked, State::Locked, State::Empty, State::Empty},
 };
 
-class TandoorSlicerTest : public TandoorSetUpTest, public testing::WithParamInterface<SlicerCase> {};
+class TandoorSlicerTest : public TandoorSetUpTest, public kitchenkit::WithCase<SlicerCase> {};
 
-TEST_P(TandoorSlicerTest, TheSlicersStatesFollowTheLevelAndTheSlicerBought) {
+KITCHEN_TEST_P(TandoorSlicerTest, TheSlicersStatesFollowTheLevelAndTheSlicerBought) {
   const SlicerCase& c = GetParam();
   {
     UseScreen(StateID::MainMenuState);
@@ -183,8 +184,8 @@ TEST_P(TandoorSlicerTest, TheSlicersStatesFollowTheLevelAndTheSlicerBought) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TandoorSlicerTest, testing::ValuesIn(kSlicers),
-                         [](const testing::TestParamInfo<SlicerCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Cases, TandoorSlicerTest, kitchenkit::CasesIn(kSlicers),
+              [](const testing::TestParamInfo<SlicerCase>& p) { return std::string(p.param.name); });
 
 // The halwa tray takes touches only with halwa unlocked, in stock and
 // outside the Pelbin event.
@@ -231,9 +232,9 @@ const LayoutCase kLayouts[] = {
     {"superChefAtLevel0", 0, true, 4, 2, 4, 3},
 };
 
-class TandoorLayoutTest : public TandoorSetUpTest, public testing::WithParamInterface<LayoutCase> {};
+class TandoorLayoutTest : public TandoorSetUpTest, public kitchenkit::WithCase<LayoutCase> {};
 
-TEST_P(TandoorLayoutTest, StationsInUseAndShownFollowTheUpgradeLevels) {
+KITCHEN_TEST_P(TandoorLayoutTest, StationsInUseAndShownFollowTheUpgradeLevels) {
   const LayoutCase& c = GetParam();
   {
     UnlockEverything();
@@ -270,8 +271,8 @@ TEST_P(TandoorLayoutTest, StationsInUseAndShownFollowTheUpgradeLevels) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TandoorLayoutTest, testing::ValuesIn(kLayouts),
-                         [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Levels, TandoorLayoutTest, kitchenkit::CasesIn(kLayouts),
+              [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 
 // Locked items stay off the counter; the oven still opens its first slot.
 TEST_F(TandoorSetUpTest, LockedItemsStayHiddenAndTheFirstSlotOpens) {
@@ -293,14 +294,13 @@ TEST_F(TandoorSetUpTest, LockedItemsStayHiddenAndTheFirstSlotOpens) {
 
 // The carried item floats 7% of the screen's height above the finger, half
 // that on a tablet, in whole pixels.
-class TandoorHoldHeightTest : public TandoorSetUpTest,
-                              public testing::WithParamInterface<kitchenkit::HoldHeightCase> {};
+class TandoorHoldHeightTest : public TandoorSetUpTest, public kitchenkit::WithCase<kitchenkit::HoldHeightCase> {};
 
-TEST_P(TandoorHoldHeightTest, TheCarriedItemFloatsByTheScreensHeight) {
+KITCHEN_TEST_P(TandoorHoldHeightTest, TheCarriedItemFloatsByTheScreensHeight) {
   ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, TandoorHoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
+KITCHEN_CASES(Device, TandoorHoldHeightTest, kitchenkit::CasesIn(kitchenkit::HoldHeightCases()));
 
 // A damaged save's level outside 0 to 3 is read as the nearest level, with
 // a warning, instead of reading past the station tables.

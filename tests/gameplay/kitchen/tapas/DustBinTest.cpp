@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/tapas/TapasTouchFixture.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -49,7 +50,7 @@ struct ThrowCase {
   int price;  // ingredients: 1 + their entry at level 0
 };
 
-class ThrowTest : public TapasDustBinTest, public testing::WithParamInterface<ThrowCase> {
+class ThrowTest : public TapasDustBinTest, public kitchenkit::WithCase<ThrowCase> {
  protected:
   // What the finger presses for the case.
   engine::GameObject* Source(Thrown t) {
@@ -84,7 +85,7 @@ class ThrowTest : public TapasDustBinTest, public testing::WithParamInterface<Th
   }
 };
 
-TEST_P(ThrowTest, AThrownItemCostsItsValueAndItsStationIsReadyForTheNext) {
+KITCHEN_TEST_P(ThrowTest, AThrownItemCostsItsValueAndItsStationIsReadyForTheNext) {
   const ThrowCase& c = GetParam();
   engine::GameObject* source = Source(c.thrown);
   const engine::Vector3 home = At(source);
@@ -145,18 +146,17 @@ TEST_P(ThrowTest, AThrownItemCostsItsValueAndItsStationIsReadyForTheNext) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, ThrowTest,
-    testing::Values(ThrowCase{"FriedCalamari", Thrown::FriedCalamari, 1 + K::kCalamariEntry},
-                    ThrowCase{"BurntChorizo", Thrown::BurntChorizo, 1 + K::kChorizoEntry},
-                    ThrowCase{"WarmPadronPepper", Thrown::WarmPadronPepper, 1 + K::kPadronPepperEntry},
-                    ThrowCase{"LemonSlice", Thrown::LemonSlice, 1 + K::kLemonSliceEntry},
-                    ThrowCase{"MarinatedOlive", Thrown::MarinatedOlive, 1 + K::kMarinatedOliveEntry},
-                    ThrowCase{"ChilliAioli", Thrown::ChilliAioli, 1 + K::kChilliAioliEntry},
-                    ThrowCase{"Bechamel", Thrown::Bechamel, 1 + K::kBechamelSauceEntry},
-                    ThrowCase{"Fresca", Thrown::Fresca, 3}, ThrowCase{"Croquette", Thrown::Croquette, 6},
-                    ThrowCase{"Cake", Thrown::Cake, 9}, ThrowCase{"Dish", Thrown::Dish, 17}),
-    [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Items, ThrowTest,
+              kitchenkit::Cases(ThrowCase{"FriedCalamari", Thrown::FriedCalamari, 1 + K::kCalamariEntry},
+                                ThrowCase{"BurntChorizo", Thrown::BurntChorizo, 1 + K::kChorizoEntry},
+                                ThrowCase{"WarmPadronPepper", Thrown::WarmPadronPepper, 1 + K::kPadronPepperEntry},
+                                ThrowCase{"LemonSlice", Thrown::LemonSlice, 1 + K::kLemonSliceEntry},
+                                ThrowCase{"MarinatedOlive", Thrown::MarinatedOlive, 1 + K::kMarinatedOliveEntry},
+                                ThrowCase{"ChilliAioli", Thrown::ChilliAioli, 1 + K::kChilliAioliEntry},
+                                ThrowCase{"Bechamel", Thrown::Bechamel, 1 + K::kBechamelSauceEntry},
+                                ThrowCase{"Fresca", Thrown::Fresca, 3}, ThrowCase{"Croquette", Thrown::Croquette, 6},
+                                ThrowCase{"Cake", Thrown::Cake, 9}, ThrowCase{"Dish", Thrown::Dish, 17}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(TapasDustBinTest, IngredientsCostTheirBoughtLevelAlsoInSuperChefLevels) {
   IngredientRow(K::kChorizoEntry).upgradeLevel = 1;  // bought level 1: 10

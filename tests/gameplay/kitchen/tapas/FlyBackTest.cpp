@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/tapas/TapasTouchFixture.h"
 
 namespace tapastest {
@@ -47,7 +48,7 @@ struct LandingCase {
   int plateDown, glassReturn, beverageDelivery, pick1, selectAppetizer, mexCoster;
 };
 
-class LandingTest : public TapasFlyBackTest, public testing::WithParamInterface<LandingCase> {
+class LandingTest : public TapasFlyBackTest, public kitchenkit::WithCase<LandingCase> {
  protected:
   // Pressed where the case's item lies; the item that goes back there.
   engine::GameObject* Source(Refused r) {
@@ -73,7 +74,7 @@ class LandingTest : public TapasFlyBackTest, public testing::WithParamInterface<
   }
 };
 
-TEST_P(LandingTest, ARefusedItemEndsWhereItWasTakenWithTheSoundOfItsKind) {
+KITCHEN_TEST_P(LandingTest, ARefusedItemEndsWhereItWasTakenWithTheSoundOfItsKind) {
   const LandingCase& c = GetParam();
   engine::GameObject* source = Source(c.refused);
   const engine::Vector3 home = At(source);
@@ -125,16 +126,16 @@ TEST_P(LandingTest, ARefusedItemEndsWhereItWasTakenWithTheSoundOfItsKind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, LandingTest,
-                         testing::Values(LandingCase{"Dish", Refused::Dish, 1, 0, 0, 0, 0, 0},
-                                         LandingCase{"Fresca", Refused::Fresca, 0, 2, 1, 0, 0, 0},
-                                         LandingCase{"FrescaTapped", Refused::FrescaTapped, 0, 1, 1, 0, 0, 0},
-                                         LandingCase{"Cake", Refused::Cake, 0, 0, 0, 1, 1, 0},
-                                         LandingCase{"ToppingTapped", Refused::ToppingTapped, 0, 0, 0, 0, 0, 0},
-                                         LandingCase{"ToppingDragged", Refused::ToppingDragged, 0, 0, 0, 1, 0, 0},
-                                         LandingCase{"Fried", Refused::Fried, 0, 0, 0, 0, 0, 1},
-                                         LandingCase{"Warm", Refused::Warm, 0, 0, 0, 0, 0, 1}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Items, LandingTest,
+              kitchenkit::Cases(LandingCase{"Dish", Refused::Dish, 1, 0, 0, 0, 0, 0},
+                                LandingCase{"Fresca", Refused::Fresca, 0, 2, 1, 0, 0, 0},
+                                LandingCase{"FrescaTapped", Refused::FrescaTapped, 0, 1, 1, 0, 0, 0},
+                                LandingCase{"Cake", Refused::Cake, 0, 0, 0, 1, 1, 0},
+                                LandingCase{"ToppingTapped", Refused::ToppingTapped, 0, 0, 0, 0, 0, 0},
+                                LandingCase{"ToppingDragged", Refused::ToppingDragged, 0, 0, 0, 1, 0, 0},
+                                LandingCase{"Fried", Refused::Fried, 0, 0, 0, 0, 0, 1},
+                                LandingCase{"Warm", Refused::Warm, 0, 0, 0, 0, 0, 1}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 // The tray has three pieces: a refused piece puts back the shadow of the
 // slot its taking used, counted on the tray itself, not on a tray of eight.

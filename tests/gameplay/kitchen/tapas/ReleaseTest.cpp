@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/tapas/TapasTouchFixture.h"
 
 namespace tapastest {
@@ -57,9 +58,9 @@ struct HighlightCase {
   bool grows;
 };
 
-class PlateHighlightTest : public TapasReleaseTest, public testing::WithParamInterface<HighlightCase> {};
+class PlateHighlightTest : public TapasReleaseTest, public kitchenkit::WithCase<HighlightCase> {};
 
-TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItCanStillTake) {
+KITCHEN_TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItCanStillTake) {
   const HighlightCase& c = GetParam();
   SetOut(1, c.onPlate);
   engine::GameObject* source =
@@ -73,9 +74,9 @@ TEST_P(PlateHighlightTest, APlateGrowsUnderAnItemItCanStillTake) {
   touch.Up();
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Items, PlateHighlightTest,
-    testing::Values(
+    kitchenkit::Cases(
         HighlightCase{"CalamariOnEmpty", "Calamari", K::kCalamariId, {}, true},
         HighlightCase{"CalamariOverPatatasBravas", "Calamari", K::kCalamariId, {K::kPatatasBravasId}, false},
         HighlightCase{"PatatasBravasOverCalamari", "PatatasBravas", K::kPatatasBravasId, {K::kCalamariId}, true},
@@ -103,10 +104,10 @@ struct GrowthCase {
   float bound;  // after many
 };
 
-class CalloutGrowthTest : public TapasReleaseTest, public testing::WithParamInterface<GrowthCase> {};
+class CalloutGrowthTest : public TapasReleaseTest, public kitchenkit::WithCase<GrowthCase> {};
 
 // Rest sizes: dishes 0.5, Frescas 0.6, croquettes 0.7, the cake 0.8.
-TEST_P(CalloutGrowthTest, TheCalloutAnItemWouldServeGrowsUpToItsKindsBound) {
+KITCHEN_TEST_P(CalloutGrowthTest, TheCalloutAnItemWouldServeGrowsUpToItsKindsBound) {
   const GrowthCase& c = GetParam();
   Guest g = Order(0, {c.ordered});
   engine::GameObject* callout = CalloutFor(g, c.ordered);
@@ -128,14 +129,14 @@ TEST_P(CalloutGrowthTest, TheCalloutAnItemWouldServeGrowsUpToItsKindsBound) {
   EXPECT_NEAR(ScaleX(callout), c.bound, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CalloutGrowthTest,
-                         testing::Values(GrowthCase{"Dish", 600, 600, true, 0.575f, 0.575f},
-                                         GrowthCase{"OtherDish", 600, 601, true, 0.5f, 0.5f},
-                                         GrowthCase{"CroquetteForCroquetteWithBechamel", 642, 641, true, 0.805f, 0.85f},
-                                         GrowthCase{"Fresca", 644, 644, false, 0.69f, 0.75f},
-                                         GrowthCase{"OtherFresca", 644, 645, false, 0.6f, 0.6f},
-                                         GrowthCase{"Cake", 647, 647, false, 0.85f, 0.85f}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Kinds, CalloutGrowthTest,
+              kitchenkit::Cases(GrowthCase{"Dish", 600, 600, true, 0.575f, 0.575f},
+                                GrowthCase{"OtherDish", 600, 601, true, 0.5f, 0.5f},
+                                GrowthCase{"CroquetteForCroquetteWithBechamel", 642, 641, true, 0.805f, 0.85f},
+                                GrowthCase{"Fresca", 644, 644, false, 0.69f, 0.75f},
+                                GrowthCase{"OtherFresca", 644, 645, false, 0.6f, 0.6f},
+                                GrowthCase{"Cake", 647, 647, false, 0.85f, 0.85f}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(TapasReleaseTest, TheCustomerWhoseCalloutGrowsGrowsWithItAndBothShrinkOffTheCustomer) {
   Guest g = Order(1, {593});
@@ -161,9 +162,9 @@ struct FriedDropCase {
   bool taken;
 };
 
-class FriedDropTest : public TapasReleaseTest, public testing::WithParamInterface<FriedDropCase> {};
+class FriedDropTest : public TapasReleaseTest, public kitchenkit::WithCase<FriedDropCase> {};
 
-TEST_P(FriedDropTest, APlateTakesAFriedItemOnlyBesideNoneOfItsKind) {
+KITCHEN_TEST_P(FriedDropTest, APlateTakesAFriedItemOnlyBesideNoneOfItsKind) {
   const FriedDropCase& c = GetParam();
   SetOut(0, c.onPlate);
   engine::GameObject* fried = FriedInPan(3, c.name, c.id);
@@ -183,9 +184,9 @@ TEST_P(FriedDropTest, APlateTakesAFriedItemOnlyBesideNoneOfItsKind) {
   EXPECT_TRUE(PlatesAtRest());
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Plates, FriedDropTest,
-    testing::Values(
+    kitchenkit::Cases(
         FriedDropCase{"CalamariOnEmpty", "Calamari", K::kCalamariId, {}, true},
         FriedDropCase{"PatatasBravasOnEmpty", "PatatasBravas", K::kPatatasBravasId, {}, true},
         FriedDropCase{"CalamariBesidePatatasBravas", "Calamari", K::kCalamariId, {K::kPatatasBravasId}, true},

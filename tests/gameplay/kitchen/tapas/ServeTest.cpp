@@ -18,6 +18,7 @@
 #include "contracts/Quests.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/tapas/TapasKitchenFixture.h"
 
@@ -119,9 +120,9 @@ struct BillCase {
   int tip;  // a one-item order with 30 of 40 seconds left
 };
 
-class BillTest : public TapasServeTest, public testing::WithParamInterface<BillCase> {};
+class BillTest : public TapasServeTest, public kitchenkit::WithCase<BillCase> {};
 
-TEST_P(BillTest, TheItemIsBilledOnBothRecordsAndTheTipIsPaidInEveryMode) {
+KITCHEN_TEST_P(BillTest, TheItemIsBilledOnBothRecordsAndTheTipIsPaidInEveryMode) {
   const BillCase& c = GetParam();
   Global::isSuperChefGameMode = c.superChef;
   kitchenkit::Guest g = Order(0, {c.product});
@@ -145,22 +146,22 @@ TEST_P(BillTest, TheItemIsBilledOnBothRecordsAndTheTipIsPaidInEveryMode) {
   EXPECT_EQ(Global::dishServed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, BillTest,
-                         testing::Values(BillCase{"Plate", kCalamari, false, 12, 3, 12},
-                                         BillCase{"Croquette", kCroquetteBechamel, false, 4, 2, 12},
-                                         BillCase{"Fresca", kWatermelon, false, 3, 1, 15},
-                                         BillCase{"PlateInSuperChef", kChorizoAll, true, 0, 0, 12},
-                                         BillCase{"CroquetteInSuperChef", kCroquette, true, 0, 0, 12},
-                                         BillCase{"FrescaInSuperChef", kCucumber, true, 0, 0, 15}),
-                         [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, BillTest,
+              kitchenkit::Cases(BillCase{"Plate", kCalamari, false, 12, 3, 12},
+                                BillCase{"Croquette", kCroquetteBechamel, false, 4, 2, 12},
+                                BillCase{"Fresca", kWatermelon, false, 3, 1, 15},
+                                BillCase{"PlateInSuperChef", kChorizoAll, true, 0, 0, 12},
+                                BillCase{"CroquetteInSuperChef", kCroquette, true, 0, 0, 12},
+                                BillCase{"FrescaInSuperChef", kCucumber, true, 0, 0, 15}),
+              [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
-class PatienceTest : public TapasServeTest, public testing::WithParamInterface<kitchenkit::PatienceCase> {};
+class PatienceTest : public TapasServeTest, public kitchenkit::WithCase<kitchenkit::PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   ExpectPatienceGivenBack(GetParam(), Steps());
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest, testing::ValuesIn(kitchenkit::PatienceCases()));
+KITCHEN_CASES(Order, PatienceTest, kitchenkit::CasesIn(kitchenkit::PatienceCases()));
 
 // The table holds three entries; a longer order is given the last one.
 TEST_F(TapasServeTest, AnOrderLongerThanThePatienceTableGetsItsLastEntry) {
@@ -180,12 +181,12 @@ struct TipCase {
   int tippers;  // noOfCustomersGaveTipInALevel afterwards
 };
 
-class TipTest : public TapasServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public TapasServeTest, public kitchenkit::WithCase<TipCase> {};
 
 // A Fresca tips items * (16 - items), a plate or a croquette items * (13 -
 // items), while more than half the patience is left; a croquette counts its
 // tipping customer once, the others twice.
-TEST_P(TipTest, TheTipGrowsWithTheOrderAndIsPaidAboveHalfThePatience) {
+KITCHEN_TEST_P(TipTest, TheTipGrowsWithTheOrderAndIsPaidAboveHalfThePatience) {
   const TipCase& c = GetParam();
   kitchenkit::Guest g = Order(0, std::vector<int>(static_cast<size_t>(c.items), c.product), c.left, 40);
   for (int i = 0; i < c.items; ++i) {
@@ -203,16 +204,16 @@ TEST_P(TipTest, TheTipGrowsWithTheOrderAndIsPaidAboveHalfThePatience) {
   EXPECT_TRUE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, c.tip)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Order, TipTest,
-    testing::Values(TipCase{"OnePlate", kCalamari, 1, 30, 12, 2}, TipCase{"TwoPlates", kCalamari, 2, 30, 22, 2},
-                    TipCase{"ThreePlates", kChorizoAll, 3, 30, 30, 2},
-                    TipCase{"TwoCroquettes", kCroquette, 2, 30, 22, 1}, TipCase{"OneFresca", kCucumber, 1, 30, 15, 2},
-                    TipCase{"TwoFrescas", kCucumber, 2, 30, 28, 2}, TipCase{"ThreeFrescas", kWatermelon, 3, 30, 39, 2},
-                    TipCase{"PlateAtHalfPatience", kCalamari, 1, 20, 0, 0},
-                    TipCase{"PlateAHairAboveHalf", kCalamari, 1, 20.01f, 12, 2},
-                    TipCase{"FrescaAHairAboveHalf", kCucumber, 1, 20.01f, 15, 2}),
-    [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Order, TipTest,
+              kitchenkit::Cases(
+                  TipCase{"OnePlate", kCalamari, 1, 30, 12, 2}, TipCase{"TwoPlates", kCalamari, 2, 30, 22, 2},
+                  TipCase{"ThreePlates", kChorizoAll, 3, 30, 30, 2}, TipCase{"TwoCroquettes", kCroquette, 2, 30, 22, 1},
+                  TipCase{"OneFresca", kCucumber, 1, 30, 15, 2}, TipCase{"TwoFrescas", kCucumber, 2, 30, 28, 2},
+                  TipCase{"ThreeFrescas", kWatermelon, 3, 30, 39, 2},
+                  TipCase{"PlateAtHalfPatience", kCalamari, 1, 20, 0, 0},
+                  TipCase{"PlateAHairAboveHalf", kCalamari, 1, 20.01f, 12, 2},
+                  TipCase{"FrescaAHairAboveHalf", kCucumber, 1, 20.01f, 15, 2}),
+              [](const testing::TestParamInfo<TipCase>& p) { return std::string(p.param.what); });
 
 struct EveryTipCase {
   const char* what;
@@ -220,9 +221,9 @@ struct EveryTipCase {
   int tippingCustomers;  // of four, when the mission is told
 };
 
-class EveryCustomerTippedTest : public TapasServeTest, public testing::WithParamInterface<EveryTipCase> {};
+class EveryCustomerTippedTest : public TapasServeTest, public kitchenkit::WithCase<EveryTipCase> {};
 
-TEST_P(EveryCustomerTippedTest, EveryCustomerTippedIsToldOnceTheTipsCountReachesTheLevelsCustomers) {
+KITCHEN_TEST_P(EveryCustomerTippedTest, EveryCustomerTippedIsToldOnceTheTipsCountReachesTheLevelsCustomers) {
   const EveryTipCase& c = GetParam();
   std::vector<kitchenkit::Guest> guests;
   for (int place = 0; place < 4; ++place) guests.push_back(Order(place, {c.product}));
@@ -235,10 +236,10 @@ TEST_P(EveryCustomerTippedTest, EveryCustomerTippedIsToldOnceTheTipsCountReaches
   EXPECT_EQ(calls.Count("Missions.CheckMissions"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, EveryCustomerTippedTest,
-                         testing::Values(EveryTipCase{"Plates", kCalamari, 2}, EveryTipCase{"Frescas", kCucumber, 2},
-                                         EveryTipCase{"Croquettes", kCroquette, 4}),
-                         [](const testing::TestParamInfo<EveryTipCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, EveryCustomerTippedTest,
+              kitchenkit::Cases(EveryTipCase{"Plates", kCalamari, 2}, EveryTipCase{"Frescas", kCucumber, 2},
+                                EveryTipCase{"Croquettes", kCroquette, 4}),
+              [](const testing::TestParamInfo<EveryTipCase>& p) { return std::string(p.param.what); });
 
 // --- Counters by kind -------------------------------------------------------------------------
 
@@ -254,9 +255,9 @@ struct KindCase {
   int leftIn3Seconds;      // noOfCustomerServedIn3Seconds
 };
 
-class KindTest : public TapasServeTest, public testing::WithParamInterface<KindCase> {};
+class KindTest : public TapasServeTest, public kitchenkit::WithCase<KindCase> {};
 
-TEST_P(KindTest, ACompletedOrderFeedsTheCountersOfTheItemThatCompletedIt) {
+KITCHEN_TEST_P(KindTest, ACompletedOrderFeedsTheCountersOfTheItemThatCompletedIt) {
   const KindCase& c = GetParam();
   Global::itemServed = "";
   kitchenkit::Guest g = Order(0, {c.product});
@@ -276,19 +277,18 @@ TEST_P(KindTest, ACompletedOrderFeedsTheCountersOfTheItemThatCompletedIt) {
   EXPECT_FALSE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Item, KindTest,
-    testing::Values(KindCase{"Plate", kCalamari, SoundState::SFX_FOOD_DELIVERY, contracts::e_QUEST_TYPE::Dishes, "", 0,
-                             0, 1, 0},
-                    KindCase{"Croquette", kCroquette, SoundState::SFX_SELECT_APPETIZER, contracts::e_QUEST_TYPE::Dishes,
-                             "croquette", 0, 0, 0, 1},
-                    KindCase{"CroquetteWithBechamel", kCroquetteBechamel, SoundState::SFX_SELECT_APPETIZER,
-                             contracts::e_QUEST_TYPE::Dishes, "croquette_bechamelsauce", 0, 0, 0, 1},
-                    KindCase{"CucumberFresca", kCucumber, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
-                             contracts::e_QUEST_TYPE::Beverages, "cucumber_fresca", 1, 1, 1, 0},
-                    KindCase{"WatermelonFresca", kWatermelon, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
-                             contracts::e_QUEST_TYPE::Beverages, "watermelon_fresca", 1, 0, 1, 0}),
-    [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, KindTest,
+              kitchenkit::Cases(KindCase{"Plate", kCalamari, SoundState::SFX_FOOD_DELIVERY,
+                                         contracts::e_QUEST_TYPE::Dishes, "", 0, 0, 1, 0},
+                                KindCase{"Croquette", kCroquette, SoundState::SFX_SELECT_APPETIZER,
+                                         contracts::e_QUEST_TYPE::Dishes, "croquette", 0, 0, 0, 1},
+                                KindCase{"CroquetteWithBechamel", kCroquetteBechamel, SoundState::SFX_SELECT_APPETIZER,
+                                         contracts::e_QUEST_TYPE::Dishes, "croquette_bechamelsauce", 0, 0, 0, 1},
+                                KindCase{"CucumberFresca", kCucumber, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+                                         contracts::e_QUEST_TYPE::Beverages, "cucumber_fresca", 1, 1, 1, 0},
+                                KindCase{"WatermelonFresca", kWatermelon, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+                                         contracts::e_QUEST_TYPE::Beverages, "watermelon_fresca", 1, 0, 1, 0}),
+              [](const testing::TestParamInfo<KindCase>& p) { return std::string(p.param.what); });
 
 TEST_F(TapasServeTest, AServedPlateEmptiesItsSlab) {
   kitchenkit::Guest g = Order(0, {kCalamari});
@@ -388,12 +388,12 @@ struct WindowCase {
   void (*setCounter)(const int&);
 };
 
-class WindowTest : public TapasServeTest, public testing::WithParamInterface<WindowCase> {};
+class WindowTest : public TapasServeTest, public kitchenkit::WithCase<WindowCase> {};
 
 // The first serve opens the window, the next inside it only counts, the
 // judge runs by name at its end, once; an unjudged window closes, so the next
 // serve opens a new one.
-TEST_P(WindowTest, TheFirstServeOpensTheWindowAndItsJudgeRunsByNameAtItsEnd) {
+KITCHEN_TEST_P(WindowTest, TheFirstServeOpensTheWindowAndItsJudgeRunsByNameAtItsEnd) {
   const WindowCase& c = GetParam();
   std::vector<kitchenkit::Guest> guests;
   for (int place = 0; place < 3; ++place) guests.push_back(Order(place, {c.product}));
@@ -417,16 +417,15 @@ TEST_P(WindowTest, TheFirstServeOpensTheWindowAndItsJudgeRunsByNameAtItsEnd) {
   EXPECT_EQ(c.counter(), 0) << "an unjudged window closes, so the next serve opens a new one";
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, WindowTest,
-                         testing::Values(WindowCase{"CheckNoOfCustomerServedIn8Seconds",
-                                                    "Serve4CustomerIn8SecondsTapas", kCalamari, 8.0f,
-                                                    &Global::noOfCustomerServerdInTapasIn8Secs,
-                                                    &Global::set_noOfCustomerServerdInTapasIn8Secs},
-                                         WindowCase{"CheckOnOfCroquetteServedWithBechamelSauceIn5Secs",
-                                                    "Server4CroquetteWithBechamelSauceIn5Secs", kCroquetteBechamel,
-                                                    5.0f, &Global::noOfCroquetteServerdWithBechamelSauce,
-                                                    &Global::set_noOfCroquetteServerdWithBechamelSauce}),
-                         [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
+KITCHEN_CASES(Window, WindowTest,
+              kitchenkit::Cases(WindowCase{"CheckNoOfCustomerServedIn8Seconds", "Serve4CustomerIn8SecondsTapas",
+                                           kCalamari, 8.0f, &Global::noOfCustomerServerdInTapasIn8Secs,
+                                           &Global::set_noOfCustomerServerdInTapasIn8Secs},
+                                WindowCase{"CheckOnOfCroquetteServedWithBechamelSauceIn5Secs",
+                                           "Server4CroquetteWithBechamelSauceIn5Secs", kCroquetteBechamel, 5.0f,
+                                           &Global::noOfCroquetteServerdWithBechamelSauce,
+                                           &Global::set_noOfCroquetteServerdWithBechamelSauce}),
+              [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
 
 // A croquette that sends its customer away counts in the 3-second window,
 // whose check runs the street's missions and opens the next window.
@@ -454,9 +453,9 @@ TEST_F(TapasServeTest, EveryBechamelCroquetteDeliveredCountsInItsWindow) {
 // counter would stay above 0 and no later serve would open a window again.
 enum class Closing { kLevelReset, kKitchenDisabled, kKitchenDestroyed };
 
-class ClosedWindowTest : public TapasServeTest, public testing::WithParamInterface<Closing> {};
+class ClosedWindowTest : public TapasServeTest, public kitchenkit::WithCase<Closing> {};
 
-TEST_P(ClosedWindowTest, AWindowThatCannotFinishIsClosedWithItsCounterSetBack) {
+KITCHEN_TEST_P(ClosedWindowTest, AWindowThatCannotFinishIsClosedWithItsCounterSetBack) {
   kitchenkit::Guest g = Order(0, {kCroquetteBechamel});
   Serve(g, Ready(kCroquetteBechamel));
   ASSERT_EQ(Global::noOfCustomerServerdInTapasIn8Secs(), 1);
@@ -493,9 +492,9 @@ std::string ClosingName(const testing::TestParamInfo<Closing>& p) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Close, ClosedWindowTest,
-                         testing::Values(Closing::kLevelReset, Closing::kKitchenDisabled, Closing::kKitchenDestroyed),
-                         ClosingName);
+KITCHEN_CASES(Close, ClosedWindowTest,
+              kitchenkit::Cases(Closing::kLevelReset, Closing::kKitchenDisabled, Closing::kKitchenDestroyed),
+              ClosingName);
 
 TEST_F(TapasServeTest, AJudgedWindowKeepsItsCountThroughTheReset) {
   kitchenkit::Guest g = Order(0, {kCalamari});
@@ -512,18 +511,16 @@ TEST_F(TapasServeTest, TheCakeIsPaidOnTheCustomersOpenCakeOrder) {
   EXPECT_TRUE(calls.Has(QuestEvent(contracts::e_QUEST_TYPE::TipsCollect, 0)));
 }
 
-class ClosedCakeTest : public TapasServeTest, public testing::WithParamInterface<kitchenkit::ClosedSpecialCase> {};
+class ClosedCakeTest : public TapasServeTest, public kitchenkit::WithCase<kitchenkit::ClosedSpecialCase> {};
 
 // A cake whose order is not open is not eaten unpaid: it stays the player's
 // and goes back to the tray.
-TEST_P(ClosedCakeTest, ACakeWhoseOrderIsNotOpenStaysThePlayers) {
+KITCHEN_TEST_P(ClosedCakeTest, ACakeWhoseOrderIsNotOpenStaysThePlayers) {
   ExpectSpecialItemRefused(Sale(), kCalamari, GetParam().isOrdered, GetParam().isTimeOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ClosedCakeTest, testing::ValuesIn(kitchenkit::ClosedSpecialCases()),
-                         [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) {
-                           return std::string(p.param.what);
-                         });
+KITCHEN_CASES(Order, ClosedCakeTest, kitchenkit::CasesIn(kitchenkit::ClosedSpecialCases()),
+              [](const testing::TestParamInfo<kitchenkit::ClosedSpecialCase>& p) { return std::string(p.param.what); });
 
 TEST_F(TapasServeTest, ACustomerWithACakeToAskForStaysAfterTheLastItem) {
   kitchenkit::Guest g = Order(0, {kCalamari});
@@ -550,16 +547,16 @@ TEST_F(TapasServeTest, EveryCalloutGoesBackToTheRestSizeOfItsKind) {
   EXPECT_FLOAT_EQ(other->transform()->localScale().x, 2.0f) << "a child that is no callout stays";
 }
 
-class CoinLessonTest : public TapasServeTest, public testing::WithParamInterface<kitchenkit::CoinLessonCase> {};
+class CoinLessonTest : public TapasServeTest, public kitchenkit::WithCase<kitchenkit::CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, TheCollectAllCoinsLessonStartsAtExactlyThreeCoins) {
+KITCHEN_TEST_P(CoinLessonTest, TheCollectAllCoinsLessonStartsAtExactlyThreeCoins) {
   ExpectCoinLesson(GetParam(), 3, [this] {
     kitchenkit::Guest g = Order(0, {kCalamari});
     Serve(g, Ready(kCalamari));
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest, testing::ValuesIn(kitchenkit::CoinLessonCases()));
+KITCHEN_CASES(Counter, CoinLessonTest, kitchenkit::CasesIn(kitchenkit::CoinLessonCases()));
 
 // The level session's and the result screen's reset reaches the kitchen
 // through the street-kitchen link.

@@ -17,6 +17,7 @@
 #include "contracts/kitchens/TapasKitchen.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/tapas/TapasKitchenFixture.h"
 #include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
 
@@ -75,11 +76,11 @@ struct UnlockCase {
   int items;  // raised on totalNumberOfItemsUnlocked
 };
 
-class UnlockTest : public TapasSetUpTest, public testing::WithParamInterface<UnlockCase> {};
+class UnlockTest : public TapasSetUpTest, public kitchenkit::WithCase<UnlockCase> {};
 
 // Each item is saved as unlocked once its level is reached and counted once;
 // the level before leaves it locked.
-TEST_P(UnlockTest, AnItemUnlocksAtItsLevelSavedAndCountedOnce) {
+KITCHEN_TEST_P(UnlockTest, AnItemUnlocksAtItsLevelSavedAndCountedOnce) {
   const UnlockCase& c = GetParam();
   Global::levelNumber = c.level - 1;
   Start();
@@ -98,27 +99,28 @@ TEST_P(UnlockTest, AnItemUnlocksAtItsLevelSavedAndCountedOnce) {
 
 constexpr UnlockLevels kLevels{};
 
-INSTANTIATE_TEST_SUITE_P(
-    Item, UnlockTest,
-    testing::Values(
-        UnlockCase{"LemonSlice", kLevels.lemonSlice, &Global::IsTapasLemonSliceUnlock, &K::isTapasLemonSliceUnlock, 1},
-        UnlockCase{"Pineapple", kLevels.pineapple, &Global::IsTapasPineappleFrescaUnlock,
-                   &K::isTapasPineappleFrescaUnlock, 1},
-        UnlockCase{"Chorizo", kLevels.chorizo, &Global::IsTapasChorizoUnlock, &K::isTapasChorizoUnlock, 2},
-        UnlockCase{"Tamarind", kLevels.tamarind, &Global::IsTapasTamarindFrescaUnlock, &K::isTapasTamarindFrescaUnlock,
-                   1},
-        UnlockCase{"Watermelon", kLevels.watermelon, &Global::IsTapasWatermelonFrescaUnlock,
-                   &K::isTapasWatermelonFrescaUnlock, 1},
-        UnlockCase{"PadronPepper", kLevels.padronPepper, &Global::IsTapasPadronPepperUnlock,
-                   &K::isTapasPadronPepperUnlock, 1},
-        UnlockCase{"ChilliAioli", kLevels.chilliAioli, &Global::IsTapasChilliAioliUnlock, &K::isTapasChilliAioliUnlock,
-                   1},
-        UnlockCase{"Croquette", kLevels.croquette, &Global::IsTapasCroquetteUnlock, &K::isTapasCroquetteUnlock, 2},
-        UnlockCase{"Bechamel", kLevels.bechamel, &Global::IsTapasBechamelSauceUnlock, &K::isTapasBechamelSauceUnlock,
-                   2},
-        UnlockCase{"TresLechesCake", kLevels.cake, &Global::IsTapasTresLechesCakeUnlock,
-                   &K::isTapasTresLechesCakeUnlock, 1}),
-    [](const testing::TestParamInfo<UnlockCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, UnlockTest,
+              kitchenkit::Cases(UnlockCase{"LemonSlice", kLevels.lemonSlice, &Global::IsTapasLemonSliceUnlock,
+                                           &K::isTapasLemonSliceUnlock, 1},
+                                UnlockCase{"Pineapple", kLevels.pineapple, &Global::IsTapasPineappleFrescaUnlock,
+                                           &K::isTapasPineappleFrescaUnlock, 1},
+                                UnlockCase{"Chorizo", kLevels.chorizo, &Global::IsTapasChorizoUnlock,
+                                           &K::isTapasChorizoUnlock, 2},
+                                UnlockCase{"Tamarind", kLevels.tamarind, &Global::IsTapasTamarindFrescaUnlock,
+                                           &K::isTapasTamarindFrescaUnlock, 1},
+                                UnlockCase{"Watermelon", kLevels.watermelon, &Global::IsTapasWatermelonFrescaUnlock,
+                                           &K::isTapasWatermelonFrescaUnlock, 1},
+                                UnlockCase{"PadronPepper", kLevels.padronPepper, &Global::IsTapasPadronPepperUnlock,
+                                           &K::isTapasPadronPepperUnlock, 1},
+                                UnlockCase{"ChilliAioli", kLevels.chilliAioli, &Global::IsTapasChilliAioliUnlock,
+                                           &K::isTapasChilliAioliUnlock, 1},
+                                UnlockCase{"Croquette", kLevels.croquette, &Global::IsTapasCroquetteUnlock,
+                                           &K::isTapasCroquetteUnlock, 2},
+                                UnlockCase{"Bechamel", kLevels.bechamel, &Global::IsTapasBechamelSauceUnlock,
+                                           &K::isTapasBechamelSauceUnlock, 2},
+                                UnlockCase{"TresLechesCake", kLevels.cake, &Global::IsTapasTresLechesCakeUnlock,
+                                           &K::isTapasTresLechesCakeUnlock, 1}),
+              [](const testing::TestParamInfo<UnlockCase>& p) { return std::string(p.param.what); });
 
 TEST_F(TapasSetUpTest, TheFoodWarmerUnlocksAtItsLevelWithoutCountingAnItem) {
   Global::levelNumber = kUnlockAt.foodWarmer;
@@ -243,9 +245,9 @@ struct CakeTrayCase {
   bool touchable;
 };
 
-class CakeTrayTest : public TapasSetUpTest, public testing::WithParamInterface<CakeTrayCase> {};
+class CakeTrayTest : public TapasSetUpTest, public kitchenkit::WithCase<CakeTrayCase> {};
 
-TEST_P(CakeTrayTest, TheCakeTrayIsTouchableOnlyWhileUnlockedWithPiecesLeft) {
+KITCHEN_TEST_P(CakeTrayTest, TheCakeTrayIsTouchableOnlyWhileUnlockedWithPiecesLeft) {
   Global::set_IsTapasTresLechesCakeUnlock(GetParam().unlocked ? 1 : 0);
   Global::set_TapasTresLechesCakeCount(GetParam().pieces);
   Global::levelNumber = 1;
@@ -253,9 +255,9 @@ TEST_P(CakeTrayTest, TheCakeTrayIsTouchableOnlyWhileUnlockedWithPiecesLeft) {
   EXPECT_EQ(kitchen->tresLechesCakeTray->enabled(), GetParam().touchable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tray, CakeTrayTest,
-                         testing::Values(CakeTrayCase{true, 3, true}, CakeTrayCase{true, 1, true},
-                                         CakeTrayCase{true, 0, false}, CakeTrayCase{false, 3, false}));
+KITCHEN_CASES(Tray, CakeTrayTest,
+              kitchenkit::Cases(CakeTrayCase{true, 3, true}, CakeTrayCase{true, 1, true}, CakeTrayCase{true, 0, false},
+                                CakeTrayCase{false, 3, false}));
 
 TEST_F(TapasSetUpTest, TheCroquettePlatesInUseFollowTheFryersCapacity) {
   Global::set_IsTapasCroquetteUnlock(1);
@@ -291,13 +293,13 @@ TEST_F(TapasSetUpTest, WithTheAutoFryerBoughtThreePlatesAreInUseAndTheManualFrye
         << i;
 }
 
-class HoldHeightTest : public TapasSetUpTest, public testing::WithParamInterface<kitchenkit::HoldHeightCase> {};
+class HoldHeightTest : public TapasSetUpTest, public kitchenkit::WithCase<kitchenkit::HoldHeightCase> {};
 
-TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightAboveTheFinger) {
+KITCHEN_TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightAboveTheFinger) {
   ExpectHoldHeight(GetParam(), [this] { Start(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Screen, HoldHeightTest, testing::ValuesIn(kitchenkit::HoldHeightCases()));
+KITCHEN_CASES(Screen, HoldHeightTest, kitchenkit::CasesIn(kitchenkit::HoldHeightCases()));
 
 // --- Pictures by level ------------------------------------------------------------------------
 
@@ -375,11 +377,11 @@ struct FillCase {
   int seconds;  // clipLength afterwards (it starts at 5)
 };
 
-class FillTimeTest : public TapasSetUpTest, public testing::WithParamInterface<FillCase> {};
+class FillTimeTest : public TapasSetUpTest, public kitchenkit::WithCase<FillCase> {};
 
 // The fill time the cup-filling sound loops reaches the sound through the
 // catalogue's link, which asks the live kitchen.
-TEST_P(FillTimeTest, TheFrescasFillTimeIsItsDispensersAtTheLevelBought) {
+KITCHEN_TEST_P(FillTimeTest, TheFrescasFillTimeIsItsDispensersAtTheLevelBought) {
   const FillCase& c = GetParam();
   for (int entry : {K::kCucumberDispenserEntry, K::kPineappleDispenserEntry, K::kTamarindDispenserEntry,
                     K::kWatermelonDispenserEntry})
@@ -395,10 +397,10 @@ TEST_P(FillTimeTest, TheFrescasFillTimeIsItsDispensersAtTheLevelBought) {
   EXPECT_EQ(sound.tapasClipLength(), c.seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fresca, FillTimeTest,
-                         testing::Values(FillCase{0, 0, false, 9}, FillCase{1, 1, false, 18}, FillCase{2, 2, false, 27},
-                                         FillCase{3, 3, false, 36}, FillCase{2, 0, true, 2}, FillCase{4, 0, false, 5},
-                                         FillCase{-1, 0, false, 5}));
+KITCHEN_CASES(Fresca, FillTimeTest,
+              kitchenkit::Cases(FillCase{0, 0, false, 9}, FillCase{1, 1, false, 18}, FillCase{2, 2, false, 27},
+                                FillCase{3, 3, false, 36}, FillCase{2, 0, true, 2}, FillCase{4, 0, false, 5},
+                                FillCase{-1, 0, false, 5}));
 
 TEST_F(TapasSetUpTest, WithoutTheKitchenTheSoundReadsNoFillAndTheAutoFryersThreeSeconds) {
   UpgradeManagerLinks catalogue;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/tapas/TapasTouchFixture.h"
 
 namespace tapastest {
@@ -39,9 +40,9 @@ struct RawCase {
   const char* look;       // the cooking picture table
 };
 
-class RawIntoPanTest : public TapasTouchDownTest, public testing::WithParamInterface<RawCase> {};
+class RawIntoPanTest : public TapasTouchDownTest, public kitchenkit::WithCase<RawCase> {};
 
-TEST_P(RawIntoPanTest, EachPressFillsTheNextFreePanOfTheGroupInUseAndNoneBeyond) {
+KITCHEN_TEST_P(RawIntoPanTest, EachPressFillsTheNextFreePanOfTheGroupInUseAndNoneBeyond) {
   const RawCase& c = GetParam();
   Open([this](K& k) {
     for (int i = 0; i < kPans; ++i) Drawn(Item(k.fryingPan.at(static_cast<size_t>(i))))->set_sprite(nullptr);
@@ -72,12 +73,12 @@ TEST_P(RawIntoPanTest, EachPressFillsTheNextFreePanOfTheGroupInUseAndNoneBeyond)
   EXPECT_FALSE(Held()) << "a raw item is never taken into the hand";
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, RawIntoPanTest,
-                         testing::Values(RawCase{"Calamari", &K::calamariChunk, {0, 1}, "calamari"},
-                                         RawCase{"PatatasBravas", &K::patatasBravasChunk, {3, 4}, "patatasBravas"},
-                                         RawCase{"Chorizo", &K::chorizoChunk, {6, 7}, "chorizo"},
-                                         RawCase{"PadronPepper", &K::padronPepperChunk, {9, 10}, "padronPepper"}),
-                         [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Groups, RawIntoPanTest,
+              kitchenkit::Cases(RawCase{"Calamari", &K::calamariChunk, {0, 1}, "calamari"},
+                                RawCase{"PatatasBravas", &K::patatasBravasChunk, {3, 4}, "patatasBravas"},
+                                RawCase{"Chorizo", &K::chorizoChunk, {6, 7}, "chorizo"},
+                                RawCase{"PadronPepper", &K::padronPepperChunk, {9, 10}, "padronPepper"}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(TapasTouchDownTest, RawItemsOfAnotherLevelStartNothingAndInputModeNoneStillCooksButPicksNothing) {
   Open();
@@ -110,7 +111,7 @@ struct PickCase {
   SoundState sound;
 };
 
-class PickTest : public TapasTouchDownTest, public testing::WithParamInterface<PickCase> {
+class PickTest : public TapasTouchDownTest, public kitchenkit::WithCase<PickCase> {
  protected:
   engine::GameObject* Source(Pick p) {
     switch (p) {
@@ -134,7 +135,7 @@ class PickTest : public TapasTouchDownTest, public testing::WithParamInterface<P
   }
 };
 
-TEST_P(PickTest, APressTakesTheStationsItemAsItsKindIsHeld) {
+KITCHEN_TEST_P(PickTest, APressTakesTheStationsItemAsItsKindIsHeld) {
   const PickCase& c = GetParam();
   Open();
   engine::GameObject* source = Source(c.pick);
@@ -167,15 +168,15 @@ TEST_P(PickTest, APressTakesTheStationsItemAsItsKindIsHeld) {
   EXPECT_FALSE(kitchen->moved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Stations, PickTest,
-    testing::Values(PickCase{"Topping", Pick::Topping, false, false, false, SoundState::SFX_PICK2},
-                    PickCase{"FriedInPan", Pick::FriedInPan, true, true, false, SoundState::SFX_PICK2},
-                    PickCase{"FriedOnWarmer", Pick::FriedOnWarmer, true, true, false, SoundState::SFX_PICK2},
-                    PickCase{"Burnt", Pick::Burnt, true, false, false, SoundState::SFX_PICK2},
-                    PickCase{"Fresca", Pick::Fresca, false, true, true, SoundState::SFX_MAIN_BEVERAGE_SELECT},
-                    PickCase{"Croquette", Pick::Croquette, false, true, true, SoundState::SFX_PLATE_PICK_UP},
-                    PickCase{"Dish", Pick::Dish, false, false, true, SoundState::SFX_PLATE_PICK_UP}),
+    kitchenkit::Cases(PickCase{"Topping", Pick::Topping, false, false, false, SoundState::SFX_PICK2},
+                      PickCase{"FriedInPan", Pick::FriedInPan, true, true, false, SoundState::SFX_PICK2},
+                      PickCase{"FriedOnWarmer", Pick::FriedOnWarmer, true, true, false, SoundState::SFX_PICK2},
+                      PickCase{"Burnt", Pick::Burnt, true, false, false, SoundState::SFX_PICK2},
+                      PickCase{"Fresca", Pick::Fresca, false, true, true, SoundState::SFX_MAIN_BEVERAGE_SELECT},
+                      PickCase{"Croquette", Pick::Croquette, false, true, true, SoundState::SFX_PLATE_PICK_UP},
+                      PickCase{"Dish", Pick::Dish, false, false, true, SoundState::SFX_PLATE_PICK_UP}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(TapasTouchDownTest, EachHeldKindCarriesItsOwnMarksAndItsStationKnows) {
@@ -253,9 +254,9 @@ struct CakeCase {
   int piece;  // the tray's child taken
 };
 
-class CakePieceTest : public TapasTouchDownTest, public testing::WithParamInterface<CakeCase> {};
+class CakePieceTest : public TapasTouchDownTest, public kitchenkit::WithCase<CakeCase> {};
 
-TEST_P(CakePieceTest, ThePieceTakenIsCountedByTheTraysOwnPieces) {
+KITCHEN_TEST_P(CakePieceTest, ThePieceTakenIsCountedByTheTraysOwnPieces) {
   const CakeCase& c = GetParam();
   Open();
   engine::GameObject* cakeTray = CakeTray(c.left);
@@ -277,8 +278,7 @@ TEST_P(CakePieceTest, ThePieceTakenIsCountedByTheTraysOwnPieces) {
 
 // Three pieces on the tray: with 3 left the first goes, with 1 the last, and
 // with more left than pieces the first.
-INSTANTIATE_TEST_SUITE_P(Stock, CakePieceTest,
-                         testing::Values(CakeCase{3, 0}, CakeCase{2, 1}, CakeCase{1, 2}, CakeCase{5, 0}));
+KITCHEN_CASES(Stock, CakePieceTest, kitchenkit::Cases(CakeCase{3, 0}, CakeCase{2, 1}, CakeCase{1, 2}, CakeCase{5, 0}));
 
 TEST_F(TapasTouchDownTest, AnEmptyCakeTrayGivesNothing) {
   Open();

@@ -11,6 +11,7 @@
 
 #include "contracts/events/SuperChef.h"
 #include "engine/physics/Collider.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
 #include "gameplay/level/session/GameManager.h"
@@ -80,7 +81,7 @@ struct ThrowCase {
   std::function<void(ThrowTest&)> after;  // its station afterwards
 };
 
-class ThrowTest : public WaffleDustBinTest, public testing::WithParamInterface<ThrowCase> {
+class ThrowTest : public WaffleDustBinTest, public kitchenkit::WithCase<ThrowCase> {
  public:
   using WaffleDustBinTest::Cup;
   using WaffleDustBinTest::CupCake;
@@ -95,7 +96,7 @@ class ThrowTest : public WaffleDustBinTest, public testing::WithParamInterface<T
   WaffleMaker* Maker() { return maker; }
 };
 
-TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndPutsItsStationBack) {
+KITCHEN_TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndPutsItsStationBack) {
   const ThrowCase& c = GetParam();
   c.hold(*this);
   engine::Ref<engine::GameObject> held = kitchen->selectedObject;
@@ -118,108 +119,110 @@ TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndPutsItsStationBack) {
 
 // Ingredient prices are {1 + entry, ...} at level 0; the cupcake costs 9,
 // the hot chocolate 3.
-INSTANTIATE_TEST_SUITE_P(
-    Item, ThrowTest,
-    testing::Values(
-        ThrowCase{"Strawberry", 4, [](ThrowTest& k) { k.HoldIngredient("StrawBerry_0(Clone)", 60); },
-                  [](ThrowTest&) {}},
-        ThrowCase{"Banana", 3, [](ThrowTest& k) { k.HoldIngredient("Banana_0(Clone)", 59); }, [](ThrowTest&) {}},
-        ThrowCase{"MapleSyrup", 7,
-                  [](ThrowTest& k) {
-                    k.Kitchen()->mappleSyrupPickerOn_Syrup[0]->SetActive(false);
-                    k.HoldIngredient("MapleSyrup_0(Clone)", 63);
-                  },
-                  [](ThrowTest& k) { EXPECT_TRUE(k.Kitchen()->mappleSyrupPickerOn_Syrup[0]->activeSelf()); }},
-        ThrowCase{"IceCream", 8,
-                  [](ThrowTest& k) {
-                    k.Kitchen()->icecreamPickerOn_icecream[0]->SetActive(false);
-                    k.HoldIngredient("IceCream_0(Clone)", 64);
-                  },
-                  [](ThrowTest& k) { EXPECT_TRUE(k.Kitchen()->icecreamPickerOn_icecream[0]->activeSelf()); }},
-        ThrowCase{"StoredWaffle", 7,
-                  [](ThrowTest& k) {
-                    engine::GameObject* dome = k.Kitchen()->StorageItems[0].get();
-                    dome->GetComponent<engine::BoxCollider>()->set_enabled(false);
-                    k.Kitchen()->storageIngridient = dome->transform()->GetChild(0)->gameObject();
-                    k.HoldIngredient("IngredientWaffle(Clone)", 57, 7);
-                    k.Kitchen()->shouldMove = true;
-                  },
-                  [](ThrowTest& k) {
-                    EXPECT_TRUE(k.Kitchen()->StorageItems[0]->GetComponent<engine::BoxCollider>()->enabled());
-                    EXPECT_FALSE(k.Kitchen()->storageIngridient);
-                    EXPECT_FALSE(k.Kitchen()->shouldMove);
-                  }},
-        ThrowCase{"HotChocolate", 3,
-                  [](ThrowTest& k) {
-                    k.Cup(1)->GetComponent<engine::SpriteRenderer>()->set_enabled(false);
-                    k.HoldProduct("Main Beverage", k.Cup(1), 3);
-                  },
-                  [](ThrowTest& k) {
-                    EXPECT_TRUE(k.Cup(1)->activeSelf());
-                    EXPECT_TRUE(k.Cup(1)->GetComponent<engine::SpriteRenderer>()->enabled());
-                    EXPECT_FALSE(k.Kitchen()->itemSelected);
-                    EXPECT_FALSE(k.Kitchen()->canMatchWithCustomers);
-                  }},
-        ThrowCase{"CupCake", 9,
-                  [](ThrowTest& k) {
-                    Global::set_CupCakeCount(4);
-                    k.HoldProduct("SpecialItem2", k.CupCake(0), 9);
-                  },
-                  [](ThrowTest& k) {
-                    EXPECT_FALSE(k.CupCake(0)->activeSelf()) << "one cupcake fewer on the tray";
-                    EXPECT_EQ(Global::CupCakeCount(), 3);
-                    EXPECT_FALSE(k.Kitchen()->isItemSelected);
-                  }},
-        ThrowCase{"DressedWaffle", 15,
-                  [](ThrowTest& k) {
-                    engine::Ref<engine::GameObject> slab = k.Kitchen()->WaffleSlab;
-                    auto* table = slab->GetComponent<ProductManager>();
-                    table->ingredientIDs = {57, 58};
-                    table->productID = 272;
-                    slab->SetActive(false);
-                    engine::GameObject* copy = k.Hold("Slab(Clone)", slab.get());
-                    copy->AddComponent<ProductManager>()->productPrice = 15;
-                  },
-                  [](ThrowTest& k) {
-                    auto* table = k.Kitchen()->WaffleSlab->GetComponent<ProductManager>();
-                    EXPECT_TRUE(table->ingredientIDs.empty());
-                    EXPECT_EQ(table->productID, -1);
-                    EXPECT_TRUE(k.Kitchen()->WaffleSlab->activeSelf());
-                    EXPECT_FALSE(k.Kitchen()->itemSelected);
-                  }},
-        ThrowCase{"MakersWaffle", 11,
-                  [](ThrowTest& k) {
-                    for (int i = 0; i < 2; ++i) k.Maker()->waffleStack[static_cast<size_t>(i)]->SetActive(true);
-                    k.Hold("Waffle_1(Clone)", k.Maker()->waffleStack[1].get());
-                    k.Kitchen()->selectedObject->AddComponent<IngredientDetails>()->price = 11;
-                    K::startWafflemaker = true;
-                  },
-                  [](ThrowTest& k) {
-                    EXPECT_FALSE(k.Maker()->waffleStack[1]->activeSelf()) << "its slot is free";
-                    EXPECT_TRUE(k.Maker()->waffleStack[0]->GetComponent<engine::BoxCollider>()->enabled())
-                        << "the waffle below is the next to take";
-                    EXPECT_FALSE(k.Kitchen()->itemSelected);
-                  }},
-        ThrowCase{
-            "Shake", 5,
-            [](ThrowTest& k) { k.HoldProduct("VanilaMilkShake_0(Clone)", k.Kitchen()->vanilaMilkShake[0].get(), 5); },
-            [](ThrowTest& k) {
-              EXPECT_TRUE(k.Kitchen()->vanilaMilkShake[0]->activeSelf()) << "the counter's shake stays";
-              EXPECT_FALSE(k.Kitchen()->itemSelected);
-              EXPECT_FALSE(k.Kitchen()->canMatchWithCustomers);
-            }},
-        ThrowCase{"PlateDish", 12,
-                  [](ThrowTest& k) {
-                    k.DishOnPlate(2, 272, 12);
-                    k.PlateDish(2)->SetActive(false);
-                    k.Hold("Item(Clone)", k.PlateDish(2));
-                  },
-                  [](ThrowTest& k) {
-                    EXPECT_TRUE(k.Place(2)->GetComponent<PlateDetails>()->isEmpty);
-                    EXPECT_EQ(k.PlateRecord(2)->productID, -1);
-                    EXPECT_TRUE(k.PlateDish(2)->activeSelf());
-                  }}),
-    [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, ThrowTest,
+              kitchenkit::Cases(
+                  ThrowCase{"Strawberry", 4, [](ThrowTest& k) { k.HoldIngredient("StrawBerry_0(Clone)", 60); },
+                            [](ThrowTest&) {}},
+                  ThrowCase{"Banana", 3, [](ThrowTest& k) { k.HoldIngredient("Banana_0(Clone)", 59); },
+                            [](ThrowTest&) {}},
+                  ThrowCase{"MapleSyrup", 7,
+                            [](ThrowTest& k) {
+                              k.Kitchen()->mappleSyrupPickerOn_Syrup[0]->SetActive(false);
+                              k.HoldIngredient("MapleSyrup_0(Clone)", 63);
+                            },
+                            [](ThrowTest& k) { EXPECT_TRUE(k.Kitchen()->mappleSyrupPickerOn_Syrup[0]->activeSelf()); }},
+                  ThrowCase{"IceCream", 8,
+                            [](ThrowTest& k) {
+                              k.Kitchen()->icecreamPickerOn_icecream[0]->SetActive(false);
+                              k.HoldIngredient("IceCream_0(Clone)", 64);
+                            },
+                            [](ThrowTest& k) { EXPECT_TRUE(k.Kitchen()->icecreamPickerOn_icecream[0]->activeSelf()); }},
+                  ThrowCase{"StoredWaffle", 7,
+                            [](ThrowTest& k) {
+                              engine::GameObject* dome = k.Kitchen()->StorageItems[0].get();
+                              dome->GetComponent<engine::BoxCollider>()->set_enabled(false);
+                              k.Kitchen()->storageIngridient = dome->transform()->GetChild(0)->gameObject();
+                              k.HoldIngredient("IngredientWaffle(Clone)", 57, 7);
+                              k.Kitchen()->shouldMove = true;
+                            },
+                            [](ThrowTest& k) {
+                              EXPECT_TRUE(k.Kitchen()->StorageItems[0]->GetComponent<engine::BoxCollider>()->enabled());
+                              EXPECT_FALSE(k.Kitchen()->storageIngridient);
+                              EXPECT_FALSE(k.Kitchen()->shouldMove);
+                            }},
+                  ThrowCase{"HotChocolate", 3,
+                            [](ThrowTest& k) {
+                              k.Cup(1)->GetComponent<engine::SpriteRenderer>()->set_enabled(false);
+                              k.HoldProduct("Main Beverage", k.Cup(1), 3);
+                            },
+                            [](ThrowTest& k) {
+                              EXPECT_TRUE(k.Cup(1)->activeSelf());
+                              EXPECT_TRUE(k.Cup(1)->GetComponent<engine::SpriteRenderer>()->enabled());
+                              EXPECT_FALSE(k.Kitchen()->itemSelected);
+                              EXPECT_FALSE(k.Kitchen()->canMatchWithCustomers);
+                            }},
+                  ThrowCase{"CupCake", 9,
+                            [](ThrowTest& k) {
+                              Global::set_CupCakeCount(4);
+                              k.HoldProduct("SpecialItem2", k.CupCake(0), 9);
+                            },
+                            [](ThrowTest& k) {
+                              EXPECT_FALSE(k.CupCake(0)->activeSelf()) << "one cupcake fewer on the tray";
+                              EXPECT_EQ(Global::CupCakeCount(), 3);
+                              EXPECT_FALSE(k.Kitchen()->isItemSelected);
+                            }},
+                  ThrowCase{"DressedWaffle", 15,
+                            [](ThrowTest& k) {
+                              engine::Ref<engine::GameObject> slab = k.Kitchen()->WaffleSlab;
+                              auto* table = slab->GetComponent<ProductManager>();
+                              table->ingredientIDs = {57, 58};
+                              table->productID = 272;
+                              slab->SetActive(false);
+                              engine::GameObject* copy = k.Hold("Slab(Clone)", slab.get());
+                              copy->AddComponent<ProductManager>()->productPrice = 15;
+                            },
+                            [](ThrowTest& k) {
+                              auto* table = k.Kitchen()->WaffleSlab->GetComponent<ProductManager>();
+                              EXPECT_TRUE(table->ingredientIDs.empty());
+                              EXPECT_EQ(table->productID, -1);
+                              EXPECT_TRUE(k.Kitchen()->WaffleSlab->activeSelf());
+                              EXPECT_FALSE(k.Kitchen()->itemSelected);
+                            }},
+                  ThrowCase{"MakersWaffle", 11,
+                            [](ThrowTest& k) {
+                              for (int i = 0; i < 2; ++i)
+                                k.Maker()->waffleStack[static_cast<size_t>(i)]->SetActive(true);
+                              k.Hold("Waffle_1(Clone)", k.Maker()->waffleStack[1].get());
+                              k.Kitchen()->selectedObject->AddComponent<IngredientDetails>()->price = 11;
+                              K::startWafflemaker = true;
+                            },
+                            [](ThrowTest& k) {
+                              EXPECT_FALSE(k.Maker()->waffleStack[1]->activeSelf()) << "its slot is free";
+                              EXPECT_TRUE(k.Maker()->waffleStack[0]->GetComponent<engine::BoxCollider>()->enabled())
+                                  << "the waffle below is the next to take";
+                              EXPECT_FALSE(k.Kitchen()->itemSelected);
+                            }},
+                  ThrowCase{"Shake", 5,
+                            [](ThrowTest& k) {
+                              k.HoldProduct("VanilaMilkShake_0(Clone)", k.Kitchen()->vanilaMilkShake[0].get(), 5);
+                            },
+                            [](ThrowTest& k) {
+                              EXPECT_TRUE(k.Kitchen()->vanilaMilkShake[0]->activeSelf()) << "the counter's shake stays";
+                              EXPECT_FALSE(k.Kitchen()->itemSelected);
+                              EXPECT_FALSE(k.Kitchen()->canMatchWithCustomers);
+                            }},
+                  ThrowCase{"PlateDish", 12,
+                            [](ThrowTest& k) {
+                              k.DishOnPlate(2, 272, 12);
+                              k.PlateDish(2)->SetActive(false);
+                              k.Hold("Item(Clone)", k.PlateDish(2));
+                            },
+                            [](ThrowTest& k) {
+                              EXPECT_TRUE(k.Place(2)->GetComponent<PlateDetails>()->isEmpty);
+                              EXPECT_EQ(k.PlateRecord(2)->productID, -1);
+                              EXPECT_TRUE(k.PlateDish(2)->activeSelf());
+                            }}),
+              [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(WaffleDustBinTest, TwoThrowsBeforeTheLevelsNextFrameAreBothCharged) {
   GameManager::coinsCollected = 40;
@@ -274,9 +277,9 @@ struct KeptCase {
   bool withSource;
 };
 
-class KeptTest : public WaffleDustBinTest, public testing::WithParamInterface<KeptCase> {};
+class KeptTest : public WaffleDustBinTest, public kitchenkit::WithCase<KeptCase> {};
 
-TEST_P(KeptTest, AnItemTheBinDoesNotTakeStaysInTheHandAndCostsNothing) {
+KITCHEN_TEST_P(KeptTest, AnItemTheBinDoesNotTakeStaysInTheHandAndCostsNothing) {
   engine::GameObject* held = Hold(GetParam().name, GetParam().withSource ? Cup(0) : nullptr);
   calls.Clear();
   kitchen->HandleDustBin();
@@ -288,11 +291,11 @@ TEST_P(KeptTest, AnItemTheBinDoesNotTakeStaysInTheHandAndCostsNothing) {
   EXPECT_EQ(calls.Count("Achievements.CheckGPAchievement:29"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Name, KeptTest,
-                         testing::Values(KeptCase{"ToppingOfAnotherLevel", "Banana_2(Clone)", false},
-                                         KeptCase{"PlateCopyWithoutItsDish", "Item(Clone)", false},
-                                         KeptCase{"Unknown", "Spoon", true}),
-                         [](const testing::TestParamInfo<KeptCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Name, KeptTest,
+              kitchenkit::Cases(KeptCase{"ToppingOfAnotherLevel", "Banana_2(Clone)", false},
+                                KeptCase{"PlateCopyWithoutItsDish", "Item(Clone)", false},
+                                KeptCase{"Unknown", "Spoon", true}),
+              [](const testing::TestParamInfo<KeptCase>& p) { return std::string(p.param.what); });
 
 TEST_F(WaffleDustBinTest, ThePressOnTheBinWithNothingHeldOnlyChecksItsAchievements) {
   calls.Clear();

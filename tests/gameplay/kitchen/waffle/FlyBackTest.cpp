@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
 
 namespace waffletest {
@@ -30,9 +31,9 @@ struct TapCase {
   bool sounds;  // false: no put-down sound
   SoundState sound;
 };
-class WaffleTapLandingTest : public WaffleFlyBackTest, public testing::WithParamInterface<TapCase> {};
+class WaffleTapLandingTest : public WaffleFlyBackTest, public kitchenkit::WithCase<TapCase> {};
 
-TEST_P(WaffleTapLandingTest, ATapLandsAtOnceWithTheSoundOfItsKind) {
+KITCHEN_TEST_P(WaffleTapLandingTest, ATapLandsAtOnceWithTheSoundOfItsKind) {
   const TapCase& c = GetParam();
   Global::set_CupCakeCount(4);
   Play();
@@ -60,16 +61,15 @@ TEST_P(WaffleTapLandingTest, ATapLandsAtOnceWithTheSoundOfItsKind) {
   EXPECT_TRUE(kitchen->wrongDelivery);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, WaffleTapLandingTest,
-    testing::Values(TapCase{"shake", "VanilaMilkShake_0", true, SoundState::SFX_MILKSHAKE_RELEASE},
-                    TapCase{"cupcake", "SpecialItem Parent", true, SoundState::SFX_SELECT_APPETIZER},
-                    TapCase{"plate_dish", "Plate0", true, SoundState::SFX_PLATE_PUT_DOWN},
-                    TapCase{"slab_dish", "WaffleSlab", true, SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE},
-                    // Not dragged: an ingredient lands without a sound.
-                    TapCase{"syrup", "MapleSyrup_0", false, SoundState::SFX_SYRUP_PICK},
-                    TapCase{"waffle", "Waffle_0", false, SoundState::SFX_PICK1}),
-    [](const testing::TestParamInfo<TapCase>& param) { return std::string(param.param.label); });
+KITCHEN_CASES(Kinds, WaffleTapLandingTest,
+              kitchenkit::Cases(TapCase{"shake", "VanilaMilkShake_0", true, SoundState::SFX_MILKSHAKE_RELEASE},
+                                TapCase{"cupcake", "SpecialItem Parent", true, SoundState::SFX_SELECT_APPETIZER},
+                                TapCase{"plate_dish", "Plate0", true, SoundState::SFX_PLATE_PUT_DOWN},
+                                TapCase{"slab_dish", "WaffleSlab", true, SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE},
+                                // Not dragged: an ingredient lands without a sound.
+                                TapCase{"syrup", "MapleSyrup_0", false, SoundState::SFX_SYRUP_PICK},
+                                TapCase{"waffle", "Waffle_0", false, SoundState::SFX_PICK1}),
+              [](const testing::TestParamInfo<TapCase>& param) { return std::string(param.param.label); });
 
 // A returned cupcake shows its tray's shadow again, counted as its taking counts.
 TEST_F(WaffleFlyBackTest, AReturnedCupcakeShowsItsOwnShadowAgain) {
@@ -121,9 +121,9 @@ struct ReturnCase {
   engine::Vector3 dropAt;
   SoundState sound;
 };
-class WaffleReturnTest : public WaffleFlyBackTest, public testing::WithParamInterface<ReturnCase> {};
+class WaffleReturnTest : public WaffleFlyBackTest, public kitchenkit::WithCase<ReturnCase> {};
 
-TEST_P(WaffleReturnTest, ADraggedItemFliesHomeAndItsStationShowsItAgain) {
+KITCHEN_TEST_P(WaffleReturnTest, ADraggedItemFliesHomeAndItsStationShowsItAgain) {
   const ReturnCase& c = GetParam();
   Play();
   DressTable({K::kWaffleId});  // no syrup: the dressed dish is refused by a plate
@@ -139,14 +139,14 @@ TEST_P(WaffleReturnTest, ADraggedItemFliesHomeAndItsStationShowsItAgain) {
   EXPECT_TRUE(PlateRecord(1)->ingredientIDs.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Kinds, WaffleReturnTest,
-    testing::Values(ReturnCase{"syrup_on_a_plate", "ChocolateSyrup_0", {-3.2f, -3.5f, 0}, SoundState::SFX_SYRUP_PICK},
-                    ReturnCase{"waffle_on_a_plate", "Waffle_1", {-3.2f, -3.5f, 0}, SoundState::SFX_PICK1},
-                    ReturnCase{"dish_without_syrup",
-                               "WaffleSlab",
-                               {-3.2f, -3.5f, 0},
-                               SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE}),
+    kitchenkit::Cases(ReturnCase{"syrup_on_a_plate", "ChocolateSyrup_0", {-3.2f, -3.5f, 0}, SoundState::SFX_SYRUP_PICK},
+                      ReturnCase{"waffle_on_a_plate", "Waffle_1", {-3.2f, -3.5f, 0}, SoundState::SFX_PICK1},
+                      ReturnCase{"dish_without_syrup",
+                                 "WaffleSlab",
+                                 {-3.2f, -3.5f, 0},
+                                 SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE}),
     [](const testing::TestParamInfo<ReturnCase>& param) { return std::string(param.param.label); });
 
 // Released 10.5 units from home, the copy flies at 25 units a second: about
@@ -183,9 +183,9 @@ struct CaughtCase {
   std::vector<int> before;
   std::vector<int> after;
 };
-class WaffleCaughtLandingTest : public WaffleFlyBackTest, public testing::WithParamInterface<CaughtCase> {};
+class WaffleCaughtLandingTest : public WaffleFlyBackTest, public kitchenkit::WithCase<CaughtCase> {};
 
-TEST_P(WaffleCaughtLandingTest, ACaughtItemLandsByTheWaffleStreetsRules) {
+KITCHEN_TEST_P(WaffleCaughtLandingTest, ACaughtItemLandsByTheWaffleStreetsRules) {
   const CaughtCase& c = GetParam();
   Play();
   PlateSetOut(0);
@@ -207,13 +207,12 @@ TEST_P(WaffleCaughtLandingTest, ACaughtItemLandsByTheWaffleStreetsRules) {
   EXPECT_TRUE(Shown(Slot(1))) << "a waffle the plate refused is still the stack's";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, WaffleCaughtLandingTest,
-    testing::Values(CaughtCase{"syrup_over_a_plate", "ChocolateSyrup_0", "Plate0", {}, {}},
-                    CaughtCase{"bare_waffle_over_a_plate", "Waffle_1", "Plate0", {}, {}},
-                    CaughtCase{"fruit_over_a_plate", "Banana_0", "Plate0", {}, {59}},
-                    CaughtCase{"syrup_over_the_slab", "ChocolateSyrup_0", "WaffleSlab", {57}, {57, 58}}),
-    [](const testing::TestParamInfo<CaughtCase>& param) { return std::string(param.param.label); });
+KITCHEN_CASES(Rules, WaffleCaughtLandingTest,
+              kitchenkit::Cases(CaughtCase{"syrup_over_a_plate", "ChocolateSyrup_0", "Plate0", {}, {}},
+                                CaughtCase{"bare_waffle_over_a_plate", "Waffle_1", "Plate0", {}, {}},
+                                CaughtCase{"fruit_over_a_plate", "Banana_0", "Plate0", {}, {59}},
+                                CaughtCase{"syrup_over_the_slab", "ChocolateSyrup_0", "WaffleSlab", {57}, {57, 58}}),
+              [](const testing::TestParamInfo<CaughtCase>& param) { return std::string(param.param.label); });
 
 // A syrup that a caught landing put on the slab is used up there and its
 // ladle is back on the bottle; it does not stay in the hand over the slab.

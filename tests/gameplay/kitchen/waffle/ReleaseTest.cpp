@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/tween/Shortcuts.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
 
 namespace waffletest {
@@ -38,9 +39,9 @@ struct SlabCase {
   std::vector<int> before;
   std::vector<int> after;  // == before: sent back
 };
-class WaffleSlabDropTest : public WaffleReleaseTest, public testing::WithParamInterface<SlabCase> {};
+class WaffleSlabDropTest : public WaffleReleaseTest, public kitchenkit::WithCase<SlabCase> {};
 
-TEST_P(WaffleSlabDropTest, TheSlabTakesABaseThenOneSyrup) {
+KITCHEN_TEST_P(WaffleSlabDropTest, TheSlabTakesABaseThenOneSyrup) {
   const SlabCase& c = GetParam();
   Play();
   StackWaffles(2);
@@ -64,15 +65,15 @@ TEST_P(WaffleSlabDropTest, TheSlabTakesABaseThenOneSyrup) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slab, WaffleSlabDropTest,
-                         testing::Values(SlabCase{"waffle_on_empty_slab", "Waffle_1", {}, {57}},
-                                         SlabCase{"second_waffle", "Waffle_1", {57}, {57}},
-                                         SlabCase{"syrup_on_waffle", "ChocolateSyrup_0", {57}, {57, 58}},
-                                         SlabCase{"syrup_on_ice_cream", "ChocolateSyrup_0", {64}, {58, 64}},
-                                         SlabCase{"syrup_on_empty_slab", "ChocolateSyrup_0", {}, {}},
-                                         SlabCase{"second_syrup", "MapleSyrup_0", {57, 58}, {57, 58}},
-                                         SlabCase{"fruit", "Banana_0", {57, 58}, {57, 58}}),
-                         [](const testing::TestParamInfo<SlabCase>& param) { return std::string(param.param.label); });
+KITCHEN_CASES(Slab, WaffleSlabDropTest,
+              kitchenkit::Cases(SlabCase{"waffle_on_empty_slab", "Waffle_1", {}, {57}},
+                                SlabCase{"second_waffle", "Waffle_1", {57}, {57}},
+                                SlabCase{"syrup_on_waffle", "ChocolateSyrup_0", {57}, {57, 58}},
+                                SlabCase{"syrup_on_ice_cream", "ChocolateSyrup_0", {64}, {58, 64}},
+                                SlabCase{"syrup_on_empty_slab", "ChocolateSyrup_0", {}, {}},
+                                SlabCase{"second_syrup", "MapleSyrup_0", {57, 58}, {57, 58}},
+                                SlabCase{"fruit", "Banana_0", {57, 58}, {57, 58}}),
+              [](const testing::TestParamInfo<SlabCase>& param) { return std::string(param.param.label); });
 
 // A plate takes fruit it lacks and the dressed dish when it has syrup and
 // the plate holds no waffle or ice cream yet; a bare waffle must be dressed
@@ -85,9 +86,9 @@ struct PlateCase {
   std::vector<int> plateBefore;
   std::vector<int> plateAfter;  // == plateBefore: sent back
 };
-class WafflePlateDropTest : public WaffleReleaseTest, public testing::WithParamInterface<PlateCase> {};
+class WafflePlateDropTest : public WaffleReleaseTest, public kitchenkit::WithCase<PlateCase> {};
 
-TEST_P(WafflePlateDropTest, APlateTakesFruitAndTheDressedDishByTheStreetsRules) {
+KITCHEN_TEST_P(WafflePlateDropTest, APlateTakesFruitAndTheDressedDishByTheStreetsRules) {
   const PlateCase& c = GetParam();
   Play();
   StackWaffles(2);
@@ -106,17 +107,16 @@ TEST_P(WafflePlateDropTest, APlateTakesFruitAndTheDressedDishByTheStreetsRules) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plate, WafflePlateDropTest,
-    testing::Values(PlateCase{"fruit_on_a_plate", "Banana_0", {}, true, {}, {59}},
-                    PlateCase{"fruit_it_has", "Banana_0", {}, true, {59}, {59}},
-                    PlateCase{"fruit_without_a_plate", "Banana_0", {}, false, {}, {}},
-                    PlateCase{"bare_waffle", "Waffle_1", {}, true, {}, {}},
-                    PlateCase{"dressed_dish", "WaffleSlab", {57, 58}, true, {}, {57, 58}},
-                    PlateCase{"dressed_dish_over_fruit", "WaffleSlab", {57, 58}, true, {60}, {57, 58, 60}},
-                    PlateCase{"dish_without_syrup", "WaffleSlab", {57}, true, {}, {}},
-                    PlateCase{"dish_over_a_waffle", "WaffleSlab", {57, 58}, true, {57, 63}, {57, 63}}),
-    [](const testing::TestParamInfo<PlateCase>& param) { return std::string(param.param.label); });
+KITCHEN_CASES(Plate, WafflePlateDropTest,
+              kitchenkit::Cases(PlateCase{"fruit_on_a_plate", "Banana_0", {}, true, {}, {59}},
+                                PlateCase{"fruit_it_has", "Banana_0", {}, true, {59}, {59}},
+                                PlateCase{"fruit_without_a_plate", "Banana_0", {}, false, {}, {}},
+                                PlateCase{"bare_waffle", "Waffle_1", {}, true, {}, {}},
+                                PlateCase{"dressed_dish", "WaffleSlab", {57, 58}, true, {}, {57, 58}},
+                                PlateCase{"dressed_dish_over_fruit", "WaffleSlab", {57, 58}, true, {60}, {57, 58, 60}},
+                                PlateCase{"dish_without_syrup", "WaffleSlab", {57}, true, {}, {}},
+                                PlateCase{"dish_over_a_waffle", "WaffleSlab", {57, 58}, true, {57, 63}, {57, 63}}),
+              [](const testing::TestParamInfo<PlateCase>& param) { return std::string(param.param.label); });
 
 // The dressed dish goes under an empty dome plate whose lid then settles;
 // the dish's own copy is used up by it, and no other tween of the game stops.
@@ -154,9 +154,9 @@ struct DomeCase {
   bool stored;
   bool allFilled;
 };
-class WaffleDomeDropTest : public WaffleReleaseTest, public testing::WithParamInterface<DomeCase> {};
+class WaffleDomeDropTest : public WaffleReleaseTest, public kitchenkit::WithCase<DomeCase> {};
 
-TEST_P(WaffleDomeDropTest, ADomeTakesTheDishWhenEmptyAndNoLessonPlays) {
+KITCHEN_TEST_P(WaffleDomeDropTest, ADomeTakesTheDishWhenEmptyAndNoLessonPlays) {
   const DomeCase& c = GetParam();
   Play();
   DressTable({K::kWaffleId, K::kChocolateSyrupId});
@@ -179,12 +179,12 @@ TEST_P(WaffleDomeDropTest, ADomeTakesTheDishWhenEmptyAndNoLessonPlays) {
   EXPECT_EQ(calls.Has("Missions.CheckMissions"), c.allFilled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Domes, WaffleDomeDropTest,
-                         testing::Values(DomeCase{"last_empty_dome", true, false, false, true, true},
-                                         DomeCase{"one_of_several", false, false, false, true, false},
-                                         DomeCase{"full_dome", true, true, false, false, false},
-                                         DomeCase{"during_a_lesson", false, false, true, false, false}),
-                         [](const testing::TestParamInfo<DomeCase>& param) { return std::string(param.param.label); });
+KITCHEN_CASES(Domes, WaffleDomeDropTest,
+              kitchenkit::Cases(DomeCase{"last_empty_dome", true, false, false, true, true},
+                                DomeCase{"one_of_several", false, false, false, true, false},
+                                DomeCase{"full_dome", true, true, false, false, false},
+                                DomeCase{"during_a_lesson", false, false, true, false, false}),
+              [](const testing::TestParamInfo<DomeCase>& param) { return std::string(param.param.label); });
 
 // The level-10 check that the level is played on one plate: every fruit
 // laid on a plate keeps the flag only on the first plate that took one.

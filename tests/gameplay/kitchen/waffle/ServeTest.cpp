@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
@@ -106,9 +107,9 @@ struct BillCase {
   std::optional<SoundState> sound;
 };
 
-class BillTest : public WaffleServeTest, public testing::WithParamInterface<BillCase> {};
+class BillTest : public WaffleServeTest, public kitchenkit::WithCase<BillCase> {};
 
-TEST_P(BillTest, TheServedItemIsBilledTippedAndCountedOnItsStreetCounter) {
+KITCHEN_TEST_P(BillTest, TheServedItemIsBilledTippedAndCountedOnItsStreetCounter) {
   const BillCase& c = GetParam();
   Global::isSuperChefGameMode = c.superChef;
   kitchenkit::Guest g = Order(0, {c.product}, 30, 40);
@@ -139,15 +140,15 @@ TEST_P(BillTest, TheServedItemIsBilledTippedAndCountedOnItsStreetCounter) {
 
 // The vanilla shake of the level bought costs that level's product price (5)
 // and earns the shake's experience.
-INSTANTIATE_TEST_SUITE_P(
-    Item, BillTest,
-    testing::Values(
-        BillCase{"Dish", kWaffleChocolate, false, 12, 3, 4, 1, 0, 1, SoundState::SFX_FOOD_DELIVERY},
-        BillCase{"HotChocolate", kHotChocolate, false, 3, 1, 4, 1, 0, 0, SoundState::SFX_MAIN_BEVERAGE_DELIVERY},
-        BillCase{"VanillaShake", kVanilla, false, 5, 10, 10, 0, 1, 0, std::nullopt},
-        BillCase{"DishInSuperChef", kWaffleChocolate, true, 0, 0, 4, 1, 0, 1, SoundState::SFX_FOOD_DELIVERY},
-        BillCase{"ChocolateShakeInSuperChef", kChocolateShake, true, 0, 0, 10, 0, 1, 0, std::nullopt}),
-    [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, BillTest,
+              kitchenkit::Cases(
+                  BillCase{"Dish", kWaffleChocolate, false, 12, 3, 4, 1, 0, 1, SoundState::SFX_FOOD_DELIVERY},
+                  BillCase{"HotChocolate", kHotChocolate, false, 3, 1, 4, 1, 0, 0,
+                           SoundState::SFX_MAIN_BEVERAGE_DELIVERY},
+                  BillCase{"VanillaShake", kVanilla, false, 5, 10, 10, 0, 1, 0, std::nullopt},
+                  BillCase{"DishInSuperChef", kWaffleChocolate, true, 0, 0, 4, 1, 0, 1, SoundState::SFX_FOOD_DELIVERY},
+                  BillCase{"ChocolateShakeInSuperChef", kChocolateShake, true, 0, 0, 10, 0, 1, 0, std::nullopt}),
+              [](const testing::TestParamInfo<BillCase>& p) { return std::string(p.param.what); });
 
 TEST_F(WaffleServeTest, AServedDishFreesItsPlateAndEmptiesIt) {
   kitchenkit::Guest g = Order(0, {kWaffleMapleBanana});
@@ -184,9 +185,9 @@ struct PatienceCase {
   std::vector<float> after;  // patience left after each serve but the last
 };
 
-class PatienceTest : public WaffleServeTest, public testing::WithParamInterface<PatienceCase> {};
+class PatienceTest : public WaffleServeTest, public kitchenkit::WithCase<PatienceCase> {};
 
-TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
+KITCHEN_TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTheFull) {
   const PatienceCase& c = GetParam();
   kitchenkit::Guest g = Order(0, c.order, c.left, 40);
   for (size_t i = 0; i + 1 < c.order.size(); ++i) {
@@ -202,10 +203,10 @@ TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsStillOpenCappedAtTh
   EXPECT_TRUE(g.move->isGoing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, PatienceTest,
-                         testing::Values(PatienceCase{{kWaffleChocolate, kHotChocolate}, 12, {22}},
-                                         PatienceCase{{kHotChocolate, kWaffleChocolate}, 35, {40}},
-                                         PatienceCase{{kVanilla, kHotChocolate, kIceCreamBlueberry}, 5, {20, 30}}));
+KITCHEN_CASES(Order, PatienceTest,
+              kitchenkit::Cases(PatienceCase{{kWaffleChocolate, kHotChocolate}, 12, {22}},
+                                PatienceCase{{kHotChocolate, kWaffleChocolate}, 35, {40}},
+                                PatienceCase{{kVanilla, kHotChocolate, kIceCreamBlueberry}, 5, {20, 30}}));
 
 struct TipCase {
   int product;
@@ -213,9 +214,9 @@ struct TipCase {
   int tip;
 };
 
-class TipTest : public WaffleServeTest, public testing::WithParamInterface<TipCase> {};
+class TipTest : public WaffleServeTest, public kitchenkit::WithCase<TipCase> {};
 
-TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsTheTipAShakeItsOwn) {
+KITCHEN_TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsTheTipAShakeItsOwn) {
   kitchenkit::Guest g = Order(0, {GetParam().product}, GetParam().left, 30);
   Serve(g, Ready(GetParam().product));
   EXPECT_EQ(g.live->tipAmount, GetParam().tip);
@@ -226,10 +227,10 @@ TEST_P(TipTest, MoreThanHalfThePatienceLeftEarnsTheTipAShakeItsOwn) {
   EXPECT_FLOAT_EQ(Global::delayInDelivery, 30 - GetParam().left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Left, TipTest,
-                         testing::Values(TipCase{kWaffleChocolate, 15.0f, 0}, TipCase{kWaffleChocolate, 15.1f, 4},
-                                         TipCase{kHotChocolate, 15.1f, 4}, TipCase{kVanilla, 15.1f, 10},
-                                         TipCase{kChocolateShake, 15.0f, 0}));
+KITCHEN_CASES(Left, TipTest,
+              kitchenkit::Cases(TipCase{kWaffleChocolate, 15.0f, 0}, TipCase{kWaffleChocolate, 15.1f, 4},
+                                TipCase{kHotChocolate, 15.1f, 4}, TipCase{kVanilla, 15.1f, 10},
+                                TipCase{kChocolateShake, 15.0f, 0}));
 
 TEST_F(WaffleServeTest, AShakesTipFollowsTheKitchensMerchandiseAmount) {
   kitchen->merchandiseTipAmount = 7;
@@ -246,12 +247,12 @@ struct QuestCase {
   bool quick;  // counts as served within 3 seconds
 };
 
-class QuestTest : public WaffleServeTest, public testing::WithParamInterface<QuestCase> {};
+class QuestTest : public WaffleServeTest, public kitchenkit::WithCase<QuestCase> {};
 
 // Every completion counts for the quest everywhere and, on the quest's
 // street, for the street too: a hot chocolate no longer leaves the
 // everywhere counter behind.
-TEST_P(QuestTest, ACompletionCountsForTheQuestAndItsStreet) {
+KITCHEN_TEST_P(QuestTest, ACompletionCountsForTheQuestAndItsStreet) {
   QuestsOpenAt(kStreet);
   kitchenkit::Guest g = Order(0, {kWaffleChocolate, GetParam().last}, 40, 40);
   Serve(g, Ready(kWaffleChocolate));
@@ -264,11 +265,10 @@ TEST_P(QuestTest, ACompletionCountsForTheQuestAndItsStreet) {
   EXPECT_EQ(calls.Count(Increment(Counter::servedWithin3SecInLoc)), GetParam().quick ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, QuestTest,
-                         testing::Values(QuestCase{"Dish", kIceCreamBlueberry, true},
-                                         QuestCase{"HotChocolate", kHotChocolate, true},
-                                         QuestCase{"Shake", kVanilla, false}),
-                         [](const testing::TestParamInfo<QuestCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, QuestTest,
+              kitchenkit::Cases(QuestCase{"Dish", kIceCreamBlueberry, true},
+                                QuestCase{"HotChocolate", kHotChocolate, true}, QuestCase{"Shake", kVanilla, false}),
+              [](const testing::TestParamInfo<QuestCase>& p) { return std::string(p.param.what); });
 
 TEST_F(WaffleServeTest, ElsewhereTheQuestCountsOnlyEverywhere) {
   QuestsOpenAt(3);
@@ -321,9 +321,9 @@ struct LessonCase {
   bool ends;
 };
 
-class ServingLessonTest : public WaffleServeTest, public testing::WithParamInterface<LessonCase> {};
+class ServingLessonTest : public WaffleServeTest, public kitchenkit::WithCase<LessonCase> {};
 
-TEST_P(ServingLessonTest, TheLessonsDishAtItsLevelEndsTheStepAndOpensTheDustBin) {
+KITCHEN_TEST_P(ServingLessonTest, TheLessonsDishAtItsLevelEndsTheStepAndOpensTheDustBin) {
   const LessonCase& c = GetParam();
   Global::levelNumber = c.level;
   onBoarding->playing = true;
@@ -340,19 +340,18 @@ TEST_P(ServingLessonTest, TheLessonsDishAtItsLevelEndsTheStepAndOpensTheDustBin)
   EXPECT_EQ(kitchen->dustbin->GetComponent<engine::BoxCollider>()->enabled(), c.ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(Step, ServingLessonTest,
-                         testing::Values(LessonCase{"Level1", kWaffleChocolate, Step::ServeWaffleToCustomer, 1,
-                                                    &Global::isLevel_1_OnboardingInWaffleStreetDone, true},
-                                         LessonCase{"Level15", kWaffleIceCreamStraw,
-                                                    Step::ServeWaffleToCustomer_level15, 15,
-                                                    &Global::isLevel_15_OnboardingInWaffleStreetDone, true},
-                                         LessonCase{"Level25", kIceCreamBlueberry, Step::DragIceCreamDishToCustomer, 25,
-                                                    &Global::isLevel_25_OnboardingInWaffleStreetDone, true},
-                                         LessonCase{"OtherDish", kWaffleMapleBanana, Step::ServeWaffleToCustomer, 1,
-                                                    &Global::isLevel_1_OnboardingInWaffleStreetDone, false},
-                                         LessonCase{"OtherLevel", kWaffleChocolate, Step::ServeWaffleToCustomer, 2,
-                                                    &Global::isLevel_1_OnboardingInWaffleStreetDone, false}),
-                         [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Step, ServingLessonTest,
+              kitchenkit::Cases(LessonCase{"Level1", kWaffleChocolate, Step::ServeWaffleToCustomer, 1,
+                                           &Global::isLevel_1_OnboardingInWaffleStreetDone, true},
+                                LessonCase{"Level15", kWaffleIceCreamStraw, Step::ServeWaffleToCustomer_level15, 15,
+                                           &Global::isLevel_15_OnboardingInWaffleStreetDone, true},
+                                LessonCase{"Level25", kIceCreamBlueberry, Step::DragIceCreamDishToCustomer, 25,
+                                           &Global::isLevel_25_OnboardingInWaffleStreetDone, true},
+                                LessonCase{"OtherDish", kWaffleMapleBanana, Step::ServeWaffleToCustomer, 1,
+                                           &Global::isLevel_1_OnboardingInWaffleStreetDone, false},
+                                LessonCase{"OtherLevel", kWaffleChocolate, Step::ServeWaffleToCustomer, 2,
+                                           &Global::isLevel_1_OnboardingInWaffleStreetDone, false}),
+              [](const testing::TestParamInfo<LessonCase>& p) { return std::string(p.param.what); });
 
 // --- One item, one callout --------------------------------------------------------------------
 
@@ -441,9 +440,9 @@ struct GrowCase {
   float largest;
 };
 
-class GrowTest : public WaffleServeTest, public testing::WithParamInterface<GrowCase> {};
+class GrowTest : public WaffleServeTest, public kitchenkit::WithCase<GrowCase> {};
 
-TEST_P(GrowTest, TheMatchingCalloutGrowsByTheDragFactorUpToItsBound) {
+KITCHEN_TEST_P(GrowTest, TheMatchingCalloutGrowsByTheDragFactorUpToItsBound) {
   const GrowCase& c = GetParam();
   kitchenkit::Guest g = Order(0, {c.product == kCupCake ? kWaffleChocolate : c.product});
   if (c.product == kCupCake) CupCakeOrder(g, true);
@@ -460,12 +459,12 @@ TEST_P(GrowTest, TheMatchingCalloutGrowsByTheDragFactorUpToItsBound) {
   EXPECT_NEAR(callout->transform()->localScale().x, c.largest, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Item, GrowTest,
-                         testing::Values(GrowCase{"Dish", kWaffleChocolate, 0.5f, 0.575f, 0.575f},
-                                         GrowCase{"HotChocolate", kHotChocolate, 0.6f, 0.69f, 0.75f},
-                                         GrowCase{"Shake", kChocolateShake, 0.55f, 0.6325f, 0.7f},
-                                         GrowCase{"CupCake", kCupCake, 0.7f, 0.805f, 0.82f}),
-                         [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
+KITCHEN_CASES(Item, GrowTest,
+              kitchenkit::Cases(GrowCase{"Dish", kWaffleChocolate, 0.5f, 0.575f, 0.575f},
+                                GrowCase{"HotChocolate", kHotChocolate, 0.6f, 0.69f, 0.75f},
+                                GrowCase{"Shake", kChocolateShake, 0.55f, 0.6325f, 0.7f},
+                                GrowCase{"CupCake", kCupCake, 0.7f, 0.805f, 0.82f}),
+              [](const testing::TestParamInfo<GrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(WaffleServeTest, OnceACupCakeCalloutWasMetEveryLaterDrinkGrowsLess) {
   kitchenkit::Guest withCupCake = Order(0, {kWaffleChocolate});
@@ -510,9 +509,9 @@ struct CoinLessonCase {
   bool done;
 };
 
-class CoinLessonTest : public WaffleServeTest, public testing::WithParamInterface<CoinLessonCase> {};
+class CoinLessonTest : public WaffleServeTest, public kitchenkit::WithCase<CoinLessonCase> {};
 
-TEST_P(CoinLessonTest, OnlyExactlyTwoCoinStacksAfterAServeStartTheLesson) {
+KITCHEN_TEST_P(CoinLessonTest, OnlyExactlyTwoCoinStacksAfterAServeStartTheLesson) {
   const int coins = GetParam().coins;
   Global::set_isCollectAllCoinsOnBoardingDone(GetParam().done);
   auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
@@ -532,9 +531,9 @@ TEST_P(CoinLessonTest, OnlyExactlyTwoCoinStacksAfterAServeStartTheLesson) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), starts ? 0.0f : 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest,
-                         testing::Values(CoinLessonCase{1, false}, CoinLessonCase{2, false}, CoinLessonCase{3, false},
-                                         CoinLessonCase{2, true}));
+KITCHEN_CASES(Counter, CoinLessonTest,
+              kitchenkit::Cases(CoinLessonCase{1, false}, CoinLessonCase{2, false}, CoinLessonCase{3, false},
+                                CoinLessonCase{2, true}));
 
 }  // namespace
 }  // namespace waffletest

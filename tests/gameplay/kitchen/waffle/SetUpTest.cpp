@@ -14,6 +14,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "contracts/kitchens/WaffleKitchen.h"
 #include "engine/render/Screen.h"
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
 
 namespace waffletest {
@@ -35,7 +36,7 @@ struct UnlockCase {
   int K::*field;
 };
 
-class UnlockTest : public WaffleKitchenTest, public testing::WithParamInterface<UnlockCase> {
+class UnlockTest : public WaffleKitchenTest, public kitchenkit::WithCase<UnlockCase> {
  protected:
   void SetUnlockLevel(int level) {
     const UnlockCase& c = GetParam();
@@ -45,7 +46,7 @@ class UnlockTest : public WaffleKitchenTest, public testing::WithParamInterface<
   }
 };
 
-TEST_P(UnlockTest, EachItemUnlocksAtItsLevelOnceSavedAndCounted) {
+KITCHEN_TEST_P(UnlockTest, EachItemUnlocksAtItsLevelOnceSavedAndCounted) {
   const UnlockCase& c = GetParam();
   SetUnlockLevel(12);
   Start();
@@ -63,9 +64,9 @@ TEST_P(UnlockTest, EachItemUnlocksAtItsLevelOnceSavedAndCounted) {
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), before + 1) << "a second call for the same level";
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Item, UnlockTest,
-    testing::Values(
+    kitchenkit::Cases(
         UnlockCase{"strawberry", Row::Ingredient, K::kStrawberry, &Global::StrawberryUnlock, &K::strawberryUnlock},
         UnlockCase{"blackberry", Row::Ingredient, K::kBlackberry, &Global::BlackberryUnlock, &K::blackberryUnlock},
         UnlockCase{"vanillaShake", Row::Product, K::kVanillaShakeEntry, &Global::VanilaMilkShakeUnlock,
@@ -191,17 +192,17 @@ struct OffsetCase {
   float offset;
 };
 
-class HoldHeightTest : public WaffleKitchenTest, public testing::WithParamInterface<OffsetCase> {};
+class HoldHeightTest : public WaffleKitchenTest, public kitchenkit::WithCase<OffsetCase> {};
 
-TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
+KITCHEN_TEST_P(HoldHeightTest, TheHeldItemRidesAShareOfTheScreenHeightInWholePixels) {
   engine::Screen::SetSize(1080, GetParam().height);
   Global::isTablet = GetParam().tablet;
   Start();
   EXPECT_FLOAT_EQ(kitchen->offsetY, GetParam().offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, HoldHeightTest,
-                         testing::Values(OffsetCase{1920, false, 134.0f}, OffsetCase{1536, true, 53.0f}));
+KITCHEN_CASES(Device, HoldHeightTest,
+              kitchenkit::Cases(OffsetCase{1920, false, 134.0f}, OffsetCase{1536, true, 53.0f}));
 
 TEST_F(WaffleSetUpTest, WithNoCupCakeLeftTheRefillShowsAndTheTrayTakesNoTouch) {
   Global::set_CupCakeCount(0);
@@ -231,12 +232,12 @@ struct LayerCase {
   const char* overIceCreamOnSlab;  // the syrup's child, "" for none
 };
 
-class LayerPictureTest : public WaffleKitchenTest, public testing::WithParamInterface<LayerCase> {};
+class LayerPictureTest : public WaffleKitchenTest, public kitchenkit::WithCase<LayerCase> {};
 
 // Levels played: waffle 1, chocolate 2 (bought 1 in the super-chef level),
 // banana 2, strawberry 1, blackberry 3, ice cream 2, blueberry syrup 2 and
 // maple 0; a super-chef level plays them all at 3.
-TEST_P(LayerPictureTest, EveryDishLayerShowsThePictureOfItsPlaceAndLevel) {
+KITCHEN_TEST_P(LayerPictureTest, EveryDishLayerShowsThePictureOfItsPlaceAndLevel) {
   IngredientRow(K::kWaffle).upgradeLevel = 1;
   IngredientRow(K::kChocolateSyrup).upgradeLevel = 1;
   IngredientRow(K::kBanana).upgradeLevel = 2;
@@ -260,9 +261,9 @@ TEST_P(LayerPictureTest, EveryDishLayerShowsThePictureOfItsPlaceAndLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Layer, LayerPictureTest,
-    testing::Values(
+    kitchenkit::Cases(
         LayerCase{"W", "waffleOnSlab_1", "waffleOnPlate_1", "waffleOnPlate_1", ""},
         LayerCase{"Chs", "chocolateOnWaffle_1", "chocolateOnWaffle_1", "chocolateOnWaffle_1", "chocolateOnIceCream_1"},
         LayerCase{"Chs*", "chocolateOnWaffle_3", "chocolateOnWaffle_1", "chocolateOnWaffle_1", "chocolateOnIceCream_3"},
@@ -314,9 +315,9 @@ struct SizeCase {
   engine::Vector3 size;  // from (1, 0.5, 2)
 };
 
-class HeldSizeTest : public WaffleKitchenTest, public testing::WithParamInterface<SizeCase> {};
+class HeldSizeTest : public WaffleKitchenTest, public kitchenkit::WithCase<SizeCase> {};
 
-TEST_P(HeldSizeTest, TheFirstFrameSizesTheHeldItemByItsNameOnce) {
+KITCHEN_TEST_P(HeldSizeTest, TheFirstFrameSizesTheHeldItemByItsNameOnce) {
   Start();
   engine::GameObject* held = scene.Object(GetParam().name);
   held->transform()->set_localScale({1.0f, 0.5f, 2.0f});
@@ -332,15 +333,16 @@ TEST_P(HeldSizeTest, TheFirstFrameSizesTheHeldItemByItsNameOnce) {
   EXPECT_FLOAT_EQ(held->transform()->localScale().x, GetParam().size.x) << "once per pick";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Name, HeldSizeTest,
-    testing::Values(SizeCase{"Slab(Clone)", {0.9f, 0.9f, 0.9f}}, SizeCase{"WaffleSlab", {0.9f, 0.9f, 0.9f}},
-                    SizeCase{"MapleSyrup_1(Clone)", {1, 0.5f, 2}}, SizeCase{"Banana_0(Clone)", {1, 0.5f, 2}},
-                    SizeCase{"StrawBerry_2(Clone)", {1, 0.5f, 2}}, SizeCase{"Blackberry_0(Clone)", {1, 0.5f, 2}},
-                    SizeCase{"Item(Clone)", {1, 0.5f, 2}}, SizeCase{"SpecialItem2", {1, 0.5f, 2}},
-                    SizeCase{"Main Beverage", {0.9f, 0.9f, 1}}, SizeCase{"Waffle_1(Clone)", {1, 0.5f, 2}},
-                    SizeCase{"VanilaMilkShake_0(Clone)", {1.75f, 0.875f, 2}},
-                    SizeCase{"IceCream_0(Clone)", {1.75f, 0.875f, 2}}));
+KITCHEN_CASES(Name, HeldSizeTest,
+              kitchenkit::Cases(SizeCase{"Slab(Clone)", {0.9f, 0.9f, 0.9f}}, SizeCase{"WaffleSlab", {0.9f, 0.9f, 0.9f}},
+                                SizeCase{"MapleSyrup_1(Clone)", {1, 0.5f, 2}},
+                                SizeCase{"Banana_0(Clone)", {1, 0.5f, 2}},
+                                SizeCase{"StrawBerry_2(Clone)", {1, 0.5f, 2}},
+                                SizeCase{"Blackberry_0(Clone)", {1, 0.5f, 2}}, SizeCase{"Item(Clone)", {1, 0.5f, 2}},
+                                SizeCase{"SpecialItem2", {1, 0.5f, 2}}, SizeCase{"Main Beverage", {0.9f, 0.9f, 1}},
+                                SizeCase{"Waffle_1(Clone)", {1, 0.5f, 2}},
+                                SizeCase{"VanilaMilkShake_0(Clone)", {1.75f, 0.875f, 2}},
+                                SizeCase{"IceCream_0(Clone)", {1.75f, 0.875f, 2}}));
 
 // A lid's height is its own, over its dome: a raised lid shuts again to the
 // closed height, however far the counter lies from the world's origin.

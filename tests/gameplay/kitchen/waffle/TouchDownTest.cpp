@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
 
 namespace waffletest {
@@ -34,9 +35,9 @@ struct PickerCase {
   bool servable;
   const char* ladle;  // hidden while carried; null for none
 };
-class WafflePickerTest : public WaffleTouchDownTest, public testing::WithParamInterface<PickerCase> {};
+class WafflePickerTest : public WaffleTouchDownTest, public kitchenkit::WithCase<PickerCase> {};
 
-TEST_P(WafflePickerTest, EachPickerGivesItsCopyAndOnlyAShakeIsServable) {
+KITCHEN_TEST_P(WafflePickerTest, EachPickerGivesItsCopyAndOnlyAShakeIsServable) {
   const PickerCase& c = GetParam();
   Play();
   sound.Clear();
@@ -56,17 +57,17 @@ TEST_P(WafflePickerTest, EachPickerGivesItsCopyAndOnlyAShakeIsServable) {
   EXPECT_EQ(Held()->GetComponent<engine::SpriteRenderer>()->sortingOrder(), 14);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Pickers, WafflePickerTest,
-    testing::Values(PickerCase{"ChocolateSyrup_0", SoundState::SFX_SYRUP_PICK, false, "ChocolateSyrup_Ladle_0"},
-                    PickerCase{"StrawberrySyrup_0", SoundState::SFX_SYRUP_PICK, false, "StrawberrySyrup_Ladle_0"},
-                    PickerCase{"MapleSyrup_0", SoundState::SFX_SYRUP_PICK, false, "MapleSyrup_Ladle_0"},
-                    PickerCase{"BlueberrySyrup_0", SoundState::SFX_SYRUP_PICK, false, "BlueberrySyrup_Ladle_0"},
-                    PickerCase{"StrawBerry_0", SoundState::SFX_TOPPING_PICK, false, nullptr},
-                    PickerCase{"Banana_0", SoundState::SFX_TOPPING_PICK, false, nullptr},
-                    PickerCase{"Blackberry_0", SoundState::SFX_TOPPING_PICK, false, nullptr},
-                    PickerCase{"VanilaMilkShake_0", SoundState::SFX_MILKSHAKE_PICK, true, nullptr},
-                    PickerCase{"ChocolateMilkShake_0", SoundState::SFX_MILKSHAKE_PICK, true, nullptr}));
+    kitchenkit::Cases(PickerCase{"ChocolateSyrup_0", SoundState::SFX_SYRUP_PICK, false, "ChocolateSyrup_Ladle_0"},
+                      PickerCase{"StrawberrySyrup_0", SoundState::SFX_SYRUP_PICK, false, "StrawberrySyrup_Ladle_0"},
+                      PickerCase{"MapleSyrup_0", SoundState::SFX_SYRUP_PICK, false, "MapleSyrup_Ladle_0"},
+                      PickerCase{"BlueberrySyrup_0", SoundState::SFX_SYRUP_PICK, false, "BlueberrySyrup_Ladle_0"},
+                      PickerCase{"StrawBerry_0", SoundState::SFX_TOPPING_PICK, false, nullptr},
+                      PickerCase{"Banana_0", SoundState::SFX_TOPPING_PICK, false, nullptr},
+                      PickerCase{"Blackberry_0", SoundState::SFX_TOPPING_PICK, false, nullptr},
+                      PickerCase{"VanilaMilkShake_0", SoundState::SFX_MILKSHAKE_PICK, true, nullptr},
+                      PickerCase{"ChocolateMilkShake_0", SoundState::SFX_MILKSHAKE_PICK, true, nullptr}));
 
 // A station named for another level than its entry's is a touch on nothing;
 // in super-chef levels every entry plays at level 3.
@@ -76,9 +77,9 @@ struct LevelCase {
   int productEntry;
   bool superChef;
 };
-class WaffleLevelNameTest : public WaffleTouchDownTest, public testing::WithParamInterface<LevelCase> {};
+class WaffleLevelNameTest : public WaffleTouchDownTest, public kitchenkit::WithCase<LevelCase> {};
 
-TEST_P(WaffleLevelNameTest, APickerOfAnotherLevelGivesNothing) {
+KITCHEN_TEST_P(WaffleLevelNameTest, APickerOfAnotherLevelGivesNothing) {
   const LevelCase& c = GetParam();
   if (c.superChef) {
     Global::isSuperChefGameMode = true;
@@ -93,14 +94,14 @@ TEST_P(WaffleLevelNameTest, APickerOfAnotherLevelGivesNothing) {
   EXPECT_TRUE(TableRecord()->ingredientIDs.empty()) << "no scoop either";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WaffleLevelNameTest,
-                         testing::Values(LevelCase{"MapleSyrup_0", K::kMapleSyrup, -1, false},
-                                         LevelCase{"Banana_0", K::kBanana, -1, false},
-                                         LevelCase{"IceCream_0", K::kIceCream, -1, false},
-                                         LevelCase{"VanilaMilkShake_0", -1, K::kVanillaShakeEntry, false},
-                                         LevelCase{"MapleSyrup_0", K::kMapleSyrup, -1, true},
-                                         LevelCase{"IceCream_0", K::kIceCream, -1, true},
-                                         LevelCase{"VanilaMilkShake_0", -1, K::kVanillaShakeEntry, true}));
+KITCHEN_CASES(Levels, WaffleLevelNameTest,
+              kitchenkit::Cases(LevelCase{"MapleSyrup_0", K::kMapleSyrup, -1, false},
+                                LevelCase{"Banana_0", K::kBanana, -1, false},
+                                LevelCase{"IceCream_0", K::kIceCream, -1, false},
+                                LevelCase{"VanilaMilkShake_0", -1, K::kVanillaShakeEntry, false},
+                                LevelCase{"MapleSyrup_0", K::kMapleSyrup, -1, true},
+                                LevelCase{"IceCream_0", K::kIceCream, -1, true},
+                                LevelCase{"VanilaMilkShake_0", -1, K::kVanillaShakeEntry, true}));
 
 // During a lesson a row acts only at its own steps; a touch that did what the
 // step asked moves the lesson on.
@@ -111,9 +112,9 @@ struct GateCase {
   bool takes;
   InGameBoardingIDs shown;  // defaultID: none
 };
-class WaffleLessonGateTest : public WaffleTouchDownTest, public testing::WithParamInterface<GateCase> {};
+class WaffleLessonGateTest : public WaffleTouchDownTest, public kitchenkit::WithCase<GateCase> {};
 
-TEST_P(WaffleLessonGateTest, DuringALessonARowActsOnlyAtItsStepsAndMovesItOn) {
+KITCHEN_TEST_P(WaffleLessonGateTest, DuringALessonARowActsOnlyAtItsStepsAndMovesItOn) {
   const GateCase& c = GetParam();
   Play();
   StackWaffles(2);
@@ -128,9 +129,9 @@ TEST_P(WaffleLessonGateTest, DuringALessonARowActsOnlyAtItsStepsAndMovesItOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Gates, WaffleLessonGateTest,
-    testing::Values(
+    kitchenkit::Cases(
         GateCase{"chocolate at its step", LessonStep::DragChocolateSyrup, "ChocolateSyrup_0", true,
                  LessonStep::DragChocolateSyrupOnWaffle},
         GateCase{"chocolate elsewhere", LessonStep::DragWaffleToTable, "ChocolateSyrup_0", false,
@@ -158,9 +159,9 @@ struct MakerCase {
   InGameBoardingIDs step;
   bool starts;
 };
-class WaffleMakerTapTest : public WaffleTouchDownTest, public testing::WithParamInterface<MakerCase> {};
+class WaffleMakerTapTest : public WaffleTouchDownTest, public kitchenkit::WithCase<MakerCase> {};
 
-TEST_P(WaffleMakerTapTest, TheMakerStartsOnlyWithNoLessonOrAtItsOwnSteps) {
+KITCHEN_TEST_P(WaffleMakerTapTest, TheMakerStartsOnlyWithNoLessonOrAtItsOwnSteps) {
   const MakerCase& c = GetParam();
   Play();
   if (c.playing) LessonAt(c.step);
@@ -169,11 +170,11 @@ TEST_P(WaffleMakerTapTest, TheMakerStartsOnlyWithNoLessonOrAtItsOwnSteps) {
   EXPECT_FALSE(K::startWafflemaker) << "the maker used the permission, or it was never raised";
 }
 
-INSTANTIATE_TEST_SUITE_P(Maker, WaffleMakerTapTest,
-                         testing::Values(MakerCase{false, LessonStep::defaultID, true},
-                                         MakerCase{true, LessonStep::TapOnWaffleMaker, true},
-                                         MakerCase{true, LessonStep::PrepareSomeWaffle_Level15, true},
-                                         MakerCase{true, LessonStep::DragWaffleToTable, false}));
+KITCHEN_CASES(Maker, WaffleMakerTapTest,
+              kitchenkit::Cases(MakerCase{false, LessonStep::defaultID, true},
+                                MakerCase{true, LessonStep::TapOnWaffleMaker, true},
+                                MakerCase{true, LessonStep::PrepareSomeWaffle_Level15, true},
+                                MakerCase{true, LessonStep::DragWaffleToTable, false}));
 
 // A waffle taken off the maker's stack is never offered to a customer: it is
 // dressed on the slab first. Its slot draws nothing while it is carried.
@@ -198,9 +199,9 @@ struct StockCase {
   std::vector<int> taken;
   int expected;  // -1: none
 };
-class WafflePlateStockTest : public WaffleTouchDownTest, public testing::WithParamInterface<StockCase> {};
+class WafflePlateStockTest : public WaffleTouchDownTest, public kitchenkit::WithCase<StockCase> {};
 
-TEST_P(WafflePlateStockTest, ThePlateStockSetsOutAPlateOnTheFirstFreeUsablePlace) {
+KITCHEN_TEST_P(WafflePlateStockTest, ThePlateStockSetsOutAPlateOnTheFirstFreeUsablePlace) {
   const StockCase& c = GetParam();
   Global::isSuperChefGameMode = c.superChef;
   Play();
@@ -224,10 +225,10 @@ TEST_P(WafflePlateStockTest, ThePlateStockSetsOutAPlateOnTheFirstFreeUsablePlace
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, WafflePlateStockTest,
-                         testing::Values(StockCase{"first free", false, {}, 0}, StockCase{"next free", false, {0}, 1},
-                                         StockCase{"both usable places taken", false, {0, 1}, -1},
-                                         StockCase{"super-chef: four places", true, {0, 1, 2}, 3}));
+KITCHEN_CASES(Stock, WafflePlateStockTest,
+              kitchenkit::Cases(StockCase{"first free", false, {}, 0}, StockCase{"next free", false, {0}, 1},
+                                StockCase{"both usable places taken", false, {0, 1}, -1},
+                                StockCase{"super-chef: four places", true, {0, 1, 2}, 3}));
 
 TEST_F(WaffleTouchDownTest, ThePlateStockMovesTheLessonOnAlsoWithEveryPlaceTaken) {
   Play();
@@ -258,9 +259,9 @@ TEST_F(WaffleTouchDownTest, TheIceCreamTubScoopsOntoTheSlabAndTheNextStepWaits) 
 
 // The ice cream scooped over a syrup runs the syrup over it; on the slab the
 // syrup's own picture shows only over a waffle.
-class WaffleSyrupRunTest : public WaffleTouchDownTest, public testing::WithParamInterface<bool> {};
+class WaffleSyrupRunTest : public WaffleTouchDownTest, public kitchenkit::WithCase<bool> {};
 
-TEST_P(WaffleSyrupRunTest, IceCreamOverASyrupShowsTheSyrupsRunOverIt) {
+KITCHEN_TEST_P(WaffleSyrupRunTest, IceCreamOverASyrupShowsTheSyrupsRunOverIt) {
   const bool waffle = GetParam();
   Play();
   DressTable(waffle ? std::vector<int>{K::kWaffleId, K::kChocolateSyrupId} : std::vector<int>{K::kChocolateSyrupId});
@@ -270,7 +271,7 @@ TEST_P(WaffleSyrupRunTest, IceCreamOverASyrupShowsTheSyrupsRunOverIt) {
   EXPECT_EQ(syrup->GetComponent<engine::SpriteRenderer>()->enabled(), waffle);
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutWaffle, WaffleSyrupRunTest, testing::Bool());
+KITCHEN_CASES(WithAndWithoutWaffle, WaffleSyrupRunTest, kitchenkit::Cases(false, true));
 
 // The dressed dish lifts off the slab as a whole, carried at 0.9; an empty
 // slab or dome plate gives nothing.
@@ -324,9 +325,9 @@ struct CupCakeCase {
   int left;
   int piece;  // -1: none
 };
-class WaffleCupCakeTest : public WaffleTouchDownTest, public testing::WithParamInterface<CupCakeCase> {};
+class WaffleCupCakeTest : public WaffleTouchDownTest, public kitchenkit::WithCase<CupCakeCase> {};
 
-TEST_P(WaffleCupCakeTest, ACupcakeIsTakenFromTheFrontOfTheTray) {
+KITCHEN_TEST_P(WaffleCupCakeTest, ACupcakeIsTakenFromTheFrontOfTheTray) {
   const CupCakeCase& c = GetParam();
   Global::set_CupCakeCount(c.left);
   ProductRow(K::kCupCakeEntry).upgradeLevel = 2;
@@ -343,8 +344,8 @@ TEST_P(WaffleCupCakeTest, ACupcakeIsTakenFromTheFrontOfTheTray) {
   EXPECT_EQ(SpriteNameOf(Held()), "carriedCupCake_2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, WaffleCupCakeTest,
-                         testing::Values(CupCakeCase{3, 1}, CupCakeCase{4, 0}, CupCakeCase{9, 0}, CupCakeCase{0, -1}));
+KITCHEN_CASES(Stock, WaffleCupCakeTest,
+              kitchenkit::Cases(CupCakeCase{3, 1}, CupCakeCase{4, 0}, CupCakeCase{9, 0}, CupCakeCase{0, -1}));
 
 // "Waffle" answers the finger even with something in the hand; the held
 // item is then only drawn again.
