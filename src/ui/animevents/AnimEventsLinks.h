@@ -38,15 +38,6 @@ class AnimEventsCitySelectionLink {
   virtual engine::GameObject* menuHUD() = 0;
 };
 
-// The level map of the street (the receiver's levelselection).
-class AnimEventsLevelSelectionLink {
- public:
-  virtual ~AnimEventsLevelSelectionLink() = default;
-  // The space-street tooltip, whose first child carries the animation; null when absent.
-  virtual engine::GameObject* spaceStreetToolTip() = 0;
-  virtual engine::GameObject* gems30() = 0;
-};
-
 // The level-result screen (LevelResultState); installed while it exists.
 class AnimEventsLevelResultLink {
  public:

@@ -8,6 +8,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
@@ -64,8 +65,7 @@ bool RateUsLetsMenuHudShow() {
 }  // namespace
 
 void AnimationEvents::DisableToolTipAnimator() {
-  AnimEventsLevelSelectionLink* levels = engine::FindCurrentService<AnimEventsLevelSelectionLink>();
-  engine::GameObject* toolTip = levels ? levels->spaceStreetToolTip() : nullptr;
+  engine::GameObject* toolTip = contracts::Get<contracts::LevelMapLive>().spaceStreetToolTip();
   if (!engine::IsAlive(toolTip) || toolTip->transform()->childCount() == 0) return;
   if (auto* animator = toolTip->transform()->GetChild(0)->gameObject()->GetComponent<engine::Animator>())
     animator->set_enabled(false);
@@ -81,10 +81,7 @@ void AnimationEvents::LevelResultAnimationEnd() {
   SetShown(engine::ParentOf(hud), true);
 }
 
-void AnimationEvents::Disable30Gems() {
-  if (AnimEventsLevelSelectionLink* levels = engine::FindCurrentService<AnimEventsLevelSelectionLink>())
-    SetShown(levels->gems30(), false);
-}
+void AnimationEvents::Disable30Gems() { SetShown(contracts::Get<contracts::LevelMapLive>().gems30(), false); }
 
 void AnimationEvents::ShowPlayerLevelUp() {
   if (OnCityMap() || !Global::isPlayerLevelUp()) return;
