@@ -142,6 +142,9 @@ class CityMapLive {
     TARVELLO_DEFAULT_ANSWER();
     return nullptr;
   }
+  // Shows the map's quest callout (a fresh quest cycle began); without the
+  // map or its callout nothing shows.
+  virtual void ShowQuestCallout() { TARVELLO_DEFAULT_ANSWER(); }
   // The texts that follow the language: the street names, the sale texts,
   // and which streets the A/B tests show.
   virtual void ReLocalizeCityNames() { TARVELLO_DEFAULT_ANSWER(); }

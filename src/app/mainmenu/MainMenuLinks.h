@@ -9,8 +9,7 @@
 //
 // Links declared elsewhere that the main menu also uses:
 //   CitySelectionStateDownloadLink::SetCurrentCityMapScreen (content/bundles/ContentLinks.h)
-//   CitySelectionStateLink::CheckEarlyUnlockCondition, contracts::Analytics
-//     (state/experience/PlayerExperienceLinks.h)
+//   contracts::CityMapLive::CheckEarlyUnlockCondition, contracts::Analytics
 
 #include <string>
 

@@ -617,7 +617,7 @@ void MainMenuState::ChooseLevelUpScreen() {
                                         current != StateID::UpgradeMenuState &&
                                         current != StateID::ExteriorUpgradeState;
       if (Global::earlyUnlockOffer() && level == 13 && outsideStreetScreens) {
-        if (auto* map = engine::FindCurrentService<CitySelectionStateLink>()) map->CheckEarlyUnlockCondition(true);
+        contracts::Get<contracts::CityMapLive>().CheckEarlyUnlockCondition(true);
       }
       SetShown(playerLevelUpScreen.get(), false);
       SetCityMapScreen(true);

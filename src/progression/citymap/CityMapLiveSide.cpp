@@ -551,6 +551,9 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   bool challengeOfflinePopupActive() override { return CitySelectionState::challengeOfflinePopupActive; }
   void set_challengeOfflinePopupActive(bool value) override { CitySelectionState::challengeOfflinePopupActive = value; }
   engine::GameObject* loadingScreen() override { return map_ ? map_->loadingScreen.get() : nullptr; }
+  void ShowQuestCallout() override {
+    if (auto* m = map_.get()) SetShown(m->questCallout.get(), true);
+  }
   void ReLocalizeCityNames() override {
     if (auto* m = map_.get()) m->ReLocalizeCityNames();
   }

@@ -17,9 +17,6 @@
 #include "gameplay/level/ingame/InGameLinks.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CitySelectionState.h"
-#include "state/experience/PlayerExperienceLinks.h"
-#include "state/global/GlobalLinks.h"
-#include "ui/animevents/AnimEventsLinks.h"
 #include "ui/views/ViewsLinks.h"
 
 using engine::GameObject;
@@ -27,16 +24,9 @@ using engine::GameObject;
 // Above every screen of the menu scene, the settings (90) and the store's cover (103).
 static constexpr int kDownloadPopupSortingOrder = 150;
 
-class CitySelectionStateServices final : public CitySelectionStateDownloadLink,
-                                         public ViewsCitySelectionLink,
-                                         public CitySelectionStateLink,
-                                         public AnimEventsCitySelectionLink,
-                                         public GlobalCityMapLink {
+class CitySelectionStateServices final : public CitySelectionStateDownloadLink, public ViewsCitySelectionLink {
  public:
   explicit CitySelectionStateServices(CitySelectionState* map) : map_(map) {}
-
-  // --- AnimEventsCitySelectionLink ---
-  GameObject* menuHUD() override { return map_ ? map_->menuHUD.get() : nullptr; }
 
   // --- CitySelectionStateDownloadLink ---
   GameObject* downloadCityPopup() override { return map_ ? map_->downloadCityPopup.get() : nullptr; }
@@ -107,16 +97,6 @@ class CitySelectionStateServices final : public CitySelectionStateDownloadLink,
     if (auto* m = map_.get()) m->OnSelectCity(cityIndex);
   }
 
-  // --- CitySelectionStateLink ---
-  void CheckEarlyUnlockCondition(bool enableIcon) override {
-    contracts::Get<contracts::CityMapLive>().CheckEarlyUnlockCondition(enableIcon);
-  }
-
-  // --- GlobalCityMapLink ---
-  void ShowQuestCallout() override {
-    if (auto* m = map_.get()) citymap_detail::SetShown(m->questCallout.get(), true);
-  }
-
  private:
   engine::Ref<CitySelectionState> map_;
 };
@@ -142,8 +122,7 @@ namespace citymap_detail {
 
 std::shared_ptr<CitySelectionStateServices> InstallServices(CitySelectionState* map, engine::ServiceSet& installed) {
   auto services = std::make_shared<CitySelectionStateServices>(map);
-  installed.Install<CitySelectionStateDownloadLink, ViewsCitySelectionLink, CitySelectionStateLink,
-                    AnimEventsCitySelectionLink, GlobalCityMapLink>(services);
+  installed.Install<CitySelectionStateDownloadLink, ViewsCitySelectionLink>(services);
   return services;
 }
 

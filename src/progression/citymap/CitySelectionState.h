@@ -22,8 +22,7 @@
 //     map's answer to contracts::CityMapLive (CityMapLiveSide.cpp).
 //
 // While it is the live instance it answers the links other layers declared
-// for it (CitySelectionStateDownloadLink, ViewsCitySelectionLink,
-// CitySelectionStateLink, AnimEventsCitySelectionLink, GlobalCityMapLink);
+// for it (CitySelectionStateDownloadLink, ViewsCitySelectionLink);
 // InstallRunLinks installs what carries its statics for the whole run
 // (contracts::CityMapStatics, InGameCityMapLink, LevelCityNamesLink).
 // Everything it asks of

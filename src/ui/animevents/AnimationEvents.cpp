@@ -7,6 +7,7 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/ScreenHost.h"
@@ -74,8 +75,7 @@ void AnimationEvents::DisableToolTipAnimator() {
 void AnimationEvents::LevelResultAnimationEnd() {
   MenuSystem::isBackDisabled = false;
   if (OnCityMap()) return;
-  AnimEventsCitySelectionLink* cityMap = engine::FindCurrentService<AnimEventsCitySelectionLink>();
-  engine::GameObject* hud = cityMap ? cityMap->menuHUD() : nullptr;
+  engine::GameObject* hud = contracts::Get<contracts::CityMapLive>().menuHUD();
   if (!engine::IsAlive(hud) || !RateUsLetsMenuHudShow()) return;
   SetShown(hud, true);
   SetShown(engine::ParentOf(hud), true);

@@ -93,7 +93,7 @@ struct FakeSettings : contracts::Settings, Recorder {
 
 // The city map as the main menu and the downloads see it: the map canvas is
 // one scene object, the loading overlay another.
-struct FakeCityMap : contracts::CityMapLive, CitySelectionStateLink, Recorder {
+struct FakeCityMap : contracts::CityMapLive, Recorder {
   bool challengeOffline = false;
   engine::Ref<GameObject> loading;
   void OnEnter() override { Write("map enter"); }
@@ -443,7 +443,6 @@ class MainMenuTest : public testing_support::EngineTest {
     engine().SetService<contracts::Settings>(settings);
     cityMap = Add<FakeCityMap>();
     engine().SetService<contracts::CityMapLive>(std::static_pointer_cast<contracts::CityMapLive>(cityMap));
-    engine().SetService<CitySelectionStateLink>(std::static_pointer_cast<CitySelectionStateLink>(cityMap));
     mapScreen = Add<FakeCityMapCanvas>();
     mapScreen->mapCanvas = mapCanvas;
     engine().SetService<CitySelectionStateDownloadLink>(mapScreen);

@@ -181,6 +181,12 @@ TEST_F(CityMapTest, LinksLiveAsLongAsTheMap) {
   EXPECT_TRUE(map->tappedOnCityButton);
   auto* views = engine::FindCurrentService<ViewsCitySelectionLink>();
   ASSERT_NE(views, nullptr);
+  // A fresh quest cycle shows the live map's quest callout, and a map without one is left alone.
+  contracts::Get<contracts::CityMapLive>().ShowQuestCallout();
+  map->questCallout = GameObject::Create("QuestCallout");
+  map->questCallout->SetActive(false);
+  contracts::Get<contracts::CityMapLive>().ShowQuestCallout();
+  EXPECT_TRUE(map->questCallout->activeSelf());
   engine::Destroy(map);
   Step();
   EXPECT_EQ(engine::FindCurrentService<CitySelectionStateDownloadLink>(), nullptr);

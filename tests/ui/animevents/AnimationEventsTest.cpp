@@ -11,6 +11,7 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/ScreenHost.h"
@@ -59,7 +60,7 @@ struct RecordingAnalytics : contracts::Analytics {
   void SendAnalyticsEvent(contracts::AnalyticsEventName eventName) override { sent.push_back(eventName); }
 };
 
-struct CityMap : AnimEventsCitySelectionLink {
+struct CityMap : contracts::CityMapLive {
   GameObject* hud = nullptr;
   GameObject* menuHUD() override { return hud; }
 };
@@ -244,7 +245,7 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   GameObject* canvas = GameObject::Create("Canvas_CityMap");
   GameObject* hud = GameObject::Create("MenuHUD", canvas->transform());
   GameObject* menuRateUs = GameObject::Create("RateUsPopUp");
-  auto city = Install<AnimEventsCitySelectionLink, CityMap>();
+  auto city = Install<contracts::CityMapLive, CityMap>();
   city->hud = hud;
   auto menu = Install<AnimEventsMainMenuLink, RecordingMainMenu>();
   menu->popup = menuRateUs;
