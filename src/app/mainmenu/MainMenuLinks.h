@@ -8,8 +8,8 @@
 // not in the scene; a missing link answers as noted on it.
 //
 // Links declared elsewhere that the main menu also uses:
-//   CitySelectionStateDownloadLink::SetCurrentCityMapScreen (content/bundles/ContentLinks.h)
-//   contracts::CityMapLive::CheckEarlyUnlockCondition, contracts::Analytics
+//   contracts::CityMapLive::SetCurrentCityMapScreen and CheckEarlyUnlockCondition,
+//   contracts::Analytics
 
 #include <string>
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "CityMapTestSupport.h"
-#include "content/bundles/ContentLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -24,7 +23,7 @@
 #include "contracts/events/TowerEvent.h"
 #include "contracts/events/VoredEvent.h"
 #include "engine/core/Log.h"
-#include "ui/views/ViewsLinks.h"
+#include "engine/ui/Canvas.h"
 
 namespace citymap_test {
 namespace {
@@ -173,14 +172,22 @@ TEST_F(CityMapTest, ASecondMapDestroysItself) {
   EXPECT_FALSE(other) << "the second copy is gone";
 }
 
-TEST_F(CityMapTest, LinksLiveAsLongAsTheMap) {
+TEST_F(CityMapTest, ItsLiveSideLivesAsLongAsTheMap) {
   Build();
-  auto* download = engine::FindCurrentService<CitySelectionStateDownloadLink>();
-  ASSERT_NE(download, nullptr);
-  download->set_tappedOnCityButton(true);
+  auto* live = engine::FindCurrentService<contracts::CityMapLive>();
+  ASSERT_NE(live, nullptr);
+  live->set_tappedOnCityButton(true);
   EXPECT_TRUE(map->tappedOnCityButton);
-  auto* views = engine::FindCurrentService<ViewsCitySelectionLink>();
-  ASSERT_NE(views, nullptr);
+  live->set_canTapOnCityButton(true);
+  EXPECT_TRUE(live->canTapOnCityButton());
+  // The downloads put the popup's canvas above the settings and the store's cover.
+  GameObject* canvasObject = GameObject::Create("DownloadCanvas");
+  auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+  map->downloadCityPopup = GameObject::Create("DownloadCityPopup", canvasObject->transform());
+  EXPECT_EQ(live->downloadCityPopup(), map->downloadCityPopup.get());
+  live->SortDownloadPopupOnTop();
+  EXPECT_TRUE(canvas->overrideSorting());
+  EXPECT_EQ(canvas->sortingOrder(), 150);
   // A fresh quest cycle shows the live map's quest callout, and a map without one is left alone.
   contracts::Get<contracts::CityMapLive>().ShowQuestCallout();
   map->questCallout = GameObject::Create("QuestCallout");
@@ -189,8 +196,10 @@ TEST_F(CityMapTest, LinksLiveAsLongAsTheMap) {
   EXPECT_TRUE(map->questCallout->activeSelf());
   engine::Destroy(map);
   Step();
-  EXPECT_EQ(engine::FindCurrentService<CitySelectionStateDownloadLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<ViewsCitySelectionLink>(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<contracts::CityMapLive>(), nullptr);
+  // Without the map no street takes a tap and no popup is there.
+  EXPECT_FALSE(contracts::Get<contracts::CityMapLive>().canTapOnCityButton());
+  EXPECT_EQ(contracts::Get<contracts::CityMapLive>().downloadCityPopup(), nullptr);
 }
 
 struct TamperRow {
