@@ -9,15 +9,13 @@
 
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
-#include "gameplay/level/handover/HandOverLinks.h"
-#include "gameplay/level/ingame/InGameLinks.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CitySelectionState.h"
 
 namespace {
 
-// The links over the map's statics, for the whole run.
-class CityMapRunLinks final : public contracts::CityMapStatics, public InGameCityMapLink, public LevelCityNamesLink {
+// The map's statics, for the whole run.
+class CityMapRunStatics final : public contracts::CityMapStatics {
  public:
   bool isPlayButtonClicked() override { return CitySelectionState::isPlayButtonClicked; }
   void set_isPlayButtonClicked(bool value) override { CitySelectionState::isPlayButtonClicked = value; }
@@ -32,11 +30,7 @@ class CityMapRunLinks final : public contracts::CityMapStatics, public InGameCit
 }  // namespace
 
 void CitySelectionState::InstallRunLinks() {
-  // They answer from the statics for the run, beneath any service that
+  // It answers from the statics for the run, beneath any service that
   // answers instead.
-  engine::Engine& e = engine::Engine::Current();
-  auto links = std::make_shared<CityMapRunLinks>();
-  e.SetStandIn<contracts::CityMapStatics>(links);
-  e.SetStandIn<InGameCityMapLink>(links);
-  e.SetStandIn<LevelCityNamesLink>(links);
+  engine::Engine::Current().SetStandIn<contracts::CityMapStatics>(std::make_shared<CityMapRunStatics>());
 }

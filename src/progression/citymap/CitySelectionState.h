@@ -22,10 +22,9 @@
 //     map's answer to contracts::CityMapLive (CityMapLiveSide.cpp).
 //
 // While it is the live instance it answers contracts::CityMapLive;
-// InstallRunLinks installs what carries its statics for the whole run
-// (contracts::CityMapStatics, InGameCityMapLink, LevelCityNamesLink).
-// Everything it asks of
-// later features goes through CityMapLinks.h.
+// InstallRunLinks installs contracts::CityMapStatics, which carries its
+// statics for the whole run. Everything it asks of later features goes
+// through CityMapLinks.h.
 //
 // Deliberate choices:
 //   - saved street ids are checked before they index a table: a

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "CityMapTestSupport.h"
 #include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
@@ -200,6 +202,19 @@ TEST_F(CityMapTest, ItsLiveSideLivesAsLongAsTheMap) {
   // Without the map no street takes a tap and no popup is there.
   EXPECT_FALSE(contracts::Get<contracts::CityMapLive>().canTapOnCityButton());
   EXPECT_EQ(contracts::Get<contracts::CityMapLive>().downloadCityPopup(), nullptr);
+}
+
+TEST_F(CityMapTest, ItsStaticsAnswerForTheWholeRunWithoutAMap) {
+  CitySelectionState::InstallRunLinks();
+  contracts::CityMapStatics& statics = contracts::Get<contracts::CityMapStatics>();
+  statics.set_isPlayButtonClicked(true);
+  EXPECT_TRUE(statics.isPlayButtonClicked());
+  EXPECT_TRUE(CitySelectionState::isPlayButtonClicked);
+  // The level start records its street; the result hand-over and the boosters name it.
+  statics.set_LastPlayedCityID(4);
+  EXPECT_EQ(CitySelectionState::LastPlayedCityID(), 4);
+  EXPECT_EQ(statics.cityNamesForAnalytics(0), std::optional<std::string>("Pasta Street"));
+  for (int street : {-1, 25}) EXPECT_EQ(statics.cityNamesForAnalytics(street), std::nullopt) << street;
 }
 
 struct TamperRow {
