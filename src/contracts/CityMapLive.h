@@ -3,9 +3,11 @@
 // of the enter sequence and its popup checks, the carnival challenge, the
 // early unlock of the Brazil street, the shortcut buttons, the venues, the
 // all-levels-complete popups, the map's onboarding and its league part), and
-// what the screens over the live map ask of it (its scene loads, its HUD).
-// Without it the map is the built map alone: nothing happens, checks answer
-// false, objects are null, and the map counts as free of popups.
+// what the screens, downloads and street buttons over the live map ask of it
+// (its scene loads, its HUD, its download popup and input flags, its
+// streets). Without it the map is the built map alone: nothing happens,
+// checks answer false, objects are null, and the map counts as free of
+// popups.
 
 #include <string>
 
@@ -13,7 +15,10 @@
 
 namespace engine {
 class GameObject;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
 namespace contracts {
 
@@ -75,6 +80,7 @@ class CityMapLive {
   virtual void ShowAllLevelsCompletedPopup(bool /*showNewPopup*/) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void UIFlowInfoPopup() { TARVELLO_DEFAULT_ANSWER(); }
   virtual void SpaceStreetOnBoarding(bool /*enable*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The tutorial step the map shows when the truck arrives on a new map.
   virtual void ShowMapArrivalTutorial() { TARVELLO_DEFAULT_ANSWER(); }
   virtual void SyncProfileNameToLeaderboard() { TARVELLO_DEFAULT_ANSWER(); }
 
@@ -142,6 +148,9 @@ class CityMapLive {
     TARVELLO_DEFAULT_ANSWER();
     return nullptr;
   }
+  // Shows the map's quest callout (a fresh quest cycle began); without the
+  // map or its callout nothing shows.
+  virtual void ShowQuestCallout() { TARVELLO_DEFAULT_ANSWER(); }
   // The texts that follow the language: the street names, the sale texts,
   // and which streets the A/B tests show.
   virtual void ReLocalizeCityNames() { TARVELLO_DEFAULT_ANSWER(); }
@@ -149,6 +158,75 @@ class CityMapLive {
   virtual void CheckCities() { TARVELLO_DEFAULT_ANSWER(); }
   virtual void CheckRamenStreetAbTest() { TARVELLO_DEFAULT_ANSWER(); }
   virtual void CheckTacoStreetAbTest() { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- Asked by the street and new-map downloads and the street buttons ---
+  // The download popup of streets and of the new map (its parent object is
+  // the popup's panel), its internet look (with the progress bar), its
+  // no-internet look and its header; the locked-street popup
+  // (cityUnlockInfoObjects.cityLockedPopUp) and the stat screen's heading
+  // (stats.statsScreenHeading). Null while the map has none.
+  virtual engine::GameObject* downloadCityPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* internetDownloadCityPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* noInternetDownloadCityPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::ui::Text* downloadPopupHeader() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* cityLockedPopUp() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* statsScreenHeading() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  // The map's input flags; without the map no street can be tapped.
+  virtual bool canTapOnCityButton() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_canTapOnCityButton(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool tappedOnCityButton() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_tappedOnCityButton(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool isInteractedWithCity() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_isInteractedWithCity(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // Puts the download popup's canvas above every other screen.
+  virtual void SortDownloadPopupOnTop() { TARVELLO_DEFAULT_ANSWER(); }
+  // Shows or hides the canvas of the current map (and, unless onlyCanvas, its parent).
+  virtual void SetCurrentCityMapScreen(bool /*enableState*/, bool /*onlyCanvas*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The popup's header: the current street's localised name / "MAP EXPANSION".
+  virtual void OnDownloadCityLoadCityName() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SetNMEHeaderText() { TARVELLO_DEFAULT_ANSWER(); }
+  // Panel, popup and internet look on / panel, popup and no-internet look on.
+  virtual void ShowDownloadPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void ShowNoInternetPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  // Panel, popup and both looks off (with the tap sound).
+  virtual void HideDownloadPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  // The internet look off.
+  virtual void HideDownloadProgress() { TARVELLO_DEFAULT_ANSWER(); }
+  // Shows the canvas of NewMapManager.CurrentMapState and hides the others.
+  virtual void SwitchMaps() { TARVELLO_DEFAULT_ANSWER(); }
+  // Stops the street download the map is running, if any.
+  virtual void StopCityDownload() { TARVELLO_DEFAULT_ANSWER(); }
+  // The stat screen of an unlocked street / a locked street's purchase or
+  // download (0-based street index).
+  virtual void SetStatScreen(int /*cityIndex*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void OnSelectCity(int /*cityIndex*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Asked by the back key ---
   // (The run-over popup and its close belong to contracts::Carnival.)

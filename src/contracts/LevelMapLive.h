@@ -1,7 +1,8 @@
 #pragma once
 // The level map's live side: the countdowns its later features start on the
-// map, and what the screens over the live map ask of it (its quests panel,
-// its buttons). Without it nothing happens and the panel is null.
+// map, and what the screens, reward flights and animation events over the
+// live map ask of it (its quests panel, its tooltips, its buttons). Without
+// it nothing happens and the panel and the tooltips are null.
 
 #include "contracts/Defaults.h"
 
@@ -23,6 +24,16 @@ class LevelMapLive {
 
   // The quests panel, a view with a canvas of its own; null when unset.
   virtual engine::GameObject* dailyQuestSystemScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  // The space-street tooltip, whose first child carries the animation, and
+  // the 30-gem tooltip; null when the map has none.
+  virtual engine::GameObject* spaceStreetToolTip() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* gems30() {
     TARVELLO_DEFAULT_ANSWER();
     return nullptr;
   }

@@ -8,9 +8,8 @@
 // not in the scene; a missing link answers as noted on it.
 //
 // Links declared elsewhere that the main menu also uses:
-//   CitySelectionStateDownloadLink::SetCurrentCityMapScreen (content/bundles/ContentLinks.h)
-//   CitySelectionStateLink::CheckEarlyUnlockCondition, contracts::Analytics
-//     (state/experience/PlayerExperienceLinks.h)
+//   contracts::CityMapLive::SetCurrentCityMapScreen and CheckEarlyUnlockCondition,
+//   contracts::Analytics
 
 #include <string>
 

@@ -126,9 +126,7 @@ void PlaySfx(SoundState state) {
 }
 
 // Shows or hides the canvas of the current city map with its parent.
-void SetCityMapScreen(bool on) {
-  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) map->SetCurrentCityMapScreen(on, false);
-}
+void SetCityMapScreen(bool on) { contracts::Get<contracts::CityMapLive>().SetCurrentCityMapScreen(on, false); }
 
 // Street ids up to 23 are streets; 24 and above the festival truck.
 bool OnNormalStreet() { return Global::cityID <= 23; }
@@ -617,7 +615,7 @@ void MainMenuState::ChooseLevelUpScreen() {
                                         current != StateID::UpgradeMenuState &&
                                         current != StateID::ExteriorUpgradeState;
       if (Global::earlyUnlockOffer() && level == 13 && outsideStreetScreens) {
-        if (auto* map = engine::FindCurrentService<CitySelectionStateLink>()) map->CheckEarlyUnlockCondition(true);
+        contracts::Get<contracts::CityMapLive>().CheckEarlyUnlockCondition(true);
       }
       SetShown(playerLevelUpScreen.get(), false);
       SetCityMapScreen(true);

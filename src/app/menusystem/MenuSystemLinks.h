@@ -11,7 +11,7 @@
 // The host also uses links that other layers declared for the same features:
 // contracts::Analytics (SendAnalyticsEvent, SetHighestCityUnlocked), UpgradeManagerLink
 // (the XP table), contracts::Leagues (the leagues clock's now)
-// and CitySelectionStateDownloadLink (SetCurrentCityMapScreen).
+// and contracts::CityMapLive (SetCurrentCityMapScreen).
 
 #include <map>
 #include <optional>

@@ -10,7 +10,6 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "content/bundles/ContentLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -142,8 +141,7 @@ void MenuSystem::DisableStarterPack() {
   StopCoroutine(kStarterPackTimerRoutine);
   SetShownWithParent(starterPack.get(), false);
   if (ShownInHierarchy(contracts::Get<contracts::CityMapLive>().allLevelsCompletedPopUp())) {
-    if (auto* screens = engine::FindCurrentService<CitySelectionStateDownloadLink>())
-      screens->SetCurrentCityMapScreen(true, true);
+    contracts::Get<contracts::CityMapLive>().SetCurrentCityMapScreen(true, true);
   }
 }
 

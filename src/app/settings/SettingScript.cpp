@@ -7,7 +7,6 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScriptDetail.h"
-#include "content/bundles/ContentLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
@@ -182,10 +181,7 @@ void SettingScript::OnDestroy() {
 
 void SettingScript::OnEnable() { OpenScreen(); }
 
-void SettingScript::OnDisable() {
-  if (auto* cityMap = engine::FindCurrentService<CitySelectionStateDownloadLink>())
-    cityMap->SetCurrentCityMapScreen(true, false);
-}
+void SettingScript::OnDisable() { contracts::Get<contracts::CityMapLive>().SetCurrentCityMapScreen(true, false); }
 
 void SettingScript::Update() { SyncSocialLabels(); }
 
@@ -233,8 +229,7 @@ void SettingScript::OpenScreen() {
   ApplyLanguageButtons();
   PlaceLanguageList();
 
-  if (auto* cityMap = engine::FindCurrentService<CitySelectionStateDownloadLink>())
-    cityMap->SetCurrentCityMapScreen(false, false);
+  contracts::Get<contracts::CityMapLive>().SetCurrentCityMapScreen(false, false);
 
   // Neither the language nor the display name changes over a paused level.
   const bool onPauseScreen = current == StateID::PauseMenuState;

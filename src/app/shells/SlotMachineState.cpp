@@ -7,7 +7,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
-#include "content/bundles/ContentLinks.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
@@ -34,10 +34,7 @@ void PlayTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
 }
 
-void ShowCityMapScreen(bool show) {
-  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>())
-    map->SetCurrentCityMapScreen(show, false);
-}
+void ShowCityMapScreen(bool show) { contracts::Get<contracts::CityMapLive>().SetCurrentCityMapScreen(show, false); }
 
 bool TutorialPlaying() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();

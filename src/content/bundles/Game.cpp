@@ -8,6 +8,7 @@
 #include "content/bundles/ContentLinks.h"
 #include "content/bundles/SpriteBundle.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/TextTable.h"
@@ -63,7 +64,7 @@ bool IsPackagedStreet(int index) { return index == 0 || index == 1 || index == 6
 // The festival street asks for its art with a city id above the career streets.
 constexpr int kLastCareerCityID = 23;
 
-CitySelectionStateDownloadLink* CityMap() { return engine::FindCurrentService<CitySelectionStateDownloadLink>(); }
+contracts::CityMapLive& CityMap() { return contracts::Get<contracts::CityMapLive>(); }
 
 int CurrentStateID() { return contracts::Get<contracts::ScreenHost>().currentStateID(); }
 
@@ -253,9 +254,9 @@ engine::Routine Game::LoadBundle(int index) {
       while (!request->isDone()) {
         if (IsOnline()) {
           if (progressBar) {
-            if (auto* map = CityMap(); map && Shows(map->noInternetDownloadCityPopup())) {
-              SetActive(map->noInternetDownloadCityPopup(), false);
-              SetActive(map->internetDownloadCityPopup(), true);
+            if (contracts::CityMapLive& map = CityMap(); Shows(map.noInternetDownloadCityPopup())) {
+              SetActive(map.noInternetDownloadCityPopup(), false);
+              SetActive(map.internetDownloadCityPopup(), true);
             }
             SetDownloadProgress(request->downloadProgress());
             downloadProgress[index] = progressBar->fillAmount();
@@ -327,7 +328,7 @@ void Game::CheckForRedownload(int index) {
   if (!ValidIndex(index)) return;
   if (CityDownloaded(index) && !engine::File::Exists(filePath[index])) {
     ShowStreetDownloadPopup();
-    if (auto* map = CityMap()) SetActive(map->noInternetDownloadCityPopup(), false);
+    SetActive(CityMap().noInternetDownloadCityPopup(), false);
   }
 }
 
@@ -421,7 +422,7 @@ engine::Routine Game::DisableLoadingBG() {
   co_yield engine::WaitUntil(downloadsDone);
   MainMenuStateDownloadLink* menu = engine::FindCurrentService<MainMenuStateDownloadLink>();
   if (menu) SetActive(menu->assetDownloadingScreen(), false);
-  if (auto* map = CityMap()) map->SetCurrentCityMapScreen(true, false);
+  CityMap().SetCurrentCityMapScreen(true, false);
   engine::AudioListener::set_pause(false);
   if (menu) menu->OnClickPlayButton(false);
 }
@@ -470,21 +471,19 @@ engine::Routine Game::ResumeDownloadOnFocus() {
 }
 
 void Game::ShowStreetDownloadPopup() {
-  if (auto* map = CityMap()) {
-    map->SortDownloadPopupOnTop();
-    map->SetCurrentCityMapScreen(false, false);
-    map->OnDownloadCityLoadCityName();
-    map->ShowDownloadPopup();
-  }
+  contracts::CityMapLive& map = CityMap();
+  map.SortDownloadPopupOnTop();
+  map.SetCurrentCityMapScreen(false, false);
+  map.OnDownloadCityLoadCityName();
+  map.ShowDownloadPopup();
   SetDownloadProgress(0.0f);
 }
 
 void Game::ShowNoInternetLook(bool withHeader) {
-  auto* map = CityMap();
-  if (!map) return;
-  if (withHeader) map->OnDownloadCityLoadCityName();
-  map->ShowNoInternetPopup();
-  map->HideDownloadProgress();
+  contracts::CityMapLive& map = CityMap();
+  if (withHeader) map.OnDownloadCityLoadCityName();
+  map.ShowNoInternetPopup();
+  map.HideDownloadProgress();
 }
 
 void Game::ShowOfflineLook(int index, bool withHeader) {
@@ -497,21 +496,17 @@ void Game::ShowOfflineLook(int index, bool withHeader) {
     SetActive(menu->assetDownloadingScreenWithInternet(), false);
     SetActive(menu->assetDownloadingScreenNoInternet(), true);
   }
-  if (auto* map = CityMap()) map->SetCurrentCityMapScreen(false, false);
+  CityMap().SetCurrentCityMapScreen(false, false);
 }
 
 void Game::SwitchPopupToInternetLook() {
-  if (auto* map = CityMap()) {
-    SetActive(map->noInternetDownloadCityPopup(), false);
-    SetActive(map->internetDownloadCityPopup(), true);
-  }
+  contracts::CityMapLive& map = CityMap();
+  SetActive(map.noInternetDownloadCityPopup(), false);
+  SetActive(map.internetDownloadCityPopup(), true);
   SetDownloadProgress(0.0f);
 }
 
-bool Game::DownloadPopupShows() const {
-  auto* map = CityMap();
-  return map && Shows(map->downloadCityPopup());
-}
+bool Game::DownloadPopupShows() const { return Shows(CityMap().downloadCityPopup()); }
 
 void Game::ResetDownloadProgress(int index) {
   downloadProgress[index] = 0.0f;
@@ -521,7 +516,5 @@ void Game::ResetDownloadProgress(int index) {
 void Game::SetStreetHeader(int index) {
   const std::string_view key = StreetNameKey(index);
   if (key.empty()) return;
-  auto* map = CityMap();
-  if (!map) return;
-  SetShapedText(map->downloadPopupHeader(), Localize(std::string(key)));
+  if (engine::ui::Text* header = CityMap().downloadPopupHeader()) SetShapedText(header, Localize(std::string(key)));
 }

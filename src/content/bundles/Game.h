@@ -36,8 +36,9 @@
 //   - GetBundleToBeUpdated leaves the always-present streets 0, 1 and 6 marked
 //     as downloaded (they have no bundle to fetch).
 //
-// The screens it switches (the city map's download pop-up, the main menu's
-// asset-downloading screen) are reached through ContentLinks.h.
+// The screens it switches are reached through contracts::CityMapLive (the
+// city map's download pop-up) and ContentLinks.h (the main menu's
+// asset-downloading screen).
 //
 // Main thread only. Statics live for the whole run (ResetForTests in tests).
 

@@ -5,6 +5,8 @@
 #include "content/islands/NewMapConstants.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/paths/AwsUrl.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/Contract.h"
 #include "core/timing/CoroutineScheduler.h"
 #include "engine/storage/FileSystem.h"
 
@@ -29,12 +31,11 @@ class NewMapBundleVersions final : public IBundleVersionRecord {
   std::shared_ptr<Manager::NewMapManager> manager_;
 };
 
-CitySelectionStateDownloadLink* CityMap() { return engine::FindCurrentService<CitySelectionStateDownloadLink>(); }
+contracts::CityMapLive& CityMap() { return contracts::Get<contracts::CityMapLive>(); }
 
 // The pop-up's panel is the pop-up's parent.
 bool PopupPanelShows() {
-  auto* map = CityMap();
-  engine::GameObject* popup = map ? map->downloadCityPopup() : nullptr;
+  engine::GameObject* popup = CityMap().downloadCityPopup();
   if (!popup) return false;
   engine::GameObject* panel = popup->parentObject();
   return (panel ? panel : popup)->activeInHierarchy();
@@ -123,39 +124,34 @@ engine::Routine NewMapExpansionAssetBundle::NetworkWatch(std::weak_ptr<NewMapExp
 
 void NewMapExpansionAssetBundle::ShowDownloadProgress() {
   if (downloadInBg) return;
-  if (auto* map = CityMap()) {
-    map->SetNMEHeaderText();
-    map->ShowDownloadPopup();
-  }
+  CityMap().SetNMEHeaderText();
+  CityMap().ShowDownloadPopup();
   if (Game* game = Game::instance()) game->SetDownloadProgress(0.0f);
   SetDownloading(true);
 }
 
 void NewMapExpansionAssetBundle::ShowNoInternetPopup() {
   if (downloadInBg) return;
-  if (auto* map = CityMap()) {
-    map->SetNMEHeaderText();
-    map->ShowNoInternetPopup();
-  }
+  CityMap().SetNMEHeaderText();
+  CityMap().ShowNoInternetPopup();
   SetDownloading(true);
 }
 
 void NewMapExpansionAssetBundle::DisableDownloadProgress() {
   if (downloadInBg) return;
-  if (auto* map = CityMap()) map->HideDownloadPopup();
+  CityMap().HideDownloadPopup();
   SetDownloading(false);
 }
 
 void NewMapExpansionAssetBundle::OnFetchFrame(bool online) {
   // A background fetch leaves the pop-up alone: nothing would hide it again.
   if (downloadInBg) return;
-  auto* map = CityMap();
   if (online) {
-    if (map) map->ShowDownloadPopup();
+    CityMap().ShowDownloadPopup();
     return;
   }
   ShowNoInternetPopup();
-  if (map) map->HideDownloadProgress();
+  CityMap().HideDownloadProgress();
 }
 
 void NewMapExpansionAssetBundle::OnFetchWithoutInternet() {

@@ -1,11 +1,12 @@
 #include "content/islands/NewMapManager.h"
 
 #include "content/bundles/BundleFetch.h"
-#include "content/bundles/ContentLinks.h"
 #include "content/islands/NewMapConstants.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapExpansionAssetBundle.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/Contract.h"
 #include "core/timing/CoroutineScheduler.h"
 #include "state/global/Global.h"
 
@@ -48,13 +49,13 @@ engine::Routine NewMapManager::SwitchMapRoutine(std::weak_ptr<NewMapManager> sel
   co_yield engine::WaitForSeconds(1.0f);
   if (auto manager = self.lock()) manager->TriggerAssetLoading();
   co_yield engine::WaitForSeconds(3.0f);
-  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) map->SwitchMaps();
+  contracts::Get<contracts::CityMapLive>().SwitchMaps();
   auto* menu = engine::FindCurrentService<MenuSystemMapLink>();
   if (menu) menu->CloudStateTransition(2);
   if (auto* sound = engine::FindCurrentService<SoundManagerLink>()) sound->PlayBGSound(SoundManagerLink::BG_MUSIC_MAIN);
   if (auto manager = self.lock()) manager->canTapOnArrow = true;
   if (menu) menu->set_switchingMaps(false);
-  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) map->ShowMapArrivalTutorial();
+  contracts::Get<contracts::CityMapLive>().ShowMapArrivalTutorial();
 }
 
 void NewMapManager::StopAssetDownloadCoroutine() {

@@ -1,9 +1,10 @@
 #include "content/islands/NewMapUnit.h"
 
 #include "content/bundles/BundleFetch.h"
-#include "content/bundles/ContentLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/Contract.h"
 #include "engine/core/Log.h"
 
 namespace Corvane::Tarvello::NewMapExpansion::Ui {
@@ -16,18 +17,18 @@ bool Shows(const engine::GameObject* go) { return go && go->activeInHierarchy();
 
 void NewMapUnit::OnClickMoveToMap(int mapNum) {
   tappedOnMapArrow = true;
-  auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>();
-  if (map) map->set_canTapOnCityButton(false);
+  contracts::CityMapLive& map = contracts::Get<contracts::CityMapLive>();
+  map.set_canTapOnCityButton(false);
   auto manager = NewMapDependency::NewMapManager();
   auto data = NewMapDependency::NewMapAssetBundleDataHandler();
   const bool downloading = data && data->isDownloadingNewMapExpansion;
   const bool arrowBlocked = manager && !manager->canTapOnArrow;
-  if (downloading || arrowBlocked || (map && map->tappedOnCityButton())) {
-    if (map) map->set_canTapOnCityButton(true);
+  if (downloading || arrowBlocked || map.tappedOnCityButton()) {
+    map.set_canTapOnCityButton(true);
     engine::Log::Info("......Click returned from downloading map expansion......");
     return;
   }
-  if (map && (Shows(map->cityLockedPopUp()) || Shows(map->statsScreenHeading()))) {
+  if (Shows(map.cityLockedPopUp()) || Shows(map.statsScreenHeading())) {
     engine::Log::Info("......Click returned: a street pop-up is open......");
     return;
   }
@@ -44,10 +45,11 @@ engine::Routine NewMapUnit::CheckNewMapAsset(int mapNum) {
   }
   if (auto* sound = engine::FindCurrentService<SoundManagerLink>())
     sound->PlaySFX(SoundManagerLink::SFX_BUTTON_TAP, false);
-  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) {
-    map->set_canTapOnCityButton(false);
-    map->set_tappedOnCityButton(false);
-    map->set_isInteractedWithCity(false);
+  {
+    contracts::CityMapLive& map = contracts::Get<contracts::CityMapLive>();
+    map.set_canTapOnCityButton(false);
+    map.set_tappedOnCityButton(false);
+    map.set_isInteractedWithCity(false);
   }
   // Blocked until the map switch ends (it sets the flag again), or until the
   // player leaves the download pop-up.
@@ -80,11 +82,10 @@ engine::Routine NewMapUnit::CheckNewMapAsset(int mapNum) {
   if (ObstructCanvas) ObstructCanvas->SetActive(false);
   if (truckAnim) truckAnim->Rebind();
   tappedOnMapArrow = false;
-  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) {
-    map->set_tappedOnCityButton(false);
-    map->set_canTapOnCityButton(true);
-    map->set_isInteractedWithCity(false);
-  }
+  contracts::CityMapLive& map = contracts::Get<contracts::CityMapLive>();
+  map.set_tappedOnCityButton(false);
+  map.set_canTapOnCityButton(true);
+  map.set_isInteractedWithCity(false);
 }
 
 }  // namespace Corvane::Tarvello::NewMapExpansion::Ui

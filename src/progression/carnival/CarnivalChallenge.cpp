@@ -90,8 +90,7 @@ void SetPlayButtonClicked(bool value) { contracts::Get<contracts::CityMapStatics
 bool PlayButtonClicked() { return contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked(); }
 
 std::string AnalyticsName(int street) {
-  auto* names = engine::FindCurrentService<LevelCityNamesLink>();
-  return names ? names->cityNamesForAnalytics(street).value_or(std::string()) : std::string();
+  return contracts::Get<contracts::CityMapStatics>().cityNamesForAnalytics(street).value_or(std::string());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The map's live side: the early unlock of the Brazil street with its
 // countdown and price texts, the queries that tell whether the map is clear,
 // the all-levels check, the back key's full order and the map's answer to
-// contracts::CityMapLive for the screens that reach it from outside.
+// contracts::CityMapLive for the screens, downloads and street buttons that
+// reach it from outside.
 
 #include <algorithm>
 #include <functional>
@@ -35,6 +36,7 @@
 #include "contracts/events/SuperChef.h"
 #include "contracts/events/TowerEvent.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CityMapServices.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -529,6 +531,9 @@ void CitySelectionState::CancelDownloadAndRefundTickets(bool superChef) {
 
 namespace {
 
+// Above every screen of the menu scene, the settings (90) and the store's cover (103).
+constexpr int kDownloadPopupSortingOrder = 150;
+
 class CityMapLiveSide final : public contracts::CityMapLive {
  public:
   explicit CityMapLiveSide(CitySelectionState* map) : map_(map) {}
@@ -551,6 +556,9 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   bool challengeOfflinePopupActive() override { return CitySelectionState::challengeOfflinePopupActive; }
   void set_challengeOfflinePopupActive(bool value) override { CitySelectionState::challengeOfflinePopupActive = value; }
   engine::GameObject* loadingScreen() override { return map_ ? map_->loadingScreen.get() : nullptr; }
+  void ShowQuestCallout() override {
+    if (auto* m = map_.get()) SetShown(m->questCallout.get(), true);
+  }
   void ReLocalizeCityNames() override {
     if (auto* m = map_.get()) m->ReLocalizeCityNames();
   }
@@ -668,6 +676,72 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   }
   bool IsCountdownRunning(const std::string& name, int street) override {
     return map_ && map_->IsCountdownRunning(name, street);
+  }
+
+  // --- The street and new-map downloads and the street buttons ---
+  GameObject* downloadCityPopup() override { return map_ ? map_->downloadCityPopup.get() : nullptr; }
+  GameObject* internetDownloadCityPopup() override { return map_ ? map_->internetDownloadCityPopup.get() : nullptr; }
+  GameObject* noInternetDownloadCityPopup() override {
+    return map_ ? map_->noInternetDownloadCityPopup.get() : nullptr;
+  }
+  engine::ui::Text* downloadPopupHeader() override { return map_ ? map_->downloadPopupHeader.get() : nullptr; }
+  GameObject* cityLockedPopUp() override { return map_ ? map_->cityUnlockInfoObjects.cityLockedPopUp.get() : nullptr; }
+  GameObject* statsScreenHeading() override {
+    engine::ui::Text* heading = map_ ? map_->stats.statsScreenHeading.get() : nullptr;
+    return heading ? heading->gameObject() : nullptr;
+  }
+  bool canTapOnCityButton() override { return map_ && map_->canTapOnCityButton; }
+  void set_canTapOnCityButton(bool value) override {
+    if (auto* m = map_.get()) m->canTapOnCityButton = value;
+  }
+  bool tappedOnCityButton() override { return map_ && map_->tappedOnCityButton; }
+  void set_tappedOnCityButton(bool value) override {
+    if (auto* m = map_.get()) m->tappedOnCityButton = value;
+  }
+  bool isInteractedWithCity() override { return map_ && map_->isInteractedWithCity(); }
+  void set_isInteractedWithCity(bool value) override {
+    if (auto* m = map_.get()) m->set_isInteractedWithCity(value);
+  }
+  void SortDownloadPopupOnTop() override {
+    GameObject* popup = map_ ? map_->downloadCityPopup.get() : nullptr;
+    if (!engine::IsAlive(popup)) return;
+    if (auto* canvas = popup->GetComponentInParent<engine::ui::Canvas>(true)) {
+      canvas->set_overrideSorting(true);
+      canvas->set_sortingOrder(kDownloadPopupSortingOrder);
+    }
+  }
+  void SetCurrentCityMapScreen(bool enableState, bool onlyCanvas) override {
+    if (auto* m = map_.get()) m->SetCurrentCityMapScreen(enableState, onlyCanvas);
+  }
+  void OnDownloadCityLoadCityName() override {
+    if (auto* m = map_.get()) m->OnDownloadCityLoadCityName();
+  }
+  void SetNMEHeaderText() override {
+    if (auto* m = map_.get()) m->SetNMEHeaderText();
+  }
+  void ShowDownloadPopup() override {
+    if (auto* m = map_.get()) m->ShowDownloadPopup();
+  }
+  void ShowNoInternetPopup() override {
+    if (auto* m = map_.get()) m->ShowNoInternetPopup();
+  }
+  void HideDownloadPopup() override {
+    if (auto* m = map_.get()) m->HideDownloadPopup();
+  }
+  void HideDownloadProgress() override {
+    if (auto* m = map_.get()) m->HideDownloadProgress();
+  }
+  void SwitchMaps() override {
+    if (auto* m = map_.get()) m->SwitchMaps();
+  }
+  void StopCityDownload() override {
+    if (auto* m = map_.get()) m->StopCityDownload();
+  }
+  void SetStatScreen(int cityIndex) override {
+    if (auto* m = map_.get()) m->SetStatScreen(cityIndex);
+  }
+  void OnSelectCity(int cityIndex) override {
+    if (auto* m = map_.get()) m->OnSelectCity(cityIndex);
   }
 
  private:

@@ -10,7 +10,6 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "content/bundles/ContentLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapDependency.h"
 #include "contracts/Achievements.h"

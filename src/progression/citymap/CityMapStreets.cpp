@@ -7,7 +7,6 @@
 
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
-#include "content/bundles/ContentLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"

@@ -207,7 +207,6 @@ void CitySelectionState::Awake() {
   auto manager = Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapManager();
   if (manager && manager->IsAssetDownloadingDoneOnce()) StartCoroutine(CheckNewMapAssetLoaded());
 
-  own_.services = InstallServices(this, own_.installed);
   InstallLiveSide(this, own_.installed);
 }
 
@@ -292,7 +291,6 @@ void CitySelectionState::OnDestroy() {
   if (engine::Event<>* refresh = contracts::Get<contracts::Quests>().showQuestUIOnRefresh())
     *refresh -= engine::Delegate<>::Bind(this, &CitySelectionState::ShowQuestUIOnRefresh);
   own_.installed.RemoveAll();
-  own_.services.reset();
 }
 
 void CitySelectionState::OnApplicationQuit() { _instance = nullptr; }

@@ -21,13 +21,10 @@
 //     full order over the popups of the map and of the features, and the
 //     map's answer to contracts::CityMapLive (CityMapLiveSide.cpp).
 //
-// While it is the live instance it answers the links other layers declared
-// for it (CitySelectionStateDownloadLink, ViewsCitySelectionLink,
-// CitySelectionStateLink, AnimEventsCitySelectionLink, GlobalCityMapLink);
-// InstallRunLinks installs what carries its statics for the whole run
-// (contracts::CityMapStatics, InGameCityMapLink, LevelCityNamesLink).
-// Everything it asks of
-// later features goes through CityMapLinks.h.
+// While it is the live instance it answers contracts::CityMapLive;
+// InstallRunLinks installs contracts::CityMapStatics, which carries its
+// statics for the whole run. Everything it asks of later features goes
+// through CityMapLinks.h.
 //
 // Deliberate choices:
 //   - saved street ids are checked before they index a table: a
@@ -80,7 +77,6 @@
 #include "progression/citymap/CityMapTables.h"
 #include "state/global/GlobalTypes.h"
 
-class CitySelectionStateServices;
 class UI_Flow;
 
 class CitySelectionState : public MenuState {
@@ -613,7 +609,6 @@ class CitySelectionState : public MenuState {
   // What belongs to this object alone: a copy made by Instantiate starts
   // without the original's services.
   struct PerObject {
-    std::shared_ptr<CitySelectionStateServices> services;
     engine::ServiceSet installed;
     PerObject() = default;
     PerObject(const PerObject&) {}

@@ -1,6 +1,7 @@
-// The links the level map answers: while it is the live instance (bound
-// weakly, so a destroyed map answers with nothing), and the screen host's
-// link for the whole run (it carries the static fromLevelResultState).
+// What the level map answers: contracts::LevelMapLive while it is the live
+// instance (bound weakly, so a destroyed map answers with nothing), and
+// contracts::LevelMapStatics for the whole run (it carries the static
+// fromLevelResultState).
 
 #include <memory>
 
@@ -10,23 +11,17 @@
 #include "progression/levelmap/LevelMapDetail.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/levelmap/SeasonalTrack.h"
-#include "ui/animevents/AnimEventsLinks.h"
-#include "ui/rewards/RewardsLinks.h"
 
 using engine::GameObject;
 
-class LevelSelectionServices final : public AnimEventsLevelSelectionLink,
-                                     public RewardsLevelSelectionLink,
-                                     public contracts::LevelMapLive {
+class LevelSelectionServices final : public contracts::LevelMapLive {
  public:
   explicit LevelSelectionServices(LevelSelection* map) : map_(map) {}
 
-  // --- AnimEventsLevelSelectionLink ---
+  // --- The quests panel and the tooltips, for the reward flights and the animation events ---
+  GameObject* dailyQuestSystemScreen() override { return map_ ? map_->dailyQuestSystemScreen.get() : nullptr; }
   GameObject* spaceStreetToolTip() override { return map_ ? map_->spaceStreetToolTip.get() : nullptr; }
   GameObject* gems30() override { return map_ ? map_->gems30.get() : nullptr; }
-
-  // --- RewardsLevelSelectionLink and contracts::LevelMapLive: the quests panel ---
-  GameObject* dailyQuestSystemScreen() override { return map_ ? map_->dailyQuestSystemScreen.get() : nullptr; }
 
   // --- contracts::LevelMapLive: the main menu presses the map's buttons ---
   void OnClickLevelSelectionEvents(int index) override {
@@ -47,8 +42,8 @@ class LevelSelectionServices final : public AnimEventsLevelSelectionLink,
 
 namespace {
 
-// The screen host's link, for the run: the live map's parts, or nothing.
-class LevelSelectionRunLink final : public contracts::LevelMapStatics {
+// The map's statics and parts for the run: the live map's parts, or nothing.
+class LevelSelectionRunStatics final : public contracts::LevelMapStatics {
  public:
   void SelectLevel(int levelNo) override {
     if (LevelSelection* map = LevelSelection::instance()) map->SelectLevel(levelNo);
@@ -73,7 +68,7 @@ class LevelSelectionRunLink final : public contracts::LevelMapStatics {
 void LevelSelection::InstallRunLinks() {
   // For the run, beneath any service that answers instead.
   if (engine::Engine* e = engine::Engine::TryCurrent()) {
-    e->SetStandIn<contracts::LevelMapStatics>(std::make_shared<LevelSelectionRunLink>());
+    e->SetStandIn<contracts::LevelMapStatics>(std::make_shared<LevelSelectionRunStatics>());
     levelmap::InstallSeasonalTrackAnswers(*e);
   }
 }
@@ -82,7 +77,7 @@ namespace levelmap_detail {
 
 std::shared_ptr<LevelSelectionServices> InstallServices(LevelSelection* map, engine::ServiceSet& installed) {
   auto s = std::make_shared<LevelSelectionServices>(map);
-  installed.Install<AnimEventsLevelSelectionLink, RewardsLevelSelectionLink, contracts::LevelMapLive>(s);
+  installed.Install<contracts::LevelMapLive>(s);
   return s;
 }
 

@@ -21,12 +21,11 @@
 //     the space-street and 30-gem tooltips, the exterior-upgrade mark, the
 //     offer button and the back key's own rows.
 //
-// While it is the live instance it answers the links other layers declared
-// for it (AnimEventsLevelSelectionLink, RewardsLevelSelectionLink) and
-// contracts::LevelMapLive; InstallRunLinks installs contracts::LevelMapStatics
-// for the whole run, because it carries the static fromLevelResultState that
-// the street scenes' result screen sets (its other parts answer the live map,
-// or nothing). Everything it asks of later features goes through the
+// While it is the live instance it answers contracts::LevelMapLive (its
+// quests panel, tooltips, buttons and countdowns); InstallRunLinks installs
+// contracts::LevelMapStatics for the whole run, because it carries the static
+// fromLevelResultState that the street scenes' result screen sets (its other
+// parts answer the live map, or nothing). Everything it asks of later features goes through the
 // contracts, its own later features through contracts::LevelMapLive.
 //
 // Deliberate choices:

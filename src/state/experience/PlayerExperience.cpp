@@ -8,6 +8,7 @@
 
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
@@ -350,8 +351,7 @@ void AnnounceLevel(int level) {
           engine::Log::Error("UNLOCK TEXT : " + AnnouncementText(UnlockLevel(18), Localize("xpBrazilLocationText")));
         }
         if (Global::earlyUnlockOffer()) {
-          if (CitySelectionStateLink* map = engine::FindCurrentService<CitySelectionStateLink>())
-            map->CheckEarlyUnlockCondition(true);
+          contracts::Get<contracts::CityMapLive>().CheckEarlyUnlockCondition(true);
         }
       }
       break;

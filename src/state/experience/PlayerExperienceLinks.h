@@ -80,10 +80,3 @@ class LocalizationLink {
   virtual ~LocalizationLink() = default;
   virtual std::string Get(const std::string& key) = 0;
 };
-
-// The city map (CitySelectionState.instance); installed while it exists.
-class CitySelectionStateLink {
- public:
-  virtual ~CitySelectionStateLink() = default;
-  virtual void CheckEarlyUnlockCondition(bool enableIcon) = 0;
-};

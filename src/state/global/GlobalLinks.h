@@ -17,11 +17,3 @@
 
 // The store's payer type, which the saved records carry.
 using TypeOfPayer = contracts::TypeOfPayer;
-
-// The city map (CitySelectionState.instance).
-class GlobalCityMapLink {
- public:
-  virtual ~GlobalCityMapLink() = default;
-  // Shows questCallout when the city map and its callout exist.
-  virtual void ShowQuestCallout() = 0;
-};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/Achievements.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Quests.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -424,7 +425,7 @@ void Global::LoadQuestData() {
 void Global::ResetQuestData() {
   contracts::Quests* quests = ActiveQuestManager();
   if (!quests) return;
-  if (auto* cityMap = engine::FindCurrentService<GlobalCityMapLink>()) cityMap->ShowQuestCallout();
+  contracts::Get<contracts::CityMapLive>().ShowQuestCallout();
 
   constexpr int kRunningQuests = 3;
   constexpr int kCompletedIds = 10;

@@ -30,23 +30,6 @@ class AnimEventsMainMenuLink {
   virtual engine::GameObject* rateUspopup() = 0;
 };
 
-// The city map (CitySelectionState.instance).
-class AnimEventsCitySelectionLink {
- public:
-  virtual ~AnimEventsCitySelectionLink() = default;
-  // The map's menu HUD; null when it has none.
-  virtual engine::GameObject* menuHUD() = 0;
-};
-
-// The level map of the street (the receiver's levelselection).
-class AnimEventsLevelSelectionLink {
- public:
-  virtual ~AnimEventsLevelSelectionLink() = default;
-  // The space-street tooltip, whose first child carries the animation; null when absent.
-  virtual engine::GameObject* spaceStreetToolTip() = 0;
-  virtual engine::GameObject* gems30() = 0;
-};
-
 // The level-result screen (LevelResultState); installed while it exists.
 class AnimEventsLevelResultLink {
  public:

@@ -7,7 +7,9 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
@@ -64,8 +66,7 @@ bool RateUsLetsMenuHudShow() {
 }  // namespace
 
 void AnimationEvents::DisableToolTipAnimator() {
-  AnimEventsLevelSelectionLink* levels = engine::FindCurrentService<AnimEventsLevelSelectionLink>();
-  engine::GameObject* toolTip = levels ? levels->spaceStreetToolTip() : nullptr;
+  engine::GameObject* toolTip = contracts::Get<contracts::LevelMapLive>().spaceStreetToolTip();
   if (!engine::IsAlive(toolTip) || toolTip->transform()->childCount() == 0) return;
   if (auto* animator = toolTip->transform()->GetChild(0)->gameObject()->GetComponent<engine::Animator>())
     animator->set_enabled(false);
@@ -74,17 +75,13 @@ void AnimationEvents::DisableToolTipAnimator() {
 void AnimationEvents::LevelResultAnimationEnd() {
   MenuSystem::isBackDisabled = false;
   if (OnCityMap()) return;
-  AnimEventsCitySelectionLink* cityMap = engine::FindCurrentService<AnimEventsCitySelectionLink>();
-  engine::GameObject* hud = cityMap ? cityMap->menuHUD() : nullptr;
+  engine::GameObject* hud = contracts::Get<contracts::CityMapLive>().menuHUD();
   if (!engine::IsAlive(hud) || !RateUsLetsMenuHudShow()) return;
   SetShown(hud, true);
   SetShown(engine::ParentOf(hud), true);
 }
 
-void AnimationEvents::Disable30Gems() {
-  if (AnimEventsLevelSelectionLink* levels = engine::FindCurrentService<AnimEventsLevelSelectionLink>())
-    SetShown(levels->gems30(), false);
-}
+void AnimationEvents::Disable30Gems() { SetShown(contracts::Get<contracts::LevelMapLive>().gems30(), false); }
 
 void AnimationEvents::ShowPlayerLevelUp() {
   if (OnCityMap() || !Global::isPlayerLevelUp()) return;

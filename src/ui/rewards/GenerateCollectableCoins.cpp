@@ -17,7 +17,6 @@
 #include "ui/rewards/CollectablePrefabs.h"
 #include "ui/rewards/MoveCollectable.h"
 #include "ui/rewards/RewardCredits.h"
-#include "ui/rewards/RewardsLinks.h"
 
 using engine::GameObject;
 using engine::Vector3;

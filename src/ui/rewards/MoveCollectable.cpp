@@ -5,6 +5,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/Store.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/core/Transform.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/rewards/RewardCredits.h"
-#include "ui/rewards/RewardsLinks.h"
 
 using engine::Quaternion;
 using engine::Vector2;
@@ -29,8 +29,7 @@ StateID CurrentScreen() {
 }
 
 bool DailyQuestScreenShown() {
-  auto* levelMap = engine::FindCurrentService<RewardsLevelSelectionLink>();
-  engine::GameObject* screen = levelMap ? levelMap->dailyQuestSystemScreen() : nullptr;
+  engine::GameObject* screen = contracts::Get<contracts::LevelMapLive>().dailyQuestSystemScreen();
   return engine::IsAlive(screen) && screen->activeInHierarchy();
 }
 

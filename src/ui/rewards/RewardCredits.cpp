@@ -20,7 +20,6 @@
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/rewards/RewardsLinks.h"
 
 namespace rewards {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/views/MapInput.h"
 
-#include "content/bundles/ContentLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelMapStatics.h"
 #include "engine/anim/Animator.h"
@@ -14,7 +14,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/text/Number.h"
 #include "state/global/Global.h"
-#include "ui/views/ViewsLinks.h"
 
 namespace {
 
@@ -104,27 +103,25 @@ void SelectCity::OnPointerDown(engine::ui::PointerEventData&) {
 }
 
 void SelectCity::OnPointerClick(engine::ui::PointerEventData&) {
-  auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>();
-  if (map) {
-    map->set_tappedOnCityButton(true);
-    map->set_isInteractedWithCity(true);
-  }
+  contracts::CityMapLive& map = contracts::Get<contracts::CityMapLive>();
+  map.set_tappedOnCityButton(true);
+  map.set_isInteractedWithCity(true);
   SetCanTapOnArrow(false);
-  if (!map || !map->canTapOnCityButton()) return;
+  if (!map.canTapOnCityButton()) return;
 
   if (Corvane::Tarvello::NewMapExpansion::Ui::NewMapUnit::tappedOnMapArrow) {
-    if (auto* city = engine::FindCurrentService<ViewsCitySelectionLink>()) city->StopCityDownload();
-    engine::GameObject* popup = map->downloadCityPopup();
+    map.StopCityDownload();
+    engine::GameObject* popup = map.downloadCityPopup();
     Hide(popup);
     Hide(engine::ParentOf(popup));
-    Hide(map->noInternetDownloadCityPopup());
-    Hide(map->internetDownloadCityPopup());
+    Hide(map.noInternetDownloadCityPopup());
+    Hide(map.internetDownloadCityPopup());
     engine::Log::Info(".......Pointer click returned.......");
     return;
   }
 
   engine::Log::Info("......{SELECT CITY}Tapped on City button Boolean......" +
-                    engine::ToString(map->tappedOnCityButton()));
+                    engine::ToString(map.tappedOnCityButton()));
   engine::Log::Info(".......Pointer code continued.......");
 
   const std::string& buttonName = gameObject()->name();
@@ -142,18 +139,16 @@ void SelectCity::OnPointerClick(engine::ui::PointerEventData&) {
   const std::string cardName = card ? card->name() : std::string();
   if (cardName.find("Unlock") != std::string::npos) {
     engine::Log::Info("Citylocal " + std::to_string(*street));
-    if (auto* city = engine::FindCurrentService<ViewsCitySelectionLink>()) city->SetStatScreen(*street - 1);
+    map.SetStatScreen(*street - 1);
   } else if (cardName.find("Lock") != std::string::npos) {
     cityID = *street;
     Invoke("OnSelectCity", kSelectDelaySeconds);
-    map->set_tappedOnCityButton(false);
+    map.set_tappedOnCityButton(false);
     SetCanTapOnArrow(true);
   }
 }
 
-void SelectCity::OnSelectCity() {
-  if (auto* city = engine::FindCurrentService<ViewsCitySelectionLink>()) city->OnSelectCity(cityID - 1);
-}
+void SelectCity::OnSelectCity() { contracts::Get<contracts::CityMapLive>().OnSelectCity(cityID - 1); }
 
 // --- SelectLevel ------------------------------------------------------------------------------------
 

@@ -14,7 +14,6 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Text.h"
 #include "state/global/Global.h"
-#include "ui/views/ViewsLinks.h"
 
 namespace Corvane::Tarvello::Utilities {
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "MainMenuTestSupport.h"
+#include "content/bundles/ContentLinks.h"
 #include "content/bundles/Game.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/FileSystem.h"

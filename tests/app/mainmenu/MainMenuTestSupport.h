@@ -18,7 +18,6 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
-#include "content/bundles/ContentLinks.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/CityMapLive.h"
@@ -92,10 +91,15 @@ struct FakeSettings : contracts::Settings, Recorder {
 };
 
 // The city map as the main menu and the downloads see it: the map canvas is
-// one scene object, the loading overlay another.
-struct FakeCityMap : contracts::CityMapLive, CitySelectionStateLink, Recorder {
+// one scene object (SetCurrentCityMapScreen shows or hides it), the loading
+// overlay another.
+struct FakeCityMap : contracts::CityMapLive, Recorder {
   bool challengeOffline = false;
   engine::Ref<GameObject> loading;
+  engine::Ref<GameObject> mapCanvas;
+  void SetCurrentCityMapScreen(bool enableState, bool) override {
+    if (mapCanvas) mapCanvas->SetActive(enableState);
+  }
   void OnEnter() override { Write("map enter"); }
   void ShowAllLevelsCompletePopUp() override { Write("all levels complete"); }
   bool challengeOfflinePopupActive() override { return challengeOffline; }
@@ -104,35 +108,6 @@ struct FakeCityMap : contracts::CityMapLive, CitySelectionStateLink, Recorder {
   void CheckEarlyUnlockCondition(bool enableIcon) override {
     Write(std::string("early unlock ") + (enableIcon ? "true" : "false"));
   }
-};
-
-// Only SetCurrentCityMapScreen matters to the main menu; it shows or hides mapCanvas.
-struct FakeCityMapCanvas : CitySelectionStateDownloadLink {
-  engine::Ref<GameObject> mapCanvas;
-  GameObject* downloadCityPopup() override { return nullptr; }
-  GameObject* internetDownloadCityPopup() override { return nullptr; }
-  GameObject* noInternetDownloadCityPopup() override { return nullptr; }
-  engine::ui::Text* downloadPopupHeader() override { return nullptr; }
-  GameObject* cityLockedPopUp() override { return nullptr; }
-  GameObject* statsScreenHeading() override { return nullptr; }
-  bool canTapOnCityButton() override { return true; }
-  void set_canTapOnCityButton(bool) override {}
-  bool tappedOnCityButton() override { return false; }
-  void set_tappedOnCityButton(bool) override {}
-  bool isInteractedWithCity() override { return false; }
-  void set_isInteractedWithCity(bool) override {}
-  void SortDownloadPopupOnTop() override {}
-  void SetCurrentCityMapScreen(bool enableState, bool onlyCanvas) override {
-    if (mapCanvas) mapCanvas->SetActive(enableState);
-  }
-  void OnDownloadCityLoadCityName() override {}
-  void SetNMEHeaderText() override {}
-  void ShowDownloadPopup() override {}
-  void ShowNoInternetPopup() override {}
-  void HideDownloadPopup() override {}
-  void HideDownloadProgress() override {}
-  void SwitchMaps() override {}
-  void ShowMapArrivalTutorial() override {}
 };
 
 struct FakeLevelMap : contracts::LevelMapLive, Recorder {
@@ -443,10 +418,7 @@ class MainMenuTest : public testing_support::EngineTest {
     engine().SetService<contracts::Settings>(settings);
     cityMap = Add<FakeCityMap>();
     engine().SetService<contracts::CityMapLive>(std::static_pointer_cast<contracts::CityMapLive>(cityMap));
-    engine().SetService<CitySelectionStateLink>(std::static_pointer_cast<CitySelectionStateLink>(cityMap));
-    mapScreen = Add<FakeCityMapCanvas>();
-    mapScreen->mapCanvas = mapCanvas;
-    engine().SetService<CitySelectionStateDownloadLink>(mapScreen);
+    cityMap->mapCanvas = mapCanvas;
     levelMap = Add<FakeLevelMap>();
     engine().SetService<contracts::LevelMapLive>(levelMap);
     result = Add<FakeLevelResult>();
@@ -537,7 +509,6 @@ class MainMenuTest : public testing_support::EngineTest {
   std::shared_ptr<FakeHost> hostLink;
   std::shared_ptr<FakeSettings> settings;
   std::shared_ptr<FakeCityMap> cityMap;
-  std::shared_ptr<FakeCityMapCanvas> mapScreen;
   std::shared_ptr<FakeLevelMap> levelMap;
   std::shared_ptr<FakeLevelResult> result;
   std::shared_ptr<FakeUpgradeScreens> upgradeScreens;

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "MenuSystemTestSupport.h"
-#include "content/bundles/ContentLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -162,41 +161,19 @@ TEST_F(HudTest, StarterPackCountdownShowsTheRestOfTheThreeDayWindow) {
 }
 
 TEST_F(HudTest, HidingTheStarterPackRestoresTheCityMapUnderTheAllLevelsPopup) {
-  struct MapScreens : CitySelectionStateDownloadLink {
+  struct MapScreens : FakeCityMap {
     std::vector<std::string> calls;
-    engine::GameObject* downloadCityPopup() override { return nullptr; }
-    engine::GameObject* internetDownloadCityPopup() override { return nullptr; }
-    engine::GameObject* noInternetDownloadCityPopup() override { return nullptr; }
-    engine::ui::Text* downloadPopupHeader() override { return nullptr; }
-    engine::GameObject* cityLockedPopUp() override { return nullptr; }
-    engine::GameObject* statsScreenHeading() override { return nullptr; }
-    bool canTapOnCityButton() override { return true; }
-    void set_canTapOnCityButton(bool) override {}
-    bool tappedOnCityButton() override { return false; }
-    void set_tappedOnCityButton(bool) override {}
-    bool isInteractedWithCity() override { return false; }
-    void set_isInteractedWithCity(bool) override {}
-    void SortDownloadPopupOnTop() override {}
     void SetCurrentCityMapScreen(bool enableState, bool onlyCanvas) override {
       calls.push_back(std::string(enableState ? "show" : "hide") + (onlyCanvas ? " canvas" : " all"));
     }
-    void OnDownloadCityLoadCityName() override {}
-    void SetNMEHeaderText() override {}
-    void ShowDownloadPopup() override {}
-    void ShowNoInternetPopup() override {}
-    void HideDownloadPopup() override {}
-    void HideDownloadProgress() override {}
-    void SwitchMaps() override {}
-    void ShowMapArrivalTutorial() override {}
   };
-  auto screens = Provide<CitySelectionStateDownloadLink>(std::make_shared<MapScreens>());
-  auto cityMap = Provide<contracts::CityMapLive>(std::make_shared<FakeCityMap>());
+  auto cityMap = Provide<contracts::CityMapLive>(std::make_shared<MapScreens>());
   cityMap->journal = &journal;
   host->DisableStarterPack();
-  EXPECT_TRUE(screens->calls.empty());
+  EXPECT_TRUE(cityMap->calls.empty());
   cityMap->allLevelsCompleted = Object("AllLevels");
   host->DisableStarterPack();
-  EXPECT_EQ(screens->calls, (std::vector<std::string>{"show canvas"}));
+  EXPECT_EQ(cityMap->calls, (std::vector<std::string>{"show canvas"}));
 }
 
 TEST_F(HudTest, OfferButtonOfTheCurrentMap) {

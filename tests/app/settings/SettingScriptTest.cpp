@@ -18,14 +18,14 @@ TEST_F(SettingsTest, TheScreenStartsClosedAndOpensWhenTheComponentIsEnabled) {
   EXPECT_TRUE(Shown(screen->settingScreen)) << "shown with its parent";
   EXPECT_FALSE(screen->languageSelectionPopUp->activeSelf());
   EXPECT_EQ(screen->bundleVersionCodeText->text(), "1") << "the packaged build record's versionCode";
-  EXPECT_FALSE(mapScreen->mapCanvas->activeSelf()) << "the city map hides under the settings";
+  EXPECT_FALSE(cityMap->mapCanvas->activeSelf()) << "the city map hides under the settings";
   EXPECT_EQ(localize->title->text(), "Settings") << "the language panel's texts are applied";
 
   screen->OnClickSettingEvents(3);
   EXPECT_FALSE(screen->enabled());
   EXPECT_FALSE(Shown(screen->settingScreen));
   EXPECT_FALSE(screen->settingScreen->transform()->parent()->gameObject()->activeSelf());
-  EXPECT_TRUE(mapScreen->mapCanvas->activeSelf()) << "closing shows the city map again";
+  EXPECT_TRUE(cityMap->mapCanvas->activeSelf()) << "closing shows the city map again";
 }
 
 TEST_F(SettingsTest, OpeningRecordsWhereTheScreenWasOpenedFrom) {

@@ -21,7 +21,6 @@
 #include "app/settings/SettingScript.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
-#include "content/bundles/ContentLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/CityMapLive.h"
@@ -146,8 +145,14 @@ struct FakeLevelMap : contracts::LevelMapLive {
   GameObject* dailyQuestSystemScreen() override { return quests.get(); }
 };
 
+// The city map; of its screen state the settings use SetCurrentCityMapScreen,
+// which shows or hides mapCanvas.
 struct FakeCityMap : contracts::CityMapLive, Recorder {
   engine::Ref<GameObject> hud;
+  engine::Ref<GameObject> mapCanvas;
+  void SetCurrentCityMapScreen(bool enableState, bool) override {
+    if (mapCanvas) mapCanvas->SetActive(enableState);
+  }
   void ReLocalizeCityNames() override { Write("city names"); }
   void LocalLizeForSaletext() override { Write("for sale"); }
   void LocalizeChallangeText(int cityID) override { Write("challenge " + std::to_string(cityID)); }
@@ -160,35 +165,6 @@ struct FakeCityMap : contracts::CityMapLive, Recorder {
   void settingChallengeUI() override {}
   GameObject* menuHUD() override { return hud.get(); }
   GameObject* allLevelsCompletedPopUp() override { return nullptr; }
-};
-
-// Only SetCurrentCityMapScreen matters to the settings; it shows or hides mapCanvas.
-struct FakeCityMapCanvas : CitySelectionStateDownloadLink {
-  engine::Ref<GameObject> mapCanvas;
-  GameObject* downloadCityPopup() override { return nullptr; }
-  GameObject* internetDownloadCityPopup() override { return nullptr; }
-  GameObject* noInternetDownloadCityPopup() override { return nullptr; }
-  engine::ui::Text* downloadPopupHeader() override { return nullptr; }
-  GameObject* cityLockedPopUp() override { return nullptr; }
-  GameObject* statsScreenHeading() override { return nullptr; }
-  bool canTapOnCityButton() override { return true; }
-  void set_canTapOnCityButton(bool) override {}
-  bool tappedOnCityButton() override { return false; }
-  void set_tappedOnCityButton(bool) override {}
-  bool isInteractedWithCity() override { return false; }
-  void set_isInteractedWithCity(bool) override {}
-  void SortDownloadPopupOnTop() override {}
-  void SetCurrentCityMapScreen(bool enableState, bool) override {
-    if (mapCanvas) mapCanvas->SetActive(enableState);
-  }
-  void OnDownloadCityLoadCityName() override {}
-  void SetNMEHeaderText() override {}
-  void ShowDownloadPopup() override {}
-  void ShowNoInternetPopup() override {}
-  void HideDownloadPopup() override {}
-  void HideDownloadProgress() override {}
-  void SwitchMaps() override {}
-  void ShowMapArrivalTutorial() override {}
 };
 
 struct FakeTutorial : contracts::Tutorial, Recorder {
@@ -341,8 +317,6 @@ class SettingsTest : public testing_support::EngineTest {
     engine().SetService<contracts::LevelMapLive>(levelMap);
     cityMap = Add<FakeCityMap>();
     engine().SetService<contracts::CityMapLive>(cityMap);
-    mapScreen = Add<FakeCityMapCanvas>();
-    engine().SetService<CitySelectionStateDownloadLink>(mapScreen);
     tutorial = Add<FakeTutorial>();
     engine().SetService<contracts::Tutorial>(tutorial);
     offers = Add<FakeOffers>();
@@ -377,7 +351,7 @@ class SettingsTest : public testing_support::EngineTest {
                        &host->nextRewardGemTextPosition, &host->nextRewardGemPosition, &host->nextRewardCoinPosition})
       *slot = Child("RewardPreview", world);
 
-    mapScreen->mapCanvas = Child("CityMapCanvas", world);
+    cityMap->mapCanvas = Child("CityMapCanvas", world);
     cityMap->hud = Child("MenuHUD", world);
     pause->menu = Hidden("PauseMenu", Hidden("PauseParent", world));
     levelMap->quests = Hidden("Quests", world);
@@ -532,7 +506,6 @@ class SettingsTest : public testing_support::EngineTest {
   std::shared_ptr<FakeLevel> level;
   std::shared_ptr<FakeLevelMap> levelMap;
   std::shared_ptr<FakeCityMap> cityMap;
-  std::shared_ptr<FakeCityMapCanvas> mapScreen;
   std::shared_ptr<FakeTutorial> tutorial;
   std::shared_ptr<FakeOffers> offers;
   std::shared_ptr<FakeMergeSound> merge;

@@ -20,7 +20,6 @@
 #include "app/shells/SuperChefUIState.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
-#include "content/bundles/ContentLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/Offers.h"
@@ -122,33 +121,12 @@ struct FakeTutorial : contracts::Tutorial {
 };
 
 // The city map as both shells see it: its map canvas and its menu HUD.
-struct FakeCityMap : CitySelectionStateDownloadLink, contracts::CityMapLive {
+struct FakeCityMap : contracts::CityMapLive {
   engine::Ref<GameObject> mapCanvas;
   engine::Ref<GameObject> hud;
-  GameObject* downloadCityPopup() override { return nullptr; }
-  GameObject* internetDownloadCityPopup() override { return nullptr; }
-  GameObject* noInternetDownloadCityPopup() override { return nullptr; }
-  engine::ui::Text* downloadPopupHeader() override { return nullptr; }
-  GameObject* cityLockedPopUp() override { return nullptr; }
-  GameObject* statsScreenHeading() override { return nullptr; }
-  bool canTapOnCityButton() override { return true; }
-  void set_canTapOnCityButton(bool) override {}
-  bool tappedOnCityButton() override { return false; }
-  void set_tappedOnCityButton(bool) override {}
-  bool isInteractedWithCity() override { return false; }
-  void set_isInteractedWithCity(bool) override {}
-  void SortDownloadPopupOnTop() override {}
   void SetCurrentCityMapScreen(bool enableState, bool) override {
     if (mapCanvas) mapCanvas->SetActive(enableState);
   }
-  void OnDownloadCityLoadCityName() override {}
-  void SetNMEHeaderText() override {}
-  void ShowDownloadPopup() override {}
-  void ShowNoInternetPopup() override {}
-  void HideDownloadPopup() override {}
-  void HideDownloadProgress() override {}
-  void SwitchMaps() override {}
-  void ShowMapArrivalTutorial() override {}
   void LoadNextScene(int) override {}
   void EnableOfferButton() override {}
   void CheckChallengeTrigger() override {}
@@ -273,9 +251,7 @@ class ShellsTest : public testing_support::EngineTest {
     cityMap = Add<FakeCityMap>();
     cityMap->mapCanvas = mapCanvas;
     cityMap->hud = menuHud;
-    engine().SetService<CitySelectionStateDownloadLink>(
-        std::static_pointer_cast<CitySelectionStateDownloadLink>(cityMap));
-    engine().SetService<contracts::CityMapLive>(std::static_pointer_cast<contracts::CityMapLive>(cityMap));
+    engine().SetService<contracts::CityMapLive>(cityMap);
     level = Add<FakeLevelView>();
     level->view = levelView;
     engine().SetService<contracts::LevelScreen>(level);

@@ -25,6 +25,7 @@
 #include "content/bundles/Game.h"
 #include "content/bundles/StreetDownloadPopup.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/TextTable.h"
 #include "contracts/events/Festival.h"
@@ -78,7 +79,7 @@ class BlockFont : public engine::FontRasterizer {
 };
 
 // The city map's screen: a map canvas with the download pop-up on top.
-class FakeCityMap : public CitySelectionStateDownloadLink {
+class FakeCityMap : public contracts::CityMapLive {
  public:
   explicit FakeCityMap(engine::ui::Canvas* canvas) {
     // The map behind the pop-up: a placeholder picture covering the screen.
@@ -228,7 +229,7 @@ class BundleTest : public testing_support::EngineTest {
     canvas = canvasObject_->AddComponent<engine::ui::Canvas>();
     canvas->UpdateRootRect();
     cityMap = std::make_shared<FakeCityMap>(canvas);
-    engine().SetService<CitySelectionStateDownloadLink>(cityMap);
+    engine().SetService<contracts::CityMapLive>(cityMap);
     menu = std::make_shared<FakeMenu>();
     engine().SetService<contracts::ScreenHost>(std::static_pointer_cast<contracts::ScreenHost>(menu));
     engine().SetService<MainMenuStateDownloadLink>(std::static_pointer_cast<MainMenuStateDownloadLink>(menu));

@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "CityMapTestSupport.h"
-#include "content/bundles/ContentLinks.h"
 #include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
@@ -24,7 +25,7 @@
 #include "contracts/events/TowerEvent.h"
 #include "contracts/events/VoredEvent.h"
 #include "engine/core/Log.h"
-#include "ui/views/ViewsLinks.h"
+#include "engine/ui/Canvas.h"
 
 namespace citymap_test {
 namespace {
@@ -173,18 +174,47 @@ TEST_F(CityMapTest, ASecondMapDestroysItself) {
   EXPECT_FALSE(other) << "the second copy is gone";
 }
 
-TEST_F(CityMapTest, LinksLiveAsLongAsTheMap) {
+TEST_F(CityMapTest, ItsLiveSideLivesAsLongAsTheMap) {
   Build();
-  auto* download = engine::FindCurrentService<CitySelectionStateDownloadLink>();
-  ASSERT_NE(download, nullptr);
-  download->set_tappedOnCityButton(true);
+  auto* live = engine::FindCurrentService<contracts::CityMapLive>();
+  ASSERT_NE(live, nullptr);
+  live->set_tappedOnCityButton(true);
   EXPECT_TRUE(map->tappedOnCityButton);
-  auto* views = engine::FindCurrentService<ViewsCitySelectionLink>();
-  ASSERT_NE(views, nullptr);
+  live->set_canTapOnCityButton(true);
+  EXPECT_TRUE(live->canTapOnCityButton());
+  // The downloads put the popup's canvas above the settings and the store's cover.
+  GameObject* canvasObject = GameObject::Create("DownloadCanvas");
+  auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+  map->downloadCityPopup = GameObject::Create("DownloadCityPopup", canvasObject->transform());
+  EXPECT_EQ(live->downloadCityPopup(), map->downloadCityPopup.get());
+  live->SortDownloadPopupOnTop();
+  EXPECT_TRUE(canvas->overrideSorting());
+  EXPECT_EQ(canvas->sortingOrder(), 150);
+  // A fresh quest cycle shows the live map's quest callout, and a map without one is left alone.
+  contracts::Get<contracts::CityMapLive>().ShowQuestCallout();
+  map->questCallout = GameObject::Create("QuestCallout");
+  map->questCallout->SetActive(false);
+  contracts::Get<contracts::CityMapLive>().ShowQuestCallout();
+  EXPECT_TRUE(map->questCallout->activeSelf());
   engine::Destroy(map);
   Step();
-  EXPECT_EQ(engine::FindCurrentService<CitySelectionStateDownloadLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<ViewsCitySelectionLink>(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<contracts::CityMapLive>(), nullptr);
+  // Without the map no street takes a tap and no popup is there.
+  EXPECT_FALSE(contracts::Get<contracts::CityMapLive>().canTapOnCityButton());
+  EXPECT_EQ(contracts::Get<contracts::CityMapLive>().downloadCityPopup(), nullptr);
+}
+
+TEST_F(CityMapTest, ItsStaticsAnswerForTheWholeRunWithoutAMap) {
+  CitySelectionState::InstallRunLinks();
+  contracts::CityMapStatics& statics = contracts::Get<contracts::CityMapStatics>();
+  statics.set_isPlayButtonClicked(true);
+  EXPECT_TRUE(statics.isPlayButtonClicked());
+  EXPECT_TRUE(CitySelectionState::isPlayButtonClicked);
+  // The level start records its street; the result hand-over and the boosters name it.
+  statics.set_LastPlayedCityID(4);
+  EXPECT_EQ(CitySelectionState::LastPlayedCityID(), 4);
+  EXPECT_EQ(statics.cityNamesForAnalytics(0), std::optional<std::string>("Pasta Street"));
+  for (int street : {-1, 25}) EXPECT_EQ(statics.cityNamesForAnalytics(street), std::nullopt) << street;
 }
 
 struct TamperRow {

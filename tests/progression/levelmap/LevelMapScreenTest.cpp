@@ -1,6 +1,6 @@
 // The level map as a screen: which track it shows on entering, what it asks
-// of the later features, the links it answers while it lives and for the
-// run, the back path to the city map, and the HUD pieces it settles.
+// of the later features, the contracts it answers while it lives and for
+// the run, the back path to the city map, and the HUD pieces it settles.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,6 @@
 #include "engine/input/Input.h"
 #include "progression/citymap/CityMapLinks.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/animevents/AnimEventsLinks.h"
-#include "ui/rewards/RewardsLinks.h"
 
 namespace levelmap_test {
 namespace {
@@ -85,28 +83,28 @@ TEST_F(LevelMapScreenTest, ThePlayButtonOfTheStatScreenOpensTheNormalLevelsOfACa
   EXPECT_TRUE(Shown(screen));
 }
 
-TEST_F(LevelMapScreenTest, TheLiveMapAnswersItsLinksAndTheHostsLinkOutlivesIt) {
+TEST_F(LevelMapScreenTest, TheLiveMapAnswersItsLiveSideAndItsStaticsOutliveIt) {
   Build();
   map->gems30 = GameObject::Create("Gems30");
+  map->spaceStreetToolTip = GameObject::Create("SpaceStreetToolTip");
   map->dailyQuestSystemScreen = GameObject::Create("Quests");
   map->menuHUD = GameObject::Create("HUD");
   Step();
-  auto* anim = engine().FindService<AnimEventsLevelSelectionLink>();
-  ASSERT_NE(anim, nullptr);
-  EXPECT_EQ(anim->gems30(), map->gems30.get());
-  ASSERT_NE(engine().FindService<RewardsLevelSelectionLink>(), nullptr);
-  EXPECT_EQ(engine().FindService<RewardsLevelSelectionLink>()->dailyQuestSystemScreen(),
-            map->dailyQuestSystemScreen.get());
-  EXPECT_NE(engine().FindService<contracts::LevelMapLive>(), nullptr);
-  EXPECT_NE(engine().FindService<contracts::LevelMapLive>(), nullptr);
+  auto* live = engine().FindService<contracts::LevelMapLive>();
+  ASSERT_NE(live, nullptr);
+  EXPECT_EQ(live->gems30(), map->gems30.get());
+  EXPECT_EQ(live->spaceStreetToolTip(), map->spaceStreetToolTip.get());
+  EXPECT_EQ(live->dailyQuestSystemScreen(), map->dailyQuestSystemScreen.get());
   auto* hostLink = engine().Serving<contracts::LevelMapStatics>();
   ASSERT_NE(hostLink, nullptr);
   EXPECT_EQ(hostLink->menuHUD(), map->menuHUD.get());
 
   engine::Destroy(hostObject);
   Step();
-  EXPECT_EQ(engine().FindService<AnimEventsLevelSelectionLink>(), nullptr);
   EXPECT_EQ(engine().FindService<contracts::LevelMapLive>(), nullptr);
+  // Without the map its parts are gone for the flights and animation events too.
+  EXPECT_EQ(contracts::Get<contracts::LevelMapLive>().gems30(), nullptr);
+  EXPECT_EQ(contracts::Get<contracts::LevelMapLive>().dailyQuestSystemScreen(), nullptr);
   // The result screen of a street scene, where no map lives, still marks the way back.
   hostLink = engine().Serving<contracts::LevelMapStatics>();
   ASSERT_NE(hostLink, nullptr);

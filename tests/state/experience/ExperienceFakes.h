@@ -8,6 +8,7 @@
 
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
@@ -157,8 +158,8 @@ struct BracketLocalization : LocalizationLink {
   }
 };
 
-struct RecordingCityMap : CitySelectionStateLink {
-  using Interface = CitySelectionStateLink;
+struct RecordingCityMap : contracts::CityMapLive {
+  using Interface = contracts::CityMapLive;
   std::vector<bool> calls;
   void CheckEarlyUnlockCondition(bool enableIcon) override { calls.push_back(enableIcon); }
 };

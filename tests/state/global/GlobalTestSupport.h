@@ -12,6 +12,7 @@
 
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
 #include "contracts/Quests.h"
@@ -140,8 +141,8 @@ struct RecordingQuestManager : contracts::Quests {
   void ResetSavedCounters() override { ++savedCounterResets; }
 };
 
-struct RecordingCityMap : GlobalCityMapLink {
-  using Interface = GlobalCityMapLink;
+struct RecordingCityMap : contracts::CityMapLive {
+  using Interface = contracts::CityMapLive;
   int calloutsShown = 0;
   void ShowQuestCallout() override { ++calloutsShown; }
 };

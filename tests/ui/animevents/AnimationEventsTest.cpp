@@ -11,7 +11,9 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "engine/anim/Animator.h"
@@ -58,9 +60,16 @@ struct RecordingAnalytics : contracts::Analytics {
   void SendAnalyticsEvent(contracts::AnalyticsEventName eventName) override { sent.push_back(eventName); }
 };
 
-struct CityMap : AnimEventsCitySelectionLink {
+struct CityMap : contracts::CityMapLive {
   GameObject* hud = nullptr;
   GameObject* menuHUD() override { return hud; }
+};
+
+struct LevelMap : contracts::LevelMapLive {
+  GameObject* toolTip = nullptr;
+  GameObject* gems = nullptr;
+  GameObject* spaceStreetToolTip() override { return toolTip; }
+  GameObject* gems30() override { return gems; }
 };
 
 struct Swrve : contracts::Analytics {
@@ -236,7 +245,7 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   GameObject* canvas = GameObject::Create("Canvas_CityMap");
   GameObject* hud = GameObject::Create("MenuHUD", canvas->transform());
   GameObject* menuRateUs = GameObject::Create("RateUsPopUp");
-  auto city = Install<AnimEventsCitySelectionLink, CityMap>();
+  auto city = Install<contracts::CityMapLive, CityMap>();
   city->hud = hud;
   auto menu = Install<AnimEventsMainMenuLink, RecordingMainMenu>();
   menu->popup = menuRateUs;
@@ -283,6 +292,31 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   screen->id = StateID::LevelResultState;
   Fire("LevelResultAnimationEnd");
   EXPECT_TRUE(hud->activeSelf());
+}
+
+TEST_F(AnimationEventsTest, TheLevelMapsTooltipsAreStilledAndHiddenOnTheLiveMap) {
+  auto levels = Install<contracts::LevelMapLive, LevelMap>();
+  levels->toolTip = GameObject::Create("SpaceStreetToolTip");
+  GameObject* arrow = GameObject::Create("Arrow", levels->toolTip->transform());
+  auto* animator = arrow->AddComponent<engine::Animator>();
+  levels->gems = GameObject::Create("Gems30");
+
+  Fire("DisableToolTipAnimator");
+  EXPECT_FALSE(animator->enabled()) << "the tooltip's first child carries the animation";
+  EXPECT_TRUE(levels->toolTip->activeSelf());
+  Fire("Disable30Gems");
+  EXPECT_FALSE(levels->gems->activeSelf());
+
+  // A tooltip without the animated child, and a map without tooltips, are left alone.
+  animator->set_enabled(true);
+  levels->toolTip = GameObject::Create("BareToolTip");
+  Fire("DisableToolTipAnimator");
+  EXPECT_TRUE(animator->enabled());
+  levels->toolTip = nullptr;
+  levels->gems = nullptr;
+  Fire("DisableToolTipAnimator");
+  Fire("Disable30Gems");
+  EXPECT_TRUE(animator->enabled());
 }
 
 TEST_F(AnimationEventsTest, ResultOnboardingFreesTheButtonsButKeepsMissionsShutInTheDemo) {

@@ -21,6 +21,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Store.h"
@@ -45,7 +46,6 @@
 #include "ui/rewards/CollectablePrefabs.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/rewards/MoveCollectable.h"
-#include "ui/rewards/RewardsLinks.h"
 
 namespace rewards_test {
 
@@ -155,7 +155,7 @@ struct FakeStarCollectFlag : contracts::StarCollectEvent {
   void set_gemForStarCollect(bool value) override { flag = value; }
 };
 
-struct FakeLevelMap : RewardsLevelSelectionLink {
+struct FakeLevelMap : contracts::LevelMapLive {
   engine::Ref<GameObject> screen;
   GameObject* dailyQuestSystemScreen() override { return screen.get(); }
 };
@@ -208,7 +208,7 @@ class RewardsTest : public testing_support::EngineTest {
     tutorial = Install<contracts::Tutorial>(std::make_shared<FakeTutorial>());
     ticketFlag = Install<contracts::SuperChef>(std::make_shared<FakeTicketFlag>());
     starFlag = Install<contracts::StarCollectEvent>(std::make_shared<FakeStarCollectFlag>());
-    levelMap = Install<RewardsLevelSelectionLink>(std::make_shared<FakeLevelMap>());
+    levelMap = Install<contracts::LevelMapLive>(std::make_shared<FakeLevelMap>());
 
     quests->quests = {{1, 10, 5, "Serve 10 customers", false}, {3, 25, 7, std::nullopt, false}};
     quests->milestoneGems = {4, 8, 12};

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystemLinks.h"
-#include "content/bundles/ContentLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/LevelMapStatics.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/anim/Animator.h"
@@ -23,7 +23,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "ui/views/MapInput.h"
-#include "ui/views/ViewsLinks.h"
 #include "ui/views/ViewsModule.h"
 #include "ui/views/ViewsTest.h"
 
@@ -45,38 +44,24 @@ TEST(StreetNumbers, AreThePartAfterTheLastUnderscore) {
   for (const Case& c : cases) EXPECT_EQ(NumberAfterLastUnderscore(c.name), c.number) << c.name;
 }
 
-struct CityMap : CitySelectionStateDownloadLink {
+// The city map as its street buttons see it: the input flags, the download
+// popups, and the screens a tap opens.
+struct CityMap : contracts::CityMapLive {
   GameObject* popup = nullptr;
   GameObject* withInternet = nullptr;
   GameObject* noInternet = nullptr;
   bool canTap = true, tapped = false, interacted = false;
+  std::vector<std::string> calls;
 
   GameObject* downloadCityPopup() override { return popup; }
   GameObject* internetDownloadCityPopup() override { return withInternet; }
   GameObject* noInternetDownloadCityPopup() override { return noInternet; }
-  engine::ui::Text* downloadPopupHeader() override { return nullptr; }
-  GameObject* cityLockedPopUp() override { return nullptr; }
-  GameObject* statsScreenHeading() override { return nullptr; }
   bool canTapOnCityButton() override { return canTap; }
   void set_canTapOnCityButton(bool v) override { canTap = v; }
   bool tappedOnCityButton() override { return tapped; }
   void set_tappedOnCityButton(bool v) override { tapped = v; }
   bool isInteractedWithCity() override { return interacted; }
   void set_isInteractedWithCity(bool v) override { interacted = v; }
-  void SortDownloadPopupOnTop() override {}
-  void SetCurrentCityMapScreen(bool, bool) override {}
-  void OnDownloadCityLoadCityName() override {}
-  void SetNMEHeaderText() override {}
-  void ShowDownloadPopup() override {}
-  void ShowNoInternetPopup() override {}
-  void HideDownloadPopup() override {}
-  void HideDownloadProgress() override {}
-  void SwitchMaps() override {}
-  void ShowMapArrivalTutorial() override {}
-};
-
-struct CityScreens : ViewsCitySelectionLink {
-  std::vector<std::string> calls;
   void StopCityDownload() override { calls.push_back("stop"); }
   void SetStatScreen(int city) override { calls.push_back("stats " + std::to_string(city)); }
   void OnSelectCity(int city) override { calls.push_back("select " + std::to_string(city)); }
@@ -113,8 +98,7 @@ class MapButtonsTest : public ViewsTest {
     ::DependencyResolver::Register<NM::Manager::NewMapManager>();
     manager = NM::NewMapDependency::NewMapManager();
     RegisterViewsMethods();
-    map = Install<CitySelectionStateDownloadLink, CityMap>();
-    screens = Install<ViewsCitySelectionLink, CityScreens>();
+    map = Install<contracts::CityMapLive, CityMap>();
   }
   void TearDown() override {
     engine_.reset();
@@ -138,7 +122,6 @@ class MapButtonsTest : public ViewsTest {
   engine::ui::PointerEventData tap;
   std::shared_ptr<NM::Manager::NewMapManager> manager;
   std::shared_ptr<CityMap> map;
-  std::shared_ptr<CityScreens> screens;
   engine::Animator* cardAnimator = nullptr;
 };
 
@@ -152,18 +135,18 @@ TEST_F(MapButtonsTest, ALockedStreetOpensItsPurchaseAFifthOfASecondAfterTheTap) 
   EXPECT_TRUE(map->interacted);
   EXPECT_FALSE(map->tapped) << "cleared again once the purchase is on its way";
   EXPECT_TRUE(manager->canTapOnArrow);
-  EXPECT_TRUE(screens->calls.empty());
+  EXPECT_TRUE(map->calls.empty());
   Step(1, 0.125f);
-  EXPECT_TRUE(screens->calls.empty());
+  EXPECT_TRUE(map->calls.empty());
   Step(1, 0.125f);
-  EXPECT_EQ(screens->calls, (std::vector<std::string>{"select 4"}));
+  EXPECT_EQ(map->calls, (std::vector<std::string>{"select 4"}));
   EXPECT_TRUE(log->Contains("buttonName:\tStreet_5"));
 }
 
 TEST_F(MapButtonsTest, AnUnlockedStreetOpensItsStatScreen) {
   SelectCity* button = MakeStreetButton(3, "UnlockCard", "PlayButton");
   button->OnPointerClick(tap);
-  EXPECT_EQ(screens->calls, (std::vector<std::string>{"stats 2"}));
+  EXPECT_EQ(map->calls, (std::vector<std::string>{"stats 2"}));
   EXPECT_TRUE(map->tapped) << "left set for the stat screen";
   EXPECT_FALSE(manager->canTapOnArrow);
   EXPECT_TRUE(log->Contains("Citylocal 3"));
@@ -173,7 +156,7 @@ TEST_F(MapButtonsTest, TapsThatMustNotOpenAStreet) {
   // The map does not take taps now.
   map->canTap = false;
   MakeStreetButton(3, "UnlockCard", "PlayButton")->OnPointerClick(tap);
-  EXPECT_TRUE(screens->calls.empty());
+  EXPECT_TRUE(map->calls.empty());
   EXPECT_TRUE(map->tapped);
   EXPECT_FALSE(manager->canTapOnArrow);
 
@@ -184,7 +167,7 @@ TEST_F(MapButtonsTest, TapsThatMustNotOpenAStreet) {
   SelectCity* unnamed = MakeStreetButton(3, "UnlockCard", "PlayButton");
   unnamed->transform()->root()->gameObject()->set_name("Street_");
   unnamed->OnPointerClick(tap);
-  EXPECT_TRUE(screens->calls.empty());
+  EXPECT_TRUE(map->calls.empty());
 
   // The player is crossing between map islands: the street download stops
   // and its popups close.
@@ -194,9 +177,19 @@ TEST_F(MapButtonsTest, TapsThatMustNotOpenAStreet) {
   map->withInternet = GameObject::Create("WithInternet");
   map->noInternet = GameObject::Create("NoInternet");
   MakeStreetButton(5, "LockCard", "LockButton")->OnPointerClick(tap);
-  EXPECT_EQ(screens->calls, (std::vector<std::string>{"stop"}));
+  EXPECT_EQ(map->calls, (std::vector<std::string>{"stop"}));
   for (GameObject* go : {panel, map->popup, map->withInternet, map->noInternet}) EXPECT_FALSE(go->activeSelf());
   EXPECT_TRUE(log->Contains(".......Pointer click returned......."));
+}
+
+TEST_F(MapButtonsTest, WithoutACityMapATapOpensNothing) {
+  engine().RemoveService<contracts::CityMapLive>();
+  SelectCity* button = MakeStreetButton(5, "LockCard", "LockButton");
+  button->OnPointerClick(tap);
+  Step(2, 0.125f);
+  EXPECT_EQ(button->cityID, 0) << "no map takes taps, so the street is not picked";
+  EXPECT_FALSE(manager->canTapOnArrow);
+  EXPECT_TRUE(map->calls.empty());
 }
 
 TEST_F(MapButtonsTest, LevelButtonsStartTheirLevelExceptOnTheFestivalStreetOrAfterADrag) {

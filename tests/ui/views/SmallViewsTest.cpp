@@ -23,7 +23,6 @@
 #include "ui/views/DisplayViews.h"
 #include "ui/views/FTUETesting.h"
 #include "ui/views/SmallViews.h"
-#include "ui/views/ViewsLinks.h"
 #include "ui/views/ViewsTest.h"
 
 namespace views_test {

@@ -234,8 +234,7 @@ void BoostUIHandler::RecordSink(const char* kind, int price) {
   Global::gcSunkDouble = 0;
   Global::pcSunkDouble = price;
   Global::itemCurrentUpgradeLevel = 0;
-  auto* names = engine::FindCurrentService<LevelCityNamesLink>();
-  const std::string cityName = (names ? names->cityNamesForAnalytics(street) : std::nullopt).value_or("");
+  const std::string cityName = contracts::Get<contracts::CityMapStatics>().cityNamesForAnalytics(street).value_or("");
   Global::upgradeName = cityName + " Lev" + std::to_string(Global::levelNumber);
   const bool challenge = street >= 0 && street < static_cast<int>(Global::isChallangeUnlocked.size()) &&
                          street < static_cast<int>(Global::isChallengeEnabled.size()) &&

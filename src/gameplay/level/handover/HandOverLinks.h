@@ -74,12 +74,4 @@ class LevelCustomerSpecialItemLink {
 
 // --- Other features ---------------------------------------------------------------------
 
-// The city map's static CitySelectionState.cityNamesForAnalytics. Missing (or
-// no entry): nothing, read as the empty string.
-class LevelCityNamesLink {
- public:
-  virtual ~LevelCityNamesLink() = default;
-  virtual std::optional<std::string> cityNamesForAnalytics(int street) = 0;
-};
-
 // --- The partner daily challenge ----------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/LevelReplay.h"
@@ -130,8 +131,7 @@ void FillCoinSource(const std::string& source, int amount, int pitchID, std::opt
   Global::pcSourcedDouble = 0;
   Global::set_monetizedGCCollection(Global::monetizedGCCollection() + amount);
   Global::set_monetizedPCCollection(Global::monetizedPCCollection());
-  auto* names = engine::FindCurrentService<LevelCityNamesLink>();
-  Global::sourceName = (names ? names->cityNamesForAnalytics(Street()) : std::nullopt).value_or("");
+  Global::sourceName = contracts::Get<contracts::CityMapStatics>().cityNamesForAnalytics(Street()).value_or("");
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = std::to_string(pitchID);

@@ -51,17 +51,6 @@ class InGameLevelResultLink {
   virtual void ExitInGame() = 0;
 };
 
-// --- City map ---------------------------------------------------------------------------------
-
-// The city map's saved CitySelectionState.LastPlayedCityID, whose setter also
-// hands the value to the cloud save; installed for the whole run. Missing:
-// not recorded.
-class InGameCityMapLink {
- public:
-  virtual ~InGameCityMapLink() = default;
-  virtual void set_LastPlayedCityID(int street) = 0;
-};
-
 // --- Tutorial ------------------------------------------------------------------------------------
 
 // --- Boosters -------------------------------------------------------------------------------------

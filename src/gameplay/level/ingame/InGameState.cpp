@@ -10,6 +10,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Achievements.h"
 #include "contracts/CityMapLive.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/ExtraTimeBooster.h"
@@ -252,7 +253,7 @@ void InGameState::OnEnter() {
   const int street = Street();
   Global::dishBurnTime = Global::isSuperChefGameMode ? Global::superChefModeBurnTime : Global::normalModeBurnTime;
   if (street < kFestivalStreet) {
-    if (auto* cityMap = engine::FindCurrentService<InGameCityMapLink>()) cityMap->set_LastPlayedCityID(street);
+    contracts::Get<contracts::CityMapStatics>().set_LastPlayedCityID(street);
   }
   if (Global::isPelbinEventGameMode) Global::dishBurnTime = Global::pelbinEventModeBurnTime;
 

@@ -73,7 +73,6 @@ struct FakeDailyChallenge : contracts::DailyChallenge {
 struct Recorder : LevelResultHandOverLink,
                   contracts::Analytics,
                   contracts::Store,
-                  LevelCityNamesLink,
                   contracts::CityMapStatics,
                   contracts::LevelScreen,
                   contracts::CityMapLive,
@@ -191,7 +190,6 @@ class BoosterTest : public testing_support::EngineTest {
     install(static_cast<LevelResultHandOverLink*>(r));
     install(static_cast<contracts::Store*>(r));
     install(static_cast<contracts::Analytics*>(r));
-    install(static_cast<LevelCityNamesLink*>(r));
     install(static_cast<contracts::CityMapStatics*>(r));
     install(static_cast<contracts::LevelScreen*>(r));
     install(static_cast<contracts::CityMapLive*>(r));

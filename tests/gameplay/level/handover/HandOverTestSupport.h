@@ -26,6 +26,7 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
@@ -91,7 +92,7 @@ struct FakeDailyChallenge : contracts::DailyChallenge {
 
 // Every later feature the hand-over calls, noting what it is asked.
 struct Recorder : contracts::Analytics,
-                  LevelCityNamesLink,
+                  contracts::CityMapStatics,
                   contracts::Achievements,
                   LevelResultHandOverScreenLink,
                   LevelResultHandOverInGameLink,
@@ -310,7 +311,7 @@ inline void HandOverTest::InstallRecorder() {
   };
   Recorder* r = recorder.get();
   install(static_cast<contracts::Analytics*>(r));
-  install(static_cast<LevelCityNamesLink*>(r));
+  install(static_cast<contracts::CityMapStatics*>(r));
   install(static_cast<contracts::Achievements*>(r));
   install(static_cast<contracts::Achievements*>(r));
   install(static_cast<LevelResultHandOverScreenLink*>(r));

@@ -137,14 +137,13 @@ struct FakeTutorial : contracts::Tutorial, Recorder {
 
 // --- Screens and maps ----------------------------------------------------------------------------
 
-struct FakeScreens : InGameLevelResultLink, contracts::Achievements, InGameCityMapLink, Recorder {
+struct FakeScreens : InGameLevelResultLink, contracts::Achievements, Recorder {
   void ExitInGame() override { Write("result exit"); }
   void UpdateUI() override { Write("missions UpdateUI"); }
   void SetQuestUI() override { Write("missions SetQuestUI"); }
-  void set_LastPlayedCityID(int street) override { Write("last played " + std::to_string(street)); }
 };
 
-struct FakeMaps : contracts::CityMapLive, contracts::CityMapStatics {
+struct FakeMaps : contracts::CityMapLive, contracts::CityMapStatics, Recorder {
   engine::Ref<GameObject> cityHud;
   bool playButton = false;
   void LoadNextScene(int) override {}
@@ -155,6 +154,7 @@ struct FakeMaps : contracts::CityMapLive, contracts::CityMapStatics {
   GameObject* allLevelsCompletedPopUp() override { return nullptr; }
   bool isPlayButtonClicked() override { return playButton; }
   void set_isPlayButtonClicked(bool value) override { playButton = value; }
+  void set_LastPlayedCityID(int street) override { Write("last played " + std::to_string(street)); }
 };
 // The level map's menu HUD (its menuHUD shares the city map's name).
 struct FakeLevelMapHud : contracts::LevelMapStatics {
@@ -626,7 +626,7 @@ class InGameTest : public testing_support::EngineTest {
     tutorial = Add<FakeTutorial>();
     Serve<contracts::Tutorial>(tutorial);
     screens = Add<FakeScreens>();
-    Serve<InGameLevelResultLink, contracts::Achievements, InGameCityMapLink>(screens);
+    Serve<InGameLevelResultLink, contracts::Achievements>(screens);
     maps = Add<FakeMaps>();
     Serve<contracts::CityMapLive, contracts::CityMapStatics>(maps);
     levelMap = Add<FakeLevelMapHud>();
