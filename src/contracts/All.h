@@ -75,6 +75,7 @@
 #include "contracts/Hud.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
+#include "contracts/Sound.h"
 #include "contracts/Splash.h"
 #include "contracts/TextTable.h"
 

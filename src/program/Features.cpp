@@ -169,6 +169,8 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("text table").Answers<contracts::TextTable>(kRun).Installs(&InstallTextTableForRun));
   // The HUD keeps the new-street banner's index for the run (InstallHudForRun).
   m.push_back(Module("HUD").Answers<contracts::Hud>(kRun).Installs(&InstallHudForRun));
+  // The scene's sound manager serves its sounds by name while it is the scene's one.
+  m.push_back(Module("sound manager").Answers<contracts::Sound>(kScene));
   // The screen host answers for the run through the live host, and a host
   // serves itself while it is the registered one.
   m.push_back(Module("screen host").Answers<contracts::ScreenHost>(kRun).Installs(&InstallScreenHostForRun));

@@ -4,6 +4,8 @@
 #include "content/bundles/ContentLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Sound.h"
 #include "engine/core/Log.h"
 
 namespace Corvane::Tarvello::NewMapExpansion::Ui {
@@ -42,8 +44,7 @@ engine::Routine NewMapUnit::CheckNewMapAsset(int mapNum) {
     engine::Log::Error("The new map's dependencies are not set up");
     co_return;
   }
-  if (auto* sound = engine::FindCurrentService<SoundManagerLink>())
-    sound->PlaySFX(SoundManagerLink::SFX_BUTTON_TAP, false);
+  contracts::Get<contracts::Sound>().PlaySFX(contracts::Sound::SFX_BUTTON_TAP, false);
   if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) {
     map->set_canTapOnCityButton(false);
     map->set_tappedOnCityButton(false);
