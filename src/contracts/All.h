@@ -72,8 +72,10 @@
 #include "contracts/events/SlotMachine.h"
 
 // ----- the session service, the text table, the screen host, the loading scene -----
+#include "contracts/Hud.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
+#include "contracts/Sound.h"
 #include "contracts/Splash.h"
 #include "contracts/TextTable.h"
 

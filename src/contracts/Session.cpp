@@ -1,4 +1,5 @@
-// The session contract's default that needs the engine's routine.
+// The session contract's parts that need the engine's routine: the request that
+// ends at once, and the default of GetServerTime.
 
 #include "contracts/Session.h"
 
@@ -6,11 +7,7 @@
 
 namespace contracts {
 
-namespace {
-
 engine::Routine NoServerTimeRequest() { co_return; }
-
-}  // namespace
 
 engine::Routine Session::GetServerTime() {
   TARVELLO_DEFAULT_ANSWER();

@@ -24,6 +24,10 @@ struct SessionContactTimes {
   int weekendTime = 0;
 };
 
+// A server-time request that ends at once: what GetServerTime gives while
+// there is no session to ask.
+engine::Routine NoServerTimeRequest();
+
 class Session {
  public:
   virtual ~Session() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The text table (app/localisation: Localization): the game's texts by key in
 // the selected language, for the layers below it (the content downloads, the
-// phone bridge's notifications).
+// phone bridge's notifications, the level-up screen's texts).
 //
 // Without it a key stands for its own text.
 

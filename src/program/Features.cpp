@@ -40,6 +40,7 @@
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/session/SessionService.h"
+#include "ui/hud/HudBehaviours.h"
 
 #if defined(TARVELLO_DEV_TOOLS)
 #include "core/devtools/DevToolKeys.h"
@@ -166,6 +167,10 @@ FeatureList BuildFeatureList() {
   // session object lives, its clock is the device's until one does.
   m.push_back(Module("session").Answers<contracts::Session>(kRun).Installs(&InstallSessionForRun));
   m.push_back(Module("text table").Answers<contracts::TextTable>(kRun).Installs(&InstallTextTableForRun));
+  // The HUD keeps the new-street banner's index for the run (InstallHudForRun).
+  m.push_back(Module("HUD").Answers<contracts::Hud>(kRun).Installs(&InstallHudForRun));
+  // The scene's sound manager serves its sounds by name while it is the scene's one.
+  m.push_back(Module("sound manager").Answers<contracts::Sound>(kScene));
   // The screen host answers for the run through the live host, and a host
   // serves itself while it is the registered one.
   m.push_back(Module("screen host").Answers<contracts::ScreenHost>(kRun).Installs(&InstallScreenHostForRun));

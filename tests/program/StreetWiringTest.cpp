@@ -22,12 +22,12 @@
 #include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
 #include "autoplay/LevelRun.h"
-#include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/Session.h"
+#include "contracts/Sound.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/kitchens/StreetKitchen.h"
@@ -144,7 +144,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<ResultsPopUpSwitchesLink>("ResultsPopUpSwitchesLink"),
       served.operator()<PopUpManagerLink>("PopUpManagerLink"),
       served.operator()<contracts::Session>("contracts::Session"),
-      served.operator()<SoundManagerLink>("SoundManagerLink"),
+      served.operator()<contracts::Sound>("contracts::Sound"),
       served.operator()<MenuSystemLink>("MenuSystemLink"),
   };
   std::vector<std::string> missing;
@@ -471,10 +471,10 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   }
 
   // The island screens' sounds play on the street's sound manager.
-  auto* sound = engine::FindCurrentService<SoundManagerLink>();
+  auto* sound = engine::FindCurrentService<contracts::Sound>();
   ASSERT_NE(sound, nullptr);
   const size_t before = audio_->Count(engine::NullAudioBackend::Op::Play);
-  sound->PlaySFX(SoundManagerLink::SFX_BUTTON_TAP, false);
+  sound->PlaySFX(contracts::Sound::SFX_BUTTON_TAP, false);
   EXPECT_GT(audio_->Count(engine::NullAudioBackend::Op::Play), before) << "the tap did not play";
 
   // The tutorial's first coffee order starts the street's coffee machine.

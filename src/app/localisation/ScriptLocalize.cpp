@@ -1,6 +1,8 @@
 #include "app/localisation/ScriptLocalize.h"
 
 #include "app/localisation/Localization.h"
+#include "contracts/Contract.h"
+#include "contracts/Sound.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -112,12 +114,11 @@ void ScriptLocalize::OnClickGreyDropDown() {
 }
 
 engine::Routine ScriptLocalize::OpenAfterTap(std::string path) {
-  auto* sounds = engine::Engine::Current().FindService<LocalisationSoundLink>();
-  if (sounds) {
-    sounds->PlayButtonTap();
-    const std::function<bool()> tapPlaying = [sounds] { return sounds->IsEffectPlaying(); };
-    co_yield engine::WaitWhile(tapPlaying);
-  }
+  // The page opens once the tap has sounded. The sound manager is asked
+  // again each frame: the scene may change while the tap plays.
+  contracts::Get<contracts::Sound>().PlayButtonTap();
+  const std::function<bool()> tapPlaying = [] { return contracts::Get<contracts::Sound>().IsEffectPlaying(); };
+  co_yield engine::WaitWhile(tapPlaying);
   if (websiteUrl.empty()) {
     engine::Log::Warning("No web site address is set; the " + path + " page cannot be opened.");
     co_return;

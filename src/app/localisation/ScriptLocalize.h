@@ -18,15 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-// What the panel's links need of the sound manager: the button tap, and
-// whether the effect source still plays (the page opens once it stopped).
-class LocalisationSoundLink {
- public:
-  virtual ~LocalisationSoundLink() = default;
-  virtual void PlayButtonTap() = 0;
-  virtual bool IsEffectPlaying() = 0;
-};
-
 class ScriptLocalize : public engine::Behaviour {
  public:
   TRV_COMPONENT(ScriptLocalize, "ScriptLocalize")

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/ScreenHost.h"
+#include "contracts/Sound.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
@@ -59,9 +59,9 @@ void SoundManager::SetUpDefaults() {
 
 namespace {
 
-// The island screens name their sounds; a name that is no sound state plays
-// nothing and is logged.
-class SoundManagerByName final : public SoundManagerLink {
+// contracts::Sound while this is the scene's manager. The island screens name
+// their sounds; a name that is no sound state plays nothing and is logged.
+class SoundManagerByName final : public contracts::Sound {
  public:
   explicit SoundManagerByName(SoundManager* owner) : owner_(owner) {}
   void PlaySFX(std::string_view state, bool flag) override {
@@ -70,6 +70,10 @@ class SoundManagerByName final : public SoundManagerLink {
   void PlayBGSound(std::string_view state) override {
     if (auto parsed = Parse(state); parsed && owner_) owner_->PlayBGSound(*parsed);
   }
+  void PlayButtonTap() override {
+    if (owner_) owner_->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+  }
+  bool IsEffectPlaying() override { return owner_ && owner_->sfxSource && owner_->sfxSource->isPlaying(); }
 
  private:
   static std::optional<SoundState> Parse(std::string_view name) {
@@ -89,7 +93,7 @@ void SoundManager::Awake() {
     return;
   }
   _instance = this;
-  services_.Install<SoundManagerLink>(std::make_shared<SoundManagerByName>(this));
+  services_.Install<contracts::Sound>(std::make_shared<SoundManagerByName>(this));
   sfxSourceList.clear();
   purchasePitch = false;
   sound_ID = 1;

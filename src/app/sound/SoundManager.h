@@ -102,7 +102,7 @@ class SoundManager : public engine::Behaviour {
   static std::optional<float> LoopLifetime(SoundState state, bool useCustomFtueTime);
 
  private:
-  // SoundManagerLink (content/islands) while this is the scene's manager.
+  // contracts::Sound while this is the scene's manager.
   engine::ComponentServices services_;
 
   engine::AudioSource* PlayTemporary(const engine::AudioClipPtr& clip, float volume, bool listed);

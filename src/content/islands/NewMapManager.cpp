@@ -7,6 +7,7 @@
 #include "content/islands/NewMapLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
+#include "contracts/Sound.h"
 #include "core/timing/CoroutineScheduler.h"
 #include "state/global/Global.h"
 
@@ -52,7 +53,7 @@ engine::Routine NewMapManager::SwitchMapRoutine(std::weak_ptr<NewMapManager> sel
   contracts::Get<contracts::CityMapLive>().SwitchMaps();
   auto* menu = engine::FindCurrentService<MenuSystemMapLink>();
   if (menu) menu->CloudStateTransition(2);
-  if (auto* sound = engine::FindCurrentService<SoundManagerLink>()) sound->PlayBGSound(SoundManagerLink::BG_MUSIC_MAIN);
+  contracts::Get<contracts::Sound>().PlayBGSound(contracts::Sound::BG_MUSIC_MAIN);
   if (auto manager = self.lock()) manager->canTapOnArrow = true;
   if (menu) menu->set_switchingMaps(false);
   contracts::Get<contracts::CityMapLive>().ShowMapArrivalTutorial();

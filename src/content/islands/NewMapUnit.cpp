@@ -5,6 +5,7 @@
 #include "content/islands/NewMapLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
+#include "contracts/Sound.h"
 #include "engine/core/Log.h"
 
 namespace Corvane::Tarvello::NewMapExpansion::Ui {
@@ -43,8 +44,7 @@ engine::Routine NewMapUnit::CheckNewMapAsset(int mapNum) {
     engine::Log::Error("The new map's dependencies are not set up");
     co_return;
   }
-  if (auto* sound = engine::FindCurrentService<SoundManagerLink>())
-    sound->PlaySFX(SoundManagerLink::SFX_BUTTON_TAP, false);
+  contracts::Get<contracts::Sound>().PlaySFX(contracts::Sound::SFX_BUTTON_TAP, false);
   {
     contracts::CityMapLive& map = contracts::Get<contracts::CityMapLive>();
     map.set_canTapOnCityButton(false);

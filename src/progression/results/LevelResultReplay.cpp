@@ -30,7 +30,6 @@
 #include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
-#include "ui/hud/HudLinks.h"
 
 using namespace levelresult;
 

@@ -48,7 +48,6 @@
 #include "state/global/Global.h"
 #include "ui/animevents/AnimationEvents.h"
 #include "ui/hud/HudBehaviours.h"
-#include "ui/hud/HudLinks.h"
 #include "ui/rewards/CollectablePrefabs.h"
 #include "ui/rewards/MoveCollectable.h"
 #include "ui/sidehud/HUDScrollContent.h"
@@ -401,7 +400,7 @@ void RegisterStartupMethods() {
 
 void RegisterStartupScenes() {
   InstallStartupServices(engine::Engine::Current());
-  InstallHudLinks(engine::Engine::Current());
+  InstallHudForRun(engine::Engine::Current());
   // The reward flights' default coin, gem, ticket and star templates.
   RegisterCollectablePrefabs();
   // The generic message and reward popups every scene preloads.

@@ -1,10 +1,9 @@
 #include "scenes/startup/StartupServices.h"
 
 #include <memory>
-#include <string>
 
 #include "app/connectivity/ConnectivityLinks.h"
-#include "app/localisation/Localization.h"
+#include "app/localisation/TextTableService.h"
 #include "app/mainmenu/MainMenuHudFlagLink.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
@@ -21,13 +20,13 @@
 #include "app/splash/SplashService.h"
 #include "contracts/Session.h"
 #include "contracts/Splash.h"
+#include "contracts/TextTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "progression/results/ResultsLinks.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/session/SessionHandler.h"
 #include "services/session/SessionService.h"
-#include "state/experience/PlayerExperienceLinks.h"
 #include "ui/animevents/AnimEventsLinks.h"
 #include "ui/genericui/GenericUi.h"
 
@@ -51,11 +50,6 @@ class MainMenuServices final : public AnimEventsMainMenuLink, public MainMenuHud
     return menu ? menu->rateUspopup.get() : nullptr;
   }
   void set_dontUpdateHUD(bool value) override { MainMenuState::dontUpdateHUD = value; }
-};
-
-class TextTable final : public LocalizationLink {
- public:
-  std::string Get(const std::string& key) override { return Localization::Get(key); }
 };
 
 // The generic popups' back key; before the registry holds them, nothing is open.
@@ -127,15 +121,15 @@ void InstallStartupServices(engine::Engine& engine) {
   if (engine.FindService<StartupAdaptersInstalled>()) return;
   engine.SetService<StartupAdaptersInstalled>(std::make_shared<StartupAdaptersInstalled>());
 
-  // The session service and the loading scene: their modules put them in for
+  // The session service, the loading scene and the text table: their modules put them in for
   // the run, and own them; an engine without the program's registration gets
   // the same here.
   if (!engine.FindService<contracts::Session>()) InstallSessionForRun(engine);
   if (!engine.FindService<contracts::Splash>()) InstallSplashForRun(engine);
+  if (!engine.FindService<contracts::TextTable>()) InstallTextTableForRun(engine);
 
   Install<AnimEventsMainMenuLink, MainMenuHudFlagLink>(engine, std::make_shared<MainMenuServices>());
 
-  Install<LocalizationLink>(engine, std::make_shared<TextTable>());
   Install<SplashGenericUiLink, GenericUiPopupLink>(engine, std::make_shared<GenericPopups>());
   Install<PopUpManagerLink, ResultsPopUpSwitchesLink>(engine, std::make_shared<PopupQueue>());
 }

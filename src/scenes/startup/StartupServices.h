@@ -10,8 +10,8 @@
 //
 //   SessionHandler     -> contracts::Session (services/session: SessionService)
 //   ServerDataHandler  -> contracts::Splash (app/splash: SplashService)
+//   Localization       -> contracts::TextTable (app/localisation: TextTableService)
 //   MainMenuState      -> AnimEventsMainMenuLink, MainMenuHudFlagLink
-//   Localization       -> LocalizationLink
 //   GenericUi          -> SplashGenericUiLink
 //   PopUpManager       -> PopUpManagerLink, ResultsPopUpSwitchesLink
 //

@@ -6,17 +6,11 @@
 #include "engine/core/Routine.h"
 #include "services/session/SessionHandler.h"
 
-namespace {
-
-engine::Routine NoServerTimeRequest() { co_return; }
-
-}  // namespace
-
 bool SessionService::HasInstance() { return SessionHandler::instance() != nullptr; }
 
 engine::Routine SessionService::GetServerTime() {
   SessionHandler* session = SessionHandler::instance();
-  return session ? session->GetServerTime() : NoServerTimeRequest();
+  return session ? session->GetServerTime() : contracts::NoServerTimeRequest();
 }
 
 bool SessionService::isRunning() { return SessionHandler::isRunning; }

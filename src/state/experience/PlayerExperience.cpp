@@ -11,8 +11,10 @@
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Hud.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
+#include "contracts/TextTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/i18n/RtlText.h"
@@ -67,10 +69,7 @@ bool InLevelScreen() { return CurrentStateID() == PlayerExperience::kInGameState
 
 bool IsArabic() { return Global::oldLanguageSelected() == "Arabic"; }
 
-std::string Localize(const std::string& key) {
-  LocalizationLink* texts = engine::FindCurrentService<LocalizationLink>();
-  return texts ? texts->Get(key) : key;
-}
+std::string Localize(const std::string& key) { return contracts::Get<contracts::TextTable>().Get(key); }
 
 void SetText(const Ref<Text>& label, std::string text) {
   if (label) label->set_text(std::move(text));
@@ -132,9 +131,7 @@ void SetMainPictureToStreet(const MainMenuStateXpWidgets& w, int street) {
   if (w.unlockScreenImage) w.unlockScreenImage->set_sprite(w.unlockScreenSprite.at(static_cast<size_t>(street)));
 }
 
-void SetBannerIndex(int cityId) {
-  if (EnableCityBannerLink* banner = engine::FindCurrentService<EnableCityBannerLink>()) banner->set_index(cityId);
-}
+void SetBannerIndex(int cityId) { contracts::Get<contracts::Hud>().set_index(cityId); }
 
 void BannerOff() {
   if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>())

@@ -4,7 +4,6 @@
 // ProgressionLinks.h for the pattern) and skipped while it is absent, as the
 // game skips a manager or screen that does not exist.
 
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -59,24 +58,10 @@ class MainMenuStateLink {
   virtual void EnableCityBannerOnEnableCustom() = 0;
 };
 
-// The city banner's static street index (EnableCityBanner.index).
-class EnableCityBannerLink {
- public:
-  virtual ~EnableCityBannerLink() = default;
-  virtual void set_index(int cityId) = 0;
-};
-
 // The screen state machine (MenuSystem.instance.currentStateID), as the
 // number of its StateID.
 class MenuSystemLink {
  public:
   virtual ~MenuSystemLink() = default;
   virtual int currentStateID() = 0;
-};
-
-// The text table (Localization.Get).
-class LocalizationLink {
- public:
-  virtual ~LocalizationLink() = default;
-  virtual std::string Get(const std::string& key) = 0;
 };

@@ -15,9 +15,9 @@ namespace {
 // The screen host's sound switches (music = BG, effects = OneShot), passed on
 // to the live manager's mute flags. The merge event's other parts keep the
 // contract's defaults until the module's popups exist.
-class AudioManagerMergeSoundLink final : public contracts::MergeEvent {
+class AudioManagerMuteOptions final : public contracts::MergeEvent {
  public:
-  explicit AudioManagerMergeSoundLink(AudioManager* manager) : manager_(manager) {}
+  explicit AudioManagerMuteOptions(AudioManager* manager) : manager_(manager) {}
   void SetMuteValue(contracts::MergeSoundType soundType, bool isMute) override {
     const int type = static_cast<int>(soundType);
     if (type < 0 || type > 255) return;  // not an audio type of the module
@@ -33,12 +33,12 @@ class AudioManagerMergeSoundLink final : public contracts::MergeEvent {
 void AudioManager::Awake() {
   Singleton::Awake();
   if (Me() != this) return;  // a second manager removes itself
-  mergeLink_.Install<contracts::MergeEvent>(std::make_shared<AudioManagerMergeSoundLink>(this));
+  mergeEvent_.Install<contracts::MergeEvent>(std::make_shared<AudioManagerMuteOptions>(this));
 }
 
 void AudioManager::OnDestroy() {
   Singleton::OnDestroy();
-  mergeLink_.RemoveAll();
+  mergeEvent_.RemoveAll();
 }
 
 int64_t AudioManager::Play(std::shared_ptr<Modals::SoundInfo> info, uint8_t audioType) {

@@ -70,7 +70,7 @@ class AudioManager : public Vessik::Engine::Singleton::Singleton<AudioManager> {
   std::vector<AudioPlayer*> LivePlayers() const;
 
   // The contract this manager serves; a copy of the manager starts without it.
-  engine::ComponentServices mergeLink_;
+  engine::ComponentServices mergeEvent_;
 };
 
 }  // namespace Vessik::Engine::Sounds

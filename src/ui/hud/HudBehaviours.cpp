@@ -4,6 +4,7 @@
 
 #include "app/mainmenu/MainMenuState.h"
 #include "contracts/Contract.h"
+#include "contracts/Hud.h"
 #include "contracts/LevelReplay.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -15,7 +16,6 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
-#include "ui/hud/HudLinks.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 
 // The banner's static index, for the experience logic below this layer.
-class EnableCityBannerIndex final : public EnableCityBannerLink {
+class EnableCityBannerIndex final : public contracts::Hud {
  public:
   void set_index(int cityId) override { EnableCityBanner::index = cityId; }
 };
@@ -43,14 +43,14 @@ bool Unlocked(int street) {
 
 }  // namespace
 
-void InstallHudLinks(engine::Engine& engine) {
-  engine.SetStandIn<EnableCityBannerLink>(std::make_shared<EnableCityBannerIndex>());
+void InstallHudForRun(engine::Engine& engine) {
+  engine.SetStandIn<contracts::Hud>(std::make_shared<EnableCityBannerIndex>());
 }
 
 // --- EnableCityBanner ---------------------------------------------------------------------------
 
 void EnableCityBanner::Awake() {
-  if (engine::Engine* e = engine::Engine::TryCurrent()) InstallHudLinks(*e);
+  if (engine::Engine* e = engine::Engine::TryCurrent()) InstallHudForRun(*e);
 }
 
 const CityBanner* EnableCityBanner::Current() const {

@@ -11,6 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Engine;
+}
+
 // The unlock banner of one street.
 struct CityBanner {
   engine::Ref<engine::GameObject> bannerObject;
@@ -34,7 +38,7 @@ class EnableCityBanner : public engine::Behaviour, public MainMenuCityBanner {
   static inline int index = -1;
   static void ResetForTests() { index = -1; }
 
-  // Installs the index link when nothing has yet.
+  // Puts in the HUD's answer of contracts::Hud (InstallHudForRun).
   void Awake() override;
   // Lowers (and keeps) an index above 6 by one, then shows that banner and
   // the main menu's unlock-screen image. An index with no banner shows nothing.
@@ -45,6 +49,12 @@ class EnableCityBanner : public engine::Behaviour, public MainMenuCityBanner {
  private:
   const CityBanner* Current() const;
 };
+
+// Puts in contracts::Hud as the HUD answers it for the whole run (the banner's
+// static street index), as a stand-in beneath any service that answers
+// instead: the registration list's HUD module, the start-up scenes and a
+// waking banner. Again is harmless.
+void InstallHudForRun(engine::Engine& engine);
 
 // Mutes the star effect's sound exactly while sound effects are off.
 class EnableStarSound : public engine::Behaviour {

@@ -11,6 +11,7 @@
 #include "app/localisation/Localization.h"
 #include "app/localisation/ScriptLocalize.h"
 #include "app/localisation/UiLocalize.h"
+#include "contracts/Sound.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodRegistry.h"
@@ -165,7 +166,7 @@ TEST_F(LanguagePanelTest, GreyDropDownOpensTheList) {
   EXPECT_TRUE(panel->dropDownActive->activeSelf());
 }
 
-struct ScriptedSounds : LocalisationSoundLink {
+struct ScriptedSounds : contracts::Sound {
   int taps = 0;
   bool playing = false;
   void PlayButtonTap() override {
@@ -177,7 +178,7 @@ struct ScriptedSounds : LocalisationSoundLink {
 
 TEST_F(LanguagePanelTest, LegalLinksOpenOnceTheTapSoundEnded) {
   auto sounds = std::make_shared<ScriptedSounds>();
-  engine().SetService<LocalisationSoundLink>(sounds);
+  engine().SetService<contracts::Sound>(sounds);
   auto opener = std::make_shared<engine::RecordingUrlOpener>();
   engine::Application::SetUrlOpener(opener);
   auto* panel = MakePanel();
@@ -206,6 +207,17 @@ TEST_F(LanguagePanelTest, LegalLinksOpenOnceTheTapSoundEnded) {
   Step(2);
   ASSERT_EQ(opener->opened.size(), 2u);
   EXPECT_EQ(opener->opened[1], ScriptLocalize::websiteUrl + "/tnc");
+}
+
+TEST_F(LanguagePanelTest, WithoutASoundManagerTheLegalLinksOpenAtTheNextFrame) {
+  auto opener = std::make_shared<engine::RecordingUrlOpener>();
+  engine::Application::SetUrlOpener(opener);
+  ScriptLocalize::websiteUrl = "https://tarvello.example";
+  auto* panel = MakePanel();
+  panel->GoToTermsOfUse();
+  Step();
+  ASSERT_EQ(opener->opened.size(), 1u);
+  EXPECT_EQ(opener->opened[0], ScriptLocalize::websiteUrl + "/tnc");
 }
 
 TEST_F(LanguagePanelTest, TestWidgetsFrenchKeepsLabelsInTheSavedLanguage) {

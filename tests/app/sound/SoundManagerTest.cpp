@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "SoundTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/Sound.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace soundtest {
@@ -233,6 +236,44 @@ TEST_F(SoundTest, BrothPotHeatsOnTheGrillSourceOnlyWithEffectsOn) {
   EXPECT_EQ(manager_->bbqGrillingSound->clip(), manager_->ClipAt(136));
   manager_->StopBBQBG();
   EXPECT_FALSE(manager_->bbqGrillingSound->isPlaying());
+}
+
+// --- What other features ask of the manager --------------------------------------------
+
+TEST_F(SoundTest, OtherFeaturesReachTheLiveManagerBySoundNameAndHearNothingOnceItIsGone) {
+  ASSERT_TRUE(contracts::Served<contracts::Sound>());
+  contracts::Sound& sound = contracts::Get<contracts::Sound>();
+  {
+    engine::LogCapture log;
+    sound.PlaySFX("SFX_NO_SUCH_SOUND", false);
+    sound.PlayBGSound("BG_NO_SUCH_MUSIC");
+    EXPECT_EQ(ExtraSources(), 0);
+    EXPECT_FALSE(manager_->sfxSource->isPlaying());
+    EXPECT_FALSE(manager_->bgMusicSource->isPlaying());
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "no sound state named SFX_NO_SUCH_SOUND"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "no sound state named BG_NO_SUCH_MUSIC"));
+  }
+  sound.PlayBGSound(contracts::Sound::BG_MUSIC_MAIN);
+  EXPECT_TRUE(manager_->bgMusicSource->isPlaying());
+  EXPECT_EQ(manager_->bgMusicSource->clip(), manager_->ClipAt(0));
+
+  // The tap sounds on the shared source, and counts as playing until its clip is over.
+  EXPECT_FALSE(sound.IsEffectPlaying());
+  sound.PlayButtonTap();
+  EXPECT_EQ(ExtraSources(), 0);
+  EXPECT_TRUE(manager_->sfxSource->isPlaying());
+  EXPECT_TRUE(sound.IsEffectPlaying());
+  Step(FramesFor(LengthOf(12)) + 2, kFrame);
+  EXPECT_FALSE(sound.IsEffectPlaying());
+  sound.PlaySFX(contracts::Sound::SFX_BUTTON_TAP, false);
+  EXPECT_TRUE(sound.IsEffectPlaying());
+
+  // Without a manager nothing sounds and no effect plays, so nobody waits for one.
+  engine::Destroy(manager_->gameObject());
+  Step();
+  EXPECT_FALSE(contracts::Served<contracts::Sound>());
+  contracts::Get<contracts::Sound>().PlayButtonTap();
+  EXPECT_FALSE(contracts::Get<contracts::Sound>().IsEffectPlaying());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapLinks.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/Sound.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -33,7 +34,7 @@ struct FakeMenuMaps : MenuSystemMapLink {
   bool switchingMaps = false;
 };
 
-struct FakeSound : SoundManagerLink {
+struct FakeSound : contracts::Sound {
   void PlaySFX(std::string_view state, bool) override { played.emplace_back(state); }
   void PlayBGSound(std::string_view state) override { played.emplace_back(state); }
   std::vector<std::string> played;
@@ -54,7 +55,7 @@ class IslandTest : public bundle_test::BundleTest {
     menuMaps = std::make_shared<FakeMenuMaps>();
     engine().SetService<MenuSystemMapLink>(menuMaps);
     sound = std::make_shared<FakeSound>();
-    engine().SetService<SoundManagerLink>(sound);
+    engine().SetService<contracts::Sound>(sound);
   }
   void TearDown() override {
     stopStalling_ = true;

@@ -54,7 +54,7 @@ TEST_F(NewMapCrossingTest, TheFirstCrossingDownloadsWithThePopupDrivesTheTruckAn
   arrow->OnClickMoveToMap(1);
   EXPECT_TRUE(Ui::NewMapUnit::tappedOnMapArrow);
   EXPECT_FALSE(cityMap->canTap);
-  EXPECT_TRUE(Played(SoundManagerLink::SFX_BUTTON_TAP));
+  EXPECT_TRUE(Played(contracts::Sound::SFX_BUTTON_TAP));
   ASSERT_TRUE(data->newMapAsset);
   EXPECT_FALSE(data->newMapAsset->GetDownloadInBg());
   EXPECT_TRUE(cityMap->PanelShows());
@@ -96,7 +96,7 @@ TEST_F(NewMapCrossingTest, TheFirstCrossingDownloadsWithThePopupDrivesTheTruckAn
   FramesUntil([this] { return cityMap->Count("SwitchMaps") == 1; });
   EXPECT_GE(Now() - movedAt, 4.0f);
   EXPECT_EQ(menuMaps->clouds, (std::vector<int>{0, 2}));
-  EXPECT_TRUE(Played(SoundManagerLink::BG_MUSIC_MAIN));
+  EXPECT_TRUE(Played(contracts::Sound::BG_MUSIC_MAIN));
   EXPECT_TRUE(manager->canTapOnArrow);
   EXPECT_FALSE(menuMaps->switchingMaps);
   EXPECT_EQ(cityMap->Count("ArrivalTutorial"), 1);

@@ -19,7 +19,6 @@
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Log.h"
 #include "progression/results/ResultsTestSupport.h"
-#include "ui/hud/HudLinks.h"
 
 namespace results_test {
 namespace {

@@ -11,7 +11,9 @@
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Hud.h"
 #include "contracts/Store.h"
+#include "contracts/TextTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -80,8 +82,8 @@ struct FakeMainMenu : MainMenuStateLink {
   }
 };
 
-struct RecordingCityBanner : EnableCityBannerLink {
-  using Interface = EnableCityBannerLink;
+struct RecordingCityBanner : contracts::Hud {
+  using Interface = contracts::Hud;
   std::vector<int> indices;
   void set_index(int cityId) override { indices.push_back(cityId); }
 };
@@ -149,8 +151,8 @@ struct RecordingCloud : contracts::CloudSave {
 };
 
 // Texts read back as "[key]", so a test sees which key was looked up.
-struct BracketLocalization : LocalizationLink {
-  using Interface = LocalizationLink;
+struct BracketLocalization : contracts::TextTable {
+  using Interface = contracts::TextTable;
   std::map<std::string, std::string> texts;
   std::string Get(const std::string& key) override {
     auto it = texts.find(key);

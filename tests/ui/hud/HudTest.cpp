@@ -12,6 +12,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
+#include "contracts/Hud.h"
 #include "contracts/LevelReplay.h"
 #include "core/timing/CoroutineScheduler.h"
 #include "engine/audio/AudioService.h"
@@ -29,7 +30,6 @@
 #include "support/EngineTest.h"
 #include "ui/hud/EnableDisableIcons.h"
 #include "ui/hud/HudBehaviours.h"
-#include "ui/hud/HudLinks.h"
 #include "ui/sidehud/HUDScrollItem.h"
 
 namespace {
@@ -217,8 +217,8 @@ TEST_F(BannerTest, StreetsFromSevenOnSitOnePlaceLower) {
 
 TEST_F(BannerTest, TheExperienceReachesTheBannerThroughTheMainMenu) {
   // The level-up code sets the street through its link, then asks the menu.
-  auto* indexLink = engine().Serving<EnableCityBannerLink>();
-  ASSERT_NE(indexLink, nullptr) << "the banner installs the index link when it wakes";
+  auto* indexLink = engine().Serving<contracts::Hud>();
+  ASSERT_NE(indexLink, nullptr) << "the banner installs the HUD's answer when it wakes";
 
   GameObject* menuObject = GameObject::Create("MainMenu");
   menuObject->SetActive(false);

@@ -37,7 +37,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
-#include "ui/hud/HudLinks.h"
 
 // The session's hand-over link, served while the component is registered.
 class LevelResultHandOverService final : public LevelResultHandOverLink {

@@ -57,7 +57,6 @@
 #include "state/global/Global.h"
 #include "support/DailyChallengeViews.h"
 #include "support/EngineTest.h"
-#include "ui/hud/HudLinks.h"
 
 namespace handover_test {
 
