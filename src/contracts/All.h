@@ -80,6 +80,7 @@
 // ----- what the screen host and the app's screens ask of built features -----
 #include "contracts/CityMapStatics.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/KitchenHelpers.h"
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"

@@ -15,6 +15,7 @@
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/KitchenHelpers.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelScreen.h"
@@ -181,6 +182,8 @@ FeatureList BuildFeatureList() {
   // The level session and the extra-time booster serve themselves while they are the scene's.
   m.push_back(Module("level session").Answers<contracts::LevelSession>(kScene));
   m.push_back(Module("extra-time booster").Answers<contracts::ExtraTimeBooster>(kScene));
+  // The level screen's time-left notice serves the kitchen helpers while it exists.
+  m.push_back(Module("kitchen helpers").Answers<contracts::KitchenHelpers>(kScene));
   // The settings' statics answer for the whole run (SettingScript::InstallRunLinks).
   m.push_back(Module("settings").Answers<contracts::Settings>(kRun));
   // The pause screen's statics answer for the whole run (InstallPauseMenuStateLink), and a

@@ -24,6 +24,7 @@
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/KitchenHelpers.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
@@ -129,7 +130,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       // the session, the level screen, the result and the pause screen
       served.operator()<contracts::LevelSession>("contracts::LevelSession"),
       served.operator()<contracts::PauseScreen>("contracts::PauseScreen"),
-      served.operator()<TimeRemainingNotificationLink>("TimeRemainingNotificationLink"),
+      served.operator()<contracts::KitchenHelpers>("contracts::KitchenHelpers"),
       served.operator()<contracts::LevelScreen>("contracts::LevelScreen"),
       served.operator()<GameManagerInGameLink>("GameManagerInGameLink"),
       served.operator()<LevelResultHandOverLink>("LevelResultHandOverLink"),

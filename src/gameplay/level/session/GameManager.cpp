@@ -12,6 +12,7 @@
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/KitchenHelpers.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
@@ -274,7 +275,7 @@ void GameManager::RunClock() {
   }
   // Once per arrival at 00:10, again only after the clock left it (bought time).
   if (minutes == 0 && seconds == 10 && lastClockText_ != clock) {
-    if (auto* notice = engine::FindCurrentService<TimeRemainingNotificationLink>()) notice->ShowNotification();
+    contracts::Get<contracts::KitchenHelpers>().ShowNotification();
   }
   lastClockText_ = clock;
 }

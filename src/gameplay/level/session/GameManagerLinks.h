@@ -107,10 +107,3 @@ class GameManagerInGameLink {
   virtual ~GameManagerInGameLink() = default;
   virtual engine::GameObject* goldTicketEnable() = 0;
 };
-
-// The scene's time-left alert (TimeRemainingNotification). Missing: no alert.
-class TimeRemainingNotificationLink {
- public:
-  virtual ~TimeRemainingNotificationLink() = default;
-  virtual void ShowNotification() = 0;
-};

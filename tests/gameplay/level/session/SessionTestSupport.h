@@ -21,6 +21,7 @@
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/KitchenHelpers.h"
 #include "contracts/Leagues.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
@@ -108,7 +109,7 @@ struct Recorder : LevelResultHandOverLink,
                   contracts::RemoteConfig,
                   GameManagerInGameLink,
                   contracts::SuperChef,
-                  TimeRemainingNotificationLink,
+                  contracts::KitchenHelpers,
                   contracts::Festival,
                   contracts::Ads,
                   contracts::Tutorial {
@@ -180,7 +181,7 @@ class SessionTest : public testing_support::EngineTest {
     Install<contracts::PauseScreen>();
     Install<contracts::DailyChallenge>();
     Install<GameManagerInGameLink>();
-    Install<TimeRemainingNotificationLink>();
+    Install<contracts::KitchenHelpers>();
     Install<contracts::Ads>();
     Install<contracts::Festival>();
     Install<contracts::Tutorial>();
