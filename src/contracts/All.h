@@ -79,6 +79,7 @@
 
 // ----- what the screen host and the app's screens ask of built features -----
 #include "contracts/CityMapStatics.h"
+#include "contracts/Customers.h"
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/KitchenHelpers.h"
 #include "contracts/LevelMapStatics.h"

@@ -14,6 +14,7 @@
 #include "contracts/CityMapLive.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/KitchenHelpers.h"
 #include "contracts/LevelMapLive.h"
@@ -184,6 +185,9 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("extra-time booster").Answers<contracts::ExtraTimeBooster>(kScene));
   // The level screen's time-left notice serves the kitchen helpers while it exists.
   m.push_back(Module("kitchen helpers").Answers<contracts::KitchenHelpers>(kScene));
+  // The customers answer for the whole run (CustomerExtras::Install, with the program's scenes),
+  // each call reaching the customer handler registered at that moment.
+  m.push_back(Module("customers").Answers<contracts::Customers>(kRun));
   // The settings' statics answer for the whole run (SettingScript::InstallRunLinks).
   m.push_back(Module("settings").Answers<contracts::Settings>(kRun));
   // The pause screen's statics answer for the whole run (InstallPauseMenuStateLink), and a

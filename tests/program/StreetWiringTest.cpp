@@ -24,6 +24,7 @@
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/KitchenHelpers.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
@@ -135,7 +136,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<GameManagerInGameLink>("GameManagerInGameLink"),
       served.operator()<LevelResultHandOverLink>("LevelResultHandOverLink"),
       served.operator()<PauseLevelResultLink>("PauseLevelResultLink"),
-      served.operator()<GameManagerCustomersLink>("GameManagerCustomersLink"),
+      served.operator()<contracts::Customers>("contracts::Customers"),
       served.operator()<CustomerOrderLink>("CustomerOrderLink"),
       // the upgrade catalogue, the popup queue, the session service, the sound manager
       served.operator()<KitchenUpgradeLink>("KitchenUpgradeLink"),
@@ -184,9 +185,7 @@ TEST_F(StreetWiringTest, TheTimeLeftNoticeShowsAtTenSecondsLeft) {
   EXPECT_FALSE(notice->timeAlert->activeSelf());
 
   // Ten and a half seconds of level time left from now.
-  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
-  ASSERT_NE(customers, nullptr);
-  LevelData::levelTimer = customers->time() + 10.5f;
+  LevelData::levelTimer = contracts::Get<contracts::Customers>().time() + 10.5f;
   Frames(2);
   EXPECT_TRUE(notice->timeAlert->activeSelf()) << "the notice did not show at 00:10";
   Frames(static_cast<int>(TimeRemainingNotification::kShownSeconds / kFrame) + 2);
