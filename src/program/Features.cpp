@@ -11,6 +11,7 @@
 #include "app/splash/SplashService.h"
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/All.h"
+#include "contracts/Appliances.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
@@ -188,6 +189,12 @@ FeatureList BuildFeatureList() {
   // The customers answer for the whole run (CustomerExtras::Install, with the program's scenes),
   // each call reaching the customer handler registered at that moment.
   m.push_back(Module("customers").Answers<contracts::Customers>(kRun));
+  // Each appliance serves its own contract while it lives: the auto-cooker manager, the
+  // beverage dispensers, and the appetizer stations (one answer while any station lives).
+  m.push_back(Module("appliances")
+                  .Answers<contracts::AutoCookers>(kScene)
+                  .Answers<contracts::Beverages>(kScene)
+                  .Answers<contracts::AppetizerMachines>(kScene));
   // The settings' statics answer for the whole run (SettingScript::InstallRunLinks).
   m.push_back(Module("settings").Answers<contracts::Settings>(kRun));
   // The pause screen's statics answer for the whole run (InstallPauseMenuStateLink), and a

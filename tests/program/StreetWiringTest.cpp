@@ -23,6 +23,7 @@
 #include "app/sound/SoundManager.h"
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/Appliances.h"
 #include "contracts/Contract.h"
 #include "contracts/Customers.h"
 #include "contracts/KitchenHelpers.h"
@@ -127,7 +128,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   const std::vector<Row> rows = {
       // the kitchen and its stations
       served.operator()<contracts::StreetKitchen>("contracts::StreetKitchen"),
-      served.operator()<CustomerBeverageLink>("CustomerBeverageLink"),
+      served.operator()<contracts::Beverages>("contracts::Beverages"),
       // the session, the level screen, the result and the pause screen
       served.operator()<contracts::LevelSession>("contracts::LevelSession"),
       served.operator()<contracts::PauseScreen>("contracts::PauseScreen"),
@@ -478,7 +479,7 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   EXPECT_GT(audio_->Count(engine::NullAudioBackend::Op::Play), before) << "the tap did not play";
 
   // The tutorial's first coffee order starts the street's coffee machine.
-  auto* drinks = engine::FindCurrentService<CustomerBeverageLink>();
+  auto* drinks = engine::FindCurrentService<contracts::Beverages>();
   ASSERT_NE(drinks, nullptr);
   BeverageManager* coffee = BeverageManager::instance();
   ASSERT_NE(coffee, nullptr);
