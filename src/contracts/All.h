@@ -80,8 +80,11 @@
 #include "contracts/TextTable.h"
 
 // ----- what the screen host and the app's screens ask of built features -----
+#include "contracts/Appliances.h"
 #include "contracts/CityMapStatics.h"
+#include "contracts/Customers.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/KitchenHelpers.h"
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"

@@ -11,10 +11,13 @@
 #include "app/splash/SplashService.h"
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/All.h"
+#include "contracts/Appliances.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/KitchenHelpers.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelScreen.h"
@@ -186,6 +189,17 @@ FeatureList BuildFeatureList() {
   // The level session and the extra-time booster serve themselves while they are the scene's.
   m.push_back(Module("level session").Answers<contracts::LevelSession>(kScene));
   m.push_back(Module("extra-time booster").Answers<contracts::ExtraTimeBooster>(kScene));
+  // The level screen's time-left notice serves the kitchen helpers while it exists.
+  m.push_back(Module("kitchen helpers").Answers<contracts::KitchenHelpers>(kScene));
+  // The customers answer for the whole run (CustomerExtras::Install, with the program's scenes),
+  // each call reaching the customer handler registered at that moment.
+  m.push_back(Module("customers").Answers<contracts::Customers>(kRun));
+  // Each appliance serves its own contract while it lives: the auto-cooker manager, the
+  // beverage dispensers, and the appetizer stations (one answer while any station lives).
+  m.push_back(Module("appliances")
+                  .Answers<contracts::AutoCookers>(kScene)
+                  .Answers<contracts::Beverages>(kScene)
+                  .Answers<contracts::AppetizerMachines>(kScene));
   // The settings' statics answer for the whole run (SettingScript::InstallRunLinks).
   m.push_back(Module("settings").Answers<contracts::Settings>(kRun));
   // The pause screen's statics answer for the whole run (InstallPauseMenuStateLink), and a

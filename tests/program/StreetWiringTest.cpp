@@ -22,7 +22,10 @@
 #include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
 #include "autoplay/LevelRun.h"
+#include "contracts/Appliances.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
+#include "contracts/KitchenHelpers.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
@@ -125,16 +128,16 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   const std::vector<Row> rows = {
       // the kitchen and its stations
       served.operator()<contracts::StreetKitchen>("contracts::StreetKitchen"),
-      served.operator()<CustomerBeverageLink>("CustomerBeverageLink"),
+      served.operator()<contracts::Beverages>("contracts::Beverages"),
       // the session, the level screen, the result and the pause screen
       served.operator()<contracts::LevelSession>("contracts::LevelSession"),
       served.operator()<contracts::PauseScreen>("contracts::PauseScreen"),
-      served.operator()<TimeRemainingNotificationLink>("TimeRemainingNotificationLink"),
+      served.operator()<contracts::KitchenHelpers>("contracts::KitchenHelpers"),
       served.operator()<contracts::LevelScreen>("contracts::LevelScreen"),
       served.operator()<GameManagerInGameLink>("GameManagerInGameLink"),
       served.operator()<LevelResultHandOverLink>("LevelResultHandOverLink"),
       served.operator()<PauseLevelResultLink>("PauseLevelResultLink"),
-      served.operator()<GameManagerCustomersLink>("GameManagerCustomersLink"),
+      served.operator()<contracts::Customers>("contracts::Customers"),
       served.operator()<CustomerOrderLink>("CustomerOrderLink"),
       // the upgrade catalogue, the popup queue, the session service, the sound manager
       served.operator()<KitchenUpgradeLink>("KitchenUpgradeLink"),
@@ -183,9 +186,7 @@ TEST_F(StreetWiringTest, TheTimeLeftNoticeShowsAtTenSecondsLeft) {
   EXPECT_FALSE(notice->timeAlert->activeSelf());
 
   // Ten and a half seconds of level time left from now.
-  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
-  ASSERT_NE(customers, nullptr);
-  LevelData::levelTimer = customers->time() + 10.5f;
+  LevelData::levelTimer = contracts::Get<contracts::Customers>().time() + 10.5f;
   Frames(2);
   EXPECT_TRUE(notice->timeAlert->activeSelf()) << "the notice did not show at 00:10";
   Frames(static_cast<int>(TimeRemainingNotification::kShownSeconds / kFrame) + 2);
@@ -478,7 +479,7 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   EXPECT_GT(audio_->Count(engine::NullAudioBackend::Op::Play), before) << "the tap did not play";
 
   // The tutorial's first coffee order starts the street's coffee machine.
-  auto* drinks = engine::FindCurrentService<CustomerBeverageLink>();
+  auto* drinks = engine::FindCurrentService<contracts::Beverages>();
   ASSERT_NE(drinks, nullptr);
   BeverageManager* coffee = BeverageManager::instance();
   ASSERT_NE(coffee, nullptr);

@@ -7,6 +7,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Appliances.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -162,9 +163,9 @@ using engine::GameObject;
 
 namespace {
 
-// KitchenAppetizerMachineLink and CompositionSideMachineLink: stateless, so
-// one object serves every station of every scene.
-class StationLinks : public KitchenAppetizerMachineLink, public CompositionSideMachineLink {
+// contracts::AppetizerMachines: stateless, so one object serves every station
+// of every scene.
+class StationLinks : public contracts::AppetizerMachines {
  public:
   void StartNow() override {
     if (PotatoWedgesManager* station = PotatoWedgesManager::instance()) station->StartNow();
@@ -198,7 +199,7 @@ engine::ServiceSet& Installed() {
   return installed;
 }
 
-void InstallLinks() { Installed().Install<KitchenAppetizerMachineLink, CompositionSideMachineLink>(Links()); }
+void InstallLinks() { Installed().Install<contracts::AppetizerMachines>(Links()); }
 
 void RemoveLinks() { Installed().RemoveAll(); }
 

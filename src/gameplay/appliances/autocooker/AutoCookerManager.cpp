@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "app/sound/SoundManager.h"
+#include "contracts/Appliances.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -12,7 +14,6 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
-#include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
@@ -84,13 +85,13 @@ engine::Routine Travel(engine::Ref<engine::GameObject> objectSource, engine::Ref
 
 using namespace autocooker;
 
-// ------------------------------------------------------------------ the level screen's link
+// ------------------------------------------------------------------ what the level screen asks
 
 namespace {
 
-class AutoCookerInGameLink : public InGameAutoCookerLink {
+class AutoCookerAnswer : public contracts::AutoCookers {
  public:
-  explicit AutoCookerInGameLink(AutoCookerManager* manager) : manager_(manager) {}
+  explicit AutoCookerAnswer(AutoCookerManager* manager) : manager_(manager) {}
   void StartBoth() override {
     if (manager_) manager_->StartBoth();
   }
@@ -124,8 +125,7 @@ void AutoCookerManager::Awake() {
     return;
   }
   _instance = this;
-  link_ = std::make_shared<AutoCookerInGameLink>(this);
-  services_.Install<InGameAutoCookerLink>(link_);
+  services_.Install<contracts::AutoCookers>(std::make_shared<AutoCookerAnswer>(this));
   switch (Global::cityID) {
     case kPastaStreet:
       if (!Global::isAutoCookerEnabledForPasta()) break;
@@ -165,7 +165,6 @@ void AutoCookerManager::Start() {
 void AutoCookerManager::OnDestroy() {
   if (_instance.get() == this) _instance = nullptr;
   services_.RemoveAll();
-  link_.reset();
 }
 
 void AutoCookerManager::OnApplicationQuit() { _instance = nullptr; }

@@ -9,8 +9,8 @@
 //
 // Only the record of the current street (Global::cityID) is used. The level
 // session starts it when the level-goal popup closes (StartBoth, or the
-// alpine roller and slots), through InGameAutoCookerLink, which the live
-// manager installs. The street kitchens restart a pan with
+// alpine roller and slots), through contracts::AutoCookers, which the live
+// manager serves. The street kitchens restart a pan with
 // ResetAfterPuttingOnRightPlace(pan id) once its item was put on a plate or
 // thrown away; they recognise an auto-cooker item by finding the manager on
 // the item's grandparent (the pans are direct children of the manager's
@@ -41,8 +41,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
-
-class InGameAutoCookerLink;
 
 // --- The per-street records (scene references) ------------------------------
 
@@ -219,7 +217,7 @@ class AutoCookerManager : public engine::Behaviour {
 
   // --- Life cycle
   // A second manager destroys itself with its object; the first one places
-  // its street's pans at their entry points and installs InGameAutoCookerLink.
+  // its street's pans at their entry points and serves contracts::AutoCookers.
   void Awake() override;
   // Streets 2, 5, 7 and 14: shows each pan's raw display of the current level.
   void Start() override;
@@ -276,7 +274,6 @@ class AutoCookerManager : public engine::Behaviour {
 
  private:
   static inline engine::Ref<AutoCookerManager> _instance;
-  std::shared_ptr<InGameAutoCookerLink> link_;
   engine::ComponentServices services_;
 
   // The pans of the three-pan streets, described once (AutoCookerDetail.h,

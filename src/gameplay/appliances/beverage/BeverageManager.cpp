@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/Appliances.h"
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
 #include "contracts/kitchens/TapasKitchen.h"
@@ -125,9 +126,9 @@ void ShowPlaying(engine::ParticleSystem* effect) {
 namespace {
 
 // The customers' start of a drink (the tutorial's first coffee order).
-class BeverageCustomerLink final : public CustomerBeverageLink {
+class BeverageAnswer final : public contracts::Beverages {
  public:
-  explicit BeverageCustomerLink(BeverageManager* owner) : owner_(owner) {}
+  explicit BeverageAnswer(BeverageManager* owner) : owner_(owner) {}
   void StartNow(int index) override {
     if (owner_) owner_->StartNow(index);
   }
@@ -147,7 +148,7 @@ BeverageManager* BeverageManager::instance(const engine::SourceLocation& caller)
 
 void BeverageManager::Awake() {
   if (!_instance) _instance = this;
-  services_.Install<CustomerBeverageLink>(std::make_shared<BeverageCustomerLink>(this));
+  services_.Install<contracts::Beverages>(std::make_shared<BeverageAnswer>(this));
   SetDispenserOnOffLight();
   const int street = Street();
   if (street == kTandoor) {

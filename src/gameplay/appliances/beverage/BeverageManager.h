@@ -237,7 +237,7 @@ class BeverageManager : public BeverageManagerSprites {
 
  private:
   static inline engine::Ref<BeverageManager> _instance;
-  // CustomerBeverageLink (customers/character) while this dispenser exists.
+  // contracts::Beverages (the customers ask it) while this dispenser exists.
   engine::ComponentServices services_;
 
   // --- The common steps of the fill routines (BeverageFills.cpp)

@@ -26,12 +26,7 @@ class MoveCustomer;
 // The kitchen of the street being played (its dust bin and its order scale)
 // is contracts::StreetKitchen.
 
-// The main-beverage dispensers (BeverageManager.instance). Missing: no drink starts.
-class CustomerBeverageLink {
- public:
-  virtual ~CustomerBeverageLink() = default;
-  virtual void StartNow(int index) = 0;
-};
+// The main-beverage dispensers are contracts::Beverages (contracts/Appliances.h).
 
 // --- Level features --------------------------------------------------------------------------
 

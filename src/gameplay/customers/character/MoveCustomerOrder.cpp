@@ -10,6 +10,7 @@
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Appliances.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -301,7 +302,7 @@ void ShowFirstOrderMessage(int onBoardingIndex) {
     case 1:
       tutorial.SetOrderFlag(Flag::orderedCoffeeFirstTime);
       show(names->street);
-      if (auto* drinks = engine::FindCurrentService<CustomerBeverageLink>()) drinks->StartNow(0);
+      contracts::Get<contracts::Beverages>().StartNow(0);
       break;
     case 12:
       if (tutorial.previousBoardingID() == InGameBoardingIDs::pizzaInAdvancePlaceItOnTheTableTopMsg) {

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
+#include "gameplay/customers/handler/CustomerService.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -113,6 +114,7 @@ void CustomerExtras::SuperChefStrike(MoveCustomer& customer) {
 
 void CustomerExtras::Install() {
   engine::Engine::Current().SetService<CustomerSpecialLink>(std::make_shared<CustomerExtras>());
+  engine::Engine::Current().SetService<contracts::Customers>(std::make_shared<CustomerService>());
 }
 
 void CustomerExtras::InstantiateSpecialItem(MoveCustomer& customer) { PlaceSpecialItem(customer); }

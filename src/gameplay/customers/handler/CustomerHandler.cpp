@@ -4,16 +4,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Customers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
-#include "gameplay/customers/handler/CustomerSessionLink.h"
+#include "gameplay/customers/handler/CustomerService.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
@@ -219,7 +221,10 @@ void CustomerHandler::Awake() {
   }
   _instance = this;
   customerDefaultChildCount = DefaultChildCountForStreet(Global::cityID);
-  InstallSessionLink();
+  // The program's customers serve contracts::Customers for the run; a scene
+  // built without them (a test's) gets the table's own answer while it lives.
+  if (!engine::Engine::Current().FindService<contracts::Customers>())
+    sessionAnswer_.Install<contracts::Customers>(std::make_shared<CustomerService>());
 }
 
 void CustomerHandler::Start() { startTime = engine::Time::time(); }
@@ -227,23 +232,13 @@ void CustomerHandler::Start() { startTime = engine::Time::time(); }
 void CustomerHandler::OnDestroy() {
   ClearTapServeReservations();
   if (_instance.get() == this) _instance = nullptr;
-  RemoveSessionLink();
+  sessionAnswer_.RemoveAll();
 }
 
 void CustomerHandler::OnApplicationQuit() {
   ClearTapServeReservations();
   _instance = nullptr;
-  RemoveSessionLink();
-}
-
-void CustomerHandler::InstallSessionLink() {
-  sessionLink_.link = std::make_shared<CustomerSessionLink>();
-  sessionLink_.installed.Install<GameManagerCustomersLink>(sessionLink_.link);
-}
-
-void CustomerHandler::RemoveSessionLink() {
-  sessionLink_.installed.RemoveAll();
-  sessionLink_.link.reset();
+  sessionAnswer_.RemoveAll();
 }
 
 // --- The customer table -------------------------------------------------------------------

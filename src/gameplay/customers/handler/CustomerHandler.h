@@ -46,8 +46,6 @@
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 
-class CustomerSessionLink;
-
 class CustomerHandler : public engine::Behaviour {
   TRV_COMPONENT(CustomerHandler, "CustomerHandler")
  public:
@@ -215,15 +213,6 @@ class CustomerHandler : public engine::Behaviour {
   void OnApplicationQuit() override;
 
  private:
-  // An installed adapter is never shared with a copy of the handler.
-  struct LinkSlot {
-    std::shared_ptr<CustomerSessionLink> link;
-    engine::ServiceSet installed;
-    LinkSlot() = default;
-    LinkSlot(const LinkSlot&) {}
-    LinkSlot& operator=(const LinkSlot&) { return *this; }
-  };
-
   // LoadLevel's steps.
   bool ReadCustomerRows();
   void ChooseSpecialItemCustomers();
@@ -244,10 +233,9 @@ class CustomerHandler : public engine::Behaviour {
   static CustomerDetail* LiveRecord(int customerDetailsId);
   static CustomerDetail* TotalsRecord(int customerDetailsId);
 
-  void InstallSessionLink();
-  void RemoveSessionLink();
-
-  LinkSlot sessionLink_;
+  // contracts::Customers while this handler lives in a scene the program's
+  // customers do not serve.
+  engine::ComponentServices sessionAnswer_;
   // The customer whose character shortage was last logged, so that a wait of
   // many frames is logged once.
   int characterWaitLogged_ = -1;

@@ -64,12 +64,4 @@ struct PizzaPlateSprites {
   std::vector<engine::SpritePtr> trianglePizzaJalapenoSprites;
 };
 
-// The side-item machines (PotatoWedgesManager). Missing: the machine is not
-// told and waits for its next reset.
-class CompositionSideMachineLink {
- public:
-  virtual ~CompositionSideMachineLink() = default;
-  // PotatoWedgesManager.ResetAfterRightDelivery on the machine carried by
-  // `machine`; nothing when it carries none.
-  virtual void ResetAfterRightDelivery(engine::GameObject* machine) = 0;
-};
+// The side-item machines are contracts::AppetizerMachines (contracts/Appliances.h).

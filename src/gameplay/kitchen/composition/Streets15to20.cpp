@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/Appliances.h"
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
 #include "contracts/kitchens/RamenKitchen.h"
@@ -167,13 +168,12 @@ bool TakeTacoSauce(ProductManager& plate, int id, SoundState sound) {
 bool TutorialAllows(InGameBoardingIDs step) { return !TutorialPlaying() || TutorialPlayingAt(step); }
 
 void ResetRiceMachine() {
-  auto* machines = engine::FindCurrentService<CompositionSideMachineLink>();
   engine::GameObject* selected = contracts::Get<contracts::TacoKitchen>().itemSelected();
-  if (!selected || !machines) return;
+  if (!selected) return;
   // The rice portion sits two levels below its machine.
   engine::GameObject* portionParent = selected->parentObject();
   engine::GameObject* machine = portionParent ? portionParent->parentObject() : nullptr;
-  if (machine) machines->ResetAfterRightDelivery(machine);
+  if (machine) contracts::Get<contracts::AppetizerMachines>().ResetAfterRightDelivery(machine);
 }
 
 void TakeOnTacoPlate(ProductManager& plate, int id) {

@@ -5,6 +5,7 @@
 
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
+#include "contracts/KitchenHelpers.h"
 #include "contracts/Missions.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "core/timing/Scheduler.h"
@@ -17,7 +18,6 @@
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "state/global/Global.h"
 
 // --- StorageDetails ---------------------------------------------------------------------
@@ -105,7 +105,7 @@ void ScaleItem::OnTriggerExit2D(engine::Collider2D*) { Left(); }
 
 namespace {
 
-class TimeRemainingNotice final : public TimeRemainingNotificationLink {
+class TimeRemainingNotice final : public contracts::KitchenHelpers {
  public:
   explicit TimeRemainingNotice(TimeRemainingNotification* owner) : owner_(owner) {}
   void ShowNotification() override {
@@ -119,7 +119,7 @@ class TimeRemainingNotice final : public TimeRemainingNotificationLink {
 }  // namespace
 
 void TimeRemainingNotification::Awake() {
-  services_.Install<TimeRemainingNotificationLink>(std::make_shared<TimeRemainingNotice>(this));
+  services_.Install<contracts::KitchenHelpers>(std::make_shared<TimeRemainingNotice>(this));
 }
 
 void TimeRemainingNotification::OnDestroy() { services_.RemoveAll(); }

@@ -82,8 +82,8 @@ struct IngredientChunk1 {
   std::vector<engine::Ref<engine::GameObject>> obj;
 };
 
-// The level screen's "time is nearly up" notice. While it exists it answers
-// the level session's TimeRemainingNotificationLink (level/session).
+// The level screen's "time is nearly up" notice. While it exists it serves
+// contracts::KitchenHelpers, which the level session asks for the alert.
 class TimeRemainingNotification : public engine::Behaviour {
   TRV_COMPONENT(TimeRemainingNotification, "TimeRemainingNotification")
  public:

@@ -33,21 +33,7 @@
 
 // --- KitchenTouchDown.cpp ---------------------------------------------------
 
-// The street's appetizer machine (PotatoWedgesManager.instance; garlic bread
-// on the pasta street), started by a tap on its button; its reset is
-// CompositionSideMachineLink's. Missing: the machine is not in the scene and
-// the tap starts nothing.
-class KitchenAppetizerMachineLink {
- public:
-  virtual ~KitchenAppetizerMachineLink() = default;
-  // Switches the machine on and starts a batch for its capacity at its level.
-  virtual void StartNow() = 0;
-  // The serve: the portions (potatoWedges) of the machine carried by
-  // `machine`; nothing when that object carries no machine.
-  virtual std::optional<std::vector<engine::GameObject*>> potatoWedges(engine::GameObject* machine) {
-    return std::nullopt;
-  }
-};
+// The street's appetizer machine is contracts::AppetizerMachines (contracts/Appliances.h).
 
 // --- KitchenDrag.cpp --------------------------------------------------------
 
@@ -66,9 +52,8 @@ class KitchenAppetizerMachineLink {
 // The serve also uses links declared elsewhere for the same features:
 // contracts::Analytics,
 // CustomerSpecialLink (gameplay/customers/character: the dessert callout, by
-// way of MoveCustomer), CompositionSideMachineLink (gameplay/kitchen/
-// composition: the appetizer machine's reset) and KitchenAppetizerMachineLink
-// (the touch down's section: the machine's portions); the quests and the
+// way of MoveCustomer), contracts::AppetizerMachines (the appetizer
+// machine's portions and reset); the quests and the
 // achievements through their contracts.
 
 // Numbers the serve and the dust bin send: AnalyticsManager.AnalyticsEventName.
@@ -79,6 +64,6 @@ using KitchenAnalyticsEvent = contracts::AnalyticsEventName;
 // --- KitchenDustBin.cpp -----------------------------------------------------
 //
 // The dust bin also uses contracts::Analytics,
-// CompositionSideMachineLink (the appetizer machine's reset) and the numbers
+// contracts::AppetizerMachines (the appetizer machine's reset) and the numbers
 // of the serve's section; the shared charge (kitchen/shared/DustBinCharge.h)
 // takes the super-chef like and checks the discard achievements.

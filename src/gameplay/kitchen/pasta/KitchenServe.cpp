@@ -35,6 +35,7 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Appliances.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
@@ -419,11 +420,10 @@ CalloutStep Serve::GarlicBread(engine::GameObject* callout, ProductDetails* prod
 }
 
 void Serve::FreeAppetizerStation() {
-  auto* machines = engine::FindCurrentService<KitchenAppetizerMachineLink>();
-  auto* resets = engine::FindCurrentService<CompositionSideMachineLink>();
+  contracts::AppetizerMachines& machines = contracts::Get<contracts::AppetizerMachines>();
   engine::GameObject* machine = GrandparentOf(item_->gameObject());
   std::optional<std::vector<engine::GameObject*>> portions;
-  if (machines && machine) portions = machines->potatoWedges(machine);
+  if (machine) portions = machines.potatoWedges(machine);
   if (portions) {
     for (engine::GameObject* portion : *portions) {
       if (!engine::IsAlive(portion) || !item_->IsChildOf(portion->transform())) continue;
@@ -437,12 +437,11 @@ void Serve::FreeAppetizerStation() {
       return;
     }
     item_->gameObject()->SetActive(false);
-    if (resets) resets->ResetAfterRightDelivery(machine);
+    machines.ResetAfterRightDelivery(machine);
     return;
   }
   engine::GameObject* sourceMachine = GrandparentOf(k_.itemSelected.get());
-  if (machines && sourceMachine && machines->potatoWedges(sourceMachine) && resets)
-    resets->ResetAfterRightDelivery(sourceMachine);
+  if (sourceMachine && machines.potatoWedges(sourceMachine)) machines.ResetAfterRightDelivery(sourceMachine);
 }
 
 // --- Cheesecake ---------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 
 #include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Appliances.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/SuperChef.h"
@@ -577,7 +578,7 @@ void TouchDown::ServeHeldSource(engine::GameObject* customer) {
 }
 
 void TouchDown::StartAppetizerMachine() {
-  if (auto* machine = engine::FindCurrentService<KitchenAppetizerMachineLink>()) machine->StartNow();
+  contracts::Get<contracts::AppetizerMachines>().StartNow();
   if (PlayingWith(&contracts::Tutorial::orderedGarlicBreadFirstTime))
     HideThenShow(Step::makeGarlicBreadMsg, Step::waitTillGarlicBreaReadyMsg);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "contracts/Appliances.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -27,10 +29,8 @@ void ThrowDrink(engine::GameObject* glass) {
 void ThrowAppetizer(engine::GameObject* portion) {
   if (!engine::IsAlive(portion)) return;
   portion->SetActive(false);
-  if (auto* machines = engine::FindCurrentService<CompositionSideMachineLink>()) {
-    if (engine::GameObject* machine = engine::ParentOf(engine::ParentOf(portion)))
-      machines->ResetAfterRightDelivery(machine);
-  }
+  if (engine::GameObject* machine = engine::ParentOf(engine::ParentOf(portion)))
+    contracts::Get<contracts::AppetizerMachines>().ResetAfterRightDelivery(machine);
   SetSpriteOn(engine::ParentOf(portion), true);
 }
 

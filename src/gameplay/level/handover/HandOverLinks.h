@@ -17,7 +17,7 @@
 // (CheckGPAchievement, CheckAchievements),
 // contracts::LevelReplay (star levels), contracts::Festival (gameplay/level/data: hearts),
 // contracts::Tutorial
-// and GameManagerCustomersLink's owner, the customer handler, directly.
+// and the customer handler directly.
 
 #include <optional>
 #include <string>

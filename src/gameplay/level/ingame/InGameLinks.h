@@ -101,14 +101,5 @@ class InGameUpgradeLink {
 // --- Street kitchens and appliances
 // ------------------------------------------------------------------------------------
 
-// The auto-cookers (AutoCookerManager.instance). Missing: skipped.
-class InGameAutoCookerLink {
- public:
-  virtual ~InGameAutoCookerLink() = default;
-  virtual void StartBoth() = 0;
-  virtual void StartAnimForRoller() = 0;
-  virtual void StartAlpineSausage(int slot) = 0;
-};
-
 // --- Partner daily challenge
 // ------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/Appliances.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
@@ -101,9 +102,7 @@ bool AtLeast(std::optional<int> unlockLevel) { return unlockLevel && Global::lev
 
 contracts::StreetKitchen& Kitchen() { return contracts::Get<contracts::StreetKitchen>(); }
 void MainDrink() { Kitchen().StartPreparingMainBeverage(); }
-void AutoCookers() {
-  if (auto* cookers = engine::FindCurrentService<InGameAutoCookerLink>()) cookers->StartBoth();
-}
+void AutoCookers() { contracts::Get<contracts::AutoCookers>().StartBoth(); }
 
 }  // namespace
 
@@ -508,10 +507,9 @@ void InGameState::StartStreet() {
     case 12:
       if (!superChef && Global::isAutoCookerEnabledForAlpine()) {
         kitchen.set_targetSausageMaker(kAutoCookerTarget);
-        if (auto* cookers = engine::FindCurrentService<InGameAutoCookerLink>()) {
-          cookers->StartAnimForRoller();
-          for (int slot = 0; slot < 3; ++slot) cookers->StartAlpineSausage(slot);
-        }
+        contracts::AutoCookers& cookers = contracts::Get<contracts::AutoCookers>();
+        cookers.StartAnimForRoller();
+        for (int slot = 0; slot < 3; ++slot) cookers.StartAlpineSausage(slot);
       }
       break;
     case 13:

@@ -11,7 +11,9 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/KitchenHelpers.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
@@ -200,7 +202,7 @@ void GameManager::GameManagerUpdate() {
   if (state != kLevelResultStateID) levelTimeCounter += engine::Time::unscaledDeltaTime();
   if (state != kInGameStateID) return;
 
-  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
+  contracts::Customers& customers = contracts::Get<contracts::Customers>();
   if (canGoInside) RunClock();
 
   // The tutorial's hand is what leads a new player on to the result (once
@@ -213,8 +215,8 @@ void GameManager::GameManagerUpdate() {
     }
   }
 
-  if (canGoInside && customers) {
-    if (std::optional<std::vector<int>> placed = customers->GetCustomerToBeCome()) {
+  if (canGoInside) {
+    if (std::optional<std::vector<int>> placed = customers.GetCustomerToBeCome()) {
       currentCustomerDetails = std::move(*placed);
     }
   }
@@ -243,15 +245,15 @@ void GameManager::GameManagerUpdate() {
   SetText(currentEarnLabel, std::to_string(IsFestivalStreet() ? HeartsCollected() : coinsCollected));
   customersWentForShowResult = went;
 
-  const bool allGone = customers && went == customers->customerDetailsCount();
+  const bool allGone = customers.HasCustomers() && went == customers.customerDetailsCount();
   const bool ended = canEndLevel || allGone || timeRemaining < 0.0f;
   // The demo level's result keeps play on for its tutorial; it ends once.
   if (canGoInside && ended && !(IsDemoLevel() && demoLevelEnded_)) EndLevel(went);
 }
 
 void GameManager::RunClock() {
-  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
-  timeRemaining = LevelData::levelTimer - (customers ? customers->time() : 0.0f);
+  contracts::Customers& customers = contracts::Get<contracts::Customers>();
+  timeRemaining = LevelData::levelTimer - customers.time();
   if (timeRemaining < 0.0f) return;
 
   const int secs = static_cast<int>(timeRemaining);
@@ -260,7 +262,7 @@ void GameManager::RunClock() {
   // 0 doubles as "nothing captured", so mm:00 -> (mm-1):59 counts no tick.
   if (preSec == 0) preSec = seconds;
   if (preSec != seconds) {
-    if (customers) customers->set_timeCount(customers->timeCount() + 1);
+    customers.set_timeCount(customers.timeCount() + 1);
     preSec = 0;
   }
 
@@ -274,19 +276,15 @@ void GameManager::RunClock() {
   }
   // Once per arrival at 00:10, again only after the clock left it (bought time).
   if (minutes == 0 && seconds == 10 && lastClockText_ != clock) {
-    if (auto* notice = engine::FindCurrentService<TimeRemainingNotificationLink>()) notice->ShowNotification();
+    contracts::Get<contracts::KitchenHelpers>().ShowNotification();
   }
   lastClockText_ = clock;
 }
 
 int GameManager::CountCustomersGone() {
-  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
-  if (!customers) {
-    totalCustomerRemaining = 0;
-    return 0;
-  }
-  const int live = customers->customerDetailsCount();
-  const int totals = customers->customerDetailsForTotalCount();
+  contracts::Customers& customers = contracts::Get<contracts::Customers>();
+  const int live = customers.customerDetailsCount();
+  const int totals = customers.customerDetailsForTotalCount();
   totalCustomerRemaining = live;
   int went = 0;
   for (int i = 0; i < totals; ++i) {
@@ -297,8 +295,8 @@ int GameManager::CountCustomersGone() {
           ", customerDetails.Count=" + std::to_string(live));
       break;
     }
-    if (customers->isSpawned(i)) --totalCustomerRemaining;
-    if (customers->CountsAsCustomerWent(i)) ++went;
+    if (customers.isSpawned(i)) --totalCustomerRemaining;
+    if (customers.CountsAsCustomerWent(i)) ++went;
   }
   return went;
 }
@@ -309,10 +307,10 @@ bool GameManager::IsChallengeLevel() const { return LevelData::IsChallengeEnable
 
 void GameManager::EndLevel(int customersWent) {
   if (IsDemoLevel()) demoLevelEnded_ = true;
-  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
-  const int collected = IsFestivalStreet()
-                            ? HeartsCollected()
-                            : (customers ? customers->CoinAmountForServedCustomerWhoDidNotPaid() : 0) + coinsCollected;
+  const int collected =
+      IsFestivalStreet()
+          ? HeartsCollected()
+          : contracts::Get<contracts::Customers>().CoinAmountForServedCustomerWhoDidNotPaid() + coinsCollected;
   const int firstTarget = LevelData::levelTarget[0];
   const bool belowTarget = collected < firstTarget;
 
@@ -374,7 +372,7 @@ void GameManager::CheckLevelEndScenario() {
 }
 
 void GameManager::CollectCoinForETbooster() {
-  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
+  contracts::Customers& customers = contracts::Get<contracts::Customers>();
   for (int i = 0; i < static_cast<int>(coins.size()); ++i) {
     engine::GameObject* coin = At(coins, i);
     if (!engine::ShownSelf(coin)) continue;
@@ -388,7 +386,7 @@ void GameManager::CollectCoinForETbooster() {
       value->placeID = -1;
     }
     coin->SetActive(false);
-    if (customers) customers->FreePlaceAfterCoinsCollected(i);
+    customers.FreePlaceAfterCoinsCollected(i);
   }
 }
 

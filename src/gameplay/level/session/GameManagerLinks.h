@@ -9,7 +9,8 @@
 // MenuSystemLink (state/experience: the current screen's StateID),
 // contracts::Tutorial, contracts::SeasonalEvent, contracts::CityMapStatics,
 // contracts::Festival (gameplay/level/data: the festival's
-// hearts). While it is the scene's manager, GameManager itself serves
+// hearts), contracts::Customers (the customer table and its counter places),
+// contracts::KitchenHelpers (the time-left notice). While it is the scene's manager, GameManager itself serves
 // contracts::LevelSession for the screen host and the pause screen.
 
 #include <optional>
@@ -17,43 +18,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-
-// --- The customers -----------------------------------------------------------------
-
-// The level's customer table and counter places (CustomerHandler and
-// CustomerSpawnHandler), served by the customer handler while it exists.
-// Record indices are the records' ids (the same in the live and the totals
-// table). Missing: the clock reads 0, nobody comes and the level never ends
-// for its customers (time and the forced win still end it).
-class GameManagerCustomersLink {
- public:
-  virtual ~GameManagerCustomersLink() = default;
-  // CustomerHandler.time: seconds of level time as of the last
-  // GetCustomerToBeCome.
-  virtual float time() = 0;
-  // CustomerHandler.timeCount: the spawn clock in whole seconds.
-  virtual int timeCount() = 0;
-  virtual void set_timeCount(int value) = 0;
-  // CustomerHandler.GetCustomerToBeCome(): places the customers that are due.
-  // The ids of every record placed so far this level (cDetails), or nothing
-  // when a due customer found no free place.
-  virtual std::optional<std::vector<int>> GetCustomerToBeCome() = 0;
-  // Lengths of customerDetails (live) and customerDetailsForTotal (totals).
-  virtual int customerDetailsCount() = 0;
-  virtual int customerDetailsForTotalCount() = 0;
-  // isSpawned of live record index; false for an index outside the table.
-  virtual bool isSpawned(int index) = 0;
-  // CustomerHandler.CountsAsCustomerWent(customerDetails[index], index).
-  virtual bool CountsAsCustomerWent(int index) = 0;
-  // Coins of served customers still lying on the counter, tips and the
-  // upgrade tip bonus included.
-  virtual int CoinAmountForServedCustomerWhoDidNotPaid() = 0;
-  // After the coins on counter place `place` were booked: the place is free
-  // again (isBusy false, placeTransform back to CustomerSpawnHandler.place[place]),
-  // the record that stood there has isCoinCollected set, and the place's
-  // customerID becomes -1. Nothing for a place that does not exist.
-  virtual void FreePlaceAfterCoinsCollected(int place) = 0;
-};
 
 // --- Level end and its offers ----------------------------------------------------------
 
@@ -106,11 +70,4 @@ class GameManagerInGameLink {
  public:
   virtual ~GameManagerInGameLink() = default;
   virtual engine::GameObject* goldTicketEnable() = 0;
-};
-
-// The scene's time-left alert (TimeRemainingNotification). Missing: no alert.
-class TimeRemainingNotificationLink {
- public:
-  virtual ~TimeRemainingNotificationLink() = default;
-  virtual void ShowNotification() = 0;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppetizerFixture.h"
+#include "contracts/Appliances.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 
 namespace appetizertest {
@@ -146,15 +147,14 @@ TEST_F(AppetizerPortionTest, ANachoPlateFreesTheChipsSlotOfItsPlate) {
   }
 }
 
-TEST_F(AppetizerPortionTest, TheKitchensReachTheStationsThroughTheirLinks) {
+TEST_F(AppetizerPortionTest, TheKitchensReachTheStationsThroughTheirContract) {
   Global::set_isAppetizerUnlocked(true);
   Appliance(0, 3, 0, {1, 1, 1, 1}, {2, 2, 2, 2});
   PotatoWedgesManager* s = MakeStation("GarlicBreadMachine");
   GameObject* other = stations.Sprite("NotAMachine", nullptr);
-  auto* start = engine::FindCurrentService<KitchenAppetizerMachineLink>();
-  auto* reset = engine::FindCurrentService<CompositionSideMachineLink>();
+  auto* start = engine::FindCurrentService<contracts::AppetizerMachines>();
+  contracts::AppetizerMachines* reset = start;
   ASSERT_NE(start, nullptr);
-  ASSERT_NE(reset, nullptr);
 
   const std::optional<std::vector<GameObject*>> portions = start->potatoWedges(s->gameObject());
   ASSERT_TRUE(portions.has_value());
@@ -172,11 +172,10 @@ TEST_F(AppetizerPortionTest, TheKitchensReachTheStationsThroughTheirLinks) {
   EXPECT_EQ(Record(s, 0)->ID, -1);
   EXPECT_EQ(Record(s, 1)->ID, Products::Appetizer);
 
-  // The links go with the last station.
+  // The answer goes with the last station.
   engine::Destroy(s->gameObject());
   Frame();
-  EXPECT_EQ(engine::FindCurrentService<KitchenAppetizerMachineLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<CompositionSideMachineLink>(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<contracts::AppetizerMachines>(), nullptr);
 }
 
 TEST_F(AppetizerPortionTest, TheFirstStationStaysRegisteredWhenAnotherGoes) {
@@ -186,7 +185,7 @@ TEST_F(AppetizerPortionTest, TheFirstStationStaysRegisteredWhenAnotherGoes) {
   engine::Destroy(second->gameObject());
   Frame();
   EXPECT_EQ(PotatoWedgesManager::instance(), first);
-  EXPECT_NE(engine::FindCurrentService<KitchenAppetizerMachineLink>(), nullptr) << "a station is still there";
+  EXPECT_NE(engine::FindCurrentService<contracts::AppetizerMachines>(), nullptr) << "a station is still there";
 
   engine::Destroy(first->gameObject());
   Frame();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AutoCookerTestFixture.h"
+#include "contracts/Appliances.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/sprites/AsianKitchenManagerSprites.h"
@@ -182,20 +183,20 @@ TEST_F(ConveyorTest, WithTheFlagClearedNothingStartsButThePansStillTakeTheirPlac
 
 TEST_F(ConveyorTest, TheLiveManagerServesTheLevelScreenAndASecondOneGoes) {
   BuildTexMex();
-  auto* link = engine().FindService<InGameAutoCookerLink>();
+  auto* link = engine().FindService<contracts::AutoCookers>();
   ASSERT_NE(link, nullptr);
   AutoCookerManager* first = manager;
   engine::Ref<AutoCookerManager> second = engine::GameObject::Create("AutoCooker2")->AddComponent<AutoCookerManager>();
   Frame();
   EXPECT_FALSE(second);
   EXPECT_EQ(AutoCookerManager::instance(), first);
-  EXPECT_EQ(engine().FindService<InGameAutoCookerLink>(), link);
+  EXPECT_EQ(engine().FindService<contracts::AutoCookers>(), link);
 
   link->StartBoth();
   EXPECT_EQ(quesadilla.item->name(), "Cooking Ingredient");
   engine::DestroyImmediate(root);
   EXPECT_EQ(AutoCookerManager::instance(), nullptr);
-  EXPECT_EQ(engine().FindService<InGameAutoCookerLink>(), nullptr);
+  EXPECT_EQ(engine().FindService<contracts::AutoCookers>(), nullptr);
 }
 
 TEST_F(ConveyorTest, OrientalLightsComeOnAtTheCookingSpotAndGoOffAtTheRestart) {

@@ -18,6 +18,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Achievements.h"
+#include "contracts/Appliances.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
@@ -118,7 +119,7 @@ struct FakeTutorial : contracts::Tutorial {
   void DisplayInGameOnBoarding(InGameBoardingIDs step) override { shown.push_back(InGameBoarding::ToString(step)); }
 };
 
-struct FakeKitchens : contracts::StreetKitchen, CustomerBeverageLink {
+struct FakeKitchens : contracts::StreetKitchen, contracts::Beverages {
   std::vector<std::pair<contracts::StreetKitchenId, int>> resets;
   std::vector<int> drinksStarted;
   engine::Ref<engine::GameObject> bin;

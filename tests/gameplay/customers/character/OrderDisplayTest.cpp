@@ -29,7 +29,7 @@ class OrderDisplayTest : public CharacterTest {
     Install<contracts::Tutorial>(tutorial);
     kitchens = std::make_shared<FakeKitchens>();
     Install<contracts::StreetKitchen>(kitchens);
-    Install<CustomerBeverageLink>(kitchens);
+    Install<contracts::Beverages>(kitchens);
   }
 
   // One customer of the given row, walked in; returns its character.

@@ -352,7 +352,8 @@ TEST_F(CustomersTest, OneHandlerPerSceneWithTheStreetsChildCount) {
   BuildStreet(1, 1);
   EXPECT_EQ(CustomerHandler::customerDefaultChildCount, 10);
   EXPECT_EQ(CustomerHandler::instance(), handler);
-  EXPECT_NE(engine().FindService<GameManagerCustomersLink>(), nullptr);
+  EXPECT_TRUE(contracts::Served<contracts::Customers>()) << "the table answers for a scene without the program";
+  EXPECT_TRUE(contracts::Get<contracts::Customers>().HasCustomers());
 
   auto* second = engine::GameObject::Create("SecondHandler");
   second->AddComponent<CustomerHandler>();
@@ -365,7 +366,8 @@ TEST_F(CustomersTest, OneHandlerPerSceneWithTheStreetsChildCount) {
   Step();
   EXPECT_TRUE(CustomerHandler::_tapServeReservations.empty());
   EXPECT_EQ(CustomerHandler::instance(), nullptr);
-  EXPECT_EQ(engine().FindService<GameManagerCustomersLink>(), nullptr);
+  EXPECT_FALSE(contracts::Served<contracts::Customers>());
+  EXPECT_FALSE(contracts::Get<contracts::Customers>().HasCustomers());
 }
 
 TEST_F(CustomersTest, HandlerStartsTheLevelClockAtItsFirstFrame) {

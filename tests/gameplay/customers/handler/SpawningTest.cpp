@@ -400,12 +400,13 @@ TEST_F(CustomersTest, CustomersOutOfPatienceAreSentAway) {
   EXPECT_FALSE(Move(0)->isGoing) << "customers with patience left stay";
 }
 
-TEST_F(CustomersTest, LevelSessionReadsTheTableThroughItsLink) {
+TEST_F(CustomersTest, LevelSessionReadsTheTableThroughTheCustomersContract) {
   BuildStreet(2, 2);
   SetRows({"0,1,30,0,3", "1,1,30,50,3"});
   StartLevel();
-  auto* session = engine().FindService<GameManagerCustomersLink>();
-  ASSERT_NE(session, nullptr);
+  CustomerService answer;  // what the level session asks (contracts::Customers)
+  contracts::Customers* session = &answer;
+  EXPECT_TRUE(session->HasCustomers());
   session->set_timeCount(4);
   EXPECT_EQ(handler->timeCount, 4);
   EXPECT_EQ(session->customerDetailsCount(), 2);
@@ -434,5 +435,8 @@ TEST_F(CustomersTest, LevelSessionReadsTheTableThroughItsLink) {
   // Without a handler the session sees no customers.
   engine::Destroy(handler->gameObject());
   Step();
-  EXPECT_EQ(engine().FindService<GameManagerCustomersLink>(), nullptr);
+  EXPECT_FALSE(session->HasCustomers());
+  EXPECT_EQ(session->customerDetailsCount(), 0);
+  EXPECT_EQ(session->GetCustomerToBeCome(), std::nullopt);
+  EXPECT_FLOAT_EQ(session->time(), 0.0f);
 }

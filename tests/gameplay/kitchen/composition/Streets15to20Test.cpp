@@ -2,6 +2,7 @@
 // streets and of the festival truck.
 
 #include "CompositionTestSupport.h"
+#include "contracts/Appliances.h"
 #include "contracts/events/Festival.h"
 #include "contracts/kitchens/TacoKitchen.h"
 #include "engine/core/Log.h"
@@ -138,7 +139,7 @@ struct TestTacoKitchen : contracts::TacoKitchen {
   engine::GameObject* itemSelected() override { return selected; }
 };
 
-struct RecordingMachines : CompositionSideMachineLink {
+struct RecordingMachines : contracts::AppetizerMachines {
   std::vector<engine::GameObject*> resets;
   void ResetAfterRightDelivery(engine::GameObject* machine) override { resets.push_back(machine); }
 };
@@ -151,7 +152,7 @@ class TacoTest : public Streets15to20Test {
     kitchen = std::make_shared<TestTacoKitchen>();
     machines = std::make_shared<RecordingMachines>();
     engine().SetService<contracts::TacoKitchen>(kitchen);
-    engine().SetService<CompositionSideMachineLink>(machines);
+    engine().SetService<contracts::AppetizerMachines>(machines);
   }
   static void Drop(const PlateParts& parts, const std::vector<int>& ids) {
     for (const int id : ids) PlateComposition::SetPlateItemsForTacoStreet(*parts.plate, id);

@@ -13,6 +13,7 @@
 
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Appliances.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/events/SuperChef.h"
@@ -60,9 +61,8 @@ class ServeLinks : public contracts::Quests,
                    public contracts::Achievements,
                    public contracts::Missions,
                    public contracts::SuperChef,
-                   public KitchenAppetizerMachineLink,
+                   public contracts::AppetizerMachines,
                    public contracts::Analytics,
-                   public CompositionSideMachineLink,
                    public CustomerSpecialLink {
  public:
   explicit ServeLinks(kitchenkit::CallLog* log) : log_(log) {}
@@ -118,14 +118,13 @@ class ServeLinks : public contracts::Quests,
     if (Global::SuperChefLikesCollectedInLevel > 0) Global::SuperChefLikesCollectedInLevel -= count;
   }
   void EnableMinusLikesAnim() override { log_->Add("SuperChef.EnableMinusLikesAnim"); }
-  // KitchenAppetizerMachineLink
+  // contracts::AppetizerMachines
   void StartNow() override { log_->Add("Appetizer.StartNow"); }
   std::optional<std::vector<engine::GameObject*>> potatoWedges(engine::GameObject* machine) override {
     auto it = machines.find(machine);
     if (it == machines.end()) return std::nullopt;
     return it->second;
   }
-  // CompositionSideMachineLink
   void ResetAfterRightDelivery(engine::GameObject* machine) override {
     if (machines.count(machine)) log_->Add("Appetizer.ResetAfterRightDelivery:" + machine->name());
   }
@@ -203,8 +202,8 @@ class TrayPrices : public TraysUpgradeLink {
 
 inline std::shared_ptr<ServeLinks> InstallServeLinks(engine::Engine& engine, kitchenkit::CallLog* log) {
   return kitchenkit::Install<contracts::Quests, contracts::Achievements, contracts::Missions, contracts::SuperChef,
-                             KitchenAppetizerMachineLink, contracts::Analytics, CompositionSideMachineLink,
-                             CustomerSpecialLink>(engine, std::make_shared<ServeLinks>(log));
+                             contracts::AppetizerMachines, contracts::Analytics, CustomerSpecialLink>(
+      engine, std::make_shared<ServeLinks>(log));
 }
 
 }  // namespace pastatest

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/sound/SoundState.h"
+#include "contracts/Appliances.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Log.h"
@@ -35,7 +36,7 @@ using engine::Vector3;
 using Step = InGameBoardingIDs;
 
 // What the touch-down tests can install besides the fixture's links.
-struct RecordingAppetizerMachine : KitchenAppetizerMachineLink {
+struct RecordingAppetizerMachine : contracts::AppetizerMachines {
   int starts = 0;
   void StartNow() override { ++starts; }
 };
@@ -93,7 +94,7 @@ class TouchDownTest : public pastatest::PastaKitchenTest {
     IngredientRow(5).upgradeLevel = 2;
     ApplianceRow(5).upgradeLevel = 1;
     appetizerMachine =
-        kitchenkit::Install<KitchenAppetizerMachineLink>(engine(), std::make_shared<RecordingAppetizerMachine>());
+        kitchenkit::Install<contracts::AppetizerMachines>(engine(), std::make_shared<RecordingAppetizerMachine>());
   }
 
   // The small kitchen with a FryingPanDetails on every pan, after its first

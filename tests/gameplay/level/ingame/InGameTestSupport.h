@@ -29,6 +29,7 @@
 #include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Appliances.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
@@ -282,7 +283,7 @@ struct FakeFestival : FakeFestivalUi {
   bool CompletedRVFIndecisiveCusomerOnboarding() override { return indecisiveDone; }
 };
 
-struct FakeKitchen : contracts::StreetKitchen, InGameAutoCookerLink, Recorder {
+struct FakeKitchen : contracts::StreetKitchen, contracts::AutoCookers, Recorder {
   void StartPreparingMainBeverage() override { Write("main drink"); }
   void EnableDustBinCollider() override { Write("dust bin on"); }
   void DisableDustBinCollider() override { Write("dust bin off"); }
@@ -643,7 +644,7 @@ class InGameTest : public testing_support::EngineTest {
     festivalUi = festival;
     Serve<contracts::Festival>(festival);
     kitchen = Add<FakeKitchen>();
-    Serve<contracts::StreetKitchen, InGameAutoCookerLink>(kitchen);
+    Serve<contracts::StreetKitchen, contracts::AutoCookers>(kitchen);
     upgrades = Add<FakeUpgrades>();
     Serve<InGameUpgradeLink, CustomersUpgradeLink>(upgrades);
     events = Add<FakeEvents>();

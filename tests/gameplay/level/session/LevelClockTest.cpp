@@ -104,6 +104,17 @@ TEST_F(SessionTest, ALevelWhoseCustomersAllWentEndsWithTimeLeft) {
   EXPECT_EQ(manager->customersWentForShowResult, 2);
 }
 
+// Without a customer table nobody comes and the clock reads 0: an
+// empty table must not count as "everybody went".
+TEST_F(SessionTest, ALevelWithoutACustomerTableDoesNotEndForItsCustomers) {
+  engine().RemoveService<contracts::Customers>();
+  StartLevel();
+  Step(8, kFrame);
+  EXPECT_TRUE(recorder->results.empty()) << "the level ended with its time left";
+  EXPECT_EQ(manager->totalCustomerRemaining, 0);
+  EXPECT_FLOAT_EQ(manager->timeRemaining, LevelData::levelTimer) << "the clock reads the table's 0";
+}
+
 TEST_F(SessionTest, TheCustomersStillToComeNeverCountBelowZero) {
   customers->live = {{true, false}, {false, false}, {false, false}};
   StartLevel();

@@ -8,6 +8,7 @@
 #include "SessionTestSupport.h"
 #include "engine/storage/Paths.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/handler/CustomerService.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "support/TempFolder.h"
 
@@ -19,8 +20,8 @@ class LevelStartTest : public SessionTest {
  protected:
   void SetUp() override {
     SessionTest::SetUp();
-    engine::Paths::set_persistentDataPath(data_.path());  // no downloaded copy
-    engine().RemoveService<GameManagerCustomersLink>();   // the real table serves it
+    engine::Paths::set_persistentDataPath(data_.path());                             // no downloaded copy
+    engine().SetService<contracts::Customers>(std::make_shared<CustomerService>());  // the real table serves it
     CustomerHandler::ResetForTests();
     handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
   }

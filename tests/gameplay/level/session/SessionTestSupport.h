@@ -20,7 +20,9 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/KitchenHelpers.h"
 #include "contracts/Leagues.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
@@ -59,7 +61,7 @@ struct FakeHost : MenuSystemLink {
 // The customer table as the session sees it. Level time follows the frame
 // clock from startTime, refreshed when the session asks who comes, as the
 // real handler does.
-struct FakeCustomers : GameManagerCustomersLink {
+struct FakeCustomers : contracts::Customers {
   struct Record {
     bool spawned = false;
     bool went = false;
@@ -73,6 +75,7 @@ struct FakeCustomers : GameManagerCustomersLink {
   bool noFreePlace = false;
   std::vector<int> freedPlaces;
 
+  bool HasCustomers() override { return true; }
   float time() override { return now; }
   int timeCount() override { return clock; }
   void set_timeCount(int value) override { clock = value; }
@@ -108,7 +111,7 @@ struct Recorder : LevelResultHandOverLink,
                   contracts::RemoteConfig,
                   GameManagerInGameLink,
                   contracts::SuperChef,
-                  TimeRemainingNotificationLink,
+                  contracts::KitchenHelpers,
                   contracts::Festival,
                   contracts::Ads,
                   contracts::Tutorial {
@@ -174,13 +177,13 @@ class SessionTest : public testing_support::EngineTest {
     sound->SetUpDefaults();
 
     engine().SetService<MenuSystemLink>(host);
-    engine().SetService<GameManagerCustomersLink>(customers);
+    engine().SetService<contracts::Customers>(customers);
     Install<LevelResultHandOverLink>();
     Install<LevelResultScoreLink>();
     Install<contracts::PauseScreen>();
     Install<contracts::DailyChallenge>();
     Install<GameManagerInGameLink>();
-    Install<TimeRemainingNotificationLink>();
+    Install<contracts::KitchenHelpers>();
     Install<contracts::Ads>();
     Install<contracts::Festival>();
     Install<contracts::Tutorial>();

@@ -1,16 +1,17 @@
 #pragma once
-// The customer table as the level session reads it: installed as the engine
-// service GameManagerCustomersLink while a customer handler is registered.
-// Each call goes to the handler registered at that moment and answers as
-// "no customers" while there is none.
+// The customer table as the level session reads it (contracts::Customers).
+// It holds no state: each call goes to the customer handler registered at
+// that moment and answers as "no customers" while there is none. The
+// customers' run-long service (CustomerExtras) builds on it.
 
 #include <optional>
 #include <vector>
 
-#include "gameplay/level/session/GameManagerLinks.h"
+#include "contracts/Customers.h"
 
-class CustomerSessionLink : public GameManagerCustomersLink {
+class CustomerService : public contracts::Customers {
  public:
+  bool HasCustomers() override;
   float time() override;
   int timeCount() override;
   void set_timeCount(int value) override;

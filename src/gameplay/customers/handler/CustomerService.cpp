@@ -1,23 +1,25 @@
-#include "gameplay/customers/handler/CustomerSessionLink.h"
+#include "gameplay/customers/handler/CustomerService.h"
 
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 
-float CustomerSessionLink::time() {
+bool CustomerService::HasCustomers() { return CustomerHandler::instance() != nullptr; }
+
+float CustomerService::time() {
   auto* handler = CustomerHandler::instance();
   return handler ? handler->time : 0.0f;
 }
 
-int CustomerSessionLink::timeCount() {
+int CustomerService::timeCount() {
   auto* handler = CustomerHandler::instance();
   return handler ? handler->timeCount : 0;
 }
 
-void CustomerSessionLink::set_timeCount(int value) {
+void CustomerService::set_timeCount(int value) {
   if (auto* handler = CustomerHandler::instance()) handler->timeCount = value;
 }
 
-std::optional<std::vector<int>> CustomerSessionLink::GetCustomerToBeCome() {
+std::optional<std::vector<int>> CustomerService::GetCustomerToBeCome() {
   auto* handler = CustomerHandler::instance();
   if (!handler) return std::nullopt;
   const CustomerTable* placed = handler->GetCustomerToBeCome();
@@ -28,34 +30,34 @@ std::optional<std::vector<int>> CustomerSessionLink::GetCustomerToBeCome() {
   return ids;
 }
 
-int CustomerSessionLink::customerDetailsCount() {
+int CustomerService::customerDetailsCount() {
   auto* handler = CustomerHandler::instance();
   return handler ? static_cast<int>(handler->customerDetails.size()) : 0;
 }
 
-int CustomerSessionLink::customerDetailsForTotalCount() {
+int CustomerService::customerDetailsForTotalCount() {
   auto* handler = CustomerHandler::instance();
   return handler ? static_cast<int>(handler->customerDetailsForTotal.size()) : 0;
 }
 
-bool CustomerSessionLink::isSpawned(int index) {
+bool CustomerService::isSpawned(int index) {
   auto* handler = CustomerHandler::instance();
   if (!handler || index < 0 || index >= static_cast<int>(handler->customerDetails.size())) return false;
   const auto& record = handler->customerDetails[static_cast<size_t>(index)];
   return record && record->isSpawned;
 }
 
-bool CustomerSessionLink::CountsAsCustomerWent(int index) {
+bool CustomerService::CountsAsCustomerWent(int index) {
   auto* handler = CustomerHandler::instance();
   if (!handler || index < 0 || index >= static_cast<int>(handler->customerDetails.size())) return false;
   return CustomerHandler::CountsAsCustomerWent(handler->customerDetails[static_cast<size_t>(index)].get(), index);
 }
 
-int CustomerSessionLink::CoinAmountForServedCustomerWhoDidNotPaid() {
+int CustomerService::CoinAmountForServedCustomerWhoDidNotPaid() {
   return CustomerHandler::CoinAmountForServedCustomerWhoDidNotPaid();
 }
 
-void CustomerSessionLink::FreePlaceAfterCoinsCollected(int place) {
+void CustomerService::FreePlaceAfterCoinsCollected(int place) {
   auto* spawner = CustomerSpawnHandler::instance();
   if (!spawner || place < 0 || place >= static_cast<int>(spawner->placeDetails.size())) return;
   CustomerSpawnDetail& spot = spawner->placeDetails[static_cast<size_t>(place)];
