@@ -78,6 +78,7 @@
 #include "contracts/TextTable.h"
 
 // ----- what the screen host and the app's screens ask of built features -----
+#include "contracts/Boosters.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/LevelMapStatics.h"

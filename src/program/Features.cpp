@@ -181,6 +181,8 @@ FeatureList BuildFeatureList() {
   // The level session and the extra-time booster serve themselves while they are the scene's.
   m.push_back(Module("level session").Answers<contracts::LevelSession>(kScene));
   m.push_back(Module("extra-time booster").Answers<contracts::ExtraTimeBooster>(kScene));
+  // The booster offer serves itself while it is the scene's handler.
+  m.push_back(Module("booster offer").Answers<contracts::Boosters>(kScene));
   // The settings' statics answer for the whole run (SettingScript::InstallRunLinks).
   m.push_back(Module("settings").Answers<contracts::Settings>(kRun));
   // The pause screen's statics answer for the whole run (InstallPauseMenuStateLink), and a

@@ -6,7 +6,7 @@
 // challenge.
 //
 // Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<InGameBoostLink>(...)) while it
+// (engine::Engine::Current().SetService<InGameAutoCookerLink>(...)) while it
 // exists; the level screen looks a link up at the moment of the call and skips
 // the call when there is none, as the game skips a manager that is not in the
 // scene. What a missing link counts as is noted on each. A link that carries a
@@ -65,15 +65,6 @@ class InGameCityMapLink {
 // --- Tutorial ------------------------------------------------------------------------------------
 
 // --- Boosters -------------------------------------------------------------------------------------
-
-// The one-time booster popup (BoostUIHandler.instance). Missing: not shown.
-class InGameBoostLink {
- public:
-  virtual ~InGameBoostLink() = default;
-  // The popup object; null when unset.
-  virtual engine::GameObject* BoostPopUp() = 0;
-  virtual void DisableBoostPopUp() = 0;
-};
 
 // The extra-time offer's popup (ExtraTimeBooster.Instance.extraTimeBoosterUI),
 // beyond contracts::ExtraTimeBooster::boosterMainPopUp. Missing: skipped.

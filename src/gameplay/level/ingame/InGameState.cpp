@@ -9,6 +9,7 @@
 #include "app/pause/PauseLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Achievements.h"
+#include "contracts/Boosters.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
@@ -103,11 +104,7 @@ constexpr int kLastStreetWithDustBin = 20;
 GameObject* ExtraTimePopup() { return contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp(); }
 bool ExtraTimePopupShown() { return ShownSelf(ExtraTimePopup()); }
 
-GameObject* BoostPopup() {
-  auto* boost = engine::FindCurrentService<InGameBoostLink>();
-  return boost ? boost->BoostPopUp() : nullptr;
-}
-bool BoostPopupShown() { return ShownSelf(BoostPopup()); }
+bool BoostPopupShown() { return ShownSelf(contracts::Get<contracts::Boosters>().BoostPopUp()); }
 
 bool LeagueExtraTimePopupShown() { return ShownSelf(contracts::Get<contracts::Leagues>().ExtraTimeboosterPopup()); }
 bool LeagueQuitPopupShown() { return ShownSelf(contracts::Get<contracts::Leagues>().QuitPopup()); }
@@ -432,7 +429,7 @@ void InGameState::OnBack() {
   }
   if (BoostPopupShown()) {
     PlayTap();
-    if (auto* boost = engine::FindCurrentService<InGameBoostLink>()) boost->DisableBoostPopUp();
+    contracts::Get<contracts::Boosters>().DisableBoostPopUp();
     return;
   }
   if (ExtraTimePopupShown()) {

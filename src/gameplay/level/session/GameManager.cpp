@@ -10,6 +10,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
+#include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
@@ -325,9 +326,9 @@ void GameManager::EndLevel(int customersWent) {
 
   const bool demo = IsDemoLevel();
   if (Global::isBoosterEnabledForUser() && timeRemaining <= 0.0f && belowTarget && !demo) {
-    if (auto* boost = engine::FindCurrentService<GameManagerBoostLink>()) {
+    if (contracts::Boosters& boost = contracts::Get<contracts::Boosters>(); boost.HasHandler()) {
       canGoInside = false;
-      boost->EnableBoostPopUp();
+      boost.EnableBoostPopUp();
       return;
     }
   }

@@ -73,14 +73,6 @@ class LevelResultScoreLink {
   virtual void set_scoreLabel(const std::string& text) = 0;
 };
 
-// The in-level booster popup (BoostUIHandler.instance). Missing: not offered,
-// the level end goes on to the next choice.
-class GameManagerBoostLink {
- public:
-  virtual ~GameManagerBoostLink() = default;
-  virtual void EnableBoostPopUp() = 0;
-};
-
 // The extra-time offer's remote record (EtbFirebaseDataHandler.etbFirebaseData).
 // Missing: no record, the offer is off.
 class GameManagerEtbSettingsLink {

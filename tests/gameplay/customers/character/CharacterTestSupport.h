@@ -18,6 +18,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Achievements.h"
+#include "contracts/Boosters.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
@@ -133,8 +134,9 @@ struct FakeKitchens : contracts::StreetKitchen, CustomerBeverageLink {
   void StartNow(int index) override { drinksStarted.push_back(index); }
 };
 
-struct FakeBoost : CustomerBoostPopupLink {
+struct FakeBoost : contracts::Boosters {
   engine::Ref<engine::GameObject> popup;
+  bool HasHandler() override { return true; }
   engine::GameObject* BoostPopUp() override { return popup.get(); }
 };
 

@@ -29,6 +29,7 @@
 #include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Boosters.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
@@ -174,7 +175,7 @@ struct FakeCollectables : PauseCollectablesLink {
 
 // --- Popups that take the back key ------------------------------------------------------------------
 
-struct FakeBoosters : InGameBoostLink,
+struct FakeBoosters : contracts::Boosters,
                       contracts::ExtraTimeBooster,
                       InGameExtraTimeBoosterLink,
                       contracts::Offers,
@@ -634,7 +635,7 @@ class InGameTest : public testing_support::EngineTest {
     collectables = Add<FakeCollectables>();
     Serve<PauseCollectablesLink>(collectables);
     boosters = Add<FakeBoosters>();
-    Serve<InGameBoostLink, contracts::ExtraTimeBooster, InGameExtraTimeBoosterLink, contracts::Offers>(boosters);
+    Serve<contracts::Boosters, contracts::ExtraTimeBooster, InGameExtraTimeBoosterLink, contracts::Offers>(boosters);
     miniStore = Add<FakeMiniStore>();
     Serve<contracts::Store>(miniStore);
     partnerViews = Add<FakePartner>();

@@ -19,6 +19,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Ads.h"
+#include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
@@ -100,7 +101,7 @@ struct FakeCustomers : GameManagerCustomersLink {
 struct Recorder : LevelResultHandOverLink,
                   LevelResultScoreLink,
                   contracts::PauseScreen,
-                  GameManagerBoostLink,
+                  contracts::Boosters,
                   GameManagerEtbSettingsLink,
                   GameManagerExtraTimeBoosterLink,
                   contracts::Leagues,
@@ -132,6 +133,7 @@ struct Recorder : LevelResultHandOverLink,
   void ShowResultSreen(int customersWent) override { results.push_back(customersWent); }
   void set_scoreLabel(const std::string& text) override { scoreLabel = text; }
   bool isMenuButtonClicked() override { return menuButtonClicked; }
+  bool HasHandler() override { return true; }
   void EnableBoostPopUp() override { journal.push_back("booster popup"); }
   bool enableFeature() override { return etbEnabled; }
   void OpenExtraTimeBoosterPopUp() override { journal.push_back("extra-time offer"); }
