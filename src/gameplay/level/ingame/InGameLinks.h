@@ -66,14 +66,6 @@ class InGameCityMapLink {
 
 // --- Boosters -------------------------------------------------------------------------------------
 
-// The extra-time offer's popup (ExtraTimeBooster.Instance.extraTimeBoosterUI),
-// beyond contracts::ExtraTimeBooster::boosterMainPopUp. Missing: skipped.
-class InGameExtraTimeBoosterLink {
- public:
-  virtual ~InGameExtraTimeBoosterLink() = default;
-  virtual void CloseExtraTimeBoosterPopUp() = 0;
-};
-
 // --- Leagues ---------------------------------------------------------------------------------------
 
 // --- Timed events ------------------------------------------------------------------------------------

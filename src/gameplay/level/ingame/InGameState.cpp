@@ -434,7 +434,7 @@ void InGameState::OnBack() {
   }
   if (ExtraTimePopupShown()) {
     PlayTap();
-    if (auto* booster = engine::FindCurrentService<InGameExtraTimeBoosterLink>()) booster->CloseExtraTimeBoosterPopUp();
+    contracts::Get<contracts::ExtraTimeBooster>().CloseExtraTimeBoosterPopUp();
     return;
   }
   if (LeagueExtraTimePopupShown()) {

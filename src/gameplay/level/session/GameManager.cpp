@@ -13,6 +13,7 @@
 #include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
@@ -317,8 +318,8 @@ void GameManager::EndLevel(int customersWent) {
   const int firstTarget = LevelData::levelTarget[0];
   const bool belowTarget = collected < firstTarget;
 
-  auto* etb = engine::FindCurrentService<GameManagerEtbSettingsLink>();
-  const bool offerEnabled = etb && etb->enableFeature();
+  contracts::ExtraTimeBooster& extraTime = contracts::Get<contracts::ExtraTimeBooster>();
+  const bool offerEnabled = extraTime.enableFeature();
   const bool abandoned = contracts::Get<contracts::PauseScreen>().isMenuButtonClicked();
   if (!abandoned) {
     contracts::Get<contracts::DailyChallenge>().SetLevelWinStatus(belowTarget ? "LOST" : "WON");
@@ -332,13 +333,12 @@ void GameManager::EndLevel(int customersWent) {
       return;
     }
   }
+  // The offer is on only while the booster is in the scene.
   if (offerEnabled && !abandoned && belowTarget && !demo) {
-    if (auto* offer = engine::FindCurrentService<GameManagerExtraTimeBoosterLink>()) {
-      contracts::Get<contracts::Leagues>().EnableIcon();
-      canGoInside = false;
-      offer->OpenExtraTimeBoosterPopUp();
-      return;
-    }
+    contracts::Get<contracts::Leagues>().EnableIcon();
+    canGoInside = false;
+    extraTime.OpenExtraTimeBoosterPopUp();
+    return;
   }
   contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
   if ((leagues.IsPlayingLeaderboardLevel() || leagues.IsPlayingRandomLeaderboardLevel()) && !demo) {

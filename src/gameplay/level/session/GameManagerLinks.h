@@ -73,23 +73,6 @@ class LevelResultScoreLink {
   virtual void set_scoreLabel(const std::string& text) = 0;
 };
 
-// The extra-time offer's remote record (EtbFirebaseDataHandler.etbFirebaseData).
-// Missing: no record, the offer is off.
-class GameManagerEtbSettingsLink {
- public:
-  virtual ~GameManagerEtbSettingsLink() = default;
-  // The record exists and its enableFeature is set.
-  virtual bool enableFeature() = 0;
-};
-
-// The extra-time offer (ExtraTimeBooster.Instance.extraTimeBoosterUI). Missing:
-// not offered, the level end goes on to the next choice.
-class GameManagerExtraTimeBoosterLink {
- public:
-  virtual ~GameManagerExtraTimeBoosterLink() = default;
-  virtual void OpenExtraTimeBoosterPopUp() = 0;
-};
-
 // --- Displays of other features ------------------------------------------------------------
 
 // The in-game screen's challenge ticket (InGameState.instance.goldTicketEnable).

@@ -175,11 +175,7 @@ struct FakeCollectables : PauseCollectablesLink {
 
 // --- Popups that take the back key ------------------------------------------------------------------
 
-struct FakeBoosters : contracts::Boosters,
-                      contracts::ExtraTimeBooster,
-                      InGameExtraTimeBoosterLink,
-                      contracts::Offers,
-                      Recorder {
+struct FakeBoosters : contracts::Boosters, contracts::ExtraTimeBooster, contracts::Offers, Recorder {
   engine::Ref<GameObject> boostPopup;
   engine::Ref<GameObject> extraTimePopup;
   bool ltdShown = false;
@@ -635,7 +631,7 @@ class InGameTest : public testing_support::EngineTest {
     collectables = Add<FakeCollectables>();
     Serve<PauseCollectablesLink>(collectables);
     boosters = Add<FakeBoosters>();
-    Serve<contracts::Boosters, contracts::ExtraTimeBooster, InGameExtraTimeBoosterLink, contracts::Offers>(boosters);
+    Serve<contracts::Boosters, contracts::ExtraTimeBooster, contracts::Offers>(boosters);
     miniStore = Add<FakeMiniStore>();
     Serve<contracts::Store>(miniStore);
     partnerViews = Add<FakePartner>();

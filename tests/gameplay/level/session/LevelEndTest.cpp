@@ -163,10 +163,7 @@ TEST_F(SessionTest, TheLevelEndOpensAtMostOneOfferElseTheResult) {
     *recorder = session_test::Recorder{};
     recorder->inGameTicket = inGameTicket;
     Uninstall<contracts::Boosters>();
-    for (auto install :
-         {&SessionTest::Install<GameManagerEtbSettingsLink>, &SessionTest::Install<GameManagerExtraTimeBoosterLink>,
-          &SessionTest::Install<contracts::Leagues>})
-
+    for (auto install : {&SessionTest::Install<contracts::ExtraTimeBooster>, &SessionTest::Install<contracts::Leagues>})
       (this->*install)();
     StartLevel();
     manager->timeRemaining = -0.25f;

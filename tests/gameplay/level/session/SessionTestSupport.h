@@ -22,6 +22,7 @@
 #include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
@@ -102,8 +103,7 @@ struct Recorder : LevelResultHandOverLink,
                   LevelResultScoreLink,
                   contracts::PauseScreen,
                   contracts::Boosters,
-                  GameManagerEtbSettingsLink,
-                  GameManagerExtraTimeBoosterLink,
+                  contracts::ExtraTimeBooster,
                   contracts::Leagues,
                   contracts::DailyChallenge,
                   contracts::RemoteConfig,
