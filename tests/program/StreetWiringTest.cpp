@@ -131,7 +131,6 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<contracts::PauseScreen>("contracts::PauseScreen"),
       served.operator()<TimeRemainingNotificationLink>("TimeRemainingNotificationLink"),
       served.operator()<contracts::LevelScreen>("contracts::LevelScreen"),
-      served.operator()<GameManagerInGameLink>("GameManagerInGameLink"),
       served.operator()<LevelResultHandOverLink>("LevelResultHandOverLink"),
       served.operator()<PauseLevelResultLink>("PauseLevelResultLink"),
       served.operator()<GameManagerCustomersLink>("GameManagerCustomersLink"),

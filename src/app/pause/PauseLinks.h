@@ -41,14 +41,6 @@ class PauseLevelResultLink {
   virtual void Retry() = 0;
 };
 
-// The in-level reward flights (GenerateCollectableCoins.instance).
-class PauseCollectablesLink {
- public:
-  virtual ~PauseCollectablesLink() = default;
-  // The parent of the collectables in flight; null when unset.
-  virtual engine::GameObject* parentObj() = 0;
-};
-
 // --- Tutorial --------------------------------------------------------------------------
 
 // --- Daily quests ---------------------------------------------------------------------

@@ -199,10 +199,9 @@ void PauseMenuState::OnEnter() {
   SetShownWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), true);
 
   // Rewards in flight vanish while the level is paused.
-  if (auto* collectables = engine::FindCurrentService<PauseCollectablesLink>()) {
-    GameObject* flights = collectables->parentObj();
-    if (engine::IsAlive(flights) && flights->transform()->childCount() > 0) flights->SetActive(false);
-  }
+  if (GameObject* flights = contracts::Get<contracts::LevelScreen>().parentObj();
+      engine::IsAlive(flights) && flights->transform()->childCount() > 0)
+    flights->SetActive(false);
 
   const bool achievementDone = Global::isAchievementOnBoardingDone();
   const bool missionDone = Global::isMissionOnBoardingDone();

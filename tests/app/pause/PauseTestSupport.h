@@ -107,6 +107,9 @@ struct FakeLevel : contracts::LevelSession, contracts::LevelScreen, Recorder {
   GameObject* bgOverlay() override { return nullptr; }
   void OnClickPauseButton() override {}
   GameObject* gamePlay() override { return view.get(); }
+  // The parent of the reward flights in the level.
+  engine::Ref<GameObject> flights;
+  GameObject* parentObj() override { return flights.get(); }
 };
 
 struct FakeLevelResult : PauseLevelResultLink, Recorder {
@@ -116,11 +119,6 @@ struct FakeLevelResult : PauseLevelResultLink, Recorder {
 struct FakeLevelMap : contracts::LevelMapLive {
   engine::Ref<GameObject> panel;
   GameObject* dailyQuestSystemScreen() override { return panel.get(); }
-};
-
-struct FakeCollectables : PauseCollectablesLink {
-  engine::Ref<GameObject> parent;
-  GameObject* parentObj() override { return parent.get(); }
 };
 
 struct FakeCityMap : contracts::CityMapLive, contracts::CityMapStatics {
@@ -444,9 +442,7 @@ class PauseTest : public testing_support::EngineTest {
     levelMap = Add<FakeLevelMap>();
     levelMap->panel = questPanel;
     Serve<contracts::LevelMapLive>(levelMap);
-    collectables = Add<FakeCollectables>();
-    collectables->parent = flights;
-    Serve<PauseCollectablesLink>(collectables);
+    level->flights = flights;
     cityMap = Add<FakeCityMap>();
     cityMap->hud = menuHud;
     Serve<contracts::CityMapLive, contracts::CityMapStatics>(cityMap);
@@ -549,7 +545,6 @@ class PauseTest : public testing_support::EngineTest {
   std::shared_ptr<FakeLevel> level;
   std::shared_ptr<FakeLevelResult> result;
   std::shared_ptr<FakeLevelMap> levelMap;
-  std::shared_ptr<FakeCollectables> collectables;
   std::shared_ptr<FakeCityMap> cityMap;
   std::shared_ptr<FakeTutorial> tutorial;
   std::shared_ptr<FakeAchievements> achievements;

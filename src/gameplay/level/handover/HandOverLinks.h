@@ -49,17 +49,6 @@ class LevelResultHandOverScreenLink {
   virtual engine::ParticleSystem* levelSuccessParticle() = 0;
 };
 
-// The in-game screen's level buttons (InGameState.instance), made
-// non-interactive once the result sequence has started. Missing or null:
-// skipped.
-class LevelResultHandOverInGameLink {
- public:
-  virtual ~LevelResultHandOverInGameLink() = default;
-  virtual engine::ui::Selectable* pauseButton() = 0;
-  // Its first child carries the button that is switched off.
-  virtual engine::GameObject* missionButton() = 0;
-};
-
 // --- The customer character ----------------------------------------------------------------
 
 // The customer character (MoveCustomer) beside its MoveCustomerLink: the

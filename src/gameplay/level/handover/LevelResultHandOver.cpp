@@ -16,6 +16,7 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Missions.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
@@ -155,10 +156,9 @@ void ShowTreasuryCoins() {
 }
 
 void SwitchOffLevelButtons() {
-  auto* inGame = engine::FindCurrentService<LevelResultHandOverInGameLink>();
-  if (!inGame) return;
-  if (engine::ui::Selectable* pause = inGame->pauseButton(); engine::IsAlive(pause)) pause->set_interactable(false);
-  engine::GameObject* mission = inGame->missionButton();
+  contracts::LevelScreen& inGame = contracts::Get<contracts::LevelScreen>();
+  if (engine::ui::Selectable* pause = inGame.pauseButton(); engine::IsAlive(pause)) pause->set_interactable(false);
+  engine::GameObject* mission = inGame.missionButton();
   if (!engine::IsAlive(mission) || mission->transform()->childCount() == 0) return;
   if (auto* button = mission->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Selectable>())
     button->set_interactable(false);

@@ -23,7 +23,7 @@
 //   contracts::Leagues, contracts::SuperChef
 //   (app/menusystem/MenuSystemLinks.h);
 //   contracts::Tutorial;
-//   contracts::Tutorial::currentBoardingIDName, PauseCollectablesLink::parentObj,
+//   contracts::Tutorial::currentBoardingIDName,
 //   contracts::DailyChallenge::OnBack, contracts::Festival::OnBack,
 //   contracts::SuperChef / contracts::PelbinEvent::shoudShowPause,
 //   contracts::StreakEvent::currentState, contracts::Analytics,

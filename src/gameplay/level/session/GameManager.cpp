@@ -15,6 +15,7 @@
 #include "contracts/DailyChallenge.h"
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
@@ -93,10 +94,7 @@ void PlaySFX(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
-engine::GameObject* InGameTicket() {
-  auto* inGame = engine::FindCurrentService<GameManagerInGameLink>();
-  return inGame ? inGame->goldTicketEnable() : nullptr;
-}
+engine::GameObject* InGameTicket() { return contracts::Get<contracts::LevelScreen>().goldTicketEnable(); }
 
 }  // namespace
 

@@ -75,14 +75,6 @@ class LevelResultScoreLink {
 
 // --- Displays of other features ------------------------------------------------------------
 
-// The in-game screen's challenge ticket (InGameState.instance.goldTicketEnable).
-// Missing or null: skipped.
-class GameManagerInGameLink {
- public:
-  virtual ~GameManagerInGameLink() = default;
-  virtual engine::GameObject* goldTicketEnable() = 0;
-};
-
 // The scene's time-left alert (TimeRemainingNotification). Missing: no alert.
 class TimeRemainingNotificationLink {
  public:

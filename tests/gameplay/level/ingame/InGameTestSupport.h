@@ -84,6 +84,7 @@
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
 
 namespace ingame_test {
 
@@ -166,11 +167,6 @@ struct FakeLevelMapHud : contracts::LevelMapStatics {
   GameObject* levelSelectScreen() override { return nullptr; }
   GameObject* levelSelectChallangeScreen() override { return nullptr; }
   void set_fromLevelResultState(bool) override {}
-};
-
-struct FakeCollectables : PauseCollectablesLink {
-  engine::Ref<GameObject> parent;
-  GameObject* parentObj() override { return parent.get(); }
 };
 
 // --- Popups that take the back key ------------------------------------------------------------------
@@ -412,6 +408,7 @@ class InGameTest : public testing_support::EngineTest {
     ResetStatics();
     // A table row starts over on a fresh engine.
     hostObject = ui = cityHud = levelMapHud = flights = nullptr;
+    collectables = nullptr;
     host = nullptr;
     screen = nullptr;
     menu = nullptr;
@@ -452,6 +449,7 @@ class InGameTest : public testing_support::EngineTest {
     MenuSystem::ResetForTests();
     MainMenuState::ResetForTests();
     InGameState::ResetForTests();
+    GenerateCollectableCoins::ResetForTests();
     GameManager::ResetForTests();
     CustomerHandler::ResetForTests();
     SoundManager::ResetForTests();
@@ -506,6 +504,9 @@ class InGameTest : public testing_support::EngineTest {
 
     screen = hostObject->AddComponent<InGameState>();
     BuildLevelObjects();
+    // The scene's reward flights spawner, whose parent the screen shows again.
+    collectables = GameObject::Create("GenerateCollectableCoins")->AddComponent<GenerateCollectableCoins>();
+    collectables->parentObj = flights->transform();
     for (StateID id : {StateID::PauseMenuState, StateID::AchievementState, StateID::LevelSelectionState}) {
       auto* other = hostObject->AddComponent<RecordingScreen>();
       other->stateID = id;
@@ -628,8 +629,6 @@ class InGameTest : public testing_support::EngineTest {
     Serve<contracts::CityMapLive, contracts::CityMapStatics>(maps);
     levelMap = Add<FakeLevelMapHud>();
     Serve<contracts::LevelMapStatics>(levelMap);
-    collectables = Add<FakeCollectables>();
-    Serve<PauseCollectablesLink>(collectables);
     boosters = Add<FakeBoosters>();
     Serve<contracts::Boosters, contracts::ExtraTimeBooster, contracts::Offers>(boosters);
     miniStore = Add<FakeMiniStore>();
@@ -667,7 +666,6 @@ class InGameTest : public testing_support::EngineTest {
   void ConnectObjects() {
     maps->cityHud = cityHud;
     levelMap->hud = levelMapHud;
-    collectables->parent = flights;
   }
 
   // The scene loads and the host switches to the level screen.
@@ -726,7 +724,7 @@ class InGameTest : public testing_support::EngineTest {
   std::shared_ptr<FakeScreens> screens;
   std::shared_ptr<FakeMaps> maps;
   std::shared_ptr<FakeLevelMapHud> levelMap;
-  std::shared_ptr<FakeCollectables> collectables;
+  engine::Ref<GenerateCollectableCoins> collectables;
   std::shared_ptr<FakeBoosters> boosters;
   std::shared_ptr<FakeMiniStore> miniStore;
   std::shared_ptr<FakePartner> partnerViews;

@@ -24,6 +24,7 @@
 #include "contracts/DailyChallenge.h"
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Tutorial.h"
@@ -107,7 +108,7 @@ struct Recorder : LevelResultHandOverLink,
                   contracts::Leagues,
                   contracts::DailyChallenge,
                   contracts::RemoteConfig,
-                  GameManagerInGameLink,
+                  contracts::LevelScreen,
                   contracts::SuperChef,
                   TimeRemainingNotificationLink,
                   contracts::Festival,
@@ -181,7 +182,7 @@ class SessionTest : public testing_support::EngineTest {
     Install<LevelResultScoreLink>();
     Install<contracts::PauseScreen>();
     Install<contracts::DailyChallenge>();
-    Install<GameManagerInGameLink>();
+    Install<contracts::LevelScreen>();
     Install<TimeRemainingNotificationLink>();
     Install<contracts::Ads>();
     Install<contracts::Festival>();
