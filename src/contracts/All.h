@@ -81,6 +81,7 @@
 #include "contracts/Boosters.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/LevelHandOver.h"
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"

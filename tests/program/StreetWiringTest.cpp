@@ -24,6 +24,7 @@
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelHandOver.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
@@ -131,7 +132,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<contracts::PauseScreen>("contracts::PauseScreen"),
       served.operator()<TimeRemainingNotificationLink>("TimeRemainingNotificationLink"),
       served.operator()<contracts::LevelScreen>("contracts::LevelScreen"),
-      served.operator()<LevelResultHandOverLink>("LevelResultHandOverLink"),
+      served.operator()<contracts::LevelHandOver>("contracts::LevelHandOver"),
       served.operator()<PauseLevelResultLink>("PauseLevelResultLink"),
       served.operator()<GameManagerCustomersLink>("GameManagerCustomersLink"),
       served.operator()<CustomerOrderLink>("CustomerOrderLink"),

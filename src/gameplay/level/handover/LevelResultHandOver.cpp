@@ -15,6 +15,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/LevelHandOver.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/Missions.h"
@@ -39,8 +40,8 @@
 #include "state/global/Global.h"
 #include "ui/hud/HudLinks.h"
 
-// The session's hand-over link, served while the component is registered.
-class LevelResultHandOverService final : public LevelResultHandOverLink {
+// The session's hand-over, served while the component is registered.
+class LevelResultHandOverService final : public contracts::LevelHandOver {
  public:
   explicit LevelResultHandOverService(LevelResultHandOver* owner) : owner_(owner) {}
   void ShowResultSreen(int customersWent) override {
@@ -376,7 +377,7 @@ void LevelResultHandOver::PayWhatIsDue() {
 
 void LevelResultHandOver::InstallService() {
   service_.service = std::make_shared<LevelResultHandOverService>(this);
-  service_.installed.Install<LevelResultHandOverLink>(service_.service);
+  service_.installed.Install<contracts::LevelHandOver>(service_.service);
 }
 
 void LevelResultHandOver::RemoveService() {

@@ -15,6 +15,7 @@
 #include "contracts/DailyChallenge.h"
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelHandOver.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
@@ -360,7 +361,7 @@ void GameManager::ShowResultSreen(int customersWent) {
   } else {
     canGoInside = false;
   }
-  if (auto* handOver = engine::FindCurrentService<LevelResultHandOverLink>()) handOver->ShowResultSreen(customersWent);
+  contracts::Get<contracts::LevelHandOver>().ShowResultSreen(customersWent);
 }
 
 void GameManager::CheckLevelEndScenario() {

@@ -57,15 +57,6 @@ class GameManagerCustomersLink {
 
 // --- Level end and its offers ----------------------------------------------------------
 
-// The result hand-over (GameManager.ShowResultSreen and its sequences), built
-// with the result screen. Missing: nothing happens beyond the session's own
-// state.
-class LevelResultHandOverLink {
- public:
-  virtual ~LevelResultHandOverLink() = default;
-  virtual void ShowResultSreen(int customersWent) = 0;
-};
-
 // The result screen's score label (LevelResultState.scoreLabel). Missing: skipped.
 class LevelResultScoreLink {
  public:

@@ -24,6 +24,7 @@
 #include "contracts/DailyChallenge.h"
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelHandOver.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
@@ -100,7 +101,7 @@ struct FakeCustomers : GameManagerCustomersLink {
 };
 
 // Every other feature the session calls, recording what it is asked.
-struct Recorder : LevelResultHandOverLink,
+struct Recorder : contracts::LevelHandOver,
                   LevelResultScoreLink,
                   contracts::PauseScreen,
                   contracts::Boosters,
@@ -178,7 +179,7 @@ class SessionTest : public testing_support::EngineTest {
 
     engine().SetService<MenuSystemLink>(host);
     engine().SetService<GameManagerCustomersLink>(customers);
-    Install<LevelResultHandOverLink>();
+    Install<contracts::LevelHandOver>();
     Install<LevelResultScoreLink>();
     Install<contracts::PauseScreen>();
     Install<contracts::DailyChallenge>();
