@@ -83,6 +83,7 @@
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/LevelHandOver.h"
 #include "contracts/LevelMapStatics.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"

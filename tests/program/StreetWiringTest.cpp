@@ -15,7 +15,6 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
@@ -25,6 +24,7 @@
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelHandOver.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
@@ -133,7 +133,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<TimeRemainingNotificationLink>("TimeRemainingNotificationLink"),
       served.operator()<contracts::LevelScreen>("contracts::LevelScreen"),
       served.operator()<contracts::LevelHandOver>("contracts::LevelHandOver"),
-      served.operator()<PauseLevelResultLink>("PauseLevelResultLink"),
+      served.operator()<contracts::LevelResult>("contracts::LevelResult"),
       served.operator()<GameManagerCustomersLink>("GameManagerCustomersLink"),
       served.operator()<CustomerOrderLink>("CustomerOrderLink"),
       // the upgrade catalogue, the popup queue, the session service, the sound manager

@@ -46,12 +46,3 @@ class AnimEventsLevelSelectionLink {
   virtual engine::GameObject* spaceStreetToolTip() = 0;
   virtual engine::GameObject* gems30() = 0;
 };
-
-// The level-result screen (LevelResultState); installed while it exists.
-class AnimEventsLevelResultLink {
- public:
-  virtual ~AnimEventsLevelResultLink() = default;
-  // Null when the screen has none.
-  virtual engine::ui::Button* resultScreenNextButton() = 0;
-  virtual engine::ui::Button* missionButton() = 0;
-};

@@ -20,7 +20,6 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
@@ -33,6 +32,7 @@
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelMapLive.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/Quests.h"
@@ -112,7 +112,7 @@ struct FakeLevel : contracts::LevelSession, contracts::LevelScreen, Recorder {
   GameObject* parentObj() override { return flights.get(); }
 };
 
-struct FakeLevelResult : PauseLevelResultLink, Recorder {
+struct FakeLevelResult : contracts::LevelResult, Recorder {
   void Retry() override { Write("retry"); }
 };
 
@@ -438,7 +438,7 @@ class PauseTest : public testing_support::EngineTest {
     level->view = levelView;
     Serve<contracts::LevelSession, contracts::LevelScreen>(level);
     result = Add<FakeLevelResult>();
-    Serve<PauseLevelResultLink>(result);
+    Serve<contracts::LevelResult>(result);
     levelMap = Add<FakeLevelMap>();
     levelMap->panel = questPanel;
     Serve<contracts::LevelMapLive>(levelMap);

@@ -17,6 +17,7 @@
 #include "contracts/DailyChallenge.h"
 #include "contracts/LevelHandOver.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/Missions.h"
 #include "contracts/Social.h"
@@ -166,8 +167,7 @@ void SwitchOffLevelButtons() {
 }
 
 void PlaySuccessParticle() {
-  auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>();
-  engine::ParticleSystem* particle = screen ? screen->levelSuccessParticle() : nullptr;
+  engine::ParticleSystem* particle = contracts::Get<contracts::LevelResult>().levelSuccessParticle();
   if (!engine::IsAlive(particle)) return;
   SetShownWithParent(particle->gameObject(), true);
   particle->Play(true);
@@ -254,8 +254,7 @@ std::string ArabicReady(std::string text, engine::ui::Text* label) {
 }
 
 void FillBonusLabels(bool starLevel) {
-  auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>();
-  if (!screen) return;
+  contracts::LevelResult& screen = contracts::Get<contracts::LevelResult>();
   const int street = Street();
   const int idx = At(Global::bonusLevelIndexPerCity, street, 0);
   contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
@@ -274,8 +273,8 @@ void FillBonusLabels(bool starLevel) {
     status = Localization::Get("completed");
     info = Localization::Get("earnedAllBonus");
   }
-  engine::ui::Text* statusLabel = screen->bonusStatusLabel();
-  engine::ui::Text* infoLabel = screen->bonusInfoPopupLabel();
+  engine::ui::Text* statusLabel = screen.bonusStatusLabel();
+  engine::ui::Text* infoLabel = screen.bonusInfoPopupLabel();
   SetText(statusLabel, ArabicReady(status, statusLabel));
   SetText(infoLabel, ArabicReady(info, infoLabel));
 }
@@ -297,14 +296,13 @@ int PayableBonus(GameManager* manager, bool starLevel) {
 }
 
 void ShowBonusAmount(int coins, int bonus) {
-  auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>();
-  if (!screen) return;
-  if (engine::ui::Text* amount = screen->bonusAmountLabel(); engine::IsAlive(amount)) {
+  contracts::LevelResult& screen = contracts::Get<contracts::LevelResult>();
+  if (engine::ui::Text* amount = screen.bonusAmountLabel(); engine::IsAlive(amount)) {
     amount->gameObject()->SetActive(bonus != 0);
-    if (engine::GameObject* lock = screen->bonusLockImage(); engine::IsAlive(lock)) lock->SetActive(bonus == 0);
+    if (engine::GameObject* lock = screen.bonusLockImage(); engine::IsAlive(lock)) lock->SetActive(bonus == 0);
     amount->set_text(std::to_string(bonus));
   }
-  SetText(screen->totalBalanceLabel(), std::to_string(coins + bonus));
+  SetText(screen.totalBalanceLabel(), std::to_string(coins + bonus));
 }
 
 }  // namespace
@@ -561,8 +559,7 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + owed);
   ShowTreasuryCoins();
   if (manager) manager->isInterruptable = false;
-  if (auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>())
-    SetText(screen->totalBalanceLabel(), std::to_string(coins));
+  SetText(contracts::Get<contracts::LevelResult>().totalBalanceLabel(), std::to_string(coins));
   if (perLocation && street >= 0 && street < static_cast<int>(Global::totalCoinsEarnedPerChallengeLocation.size())) {
     Global::totalCoinsEarnedPerChallengeLocation[static_cast<size_t>(street)] += coins;
     Global::SaveChallTotCoins(street);

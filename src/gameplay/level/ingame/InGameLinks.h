@@ -41,16 +41,6 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
-// --- Screens on the level screen's object --------------------------------------------------
-
-// The result screen (LevelResultState). Missing: skipped.
-class InGameLevelResultLink {
- public:
-  virtual ~InGameLevelResultLink() = default;
-  // The result screen's next button (ends the demo level's result-hand step).
-  virtual void ExitInGame() = 0;
-};
-
 // --- City map ---------------------------------------------------------------------------------
 
 // The city map's saved CitySelectionState.LastPlayedCityID, whose setter also

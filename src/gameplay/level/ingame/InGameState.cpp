@@ -15,6 +15,7 @@
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelMapStatics.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/Offers.h"
 #include "contracts/Partners.h"
@@ -390,7 +391,7 @@ void InGameState::OnBack() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   const bool playing = tutorial.onBoardingPlaying();
   if (playing && tutorial.currentBoardingID() == InGameBoardingIDs::LevelResultHandOnBoarding) {
-    if (auto* result = engine::FindCurrentService<InGameLevelResultLink>()) result->ExitInGame();
+    contracts::Get<contracts::LevelResult>().ExitInGame();
   }
   if (MenuSystem::isBackDisabled) return;
 

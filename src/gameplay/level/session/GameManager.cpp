@@ -6,7 +6,6 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
@@ -16,6 +15,7 @@
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelHandOver.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
@@ -407,8 +407,7 @@ void GameManager::ResetCoinLabel() {
 
 void GameManager::CommonCoinSteps(int coinsAmount) {
   const int earned = coinsAmount - Global::tipEarnedInCurrentLevel;
-  if (auto* score = engine::FindCurrentService<LevelResultScoreLink>())
-    score->set_scoreLabel(coinsAmount >= 1 ? std::to_string(earned) : "0");
+  contracts::Get<contracts::LevelResult>().set_scoreLabel(coinsAmount >= 1 ? std::to_string(earned) : "0");
   contracts::Get<contracts::Ads>().GetRewardAmountForLevelEarningBooster(earned);
 }
 

@@ -57,13 +57,6 @@ class GameManagerCustomersLink {
 
 // --- Level end and its offers ----------------------------------------------------------
 
-// The result screen's score label (LevelResultState.scoreLabel). Missing: skipped.
-class LevelResultScoreLink {
- public:
-  virtual ~LevelResultScoreLink() = default;
-  virtual void set_scoreLabel(const std::string& text) = 0;
-};
-
 // --- Displays of other features ------------------------------------------------------------
 
 // The scene's time-left alert (TimeRemainingNotification). Missing: no alert.

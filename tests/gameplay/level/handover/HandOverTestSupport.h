@@ -28,6 +28,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/Missions.h"
 #include "contracts/Social.h"
@@ -94,7 +95,7 @@ struct FakeDailyChallenge : contracts::DailyChallenge {
 struct Recorder : contracts::Analytics,
                   LevelCityNamesLink,
                   contracts::Achievements,
-                  LevelResultHandOverScreenLink,
+                  contracts::LevelResult,
                   contracts::StreetKitchen,
                   contracts::Missions,
                   contracts::Festival,
@@ -318,7 +319,7 @@ inline void HandOverTest::InstallRecorder() {
   install(static_cast<LevelCityNamesLink*>(r));
   install(static_cast<contracts::Achievements*>(r));
   install(static_cast<contracts::Achievements*>(r));
-  install(static_cast<LevelResultHandOverScreenLink*>(r));
+  install(static_cast<contracts::LevelResult*>(r));
   auto screen = std::make_shared<FakeLevelScreen>();
   screen->recorder = r;
   engine().SetService<contracts::LevelScreen>(screen);

@@ -23,7 +23,6 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
@@ -38,6 +37,7 @@
 #include "contracts/Leagues.h"
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/LevelResult.h"
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
 #include "contracts/Partners.h"
@@ -139,7 +139,7 @@ struct FakeTutorial : contracts::Tutorial, Recorder {
 
 // --- Screens and maps ----------------------------------------------------------------------------
 
-struct FakeScreens : InGameLevelResultLink, contracts::Achievements, InGameCityMapLink, Recorder {
+struct FakeScreens : contracts::LevelResult, contracts::Achievements, InGameCityMapLink, Recorder {
   void ExitInGame() override { Write("result exit"); }
   void UpdateUI() override { Write("missions UpdateUI"); }
   void SetQuestUI() override { Write("missions SetQuestUI"); }
@@ -624,7 +624,7 @@ class InGameTest : public testing_support::EngineTest {
     tutorial = Add<FakeTutorial>();
     Serve<contracts::Tutorial>(tutorial);
     screens = Add<FakeScreens>();
-    Serve<InGameLevelResultLink, contracts::Achievements, InGameCityMapLink>(screens);
+    Serve<contracts::LevelResult, contracts::Achievements, InGameCityMapLink>(screens);
     maps = Add<FakeMaps>();
     Serve<contracts::CityMapLive, contracts::CityMapStatics>(maps);
     levelMap = Add<FakeLevelMapHud>();

@@ -25,6 +25,7 @@
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelHandOver.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
@@ -102,7 +103,7 @@ struct FakeCustomers : GameManagerCustomersLink {
 
 // Every other feature the session calls, recording what it is asked.
 struct Recorder : contracts::LevelHandOver,
-                  LevelResultScoreLink,
+                  contracts::LevelResult,
                   contracts::PauseScreen,
                   contracts::Boosters,
                   contracts::ExtraTimeBooster,
@@ -180,7 +181,7 @@ class SessionTest : public testing_support::EngineTest {
     engine().SetService<MenuSystemLink>(host);
     engine().SetService<GameManagerCustomersLink>(customers);
     Install<contracts::LevelHandOver>();
-    Install<LevelResultScoreLink>();
+    Install<contracts::LevelResult>();
     Install<contracts::PauseScreen>();
     Install<contracts::DailyChallenge>();
     Install<contracts::LevelScreen>();
