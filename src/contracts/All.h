@@ -81,11 +81,14 @@
 
 // ----- what the screen host and the app's screens ask of built features -----
 #include "contracts/Appliances.h"
+#include "contracts/Boosters.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Customers.h"
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/KitchenHelpers.h"
+#include "contracts/LevelHandOver.h"
 #include "contracts/LevelMapStatics.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"

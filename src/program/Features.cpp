@@ -200,6 +200,12 @@ FeatureList BuildFeatureList() {
                   .Answers<contracts::AutoCookers>(kScene)
                   .Answers<contracts::Beverages>(kScene)
                   .Answers<contracts::AppetizerMachines>(kScene));
+  // The booster offer serves itself while it is the scene's handler.
+  m.push_back(Module("booster offer").Answers<contracts::Boosters>(kScene));
+  // The result hand-over serves the level session while it is the scene's one.
+  m.push_back(Module("result hand-over").Answers<contracts::LevelHandOver>(kScene));
+  // The level result screen serves itself while it is on the host's object.
+  m.push_back(Module("level result screen").Answers<contracts::LevelResult>(kScene));
   // The settings' statics answer for the whole run (SettingScript::InstallRunLinks).
   m.push_back(Module("settings").Answers<contracts::Settings>(kRun));
   // The pause screen's statics answer for the whole run (InstallPauseMenuStateLink), and a

@@ -15,7 +15,6 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
@@ -26,6 +25,8 @@
 #include "contracts/Contract.h"
 #include "contracts/Customers.h"
 #include "contracts/KitchenHelpers.h"
+#include "contracts/LevelHandOver.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
@@ -134,9 +135,8 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<contracts::PauseScreen>("contracts::PauseScreen"),
       served.operator()<contracts::KitchenHelpers>("contracts::KitchenHelpers"),
       served.operator()<contracts::LevelScreen>("contracts::LevelScreen"),
-      served.operator()<GameManagerInGameLink>("GameManagerInGameLink"),
-      served.operator()<LevelResultHandOverLink>("LevelResultHandOverLink"),
-      served.operator()<PauseLevelResultLink>("PauseLevelResultLink"),
+      served.operator()<contracts::LevelHandOver>("contracts::LevelHandOver"),
+      served.operator()<contracts::LevelResult>("contracts::LevelResult"),
       served.operator()<contracts::Customers>("contracts::Customers"),
       served.operator()<CustomerOrderLink>("CustomerOrderLink"),
       // the upgrade catalogue, the popup queue, the session service, the sound manager

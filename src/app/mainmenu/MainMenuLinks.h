@@ -20,18 +20,6 @@ class Behaviour;
 class GameObject;
 }  // namespace engine
 
-// The result screen held by the screen host (LevelResultState).
-class MainMenuLevelResultLink {
- public:
-  virtual ~MainMenuLevelResultLink() = default;
-  // Null when the screen has none.
-  virtual engine::GameObject* bgOverlay() = 0;
-  // Shown under a parent object.
-  virtual engine::GameObject* resultScreen() = 0;
-  // The first-quest tutorial step, when due.
-  virtual void ShowQuestOnboarding() = 0;
-};
-
 // Implemented by the street banner component of the new-street screen
 // (EnableCityBanner), which MainMenuState.enablecityBanner holds.
 class MainMenuCityBanner {

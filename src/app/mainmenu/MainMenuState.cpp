@@ -19,6 +19,7 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
 #include "contracts/LevelMapLive.h"
+#include "contracts/LevelResult.h"
 #include "contracts/Offers.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
@@ -156,9 +157,7 @@ void ShowTutorialStep(InGameBoardingIDs id) {
 
 void HideTutorialStep(InGameBoardingIDs id) { contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(id); }
 
-void SetResultOverlay(bool on) {
-  if (auto* result = engine::FindCurrentService<MainMenuLevelResultLink>()) SetShown(result->bgOverlay(), on);
-}
+void SetResultOverlay(bool on) { SetShown(contracts::Get<contracts::LevelResult>().bgOverlay(), on); }
 
 // The left-to-right look of a label, turned for Arabic.
 void SetShapedText(Text* label, const std::string& text) {
@@ -649,9 +648,7 @@ void MainMenuState::ReEnterCityMap() {
 
 void MainMenuState::RestoreResultScreen() {
   if (!OnNormalStreet() || CurrentStateID() != StateID::LevelResultState) return;
-  auto* result = engine::FindCurrentService<MainMenuLevelResultLink>();
-  if (!result) return;
-  GameObject* screen = result->resultScreen();
+  GameObject* screen = contracts::Get<contracts::LevelResult>().resultScreen();
   if (engine::IsAlive(screen) && !ShownInHierarchy(screen)) SetActiveWithParent(screen, true);
 }
 
@@ -719,7 +716,7 @@ void MainMenuState::DisableLevelUpScreen() {
     if (ShownInHierarchy(playerLevelUpScreen.get())) CloseOrdinaryLevelUpScreen();
     if (ShownInHierarchy(newCityUnlockLevelUpScreen.get())) CloseNewCityLevelUpScreen();
     if (OnNormalStreet() && CurrentStateID() == StateID::LevelResultState) {
-      if (auto* result = engine::FindCurrentService<MainMenuLevelResultLink>()) result->ShowQuestOnboarding();
+      contracts::Get<contracts::LevelResult>().ShowQuestOnboarding();
     }
   }
   engine::Log::Info("[Rate Us] In Main Menu state - Level Up screen disabling");

@@ -6,7 +6,6 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
@@ -20,6 +19,7 @@
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelMapLive.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
@@ -199,10 +199,9 @@ void PauseMenuState::OnEnter() {
   SetShownWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), true);
 
   // Rewards in flight vanish while the level is paused.
-  if (auto* collectables = engine::FindCurrentService<PauseCollectablesLink>()) {
-    GameObject* flights = collectables->parentObj();
-    if (engine::IsAlive(flights) && flights->transform()->childCount() > 0) flights->SetActive(false);
-  }
+  if (GameObject* flights = contracts::Get<contracts::LevelScreen>().parentObj();
+      engine::IsAlive(flights) && flights->transform()->childCount() > 0)
+    flights->SetActive(false);
 
   const bool achievementDone = Global::isAchievementOnBoardingDone();
   const bool missionDone = Global::isMissionOnBoardingDone();
@@ -436,7 +435,7 @@ void PauseMenuState::Restart() {
   isGamePause = false;
   SetShownWithParent(pauseMenu.get(), false);
   isMenuButtonClicked = true;
-  if (auto* result = engine::FindCurrentService<PauseLevelResultLink>()) result->Retry();
+  contracts::Get<contracts::LevelResult>().Retry();
   SendAbandonReport("<color=cyan> [VIZ] Level Abandoned 2", false);
   SendTowerReport(1);
 }

@@ -15,8 +15,8 @@
 // festival's exit and restart popups and the chef events rely on the exact
 // sequences of those two indexes.
 //
-// Everything it asks of later features goes through PauseLinks.h and is
-// skipped while absent. It serves contracts::PauseScreen while it exists,
+// Everything it asks of later features goes through their contracts, whose
+// defaults answer while they are absent. It serves contracts::PauseScreen while it exists,
 // and the screen's statics for the rest of the run (InstallPauseMenuStateLink).
 //
 // Deliberate choices:

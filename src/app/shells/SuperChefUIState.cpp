@@ -1,7 +1,6 @@
 #include "app/shells/SuperChefUIState.h"
 
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelScreen.h"

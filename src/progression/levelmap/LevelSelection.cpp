@@ -18,6 +18,7 @@
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelResult.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
 #include "contracts/Session.h"
@@ -580,8 +581,7 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
         Global::questFTUE = false;
         Global::questNotification = false;
       } else if (!onLevelMap && questsOn) {
-        auto* result = engine::FindCurrentService<MainMenuLevelResultLink>();
-        if (result && ShownSelf(result->resultScreen())) {
+        if (ShownSelf(contracts::Get<contracts::LevelResult>().resultScreen())) {
           Global::questSourceScreen = "Level_Result";
           Global::questFTUE = false;
           Global::questNotification = false;

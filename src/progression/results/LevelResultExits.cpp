@@ -32,7 +32,6 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "app/settings/SettingScript.h"
 #include "app/sound/SoundManager.h"

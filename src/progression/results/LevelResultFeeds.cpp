@@ -17,7 +17,6 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"

@@ -25,11 +25,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
@@ -37,6 +35,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/LevelResult.h"
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
@@ -53,11 +52,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/text/Number.h"
-#include "gameplay/level/handover/HandOverLinks.h"
-#include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/results/LevelResultHelpers.h"
@@ -65,7 +61,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
-#include "ui/animevents/AnimEventsLinks.h"
 
 using namespace levelresult;
 
@@ -115,15 +110,10 @@ void UpdateTreasury() {
 
 // ------------------------------------------------------------------ links
 
-// The component's answers to the links other layers declared for the result
-// screen. A separate object because several of those links name their calls
-// after the component's own fields (resultScreen, missionButton ...).
-class LevelResultStateLinks final : public LevelResultHandOverScreenLink,
-                                    public LevelResultScoreLink,
-                                    public InGameLevelResultLink,
-                                    public PauseLevelResultLink,
-                                    public AnimEventsLevelResultLink,
-                                    public MainMenuLevelResultLink {
+// The component's answers to what other features ask of the result screen
+// (contracts::LevelResult). A separate object because the contract names its
+// calls after the component's own fields (resultScreen, missionButton ...).
+class LevelResultStateLinks final : public contracts::LevelResult {
  public:
   explicit LevelResultStateLinks(LevelResultState* owner) : owner_(owner) {}
 
@@ -164,8 +154,7 @@ class LevelResultStateLinks final : public LevelResultHandOverScreenLink,
 
 void LevelResultState::InstallLinks() {
   links_.links = std::make_shared<LevelResultStateLinks>(this);
-  links_.installed.Install<LevelResultHandOverScreenLink, LevelResultScoreLink, InGameLevelResultLink,
-                           PauseLevelResultLink, AnimEventsLevelResultLink, MainMenuLevelResultLink>(links_.links);
+  links_.installed.Install<contracts::LevelResult>(links_.links);
 }
 
 void LevelResultState::RemoveLinks() {

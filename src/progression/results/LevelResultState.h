@@ -154,7 +154,7 @@ class LevelResultState : public MenuState {
 
   void OnDestroy() override;
   // The first-quest tutorial step, asked by the main menu's screen while the
-  // result is up (MainMenuLevelResultLink); defined with the display.
+  // result is up (contracts::LevelResult); defined with the display.
   void ShowQuestOnboarding();
 
   // Level kinds, evaluated afresh at each use; every file of the class uses these.

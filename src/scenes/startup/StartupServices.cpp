@@ -9,7 +9,6 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"

@@ -30,11 +30,3 @@ class AnimEventsMainMenuLink {
   virtual engine::GameObject* rateUspopup() = 0;
 };
 
-// The level-result screen (LevelResultState); installed while it exists.
-class AnimEventsLevelResultLink {
- public:
-  virtual ~AnimEventsLevelResultLink() = default;
-  // Null when the screen has none.
-  virtual engine::ui::Button* resultScreenNextButton() = 0;
-  virtual engine::ui::Button* missionButton() = 0;
-};

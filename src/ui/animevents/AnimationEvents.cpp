@@ -10,6 +10,7 @@
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelMapLive.h"
+#include "contracts/LevelResult.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
@@ -90,12 +91,10 @@ void AnimationEvents::ShowPlayerLevelUp() {
 
 void AnimationEvents::ShowMissionOrAchievementOnBoarding() {
   if (OnCityMap()) return;
-  AnimEventsLevelResultLink* result = engine::FindCurrentService<AnimEventsLevelResultLink>();
-  if (!result) return;
-  if (engine::ui::Button* next = result->resultScreenNextButton(); engine::IsAlive(next)) next->set_enabled(true);
+  contracts::LevelResult& result = contracts::Get<contracts::LevelResult>();
+  if (engine::ui::Button* next = result.resultScreenNextButton(); engine::IsAlive(next)) next->set_enabled(true);
   if (!OpenDemoLevel())
-    if (engine::ui::Button* mission = result->missionButton(); engine::IsAlive(mission))
-      mission->set_interactable(true);
+    if (engine::ui::Button* mission = result.missionButton(); engine::IsAlive(mission)) mission->set_interactable(true);
 }
 
 void AnimationEvents::PlayHUDCoinAddSound() { PlaySfx(SoundState::SFX_COIN_ADD_HUD); }

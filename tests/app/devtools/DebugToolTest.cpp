@@ -16,6 +16,7 @@
 #include "contracts/CloudSave.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelHandOver.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
@@ -246,7 +247,7 @@ struct Features : contracts::DailyChallenge,
                   contracts::SeasonalEvent,
                   contracts::Analytics,
                   contracts::RemoteConfig,
-                  LevelResultHandOverLink {
+                  contracts::LevelHandOver {
   std::vector<std::string> calls;
   bool seasonalRunning = false;
   int seasonalClicked = 0;
@@ -300,7 +301,7 @@ class DebugToolActionsTest : public DebugToolTest {
     engine().SetService<contracts::SeasonalEvent>(std::static_pointer_cast<contracts::SeasonalEvent>(features));
     engine().SetService<contracts::RemoteConfig>(std::static_pointer_cast<contracts::RemoteConfig>(features));
     engine().SetService<contracts::Analytics>(std::static_pointer_cast<contracts::Analytics>(features));
-    engine().SetService<LevelResultHandOverLink>(std::static_pointer_cast<LevelResultHandOverLink>(features));
+    engine().SetService<contracts::LevelHandOver>(std::static_pointer_cast<contracts::LevelHandOver>(features));
     engine().SetService<contracts::Social>(support);
     LevelData::levelTarget = {120, 180, 240};
     engine::SceneManager::RegisterScene("City3", [] {});

@@ -25,6 +25,7 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
 #include "contracts/LevelMapLive.h"
+#include "contracts/LevelResult.h"
 #include "contracts/Offers.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
@@ -114,7 +115,7 @@ struct FakeLevelMap : contracts::LevelMapLive, Recorder {
   void OnClickLevelSelectionEvents(int index) override { Write("level map button " + std::to_string(index)); }
 };
 
-struct FakeLevelResult : MainMenuLevelResultLink, Recorder {
+struct FakeLevelResult : contracts::LevelResult, Recorder {
   engine::Ref<GameObject> overlay;
   engine::Ref<GameObject> screen;
   GameObject* bgOverlay() override { return overlay.get(); }
@@ -422,7 +423,7 @@ class MainMenuTest : public testing_support::EngineTest {
     levelMap = Add<FakeLevelMap>();
     engine().SetService<contracts::LevelMapLive>(levelMap);
     result = Add<FakeLevelResult>();
-    engine().SetService<MainMenuLevelResultLink>(result);
+    engine().SetService<contracts::LevelResult>(result);
     upgradeScreens = Add<FakeUpgradeScreens>();
     engine().SetService<contracts::UpgradeScreens>(upgradeScreens);
     store = Add<FakeStore>();

@@ -20,7 +20,6 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
@@ -33,6 +32,7 @@
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelMapLive.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/Quests.h"
@@ -107,20 +107,18 @@ struct FakeLevel : contracts::LevelSession, contracts::LevelScreen, Recorder {
   GameObject* bgOverlay() override { return nullptr; }
   void OnClickPauseButton() override {}
   GameObject* gamePlay() override { return view.get(); }
+  // The parent of the reward flights in the level.
+  engine::Ref<GameObject> flights;
+  GameObject* parentObj() override { return flights.get(); }
 };
 
-struct FakeLevelResult : PauseLevelResultLink, Recorder {
+struct FakeLevelResult : contracts::LevelResult, Recorder {
   void Retry() override { Write("retry"); }
 };
 
 struct FakeLevelMap : contracts::LevelMapLive {
   engine::Ref<GameObject> panel;
   GameObject* dailyQuestSystemScreen() override { return panel.get(); }
-};
-
-struct FakeCollectables : PauseCollectablesLink {
-  engine::Ref<GameObject> parent;
-  GameObject* parentObj() override { return parent.get(); }
 };
 
 struct FakeCityMap : contracts::CityMapLive, contracts::CityMapStatics {
@@ -440,13 +438,11 @@ class PauseTest : public testing_support::EngineTest {
     level->view = levelView;
     Serve<contracts::LevelSession, contracts::LevelScreen>(level);
     result = Add<FakeLevelResult>();
-    Serve<PauseLevelResultLink>(result);
+    Serve<contracts::LevelResult>(result);
     levelMap = Add<FakeLevelMap>();
     levelMap->panel = questPanel;
     Serve<contracts::LevelMapLive>(levelMap);
-    collectables = Add<FakeCollectables>();
-    collectables->parent = flights;
-    Serve<PauseCollectablesLink>(collectables);
+    level->flights = flights;
     cityMap = Add<FakeCityMap>();
     cityMap->hud = menuHud;
     Serve<contracts::CityMapLive, contracts::CityMapStatics>(cityMap);
@@ -549,7 +545,6 @@ class PauseTest : public testing_support::EngineTest {
   std::shared_ptr<FakeLevel> level;
   std::shared_ptr<FakeLevelResult> result;
   std::shared_ptr<FakeLevelMap> levelMap;
-  std::shared_ptr<FakeCollectables> collectables;
   std::shared_ptr<FakeCityMap> cityMap;
   std::shared_ptr<FakeTutorial> tutorial;
   std::shared_ptr<FakeAchievements> achievements;

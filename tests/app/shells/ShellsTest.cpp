@@ -15,7 +15,6 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/shells/SlotMachineState.h"
 #include "app/shells/SuperChefUIState.h"
 #include "app/sound/SoundManager.h"

@@ -12,7 +12,6 @@
 
 #include "LevelMapTestSupport.h"
 #include "app/mainmenu/MainMenuLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/settings/SettingScript.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelMapStatics.h"

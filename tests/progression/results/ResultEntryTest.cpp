@@ -9,8 +9,9 @@
 
 #include "ResultsTestSupport.h"
 #include "app/mainmenu/MainMenuLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelResult.h"
 #include "contracts/Tutorial.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManagerLinks.h"
@@ -55,32 +56,25 @@ TEST_F(ResultTest, CreatedDisabledAsStateSixWithTheAdsModuleAndItsLinksInstalled
   EXPECT_EQ(result->stateID, StateID::LevelResultState);
   EXPECT_EQ(&contracts::Get<contracts::Ads>(), static_cast<contracts::Ads*>(recorder.get()));
 
-  auto* menuLink = engine::FindCurrentService<MainMenuLevelResultLink>();
-  ASSERT_NE(menuLink, nullptr);
-  EXPECT_EQ(menuLink->resultScreen(), panel);
-  EXPECT_EQ(menuLink->bgOverlay(), result->bgOverlay);
-  auto* animLink = engine::FindCurrentService<AnimEventsLevelResultLink>();
-  ASSERT_NE(animLink, nullptr);
-  EXPECT_EQ(animLink->resultScreenNextButton(), result->resultScreenNextButton);
-  EXPECT_EQ(animLink->missionButton(), result->missionButton);
-  auto* handOver = engine::FindCurrentService<LevelResultHandOverScreenLink>();
-  ASSERT_NE(handOver, nullptr);
-  EXPECT_EQ(handOver->totalBalanceLabel(), result->totalBalanceLabel);
-  EXPECT_EQ(handOver->bonusLockImage(), nullptr);
-  auto* score = engine::FindCurrentService<LevelResultScoreLink>();
-  ASSERT_NE(score, nullptr);
-  score->set_scoreLabel("340");
+  ASSERT_TRUE(contracts::Served<contracts::LevelResult>());
+  contracts::LevelResult& screen = contracts::Get<contracts::LevelResult>();
+  EXPECT_EQ(screen.resultScreen(), panel);
+  EXPECT_EQ(screen.bgOverlay(), result->bgOverlay);
+  EXPECT_EQ(screen.resultScreenNextButton(), result->resultScreenNextButton);
+  EXPECT_EQ(screen.missionButton(), result->missionButton);
+  EXPECT_EQ(screen.totalBalanceLabel(), result->totalBalanceLabel);
+  EXPECT_EQ(screen.bonusLockImage(), nullptr);
+  screen.set_scoreLabel("340");
   EXPECT_EQ(result->scoreLabel->text(), "340");
-  EXPECT_NE(engine::FindCurrentService<PauseLevelResultLink>(), nullptr);
-  EXPECT_NE(engine::FindCurrentService<InGameLevelResultLink>(), nullptr);
 
+  // Without the screen every widget is null and the score goes nowhere.
   engine::DestroyImmediate(result);
-  EXPECT_EQ(engine::FindCurrentService<MainMenuLevelResultLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<AnimEventsLevelResultLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<LevelResultHandOverScreenLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<LevelResultScoreLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<PauseLevelResultLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<InGameLevelResultLink>(), nullptr);
+  EXPECT_FALSE(contracts::Served<contracts::LevelResult>());
+  contracts::LevelResult& none = contracts::Get<contracts::LevelResult>();
+  EXPECT_EQ(none.resultScreen(), nullptr);
+  EXPECT_EQ(none.totalBalanceLabel(), nullptr);
+  EXPECT_EQ(none.resultScreenNextButton(), nullptr);
+  none.set_scoreLabel("12");
 }
 
 TEST_F(ResultTest, TheHostsSwitchToStateSixRunsTheEntryAndEnablesTheScreen) {

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/mainmenu/MainMenuLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "app/wipe/ProgressWipe.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/LevelResult.h"
 #include "contracts/Missions.h"
 #include "contracts/Social.h"
 #include "contracts/Splash.h"
@@ -702,10 +702,9 @@ TEST_F(RetryTest, LostStreakShowsTheStreakPopupFirst) {
 }
 
 TEST_F(RetryTest, PauseScreensRestartReachesRetry) {
-  auto* link = engine::FindCurrentService<PauseLevelResultLink>();
-  ASSERT_NE(link, nullptr);
+  ASSERT_TRUE(contracts::Served<contracts::LevelResult>());
   MakeCurrent(StateID::PauseMenuState);
-  link->Retry();
+  contracts::Get<contracts::LevelResult>().Retry();
   EXPECT_EQ(Current(), StateID::InGameState);
   EXPECT_EQ(exits->Count("kitchen reset"), 1);
 }
@@ -981,9 +980,8 @@ TEST_F(DemoEndTest, NextClosesTheCurtainAndWipesOnlyTheLocalDataASecondLater) {
 }
 
 TEST_F(DemoEndTest, InGameBackDuringTheResultHandReachesNext) {
-  auto* link = engine::FindCurrentService<InGameLevelResultLink>();
-  ASSERT_NE(link, nullptr);
-  link->ExitInGame();
+  ASSERT_TRUE(contracts::Served<contracts::LevelResult>());
+  contracts::Get<contracts::LevelResult>().ExitInGame();
   EXPECT_FALSE(ServerDataHandler::isDemoLevelPlaying);
 }
 

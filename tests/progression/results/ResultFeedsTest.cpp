@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/mainmenu/MainMenuLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"

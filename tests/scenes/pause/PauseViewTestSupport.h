@@ -14,7 +14,6 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/LevelScreen.h"

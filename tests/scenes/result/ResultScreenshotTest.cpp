@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/LevelResult.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
@@ -83,11 +85,10 @@ TEST_F(ResultScreenshotTest, AWonLevelWithThreeStarsOnThePastaStreet) {
   Global::tipEarnedInCurrentLevel = 45;
   Global::noOfCustomersServedInCurrentLevel = 2;
   Global::totalNoOfCustomers = 2;
-  // The hand-over writes the coins earned through the result screen's link.
-  auto* handOver = engine::FindCurrentService<LevelResultHandOverScreenLink>();
-  ASSERT_NE(handOver, nullptr);
-  ASSERT_NE(handOver->totalBalanceLabel(), nullptr);
-  handOver->totalBalanceLabel()->set_text("180");
+  // The hand-over writes the coins earned through the result screen's contract.
+  contracts::LevelResult& handOver = contracts::Get<contracts::LevelResult>();
+  ASSERT_NE(handOver.totalBalanceLabel(), nullptr);
+  handOver.totalBalanceLabel()->set_text("180");
   street.host->changeState(StateID::LevelResultState, false);
   ASSERT_EQ(street.host->currentStateID, StateID::LevelResultState);
 

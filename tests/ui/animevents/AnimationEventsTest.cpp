@@ -14,6 +14,7 @@
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelMapLive.h"
+#include "contracts/LevelResult.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "engine/anim/Animator.h"
@@ -82,7 +83,7 @@ struct RateUsManager : contracts::Social {
   bool IsRateUsPopupShown() override { return shown; }
 };
 
-struct LevelResult : AnimEventsLevelResultLink {
+struct LevelResult : contracts::LevelResult {
   engine::ui::Button* next = nullptr;
   engine::ui::Button* mission = nullptr;
   engine::ui::Button* resultScreenNextButton() override { return next; }
@@ -320,7 +321,7 @@ TEST_F(AnimationEventsTest, TheLevelMapsTooltipsAreStilledAndHiddenOnTheLiveMap)
 }
 
 TEST_F(AnimationEventsTest, ResultOnboardingFreesTheButtonsButKeepsMissionsShutInTheDemo) {
-  auto result = Install<AnimEventsLevelResultLink, LevelResult>();
+  auto result = Install<contracts::LevelResult, LevelResult>();
   result->next = GameObject::Create("Next")->AddComponent<engine::ui::Button>();
   result->mission = GameObject::Create("Mission")->AddComponent<engine::ui::Button>();
   auto reset = [&] {

@@ -28,17 +28,6 @@ class MoveCustomer;
 
 // The main-beverage dispensers are contracts::Beverages (contracts/Appliances.h).
 
-// --- Level features --------------------------------------------------------------------------
-
-// The in-level booster offer (BoostUIHandler.instance). Missing: no popup, so
-// nothing holds the customers.
-class CustomerBoostPopupLink {
- public:
-  virtual ~CustomerBoostPopupLink() = default;
-  // The offer's popup object (BoostPopUp); null when the handler has none.
-  virtual engine::GameObject* BoostPopUp() = 0;
-};
-
 // --- Special items and special customers --------------------------------------------------
 
 // The character's dessert orders and the festival's special customers and the

@@ -9,6 +9,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
+#include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
@@ -135,10 +136,9 @@ void MoveCustomer::MoveCustomerUpdate() {
 
   // While the booster offer is up every customer stands still and keeps its
   // patience. A level without the offer in its scene holds nobody.
-  if (auto* boost = engine::FindCurrentService<CustomerBoostPopupLink>()) {
-    engine::GameObject* popup = boost->BoostPopUp();
-    if (engine::IsAlive(popup) && popup->activeInHierarchy()) return;
-  }
+  if (engine::GameObject* popup = contracts::Get<contracts::Boosters>().BoostPopUp();
+      engine::IsAlive(popup) && popup->activeInHierarchy())
+    return;
 
   CustomerDetail* record = Record();
   if (isComing || isGoing) {

@@ -6,6 +6,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/Boosters.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
@@ -17,13 +18,10 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/Format.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/level/boosters/BoostersCommon.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/handover/HandOverLinks.h"
-#include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/session/GameManager.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
@@ -31,9 +29,10 @@
 
 // What the level session, the level screen and the customers ask of the
 // offer, served while the handler is registered.
-class BoostUIHandlerService final : public GameManagerBoostLink, public InGameBoostLink, public CustomerBoostPopupLink {
+class BoostUIHandlerService final : public contracts::Boosters {
  public:
   explicit BoostUIHandlerService(BoostUIHandler* owner) : owner_(owner) {}
+  bool HasHandler() override { return static_cast<bool>(owner_); }
   void EnableBoostPopUp() override {
     if (owner_) owner_->EnableBoostPopUp();
   }
@@ -88,7 +87,7 @@ void BoostUIHandler::Awake() {
   }
   _instance = this;
   service_.service = std::make_shared<BoostUIHandlerService>(this);
-  service_.installed.Install<GameManagerBoostLink, InGameBoostLink, CustomerBoostPopupLink>(service_.service);
+  service_.installed.Install<contracts::Boosters>(service_.service);
 }
 
 void BoostUIHandler::OnDestroy() {

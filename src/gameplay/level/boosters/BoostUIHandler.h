@@ -5,8 +5,8 @@
 // 30 more seconds; a booster the player owns is used, otherwise one is bought
 // for 2 gems. The combo bundle sells 20 one-time boosters for 35 gems and keeps
 // the offer open. Closing the offer hands the level to the result screen.
-// BoostUIHandler serves GameManagerBoostLink (the level session) and
-// InGameBoostLink (the level screen's back key) while it is the scene's handler;
+// BoostUIHandler serves contracts::Boosters (the level session, the level
+// screen's back key and the customers) while it is the scene's handler;
 // BoostPopupEvent, on the popup object, wires the buttons and swaps the HUDs
 // while the popup is shown.
 //

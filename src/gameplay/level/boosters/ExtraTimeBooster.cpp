@@ -20,19 +20,14 @@
 #include "gameplay/level/boosters/BoostersCommon.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/handover/HandOverLinks.h"
-#include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/session/GameManager.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
 // What the level session, the level screen and the screen host ask of the
 // booster, served while it is the scene's booster.
-class ExtraTimeBoosterService final : public GameManagerExtraTimeBoosterLink,
-                                      public GameManagerEtbSettingsLink,
-                                      public contracts::ExtraTimeBooster,
-                                      public InGameExtraTimeBoosterLink {
+class ExtraTimeBoosterService final : public contracts::ExtraTimeBooster {
  public:
   explicit ExtraTimeBoosterService(::ExtraTimeBooster* owner) : owner_(owner) {}
   void OpenExtraTimeBoosterPopUp() override {
@@ -205,8 +200,7 @@ void ExtraTimeBooster::Awake() {
   }
   Instance = this;
   service_.service = std::make_shared<ExtraTimeBoosterService>(this);
-  service_.installed.Install<GameManagerExtraTimeBoosterLink, GameManagerEtbSettingsLink, contracts::ExtraTimeBooster,
-                             InGameExtraTimeBoosterLink>(service_.service);
+  service_.installed.Install<contracts::ExtraTimeBooster>(service_.service);
 }
 
 void ExtraTimeBooster::OnDestroy() {

@@ -5,9 +5,8 @@
 // customers. ExtraTimeBoosterUI is the popup (how often it may appear, its
 // price, buying, closing); ExtraTimeBooster applies the booster to the running
 // level and remembers that it was used. While it is the scene's booster,
-// ExtraTimeBooster serves GameManagerExtraTimeBoosterLink and
-// GameManagerEtbSettingsLink (the level session), InGameExtraTimeBoosterLink
-// (the level screen's back key) and contracts::ExtraTimeBooster (the screen host).
+// ExtraTimeBooster serves contracts::ExtraTimeBooster (the level session, the
+// level screen's back key and the screen host).
 //
 // Deliberate choices:
 //  - the booster is looked for before the gems are taken; with no booster in

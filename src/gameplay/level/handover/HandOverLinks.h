@@ -35,31 +35,6 @@ using LevelAnalyticsEvent = contracts::AnalyticsEventName;
 
 // --- The level's screens ----------------------------------------------------------------
 
-// The result screen's widgets (LevelResultState, on the screen host), written
-// before the screen is entered. Each may be null and is then skipped.
-class LevelResultHandOverScreenLink {
- public:
-  virtual ~LevelResultHandOverScreenLink() = default;
-  virtual engine::ui::Text* totalBalanceLabel() = 0;
-  virtual engine::ui::Text* bonusAmountLabel() = 0;
-  virtual engine::GameObject* bonusLockImage() = 0;
-  virtual engine::ui::Text* bonusStatusLabel() = 0;
-  virtual engine::ui::Text* bonusInfoPopupLabel() = 0;
-  // The won level's particle effect; shown with its parent and played.
-  virtual engine::ParticleSystem* levelSuccessParticle() = 0;
-};
-
-// The in-game screen's level buttons (InGameState.instance), made
-// non-interactive once the result sequence has started. Missing or null:
-// skipped.
-class LevelResultHandOverInGameLink {
- public:
-  virtual ~LevelResultHandOverInGameLink() = default;
-  virtual engine::ui::Selectable* pauseButton() = 0;
-  // Its first child carries the button that is switched off.
-  virtual engine::GameObject* missionButton() = 0;
-};
-
 // --- The customer character ----------------------------------------------------------------
 
 // The customer character (MoveCustomer) beside its MoveCustomerLink: the

@@ -16,7 +16,10 @@
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/LevelHandOver.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/LevelResult.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Missions.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
@@ -38,8 +41,8 @@
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 
-// The session's hand-over link, served while the component is registered.
-class LevelResultHandOverService final : public LevelResultHandOverLink {
+// The session's hand-over, served while the component is registered.
+class LevelResultHandOverService final : public contracts::LevelHandOver {
  public:
   explicit LevelResultHandOverService(LevelResultHandOver* owner) : owner_(owner) {}
   void ShowResultSreen(int customersWent) override {
@@ -154,18 +157,16 @@ void ShowTreasuryCoins() {
 }
 
 void SwitchOffLevelButtons() {
-  auto* inGame = engine::FindCurrentService<LevelResultHandOverInGameLink>();
-  if (!inGame) return;
-  if (engine::ui::Selectable* pause = inGame->pauseButton(); engine::IsAlive(pause)) pause->set_interactable(false);
-  engine::GameObject* mission = inGame->missionButton();
+  contracts::LevelScreen& inGame = contracts::Get<contracts::LevelScreen>();
+  if (engine::ui::Selectable* pause = inGame.pauseButton(); engine::IsAlive(pause)) pause->set_interactable(false);
+  engine::GameObject* mission = inGame.missionButton();
   if (!engine::IsAlive(mission) || mission->transform()->childCount() == 0) return;
   if (auto* button = mission->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Selectable>())
     button->set_interactable(false);
 }
 
 void PlaySuccessParticle() {
-  auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>();
-  engine::ParticleSystem* particle = screen ? screen->levelSuccessParticle() : nullptr;
+  engine::ParticleSystem* particle = contracts::Get<contracts::LevelResult>().levelSuccessParticle();
   if (!engine::IsAlive(particle)) return;
   SetShownWithParent(particle->gameObject(), true);
   particle->Play(true);
@@ -252,8 +253,7 @@ std::string ArabicReady(std::string text, engine::ui::Text* label) {
 }
 
 void FillBonusLabels(bool starLevel) {
-  auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>();
-  if (!screen) return;
+  contracts::LevelResult& screen = contracts::Get<contracts::LevelResult>();
   const int street = Street();
   const int idx = At(Global::bonusLevelIndexPerCity, street, 0);
   contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
@@ -272,8 +272,8 @@ void FillBonusLabels(bool starLevel) {
     status = Localization::Get("completed");
     info = Localization::Get("earnedAllBonus");
   }
-  engine::ui::Text* statusLabel = screen->bonusStatusLabel();
-  engine::ui::Text* infoLabel = screen->bonusInfoPopupLabel();
+  engine::ui::Text* statusLabel = screen.bonusStatusLabel();
+  engine::ui::Text* infoLabel = screen.bonusInfoPopupLabel();
   SetText(statusLabel, ArabicReady(status, statusLabel));
   SetText(infoLabel, ArabicReady(info, infoLabel));
 }
@@ -295,14 +295,13 @@ int PayableBonus(GameManager* manager, bool starLevel) {
 }
 
 void ShowBonusAmount(int coins, int bonus) {
-  auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>();
-  if (!screen) return;
-  if (engine::ui::Text* amount = screen->bonusAmountLabel(); engine::IsAlive(amount)) {
+  contracts::LevelResult& screen = contracts::Get<contracts::LevelResult>();
+  if (engine::ui::Text* amount = screen.bonusAmountLabel(); engine::IsAlive(amount)) {
     amount->gameObject()->SetActive(bonus != 0);
-    if (engine::GameObject* lock = screen->bonusLockImage(); engine::IsAlive(lock)) lock->SetActive(bonus == 0);
+    if (engine::GameObject* lock = screen.bonusLockImage(); engine::IsAlive(lock)) lock->SetActive(bonus == 0);
     amount->set_text(std::to_string(bonus));
   }
-  SetText(screen->totalBalanceLabel(), std::to_string(coins + bonus));
+  SetText(screen.totalBalanceLabel(), std::to_string(coins + bonus));
 }
 
 }  // namespace
@@ -375,7 +374,7 @@ void LevelResultHandOver::PayWhatIsDue() {
 
 void LevelResultHandOver::InstallService() {
   service_.service = std::make_shared<LevelResultHandOverService>(this);
-  service_.installed.Install<LevelResultHandOverLink>(service_.service);
+  service_.installed.Install<contracts::LevelHandOver>(service_.service);
 }
 
 void LevelResultHandOver::RemoveService() {
@@ -559,8 +558,7 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + owed);
   ShowTreasuryCoins();
   if (manager) manager->isInterruptable = false;
-  if (auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>())
-    SetText(screen->totalBalanceLabel(), std::to_string(coins));
+  SetText(contracts::Get<contracts::LevelResult>().totalBalanceLabel(), std::to_string(coins));
   if (perLocation && street >= 0 && street < static_cast<int>(Global::totalCoinsEarnedPerChallengeLocation.size())) {
     Global::totalCoinsEarnedPerChallengeLocation[static_cast<size_t>(street)] += coins;
     Global::SaveChallTotCoins(street);

@@ -1,7 +1,7 @@
 #pragma once
 // The result hand-over: what happens between a level's end and its result
 // screen. The level session (GameManager::ShowResultSreen) stops play and then
-// hands over here through LevelResultHandOverLink, which this component serves
+// hands over here through contracts::LevelHandOver, which this component serves
 // while it is the scene's hand-over (put it beside the GameManager).
 //
 // The hand-over sends the customers still waiting away, then starts one of

@@ -6,7 +6,7 @@
 // challenge.
 //
 // Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<InGameBoostLink>(...)) while it
+// (engine::Engine::Current().SetService<InGameAutoCookerLink>(...)) while it
 // exists; the level screen looks a link up at the moment of the call and skips
 // the call when there is none, as the game skips a manager that is not in the
 // scene. What a missing link counts as is noted on each. A link that carries a
@@ -23,7 +23,7 @@
 //   contracts::Leagues, contracts::SuperChef
 //   (app/menusystem/MenuSystemLinks.h);
 //   contracts::Tutorial;
-//   contracts::Tutorial::currentBoardingIDName, PauseCollectablesLink::parentObj,
+//   contracts::Tutorial::currentBoardingIDName,
 //   contracts::DailyChallenge::OnBack, contracts::Festival::OnBack,
 //   contracts::SuperChef / contracts::PelbinEvent::shoudShowPause,
 //   contracts::StreakEvent::currentState, contracts::Analytics,
@@ -41,36 +41,9 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
-// --- Screens on the level screen's object --------------------------------------------------
-
-// The result screen (LevelResultState). Missing: skipped.
-class InGameLevelResultLink {
- public:
-  virtual ~InGameLevelResultLink() = default;
-  // The result screen's next button (ends the demo level's result-hand step).
-  virtual void ExitInGame() = 0;
-};
-
 // --- Tutorial ------------------------------------------------------------------------------------
 
 // --- Boosters -------------------------------------------------------------------------------------
-
-// The one-time booster popup (BoostUIHandler.instance). Missing: not shown.
-class InGameBoostLink {
- public:
-  virtual ~InGameBoostLink() = default;
-  // The popup object; null when unset.
-  virtual engine::GameObject* BoostPopUp() = 0;
-  virtual void DisableBoostPopUp() = 0;
-};
-
-// The extra-time offer's popup (ExtraTimeBooster.Instance.extraTimeBoosterUI),
-// beyond contracts::ExtraTimeBooster::boosterMainPopUp. Missing: skipped.
-class InGameExtraTimeBoosterLink {
- public:
-  virtual ~InGameExtraTimeBoosterLink() = default;
-  virtual void CloseExtraTimeBoosterPopUp() = 0;
-};
 
 // --- Leagues ---------------------------------------------------------------------------------------
 

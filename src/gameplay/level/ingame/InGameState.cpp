@@ -6,9 +6,9 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Achievements.h"
+#include "contracts/Boosters.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
@@ -16,6 +16,7 @@
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelMapStatics.h"
+#include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/Offers.h"
 #include "contracts/Partners.h"
@@ -34,19 +35,27 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameStateDetail.h"
 #include "gameplay/level/session/GameManager.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "gameplay/level/sprites/StreetSpriteBinder.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
 
 using engine::GameObject;
 using namespace ingame_detail;
 
+namespace {
+
+// The parent of the level's reward flights; null without a spawner or parent.
+GameObject* FlightsParent() {
+  GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
+  engine::Transform* parent = flights ? flights->parentObj.get() : nullptr;
+  return engine::IsAlive(parent) ? parent->gameObject() : nullptr;
+}
+
+}  // namespace
+
 // What other layers ask of the level screen, served while it is the scene's one.
-class InGameHostLinks final : public contracts::LevelScreen,
-                              public GameManagerInGameLink,
-                              public LevelResultHandOverInGameLink {
+class InGameHostLinks final : public contracts::LevelScreen {
  public:
   explicit InGameHostLinks(InGameState* screen) : screen_(screen) {}
   GameObject* inGameHUD() override { return screen_ ? screen_->inGameHUD.get() : nullptr; }
@@ -63,6 +72,7 @@ class InGameHostLinks final : public contracts::LevelScreen,
     return engine::IsAlive(button) ? button->GetComponent<engine::ui::Button>() : nullptr;
   }
   GameObject* missionButton() override { return screen_ ? screen_->missionButton.get() : nullptr; }
+  GameObject* parentObj() override { return FlightsParent(); }
 
  private:
   engine::Ref<InGameState> screen_;
@@ -104,11 +114,7 @@ constexpr int kLastStreetWithDustBin = 20;
 GameObject* ExtraTimePopup() { return contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp(); }
 bool ExtraTimePopupShown() { return ShownSelf(ExtraTimePopup()); }
 
-GameObject* BoostPopup() {
-  auto* boost = engine::FindCurrentService<InGameBoostLink>();
-  return boost ? boost->BoostPopUp() : nullptr;
-}
-bool BoostPopupShown() { return ShownSelf(BoostPopup()); }
+bool BoostPopupShown() { return ShownSelf(contracts::Get<contracts::Boosters>().BoostPopUp()); }
 
 bool LeagueExtraTimePopupShown() { return ShownSelf(contracts::Get<contracts::Leagues>().ExtraTimeboosterPopup()); }
 bool LeagueQuitPopupShown() { return ShownSelf(contracts::Get<contracts::Leagues>().QuitPopup()); }
@@ -235,7 +241,7 @@ void InGameState::OnApplicationQuit() { _instance = nullptr; }
 
 void InGameState::InstallLinks() {
   links_.links = std::make_shared<InGameHostLinks>(this);
-  links_.installed.Install<contracts::LevelScreen, GameManagerInGameLink, LevelResultHandOverInGameLink>(links_.links);
+  links_.installed.Install<contracts::LevelScreen>(links_.links);
 }
 
 void InGameState::RemoveLinks() {
@@ -278,11 +284,10 @@ void InGameState::OnEnter() {
   HandleDailyChallengeAPICall();
   PrepareHud();
 
-  if (auto* collectables = engine::FindCurrentService<PauseCollectablesLink>()) {
-    GameObject* flights = collectables->parentObj();
-    if (engine::IsAlive(flights) && flights->transform()->childCount() > 0 && !flights->activeSelf())
-      flights->SetActive(true);
-  }
+  // Reward flights the pause screen hid come back.
+  if (GameObject* flights = FlightsParent();
+      engine::IsAlive(flights) && flights->transform()->childCount() > 0 && !flights->activeSelf())
+    flights->SetActive(true);
   UnmuteEffectsWhenOn();
 
   if (!ChefMode()) {
@@ -387,7 +392,7 @@ void InGameState::OnBack() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   const bool playing = tutorial.onBoardingPlaying();
   if (playing && tutorial.currentBoardingID() == InGameBoardingIDs::LevelResultHandOnBoarding) {
-    if (auto* result = engine::FindCurrentService<InGameLevelResultLink>()) result->ExitInGame();
+    contracts::Get<contracts::LevelResult>().ExitInGame();
   }
   if (MenuSystem::isBackDisabled) return;
 
@@ -433,12 +438,12 @@ void InGameState::OnBack() {
   }
   if (BoostPopupShown()) {
     PlayTap();
-    if (auto* boost = engine::FindCurrentService<InGameBoostLink>()) boost->DisableBoostPopUp();
+    contracts::Get<contracts::Boosters>().DisableBoostPopUp();
     return;
   }
   if (ExtraTimePopupShown()) {
     PlayTap();
-    if (auto* booster = engine::FindCurrentService<InGameExtraTimeBoosterLink>()) booster->CloseExtraTimeBoosterPopUp();
+    contracts::Get<contracts::ExtraTimeBooster>().CloseExtraTimeBoosterPopUp();
     return;
   }
   if (LeagueExtraTimePopupShown()) {

@@ -19,11 +19,11 @@
 // - Layout fitting: ComputeSize sets the main camera's size from the screen's
 //   ratio and the street, and places the tapping hands of a few tutorial steps.
 //
-// While it is the scene's level screen it serves contracts::LevelScreen,
-// GameManagerInGameLink and LevelResultHandOverInGameLink as engine services. Everything it asks of
-// features built later goes through InGameLinks.h (and the links listed
-// there) and is skipped while absent; the street sprite binding
-// (StreetSpriteBinder) is called directly.
+// While it is the scene's level screen it serves contracts::LevelScreen as an
+// engine service. Everything it asks of features built later goes through
+// InGameLinks.h (and the links listed there) and is skipped while absent; the
+// street sprite binding (StreetSpriteBinder) and the reward flights' spawner
+// (GenerateCollectableCoins) are called directly.
 //
 // Deliberate choices:
 //  - the start of play, the chef modes' goal texts and the pause button reach

@@ -6,15 +6,19 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
+#include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/Customers.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/KitchenHelpers.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelHandOver.h"
+#include "contracts/LevelResult.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
@@ -93,10 +97,7 @@ void PlaySFX(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
-engine::GameObject* InGameTicket() {
-  auto* inGame = engine::FindCurrentService<GameManagerInGameLink>();
-  return inGame ? inGame->goldTicketEnable() : nullptr;
-}
+engine::GameObject* InGameTicket() { return contracts::Get<contracts::LevelScreen>().goldTicketEnable(); }
 
 }  // namespace
 
@@ -314,8 +315,8 @@ void GameManager::EndLevel(int customersWent) {
   const int firstTarget = LevelData::levelTarget[0];
   const bool belowTarget = collected < firstTarget;
 
-  auto* etb = engine::FindCurrentService<GameManagerEtbSettingsLink>();
-  const bool offerEnabled = etb && etb->enableFeature();
+  contracts::ExtraTimeBooster& extraTime = contracts::Get<contracts::ExtraTimeBooster>();
+  const bool offerEnabled = extraTime.enableFeature();
   const bool abandoned = contracts::Get<contracts::PauseScreen>().isMenuButtonClicked();
   if (!abandoned) {
     contracts::Get<contracts::DailyChallenge>().SetLevelWinStatus(belowTarget ? "LOST" : "WON");
@@ -323,19 +324,18 @@ void GameManager::EndLevel(int customersWent) {
 
   const bool demo = IsDemoLevel();
   if (Global::isBoosterEnabledForUser() && timeRemaining <= 0.0f && belowTarget && !demo) {
-    if (auto* boost = engine::FindCurrentService<GameManagerBoostLink>()) {
+    if (contracts::Boosters& boost = contracts::Get<contracts::Boosters>(); boost.HasHandler()) {
       canGoInside = false;
-      boost->EnableBoostPopUp();
+      boost.EnableBoostPopUp();
       return;
     }
   }
+  // The offer is on only while the booster is in the scene.
   if (offerEnabled && !abandoned && belowTarget && !demo) {
-    if (auto* offer = engine::FindCurrentService<GameManagerExtraTimeBoosterLink>()) {
-      contracts::Get<contracts::Leagues>().EnableIcon();
-      canGoInside = false;
-      offer->OpenExtraTimeBoosterPopUp();
-      return;
-    }
+    contracts::Get<contracts::Leagues>().EnableIcon();
+    canGoInside = false;
+    extraTime.OpenExtraTimeBoosterPopUp();
+    return;
   }
   contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
   if ((leagues.IsPlayingLeaderboardLevel() || leagues.IsPlayingRandomLeaderboardLevel()) && !demo) {
@@ -359,7 +359,7 @@ void GameManager::ShowResultSreen(int customersWent) {
   } else {
     canGoInside = false;
   }
-  if (auto* handOver = engine::FindCurrentService<LevelResultHandOverLink>()) handOver->ShowResultSreen(customersWent);
+  contracts::Get<contracts::LevelHandOver>().ShowResultSreen(customersWent);
 }
 
 void GameManager::CheckLevelEndScenario() {
@@ -405,8 +405,7 @@ void GameManager::ResetCoinLabel() {
 
 void GameManager::CommonCoinSteps(int coinsAmount) {
   const int earned = coinsAmount - Global::tipEarnedInCurrentLevel;
-  if (auto* score = engine::FindCurrentService<LevelResultScoreLink>())
-    score->set_scoreLabel(coinsAmount >= 1 ? std::to_string(earned) : "0");
+  contracts::Get<contracts::LevelResult>().set_scoreLabel(coinsAmount >= 1 ? std::to_string(earned) : "0");
   contracts::Get<contracts::Ads>().GetRewardAmountForLevelEarningBooster(earned);
 }
 

@@ -19,6 +19,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Achievements.h"
 #include "contracts/Appliances.h"
+#include "contracts/Boosters.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
@@ -134,8 +135,9 @@ struct FakeKitchens : contracts::StreetKitchen, contracts::Beverages {
   void StartNow(int index) override { drinksStarted.push_back(index); }
 };
 
-struct FakeBoost : CustomerBoostPopupLink {
+struct FakeBoost : contracts::Boosters {
   engine::Ref<engine::GameObject> popup;
+  bool HasHandler() override { return true; }
   engine::GameObject* BoostPopUp() override { return popup.get(); }
 };
 

@@ -381,7 +381,7 @@ TEST_F(WalkTest, OnlyAShowingBoosterPopupHoldsTheCustomers) {
   EXPECT_LT(self->position().x, x);
 
   auto boost = std::make_shared<FakeBoost>();
-  Install<CustomerBoostPopupLink>(boost);
+  Install<contracts::Boosters>(boost);
   x = self->position().x;
   Step(1, kDt);
   EXPECT_LT(self->position().x, x) << "a handler without its popup holds nobody";

@@ -23,6 +23,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CityMapStatics.h"
+#include "contracts/LevelHandOver.h"
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/Store.h"
@@ -70,7 +71,7 @@ struct FakeDailyChallenge : contracts::DailyChallenge {
   std::string levelWinStatus() override { return "LOST"; }
 };
 
-struct Recorder : LevelResultHandOverLink,
+struct Recorder : contracts::LevelHandOver,
                   contracts::Analytics,
                   contracts::Store,
                   contracts::CityMapStatics,
@@ -187,7 +188,7 @@ class BoosterTest : public testing_support::EngineTest {
       engine().SetService<Link>(std::shared_ptr<Link>(recorder, link));
     };
     Recorder* r = recorder.get();
-    install(static_cast<LevelResultHandOverLink*>(r));
+    install(static_cast<contracts::LevelHandOver*>(r));
     install(static_cast<contracts::Store*>(r));
     install(static_cast<contracts::Analytics*>(r));
     install(static_cast<contracts::CityMapStatics*>(r));

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "BoosterTestSupport.h"
+#include "contracts/Contract.h"
 #include "contracts/ExtraTimeBooster.h"
-#include "gameplay/level/ingame/InGameLinks.h"
 
 namespace boosters_test {
 namespace {
@@ -132,7 +132,7 @@ TEST_F(ExtraTimeOfferTest, WithoutABoosterInTheSceneNothingIsBought) {
 TEST_F(ExtraTimeOfferTest, ClosingOnAStreetHandsTheLevelToTheResult) {
   etbUI->OpenExtraTimeBoosterPopUp();
   // The level screen's back key closes it as the close button does.
-  engine::FindCurrentService<InGameExtraTimeBoosterLink>()->CloseExtraTimeBoosterPopUp();
+  contracts::Get<contracts::ExtraTimeBooster>().CloseExtraTimeBoosterPopUp();
   EXPECT_FALSE(PopupShown());
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_TRUE(EffectsOn());
@@ -162,23 +162,27 @@ TEST_F(ExtraTimeOfferTest, APendingDailyChallengeWithdrawalAsksForConfirmationFi
 }
 
 TEST_F(ExtraTimeOfferTest, TheLevelSessionOpensTheOfferWhenTheRecordEnablesIt) {
-  auto* settings = engine::FindCurrentService<GameManagerEtbSettingsLink>();
-  ASSERT_NE(settings, nullptr);
-  EXPECT_FALSE(settings->enableFeature());
+  ASSERT_TRUE(contracts::Served<contracts::ExtraTimeBooster>());
+  contracts::ExtraTimeBooster& booster = contracts::Get<contracts::ExtraTimeBooster>();
+  EXPECT_FALSE(booster.enableFeature());
   SaveEtbRecord(R"({"enableFeature":true})");
-  EXPECT_TRUE(settings->enableFeature());
-  EXPECT_EQ(engine::FindCurrentService<contracts::ExtraTimeBooster>()->boosterMainPopUp(),
-            etbUI->boosterMainPopUp.get());
+  EXPECT_TRUE(booster.enableFeature());
+  EXPECT_EQ(booster.boosterMainPopUp(), etbUI->boosterMainPopUp.get());
 
   GameManager::coinsCollected = 40;
   GameManager::canGoInside = true;
   manager->EndLevel(4);
   EXPECT_TRUE(PopupShown());
   EXPECT_FALSE(GameManager::canGoInside);
+  EXPECT_TRUE(recorder->results.empty());
 
+  // Without the booster in the scene the offer is off, whatever the record
+  // says, and the level end goes on to the result.
   engine::DestroyImmediate(etb->gameObject());
-  EXPECT_EQ(engine::FindCurrentService<GameManagerExtraTimeBoosterLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<GameManagerEtbSettingsLink>(), nullptr);
+  EXPECT_FALSE(contracts::Served<contracts::ExtraTimeBooster>());
+  EXPECT_FALSE(contracts::Get<contracts::ExtraTimeBooster>().enableFeature());
+  manager->EndLevel(4);
+  EXPECT_EQ(recorder->results, std::vector<int>{4});
 }
 
 }  // namespace

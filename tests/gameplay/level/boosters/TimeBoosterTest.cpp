@@ -5,7 +5,8 @@
 
 #include "BoosterTestSupport.h"
 #include "app/localisation/Localization.h"
-#include "gameplay/level/ingame/InGameLinks.h"
+#include "contracts/Boosters.h"
+#include "contracts/Contract.h"
 
 namespace boosters_test {
 namespace {
@@ -193,18 +194,19 @@ TEST_F(TimeBoosterTest, TheComboNeedsAllThirtyFiveGemsAndKeepsTheOfferOpen) {
 }
 
 TEST_F(TimeBoosterTest, TheSessionAndTheBackKeyReachTheOfferOnlyWhileTheHandlerLives) {
-  EXPECT_NE(engine::FindCurrentService<GameManagerBoostLink>(), nullptr);
-  auto* backKey = engine::FindCurrentService<InGameBoostLink>();
-  ASSERT_NE(backKey, nullptr);
+  ASSERT_TRUE(contracts::Served<contracts::Boosters>());
+  contracts::Boosters& offer = contracts::Get<contracts::Boosters>();
+  EXPECT_TRUE(offer.HasHandler());
   LevelEnds();
-  EXPECT_EQ(backKey->BoostPopUp(), boost->BoostPopUp.get());
-  backKey->DisableBoostPopUp();
+  EXPECT_EQ(offer.BoostPopUp(), boost->BoostPopUp.get());
+  offer.DisableBoostPopUp();
   EXPECT_FALSE(PopupShown());
   EXPECT_EQ(recorder->results, std::vector<int>{4});
 
   engine::DestroyImmediate(boost);
-  EXPECT_EQ(engine::FindCurrentService<GameManagerBoostLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<InGameBoostLink>(), nullptr);
+  EXPECT_FALSE(contracts::Served<contracts::Boosters>());
+  EXPECT_FALSE(contracts::Get<contracts::Boosters>().HasHandler());
+  EXPECT_EQ(contracts::Get<contracts::Boosters>().BoostPopUp(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The customers still at the counter when the level ends.
 
 #include "HandOverTestSupport.h"
+#include "contracts/LevelHandOver.h"
 
 namespace handover_test {
 namespace {
@@ -43,9 +44,9 @@ TEST_F(HandOverTest, WhenEveryCustomerHasGoneNobodyIsTouched) {
 }
 
 TEST_F(HandOverTest, TheHandOverServesTheSessionOnlyWhileItLives) {
-  EXPECT_NE(engine::FindCurrentService<LevelResultHandOverLink>(), nullptr);
+  EXPECT_TRUE(contracts::Served<contracts::LevelHandOver>());
   engine::DestroyImmediate(handOver);
-  EXPECT_EQ(engine::FindCurrentService<LevelResultHandOverLink>(), nullptr);
+  EXPECT_FALSE(contracts::Served<contracts::LevelHandOver>());
   manager->ShowResultSreen(0);  // the session alone: play stops, nothing else
   Step(30);
   EXPECT_FALSE(GameManager::canGoInside);

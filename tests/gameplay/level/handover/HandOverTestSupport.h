@@ -29,6 +29,8 @@
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/LevelResult.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Missions.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
@@ -93,8 +95,7 @@ struct FakeDailyChallenge : contracts::DailyChallenge {
 struct Recorder : contracts::Analytics,
                   contracts::CityMapStatics,
                   contracts::Achievements,
-                  LevelResultHandOverScreenLink,
-                  LevelResultHandOverInGameLink,
+                  contracts::LevelResult,
                   contracts::StreetKitchen,
                   contracts::Missions,
                   contracts::Festival,
@@ -157,8 +158,6 @@ struct Recorder : contracts::Analytics,
   engine::ui::Text* bonusStatusLabel() override { return bonusStatus; }
   engine::ui::Text* bonusInfoPopupLabel() override { return bonusInfo; }
   engine::ParticleSystem* levelSuccessParticle() override { return particle; }
-  engine::ui::Selectable* pauseButton() override { return pause; }
-  GameObject* missionButton() override { return mission; }
   void DisableAllParticles() override { journal.push_back("kitchen particles off"); }
   void ResetProgress() override { journal.push_back("kitchen reset"); }
   void CheckMissions() override { journal.push_back("missions"); }
@@ -191,6 +190,13 @@ struct Recorder : contracts::Analytics,
     for (const auto& e : events) out.push_back(e.name);
     return out;
   }
+};
+
+// The level screen's buttons, which the hand-over switches off; they are the recorder's.
+struct FakeLevelScreen : contracts::LevelScreen {
+  Recorder* recorder = nullptr;
+  engine::ui::Selectable* pauseButton() override { return recorder->pause; }
+  GameObject* missionButton() override { return recorder->mission; }
 };
 
 class HandOverTest : public testing_support::EngineTest {
@@ -313,8 +319,10 @@ inline void HandOverTest::InstallRecorder() {
   install(static_cast<contracts::CityMapStatics*>(r));
   install(static_cast<contracts::Achievements*>(r));
   install(static_cast<contracts::Achievements*>(r));
-  install(static_cast<LevelResultHandOverScreenLink*>(r));
-  install(static_cast<LevelResultHandOverInGameLink*>(r));
+  install(static_cast<contracts::LevelResult*>(r));
+  auto screen = std::make_shared<FakeLevelScreen>();
+  screen->recorder = r;
+  engine().SetService<contracts::LevelScreen>(screen);
   install(static_cast<contracts::StreetKitchen*>(r));
   install(static_cast<contracts::Missions*>(r));
   install(static_cast<contracts::Social*>(r));

@@ -23,13 +23,13 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
-#include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Appliances.h"
+#include "contracts/Boosters.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
@@ -38,6 +38,7 @@
 #include "contracts/Leagues.h"
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/LevelResult.h"
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
 #include "contracts/Partners.h"
@@ -84,6 +85,7 @@
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
 
 namespace ingame_test {
 
@@ -138,7 +140,7 @@ struct FakeTutorial : contracts::Tutorial, Recorder {
 
 // --- Screens and maps ----------------------------------------------------------------------------
 
-struct FakeScreens : InGameLevelResultLink, contracts::Achievements, Recorder {
+struct FakeScreens : contracts::LevelResult, contracts::Achievements, Recorder {
   void ExitInGame() override { Write("result exit"); }
   void UpdateUI() override { Write("missions UpdateUI"); }
   void SetQuestUI() override { Write("missions SetQuestUI"); }
@@ -168,18 +170,9 @@ struct FakeLevelMapHud : contracts::LevelMapStatics {
   void set_fromLevelResultState(bool) override {}
 };
 
-struct FakeCollectables : PauseCollectablesLink {
-  engine::Ref<GameObject> parent;
-  GameObject* parentObj() override { return parent.get(); }
-};
-
 // --- Popups that take the back key ------------------------------------------------------------------
 
-struct FakeBoosters : InGameBoostLink,
-                      contracts::ExtraTimeBooster,
-                      InGameExtraTimeBoosterLink,
-                      contracts::Offers,
-                      Recorder {
+struct FakeBoosters : contracts::Boosters, contracts::ExtraTimeBooster, contracts::Offers, Recorder {
   engine::Ref<GameObject> boostPopup;
   engine::Ref<GameObject> extraTimePopup;
   bool ltdShown = false;
@@ -416,6 +409,7 @@ class InGameTest : public testing_support::EngineTest {
     ResetStatics();
     // A table row starts over on a fresh engine.
     hostObject = ui = cityHud = levelMapHud = flights = nullptr;
+    collectables = nullptr;
     host = nullptr;
     screen = nullptr;
     menu = nullptr;
@@ -456,6 +450,7 @@ class InGameTest : public testing_support::EngineTest {
     MenuSystem::ResetForTests();
     MainMenuState::ResetForTests();
     InGameState::ResetForTests();
+    GenerateCollectableCoins::ResetForTests();
     GameManager::ResetForTests();
     CustomerHandler::ResetForTests();
     SoundManager::ResetForTests();
@@ -510,6 +505,9 @@ class InGameTest : public testing_support::EngineTest {
 
     screen = hostObject->AddComponent<InGameState>();
     BuildLevelObjects();
+    // The scene's reward flights spawner, whose parent the screen shows again.
+    collectables = GameObject::Create("GenerateCollectableCoins")->AddComponent<GenerateCollectableCoins>();
+    collectables->parentObj = flights->transform();
     for (StateID id : {StateID::PauseMenuState, StateID::AchievementState, StateID::LevelSelectionState}) {
       auto* other = hostObject->AddComponent<RecordingScreen>();
       other->stateID = id;
@@ -627,15 +625,13 @@ class InGameTest : public testing_support::EngineTest {
     tutorial = Add<FakeTutorial>();
     Serve<contracts::Tutorial>(tutorial);
     screens = Add<FakeScreens>();
-    Serve<InGameLevelResultLink, contracts::Achievements>(screens);
+    Serve<contracts::LevelResult, contracts::Achievements>(screens);
     maps = Add<FakeMaps>();
     Serve<contracts::CityMapLive, contracts::CityMapStatics>(maps);
     levelMap = Add<FakeLevelMapHud>();
     Serve<contracts::LevelMapStatics>(levelMap);
-    collectables = Add<FakeCollectables>();
-    Serve<PauseCollectablesLink>(collectables);
     boosters = Add<FakeBoosters>();
-    Serve<InGameBoostLink, contracts::ExtraTimeBooster, InGameExtraTimeBoosterLink, contracts::Offers>(boosters);
+    Serve<contracts::Boosters, contracts::ExtraTimeBooster, contracts::Offers>(boosters);
     miniStore = Add<FakeMiniStore>();
     Serve<contracts::Store>(miniStore);
     partnerViews = Add<FakePartner>();
@@ -671,7 +667,6 @@ class InGameTest : public testing_support::EngineTest {
   void ConnectObjects() {
     maps->cityHud = cityHud;
     levelMap->hud = levelMapHud;
-    collectables->parent = flights;
   }
 
   // The scene loads and the host switches to the level screen.
@@ -730,7 +725,7 @@ class InGameTest : public testing_support::EngineTest {
   std::shared_ptr<FakeScreens> screens;
   std::shared_ptr<FakeMaps> maps;
   std::shared_ptr<FakeLevelMapHud> levelMap;
-  std::shared_ptr<FakeCollectables> collectables;
+  engine::Ref<GenerateCollectableCoins> collectables;
   std::shared_ptr<FakeBoosters> boosters;
   std::shared_ptr<FakeMiniStore> miniStore;
   std::shared_ptr<FakePartner> partnerViews;

@@ -223,11 +223,14 @@ TEST_F(InGameTest, TheScreenServesItsLinksWhileItIsTheScenesOne) {
   EXPECT_EQ(level->bgOverlay(), screen->bgOverlay.get());
   EXPECT_EQ(engine().FindService<contracts::LevelScreen>()->gamePlay(), screen->gamePlay.get());
   EXPECT_EQ(engine().FindService<contracts::LevelScreen>()->superChefInGameHUD(), screen->superChefInGameHUD.get());
-  EXPECT_EQ(engine().FindService<GameManagerInGameLink>()->goldTicketEnable(), screen->goldTicketEnable.get());
-  auto* buttons = engine().FindService<LevelResultHandOverInGameLink>();
-  ASSERT_NE(buttons, nullptr);
-  EXPECT_EQ(buttons->pauseButton(), screen->pauseBtn->GetComponent<engine::ui::Button>());
-  EXPECT_EQ(buttons->missionButton(), screen->missionButton.get());
+  EXPECT_EQ(level->goldTicketEnable(), screen->goldTicketEnable.get());
+  EXPECT_EQ(level->pauseButton(), screen->pauseBtn->GetComponent<engine::ui::Button>());
+  EXPECT_EQ(level->missionButton(), screen->missionButton.get());
+  // The reward flights' parent is the spawner's, while it has one.
+  EXPECT_EQ(level->parentObj(), flights);
+  collectables->parentObj = nullptr;
+  EXPECT_EQ(level->parentObj(), nullptr);
+  collectables->parentObj = flights->transform();
   EXPECT_EQ(InGameState::instance(), screen);
 
   // A second level screen in the scene removes itself and takes nothing over.
@@ -244,8 +247,6 @@ TEST_F(InGameTest, TheScreenServesItsLinksWhileItIsTheScenesOne) {
   engine::Destroy(hostObject);
   Step(1, kFrame);
   EXPECT_EQ(engine().FindService<contracts::LevelScreen>(), nullptr);
-  EXPECT_EQ(engine().FindService<GameManagerInGameLink>(), nullptr);
-  EXPECT_EQ(engine().FindService<LevelResultHandOverInGameLink>(), nullptr);
   EXPECT_EQ(InGameState::instance(), nullptr);
 }
 

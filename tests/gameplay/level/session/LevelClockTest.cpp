@@ -171,8 +171,7 @@ TEST_F(SessionTest, TheDemoLevelEndsOnceAndHandsOverToItsTutorial) {
   Demo(true);
   LevelData::levelTimer = 2.0f;
   recorder->etbEnabled = true;  // no offer on the demo level
-  Install<GameManagerEtbSettingsLink>();
-  Install<GameManagerExtraTimeBoosterLink>();
+  Install<contracts::ExtraTimeBooster>();
   StartLevel();
   RunOutTheClock();
   Step(40, kFrame);

@@ -102,7 +102,7 @@ TEST_F(SessionTest, TheLevelEndOpensAtMostOneOfferElseTheResult) {
       {"owned booster, time up, below the target",
        [](SessionTest& t) {
          Global::set_isBoosterEnabledForUser(true);
-         t.Install<GameManagerBoostLink>();
+         t.Install<contracts::Boosters>();
          t.recorder->etbEnabled = true;  // the booster comes first
        },
        {"booster popup"},
@@ -110,7 +110,7 @@ TEST_F(SessionTest, TheLevelEndOpensAtMostOneOfferElseTheResult) {
       {"owned booster but no booster popup in the scene: the next choice",
        [](SessionTest& t) {
          Global::set_isBoosterEnabledForUser(true);
-         t.Uninstall<GameManagerBoostLink>();
+         t.Uninstall<contracts::Boosters>();
        },
        {},
        true},
@@ -139,7 +139,7 @@ TEST_F(SessionTest, TheLevelEndOpensAtMostOneOfferElseTheResult) {
        [](SessionTest& t) {
          t.Demo(true);
          Global::set_isBoosterEnabledForUser(true);
-         t.Install<GameManagerBoostLink>();
+         t.Install<contracts::Boosters>();
          t.recorder->etbEnabled = true;
        },
        {},
@@ -162,11 +162,8 @@ TEST_F(SessionTest, TheLevelEndOpensAtMostOneOfferElseTheResult) {
     Demo(false);
     *recorder = session_test::Recorder{};
     recorder->inGameTicket = inGameTicket;
-    Uninstall<GameManagerBoostLink>();
-    for (auto install :
-         {&SessionTest::Install<GameManagerEtbSettingsLink>, &SessionTest::Install<GameManagerExtraTimeBoosterLink>,
-          &SessionTest::Install<contracts::Leagues>})
-
+    Uninstall<contracts::Boosters>();
+    for (auto install : {&SessionTest::Install<contracts::ExtraTimeBooster>, &SessionTest::Install<contracts::Leagues>})
       (this->*install)();
     StartLevel();
     manager->timeRemaining = -0.25f;

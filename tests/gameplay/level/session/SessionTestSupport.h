@@ -19,11 +19,16 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Ads.h"
+#include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/Customers.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/KitchenHelpers.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelHandOver.h"
+#include "contracts/LevelResult.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Tutorial.h"
@@ -100,16 +105,15 @@ struct FakeCustomers : contracts::Customers {
 };
 
 // Every other feature the session calls, recording what it is asked.
-struct Recorder : LevelResultHandOverLink,
-                  LevelResultScoreLink,
+struct Recorder : contracts::LevelHandOver,
+                  contracts::LevelResult,
                   contracts::PauseScreen,
-                  GameManagerBoostLink,
-                  GameManagerEtbSettingsLink,
-                  GameManagerExtraTimeBoosterLink,
+                  contracts::Boosters,
+                  contracts::ExtraTimeBooster,
                   contracts::Leagues,
                   contracts::DailyChallenge,
                   contracts::RemoteConfig,
-                  GameManagerInGameLink,
+                  contracts::LevelScreen,
                   contracts::SuperChef,
                   contracts::KitchenHelpers,
                   contracts::Festival,
@@ -135,6 +139,7 @@ struct Recorder : LevelResultHandOverLink,
   void ShowResultSreen(int customersWent) override { results.push_back(customersWent); }
   void set_scoreLabel(const std::string& text) override { scoreLabel = text; }
   bool isMenuButtonClicked() override { return menuButtonClicked; }
+  bool HasHandler() override { return true; }
   void EnableBoostPopUp() override { journal.push_back("booster popup"); }
   bool enableFeature() override { return etbEnabled; }
   void OpenExtraTimeBoosterPopUp() override { journal.push_back("extra-time offer"); }
@@ -178,11 +183,11 @@ class SessionTest : public testing_support::EngineTest {
 
     engine().SetService<MenuSystemLink>(host);
     engine().SetService<contracts::Customers>(customers);
-    Install<LevelResultHandOverLink>();
-    Install<LevelResultScoreLink>();
+    Install<contracts::LevelHandOver>();
+    Install<contracts::LevelResult>();
     Install<contracts::PauseScreen>();
     Install<contracts::DailyChallenge>();
-    Install<GameManagerInGameLink>();
+    Install<contracts::LevelScreen>();
     Install<contracts::KitchenHelpers>();
     Install<contracts::Ads>();
     Install<contracts::Festival>();
