@@ -27,7 +27,7 @@
 // InstallRunLinks installs what carries its statics for the whole run
 // (contracts::CityMapStatics, InGameCityMapLink, LevelCityNamesLink).
 // Everything it asks of
-// later features goes through CityMapLinks.h.
+// later features goes through their contracts (contracts/).
 //
 // Deliberate choices:
 //   - saved street ids are checked before they index a table: a
