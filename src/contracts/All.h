@@ -94,3 +94,4 @@
 #include "contracts/PauseScreen.h"
 #include "contracts/Settings.h"
 #include "contracts/UpgradeCatalogue.h"
+#include "contracts/UpgradeRefills.h"

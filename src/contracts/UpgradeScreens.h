@@ -3,7 +3,7 @@
 // and the exterior upgrade screen (ExteriorUpgradeState): what the popup
 // queue, the main menu and the result screen ask of the screens themselves.
 // The upgrade catalogue (UpgradeManager, its records and levels) is built and
-// answers its own links; this contract is only the screens.
+// answers contracts::UpgradeCatalogue; this contract is only the screens.
 //
 // Until the screens exist the defaults answer as the game does without them:
 // no delivery popup is opened, there is no store OK button to hide, and no

@@ -28,6 +28,7 @@
 #include "contracts/Settings.h"
 #include "contracts/Splash.h"
 #include "contracts/UpgradeCatalogue.h"
+#include "contracts/UpgradeRefills.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "platform/gameservices/GameServices.h"
@@ -213,6 +214,8 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("pause screen").Answers<contracts::PauseScreen>(kRun));
   // The upgrade catalogue serves its records while it is the scene's catalogue.
   m.push_back(Module("upgrade catalogue").Answers<contracts::UpgradeCatalogue>(kScene));
+  // The special-item refills answer while a street's level screen carries its refill popup.
+  m.push_back(Module("upgrade refills").Answers<contracts::UpgradeRefills>(kScene));
 
   // ----- the saved keys of features that answer no contract -----
   list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys};

@@ -33,6 +33,8 @@
 #include "contracts/Session.h"
 #include "contracts/Sound.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
+#include "contracts/UpgradeRefills.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "core/crypto/CipherSettings.h"
@@ -55,7 +57,6 @@
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
-#include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/boosters/BoostUIHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -67,7 +68,6 @@
 #include "program/HeadlessProgram.h"
 #include "program/ProgramInProcess.h"
 #include "program/Scenes.h"
-#include "progression/citymap/CityMapLinks.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
@@ -140,10 +140,8 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<contracts::Customers>("contracts::Customers"),
       served.operator()<CustomerOrderLink>("CustomerOrderLink"),
       // the upgrade catalogue, the popup queue, the session service, the sound manager
-      served.operator()<KitchenUpgradeLink>("KitchenUpgradeLink"),
-      served.operator()<ResultsUpgradeLink>("ResultsUpgradeLink"),
-      served.operator()<SpecialItemRefillLink>("SpecialItemRefillLink"),
-      served.operator()<CityMapUpgradeLink>("CityMapUpgradeLink"),
+      served.operator()<contracts::UpgradeCatalogue>("contracts::UpgradeCatalogue"),
+      served.operator()<contracts::UpgradeRefills>("contracts::UpgradeRefills"),
       served.operator()<ResultsPopUpSwitchesLink>("ResultsPopUpSwitchesLink"),
       served.operator()<PopUpManagerLink>("PopUpManagerLink"),
       served.operator()<contracts::Session>("contracts::Session"),
@@ -425,24 +423,25 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   StartLevel();
 
   // The catalogue's product records, as stored (not "every product at its top").
-  auto* upgrades = engine::FindCurrentService<ResultsUpgradeLink>();
+  auto* upgrades = engine::FindCurrentService<contracts::UpgradeCatalogue>();
   ASSERT_NE(upgrades, nullptr);
-  const std::vector<ResultsProductUpgrade> products = upgrades->productUpgrades(0);
   const std::vector<ProductUpgrade>* rows = UpgradeManager::Products(0);
   ASSERT_NE(rows, nullptr);
-  ASSERT_EQ(products.size(), rows->size());
   bool anyBelowTop = false;
-  for (size_t i = 0; i < products.size(); ++i) {
-    EXPECT_EQ(products[i].productID, (*rows)[i].productID);
-    EXPECT_EQ(products[i].upgradeLevel, (*rows)[i].upgradeLevel);
-    EXPECT_EQ(products[i].maxUpgradeLevel, (*rows)[i].maxUpgradeLevel);
-    anyBelowTop = anyBelowTop || products[i].upgradeLevel < products[i].maxUpgradeLevel;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    const ProductUpgrade* product = upgrades->productUpgrade(0, static_cast<int>(i));
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->productID, (*rows)[i].productID);
+    EXPECT_EQ(product->upgradeLevel, (*rows)[i].upgradeLevel);
+    EXPECT_EQ(product->maxUpgradeLevel, (*rows)[i].maxUpgradeLevel);
+    anyBelowTop = anyBelowTop || product->upgradeLevel < product->maxUpgradeLevel;
   }
+  EXPECT_EQ(upgrades->productUpgrade(0, static_cast<int>(rows->size())), nullptr) << "no record past the last";
   EXPECT_TRUE(anyBelowTop) << "a new player's products are not all at their top";
 
   // The cheesecake refill's price by its level, from the refills of the
   // level screen's popup.
-  auto* refill = engine::FindCurrentService<SpecialItemRefillLink>();
+  auto* refill = engine::FindCurrentService<contracts::UpgradeRefills>();
   ASSERT_NE(refill, nullptr);
   ProductUpgrade& cheesecake = (*UpgradeManager::Products(0))[5];
   const int bought = cheesecake.upgradeLevel;
@@ -452,6 +451,8 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   cheesecake.upgradeLevel = 4;
   EXPECT_EQ(refill->RefillPrice(0), std::nullopt);
   cheesecake.upgradeLevel = bought;
+  // The donut street's full tray is the special items' own limit.
+  EXPECT_EQ(refill->maxCountCheeseCake(), SpecialItemLimits::maxCountCheeseCake);
 
   // The result's popup switches reach the popup queue's saved flags.
   auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>();

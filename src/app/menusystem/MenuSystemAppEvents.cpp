@@ -40,7 +40,6 @@
 #include "engine/net/WebRequest.h"
 #include "engine/system/Application.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 
 using engine::SetShown;

@@ -9,7 +9,7 @@
 // run, not only while the feature's scene object lives.
 //
 // The host also uses links that other layers declared for the same features:
-// contracts::Analytics (SendAnalyticsEvent, SetHighestCityUnlocked), UpgradeManagerLink
+// contracts::Analytics (SendAnalyticsEvent, SetHighestCityUnlocked), contracts::UpgradeCatalogue
 // (the XP table), contracts::Leagues (the leagues clock's now)
 // and contracts::CityMapLive (SetCurrentCityMapScreen).
 

@@ -19,12 +19,12 @@
 #include "contracts/RemoteConfig.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "state/snapshot/GameData.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -217,11 +217,10 @@ void MenuSystem::SetCloudSyncPopUpUIInCitySelection(const PBGameData& cloudGameD
 
   const int level = PlayerExperience::PL();
   const int xp = PlayerExperience::PX();
-  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerLink>()) {
-    if (const PlayerXP* table = upgrades->playerXP(); table && !table->target.empty()) {
-      const size_t row = static_cast<size_t>(std::max(level - 1, 0));
-      PlayerExperience::set_Target(row < table->target.size() ? table->target[row] : table->target.back());
-    }
+  if (const contracts::PlayerXP* table = contracts::Get<contracts::UpgradeCatalogue>().playerXP();
+      table && !table->target.empty()) {
+    const size_t row = static_cast<size_t>(std::max(level - 1, 0));
+    PlayerExperience::set_Target(row < table->target.size() ? table->target[row] : table->target.back());
   }
   const int coins = GameManagerWallet::TC();
   const int gems = GameManagerWallet::TG();

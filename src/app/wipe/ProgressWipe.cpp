@@ -47,7 +47,6 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/Number.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 #include "state/global/GlobalTypes.h"
@@ -351,9 +350,8 @@ void ResetCloud(bool keepCloudSave) {
 void ResetExperience() {
   PlayerExperience::set_PL(1);
   PlayerExperience::set_PX(0);
-  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerLink>()) {
-    if (const PlayerXP* table = upgrades->playerXP()) PlayerExperience::set_lastTarget(table->initialTarget);
-  }
+  if (const contracts::PlayerXP* table = contracts::Get<contracts::UpgradeCatalogue>().playerXP())
+    PlayerExperience::set_lastTarget(table->initialTarget);
   contracts::Get<contracts::CloudSave>().set_isResetDone(true);
 }
 

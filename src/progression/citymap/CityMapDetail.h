@@ -13,11 +13,11 @@
 #include "contracts/Contract.h"
 #include "contracts/Session.h"
 #include "contracts/TutorialSteps.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "progression/citymap/CityMapLinks.h"
 #include "state/global/GlobalLinks.h"
 
 namespace citymap_detail {

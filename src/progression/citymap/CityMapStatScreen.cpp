@@ -32,7 +32,6 @@
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
@@ -94,7 +93,7 @@ void TellStreetArtMissing(int street) {
         Localization::GetWithArabicFix(failed ? "streetDownloadFailed" : "checkInternetConnection1"));
 }
 
-bool Affordable(const CityMapUpgradeItem& item) {
+bool Affordable(const contracts::CityMapUpgradeItem& item) {
   if (item.upgradeLevel >= item.maxUpgradeLevel) return false;
   const size_t next = static_cast<size_t>(item.upgradeLevel + 1);
   if (item.upgradeLevel + 1 < 0 || next >= item.upgradeCostCoins.size() || next >= item.upgradeCostGolds.size())
@@ -103,16 +102,16 @@ bool Affordable(const CityMapUpgradeItem& item) {
          GameManagerWallet::TG() >= item.upgradeCostGolds[next];
 }
 
-bool AtMax(const std::optional<CityMapUpgradeItem>& item) {
+bool AtMax(const std::optional<contracts::CityMapUpgradeItem>& item) {
   return !item || item->upgradeLevel == item->maxUpgradeLevel;
 }
 
 int LatestLevelUnlocked(int street) { return citymap::At(Global::latestLevelUnlocked, street).value_or(0); }
 
 // The catalogue's records of a street, with the entries the screen does not count left out.
-std::vector<std::optional<CityMapUpgradeItem>> CountedIngredients(CityMapUpgradeLink* upgrades, int street) {
-  if (!upgrades) return {};
-  auto items = upgrades->ingredientUpgrades(street);
+std::vector<std::optional<contracts::CityMapUpgradeItem>> CountedIngredients(contracts::UpgradeCatalogue& upgrades,
+                                                                             int street) {
+  auto items = upgrades.ingredientUpgrades(street);
   // The Brazil street's last ingredient is not sold through the upgrades.
   if (street == 18 && !items.empty()) items.pop_back();
   return items;
@@ -222,8 +221,8 @@ void CitySelectionState::FillStatScreen(int street) {
     SetShown(ParentOf(ObjectOf(stats.dailyBonusAmountText.get())), false);
   if (street >= 0 && street <= 23)
     SetLocalisedText(stats.statsScreenHeading.get(), cityKeys[static_cast<size_t>(street)]);
-  auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>();
-  if (upgrades) upgrades->RefreshStreet(street);
+  contracts::UpgradeCatalogue& upgrades = contracts::Get<contracts::UpgradeCatalogue>();
+  upgrades.RefreshStreet(street);
 
   if (challengeOpen && !MenuSystem::CheckInternetConnection()) {
     challengeOfflinePopupActive = true;
@@ -264,7 +263,7 @@ void CitySelectionState::FillStatScreen(int street) {
   }
   SetShown(heading, !ShownSelf(stats.challangestatScreen.get()));
 
-  const CityMapUpgradeProgress p = upgrades ? upgrades->progress() : CityMapUpgradeProgress{};
+  const contracts::CityMapUpgradeProgress p = upgrades.progress();
   SetBar(stats.foodUpgradeBar.get(), stats.foodUpgradeText.get(), p.currentFoodUpgradeProgress);
   SetBar(stats.priceIncreasedBar.get(), stats.priceIncreasedText.get(), p.currentPriceIncreasedProgress);
   SetBar(stats.timeDecreasedBar.get(), stats.timeDecreasedText.get(), p.currentTimeDecreasedProgress);
@@ -404,26 +403,22 @@ void CitySelectionState::FillChallengePanel(int street) {
 
 void CitySelectionState::SetUpgradeButtons(int street) {
   if (street < 0 || street > 23) return;
-  auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>();
-  auto all = [](const std::vector<std::optional<CityMapUpgradeItem>>& items) {
+  contracts::UpgradeCatalogue& upgrades = contracts::Get<contracts::UpgradeCatalogue>();
+  auto all = [](const std::vector<std::optional<contracts::CityMapUpgradeItem>>& items) {
     return std::all_of(items.begin(), items.end(), AtMax);
   };
   const bool ingredientsMax = all(CountedIngredients(upgrades, street));
   bool productsMax = true;
-  if (upgrades) {
-    const auto products = upgrades->productUpgrades(street);
-    for (size_t id = 0; id < products.size(); ++id)
-      if (id < 8 || id > 10) productsMax = productsMax && AtMax(products[id]);
-  }
-  const auto appliances =
-      upgrades ? upgrades->applianceUpgrades(street) : std::vector<std::optional<CityMapUpgradeItem>>{};
+  const auto products = upgrades.productUpgrades(street);
+  for (size_t id = 0; id < products.size(); ++id)
+    if (id < 8 || id > 10) productsMax = productsMax && AtMax(products[id]);
+  const auto appliances = upgrades.applianceUpgrades(street);
   const bool appliancesMax = all(appliances);
-  const bool exteriorMax =
-      all(upgrades ? upgrades->exteriorUpgrades(street) : std::vector<std::optional<CityMapUpgradeItem>>{});
+  const bool exteriorMax = all(upgrades.exteriorUpgrades(street));
 
   bool hideAll = false;
   if (street == 0 && !Global::isUpgradeScreenOnBoardingDone()) {
-    const std::optional<CityMapUpgradeItem> third = appliances.size() > 2 ? appliances[2] : std::nullopt;
+    const std::optional<contracts::CityMapUpgradeItem> third = appliances.size() > 2 ? appliances[2] : std::nullopt;
     const bool priceKnown = third && third->upgradeCostCoins.size() > 1;
     hideAll = LatestLevelUnlocked(0) < 3 || !priceKnown || GameManagerWallet::TC() < third->upgradeCostCoins[1];
   }
@@ -435,10 +430,9 @@ void CitySelectionState::SetUpgradeButtons(int street) {
 
 void CitySelectionState::SetExteriorUpgradeButtonIndicatorOnStatScreen() {
   const int s = Global::cityID;
-  auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>();
   bool affordable = false;
-  if (upgrades)
-    for (const auto& item : upgrades->exteriorUpgrades(s)) affordable = affordable || (item && Affordable(*item));
+  for (const auto& item : contracts::Get<contracts::UpgradeCatalogue>().exteriorUpgrades(s))
+    affordable = affordable || (item && Affordable(*item));
   if (!affordable) {
     SetShown(stats.exteriorUpgradeIndicator.get(), false);
     SetAnimator(stats.exteriorUpgradeButtonAnimator.get(), false);
@@ -450,18 +444,16 @@ void CitySelectionState::SetExteriorUpgradeButtonIndicatorOnStatScreen() {
 
 void CitySelectionState::SetFoodUpgradeButtonIndicatorOnStatScreen() {
   const int s = Global::cityID;
-  auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>();
+  contracts::UpgradeCatalogue& upgrades = contracts::Get<contracts::UpgradeCatalogue>();
   bool affordable = false;
-  if (upgrades) {
-    for (const auto& item : CountedIngredients(upgrades, s)) affordable = affordable || (item && Affordable(*item));
-    const auto products = upgrades->productUpgrades(s);
-    for (size_t i = 0; i < products.size(); ++i) {
-      // The pasta street's products at positions 2 to 4 come with the street, not from the upgrades.
-      if (s == 0 && i >= 2 && i <= 4) continue;
-      affordable = affordable || (products[i] && Affordable(*products[i]));
-    }
-    for (const auto& item : upgrades->applianceUpgrades(s)) affordable = affordable || (item && Affordable(*item));
+  for (const auto& item : CountedIngredients(upgrades, s)) affordable = affordable || (item && Affordable(*item));
+  const auto products = upgrades.productUpgrades(s);
+  for (size_t i = 0; i < products.size(); ++i) {
+    // The pasta street's products at positions 2 to 4 come with the street, not from the upgrades.
+    if (s == 0 && i >= 2 && i <= 4) continue;
+    affordable = affordable || (products[i] && Affordable(*products[i]));
   }
+  for (const auto& item : upgrades.applianceUpgrades(s)) affordable = affordable || (item && Affordable(*item));
   if (!affordable) {
     SetShown(stats.foodUpgradeIndicator.get(), false);
     SetAnimator(stats.foodUpgradeButtonAnimator.get(), false);

@@ -18,11 +18,11 @@
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
 #include "contracts/Session.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/text/DateTime.h"
-#include "progression/citymap/CityMapLinks.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelMapDetail.h"
 #include "progression/levelmap/LevelMapRules.h"
@@ -57,9 +57,7 @@ engine::DateTime ServerNow() { return contracts::Get<contracts::Session>().Curre
 // The coins of the street's third appliance upgrade at its first level;
 // nothing when the street's table has no such entry.
 std::optional<int> UpgradePromptCoins(int street) {
-  auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>();
-  if (!upgrades) return std::nullopt;
-  const auto appliances = upgrades->applianceUpgrades(street);
+  const auto appliances = contracts::Get<contracts::UpgradeCatalogue>().applianceUpgrades(street);
   if (kUpgradePromptAppliance >= static_cast<int>(appliances.size())) return std::nullopt;
   const auto& entry = appliances[kUpgradePromptAppliance];
   if (!entry || entry->upgradeCostCoins.size() < 2) return std::nullopt;

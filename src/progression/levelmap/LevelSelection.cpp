@@ -24,6 +24,7 @@
 #include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
@@ -39,7 +40,6 @@
 #include "engine/input/Input.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "platform/android/AndroidNative.h"
-#include "progression/citymap/CityMapLinks.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelMapDetail.h"
@@ -470,19 +470,17 @@ void LevelSelection::SetExteriorUpgradeButtonIndicator() {
   const int street = Global::cityID;
   if (!IsStreet(street)) return;
   bool affordable = false;
-  if (auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>()) {
-    const int coins = GameManagerWallet::TC();
-    const int gems = GameManagerWallet::TG();
-    for (const auto& entry : upgrades->exteriorUpgrades(street)) {
-      if (!entry || entry->upgradeLevel >= entry->maxUpgradeLevel) continue;
-      const int next = entry->upgradeLevel + 1;
-      if (next < 0 || next >= static_cast<int>(entry->upgradeCostCoins.size()) ||
-          next >= static_cast<int>(entry->upgradeCostGolds.size()))
-        continue;
-      if (entry->upgradeCostCoins[next] <= coins && entry->upgradeCostGolds[next] <= gems) {
-        affordable = true;
-        break;
-      }
+  const int coins = GameManagerWallet::TC();
+  const int gems = GameManagerWallet::TG();
+  for (const auto& entry : contracts::Get<contracts::UpgradeCatalogue>().exteriorUpgrades(street)) {
+    if (!entry || entry->upgradeLevel >= entry->maxUpgradeLevel) continue;
+    const int next = entry->upgradeLevel + 1;
+    if (next < 0 || next >= static_cast<int>(entry->upgradeCostCoins.size()) ||
+        next >= static_cast<int>(entry->upgradeCostGolds.size()))
+      continue;
+    if (entry->upgradeCostCoins[next] <= coins && entry->upgradeCostGolds[next] <= gems) {
+      affordable = true;
+      break;
     }
   }
   SetShown(exteriorUpgradeButtonHighlightObject.get(), affordable);

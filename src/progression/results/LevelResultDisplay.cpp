@@ -32,7 +32,6 @@
 #include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/GameManagerLinks.h"
-#include "progression/citymap/CityMapLinks.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"

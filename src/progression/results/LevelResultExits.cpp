@@ -46,6 +46,7 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -58,10 +59,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Number.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
-#include "progression/citymap/CityMapLinks.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/results/LevelResultHelpers.h"
@@ -204,7 +205,7 @@ bool MarkAllLevelsComplete(const StreetProgress& progress) {
 
 // --- The upgrade state of the street -------------------------------------------------
 
-bool AllAtTop(const std::vector<std::optional<CityMapUpgradeItem>>& items) {
+bool AllAtTop(const std::vector<std::optional<contracts::CityMapUpgradeItem>>& items) {
   for (const auto& item : items) {
     if (item && item->upgradeLevel != item->maxUpgradeLevel) return false;
   }
@@ -281,25 +282,22 @@ struct UpgradeState {
 
 UpgradeState ReadUpgradeState(int street) {
   UpgradeState state;
-  auto* catalogue = engine::FindCurrentService<CityMapUpgradeLink>();
-  auto* upgrades = engine::FindCurrentService<ResultsUpgradeLink>();
+  contracts::UpgradeCatalogue& catalogue = contracts::Get<contracts::UpgradeCatalogue>();
 
-  const bool ingredientsDone = !catalogue || AllAtTop(catalogue->ingredientUpgrades(street));
+  const bool ingredientsDone = AllAtTop(catalogue.ingredientUpgrades(street));
   bool productsDone = true;
-  if (upgrades) {
-    for (const ResultsProductUpgrade& product : upgrades->productUpgrades(street)) {
-      // These three products never hold the player back.
-      if (product.productID >= 8 && product.productID <= 10) continue;
-      if (product.upgradeLevel != product.maxUpgradeLevel) productsDone = false;
-    }
+  for (int entry = 0; const ProductUpgrade* product = catalogue.productUpgrade(street, entry); ++entry) {
+    // These three products never hold the player back.
+    if (product->productID >= 8 && product->productID <= 10) continue;
+    if (product->upgradeLevel != product->maxUpgradeLevel) productsDone = false;
   }
-  bool appliancesDone = !catalogue || AllAtTop(catalogue->applianceUpgrades(street));
+  bool appliancesDone = AllAtTop(catalogue.applianceUpgrades(street));
   if (const AutoMachineFlags* machine = AutoMachineOf(street)) {
     contracts::Get<contracts::UpgradeScreens>().CheckForAutoMachineUnlocked(street);
     if (machine->unlocked() && !machine->bought() && !machine->timerEnded()) appliancesDone = false;
   }
   state.kitchenDone = ingredientsDone && productsDone && appliancesDone;
-  state.exteriorDone = !catalogue || AllAtTop(catalogue->exteriorUpgrades(street));
+  state.exteriorDone = AllAtTop(catalogue.exteriorUpgrades(street));
   return state;
 }
 
@@ -307,9 +305,7 @@ UpgradeState ReadUpgradeState(int street) {
 // the first level is won and the coins buy the third appliance's first level.
 bool UpgradeTutorialDue() {
   if (!InRange(Global::latestLevelUnlocked, 0) || Global::latestLevelUnlocked[0] < 2) return false;
-  auto* catalogue = engine::FindCurrentService<CityMapUpgradeLink>();
-  if (!catalogue) return false;
-  const auto appliances = catalogue->applianceUpgrades(0);
+  const auto appliances = contracts::Get<contracts::UpgradeCatalogue>().applianceUpgrades(0);
   if (!InRange(appliances, 2) || !appliances[2] || !InRange(appliances[2]->upgradeCostCoins, 1)) return false;
   return GameManager::TC() >= appliances[2]->upgradeCostCoins[1];
 }

@@ -53,7 +53,6 @@
 #include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 

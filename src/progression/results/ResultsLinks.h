@@ -48,7 +48,8 @@ using ResultsFeedEvent = contracts::AnalyticsEventName;
 // contracts::Analytics (Track_LevelAttempt_Event, progression/levelmap),
 // contracts::StreakEvent (app/popups) and contracts::StreakEvent (app/pause),
 // contracts::Tutorial and contracts::Analytics,
-// CityMapUpgradeLink and contracts::LevelReplay, contracts::LevelReplay, contracts::SeasonalEvent
+// contracts::UpgradeCatalogue (the street's records), contracts::UpgradeScreens
+// (the machine check) and contracts::LevelReplay, contracts::LevelReplay, contracts::SeasonalEvent
 // and
 // contracts::Tutorial, contracts::Analytics
 // (state/experience) and contracts::CloudSave.
@@ -60,22 +61,6 @@ class ResultsPopUpSwitchesLink {
   virtual ~ResultsPopUpSwitchesLink() = default;
   virtual void set_IsStreakEventPopupEnableForUser(bool value) = 0;
   virtual void set_IsPostCardPieceEarnEnabledForUser(bool value) = 0;
-};
-
-// A product upgrade record of the street (UpgradeManager.productUpgradePerCity).
-struct ResultsProductUpgrade {
-  int productID = 0;
-  int upgradeLevel = 0;
-  int maxUpgradeLevel = 0;
-};
-
-// The upgrade catalogue's product records, beyond CityMapUpgradeLink (the
-// upgrade screen's machine check is contracts::UpgradeScreens). Missing: the
-// street has no product records.
-class ResultsUpgradeLink {
- public:
-  virtual ~ResultsUpgradeLink() = default;
-  virtual std::vector<ResultsProductUpgrade> productUpgrades(int street) = 0;
 };
 
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================

@@ -15,13 +15,13 @@
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
 #include "contracts/TextTable.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/i18n/RtlText.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -35,11 +35,11 @@ namespace {
 
 // --- The XP table ------------------------------------------------------------------
 
-int RowCount(const PlayerXP& table) { return static_cast<int>(table.rewardedCoins.size()); }
+int RowCount(const contracts::PlayerXP& table) { return static_cast<int>(table.rewardedCoins.size()); }
 
 // The row that prices the step from `level` to the next: level-1, and the last
 // row for every level at or beyond the table's end, so the table never runs out.
-int RowFor(const PlayerXP& table, int level) {
+int RowFor(const contracts::PlayerXP& table, int level) {
   const int n = RowCount(table);
   return level < n ? level - 1 : n - 1;
 }
@@ -399,7 +399,7 @@ void WriteLevelLabels() {
   }
 }
 
-void LevelUp(const PlayerXP& table) {
+void LevelUp(const contracts::PlayerXP& table) {
   const int row = RowFor(table, PlayerExperience::PL());
   const int coins = Entry(table.rewardedCoins, row, "rewardedCoins");
   const int gems = Entry(table.rewardedGolds, row, "rewardedGolds");
@@ -442,7 +442,7 @@ void LevelUp(const PlayerXP& table) {
   }
 }
 
-void PrepareLevelUpScreen(const PlayerXP& table, int level) {
+void PrepareLevelUpScreen(const contracts::PlayerXP& table, int level) {
   MainMenuStateXpWidgets& w = Widgets();
   const int rewardRow = level > RowCount(table) ? RowCount(table) - 1 : level - 2;
   const std::string coins = std::to_string(Entry(table.rewardedCoins, rewardRow, "rewardedCoins"));
@@ -477,7 +477,7 @@ void CheckLevelAchievements() {
   achievements.CheckAchievements(contracts::CustomAchievementsIDs::reachExperienceLevel30);
 }
 
-void RunGuardedSteps(const PlayerXP* table) {
+void RunGuardedSteps(const contracts::PlayerXP* table) {
   if (!table) throw std::runtime_error("the XP table of the upgrade catalogue is not loaded");
   PlayerExperience::target = Entry(table->target, RowFor(*table, PlayerExperience::PL()), "target");
   PlayerExperience::doUpdate = true;
@@ -496,7 +496,7 @@ void RunGuardedSteps(const PlayerXP* table) {
 // The next level-up's reward. Outside the guard in the game; here it simply
 // stays untouched when there is no table or no such row, so a scene without
 // the menu HUD or a catalogue still keeps every saved change.
-void ShowNextLevelReward(const PlayerXP* table) {
+void ShowNextLevelReward(const contracts::PlayerXP* table) {
   if (!table || RowCount(*table) == 0) return;
   const int level = PlayerExperience::PL();
   const int row = level > RowCount(*table) ? RowCount(*table) - 1 : level - 1;
@@ -506,10 +506,7 @@ void ShowNextLevelReward(const PlayerXP* table) {
   SetText(w.nextLevelRewardGemAmount, std::to_string(table->rewardedGolds[static_cast<size_t>(row)]));
 }
 
-const PlayerXP* XpTable() {
-  UpgradeManagerLink* upgrades = engine::FindCurrentService<UpgradeManagerLink>();
-  return upgrades ? upgrades->playerXP() : nullptr;
-}
+const contracts::PlayerXP* XpTable() { return contracts::Get<contracts::UpgradeCatalogue>().playerXP(); }
 
 }  // namespace
 
@@ -523,7 +520,7 @@ void PlayerExperience::set_PL(int32_t value) { Global::set_PL(value); }
 // A player without a saved target starts from the experience table's.
 int32_t PlayerExperience::lastTarget() {
   if (Global::HasSaved("lastTarget")) return Global::lastTarget();
-  const PlayerXP* table = XpTable();
+  const contracts::PlayerXP* table = XpTable();
   return table ? table->initialTarget : 0;
 }
 void PlayerExperience::set_lastTarget(int32_t value) { Global::set_lastTarget(value); }
@@ -531,7 +528,7 @@ void PlayerExperience::set_lastTarget(int32_t value) { Global::set_lastTarget(va
 // --- Level-up ---------------------------------------------------------------------------
 
 void PlayerExperience::CalculatePlayerExperience() {
-  const PlayerXP* table = XpTable();
+  const contracts::PlayerXP* table = XpTable();
   try {
     RunGuardedSteps(table);
   } catch (const std::exception& e) {

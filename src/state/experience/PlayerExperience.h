@@ -9,12 +9,12 @@
 // level at most once: a surplus that still reaches the next target waits for
 // the next call (the screen state machine calls it at every scene start).
 //
-// The numbers come from the upgrade catalogue's XP table (UpgradeManagerLink).
+// The numbers come from the upgrade catalogue's XP table (contracts::UpgradeCatalogue).
 // A level-up credits the wallet, reports the reward to analytics, sets the
 // saved flag Global::isPlayerLevelUp (the main menu shows the level-up screen
 // and clears it) and fills the texts and pictures of that screen, which live on
 // the main-menu state (MainMenuStateLink). Everything outside the player state
-// is reached through the links in PlayerExperienceLinks.h and ProgressionLinks.h.
+// is reached through the links in PlayerExperienceLinks.h and through contracts.
 //
 // Static class, main thread only.
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the player experience asks of the screens and services built on top of
-// it. Each is installed as an engine service by the feature that owns it (see
-// ProgressionLinks.h for the pattern) and skipped while it is absent, as the
+// it. Each is installed as an engine service by the feature that owns it
+// (Engine::Current().SetService<...>(...)) and skipped while it is absent, as the
 // game skips a manager or screen that does not exist.
 
 #include <vector>

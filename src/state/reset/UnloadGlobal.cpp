@@ -7,10 +7,10 @@
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -69,9 +69,8 @@ std::string StreetListKey(int street, std::string_view family, int entry) {
   return key;
 }
 
-int UpgradeCount(int (UpgradeManagerLink::*count)()) {
-  UpgradeManagerLink* upgrades = engine::FindCurrentService<UpgradeManagerLink>();
-  return upgrades ? (upgrades->*count)() : 0;
+int UpgradeCount(int (contracts::UpgradeCatalogue::*count)()) {
+  return (contracts::Get<contracts::UpgradeCatalogue>().*count)();
 }
 
 // The saved upgrade levels of streets 0 to 22: "NC?UL" and the street and item
@@ -285,22 +284,24 @@ void UnloadGlobal::DeleteAchievements() {
 }
 
 void UnloadGlobal::DeleteUpgradeLevel() {
-  DeleteNewCityUpgradeLevels("NCIUL", "NCIUL_", UpgradeCount(&UpgradeManagerLink::newCitiesIngredientItemCount));
-  DeleteNewCityUpgradeLevels("NCPUL", "NCPUL_", UpgradeCount(&UpgradeManagerLink::newCitiesProductItemCount));
-  DeleteNewCityUpgradeLevels("NCAUL", "NCAUL_", UpgradeCount(&UpgradeManagerLink::newCitiesApplianceItemCount));
-  DeleteFamily("IUL", static_cast<size_t>(UpgradeCount(&UpgradeManagerLink::ingredientUpgradeLevelCount)));
-  DeleteFamily("PUL", static_cast<size_t>(UpgradeCount(&UpgradeManagerLink::productUpgradeLevelCount)));
-  DeleteFamily("AUL", static_cast<size_t>(UpgradeCount(&UpgradeManagerLink::applianceUpgradeLevelCount)));
+  DeleteNewCityUpgradeLevels("NCIUL", "NCIUL_",
+                             UpgradeCount(&contracts::UpgradeCatalogue::newCitiesIngredientItemCount));
+  DeleteNewCityUpgradeLevels("NCPUL", "NCPUL_", UpgradeCount(&contracts::UpgradeCatalogue::newCitiesProductItemCount));
+  DeleteNewCityUpgradeLevels("NCAUL", "NCAUL_",
+                             UpgradeCount(&contracts::UpgradeCatalogue::newCitiesApplianceItemCount));
+  DeleteFamily("IUL", static_cast<size_t>(UpgradeCount(&contracts::UpgradeCatalogue::ingredientUpgradeLevelCount)));
+  DeleteFamily("PUL", static_cast<size_t>(UpgradeCount(&contracts::UpgradeCatalogue::productUpgradeLevelCount)));
+  DeleteFamily("AUL", static_cast<size_t>(UpgradeCount(&contracts::UpgradeCatalogue::applianceUpgradeLevelCount)));
   DeleteObject();
 }
 
 void UnloadGlobal::DeleteObject() {
   constexpr int kLastStreet = 23;
   constexpr int kLastOldStreet = 10;
-  UpgradeManagerLink* upgrades = engine::FindCurrentService<UpgradeManagerLink>();
+  contracts::UpgradeCatalogue& upgrades = contracts::Get<contracts::UpgradeCatalogue>();
   const int lastStreet = std::min(Global::totalCitiesImplemented, kLastStreet);
-  for (int street = 0; upgrades && street <= lastStreet; ++street) {
-    const std::optional<int> entries = upgrades->exteriorUpgradeCount(street);
+  for (int street = 0; street <= lastStreet; ++street) {
+    const std::optional<int> entries = upgrades.exteriorUpgradeCount(street);
     for (int j = 0; j < entries.value_or(0); ++j) {
       if (street == 0) {
         Delete(Global::IndexedKey("interior", j));

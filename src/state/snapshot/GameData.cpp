@@ -9,13 +9,13 @@
 #include "contracts/Offers.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/HolidayEvents.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/text/DateTime.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 
@@ -34,10 +34,10 @@ std::optional<std::vector<PBText>> TextSlots(std::optional<int> count) {
 
 // The catalogue counts; 0 each while the catalogue is not there.
 struct UpgradeCounts {
-  UpgradeManagerLink* link = engine::FindCurrentService<UpgradeManagerLink>();
-  int street0(int (UpgradeManagerLink::*count)()) const { return link ? (link->*count)() : 0; }
-  std::optional<int> perStreet(std::optional<int> (UpgradeManagerLink::*count)(int), int street) const {
-    return link ? (link->*count)(street) : std::nullopt;
+  contracts::UpgradeCatalogue& catalogue = contracts::Get<contracts::UpgradeCatalogue>();
+  int street0(int (contracts::UpgradeCatalogue::*count)()) const { return (catalogue.*count)(); }
+  std::optional<int> perStreet(std::optional<int> (contracts::UpgradeCatalogue::*count)(int), int street) const {
+    return (catalogue.*count)(street);
   }
 };
 
@@ -49,25 +49,31 @@ std::optional<int> MissionCount(int street) { return contracts::Get<contracts::M
 void SizeStreetRecord(SaveCityForPB& record, int street) {
   const UpgradeCounts c;
   if (street == 0) {
-    record.appliances = Slots<SaveKitchenAppliances>(c.street0(&UpgradeManagerLink::applianceUpgradeLevelCount));
-    record.products = Slots<SaveKitchenProducts>(c.street0(&UpgradeManagerLink::productUpgradeLevelCount));
-    record.ingredients = Slots<SaveKitchenIngredients>(c.street0(&UpgradeManagerLink::ingredientUpgradeLevelCount));
-    record.interiorUpgrade = TextSlots(c.street0(&UpgradeManagerLink::interiorUpgradeLevelCount));
+    record.appliances =
+        Slots<SaveKitchenAppliances>(c.street0(&contracts::UpgradeCatalogue::applianceUpgradeLevelCount));
+    record.products = Slots<SaveKitchenProducts>(c.street0(&contracts::UpgradeCatalogue::productUpgradeLevelCount));
+    record.ingredients =
+        Slots<SaveKitchenIngredients>(c.street0(&contracts::UpgradeCatalogue::ingredientUpgradeLevelCount));
+    record.interiorUpgrade = TextSlots(c.street0(&contracts::UpgradeCatalogue::interiorUpgradeLevelCount));
     record.cityMissions = Slots<SaveCityMissions>(MissionCount(0));
-    record.ingredientUpgradeDetails = TextSlots(c.street0(&UpgradeManagerLink::ingredientUpgradeStartimeCount));
-    record.productUpgradeDetails = TextSlots(c.street0(&UpgradeManagerLink::productUpgradeStartimeCount));
-    record.kitchenUpgradeDetails = TextSlots(c.street0(&UpgradeManagerLink::applianceUpgradeStartimeCount));
+    record.ingredientUpgradeDetails =
+        TextSlots(c.street0(&contracts::UpgradeCatalogue::ingredientUpgradeStartimeCount));
+    record.productUpgradeDetails = TextSlots(c.street0(&contracts::UpgradeCatalogue::productUpgradeStartimeCount));
+    record.kitchenUpgradeDetails = TextSlots(c.street0(&contracts::UpgradeCatalogue::applianceUpgradeStartimeCount));
     return;
   }
-  record.appliances = Slots<SaveKitchenAppliances>(c.street0(&UpgradeManagerLink::newCitiesApplianceItemCount));
-  record.products = Slots<SaveKitchenProducts>(c.street0(&UpgradeManagerLink::newCitiesProductItemCount));
-  record.ingredients = Slots<SaveKitchenIngredients>(c.street0(&UpgradeManagerLink::newCitiesIngredientItemCount));
-  record.interiorUpgrade = TextSlots(c.perStreet(&UpgradeManagerLink::exteriorUpgradeCount, street));
+  record.appliances =
+      Slots<SaveKitchenAppliances>(c.street0(&contracts::UpgradeCatalogue::newCitiesApplianceItemCount));
+  record.products = Slots<SaveKitchenProducts>(c.street0(&contracts::UpgradeCatalogue::newCitiesProductItemCount));
+  record.ingredients =
+      Slots<SaveKitchenIngredients>(c.street0(&contracts::UpgradeCatalogue::newCitiesIngredientItemCount));
+  record.interiorUpgrade = TextSlots(c.perStreet(&contracts::UpgradeCatalogue::exteriorUpgradeCount, street));
   record.cityMissions = Slots<SaveCityMissions>(MissionCount(street));
   if (street <= 19) {
-    record.ingredientUpgradeDetails = TextSlots(c.perStreet(&UpgradeManagerLink::ingredientUpgradeCount, street));
-    record.productUpgradeDetails = TextSlots(c.perStreet(&UpgradeManagerLink::productUpgradeCount, street));
-    record.kitchenUpgradeDetails = TextSlots(c.perStreet(&UpgradeManagerLink::applianceUpgradeCount, street));
+    record.ingredientUpgradeDetails =
+        TextSlots(c.perStreet(&contracts::UpgradeCatalogue::ingredientUpgradeCount, street));
+    record.productUpgradeDetails = TextSlots(c.perStreet(&contracts::UpgradeCatalogue::productUpgradeCount, street));
+    record.kitchenUpgradeDetails = TextSlots(c.perStreet(&contracts::UpgradeCatalogue::applianceUpgradeCount, street));
   }
 }
 

@@ -17,10 +17,10 @@
 #include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/wallet/GameManagerWallet.h"
 
 using namespace menusystem_test;
@@ -332,25 +332,11 @@ class CloudChoiceTest : public HudTest {
 };
 
 TEST_F(CloudChoiceTest, FillingComparesBothSides) {
-  struct Upgrades : UpgradeManagerLink {
-    PlayerXP table;
-    const PlayerXP* playerXP() override { return &table; }
-    int applianceUpgradeLevelCount() override { return 0; }
-    int productUpgradeLevelCount() override { return 0; }
-    int ingredientUpgradeLevelCount() override { return 0; }
-    int interiorUpgradeLevelCount() override { return 0; }
-    int applianceUpgradeStartimeCount() override { return 0; }
-    int productUpgradeStartimeCount() override { return 0; }
-    int ingredientUpgradeStartimeCount() override { return 0; }
-    int newCitiesApplianceItemCount() override { return 0; }
-    int newCitiesProductItemCount() override { return 0; }
-    int newCitiesIngredientItemCount() override { return 0; }
-    std::optional<int> exteriorUpgradeCount(int) override { return std::nullopt; }
-    std::optional<int> applianceUpgradeCount(int) override { return std::nullopt; }
-    std::optional<int> productUpgradeCount(int) override { return std::nullopt; }
-    std::optional<int> ingredientUpgradeCount(int) override { return std::nullopt; }
+  struct Upgrades : contracts::UpgradeCatalogue {
+    contracts::PlayerXP table;
+    const contracts::PlayerXP* playerXP() override { return &table; }
   };
-  auto upgrades = Provide<UpgradeManagerLink>(std::make_shared<Upgrades>());
+  auto upgrades = Provide<contracts::UpgradeCatalogue>(std::make_shared<Upgrades>());
   upgrades->table.target = {10, 20, 40, 60, 80};
   DeviceProgress();
 

@@ -31,6 +31,7 @@
 #include "contracts/Session.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
@@ -43,7 +44,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "progression/citymap/CityMapLinks.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -146,14 +146,14 @@ struct FakeReplay : contracts::LevelReplay {
   int GetTotalStarProgress(int, int) override { return 0; }
 };
 
-struct FakeUpgrades : CityMapUpgradeLink {
-  std::vector<std::optional<CityMapUpgradeItem>> exterior, ingredients, products, appliances;
+struct FakeUpgrades : contracts::UpgradeCatalogue {
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> exterior, ingredients, products, appliances;
   void RefreshStreet(int) override {}
-  CityMapUpgradeProgress progress() override { return {}; }
-  std::vector<std::optional<CityMapUpgradeItem>> exteriorUpgrades(int) override { return exterior; }
-  std::vector<std::optional<CityMapUpgradeItem>> ingredientUpgrades(int) override { return ingredients; }
-  std::vector<std::optional<CityMapUpgradeItem>> productUpgrades(int) override { return products; }
-  std::vector<std::optional<CityMapUpgradeItem>> applianceUpgrades(int) override { return appliances; }
+  contracts::CityMapUpgradeProgress progress() override { return {}; }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> exteriorUpgrades(int) override { return exterior; }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> ingredientUpgrades(int) override { return ingredients; }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> productUpgrades(int) override { return products; }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> applianceUpgrades(int) override { return appliances; }
 };
 
 struct FakeSession : contracts::Session {

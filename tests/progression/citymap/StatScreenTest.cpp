@@ -121,8 +121,8 @@ TEST_F(StatScreenTest, HelpButtonOutsideTheTableKeepsThePreviousText) {
   EXPECT_FALSE(map->stats.levelRewardPopUp->activeSelf());
 }
 
-CityMapUpgradeItem Affordable() { return {0, 3, {0, 100, 200, 300}, {0, 1, 2, 3}}; }
-CityMapUpgradeItem Maxed() { return {3, 3, {0, 100, 200, 300}, {0, 1, 2, 3}}; }
+contracts::CityMapUpgradeItem Affordable() { return {0, 3, {0, 100, 200, 300}, {0, 1, 2, 3}}; }
+contracts::CityMapUpgradeItem Maxed() { return {3, 3, {0, 100, 200, 300}, {0, 1, 2, 3}}; }
 
 struct IndicatorRow {
   const char* name;
@@ -146,7 +146,7 @@ TEST_P(IndicatorTest, IndicatorLightsForAnAffordableUpgrade) {
   upgrades->products = {Maxed(), Maxed(), Maxed(), row.affordableProduct3 ? Affordable() : Maxed()};
   upgrades->appliances = {row.affordableAppliance ? Affordable() : Maxed()};
   upgrades->exterior = {row.affordableExterior ? Affordable() : Maxed()};
-  Install<CityMapUpgradeLink>(upgrades);
+  Install<contracts::UpgradeCatalogue>(upgrades);
   GameManagerWallet::set_TC(1000);
   GameManagerWallet::set_TG(10);
   Global::set_isUpgradeScreenOnBoardingDone(row.tutorialDone);

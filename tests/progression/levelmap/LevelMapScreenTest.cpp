@@ -16,8 +16,8 @@
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelMapStatics.h"
 #include "contracts/Social.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/input/Input.h"
-#include "progression/citymap/CityMapLinks.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace levelmap_test {
@@ -267,30 +267,30 @@ TEST_F(LevelMapScreenTest, TheEscapeKeyReachesTheBackKeyOnlyWhileTheMapIsEntered
 
 // --- HUD pieces -----------------------------------------------------------------------------------------
 
-struct FakeUpgrades : CityMapUpgradeLink {
-  std::vector<std::optional<CityMapUpgradeItem>> exterior;
+struct FakeUpgrades : contracts::UpgradeCatalogue {
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> exterior;
   void RefreshStreet(int) override {}
-  CityMapUpgradeProgress progress() override { return {}; }
-  std::vector<std::optional<CityMapUpgradeItem>> exteriorUpgrades(int) override { return exterior; }
-  std::vector<std::optional<CityMapUpgradeItem>> ingredientUpgrades(int) override { return {}; }
-  std::vector<std::optional<CityMapUpgradeItem>> productUpgrades(int) override { return {}; }
-  std::vector<std::optional<CityMapUpgradeItem>> applianceUpgrades(int) override { return {}; }
+  contracts::CityMapUpgradeProgress progress() override { return {}; }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> exteriorUpgrades(int) override { return exterior; }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> ingredientUpgrades(int) override { return {}; }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> productUpgrades(int) override { return {}; }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> applianceUpgrades(int) override { return {}; }
 };
 
 TEST_F(LevelMapScreenTest, TheExteriorMarkShowsWhenOneItemsNextLevelIsAffordableInBothCurrencies) {
   auto upgrades = std::make_shared<FakeUpgrades>();
-  engine().SetService<CityMapUpgradeLink>(upgrades);
+  engine().SetService<contracts::UpgradeCatalogue>(upgrades);
   Build();
   map->exteriorUpgradeButtonHighlightObject = GameObject::Create("Mark");
   map->exteriorUpgradeButtonHighlightObjectText = GameObject::Create("MarkText")->AddComponent<ui::Text>();
   struct Case {
     const char* name;
-    std::vector<std::optional<CityMapUpgradeItem>> items;
+    std::vector<std::optional<contracts::CityMapUpgradeItem>> items;
     int coins, gems;
     bool shown;
   };
-  const CityMapUpgradeItem atMax{3, 3, {0, 10, 10, 10}, {0, 0, 0, 0}};
-  const CityMapUpgradeItem cheap{0, 3, {0, 100, 200, 300}, {0, 2, 4, 6}};
+  const contracts::CityMapUpgradeItem atMax{3, 3, {0, 10, 10, 10}, {0, 0, 0, 0}};
+  const contracts::CityMapUpgradeItem cheap{0, 3, {0, 100, 200, 300}, {0, 2, 4, 6}};
   const Case cases[] = {
       {"affordable", {cheap}, 100, 2, true},
       {"short of gems", {cheap}, 1000, 1, false},

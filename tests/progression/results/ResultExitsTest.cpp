@@ -22,6 +22,7 @@
 #include "contracts/Social.h"
 #include "contracts/Splash.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -30,8 +31,8 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Scene.h"
 #include "engine/system/Application.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/level/handover/HandOverLinks.h"
-#include "progression/citymap/CityMapLinks.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/results/ResultsTestSupport.h"
 
@@ -53,7 +54,7 @@ struct ExitsRecorder : CallNotes,
                        contracts::SeasonalEvent,
                        contracts::Social,
                        contracts::Tutorial,
-                       CityMapUpgradeLink,
+                       contracts::UpgradeCatalogue,
                        contracts::LevelReplay,
                        contracts::StarCollectEvent {
   bool Exists() override { return true; }
@@ -88,7 +89,9 @@ struct ExitsRecorder : CallNotes,
   GameObject* mainScreenObject = nullptr;
   GameObject* eventEnd = nullptr;
   // Upgrades: one record per entry; a record below its top holds the street back.
-  std::vector<std::optional<CityMapUpgradeItem>> ingredients, appliances, exterior;
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> ingredients, appliances, exterior;
+  // The street's product records, as the catalogue stores them.
+  std::vector<ProductUpgrade> products;
   // Level replay.
   bool starLevelsOn = false;
   int starLevelProgress = 0;
@@ -157,11 +160,14 @@ struct ExitsRecorder : CallNotes,
   }
   engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
   void RefreshStreet(int) override {}
-  CityMapUpgradeProgress progress() override { return {}; }
-  std::vector<std::optional<CityMapUpgradeItem>> exteriorUpgrades(int) override { return exterior; }
-  std::vector<std::optional<CityMapUpgradeItem>> ingredientUpgrades(int) override { return ingredients; }
-  std::vector<std::optional<CityMapUpgradeItem>> productUpgrades(int) override { return {}; }
-  std::vector<std::optional<CityMapUpgradeItem>> applianceUpgrades(int) override { return appliances; }
+  contracts::CityMapUpgradeProgress progress() override { return {}; }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> exteriorUpgrades(int) override { return exterior; }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> ingredientUpgrades(int) override { return ingredients; }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> productUpgrades(int) override { return {}; }
+  const ProductUpgrade* productUpgrade(int, int entry) override {
+    return entry >= 0 && entry < static_cast<int>(products.size()) ? &products[static_cast<size_t>(entry)] : nullptr;
+  }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> applianceUpgrades(int) override { return appliances; }
   void CheckForAutoMachineUnlocked(int street) { Note("machine check " + std::to_string(street)); }
   bool IsCityHasStarLevelDataAndActiveAndUnlocked(int) override { return starLevelsOn; }
   int GetTotalStarsEarned(int) override { return 0; }
@@ -182,7 +188,16 @@ struct ExitsRecorder : CallNotes,
   void InstantiateStarsForAnim(int) override {}
 };
 
-CityMapUpgradeItem Item(int level, int top) { return {level, top, {}, {}}; }
+contracts::CityMapUpgradeItem Item(int level, int top) { return {level, top, {}, {}}; }
+
+// A product record of the street: its id, its level and its top level.
+ProductUpgrade Product(int id, int level, int top) {
+  ProductUpgrade row;
+  row.productID = id;
+  row.upgradeLevel = level;
+  row.maxUpgradeLevel = top;
+  return row;
+}
 
 class ExitsTest : public ResultTest {
  public:
@@ -216,8 +231,7 @@ class ExitsTest : public ResultTest {
     InstallAs<contracts::SeasonalEvent>(exits);
     InstallAs<contracts::Social>(exits);
     InstallAs<contracts::Tutorial>(exits);
-    InstallAs<CityMapUpgradeLink>(exits);
-    Install<ResultsUpgradeLink>(products);
+    InstallAs<contracts::UpgradeCatalogue>(exits);
     exits->levels = recorder.get();
     InstallAs<contracts::LevelReplay>(exits);
     Install<contracts::UpgradeScreens>(screens);
@@ -257,12 +271,6 @@ class ExitsTest : public ResultTest {
     return "none";
   }
 
-  // The products of ResultsUpgradeLink, apart because CityMapUpgradeLink
-  // names its own productUpgrades.
-  struct Products : ResultsUpgradeLink {
-    std::vector<ResultsProductUpgrade> products;
-    std::vector<ResultsProductUpgrade> productUpgrades(int) override { return products; }
-  };
   // The upgrade screen's machine check, noted with the other calls.
   struct Screens : contracts::UpgradeScreens {
     std::shared_ptr<ExitsRecorder> owner;
@@ -270,7 +278,6 @@ class ExitsTest : public ResultTest {
   };
 
   std::shared_ptr<ExitsRecorder> exits = std::make_shared<ExitsRecorder>();
-  std::shared_ptr<Products> products = std::make_shared<Products>();
   std::shared_ptr<Screens> screens = [this] {
     auto s = std::make_shared<Screens>();
     s->owner = exits;
@@ -341,14 +348,11 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "kitchen upgrades"},
         NextCase{"KitchenApplianceLeft", [](ExitsTest& x) { x.exits->appliances = {Item(0, 2)}; }, "kitchen upgrades"},
-        NextCase{"KitchenProductLeft",
-                 [](ExitsTest& x) {
-                   x.products->products = {{3, 1, 4}};
-                 },
+        NextCase{"KitchenProductLeft", [](ExitsTest& x) { x.exits->products = {Product(3, 1, 4)}; },
                  "kitchen upgrades"},
         NextCase{"ProductsEightToTenNeverHoldBack",
                  [](ExitsTest& x) {
-                   x.products->products = {{8, 0, 3}, {9, 1, 3}, {10, 2, 3}, {2, 3, 3}};
+                   x.exits->products = {Product(8, 0, 3), Product(9, 1, 3), Product(10, 2, 3), Product(2, 3, 3)};
                  },
                  "level map"},
         NextCase{"UndeliveredMachineHoldsBack",
@@ -422,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                    x.SetNormalLevel(0, 1);
                    Global::set_isUpgradeScreenOnBoardingDone(false);
                    Global::latestLevelUnlocked[0] = 2;
-                   x.exits->appliances = {Item(3, 3), Item(3, 3), CityMapUpgradeItem{0, 3, {0, 50}, {}}};
+                   x.exits->appliances = {Item(3, 3), Item(3, 3), contracts::CityMapUpgradeItem{0, 3, {0, 50}, {}}};
                    GameManager::set_TC(50);
                  },
                  "kitchen upgrades"},
@@ -431,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
                    x.SetNormalLevel(0, 1);
                    Global::set_isUpgradeScreenOnBoardingDone(false);
                    Global::latestLevelUnlocked[0] = 2;
-                   x.exits->appliances = {Item(3, 3), Item(3, 3), CityMapUpgradeItem{0, 3, {0, 50}, {}}};
+                   x.exits->appliances = {Item(3, 3), Item(3, 3), contracts::CityMapUpgradeItem{0, 3, {0, 50}, {}}};
                    GameManager::set_TC(49);
                  },
                  "level map"}),
@@ -531,7 +535,6 @@ TEST_F(ExitsTest, NextIsRefusedWithoutLeaving) {
     SCOPED_TRACE(r.name);
     TearDown();
     exits = std::make_shared<ExitsRecorder>();
-    products = std::make_shared<Products>();
     screens = std::make_shared<Screens>();
     screens->owner = exits;
     SetUp();

@@ -35,7 +35,6 @@
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/results/ResultsTestSupport.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/GlobalLinks.h"
 
 namespace results_test {

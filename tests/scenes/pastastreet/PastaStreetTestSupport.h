@@ -79,8 +79,8 @@ class PastaStreetTest : public viewtest::ViewTest {
     Global::cityID = 0;
     pastastreet::MarkLessonsDone();  // no tutorial
     CustomerExtras::Install();
-    upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(),
-                                                                         std::make_shared<kitchenkit::UpgradeTables>());
+    upgrades =
+        kitchenkit::Install<contracts::UpgradeCatalogue>(engine(), std::make_shared<kitchenkit::UpgradeTables>());
     LoadCatalogue();
   }
 

@@ -13,7 +13,7 @@ class LevelUpAnnouncement : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    Install<FakeUpgradeCatalogue>()->table = PlayerXP{50, 0, {50, 120, 200}, {100, 200, 300}, {1, 2, 3}};
+    Install<FakeUpgradeCatalogue>()->table = contracts::PlayerXP{50, 0, {50, 120, 200}, {100, 200, 300}, {1, 2, 3}};
     menu = Install<FakeMainMenu>();
     banner = Install<RecordingCityBanner>();
     texts = Install<BracketLocalization>();

@@ -17,7 +17,7 @@ class PlayerLevelUp : public StateTest {
   void SetUp() override {
     StateTest::SetUp();
     catalogue = Install<FakeUpgradeCatalogue>();
-    catalogue->table = PlayerXP{40, 0, {50, 120, 200}, {100, 200, 300}, {1, 2, 3}};
+    catalogue->table = contracts::PlayerXP{40, 0, {50, 120, 200}, {100, 200, 300}, {1, 2, 3}};
     menu = Install<FakeMainMenu>();
     analytics = Install<RecordingAnalytics>();
   }

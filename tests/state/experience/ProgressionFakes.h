@@ -13,9 +13,9 @@
 
 #include "contracts/Achievements.h"
 #include "contracts/Offers.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 
@@ -43,15 +43,15 @@ class StateTest : public testing_support::EngineTest {
   }
 };
 
-struct FakeUpgradeCatalogue : UpgradeManagerLink {
-  using Interface = UpgradeManagerLink;
-  std::optional<PlayerXP> table;
+struct FakeUpgradeCatalogue : contracts::UpgradeCatalogue {
+  using Interface = contracts::UpgradeCatalogue;
+  std::optional<contracts::PlayerXP> table;
   int street0Appliances = 0, street0Products = 0, street0Ingredients = 0, street0Interior = 0;
   int street0ApplianceTimes = 0, street0ProductTimes = 0, street0IngredientTimes = 0;
   int newCityAppliances = 0, newCityProducts = 0, newCityIngredients = 0;
   std::map<int, int> exterior, appliances, products, ingredients;
 
-  const PlayerXP* playerXP() override { return table ? &*table : nullptr; }
+  const contracts::PlayerXP* playerXP() override { return table ? &*table : nullptr; }
   int applianceUpgradeLevelCount() override { return street0Appliances; }
   int productUpgradeLevelCount() override { return street0Products; }
   int ingredientUpgradeLevelCount() override { return street0Ingredients; }

@@ -22,7 +22,7 @@ namespace autoplaytest {
 inline std::shared_ptr<kitchenkit::UpgradeTables> InstallStreetCatalogue(engine::Engine& engine, int street,
                                                                          const std::string& prefix) {
   auto upgrades =
-      kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine, std::make_shared<kitchenkit::UpgradeTables>());
+      kitchenkit::Install<contracts::UpgradeCatalogue>(engine, std::make_shared<kitchenkit::UpgradeTables>());
   std::optional<std::string> text = engine::Resources::LoadText("ProductData/ServerData");
   EXPECT_TRUE(text.has_value());
   if (!text) return upgrades;

@@ -145,8 +145,8 @@ TEST_F(RewardsTest, QuestCreditsNameTheQuestOrTheMilestone) {
 
 TEST_F(RewardsTest, AnExperienceStarThatRaisesALevelStartsTheLevelUpUnlessATutorialPlays) {
   auto catalogue = std::make_shared<state_test::FakeUpgradeCatalogue>();
-  catalogue->table = PlayerXP{40, 0, {50, 120, 200}, {100, 200, 300}, {1, 2, 3}};
-  engine().SetService<UpgradeManagerLink>(catalogue);
+  catalogue->table = contracts::PlayerXP{40, 0, {50, 120, 200}, {100, 200, 300}, {1, 2, 3}};
+  engine().SetService<contracts::UpgradeCatalogue>(catalogue);
   auto levelUpShown = [&] {
     return menu->playerLevelUpScreen->activeInHierarchy() || menu->newCityUnlockLevelUpScreen->activeInHierarchy();
   };

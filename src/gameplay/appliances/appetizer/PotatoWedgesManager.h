@@ -31,7 +31,7 @@
 // first child; the rice maker's bowls carry none).
 //
 // Levels: a station reads its level and capacity from one appliance record of
-// the current street (KitchenUpgradeLink); the level is 3 in super-chef mode
+// the current street (contracts::UpgradeCatalogue); the level is 3 in super-chef mode
 // (on the bakery street in the chef-event mode), else the record's
 // upgradeLevel. Pictures follow the dish's product or ingredient record the
 // same way. Every list is scene data; a list shorter than the slots a run

@@ -26,7 +26,7 @@
 // dispensers they use; an index outside a list is skipped rather than read.
 //
 // Upgrade levels come from the street's upgrade tables through
-// KitchenUpgradeLink; in super-chef mode a level read for a picture counts as
+// contracts::UpgradeCatalogue; in super-chef mode a level read for a picture counts as
 // 3 (on the bakery street the Pelbin challenge mode plays that role). The
 // tapas and fish-and-chips kitchens are reached through their contracts
 // (contracts::TapasKitchen, contracts::FishAndChipsKitchen).

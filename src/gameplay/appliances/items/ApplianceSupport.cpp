@@ -14,24 +14,15 @@
 namespace appliances {
 
 namespace {
-KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }
+contracts::UpgradeCatalogue& Upgrades() { return contracts::Get<contracts::UpgradeCatalogue>(); }
 }  // namespace
 
 int Street() { return Global::cityID; }
 bool SuperChef() { return Global::isSuperChefGameMode; }
 
-const IngredientUpgrade* Ingredient(int entry) {
-  KitchenUpgradeLink* link = Upgrades();
-  return link ? link->ingredientUpgrade(Street(), entry) : nullptr;
-}
-const ApplianceUpgrade* Appliance(int entry) {
-  KitchenUpgradeLink* link = Upgrades();
-  return link ? link->applianceUpgrade(Street(), entry) : nullptr;
-}
-const ProductUpgrade* Product(int entry) {
-  KitchenUpgradeLink* link = Upgrades();
-  return link ? link->productUpgrade(Street(), entry) : nullptr;
-}
+const IngredientUpgrade* Ingredient(int entry) { return Upgrades().ingredientUpgrade(Street(), entry); }
+const ApplianceUpgrade* Appliance(int entry) { return Upgrades().applianceUpgrade(Street(), entry); }
+const ProductUpgrade* Product(int entry) { return Upgrades().productUpgrade(Street(), entry); }
 int IngredientSavedLevel(int entry) {
   const IngredientUpgrade* r = Ingredient(entry);
   return r ? r->upgradeLevel : 0;

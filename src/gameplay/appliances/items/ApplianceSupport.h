@@ -25,7 +25,7 @@ namespace appliances {
 int Street();
 bool SuperChef();
 
-// The current street's records through KitchenUpgradeLink; null when absent.
+// The current street's records through contracts::UpgradeCatalogue; null when absent.
 const IngredientUpgrade* Ingredient(int entry);
 const ApplianceUpgrade* Appliance(int entry);
 const ProductUpgrade* Product(int entry);

@@ -24,7 +24,7 @@
 // used, served, thrown away or the level resets. An active slot with an
 // enabled box collider is an item ready to pick up.
 //
-// Levels and times come from the street's upgrade records (KitchenUpgradeLink):
+// Levels and times come from the street's upgrade records (contracts::UpgradeCatalogue):
 // "in play" means 3 in super-chef mode and the bought level otherwise; prices
 // and waits always use the bought level; in super-chef mode a run waits
 // Global::superChefModeCookingTime.

@@ -4,7 +4,7 @@
 // and skipped when absent. What a missing one counts as is noted on each.
 //
 // Links declared elsewhere for the same features, used here as they are:
-//   KitchenUpgradeLink, contracts::Tutorial:
+//   contracts::UpgradeCatalogue, contracts::Tutorial:
 //     the street upgrade records, and the tutorial's flags and steps;
 //   contracts::PizzaKitchen and contracts::BakeryKitchen (contracts/kitchens):
 //     the pizza kitchen's raw, cooked and burnt pictures and oven lights, and

@@ -7,6 +7,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -18,10 +19,8 @@
 #include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
-#include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 
 // ------------------------------------------------------------------ helpers
@@ -217,9 +216,9 @@ float FryingPanDetails::PreparationTime() const {
   float seconds = 0;
   const int street = Street();
   if (street == kFestivalStreet) {
-    auto* link = engine::FindCurrentService<PlateUpgradeLink>();
-    const ApplianceUpgrade* record = link ? link->festivalApplianceUpgrade(0) : nullptr;
-    if (record) seconds = static_cast<float>(ValueAtLevel(record->preprationTime, record->upgradeLevel));
+    // The festival truck's grill, from the festival's own tables.
+    if (const ApplianceUpgrade* record = contracts::Get<contracts::Festival>().festivalApplianceUpgrade(0))
+      seconds = static_cast<float>(ValueAtLevel(record->preprationTime, record->upgradeLevel));
   } else if (const int entry = ApplianceEntryFor(street, ID); entry >= 0) {
     if (const ApplianceUpgrade* record = Appliance(entry)) {
       int level = record->upgradeLevel;

@@ -9,7 +9,7 @@
 //
 // The character also uses links other folders declared for the same features:
 // contracts::Tutorial (onBoardingPlaying, disableTimer),
-// CustomersUpgradeLink (the upgrade tip bonus), contracts::Quests (the
+// contracts::UpgradeCatalogue (the upgrade tip bonus), contracts::Quests (the
 // daily quests) and contracts::Achievements.
 
 #include <string>

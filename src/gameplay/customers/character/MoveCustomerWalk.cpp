@@ -14,6 +14,7 @@
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/ChefEvent.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
@@ -324,9 +325,7 @@ void MoveCustomer::DepartureBookkeeping(CustomerDetail* record) {
     if (auto* value = pile->GetComponent<CoinValue>()) {
       const int previous = value->amount;
       value->amount = record->billAmount + record->tipAmount;
-      if (record->tipAmount >= 1)
-        if (auto* upgrades = engine::FindCurrentService<CustomersUpgradeLink>())
-          value->amount += upgrades->extraTipAmount();
+      if (record->tipAmount >= 1) value->amount += contracts::Get<contracts::UpgradeCatalogue>().extraTipAmount();
       if (previous < 1)
         contracts::Get<contracts::Quests>().OnEventForQuest(contracts::e_QUEST_TYPE::CoinsCollect,
                                                             contracts::e_QUEST_SUB_TYPE::None, value->amount, -1);

@@ -9,6 +9,7 @@
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "contracts/Quests.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -206,8 +207,7 @@ bool CustomerHandler::CountsAsCustomerWent(const CustomerDetail* customerDetail,
 int CustomerHandler::CoinAmountForServedCustomerWhoDidNotPaid() {
   CustomerHandler* handler = instance();
   if (!handler) return 0;
-  auto* upgrades = engine::FindCurrentService<CustomersUpgradeLink>();
-  const int extraTip = upgrades ? upgrades->extraTipAmount() : 0;
+  const int extraTip = contracts::Get<contracts::UpgradeCatalogue>().extraTipAmount();
   int coins = 0;
   for (const auto& record : handler->customerDetails) {
     if (!record || record->billAmount == 0 || record->isCoinCollected) continue;

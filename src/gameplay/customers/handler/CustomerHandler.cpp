@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
 #include "contracts/Customers.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingLookup.h"
@@ -95,7 +97,7 @@ CustomerDetailPtr NewRecord(int id, int itemCount, const std::vector<int>& items
                                           0, false, 0, 0, false, false, 0, false);
 }
 
-CustomersUpgradeLink* UpgradeLink() { return engine::FindCurrentService<CustomersUpgradeLink>(); }
+contracts::UpgradeCatalogue& Upgrades() { return contracts::Get<contracts::UpgradeCatalogue>(); }
 
 bool IsSet(int savedValue) { return savedValue != 0; }
 
@@ -134,10 +136,8 @@ std::optional<SpecialDemand> SpecialDemandOfStreet(int street, int pizzaFirstOrd
     case 6: {
       int lo = 0;
       if (!Global::isMashPotatoOnBoardingDone()) lo = level == 1 ? 2 : 0;
-      auto* upgrades = UpgradeLink();
       const auto reached = [&](int ingredient) {
-        if (!upgrades) return false;
-        const std::optional<int> unlockLevel = upgrades->ingredientUnlockLevel(6, ingredient);
+        const std::optional<int> unlockLevel = Upgrades().ingredientUnlockLevel(6, ingredient);
         return unlockLevel && level >= *unlockLevel;
       };
       if (!Global::isMacNCheeseOnBoardingDone() && reached(6)) lo = 1;
@@ -270,7 +270,7 @@ void CustomerHandler::LoadLevel() {
   Global::noOfCheeseCakeOrderedInALevel = 0;
   Global::noOfChocolateTruffleOrderedInALevel = 0;
   Global::set_NoOfCustomersServedIn7SecondsAlpine(0);
-  if (auto* upgrades = UpgradeLink()) upgrades->set_extraTipAmount(0);
+  Upgrades().set_extraTipAmount(0);
 
   customerDetails.clear();
   customerDetailsForTotal.clear();
@@ -341,17 +341,16 @@ void CustomerHandler::ApplyInteriorUpgrades() {
   float tipTime = 0.0f;
   float waitTime = 0.0f;
   if (Global::cityID <= kLastNormalStreet) {
-    if (auto* upgrades = UpgradeLink()) {
-      int extraTip = 0;
-      upgrades->set_extraTipAmount(0);
-      for (const InteriorUpgradeBonus& bonus : upgrades->InteriorUpgradeBonuses(Global::cityID)) {
-        extraTip += bonus.tipValue;
-        extraCustomers += bonus.extraCustomer;
-        tipTime += bonus.tipTime;
-        waitTime += bonus.customerWaitTime;
-      }
-      upgrades->set_extraTipAmount(extraTip);
+    contracts::UpgradeCatalogue& upgrades = Upgrades();
+    int extraTip = 0;
+    upgrades.set_extraTipAmount(0);
+    for (const contracts::InteriorUpgradeBonus& bonus : upgrades.InteriorUpgradeBonuses(Global::cityID)) {
+      extraTip += bonus.tipValue;
+      extraCustomers += bonus.extraCustomer;
+      tipTime += bonus.tipTime;
+      waitTime += bonus.customerWaitTime;
     }
+    upgrades.set_extraTipAmount(extraTip);
   }
 
   LevelData::maxCustomer += extraCustomers;

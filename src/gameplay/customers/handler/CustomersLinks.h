@@ -14,8 +14,9 @@
 //
 // The table also uses links that other layers declared for the same features:
 // contracts::Tutorial and contracts::Festival
-// (gameplay/level/data: the festival level being played); the quests and the achievements through
-// their contracts (contracts/).
+// (gameplay/level/data: the festival level being played); the quests, the achievements and the
+// upgrade catalogue (the exterior bonuses, the tip bonus, the unlock levels) through their
+// contracts (contracts/).
 
 #include <optional>
 #include <vector>
@@ -80,27 +81,4 @@ class CustomerOrderLink {
   // Builds the callout of live record customerToCome on character
   // availableCustomer (standing at place placeID) and marks the record ordered.
   virtual void GetOrder(int customerToCome, int availableCustomer, int placeID) = 0;
-};
-
-// What one interior upgrade of a street gives at its current level.
-struct InteriorUpgradeBonus {
-  int tipValue = 0;               // extra tip coins
-  int extraCustomer = 0;          // extra customers
-  float tipTime = 0.0f;           // seconds of patience, also booked as tip time
-  float customerWaitTime = 0.0f;  // seconds of patience
-};
-
-// The upgrade catalogue (UpgradeManager). Missing: no bonuses, an extra tip of
-// 0, and no unlock level known (a tutorial rule that needs one does not apply).
-class CustomersUpgradeLink {
- public:
-  virtual ~CustomersUpgradeLink() = default;
-  // The static UpgradeManager.extraTipAmount.
-  virtual int extraTipAmount() = 0;
-  virtual void set_extraTipAmount(int value) = 0;
-  // exteriorUpgradePerCity[street].interiorUpgrade, each read at its upgradeLevel.
-  virtual std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int street) = 0;
-  // ingredientUpgardePerCity[street].ingredientUpgrade[index].unlockLevel;
-  // nothing for an entry that does not exist.
-  virtual std::optional<int> ingredientUnlockLevel(int street, int index) = 0;
 };

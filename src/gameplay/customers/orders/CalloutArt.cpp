@@ -5,6 +5,7 @@
 
 #include "content/bundles/Game.h"
 #include "contracts/Contract.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,19 +22,19 @@ constexpr int kTopLevel = 3;
 }
 
 int SavedLevel(Record record, int index) {
-  auto* upgrades = engine::FindCurrentService<CalloutUpgradeLink>();
-  if (!upgrades || record == Record::None) return 0;
+  if (record == Record::None) return 0;
+  contracts::UpgradeCatalogue& upgrades = contracts::Get<contracts::UpgradeCatalogue>();
   const int street = Global::cityID;
   std::optional<int> level;
   switch (record) {
     case Record::Ingredient:
-      level = upgrades->ingredientUpgradeLevel(street, index);
+      level = upgrades.ingredientUpgradeLevel(street, index);
       break;
     case Record::Appliance:
-      level = upgrades->applianceUpgradeLevel(street, index);
+      level = upgrades.applianceUpgradeLevel(street, index);
       break;
     case Record::Product:
-      level = upgrades->productUpgradeLevel(street, index);
+      level = upgrades.productUpgradeLevel(street, index);
       break;
     case Record::None:
       break;
@@ -48,9 +49,9 @@ int DisplayLevel(Record record, int index, Override mode) {
 }
 
 int ProductMaxLevel(int index) {
-  auto* upgrades = engine::FindCurrentService<CalloutUpgradeLink>();
-  if (!upgrades) return kTopLevel;
-  return upgrades->productMaxUpgradeLevel(Global::cityID, index).value_or(kTopLevel);
+  return contracts::Get<contracts::UpgradeCatalogue>()
+      .productMaxUpgradeLevel(Global::cityID, index)
+      .value_or(kTopLevel);
 }
 
 int FestivalPhase() {

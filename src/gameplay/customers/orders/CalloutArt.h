@@ -3,7 +3,7 @@
 // read them, and the street art by table field or bundle key.
 //
 // Levels. A record's saved level comes from the upgrade catalogue
-// (CalloutUpgradeLink) for the street being played (Global::cityID). Its
+// (contracts::UpgradeCatalogue) for the street being played (Global::cityID). Its
 // display level is 3 while the overriding mode is on (super-chef mode, or the
 // Pelbin event on the bakery street), else the saved level.
 //

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "contracts/Contract.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/kitchens/BrazilKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "gameplay/customers/orders/CalloutParts.h"
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 
 using callouts::kAppliance;
@@ -404,8 +404,8 @@ void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLeve
     engine::Transform* child = item->GetChild(i);
     int id = 0;
     if (!callouts::IngredientIdOf(child, id)) continue;
-    auto* catalogue = engine::FindCurrentService<UpgradeManagerLink>();
-    const int records = catalogue ? catalogue->ingredientUpgradeCount(Global::cityID).value_or(0) : 0;
+    const int records =
+        contracts::Get<contracts::UpgradeCatalogue>().ingredientUpgradeCount(Global::cityID).value_or(0);
     engine::Log::Info("Length of ingredient Upgrades" + std::to_string(records));
     if (const PartRule* rule = callouts::FindRule(kTacoParts, id))
       callouts::PaintPart(child, *rule, kStreet, callouts::Override::SuperChef);

@@ -16,8 +16,10 @@
 //    answers;
 //  - MoveCustomerLink and ProductDetailsLink (gameplay/customers/handler): the
 //    character's dessert order and the product id of an item template;
-//  - UpgradeManagerLink (state/experience): the number of the street's
-//    ingredient records, for one diagnostic line of the taco street;
+//  - contracts::UpgradeCatalogue: the player's upgrade levels (a record
+//    missing: level 0, and a product's highest level counts as 3) and the
+//    number of the street's ingredient records, for one diagnostic line of
+//    the taco street;
 //  - Game::spriteDict (content/bundles): the street bundles' sprites by name.
 
 #include <optional>
@@ -30,19 +32,4 @@
 class IngredientDetailsLink : public engine::Behaviour {
  public:
   int ID = 0;
-};
-
-// The player's upgrade levels (UpgradeManager.ingredientUpgardePerCity,
-// applianceUpgradePerCity and productUpgradePerCity), each record's
-// upgradeLevel as saved, with no game mode applied; nothing when the street
-// has no such record. Missing link or record: level 0, and a product's
-// highest level counts as 3.
-class CalloutUpgradeLink {
- public:
-  virtual ~CalloutUpgradeLink() = default;
-  virtual std::optional<int> ingredientUpgradeLevel(int street, int index) = 0;
-  virtual std::optional<int> applianceUpgradeLevel(int street, int index) = 0;
-  virtual std::optional<int> productUpgradeLevel(int street, int index) = 0;
-  // productUpgradePerCity[street].productUpgrade[index].maxUpgradeLevel.
-  virtual std::optional<int> productMaxUpgradeLevel(int street, int index) = 0;
 };

@@ -131,13 +131,13 @@ std::vector<ApplianceUpgrade> UpgradeCatalogueData::ReadAppliances(const engine:
   return rows;
 }
 
-PlayerXP UpgradeCatalogueData::ReadPlayerXP(const engine::JsonNode& gameData) {
+contracts::PlayerXP UpgradeCatalogueData::ReadPlayerXP(const engine::JsonNode& gameData) {
   const engine::JsonNode* section = gameData.Find("PlayerXP");
   if (!section) throw UpgradeDataFormatError("the game data has no \"PlayerXP\"");
   // The experience object is the list's only element.
   const engine::JsonNode& table = section->IsArray() ? (*section)[size_t{0}] : *section;
   if (!table.IsObject()) throw UpgradeDataFormatError("\"PlayerXP\" holds no experience table");
-  PlayerXP xp;
+  contracts::PlayerXP xp;
   xp.target = ReadIntList(table, "target");
   xp.initialTarget = ReadInt(table, "player_initial_target");
   xp.variable = ReadInt(table, "variable");

@@ -22,9 +22,9 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/json/JsonNode.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
-#include "state/experience/ProgressionLinks.h"
 
 class UpgradeDataFormatError : public std::runtime_error {
  public:
@@ -44,7 +44,7 @@ class UpgradeCatalogueData {
 
   // The experience table: the first element of "PlayerXP", with "target",
   // "player_initial_target", "variable", "xp_coinreward" and "xp_gemreward".
-  static PlayerXP ReadPlayerXP(const engine::JsonNode& gameData);
+  static contracts::PlayerXP ReadPlayerXP(const engine::JsonNode& gameData);
 
   // The value rules, for a member of an item object.
   static std::string ReadText(const engine::JsonNode& item, std::string_view member);

@@ -7,7 +7,7 @@
 // installTime and adboostTime at the level upgraded from.
 //
 // The plates read prices, capacities and preparation times through
-// PlateUpgradeLink; the upgrade catalogue owns the tables. The records are
+// contracts::UpgradeCatalogue; the upgrade catalogue owns the tables. The records are
 // written to saved data and the cloud snapshot in the JSON writer's form, one
 // member per field, named as the field.
 

@@ -8,7 +8,7 @@
 // it when absent. What a missing one counts as is noted on each.
 //
 // Also used, declared by other layers for the same features:
-//  - ProductManager, PlateDetails and PlateUpgradeLink (gameplay/kitchen/plates):
+//  - ProductManager, PlateDetails and contracts::UpgradeCatalogue (gameplay/kitchen/plates):
 //    the plate record, its slot and the upgrade tables behind prices;
 //  - the kitchens' sprite holders (gameplay/level/sprites/, one header per
 //    kitchen named after its class), found in the scene by type:

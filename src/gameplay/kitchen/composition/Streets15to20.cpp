@@ -13,9 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/composition/CompositionDetail.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
-#include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
@@ -679,8 +679,7 @@ void PlateComposition::SetPlateItemForRVFCaribbeanStreet(ProductManager& plate, 
       tail.startingPrice = 0;
       break;
     case 0: {
-      auto* upgrades = engine::FindCurrentService<PlateUpgradeLink>();
-      const ApplianceUpgrade* mainDish = upgrades ? upgrades->festivalApplianceUpgrade(2) : nullptr;
+      const ApplianceUpgrade* mainDish = contracts::Get<contracts::Festival>().festivalApplianceUpgrade(2);
       tail.startingPrice = mainDish ? ValueAtLevel(mainDish->capacity, mainDish->upgradeLevel) : 0;
       break;
     }

@@ -7,6 +7,7 @@
 #include "contracts/Contract.h"
 #include "contracts/KitchenHelpers.h"
 #include "contracts/Missions.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/Engine.h"
@@ -15,8 +16,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
-#include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "state/global/Global.h"
 
@@ -58,9 +59,9 @@ constexpr float kScaleCap = 1.5f;
 // The name of cooked red-sauce pasta at the level the player has bought.
 std::string CookedRedPastaName() {
   int level = 0;
-  if (auto* upgrades = engine::FindCurrentService<PlateUpgradeLink>())
-    if (const IngredientUpgrade* entry = upgrades->ingredientUpgrade(kPastaStreet, kRedSauceEntry))
-      level = entry->upgradeLevel;
+  if (const IngredientUpgrade* entry =
+          contracts::Get<contracts::UpgradeCatalogue>().ingredientUpgrade(kPastaStreet, kRedSauceEntry))
+    level = entry->upgradeLevel;
   return "Ingredient1_Cooked" + std::to_string(level);
 }
 

@@ -5,7 +5,7 @@
 // Links used (engine services, skipped when absent):
 //  - IngredientDetailsLink (customers/orders): the ingredient id on a piece;
 //  - contracts::Missions: the mission check;
-//  - PlateUpgradeLink (kitchen/plates): the pasta street's red-sauce level;
+//  - contracts::UpgradeCatalogue: the pasta street's red-sauce level;
 //  - contracts::SandwichKitchen (contracts/kitchens): the layer offsets.
 
 #include <memory>

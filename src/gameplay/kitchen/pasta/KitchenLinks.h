@@ -12,16 +12,15 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/TutorialSteps.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
-#include "gameplay/kitchen/shared/StreetKitchenLinks.h"
 
 // --- Shared ----------------------------------------------------------------
 //
-// KitchenUpgradeLink (the upgrade catalogue), contracts::Tutorial (the
-// tutorial) and contracts::SuperChef (the super-chef challenge) are every street kitchen's:
-// gameplay/kitchen/shared/StreetKitchenLinks.h. The achievements, missions and quests are reached
+// The upgrade catalogue, the tutorial, the super-chef challenge, the
+// achievements, missions and quests are every street kitchen's, reached
 // through their contracts (contracts/).
 
 // --- KitchenManager.cpp -----------------------------------------------------
@@ -43,7 +42,7 @@
 // features: contracts::Analytics; the missions and the
 // achievements through their contracts.
 
-// The refill popup's price: SpecialItemRefillLink (gameplay/kitchen/trays).
+// The refill popup's price: contracts::UpgradeRefills.
 
 // --- KitchenFlyBack.cpp -----------------------------------------------------
 

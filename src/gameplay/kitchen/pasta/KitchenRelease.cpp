@@ -18,6 +18,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -30,6 +31,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenBits.h"
 #include "gameplay/kitchen/pasta/KitchenDropShared.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
@@ -42,7 +44,6 @@
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -97,8 +98,8 @@ void ToggleDragHint() { contracts::Get<contracts::Tutorial>().ToggleDragAnimatio
 // price[upgradeLevel] of an ingredient entry at its stored level (the warmer
 // books a parked sauce at the level bought, also in super-chef mode).
 int StoredIngredientPrice(int entry) {
-  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
-  const IngredientUpgrade* record = upgrades ? upgrades->ingredientUpgrade(Global::cityID, entry) : nullptr;
+  const IngredientUpgrade* record =
+      contracts::Get<contracts::UpgradeCatalogue>().ingredientUpgrade(Global::cityID, entry);
   return record != nullptr ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
 }
 

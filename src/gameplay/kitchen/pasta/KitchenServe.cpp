@@ -675,10 +675,8 @@ void KitchenManager::ResetProgress() {
     if (level >= 0 && level < static_cast<int>(appetizerRaw.size()))
       engine::SetShown(appetizerRaw[static_cast<size_t>(level)].get(), true);
     int usable = 0;
-    if (auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>()) {
-      if (const ApplianceUpgrade* plates = upgrades->applianceUpgrade(kStreet, 3))
-        usable = ValueAtLevel(plates->capacity, ApplianceLevel(3));
-    }
+    if (const ApplianceUpgrade* plates = contracts::Get<contracts::UpgradeCatalogue>().applianceUpgrade(kStreet, 3))
+      usable = ValueAtLevel(plates->capacity, ApplianceLevel(3));
     streetkitchen::ClearPortionPictures(appetizerPlates, usable);
   }
 

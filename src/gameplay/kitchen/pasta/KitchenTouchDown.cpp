@@ -99,8 +99,8 @@ void SetPictureOn(engine::GameObject* object, bool on) {
 // capacity[level] of an appliance entry of the pasta street, at the level
 // the kitchen reads (3 in super-chef mode); 0 without a record.
 int Capacity(int entry) {
-  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
-  const ApplianceUpgrade* record = upgrades ? upgrades->applianceUpgrade(KitchenManager::kStreet, entry) : nullptr;
+  const ApplianceUpgrade* record =
+      contracts::Get<contracts::UpgradeCatalogue>().applianceUpgrade(KitchenManager::kStreet, entry);
   if (record == nullptr) return 0;
   return ValueAtLevel(record->capacity, KitchenManager::ApplianceLevel(entry));
 }

@@ -2,15 +2,17 @@
 // its plate back.
 
 #include "contracts/Contract.h"
+#include "contracts/UpgradeCatalogue.h"
+#include "contracts/events/Festival.h"
 #include "contracts/kitchens/BBQKitchen.h"
 #include "contracts/kitchens/FestivalKitchen.h"
 #include "contracts/kitchens/RamenKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/PlateStreets.h"
-#include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "state/global/Global.h"
 
@@ -39,12 +41,12 @@ bool IsUntagged(engine::GameObject* piece) {
   return details && details->ID == -1;
 }
 
-// Entry `entry` of the festival truck's appliances, read at another entry's level.
+// Entry `entry` of the festival truck's appliances (the festival's own
+// tables), read at another entry's level.
 int FestivalValue(int entry, int levelEntry, bool capacity) {
-  auto* upgrades = engine::FindCurrentService<PlateUpgradeLink>();
-  if (!upgrades) return 0;
-  const ApplianceUpgrade* record = upgrades->festivalApplianceUpgrade(entry);
-  const ApplianceUpgrade* levelRecord = upgrades->festivalApplianceUpgrade(levelEntry);
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  const ApplianceUpgrade* record = festival.festivalApplianceUpgrade(entry);
+  const ApplianceUpgrade* levelRecord = festival.festivalApplianceUpgrade(levelEntry);
   if (!record || !levelRecord) return 0;
   return ValueAtLevel(capacity ? record->capacity : record->preprationTime, levelRecord->upgradeLevel);
 }
@@ -143,8 +145,7 @@ void ProductManager::Reset() {
 
   // 3. The gate; a Brazil plate keeps its own and starts at its serving price.
   if (city == kBrazilStreet) {
-    auto* upgrades = engine::FindCurrentService<PlateUpgradeLink>();
-    const ApplianceUpgrade* plates = upgrades ? upgrades->applianceUpgrade(kBrazilStreet, 1) : nullptr;
+    const ApplianceUpgrade* plates = contracts::Get<contracts::UpgradeCatalogue>().applianceUpgrade(kBrazilStreet, 1);
     productPrice = plates ? ValueAtLevel(plates->capacity, plates->upgradeLevel) : 0;
   } else {
     canPutIngredients = false;

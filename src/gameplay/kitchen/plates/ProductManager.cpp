@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
-#include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -60,19 +62,17 @@ PlateDetails* ProductManager::Slot() const {
 }
 
 const IngredientUpgrade* ProductManager::IngredientEntry(int entry) {
-  auto* upgrades = engine::FindCurrentService<PlateUpgradeLink>();
-  return upgrades ? upgrades->ingredientUpgrade(Global::cityID, entry) : nullptr;
+  return contracts::Get<contracts::UpgradeCatalogue>().ingredientUpgrade(Global::cityID, entry);
 }
 
 const ApplianceUpgrade* ProductManager::ApplianceEntry(int entry) {
-  auto* upgrades = engine::FindCurrentService<PlateUpgradeLink>();
-  return upgrades ? upgrades->applianceUpgrade(Global::cityID, entry) : nullptr;
+  return contracts::Get<contracts::UpgradeCatalogue>().applianceUpgrade(Global::cityID, entry);
 }
 
 int ProductManager::IngredientEntryPrice(int entry) {
   const IngredientUpgrade* record = IngredientEntry(entry);
   if (!record) {
-    if (engine::FindCurrentService<PlateUpgradeLink>())
+    if (contracts::Served<contracts::UpgradeCatalogue>())
       engine::Log::Warning("[ProductManager] street " + std::to_string(Global::cityID) +
                            " has no ingredient upgrade entry " + std::to_string(entry) + "; priced 0");
     return 0;

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/UpgradeRefills.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
 
@@ -21,9 +22,8 @@ void OpenSpecialItemRefillPopup(engine::GameObject* kitchenRefillIcon) {
   if (engine::Transform* anchor = screen->refillPopupPos.get())
     popup->transform()->set_localPosition(anchor->localPosition());
   engine::SetShown(screen->refillButton.get(), true);
-  auto* prices = engine::FindCurrentService<SpecialItemRefillLink>();
-  if (prices != nullptr && screen->refillButtonGemCostText) {
-    if (std::optional<int> gems = prices->RefillPrice(Global::cityID))
+  if (screen->refillButtonGemCostText) {
+    if (std::optional<int> gems = contracts::Get<contracts::UpgradeRefills>().RefillPrice(Global::cityID))
       screen->refillButtonGemCostText->set_text(std::to_string(*gems));
   }
   engine::SetShown(kitchenRefillIcon, false);

@@ -4,10 +4,11 @@
 #include <string>
 #include <tuple>
 
+#include "contracts/Contract.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
-#include "gameplay/kitchen/shared/StreetKitchenLinks.h"
 #include "state/global/Global.h"
 
 namespace streetkitchen {
@@ -23,7 +24,7 @@ int KeptLevel(int level, const char* kitchen) {
 
 namespace {
 
-KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }
+contracts::UpgradeCatalogue& Upgrades() { return contracts::Get<contracts::UpgradeCatalogue>(); }
 
 // The rows already reported missing in this run, so a catalogue without a
 // row says so once, not on every level start.
@@ -50,17 +51,12 @@ int LevelOf(const Row* row) {
 }  // namespace
 
 const IngredientUpgrade* StreetLevels::IngredientRow(int entry) const {
-  KitchenUpgradeLink* link = Upgrades();
-  return link ? link->ingredientUpgrade(street_, entry) : nullptr;
+  return Upgrades().ingredientUpgrade(street_, entry);
 }
 const ApplianceUpgrade* StreetLevels::ApplianceRow(int entry) const {
-  KitchenUpgradeLink* link = Upgrades();
-  return link ? link->applianceUpgrade(street_, entry) : nullptr;
+  return Upgrades().applianceUpgrade(street_, entry);
 }
-const ProductUpgrade* StreetLevels::ProductRow(int entry) const {
-  KitchenUpgradeLink* link = Upgrades();
-  return link ? link->productUpgrade(street_, entry) : nullptr;
-}
+const ProductUpgrade* StreetLevels::ProductRow(int entry) const { return Upgrades().productUpgrade(street_, entry); }
 
 int StreetLevels::Ingredient(int entry) const {
   return Global::isSuperChefGameMode ? kSuperChefLevel : BoughtIngredient(entry);

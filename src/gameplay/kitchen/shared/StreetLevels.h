@@ -33,7 +33,7 @@ class StreetLevels {
  public:
   explicit StreetLevels(int street) : street_(street) {}
 
-  // The street's records through KitchenUpgradeLink; null when absent.
+  // The street's records through contracts::UpgradeCatalogue; null when absent.
   const IngredientUpgrade* IngredientRow(int entry) const;
   const ApplianceUpgrade* ApplianceRow(int entry) const;
   const ProductUpgrade* ProductRow(int entry) const;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "contracts/Contract.h"
+#include "contracts/UpgradeCatalogue.h"
+#include "contracts/UpgradeRefills.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,7 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
-#include "gameplay/kitchen/trays/TraysLinks.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
 
@@ -140,8 +142,7 @@ constexpr std::array<const char*, 21> kMissingPieceMessage{
 // clang-format on
 
 const ProductUpgrade* ProductEntry(int street, int entry) {
-  auto* upgrades = engine::FindCurrentService<TraysUpgradeLink>();
-  return upgrades ? upgrades->productUpgrade(street, entry) : nullptr;
+  return contracts::Get<contracts::UpgradeCatalogue>().productUpgrade(street, entry);
 }
 
 int ProductLevel(int street, int entry) {
@@ -308,8 +309,7 @@ void SpecialItem2::FillExtrasBeforePieces(int street, bool unlocked) {
   }
 
   if (street == kDonutStreet) {
-    auto* upgrades = engine::FindCurrentService<TraysUpgradeLink>();
-    const int most = upgrades ? upgrades->maxCountCheeseCake() : 8;
+    const int most = contracts::Get<contracts::UpgradeRefills>().maxCountCheeseCake();
     if (count > most) data->set_count(most);
   }
 }

@@ -38,7 +38,6 @@
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 
 // The session's hand-over, served while the component is registered.

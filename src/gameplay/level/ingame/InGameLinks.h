@@ -2,8 +2,7 @@
 // What the level screen asks of the features around it that are built later:
 // the result and missions screens on its object, the tutorial, the boosters,
 // the leagues, the chef events, the festival, the street kitchens and their
-// appliances, the upgrade catalogue, the event bundle and the partner daily
-// challenge.
+// appliances, the event bundle and the partner daily challenge.
 //
 // Each feature installs its link as an engine service
 // (engine::Engine::Current().SetService<InGameAutoCookerLink>(...)) while it
@@ -29,7 +28,7 @@
 //   contracts::StreakEvent::currentState, contracts::Analytics,
 //   contracts::LevelReplay::IsStarLevel, contracts::Festival::currentLevelNumber,
 //   contracts::Leagues;
-//   CustomersUpgradeLink::ingredientUnlockLevel (gameplay/customers/handler/CustomersLinks.h).
+//   contracts::UpgradeCatalogue (the unlock levels).
 
 #include <optional>
 #include <string>
@@ -58,18 +57,6 @@ class GameObject;
 // --- Content -------------------------------------------------------------------------------------------------
 
 // --- Upgrades -----------------------------------------------------------------------------------------------------
-
-// The upgrade catalogue's unlock levels (UpgradeManager), beyond
-// CustomersUpgradeLink::ingredientUnlockLevel. Missing, or nothing for an
-// entry that does not exist: a tutorial rule that needs the level does not apply.
-class InGameUpgradeLink {
- public:
-  virtual ~InGameUpgradeLink() = default;
-  // productUpgradePerCity[street].productUpgrade[index].unlockLevel.
-  virtual std::optional<int> productUnlockLevel(int street, int index) = 0;
-  // applianceUpgradePerCity[street].applianceUpgrade[index].unlockLevel.
-  virtual std::optional<int> applianceUnlockLevel(int street, int index) = 0;
-};
 
 // --- Street kitchens and appliances
 // ------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
@@ -18,12 +19,10 @@ using namespace ingame_detail;
 namespace ingame_detail {
 
 std::optional<int> ApplianceUnlock(int street, int index) {
-  auto* upgrades = engine::FindCurrentService<InGameUpgradeLink>();
-  return upgrades ? upgrades->applianceUnlockLevel(street, index) : std::nullopt;
+  return contracts::Get<contracts::UpgradeCatalogue>().applianceUnlockLevel(street, index);
 }
 std::optional<int> IngredientUnlock(int street, int index) {
-  auto* upgrades = engine::FindCurrentService<CustomersUpgradeLink>();
-  return upgrades ? upgrades->ingredientUnlockLevel(street, index) : std::nullopt;
+  return contracts::Get<contracts::UpgradeCatalogue>().ingredientUnlockLevel(street, index);
 }
 
 }  // namespace ingame_detail
@@ -37,8 +36,7 @@ int Unlocked(int street) { return StreetCount(Global::latestLevelUnlocked, stree
 bool AtUnlock(std::optional<int> unlockLevel) { return unlockLevel && Global::levelNumber == *unlockLevel; }
 
 std::optional<int> ProductUnlock(int street, int index) {
-  auto* upgrades = engine::FindCurrentService<InGameUpgradeLink>();
-  return upgrades ? upgrades->productUnlockLevel(street, index) : std::nullopt;
+  return contracts::Get<contracts::UpgradeCatalogue>().productUnlockLevel(street, index);
 }
 
 void MarkPlayingWhen(bool condition) {

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "content/bundles/Game.h"
+#include "contracts/Contract.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "gameplay/level/sprites/SpriteBinderDetail.h"
-#include "gameplay/level/sprites/SpritesLinks.h"
 #include "state/global/Global.h"
 
 namespace spritebinding {
@@ -222,18 +223,18 @@ void Binder::TrayCopyLevel(int productIndex) {
 }
 
 int Binder::ProductLevel(int index) {
-  auto* upgrades = engine::FindCurrentService<StreetSpriteUpgradeLink>();
-  if (!upgrades) return 0;
-  std::optional<int> level = upgrades->productUpgradeLevel(street_, index);
-  if (!level) Error("the upgrade catalogue has no product " + std::to_string(index) + "; level 0 is shown");
+  const std::optional<int> level = contracts::Get<contracts::UpgradeCatalogue>().productUpgradeLevel(street_, index);
+  // Without a catalogue every level reads 0 and nothing is missing from it.
+  if (!level && contracts::Served<contracts::UpgradeCatalogue>())
+    Error("the upgrade catalogue has no product " + std::to_string(index) + "; level 0 is shown");
   return level.value_or(0);
 }
 
 int Binder::IngredientLevel(int index) {
-  auto* upgrades = engine::FindCurrentService<StreetSpriteUpgradeLink>();
-  if (!upgrades) return 0;
-  std::optional<int> level = upgrades->ingredientUpgradeLevel(street_, index);
-  if (!level) Error("the upgrade catalogue has no ingredient " + std::to_string(index) + "; level 0 is shown");
+  const std::optional<int> level = contracts::Get<contracts::UpgradeCatalogue>().ingredientUpgradeLevel(street_, index);
+  // Without a catalogue every level reads 0 and nothing is missing from it.
+  if (!level && contracts::Served<contracts::UpgradeCatalogue>())
+    Error("the upgrade catalogue has no ingredient " + std::to_string(index) + "; level 0 is shown");
   return level.value_or(0);
 }
 

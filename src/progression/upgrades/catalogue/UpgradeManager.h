@@ -13,8 +13,8 @@
 // All state is static, indexed by street id (24 slots; the festival truck,
 // 24, has tables of its own elsewhere). The component is the scene object that
 // owns the catalogue for the run: while it exists it answers, through
-// UpgradeManagerLinks, every link the kitchens, customers, screens and resets
-// look up. InstallUpgradeManagerForRun puts one in place for the whole run.
+// UpgradeManagerLinks, contracts::UpgradeCatalogue, which the kitchens,
+// customers, screens and resets ask. InstallUpgradeManagerForRun puts one in place for the whole run.
 //
 // Key rule for a kitchen value of street s, item i: street 0 uses the street-0
 // word followed by i ("PUL3"); any other street uses row r = s - 1 and the
@@ -39,6 +39,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Component.h"
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
@@ -46,7 +47,6 @@
 #include "engine/core/Services.h"
 #include "engine/text/DateTime.h"
 #include "progression/upgrades/catalogue/UpgradeCatalogueRecords.h"
-#include "state/experience/ProgressionLinks.h"
 
 class UpgradeManagerLinks;
 
@@ -100,7 +100,7 @@ class UpgradeManager : public engine::Behaviour {
   static inline std::vector<ApplianceUpgradePerCity> applianceUpgradePerCity;
   static inline std::vector<ExteriorUpgradePerCity> exteriorUpgradePerCity;
   // The experience table; the first one read in a run stays.
-  static inline std::optional<PlayerXP> playerXP;
+  static inline std::optional<contracts::PlayerXP> playerXP;
   // The street's exterior tip bonus, set when a level's customers are built.
   static inline int extraTipAmount = 0;
   // Gems for one cheesecake refill, by the cheesecake's product level 0 to 3;

@@ -9,20 +9,6 @@
 
 namespace {
 
-// The street's product records for the result screen's next-destination
-// check, apart from UpgradeManagerLinks because CityMapUpgradeLink names a
-// productUpgrades of its own.
-class UpgradeManagerResultsLink final : public ResultsUpgradeLink {
- public:
-  std::vector<ResultsProductUpgrade> productUpgrades(int street) override {
-    std::vector<ResultsProductUpgrade> products;
-    if (const std::vector<ProductUpgrade>* rows = UpgradeManager::Products(street))
-      for (const ProductUpgrade& row : *rows)
-        products.push_back({row.productID, row.upgradeLevel, row.maxUpgradeLevel});
-    return products;
-  }
-};
-
 template <class Row>
 std::optional<int> LevelOf(const Row* row) {
   return row ? std::optional<int>(row->upgradeLevel) : std::nullopt;
@@ -37,22 +23,19 @@ std::optional<int> CountOf(const List* list) {
 }
 
 template <class Row>
-std::vector<std::optional<CityMapUpgradeItem>> CityMapItems(const std::vector<Row>* rows) {
-  std::vector<std::optional<CityMapUpgradeItem>> items;
+std::vector<std::optional<contracts::CityMapUpgradeItem>> CityMapItems(const std::vector<Row>* rows) {
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> items;
   if (!rows) return items;
   for (const Row& row : *rows)
-    items.push_back(
-        CityMapUpgradeItem{row.upgradeLevel, row.maxUpgradeLevel, row.upgradeCostCoins, row.upgradeCostGolds});
+    items.push_back(contracts::CityMapUpgradeItem{row.upgradeLevel, row.maxUpgradeLevel, row.upgradeCostCoins,
+                                                  row.upgradeCostGolds});
   return items;
 }
 
 }  // namespace
 
 void UpgradeManagerLinks::Install(engine::ServiceSet& set, const std::shared_ptr<UpgradeManagerLinks>& links) {
-  set.Install<KitchenUpgradeLink, PlateUpgradeLink, TraysUpgradeLink, CalloutUpgradeLink, CustomersUpgradeLink,
-              InGameUpgradeLink, StreetSpriteUpgradeLink, UpgradeManagerLink, CityMapUpgradeLink,
-              contracts::UpgradeCatalogue>(links);
-  set.Install<ResultsUpgradeLink>(std::make_shared<UpgradeManagerResultsLink>());
+  set.Install<contracts::UpgradeCatalogue>(links);
 }
 
 // --- Records -----------------------------------------------------------------------------
@@ -88,8 +71,8 @@ std::optional<int> UpgradeManagerLinks::productMaxUpgradeLevel(int street, int i
 int UpgradeManagerLinks::extraTipAmount() { return UpgradeManager::extraTipAmount; }
 void UpgradeManagerLinks::set_extraTipAmount(int value) { UpgradeManager::extraTipAmount = value; }
 
-std::vector<InteriorUpgradeBonus> UpgradeManagerLinks::InteriorUpgradeBonuses(int street) {
-  std::vector<InteriorUpgradeBonus> bonuses;
+std::vector<contracts::InteriorUpgradeBonus> UpgradeManagerLinks::InteriorUpgradeBonuses(int street) {
+  std::vector<contracts::InteriorUpgradeBonus> bonuses;
   const std::vector<InteriorUpgrade>* rows = UpgradeManager::Exteriors(street);
   if (!rows) return bonuses;
   for (const InteriorUpgrade& row : *rows) {
@@ -127,7 +110,7 @@ int UpgradeManagerLinks::tapasClipLength() { return contracts::Get<contracts::Ta
 
 // --- Experience table and table sizes ---------------------------------------------------------------
 
-const PlayerXP* UpgradeManagerLinks::playerXP() {
+const contracts::PlayerXP* UpgradeManagerLinks::playerXP() {
   return UpgradeManager::playerXP ? &*UpgradeManager::playerXP : nullptr;
 }
 int UpgradeManagerLinks::applianceUpgradeLevelCount() {
@@ -194,8 +177,8 @@ void UpgradeManagerLinks::RefreshStreet(int street) {
   UpgradeManager::CalculateUpgradeAffected(street);
 }
 
-CityMapUpgradeProgress UpgradeManagerLinks::progress() {
-  CityMapUpgradeProgress p;
+contracts::CityMapUpgradeProgress UpgradeManagerLinks::progress() {
+  contracts::CityMapUpgradeProgress p;
   p.currentFoodUpgradeProgress = UpgradeManager::currentFoodUpgradeProgress;
   p.currentPriceIncreasedProgress = UpgradeManager::currentPriceIncreasedProgress;
   p.currentTimeDecreasedProgress = UpgradeManager::currentTimeDecreasedProgress;
@@ -207,15 +190,15 @@ CityMapUpgradeProgress UpgradeManagerLinks::progress() {
   return p;
 }
 
-std::vector<std::optional<CityMapUpgradeItem>> UpgradeManagerLinks::exteriorUpgrades(int street) {
+std::vector<std::optional<contracts::CityMapUpgradeItem>> UpgradeManagerLinks::exteriorUpgrades(int street) {
   return CityMapItems(UpgradeManager::Exteriors(street));
 }
-std::vector<std::optional<CityMapUpgradeItem>> UpgradeManagerLinks::ingredientUpgrades(int street) {
+std::vector<std::optional<contracts::CityMapUpgradeItem>> UpgradeManagerLinks::ingredientUpgrades(int street) {
   return CityMapItems(UpgradeManager::IngredientRecords(street));
 }
-std::vector<std::optional<CityMapUpgradeItem>> UpgradeManagerLinks::productUpgrades(int street) {
+std::vector<std::optional<contracts::CityMapUpgradeItem>> UpgradeManagerLinks::productUpgrades(int street) {
   return CityMapItems(UpgradeManager::Products(street));
 }
-std::vector<std::optional<CityMapUpgradeItem>> UpgradeManagerLinks::applianceUpgrades(int street) {
+std::vector<std::optional<contracts::CityMapUpgradeItem>> UpgradeManagerLinks::applianceUpgrades(int street) {
   return CityMapItems(UpgradeManager::Appliances(street));
 }

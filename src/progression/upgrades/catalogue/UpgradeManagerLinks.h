@@ -1,73 +1,37 @@
 #pragma once
-// The upgrade catalogue's answers to every link other layers declared for it.
-// UpgradeManager installs one of these as the engine service of each link
-// while it is enabled and removes it again (only where it is still the one
-// installed) when it goes. Every answer reads the static tables of
-// UpgradeManager at the moment of the call: records as stored, upgradeLevel
-// the level bought, no game mode applied.
+// The upgrade catalogue's answers to what other layers ask of it
+// (contracts::UpgradeCatalogue). UpgradeManager installs one of these as the
+// contract's engine service while it is enabled and removes it again (only
+// where it is still the one installed) when it goes. Every answer reads the
+// static tables of UpgradeManager at the moment of the call: records as
+// stored, upgradeLevel the level bought, no game mode applied.
 //
-// Answered links:
-//   KitchenUpgradeLink       (gameplay/kitchen/shared)    kitchen records
-//   PlateUpgradeLink         (gameplay/kitchen/plates)    kitchen records
-//   TraysUpgradeLink         (gameplay/kitchen/trays)     product records
-//   CalloutUpgradeLink       (gameplay/customers/orders)  levels
-//   CustomersUpgradeLink     (gameplay/customers/handler) exterior bonuses, tip amount, unlock levels
-//   InGameUpgradeLink        (gameplay/level/ingame)      unlock levels
-//   StreetSpriteUpgradeLink  (gameplay/level/sprites)     levels
-//   UpgradeManagerLink       (state/experience)           experience table, table sizes
-//   CityMapUpgradeLink       (progression/citymap)        street refresh, records
-//   ResultsUpgradeLink       (progression/results)        product records (a second
-//                            object: its productUpgrades differs from the city map's)
-// and the contract contracts::UpgradeCatalogue: the preparation times of the
-// sound manager, the wipe's resets and saves, the exterior timers running of
-// the screen host and the appliance prices of the main menu.
-//
-// What the catalogue does not hold is answered as the link's comment says a
-// missing link counts: the festival truck's appliances (null, 0), the tapas
-// street's fryer and clip times (3 and 0), and the upgrade shares of the city
-// map, which stay 0 until the effect totals are built.
+// What the catalogue does not hold is answered as the contract's defaults
+// answer: the festival truck's preparation times (0), the tapas street's
+// fryer and clip times (3 and 0, from the tapas kitchen while it is live),
+// and the upgrade shares of the city map, which stay 0 until the effect
+// totals are built.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "contracts/UpgradeCatalogue.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
-#include "gameplay/kitchen/pasta/KitchenLinks.h"
-#include "gameplay/kitchen/plates/PlatesLinks.h"
-#include "gameplay/kitchen/shared/StreetKitchenLinks.h"
-#include "gameplay/kitchen/trays/TraysLinks.h"
-#include "gameplay/level/ingame/InGameLinks.h"
-#include "gameplay/level/sprites/SpritesLinks.h"
-#include "progression/citymap/CityMapLinks.h"
-#include "progression/results/ResultsLinks.h"
-#include "state/experience/ProgressionLinks.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 
 namespace engine {
 class ServiceSet;
 }
 
-class UpgradeManagerLinks : public KitchenUpgradeLink,
-                            public PlateUpgradeLink,
-                            public TraysUpgradeLink,
-                            public CalloutUpgradeLink,
-                            public CustomersUpgradeLink,
-                            public InGameUpgradeLink,
-                            public StreetSpriteUpgradeLink,
-                            public UpgradeManagerLink,
-                            public CityMapUpgradeLink,
-                            public contracts::UpgradeCatalogue {
+class UpgradeManagerLinks : public contracts::UpgradeCatalogue {
  public:
-  // Installs `links` (and the result screen's reader beside it) as the
-  // service of every link above, through `set`.
+  // Installs `links` as the contract's service, through `set`.
   static void Install(engine::ServiceSet& set, const std::shared_ptr<UpgradeManagerLinks>& links);
 
   // --- Kitchen, plate and tray records --------------------------------------------------------
   const IngredientUpgrade* ingredientUpgrade(int street, int entry) override;
   const ApplianceUpgrade* applianceUpgrade(int street, int entry) override;
   const ProductUpgrade* productUpgrade(int street, int entry) override;
-  // The festival truck has tables of its own, not held here.
-  const ApplianceUpgrade* festivalApplianceUpgrade(int entry) override { return nullptr; }
 
   // --- Levels --------------------------------------------------------------------------------
   std::optional<int> ingredientUpgradeLevel(int street, int index) override;
@@ -78,7 +42,7 @@ class UpgradeManagerLinks : public KitchenUpgradeLink,
   // --- Customers and level start --------------------------------------------------------------
   int extraTipAmount() override;
   void set_extraTipAmount(int value) override;
-  std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int street) override;
+  std::vector<contracts::InteriorUpgradeBonus> InteriorUpgradeBonuses(int street) override;
   std::optional<int> ingredientUnlockLevel(int street, int index) override;
   std::optional<int> productUnlockLevel(int street, int index) override;
   std::optional<int> applianceUnlockLevel(int street, int index) override;
@@ -92,7 +56,7 @@ class UpgradeManagerLinks : public KitchenUpgradeLink,
   int tapasClipLength() override;
 
   // --- Experience table and table sizes --------------------------------------------------------
-  const PlayerXP* playerXP() override;
+  const contracts::PlayerXP* playerXP() override;
   int applianceUpgradeLevelCount() override;
   int productUpgradeLevelCount() override;
   int ingredientUpgradeLevelCount() override;
@@ -121,9 +85,9 @@ class UpgradeManagerLinks : public KitchenUpgradeLink,
   int applianceUpgradeCostCoins(int city, int appliance, int level) override;
   void RefreshStreet(int street) override;
   // The shares of the last refresh of a street (RefreshStreet).
-  CityMapUpgradeProgress progress() override;
-  std::vector<std::optional<CityMapUpgradeItem>> exteriorUpgrades(int street) override;
-  std::vector<std::optional<CityMapUpgradeItem>> ingredientUpgrades(int street) override;
-  std::vector<std::optional<CityMapUpgradeItem>> productUpgrades(int street) override;
-  std::vector<std::optional<CityMapUpgradeItem>> applianceUpgrades(int street) override;
+  contracts::CityMapUpgradeProgress progress() override;
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> exteriorUpgrades(int street) override;
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> ingredientUpgrades(int street) override;
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> productUpgrades(int street) override;
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> applianceUpgrades(int street) override;
 };

@@ -2,19 +2,20 @@
 
 #include <memory>
 
-#include "gameplay/kitchen/trays/TraysLinks.h"
+#include "contracts/UpgradeRefills.h"
 #include "progression/upgrades/refills/SpecialItems.h"
 
 namespace {
 
-class RefillLinkAnswers final : public SpecialItemRefillLink {
+class RefillAnswers final : public contracts::UpgradeRefills {
  public:
   std::optional<int> RefillPrice(int street) override { return SpecialItems::RefillPrice(street); }
+  int maxCountCheeseCake() override { return SpecialItemLimits::maxCountCheeseCake; }
 };
 
 }  // namespace
 
-void LevelRefillPopup::Awake() { services_.Install<SpecialItemRefillLink>(std::make_shared<RefillLinkAnswers>()); }
+void LevelRefillPopup::Awake() { services_.Install<contracts::UpgradeRefills>(std::make_shared<RefillAnswers>()); }
 
 void LevelRefillPopup::OnDestroy() { services_.RemoveAll(); }
 

@@ -97,7 +97,8 @@ class BeverageTest : public kitchenkit::KitchenTest {
     KitchenTest::SetUp();
     BeverageManager::ResetForTests();
     engine::DOTween::ResetForTests();
-    upgrades = kitchenkit::Install<KitchenUpgradeLink>(engine(), std::make_shared<kitchenkit::UpgradeTables>());
+    upgrades =
+        kitchenkit::Install<contracts::UpgradeCatalogue>(engine(), std::make_shared<kitchenkit::UpgradeTables>());
     coffeeLesson = kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<RecordingCoffeeLesson>());
     onBoarding = coffeeLesson;
     analytics = kitchenkit::Install<contracts::Analytics>(engine(), std::make_shared<RecordingAnalytics>());

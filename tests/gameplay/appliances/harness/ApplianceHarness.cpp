@@ -94,7 +94,7 @@ void ApplianceTest::SetUp() {
   upgrades = std::make_shared<UpgradeTables>();
   tutorial = std::make_shared<RecordingTutorial>(calls);
   progress = std::make_shared<RecordingProgress>(calls);
-  engine().SetService<KitchenUpgradeLink>(upgrades);
+  engine().SetService<contracts::UpgradeCatalogue>(upgrades);
   engine().SetService<contracts::Tutorial>(tutorial);
   engine().SetService<contracts::Achievements>(progress);
   engine().SetService<contracts::Achievements>(progress);

@@ -15,7 +15,7 @@
 // street 0, every saved and session value at its default, UseScreen(),
 // UseSound(), the driven clock and the call log `calls`), run in frames of
 // kFrame, with these sinks installed as engine services:
-//   upgrades  KitchenUpgradeLink: the street upgrade records a test sets;
+//   upgrades  contracts::UpgradeCatalogue: the street upgrade records a test sets;
 //   tutorial  contracts::Tutorial: a scripted tutorial that records the
 //             steps shown and hidden ("show:<step>", "hide:<step>") in calls;
 //   progress  contracts::Achievements, contracts::Achievements,
@@ -39,6 +39,7 @@
 #include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
 #include "contracts/TutorialSteps.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -50,7 +51,6 @@
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/experience/ProgressionLinks.h"
 
 class IngredientDetails;
 

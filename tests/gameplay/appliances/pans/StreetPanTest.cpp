@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "PanTestFixture.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "contracts/kitchens/BrazilKitchen.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
-#include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 #include "gameplay/level/sprites/BrazilKitchenManagerSprites.h"
 #include "gameplay/level/sprites/BreakfastKitchenManagerSprites.h"
@@ -260,7 +260,7 @@ TEST_F(StreetPanTest, TheFestivalTrucksBurntOxtailChangesNoSavedCounter) {
   k->oxtailSprite.resize(4);
   k->oxtailSprite[1].cookedOxtail = stations.Art("Oxtail_Cooked_1");
   k->oxtailSprite[1].burntOxtail = stations.Art("Oxtail_Burnt_1");
-  struct Tables : PlateUpgradeLink, contracts::Festival {
+  struct Tables : contracts::UpgradeCatalogue, contracts::Festival {
     int CurrentSeletedPhase() override { return 1; }
     ApplianceUpgrade grill;
     IngredientUpgrade oxtail;
@@ -277,7 +277,7 @@ TEST_F(StreetPanTest, TheFestivalTrucksBurntOxtailChangesNoSavedCounter) {
   tables->grill.preprationTime = {5, 2};
   tables->oxtail.upgradeLevel = 1;
   tables->oxtail.price = {6, 8};
-  engine().SetService<PlateUpgradeLink>(tables);
+  engine().SetService<contracts::UpgradeCatalogue>(tables);
   engine().SetService<contracts::Festival>(tables);
   Global::set_noOfLevelClearedWithoutBurningDishInARow(3);
 

@@ -23,6 +23,7 @@
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SuperChef.h"
 #include "contracts/kitchens/StreetKitchen.h"
@@ -196,7 +197,7 @@ struct FakeSpecial : CustomerSpecialLink {
 };
 
 // The daily quests, achievements, the upgrade tip bonus and the missions.
-struct FakeHooks : contracts::Quests, contracts::Achievements, CustomersUpgradeLink, contracts::Missions {
+struct FakeHooks : contracts::Quests, contracts::Achievements, contracts::UpgradeCatalogue, contracts::Missions {
   std::vector<std::vector<int>> quests;
   std::vector<int> achievements;
   int extraTip = 0;
@@ -214,7 +215,7 @@ struct FakeHooks : contracts::Quests, contracts::Achievements, CustomersUpgradeL
   }
   int extraTipAmount() override { return extraTip; }
   void set_extraTipAmount(int value) override { extraTip = value; }
-  std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return {}; }
+  std::vector<contracts::InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return {}; }
   std::optional<int> ingredientUnlockLevel(int, int) override { return std::nullopt; }
   void CheckMissions() override { ++missionChecks; }
 };

@@ -284,7 +284,7 @@ TEST_F(WalkTest, OutOfPatienceWalksAwayAngryAndKeepsItsRecordFindable) {
 TEST_F(WalkTest, ServedCustomerPaysOntoTheCounterAndWalksWithItsBarsMood) {
   auto hooks = std::make_shared<FakeHooks>();
   Install<contracts::Quests>(hooks);
-  Install<CustomersUpgradeLink>(hooks);
+  Install<contracts::UpgradeCatalogue>(hooks);
   MoveCustomer* move = ArrivedCustomer(30.0f);
   hooks->extraTip = 2;  // the level start clears the upgrade tip bonus and sums it again
   CustomerDetail& record = Live(0);

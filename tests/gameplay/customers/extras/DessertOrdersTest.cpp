@@ -81,7 +81,7 @@ TEST_F(SpecialTest, TheCheesecakeWearsItsUpgradeLevelAndTheBruschettaItsTemplate
   BuildStreet(1, 12);
   auto upgrades = std::make_shared<FakeUpgrades>();
   upgrades->levels = {{{0, 5}, 2}};  // the pasta street's cheesecake record
-  Install<CalloutUpgradeLink>(upgrades);
+  Install<contracts::UpgradeCatalogue>(upgrades);
   Global::cityID = 0;
   Global::isSuperChefGameMode = true;  // a dessert's level is never raised by the mode
 
@@ -102,7 +102,7 @@ TEST_F(SpecialTest, ShadowsAndPartsGetTheirOwnArt) {
   BuildStreet(1, 104);
   auto upgrades = std::make_shared<FakeUpgrades>();
   upgrades->levels = {{{11, 2}, 1}, {{16, 0}, 2}};
-  Install<CalloutUpgradeLink>(upgrades);
+  Install<contracts::UpgradeCatalogue>(upgrades);
   auto shadowOf = [](engine::GameObject* copy) { return SpriteName(copy->transform()->GetChild(0)->gameObject()); };
   auto secondPart = [](engine::GameObject* copy) { return SpriteName(copy->transform()->GetChild(1)->gameObject()); };
 

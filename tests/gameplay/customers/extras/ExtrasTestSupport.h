@@ -20,6 +20,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -60,7 +61,7 @@ struct FakeTutorial : contracts::Tutorial {
 };
 
 // Saved product levels by (street, record).
-struct FakeUpgrades : CalloutUpgradeLink {
+struct FakeUpgrades : contracts::UpgradeCatalogue {
   std::vector<std::pair<std::pair<int, int>, int>> levels;
   std::optional<int> ingredientUpgradeLevel(int, int) override { return std::nullopt; }
   std::optional<int> applianceUpgradeLevel(int, int) override { return std::nullopt; }

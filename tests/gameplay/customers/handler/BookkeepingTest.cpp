@@ -238,7 +238,7 @@ TEST_F(BookkeepingTest, DepartureReleasesAPendingDessert) {
 TEST_F(BookkeepingTest, UncollectedCounterCoinsIncludeTipsAndTheUpgradeBonus) {
   auto upgrades = std::make_shared<FakeUpgrades>();
   upgrades->extraTip = 2;
-  Install<CustomersUpgradeLink>(upgrades);
+  Install<contracts::UpgradeCatalogue>(upgrades);
   Live(0).billAmount = 30;
   Live(0).tipAmount = 4;
   Live(1).billAmount = 25;
@@ -247,7 +247,7 @@ TEST_F(BookkeepingTest, UncollectedCounterCoinsIncludeTipsAndTheUpgradeBonus) {
   Live(2).isCoinCollected = true;
   EXPECT_EQ(CustomerHandler::CoinAmountForServedCustomerWhoDidNotPaid(), 61);
 
-  engine().RemoveService<CustomersUpgradeLink>();
+  engine().RemoveService<contracts::UpgradeCatalogue>();
   EXPECT_EQ(CustomerHandler::CoinAmountForServedCustomerWhoDidNotPaid(), 59);
 }
 

@@ -206,7 +206,7 @@ TEST_F(CustomersTest, InteriorUpgradesLengthenPatienceAndAddCustomers) {
   Global::cityID = 3;
   auto upgrades = std::make_shared<FakeUpgrades>();
   upgrades->bonuses = {{2, 1, 3.0f, 4.0f}, {1, 1, 0.0f, 2.0f}};
-  Install<CustomersUpgradeLink>(upgrades);
+  Install<contracts::UpgradeCatalogue>(upgrades);
   BuildStreet(2, 2);
   SetRows({"0,2,40,0,3|7", "1,1,35,20,4", "2,1,30,40,5"}, 100, 90.0f);
   engine::LogCapture log;
@@ -250,7 +250,7 @@ TEST_F(CustomersTest, InteriorUpgradesLengthenPatienceAndAddCustomers) {
 TEST_F(CustomersTest, ChefEventAndFestivalLevelsTakeNoUpgradeBonus) {
   auto upgrades = std::make_shared<FakeUpgrades>();
   upgrades->bonuses = {{2, 1, 3.0f, 4.0f}};
-  Install<CustomersUpgradeLink>(upgrades);
+  Install<contracts::UpgradeCatalogue>(upgrades);
   BuildStreet(2, 2);
 
   // Super-chef: the rows only; the previous level's totals and targets stay.
@@ -285,7 +285,7 @@ TEST_F(CustomersTest, AnEmptyLevelLogsAndStillSetsItsTargets) {
   Global::cityID = 4;
   auto upgrades = std::make_shared<FakeUpgrades>();
   upgrades->bonuses = {{0, 2, 0.0f, 0.0f}};
-  Install<CustomersUpgradeLink>(upgrades);
+  Install<contracts::UpgradeCatalogue>(upgrades);
   BuildStreet(2, 2);
   SetRows({}, 100);
   engine::LogCapture log;

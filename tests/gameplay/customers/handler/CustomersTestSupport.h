@@ -22,6 +22,7 @@
 #include "contracts/Customers.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -96,13 +97,13 @@ struct FakeTutorial : contracts::Tutorial {
   bool spawnSecondCustomerForOnBoarding() override { return secondCustomer; }
 };
 
-struct FakeUpgrades : CustomersUpgradeLink {
+struct FakeUpgrades : contracts::UpgradeCatalogue {
   int extraTip = -1;  // "not written yet"
-  std::vector<InteriorUpgradeBonus> bonuses;
+  std::vector<contracts::InteriorUpgradeBonus> bonuses;
   std::optional<int> ingredient6Unlock, ingredient9Unlock;
   int extraTipAmount() override { return extraTip; }
   void set_extraTipAmount(int value) override { extraTip = value; }
-  std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return bonuses; }
+  std::vector<contracts::InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return bonuses; }
   std::optional<int> ingredientUnlockLevel(int street, int index) override {
     if (street != 6) return std::nullopt;
     return index == 6 ? ingredient6Unlock : index == 9 ? ingredient9Unlock : std::nullopt;

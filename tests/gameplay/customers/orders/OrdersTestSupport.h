@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/bundles/Game.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -46,7 +47,7 @@ class TestIngredientDetails : public IngredientDetailsLink {
 };
 
 // The upgrade catalogue: every record at `level` unless set one by one.
-struct FakeUpgrades : CalloutUpgradeLink {
+struct FakeUpgrades : contracts::UpgradeCatalogue {
   using Key = std::tuple<callouts::Record, int>;
   int level = 0;
   std::optional<int> maxLevel;
@@ -96,7 +97,7 @@ class OrdersTest : public testing_support::EngineTest {
     EngineTest::SetUp();
     ResetStatics();
     upgrades = std::make_shared<FakeUpgrades>();
-    engine().SetService<CalloutUpgradeLink>(upgrades);
+    engine().SetService<contracts::UpgradeCatalogue>(upgrades);
   }
   void TearDown() override {
     engine_.reset();

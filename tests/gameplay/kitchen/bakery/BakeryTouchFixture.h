@@ -108,8 +108,8 @@ class BakeryTouchTest : public kitchenkit::KitchenTest {
     log = std::make_unique<engine::LogCapture>();
     ResetStatics();
     Global::cityID = BakeryKitchenManager::kStreet;
-    upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(),
-                                                                         std::make_shared<kitchenkit::UpgradeTables>());
+    upgrades =
+        kitchenkit::Install<contracts::UpgradeCatalogue>(engine(), std::make_shared<kitchenkit::UpgradeTables>());
     onBoarding = kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<BakeryOnBoarding>(&calls));
     sinks = kitchenkit::RecordingSinks::InstallAll(engine(), calls);
     const int street = BakeryKitchenManager::kStreet;

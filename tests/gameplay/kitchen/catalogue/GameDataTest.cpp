@@ -196,7 +196,7 @@ TEST_F(GameDataTest, TheShippedGameDataReadsSectionBySection) {
   EXPECT_EQ(social->gems, 2);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 
-  const PlayerXP xp = UpgradeCatalogueData::ReadPlayerXP(data);
+  const contracts::PlayerXP xp = UpgradeCatalogueData::ReadPlayerXP(data);
   EXPECT_EQ(xp.initialTarget, 50);
   ASSERT_FALSE(xp.rewardedCoins.empty());
   EXPECT_EQ(xp.target.size(), xp.rewardedCoins.size()) << "one row per level step";

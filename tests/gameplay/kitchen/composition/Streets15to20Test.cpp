@@ -470,6 +470,12 @@ TEST_F(PopcornTest, AResetSlabStartsWithPopcornAgain) {
 
 struct RecordingFestival : contracts::Festival {
   std::map<int, IngredientUpgrade> rows;
+  // The truck's appliances (rvfApplianceUpgradePerCity[0]) by entry.
+  std::map<int, ApplianceUpgrade> appliances;
+  const ApplianceUpgrade* festivalApplianceUpgrade(int entry) override {
+    auto it = appliances.find(entry);
+    return it == appliances.end() ? nullptr : &it->second;
+  }
   const IngredientUpgrade* festivalIngredientUpgrade(int street, int entry) override {
     if (street != 24) return nullptr;
     IngredientUpgrade& row = rows[entry];
@@ -484,10 +490,11 @@ class FestivalTest : public Streets15to20Test {
   void SetUp() override {
     Streets15to20Test::SetUp();
     BuildStreet(24);
-    ApplianceUpgrade& mainDish = upgrades->festival[2];
+    ApplianceUpgrade& mainDish = festival->appliances[2];
     mainDish.capacity = {300, 310, 320, 330};
     mainDish.upgradeLevel = 1;
   }
+  std::shared_ptr<RecordingFestival> festival = std::make_shared<RecordingFestival>();
   PlateParts TruckPlate() { return Pieces(0, 8, 0); }
   static void Drop(const PlateParts& parts, const std::vector<int>& ids, int plateType) {
     for (const int id : ids) PlateComposition::SetPlateItemForRVFCaribbeanStreet(*parts.plate, id, plateType);
@@ -495,7 +502,7 @@ class FestivalTest : public Streets15to20Test {
 };
 
 TEST_F(FestivalTest, TheTrucksPlatesArePricedByTheirKindAndTheFestivalsTables) {
-  engine().SetService<contracts::Festival>(std::make_shared<RecordingFestival>());
+  engine().SetService<contracts::Festival>(festival);
   PlateParts appetizer = TruckPlate();
   Drop(appetizer, {3, 0}, 2);
   EXPECT_EQ(appetizer.plate->spriteName, "0,3,");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contracts/Missions.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
-#include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "state/global/Global.h"
 
@@ -33,14 +33,13 @@ class RecordingMissions : public contracts::Missions {
   int checks = 0;
 };
 
-class FixedUpgrades : public PlateUpgradeLink {
+class FixedUpgrades : public contracts::UpgradeCatalogue {
  public:
   explicit FixedUpgrades(int level) { redSauce.upgradeLevel = level; }
   const IngredientUpgrade* ingredientUpgrade(int street, int entry) override {
     return street == 0 && entry == 1 ? &redSauce : nullptr;
   }
   const ApplianceUpgrade* applianceUpgrade(int, int) override { return nullptr; }
-  const ApplianceUpgrade* festivalApplianceUpgrade(int) override { return nullptr; }
   IngredientUpgrade redSauce;
 };
 
@@ -121,7 +120,7 @@ class ScaleItemTest : public KitchenHelpersTest {
  protected:
   void SetUp() override {
     KitchenHelpersTest::SetUp();
-    engine().SetService<PlateUpgradeLink>(std::make_shared<FixedUpgrades>(2));
+    engine().SetService<contracts::UpgradeCatalogue>(std::make_shared<FixedUpgrades>(2));
     plate = scene.Object("Plate", {0, 0, 0});
     engine::GameObject* area = scene.Object("DropArea", {0, 0, 0}, plate);
     area->AddComponent<engine::BoxCollider>()->set_isTrigger(true);

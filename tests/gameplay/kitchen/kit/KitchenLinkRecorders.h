@@ -1,7 +1,7 @@
 #pragma once
 // Recording implementations of the links the street kitchens look up as
-// engine services: the upgrade tables (KitchenUpgradeLink and the plates'
-// PlateUpgradeLink read the same rows) and the tutorial
+// engine services: the upgrade tables (contracts::UpgradeCatalogue and the plates'
+// contracts::UpgradeCatalogue read the same rows) and the tutorial
 // (contracts::Tutorial), plus the links to later features: missions
 // (contracts::Missions), quests (contracts::Quests,
 // contracts::Quests, contracts::Quests, contracts::Quests),
@@ -13,7 +13,7 @@
 // Header only: a test binary that uses one of these links links the library
 // that declares it anyway.
 //
-//   auto upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(),
+//   auto upgrades = kitchenkit::Install<contracts::UpgradeCatalogue>(engine(),
 //       std::make_shared<kitchenkit::UpgradeTables>());
 //   upgrades->Appliance(0, 6, /*level*/ 1, {1, 2, 3, 4});
 
@@ -31,6 +31,7 @@
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
 #include "contracts/TutorialSteps.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -38,9 +39,7 @@
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
-#include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/experience/ProgressionLinks.h"
 
 namespace kitchenkit {
 
@@ -61,19 +60,17 @@ std::string Args(const A&... a) {
 }
 
 // The upgrade catalogue by (street, entry); rows not set are missing records.
-class UpgradeTables : public KitchenUpgradeLink, public PlateUpgradeLink {
+class UpgradeTables : public contracts::UpgradeCatalogue {
  public:
   std::map<std::pair<int, int>, IngredientUpgrade> ingredients;
   std::map<std::pair<int, int>, ApplianceUpgrade> appliances;
   std::map<std::pair<int, int>, ProductUpgrade> products;
-  std::map<int, ApplianceUpgrade> festival;
 
   const IngredientUpgrade* ingredientUpgrade(int street, int entry) override {
     return Find(ingredients, {street, entry});
   }
   const ApplianceUpgrade* applianceUpgrade(int street, int entry) override { return Find(appliances, {street, entry}); }
   const ProductUpgrade* productUpgrade(int street, int entry) override { return Find(products, {street, entry}); }
-  const ApplianceUpgrade* festivalApplianceUpgrade(int entry) override { return Find(festival, entry); }
 
   IngredientUpgrade& Ingredient(int street, int entry, int level = 0, int unlockLevel = 0,
                                 std::vector<int> price = {1, 2, 3, 4}) {

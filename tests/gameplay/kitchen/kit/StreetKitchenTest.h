@@ -9,8 +9,8 @@
 //   };
 //
 // Every test starts with fresh statics, Global::cityID the kitchen's street,
-// the upgrade tables (`upgrades`) serving KitchenUpgradeLink and
-// PlateUpgradeLink, a recording tutorial (`onBoarding`, no lesson playing),
+// the upgrade tables (`upgrades`) serving contracts::UpgradeCatalogue and
+// contracts::UpgradeCatalogue, a recording tutorial (`onBoarding`, no lesson playing),
 // the recording missions, quests, achievements and analytics (`sinks`,
 // writing to `calls`), the screen host on the level screen, the sound
 // recorder and a log capture. Header only: the test binary links the
@@ -61,7 +61,7 @@ class StreetKitchenTest : public KitchenTest {
     log = std::make_unique<engine::LogCapture>();
     ResetStatics();
     Global::cityID = Kitchen::kStreet;
-    upgrades = Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(), std::make_shared<UpgradeTables>());
+    upgrades = Install<contracts::UpgradeCatalogue>(engine(), std::make_shared<UpgradeTables>());
     onBoarding = Install<contracts::Tutorial>(engine(), std::make_shared<RecordingOnBoarding>(&calls));
     sinks = RecordingSinks::InstallAll(engine(), calls);
     UseScreen(StateID::InGameState);

@@ -11,7 +11,7 @@
 // Every test starts with fresh statics, street 2, the screen host on the
 // level screen, the upgrade tables (`upgrades`: every tex-mex entry at level
 // 0 and unlock level 0, capacities from the layout) serving
-// KitchenUpgradeLink and PlateUpgradeLink, a recording tutorial
+// contracts::UpgradeCatalogue and contracts::UpgradeCatalogue, a recording tutorial
 // (`onBoarding`, no lesson playing), the recording missions, quests,
 // achievements and analytics (`sinks`, writing to `calls`), play accepted
 // (GameManager::canGoInside) and the held item riding on the pointer

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "PastaKitchenFixture.h"
+#include "contracts/UpgradeCatalogue.h"
+#include "contracts/UpgradeRefills.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
@@ -22,7 +24,6 @@
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameLinks.h"
 
@@ -535,7 +536,7 @@ TEST_F(LifeCycleTest, WithoutSuperChefTheLevelsAreTheBoughtOnesAndMissingRowsRea
   EXPECT_EQ(KitchenManager::ApplianceLevel(5), 1);
   EXPECT_EQ(KitchenManager::ProductLevel(0), 3);
   EXPECT_EQ(KitchenManager::IngredientLevel(6), 0);
-  engine().RemoveService<KitchenUpgradeLink>();
+  engine().RemoveService<contracts::UpgradeCatalogue>();
   EXPECT_EQ(KitchenManager::IngredientLevel(2), 0);
 }
 

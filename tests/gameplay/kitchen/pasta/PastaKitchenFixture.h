@@ -11,7 +11,7 @@
 // Every test starts with fresh statics, street 0, the screen host on the
 // level screen (UseScreen), the upgrade tables (`upgrades`, one row per pasta
 // entry at level 0, unlock level 0, capacities from the layout) serving both
-// KitchenUpgradeLink and PlateUpgradeLink, and a recording tutorial
+// contracts::UpgradeCatalogue and contracts::UpgradeCatalogue, and a recording tutorial
 // (`onBoarding`, no lesson playing). Tests change rows and flags before
 // BuildKitchen() / the first Step().
 //
@@ -120,8 +120,8 @@ class PastaKitchenTest : public kitchenkit::KitchenTest {
     KitchenTest::SetUp();
     log = std::make_unique<engine::LogCapture>();  // after the engine test reset the log
     ResetStatics();
-    upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(),
-                                                                         std::make_shared<kitchenkit::UpgradeTables>());
+    upgrades =
+        kitchenkit::Install<contracts::UpgradeCatalogue>(engine(), std::make_shared<kitchenkit::UpgradeTables>());
     onBoarding =
         kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>(&calls));
     DefaultCatalogue(layout);

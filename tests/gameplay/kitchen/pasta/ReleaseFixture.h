@@ -20,6 +20,8 @@
 
 #include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
+#include "contracts/UpgradeRefills.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
@@ -29,7 +31,6 @@
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/ServeFixture.h"
-#include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManager.h"
 
@@ -37,7 +38,7 @@ namespace pastatest {
 
 // The mission check and the refill price table, by the cheesecake's bought
 // level.
-class ReleaseLinks : public contracts::Missions, public SpecialItemRefillLink {
+class ReleaseLinks : public contracts::Missions, public contracts::UpgradeRefills {
  public:
   explicit ReleaseLinks(kitchenkit::CallLog* log) : log_(log) {}
 
@@ -46,7 +47,7 @@ class ReleaseLinks : public contracts::Missions, public SpecialItemRefillLink {
   void CheckMissions() override { log_->Add("Missions.CheckMissions"); }
   void CheckMissionForEmptyGrill() override { log_->Add("Missions.CheckMissionForEmptyGrill"); }
   std::optional<int> RefillPrice(int street) override {
-    auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
+    auto* upgrades = engine::FindCurrentService<contracts::UpgradeCatalogue>();
     const ProductUpgrade* cheesecake = upgrades ? upgrades->productUpgrade(street, 5) : nullptr;
     const int level = cheesecake ? cheesecake->upgradeLevel : 0;
     if (level < 0 || level >= static_cast<int>(refillPrices.size())) return std::nullopt;
@@ -70,7 +71,7 @@ class ReleaseFixture : public ServeFixture {
     ApplianceRow(5).upgradeLevel = kWhitePanLevel;
     IngredientRow(1).price = {3, 5, 7, 9};
     IngredientRow(5).price = {4, 6, 8, 10};
-    releaseLinks = kitchenkit::Install<contracts::Missions, SpecialItemRefillLink>(
+    releaseLinks = kitchenkit::Install<contracts::Missions, contracts::UpgradeRefills>(
         engine(), std::make_shared<ReleaseLinks>(&calls));
   }
 

@@ -45,7 +45,6 @@ class ServeFixture : public PastaKitchenTest {
     SpecialItem2::ResetForTests();
     RegisterKitchenServeMethods();
     links = InstallServeLinks(engine(), &calls);
-    kitchenkit::Install<TraysUpgradeLink>(engine(), std::make_shared<TrayPrices>(upgrades));
     UseSound();
   }
 

@@ -16,6 +16,8 @@
 #include "contracts/Appliances.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
+#include "contracts/UpgradeCatalogue.h"
+#include "contracts/UpgradeRefills.h"
 #include "contracts/events/SuperChef.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
@@ -23,9 +25,7 @@
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
-#include "gameplay/kitchen/trays/TraysLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 
@@ -186,18 +186,6 @@ class ServeLinks : public contracts::Quests,
   kitchenkit::CallLog* log_;
   std::vector<int> scratch_;
   std::vector<bool> flags_;
-};
-
-// The trays' product prices, read from the fixture's upgrade tables.
-class TrayPrices : public TraysUpgradeLink {
- public:
-  explicit TrayPrices(std::shared_ptr<kitchenkit::UpgradeTables> tables) : tables_(std::move(tables)) {}
-  const ProductUpgrade* productUpgrade(int street, int entry) override {
-    return tables_->productUpgrade(street, entry);
-  }
-
- private:
-  std::shared_ptr<kitchenkit::UpgradeTables> tables_;
 };
 
 inline std::shared_ptr<ServeLinks> InstallServeLinks(engine::Engine& engine, kitchenkit::CallLog* log) {

@@ -9,8 +9,8 @@
 //
 // Every test starts with fresh statics, street 1, the screen host on the
 // level screen, the upgrade tables (`upgrades`: every pizza entry at level 0
-// and unlock level 0, capacities from the layout) serving KitchenUpgradeLink
-// and PlateUpgradeLink, a recording tutorial (`onBoarding`, no lesson
+// and unlock level 0, capacities from the layout) serving contracts::UpgradeCatalogue
+// and contracts::UpgradeCatalogue, a recording tutorial (`onBoarding`, no lesson
 // playing) and the recording missions, quests, achievements and analytics
 // (`sinks`, writing to `calls`). Tests change rows and flags before
 // BuildKitchen() / the first Step().

@@ -130,7 +130,7 @@ TEST_F(PastaPlateTest, MissingUpgradeRecordsPriceZeroAndSayWhich) {
 }
 
 TEST_F(PastaPlateTest, WithoutTheUpgradeCatalogueTheDishStillMatchesAtPriceZero) {
-  engine().RemoveService<PlateUpgradeLink>();
+  engine().RemoveService<contracts::UpgradeCatalogue>();
   parts.plate->SetPlateItems(0);
   parts.plate->SetPlateItems(1);
   EXPECT_EQ(parts.plate->productPrice, 0);

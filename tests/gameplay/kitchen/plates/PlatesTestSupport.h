@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "app/sound/SoundManager.h"
+#include "contracts/UpgradeCatalogue.h"
+#include "contracts/events/Festival.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,7 +30,6 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
-#include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
@@ -41,8 +42,9 @@ class TestIngredientDetails : public IngredientDetailsLink {
 };
 
 // Upgrade tables keyed by (street, entry); entries the test did not set are
-// missing records.
-struct FakeUpgrades : PlateUpgradeLink {
+// missing records. The festival truck's appliances are the festival's own
+// tables (contracts::Festival), served by the same object.
+struct FakeUpgrades : contracts::UpgradeCatalogue, contracts::Festival {
   std::map<std::pair<int, int>, IngredientUpgrade> ingredients;
   std::map<std::pair<int, int>, ApplianceUpgrade> appliances;
   std::map<int, ApplianceUpgrade> festival;
@@ -113,7 +115,8 @@ class PlatesTest : public testing_support::EngineTest {
     sound = soundObject->AddComponent<SoundManager>();
     sound->SetUpDefaults();
     upgrades = std::make_shared<FakeUpgrades>();
-    engine().SetService<PlateUpgradeLink>(upgrades);
+    engine().SetService<contracts::UpgradeCatalogue>(upgrades);
+    engine().SetService<contracts::Festival>(upgrades);
   }
   void TearDown() override {
     engine_.reset();

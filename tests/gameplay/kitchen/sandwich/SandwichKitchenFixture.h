@@ -8,8 +8,8 @@
 //   }
 //
 // Every test starts with fresh statics, street 4, the screen host on the
-// level screen, the upgrade tables (`upgrades`) serving KitchenUpgradeLink
-// and PlateUpgradeLink, a recording tutorial, the recording missions (which
+// level screen, the upgrade tables (`upgrades`) serving contracts::UpgradeCatalogue
+// and contracts::UpgradeCatalogue, a recording tutorial, the recording missions (which
 // judge the street's windows as `missions->judged` says and log them as
 // "Missions.<Method>"), quests, achievements and analytics (writing to
 // `calls`), the customers' special items recorded

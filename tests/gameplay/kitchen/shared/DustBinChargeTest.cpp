@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/SharedKitchenFixture.h"
-#include "gameplay/kitchen/shared/StreetKitchenLinks.h"
 #include "state/global/Global.h"
 
 namespace sharedtest {

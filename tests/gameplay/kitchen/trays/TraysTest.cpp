@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/UpgradeCatalogue.h"
+#include "contracts/UpgradeRefills.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,14 +21,15 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "gameplay/kitchen/trays/TraysLinks.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 
 namespace {
 
-struct FakeUpgrades : TraysUpgradeLink {
+// The catalogue's product records and the refills' full donut tray.
+struct FakeUpgrades : contracts::UpgradeCatalogue, contracts::UpgradeRefills {
   std::map<std::pair<int, int>, ProductUpgrade> products;
   int maxCheeseCake = 8;
   const ProductUpgrade* productUpgrade(int street, int entry) override {
@@ -108,7 +111,8 @@ class TrayTest : public testing_support::EngineTest {
     SpecialItem2::ResetForTests();
     upgrades = std::make_shared<FakeUpgrades>();
     kitchen = std::make_shared<FakeKitchen>();
-    engine().SetService<TraysUpgradeLink>(upgrades);
+    engine().SetService<contracts::UpgradeCatalogue>(upgrades);
+    engine().SetService<contracts::UpgradeRefills>(upgrades);
     engine().SetService<contracts::StreetKitchen>(kitchen);
   }
   void TearDown() override {

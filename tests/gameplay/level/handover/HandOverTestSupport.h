@@ -55,7 +55,6 @@
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "support/DailyChallengeViews.h"
 #include "support/EngineTest.h"

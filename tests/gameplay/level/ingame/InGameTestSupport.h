@@ -44,6 +44,7 @@
 #include "contracts/Partners.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -294,7 +295,7 @@ struct FakeKitchen : contracts::StreetKitchen, contracts::AutoCookers, Recorder 
   void StartAlpineSausage(int slot) override { Write("sausage " + std::to_string(slot)); }
 };
 
-struct FakeUpgrades : InGameUpgradeLink, CustomersUpgradeLink {
+struct FakeUpgrades : contracts::UpgradeCatalogue {
   std::map<int, int> productUnlock;     // index -> unlock level, any street
   std::map<int, int> ingredientUnlock;  // index -> unlock level
   std::map<int, int> applianceUnlock;
@@ -307,7 +308,7 @@ struct FakeUpgrades : InGameUpgradeLink, CustomersUpgradeLink {
   std::optional<int> ingredientUnlockLevel(int, int index) override { return At(ingredientUnlock, index); }
   int extraTipAmount() override { return 0; }
   void set_extraTipAmount(int) override {}
-  std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return {}; }
+  std::vector<contracts::InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return {}; }
 };
 
 struct FakeEvents : contracts::SeasonalEvent,
@@ -642,7 +643,7 @@ class InGameTest : public testing_support::EngineTest {
     kitchen = Add<FakeKitchen>();
     Serve<contracts::StreetKitchen, contracts::AutoCookers>(kitchen);
     upgrades = Add<FakeUpgrades>();
-    Serve<InGameUpgradeLink, CustomersUpgradeLink>(upgrades);
+    Serve<contracts::UpgradeCatalogue>(upgrades);
     events = Add<FakeEvents>();
     Serve<contracts::SeasonalEvent, contracts::LevelReplay, contracts::Leagues, contracts::StreakEvent,
           contracts::Missions, contracts::Analytics>(events);

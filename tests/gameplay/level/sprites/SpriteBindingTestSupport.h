@@ -16,6 +16,7 @@
 
 #include "content/bundles/Game.h"
 #include "content/bundles/SpriteBundle.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,6 @@
 #include "gameplay/level/sprites/SandwichKitchenManagerSprites.h"
 #include "gameplay/level/sprites/SpaceStreetKitchenManagerSprites.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
-#include "gameplay/level/sprites/SpritesLinks.h"
 #include "gameplay/level/sprites/StreetSpriteBinder.h"
 #include "gameplay/level/sprites/TacoKitchenManagerSprites.h"
 #include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
@@ -86,7 +86,7 @@ struct FakeAsian : AsianKitchenManagerSprites {
   }
 };
 
-struct FakeUpgrades : StreetSpriteUpgradeLink {
+struct FakeUpgrades : contracts::UpgradeCatalogue {
   std::map<std::pair<int, int>, int> products;
   std::map<std::pair<int, int>, int> ingredients;
   std::optional<int> productUpgradeLevel(int street, int index) override {
@@ -113,7 +113,7 @@ class SpriteBindingTest : public testing_support::EngineTest {
     log = std::make_unique<engine::LogCapture>();
     ResetStatics();
     owner = engine::GameObject::Create("InGameState")->AddComponent<Owner>();
-    engine().SetService<StreetSpriteUpgradeLink>(upgrades);
+    engine().SetService<contracts::UpgradeCatalogue>(upgrades);
   }
   void TearDown() override {
     engine_.reset();

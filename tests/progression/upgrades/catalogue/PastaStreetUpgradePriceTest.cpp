@@ -23,8 +23,7 @@ class PastaStreetUpgradePriceTest : public PastaStreetTest {
   void SetUp() override {
     PastaStreetTest::SetUp();
     // Only the catalogue answers from here on.
-    engine().RemoveService<KitchenUpgradeLink>();
-    engine().RemoveService<PlateUpgradeLink>();
+    engine().RemoveService<contracts::UpgradeCatalogue>();
     upgrades.reset();
   }
   void ResetStatics() override {

@@ -217,10 +217,10 @@ TEST_F(UpgradeEffectsTest, TheCityMapBarsComeFromTheStreetItRefreshes) {
   SaveInt(UpgradeManager::LevelKey(UpgradeManager::KitchenKind::Product, 0, 0), dish.maxUpgradeLevel);
   CreateManager();
   Global::cityID = 5;  // the map shows street 0's statistics from anywhere
-  auto* link = engine::FindCurrentService<CityMapUpgradeLink>();
+  auto* link = engine::FindCurrentService<contracts::UpgradeCatalogue>();
   ASSERT_NE(link, nullptr);
   link->RefreshStreet(0);
-  const CityMapUpgradeProgress bars = link->progress();
+  const contracts::CityMapUpgradeProgress bars = link->progress();
   EXPECT_GT(bars.interiorCurrentUpgradeProgress, 0.0f);
   EXPECT_FLOAT_EQ(bars.interiorCurrentUpgradeProgress, UpgradeManager::interiorCurrentUpgradeProgress);
   EXPECT_GT(bars.currentFoodUpgradeProgress, 0.0f);

@@ -1,6 +1,6 @@
-// What the catalogue answers through every link other layers look up, while
-// the UpgradeManager object exists, and how the program puts one in place for
-// the whole run.
+// What the catalogue answers other layers through contracts::UpgradeCatalogue,
+// while the UpgradeManager object exists, and how the program puts one in
+// place for the whole run.
 
 #include <functional>
 #include <optional>
@@ -45,7 +45,7 @@ class UpgradeManagerLinksTest : public UpgradeTest {
   UpgradeManager* manager = nullptr;
 };
 
-TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
+TEST_F(UpgradeManagerLinksTest, EveryMemberIsAnsweredFromTheCatalogue) {
   LoadWithLevels();
   struct Case {
     const char* call;
@@ -55,42 +55,45 @@ TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
   const std::optional<int> none;
   const Case cases[] = {
       // Kitchen, plate and tray records: prices and capacities at the bought level.
-      {"Kitchen product(0,1) price", [] { return PriceOf(Find<KitchenUpgradeLink>()->productUpgrade(0, 1)); }, 8},
-      {"Kitchen product(0,6)", [] { return PriceOf(Find<KitchenUpgradeLink>()->productUpgrade(0, 6)); }, none},
-      {"Kitchen product(21,0)", [] { return PriceOf(Find<KitchenUpgradeLink>()->productUpgrade(21, 0)); }, none},
-      {"Plate ingredient(0,1) price", [] { return PriceOf(Find<PlateUpgradeLink>()->ingredientUpgrade(0, 1)); }, 8},
+      {"Kitchen product(0,1) price", [] { return PriceOf(Find<contracts::UpgradeCatalogue>()->productUpgrade(0, 1)); },
+       8},
+      {"Kitchen product(0,6)", [] { return PriceOf(Find<contracts::UpgradeCatalogue>()->productUpgrade(0, 6)); }, none},
+      {"Kitchen product(21,0)", [] { return PriceOf(Find<contracts::UpgradeCatalogue>()->productUpgrade(21, 0)); },
+       none},
+      {"Plate ingredient(0,1) price",
+       [] { return PriceOf(Find<contracts::UpgradeCatalogue>()->ingredientUpgrade(0, 1)); }, 8},
       {"Plate appliance(0,1) capacity",
        [] {
-         const ApplianceUpgrade* a = Find<PlateUpgradeLink>()->applianceUpgrade(0, 1);
+         const ApplianceUpgrade* a = Find<contracts::UpgradeCatalogue>()->applianceUpgrade(0, 1);
          return std::optional<int>(ValueAtLevel(a->capacity, a->upgradeLevel));
        },
        3},
-      {"Plate festival(0)",
-       [] { return Find<PlateUpgradeLink>()->festivalApplianceUpgrade(0) ? std::optional<int>(1) : std::nullopt; },
-       none},
-      {"Trays product(0,5) price", [] { return PriceOf(Find<TraysUpgradeLink>()->productUpgrade(0, 5)); }, 10},
-      {"Trays maxCountCheeseCake", [] { return std::optional<int>(Find<TraysUpgradeLink>()->maxCountCheeseCake()); },
-       8},
+      {"Trays product(0,5) price", [] { return PriceOf(Find<contracts::UpgradeCatalogue>()->productUpgrade(0, 5)); },
+       10},
       // Levels.
-      {"Callout productUpgradeLevel(0,1)", [] { return Find<CalloutUpgradeLink>()->productUpgradeLevel(0, 1); }, 2},
-      {"Callout productMaxUpgradeLevel(0,1)", [] { return Find<CalloutUpgradeLink>()->productMaxUpgradeLevel(0, 1); },
-       3},
-      {"Callout applianceUpgradeLevel(0,1)", [] { return Find<CalloutUpgradeLink>()->applianceUpgradeLevel(0, 1); }, 1},
-      {"Callout ingredientUpgradeLevel(0,7)", [] { return Find<CalloutUpgradeLink>()->ingredientUpgradeLevel(0, 7); },
-       none},
+      {"Callout productUpgradeLevel(0,1)",
+       [] { return Find<contracts::UpgradeCatalogue>()->productUpgradeLevel(0, 1); }, 2},
+      {"Callout productMaxUpgradeLevel(0,1)",
+       [] { return Find<contracts::UpgradeCatalogue>()->productMaxUpgradeLevel(0, 1); }, 3},
+      {"Callout applianceUpgradeLevel(0,1)",
+       [] { return Find<contracts::UpgradeCatalogue>()->applianceUpgradeLevel(0, 1); }, 1},
+      {"Callout ingredientUpgradeLevel(0,7)",
+       [] { return Find<contracts::UpgradeCatalogue>()->ingredientUpgradeLevel(0, 7); }, none},
       {"Sprite ingredientUpgradeLevel(0,1)",
-       [] { return Find<StreetSpriteUpgradeLink>()->ingredientUpgradeLevel(0, 1); }, 3},
-      {"Sprite productUpgradeLevel(21,0)", [] { return Find<StreetSpriteUpgradeLink>()->productUpgradeLevel(21, 0); },
-       none},
+       [] { return Find<contracts::UpgradeCatalogue>()->ingredientUpgradeLevel(0, 1); }, 3},
+      {"Sprite productUpgradeLevel(21,0)",
+       [] { return Find<contracts::UpgradeCatalogue>()->productUpgradeLevel(21, 0); }, none},
       // Unlock levels.
-      {"Customers ingredientUnlockLevel(0,4)", [] { return Find<CustomersUpgradeLink>()->ingredientUnlockLevel(0, 4); },
-       12},
+      {"Customers ingredientUnlockLevel(0,4)",
+       [] { return Find<contracts::UpgradeCatalogue>()->ingredientUnlockLevel(0, 4); }, 12},
       {"Customers ingredientUnlockLevel(0,-1)",
-       [] { return Find<CustomersUpgradeLink>()->ingredientUnlockLevel(0, -1); }, none},
-      {"InGame productUnlockLevel(0,4)", [] { return Find<InGameUpgradeLink>()->productUnlockLevel(0, 4); }, 18},
-      {"InGame applianceUnlockLevel(0,6)", [] { return Find<InGameUpgradeLink>()->applianceUnlockLevel(0, 6); }, 20},
-      {"InGame applianceUnlockLevel(24,0)", [] { return Find<InGameUpgradeLink>()->applianceUnlockLevel(24, 0); },
-       none},
+       [] { return Find<contracts::UpgradeCatalogue>()->ingredientUnlockLevel(0, -1); }, none},
+      {"InGame productUnlockLevel(0,4)", [] { return Find<contracts::UpgradeCatalogue>()->productUnlockLevel(0, 4); },
+       18},
+      {"InGame applianceUnlockLevel(0,6)",
+       [] { return Find<contracts::UpgradeCatalogue>()->applianceUnlockLevel(0, 6); }, 20},
+      {"InGame applianceUnlockLevel(24,0)",
+       [] { return Find<contracts::UpgradeCatalogue>()->applianceUnlockLevel(24, 0); }, none},
       // Preparation times at the bought level and at the top level.
       {"Sound AppliancePreparationTime(0,1)",
        [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->AppliancePreparationTime(0, 1)); }, 5},
@@ -104,21 +107,23 @@ TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
        [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->autoFryerCroquetteTimeTapas()); }, 3},
       // The experience table and the table sizes of the cloud snapshot.
       {"Progression playerXP initialTarget",
-       [] { return std::optional<int>(Find<UpgradeManagerLink>()->playerXP()->initialTarget); }, 50},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->playerXP()->initialTarget); }, 50},
       {"Progression productUpgradeLevelCount",
-       [] { return std::optional<int>(Find<UpgradeManagerLink>()->productUpgradeLevelCount()); }, 6},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->productUpgradeLevelCount()); }, 6},
       {"Progression ingredientUpgradeLevelCount",
-       [] { return std::optional<int>(Find<UpgradeManagerLink>()->ingredientUpgradeLevelCount()); }, 7},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->ingredientUpgradeLevelCount()); }, 7},
       {"Progression interiorUpgradeLevelCount",
-       [] { return std::optional<int>(Find<UpgradeManagerLink>()->interiorUpgradeLevelCount()); }, 3},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->interiorUpgradeLevelCount()); }, 3},
       {"Progression productUpgradeStartimeCount",
-       [] { return std::optional<int>(Find<UpgradeManagerLink>()->productUpgradeStartimeCount()); }, 7},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->productUpgradeStartimeCount()); }, 7},
       {"Progression newCitiesIngredientItemCount",
-       [] { return std::optional<int>(Find<UpgradeManagerLink>()->newCitiesIngredientItemCount()); }, 12},
-      {"Progression exteriorUpgradeCount(0)", [] { return Find<UpgradeManagerLink>()->exteriorUpgradeCount(0); }, 3},
-      {"Progression productUpgradeCount(20)", [] { return Find<UpgradeManagerLink>()->productUpgradeCount(20); }, 3},
-      {"Progression applianceUpgradeCount(21)", [] { return Find<UpgradeManagerLink>()->applianceUpgradeCount(21); },
-       none},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->newCitiesIngredientItemCount()); }, 12},
+      {"Progression exteriorUpgradeCount(0)",
+       [] { return Find<contracts::UpgradeCatalogue>()->exteriorUpgradeCount(0); }, 3},
+      {"Progression productUpgradeCount(20)",
+       [] { return Find<contracts::UpgradeCatalogue>()->productUpgradeCount(20); }, 3},
+      {"Progression applianceUpgradeCount(21)",
+       [] { return Find<contracts::UpgradeCatalogue>()->applianceUpgradeCount(21); }, none},
       // Menus.
       {"MainMenu applianceUpgradeCostCoins(0,1,2)",
        [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->applianceUpgradeCostCoins(0, 1, 2)); }, 700},
@@ -130,38 +135,49 @@ TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
        [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->isExteriorUpgradeStarted(0, 9)); }, 0},
       // The city map's records.
       {"CityMap productUpgrades(0) size",
-       [] { return std::optional<int>(static_cast<int>(Find<CityMapUpgradeLink>()->productUpgrades(0).size())); }, 6},
+       [] {
+         return std::optional<int>(static_cast<int>(Find<contracts::UpgradeCatalogue>()->productUpgrades(0).size()));
+       },
+       6},
       {"CityMap productUpgrades(0)[1] level",
-       [] { return std::optional<int>(Find<CityMapUpgradeLink>()->productUpgrades(0)[1]->upgradeLevel); }, 2},
+       [] { return std::optional<int>(Find<contracts::UpgradeCatalogue>()->productUpgrades(0)[1]->upgradeLevel); }, 2},
       {"CityMap exteriorUpgrades(0)[0] coins of level 3",
-       [] { return std::optional<int>(Find<CityMapUpgradeLink>()->exteriorUpgrades(0)[0]->upgradeCostCoins[3]); },
+       [] {
+         return std::optional<int>(Find<contracts::UpgradeCatalogue>()->exteriorUpgrades(0)[0]->upgradeCostCoins[3]);
+       },
        2000},
       {"CityMap applianceUpgrades(22) size",
-       [] { return std::optional<int>(static_cast<int>(Find<CityMapUpgradeLink>()->applianceUpgrades(22).size())); },
+       [] {
+         return std::optional<int>(static_cast<int>(Find<contracts::UpgradeCatalogue>()->applianceUpgrades(22).size()));
+       },
        0},
       {"CityMap progress food, with levels bought",
-       [] { return std::optional<int>(Find<CityMapUpgradeLink>()->progress().currentFoodUpgradeProgress > 0.0f); }, 1},
+       [] {
+         return std::optional<int>(Find<contracts::UpgradeCatalogue>()->progress().currentFoodUpgradeProgress > 0.0f);
+       },
+       1},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value(), c.expected) << c.call;
 
   // The exterior bonuses at each item's level: the tables at 2, the others at 0.
-  const std::vector<InteriorUpgradeBonus> bonuses = Find<CustomersUpgradeLink>()->InteriorUpgradeBonuses(0);
+  const std::vector<contracts::InteriorUpgradeBonus> bonuses =
+      Find<contracts::UpgradeCatalogue>()->InteriorUpgradeBonuses(0);
   ASSERT_EQ(bonuses.size(), 3u);
   EXPECT_EQ(bonuses[0].tipValue, 1);
   EXPECT_EQ(bonuses[0].extraCustomer, 2);
   EXPECT_FLOAT_EQ(bonuses[0].tipTime, 1.0f);
   EXPECT_FLOAT_EQ(bonuses[0].customerWaitTime, 3.0f);
   EXPECT_EQ(bonuses[2].tipValue, 0);
-  EXPECT_TRUE(Find<CustomersUpgradeLink>()->InteriorUpgradeBonuses(21).empty());
+  EXPECT_TRUE(Find<contracts::UpgradeCatalogue>()->InteriorUpgradeBonuses(21).empty());
 }
 
-TEST_F(UpgradeManagerLinksTest, TheLinksWriteThroughToTheCatalogue) {
+TEST_F(UpgradeManagerLinksTest, TheWritesGoThroughToTheCatalogue) {
   LoadWithLevels();
   // The tip bonus is one value for customers and for the wipe.
-  Find<CustomersUpgradeLink>()->set_extraTipAmount(4);
+  Find<contracts::UpgradeCatalogue>()->set_extraTipAmount(4);
   EXPECT_EQ(UpgradeManager::extraTipAmount, 4);
   Find<contracts::UpgradeCatalogue>()->set_extraTipAmount(0);
-  EXPECT_EQ(Find<CustomersUpgradeLink>()->extraTipAmount(), 0);
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->extraTipAmount(), 0);
 
   // A running exterior timer is seen by the menus.
   UpgradeManager::Exterior(0, 1)->isUpgradeStarted = true;
@@ -169,9 +185,9 @@ TEST_F(UpgradeManagerLinksTest, TheLinksWriteThroughToTheCatalogue) {
 
   // The city map's refresh applies the tables to the street's records.
   UpgradeManager::productUpgradeLevel[0] = 1;
-  EXPECT_EQ(Find<CalloutUpgradeLink>()->productUpgradeLevel(0, 0), 0);
-  Find<CityMapUpgradeLink>()->RefreshStreet(0);
-  EXPECT_EQ(Find<CalloutUpgradeLink>()->productUpgradeLevel(0, 0), 1);
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->productUpgradeLevel(0, 0), 0);
+  Find<contracts::UpgradeCatalogue>()->RefreshStreet(0);
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->productUpgradeLevel(0, 0), 1);
 
   // The profile reset, in the wipe's order, then its saves.
   contracts::UpgradeCatalogue* wipe = Find<contracts::UpgradeCatalogue>();
@@ -180,28 +196,29 @@ TEST_F(UpgradeManagerLinksTest, TheLinksWriteThroughToTheCatalogue) {
   wipe->ResetObject();
   wipe->SaveUpgradeLevel();
   wipe->SaveObject();
-  EXPECT_EQ(Find<CalloutUpgradeLink>()->productUpgradeLevel(0, 1), 0);
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->productUpgradeLevel(0, 1), 0);
   EXPECT_EQ(SavedInt("PUL1"), 0);
-  EXPECT_EQ(Find<CustomersUpgradeLink>()->InteriorUpgradeBonuses(0)[0].extraCustomer, 0);
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->InteriorUpgradeBonuses(0)[0].extraCustomer, 0);
   EXPECT_EQ(engine::FromJson<InteriorUpgrade>(engine::PlayerPrefs::GetString("interior0"))->upgradeLevel, 0);
 }
 
-TEST_F(UpgradeManagerLinksTest, TheLinksAreThereOnlyWhileTheObjectIs) {
-  EXPECT_EQ(Find<KitchenUpgradeLink>(), nullptr);
+TEST_F(UpgradeManagerLinksTest, TheCatalogueIsThereOnlyWhileTheObjectIs) {
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>(), nullptr);
   LoadWithLevels();
-  ASSERT_NE(Find<KitchenUpgradeLink>(), nullptr);
   ASSERT_NE(Find<contracts::UpgradeCatalogue>(), nullptr);
+  engine::DestroyImmediate(manager->gameObject());
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>(), nullptr);
+  EXPECT_EQ(UpgradeManager::instance(), nullptr);
 
   // A stand-in installed later stays when the object goes.
+  manager = CreateManager();
+  ASSERT_NE(Find<contracts::UpgradeCatalogue>(), nullptr);
   struct StandIn : contracts::UpgradeCatalogue {
     bool isExteriorUpgradeStarted(int, int) override { return true; }
   };
   auto standIn = std::make_shared<StandIn>();
   engine().SetService<contracts::UpgradeCatalogue>(standIn);
-
   engine::DestroyImmediate(manager->gameObject());
-  EXPECT_EQ(Find<KitchenUpgradeLink>(), nullptr);
-  EXPECT_EQ(Find<CityMapUpgradeLink>(), nullptr);
   EXPECT_EQ(Find<contracts::UpgradeCatalogue>(), standIn.get());
   EXPECT_EQ(UpgradeManager::instance(), nullptr);
 }
@@ -210,14 +227,14 @@ TEST_F(UpgradeManagerLinksTest, BeforeTheCatalogueIsLoadedEveryAnswerIsTheMissin
   engine::LogCapture log;
   CreateManager();
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "IngredientUpgrade is NUll"));
-  EXPECT_EQ(Find<KitchenUpgradeLink>()->productUpgrade(0, 0), nullptr);
-  EXPECT_EQ(Find<UpgradeManagerLink>()->playerXP(), nullptr);
-  EXPECT_EQ(Find<UpgradeManagerLink>()->exteriorUpgradeCount(0), std::nullopt);
-  EXPECT_EQ(Find<UpgradeManagerLink>()->interiorUpgradeLevelCount(), 0);
-  EXPECT_TRUE(Find<CustomersUpgradeLink>()->InteriorUpgradeBonuses(0).empty());
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->productUpgrade(0, 0), nullptr);
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->playerXP(), nullptr);
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->exteriorUpgradeCount(0), std::nullopt);
+  EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->interiorUpgradeLevelCount(), 0);
+  EXPECT_TRUE(Find<contracts::UpgradeCatalogue>()->InteriorUpgradeBonuses(0).empty());
   EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->applianceUpgradeCostCoins(0, 0, 1), -1);
   EXPECT_EQ(Find<contracts::UpgradeCatalogue>()->AppliancePreparationTime(0, 1), 0);
-  Find<CityMapUpgradeLink>()->RefreshStreet(0);
+  Find<contracts::UpgradeCatalogue>()->RefreshStreet(0);
   Find<contracts::UpgradeCatalogue>()->ResetObject();
   Find<contracts::UpgradeCatalogue>()->SaveObject();
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
@@ -228,7 +245,7 @@ TEST_F(UpgradeManagerLinksTest, TheProgramsManagerAnswersBeforeTheFirstSceneIsBu
   std::vector<std::optional<int>> seenByBuilders;
   auto probe = [&seenByBuilders] {
     engine::GameObject::Create("Street");
-    auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
+    auto* upgrades = engine::FindCurrentService<contracts::UpgradeCatalogue>();
     seenByBuilders.push_back(upgrades ? PriceOf(upgrades->productUpgrade(0, 1)) : std::nullopt);
   };
   engine::SceneManager::RegisterScene("First", probe);
