@@ -24,7 +24,7 @@
 // While it is the live instance it answers contracts::CityMapLive;
 // InstallRunLinks installs contracts::CityMapStatics, which carries its
 // statics for the whole run. Everything it asks of later features goes
-// through CityMapLinks.h.
+// through their contracts (contracts/).
 //
 // Deliberate choices:
 //   - saved street ids are checked before they index a table: a
