@@ -145,7 +145,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<PopUpManagerLink>("PopUpManagerLink"),
       served.operator()<contracts::Session>("contracts::Session"),
       served.operator()<SoundManagerLink>("SoundManagerLink"),
-      served.operator()<MenuSystemLink>("MenuSystemLink"),
+      served.operator()<contracts::ScreenHost>("contracts::ScreenHost"),
   };
   std::vector<std::string> missing;
   for (const Row& row : rows)

@@ -11,6 +11,7 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Store.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -57,10 +58,7 @@ MainMenuStateXpWidgets& Widgets() {
   return none;
 }
 
-int CurrentStateID() {
-  MenuSystemLink* menu = engine::FindCurrentService<MenuSystemLink>();
-  return menu ? menu->currentStateID() : 0;
-}
+int CurrentStateID() { return contracts::Get<contracts::ScreenHost>().currentStateID(); }
 
 bool InLevelScreen() { return CurrentStateID() == PlayerExperience::kInGameState; }
 

@@ -66,14 +66,6 @@ class EnableCityBannerLink {
   virtual void set_index(int cityId) = 0;
 };
 
-// The screen state machine (MenuSystem.instance.currentStateID), as the
-// number of its StateID.
-class MenuSystemLink {
- public:
-  virtual ~MenuSystemLink() = default;
-  virtual int currentStateID() = 0;
-};
-
 // The text table (Localization.Get).
 class LocalizationLink {
  public:

@@ -7,9 +7,9 @@
 // scene. A missing link answers as noted on it.
 //
 // Links declared elsewhere that the receivers also use:
-//   contracts::ScreenHost, the screen host's curtain ends
-//   contracts::Analytics, MenuSystemLink (the current screen; missing link:
-//     no screen) (state/experience/PlayerExperienceLinks.h)
+//   contracts::ScreenHost, the screen host's curtain ends and the current
+//     screen (none without a host)
+//   contracts::Analytics
 //   contracts::Analytics: the rate-us variant;
 //     missing link: 0, the old flow.
 

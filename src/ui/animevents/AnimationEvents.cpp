@@ -30,8 +30,7 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool on) { engine::SetS
 
 // The current screen is the city map; without a host no screen shows.
 bool OnCityMap() {
-  MenuSystemLink* host = engine::FindCurrentService<MenuSystemLink>();
-  return host && host->currentStateID() == static_cast<int>(StateID::CitySelectionState);
+  return contracts::Get<contracts::ScreenHost>().currentStateID() == static_cast<int>(StateID::CitySelectionState);
 }
 
 void PlaySfx(SoundState state) {

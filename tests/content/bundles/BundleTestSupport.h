@@ -162,6 +162,8 @@ class FakeCityMap : public CitySelectionStateDownloadLink {
 
 struct FakeMenu : contracts::ScreenHost, MainMenuStateDownloadLink {
   int currentStateID() override { return stateID; }
+  void CloudStateTransition(int stateIndex) override { clouds.push_back(stateIndex); }
+  void set_switchingMaps(bool value) override { switchingMaps = value; }
   engine::GameObject* assetDownloadingScreen() override { return screen.get(); }
   engine::GameObject* assetDownloadingScreenWithInternet() override { return withInternet.get(); }
   engine::GameObject* assetDownloadingScreenNoInternet() override { return noInternet.get(); }
@@ -170,6 +172,9 @@ struct FakeMenu : contracts::ScreenHost, MainMenuStateDownloadLink {
   int stateID = Game::kCitySelectionStateID;
   engine::Ref<engine::GameObject> screen, withInternet, noInternet;
   std::vector<bool> playButtonCalls;
+  // The curtain's transitions and the map-switch flag, as the new map sets them.
+  std::vector<int> clouds;
+  bool switchingMaps = false;
 };
 
 struct FakeTexts : contracts::TextTable {

@@ -10,6 +10,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Store.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -85,8 +86,8 @@ struct RecordingCityBanner : EnableCityBannerLink {
   void set_index(int cityId) override { indices.push_back(cityId); }
 };
 
-struct FixedMenuSystem : MenuSystemLink {
-  using Interface = MenuSystemLink;
+struct FixedMenuSystem : contracts::ScreenHost {
+  using Interface = contracts::ScreenHost;
   int state = 0;
   int currentStateID() override { return state; }
 };

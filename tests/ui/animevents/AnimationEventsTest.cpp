@@ -41,7 +41,7 @@ struct RecordingHost : contracts::ScreenHost {
   void HideCloud() override { ++hides; }
 };
 
-struct FixedScreen : MenuSystemLink {
+struct FixedScreen : contracts::ScreenHost {
   StateID id = StateID::MainMenuState;
   int currentStateID() override { return static_cast<int>(id); }
 };
@@ -188,7 +188,7 @@ TEST_F(AnimationEventsTest, DisableAnimationStopsTheAnimatorOnTheThirdPass) {
 
 TEST_F(AnimationEventsTest, LevelUpIsHandedToTheMainMenuOnlyWhenPendingAndOffTheCityMap) {
   auto menu = Install<AnimEventsMainMenuLink, RecordingMainMenu>();
-  auto screen = Install<MenuSystemLink, FixedScreen>();
+  auto screen = Install<contracts::ScreenHost, FixedScreen>();
 
   Fire("ShowPlayerLevelUp");
   EXPECT_EQ(menu->levelUps, 0) << "no level-up pending";
@@ -242,7 +242,7 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   menu->popup = menuRateUs;
   auto swrve = Install<contracts::Analytics, Swrve>();
   auto rateUs = Install<contracts::Social, RateUsManager>();
-  auto screen = Install<MenuSystemLink, FixedScreen>();
+  auto screen = Install<contracts::ScreenHost, FixedScreen>();
 
   struct Case {
     const char* what;
@@ -307,7 +307,7 @@ TEST_F(AnimationEventsTest, ResultOnboardingFreesTheButtonsButKeepsMissionsShutI
   EXPECT_TRUE(result->mission->interactable());
 
   reset();
-  Install<MenuSystemLink, FixedScreen>()->id = StateID::CitySelectionState;
+  Install<contracts::ScreenHost, FixedScreen>()->id = StateID::CitySelectionState;
   Fire("ShowMissionOrAchievementOnBoarding");
   EXPECT_FALSE(result->next->enabled());
 }

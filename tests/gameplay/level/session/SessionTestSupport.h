@@ -24,6 +24,7 @@
 #include "contracts/Leagues.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SuperChef.h"
@@ -51,7 +52,7 @@ class FrameDriver : public engine::Behaviour {
   void Update() override { MenuSystem::OnUpdate.Invoke(); }
 };
 
-struct FakeHost : MenuSystemLink {
+struct FakeHost : contracts::ScreenHost {
   int state = GameManager::kInGameStateID;
   int currentStateID() override { return state; }
 };
@@ -173,7 +174,7 @@ class SessionTest : public testing_support::EngineTest {
     sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     sound->SetUpDefaults();
 
-    engine().SetService<MenuSystemLink>(host);
+    engine().SetService<contracts::ScreenHost>(host);
     engine().SetService<GameManagerCustomersLink>(customers);
     Install<LevelResultHandOverLink>();
     Install<LevelResultScoreLink>();
