@@ -83,6 +83,7 @@
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
+#include "contracts/MainMenu.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/Settings.h"
 #include "contracts/UpgradeCatalogue.h"

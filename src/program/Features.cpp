@@ -7,6 +7,7 @@
 #include <typeindex>
 
 #include "app/localisation/TextTableService.h"
+#include "app/mainmenu/MainMenuService.h"
 #include "app/menusystem/ScreenHostService.h"
 #include "app/splash/SplashService.h"
 #include "content/analytics/AnalyticsManagerLink.h"
@@ -19,6 +20,7 @@
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
+#include "contracts/MainMenu.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
@@ -186,6 +188,8 @@ FeatureList BuildFeatureList() {
   // The pause screen's statics answer for the whole run (InstallPauseMenuStateLink), and a
   // live pause screen serves over them.
   m.push_back(Module("pause screen").Answers<contracts::PauseScreen>(kRun));
+  // The main menu's HUD flag answers for the whole run, and the registered main menu serves over it.
+  m.push_back(Module("main menu").Answers<contracts::MainMenu>(kRun).Installs(&InstallMainMenuForRun));
   // The upgrade catalogue serves its records while it is the scene's catalogue.
   m.push_back(Module("upgrade catalogue").Answers<contracts::UpgradeCatalogue>(kScene));
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the street and new-map downloads ask of the screens built on top of
-// them: the city map's download pop-up and input flags, the main menu's
-// asset-downloading screen, the festival's store switch. Each screen installs
+// them: the city map's download pop-up and input flags, the festival's store
+// switch (the main menu's asset-downloading screen is contracts::MainMenu). Each screen installs
 // its link as an engine service
 // (engine::Engine::Current().SetService<CitySelectionStateDownloadLink>(...))
 // while it exists; a call is skipped while its link is absent, as the game
@@ -54,18 +54,6 @@ class CitySelectionStateDownloadLink {
   virtual void SwitchMaps() = 0;
   // The tutorial step the city map shows when the truck arrives on a map.
   virtual void ShowMapArrivalTutorial() = 0;
-};
-
-// The main menu's screen state (MainMenuState), as the start-up download uses it.
-class MainMenuStateDownloadLink {
- public:
-  virtual ~MainMenuStateDownloadLink() = default;
-  // The start-up asset-downloading screen and its two looks.
-  virtual engine::GameObject* assetDownloadingScreen() = 0;
-  virtual engine::GameObject* assetDownloadingScreenWithInternet() = 0;
-  virtual engine::GameObject* assetDownloadingScreenNoInternet() = 0;
-  // Starts the play button's routine (OnClickPlayButton(flag)).
-  virtual void OnClickPlayButton(bool flag) = 0;
 };
 
 // Whether the new map's bundle is being fetched with the download pop-up in use

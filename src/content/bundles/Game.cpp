@@ -9,6 +9,7 @@
 #include "content/bundles/SpriteBundle.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/TextTable.h"
 #include "contracts/events/Festival.h"
@@ -419,11 +420,11 @@ std::string Game::GetBundleToBeUpdated() {
 engine::Routine Game::DisableLoadingBG() {
   const std::function<bool()> downloadsDone = [] { return downloadCounter < 1; };
   co_yield engine::WaitUntil(downloadsDone);
-  MainMenuStateDownloadLink* menu = engine::FindCurrentService<MainMenuStateDownloadLink>();
-  if (menu) SetActive(menu->assetDownloadingScreen(), false);
+  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
+  SetActive(menu.assetDownloadingScreen(), false);
   if (auto* map = CityMap()) map->SetCurrentCityMapScreen(true, false);
   engine::AudioListener::set_pause(false);
-  if (menu) menu->OnClickPlayButton(false);
+  menu.OnClickPlayButton(false);
 }
 
 void Game::SetDownloadProgress(float value) {
@@ -492,11 +493,10 @@ void Game::ShowOfflineLook(int index, bool withHeader) {
     ShowNoInternetLook(withHeader);
     return;
   }
-  if (auto* menu = engine::FindCurrentService<MainMenuStateDownloadLink>()) {
-    SetActive(menu->assetDownloadingScreen(), true);
-    SetActive(menu->assetDownloadingScreenWithInternet(), false);
-    SetActive(menu->assetDownloadingScreenNoInternet(), true);
-  }
+  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
+  SetActive(menu.assetDownloadingScreen(), true);
+  SetActive(menu.assetDownloadingScreenWithInternet(), false);
+  SetActive(menu.assetDownloadingScreenNoInternet(), true);
   if (auto* map = CityMap()) map->SetCurrentCityMapScreen(false, false);
 }
 

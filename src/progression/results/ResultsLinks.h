@@ -39,7 +39,7 @@ using ResultsFeedEvent = contracts::AnalyticsEventName;
 // Also used by the display: contracts::Leagues, contracts::LevelReplay, contracts::Tutorial
 // (app/mainmenu), contracts::Achievements and contracts::SeasonalEvent
 // (gameplay/level/ingame), contracts::Quests and
-// MainMenuStateLink (state/experience).
+// contracts::MainMenu (the treasury).
 
 // ===== Exits (LevelResultExits.cpp) ===========================================================
 //

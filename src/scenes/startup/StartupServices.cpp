@@ -5,9 +5,8 @@
 
 #include "app/connectivity/ConnectivityLinks.h"
 #include "app/localisation/Localization.h"
-#include "app/mainmenu/MainMenuHudFlagLink.h"
 #include "app/mainmenu/MainMenuLinks.h"
-#include "app/mainmenu/MainMenuState.h"
+#include "app/mainmenu/MainMenuService.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
@@ -39,19 +38,6 @@ namespace {
 void MoveOnToLogin() {
   if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
 }
-
-// The main menu, for the animation receivers and the generic popups.
-class MainMenuServices final : public AnimEventsMainMenuLink, public MainMenuHudFlagLink {
- public:
-  void ShowPlayerLevelUp() override {
-    if (MainMenuState* menu = MainMenuState::instance()) menu->StartCoroutine(menu->ShowPlayerLevelUp());
-  }
-  engine::GameObject* rateUspopup() override {
-    MainMenuState* menu = MainMenuState::instance();
-    return menu ? menu->rateUspopup.get() : nullptr;
-  }
-  void set_dontUpdateHUD(bool value) override { MainMenuState::dontUpdateHUD = value; }
-};
 
 class TextTable final : public LocalizationLink {
  public:
@@ -132,8 +118,8 @@ void InstallStartupServices(engine::Engine& engine) {
   // the same here.
   if (!engine.FindService<contracts::Session>()) InstallSessionForRun(engine);
   if (!engine.FindService<contracts::Splash>()) InstallSplashForRun(engine);
-
-  Install<AnimEventsMainMenuLink, MainMenuHudFlagLink>(engine, std::make_shared<MainMenuServices>());
+  // The main menu's static HUD flag, beneath any main menu that serves itself.
+  InstallMainMenuForRun(engine);
 
   Install<LocalizationLink>(engine, std::make_shared<TextTable>());
   Install<SplashGenericUiLink, GenericUiPopupLink>(engine, std::make_shared<GenericPopups>());

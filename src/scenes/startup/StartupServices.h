@@ -10,7 +10,7 @@
 //
 //   SessionHandler     -> contracts::Session (services/session: SessionService)
 //   ServerDataHandler  -> contracts::Splash (app/splash: SplashService)
-//   MainMenuState      -> AnimEventsMainMenuLink, MainMenuHudFlagLink
+//   MainMenuState      -> contracts::MainMenu's run stand-in (app/mainmenu: InstallMainMenuForRun)
 //   Localization       -> LocalizationLink
 //   GenericUi          -> SplashGenericUiLink
 //   PopUpManager       -> PopUpManagerLink, ResultsPopUpSwitchesLink

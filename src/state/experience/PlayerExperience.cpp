@@ -10,6 +10,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Store.h"
@@ -53,10 +54,12 @@ int Entry(const std::vector<int>& list, int index, const char* listName) {
 
 // Without a main-menu state every widget reads as unset and is skipped.
 MainMenuStateXpWidgets& Widgets() {
-  if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>()) return menu->xpWidgets();
+  if (MainMenuStateXpWidgets* widgets = contracts::Get<contracts::MainMenu>().xpWidgets()) return *widgets;
   static MainMenuStateXpWidgets none;
   return none;
 }
+
+bool MainMenuThere() { return contracts::Get<contracts::MainMenu>().xpWidgets() != nullptr; }
 
 int CurrentStateID() { return contracts::Get<contracts::ScreenHost>().currentStateID(); }
 
@@ -133,14 +136,9 @@ void SetBannerIndex(int cityId) {
   if (EnableCityBannerLink* banner = engine::FindCurrentService<EnableCityBannerLink>()) banner->set_index(cityId);
 }
 
-void BannerOff() {
-  if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>())
-    menu->EnableCityBannerOnDisableCustom();
-}
+void BannerOff() { contracts::Get<contracts::MainMenu>().EnableCityBannerOnDisableCustom(); }
 
-void BannerOn() {
-  if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>()) menu->EnableCityBannerOnEnableCustom();
-}
+void BannerOn() { contracts::Get<contracts::MainMenu>().EnableCityBannerOnEnableCustom(); }
 
 void CasinoLabelOff(const MainMenuStateXpWidgets& w) {
   if (w.cruiseRoyalObject && w.cruiseRoyalObject->activeSelf()) w.cruiseRoyalObject->SetActive(false);
@@ -551,7 +549,7 @@ void PlayerExperience::IncreaseXPForSourceAndSync() {
 // --- HUD ---------------------------------------------------------------------------------
 
 void PlayerExperience::SetHUDValue() {
-  if (!engine::FindCurrentService<MainMenuStateLink>()) return;
+  if (!MainMenuThere()) return;
   const MainMenuStateXpWidgets& w = Widgets();
   const float fill = FillFraction(PX(), target);
   SetFill(w.menuHudPlayerXpProgressBar, fill);
@@ -566,7 +564,7 @@ engine::Routine PlayerExperience::PlayerXPProgressBar() {
   co_yield engine::WaitForSeconds(0.5f);
   for (;;) {
     // The menu may go away with its scene while the bar animates.
-    if (!engine::FindCurrentService<MainMenuStateLink>()) co_return;
+    if (!MainMenuThere()) co_return;
     MainMenuStateXpWidgets& w = Widgets();
     if (!w.menuHudPlayerXpProgressBar) co_return;
     if (w.menuHudPlayerXpProgressBar->fillAmount() >= progress) break;
@@ -577,11 +575,11 @@ engine::Routine PlayerExperience::PlayerXPProgressBar() {
     }
     co_yield engine::WaitForEndOfFrame{};
   }
-  MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>();
-  MainMenuStateXpWidgets& w = menu->xpWidgets();
+  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
+  MainMenuStateXpWidgets& w = Widgets();
   SetFill(w.menuHudPlayerXpProgressBar, progress);
   if (InLevelScreen()) SetFill(w.inGameHudPlayerXpProgressBar, progress);
-  menu->UpdateTreasury();
+  menu.UpdateTreasury();
   contracts::Achievements& gp = contracts::Get<contracts::Achievements>();
   gp.CheckGPAchievement(contracts::GPAchievementID::reachExperienceLevel10);
   gp.CheckGPAchievement(contracts::GPAchievementID::reachExperienceLevel20);

@@ -1,7 +1,7 @@
 #pragma once
 // What the animation-event receivers ask of the screens and managers built on
 // top of them. Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<AnimEventsMainMenuLink>(...)) while it
+// (engine::Engine::Current().SetService<AnimEventsCitySelectionLink>(...)) while it
 // exists; a receiver looks the link up at the moment of the event and skips
 // the call when there is none, as the game skips a manager that is not in the
 // scene. A missing link answers as noted on it.
@@ -10,6 +10,7 @@
 //   contracts::ScreenHost, the screen host's curtain ends and the current
 //     screen (none without a host)
 //   contracts::Analytics
+//   contracts::MainMenu, the level-up presentation and the rate-us popup
 //   contracts::Analytics: the rate-us variant;
 //     missing link: 0, the old flow.
 
@@ -19,16 +20,6 @@ namespace ui {
 class Button;
 }
 }  // namespace engine
-
-// The main menu (MainMenuState.instance).
-class AnimEventsMainMenuLink {
- public:
-  virtual ~AnimEventsMainMenuLink() = default;
-  // Starts the level-up presentation routine on the main menu.
-  virtual void ShowPlayerLevelUp() = 0;
-  // The rate-us popup; null when the menu has none.
-  virtual engine::GameObject* rateUspopup() = 0;
-};
 
 // The city map (CitySelectionState.instance).
 class AnimEventsCitySelectionLink {

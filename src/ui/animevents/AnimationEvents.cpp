@@ -8,6 +8,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
@@ -53,9 +54,8 @@ Languages LanguageSelected() {
 bool RateUsLetsMenuHudShow() {
   if (contracts::Get<contracts::Analytics>().rateUsVariant() == contracts::RateUsVariantNew::var_rate_us_old_flow) {
     if (Global::cityID != 0) return true;
-    AnimEventsMainMenuLink* menu = engine::FindCurrentService<AnimEventsMainMenuLink>();
     // Without a main menu there is no rate-us popup of it in the way.
-    return !menu || !engine::ShownInHierarchy(menu->rateUspopup());
+    return !engine::ShownInHierarchy(contracts::Get<contracts::MainMenu>().rateUspopup());
   }
   return !contracts::Get<contracts::Social>().IsRateUsPopupShown();
 }
@@ -87,7 +87,7 @@ void AnimationEvents::Disable30Gems() {
 
 void AnimationEvents::ShowPlayerLevelUp() {
   if (OnCityMap() || !Global::isPlayerLevelUp()) return;
-  if (AnimEventsMainMenuLink* menu = engine::FindCurrentService<AnimEventsMainMenuLink>()) menu->ShowPlayerLevelUp();
+  contracts::Get<contracts::MainMenu>().ShowPlayerLevelUp();
 }
 
 void AnimationEvents::ShowMissionOrAchievementOnBoarding() {

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "app/localisation/Localization.h"
-#include "app/mainmenu/MainMenuHudFlagLink.h"
 #include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "state/experience/PlayerExperienceLinks.h"
 
 namespace Corvane::Tarvello::Generi::Ui {
 
@@ -57,8 +57,9 @@ void PlayTap() {
 }
 
 void RefreshHud() {
-  if (auto* hud = engine::FindCurrentService<MainMenuHudFlagLink>()) hud->set_dontUpdateHUD(false);
-  if (auto* mainMenu = engine::FindCurrentService<MainMenuStateLink>()) mainMenu->UpdateTreasury();
+  contracts::MainMenu& mainMenu = contracts::Get<contracts::MainMenu>();
+  mainMenu.set_dontUpdateHUD(false);
+  mainMenu.UpdateTreasury();
 }
 
 }  // namespace

@@ -22,23 +22,27 @@ TEST_F(MainMenuTest, CreationRegistersTheScreenAndItsServicesUntilItGoes) {
   EXPECT_EQ(menu->backID, StateID::NullStateID);
   EXPECT_TRUE(menu->enabled());
 
-  auto* widgets = engine().FindService<MainMenuStateLink>();
-  auto* downloads = engine().FindService<MainMenuStateDownloadLink>();
-  ASSERT_NE(widgets, nullptr);
-  ASSERT_NE(downloads, nullptr);
-  EXPECT_EQ(&widgets->xpWidgets(), static_cast<MainMenuStateXpWidgets*>(menu));
-  EXPECT_EQ(downloads->assetDownloadingScreen(), menu->assetDownloadingScreen.get());
+  auto* served = engine().FindService<contracts::MainMenu>();
+  ASSERT_NE(served, nullptr);
+  EXPECT_EQ(served->xpWidgets(), static_cast<MainMenuStateXpWidgets*>(menu));
+  EXPECT_EQ(served->assetDownloadingScreen(), menu->assetDownloadingScreen.get());
+  menu->rateUspopup = GameObject::Create("RateUs");
+  EXPECT_EQ(served->rateUspopup(), menu->rateUspopup.get());
+  served->set_dontUpdateHUD(true);
+  EXPECT_TRUE(MainMenuState::dontUpdateHUD);
+  served->set_dontUpdateHUD(false);
+  EXPECT_FALSE(MainMenuState::dontUpdateHUD);
 
   // The experience logic drives the street banner through the widgets' link.
-  widgets->EnableCityBannerOnEnableCustom();
-  widgets->EnableCityBannerOnDisableCustom();
+  served->EnableCityBannerOnEnableCustom();
+  served->EnableCityBannerOnDisableCustom();
   EXPECT_EQ(journal, (Journal{"banner on", "banner off"}));
 
   engine::Destroy(menuObject);
   Step();
   EXPECT_EQ(MainMenuState::instance(), nullptr);
-  EXPECT_EQ(engine().FindService<MainMenuStateLink>(), nullptr);
-  EXPECT_EQ(engine().FindService<MainMenuStateDownloadLink>(), nullptr);
+  EXPECT_EQ(engine().FindService<contracts::MainMenu>(), nullptr);
+  EXPECT_EQ(contracts::Get<contracts::MainMenu>().xpWidgets(), nullptr) << "no main menu, no widgets";
 }
 
 TEST_F(MainMenuTest, ANewerMenuKeepsItsServicesWhenTheOlderOneGoes) {
@@ -46,9 +50,9 @@ TEST_F(MainMenuTest, ANewerMenuKeepsItsServicesWhenTheOlderOneGoes) {
   engine::Destroy(menuObject);
   Step();
   EXPECT_EQ(MainMenuState::instance(), newer);
-  auto* widgets = engine().FindService<MainMenuStateLink>();
-  ASSERT_NE(widgets, nullptr);
-  EXPECT_EQ(&widgets->xpWidgets(), static_cast<MainMenuStateXpWidgets*>(newer));
+  auto* served = engine().FindService<contracts::MainMenu>();
+  ASSERT_NE(served, nullptr);
+  EXPECT_EQ(served->xpWidgets(), static_cast<MainMenuStateXpWidgets*>(newer));
 }
 
 TEST_F(MainMenuTest, EnablingAboveLevelOneUnlocksTheDailyQuestIconAndAchievementTutorial) {

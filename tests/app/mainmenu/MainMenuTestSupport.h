@@ -26,6 +26,7 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
 #include "contracts/LevelMapLive.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"

@@ -25,6 +25,7 @@
 #include "content/bundles/Game.h"
 #include "content/bundles/StreetDownloadPopup.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/MainMenu.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/TextTable.h"
 #include "contracts/events/Festival.h"
@@ -160,7 +161,7 @@ class FakeCityMap : public CitySelectionStateDownloadLink {
   }
 };
 
-struct FakeMenu : contracts::ScreenHost, MainMenuStateDownloadLink {
+struct FakeMenu : contracts::ScreenHost, contracts::MainMenu {
   int currentStateID() override { return stateID; }
   void CloudStateTransition(int stateIndex) override { clouds.push_back(stateIndex); }
   void set_switchingMaps(bool value) override { switchingMaps = value; }
@@ -236,7 +237,7 @@ class BundleTest : public testing_support::EngineTest {
     engine().SetService<CitySelectionStateDownloadLink>(cityMap);
     menu = std::make_shared<FakeMenu>();
     engine().SetService<contracts::ScreenHost>(std::static_pointer_cast<contracts::ScreenHost>(menu));
-    engine().SetService<MainMenuStateDownloadLink>(std::static_pointer_cast<MainMenuStateDownloadLink>(menu));
+    engine().SetService<contracts::MainMenu>(std::static_pointer_cast<contracts::MainMenu>(menu));
     texts = std::make_shared<FakeTexts>();
     engine().SetService<contracts::TextTable>(texts);
     festival = std::make_shared<FakeFestival>();

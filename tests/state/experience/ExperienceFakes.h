@@ -10,6 +10,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Store.h"
 #include "engine/core/GameObject.h"
@@ -23,8 +24,8 @@ namespace state_test {
 // The main-menu state: every widget on its own scene object; the second
 // pictures each have one child, hidden at first. `events` records the banner
 // and treasury calls in order.
-struct FakeMainMenu : MainMenuStateLink {
-  using Interface = MainMenuStateLink;
+struct FakeMainMenu : contracts::MainMenu {
+  using Interface = contracts::MainMenu;
   MainMenuStateXpWidgets w;
   std::vector<std::string> events;
 
@@ -58,7 +59,7 @@ struct FakeMainMenu : MainMenuStateLink {
     w.nextLevelRewardGemAmount = MakeText("nextLevelRewardGemAmount");
   }
 
-  MainMenuStateXpWidgets& xpWidgets() override { return w; }
+  MainMenuStateXpWidgets* xpWidgets() override { return &w; }
   void UpdateTreasury() override { events.push_back("treasury"); }
   void EnableCityBannerOnDisableCustom() override { events.push_back("banner off"); }
   void EnableCityBannerOnEnableCustom() override { events.push_back("banner on"); }

@@ -12,6 +12,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "engine/anim/Animator.h"
@@ -46,7 +47,7 @@ struct FixedScreen : contracts::ScreenHost {
   int currentStateID() override { return static_cast<int>(id); }
 };
 
-struct RecordingMainMenu : AnimEventsMainMenuLink {
+struct RecordingMainMenu : contracts::MainMenu {
   int levelUps = 0;
   GameObject* popup = nullptr;
   void ShowPlayerLevelUp() override { ++levelUps; }
@@ -187,7 +188,7 @@ TEST_F(AnimationEventsTest, DisableAnimationStopsTheAnimatorOnTheThirdPass) {
 }
 
 TEST_F(AnimationEventsTest, LevelUpIsHandedToTheMainMenuOnlyWhenPendingAndOffTheCityMap) {
-  auto menu = Install<AnimEventsMainMenuLink, RecordingMainMenu>();
+  auto menu = Install<contracts::MainMenu, RecordingMainMenu>();
   auto screen = Install<contracts::ScreenHost, FixedScreen>();
 
   Fire("ShowPlayerLevelUp");
@@ -238,7 +239,7 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   GameObject* menuRateUs = GameObject::Create("RateUsPopUp");
   auto city = Install<AnimEventsCitySelectionLink, CityMap>();
   city->hud = hud;
-  auto menu = Install<AnimEventsMainMenuLink, RecordingMainMenu>();
+  auto menu = Install<contracts::MainMenu, RecordingMainMenu>();
   menu->popup = menuRateUs;
   auto swrve = Install<contracts::Analytics, Swrve>();
   auto rateUs = Install<contracts::Social, RateUsManager>();

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
-#include "app/mainmenu/MainMenuHudFlagLink.h"
 #include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/MainMenu.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/system/MainThreadQueue.h"
 #include "engine/system/SystemServices.h"
-#include "state/experience/PlayerExperienceLinks.h"
 #include "support/EngineTest.h"
 #include "ui/genericui/GenericUi.h"
 
@@ -52,14 +51,10 @@ struct RecordingQueue : PopUpManagerLink {
   }
 };
 
-struct RecordingMainMenu : MainMenuStateLink, MainMenuHudFlagLink {
-  MainMenuStateXpWidgets widgets;
+struct RecordingMainMenu : contracts::MainMenu {
   int treasuryUpdates = 0;
   std::vector<bool> hudFlags;
-  MainMenuStateXpWidgets& xpWidgets() override { return widgets; }
   void UpdateTreasury() override { ++treasuryUpdates; }
-  void EnableCityBannerOnDisableCustom() override {}
-  void EnableCityBannerOnEnableCustom() override {}
   void set_dontUpdateHUD(bool value) override { hudFlags.push_back(value); }
 };
 
@@ -191,8 +186,7 @@ TEST_F(GenericUiTest, ALocalisedMessageMovesUnderTheAlwaysOnCanvas) {
 
 TEST_F(GenericUiTest, BackClosesWhatIsOpenAndOtherwiseLeavesTheKey) {
   auto mainMenu = std::make_shared<RecordingMainMenu>();
-  engine().SetService<MainMenuStateLink>(mainMenu);
-  engine().SetService<MainMenuHudFlagLink>(mainMenu);
+  engine().SetService<contracts::MainMenu>(mainMenu);
   Preload();
 
   EXPECT_FALSE(ui->OnBack()) << "nothing open: the screen handles the key";
