@@ -85,5 +85,6 @@
 #include "contracts/LevelSession.h"
 #include "contracts/MainMenu.h"
 #include "contracts/PauseScreen.h"
+#include "contracts/PopUps.h"
 #include "contracts/Settings.h"
 #include "contracts/UpgradeCatalogue.h"

@@ -19,7 +19,6 @@
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
-#include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
@@ -27,6 +26,8 @@
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
+#include "contracts/PopUps.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
@@ -141,8 +142,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<ResultsUpgradeLink>("ResultsUpgradeLink"),
       served.operator()<SpecialItemRefillLink>("SpecialItemRefillLink"),
       served.operator()<CityMapUpgradeLink>("CityMapUpgradeLink"),
-      served.operator()<ResultsPopUpSwitchesLink>("ResultsPopUpSwitchesLink"),
-      served.operator()<PopUpManagerLink>("PopUpManagerLink"),
+      served.operator()<contracts::PopUps>("contracts::PopUps"),
       served.operator()<contracts::Session>("contracts::Session"),
       served.operator()<SoundManagerLink>("SoundManagerLink"),
       served.operator()<contracts::ScreenHost>("contracts::ScreenHost"),
@@ -453,7 +453,7 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   cheesecake.upgradeLevel = bought;
 
   // The result's popup switches reach the popup queue's saved flags.
-  auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>();
+  auto* switches = engine::FindCurrentService<contracts::PopUps>();
   ASSERT_NE(switches, nullptr);
   switches->set_IsPostCardPieceEarnEnabledForUser(true);
   EXPECT_TRUE(PopUpManager::IsPostCardPieceEarnEnabledForUser());

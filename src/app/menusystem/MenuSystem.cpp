@@ -12,6 +12,7 @@
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/PopUps.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
@@ -188,10 +189,12 @@ void MenuSystem::changeState(StateID id, bool fromback) {
   contracts::Get<contracts::Ads>().RefreshCappedTVAdState();
   PlaceRewardPreview();
   OnStateChanged.Invoke(currentStateID);
-  if (auto* popups = engine::FindCurrentService<MenuPopUpLink>()) {
-    popups->UpdatePopupState();
-    engine::Log::Info(">>>>> PopUpManager.PreviousState  : " + popups->PreviousStateName() + " <<<<<");
-    engine::Log::Info(">>>>> PopUpManager.CurrentState  : " + popups->CurrentStateName() + " <<<<<");
+  contracts::PopUps& popups = contracts::Get<contracts::PopUps>();
+  popups.UpdatePopupState();
+  // Without a queue it has no view of the screen to log.
+  if (const std::string previous = popups.PreviousStateName(); !previous.empty()) {
+    engine::Log::Info(">>>>> PopUpManager.PreviousState  : " + previous + " <<<<<");
+    engine::Log::Info(">>>>> PopUpManager.CurrentState  : " + popups.CurrentStateName() + " <<<<<");
   }
 }
 

@@ -56,13 +56,3 @@ class MenuInitPluginsLink {
   // initFB: the social SDK is wanted.
   virtual bool initFB() = 0;
 };
-
-// The automatic popup queue (PopUpManager.Instance).
-class MenuPopUpLink {
- public:
-  virtual ~MenuPopUpLink() = default;
-  virtual void UpdatePopupState() = 0;
-  // Names of the queue's previous and current view of the screen, for the log.
-  virtual std::string PreviousStateName() = 0;
-  virtual std::string CurrentStateName() = 0;
-};

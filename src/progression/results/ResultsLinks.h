@@ -53,15 +53,6 @@ using ResultsFeedEvent = contracts::AnalyticsEventName;
 // contracts::Tutorial, contracts::Analytics
 // (state/experience) and contracts::CloudSave.
 
-// The automatic popup queue's per-user switches (PopUpManager.Instance).
-// Missing: the switches stay as they are.
-class ResultsPopUpSwitchesLink {
- public:
-  virtual ~ResultsPopUpSwitchesLink() = default;
-  virtual void set_IsStreakEventPopupEnableForUser(bool value) = 0;
-  virtual void set_IsPostCardPieceEarnEnabledForUser(bool value) = 0;
-};
-
 // A product upgrade record of the street (UpgradeManager.productUpgradePerCity).
 struct ResultsProductUpgrade {
   int productID = 0;
@@ -82,4 +73,4 @@ class ResultsUpgradeLink {
 //
 // Also used: contracts::LevelReplay, contracts::Analytics (app/menusystem: TrackEvent,
 // SendFacebookEvents), contracts::Session (GetServerTime), contracts::StarCollectEvent, and the exits'
-// contracts::StarCollectEvent, contracts::StarCollectEvent and ResultsPopUpSwitchesLink.
+// contracts::StarCollectEvent, contracts::StarCollectEvent and contracts::PopUps.

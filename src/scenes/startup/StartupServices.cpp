@@ -11,23 +11,21 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
-#include "app/popups/PopUpManager.h"
+#include "app/popups/PopUpsService.h"
 #include "app/popups/PopupLinks.h"
-#include "app/popups/PopupQueueLink.h"
 #include "app/settings/SettingScript.h"
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
 #include "app/splash/SplashService.h"
+#include "contracts/PopUps.h"
 #include "contracts/Session.h"
 #include "contracts/Splash.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "progression/results/ResultsLinks.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/session/SessionHandler.h"
 #include "services/session/SessionService.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "ui/animevents/AnimEventsLinks.h"
 #include "ui/genericui/GenericUi.h"
 
 namespace startup {
@@ -70,32 +68,6 @@ class GenericPopups final : public SplashGenericUiLink, public GenericUiPopupLin
   }
 };
 
-// The automatic popup queue. Its saved flags are statics and answer without a
-// manager; the queue's own operations wait for one.
-class PopupQueue final : public PopUpManagerLink, public ResultsPopUpSwitchesLink {
- public:
-  void set_IsStreakEventPopupEnableForUser(bool value) override {
-    PopUpManager::set_IsStreakEventPopupEnableForUser(value);
-  }
-  void set_IsPostCardPieceEarnEnabledForUser(bool value) override {
-    PopUpManager::set_IsPostCardPieceEarnEnabledForUser(value);
-  }
-  void ReadDetailsForcefully() override {
-    if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
-  }
-  void DisplayPopup(int popupItemList) override {
-    if (PopUpManager* queue = PopUpManager::Instance()) queue->DisplayPopup(static_cast<PopupItemList>(popupItemList));
-  }
-  void set_IsGenericRewardPopupEnableForUser(bool value) override {
-    PopUpManager::set_IsGenericRewardPopupEnableForUser(value);
-  }
-  void set_IsZuzePopupEnableForUser(bool value) override { PopUpManager::set_IsZuzePopupEnableForUser(value); }
-  bool IsGPPAnnouncementEnabledForUser() override { return PopUpManager::IsGPPAnnouncementEnabledForUser(); }
-  void set_IsGPPAnnouncementEnabledForUser(bool value) override {
-    PopUpManager::set_IsGPPAnnouncementEnabledForUser(value);
-  }
-};
-
 template <class... Links, class Impl>
 void Install(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
   (engine.SetService<Links>(std::static_pointer_cast<Links>(impl)), ...);
@@ -120,10 +92,10 @@ void InstallStartupServices(engine::Engine& engine) {
   if (!engine.FindService<contracts::Splash>()) InstallSplashForRun(engine);
   // The main menu's static HUD flag, beneath any main menu that serves itself.
   InstallMainMenuForRun(engine);
+  if (!engine.FindService<contracts::PopUps>()) InstallPopUpsForRun(engine);
 
   Install<LocalizationLink>(engine, std::make_shared<TextTable>());
   Install<SplashGenericUiLink, GenericUiPopupLink>(engine, std::make_shared<GenericPopups>());
-  Install<PopUpManagerLink, ResultsPopUpSwitchesLink>(engine, std::make_shared<PopupQueue>());
 }
 
 }  // namespace startup

@@ -13,7 +13,7 @@
 //   MainMenuState      -> contracts::MainMenu's run stand-in (app/mainmenu: InstallMainMenuForRun)
 //   Localization       -> LocalizationLink
 //   GenericUi          -> SplashGenericUiLink
-//   PopUpManager       -> PopUpManagerLink, ResultsPopUpSwitchesLink
+//   PopUpManager       -> contracts::PopUps (app/popups: PopUpsService)
 //
 // The party-bus sheet's stand-in is the program's registration line for contracts::PartyBus
 // (PartyBusSheetStandIn.h).
