@@ -30,17 +30,6 @@ using MenuAnalyticsEvent = contracts::AnalyticsEventName;
 
 // --- Screens of the scene -------------------------------------------------------
 
-// The settings screen's sound marks (the host's SettingScript). Null marks are
-// skipped.
-class MenuSettingScriptLink {
- public:
-  virtual ~MenuSettingScriptLink() = default;
-  virtual engine::GameObject* bgMusicOn() = 0;
-  virtual engine::GameObject* bgMusicOff() = 0;
-  virtual engine::GameObject* sfxOn() = 0;
-  virtual engine::GameObject* sfxOff() = 0;
-};
-
 // --- The level session and its popups --------------------------------------------
 
 // --- Events ------------------------------------------------------------------------

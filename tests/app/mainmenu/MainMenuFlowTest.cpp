@@ -2,6 +2,7 @@
 #include <set>
 
 #include "MainMenuTestSupport.h"
+#include "app/mainmenu/MainMenuService.h"
 #include "content/bundles/Game.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/FileSystem.h"
@@ -53,6 +54,33 @@ TEST_F(MainMenuTest, ANewerMenuKeepsItsServicesWhenTheOlderOneGoes) {
   auto* served = engine().FindService<contracts::MainMenu>();
   ASSERT_NE(served, nullptr);
   EXPECT_EQ(served->xpWidgets(), static_cast<MainMenuStateXpWidgets*>(newer));
+}
+
+// The run's answer keeps the static HUD flag while no main menu exists, and
+// answers the rest as the game without a main menu; a second install keeps it.
+TEST_F(MainMenuTest, WithoutAMainMenuTheRunsAnswerKeepsTheHudFlag) {
+  InstallMainMenuForRun(engine());
+  contracts::MainMenu* run = engine().FindStandIn<contracts::MainMenu>();
+  ASSERT_NE(run, nullptr);
+  InstallMainMenuForRun(engine());
+  EXPECT_EQ(engine().FindStandIn<contracts::MainMenu>(), run) << "installed once";
+
+  engine::Destroy(menuObject);
+  Step();
+  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
+  EXPECT_EQ(&menu, run);
+  for (bool held : {true, false}) {
+    menu.set_dontUpdateHUD(held);
+    EXPECT_EQ(MainMenuState::dontUpdateHUD, held);
+  }
+  EXPECT_EQ(menu.xpWidgets(), nullptr);
+  EXPECT_EQ(menu.rateUspopup(), nullptr);
+  EXPECT_EQ(menu.assetDownloadingScreen(), nullptr);
+  const size_t routines = engine().runningRoutineCount();
+  menu.ShowPlayerLevelUp();
+  menu.UpdateTreasury();
+  menu.OnClickPlayButton(true);
+  EXPECT_EQ(engine().runningRoutineCount(), routines) << "no main menu to run a routine on";
 }
 
 TEST_F(MainMenuTest, EnablingAboveLevelOneUnlocksTheDailyQuestIconAndAchievementTutorial) {
