@@ -5,7 +5,7 @@
 // test, and the flags the sound manager reads. Without a host no screen is up
 // (state 0), nothing moves or shows, the online test is left to the caller
 // (the device's reachability), the player counts as online, and the back key
-// and the demo level are off.
+// and the demo level are off; no map switch is in progress.
 
 #include <optional>
 #include <string>
@@ -31,6 +31,10 @@ class ScreenHost {
   virtual void HideCloud() { TARVELLO_DEFAULT_ANSWER(); }
   // cloudAnimator.SetTrigger(trigger).
   virtual void SetCloudTrigger(const std::string& /*trigger*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The cloud cover: 0 closes it, 1 opens it with a zoom, 2 opens it.
+  virtual void CloudStateTransition(int /*stateIndex*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // MenuSystem.switchingMaps: set while the city map switches between its two maps.
+  virtual void set_switchingMaps(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // Shows or hides the menu HUD of the current map (EnableMainMenuHud).
   virtual void EnableMainMenuHud(bool /*enable*/) { TARVELLO_DEFAULT_ANSWER(); }

@@ -2,9 +2,10 @@
 // The settings screen's statics (SettingScript's), answered for the whole
 // run so that a reset's flags hold across the scene loads between the
 // settings and their readers: the agreement scene, the next main menu and
-// the progress wipe; and the screen itself as the pause screen opens it.
-// Without the settings no reset or language reset is pending, there are no
-// closed clouds, the language stays as it is, and the screen stays closed.
+// the progress wipe; the screen itself as the pause screen opens it, and its
+// sound marks as the screen host's sound check sets them. Without the
+// settings no reset or language reset is pending, there are no closed clouds
+// or sound marks, the language stays as it is, and the screen stays closed.
 
 #include "contracts/Defaults.h"
 
@@ -49,6 +50,25 @@ class Settings {
   }
   virtual void set_enabled(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void OnSettingsBack() { TARVELLO_DEFAULT_ANSWER(); }
+
+  // The current settings screen's music and sound marks, which the screen
+  // host's sound check shows and hides; null without a screen or a mark.
+  virtual engine::GameObject* bgMusicOn() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* bgMusicOff() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* sfxOn() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+  virtual engine::GameObject* sfxOff() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 };
 
 }  // namespace contracts

@@ -7,7 +7,9 @@
 #include <typeindex>
 
 #include "app/localisation/TextTableService.h"
+#include "app/mainmenu/MainMenuService.h"
 #include "app/menusystem/ScreenHostService.h"
+#include "app/popups/PopUpsService.h"
 #include "app/splash/SplashService.h"
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/All.h"
@@ -22,7 +24,9 @@
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
+#include "contracts/MainMenu.h"
 #include "contracts/PauseScreen.h"
+#include "contracts/PopUps.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
 #include "contracts/Settings.h"
@@ -212,6 +216,10 @@ FeatureList BuildFeatureList() {
   // The pause screen's statics answer for the whole run (InstallPauseMenuStateLink), and a
   // live pause screen serves over them.
   m.push_back(Module("pause screen").Answers<contracts::PauseScreen>(kRun));
+  // The main menu's HUD flag answers for the whole run, and the registered main menu serves over it.
+  m.push_back(Module("main menu").Answers<contracts::MainMenu>(kRun).Installs(&InstallMainMenuForRun));
+  // The popup queue answers for the run: its flags from the statics, its operations through the registered manager.
+  m.push_back(Module("popup queue").Answers<contracts::PopUps>(kRun).Installs(&InstallPopUpsForRun));
   // The upgrade catalogue serves its records while it is the scene's catalogue.
   m.push_back(Module("upgrade catalogue").Answers<contracts::UpgradeCatalogue>(kScene));
   // The special-item refills answer while a street's level screen carries its refill popup.

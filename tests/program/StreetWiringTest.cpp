@@ -18,7 +18,6 @@
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
-#include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Appliances.h"
@@ -30,6 +29,8 @@
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
+#include "contracts/PopUps.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
 #include "contracts/Sound.h"
 #include "contracts/Tutorial.h"
@@ -142,11 +143,10 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       // the upgrade catalogue, the popup queue, the session service, the sound manager
       served.operator()<contracts::UpgradeCatalogue>("contracts::UpgradeCatalogue"),
       served.operator()<contracts::UpgradeRefills>("contracts::UpgradeRefills"),
-      served.operator()<ResultsPopUpSwitchesLink>("ResultsPopUpSwitchesLink"),
-      served.operator()<PopUpManagerLink>("PopUpManagerLink"),
+      served.operator()<contracts::PopUps>("contracts::PopUps"),
       served.operator()<contracts::Session>("contracts::Session"),
       served.operator()<contracts::Sound>("contracts::Sound"),
-      served.operator()<MenuSystemLink>("MenuSystemLink"),
+      served.operator()<contracts::ScreenHost>("contracts::ScreenHost"),
   };
   std::vector<std::string> missing;
   for (const Row& row : rows)
@@ -455,7 +455,7 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   EXPECT_EQ(refill->maxCountCheeseCake(), SpecialItemLimits::maxCountCheeseCake);
 
   // The result's popup switches reach the popup queue's saved flags.
-  auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>();
+  auto* switches = engine::FindCurrentService<contracts::PopUps>();
   ASSERT_NE(switches, nullptr);
   switches->set_IsPostCardPieceEarnEnabledForUser(true);
   EXPECT_TRUE(PopUpManager::IsPostCardPieceEarnEnabledForUser());

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/popups/PopupQueueLink.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/PopUps.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -57,10 +57,9 @@ void ZuzePopupManager::set_ZuzePopupProgress(const ::Corvane::Tarvello::ZuzePopu
 
 void ZuzePopupManager::CheckAndEnableZuzePopup() {
   if (!CanShowZuzePopup()) return;
-  if (auto* queue = engine::FindCurrentService<PopUpManagerLink>()) {
-    queue->set_IsZuzePopupEnableForUser(true);
-    queue->ReadDetailsForcefully();
-  }
+  contracts::PopUps& queue = contracts::Get<contracts::PopUps>();
+  queue.set_IsZuzePopupEnableForUser(true);
+  queue.ReadDetailsForcefully();
 }
 
 bool ZuzePopupManager::CanShowZuzePopup() const {

@@ -6,6 +6,7 @@
 
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuLinks.h"
+#include "app/mainmenu/MainMenuService.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
@@ -20,6 +21,7 @@
 #include "contracts/DailyReward.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelResult.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
@@ -47,17 +49,22 @@ using engine::GameObject;
 using engine::Ref;
 using engine::ui::Text;
 
-// The two services other layers reach the main menu through, while this
-// state is the registered instance. Weak: a destroyed state answers with
-// nothing instead of dangling.
-class MainMenuStateServices final : public MainMenuStateLink, public MainMenuStateDownloadLink {
- public:
-  explicit MainMenuStateServices(MainMenuState* state) : state_(state) {}
+namespace {
 
-  MainMenuStateXpWidgets& xpWidgets() override {
-    if (MainMenuState* s = state_.get()) return *s;
-    return none_;
+// contracts::MainMenu as a main menu answers it: the registered state while it
+// exists, and with no state (the run's stand-in) the static HUD flag alone.
+// Weak: a destroyed state answers with nothing instead of dangling.
+class MainMenuAnswer final : public contracts::MainMenu {
+ public:
+  explicit MainMenuAnswer(MainMenuState* state) : state_(state) {}
+
+  void ShowPlayerLevelUp() override {
+    if (MainMenuState* s = state_.get()) s->StartCoroutine(s->ShowPlayerLevelUp());
   }
+  GameObject* rateUspopup() override { return state_ ? state_->rateUspopup.get() : nullptr; }
+  void set_dontUpdateHUD(bool value) override { MainMenuState::dontUpdateHUD = value; }
+
+  MainMenuStateXpWidgets* xpWidgets() override { return state_.get(); }
   void UpdateTreasury() override {
     if (MainMenuState* s = state_.get()) s->UpdateTreasury();
   }
@@ -87,10 +94,7 @@ class MainMenuStateServices final : public MainMenuStateLink, public MainMenuSta
   }
 
   Ref<MainMenuState> state_;
-  MainMenuStateXpWidgets none_;
 };
-
-namespace {
 
 using engine::ParentOf;
 using engine::SetShown;
@@ -229,14 +233,18 @@ void MainMenuState::Awake() {
   if (GameObject* parent = ParentOf(notificationPopUp.get()))
     notificationPopUpCanvas = parent->GetComponent<engine::ui::Canvas>();
 
-  own_.services = std::make_shared<MainMenuStateServices>(this);
-  own_.installed.Install<MainMenuStateLink, MainMenuStateDownloadLink>(own_.services);
+  own_.installed.Install<contracts::MainMenu>(std::make_shared<MainMenuAnswer>(this));
 }
 
 void MainMenuState::OnDestroy() {
-  // A newer main menu may have taken the services over already.
+  // A newer main menu may have taken the service over already.
   own_.installed.RemoveAll();
-  own_.services.reset();
+}
+
+void InstallMainMenuForRun(engine::Engine& engine) {
+  // Beneath the registered main menu's own answer; one already there keeps its place.
+  if (dynamic_cast<MainMenuAnswer*>(engine.FindStandIn<contracts::MainMenu>())) return;
+  engine.SetStandIn<contracts::MainMenu>(std::make_shared<MainMenuAnswer>(nullptr));
 }
 
 void MainMenuState::OnEnable() {

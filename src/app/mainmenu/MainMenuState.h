@@ -6,9 +6,10 @@
 // screen, the two level-up screens and the rate-us popup.
 //
 // Other features reach it through MainMenuState::instance() (the latest one
-// created; it reads as null once that object is gone) and, below the app
-// layer, through MainMenuStateLink and MainMenuStateDownloadLink, which the
-// registered instance installs as engine services. Everything it asks of
+// created; it reads as null once that object is gone) and, from the other
+// features and layers, through contracts::MainMenu, which the registered
+// instance serves while it exists (its static HUD flag answers for the run:
+// InstallMainMenuForRun). Everything it asks of
 // later features goes through MainMenuLinks.h and is skipped while absent.
 //
 // Every widget field is optional: the scene sets what it has, a missing one
@@ -44,8 +45,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "state/experience/PlayerExperienceLinks.h"
-
-class MainMenuStateServices;
 
 // The coin and gem labels of the converter and casino screens.
 struct MainMenuCurrencyTexts {
@@ -233,9 +232,8 @@ class MainMenuState : public MenuState, public MainMenuStateXpWidgets {
   void TellOfLostProgress();
 
   // What belongs to this object alone: a copy made by Instantiate starts
-  // without the original's services and tip rotation.
+  // without the original's service and tip rotation.
   struct PerObject {
-    std::shared_ptr<MainMenuStateServices> services;
     engine::ServiceSet installed;
     engine::Coroutine tipRotation;
     PerObject() = default;

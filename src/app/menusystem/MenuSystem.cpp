@@ -9,10 +9,10 @@
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/menusystem/ScreenHostService.h"
-#include "content/islands/NewMapLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/PopUps.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
@@ -23,31 +23,9 @@
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
 using engine::ShownInHierarchy;
-
-// What other layers ask of the host, served while it is the registered one.
-// Those features sit above the host and declared these links themselves; only
-// their headers are used here.
-class MenuSystemHostLinks final : public MenuSystemLink, public MenuSystemMapLink {
- public:
-  explicit MenuSystemHostLinks(MenuSystem* host) : host_(host) {}
-
-  // MenuSystemLink
-  int currentStateID() override { return host_ ? static_cast<int>(host_->currentStateID) : 0; }
-  // MenuSystemMapLink
-  void CloudStateTransition(int stateIndex) override {
-    if (host_) host_->CloudStateTransition(stateIndex);
-  }
-  void set_switchingMaps(bool value) override {
-    if (host_) host_->switchingMaps = value;
-  }
-
- private:
-  engine::Ref<MenuSystem> host_;
-};
 
 namespace {
 
@@ -173,17 +151,12 @@ void MenuSystem::OnDestroy() {
 }
 
 void MenuSystem::InstallLinks() {
-  links_.links = std::make_shared<MenuSystemHostLinks>(this);
   // The host of the scene serves; the previous scene's host took its own out
   // before this one woke.
-  links_.installed.Install<MenuSystemLink, MenuSystemMapLink>(links_.links);
   links_.installed.Install<contracts::ScreenHost>(std::make_shared<ScreenHostService>(this));
 }
 
-void MenuSystem::RemoveLinks() {
-  links_.installed.RemoveAll();
-  links_.links.reset();
-}
+void MenuSystem::RemoveLinks() { links_.installed.RemoveAll(); }
 
 // --- Screen switching -------------------------------------------------------------------
 
@@ -216,10 +189,12 @@ void MenuSystem::changeState(StateID id, bool fromback) {
   contracts::Get<contracts::Ads>().RefreshCappedTVAdState();
   PlaceRewardPreview();
   OnStateChanged.Invoke(currentStateID);
-  if (auto* popups = engine::FindCurrentService<MenuPopUpLink>()) {
-    popups->UpdatePopupState();
-    engine::Log::Info(">>>>> PopUpManager.PreviousState  : " + popups->PreviousStateName() + " <<<<<");
-    engine::Log::Info(">>>>> PopUpManager.CurrentState  : " + popups->CurrentStateName() + " <<<<<");
+  contracts::PopUps& popups = contracts::Get<contracts::PopUps>();
+  popups.UpdatePopupState();
+  // Without a queue it has no view of the screen to log.
+  if (const std::string previous = popups.PreviousStateName(); !previous.empty()) {
+    engine::Log::Info(">>>>> PopUpManager.PreviousState  : " + previous + " <<<<<");
+    engine::Log::Info(">>>>> PopUpManager.CurrentState  : " + popups.CurrentStateName() + " <<<<<");
   }
 }
 

@@ -15,9 +15,7 @@
 // - Shared widgets: the menu-HUD switch, the starter-pack countdown, the
 //   connection-lost popup and the cloud-data choice popup.
 //
-// While it is the registered host it serves the links other layers declared
-// for it as engine services (MenuSystemLink, MenuSystemMapLink) and
-// contracts::ScreenHost. Everything it asks of later features goes through
+// While it is the registered host it serves contracts::ScreenHost. Everything it asks of later features goes through
 // the contracts and the links of MenuSystemLinks.h.
 
 #include <memory>
@@ -41,7 +39,6 @@
 #include "state/snapshot/PBGameData.h"
 #include "state/snapshot/ResetData.h"
 
-class MenuSystemHostLinks;
 namespace contracts {
 class StarCollectEvent;
 }
@@ -276,9 +273,8 @@ class MenuSystem : public engine::Behaviour {
   void OnApplicationQuit() override;
 
  private:
-  // An installed adapter is never shared with a copy of the host.
+  // An installed answer is never shared with a copy of the host.
   struct LinksSlot {
-    std::shared_ptr<MenuSystemHostLinks> links;
     engine::ServiceSet installed;
     LinksSlot() = default;
     LinksSlot(const LinksSlot&) {}

@@ -18,6 +18,7 @@
 #include "contracts/DailyReward.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelMapStatics.h"
+#include "contracts/Settings.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/MergeEvent.h"
 #include "contracts/events/PelbinEvent.h"
@@ -323,23 +324,19 @@ void MenuSystem::ChooseFirstState() {
 
 void MenuSystem::SoundCheck() {
   SoundManager* sound = SoundManager::instance();
-  auto* settings = engine::FindCurrentService<MenuSettingScriptLink>();
+  contracts::Settings& settings = contracts::Get<contracts::Settings>();
 
   const bool music = Global::isBGMusicOn();
   if (music) engine::AudioListener::set_pause(false);
   if (sound && sound->bgMusicSource) sound->bgMusicSource->set_mute(!music);
-  if (settings) {
-    SetShown(settings->bgMusicOn(), music);
-    SetShown(settings->bgMusicOff(), !music);
-  }
+  SetShown(settings.bgMusicOn(), music);
+  SetShown(settings.bgMusicOff(), !music);
 
   const bool effects = Global::isSfxOn();
   if (effects) engine::AudioListener::set_pause(false);
   if (sound && sound->sfxSource) sound->sfxSource->set_mute(!effects);
-  if (settings) {
-    SetShown(settings->sfxOn(), effects);
-    SetShown(settings->sfxOff(), !effects);
-  }
+  SetShown(settings.sfxOn(), effects);
+  SetShown(settings.sfxOff(), !effects);
 
   contracts::MergeEvent& merge = contracts::Get<contracts::MergeEvent>();
   merge.SetMuteValue(contracts::MergeSoundType::BG, !music);

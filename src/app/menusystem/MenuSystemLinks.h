@@ -30,17 +30,6 @@ using MenuAnalyticsEvent = contracts::AnalyticsEventName;
 
 // --- Screens of the scene -------------------------------------------------------
 
-// The settings screen's sound marks (the host's SettingScript). Null marks are
-// skipped.
-class MenuSettingScriptLink {
- public:
-  virtual ~MenuSettingScriptLink() = default;
-  virtual engine::GameObject* bgMusicOn() = 0;
-  virtual engine::GameObject* bgMusicOff() = 0;
-  virtual engine::GameObject* sfxOn() = 0;
-  virtual engine::GameObject* sfxOff() = 0;
-};
-
 // --- The level session and its popups --------------------------------------------
 
 // --- Events ------------------------------------------------------------------------
@@ -55,14 +44,4 @@ class MenuInitPluginsLink {
   virtual ~MenuInitPluginsLink() = default;
   // initFB: the social SDK is wanted.
   virtual bool initFB() = 0;
-};
-
-// The automatic popup queue (PopUpManager.Instance).
-class MenuPopUpLink {
- public:
-  virtual ~MenuPopUpLink() = default;
-  virtual void UpdatePopupState() = 0;
-  // Names of the queue's previous and current view of the screen, for the log.
-  virtual std::string PreviousStateName() = 0;
-  virtual std::string CurrentStateName() = 0;
 };

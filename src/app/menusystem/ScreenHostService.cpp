@@ -28,6 +28,14 @@ void ScreenHostService::SetCloudTrigger(const std::string& trigger) {
   if (h && h->cloudAnimator) h->cloudAnimator->SetTrigger(trigger);
 }
 
+void ScreenHostService::CloudStateTransition(int stateIndex) {
+  if (MenuSystem* h = host()) h->CloudStateTransition(stateIndex);
+}
+
+void ScreenHostService::set_switchingMaps(bool value) {
+  if (MenuSystem* h = host()) h->switchingMaps = value;
+}
+
 void ScreenHostService::EnableMainMenuHud(bool enable) {
   if (MenuSystem* h = host()) h->EnableMainMenuHud(enable);
 }

@@ -23,6 +23,8 @@ class ScreenHostService final : public contracts::ScreenHost {
   void StartStateTransition() override;
   void HideCloud() override;
   void SetCloudTrigger(const std::string& trigger) override;
+  void CloudStateTransition(int stateIndex) override;
+  void set_switchingMaps(bool value) override;
   void EnableMainMenuHud(bool enable) override;
   void set_gameTimer(float seconds) override;
   std::optional<bool> CheckInternetConnection() override;

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/menusystem/MenuSystem.h"
-#include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
@@ -145,16 +144,6 @@ bool ClearsFlagOnRemoval(PopupItemList kind) {
 engine::DateTime Now() { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); }
 
 const int64_t kEpochTicks = engine::DateTime(1970, 1, 1).Ticks();
-
-// Serves the screen host while a manager is registered.
-class ManagerMenuLink final : public MenuPopUpLink {
- public:
-  void UpdatePopupState() override {
-    if (PopUpManager* m = PopUpManager::Instance()) m->UpdatePopupState();
-  }
-  std::string PreviousStateName() override { return ToString(PopUpManager::PreviousState()); }
-  std::string CurrentStateName() override { return ToString(PopUpManager::CurrentState()); }
-};
 
 }  // namespace
 
@@ -492,13 +481,11 @@ void PopUpManager::Awake() {
   engine::SceneManager::sceneLoaded().Add(
       engine::Delegate<engine::Scene&, engine::LoadSceneMode>::Bind(this, &PopUpManager::OnSceneLoaded));
   Hub::Me().SubscribeSignal<LRAssetUpdated>(this, &PopUpManager::OnLRAssetUpdated);
-  services_.Install<MenuPopUpLink>(std::make_shared<ManagerMenuLink>());
 }
 
 void PopUpManager::Unregister() {
   if (_instance.get() != this) return;
   _instance = nullptr;
-  services_.RemoveAll();
 }
 
 void PopUpManager::OnDestroy() {

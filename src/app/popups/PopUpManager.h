@@ -9,8 +9,9 @@
 // view, and the entry leaves the queue.
 //
 // One manager lives from the first scene that holds it to the end of the app;
-// Init runs on every scene load. While it is the registered instance it serves
-// the screen host as its MenuPopUpLink.
+// Init runs on every scene load. Other features reach it through
+// contracts::PopUps (PopUpsService.h), which answers for the run through the
+// registered instance.
 
 #include <memory>
 #include <optional>
@@ -164,8 +165,6 @@ class PopUpManager : public engine::Behaviour {
   bool _isSettingsScreenOpen = false;
   // This copy became the instance and listens for scene loads.
   bool subscribed_ = false;
-  // MenuPopUpLink (app/menusystem) while this is the registered queue.
-  engine::ComponentServices services_;
 
   static inline engine::Ref<PopUpManager> _instance;
   static inline PopupState _currentState = PopupState::Splash;

@@ -11,8 +11,7 @@
 // Links reused from elsewhere: the tutorial (contracts::Tutorial), the session
 // clock (contracts::Session) and the
 // carnival switch (contracts::Carnival, state/global/GlobalLinks.h), and the
-// cloud curtain's closing transition (MenuSystemMapLink,
-// content/islands/NewMapLinks.h).
+// cloud curtain's closing transition (contracts::ScreenHost).
 //
 // Popup ids handed to feature managers are the numbers of the features' own
 // enumerations; each link names the ones the queue uses.

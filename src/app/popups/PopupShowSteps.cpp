@@ -11,7 +11,6 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
-#include "content/islands/NewMapLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -22,6 +21,7 @@
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/UpgradeScreens.h"
@@ -79,7 +79,7 @@ void FestivalReturn(bool forceMainScreen) {
   if (forceMainScreen) PopUpManager::IsRvfMainMenuEnabledForcefully = true;
   PopUpManager::set_IsRvfMainMenuEnabledForUser(true);
   Global::loadCitySelectionState = true;
-  if (auto* curtain = engine::FindCurrentService<MenuSystemMapLink>()) curtain->CloudStateTransition(0);
+  contracts::Get<contracts::ScreenHost>().CloudStateTransition(0);
 }
 
 void CheckFestivalTimings() { contracts::Get<contracts::Festival>().CheckEventTimings(); }

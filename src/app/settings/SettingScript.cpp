@@ -34,21 +34,6 @@ using engine::GameObject;
 using engine::Ref;
 using namespace settings_detail;
 
-// The links served while this screen lives. Weak: a destroyed screen answers
-// with nothing instead of dangling.
-class SettingScriptServices final : public MenuSettingScriptLink {
- public:
-  explicit SettingScriptServices(SettingScript* screen) : screen_(screen) {}
-
-  GameObject* bgMusicOn() override { return screen_ ? screen_->bgMusicOn.get() : nullptr; }
-  GameObject* bgMusicOff() override { return screen_ ? screen_->bgMusicOff.get() : nullptr; }
-  GameObject* sfxOn() override { return screen_ ? screen_->sfxOn.get() : nullptr; }
-  GameObject* sfxOff() override { return screen_ ? screen_->sfxOff.get() : nullptr; }
-
- private:
-  Ref<SettingScript> screen_;
-};
-
 namespace {
 
 // The links served for the whole run: they answer from the statics, so a
@@ -66,6 +51,12 @@ class SettingScriptRunLinks final : public contracts::Settings {
   }
   void SetLanguage() override { SettingScript::SetLanguage(); }
 
+  // The current screen's sound marks, for the host's sound check.
+  GameObject* bgMusicOn() override { return Mark(&SettingScript::bgMusicOn); }
+  GameObject* bgMusicOff() override { return Mark(&SettingScript::bgMusicOff); }
+  GameObject* sfxOn() override { return Mark(&SettingScript::sfxOn); }
+  GameObject* sfxOff() override { return Mark(&SettingScript::sfxOff); }
+
   // The settings screen on the host's object, for the pause screen.
   bool enabled() override {
     SettingScript* settings = OnHost();
@@ -79,6 +70,11 @@ class SettingScriptRunLinks final : public contracts::Settings {
   }
 
  private:
+  static GameObject* Mark(Ref<GameObject> SettingScript::*mark) {
+    SettingScript* screen = SettingScript::instance();
+    return screen ? (screen->*mark).get() : nullptr;
+  }
+
   // Null while there is no host, or its object carries no settings.
   static SettingScript* OnHost() {
     MenuSystem* host = MenuSystem::instance();
@@ -166,17 +162,12 @@ void SettingScript::Awake() {
   if (sendMailTo.empty()) sendMailTo = supportMailAddress;
   if (sendMailForGDPR.empty()) sendMailForGDPR = privacyMailAddress;
 
-  own_.services = std::make_shared<SettingScriptServices>(this);
-  own_.installed.Install<MenuSettingScriptLink>(own_.services);
   // The screen starts closed; enabling the component opens it.
   set_enabled(false);
 }
 
 void SettingScript::OnDestroy() {
   if (instance_.get() == this) instance_ = nullptr;
-  // A newer settings screen may have taken the service over already.
-  own_.installed.RemoveAll();
-  own_.services.reset();
 }
 
 void SettingScript::OnEnable() { OpenScreen(); }

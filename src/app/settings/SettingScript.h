@@ -20,9 +20,9 @@
 //   - for the whole run (installed by the first SettingScript of an engine,
 //     or earlier by InstallRunLinks, and answered from the statics, so they
 //     hold across scene loads and while no settings object exists):
-//     contracts::Settings (isLanguagereset, isReset, closedClouds of the
-//     current screen, SetLanguage), and ScriptLocalize::languageSelected;
-//   - while this object lives: MenuSettingScriptLink (the sound marks).
+//     contracts::Settings (isLanguagereset, isReset, closedClouds and the
+//     sound marks of the current screen, SetLanguage), and
+//     ScriptLocalize::languageSelected.
 // Everything it asks of later features goes through SettingsLinks.h and the
 // links listed there, and is skipped while absent. Every view field may be
 // missing and is then skipped.
@@ -63,8 +63,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-
-class SettingScriptServices;
 
 class SettingScript : public engine::Behaviour, public ProgressWipe {
   TRV_COMPONENT(SettingScript, "SettingScript")
@@ -248,10 +246,8 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   engine::Routine HideLoadingCoverAfter(float seconds);
 
   // What belongs to this object alone: a copy made by Instantiate starts
-  // without the original's services.
+  // without the original's loading-cover routine.
   struct PerObject {
-    std::shared_ptr<SettingScriptServices> services;
-    engine::ServiceSet installed;
     engine::Coroutine loadingCover;
     PerObject() = default;
     PerObject(const PerObject&) {}

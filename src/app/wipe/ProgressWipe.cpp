@@ -7,7 +7,6 @@
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
-#include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
 #include "app/wipe/MailLink.h"
 #include "content/bundles/Game.h"
@@ -24,6 +23,7 @@
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/PauseScreen.h"
+#include "contracts/PopUps.h"
 #include "contracts/Quests.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
@@ -248,9 +248,7 @@ void KeepLevelReplayAndAnnouncements(WipeForm form, KeptValues& kept) {
     if (form == WipeForm::DeleteProfile && !replay.HasLocalBundleVersion(street)) continue;
     kept.bundleVersions.emplace_back(street, replay.GetLocalBundleVersion(street));
   }
-  if (auto* queue = engine::FindCurrentService<PopUpManagerLink>()) {
-    kept.IsGPPAnnouncementEnabledForUser = queue->IsGPPAnnouncementEnabledForUser();
-  }
+  kept.IsGPPAnnouncementEnabledForUser = contracts::Get<contracts::PopUps>().IsGPPAnnouncementEnabledForUser();
   if (auto zuze = ZuzePopupDependencies::ZuzePopupManager()) kept.zuzePopupProgress = zuze->ZuzePopupProgress();
 }
 
@@ -258,11 +256,8 @@ void WriteBackFirstGroup(WipeForm form, const KeptValues& kept) {
   if (kept.zuzePopupProgress) {
     if (auto zuze = ZuzePopupDependencies::ZuzePopupManager()) zuze->set_ZuzePopupProgress(*kept.zuzePopupProgress);
   }
-  if (kept.IsGPPAnnouncementEnabledForUser) {
-    if (auto* queue = engine::FindCurrentService<PopUpManagerLink>()) {
-      queue->set_IsGPPAnnouncementEnabledForUser(*kept.IsGPPAnnouncementEnabledForUser);
-    }
-  }
+  if (kept.IsGPPAnnouncementEnabledForUser)
+    contracts::Get<contracts::PopUps>().set_IsGPPAnnouncementEnabledForUser(*kept.IsGPPAnnouncementEnabledForUser);
   contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
   if (kept.eventABVersion) replay.SetLocalEventABVersion(*kept.eventABVersion);
   for (const auto& [street, version] : kept.bundleVersions) replay.SetLocalBundleVersion(street, version);

@@ -1,8 +1,7 @@
 #pragma once
 // What the street and new-map downloads ask of the screens built on top of
-// them: the main menu's asset-downloading screen, the festival's store
-// switch. Each screen installs its link as an engine service
-// (engine::Engine::Current().SetService<MainMenuStateDownloadLink>(...))
+// them: the festival's store switch. Each screen installs its link as an
+// engine service (engine::Engine::Current().SetService<...>(...))
 // while it exists; a call is skipped while its link is absent, as the game
 // skips a screen that is not loaded. The city map's download pop-up and input
 // flags, the current screen's number and the text table are the city map's,
@@ -11,18 +10,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-
-// The main menu's screen state (MainMenuState), as the start-up download uses it.
-class MainMenuStateDownloadLink {
- public:
-  virtual ~MainMenuStateDownloadLink() = default;
-  // The start-up asset-downloading screen and its two looks.
-  virtual engine::GameObject* assetDownloadingScreen() = 0;
-  virtual engine::GameObject* assetDownloadingScreenWithInternet() = 0;
-  virtual engine::GameObject* assetDownloadingScreenNoInternet() = 0;
-  // Starts the play button's routine (OnClickPlayButton(flag)).
-  virtual void OnClickPlayButton(bool flag) = 0;
-};
 
 // Whether the new map's bundle is being fetched with the download pop-up in use
 // (NewMapAssetBundleDataHandler.isDownloadingNewMapExpansion). Unlike the

@@ -10,6 +10,7 @@
 #include "content/paths/AwsConstants.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/TextTable.h"
 #include "contracts/events/Festival.h"
@@ -420,11 +421,11 @@ std::string Game::GetBundleToBeUpdated() {
 engine::Routine Game::DisableLoadingBG() {
   const std::function<bool()> downloadsDone = [] { return downloadCounter < 1; };
   co_yield engine::WaitUntil(downloadsDone);
-  MainMenuStateDownloadLink* menu = engine::FindCurrentService<MainMenuStateDownloadLink>();
-  if (menu) SetActive(menu->assetDownloadingScreen(), false);
+  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
+  SetActive(menu.assetDownloadingScreen(), false);
   CityMap().SetCurrentCityMapScreen(true, false);
   engine::AudioListener::set_pause(false);
-  if (menu) menu->OnClickPlayButton(false);
+  menu.OnClickPlayButton(false);
 }
 
 void Game::SetDownloadProgress(float value) {
@@ -491,11 +492,10 @@ void Game::ShowOfflineLook(int index, bool withHeader) {
     ShowNoInternetLook(withHeader);
     return;
   }
-  if (auto* menu = engine::FindCurrentService<MainMenuStateDownloadLink>()) {
-    SetActive(menu->assetDownloadingScreen(), true);
-    SetActive(menu->assetDownloadingScreenWithInternet(), false);
-    SetActive(menu->assetDownloadingScreenNoInternet(), true);
-  }
+  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
+  SetActive(menu.assetDownloadingScreen(), true);
+  SetActive(menu.assetDownloadingScreenWithInternet(), false);
+  SetActive(menu.assetDownloadingScreenNoInternet(), true);
   CityMap().SetCurrentCityMapScreen(false, false);
 }
 

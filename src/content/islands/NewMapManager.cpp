@@ -7,6 +7,7 @@
 #include "content/islands/NewMapLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Sound.h"
 #include "core/timing/CoroutineScheduler.h"
 #include "state/global/Global.h"
@@ -43,19 +44,16 @@ void NewMapManager::MoveToSelectedMap(int mapNum) {
 }
 
 engine::Routine NewMapManager::SwitchMapRoutine(std::weak_ptr<NewMapManager> self) {
-  if (auto* menu = engine::FindCurrentService<MenuSystemMapLink>()) {
-    menu->set_switchingMaps(true);
-    menu->CloudStateTransition(0);
-  }
+  contracts::Get<contracts::ScreenHost>().set_switchingMaps(true);
+  contracts::Get<contracts::ScreenHost>().CloudStateTransition(0);
   co_yield engine::WaitForSeconds(1.0f);
   if (auto manager = self.lock()) manager->TriggerAssetLoading();
   co_yield engine::WaitForSeconds(3.0f);
   contracts::Get<contracts::CityMapLive>().SwitchMaps();
-  auto* menu = engine::FindCurrentService<MenuSystemMapLink>();
-  if (menu) menu->CloudStateTransition(2);
+  contracts::Get<contracts::ScreenHost>().CloudStateTransition(2);
   contracts::Get<contracts::Sound>().PlayBGSound(contracts::Sound::BG_MUSIC_MAIN);
   if (auto manager = self.lock()) manager->canTapOnArrow = true;
-  if (menu) menu->set_switchingMaps(false);
+  contracts::Get<contracts::ScreenHost>().set_switchingMaps(false);
   contracts::Get<contracts::CityMapLive>().ShowMapArrivalTutorial();
 }
 

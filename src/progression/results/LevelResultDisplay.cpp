@@ -19,6 +19,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
@@ -338,7 +339,7 @@ void LevelResultState::Claim30GemsReward() {
   SetShown(city15RewardScreen, false);
   GameManagerWallet::set_TG(GameManagerWallet::TG() + kSpaceStreetRewardGems);
   PlayerExperience::IncreaseXPForSourceAndSync();
-  if (auto* menu = engine::FindCurrentService<MainMenuStateLink>()) menu->UpdateTreasury();
+  contracts::Get<contracts::MainMenu>().UpdateTreasury();
 }
 
 // --- D12: the achievements screen and the tutorials ---------------------------------------------

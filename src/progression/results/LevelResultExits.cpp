@@ -43,6 +43,7 @@
 #include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
+#include "contracts/PopUps.h"
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
@@ -388,9 +389,7 @@ void LevelResultState::Retry() {
   contracts::StreakEvent& streak = contracts::Get<contracts::StreakEvent>();
   if (streak.currentState() == contracts::StreakEventState::Running &&
       streak.streakStatus() == contracts::StreakStatus::Lost) {
-    if (auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>()) {
-      switches->set_IsStreakEventPopupEnableForUser(false);
-    }
+    contracts::Get<contracts::PopUps>().set_IsStreakEventPopupEnableForUser(false);
     engine::Ref<LevelResultState> self(this);
     streak.ShowPopup(contracts::StreakEventPopup::mainScreen, [self] {
       if (self) self->Retry();
@@ -453,9 +452,7 @@ void LevelResultState::Retry() {
 
 void LevelResultState::ExitInGame() {
   if (contracts::Get<contracts::StreakEvent>().showTrailOnce()) {
-    if (auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>()) {
-      switches->set_IsStreakEventPopupEnableForUser(true);
-    }
+    contracts::Get<contracts::PopUps>().set_IsStreakEventPopupEnableForUser(true);
   }
 
   if (IsDemoLevel()) {

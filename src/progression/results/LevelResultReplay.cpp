@@ -16,6 +16,7 @@
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
+#include "contracts/PopUps.h"
 #include "contracts/Session.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
@@ -215,9 +216,7 @@ void LevelResultState::SetLevelReplayData() {
 
   replay.SetStarsEarned(street, level, count);
   if (replay.HasUnclaimedPostCardInAllCities()) {
-    if (auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>()) {
-      switches->set_IsPostCardPieceEarnEnabledForUser(true);
-    }
+    contracts::Get<contracts::PopUps>().set_IsPostCardPieceEarnEnabledForUser(true);
   }
   if (!replay.HasStarLevelCompletedTracked(street) && replay.IsLastStarLevel(street, level)) {
     replay.SetStarLevelCompletedTracked(street);

@@ -39,7 +39,7 @@ using ResultsFeedEvent = contracts::AnalyticsEventName;
 // Also used by the display: contracts::Leagues, contracts::LevelReplay, contracts::Tutorial
 // (app/mainmenu), contracts::Achievements and contracts::SeasonalEvent
 // (gameplay/level/ingame), contracts::Quests and
-// MainMenuStateLink (state/experience).
+// contracts::MainMenu (the treasury).
 
 // ===== Exits (LevelResultExits.cpp) ===========================================================
 //
@@ -54,17 +54,8 @@ using ResultsFeedEvent = contracts::AnalyticsEventName;
 // contracts::Tutorial, contracts::Analytics
 // (state/experience) and contracts::CloudSave.
 
-// The automatic popup queue's per-user switches (PopUpManager.Instance).
-// Missing: the switches stay as they are.
-class ResultsPopUpSwitchesLink {
- public:
-  virtual ~ResultsPopUpSwitchesLink() = default;
-  virtual void set_IsStreakEventPopupEnableForUser(bool value) = 0;
-  virtual void set_IsPostCardPieceEarnEnabledForUser(bool value) = 0;
-};
-
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================
 //
 // Also used: contracts::LevelReplay, contracts::Analytics (app/menusystem: TrackEvent,
 // SendFacebookEvents), contracts::Session (GetServerTime), contracts::StarCollectEvent, and the exits'
-// contracts::StarCollectEvent, contracts::StarCollectEvent and ResultsPopUpSwitchesLink.
+// contracts::StarCollectEvent, contracts::StarCollectEvent and contracts::PopUps.

@@ -4,29 +4,26 @@
 
 #include "app/connectivity/ConnectivityLinks.h"
 #include "app/localisation/TextTableService.h"
-#include "app/mainmenu/MainMenuHudFlagLink.h"
 #include "app/mainmenu/MainMenuLinks.h"
-#include "app/mainmenu/MainMenuState.h"
+#include "app/mainmenu/MainMenuService.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseMenuState.h"
-#include "app/popups/PopUpManager.h"
+#include "app/popups/PopUpsService.h"
 #include "app/popups/PopupLinks.h"
-#include "app/popups/PopupQueueLink.h"
 #include "app/settings/SettingScript.h"
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
 #include "app/splash/SplashService.h"
+#include "contracts/PopUps.h"
 #include "contracts/Session.h"
 #include "contracts/Splash.h"
 #include "contracts/TextTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "progression/results/ResultsLinks.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/session/SessionHandler.h"
 #include "services/session/SessionService.h"
-#include "ui/animevents/AnimEventsLinks.h"
 #include "ui/genericui/GenericUi.h"
 
 namespace startup {
@@ -37,19 +34,6 @@ namespace {
 void MoveOnToLogin() {
   if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
 }
-
-// The main menu, for the animation receivers and the generic popups.
-class MainMenuServices final : public AnimEventsMainMenuLink, public MainMenuHudFlagLink {
- public:
-  void ShowPlayerLevelUp() override {
-    if (MainMenuState* menu = MainMenuState::instance()) menu->StartCoroutine(menu->ShowPlayerLevelUp());
-  }
-  engine::GameObject* rateUspopup() override {
-    MainMenuState* menu = MainMenuState::instance();
-    return menu ? menu->rateUspopup.get() : nullptr;
-  }
-  void set_dontUpdateHUD(bool value) override { MainMenuState::dontUpdateHUD = value; }
-};
 
 // The generic popups' back key; before the registry holds them, nothing is open.
 // The generic popups, for the loading scene's back key and the popup queue's
@@ -77,32 +61,6 @@ class GenericPopups final : public SplashGenericUiLink, public GenericUiPopupLin
   }
 };
 
-// The automatic popup queue. Its saved flags are statics and answer without a
-// manager; the queue's own operations wait for one.
-class PopupQueue final : public PopUpManagerLink, public ResultsPopUpSwitchesLink {
- public:
-  void set_IsStreakEventPopupEnableForUser(bool value) override {
-    PopUpManager::set_IsStreakEventPopupEnableForUser(value);
-  }
-  void set_IsPostCardPieceEarnEnabledForUser(bool value) override {
-    PopUpManager::set_IsPostCardPieceEarnEnabledForUser(value);
-  }
-  void ReadDetailsForcefully() override {
-    if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
-  }
-  void DisplayPopup(int popupItemList) override {
-    if (PopUpManager* queue = PopUpManager::Instance()) queue->DisplayPopup(static_cast<PopupItemList>(popupItemList));
-  }
-  void set_IsGenericRewardPopupEnableForUser(bool value) override {
-    PopUpManager::set_IsGenericRewardPopupEnableForUser(value);
-  }
-  void set_IsZuzePopupEnableForUser(bool value) override { PopUpManager::set_IsZuzePopupEnableForUser(value); }
-  bool IsGPPAnnouncementEnabledForUser() override { return PopUpManager::IsGPPAnnouncementEnabledForUser(); }
-  void set_IsGPPAnnouncementEnabledForUser(bool value) override {
-    PopUpManager::set_IsGPPAnnouncementEnabledForUser(value);
-  }
-};
-
 template <class... Links, class Impl>
 void Install(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
   (engine.SetService<Links>(std::static_pointer_cast<Links>(impl)), ...);
@@ -127,10 +85,11 @@ void InstallStartupServices(engine::Engine& engine) {
   if (!engine.FindService<contracts::Splash>()) InstallSplashForRun(engine);
   if (!engine.FindService<contracts::TextTable>()) InstallTextTableForRun(engine);
 
-  Install<AnimEventsMainMenuLink, MainMenuHudFlagLink>(engine, std::make_shared<MainMenuServices>());
+  // The main menu's static HUD flag, beneath any main menu that serves itself.
+  InstallMainMenuForRun(engine);
+  if (!engine.FindService<contracts::PopUps>()) InstallPopUpsForRun(engine);
 
   Install<SplashGenericUiLink, GenericUiPopupLink>(engine, std::make_shared<GenericPopups>());
-  Install<PopUpManagerLink, ResultsPopUpSwitchesLink>(engine, std::make_shared<PopupQueue>());
 }
 
 }  // namespace startup

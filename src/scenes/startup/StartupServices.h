@@ -11,9 +11,9 @@
 //   SessionHandler     -> contracts::Session (services/session: SessionService)
 //   ServerDataHandler  -> contracts::Splash (app/splash: SplashService)
 //   Localization       -> contracts::TextTable (app/localisation: TextTableService)
-//   MainMenuState      -> AnimEventsMainMenuLink, MainMenuHudFlagLink
+//   MainMenuState      -> contracts::MainMenu's run stand-in (app/mainmenu: InstallMainMenuForRun)
 //   GenericUi          -> SplashGenericUiLink
-//   PopUpManager       -> PopUpManagerLink, ResultsPopUpSwitchesLink
+//   PopUpManager       -> contracts::PopUps (app/popups: PopUpsService)
 //
 // The party-bus sheet's stand-in is the program's registration line for contracts::PartyBus
 // (PartyBusSheetStandIn.h).

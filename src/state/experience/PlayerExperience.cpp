@@ -12,7 +12,9 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Hud.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Store.h"
 #include "contracts/TextTable.h"
 #include "contracts/UpgradeCatalogue.h"
@@ -55,15 +57,14 @@ int Entry(const std::vector<int>& list, int index, const char* listName) {
 
 // Without a main-menu state every widget reads as unset and is skipped.
 MainMenuStateXpWidgets& Widgets() {
-  if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>()) return menu->xpWidgets();
+  if (MainMenuStateXpWidgets* widgets = contracts::Get<contracts::MainMenu>().xpWidgets()) return *widgets;
   static MainMenuStateXpWidgets none;
   return none;
 }
 
-int CurrentStateID() {
-  MenuSystemLink* menu = engine::FindCurrentService<MenuSystemLink>();
-  return menu ? menu->currentStateID() : 0;
-}
+bool MainMenuThere() { return contracts::Get<contracts::MainMenu>().xpWidgets() != nullptr; }
+
+int CurrentStateID() { return contracts::Get<contracts::ScreenHost>().currentStateID(); }
 
 bool InLevelScreen() { return CurrentStateID() == PlayerExperience::kInGameState; }
 
@@ -133,14 +134,9 @@ void SetMainPictureToStreet(const MainMenuStateXpWidgets& w, int street) {
 
 void SetBannerIndex(int cityId) { contracts::Get<contracts::Hud>().set_index(cityId); }
 
-void BannerOff() {
-  if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>())
-    menu->EnableCityBannerOnDisableCustom();
-}
+void BannerOff() { contracts::Get<contracts::MainMenu>().EnableCityBannerOnDisableCustom(); }
 
-void BannerOn() {
-  if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>()) menu->EnableCityBannerOnEnableCustom();
-}
+void BannerOn() { contracts::Get<contracts::MainMenu>().EnableCityBannerOnEnableCustom(); }
 
 void CasinoLabelOff(const MainMenuStateXpWidgets& w) {
   if (w.cruiseRoyalObject && w.cruiseRoyalObject->activeSelf()) w.cruiseRoyalObject->SetActive(false);
@@ -547,7 +543,7 @@ void PlayerExperience::IncreaseXPForSourceAndSync() {
 // --- HUD ---------------------------------------------------------------------------------
 
 void PlayerExperience::SetHUDValue() {
-  if (!engine::FindCurrentService<MainMenuStateLink>()) return;
+  if (!MainMenuThere()) return;
   const MainMenuStateXpWidgets& w = Widgets();
   const float fill = FillFraction(PX(), target);
   SetFill(w.menuHudPlayerXpProgressBar, fill);
@@ -562,7 +558,7 @@ engine::Routine PlayerExperience::PlayerXPProgressBar() {
   co_yield engine::WaitForSeconds(0.5f);
   for (;;) {
     // The menu may go away with its scene while the bar animates.
-    if (!engine::FindCurrentService<MainMenuStateLink>()) co_return;
+    if (!MainMenuThere()) co_return;
     MainMenuStateXpWidgets& w = Widgets();
     if (!w.menuHudPlayerXpProgressBar) co_return;
     if (w.menuHudPlayerXpProgressBar->fillAmount() >= progress) break;
@@ -573,11 +569,11 @@ engine::Routine PlayerExperience::PlayerXPProgressBar() {
     }
     co_yield engine::WaitForEndOfFrame{};
   }
-  MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>();
-  MainMenuStateXpWidgets& w = menu->xpWidgets();
+  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
+  MainMenuStateXpWidgets& w = Widgets();
   SetFill(w.menuHudPlayerXpProgressBar, progress);
   if (InLevelScreen()) SetFill(w.inGameHudPlayerXpProgressBar, progress);
-  menu->UpdateTreasury();
+  menu.UpdateTreasury();
   contracts::Achievements& gp = contracts::Get<contracts::Achievements>();
   gp.CheckGPAchievement(contracts::GPAchievementID::reachExperienceLevel10);
   gp.CheckGPAchievement(contracts::GPAchievementID::reachExperienceLevel20);

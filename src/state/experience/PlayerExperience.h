@@ -13,8 +13,8 @@
 // A level-up credits the wallet, reports the reward to analytics, sets the
 // saved flag Global::isPlayerLevelUp (the main menu shows the level-up screen
 // and clears it) and fills the texts and pictures of that screen, which live on
-// the main-menu state (MainMenuStateLink). Everything outside the player state
-// is reached through the links in PlayerExperienceLinks.h and through contracts.
+// the main-menu state (contracts::MainMenu). Everything outside the player state
+// is reached through contracts.
 //
 // Static class, main thread only.
 

@@ -15,7 +15,8 @@
 // The widgets of the main-menu state that the experience writes: the HUD's
 // level, progress text and bar (on the menu HUD and on the in-level HUD), and
 // the level-up screen. MainMenuState holds them under these names (it may keep
-// this record as a base or a member). A widget that is not set is skipped.
+// this record as a base or a member) and hands them over as
+// contracts::MainMenu::xpWidgets. A widget that is not set is skipped.
 struct MainMenuStateXpWidgets {
   engine::Ref<engine::ui::Text> playerLevelText;
   engine::Ref<engine::ui::Text> menuHudPlayerXpLevel;
@@ -45,23 +46,3 @@ struct MainMenuStateXpWidgets {
   engine::Ref<engine::ui::Text> nextLevelRewardGemAmount;
 };
 
-// MainMenuState.instance; installed while the main-menu state exists.
-class MainMenuStateLink {
- public:
-  virtual ~MainMenuStateLink() = default;
-  virtual MainMenuStateXpWidgets& xpWidgets() = 0;
-  // Refreshes the coin and gem display.
-  virtual void UpdateTreasury() = 0;
-  // OnDisableCustom and OnEnableCustom of the city banner widget
-  // (enablecityBanner, an EnableCityBanner).
-  virtual void EnableCityBannerOnDisableCustom() = 0;
-  virtual void EnableCityBannerOnEnableCustom() = 0;
-};
-
-// The screen state machine (MenuSystem.instance.currentStateID), as the
-// number of its StateID.
-class MenuSystemLink {
- public:
-  virtual ~MenuSystemLink() = default;
-  virtual int currentStateID() = 0;
-};

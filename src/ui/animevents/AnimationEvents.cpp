@@ -11,6 +11,7 @@
 #include "contracts/Contract.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelResult.h"
+#include "contracts/MainMenu.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
@@ -33,8 +34,7 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool on) { engine::SetS
 
 // The current screen is the city map; without a host no screen shows.
 bool OnCityMap() {
-  MenuSystemLink* host = engine::FindCurrentService<MenuSystemLink>();
-  return host && host->currentStateID() == static_cast<int>(StateID::CitySelectionState);
+  return contracts::Get<contracts::ScreenHost>().currentStateID() == static_cast<int>(StateID::CitySelectionState);
 }
 
 void PlaySfx(SoundState state) {
@@ -57,9 +57,8 @@ Languages LanguageSelected() {
 bool RateUsLetsMenuHudShow() {
   if (contracts::Get<contracts::Analytics>().rateUsVariant() == contracts::RateUsVariantNew::var_rate_us_old_flow) {
     if (Global::cityID != 0) return true;
-    AnimEventsMainMenuLink* menu = engine::FindCurrentService<AnimEventsMainMenuLink>();
     // Without a main menu there is no rate-us popup of it in the way.
-    return !menu || !engine::ShownInHierarchy(menu->rateUspopup());
+    return !engine::ShownInHierarchy(contracts::Get<contracts::MainMenu>().rateUspopup());
   }
   return !contracts::Get<contracts::Social>().IsRateUsPopupShown();
 }
@@ -86,7 +85,7 @@ void AnimationEvents::Disable30Gems() { SetShown(contracts::Get<contracts::Level
 
 void AnimationEvents::ShowPlayerLevelUp() {
   if (OnCityMap() || !Global::isPlayerLevelUp()) return;
-  if (AnimEventsMainMenuLink* menu = engine::FindCurrentService<AnimEventsMainMenuLink>()) menu->ShowPlayerLevelUp();
+  contracts::Get<contracts::MainMenu>().ShowPlayerLevelUp();
 }
 
 void AnimationEvents::ShowMissionOrAchievementOnBoarding() {

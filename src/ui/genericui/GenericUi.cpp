@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "app/localisation/Localization.h"
-#include "app/mainmenu/MainMenuHudFlagLink.h"
-#include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
+#include "contracts/PopUps.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "state/experience/PlayerExperienceLinks.h"
 
 namespace Corvane::Tarvello::Generi::Ui {
 
@@ -57,8 +57,9 @@ void PlayTap() {
 }
 
 void RefreshHud() {
-  if (auto* hud = engine::FindCurrentService<MainMenuHudFlagLink>()) hud->set_dontUpdateHUD(false);
-  if (auto* mainMenu = engine::FindCurrentService<MainMenuStateLink>()) mainMenu->UpdateTreasury();
+  contracts::MainMenu& mainMenu = contracts::Get<contracts::MainMenu>();
+  mainMenu.set_dontUpdateHUD(false);
+  mainMenu.UpdateTreasury();
 }
 
 }  // namespace
@@ -135,9 +136,7 @@ void GenericUi::DisplayRewardPopup() {
   pendingRewards_.pop_front();
   SetDescription(view->txtDescription, reward.text);
   Rebind(view->btnOk, std::move(reward.okButtonAction));
-  if (auto* queue = engine::FindCurrentService<PopUpManagerLink>()) {
-    queue->DisplayPopup(PopUpManagerLink::GenericRewardPopup);
-  }
+  contracts::Get<contracts::PopUps>().DisplayPopup(contracts::PopUps::GenericRewardPopup);
 }
 
 bool GenericUi::OnBack() {
@@ -169,10 +168,9 @@ void GenericUi::OnRewardPopupHidden() {
 
 void GenericUi::RequestRewardTurn() {
   if (pendingRewards_.empty()) return;
-  auto* queue = engine::FindCurrentService<PopUpManagerLink>();
-  if (!queue) return;
-  queue->set_IsGenericRewardPopupEnableForUser(true);
-  queue->ReadDetailsForcefully();
+  contracts::PopUps& queue = contracts::Get<contracts::PopUps>();
+  queue.set_IsGenericRewardPopupEnableForUser(true);
+  queue.ReadDetailsForcefully();
 }
 
 bool GenericUi::IsShown(const engine::Behaviour* view) const { return view && view->gameObject()->activeInHierarchy(); }

@@ -7,9 +7,9 @@
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/announcement/ZuzePopupUi.h"
 #include "app/menusystem/MenuSystem.h"
-#include "app/popups/PopupQueueLink.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/PopUps.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/ZuzePopup.h"
 #include "core/registry/DependencyResolver.h"
@@ -30,15 +30,11 @@ using Corvane::Tarvello::ZuzePopup::ZuzePopupManager;
 using engine::GameObject;
 using engine::PlayerPrefs;
 
-struct RecordingQueue : PopUpManagerLink {
+struct RecordingQueue : contracts::PopUps {
   bool zuzeFlag = false;
   int reads = 0;
   void ReadDetailsForcefully() override { ++reads; }
-  void DisplayPopup(int) override {}
-  void set_IsGenericRewardPopupEnableForUser(bool) override {}
   void set_IsZuzePopupEnableForUser(bool value) override { zuzeFlag = value; }
-  bool IsGPPAnnouncementEnabledForUser() override { return false; }
-  void set_IsGPPAnnouncementEnabledForUser(bool) override {}
 };
 
 struct RecordingCloud : contracts::CloudSave {
@@ -73,7 +69,7 @@ class ZuzePopupTest : public testing_support::EngineTest {
     queue = std::make_shared<RecordingQueue>();
     cloud = std::make_shared<RecordingCloud>();
     hud = std::make_shared<RecordingHud>();
-    engine().SetService<PopUpManagerLink>(queue);
+    engine().SetService<contracts::PopUps>(queue);
     engine().SetService<contracts::CloudSave>(cloud);
     engine().SetService<contracts::ScreenHost>(hud);
   }

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "MainMenuTestSupport.h"
-#include "content/bundles/ContentLinks.h"
+#include "app/mainmenu/MainMenuService.h"
 #include "content/bundles/Game.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/FileSystem.h"
@@ -23,23 +23,27 @@ TEST_F(MainMenuTest, CreationRegistersTheScreenAndItsServicesUntilItGoes) {
   EXPECT_EQ(menu->backID, StateID::NullStateID);
   EXPECT_TRUE(menu->enabled());
 
-  auto* widgets = engine().FindService<MainMenuStateLink>();
-  auto* downloads = engine().FindService<MainMenuStateDownloadLink>();
-  ASSERT_NE(widgets, nullptr);
-  ASSERT_NE(downloads, nullptr);
-  EXPECT_EQ(&widgets->xpWidgets(), static_cast<MainMenuStateXpWidgets*>(menu));
-  EXPECT_EQ(downloads->assetDownloadingScreen(), menu->assetDownloadingScreen.get());
+  auto* served = engine().FindService<contracts::MainMenu>();
+  ASSERT_NE(served, nullptr);
+  EXPECT_EQ(served->xpWidgets(), static_cast<MainMenuStateXpWidgets*>(menu));
+  EXPECT_EQ(served->assetDownloadingScreen(), menu->assetDownloadingScreen.get());
+  menu->rateUspopup = GameObject::Create("RateUs");
+  EXPECT_EQ(served->rateUspopup(), menu->rateUspopup.get());
+  served->set_dontUpdateHUD(true);
+  EXPECT_TRUE(MainMenuState::dontUpdateHUD);
+  served->set_dontUpdateHUD(false);
+  EXPECT_FALSE(MainMenuState::dontUpdateHUD);
 
   // The experience logic drives the street banner through the widgets' link.
-  widgets->EnableCityBannerOnEnableCustom();
-  widgets->EnableCityBannerOnDisableCustom();
+  served->EnableCityBannerOnEnableCustom();
+  served->EnableCityBannerOnDisableCustom();
   EXPECT_EQ(journal, (Journal{"banner on", "banner off"}));
 
   engine::Destroy(menuObject);
   Step();
   EXPECT_EQ(MainMenuState::instance(), nullptr);
-  EXPECT_EQ(engine().FindService<MainMenuStateLink>(), nullptr);
-  EXPECT_EQ(engine().FindService<MainMenuStateDownloadLink>(), nullptr);
+  EXPECT_EQ(engine().FindService<contracts::MainMenu>(), nullptr);
+  EXPECT_EQ(contracts::Get<contracts::MainMenu>().xpWidgets(), nullptr) << "no main menu, no widgets";
 }
 
 TEST_F(MainMenuTest, ANewerMenuKeepsItsServicesWhenTheOlderOneGoes) {
@@ -47,9 +51,36 @@ TEST_F(MainMenuTest, ANewerMenuKeepsItsServicesWhenTheOlderOneGoes) {
   engine::Destroy(menuObject);
   Step();
   EXPECT_EQ(MainMenuState::instance(), newer);
-  auto* widgets = engine().FindService<MainMenuStateLink>();
-  ASSERT_NE(widgets, nullptr);
-  EXPECT_EQ(&widgets->xpWidgets(), static_cast<MainMenuStateXpWidgets*>(newer));
+  auto* served = engine().FindService<contracts::MainMenu>();
+  ASSERT_NE(served, nullptr);
+  EXPECT_EQ(served->xpWidgets(), static_cast<MainMenuStateXpWidgets*>(newer));
+}
+
+// The run's answer keeps the static HUD flag while no main menu exists, and
+// answers the rest as the game without a main menu; a second install keeps it.
+TEST_F(MainMenuTest, WithoutAMainMenuTheRunsAnswerKeepsTheHudFlag) {
+  InstallMainMenuForRun(engine());
+  contracts::MainMenu* run = engine().FindStandIn<contracts::MainMenu>();
+  ASSERT_NE(run, nullptr);
+  InstallMainMenuForRun(engine());
+  EXPECT_EQ(engine().FindStandIn<contracts::MainMenu>(), run) << "installed once";
+
+  engine::Destroy(menuObject);
+  Step();
+  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
+  EXPECT_EQ(&menu, run);
+  for (bool held : {true, false}) {
+    menu.set_dontUpdateHUD(held);
+    EXPECT_EQ(MainMenuState::dontUpdateHUD, held);
+  }
+  EXPECT_EQ(menu.xpWidgets(), nullptr);
+  EXPECT_EQ(menu.rateUspopup(), nullptr);
+  EXPECT_EQ(menu.assetDownloadingScreen(), nullptr);
+  const size_t routines = engine().runningRoutineCount();
+  menu.ShowPlayerLevelUp();
+  menu.UpdateTreasury();
+  menu.OnClickPlayButton(true);
+  EXPECT_EQ(engine().runningRoutineCount(), routines) << "no main menu to run a routine on";
 }
 
 TEST_F(MainMenuTest, EnablingAboveLevelOneUnlocksTheDailyQuestIconAndAchievementTutorial) {

@@ -26,6 +26,7 @@
 #include "contracts/DailyReward.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelResult.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"

@@ -55,9 +55,9 @@ TEST_F(MainMenuTest, TreasurySkipsMissingCountersAndReachesOtherLayersThroughIts
   menu->menuHudTotalGolds = nullptr;
   menu->slotMachineState = {};
   SetScreen(StateID::SlotMachineState);
-  auto* link = engine().FindService<MainMenuStateLink>();
-  ASSERT_NE(link, nullptr);
-  link->UpdateTreasury();
+  auto* served = engine().FindService<contracts::MainMenu>();
+  ASSERT_NE(served, nullptr);
+  served->UpdateTreasury();
   EXPECT_EQ(menu->menuHudTotalCoins->text(), "7");
 }
 

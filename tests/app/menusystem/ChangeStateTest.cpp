@@ -5,6 +5,7 @@
 
 #include "MenuSystemTestSupport.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/PopUps.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Log.h"
 
@@ -221,7 +222,7 @@ TEST_F(MenuSystemTest, AnalyticsScreenNameOnlyForNamedScreens) {
 
 namespace {
 
-struct RecordingLinks : contracts::Offers, contracts::StarCollectEvent, contracts::Ads, MenuPopUpLink {
+struct RecordingLinks : contracts::Offers, contracts::StarCollectEvent, contracts::Ads, contracts::PopUps {
   Journal* journal = nullptr;
   bool ltdShown = true;
   MenuSystem* host = nullptr;
@@ -247,7 +248,7 @@ TEST_F(MenuSystemTest, FeatureLinksAreCalledInSwitchOrder) {
   auto links = std::make_shared<RecordingLinks>();
   links->journal = &journal;
   links->host = host;
-  Provide<contracts::Offers, contracts::StarCollectEvent, contracts::Ads, MenuPopUpLink>(links);
+  Provide<contracts::Offers, contracts::StarCollectEvent, contracts::Ads, contracts::PopUps>(links);
   MenuSystem::OnStateChanged += [this](S) { journal.push_back("changed"); };
 
   host->changeState(S::CitySelectionState, false);

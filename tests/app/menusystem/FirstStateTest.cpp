@@ -249,59 +249,52 @@ TEST_F(MenuSystemTest, LevelStartTurnsTheStoredLoadStartIntoTheLoadTime) {
   EXPECT_FLOAT_EQ(Global::loadDelay, 0.5f);
 }
 
-TEST_F(MenuSystemTest, HostServesItsLinksWhileRegistered) {
+TEST_F(MenuSystemTest, HostServesTheScreenHostContractWhileRegistered) {
   Screens({S::CitySelectionState});
   Curtain curtain = Curtain::Build(host);
   host->changeState(S::CitySelectionState, false);
 
-  auto* state = engine::FindCurrentService<MenuSystemLink>();
-  auto* map = engine::FindCurrentService<MenuSystemMapLink>();
-  auto* sound = engine::FindCurrentService<contracts::ScreenHost>();
-  auto* animationEvents = engine::FindCurrentService<contracts::ScreenHost>();
-  auto* mainMenu = engine::FindCurrentService<contracts::ScreenHost>();
-  auto* hud = engine::FindCurrentService<contracts::ScreenHost>();
-  auto* timer = engine::FindCurrentService<contracts::ScreenHost>();
-  auto* session = engine::FindCurrentService<contracts::ScreenHost>();
-  ASSERT_TRUE(state && map && sound && animationEvents && mainMenu && hud && timer && session);
+  auto* served = engine::FindCurrentService<contracts::ScreenHost>();
+  ASSERT_NE(served, nullptr);
+  EXPECT_EQ(&contracts::Get<contracts::ScreenHost>(), served);
 
-  EXPECT_EQ(state->currentStateID(), 2);
-  map->set_switchingMaps(true);
+  EXPECT_EQ(served->currentStateID(), 2);
+  served->set_switchingMaps(true);
   EXPECT_TRUE(host->switchingMaps);
-  map->CloudStateTransition(0);
+  served->set_switchingMaps(false);
+  EXPECT_FALSE(host->switchingMaps);
+  served->CloudStateTransition(0);
   EXPECT_TRUE(curtain.animator->GetBool("CloudClose"));
-  EXPECT_TRUE(sound->isBackDisabled());
-  EXPECT_FALSE(sound->OpenDemoLevel());
+  EXPECT_TRUE(served->isBackDisabled());
+  EXPECT_FALSE(served->OpenDemoLevel());
   engine::PlayerPrefs::SetInt("OpenDemoLevel", 1);
-  EXPECT_TRUE(sound->OpenDemoLevel());
-  mainMenu->SetCloudTrigger("CloudZoomOpen");
+  EXPECT_TRUE(served->OpenDemoLevel());
+  served->SetCloudTrigger("CloudZoomOpen");
   EXPECT_TRUE(curtain.animator->GetBool("CloudZoomOpen"));
-  animationEvents->HideCloud();
+  served->HideCloud();
   EXPECT_FALSE(curtain.cloud->activeSelf());
   EXPECT_FALSE(curtain.parent->activeSelf());
   const size_t routines = engine().runningRoutineCount();
-  animationEvents->StartStateTransition();
+  served->StartStateTransition();
   EXPECT_EQ(engine().runningRoutineCount(), routines + 1);
-  timer->set_gameTimer(12.5f);
+  served->set_gameTimer(12.5f);
   EXPECT_EQ(MenuSystem::gameTimer, 12.5f);
   MenuSystem::isOnlinePlayer = false;
-  EXPECT_FALSE(session->isOnlinePlayer());
-  EXPECT_TRUE(session->CheckInternetConnection());
+  EXPECT_FALSE(served->isOnlinePlayer());
+  EXPECT_TRUE(served->CheckInternetConnection());
   auto levelMap = Provide<contracts::LevelMapStatics>(std::make_shared<FakeLevelMap>());
   levelMap->hud = Object("LevelMapHUD");
-  hud->EnableMainMenuHud(false);
+  served->EnableMainMenuHud(false);
   EXPECT_EQ(levelMap->hud->transform()->localScale(), engine::Vector3(0, 0.01f, 0));
 
-  // A second host does not take them over; the registered one removes them when it goes.
+  // A second host does not take it over; the registered one removes it when it goes.
   engine::GameObject::Create("Second")->AddComponent<MenuSystem>();
   Step();
-  EXPECT_EQ(engine::FindCurrentService<MenuSystemLink>(), state);
+  EXPECT_EQ(engine::FindCurrentService<contracts::ScreenHost>(), served);
   engine::Destroy(hostObject);
   Step();
-  EXPECT_EQ(engine::FindCurrentService<MenuSystemLink>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<MenuSystemMapLink>(), nullptr);
   EXPECT_EQ(engine::FindCurrentService<contracts::ScreenHost>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<contracts::ScreenHost>(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<contracts::ScreenHost>(), nullptr);
+  EXPECT_EQ(contracts::Get<contracts::ScreenHost>().currentStateID(), 0) << "no host, no screen";
 }
 
 // The one rule: the host serves over a stand-in while it lives and hands the
@@ -319,7 +312,6 @@ TEST_F(MenuSystemTest, TheHostServesOverAStandInAndUnderALaterService) {
   EXPECT_NE(host, nullptr);
   engine::DestroyImmediate(hostObject);
   EXPECT_EQ(engine::FindCurrentService<contracts::ScreenHost>(), standIn.get());
-  EXPECT_EQ(engine::FindCurrentService<MenuSystemLink>(), nullptr);
 
   RebuildHost(nullptr);
   auto later = std::make_shared<Other>();

@@ -10,6 +10,7 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
 #include "contracts/Session.h"
+#include "contracts/Settings.h"
 #include "contracts/events/MergeEvent.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Canvas.h"
@@ -314,7 +315,7 @@ TEST_F(MenuSystemTest, QuestBucketIsChosenOncePerRun) {
 }
 
 TEST_F(MenuSystemTest, SoundCheckAppliesTheSavedSwitches) {
-  struct Marks : MenuSettingScriptLink, contracts::MergeEvent {
+  struct Marks : contracts::Settings, contracts::MergeEvent {
     engine::GameObject *musicOn, *musicOff, *sfxOnMark, *sfxOffMark;
     std::vector<std::pair<int, bool>> merge;
     engine::GameObject* bgMusicOn() override { return musicOn; }
@@ -326,7 +327,7 @@ TEST_F(MenuSystemTest, SoundCheckAppliesTheSavedSwitches) {
     }
   };
   SoundManager* sound = AddSoundManager();
-  auto marks = Provide<MenuSettingScriptLink, contracts::MergeEvent>(std::make_shared<Marks>());
+  auto marks = Provide<contracts::Settings, contracts::MergeEvent>(std::make_shared<Marks>());
   marks->musicOn = Object("musicOn");
   marks->musicOff = Object("musicOff");
   marks->sfxOnMark = Object("sfxOn");

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "PopupTestSupport.h"
+#include "app/popups/PopUpsService.h"
+#include "contracts/PopUps.h"
 #include "contracts/events/VoredEvent.h"
 
 namespace popups_test {
@@ -509,15 +511,15 @@ TEST_F(PopupTest, ScreenSwitchesMoveThePopupStates) {
                                             "LevelResult<-LevelSelection", "LevelSelection<-LevelResult"}));
 }
 
-TEST_F(PopupTest, ScreenHostReachesTheQueueThroughItsLink) {
-  auto* link = engine::FindCurrentService<MenuPopUpLink>();
-  ASSERT_NE(link, nullptr);
+TEST_F(PopupTest, ScreenHostReachesTheQueueThroughTheContract) {
+  InstallPopUpsForRun(engine());
+  contracts::PopUps& queue = contracts::Get<contracts::PopUps>();
   host->currentStateID = StateID::CitySelectionState;
-  link->UpdatePopupState();
-  EXPECT_EQ(link->CurrentStateName(), "CitySelection");
-  EXPECT_EQ(link->PreviousStateName(), "Splash");
+  queue.UpdatePopupState();
+  EXPECT_EQ(queue.CurrentStateName(), "CitySelection");
+  EXPECT_EQ(queue.PreviousStateName(), "Splash");
 
-  // A second manager removes itself; the first stays the link's target.
+  // A second manager removes itself; the first stays the contract's target.
   auto* second = engine::GameObject::Create("Second");
   engine::Ref<engine::GameObject> secondRef = second;
   second->AddComponent<PopUpManager>();
@@ -527,7 +529,36 @@ TEST_F(PopupTest, ScreenHostReachesTheQueueThroughItsLink) {
   engine::Destroy(managerObject);
   Step();
   EXPECT_EQ(PopUpManager::Instance(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<MenuPopUpLink>(), nullptr);
+  host->currentStateID = StateID::LevelSelectionState;
+  queue.UpdatePopupState();
+  EXPECT_EQ(PopUpManager::CurrentState(), PopupState::CitySelection) << "no manager, no view of the screen";
+  EXPECT_EQ(queue.CurrentStateName(), "");
+  EXPECT_EQ(queue.PreviousStateName(), "");
+}
+
+// The saved flags are the queue's statics: the contract keeps them with or
+// without a manager, and the queue's operations wait for one.
+TEST_F(PopupTest, TheContractsFlagsHoldWithoutAManager) {
+  InstallPopUpsForRun(engine());
+  contracts::PopUps& queue = contracts::Get<contracts::PopUps>();
+  engine::DestroyImmediate(managerObject);
+  ASSERT_EQ(PopUpManager::Instance(), nullptr);
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    queue.set_IsGPPAnnouncementEnabledForUser(on);
+    EXPECT_EQ(queue.IsGPPAnnouncementEnabledForUser(), on);
+    EXPECT_EQ(PopUpManager::IsGPPAnnouncementEnabledForUser(), on);
+    queue.set_IsGenericRewardPopupEnableForUser(on);
+    EXPECT_EQ(PopUpManager::IsGenericRewardPopupEnableForUser(), on);
+    queue.set_IsZuzePopupEnableForUser(on);
+    EXPECT_EQ(PopUpManager::IsZuzePopupEnableForUser(), on);
+    queue.set_IsStreakEventPopupEnableForUser(on);
+    EXPECT_EQ(PopUpManager::IsStreakEventPopupEnableForUser(), on);
+    queue.set_IsPostCardPieceEarnEnabledForUser(on);
+    EXPECT_EQ(PopUpManager::IsPostCardPieceEarnEnabledForUser(), on);
+  }
+  queue.ReadDetailsForcefully();
+  queue.DisplayPopup(contracts::PopUps::GenericRewardPopup);
 }
 
 TEST_F(PopupTest, SettingsScreenHoldsTheStateAndClosingItGathersForTheCityMap) {

@@ -30,6 +30,7 @@
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
@@ -363,9 +364,34 @@ struct CarnivalRec : contracts::Carnival {
   std::optional<contracts::CarnivalSwitchRecord> record = contracts::CarnivalSwitchRecord{true, 0};
   std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
 };
-struct CurtainRec : MenuSystemMapLink, Rec {
+// Records the curtain's transitions; the rest of the screen host's answers
+// come from the host served beneath it.
+struct CurtainRec : contracts::ScreenHost, Rec {
+  contracts::ScreenHost* host = nullptr;
   void CloudStateTransition(int i) override { Add("curtain.CloudStateTransition(" + std::to_string(i) + ")"); }
   void set_switchingMaps(bool) override {}
+  int currentStateID() override { return host ? host->currentStateID() : 0; }
+  void StartStateTransition() override {
+    if (host) host->StartStateTransition();
+  }
+  void HideCloud() override {
+    if (host) host->HideCloud();
+  }
+  void SetCloudTrigger(const std::string& trigger) override {
+    if (host) host->SetCloudTrigger(trigger);
+  }
+  void EnableMainMenuHud(bool enable) override {
+    if (host) host->EnableMainMenuHud(enable);
+  }
+  void set_gameTimer(float seconds) override {
+    if (host) host->set_gameTimer(seconds);
+  }
+  std::optional<bool> CheckInternetConnection() override {
+    return host ? host->CheckInternetConnection() : std::nullopt;
+  }
+  bool isOnlinePlayer() override { return !host || host->isOnlinePlayer(); }
+  bool isBackDisabled() override { return host && host->isBackDisabled(); }
+  bool OpenDemoLevel() override { return host && host->OpenDemoLevel(); }
 };
 
 // --- The fixture ----------------------------------------------------------------------------------
@@ -445,7 +471,9 @@ class PopupTest : public testing_support::EngineTest {
     Install<contracts::Tutorial>(tutorial);
     Install<contracts::Session>(sessionClock);
     Install<contracts::Carnival>(carnival);
-    Install<MenuSystemMapLink>(curtain);
+    contracts::ScreenHost* hostService = engine().FindService<contracts::ScreenHost>();
+    Install<contracts::ScreenHost>(curtain);
+    curtain->host = hostService;
   }
 
   // Details for the kinds a test uses.

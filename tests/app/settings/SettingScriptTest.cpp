@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "SettingsTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/Settings.h"
 
 namespace settings_test {
 namespace {
@@ -169,13 +171,16 @@ TEST_F(SettingsTest, SoundsTurnedBackOnWhilePausedLeaveTheLevelsEffectsMuted) {
 }
 
 TEST_F(SettingsTest, TheHostReadsTheSoundMarksOfTheScreen) {
-  auto* marks = engine().FindService<MenuSettingScriptLink>();
-  ASSERT_NE(marks, nullptr);
-  EXPECT_EQ(marks->bgMusicOn(), screen->bgMusicOn.get());
-  EXPECT_EQ(marks->sfxOff(), screen->sfxOff.get());
+  contracts::Settings& marks = contracts::Get<contracts::Settings>();
+  ASSERT_NE(screen->bgMusicOn.get(), nullptr);
+  EXPECT_EQ(marks.bgMusicOn(), screen->bgMusicOn.get());
+  EXPECT_EQ(marks.bgMusicOff(), screen->bgMusicOff.get());
+  EXPECT_EQ(marks.sfxOn(), screen->sfxOn.get());
+  EXPECT_EQ(marks.sfxOff(), screen->sfxOff.get());
 
   engine::DestroyImmediate(screen);
-  EXPECT_EQ(engine().FindService<MenuSettingScriptLink>(), nullptr) << "gone with the screen";
+  EXPECT_EQ(marks.bgMusicOn(), nullptr) << "gone with the screen";
+  EXPECT_EQ(marks.sfxOff(), nullptr) << "gone with the screen";
 }
 
 // --- The indexed buttons ------------------------------------------------------------------------

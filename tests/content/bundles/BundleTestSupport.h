@@ -26,6 +26,7 @@
 #include "content/bundles/StreetDownloadPopup.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/CityMapLive.h"
+#include "contracts/MainMenu.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/TextTable.h"
 #include "contracts/events/Festival.h"
@@ -161,8 +162,10 @@ class FakeCityMap : public contracts::CityMapLive {
   }
 };
 
-struct FakeMenu : contracts::ScreenHost, MainMenuStateDownloadLink {
+struct FakeMenu : contracts::ScreenHost, contracts::MainMenu {
   int currentStateID() override { return stateID; }
+  void CloudStateTransition(int stateIndex) override { clouds.push_back(stateIndex); }
+  void set_switchingMaps(bool value) override { switchingMaps = value; }
   engine::GameObject* assetDownloadingScreen() override { return screen.get(); }
   engine::GameObject* assetDownloadingScreenWithInternet() override { return withInternet.get(); }
   engine::GameObject* assetDownloadingScreenNoInternet() override { return noInternet.get(); }
@@ -171,6 +174,9 @@ struct FakeMenu : contracts::ScreenHost, MainMenuStateDownloadLink {
   int stateID = Game::kCitySelectionStateID;
   engine::Ref<engine::GameObject> screen, withInternet, noInternet;
   std::vector<bool> playButtonCalls;
+  // The curtain's transitions and the map-switch flag, as the new map sets them.
+  std::vector<int> clouds;
+  bool switchingMaps = false;
 };
 
 struct FakeTexts : contracts::TextTable {
@@ -232,7 +238,7 @@ class BundleTest : public testing_support::EngineTest {
     engine().SetService<contracts::CityMapLive>(cityMap);
     menu = std::make_shared<FakeMenu>();
     engine().SetService<contracts::ScreenHost>(std::static_pointer_cast<contracts::ScreenHost>(menu));
-    engine().SetService<MainMenuStateDownloadLink>(std::static_pointer_cast<MainMenuStateDownloadLink>(menu));
+    engine().SetService<contracts::MainMenu>(std::static_pointer_cast<contracts::MainMenu>(menu));
     texts = std::make_shared<FakeTexts>();
     engine().SetService<contracts::TextTable>(texts);
     festival = std::make_shared<FakeFestival>();

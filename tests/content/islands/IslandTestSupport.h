@@ -27,13 +27,6 @@ namespace NM = Corvane::Tarvello::NewMapExpansion;
 
 inline constexpr const char* kBundlePath = "/CityMapAssets/Android/V_1.0/newmapasset";
 
-struct FakeMenuMaps : MenuSystemMapLink {
-  void CloudStateTransition(int stateIndex) override { clouds.push_back(stateIndex); }
-  void set_switchingMaps(bool value) override { switchingMaps = value; }
-  std::vector<int> clouds;
-  bool switchingMaps = false;
-};
-
 struct FakeSound : contracts::Sound {
   void PlaySFX(std::string_view state, bool) override { played.emplace_back(state); }
   void PlayBGSound(std::string_view state) override { played.emplace_back(state); }
@@ -52,8 +45,7 @@ class IslandTest : public bundle_test::BundleTest {
     NM::NewMapDependency::Initialize();
     manager = NM::NewMapDependency::NewMapManager();
     data = NM::NewMapDependency::NewMapAssetBundleDataHandler();
-    menuMaps = std::make_shared<FakeMenuMaps>();
-    engine().SetService<MenuSystemMapLink>(menuMaps);
+    menuMaps = menu;  // the screen host's curtain, as the new map switches
     sound = std::make_shared<FakeSound>();
     engine().SetService<contracts::Sound>(sound);
   }
@@ -106,7 +98,7 @@ class IslandTest : public bundle_test::BundleTest {
   std::vector<uint8_t> served_;
   std::shared_ptr<NM::Manager::NewMapManager> manager;
   std::shared_ptr<NM::AssetBundles::NewMapAssetBundleDataHandler> data;
-  std::shared_ptr<FakeMenuMaps> menuMaps;
+  std::shared_ptr<bundle_test::FakeMenu> menuMaps;
   std::shared_ptr<FakeSound> sound;
 
  private:

@@ -12,6 +12,7 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/sound/SoundState.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
 #include "contracts/TutorialSteps.h"
@@ -33,7 +34,7 @@ using engine::ui::Text;
 struct DisplayRecorder : CallNotes,
                          contracts::Offers,
                          contracts::SeasonalEvent,
-                         MainMenuStateLink,
+                         contracts::MainMenu,
                          contracts::Tutorial {
   bool Exists() override { return true; }
   int offerDay = -1;
@@ -61,10 +62,8 @@ struct DisplayRecorder : CallNotes,
   void set_isConflictsWithChallenge(bool value) override { seasonal->set_isConflictsWithChallenge(value); }
   void set_UpdateSenarioConflits(bool value) override { seasonal->set_UpdateSenarioConflits(value); }
   void CallSeasonalEventParticleCoroutine() override { seasonal->CallSeasonalEventParticleCoroutine(); }
-  MainMenuStateXpWidgets& xpWidgets() override { return widgets; }
+  MainMenuStateXpWidgets* xpWidgets() override { return &widgets; }
   void UpdateTreasury() override { Note("treasury"); }
-  void EnableCityBannerOnDisableCustom() override {}
-  void EnableCityBannerOnEnableCustom() override {}
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
@@ -92,7 +91,7 @@ class ResultDisplayTest : public ResultTest {
     InstallAs<contracts::Offers>(display);
     display->seasonal = recorder.get();
     InstallAs<contracts::SeasonalEvent>(display);
-    InstallAs<MainMenuStateLink>(display);
+    InstallAs<contracts::MainMenu>(display);
   }
   void TearDown() override {
     ResultTest::TearDown();

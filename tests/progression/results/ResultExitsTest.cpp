@@ -19,6 +19,7 @@
 #include "contracts/LevelReplay.h"
 #include "contracts/LevelResult.h"
 #include "contracts/Missions.h"
+#include "contracts/PopUps.h"
 #include "contracts/Social.h"
 #include "contracts/Splash.h"
 #include "contracts/Tutorial.h"
@@ -47,7 +48,7 @@ struct ExitsRecorder : CallNotes,
                        contracts::Missions,
                        contracts::StreakEvent,
                        contracts::Analytics,
-                       ResultsPopUpSwitchesLink,
+                       contracts::PopUps,
                        contracts::Offers,
                        contracts::Ads,
                        contracts::Carnival,
@@ -222,7 +223,7 @@ class ExitsTest : public ResultTest {
     exits->catalogue = recorder.get();
     InstallAs<contracts::Analytics>(exits);
     InstallAs<contracts::Missions>(exits);
-    InstallAs<ResultsPopUpSwitchesLink>(exits);
+    InstallAs<contracts::PopUps>(exits);
     InstallAs<contracts::StreakEvent>(exits);
     InstallAs<contracts::Offers>(exits);
     InstallAs<contracts::Ads>(exits);

@@ -16,6 +16,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/PopUps.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Log.h"
 #include "progression/results/ResultsTestSupport.h"
@@ -31,7 +32,7 @@ struct ReplayRecorder : CallNotes,
                         contracts::Offers,
                         contracts::LevelReplay,
                         contracts::Leagues,
-                        ResultsPopUpSwitchesLink {
+                        contracts::PopUps {
   // Which level is a star level stays the entry recorder's answer.
   contracts::LevelReplay* levels = nullptr;
   bool IsStarLevel(int street, int levelNum) override { return levels && levels->IsStarLevel(street, levelNum); }
@@ -115,7 +116,7 @@ class ReplayTest : public ResultTest {
     InstallAs<contracts::Analytics>(replay);
     InstallAs<contracts::StarCollectEvent>(replay);
     InstallAs<contracts::Offers>(replay);
-    InstallAs<ResultsPopUpSwitchesLink>(replay);
+    InstallAs<contracts::PopUps>(replay);
 
     engine::ConstructionScope scope;
     statusHolder = GameObject::Create("StatusHolder", panel->transform());

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "StartupFlowSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/animevents/AnimEventsLinks.h"
 
 namespace startup_flow {
 namespace {
@@ -62,9 +63,8 @@ TEST_P(MainMenuSceneShotTest, MainMenuAndItsLevelUpScreen) {
   // A level reached elsewhere waits in the saved flag; the animation that
   // hands it over asks the main menu for its screen.
   Global::set_isPlayerLevelUp(true);
-  auto* handOver = engine::FindCurrentService<AnimEventsMainMenuLink>();
-  ASSERT_NE(handOver, nullptr);
-  handOver->ShowPlayerLevelUp();
+  ASSERT_TRUE(contracts::Served<contracts::MainMenu>()) << "the main menu serves itself";
+  contracts::Get<contracts::MainMenu>().ShowPlayerLevelUp();
   Step(2, kFrame);
   EXPECT_TRUE(Shown(menu->playerLevelUpScreen.get()) || Shown(menu->newCityUnlockLevelUpScreen.get()))
       << "no level-up screen shows";

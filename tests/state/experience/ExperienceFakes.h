@@ -12,6 +12,8 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Hud.h"
+#include "contracts/MainMenu.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Store.h"
 #include "contracts/TextTable.h"
 #include "engine/core/GameObject.h"
@@ -25,8 +27,8 @@ namespace state_test {
 // The main-menu state: every widget on its own scene object; the second
 // pictures each have one child, hidden at first. `events` records the banner
 // and treasury calls in order.
-struct FakeMainMenu : MainMenuStateLink {
-  using Interface = MainMenuStateLink;
+struct FakeMainMenu : contracts::MainMenu {
+  using Interface = contracts::MainMenu;
   MainMenuStateXpWidgets w;
   std::vector<std::string> events;
 
@@ -60,7 +62,7 @@ struct FakeMainMenu : MainMenuStateLink {
     w.nextLevelRewardGemAmount = MakeText("nextLevelRewardGemAmount");
   }
 
-  MainMenuStateXpWidgets& xpWidgets() override { return w; }
+  MainMenuStateXpWidgets* xpWidgets() override { return &w; }
   void UpdateTreasury() override { events.push_back("treasury"); }
   void EnableCityBannerOnDisableCustom() override { events.push_back("banner off"); }
   void EnableCityBannerOnEnableCustom() override { events.push_back("banner on"); }
@@ -88,8 +90,8 @@ struct RecordingCityBanner : contracts::Hud {
   void set_index(int cityId) override { indices.push_back(cityId); }
 };
 
-struct FixedMenuSystem : MenuSystemLink {
-  using Interface = MenuSystemLink;
+struct FixedMenuSystem : contracts::ScreenHost {
+  using Interface = contracts::ScreenHost;
   int state = 0;
   int currentStateID() override { return state; }
 };

@@ -176,7 +176,7 @@ TEST_F(PlayerLevelUp, WithoutTheCatalogueNothingChangesAndTheProblemIsLogged) {
 }
 
 TEST_F(PlayerLevelUp, WithoutTheMainMenuTheLevelStillRises) {
-  engine().RemoveService<MainMenuStateLink>();
+  engine().RemoveService<contracts::MainMenu>();
   engine::LogCapture log;
   Start(1, 60);
   PlayerExperience::CalculatePlayerExperience();

@@ -91,7 +91,7 @@ TEST_F(PlayerXpBar, AnimationStopsQuietlyWhenTheMenuGoesAway) {
   engine::LogCapture log;
   StartAnimation();
   Step(6, 0.125f);
-  engine().RemoveService<MainMenuStateLink>();
+  engine().RemoveService<contracts::MainMenu>();
   Step(200, 0.125f);
   EXPECT_TRUE(menu->events.empty());
   EXPECT_TRUE(gp->checked.empty());

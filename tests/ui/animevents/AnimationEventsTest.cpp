@@ -15,6 +15,7 @@
 #include "contracts/Contract.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelResult.h"
+#include "contracts/MainMenu.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Social.h"
 #include "engine/anim/Animator.h"
@@ -44,12 +45,12 @@ struct RecordingHost : contracts::ScreenHost {
   void HideCloud() override { ++hides; }
 };
 
-struct FixedScreen : MenuSystemLink {
+struct FixedScreen : contracts::ScreenHost {
   StateID id = StateID::MainMenuState;
   int currentStateID() override { return static_cast<int>(id); }
 };
 
-struct RecordingMainMenu : AnimEventsMainMenuLink {
+struct RecordingMainMenu : contracts::MainMenu {
   int levelUps = 0;
   GameObject* popup = nullptr;
   void ShowPlayerLevelUp() override { ++levelUps; }
@@ -197,8 +198,8 @@ TEST_F(AnimationEventsTest, DisableAnimationStopsTheAnimatorOnTheThirdPass) {
 }
 
 TEST_F(AnimationEventsTest, LevelUpIsHandedToTheMainMenuOnlyWhenPendingAndOffTheCityMap) {
-  auto menu = Install<AnimEventsMainMenuLink, RecordingMainMenu>();
-  auto screen = Install<MenuSystemLink, FixedScreen>();
+  auto menu = Install<contracts::MainMenu, RecordingMainMenu>();
+  auto screen = Install<contracts::ScreenHost, FixedScreen>();
 
   Fire("ShowPlayerLevelUp");
   EXPECT_EQ(menu->levelUps, 0) << "no level-up pending";
@@ -248,11 +249,11 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   GameObject* menuRateUs = GameObject::Create("RateUsPopUp");
   auto city = Install<contracts::CityMapLive, CityMap>();
   city->hud = hud;
-  auto menu = Install<AnimEventsMainMenuLink, RecordingMainMenu>();
+  auto menu = Install<contracts::MainMenu, RecordingMainMenu>();
   menu->popup = menuRateUs;
   auto swrve = Install<contracts::Analytics, Swrve>();
   auto rateUs = Install<contracts::Social, RateUsManager>();
-  auto screen = Install<MenuSystemLink, FixedScreen>();
+  auto screen = Install<contracts::ScreenHost, FixedScreen>();
 
   struct Case {
     const char* what;
@@ -342,7 +343,7 @@ TEST_F(AnimationEventsTest, ResultOnboardingFreesTheButtonsButKeepsMissionsShutI
   EXPECT_TRUE(result->mission->interactable());
 
   reset();
-  Install<MenuSystemLink, FixedScreen>()->id = StateID::CitySelectionState;
+  Install<contracts::ScreenHost, FixedScreen>()->id = StateID::CitySelectionState;
   Fire("ShowMissionOrAchievementOnBoarding");
   EXPECT_FALSE(result->next->enabled());
 }

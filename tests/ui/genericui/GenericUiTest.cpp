@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
-#include "app/mainmenu/MainMenuHudFlagLink.h"
-#include "app/popups/PopupQueueLink.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/MainMenu.h"
+#include "contracts/PopUps.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/system/MainThreadQueue.h"
 #include "engine/system/SystemServices.h"
-#include "state/experience/PlayerExperienceLinks.h"
 #include "support/EngineTest.h"
 #include "ui/genericui/GenericUi.h"
 
@@ -28,7 +27,7 @@ using engine::GameObject;
 // The queue as the reward popup sees it: it records the calls, and Turn() is
 // the moment the queue reaches the raised reward kind (its show step calls
 // DisplayRewardPopup and clears the flag; DisplayPopup then opens the view).
-struct RecordingQueue : PopUpManagerLink {
+struct RecordingQueue : contracts::PopUps {
   std::shared_ptr<GenericUi> ui;
   bool rewardFlag = false;
   int reads = 0;
@@ -40,9 +39,6 @@ struct RecordingQueue : PopUpManagerLink {
     if (kind == GenericRewardPopup && ui->rewardPopup) ui->rewardPopup->gameObject()->SetActive(true);
   }
   void set_IsGenericRewardPopupEnableForUser(bool value) override { rewardFlag = value; }
-  void set_IsZuzePopupEnableForUser(bool) override {}
-  bool IsGPPAnnouncementEnabledForUser() override { return false; }
-  void set_IsGPPAnnouncementEnabledForUser(bool) override {}
 
   bool Turn() {
     if (!rewardFlag) return false;
@@ -52,14 +48,10 @@ struct RecordingQueue : PopUpManagerLink {
   }
 };
 
-struct RecordingMainMenu : MainMenuStateLink, MainMenuHudFlagLink {
-  MainMenuStateXpWidgets widgets;
+struct RecordingMainMenu : contracts::MainMenu {
   int treasuryUpdates = 0;
   std::vector<bool> hudFlags;
-  MainMenuStateXpWidgets& xpWidgets() override { return widgets; }
   void UpdateTreasury() override { ++treasuryUpdates; }
-  void EnableCityBannerOnDisableCustom() override {}
-  void EnableCityBannerOnEnableCustom() override {}
   void set_dontUpdateHUD(bool value) override { hudFlags.push_back(value); }
 };
 
@@ -107,7 +99,7 @@ class GenericUiTest : public testing_support::EngineTest {
     ui = GenericUiDependencies::GenericUi();
     queue = std::make_shared<RecordingQueue>();
     queue->ui = ui;
-    engine().SetService<PopUpManagerLink>(queue);
+    engine().SetService<contracts::PopUps>(queue);
     RegisterTemplates();
   }
   void TearDown() override {
@@ -191,8 +183,7 @@ TEST_F(GenericUiTest, ALocalisedMessageMovesUnderTheAlwaysOnCanvas) {
 
 TEST_F(GenericUiTest, BackClosesWhatIsOpenAndOtherwiseLeavesTheKey) {
   auto mainMenu = std::make_shared<RecordingMainMenu>();
-  engine().SetService<MainMenuStateLink>(mainMenu);
-  engine().SetService<MainMenuHudFlagLink>(mainMenu);
+  engine().SetService<contracts::MainMenu>(mainMenu);
   Preload();
 
   EXPECT_FALSE(ui->OnBack()) << "nothing open: the screen handles the key";
@@ -237,7 +228,7 @@ TEST_F(GenericUiTest, ARewardWaitsForTheQueue) {
   ASSERT_TRUE(queue->Turn());
   EXPECT_TRUE(RewardShown());
   EXPECT_EQ(RewardText(), "50 gems");
-  EXPECT_EQ(queue->displayed, std::vector<int>{PopUpManagerLink::GenericRewardPopup});
+  EXPECT_EQ(queue->displayed, std::vector<int>{contracts::PopUps::GenericRewardPopup});
 }
 
 TEST_F(GenericUiTest, RewardsAskedForTogetherAreShownOneAfterAnother) {

@@ -14,6 +14,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Hud.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/MainMenu.h"
 #include "core/timing/CoroutineScheduler.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
@@ -229,7 +230,7 @@ TEST_F(BannerTest, TheExperienceReachesTheBannerThroughTheMainMenu) {
   menu->enablecityBanner = banner;
   menuObject->SetActive(true);
 
-  auto* menuLink = engine().FindService<MainMenuStateLink>();
+  auto* menuLink = engine().FindService<contracts::MainMenu>();
   ASSERT_NE(menuLink, nullptr);
   indexLink->set_index(14);
   menuLink->EnableCityBannerOnEnableCustom();

@@ -22,6 +22,7 @@
 #include "contracts/LevelSession.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
@@ -36,7 +37,6 @@
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
 // What the screen host and the pause screen ask of the session, served while this manager is the
@@ -65,10 +65,7 @@ int Street() { return Global::cityID; }
 bool IsFestivalStreet() { return Street() > GameManager::kLastNormalStreet; }
 bool IsDemoLevel() { return ServerDataHandler::OpenDemoLevel(); }
 
-int CurrentStateID() {
-  auto* host = engine::FindCurrentService<MenuSystemLink>();
-  return host ? host->currentStateID() : 0;
-}
+int CurrentStateID() { return contracts::Get<contracts::ScreenHost>().currentStateID(); }
 
 int HeartsCollected() {
   contracts::Festival& festival = contracts::Get<contracts::Festival>();

@@ -6,7 +6,7 @@
 // What a missing link counts as is noted on each.
 //
 // The session also uses links other layers declared for the same features:
-// MenuSystemLink (state/experience: the current screen's StateID),
+// contracts::ScreenHost (the current screen's StateID),
 // contracts::Tutorial, contracts::SeasonalEvent, contracts::CityMapStatics,
 // contracts::Festival (gameplay/level/data: the festival's
 // hearts), contracts::Customers (the customer table and its counter places),

@@ -31,6 +31,7 @@
 #include "contracts/LevelScreen.h"
 #include "contracts/PauseScreen.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SuperChef.h"
@@ -58,7 +59,7 @@ class FrameDriver : public engine::Behaviour {
   void Update() override { MenuSystem::OnUpdate.Invoke(); }
 };
 
-struct FakeHost : MenuSystemLink {
+struct FakeHost : contracts::ScreenHost {
   int state = GameManager::kInGameStateID;
   int currentStateID() override { return state; }
 };
@@ -181,7 +182,7 @@ class SessionTest : public testing_support::EngineTest {
     sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     sound->SetUpDefaults();
 
-    engine().SetService<MenuSystemLink>(host);
+    engine().SetService<contracts::ScreenHost>(host);
     engine().SetService<contracts::Customers>(customers);
     Install<contracts::LevelHandOver>();
     Install<contracts::LevelResult>();
