@@ -4,7 +4,6 @@
 #include "content/islands/NewMapConstants.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapExpansionAssetBundle.h"
-#include "content/islands/NewMapLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/ScreenHost.h"

@@ -2,7 +2,6 @@
 
 #include "content/bundles/BundleFetch.h"
 #include "content/islands/NewMapDependency.h"
-#include "content/islands/NewMapLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Sound.h"

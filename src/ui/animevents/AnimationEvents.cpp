@@ -25,7 +25,6 @@
 #include "engine/ui/Selectable.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
-#include "ui/animevents/AnimEventsLinks.h"
 
 namespace {
 

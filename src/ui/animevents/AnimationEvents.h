@@ -6,8 +6,8 @@
 // object). Nothing in code calls these; RegisterAnimationEventsMethods makes
 // them reachable by name.
 //
-// What belongs to features on top of this one goes through AnimEventsLinks.h
-// and is skipped while absent.
+// What belongs to features on top of this one goes through their contracts,
+// whose defaults answer while a feature is absent.
 
 #include "app/sound/SoundManager.h"
 #include "engine/audio/AudioClip.h"

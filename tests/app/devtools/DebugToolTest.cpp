@@ -35,7 +35,6 @@
 #include "engine/ui/Text.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "scenes/devtools/DebugLevelEnd.h"
 #include "state/wallet/GameManagerWallet.h"

@@ -5,7 +5,6 @@
 
 #include "MenuSystemTestSupport.h"
 #include "app/mainmenu/MainMenuLinks.h"
-#include "content/islands/NewMapLinks.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/LevelMapStatics.h"
 #include "contracts/ScreenHost.h"

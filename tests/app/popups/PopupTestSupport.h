@@ -19,7 +19,6 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupDetails.h"
 #include "app/popups/PopupLinks.h"
-#include "content/islands/NewMapLinks.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"

@@ -15,7 +15,6 @@
 #include "content/bundles/BundleTestSupport.h"
 #include "content/islands/NewMapConstants.h"
 #include "content/islands/NewMapDependency.h"
-#include "content/islands/NewMapLinks.h"
 #include "content/islands/NewMapUnit.h"
 #include "contracts/Sound.h"
 #include "engine/storage/Paths.h"

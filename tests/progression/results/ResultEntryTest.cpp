@@ -14,8 +14,6 @@
 #include "contracts/LevelResult.h"
 #include "contracts/Tutorial.h"
 #include "gameplay/level/handover/HandOverLinks.h"
-#include "gameplay/level/session/GameManagerLinks.h"
-#include "ui/animevents/AnimEventsLinks.h"
 
 namespace results_test {
 namespace {

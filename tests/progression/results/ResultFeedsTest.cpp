@@ -33,7 +33,6 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/results/ResultsTestSupport.h"
 #include "state/global/GlobalLinks.h"
 

@@ -31,7 +31,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
-#include "ui/animevents/AnimEventsLinks.h"
 #include "ui/animevents/AnimationEvents.h"
 
 namespace {

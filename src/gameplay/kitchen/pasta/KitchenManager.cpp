@@ -36,7 +36,6 @@
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/handover/HandOverLinks.h"
-#include "gameplay/level/ingame/InGameLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 

@@ -21,7 +21,7 @@
 //
 // While it is the scene's level screen it serves contracts::LevelScreen as an
 // engine service. Everything it asks of features built later goes through
-// InGameLinks.h (and the links listed there) and is skipped while absent; the
+// their contracts, whose defaults answer while a feature is absent; the
 // street sprite binding (StreetSpriteBinder) and the reward flights' spawner
 // (GenerateCollectableCoins) are called directly.
 //
@@ -57,7 +57,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "gameplay/level/ingame/InGameLinks.h"
 
 class InGameHostLinks;
 namespace engine {

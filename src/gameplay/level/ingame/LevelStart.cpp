@@ -38,7 +38,6 @@
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/ingame/InGameStateDetail.h"
 #include "gameplay/level/session/GameManager.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
 
 using engine::GameObject;

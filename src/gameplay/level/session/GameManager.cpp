@@ -34,7 +34,6 @@
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"

@@ -6,7 +6,6 @@
 #include "AutoCookerTestFixture.h"
 #include "contracts/Appliances.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
-#include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/sprites/AsianKitchenManagerSprites.h"
 #include "gameplay/level/sprites/BreakfastKitchenManagerSprites.h"
 #include "gameplay/level/sprites/MaxiconKitchenManagerSprites.h"

@@ -25,7 +25,6 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/handover/HandOverLinks.h"
-#include "gameplay/level/ingame/InGameLinks.h"
 
 namespace pastatest {
 namespace {

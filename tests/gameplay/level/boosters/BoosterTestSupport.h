@@ -45,7 +45,6 @@
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManager.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"

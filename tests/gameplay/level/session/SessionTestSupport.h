@@ -44,7 +44,6 @@
 #include "engine/system/Random.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
-#include "gameplay/level/session/GameManagerLinks.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
