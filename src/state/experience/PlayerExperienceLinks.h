@@ -45,4 +45,3 @@ struct MainMenuStateXpWidgets {
   engine::Ref<engine::ui::Text> nextLevelRewardCoinAmount;
   engine::Ref<engine::ui::Text> nextLevelRewardGemAmount;
 };
-
