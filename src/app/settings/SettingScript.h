@@ -28,7 +28,7 @@
 // missing and is then skipped.
 //
 // Deliberate choices:
-//   - the support mail's subject and body are percent-encoded (MailLink), so
+//   - the support mail's subject and body are percent-encoded (MailTo), so
 //     no text in them can add mail headers or link parameters;
 //   - a language index outside 0..12 changes nothing (storing an empty
 //     language name would lose the player's choice and break the next

@@ -8,7 +8,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/settings/SettingScript.h"
 #include "app/settings/SettingScriptDetail.h"
-#include "app/wipe/MailLink.h"
+#include "app/wipe/MailTo.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -156,5 +156,5 @@ void SettingScript::SendSupportMail() {
     engine::Log::Warning("No support address is set; the support mail is not opened");
     return;
   }
-  engine::Application::OpenURL(MailLink::Build(sendMailTo, mailSubject, body));
+  engine::Application::OpenURL(MailTo::Build(sendMailTo, mailSubject, body));
 }

@@ -8,7 +8,7 @@
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
-#include "app/wipe/MailLink.h"
+#include "app/wipe/MailTo.h"
 #include "content/bundles/Game.h"
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
@@ -465,7 +465,7 @@ void ProgressWipe::OnClickConfirmDeleteProfile() {
   if (sendMailForGDPR.empty()) {
     engine::Log::Warning("No privacy address is set; the delete mail is not opened");
   } else {
-    engine::Application::OpenURL(MailLink::Build(sendMailForGDPR, mailSubject, DeleteMailBody()));
+    engine::Application::OpenURL(MailTo::Build(sendMailForGDPR, mailSubject, DeleteMailBody()));
   }
   Wipe(WipeForm::DeleteProfile);
 }

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/wipe/MailLink.h"
+#include "app/wipe/MailTo.h"
 
 namespace {
 
-TEST(MailLinkTest, OnlyUnreservedCharactersStayAsTheyAre) {
+TEST(MailToTest, OnlyUnreservedCharactersStayAsTheyAre) {
   struct Row {
     std::string text;
     std::string encoded;
@@ -19,17 +19,17 @@ TEST(MailLinkTest, OnlyUnreservedCharactersStayAsTheyAre) {
       {"Grüße", "Gr%C3%BC%C3%9Fe"},
       {"", ""},
   };
-  for (const Row& row : rows) EXPECT_EQ(MailLink::PercentEncode(row.text), row.encoded) << row.text;
+  for (const Row& row : rows) EXPECT_EQ(MailTo::PercentEncode(row.text), row.encoded) << row.text;
 }
 
-TEST(MailLinkTest, ASubjectWithALineBreakStaysOneHeader) {
-  const std::string link = MailLink::Build("privacy+games@example.com", "Hi\r\nBcc: x", "line 1\nline 2&cc=y");
+TEST(MailToTest, ASubjectWithALineBreakStaysOneHeader) {
+  const std::string link = MailTo::Build("privacy+games@example.com", "Hi\r\nBcc: x", "line 1\nline 2&cc=y");
   EXPECT_EQ(link, "mailto:privacy+games@example.com?subject=Hi%0D%0ABcc%3A%20x&body=line%201%0Aline%202%26cc%3Dy");
   EXPECT_EQ(link.find_first_of("\r\n "), std::string::npos);
 }
 
-TEST(MailLinkTest, AnAddressCannotAddRecipientsOrParameters) {
-  EXPECT_EQ(MailLink::Build("a@b.c,d@e.f?cc=g", "s", "b"), "mailto:a@b.c%2Cd@e.f%3Fcc%3Dg?subject=s&body=b");
+TEST(MailToTest, AnAddressCannotAddRecipientsOrParameters) {
+  EXPECT_EQ(MailTo::Build("a@b.c,d@e.f?cc=g", "s", "b"), "mailto:a@b.c%2Cd@e.f%3Fcc%3Dg?subject=s&body=b");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/wipe/MailLink.h"
+#include "app/wipe/MailTo.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ std::string Encode(std::string_view text, std::string_view alsoKept) {
 
 }  // namespace
 
-std::string MailLink::PercentEncode(std::string_view text) { return Encode(text, {}); }
+std::string MailTo::PercentEncode(std::string_view text) { return Encode(text, {}); }
 
-std::string MailLink::Build(std::string_view address, std::string_view subject, std::string_view body) {
+std::string MailTo::Build(std::string_view address, std::string_view subject, std::string_view body) {
   return "mailto:" + Encode(address, "@+") + "?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(body);
 }
