@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "contracts/Defaults.h"
 
@@ -66,6 +67,21 @@ class RemoteConfig {
   }
 
   virtual ForcedWinData ForcedWinLiveOpsData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+
+  // --- The text cipher of server-controlled text files (the download manager) ---
+  // ConfigResponse.JsonEncryptionKey: 32 ASCII characters; empty until the
+  // configuration has been read, and without it, so no fetched text is stored
+  // (none is ever stored in the clear).
+  virtual std::string JsonEncryptionKey() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  // RijndaleEnc.Encrypt(original, key): the cipher bytes; empty on failure,
+  // and without the cipher.
+  virtual std::vector<uint8_t> Encrypt(const std::string& /*original*/, const std::string& /*key*/) {
     TARVELLO_DEFAULT_ANSWER();
     return {};
   }

@@ -73,6 +73,8 @@ FeatureList BuildFeatureList() {
   // ----- analytics, remote configuration, notifications -----
   // Until the analytics services exist, content reports are kept in memory.
   notBuilt.push_back(NotBuiltYet<contracts::Analytics, AnalyticsEventRecorder>());
+  // Until the live-ops configuration exists, its records read their built-in defaults and
+  // no fetched text file has a cipher key, so none is stored.
   notBuilt.push_back(NotBuiltYet<contracts::RemoteConfig>());
   notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
 

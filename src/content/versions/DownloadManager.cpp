@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "content/versions/ServerTextCipherLink.h"
+#include "contracts/Contract.h"
+#include "contracts/RemoteConfig.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Engine.h"
@@ -185,14 +186,13 @@ bool DownloadManager::Store(const engine::WebRequest& request) {
     case E_Download_FileType::Text: {
       const std::string text = request.downloadHandler() ? request.downloadHandler()->text() : std::string();
       if (text.empty()) return true;
-      engine::Engine* eng = engine::Engine::TryCurrent();
-      ServerTextCipherLink* cipher = eng ? eng->FindService<ServerTextCipherLink>() : nullptr;
-      const std::string key = cipher ? cipher->JsonEncryptionKey() : std::string();
+      contracts::RemoteConfig& cipher = contracts::Get<contracts::RemoteConfig>();
+      const std::string key = cipher.JsonEncryptionKey();
       if (key.empty()) {
         engine::Log::Error("Download Manager Error: no key to encipher " + name + "; it is not stored");
         return false;
       }
-      const std::vector<uint8_t> bytes = cipher->Encrypt(text, key);
+      const std::vector<uint8_t> bytes = cipher.Encrypt(text, key);
       if (bytes.empty()) {
         engine::Log::Error("Download Manager Error: " + name + " could not be enciphered; it is not stored");
         return false;

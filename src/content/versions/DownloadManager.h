@@ -2,7 +2,7 @@
 // A small serial download queue: each request is a URL, a file to write and
 // a file type; requests are served one at a time in arrival order by a
 // routine of the manager's scene object. A Text response is stored enciphered
-// with the live-ops AES text cipher (ServerTextCipherLink.h), an AssetBundle
+// with the live-ops AES text cipher (contracts::RemoteConfig), an AssetBundle
 // response as the bytes received.
 //
 //   DownloadManager::Instance()->DownloadDataWithURL(url, path, E_Download_FileType::Text,

@@ -10,7 +10,7 @@
 
 #include "VersionsTest.h"
 #include "content/versions/DownloadManager.h"
-#include "content/versions/ServerTextCipherLink.h"
+#include "contracts/RemoteConfig.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleFormat.h"
 #include "engine/core/Engine.h"
@@ -23,7 +23,7 @@ using versions_tests::VersionsTest;
 constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
 
 // Stands in for the live-ops AES cipher: a readable, keyed transformation.
-struct FakeCipher : ServerTextCipherLink {
+struct FakeCipher : contracts::RemoteConfig {
   std::string key = kKey;
   bool fail = false;
   std::string JsonEncryptionKey() override { return key; }
@@ -39,7 +39,7 @@ class DownloadManagerTest : public VersionsTest {
   void SetUp() override {
     VersionsTest::SetUp();
     cipher = std::make_shared<FakeCipher>();
-    engine().SetService<ServerTextCipherLink>(cipher);
+    engine().SetService<contracts::RemoteConfig>(cipher);
     manager = engine::GameObject::Create("DownloadManager")->AddComponent<DownloadManager>();
   }
   DownloadManager::OnDownloadComplete Recorder(const std::string& name) {
@@ -140,6 +140,21 @@ TEST_F(DownloadManagerTest, WhatIsStoredForEachKindOfResponse) {
     EXPECT_EQ(results, (std::vector<std::string>{c.ok ? "request:ok" : "request:failed"}));
     EXPECT_EQ(DataFileExists(file), c.written);
   }
+}
+
+// Without the live-ops configuration (the remote configuration's defaults)
+// there is no key, so a text is refused rather than stored in the clear; a
+// bundle needs no cipher.
+TEST_F(DownloadManagerTest, WithoutTheLiveOpsConfigurationNoTextIsStored) {
+  engine().RemoveService<contracts::RemoteConfig>();
+  fake->AddReply("https://cdn.example/a.txt", {.status = 200, .body = "alpha"});
+  fake->AddReply("https://cdn.example/c", {.status = 200, .body = BundleBytes()});
+  Queue("https://cdn.example/a.txt", "A/a", E_Download_FileType::Text, "text");
+  Queue("https://cdn.example/c", "C/c", E_Download_FileType::AssetBundle, "bundle");
+  FramesUntil([&] { return results.size() == 2; });
+  EXPECT_EQ(results, (std::vector<std::string>{"text:failed", "bundle:ok"}));
+  EXPECT_FALSE(DataFileExists("A/a"));
+  EXPECT_TRUE(DataFileExists("C/c"));
 }
 
 TEST_F(DownloadManagerTest, PathsOutsideTheDataFolderAreRefusedBeforeAnyRequest) {
