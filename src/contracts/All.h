@@ -93,6 +93,7 @@
 #include "contracts/LevelSession.h"
 #include "contracts/MainMenu.h"
 #include "contracts/PauseScreen.h"
+#include "contracts/Plugins.h"
 #include "contracts/PopUps.h"
 #include "contracts/Settings.h"
 #include "contracts/UpgradeCatalogue.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 
+#include "app/connectivity/InitPlugins.h"
 #include "app/localisation/TextTableService.h"
 #include "app/mainmenu/MainMenuService.h"
 #include "app/menusystem/ScreenHostService.h"
@@ -26,6 +27,7 @@
 #include "contracts/LevelSession.h"
 #include "contracts/MainMenu.h"
 #include "contracts/PauseScreen.h"
+#include "contracts/Plugins.h"
 #include "contracts/PopUps.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
@@ -222,6 +224,8 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("main menu").Answers<contracts::MainMenu>(kRun).Installs(&InstallMainMenuForRun));
   // The popup queue answers for the run: its flags from the statics, its operations through the registered manager.
   m.push_back(Module("popup queue").Answers<contracts::PopUps>(kRun).Installs(&InstallPopUpsForRun));
+  // The plug-in starter answers for the run through the registered starter.
+  m.push_back(Module("plug-in starter").Answers<contracts::Plugins>(kRun).Installs(&InstallPluginsForRun));
   // The upgrade catalogue serves its records while it is the scene's catalogue.
   m.push_back(Module("upgrade catalogue").Answers<contracts::UpgradeCatalogue>(kScene));
   // The special-item refills answer while a street's level screen carries its refill popup.

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Plugins.h"
 #include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +14,7 @@ namespace {
 
 // What the screen host reads of the starter: asked at each call, so it follows
 // whichever starter is registered (none: the SDK is not wanted).
-class InitPluginsMenuLink final : public MenuInitPluginsLink {
+class InitPluginsService final : public contracts::Plugins {
  public:
   bool initFB() override {
     InitPlugins* starter = InitPlugins::instance();
@@ -23,6 +23,10 @@ class InitPluginsMenuLink final : public MenuInitPluginsLink {
 };
 
 }  // namespace
+
+void InstallPluginsForRun(engine::Engine& engine) {
+  engine.SetService<contracts::Plugins>(std::make_shared<InitPluginsService>());
+}
 
 InitPlugins* InitPlugins::instance(const engine::SourceLocation& caller) {
   if (!_instance) _instance = engine::FindObjectOfType<InitPlugins>();
@@ -35,9 +39,6 @@ void InitPlugins::Awake() {
     return;
   }
   _instance = this;
-  // It reads whichever starter is there, so it stays for the run, beneath
-  // any service that answers instead.
-  engine::Engine::Current().SetStandIn<MenuInitPluginsLink>(std::make_shared<InitPluginsMenuLink>());
 }
 
 void InitPlugins::Start() {

@@ -1,12 +1,16 @@
 #pragma once
 // Starts the social-network SDK once per run, from whichever scene first holds
 // one of these. One is registered at a time; a second one in the same scene
-// removes its own object. The first one to register installs the screen
-// host's MenuInitPluginsLink, which answers for the registered starter.
+// removes its own object. contracts::Plugins answers for the registered
+// starter for the whole run (InstallPluginsForRun).
 
 #include "engine/core/Component.h"
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
+
+namespace engine {
+class Engine;
+}
 
 class InitPlugins : public engine::Behaviour {
   TRV_COMPONENT(InitPlugins, "InitPlugins")
@@ -34,3 +38,8 @@ class InitPlugins : public engine::Behaviour {
 
   static void ResetForTests() { _instance = nullptr; }
 };
+
+// Puts the plug-in starter in as contracts::Plugins for the run (the
+// registration list's plug-in starter module); it reads the starter
+// registered at the moment of each call.
+void InstallPluginsForRun(engine::Engine& engine);

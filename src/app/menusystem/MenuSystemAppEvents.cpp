@@ -25,6 +25,7 @@
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
 #include "contracts/Offers.h"
+#include "contracts/Plugins.h"
 #include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
@@ -161,7 +162,7 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
     }
   }
 
-  if (auto* plugins = engine::FindCurrentService<MenuInitPluginsLink>(); plugins && plugins->initFB()) {
+  if (contracts::Get<contracts::Plugins>().initFB()) {
     contracts::Social& facebook = contracts::Get<contracts::Social>();
     if (facebook.IsSdkInitialized()) {
       facebook.ActivateApp();

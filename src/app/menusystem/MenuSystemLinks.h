@@ -37,11 +37,3 @@ using MenuAnalyticsEvent = contracts::AnalyticsEventName;
 // --- Offers, store and ads -------------------------------------------------------------
 
 // --- Services --------------------------------------------------------------------------------
-
-// The plug-in starter (InitPlugins.instance).
-class MenuInitPluginsLink {
- public:
-  virtual ~MenuInitPluginsLink() = default;
-  // initFB: the social SDK is wanted.
-  virtual bool initFB() = 0;
-};

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/connectivity/ConnectivityLinks.h"
+#include "app/connectivity/InitPlugins.h"
 #include "app/localisation/TextTableService.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuService.h"
@@ -15,6 +16,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
 #include "app/splash/SplashService.h"
+#include "contracts/Plugins.h"
 #include "contracts/PopUps.h"
 #include "contracts/Session.h"
 #include "contracts/Splash.h"
@@ -88,6 +90,8 @@ void InstallStartupServices(engine::Engine& engine) {
   // The main menu's static HUD flag, beneath any main menu that serves itself.
   InstallMainMenuForRun(engine);
   if (!engine.FindService<contracts::PopUps>()) InstallPopUpsForRun(engine);
+  // The plug-in starter, as its module puts it in.
+  if (!engine.FindService<contracts::Plugins>()) InstallPluginsForRun(engine);
 
   Install<SplashGenericUiLink, GenericUiPopupLink>(engine, std::make_shared<GenericPopups>());
 }

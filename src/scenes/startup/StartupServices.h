@@ -14,6 +14,7 @@
 //   MainMenuState      -> contracts::MainMenu's run stand-in (app/mainmenu: InstallMainMenuForRun)
 //   GenericUi          -> SplashGenericUiLink
 //   PopUpManager       -> contracts::PopUps (app/popups: PopUpsService)
+//   InitPlugins        -> contracts::Plugins (app/connectivity: InstallPluginsForRun)
 //
 // The party-bus sheet's stand-in is the program's registration line for contracts::PartyBus
 // (PartyBusSheetStandIn.h).

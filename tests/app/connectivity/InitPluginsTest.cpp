@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/connectivity/InitPlugins.h"
-#include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Plugins.h"
 #include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -94,17 +94,22 @@ TEST_F(InitPluginsTest, WithoutTheSwitchOrTheSdkTheRunStillCountsAsStarted) {
   EXPECT_TRUE(Global::pluginsInitialized);
 }
 
+// The run's answer (the registration list's plug-in starter module) reads the
+// starter registered at each call: before one, and after it went, the SDK is
+// not wanted.
 TEST_F(InitPluginsTest, TheScreenHostReadsTheRegisteredStartersSwitch) {
-  EXPECT_EQ(engine().Serving<MenuInitPluginsLink>(), nullptr);
+  InstallPluginsForRun(engine());
+  contracts::Plugins& plugins = contracts::Get<contracts::Plugins>();
+  EXPECT_FALSE(plugins.initFB()) << "no starter yet";
   InitPlugins* starter = MakeStarter(false);
-  auto* link = engine().Serving<MenuInitPluginsLink>();
-  ASSERT_NE(link, nullptr);
-  EXPECT_FALSE(link->initFB());
+  EXPECT_FALSE(plugins.initFB());
   starter->initFB = true;
-  EXPECT_TRUE(link->initFB());
+  EXPECT_TRUE(plugins.initFB());
   engine::Destroy(starter->gameObject());
   Step();
-  EXPECT_FALSE(link->initFB()) << "no starter: the SDK is not wanted";
+  EXPECT_FALSE(plugins.initFB()) << "no starter: the SDK is not wanted";
+  MakeStarter(true, "Later");
+  EXPECT_TRUE(plugins.initFB()) << "a later starter is read in its turn";
 }
 
 TEST_F(InitPluginsTest, ASecondStarterRemovesItselfAndTheRegistrationFollowsTheObject) {

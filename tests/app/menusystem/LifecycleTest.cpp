@@ -14,6 +14,7 @@
 #include "contracts/LevelMapStatics.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/LevelSession.h"
+#include "contracts/Plugins.h"
 #include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/UpgradeCatalogue.h"
@@ -317,7 +318,7 @@ TEST_F(LifecycleTest, OfflineCheckTakesDownWhatNeedsTheNetwork) {
 }
 
 TEST_F(LifecycleTest, OnlineCheckStartsTheSocialSdkOrLogsTheActivation) {
-  struct Plugins : MenuInitPluginsLink {
+  struct Plugins : contracts::Plugins {
     bool initFB() override { return true; }
   };
   struct Facebook : contracts::Social {
@@ -333,7 +334,7 @@ TEST_F(LifecycleTest, OnlineCheckStartsTheSocialSdkOrLogsTheActivation) {
     int checks = 0;
     void CheckTwitterFollowed() override { ++checks; }
   };
-  Provide<MenuInitPluginsLink>(std::make_shared<Plugins>());
+  Provide<contracts::Plugins>(std::make_shared<Plugins>());
   auto store = Provide<contracts::Store>(std::make_shared<Store>());
   auto facebook = Provide<contracts::Social>(std::make_shared<Facebook>());
   ConnectionCheck::isInternetConnectionChecked = true;
