@@ -85,6 +85,7 @@
 #include "contracts/CityMapStatics.h"
 #include "contracts/Customers.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/GenericUi.h"
 #include "contracts/KitchenHelpers.h"
 #include "contracts/LevelHandOver.h"
 #include "contracts/LevelMapStatics.h"

@@ -20,6 +20,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Customers.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/GenericUi.h"
 #include "contracts/KitchenHelpers.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelMapStatics.h"
@@ -50,6 +51,7 @@
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/session/SessionService.h"
+#include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
 
 #if defined(TARVELLO_DEV_TOOLS)
@@ -224,6 +226,8 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("main menu").Answers<contracts::MainMenu>(kRun).Installs(&InstallMainMenuForRun));
   // The popup queue answers for the run: its flags from the statics, its operations through the registered manager.
   m.push_back(Module("popup queue").Answers<contracts::PopUps>(kRun).Installs(&InstallPopUpsForRun));
+  // The generic popups answer for the run through the ones the session registered (GenericUiDependencies).
+  m.push_back(Module("generic popups").Answers<contracts::GenericUi>(kRun).Installs(&InstallGenericUiForRun));
   // The plug-in starter answers for the run through the registered starter.
   m.push_back(Module("plug-in starter").Answers<contracts::Plugins>(kRun).Installs(&InstallPluginsForRun));
   // The upgrade catalogue serves its records while it is the scene's catalogue.

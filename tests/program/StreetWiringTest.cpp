@@ -17,12 +17,12 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
-#include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Appliances.h"
 #include "contracts/Contract.h"
 #include "contracts/Customers.h"
+#include "contracts/GenericUi.h"
 #include "contracts/KitchenHelpers.h"
 #include "contracts/LevelHandOver.h"
 #include "contracts/LevelResult.h"
@@ -199,10 +199,10 @@ TEST_F(StreetWiringTest, TheGenericPopupsArePreloadedAndTakeTheirRewardTurn) {
   StartLevel();
   auto popups = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi();
   ASSERT_NE(popups, nullptr);
-  auto* queue = engine::FindCurrentService<GenericUiPopupLink>();
-  ASSERT_NE(queue, nullptr) << "the popup queue cannot reach the generic popups";
-  queue->PreloadUiPopup();
-  queue->PreloadRewardPopup();
+  ASSERT_TRUE(contracts::Served<contracts::GenericUi>()) << "the popup queue cannot reach the generic popups";
+  contracts::GenericUi& queue = contracts::Get<contracts::GenericUi>();
+  queue.PreloadUiPopup();
+  queue.PreloadRewardPopup();
   ASSERT_NE(popups->popup.get(), nullptr) << "no message popup in the street";
   ASSERT_NE(popups->rewardPopup.get(), nullptr) << "no reward popup in the street";
   EXPECT_FALSE(popups->rewardPopup->gameObject()->activeSelf());
@@ -212,7 +212,7 @@ TEST_F(StreetWiringTest, TheGenericPopupsArePreloadedAndTakeTheirRewardTurn) {
   EXPECT_EQ(popups->popup->txtDescription->text(), "Saved");
 
   popups->SetRewardPopup("Ten coins", nullptr);
-  queue->DisplayRewardPopup();
+  queue.DisplayRewardPopup();
   EXPECT_EQ(popups->rewardPopup->txtDescription->text(), "Ten coins");
   EXPECT_EQ(popups->pendingRewardCount(), 0u);
 }

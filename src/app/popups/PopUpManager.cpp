@@ -8,6 +8,7 @@
 #include "app/popups/PopupLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/GenericUi.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
@@ -34,11 +35,6 @@ using Hub = Vessik::Core::SignalSystem::SignalManager;
 constexpr float kTurnDelay = 0.25f;
 constexpr float kGatherDelay = 0.25f;
 constexpr float kStarterPackDelay = 0.5f;
-
-template <class Link>
-Link* FindLink() {
-  return engine::FindCurrentService<Link>();
-}
 
 // The kinds' saved flags and stamps are rows of the global saved state, so
 // they travel with the player's progress; these route a kind to its row.
@@ -438,10 +434,9 @@ void PopUpManager::Init() {
   if (mainMenu || festival) contracts::Get<contracts::Festival>().LoadRVFAutoPopPrefabsToScene();
   if (mainMenu || city || festival) contracts::Get<contracts::Store>().LoadGooglePlayPointsAutoPopPrefabsToScene();
   if (mainMenu || city) contracts::Get<contracts::TowerEvent>().LoadTOFAutoPopupToScene();
-  if (auto* generic = FindLink<GenericUiPopupLink>()) {
-    generic->PreloadUiPopup();
-    generic->PreloadRewardPopup();
-  }
+  contracts::GenericUi& generic = contracts::Get<contracts::GenericUi>();
+  generic.PreloadUiPopup();
+  generic.PreloadRewardPopup();
 
   popUpList.clear();
   autoPopupList.clear();

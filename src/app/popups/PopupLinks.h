@@ -10,8 +10,9 @@
 //
 // Links reused from elsewhere: the tutorial (contracts::Tutorial), the session
 // clock (contracts::Session) and the
-// carnival switch (contracts::Carnival, state/global/GlobalLinks.h), and the
-// cloud curtain's closing transition (contracts::ScreenHost).
+// carnival switch (contracts::Carnival, state/global/GlobalLinks.h), the
+// cloud curtain's closing transition (contracts::ScreenHost), and the generic
+// popups (contracts::GenericUi).
 //
 // Popup ids handed to feature managers are the numbers of the features' own
 // enumerations; each link names the ones the queue uses.
@@ -52,12 +53,3 @@ struct LRAssetUpdated {};
 // --- Partner reward platforms ---------------------------------------------------------------------
 
 // --- Generic popups ----------------------------------------------------------------------------------
-
-// GenericUiDependencies.GenericUi.
-class GenericUiPopupLink {
- public:
-  virtual ~GenericUiPopupLink() = default;
-  virtual void PreloadUiPopup() = 0;
-  virtual void PreloadRewardPopup() = 0;
-  virtual void DisplayRewardPopup() = 0;
-};

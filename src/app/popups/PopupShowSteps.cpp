@@ -16,6 +16,7 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/DailyReward.h"
+#include "contracts/GenericUi.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
@@ -407,7 +408,7 @@ void RunStep(Step& s) {
 
     case K::GenericRewardPopup:
       if (!s.Location()) return;
-      if (auto* generic = engine::FindCurrentService<GenericUiPopupLink>()) generic->DisplayRewardPopup();
+      contracts::Get<contracts::GenericUi>().DisplayRewardPopup();
       s.Clear();
       return;
 

@@ -8,11 +8,11 @@
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/SplashGameData.h"
-#include "app/splash/SplashLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/GenericUi.h"
 #include "contracts/Leagues.h"
 #include "contracts/Notifications.h"
 #include "contracts/RemoteConfig.h"
@@ -210,7 +210,7 @@ void ServerDataHandler::Update() {
   if (back) {
     if (MenuSystem::isBackDisabled) return;
     if (contracts::Get<contracts::CloudSave>().OnBack()) return;
-    if (auto* generic = engine::FindCurrentService<SplashGenericUiLink>(); generic && generic->OnBack()) return;
+    if (contracts::Get<contracts::GenericUi>().OnBack()) return;
 
     const bool inAppMessage = contracts::Get<contracts::Analytics>().IsIamEnabled();
     if (IsShown(notificationPopUp)) {

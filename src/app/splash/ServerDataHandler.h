@@ -10,7 +10,7 @@
 // curtain into the demo level for a new one. The back key quits on its second
 // press within 2.5 s.
 //
-// Features built later are reached through SplashLinks.h; the session code
+// Features built later are reached through their contracts; the session code
 // calls SetFBUI, ShowUpdatePopUp and LoadNextScene on instance().
 
 #include <string>

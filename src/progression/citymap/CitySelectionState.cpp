@@ -8,7 +8,6 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/popups/PopUpManager.h"
-#include "app/splash/SplashLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
 #include "contracts/Ads.h"

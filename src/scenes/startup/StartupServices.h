@@ -12,8 +12,8 @@
 //   ServerDataHandler  -> contracts::Splash (app/splash: SplashService)
 //   Localization       -> contracts::TextTable (app/localisation: TextTableService)
 //   MainMenuState      -> contracts::MainMenu's run stand-in (app/mainmenu: InstallMainMenuForRun)
-//   GenericUi          -> SplashGenericUiLink
 //   PopUpManager       -> contracts::PopUps (app/popups: PopUpsService)
+//   GenericUi          -> contracts::GenericUi (ui/genericui: GenericUiService)
 //   InitPlugins        -> contracts::Plugins (app/connectivity: InstallPluginsForRun)
 //
 // The party-bus sheet's stand-in is the program's registration line for contracts::PartyBus

@@ -24,6 +24,7 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/DailyReward.h"
+#include "contracts/GenericUi.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
@@ -342,7 +343,7 @@ struct ChallengeRec : contracts::DailyChallenge, Rec {
   }
   void MarkMonthlyAnnouncementShown() override { Add("challenge.MarkMonthlyAnnouncementShown"); }
 };
-struct GenericRec : GenericUiPopupLink, Rec {
+struct GenericRec : contracts::GenericUi, Rec {
   void PreloadUiPopup() override { Add("generic.PreloadUiPopup"); }
   void PreloadRewardPopup() override { Add("generic.PreloadRewardPopup"); }
   void DisplayRewardPopup() override { Add("generic.DisplayRewardPopup"); }
@@ -466,7 +467,7 @@ class PopupTest : public testing_support::EngineTest {
     Install<contracts::Social>(discord);
     discordView = friendShare = friendRefer = profile = discord;
     Install<contracts::DailyChallenge>(challenge);
-    Install<GenericUiPopupLink>(generic);
+    Install<contracts::GenericUi>(generic);
     Install<contracts::Tutorial>(tutorial);
     Install<contracts::Session>(sessionClock);
     Install<contracts::Carnival>(carnival);

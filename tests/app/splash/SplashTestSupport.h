@@ -14,11 +14,11 @@
 #include "app/menusystem/ConnectionCheck.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
-#include "app/splash/SplashLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/GenericUi.h"
 #include "contracts/Leagues.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Session.h"
@@ -59,7 +59,7 @@ struct Session : contracts::Session {
   static engine::Routine Nothing() { co_return; }
 };
 
-struct BackTaker : SplashGenericUiLink {
+struct BackTaker : contracts::GenericUi {
   bool takes = false;
   bool OnBack() override { return takes; }
 };
@@ -176,7 +176,7 @@ class SplashTest : public testing_support::EngineTest {
     engine::Application::SetUrlOpener(opener);
     engine().SetService<contracts::Session>(session);
     engine().SetService<contracts::CloudSave>(account);
-    engine().SetService<SplashGenericUiLink>(generic);
+    engine().SetService<contracts::GenericUi>(generic);
     engine().SetService<contracts::Analytics>(inAppMessage);
     engine().SetService<contracts::Social>(social);
     engine().SetService<contracts::Leagues>(leagues);

@@ -21,7 +21,6 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
-#include "app/splash/SplashLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapUnit.h"
 #include "contracts/Analytics.h"

@@ -6,6 +6,8 @@
 
 #include "app/localisation/Localization.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/GenericUi.h"
 #include "contracts/MainMenu.h"
 #include "contracts/PopUps.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -15,6 +17,7 @@
 #include "engine/system/SystemServices.h"
 #include "support/EngineTest.h"
 #include "ui/genericui/GenericUi.h"
+#include "ui/genericui/GenericUiService.h"
 
 namespace {
 
@@ -129,6 +132,33 @@ TEST_F(GenericUiTest, TheServiceIsOneObjectForTheRun) {
   EXPECT_EQ(GenericUiDependencies::GenericUi(), ui);
   Vessik::Core::Dependency::DependencyResolver::ResetForTests();
   EXPECT_EQ(GenericUiDependencies::GenericUi(), nullptr) << "nothing before Initialize";
+}
+
+// The run's answer (the registration list's generic-popups module) reaches the
+// popups the session registered at each call; before they are registered the
+// back key is not taken and nothing is preloaded.
+TEST_F(GenericUiTest, TheRunsAnswerReachesTheRegisteredPopups) {
+  InstallGenericUiForRun(engine());
+  contracts::GenericUi& run = contracts::Get<contracts::GenericUi>();
+  run.PreloadUiPopup();
+  run.PreloadRewardPopup();
+  ASSERT_TRUE(ui->popup);
+  ASSERT_TRUE(ui->rewardPopup);
+
+  ui->SetRewardPopup("50 gems", [this] { ran.push_back("gems"); });
+  run.DisplayRewardPopup();
+  EXPECT_TRUE(RewardShown());
+  EXPECT_EQ(RewardText(), "50 gems");
+  EXPECT_TRUE(run.OnBack());
+  EXPECT_EQ(ran, std::vector<std::string>{"gems"});
+  EXPECT_FALSE(run.OnBack()) << "nothing open: the screen handles the key";
+
+  ui->ShowPopup("message", false, nullptr);
+  Vessik::Core::Dependency::DependencyResolver::ResetForTests();
+  EXPECT_FALSE(run.OnBack()) << "no popups registered: the key is not taken";
+  EXPECT_NO_THROW(run.PreloadUiPopup());
+  EXPECT_NO_THROW(run.DisplayRewardPopup());
+  EXPECT_TRUE(MessageShown()) << "the earlier popups are not reached";
 }
 
 TEST_F(GenericUiTest, PreloadedPopupsStartHidden) {
