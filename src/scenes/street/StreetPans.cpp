@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 

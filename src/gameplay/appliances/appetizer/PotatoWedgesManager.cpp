@@ -17,7 +17,6 @@
 #include "engine/core/Services.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/AppetizerDetail.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"

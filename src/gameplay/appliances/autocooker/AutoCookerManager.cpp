@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/autocooker/AutoCookerDetail.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"

@@ -18,8 +18,8 @@
 #include "engine/tween/Shortcuts.h"
 #include "gameplay/appliances/beverage/BeverageDetail.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "state/experience/PlayerExperienceLinks.h"
 

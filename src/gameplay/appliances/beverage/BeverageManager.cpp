@@ -18,7 +18,7 @@
 #include "gameplay/appliances/beverage/BeverageDetail.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/orders/KitchenArt.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 
 using namespace beverage_detail;
 

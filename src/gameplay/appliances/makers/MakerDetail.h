@@ -21,7 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/appliances/items/ApplianceSupport.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 
 namespace makers {

@@ -4,8 +4,8 @@
 #include "contracts/kitchens/PopcornKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MissingLookup.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 
 using namespace makers;

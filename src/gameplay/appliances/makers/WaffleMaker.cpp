@@ -9,8 +9,8 @@
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/MissingLookup.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "state/global/Global.h"
 

@@ -23,6 +23,7 @@
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -500,16 +501,16 @@ void MoveCustomer::ShowWiggleEffectOnWrongOrder() {
   engine::Log::Warning("<color=yellow> >>> WIGGLING!!! <<< </color>");
   if (waitingBar && waitingBar->parent()) Shake(waitingBar->parent());
   if (itemBG) Shake(itemBG->transform());
-  std::vector<ProductDetailsLink*> shown;
-  for (ProductDetailsLink* product : GetComponentsInChildren<ProductDetailsLink>(false)) shown.push_back(product);
-  auto isSpecial = [](const ProductDetailsLink* product) {
+  std::vector<ProductDetails*> shown;
+  for (ProductDetails* product : GetComponentsInChildren<ProductDetails>(false)) shown.push_back(product);
+  auto isSpecial = [](const ProductDetails* product) {
     return Lower(product->gameObject()->name()).find("specialitem") != std::string::npos;
   };
   if (shown.size() == 1 && isSpecial(shown.front())) {
     if (specialItemBg) Shake(specialItemBg->transform());
     if (specialItemWaitingBar && specialItemWaitingBar->parent()) Shake(specialItemWaitingBar->parent());
   }
-  for (ProductDetailsLink* product : shown)
+  for (ProductDetails* product : shown)
     if (shown.size() == 1 || !isSpecial(product)) Shake(product->transform());
   if (SoundManager* sounds = SoundManager::instance()) sounds->PlaySFX(SoundState::SFX_WRONG_DELIVERY, false);
 }

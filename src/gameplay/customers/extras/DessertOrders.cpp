@@ -12,6 +12,7 @@
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/CalloutArt.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "state/global/Global.h"
@@ -104,7 +105,7 @@ void Place(MoveCustomer& customer, const SpecialItemPlacement& placement) {
   copy->transform()->set_localScale(engine::Vector3(scale, scale, customer.specialItemScale));
   copy->set_name(placement.copyName);
   if (placement.productIdSet >= 0)
-    if (auto* product = copy->GetComponent<ProductDetailsLink>()) product->ID = placement.productIdSet;
+    if (auto* product = copy->GetComponent<ProductDetails>()) product->ID = placement.productIdSet;
   DressCopy(copy->transform(), placement);
   copy->transform()->SetParent(character->transform(), true);
   copy->SetActive(true);

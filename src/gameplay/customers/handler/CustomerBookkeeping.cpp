@@ -15,6 +15,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -29,7 +30,7 @@ constexpr int kLevelsBeforeTipQuests = 5;
 bool IsPresent(const engine::GameObject* child) { return engine::IsAlive(child) && !child->pendingDestroy(); }
 
 int ProductOf(const engine::GameObject* child, bool& hasProduct) {
-  auto* product = child->GetComponent<ProductDetailsLink>();
+  auto* product = child->GetComponent<ProductDetails>();
   hasProduct = product != nullptr;
   return product ? product->ID : 0;
 }

@@ -54,13 +54,6 @@ class MoveCustomerLink : public engine::Behaviour {
   std::optional<std::vector<SpecialItemDetail>> customerOrderedSpecialItem;
 };
 
-// The product marker of an item object and of every order-callout item
-// (ProductDetails): ID is the item's product id.
-class ProductDetailsLink : public engine::Behaviour {
- public:
-  int ID = 0;
-};
-
 // The festival's special-customer picker (SpecialCustomerHandler), set on the
 // customer handler in the scene.
 class SpecialCustomerHandlerLink : public engine::Behaviour {

@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
 #include "state/global/Global.h"
 
 namespace callouts {

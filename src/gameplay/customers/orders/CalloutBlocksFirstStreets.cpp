@@ -8,7 +8,7 @@
 #include "gameplay/customers/orders/CalloutBlocks.h"
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/customers/orders/KitchenArt.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 
 namespace callouts {
 
@@ -401,7 +401,7 @@ void PaintBarbecueParts(engine::Transform& item, bool cornDogColumn) {
   constexpr int kStreet = 6;
   for (int i = 0; i < item.childCount(); ++i) {
     engine::Transform* child = item.GetChild(i);
-    auto* ingredient = child->GetComponent<IngredientDetailsLink>();
+    auto* ingredient = child->GetComponent<IngredientDetails>();
     if (!ingredient) continue;
     switch (ingredient->ID) {
       case 45:

@@ -4,7 +4,7 @@
 #include "gameplay/customers/orders/CalloutArt.h"
 #include "gameplay/customers/orders/CalloutBlocks.h"
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 
 namespace callouts {
 
@@ -365,7 +365,7 @@ void PaintRamenParts(engine::Transform& item, bool takoyakiColumn) {
   constexpr int kStreet = 15;
   for (int i = 0; i < item.childCount(); ++i) {
     engine::Transform* child = item.GetChild(i);
-    auto* ingredient = child->GetComponent<IngredientDetailsLink>();
+    auto* ingredient = child->GetComponent<IngredientDetails>();
     if (!ingredient) continue;
     switch (ingredient->ID) {
       case 118:

@@ -1,12 +1,12 @@
 #include "gameplay/customers/orders/CalloutParts.h"
 
 #include "engine/core/GameObject.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 
 namespace callouts {
 
 bool IngredientIdOf(const engine::Transform* child, int& id) {
-  auto* ingredient = child ? child->GetComponent<IngredientDetailsLink>() : nullptr;
+  auto* ingredient = child ? child->GetComponent<IngredientDetails>() : nullptr;
   if (!ingredient) return false;
   id = ingredient->ID;
   return true;

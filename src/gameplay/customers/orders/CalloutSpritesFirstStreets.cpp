@@ -9,7 +9,7 @@
 #include "gameplay/customers/orders/CalloutBlocks.h"
 #include "gameplay/customers/orders/CalloutParts.h"
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 
 using callouts::kAppliance;
 using callouts::kIngredient;
@@ -193,7 +193,7 @@ void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLeve
 void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelForBBQ(engine::Transform* item) {
   constexpr int kStreet = 6;
   if (!item) return;
-  if (auto* product = item->GetComponent<ProductDetailsLink>()) {
+  if (auto* product = item->GetComponent<ProductDetails>()) {
     const bool porkChops = callouts::OneOf(product->ID, {216, 222, 223, 224, 233, 234});
     callouts::SetArt(item, kStreet, porkChops ? "plateSprites" : "traySprites",
                      callouts::DisplayLevel(kAppliance, porkChops ? kPorkChopPlates : kSideTrays));

@@ -16,7 +16,7 @@
 #include "gameplay/customers/orders/CalloutArt.h"
 #include "gameplay/customers/orders/CalloutParts.h"
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "state/global/Global.h"
 
 using callouts::kAppliance;
@@ -219,7 +219,7 @@ void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLeve
   callouts::SetSortingOrder(item, 10);
   const auto L = [](Record record, int index) { return callouts::DisplayLevel(record, index); };
 
-  if (auto* product = item->GetComponent<ProductDetailsLink>()) {
+  if (auto* product = item->GetComponent<ProductDetails>()) {
     engine::Transform* first = callouts::ChildAt(item, 0);
     switch (product->ID) {
       case 592:  // black forest cake
@@ -351,7 +351,7 @@ void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLeve
     if (callouts::IngredientIdOf(item->GetChild(i), id))
       engine::Log::Info("item.GetComponent<ProductDetails>().ID" + std::to_string(id));
   }
-  auto* product = item->GetComponent<ProductDetailsLink>();
+  auto* product = item->GetComponent<ProductDetails>();
   const int productId = product ? product->ID : -1;
   const bool katsuBowl = productId == 683 || productId == 692 || productId == 693;
 
@@ -391,7 +391,7 @@ void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLeve
 void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelTacoStreet(engine::Transform* item) {
   constexpr int kStreet = 16;
   if (!item) return;
-  if (auto* product = item->GetComponent<ProductDetailsLink>()) {
+  if (auto* product = item->GetComponent<ProductDetails>()) {
     if (product->ID >= 704 && product->ID <= 723) {
       if (engine::Transform* plate = item->Find("Plate"))
         callouts::SetArt(plate, kStreet, "tabletop_Plate_SpriteDetails", callouts::DisplayLevel(kAppliance, 4));
@@ -417,7 +417,7 @@ void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLeve
 void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelTandoorStreet(
     engine::Transform* item) {
   constexpr int kStreet = 17;
-  auto* product = item ? item->GetComponent<ProductDetailsLink>() : nullptr;
+  auto* product = item ? item->GetComponent<ProductDetails>() : nullptr;
   if (!product) return;
   const int id = product->ID;
   // The serving plate, halwa and lassi show the player's own level in every mode.

@@ -15,9 +15,9 @@
 
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/render/Screen.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/ovens/PotatoOven.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"

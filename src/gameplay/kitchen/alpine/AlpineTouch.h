@@ -15,8 +15,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/alpine/AlpineKitchenManager.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"

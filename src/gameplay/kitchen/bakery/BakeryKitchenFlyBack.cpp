@@ -13,11 +13,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
 #include "gameplay/kitchen/bakery/BakeryTouch.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"

@@ -14,11 +14,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/brazil/BrazilKitchenManager.h"
 #include "gameplay/kitchen/brazil/BrazilTouch.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"

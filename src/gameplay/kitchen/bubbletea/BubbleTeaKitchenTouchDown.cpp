@@ -18,12 +18,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/BobaSteamer.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/ovens/PretzelOvenMaker.h"
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenManager.h"
 #include "gameplay/kitchen/bubbletea/BubbleTeaTouch.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"

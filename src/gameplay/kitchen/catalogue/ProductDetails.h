@@ -5,19 +5,17 @@
 // Serving finds the item in the customer's order by ID and pays price and XP;
 // the plate matchers compare a plate's sorted ingredient ids with a
 // template's ingredientsContains. No behaviour of its own.
-//
-// ID comes from ProductDetailsLink, which the customer table already reads.
 
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 
-class ProductDetails : public ProductDetailsLink {
+class ProductDetails : public engine::Behaviour {
   TRV_COMPONENT(ProductDetails, "ProductDetails")
  public:
-  // ID (inherited): the item id (Products); stations write -1 into pieces
-  // they clear.
+  // The item id (Products); stations write -1 into pieces they clear.
+  int ID = 0;
   int price = 0;                                     // coins the item is worth when served
   int XP = 0;                                        // experience the item is worth when served
   bool isPreparedItem = false;                       // a side-item maker completed this piece

@@ -7,7 +7,7 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "state/global/Global.h"
 
@@ -46,7 +46,7 @@ bool NameContains(const engine::GameObject* object, std::string_view part) {
 }
 
 std::optional<int> IngredientOf(const engine::GameObject* piece) {
-  const auto* details = piece ? piece->GetComponent<IngredientDetailsLink>() : nullptr;
+  const auto* details = piece ? piece->GetComponent<IngredientDetails>() : nullptr;
   if (!details) return std::nullopt;
   return details->ID;
 }

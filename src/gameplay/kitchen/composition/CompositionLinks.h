@@ -16,7 +16,7 @@
 //    IcecreamKitchenManagerSprites, TapasKitchenManagerSprites and
 //    TandoorKitchenManagerSprites (a missing holder leaves a piece's picture
 //    as it is);
-//  - IngredientDetailsLink (gameplay/customers/orders): the ingredient a piece
+//  - IngredientDetails (gameplay/kitchen/catalogue): the ingredient a piece
 //    carries;
 //  - CustomerHandler (gameplay/customers/handler): the level clock the
 //    bakery's last Pelbin tutorial step moves;

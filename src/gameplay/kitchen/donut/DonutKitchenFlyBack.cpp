@@ -15,9 +15,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/donut/DonutStreetKitchenManager.h"
 #include "gameplay/kitchen/donut/DonutTouch.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"

@@ -15,7 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -36,7 +36,7 @@ void StorageTimer::OnEnable() {
 }
 
 void StorageTimer::OnMouseDown() {
-  auto* details = GetComponent<IngredientDetailsLink>();
+  auto* details = GetComponent<IngredientDetails>();
   if (details == nullptr || details->ID != kSausageId) return;
   endTime = engine::Time::time();
   const float lying = endTime - startTime;

@@ -2,8 +2,9 @@
 // Small behaviours shared by the street kitchens. Each lives and dies with its
 // scene object and keeps nothing beyond its scene.
 //
+// A piece's ingredient id is its IngredientDetails (kitchen/catalogue).
+//
 // Links used (engine services, skipped when absent):
-//  - IngredientDetailsLink (customers/orders): the ingredient id on a piece;
 //  - contracts::Missions: the mission check;
 //  - contracts::UpgradeCatalogue: the pasta street's red-sauce level;
 //  - contracts::SandwichKitchen (contracts/kitchens): the layer offsets.

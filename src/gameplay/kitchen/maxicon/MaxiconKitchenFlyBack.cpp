@@ -13,9 +13,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"

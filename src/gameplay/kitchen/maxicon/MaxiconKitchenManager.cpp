@@ -28,7 +28,7 @@
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/maxicon/MaxiconEntries.h"

@@ -7,7 +7,7 @@
 #include "app/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"

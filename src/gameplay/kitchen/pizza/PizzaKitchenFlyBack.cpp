@@ -12,9 +12,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
 #include "gameplay/kitchen/pizza/PizzaTouch.h"

@@ -9,7 +9,7 @@
 #include "contracts/kitchens/RamenKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/PlateStreets.h"
@@ -37,7 +37,7 @@ engine::GameObject* FirstChild(engine::GameObject* object) {
 }
 
 bool IsUntagged(engine::GameObject* piece) {
-  auto* details = piece->GetComponent<IngredientDetailsLink>();
+  auto* details = piece->GetComponent<IngredientDetails>();
   return details && details->ID == -1;
 }
 

@@ -7,7 +7,7 @@
 #include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -43,7 +43,7 @@ engine::GameObject* ProductManager::FirstPieceCarrying(int ingredientId) const {
   engine::Transform* t = holder->transform();
   for (int i = 0; i < t->childCount(); ++i) {
     engine::GameObject* child = t->GetChild(i)->gameObject();
-    auto* details = child->GetComponent<IngredientDetailsLink>();
+    auto* details = child->GetComponent<IngredientDetails>();
     if (details && details->ID == ingredientId) return child;
   }
   return nullptr;

@@ -98,7 +98,7 @@ class ProductManager : public engine::Behaviour {
   bool didOverflowicecream = false;  // ice-cream street: the cone overflowed
   bool matched = false;              // the last matching step found a template
   // The holder of the plate's pieces (each child carries an
-  // IngredientDetailsLink naming its ingredient); its parent is the slot.
+  // IngredientDetails naming its ingredient); its parent is the slot.
   engine::Ref<engine::GameObject> item;
   engine::Ref<engine::GameObject> itemChild;         // the bakery's cake holder in use
   bool canPutIngredients = false;                    // gate of several composition routines

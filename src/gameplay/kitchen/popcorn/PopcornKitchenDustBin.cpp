@@ -19,8 +19,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/PopcornMaker.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/popcorn/PopcornKitchenManager.h"

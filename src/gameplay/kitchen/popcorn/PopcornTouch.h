@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/popcorn/PopcornKitchenManager.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"

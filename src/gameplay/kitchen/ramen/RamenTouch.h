@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"

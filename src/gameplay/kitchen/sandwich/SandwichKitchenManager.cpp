@@ -20,7 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/sandwich/SandwichTimedChecks.h"
 #include "gameplay/kitchen/shared/DishChecks.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 

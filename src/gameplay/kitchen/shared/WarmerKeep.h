@@ -19,7 +19,7 @@
 
 #include "app/sound/SoundState.h"
 #include "engine/core/GameObject.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/Hand.h"

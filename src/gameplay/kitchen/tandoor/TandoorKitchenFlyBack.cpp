@@ -13,9 +13,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"

@@ -13,8 +13,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"

@@ -16,8 +16,8 @@
 
 #include <string>
 
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"

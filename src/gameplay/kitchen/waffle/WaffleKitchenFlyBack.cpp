@@ -11,9 +11,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/FlyHome.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/harness/ApplianceHarness.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "state/global/Global.h"
 
 namespace cookertest {

@@ -36,7 +36,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/DOTween.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"

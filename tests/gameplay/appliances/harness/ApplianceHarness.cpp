@@ -8,7 +8,7 @@
 #include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Time.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 
 namespace appliancekit {
 

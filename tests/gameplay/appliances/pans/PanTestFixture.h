@@ -9,8 +9,8 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/harness/ApplianceHarness.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
 

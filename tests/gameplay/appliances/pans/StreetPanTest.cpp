@@ -9,7 +9,6 @@
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "contracts/kitchens/BrazilKitchen.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"

@@ -45,6 +45,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -55,10 +56,6 @@
 #include "support/EngineTest.h"
 
 namespace character_test {
-
-class TestProductDetails : public ProductDetailsLink {
-  TRV_COMPONENT(TestProductDetails, "TestProductDetails")
-};
 
 // Raises MenuSystem::OnUpdate once a frame.
 class FrameDriver : public engine::Behaviour {
@@ -79,7 +76,7 @@ struct FakeOrders : CustomerOrderLink {
     int slot = 0;
     for (int id : record->itemID.value_or(std::vector<int>{})) {
       auto* item = engine::GameObject::Create(std::to_string(id), figure->transform());
-      item->AddComponent<TestProductDetails>()->ID = id;
+      item->AddComponent<ProductDetails>()->ID = id;
       auto* art = item->AddComponent<engine::SpriteRenderer>();
       art->set_sprite(engine::Sprites::Get("Dish_" + std::to_string(id)));
       art->set_sortingOrder(9);

@@ -363,7 +363,7 @@ TEST_F(OrderDisplayTest, WrongDeliveryShakesTheCalloutButNotTheDessertBesideADis
   MoveCustomer* move = Arrive("0,1,30,0,4");
   ASSERT_TRUE(OrderUp(move));
   auto* dessert = engine::GameObject::Create("SpecialItem2", move->transform());
-  dessert->AddComponent<TestProductDetails>()->ID = 11;
+  dessert->AddComponent<ProductDetails>()->ID = 11;
   dessert->transform()->set_localPosition({1.6f, 0.9f, 0});
   engine::Transform* dish = Callouts(move).front()->transform();
   const engine::Vector3 dishRest = dish->localPosition();

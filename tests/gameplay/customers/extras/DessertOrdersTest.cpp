@@ -64,7 +64,7 @@ TEST_F(SpecialTest, EachDessertIsCopiedFromItsTemplateBesideTheCustomer) {
     ASSERT_EQ(copies.size(), 1u);
     engine::GameObject* copy = copies[0];
     EXPECT_TRUE(copy->activeSelf());
-    EXPECT_EQ(copy->GetComponent<TestProductDetails>()->ID,
+    EXPECT_EQ(copy->GetComponent<ProductDetails>()->ID,
               dessert.productId >= 0 ? dessert.productId : 100000 + dessert.templateIndex);
     const engine::Vector3 anchor = Figure(1)->transform()->Find("Special Item Pos")->position();
     EXPECT_EQ(copy->transform()->position(), anchor);

@@ -35,17 +35,13 @@
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 
 namespace special_test {
-
-class TestProductDetails : public ProductDetailsLink {
-  TRV_COMPONENT(TestProductDetails, "TestProductDetails")
-};
 
 struct FakeTutorial : contracts::Tutorial {
   bool Exists() override { return true; }
@@ -222,7 +218,7 @@ class SpecialTest : public testing_support::EngineTest {
   static engine::GameObject* MakeTemplate(int k) {
     auto* item = engine::GameObject::Create("template" + std::to_string(k));
     item->AddComponent<engine::SpriteRenderer>()->set_sprite(engine::Sprites::Get("TemplateArt"));
-    item->AddComponent<TestProductDetails>()->ID = 100000 + k;
+    item->AddComponent<ProductDetails>()->ID = 100000 + k;
     for (int part = 0; part < 2; ++part)
       engine::GameObject::Create("part" + std::to_string(part), item->transform())
           ->AddComponent<engine::SpriteRenderer>()

@@ -36,6 +36,7 @@
 #include "gameplay/customers/handler/CustomerService.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -51,10 +52,6 @@ namespace customers_test {
 // The customer character's component as the next feature will provide it.
 class TestMoveCustomer : public MoveCustomerLink {
   TRV_COMPONENT(TestMoveCustomer, "TestMoveCustomer")
-};
-
-class TestProductDetails : public ProductDetailsLink {
-  TRV_COMPONENT(TestProductDetails, "TestProductDetails")
 };
 
 class RecordingSpecialCustomerHandler : public SpecialCustomerHandlerLink {
@@ -261,7 +258,7 @@ class CustomersTest : public testing_support::EngineTest {
   // A callout item for product over character c, hidden as order building leaves it.
   engine::GameObject* AddCallout(int c, int productId, bool active = false, std::string name = {}) {
     auto* item = engine::GameObject::Create(name.empty() ? std::to_string(productId) : name, Figure(c)->transform());
-    item->AddComponent<TestProductDetails>()->ID = productId;
+    item->AddComponent<ProductDetails>()->ID = productId;
     item->SetActive(active);
     return item;
   }

@@ -88,7 +88,7 @@ TEST_F(KitchenArtTest, EveryOrderOfEveryStreetFindsItsArtAtEveryLevel) {
       engine::GameObject* model = Template(0, 0, PartsOfStreet(street), base);
       handler->item.assign(130, engine::Ref<engine::GameObject>(model));
       for (int id : products) {
-        model->GetComponent<TestProductDetails>()->ID = id;
+        model->GetComponent<ProductDetails>()->ID = id;
         for (int mode = 0; mode <= 4; ++mode) {
           upgrades->level = mode == 4 ? 0 : mode;
           Global::isSuperChefGameMode = mode == 4;

@@ -28,7 +28,8 @@
 #include "gameplay/customers/orders/CalloutArt.h"
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/customers/orders/KitchenArt.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 
@@ -36,14 +37,6 @@ namespace orders_test {
 
 class TestMoveCustomer : public MoveCustomerLink {
   TRV_COMPONENT(TestMoveCustomer, "TestMoveCustomer")
-};
-
-class TestProductDetails : public ProductDetailsLink {
-  TRV_COMPONENT(TestProductDetails, "TestProductDetails")
-};
-
-class TestIngredientDetails : public IngredientDetailsLink {
-  TRV_COMPONENT(TestIngredientDetails, "TestIngredientDetails")
 };
 
 // The upgrade catalogue: every record at `level` unless set one by one.
@@ -154,12 +147,12 @@ class OrdersTest : public testing_support::EngineTest {
     auto* t = engine::GameObject::Create("Template" + std::to_string(index));
     t->transform()->set_position(at);
     t->AddComponent<engine::SpriteRenderer>()->set_sprite(engine::Sprites::Get("TemplateArt"));
-    if (productId >= 0) t->AddComponent<TestProductDetails>()->ID = productId;
-    if (ownIngredient) t->AddComponent<TestIngredientDetails>()->ID = *ownIngredient;
+    if (productId >= 0) t->AddComponent<ProductDetails>()->ID = productId;
+    if (ownIngredient) t->AddComponent<IngredientDetails>()->ID = *ownIngredient;
     for (const Part& part : parts) {
       auto* child = engine::GameObject::Create(part.name, t->transform());
       child->AddComponent<engine::SpriteRenderer>()->set_sprite(engine::Sprites::Get("TemplatePartArt"));
-      if (part.ingredient) child->AddComponent<TestIngredientDetails>()->ID = *part.ingredient;
+      if (part.ingredient) child->AddComponent<IngredientDetails>()->ID = *part.ingredient;
       if (part.withChild)
         engine::GameObject::Create("inner", child->transform())
             ->AddComponent<engine::SpriteRenderer>()

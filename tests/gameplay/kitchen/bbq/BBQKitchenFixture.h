@@ -56,9 +56,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/kit/CounterKitchenTest.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
 

@@ -55,9 +55,9 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/kit/CounterKitchenTest.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
 

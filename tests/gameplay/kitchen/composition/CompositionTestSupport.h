@@ -22,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlatesTestSupport.h"
@@ -29,7 +30,6 @@
 namespace composition_test {
 
 using plates_test::PlateParts;
-using plates_test::TestIngredientDetails;
 
 // The tutorial: a step plays while `playing`; every hide and show is
 // recorded, and a shown step becomes the current one.
@@ -122,7 +122,7 @@ class CompositionTest : public plates_test::PlatesTest {
   // A piece under `parent`, hidden, with a sprite renderer.
   engine::GameObject* Piece(engine::Transform* parent, const std::string& name, int ingredientId) {
     auto* piece = engine::GameObject::Create(name, parent);
-    piece->AddComponent<TestIngredientDetails>()->ID = ingredientId;
+    piece->AddComponent<IngredientDetails>()->ID = ingredientId;
     piece->AddComponent<engine::SpriteRenderer>();
     piece->SetActive(false);
     return piece;

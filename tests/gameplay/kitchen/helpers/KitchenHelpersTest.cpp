@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
@@ -20,11 +20,6 @@
 namespace {
 
 constexpr float kDt = 0.125f;  // exact in binary, so the deadlines are too
-
-// A kitchen piece's ingredient record as the scenes carry it.
-class PieceDetails : public IngredientDetailsLink {
-  TRV_COMPONENT(PieceDetails, "PieceDetails")
-};
 
 class RecordingMissions : public contracts::Missions {
  public:
@@ -80,7 +75,7 @@ TEST_P(SausageTimerTest, OnlyTheFirstTouchOfASausageLeftLyingAboutFiveSecondsCou
   const SausageCase& c = GetParam();
   engine::GameObject* piece = scene.Object("Sausage");
   piece->AddComponent<engine::BoxCollider>();
-  piece->AddComponent<PieceDetails>()->ID = c.ingredientId;
+  piece->AddComponent<IngredientDetails>()->ID = c.ingredientId;
   auto* timer = piece->AddComponent<StorageTimer>();
   Step(2, kDt);
   piece->SetActive(false);

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenFixture.h"
 #include "gameplay/level/session/GameManager.h"
 

@@ -25,8 +25,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -35,11 +35,6 @@
 #include "support/EngineTest.h"
 
 namespace plates_test {
-
-// The appliances' ingredient record as the scene data carries it on a piece.
-class TestIngredientDetails : public IngredientDetailsLink {
-  TRV_COMPONENT(TestIngredientDetails, "TestIngredientDetails")
-};
 
 // Upgrade tables keyed by (street, entry); entries the test did not set are
 // missing records. The festival truck's appliances are the festival's own
@@ -88,14 +83,14 @@ struct PlateParts {
 
   engine::GameObject* Piece(int ingredientId) const {
     for (auto* p : pieces)
-      if (p->GetComponent<IngredientDetailsLink>()->ID == ingredientId) return p;
+      if (p->GetComponent<IngredientDetails>()->ID == ingredientId) return p;
     return nullptr;
   }
   // Ids of the pieces shown, in child order.
   std::vector<int> ShownPieces() const {
     std::vector<int> shown;
     for (auto* p : pieces)
-      if (p->activeSelf()) shown.push_back(p->GetComponent<IngredientDetailsLink>()->ID);
+      if (p->activeSelf()) shown.push_back(p->GetComponent<IngredientDetails>()->ID);
     return shown;
   }
 };
@@ -149,7 +144,7 @@ class PlatesTest : public testing_support::EngineTest {
     parts.holder->AddComponent<engine::SpriteRenderer>();
     for (const int id : pieceIds) {
       auto* piece = engine::GameObject::Create("Piece" + std::to_string(id), parts.holder->transform());
-      piece->AddComponent<TestIngredientDetails>()->ID = id;
+      piece->AddComponent<IngredientDetails>()->ID = id;
       piece->AddComponent<engine::SpriteRenderer>();
       piece->SetActive(false);
       parts.pieces.push_back(piece);

@@ -13,7 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/popcorn/PopcornTouchFixture.h"
 #include "gameplay/level/session/GameManager.h"

@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenFixture.h"

@@ -27,9 +27,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/TacoCooking.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"

@@ -19,8 +19,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
