@@ -28,6 +28,7 @@
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/customers/handler/SpawnTutorial.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -50,10 +51,7 @@ constexpr float kRepeatCustomerDelay = 3.0f;
 // The dessert is put on show after the customer waited this many seconds.
 constexpr float kSpecialItemAfterSeconds = 3.0f;
 
-bool TutorialPlaying() {
-  contracts::Tutorial& onBoarding = contracts::Get<contracts::Tutorial>();
-  return onBoarding.onBoardingPlaying();
-}
+using spawning::TutorialPlaying;
 
 bool TutorialHoldsClock() {
   contracts::Tutorial& clock = contracts::Get<contracts::Tutorial>();

@@ -16,14 +16,12 @@
 #include "engine/core/Time.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/handler/CustomerService.h"
+#include "gameplay/customers/handler/SpawnTutorial.h"
 #include "state/global/Global.h"
 
 namespace {
 
-bool TutorialPlaying() {
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  return tutorial.onBoardingPlaying();
-}
+using spawning::TutorialPlaying;
 bool TutorialOver() { return !TutorialPlaying(); }
 
 // A tutorial step that holds every clock while it is on screen.

@@ -34,6 +34,7 @@ constexpr int kSpecialCustomersAfterFestivalLevel = 5;
 constexpr int kExtraTimeBoosterCustomers = 3;
 constexpr float kBoosterCustomerSpacing = 5.0f;
 
+using spawning::MoveSpritesToDefaultLayer;
 using spawning::TutorialPlaying;
 
 contracts::Tutorial& TutorialClock() { return contracts::Get<contracts::Tutorial>(); }
@@ -48,6 +49,10 @@ bool SpecialCustomersAllowed() {
   return Global::CaribbeanImpatientCustomerOnboardingDone() || Global::CaribbeanIndecisiveCustomerOnboardingDone();
 }
 
+}  // namespace
+
+namespace spawning {
+
 void MoveSpritesToDefaultLayer(int customerNumber) {
   auto* session = GameManager::instance();
   if (!session || customerNumber < 0 || customerNumber >= static_cast<int>(session->customerSpriteHandler.size()) ||
@@ -58,7 +63,7 @@ void MoveSpritesToDefaultLayer(int customerNumber) {
     if (sprite) sprite->set_sortingLayerName(layer);
 }
 
-}  // namespace
+}  // namespace spawning
 
 bool CustomerHandler::IsPlaced(const CustomerDetailPtr& record) const {
   return std::find(cDetails.begin(), cDetails.end(), record) != cDetails.end();
