@@ -137,7 +137,6 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<contracts::LevelHandOver>("contracts::LevelHandOver"),
       served.operator()<contracts::LevelResult>("contracts::LevelResult"),
       served.operator()<contracts::Customers>("contracts::Customers"),
-      served.operator()<CustomerOrderLink>("CustomerOrderLink"),
       // the upgrade catalogue, the popup queue, the session service, the sound manager
       served.operator()<contracts::UpgradeCatalogue>("contracts::UpgradeCatalogue"),
       served.operator()<contracts::UpgradeRefills>("contracts::UpgradeRefills"),
@@ -163,8 +162,11 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   EXPECT_EQ(street.itemSelected(), pick);
   kitchen->itemSelected = nullptr;
 
-  // The customers reach the dessert through the character itself.
+  // The customer handler orders from the street's order builder.
   ASSERT_NE(CustomerHandler::instance(), nullptr);
+  EXPECT_NE(CustomerHandler::instance()->OrderBuilder(), nullptr) << "the street builds no orders";
+
+  // The customers reach the dessert through the character itself.
   ASSERT_FALSE(CustomerHandler::instance()->Customers.empty());
   engine::GameObject* character = CustomerHandler::instance()->Customers[0].get();
   ASSERT_NE(character, nullptr);

@@ -46,6 +46,9 @@
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 
+class CustomerOrderBuilder;
+class SpecialCustomerHandler;
+
 class CustomerHandler : public engine::Behaviour {
   TRV_COMPONENT(CustomerHandler, "CustomerHandler")
  public:
@@ -80,7 +83,8 @@ class CustomerHandler : public engine::Behaviour {
   // The street's customer characters; each carries a MoveCustomerLink, a
   // CustomerID and a CustomerCharacterstics, and is inactive while free.
   std::vector<engine::Ref<engine::GameObject>> Customers;
-  engine::Ref<SpecialCustomerHandlerLink> specialCustomerHandler;  // may be unset
+  // The festival's special-customer picker (extras); may be unset.
+  engine::Ref<SpecialCustomerHandler> specialCustomerHandler;
   // The callout item templates, indexed by product id (used by order building).
   std::vector<engine::Ref<engine::GameObject>> item;
 
@@ -211,6 +215,11 @@ class CustomerHandler : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
   void OnApplicationQuit() override;
+
+  // The order builder beside this handler, else the first one in the scene;
+  // null when the scene has none (a placed customer's row is then marked
+  // ordered without a callout, so it is never placed twice).
+  CustomerOrderBuilder* OrderBuilder() const;
 
  private:
   // LoadLevel's steps.

@@ -13,10 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
+#include "gameplay/customers/extras/CustomerQuirks.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/customers/handler/SpawnTutorial.h"
+#include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
@@ -64,6 +66,11 @@ void MoveSpritesToDefaultLayer(int customerNumber) {
 }
 
 }  // namespace spawning
+
+CustomerOrderBuilder* CustomerHandler::OrderBuilder() const {
+  if (auto* beside = GetComponent<CustomerOrderBuilder>()) return beside;
+  return engine::FindObjectOfType<CustomerOrderBuilder>();
+}
 
 bool CustomerHandler::IsPlaced(const CustomerDetailPtr& record) const {
   return std::find(cDetails.begin(), cDetails.end(), record) != cDetails.end();
@@ -152,7 +159,7 @@ void CustomerHandler::PlaceCustomer(int recordIndex, int placeIndex, int charact
   spot.customerID = record->id;
   record->isSpawned = true;
 
-  if (auto* orders = engine::FindCurrentService<CustomerOrderLink>()) {
+  if (auto* orders = OrderBuilder()) {
     orders->GetOrder(recordIndex, character, placeIndex);
   } else {
     record->isOrdered = true;

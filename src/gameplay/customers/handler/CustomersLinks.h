@@ -6,12 +6,6 @@
 // reads or writes the fields named here, under the game's names. A scene
 // object without one counts as not having that component.
 //
-// Service links are installed as engine services
-// (engine::Engine::Current().SetService<...>(...)) by their owner while it
-// exists, looked up at the moment of the call and skipped when absent, as the
-// game skips a manager that is not in the scene. What a missing one counts as
-// is noted on each.
-//
 // The table also uses links that other layers declared for the same features:
 // contracts::Tutorial and contracts::Festival
 // (gameplay/level/data: the festival level being played); the quests, the achievements and the
@@ -59,26 +53,4 @@ class MoveCustomerLink : public engine::Behaviour {
 class ProductDetailsLink : public engine::Behaviour {
  public:
   int ID = 0;
-};
-
-// The festival's special-customer picker (SpecialCustomerHandler), set on the
-// customer handler in the scene.
-class SpecialCustomerHandlerLink : public engine::Behaviour {
- public:
-  // The draw for one customer being placed: remainingCustomerNo customers of
-  // the table come after it; customerIndex is its character.
-  virtual void controlledRandom(int remainingCustomerNo, int customerIndex) = 0;
-};
-
-// --- Service links -------------------------------------------------------------------
-
-// Order building (CustomerHandler.GetOrder, built with the order callouts).
-// Missing: the placed customer's record is marked ordered without a callout,
-// so it is never placed twice.
-class CustomerOrderLink {
- public:
-  virtual ~CustomerOrderLink() = default;
-  // Builds the callout of live record customerToCome on character
-  // availableCustomer (standing at place placeID) and marks the record ordered.
-  virtual void GetOrder(int customerToCome, int availableCustomer, int placeID) = 0;
 };

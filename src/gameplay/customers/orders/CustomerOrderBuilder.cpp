@@ -87,34 +87,6 @@ bool PlaceItem(const callouts::Block& block, int productId, int n, engine::Vecto
 
 }  // namespace
 
-// --- The order link -----------------------------------------------------------------------
-
-class CustomerOrderBuilder::OrderLink : public CustomerOrderLink {
- public:
-  explicit OrderLink(CustomerOrderBuilder* builder) : builder_(builder) {}
-  void GetOrder(int customerToCome, int availableCustomer, int placeID) override {
-    if (builder_) builder_->GetOrder(customerToCome, availableCustomer, placeID);
-  }
-  const engine::Ref<CustomerOrderBuilder>& builder() const { return builder_; }
-
- private:
-  engine::Ref<CustomerOrderBuilder> builder_;
-};
-
-void CustomerOrderBuilder::Awake() {
-  orderLink_.link = std::make_shared<OrderLink>(this);
-  orderLink_.installed.Install<CustomerOrderLink>(orderLink_.link);
-}
-
-void CustomerOrderBuilder::OnDestroy() { RemoveOrderLink(); }
-
-void CustomerOrderBuilder::OnApplicationQuit() { RemoveOrderLink(); }
-
-void CustomerOrderBuilder::RemoveOrderLink() {
-  orderLink_.installed.RemoveAll();
-  orderLink_.link.reset();
-}
-
 std::optional<::DonutStreetCalloutScaleSO> CustomerOrderBuilder::DonutStreetCalloutScaleSO() {
   return ::DonutStreetCalloutScaleSO::Load();
 }

@@ -12,8 +12,6 @@
 // missing one counts as is noted on each.
 //
 // Also used, declared by other layers for the same features:
-//  - CustomerOrderLink (gameplay/customers/handler), which order building
-//    answers;
 //  - MoveCustomerLink and ProductDetailsLink (gameplay/customers/handler): the
 //    character's dessert order and the product id of an item template;
 //  - contracts::UpgradeCatalogue: the player's upgrade levels (a record

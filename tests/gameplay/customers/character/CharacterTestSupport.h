@@ -45,6 +45,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -69,8 +70,11 @@ class FrameDriver : public engine::Behaviour {
 
 // Order building as far as the character needs it: one hidden placeholder
 // callout per ordered item, named by its product id, in the callout's slots;
-// a dessert customer gets its special-item record.
-struct FakeOrders : CustomerOrderLink {
+// a dessert customer gets its special-item record. It sits beside the
+// handler in place of the street's order builder.
+class FakeOrders : public CustomerOrderBuilder {
+  TRV_COMPONENT(FakeOrders, "FakeOrders")
+ public:
   void GetOrder(int customerToCome, int availableCustomer, int placeID) override {
     CustomerHandler* handler = CustomerHandler::instance();
     const CustomerDetailPtr& record = handler->customerDetails[static_cast<size_t>(customerToCome)];
@@ -234,8 +238,6 @@ class CharacterTest : public testing_support::EngineTest {
     ResetStatics();
     LevelRandom::InitState(kSeed);
     RegisterCustomerCharacterPrefabs();
-    orders = std::make_shared<FakeOrders>();
-    engine().SetService<CustomerOrderLink>(orders);
   }
   void TearDown() override {
     engine_.reset();
@@ -279,6 +281,7 @@ class CharacterTest : public testing_support::EngineTest {
     engine::ConstructionScope scope;
     auto* handlerObject = engine::GameObject::Create("CustomerHandler");
     handler = handlerObject->AddComponent<CustomerHandler>();
+    orders = handlerObject->AddComponent<FakeOrders>();
     auto* sessionObject = engine::GameObject::Create("GameManager");
     session = sessionObject->AddComponent<GameManager>();
     session->set_enabled(false);
@@ -361,7 +364,7 @@ class CharacterTest : public testing_support::EngineTest {
     move->waitingBar->set_localScale({s.x, y, s.z});
   }
 
-  std::shared_ptr<FakeOrders> orders;
+  FakeOrders* orders = nullptr;
   CustomerHandler* handler = nullptr;
   CustomerSpawnHandler* spawner = nullptr;
   GameManager* session = nullptr;

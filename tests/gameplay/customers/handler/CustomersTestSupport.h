@@ -31,11 +31,13 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/system/Random.h"
+#include "gameplay/customers/extras/CustomerQuirks.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerService.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -57,7 +59,7 @@ class TestProductDetails : public ProductDetailsLink {
   TRV_COMPONENT(TestProductDetails, "TestProductDetails")
 };
 
-class RecordingSpecialCustomerHandler : public SpecialCustomerHandlerLink {
+class RecordingSpecialCustomerHandler : public SpecialCustomerHandler {
   TRV_COMPONENT(RecordingSpecialCustomerHandler, "RecordingSpecialCustomerHandler")
  public:
   std::vector<std::pair<int, int>> calls;  // (remainingCustomerNo, customerIndex)
@@ -73,7 +75,10 @@ class FrameDriver : public engine::Behaviour {
   void Update() override { MenuSystem::OnUpdate.Invoke(); }
 };
 
-struct RecordingOrders : CustomerOrderLink {
+// Sits beside the handler in place of the street's order builder.
+class RecordingOrders : public CustomerOrderBuilder {
+  TRV_COMPONENT(RecordingOrders, "RecordingOrders")
+ public:
   struct Call {
     int customerToCome, availableCustomer, placeID;
     bool operator==(const Call&) const = default;
