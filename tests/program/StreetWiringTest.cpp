@@ -50,9 +50,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/handler/CustomerService.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
@@ -166,12 +166,13 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   ASSERT_NE(CustomerHandler::instance(), nullptr);
   EXPECT_NE(CustomerHandler::instance()->OrderBuilder(), nullptr) << "the street builds no orders";
 
-  // The customers reach the dessert through the character itself.
+  // The kitchens and the level's end reach a character's dessert through the
+  // customers' own answer, and the street's characters are the customers'.
+  EXPECT_NE(dynamic_cast<CustomerService*>(&contracts::Get<contracts::Customers>()), nullptr);
   ASSERT_FALSE(CustomerHandler::instance()->Customers.empty());
   engine::GameObject* character = CustomerHandler::instance()->Customers[0].get();
   ASSERT_NE(character, nullptr);
-  auto* move = character->GetComponent<MoveCustomerLink>();
-  EXPECT_NE(dynamic_cast<LevelCustomerSpecialItemLink*>(move), nullptr);
+  EXPECT_NE(character->GetComponent<MoveCustomer>(), nullptr);
 }
 
 // The 00:10 notice: the session's clock reaches ten seconds left and the

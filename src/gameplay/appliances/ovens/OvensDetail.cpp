@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"

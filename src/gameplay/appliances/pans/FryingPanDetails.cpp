@@ -15,7 +15,6 @@
 #include "engine/json/JsonNode.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetail.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"

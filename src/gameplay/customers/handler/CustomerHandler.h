@@ -47,6 +47,7 @@
 #include "gameplay/customers/handler/CustomersLinks.h"
 
 class CustomerOrderBuilder;
+class MoveCustomer;
 class SpecialCustomerHandler;
 
 class CustomerHandler : public engine::Behaviour {
@@ -80,7 +81,7 @@ class CustomerHandler : public engine::Behaviour {
   static int DefaultChildCountForStreet(int street);
 
   // --- Scene settings -------------------------------------------------------------
-  // The street's customer characters; each carries a MoveCustomerLink, a
+  // The street's customer characters; each carries a MoveCustomer, a
   // CustomerID and a CustomerCharacterstics, and is inactive while free.
   std::vector<engine::Ref<engine::GameObject>> Customers;
   // The festival's special-customer picker (extras); may be unset.
@@ -164,9 +165,9 @@ class CustomerHandler : public engine::Behaviour {
   static bool FinalizeOrderAfterDelivery(engine::Transform* customerTransform, int customerDetailsId);
   // 4 when the bar shows at least half or more than half the patience is
   // left, else 0.
-  static int CalculateTipAmount(int customerDetailsId, const MoveCustomerLink* moveCustomer);
+  static int CalculateTipAmount(int customerDetailsId, const MoveCustomer* moveCustomer);
   // The customer's tip, computed and booked only when none was booked yet.
-  static int EnsureTipAwardedForCompletedOrder(int customerDetailsId, const MoveCustomerLink* moveCustomer);
+  static int EnsureTipAwardedForCompletedOrder(int customerDetailsId, const MoveCustomer* moveCustomer);
   // Books a tip into the level and lifetime counters, quests and achievements.
   static void RecordTipGlobals(int tipAmount);
   // A pending dessert no longer holds a customer who is leaving.

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/extras/CustomerQuirks.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
@@ -165,7 +166,7 @@ void CustomerHandler::PlaceCustomer(int recordIndex, int placeIndex, int charact
     record->isOrdered = true;
   }
 
-  if (auto* move = figure->GetComponent<MoveCustomerLink>()) {
+  if (auto* move = figure->GetComponent<MoveCustomer>()) {
     move->set_enabled(true);
     move->customerDetail = {record};
     move->customerNumber = character;
@@ -187,7 +188,7 @@ void CustomerHandler::LineUpBehindComing(engine::GameObject* figure, engine::Vec
     clear = true;
     for (const auto& other : Customers) {
       if (!other || other.get() == figure || !other->activeSelf()) continue;
-      auto* move = other->GetComponent<MoveCustomerLink>();
+      auto* move = other->GetComponent<MoveCustomer>();
       if (move == nullptr || !move->isComing) continue;
       const engine::Vector3 o = other->transform()->position();
       if (std::abs(o.x - at.x) >= kWalkingApart || std::abs(o.y - at.y) >= kWalkingApart) continue;
@@ -225,14 +226,14 @@ void CustomerHandler::WaitTimeOver() {
   for (size_t i = 0; i < customerDetails.size(); ++i) {
     const CustomerDetailPtr record = customerDetails[i];
     if (!record || !record->isWaitingTimeOver) continue;
-    MoveCustomerLink* move = nullptr;
+    MoveCustomer* move = nullptr;
     engine::GameObject* figure = nullptr;
     for (const auto& candidate : Customers) {
       if (!candidate) continue;
       auto* marker = candidate->GetComponent<CustomerID>();
       if (marker && marker->ID == record->id) {
         figure = candidate.get();
-        move = candidate->GetComponent<MoveCustomerLink>();
+        move = candidate->GetComponent<MoveCustomer>();
         break;
       }
     }

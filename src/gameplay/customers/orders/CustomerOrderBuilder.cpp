@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/customers/orders/CalloutArt.h"
@@ -137,7 +138,7 @@ void CustomerOrderBuilder::GetOrder(int customerToCome, int availableCustomer, i
   }
 
   if (record->isOrderedSpecialItem) {
-    if (auto* move = figure->GetComponent<MoveCustomerLink>()) {
+    if (auto* move = figure->GetComponent<MoveCustomer>()) {
       move->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{SpecialItemDetail(
           customerToCome, record->specialItemID, availableCustomer, engine::Time::time() + kSpecialItemSpawnDelay,
           false, kSpecialItemWaitingTime, false, false)};

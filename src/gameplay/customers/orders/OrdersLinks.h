@@ -7,13 +7,9 @@
 // item template with GetComponent<...>(). A part without one counts as a part
 // that carries no ingredient.
 //
-// The other links are engine services installed by their owner while it
-// exists, looked up at the moment of the call and skipped when absent; what a
-// missing one counts as is noted on each.
-//
 // Also used, declared by other layers for the same features:
-//  - MoveCustomerLink and ProductDetailsLink (gameplay/customers/handler): the
-//    character's dessert order and the product id of an item template;
+//  - ProductDetailsLink (gameplay/customers/handler): the product id of an
+//    item template;
 //  - contracts::UpgradeCatalogue: the player's upgrade levels (a record
 //    missing: level 0, and a product's highest level counts as 3) and the
 //    number of the street's ingredient records, for one diagnostic line of

@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
@@ -87,7 +88,7 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
         const std::string name = hit->name();
         if (name == "BG Overlay") return;
         if (Contains(name, "Customer")) {
-          auto* customer = hit->GetComponent<MoveCustomerLink>();
+          auto* customer = hit->GetComponent<MoveCustomer>();
           if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers && itemSelected)
             CheckProduct(hit->transform(), itemSelected->transform(), -1);
           canMatchWithCustomers = false;

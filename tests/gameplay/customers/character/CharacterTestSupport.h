@@ -20,6 +20,7 @@
 #include "contracts/Achievements.h"
 #include "contracts/Appliances.h"
 #include "contracts/Boosters.h"
+#include "contracts/Customers.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
@@ -38,7 +39,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/system/Random.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
@@ -162,42 +162,6 @@ struct FakeChef : contracts::SuperChef {
   int modeType() override { return mode; }
   void IncreaseLikeForFoodItemsServed(int count) override { likes.push_back(count); }
   void PlayVedazaPastryAnimation(bool play) override { animations.push_back(play); }
-};
-
-// The special features as far as the character calls them: showing the
-// dessert orders it, the drain is a routine that counts its frames, removing
-// it drops the record.
-struct FakeSpecial : CustomerSpecialLink {
-  int shown = 0;
-  int drains = 0;
-  int destroyed = 0;
-  int onboardingTriggers = 0;
-  int reveals = 0;
-  std::vector<std::string> strikes;
-
-  void InstantiateSpecialItem(MoveCustomer& customer) override {
-    ++shown;
-    customer.customerOrderedSpecialItem->front().isOrdered = true;
-  }
-  engine::Routine FillObject(MoveCustomer&, float, float, float) override { return Drain(this); }
-  static engine::Routine Drain(FakeSpecial* self) {
-    ++self->drains;
-    co_yield nullptr;
-  }
-  void DestroySpecialItem(MoveCustomer& customer) override {
-    if (!customer.customerOrderedSpecialItem) return;
-    ++destroyed;
-    customer.customerOrderedSpecialItem.reset();
-    customer.isStarted = false;
-  }
-  engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer&) override { return Count(&onboardingTriggers); }
-  engine::Routine DoEveryXSeconds(MoveCustomer&) override { return Count(&reveals); }
-  static engine::Routine Count(int* counter) {
-    ++*counter;
-    co_return;
-  }
-  void PelbinEventStrikeSystem(MoveCustomer& customer) override { strikes.push_back("Pelbin"); }
-  void SuperChefStrikeSystem(MoveCustomer& customer) override { strikes.push_back("SuperChef"); }
 };
 
 // The daily quests, achievements, the upgrade tip bonus and the missions.

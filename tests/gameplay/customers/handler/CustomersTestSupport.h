@@ -31,6 +31,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/system/Random.h"
+#include "gameplay/customers/StillCustomer.h"
 #include "gameplay/customers/extras/CustomerQuirks.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
@@ -50,10 +51,8 @@
 
 namespace customers_test {
 
-// The customer character's component as the next feature will provide it.
-class TestMoveCustomer : public MoveCustomerLink {
-  TRV_COMPONENT(TestMoveCustomer, "TestMoveCustomer")
-};
+// The customer character, standing still for the test.
+using TestMoveCustomer = StillCustomer;
 
 class TestProductDetails : public ProductDetailsLink {
   TRV_COMPONENT(TestProductDetails, "TestProductDetails")

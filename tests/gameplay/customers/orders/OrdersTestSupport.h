@@ -22,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/customers/StillCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
@@ -34,9 +35,8 @@
 
 namespace orders_test {
 
-class TestMoveCustomer : public MoveCustomerLink {
-  TRV_COMPONENT(TestMoveCustomer, "TestMoveCustomer")
-};
+// The customer character, standing still for the test.
+using TestMoveCustomer = StillCustomer;
 
 class TestProductDetails : public ProductDetailsLink {
   TRV_COMPONENT(TestProductDetails, "TestProductDetails")
