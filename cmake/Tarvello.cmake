@@ -83,12 +83,21 @@ else()
   set(TARVELLO_LIBRARY_KIND STATIC)
 endif()
 
-# tarvello_library(<name> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
-# Builds every .cpp in the calling folder into one library (TARVELLO_LIBRARY_KIND). Headers are
-# included by their path below src/, e.g. #include "engine/core/GameObject.h".
+# tarvello_library(<name> [FOLDERS <subfolders...>] [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
+# Builds every .cpp in the calling folder (or, with FOLDERS, in each of the named subfolders) into
+# one library (TARVELLO_LIBRARY_KIND). Headers are included by their path below src/, e.g.
+# #include "engine/core/GameObject.h".
 function(tarvello_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(ARG_FOLDERS)
+    set(_sources "")
+    foreach(folder ${ARG_FOLDERS})
+      file(GLOB _folder_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+      list(APPEND _sources ${_folder_sources})
+    endforeach()
+  else()
+    file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
   if(NOT _sources)
     # A header-only folder.
     add_library(${name} INTERFACE)

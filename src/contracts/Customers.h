@@ -1,16 +1,21 @@
 #pragma once
 // The level's customers (gameplay/customers): what the level session asks of
-// the customer table and its counter places. The customers answer for the
+// the customer table and its counter places, and what the kitchens' serve and
+// the level's end ask of a customer character's dessert order. The customers answer for the
 // whole run (CustomerExtras::Install, with the program's scenes); each call
 // goes to the customer handler registered at that moment. Without customers
 // there is no table: the clock reads 0, nobody comes, nothing lies on the
 // counter, and the level never ends for its customers (time and the forced
-// win still end it).
+// win still end it); no dessert order is shown or taken away.
 
 #include <optional>
 #include <vector>
 
 #include "contracts/Defaults.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace contracts {
 
@@ -75,6 +80,25 @@ class Customers {
   // the record that stood there has isCoinCollected set, and the place's
   // customerID becomes -1. Nothing for a place that does not exist.
   virtual void FreePlaceAfterCoinsCollected(int /*place*/) { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- A customer character's dessert order, as the kitchens and the level's end reach it ------
+  // `character` is the customer character's scene object (one of
+  // CustomerHandler.Customers); an object that is no customer character is
+  // left alone.
+
+  // Puts the dessert of the character's order (entry 0 of its
+  // customerOrderedSpecialItem) on show. True when the customers' dessert
+  // orders took it (shown, or left pending when the scene lacks its art);
+  // false without them: nothing is shown and the serving kitchen sends the
+  // customer on as if it had no dessert.
+  virtual bool InstantiateSpecialItem(engine::GameObject& /*character*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  // Removes the character's dessert order and its callout; harmless when there
+  // is none. Without the customers the callout stays (the character's own
+  // departure removes it).
+  virtual void DestroySpecialItem(engine::GameObject& /*character*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

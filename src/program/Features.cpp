@@ -203,7 +203,8 @@ FeatureList BuildFeatureList() {
   // The level screen's time-left notice serves the kitchen helpers while it exists.
   m.push_back(Module("kitchen helpers").Answers<contracts::KitchenHelpers>(kScene));
   // The customers answer for the whole run (CustomerExtras::Install, with the program's scenes),
-  // each call reaching the customer handler registered at that moment.
+  // each table call reaching the customer handler registered at that moment, each dessert call
+  // the customer character it names.
   m.push_back(Module("customers").Answers<contracts::Customers>(kRun));
   // Each appliance serves its own contract while it lives: the auto-cooker manager, the
   // beverage dispensers, and the appetizer stations (one answer while any station lives).

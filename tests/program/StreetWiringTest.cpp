@@ -50,10 +50,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/customers/handler/CustomerService.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
@@ -137,7 +136,6 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<contracts::LevelHandOver>("contracts::LevelHandOver"),
       served.operator()<contracts::LevelResult>("contracts::LevelResult"),
       served.operator()<contracts::Customers>("contracts::Customers"),
-      served.operator()<CustomerOrderLink>("CustomerOrderLink"),
       // the upgrade catalogue, the popup queue, the session service, the sound manager
       served.operator()<contracts::UpgradeCatalogue>("contracts::UpgradeCatalogue"),
       served.operator()<contracts::UpgradeRefills>("contracts::UpgradeRefills"),
@@ -163,13 +161,17 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   EXPECT_EQ(street.itemSelected(), pick);
   kitchen->itemSelected = nullptr;
 
-  // The customers reach the dessert through the character itself.
+  // The customer handler orders from the street's order builder.
   ASSERT_NE(CustomerHandler::instance(), nullptr);
+  EXPECT_NE(CustomerHandler::instance()->OrderBuilder(), nullptr) << "the street builds no orders";
+
+  // The kitchens and the level's end reach a character's dessert through the
+  // customers' own answer, and the street's characters are the customers'.
+  EXPECT_NE(dynamic_cast<CustomerService*>(&contracts::Get<contracts::Customers>()), nullptr);
   ASSERT_FALSE(CustomerHandler::instance()->Customers.empty());
   engine::GameObject* character = CustomerHandler::instance()->Customers[0].get();
   ASSERT_NE(character, nullptr);
-  auto* move = character->GetComponent<MoveCustomerLink>();
-  EXPECT_NE(dynamic_cast<LevelCustomerSpecialItemLink*>(move), nullptr);
+  EXPECT_NE(character->GetComponent<MoveCustomer>(), nullptr);
 }
 
 // The 00:10 notice: the session's clock reaches ten seconds left and the

@@ -43,7 +43,6 @@
 #include "engine/core/Transform.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Format.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/results/LevelResultHelpers.h"

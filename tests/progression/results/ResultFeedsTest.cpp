@@ -31,7 +31,6 @@
 #include "contracts/events/TowerEvent.h"
 #include "contracts/events/VoredEvent.h"
 #include "contracts/kitchens/StreetKitchen.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "progression/results/ResultsTestSupport.h"
 #include "state/global/GlobalLinks.h"

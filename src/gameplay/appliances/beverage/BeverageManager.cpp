@@ -16,7 +16,6 @@
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Transform.h"
 #include "gameplay/appliances/beverage/BeverageDetail.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 

@@ -14,7 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
 #include "gameplay/appliances/pans/FryingPanDetail.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"

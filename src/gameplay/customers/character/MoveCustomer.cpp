@@ -15,8 +15,8 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/CustomerSteps.h"
+#include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "state/global/Global.h"
 
@@ -259,17 +259,11 @@ void MoveCustomer::HealthBarColor(engine::Transform* healthBar) {
 
 // --- Special items and special customers ----------------------------------------------------
 
-void MoveCustomer::DestroySpecialItem() {
-  if (auto* special = engine::FindCurrentService<CustomerSpecialLink>()) special->DestroySpecialItem(*this);
-}
+void MoveCustomer::DestroySpecialItem() { CustomerExtras::RemoveSpecialItem(*this); }
 
-void MoveCustomer::PelbinEventStrikeSystem() {
-  if (auto* special = engine::FindCurrentService<CustomerSpecialLink>()) special->PelbinEventStrikeSystem(*this);
-}
+void MoveCustomer::PelbinEventStrikeSystem() { CustomerExtras::PelbinEventStrike(*this); }
 
-void MoveCustomer::SuperChefStrikeSystem() {
-  if (auto* special = engine::FindCurrentService<CustomerSpecialLink>()) special->SuperChefStrikeSystem(*this);
-}
+void MoveCustomer::SuperChefStrikeSystem() { CustomerExtras::SuperChefStrike(*this); }
 
 void MoveCustomer::SetSpecialCallout() { setSpecialCallout = true; }
 

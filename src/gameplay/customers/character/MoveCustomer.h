@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "contracts/Tutorial.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -44,10 +45,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/CustomerEmoticonHandler.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
-#include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/customers/handler/CustomerDetail.h"
 
 // A customer's mood. NULL_ is the game's NULL (a name C++ keeps for itself).
 enum class CustomerMoods {
@@ -61,7 +60,7 @@ enum class CustomerMoods {
 };
 std::string_view ToString(CustomerMoods mood);
 
-class MoveCustomer : public MoveCustomerLink, public LevelCustomerSpecialItemLink {
+class MoveCustomer : public engine::Behaviour {
   TRV_COMPONENT(MoveCustomer, "MoveCustomer")
  public:
   // Walking speed in world units per second of game clock.
@@ -88,6 +87,26 @@ class MoveCustomer : public MoveCustomerLink, public LevelCustomerSpecialItemLin
   // The mood most recently applied to any customer character (last writer wins).
   static inline CustomerMoods customerMoodStatus = CustomerMoods::NULL_;
   static void ResetForTests();
+
+  // --- What the customer table, spawning, the bookkeeping and tap-serve read and write ---
+  // The character's animator; its object's name tells which named regular
+  // the character is (CustomerID).
+  engine::Ref<engine::Animator> customerAnimator;
+  int customerID = -1;                    // id of the served record; -1 while free
+  int placeID = -1;                       // the counter place; -1 while free
+  int customerNumber = 0;                 // index of the character in CustomerHandler::Customers
+  int customerDataIndex = -1;             // index of the record in both tables
+  engine::Ref<engine::Transform> target;  // where the character walks
+  // The exits; a leaving customer takes entry 0 or 1.
+  std::vector<engine::Ref<engine::Transform>> customerGoingTarget;
+  // The patience bar: its local y scale is the patience left, 0 to 1.
+  engine::Ref<engine::Transform> waitingBar;
+  bool isComing = false;  // walking in to its place
+  bool isGoing = false;   // walking out
+  // Exactly one entry while serving: the live record (the same object).
+  std::vector<CustomerDetailPtr> customerDetail;
+  // The dessert order, absent when the customer has none; entry 0 is it.
+  std::optional<std::vector<SpecialItemDetail>> customerOrderedSpecialItem;
 
   // --- Scene settings and state (the game's fields, in its order) -------------------
   engine::Ref<engine::GameObject> LikeObjForSuperChef;
@@ -197,9 +216,9 @@ class MoveCustomer : public MoveCustomerLink, public LevelCustomerSpecialItemLin
   void DisableEmoticon() {}
 
   // --- Special items and special customers ---------------------------------------------------
-  // These forward to CustomerSpecialLink and do nothing without it. The level
-  // hand-over reaches DestroySpecialItem through LevelCustomerSpecialItemLink.
-  void DestroySpecialItem() override;
+  // These are the extras' (CustomerExtras). The kitchens and the level
+  // hand-over reach DestroySpecialItem through contracts::Customers.
+  void DestroySpecialItem();
   void PelbinEventStrikeSystem();
   void SuperChefStrikeSystem();
   // Flag setters of the festival's special customers.

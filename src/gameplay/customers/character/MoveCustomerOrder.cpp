@@ -20,8 +20,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Shortcuts.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "state/global/Global.h"
@@ -414,9 +414,7 @@ void MoveCustomer::EnableItemOrdered() {
       OrderTutorialChecks();
     }
   }
-  if (festivalIndecisive)
-    if (auto* special = engine::FindCurrentService<CustomerSpecialLink>())
-      StartCoroutine(special->DoEveryXSeconds(*this));
+  if (festivalIndecisive) StartCoroutine(CustomerExtras::RevealIndecisiveOrder(*this));
 }
 
 void MoveCustomer::HoldForTutorial(std::optional<contracts::OnBoardingOrderFlag> flag, float clock, bool setClock,

@@ -22,12 +22,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/CustomerSteps.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/customers/handler/SpawnTutorial.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -50,10 +51,7 @@ constexpr float kRepeatCustomerDelay = 3.0f;
 // The dessert is put on show after the customer waited this many seconds.
 constexpr float kSpecialItemAfterSeconds = 3.0f;
 
-bool TutorialPlaying() {
-  contracts::Tutorial& onBoarding = contracts::Get<contracts::Tutorial>();
-  return onBoarding.onBoardingPlaying();
-}
+using spawning::TutorialPlaying;
 
 bool TutorialHoldsClock() {
   contracts::Tutorial& clock = contracts::Get<contracts::Tutorial>();
@@ -127,8 +125,7 @@ void MoveCustomer::MoveCustomerUpdate() {
     if (Global::isSuperChefGameMode) engine::SetShown(LikeObjForSuperChef.get(), bar > kLikeBar);
     if (Global::isPelbinEventGameMode) engine::SetShown(LikeObjForPelbinEvent.get(), bar > kLikeBar);
     if (Global::cityID > kLastNormalStreet && !TutorialPlaying())
-      if (auto* special = engine::FindCurrentService<CustomerSpecialLink>())
-        StartCoroutine(special->ShowSpecialCustomerOnboarding(*this));
+      StartCoroutine(CustomerExtras::ShowOwedOnboarding(*this));
   }
   if (isGoing) {
     if (Global::isSuperChefGameMode && bar > kLikeBar) engine::SetShown(LikeObjForSuperChef.get(), false);
@@ -166,8 +163,7 @@ void MoveCustomer::MoveCustomerUpdate() {
       if (dessert.isOrdered) {
         if (!isStarted) {
           isStarted = true;
-          if (auto* special = engine::FindCurrentService<CustomerSpecialLink>())
-            StartCoroutine(special->FillObject(*this, kSpecialItemSeconds, 1.0f, 0.0f));
+          StartCoroutine(CustomerExtras::FillSpecialItemBar(*this, kSpecialItemSeconds, 1.0f, 0.0f));
         }
         // The special list may have been dropped by the drain's first step.
         if (customerOrderedSpecialItem && !customerOrderedSpecialItem->empty()) {
@@ -406,8 +402,7 @@ void MoveCustomer::PatienceTick(CustomerDetail* record, float w) {
   if (customerOrderedSpecialItem && !customerOrderedSpecialItem->empty() &&
       !customerOrderedSpecialItem->front().isOrdered) {
     const CustomerDetail* totals = TotalsRecord(record->id);
-    if (totals && w < totals->waitingTime - kSpecialItemAfterSeconds)
-      if (auto* special = engine::FindCurrentService<CustomerSpecialLink>()) special->InstantiateSpecialItem(*this);
+    if (totals && w < totals->waitingTime - kSpecialItemAfterSeconds) CustomerExtras::PlaceSpecialItem(*this);
   }
 
   if (Global::cityID > kLastNormalStreet) {

@@ -1,9 +1,9 @@
 #pragma once
 // The customer character's dessert orders, the festival's special-customer
 // routines and the chef challenges' strikes: operations of MoveCustomer that
-// live with these features. CustomerExtras serves them to the character as
-// the engine service CustomerSpecialLink; the operations are also callable
-// directly on a character.
+// live with these features. The character calls them as they are; the
+// kitchens and the level's end reach a character's dessert order through
+// contracts::Customers (handler/CustomerService).
 //
 // Dessert order (MoveCustomer::customerOrderedSpecialItem, at most one record,
 // entry 0): pending (order building) -> on show (once the customer has used up
@@ -32,11 +32,10 @@
 // Main thread only.
 
 #include "engine/core/Routine.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/extras/DessertTable.h"
 
-class CustomerExtras : public CustomerSpecialLink {
+class CustomerExtras {
  public:
   // The dessert's bar empties in this many seconds of game time.
   static constexpr float kSpecialItemBarSeconds = 8.0f;
@@ -49,18 +48,9 @@ class CustomerExtras : public CustomerSpecialLink {
   static constexpr const char* caribbeanInpatientCustomer = "caribbeanInpatientCustomer";
   static constexpr const char* caribbeanIndecisiveCustomer = "caribbeanIndecisiveCustomer";
 
-  // Installs an instance as the engine service CustomerSpecialLink (kept
-  // for the run: it holds no state).
+  // Installs the customers' run-long answer to contracts::Customers
+  // (handler/CustomerService).
   static void Install();
-
-  // --- CustomerSpecialLink ----------------------------------------------------------------
-  void InstantiateSpecialItem(MoveCustomer& customer) override;
-  engine::Routine FillObject(MoveCustomer& customer, float time, float start, float target) override;
-  void DestroySpecialItem(MoveCustomer& customer) override;
-  engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer& customer) override;
-  engine::Routine DoEveryXSeconds(MoveCustomer& customer) override;
-  void PelbinEventStrikeSystem(MoveCustomer& customer) override;
-  void SuperChefStrikeSystem(MoveCustomer& customer) override;
 
   // --- The placements, one per dessert --------------------------------------------------------
   // Each puts entry 0 of customerOrderedSpecialItem on show beside the

@@ -28,7 +28,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "gameplay/customers/character/MoveCustomer.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 
 enum class SpecialCustomerType { normal = 0, Impatient = 1, Indecisive = 2 };
 
@@ -51,7 +50,7 @@ class SpecialCustomerEvent {
   std::vector<SpecialCustomerEventHandler> handlers_;
 };
 
-class SpecialCustomerHandler : public SpecialCustomerHandlerLink {
+class SpecialCustomerHandler : public engine::Behaviour {
   TRV_COMPONENT(SpecialCustomerHandler, "SpecialCustomerHandler")
  public:
   // Announces special customers; shared by every handler.
@@ -60,10 +59,10 @@ class SpecialCustomerHandler : public SpecialCustomerHandlerLink {
 
   SpecialCustomerHandler() = default;
   // A copy starts its own level: two owed, running sum 0.
-  SpecialCustomerHandler(const SpecialCustomerHandler& other) : SpecialCustomerHandlerLink(other) {}
+  SpecialCustomerHandler(const SpecialCustomerHandler& other) : engine::Behaviour(other) {}
 
   // The draw for one customer being placed (see the top of the file).
-  void controlledRandom(int remainingCustomerNo, int customerIndex) override;
+  virtual void controlledRandom(int remainingCustomerNo, int customerIndex);
   // Makes the customer special when the weight is above the threshold; true
   // when it did not.
   bool CheckThresholdWeight(float weight, int customerIndex);

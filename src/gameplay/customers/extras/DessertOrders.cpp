@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/handler/SpawnTutorial.h"
 #include "gameplay/customers/orders/CalloutArt.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/level/session/GameManager.h"
@@ -69,16 +70,6 @@ void DressCopy(engine::Transform* copy, const SpecialItemPlacement& placement) {
   }
   if (placement.shadow == ShadowPlacement::Child0 || placement.shadow == ShadowPlacement::Child0FromStreetBundle)
     SetShadow(copy, placement);
-}
-
-void MoveSpritesToDefaultLayer(int customerNumber) {
-  auto* session = GameManager::instance();
-  if (!session || !InRange(session->customerSpriteHandler, customerNumber) ||
-      !InRange(Global::defaultCharacterLayer, customerNumber))
-    return;
-  const std::string& layer = Global::defaultCharacterLayer[static_cast<size_t>(customerNumber)];
-  for (auto& sprite : session->customerSpriteHandler[static_cast<size_t>(customerNumber)].sprites)
-    if (sprite) sprite->set_sortingLayerName(layer);
 }
 
 void ShowSpecialItemBar(MoveCustomer& customer, bool on) {
@@ -227,7 +218,7 @@ void CustomerExtras::RemoveSpecialItem(MoveCustomer& customer) {
 
   if (!customer.customerDetail.empty() && customer.customerDetail.front() &&
       customer.customerDetail.front()->isServed) {
-    MoveSpritesToDefaultLayer(customer.customerNumber);
+    spawning::MoveSpritesToDefaultLayer(customer.customerNumber);
     const int exit = LevelRandom::Range(0, 2);
     customer.isGoing = true;
     if (InRange(customer.customerGoingTarget, exit))

@@ -16,14 +16,12 @@
 #include "engine/core/Time.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/handler/CustomerService.h"
+#include "gameplay/customers/handler/SpawnTutorial.h"
 #include "state/global/Global.h"
 
 namespace {
 
-bool TutorialPlaying() {
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  return tutorial.onBoardingPlaying();
-}
+using spawning::TutorialPlaying;
 bool TutorialOver() { return !TutorialPlaying(); }
 
 // A tutorial step that holds every clock while it is on screen.
@@ -113,24 +111,5 @@ void CustomerExtras::SuperChefStrike(MoveCustomer& customer) {
 // --- The service ---------------------------------------------------------------------------------
 
 void CustomerExtras::Install() {
-  engine::Engine::Current().SetService<CustomerSpecialLink>(std::make_shared<CustomerExtras>());
   engine::Engine::Current().SetService<contracts::Customers>(std::make_shared<CustomerService>());
 }
-
-void CustomerExtras::InstantiateSpecialItem(MoveCustomer& customer) { PlaceSpecialItem(customer); }
-
-engine::Routine CustomerExtras::FillObject(MoveCustomer& customer, float time, float start, float target) {
-  return FillSpecialItemBar(customer, time, start, target);
-}
-
-void CustomerExtras::DestroySpecialItem(MoveCustomer& customer) { RemoveSpecialItem(customer); }
-
-engine::Routine CustomerExtras::ShowSpecialCustomerOnboarding(MoveCustomer& customer) {
-  return ShowOwedOnboarding(customer);
-}
-
-engine::Routine CustomerExtras::DoEveryXSeconds(MoveCustomer& customer) { return RevealIndecisiveOrder(customer); }
-
-void CustomerExtras::PelbinEventStrikeSystem(MoveCustomer& customer) { PelbinEventStrike(customer); }
-
-void CustomerExtras::SuperChefStrikeSystem(MoveCustomer& customer) { SuperChefStrike(customer); }

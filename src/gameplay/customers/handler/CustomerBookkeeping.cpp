@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -35,8 +36,8 @@ int ProductOf(const engine::GameObject* child, bool& hasProduct) {
   return product ? product->ID : 0;
 }
 
-MoveCustomerLink* MoveCustomerOf(const engine::Transform* customerTransform) {
-  return customerTransform ? customerTransform->GetComponent<MoveCustomerLink>() : nullptr;
+MoveCustomer* MoveCustomerOf(const engine::Transform* customerTransform) {
+  return customerTransform ? customerTransform->GetComponent<MoveCustomer>() : nullptr;
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ bool CustomerHandler::FinalizeOrderAfterDelivery(engine::Transform* customerTran
   return hadEntries;
 }
 
-int CustomerHandler::CalculateTipAmount(int customerDetailsId, const MoveCustomerLink* moveCustomer) {
+int CustomerHandler::CalculateTipAmount(int customerDetailsId, const MoveCustomer* moveCustomer) {
   const CustomerDetail* live = LiveRecord(customerDetailsId);
   const CustomerDetail* totals = TotalsRecord(customerDetailsId);
   if (!live || !totals) return 0;
@@ -146,7 +147,7 @@ int CustomerHandler::CalculateTipAmount(int customerDetailsId, const MoveCustome
   return barAtLeastHalf || moreThanHalfLeft ? kTipCoins : 0;
 }
 
-int CustomerHandler::EnsureTipAwardedForCompletedOrder(int customerDetailsId, const MoveCustomerLink* moveCustomer) {
+int CustomerHandler::EnsureTipAwardedForCompletedOrder(int customerDetailsId, const MoveCustomer* moveCustomer) {
   CustomerDetail* live = LiveRecord(customerDetailsId);
   if (!live) return 0;
   if (live->tipAmount >= 1) return live->tipAmount;
@@ -201,7 +202,7 @@ bool CustomerHandler::CountsAsCustomerWent(const CustomerDetail* customerDetail,
   if (!customerDetail->isServed || customerDetail->numberOfItemOrdered > 0) return false;
   engine::Transform* figure = FindActiveCustomerTransform(customerDetailsId);
   if (!figure) return true;
-  const MoveCustomerLink* move = MoveCustomerOf(figure);
+  const MoveCustomer* move = MoveCustomerOf(figure);
   return move && move->isGoing;
 }
 

@@ -1,7 +1,7 @@
 #include "gameplay/customers/handler/CustomerComponents.h"
 
 #include "engine/core/GameObject.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "state/global/Global.h"
 
 int CustomerID::RegularNumberFromName(const std::string& animatorObjectName) {
@@ -15,7 +15,7 @@ int CustomerID::RegularNumberFromName(const std::string& animatorObjectName) {
 
 void CustomerID::Start() {
   if (Global::cityID == kStreetWithoutRegulars) return;
-  auto* move = GetComponent<MoveCustomerLink>();
+  auto* move = GetComponent<MoveCustomer>();
   if (!move || !move->customerAnimator) return;
   iCustomerDailyQuestID = RegularNumberFromName(move->customerAnimator->gameObject()->name());
 }

@@ -44,7 +44,10 @@
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
+
+class CustomerOrderBuilder;
+class MoveCustomer;
+class SpecialCustomerHandler;
 
 class CustomerHandler : public engine::Behaviour {
   TRV_COMPONENT(CustomerHandler, "CustomerHandler")
@@ -77,10 +80,11 @@ class CustomerHandler : public engine::Behaviour {
   static int DefaultChildCountForStreet(int street);
 
   // --- Scene settings -------------------------------------------------------------
-  // The street's customer characters; each carries a MoveCustomerLink, a
+  // The street's customer characters; each carries a MoveCustomer, a
   // CustomerID and a CustomerCharacterstics, and is inactive while free.
   std::vector<engine::Ref<engine::GameObject>> Customers;
-  engine::Ref<SpecialCustomerHandlerLink> specialCustomerHandler;  // may be unset
+  // The festival's special-customer picker (extras); may be unset.
+  engine::Ref<SpecialCustomerHandler> specialCustomerHandler;
   // The callout item templates, indexed by product id (used by order building).
   std::vector<engine::Ref<engine::GameObject>> item;
 
@@ -160,9 +164,9 @@ class CustomerHandler : public engine::Behaviour {
   static bool FinalizeOrderAfterDelivery(engine::Transform* customerTransform, int customerDetailsId);
   // 4 when the bar shows at least half or more than half the patience is
   // left, else 0.
-  static int CalculateTipAmount(int customerDetailsId, const MoveCustomerLink* moveCustomer);
+  static int CalculateTipAmount(int customerDetailsId, const MoveCustomer* moveCustomer);
   // The customer's tip, computed and booked only when none was booked yet.
-  static int EnsureTipAwardedForCompletedOrder(int customerDetailsId, const MoveCustomerLink* moveCustomer);
+  static int EnsureTipAwardedForCompletedOrder(int customerDetailsId, const MoveCustomer* moveCustomer);
   // Books a tip into the level and lifetime counters, quests and achievements.
   static void RecordTipGlobals(int tipAmount);
   // A pending dessert no longer holds a customer who is leaving.
@@ -211,6 +215,11 @@ class CustomerHandler : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
   void OnApplicationQuit() override;
+
+  // The order builder beside this handler, else the first one in the scene;
+  // null when the scene has none (a placed customer's row is then marked
+  // ordered without a callout, so it is never placed twice).
+  CustomerOrderBuilder* OrderBuilder() const;
 
  private:
   // LoadLevel's steps.

@@ -1,5 +1,8 @@
 #include "gameplay/customers/handler/CustomerService.h"
 
+#include "engine/core/GameObject.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 
@@ -71,4 +74,13 @@ void CustomerService::FreePlaceAfterCoinsCollected(int place) {
       handler->customerDetails[static_cast<size_t>(id)]->isCoinCollected = true;
   }
   spot.customerID = -1;
+}
+
+bool CustomerService::InstantiateSpecialItem(engine::GameObject& character) {
+  if (auto* move = character.GetComponent<MoveCustomer>()) CustomerExtras::PlaceSpecialItem(*move);
+  return true;
+}
+
+void CustomerService::DestroySpecialItem(engine::GameObject& character) {
+  if (auto* move = character.GetComponent<MoveCustomer>()) CustomerExtras::RemoveSpecialItem(*move);
 }

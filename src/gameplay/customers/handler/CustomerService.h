@@ -22,4 +22,6 @@ class CustomerService : public contracts::Customers {
   bool CountsAsCustomerWent(int index) override;
   int CoinAmountForServedCustomerWhoDidNotPaid() override;
   void FreePlaceAfterCoinsCollected(int place) override;
+  bool InstantiateSpecialItem(engine::GameObject& character) override;
+  void DestroySpecialItem(engine::GameObject& character) override;
 };

@@ -9,7 +9,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/MissingLookup.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/customers/handler/SpawnTutorial.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"

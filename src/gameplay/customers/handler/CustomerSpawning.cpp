@@ -13,10 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/extras/CustomerQuirks.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/customers/handler/SpawnTutorial.h"
+#include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
@@ -34,6 +37,7 @@ constexpr int kSpecialCustomersAfterFestivalLevel = 5;
 constexpr int kExtraTimeBoosterCustomers = 3;
 constexpr float kBoosterCustomerSpacing = 5.0f;
 
+using spawning::MoveSpritesToDefaultLayer;
 using spawning::TutorialPlaying;
 
 contracts::Tutorial& TutorialClock() { return contracts::Get<contracts::Tutorial>(); }
@@ -48,6 +52,10 @@ bool SpecialCustomersAllowed() {
   return Global::CaribbeanImpatientCustomerOnboardingDone() || Global::CaribbeanIndecisiveCustomerOnboardingDone();
 }
 
+}  // namespace
+
+namespace spawning {
+
 void MoveSpritesToDefaultLayer(int customerNumber) {
   auto* session = GameManager::instance();
   if (!session || customerNumber < 0 || customerNumber >= static_cast<int>(session->customerSpriteHandler.size()) ||
@@ -58,7 +66,12 @@ void MoveSpritesToDefaultLayer(int customerNumber) {
     if (sprite) sprite->set_sortingLayerName(layer);
 }
 
-}  // namespace
+}  // namespace spawning
+
+CustomerOrderBuilder* CustomerHandler::OrderBuilder() const {
+  if (auto* beside = GetComponent<CustomerOrderBuilder>()) return beside;
+  return engine::FindObjectOfType<CustomerOrderBuilder>();
+}
 
 bool CustomerHandler::IsPlaced(const CustomerDetailPtr& record) const {
   return std::find(cDetails.begin(), cDetails.end(), record) != cDetails.end();
@@ -147,13 +160,13 @@ void CustomerHandler::PlaceCustomer(int recordIndex, int placeIndex, int charact
   spot.customerID = record->id;
   record->isSpawned = true;
 
-  if (auto* orders = engine::FindCurrentService<CustomerOrderLink>()) {
+  if (auto* orders = OrderBuilder()) {
     orders->GetOrder(recordIndex, character, placeIndex);
   } else {
     record->isOrdered = true;
   }
 
-  if (auto* move = figure->GetComponent<MoveCustomerLink>()) {
+  if (auto* move = figure->GetComponent<MoveCustomer>()) {
     move->set_enabled(true);
     move->customerDetail = {record};
     move->customerNumber = character;
@@ -175,7 +188,7 @@ void CustomerHandler::LineUpBehindComing(engine::GameObject* figure, engine::Vec
     clear = true;
     for (const auto& other : Customers) {
       if (!other || other.get() == figure || !other->activeSelf()) continue;
-      auto* move = other->GetComponent<MoveCustomerLink>();
+      auto* move = other->GetComponent<MoveCustomer>();
       if (move == nullptr || !move->isComing) continue;
       const engine::Vector3 o = other->transform()->position();
       if (std::abs(o.x - at.x) >= kWalkingApart || std::abs(o.y - at.y) >= kWalkingApart) continue;
@@ -213,14 +226,14 @@ void CustomerHandler::WaitTimeOver() {
   for (size_t i = 0; i < customerDetails.size(); ++i) {
     const CustomerDetailPtr record = customerDetails[i];
     if (!record || !record->isWaitingTimeOver) continue;
-    MoveCustomerLink* move = nullptr;
+    MoveCustomer* move = nullptr;
     engine::GameObject* figure = nullptr;
     for (const auto& candidate : Customers) {
       if (!candidate) continue;
       auto* marker = candidate->GetComponent<CustomerID>();
       if (marker && marker->ID == record->id) {
         figure = candidate.get();
-        move = candidate->GetComponent<MoveCustomerLink>();
+        move = candidate->GetComponent<MoveCustomer>();
         break;
       }
     }

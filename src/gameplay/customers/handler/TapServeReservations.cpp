@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
@@ -26,7 +27,7 @@ engine::Transform* LeastPatient(std::vector<Candidate>& candidates) {
 }
 
 bool StandsAtItsPlace(const engine::Transform* figure) {
-  const auto* move = figure ? figure->GetComponent<MoveCustomerLink>() : nullptr;
+  const auto* move = figure ? figure->GetComponent<MoveCustomer>() : nullptr;
   return move && !move->isComing && !move->isGoing;
 }
 
@@ -70,7 +71,7 @@ engine::Transform* CustomerHandler::GetFirstCustomerForSpecialItem(int specialPr
       continue;
     engine::Transform* figure = FindActiveCustomerTransform(spot.customerID);
     if (!figure || !StandsAtItsPlace(figure)) continue;
-    const auto* move = figure->GetComponent<MoveCustomerLink>();
+    const auto* move = figure->GetComponent<MoveCustomer>();
     if (!move->customerOrderedSpecialItem || move->customerOrderedSpecialItem->empty()) continue;
     const SpecialItemDetail& dessert = move->customerOrderedSpecialItem->front();
     if (!dessert.isOrdered || dessert.isServed || dessert.isTimeOver || dessert.itemId != specialProductID) continue;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/customers/orders/CalloutArt.h"
 #include "gameplay/customers/orders/CalloutBlocks.h"
 #include "gameplay/customers/orders/CalloutParts.h"

@@ -12,7 +12,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/customers/orders/CalloutArt.h"
 #include "gameplay/customers/orders/CalloutParts.h"
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"

@@ -13,8 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/customers/orders/CalloutArt.h"
 #include "gameplay/customers/orders/CalloutBlocks.h"
 #include "state/global/Global.h"
@@ -87,34 +87,6 @@ bool PlaceItem(const callouts::Block& block, int productId, int n, engine::Vecto
 
 }  // namespace
 
-// --- The order link -----------------------------------------------------------------------
-
-class CustomerOrderBuilder::OrderLink : public CustomerOrderLink {
- public:
-  explicit OrderLink(CustomerOrderBuilder* builder) : builder_(builder) {}
-  void GetOrder(int customerToCome, int availableCustomer, int placeID) override {
-    if (builder_) builder_->GetOrder(customerToCome, availableCustomer, placeID);
-  }
-  const engine::Ref<CustomerOrderBuilder>& builder() const { return builder_; }
-
- private:
-  engine::Ref<CustomerOrderBuilder> builder_;
-};
-
-void CustomerOrderBuilder::Awake() {
-  orderLink_.link = std::make_shared<OrderLink>(this);
-  orderLink_.installed.Install<CustomerOrderLink>(orderLink_.link);
-}
-
-void CustomerOrderBuilder::OnDestroy() { RemoveOrderLink(); }
-
-void CustomerOrderBuilder::OnApplicationQuit() { RemoveOrderLink(); }
-
-void CustomerOrderBuilder::RemoveOrderLink() {
-  orderLink_.installed.RemoveAll();
-  orderLink_.link.reset();
-}
-
 std::optional<::DonutStreetCalloutScaleSO> CustomerOrderBuilder::DonutStreetCalloutScaleSO() {
   return ::DonutStreetCalloutScaleSO::Load();
 }
@@ -165,7 +137,7 @@ void CustomerOrderBuilder::GetOrder(int customerToCome, int availableCustomer, i
   }
 
   if (record->isOrderedSpecialItem) {
-    if (auto* move = figure->GetComponent<MoveCustomerLink>()) {
+    if (auto* move = figure->GetComponent<MoveCustomer>()) {
       move->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{SpecialItemDetail(
           customerToCome, record->specialItemID, availableCustomer, engine::Time::time() + kSpecialItemSpawnDelay,
           false, kSpecialItemWaitingTime, false, false)};

@@ -8,10 +8,11 @@
 // hidden until the customer arrives. A customer who also ordered the street's
 // dessert gets a fresh dessert order record. The row is then marked ordered.
 //
-// One builder sits beside the street's CustomerHandler; while it exists it
-// answers the handler's CustomerOrderLink (the handler calls it for every
-// customer it places). The data it works on - the character pool, the
-// templates, the slot tables, the table rows - are the handler's.
+// One builder sits beside the street's CustomerHandler, which calls it for
+// every customer it places (the builder on its own object, else the first one
+// in the scene; without one the row is marked ordered with no callout). The
+// data it works on - the character pool, the templates, the slot tables, the
+// table rows - are the handler's.
 //
 // Callout slots. Slot n (0, 1, 2) of an order takes entry n of the street's
 // slot tables or the slot anchor "Item pos<n + 1>" ("Main Item pos<n + 1>" on
@@ -60,7 +61,7 @@ class CustomerOrderBuilder : public engine::Behaviour {
   // availableCustomer (index in CustomerHandler::Customers), standing at
   // counter place placeID (used for the log only), and marks the row ordered.
   // Invalid indexes are logged and build nothing.
-  void GetOrder(int customerToCome, int availableCustomer, int placeID);
+  virtual void GetOrder(int customerToCome, int availableCustomer, int placeID);
 
   // The donut street's callout scales, read afresh on every call.
   static std::optional<::DonutStreetCalloutScaleSO> DonutStreetCalloutScaleSO();
@@ -92,25 +93,4 @@ class CustomerOrderBuilder : public engine::Behaviour {
   static void ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelPopcornStreet(engine::Transform* item);
   static void ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelDonutStreet(engine::Transform* item);
   static void ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelRVFCaribbeanStreet(engine::Transform* item);
-
-  // --- Life cycle ----------------------------------------------------------------------------
-  // Installs the order link; the latest builder to wake answers it.
-  void Awake() override;
-  // Removes the order link when it is still this builder's.
-  void OnDestroy() override;
-  void OnApplicationQuit() override;
-
- private:
-  class OrderLink;
-  // An installed link is never shared with a copy of the builder.
-  struct LinkSlot {
-    std::shared_ptr<OrderLink> link;
-    engine::ServiceSet installed;
-    LinkSlot() = default;
-    LinkSlot(const LinkSlot&) {}
-    LinkSlot& operator=(const LinkSlot&) { return *this; }
-  };
-  void RemoveOrderLink();
-
-  LinkSlot orderLink_;
 };

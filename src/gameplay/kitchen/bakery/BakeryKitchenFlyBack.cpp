@@ -14,7 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
 #include "gameplay/kitchen/bakery/BakeryTouch.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
@@ -127,7 +127,7 @@ void BakeryKitchenManager::OnMouseUpCustom1() {
           PutSelectedToTarget1(hit->transform());
         }
       } else if (Contains(name, "Customer")) {
-        auto* customer = hit->GetComponent<MoveCustomerLink>();
+        auto* customer = hit->GetComponent<MoveCustomer>();
         if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers && itemSelected)
           CheckProduct(hit->transform(), itemSelected->transform());
         canMatchWithCustomers = false;

@@ -30,6 +30,7 @@
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
@@ -38,7 +39,6 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
@@ -397,7 +397,7 @@ void BakeryKitchenManager::CompleteCustomer(Transform* customer, int customerDet
     const bool asksForDonut =
         order && order->itemId == kDonut && !order->isOrdered && !(order->isTimeOver && order->isServed);
     if (asksForDonut) {
-      if (auto* special = engine::FindCurrentService<CustomerSpecialLink>()) special->InstantiateSpecialItem(*move);
+      contracts::Get<contracts::Customers>().InstantiateSpecialItem(*move->gameObject());
     } else if (!OpenDonutOrder(move) && !move->isGoing) {
       streetkitchen::SendCustomerAway(*this, *move, bakerykitchen::kCustomers3s);
     }
@@ -434,7 +434,7 @@ bool BakeryKitchenManager::DeliverDonut(Transform* customer, Transform* item) {
   streetkitchen::DailyQuestEvent(e_QUEST_TYPE::TipsCollect, 0);
   wrongDelivery = false;
   streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
-  move->DestroySpecialItem();
+  contracts::Get<contracts::Customers>().DestroySpecialItem(*move->gameObject());
   streetkitchen::BookServedItems(orders);
   Global::itemServed = "donut";
 

@@ -28,10 +28,10 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/Missions.h"
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
@@ -274,10 +274,9 @@ void MaxiconKitchenManager::OrderComplete(Transform* customer, MoveCustomer* mov
                                    : nullptr;
   const bool waitsForChurros =
       special && special->itemId == kChurros && !special->isOrdered && (!special->isTimeOver || !special->isServed);
-  auto* placer = waitsForChurros ? engine::FindCurrentService<CustomerSpecialLink>() : nullptr;
-  if (placer) {
-    placer->InstantiateSpecialItem(*move);
-  } else if (move && !move->isGoing) {
+  const bool placed =
+      waitsForChurros && contracts::Get<contracts::Customers>().InstantiateSpecialItem(*move->gameObject());
+  if (!placed && move && !move->isGoing) {
     CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
     streetkitchen::SendCustomerAway(*this, *move, maxiconkitchen::kCustomers3s);
     CountGlasses(customer);
@@ -310,7 +309,7 @@ bool MaxiconKitchenManager::ServeChurros(Transform* customer, Transform* item) {
   streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
   // A customer whose order is served sets off once its churros are gone.
   const bool leaves = orders.live && orders.live->isServed && !move->isGoing;
-  move->DestroySpecialItem();
+  contracts::Get<contracts::Customers>().DestroySpecialItem(*move->gameObject());
   if (leaves) CountGlasses(customer);
   streetkitchen::BookServedItems(orders);
   Global::itemServed = "churros";

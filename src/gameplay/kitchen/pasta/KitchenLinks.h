@@ -50,8 +50,8 @@
 //
 // The serve also uses links declared elsewhere for the same features:
 // contracts::Analytics,
-// CustomerSpecialLink (gameplay/customers/character: the dessert callout, by
-// way of MoveCustomer), contracts::AppetizerMachines (the appetizer
+// contracts::Customers (the dessert callout of the served character),
+// contracts::AppetizerMachines (the appetizer
 // machine's portions and reset); the quests and the
 // achievements through their contracts.
 

@@ -37,6 +37,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Appliances.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
@@ -48,7 +49,6 @@
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
@@ -474,7 +474,7 @@ CalloutStep Serve::CheeseCake(ProductDetails* product) {
   Global::set_totalNoOfCoinsEarnedFromServingCheeseCake(Global::totalNoOfCoinsEarnedFromServingCheeseCake() + price);
   k_.wrongDelivery = false;
   PlaySFX(SoundState::SFX_SELECT_APPETIZER);
-  move_->DestroySpecialItem();
+  contracts::Get<contracts::Customers>().DestroySpecialItem(*move_->gameObject());
   Bookkeeping();
   Global::itemServed = "cheese_cake";
 
@@ -589,7 +589,7 @@ void Serve::LeaveOrStay() {
       const SpecialItemDetail& dessert = move_->customerOrderedSpecialItem->front();
       const bool placeable = !dessert.isOrdered && !(dessert.isTimeOver && dessert.isServed);
       if (placeable && (dessert.itemId == kCheeseCake || dessert.itemId == kBruschetta)) {
-        if (auto* special = engine::FindCurrentService<CustomerSpecialLink>()) special->InstantiateSpecialItem(*move_);
+        contracts::Get<contracts::Customers>().InstantiateSpecialItem(*move_->gameObject());
       }
     }
   } else {

@@ -13,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
@@ -87,7 +87,7 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
         const std::string name = hit->name();
         if (name == "BG Overlay") return;
         if (Contains(name, "Customer")) {
-          auto* customer = hit->GetComponent<MoveCustomerLink>();
+          auto* customer = hit->GetComponent<MoveCustomer>();
           if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers && itemSelected)
             CheckProduct(hit->transform(), itemSelected->transform(), -1);
           canMatchWithCustomers = false;

@@ -26,6 +26,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
@@ -33,7 +34,6 @@
 #include "engine/core/Time.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
@@ -514,7 +514,7 @@ void PizzaKitchenManager::DeliverTruffle(Transform* customer, Transform* item) {
   streetkitchen::Bill(orders, price, xp);
   wrongDelivery = false;
   streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
-  move->DestroySpecialItem();
+  contracts::Get<contracts::Customers>().DestroySpecialItem(*move->gameObject());
   streetkitchen::BookServedItems(orders);
   Global::itemServed = "chocolate_truffle";
 
@@ -563,8 +563,7 @@ void PizzaKitchenManager::TryCompleteRegularOrder(MoveCustomer* moveCustomer, Tr
   }
   if (order.itemId == kTruffleId || order.itemId == kCheeseCake || order.itemId == kBruschetta) {
     const bool timedOut = order.isTimeOver;
-    if (auto* special = engine::FindCurrentService<CustomerSpecialLink>())
-      special->InstantiateSpecialItem(*moveCustomer);
+    contracts::Get<contracts::Customers>().InstantiateSpecialItem(*moveCustomer->gameObject());
     if (timedOut) BeginCustomerDeparture(moveCustomer, customer);
     return;
   }

@@ -27,6 +27,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/Missions.h"
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
@@ -324,7 +325,7 @@ bool Serve::Cookie() {
   streetkitchen::Bill(orders, earned.price, earned.xp);
   k_.wrongDelivery = false;
   streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
-  move_->DestroySpecialItem();
+  contracts::Get<contracts::Customers>().DestroySpecialItem(*move_->gameObject());
   streetkitchen::BookServedItems(orders);
   Global::itemServed = "cookies";
 

@@ -10,13 +10,13 @@
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/Missions.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
@@ -239,10 +239,8 @@ bool SetsOffAfterOrder(MoveCustomer& move, int dessertId) {
   if (!move.customerOrderedSpecialItem || move.customerOrderedSpecialItem->empty()) return true;
   const SpecialItemDetail& order = move.customerOrderedSpecialItem->front();
   if (order.itemId == dessertId && !order.isOrdered && !(order.isTimeOver && order.isServed)) {
-    auto* placer = engine::FindCurrentService<CustomerSpecialLink>();
-    if (!placer) return true;
-    placer->InstantiateSpecialItem(move);
-    return false;
+    // Without the customers' dessert orders the customer sets off as if it had none.
+    return !contracts::Get<contracts::Customers>().InstantiateSpecialItem(*move.gameObject());
   }
   return !OpenSpecialOrder(&move, order.itemId);
 }
@@ -322,7 +320,7 @@ bool BookSpecialItemServe(engine::Transform* customer, const engine::Transform* 
   const OrderRecords orders = OrderRecords::Of(id->ID);
   Bill(orders, pay.price, pay.xp);
   if (how.sound) PlaySFX(*how.sound);
-  move->DestroySpecialItem();
+  contracts::Get<contracts::Customers>().DestroySpecialItem(*move->gameObject());
   BookServedItems(orders);
   if (how.servedName) Global::itemServed = how.servedName;
   return true;
@@ -353,7 +351,7 @@ namespace {
 
 void ResetCalloutsOf(const engine::GameObject* customer, const std::function<void(engine::Transform*)>& reset) {
   if (customer == nullptr) return;
-  auto* character = customer->GetComponent<MoveCustomerLink>();
+  auto* character = customer->GetComponent<MoveCustomer>();
   if (character == nullptr || character->customerDetail.empty()) return;
   engine::Transform* body = customer->transform();
   for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) reset(body->GetChild(i));

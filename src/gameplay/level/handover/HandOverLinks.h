@@ -16,8 +16,8 @@
 // contracts::Analytics (SendAnalyticsEvent), contracts::Achievements
 // (CheckGPAchievement, CheckAchievements),
 // contracts::LevelReplay (star levels), contracts::Festival (gameplay/level/data: hearts),
-// contracts::Tutorial
-// and the customer handler directly.
+// contracts::Tutorial, contracts::Customers (a waiting customer's dessert
+// order) and the customer handler directly.
 
 #include <optional>
 #include <string>
@@ -34,18 +34,6 @@
 using LevelAnalyticsEvent = contracts::AnalyticsEventName;
 
 // --- The level's screens ----------------------------------------------------------------
-
-// --- The customer character ----------------------------------------------------------------
-
-// The customer character (MoveCustomer) beside its MoveCustomerLink: the
-// hand-over finds it on the character with a cast. Missing: the dessert
-// callout stays (the character's own departure removes it).
-class LevelCustomerSpecialItemLink {
- public:
-  virtual ~LevelCustomerSpecialItemLink() = default;
-  // Removes the character's dessert order and its callout.
-  virtual void DestroySpecialItem() = 0;
-};
 
 // --- Other features ---------------------------------------------------------------------
 

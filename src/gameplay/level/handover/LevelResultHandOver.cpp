@@ -15,6 +15,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/LevelHandOver.h"
 #include "contracts/LevelReplay.h"
@@ -31,6 +32,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -427,7 +429,7 @@ void LevelResultHandOver::SendWaitingCustomersAway(int customersWent) {
   GameManager* manager = GameManager::instance();
   for (const auto& character : customers->Customers) {
     if (!character) continue;
-    auto* move = character->GetComponent<MoveCustomerLink>();
+    auto* move = character->GetComponent<MoveCustomer>();
     if (!move || !move->enabled() || move->customerDetail.empty() || !move->customerDetail[0]) continue;
     const CustomerDetail& d = *move->customerDetail[0];
     if (d.isOrdered && d.isSpawned && !d.isServed && !d.isWaitingTimeOver) {
@@ -450,7 +452,7 @@ void LevelResultHandOver::SendWaitingCustomersAway(int customersWent) {
         Global::totalItemsServed = loaded.numberOfItemOrdered - now.numberOfItemOrdered;
       }
     } else if (d.isSpawned && d.isOrderedSpecialItem && !d.isServedSpecialItem) {
-      if (auto* dessert = dynamic_cast<LevelCustomerSpecialItemLink*>(move)) dessert->DestroySpecialItem();
+      contracts::Get<contracts::Customers>().DestroySpecialItem(*character);
     }
   }
 }

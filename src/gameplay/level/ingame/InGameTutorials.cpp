@@ -10,7 +10,6 @@
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/ingame/InGameStateDetail.h"
 

@@ -33,7 +33,6 @@
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/ingame/InGameStateDetail.h"

@@ -20,6 +20,7 @@
 #include "contracts/Achievements.h"
 #include "contracts/Appliances.h"
 #include "contracts/Boosters.h"
+#include "contracts/Customers.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
@@ -38,13 +39,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/system/Random.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/CoinPieces.h"
@@ -66,8 +66,11 @@ class FrameDriver : public engine::Behaviour {
 
 // Order building as far as the character needs it: one hidden placeholder
 // callout per ordered item, named by its product id, in the callout's slots;
-// a dessert customer gets its special-item record.
-struct FakeOrders : CustomerOrderLink {
+// a dessert customer gets its special-item record. It sits beside the
+// handler in place of the street's order builder.
+class FakeOrders : public CustomerOrderBuilder {
+  TRV_COMPONENT(FakeOrders, "FakeOrders")
+ public:
   void GetOrder(int customerToCome, int availableCustomer, int placeID) override {
     CustomerHandler* handler = CustomerHandler::instance();
     const CustomerDetailPtr& record = handler->customerDetails[static_cast<size_t>(customerToCome)];
@@ -157,42 +160,6 @@ struct FakeChef : contracts::SuperChef {
   void PlayVedazaPastryAnimation(bool play) override { animations.push_back(play); }
 };
 
-// The special features as far as the character calls them: showing the
-// dessert orders it, the drain is a routine that counts its frames, removing
-// it drops the record.
-struct FakeSpecial : CustomerSpecialLink {
-  int shown = 0;
-  int drains = 0;
-  int destroyed = 0;
-  int onboardingTriggers = 0;
-  int reveals = 0;
-  std::vector<std::string> strikes;
-
-  void InstantiateSpecialItem(MoveCustomer& customer) override {
-    ++shown;
-    customer.customerOrderedSpecialItem->front().isOrdered = true;
-  }
-  engine::Routine FillObject(MoveCustomer&, float, float, float) override { return Drain(this); }
-  static engine::Routine Drain(FakeSpecial* self) {
-    ++self->drains;
-    co_yield nullptr;
-  }
-  void DestroySpecialItem(MoveCustomer& customer) override {
-    if (!customer.customerOrderedSpecialItem) return;
-    ++destroyed;
-    customer.customerOrderedSpecialItem.reset();
-    customer.isStarted = false;
-  }
-  engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer&) override { return Count(&onboardingTriggers); }
-  engine::Routine DoEveryXSeconds(MoveCustomer&) override { return Count(&reveals); }
-  static engine::Routine Count(int* counter) {
-    ++*counter;
-    co_return;
-  }
-  void PelbinEventStrikeSystem(MoveCustomer& customer) override { strikes.push_back("Pelbin"); }
-  void SuperChefStrikeSystem(MoveCustomer& customer) override { strikes.push_back("SuperChef"); }
-};
-
 // The daily quests, achievements, the upgrade tip bonus and the missions.
 struct FakeHooks : contracts::Quests, contracts::Achievements, contracts::UpgradeCatalogue, contracts::Missions {
   std::vector<std::vector<int>> quests;
@@ -231,8 +198,6 @@ class CharacterTest : public testing_support::EngineTest {
     ResetStatics();
     LevelRandom::InitState(kSeed);
     RegisterCustomerCharacterPrefabs();
-    orders = std::make_shared<FakeOrders>();
-    engine().SetService<CustomerOrderLink>(orders);
   }
   void TearDown() override {
     engine_.reset();
@@ -276,6 +241,7 @@ class CharacterTest : public testing_support::EngineTest {
     engine::ConstructionScope scope;
     auto* handlerObject = engine::GameObject::Create("CustomerHandler");
     handler = handlerObject->AddComponent<CustomerHandler>();
+    orders = handlerObject->AddComponent<FakeOrders>();
     auto* sessionObject = engine::GameObject::Create("GameManager");
     session = sessionObject->AddComponent<GameManager>();
     session->set_enabled(false);
@@ -358,7 +324,7 @@ class CharacterTest : public testing_support::EngineTest {
     move->waitingBar->set_localScale({s.x, y, s.z});
   }
 
-  std::shared_ptr<FakeOrders> orders;
+  FakeOrders* orders = nullptr;
   CustomerHandler* handler = nullptr;
   CustomerSpawnHandler* spawner = nullptr;
   GameManager* session = nullptr;

@@ -252,8 +252,6 @@ TEST_F(OrderDisplayTest, FestivalStepIsSkippedWhenEnoughKitchenTutorialsAreDone)
 }
 
 TEST_F(OrderDisplayTest, IndecisiveFestivalCustomerHoldsItsOrderBack) {
-  auto special = std::make_shared<FakeSpecial>();
-  Install<CustomerSpecialLink>(special);
   Global::cityID = 24;
   Global::set_CaribbeanLv1OnboardingDone(true);
   BuildStreet(1, 1);
@@ -267,8 +265,20 @@ TEST_F(OrderDisplayTest, IndecisiveFestivalCustomerHoldsItsOrderBack) {
   for (engine::GameObject* callout : Callouts(move)) EXPECT_FALSE(callout->activeSelf());
   ASSERT_EQ(move->indecisiveCustomerOrderArray.size(), 2u);
   EXPECT_EQ(move->indecisiveCustomerOrderArray[0].get(), Callouts(move).back()) << "from the last child down";
-  EXPECT_EQ(special->reveals, 1);
-  EXPECT_GE(special->onboardingTriggers, 1) << "the festival's special-customer trigger runs while it stands";
+  EXPECT_FALSE(move->setIndecisiveCustomer) << "the reveal starts with the order";
+
+  // The festival's special-customer trigger runs while it stands: the
+  // indecisive customer's step it is owed shows once.
+  Step(2, kDt);
+  EXPECT_EQ(std::count(tutorial->shown.begin(), tutorial->shown.end(), "caribbeanIndecisiveCustomer"), 1);
+  EXPECT_FALSE(move->IndecisiveCustomerOnboarding);
+
+  // The step over, the held-back items come out one every 5 s.
+  tutorial->playing = false;
+  const std::vector<engine::GameObject*> held = Callouts(move);
+  Step(static_cast<int>(2 * 5.0f / kDt) + 2, kDt);
+  for (engine::GameObject* callout : held) EXPECT_TRUE(callout->activeSelf());
+  EXPECT_TRUE(move->indecisiveCustomerOrderArray.empty());
 }
 
 TEST_F(OrderDisplayTest, JukeBoxBoosterRefillsAStandingCustomerAndShowsTheNotes) {
@@ -293,10 +303,15 @@ TEST_F(OrderDisplayTest, JukeBoxBoosterRefillsAStandingCustomerAndShowsTheNotes)
 }
 
 TEST_F(OrderDisplayTest, ServedCustomerWaitsForTheDessertOnShow) {
-  auto special = std::make_shared<FakeSpecial>();
-  Install<CustomerSpecialLink>(special);
   Global::set_isCoffeeOnBoardingDone(true);
   BuildStreet(1, 1);
+  // The street's item templates, so the dessert can be put on show.
+  for (int k = 0; k < 12; ++k) {
+    auto* item = engine::GameObject::Create("template" + std::to_string(k));
+    item->AddComponent<engine::SpriteRenderer>();
+    item->SetActive(false);
+    handler->item.push_back(item);
+  }
   SetRows({"0,1,30,0,4"});
   StartLevel();
   Live(0).isOrderedSpecialItem = true;
@@ -311,18 +326,19 @@ TEST_F(OrderDisplayTest, ServedCustomerWaitsForTheDessertOnShow) {
 
   // Shown at the first tick after more than 3 s of the waiting time are used.
   int ticks = 0;
-  while (special->shown == 0 && ticks < 40) {
+  while (!dessert.isOrdered && ticks < 40) {
     Step(5, kDt);
     ++ticks;
   }
-  EXPECT_EQ(special->shown, 1);
+  EXPECT_TRUE(dessert.isOrdered) << "the dessert is on show";
+  EXPECT_NE(move->transform()->Find("SpecialItem2"), nullptr);
   EXPECT_LT(Live(0).waitingTime, 30.0f - 3.0f);
   EXPECT_GT(Live(0).waitingTime, 30.0f - 3.0f - 0.7f);
   Step(1, kDt);
-  EXPECT_EQ(special->drains, 1) << "the dessert's bar starts once";
+  EXPECT_TRUE(move->isStarted) << "the dessert's bar starts";
   const float before = move->customerOrderedSpecialItem->front().waitingTime;
   Step(16, kDt);
-  EXPECT_EQ(special->drains, 1);
+  EXPECT_LT(move->specialItemWaitingBar->localScale().y, 1.0f) << "and drains";
   EXPECT_NEAR(move->customerOrderedSpecialItem->front().waitingTime, before - 0.8f, 1e-4f)
       << "0.2 at each 0.2 s passed (each 0.25 s at 1/16 s a frame)";
 
@@ -338,7 +354,9 @@ TEST_F(OrderDisplayTest, ServedCustomerWaitsForTheDessertOnShow) {
   Step(1, kDt);
   EXPECT_TRUE(move->isGoing);
   Step(1, kDt);
-  EXPECT_EQ(special->destroyed, 1) << "the walk-out removes the dessert order";
+  EXPECT_FALSE(move->customerOrderedSpecialItem.has_value()) << "the walk-out removes the dessert order";
+  Step(1, kDt);
+  EXPECT_EQ(move->transform()->Find("SpecialItem2"), nullptr);
 }
 
 TEST_F(OrderDisplayTest, EmoticonBubbleShowsTheAskedFace) {

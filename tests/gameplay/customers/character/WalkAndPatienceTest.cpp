@@ -72,7 +72,7 @@ TEST_F(WalkTest, PrefabHasTheNamedPartsAndIsFoundAsTheCharacter) {
     EXPECT_FALSE(figure->activeSelf()) << "a free character is inactive";
     EXPECT_EQ(figure->transform()->childCount(), own) << "street " << street;
     EXPECT_EQ(own, CustomerHandler::DefaultChildCountForStreet(street));
-    EXPECT_NE(figure->GetComponent<MoveCustomerLink>(), nullptr) << "the customer table finds the character";
+    EXPECT_NE(figure->GetComponent<MoveCustomer>(), nullptr) << "the customer table finds the character";
     EXPECT_NE(figure->GetComponent<CustomerID>(), nullptr);
     for (const char* part :
          {"ItemPlace", "WaitingBar", "SpecialItemWaitingBar", "Item Pos/Item pos3", "Special Item Pos", "Body/Face"})

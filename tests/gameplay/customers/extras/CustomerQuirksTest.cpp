@@ -205,7 +205,7 @@ class IndecisiveRevealTest : public SpecialCustomersTest {
     Move(0)->setIndecisiveCustomer = true;
   }
 
-  void StartReveal() { Move(0)->StartCoroutine(Specials().DoEveryXSeconds(*Move(0))); }
+  void StartReveal() { Move(0)->StartCoroutine(CustomerExtras::RevealIndecisiveOrder(*Move(0))); }
   int Shown() const {
     int shown = 0;
     for (auto& item : items) shown += item && item->activeSelf() ? 1 : 0;
@@ -289,7 +289,7 @@ TEST_F(SpecialCustomersTest, TheOwedTutorialStepsShowAtTheEndOfTheFrameAndHoldTh
   Move(0)->ImpatientCustomerOnboarding = true;
   Move(0)->IndecisiveCustomerOnboarding = true;
 
-  Move(0)->StartCoroutine(Specials().ShowSpecialCustomerOnboarding(*Move(0)));
+  Move(0)->StartCoroutine(CustomerExtras::ShowOwedOnboarding(*Move(0)));
   EXPECT_TRUE(tutorial->steps.empty());
   Step(1, kFrame);
   EXPECT_EQ(tutorial->steps, (std::vector<std::string>{"caribbeanInpatientCustomer", "caribbeanIndecisiveCustomer"}));
@@ -299,7 +299,7 @@ TEST_F(SpecialCustomersTest, TheOwedTutorialStepsShowAtTheEndOfTheFrameAndHoldTh
   EXPECT_FALSE(Move(0)->ImpatientCustomerOnboarding);
   EXPECT_FALSE(Move(0)->IndecisiveCustomerOnboarding);
 
-  Move(0)->StartCoroutine(Specials().ShowSpecialCustomerOnboarding(*Move(0)));
+  Move(0)->StartCoroutine(CustomerExtras::ShowOwedOnboarding(*Move(0)));
   Step(1, kFrame);
   EXPECT_EQ(tutorial->steps.size(), 2u);
 }

@@ -86,13 +86,14 @@ TEST_F(SpecialTest, TheCheesecakeWearsItsUpgradeLevelAndTheBruschettaItsTemplate
   Global::isSuperChefGameMode = true;  // a dessert's level is never raised by the mode
 
   OrderDessert(0, 11);
-  Specials().InstantiateSpecialItem(*Move(0));
+  // As a kitchen asks for it: through the customers' contract, by the character's object.
+  EXPECT_TRUE(contracts::Get<contracts::Customers>().InstantiateSpecialItem(*Figure(0)));
   EXPECT_EQ(SpriteName(ChildrenNamed(0, "SpecialItem2").at(0)),
             *KitchenArt::ForStreet(0).Name("cheeseCakeDeliverySprite", 2));
 
   Move(0)->customerOrderedSpecialItem.reset();
   OrderDessert(0, 10);
-  Specials().InstantiateSpecialItem(*Move(0));
+  CustomerExtras::PlaceSpecialItem(*Move(0));
   engine::GameObject* bruschetta = ChildrenNamed(0, "SpecialItem1").at(0);
   EXPECT_EQ(SpriteName(bruschetta), "TemplateArt");
   EXPECT_EQ(bruschetta->transform()->localScale(), engine::Vector3(0.75f, 0.75f, 0.75f));
@@ -109,7 +110,7 @@ TEST_F(SpecialTest, ShadowsAndPartsGetTheirOwnArt) {
   // Cherry tart: the dessert at its level on the copy, the shadow on its first part.
   Global::cityID = 11;
   OrderDessert(0, 549);
-  Specials().InstantiateSpecialItem(*Move(0));
+  CustomerExtras::PlaceSpecialItem(*Move(0));
   engine::GameObject* tart = ChildrenNamed(0, "SpecialItem2").at(0);
   EXPECT_EQ(SpriteName(tart), *KitchenArt::ForStreet(11).Name("cherryTratDeliverySprite", 1));
   EXPECT_EQ(shadowOf(tart), *KitchenArt::ForStreet(11).Name("cherryTartShadow"));
@@ -118,7 +119,7 @@ TEST_F(SpecialTest, ShadowsAndPartsGetTheirOwnArt) {
   // Flan: the dessert goes on the first part only; the copy keeps its template's art.
   Global::cityID = 16;
   OrderDessert(0, 728);
-  Specials().InstantiateSpecialItem(*Move(0));
+  CustomerExtras::PlaceSpecialItem(*Move(0));
   engine::GameObject* flan = ChildrenNamed(0, "SpecialItem2").at(0);
   EXPECT_EQ(SpriteName(flan), "TemplateArt");
   EXPECT_EQ(shadowOf(flan), *KitchenArt::ForStreet(16).Name("customer_FlanCake_SpriteDetails", 2));
@@ -130,7 +131,7 @@ TEST_F(SpecialTest, ShadowsAndPartsGetTheirOwnArt) {
   auto shadow = engine::Sprites::Get("BundlePuddingShadow");
   Game::spriteDict[5]["PuddingShadow"] = shadow;
   OrderDessert(0, 215);
-  Specials().InstantiateSpecialItem(*Move(0));
+  CustomerExtras::PlaceSpecialItem(*Move(0));
   EXPECT_EQ(shadowOf(ChildrenNamed(0, "SpecialItem2").at(0)), "BundlePuddingShadow");
 }
 
@@ -139,12 +140,12 @@ TEST_F(SpecialTest, ADessertTheSceneCannotShowStaysPending) {
   Global::cityID = 0;
 
   OrderDessert(0, 999);  // no dessert has this id
-  Specials().InstantiateSpecialItem(*Move(0));
+  CustomerExtras::PlaceSpecialItem(*Move(0));
   EXPECT_FALSE(Move(0)->customerOrderedSpecialItem->front().isOrdered);
 
   OrderDessert(0, 11);
   engine::DestroyImmediate(Figure(0)->transform()->Find("Special Item Pos")->gameObject());
-  Specials().InstantiateSpecialItem(*Move(0));
+  CustomerExtras::PlaceSpecialItem(*Move(0));
   EXPECT_FALSE(Move(0)->customerOrderedSpecialItem->front().isOrdered);
   EXPECT_TRUE(ChildrenNamed(0, "SpecialItem2").empty());
   EXPECT_FALSE(Move(0)->specialItemBg->activeSelf());
@@ -156,9 +157,9 @@ TEST_F(SpecialTest, AnUnservedDessertTimesOutWhenItsBarRunsOutAfterEightSeconds)
   BuildStreet(1, 12);
   Global::cityID = 0;
   OrderDessert(0, 11);
-  Specials().InstantiateSpecialItem(*Move(0));
+  CustomerExtras::PlaceSpecialItem(*Move(0));
   MoveCustomer& customer = *Move(0);
-  customer.StartCoroutine(Specials().FillObject(customer, 8.0f, 1.0f, 0.0f));
+  customer.StartCoroutine(CustomerExtras::FillSpecialItemBar(customer, 8.0f, 1.0f, 0.0f));
 
   // A step table: frames of 1/8 s, each taking 1/64 of the bar.
   Step(31, kFrame);
@@ -186,10 +187,10 @@ TEST_F(SpecialTest, TheBarTakesItsColourAtTheHalfAndLowMarks) {
   BuildStreet(1, 12);
   Global::cityID = 0;
   OrderDessert(0, 11);
-  Specials().InstantiateSpecialItem(*Move(0));
+  CustomerExtras::PlaceSpecialItem(*Move(0));
   MoveCustomer& customer = *Move(0);
   // Start and target equal: the bar stands still and only its colour follows it.
-  customer.StartCoroutine(Specials().FillObject(customer, 8.0f, 0.0f, 0.0f));
+  customer.StartCoroutine(CustomerExtras::FillSpecialItemBar(customer, 8.0f, 0.0f, 0.0f));
 
   const struct {
     float fill;
@@ -219,10 +220,10 @@ TEST_F(SpecialTest, WithoutABarTheDessertStillHasItsEightSeconds) {
   BuildStreet(1, 12);
   Global::cityID = 0;
   OrderDessert(0, 11);
-  Specials().InstantiateSpecialItem(*Move(0));
+  CustomerExtras::PlaceSpecialItem(*Move(0));
   MoveCustomer& customer = *Move(0);
   customer.specialItemWaitingBar = nullptr;
-  customer.StartCoroutine(Specials().FillObject(customer, 8.0f, 1.0f, 0.0f));
+  customer.StartCoroutine(CustomerExtras::FillSpecialItemBar(customer, 8.0f, 1.0f, 0.0f));
 
   Step(63, kFrame);
   EXPECT_TRUE(customer.customerOrderedSpecialItem.has_value());
@@ -238,14 +239,14 @@ TEST_F(SpecialTest, RemovingOneDessertLeavesTheOtherCustomersDessertAndDrain) {
   Global::cityID = 0;
   for (int c = 0; c < 2; ++c) {
     OrderDessert(c, 11);
-    Specials().InstantiateSpecialItem(*Move(c));
-    Move(c)->StartCoroutine(Specials().FillObject(*Move(c), 8.0f, 1.0f, 0.0f));
+    CustomerExtras::PlaceSpecialItem(*Move(c));
+    Move(c)->StartCoroutine(CustomerExtras::FillSpecialItemBar(*Move(c), 8.0f, 1.0f, 0.0f));
   }
   Step(8, kFrame);
 
-  // The kitchen serves customer 0's dessert.
+  // The kitchen serves customer 0's dessert (through the customers' contract).
   Move(0)->customerOrderedSpecialItem->front().isServed = true;
-  Move(0)->DestroySpecialItem();
+  contracts::Get<contracts::Customers>().DestroySpecialItem(*Figure(0));
   Step(1, kFrame);
 
   EXPECT_TRUE(ChildrenNamed(0, "SpecialItem2").empty());
@@ -292,7 +293,7 @@ TEST_F(SpecialTest, TheCopyIsOnlyLookedForUnderTheCustomersOwnSlotAndStreet) {
   BuildStreet(2, 12);
   Global::cityID = 0;
   OrderDessert(0, 11);
-  Specials().InstantiateSpecialItem(*Move(0));
+  CustomerExtras::PlaceSpecialItem(*Move(0));
 
   // A record naming another slot clears the order but touches no copy.
   Move(0)->customerOrderedSpecialItem->front().customerNumber = 1;

@@ -19,6 +19,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
@@ -28,7 +30,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/Random.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/extras/CustomerQuirks.h"
@@ -169,7 +170,6 @@ class SpecialTest : public testing_support::EngineTest {
   MoveCustomer* Move(int c) const { return Figure(c)->GetComponent<MoveCustomer>(); }
   CustomerDetail& Live(int id) const { return *handler->customerDetails[static_cast<size_t>(id)]; }
   CustomerDetail& Totals(int id) const { return *handler->customerDetailsForTotal[static_cast<size_t>(id)]; }
-  CustomerSpecialLink& Specials() const { return *engine::FindCurrentService<CustomerSpecialLink>(); }
 
   // The children of character c with that name (not yet destroyed).
   std::vector<engine::GameObject*> ChildrenNamed(int c, std::string_view name) const {

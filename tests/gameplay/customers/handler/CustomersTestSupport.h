@@ -31,11 +31,13 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/system/Random.h"
+#include "gameplay/customers/StillCustomer.h"
+#include "gameplay/customers/extras/CustomerQuirks.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerService.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/CoinPieces.h"
@@ -49,12 +51,10 @@
 
 namespace customers_test {
 
-// The customer character's component as the next feature will provide it.
-class TestMoveCustomer : public MoveCustomerLink {
-  TRV_COMPONENT(TestMoveCustomer, "TestMoveCustomer")
-};
+// The customer character, standing still for the test.
+using TestMoveCustomer = StillCustomer;
 
-class RecordingSpecialCustomerHandler : public SpecialCustomerHandlerLink {
+class RecordingSpecialCustomerHandler : public SpecialCustomerHandler {
   TRV_COMPONENT(RecordingSpecialCustomerHandler, "RecordingSpecialCustomerHandler")
  public:
   std::vector<std::pair<int, int>> calls;  // (remainingCustomerNo, customerIndex)
@@ -70,7 +70,10 @@ class FrameDriver : public engine::Behaviour {
   void Update() override { MenuSystem::OnUpdate.Invoke(); }
 };
 
-struct RecordingOrders : CustomerOrderLink {
+// Sits beside the handler in place of the street's order builder.
+class RecordingOrders : public CustomerOrderBuilder {
+  TRV_COMPONENT(RecordingOrders, "RecordingOrders")
+ public:
   struct Call {
     int customerToCome, availableCustomer, placeID;
     bool operator==(const Call&) const = default;

@@ -66,9 +66,8 @@ TEST_F(CustomersTest, TutorialUsesTheStreetsFixedPlace) {
 
 TEST_F(CustomersTest, DueCustomersComeByTheSpawnClock) {
   Global::cityID = 0;
-  auto orders = std::make_shared<RecordingOrders>();
-  Install<CustomerOrderLink>(orders);
   BuildStreet(4, 2);
+  auto* orders = handler->gameObject()->AddComponent<RecordingOrders>();
   SetRows({"0,1,30,0,3", "1,1,30,0,4", "2,1,30,12,5", "3,1,30,13,7"});
   StartLevel();
   Step();
@@ -100,9 +99,8 @@ TEST_F(CustomersTest, DueCustomersComeByTheSpawnClock) {
 
 TEST_F(CustomersTest, PlacingHandsTheCustomerToItsCharacter) {
   Global::cityID = 0;
-  auto orders = std::make_shared<RecordingOrders>();
-  Install<CustomerOrderLink>(orders);
   BuildStreet(3, 2);
+  auto* orders = handler->gameObject()->AddComponent<RecordingOrders>();
   SetRows({"0,2,30,0,3|7"});
   StartLevel();
   for (int c = 0; c < 3; ++c) Move(c)->set_enabled(false);

@@ -136,22 +136,20 @@ TEST_F(GetOrderTest, AMissingTemplateIsLoggedAndTakesNoSlot) {
   EXPECT_NEAR(items[0]->position().y, ItemPlaceWorld().y + 0.764f, 1e-4f);
 }
 
-TEST_F(GetOrderTest, TheBuilderAnswersTheOrderLinkWhileItLives) {
+TEST_F(GetOrderTest, TheHandlerOrdersFromTheBuilderBesideItElseTheScenes) {
   BuildPizzaStreet();
-  auto* link = engine::FindCurrentService<CustomerOrderLink>();
-  ASSERT_NE(link, nullptr);
+  ASSERT_EQ(handler->OrderBuilder(), builder);
   const int row = AddRow({12});
-  link->GetOrder(row, 0, 0);
+  handler->OrderBuilder()->GetOrder(row, 0, 0);
   EXPECT_EQ(Callouts().size(), 1u);
 
-  // A second builder takes over; the first one's end leaves it in place.
+  // The builder beside the handler comes first; with it gone, the scene's.
   auto* second = engine::GameObject::Create("Second")->AddComponent<CustomerOrderBuilder>();
-  auto* secondLink = engine::FindCurrentService<CustomerOrderLink>();
-  EXPECT_NE(secondLink, link);
-  engine::DestroyImmediate(builder->gameObject());
-  EXPECT_EQ(engine::FindCurrentService<CustomerOrderLink>(), secondLink);
+  EXPECT_EQ(handler->OrderBuilder(), builder);
+  engine::DestroyImmediate(builder);
+  EXPECT_EQ(handler->OrderBuilder(), second);
   engine::DestroyImmediate(second->gameObject());
-  EXPECT_EQ(engine::FindCurrentService<CustomerOrderLink>(), nullptr);
+  EXPECT_EQ(handler->OrderBuilder(), nullptr);
 }
 
 }  // namespace

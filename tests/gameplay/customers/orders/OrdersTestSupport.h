@@ -22,9 +22,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/customers/StillCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/customers/orders/CalloutArt.h"
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/customers/orders/KitchenArt.h"
@@ -35,9 +35,8 @@
 
 namespace orders_test {
 
-class TestMoveCustomer : public MoveCustomerLink {
-  TRV_COMPONENT(TestMoveCustomer, "TestMoveCustomer")
-};
+// The customer character, standing still for the test.
+using TestMoveCustomer = StillCustomer;
 
 // The upgrade catalogue: every record at `level` unless set one by one.
 struct FakeUpgrades : contracts::UpgradeCatalogue {

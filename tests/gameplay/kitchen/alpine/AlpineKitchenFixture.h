@@ -91,7 +91,7 @@ class AlpineKitchenTest : public kitchenkit::CounterKitchenTest<AlpineKitchenMan
     AlpineKitchenManagerSprites::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<AlpineMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = K::kSausageEntry; entry <= K::kCurryEntry; ++entry) {
       const auto later = kIngredientUnlock.find(entry);
       upgrades->Ingredient(kStreet, entry, 0, later == kIngredientUnlock.end() ? 0 : later->second,

@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "app/menusystem/StateID.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "contracts/Customers.h"
 #include "gameplay/kitchen/bakery/BakeryTouchFixture.h"
 #include "gameplay/kitchen/kit/KitchenSpecials.h"
 
@@ -77,7 +77,7 @@ class BakeryKitchenTest : public BakeryTouchTest {
   void SetUp() override {
     BakeryTouchTest::SetUp();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<BakeryMissions>(&calls));
-    specials = kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<RecordingSpecials>(&calls));
+    specials = kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<RecordingSpecials>(&calls));
     for (int entry = 0; entry <= 7; ++entry)
       upgrades->Ingredient(kStreet, entry, 0, entry == 0 || entry == 2 ? 0 : kLater, {1 + entry, 10, 20, 30});
     for (int entry = 0; entry <= 2; ++entry) upgrades->Product(kStreet, entry, 0, entry == 0 ? 0 : kLater);

@@ -111,7 +111,7 @@ class BBQKitchenTest : public kitchenkit::CounterKitchenTest<BBQKitchenManager> 
     onBoarding = bbqOnBoarding;
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<BBQMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = kPorkChops; entry <= kCornDog; ++entry)
       upgrades->Ingredient(kStreet, entry, 0, entry <= kHushPuppies ? 0 : kLater, {1 + entry, 10, 20, 30});
     for (int entry = kKeyLimePie; entry <= kCaps; ++entry)

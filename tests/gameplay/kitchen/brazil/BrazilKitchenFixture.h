@@ -111,7 +111,7 @@ class BrazilKitchenTest : public kitchenkit::CounterKitchenTest<BrazilKitchenMan
     HandCutChipsFryer::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<BrazilMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = K::kOrangesEntry; entry <= K::kFejioadaEntry; ++entry) {
       const auto later = kIngredientUnlock.find(entry);
       upgrades->Ingredient(kStreet, entry, 0, later == kIngredientUnlock.end() ? 0 : later->second,

@@ -96,7 +96,7 @@ class BreakfastKitchenTest : public kitchenkit::CounterKitchenTest<BreakfastKitc
     AutoCookerManager::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<BreakfastMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = K::kEgg; entry <= K::kBakedBeans + 1; ++entry) {
       const bool always = entry == K::kEgg || entry == K::kFriedTomatoes || entry == K::kToast;
       upgrades->Ingredient(kStreet, entry, 0, always ? 0 : kLater, {1 + entry, 10, 20, 30});

@@ -100,7 +100,7 @@ class BubbleTeaKitchenTest : public kitchenkit::CounterKitchenTest<BubbleTeaKitc
     PretzelOvenMaker::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<BubbleTeaMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = K::kWhippedCreamEntry; entry <= K::kStrawberryAndRaspberryEntry; ++entry) {
       const auto later = kIngredientUnlock.find(entry);
       upgrades->Ingredient(kStreet, entry, 0, later == kIngredientUnlock.end() ? 0 : later->second);

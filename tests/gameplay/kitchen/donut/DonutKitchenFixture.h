@@ -116,7 +116,7 @@ class DonutKitchenTest : public kitchenkit::CounterKitchenTest<DonutStreetKitche
     DonutStreetKitchenManagerSprites::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<DonutMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = K::kSprinklesEntry; entry <= K::kMacaronEntry; ++entry) {
       const auto later = kIngredientUnlock.find(entry);
       upgrades->Ingredient(kStreet, entry, 0, later == kIngredientUnlock.end() ? 0 : later->second,

@@ -121,7 +121,7 @@ class FishAndChipsKitchenTest : public kitchenkit::CounterKitchenTest<FishAndChi
     HandCutChipsFryer::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<FishAndChipsMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     const std::map<int, int> ingredientUnlock{{K::kKetchupEntry, 0},
                                               {K::kCodEntry, 0},
                                               {K::kHandCutChipsEntry, kUnlockAt.handCutChips},

@@ -118,7 +118,7 @@ class IcecreamKitchenTest : public kitchenkit::StreetKitchenTest<IcecreamKitchen
     IcecreamKitchenManagerSprites::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<IcecreamMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = K::kCandyFlossConeEntry; entry <= K::kCrystalizedFlowerEntry; ++entry) {
       const auto later = kIngredientUnlock.find(entry);
       upgrades->Ingredient(kStreet, entry, 0, later == kIngredientUnlock.end() ? 0 : later->second,

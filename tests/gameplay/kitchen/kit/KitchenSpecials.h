@@ -1,38 +1,38 @@
 #pragma once
 // The customers' special items (the dessert a served customer may ask for)
 // recorded instead of shown: "Customer.InstantiateSpecialItem:<customerID>"
-// and "Customer.DestroySpecialItem:<customerID>"; the bar's drain and the
-// other routines end at once.
+// and "Customer.DestroySpecialItem:<customerID>", as the kitchens ask
+// contracts::Customers for them.
 //
-//   specials = kitchenkit::Install<CustomerSpecialLink>(engine(),
+//   specials = kitchenkit::Install<contracts::Customers>(engine(),
 //   std::make_shared<kitchenkit::RecordingSpecials>(&calls));
 //
-// Header only: the test binary links the customers' character.
+// Header only: the test binary links the customers.
 
-#include "engine/core/Routine.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "contracts/Customers.h"
+#include "engine/core/GameObject.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 
 namespace kitchenkit {
 
-class RecordingSpecials : public CustomerSpecialLink {
+class RecordingSpecials : public contracts::Customers {
  public:
   explicit RecordingSpecials(CallLog* log) : log_(log) {}
-  void InstantiateSpecialItem(MoveCustomer& customer) override {
-    log_->Add("Customer.InstantiateSpecialItem:" + Args(customer.customerID));
+  bool InstantiateSpecialItem(engine::GameObject& character) override {
+    log_->Add("Customer.InstantiateSpecialItem:" + Args(CustomerIdOf(character)));
+    return true;
   }
-  engine::Routine FillObject(MoveCustomer&, float, float, float) override { co_return; }
-  void DestroySpecialItem(MoveCustomer& customer) override {
-    log_->Add("Customer.DestroySpecialItem:" + Args(customer.customerID));
+  void DestroySpecialItem(engine::GameObject& character) override {
+    log_->Add("Customer.DestroySpecialItem:" + Args(CustomerIdOf(character)));
   }
-  engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer&) override { co_return; }
-  engine::Routine DoEveryXSeconds(MoveCustomer&) override { co_return; }
-  void PelbinEventStrikeSystem(MoveCustomer&) override {}
-  void SuperChefStrikeSystem(MoveCustomer&) override {}
 
  private:
+  static int CustomerIdOf(engine::GameObject& character) {
+    const auto* move = character.GetComponent<MoveCustomer>();
+    return move ? move->customerID : -1;
+  }
   CallLog* log_;
 };
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "contracts/Customers.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/maxicon/MaxiconSetUpFixture.h"
 
@@ -29,16 +30,14 @@ const std::string kSpecialItemSold = "Analytics.SendAnalyticsEvent:" +
 
 // What the customers' special items do when a serve asks: place the
 // churros callout, or take it away.
-struct SpecialRecorder : CustomerSpecialLink {
+struct SpecialRecorder : contracts::Customers {
   int shown = 0;
   int removed = 0;
-  void InstantiateSpecialItem(MoveCustomer&) override { ++shown; }
-  engine::Routine FillObject(MoveCustomer&, float, float, float) override { co_return; }
-  void DestroySpecialItem(MoveCustomer&) override { ++removed; }
-  engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer&) override { co_return; }
-  engine::Routine DoEveryXSeconds(MoveCustomer&) override { co_return; }
-  void PelbinEventStrikeSystem(MoveCustomer&) override {}
-  void SuperChefStrikeSystem(MoveCustomer&) override {}
+  bool InstantiateSpecialItem(engine::GameObject&) override {
+    ++shown;
+    return true;
+  }
+  void DestroySpecialItem(engine::GameObject&) override { ++removed; }
 };
 
 class ServeTest : public MaxiconSetUpTest {
@@ -377,7 +376,7 @@ TEST_F(ServeTest, AServedItemFreesItsSourceAndTheHeldCopyIsUsedUp) {
 // --- Churros ------------------------------------------------------------------------------------------
 
 TEST_F(ServeTest, ChurrosServeAnOpenChurrosOrderAndLeaveTheTray) {
-  auto special = kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<SpecialRecorder>());
+  auto special = kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<SpecialRecorder>());
   Open();
   ChurrosStand(8, 3);
   Step();
@@ -447,7 +446,7 @@ KITCHEN_CASES(Orders, ClosedChurrosTest,
 // --- Leaving or waiting ------------------------------------------------------------------------------------
 
 TEST_F(ServeTest, ACustomerWaitingForChurrosStaysGetsItsCalloutAndCountsItsGlassesOnlyWhenItLeaves) {
-  auto special = kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<SpecialRecorder>());
+  auto special = kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<SpecialRecorder>());
   Open();
   Finished(0, kQuesadillaPlate, 20, 3);
   kitchenkit::Guest g = Seated(0, {kQuesadillaPlate});

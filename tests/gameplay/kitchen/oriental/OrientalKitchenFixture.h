@@ -87,7 +87,7 @@ class OrientalKitchenTest : public kitchenkit::CounterKitchenTest<AsianKitchenMa
     AutoCookerManager::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<OrientalMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = kTofuEntry; entry <= kNoodlesEntry; ++entry) {
       const bool always = entry == kTofuEntry || entry == kBokChoyEntry || entry == kNoodlesEntry;
       upgrades->Ingredient(kStreet, entry, 0, always ? 0 : kLater, {1 + entry, 10, 20, 30});

@@ -20,7 +20,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"

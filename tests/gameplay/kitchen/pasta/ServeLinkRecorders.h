@@ -14,14 +14,13 @@
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Appliances.h"
+#include "contracts/Customers.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeRefills.h"
 #include "contracts/events/SuperChef.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
@@ -63,7 +62,7 @@ class ServeLinks : public contracts::Quests,
                    public contracts::SuperChef,
                    public contracts::AppetizerMachines,
                    public contracts::Analytics,
-                   public CustomerSpecialLink {
+                   public contracts::Customers {
  public:
   explicit ServeLinks(kitchenkit::CallLog* log) : log_(log) {}
 
@@ -166,21 +165,19 @@ class ServeLinks : public contracts::Quests,
   int currentQuestCount() override { return 0; }
   void ResetCurrentQuest(int) override {}
   void ResetSavedCounters() override {}
-  // CustomerSpecialLink
-  void InstantiateSpecialItem(MoveCustomer& customer) override {
-    const int item = customer.customerOrderedSpecialItem && !customer.customerOrderedSpecialItem->empty()
-                         ? customer.customerOrderedSpecialItem->front().itemId
+  // contracts::Customers: the character's dessert order
+  bool InstantiateSpecialItem(engine::GameObject& character) override {
+    const auto* customer = character.GetComponent<MoveCustomer>();
+    const int item = customer && customer->customerOrderedSpecialItem && !customer->customerOrderedSpecialItem->empty()
+                         ? customer->customerOrderedSpecialItem->front().itemId
                          : -1;
     log_->Add("Special.InstantiateSpecialItem:" + std::to_string(item));
+    return true;
   }
-  engine::Routine FillObject(MoveCustomer&, float, float, float) override { co_return; }
-  void DestroySpecialItem(MoveCustomer& customer) override {
-    log_->Add("Special.DestroySpecialItem:" + std::to_string(customer.customerID));
+  void DestroySpecialItem(engine::GameObject& character) override {
+    const auto* customer = character.GetComponent<MoveCustomer>();
+    log_->Add("Special.DestroySpecialItem:" + std::to_string(customer ? customer->customerID : -1));
   }
-  engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer&) override { co_return; }
-  engine::Routine DoEveryXSeconds(MoveCustomer&) override { co_return; }
-  void PelbinEventStrikeSystem(MoveCustomer&) override {}
-  void SuperChefStrikeSystem(MoveCustomer&) override {}
 
  private:
   kitchenkit::CallLog* log_;
@@ -190,7 +187,7 @@ class ServeLinks : public contracts::Quests,
 
 inline std::shared_ptr<ServeLinks> InstallServeLinks(engine::Engine& engine, kitchenkit::CallLog* log) {
   return kitchenkit::Install<contracts::Quests, contracts::Achievements, contracts::Missions, contracts::SuperChef,
-                             contracts::AppetizerMachines, contracts::Analytics, CustomerSpecialLink>(
+                             contracts::AppetizerMachines, contracts::Analytics, contracts::Customers>(
       engine, std::make_shared<ServeLinks>(log));
 }
 

@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/customers/StillCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
@@ -42,9 +43,7 @@ class TapSwitch : public contracts::TapMechanics {
 };
 
 // A customer character standing at its place (not walking).
-class StandingCustomer : public MoveCustomerLink {
-  TRV_COMPONENT(StandingCustomer, "TapServeTest.StandingCustomer")
-};
+using StandingCustomer = StillCustomer;
 
 // Writes down where the flying copy is when the serve reaches its bookkeeping.
 class ServeProbe : public contracts::Quests {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "contracts/Customers.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenFixture.h"
 
@@ -295,7 +296,8 @@ TEST_F(ServeTest, TheTruffleServesAnOpenTruffleOrderAndLeavesTheTray) {
   tray->selectedPeace = piece;
   ServeItem(g, piece);
   EXPECT_TRUE(kitchen->matched);
-  EXPECT_TRUE(g.move->customerOrderedSpecialItem->front().isServed);
+  // The customers' own dessert orders (the handler's answer) take the served order away.
+  EXPECT_FALSE(g.move->customerOrderedSpecialItem.has_value()) << "the served truffle's order goes";
   EXPECT_TRUE(g.live->isServedSpecialItem);
   EXPECT_EQ(g.live->billAmount, 9);
   EXPECT_EQ(Global::ChocolateTruffleCount(), 2);
@@ -341,19 +343,16 @@ KITCHEN_CASES(Orders, ClosedTruffleTest,
 
 // --- Leaving ----------------------------------------------------------------------------------------------
 
-struct SpecialRecorder : CustomerSpecialLink {
+struct SpecialRecorder : contracts::Customers {
   int shown = 0;
-  void InstantiateSpecialItem(MoveCustomer&) override { ++shown; }
-  engine::Routine FillObject(MoveCustomer&, float, float, float) override { co_return; }
-  void DestroySpecialItem(MoveCustomer&) override {}
-  engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer&) override { co_return; }
-  engine::Routine DoEveryXSeconds(MoveCustomer&) override { co_return; }
-  void PelbinEventStrikeSystem(MoveCustomer&) override {}
-  void SuperChefStrikeSystem(MoveCustomer&) override {}
+  bool InstantiateSpecialItem(engine::GameObject&) override {
+    ++shown;
+    return true;
+  }
 };
 
 TEST_F(ServeTest, ACustomerWaitingForItsTruffleStaysAndGetsItsCallout) {
-  auto special = kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<SpecialRecorder>());
+  auto special = kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<SpecialRecorder>());
   Open();
   Pizza(0, kRoundCheese, 20, 3);
   Guest g = Seat(0, {kRoundCheese});

@@ -113,7 +113,7 @@ class PopcornKitchenTest : public kitchenkit::CounterKitchenTest<PopcornKitchenM
     PopcornMaker::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<PopcornMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = K::kPopcornEntry; entry <= K::kBlueberrySugarEntry; ++entry) {
       const auto later = kIngredientUnlock.find(entry);
       upgrades->Ingredient(kStreet, entry, 0, later == kIngredientUnlock.end() ? 0 : later->second,

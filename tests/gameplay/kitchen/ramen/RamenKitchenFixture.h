@@ -112,7 +112,7 @@ class RamenKitchenTest : public kitchenkit::CounterKitchenTest<RamenStreetKitche
     CounterKitchenTest::SetUp();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<RamenMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = K::kNoodlesEntry; entry <= K::kTakoyakiEntry; ++entry) {
       const auto later = kIngredientUnlock.find(entry);
       upgrades->Ingredient(kStreet, entry, 0, later == kIngredientUnlock.end() ? 0 : later->second,

@@ -117,7 +117,7 @@ class SandwichKitchenTest : public kitchenkit::StreetKitchenTest<SandwichKitchen
     StreetKitchenTest::SetUp();
     SandwichKitchenManagerSprites::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<SandwichMissions>(&calls));
-    specials = kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<RecordingSpecials>(&calls));
+    specials = kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<RecordingSpecials>(&calls));
     for (int entry = 0; entry <= 6; ++entry)
       upgrades->Ingredient(kStreet, entry, 0, entry <= K::kAvocado ? 0 : kLater, {1 + entry, 10, 20, 30});
     upgrades->Product(kStreet, K::kColaEntry, 0, 0);

@@ -120,7 +120,7 @@ class SpaceStreetKitchenTest : public kitchenkit::CounterKitchenTest<SpaceStreet
     dishLayers = {K::kStarSteakId};
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<SpaceStreetMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     const int ingredientUnlock[] = {0, kUnlockAt.grilledSpaceCrab, kUnlockAt.astroBurrito, 0, 0, kUnlockAt.whiteRice};
     for (int entry = K::kStarSteakEntry; entry <= K::kWhiteRiceEntry; ++entry)
       upgrades->Ingredient(kStreet, entry, 0, ingredientUnlock[entry], {1 + entry, 10, 20, 30});

@@ -116,7 +116,7 @@ class TacoKitchenTest : public kitchenkit::CounterKitchenTest<TacoKitchenManager
     CounterKitchenTest::SetUp();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<TacoMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (const auto& [entry, unlockAt] : kIngredientUnlock)
       upgrades->Ingredient(kStreet, entry, 0, unlockAt, {10 + entry, 20 + entry, 30 + entry, 40 + entry});
     for (const auto& [entry, unlockAt] : kApplianceUnlock)

@@ -131,7 +131,7 @@ class TandoorKitchenTest : public kitchenkit::CounterKitchenTest<TandoorKitchenM
     achievements =
         kitchenkit::Install<contracts::Achievements>(engine(), std::make_shared<TandoorAchievements>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (const auto& [entry, unlock] : kIngredientUnlock)
       upgrades->Ingredient(kStreet, entry, 0, unlock, {10 + entry, 20 + entry, 30 + entry, 40 + entry});
     for (const auto& [entry, unlock] : kProductUnlock)

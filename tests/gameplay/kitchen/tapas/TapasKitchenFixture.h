@@ -100,7 +100,7 @@ class TapasKitchenTest : public kitchenkit::CounterKitchenTest<TapasKitchenManag
     dishLayers = {K::kCalamariId};
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<TapasMissions>(&calls));
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     const std::map<int, int> ingredientUnlock{{K::kCalamariEntry, 0},
                                               {K::kPatatasBravasEntry, 0},
                                               {K::kMarinatedOliveEntry, 0},

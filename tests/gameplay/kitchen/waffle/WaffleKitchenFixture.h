@@ -106,7 +106,7 @@ class WaffleKitchenTest : public kitchenkit::StreetKitchenTest<WaffleKitchenMana
     K::startWafflemaker = false;
     K::Index = 0;
     specials =
-        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+        kitchenkit::Install<contracts::Customers>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<WaffleMissions>(&calls));
     for (int entry = K::kWaffle; entry <= K::kBlueberrySyrup; ++entry)
       upgrades->Ingredient(kStreet, entry, 0, 0, {1 + entry, 10, 20, 30});

@@ -28,6 +28,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
+#include "contracts/Customers.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
@@ -47,6 +48,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "gameplay/customers/StillCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -68,11 +70,18 @@ struct RecordingScreen : MenuState {
   void OnEnter() override { ++entered; }
 };
 
-// A customer character: the fields the hand-over reads and its dessert removal.
-struct FakeCustomer : MoveCustomerLink, LevelCustomerSpecialItemLink {
+// A customer character: the fields the hand-over reads, and how often the
+// hand-over asked the customers (DessertRemovals) to remove its dessert.
+struct FakeCustomer : StillCustomer {
   TRV_COMPONENT(FakeCustomer, "FakeCustomer")
   int dessertsRemoved = 0;
-  void DestroySpecialItem() override { ++dessertsRemoved; }
+};
+
+// The customers' dessert removal, counted on the character it is asked for.
+struct DessertRemovals : contracts::Customers {
+  void DestroySpecialItem(GameObject& character) override {
+    if (auto* customer = character.GetComponent<FakeCustomer>()) ++customer->dessertsRemoved;
+  }
 };
 
 struct FakeDailyChallenge : contracts::DailyChallenge {
@@ -327,6 +336,7 @@ inline void HandOverTest::InstallRecorder() {
   install(static_cast<contracts::Festival*>(r));
   install(static_cast<contracts::DailyChallenge*>(r));
   install(static_cast<contracts::Tutorial*>(r));
+  engine().SetService<contracts::Customers>(std::make_shared<DessertRemovals>());
   install(static_cast<contracts::Festival*>(r));
   install(static_cast<contracts::LevelReplay*>(r));
 }

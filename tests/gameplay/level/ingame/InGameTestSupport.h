@@ -76,7 +76,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
