@@ -242,9 +242,10 @@ constexpr GlobalDefault MakeDefault(const char* value) { return std::string_view
 
 // --- Generated accessors -------------------------------------------------------------
 // A key or prefix of the tables as its characters and its length, which the
-// compiler counts.
-#define GLOBAL_LITERAL(text) std::string_view(text, sizeof(text) - 1)
-#define GLOBAL_KEY_ARGS(text) text, sizeof(text) - 1
+// compiler counts ("" text: the tables' keys are literals, and anything else
+// does not compile here).
+#define GLOBAL_LITERAL(text) std::string_view(text, sizeof("" text) - 1)
+#define GLOBAL_KEY_ARGS(text) text, sizeof("" text) - 1
 
 #define GLOBAL_PROPERTY(group, name, key, encoding, access, def)                                          \
   GlobalValueType<GlobalEncoding::encoding, GlobalAccess::access> Global::name() {                        \
