@@ -129,8 +129,16 @@ namespace {
 
 using namespace global_detail;
 
-template <GlobalEncoding E, GlobalAccess A, class D>
-GlobalValueType<E, A> ReadProperty(std::string_view key, const D& def) {
+// The default a reader of an encoding and access is handed: a value of the
+// property's type, a text's as the table's literal, nothing for a text that
+// has none.
+template <GlobalEncoding E, GlobalAccess A>
+using ReadDefault =
+    std::conditional_t<E == GlobalEncoding::Text,
+                       std::conditional_t<A == GlobalAccess::NullText, GlobalNone, const char*>, GlobalValueType<E, A>>;
+
+template <GlobalEncoding E, GlobalAccess A>
+GlobalValueType<E, A> ReadProperty(std::string_view key, ReadDefault<E, A> def) {
   if constexpr (E == GlobalEncoding::Flag) {
     if constexpr (A == GlobalAccess::FlagWithoutDefault) {
       return ReadFlagWithoutDefault(key);
@@ -186,6 +194,44 @@ void WriteProperty(std::string_view key, const GlobalValueType<E, A>& value) {
   }
 }
 
+// One reader and one writer per encoding and access, made once and never
+// inlined: each of the thousand generated accessors below is a call of one of
+// them with its key's characters, its key's length and its default, all
+// constants, and compiles as such.
+template <GlobalEncoding E, GlobalAccess A>
+[[gnu::noinline]] GlobalValueType<E, A> ReadNamed(const char* key, size_t length, ReadDefault<E, A> def) {
+  return ReadProperty<E, A>(std::string_view(key, length), def);
+}
+
+template <GlobalEncoding E, GlobalAccess A>
+[[gnu::noinline]] void WriteNamed(const char* key, size_t length, const GlobalValueType<E, A>& value) {
+  WriteProperty<E, A>(std::string_view(key, length), value);
+}
+
+// The catalogue's and the families' rows hand their values over as a
+// GlobalValue; these do it once per value type, so a row's two functions are a
+// call each.
+template <class T>
+[[gnu::noinline]] GlobalValue BoxedValue(T (*get)()) {
+  return GlobalValue(std::in_place_type<T>, get());
+}
+
+template <class T>
+[[gnu::noinline]] void StoreBoxed(void (*set)(const T&), const GlobalValue& value) {
+  set(std::get<T>(value));
+}
+
+// A catalogue row's getter and setter.
+template <auto get>
+GlobalValue RowValue() {
+  return BoxedValue(get);
+}
+
+template <auto set>
+void StoreRowValue(const GlobalValue& value) {
+  StoreBoxed(set, value);
+}
+
 constexpr GlobalDefault MakeDefault(GlobalNone) { return GlobalNone{}; }
 constexpr GlobalDefault MakeDefault(bool value) { return value; }
 constexpr GlobalDefault MakeDefault(int value) { return static_cast<int32_t>(value); }
@@ -195,12 +241,18 @@ constexpr GlobalDefault MakeDefault(const char* value) { return std::string_view
 }  // namespace
 
 // --- Generated accessors -------------------------------------------------------------
+// A key or prefix of the tables as its characters and its length, which the
+// compiler counts ("" text: the tables' keys are literals, and anything else
+// does not compile here).
+#define GLOBAL_LITERAL(text) std::string_view(text, sizeof("" text) - 1)
+#define GLOBAL_KEY_ARGS(text) text, sizeof("" text) - 1
+
 #define GLOBAL_PROPERTY(group, name, key, encoding, access, def)                                          \
   GlobalValueType<GlobalEncoding::encoding, GlobalAccess::access> Global::name() {                        \
-    return ReadProperty<GlobalEncoding::encoding, GlobalAccess::access>(key, def);                        \
+    return ReadNamed<GlobalEncoding::encoding, GlobalAccess::access>(GLOBAL_KEY_ARGS(key), def);          \
   }                                                                                                       \
   void Global::set_##name(const GlobalValueType<GlobalEncoding::encoding, GlobalAccess::access>& value) { \
-    WriteProperty<GlobalEncoding::encoding, GlobalAccess::access>(key, value);                            \
+    WriteNamed<GlobalEncoding::encoding, GlobalAccess::access>(GLOBAL_KEY_ARGS(key), value);              \
   }
 #define GLOBAL_CUSTOM_PROPERTY(group, name, key, encoding, access, def)
 #include "state/global/GlobalCatalogue.def"
@@ -208,22 +260,16 @@ constexpr GlobalDefault MakeDefault(const char* value) { return std::string_view
 #undef GLOBAL_PROPERTY
 
 // --- The catalogue table ----------------------------------------------------------------
-#define GLOBAL_CATALOGUE_ROW(group, name, key, encoding, access, def, custom)                                   \
-  GlobalCatalogueEntry{                                                                                         \
-      #name,                                                                                                    \
-      key,                                                                                                      \
-      GlobalGroup::group,                                                                                       \
-      GlobalEncoding::encoding,                                                                                 \
-      GlobalAccess::access,                                                                                     \
-      MakeDefault(def),                                                                                         \
-      custom,                                                                                                   \
-      +[]() -> GlobalValue {                                                                                    \
-        return GlobalValue(std::in_place_type<GlobalValueType<GlobalEncoding::encoding, GlobalAccess::access>>, \
-                           Global::name());                                                                     \
-      },                                                                                                        \
-      +[](const GlobalValue& value) {                                                                           \
-        Global::set_##name(std::get<GlobalValueType<GlobalEncoding::encoding, GlobalAccess::access>>(value));   \
-      }},
+#define GLOBAL_CATALOGUE_ROW(group, name, key, encoding, access, def, custom) \
+  GlobalCatalogueEntry{#name,                                                 \
+                       key,                                                   \
+                       GlobalGroup::group,                                    \
+                       GlobalEncoding::encoding,                              \
+                       GlobalAccess::access,                                  \
+                       MakeDefault(def),                                      \
+                       custom,                                                \
+                       &RowValue<&Global::name>,                              \
+                       &StoreRowValue<&Global::set_##name>},
 
 // Laid out by the compiler: built at run time, the thousand rows were one
 // function that took longer to compile than any other source of the game.
@@ -288,49 +334,99 @@ bool GlobalFamilyEntry::Matches(std::string_view key) const {
   return at != std::string_view::npos && IsDigits(rest.substr(0, at)) && IsDigits(rest.substr(at + infix->size()));
 }
 
-#define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                                            \
-  FamilyValue<GlobalEncoding::encoding> Global::Indexed::name(int i) {                                       \
-    return ReadProperty<GlobalEncoding::encoding, GlobalAccess::access>(Global::IndexedKey(prefix, i), def); \
-  }                                                                                                          \
-  void Global::Indexed::set_##name(int i, const FamilyValue<GlobalEncoding::encoding>& value) {              \
-    WriteProperty<GlobalEncoding::encoding, GlobalAccess::Standard>(Global::IndexedKey(prefix, i), value);   \
+namespace {
+
+// The key of element (a, b) of a family of two indexes.
+std::string ElementKey(std::string_view prefix, int a, std::string_view infix, int b) {
+  return Global::IndexedKey(std::string(prefix) + std::to_string(a) + std::string(infix), b);
+}
+
+// The families' readers and writers, made once per encoding and access like
+// the properties' above: a generated element accessor is one call.
+template <GlobalEncoding E, GlobalAccess A>
+[[gnu::noinline]] FamilyValue<E> ReadElement(std::string_view prefix, int i, ReadDefault<E, A> def) {
+  return ReadProperty<E, A>(Global::IndexedKey(prefix, i), def);
+}
+
+template <GlobalEncoding E, GlobalAccess A>
+[[gnu::noinline]] FamilyValue<E> ReadElement(std::string_view prefix, int a, std::string_view infix, int b,
+                                             ReadDefault<E, A> def) {
+  return ReadProperty<E, A>(ElementKey(prefix, a, infix, b), def);
+}
+
+template <GlobalEncoding E>
+[[gnu::noinline]] void WriteElement(std::string_view prefix, int i, const FamilyValue<E>& value) {
+  WriteProperty<E, GlobalAccess::Standard>(Global::IndexedKey(prefix, i), value);
+}
+
+template <GlobalEncoding E>
+[[gnu::noinline]] void WriteElement(std::string_view prefix, int a, std::string_view infix, int b,
+                                    const FamilyValue<E>& value) {
+  WriteProperty<E, GlobalAccess::Standard>(ElementKey(prefix, a, infix, b), value);
+}
+
+template <class T>
+[[gnu::noinline]] GlobalValue BoxedElement(T (*get)(int), int a) {
+  return GlobalValue(std::in_place_type<T>, get(a));
+}
+
+template <class T>
+[[gnu::noinline]] GlobalValue BoxedElement(T (*get)(int, int), int a, int b) {
+  return GlobalValue(std::in_place_type<T>, get(a, b));
+}
+
+template <class T>
+[[gnu::noinline]] void StoreBoxedElement(void (*set)(int, const T&), int a, const GlobalValue& value) {
+  set(a, std::get<T>(value));
+}
+
+template <class T>
+[[gnu::noinline]] void StoreBoxedElement(void (*set)(int, int, const T&), int a, int b, const GlobalValue& value) {
+  set(a, b, std::get<T>(value));
+}
+
+}  // namespace
+
+#define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                                       \
+  FamilyValue<GlobalEncoding::encoding> Global::Indexed::name(int i) {                                  \
+    return ReadElement<GlobalEncoding::encoding, GlobalAccess::access>(GLOBAL_LITERAL(prefix), i, def); \
+  }                                                                                                     \
+  void Global::Indexed::set_##name(int i, const FamilyValue<GlobalEncoding::encoding>& value) {         \
+    WriteElement<GlobalEncoding::encoding>(GLOBAL_LITERAL(prefix), i, value);                           \
   }
-#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                              \
-  FamilyValue<GlobalEncoding::encoding> Global::Indexed::name(int a, int b) {                          \
-    return ReadProperty<GlobalEncoding::encoding, GlobalAccess::access>(                               \
-        Global::IndexedKey(std::string(prefix) + std::to_string(a) + infix, b), def);                  \
-  }                                                                                                    \
-  void Global::Indexed::set_##name(int a, int b, const FamilyValue<GlobalEncoding::encoding>& value) { \
-    WriteProperty<GlobalEncoding::encoding, GlobalAccess::Standard>(                                   \
-        Global::IndexedKey(std::string(prefix) + std::to_string(a) + infix, b), value);                \
+#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                               \
+  FamilyValue<GlobalEncoding::encoding> Global::Indexed::name(int a, int b) {                           \
+    return ReadElement<GlobalEncoding::encoding, GlobalAccess::access>(GLOBAL_LITERAL(prefix), a,       \
+                                                                       GLOBAL_LITERAL(infix), b, def);  \
+  }                                                                                                     \
+  void Global::Indexed::set_##name(int a, int b, const FamilyValue<GlobalEncoding::encoding>& value) {  \
+    WriteElement<GlobalEncoding::encoding>(GLOBAL_LITERAL(prefix), a, GLOBAL_LITERAL(infix), b, value); \
   }
 #include "state/global/GlobalFamilies.def"
 #undef GLOBAL_FAMILY2
 #undef GLOBAL_FAMILY
+#undef GLOBAL_KEY_ARGS
+#undef GLOBAL_LITERAL
 
 std::span<const GlobalFamilyEntry> Global::Families() {
-#define GLOBAL_FAMILY_ROW(group, name, prefix, infix, encoding, access, def, read, write)                  \
-  GlobalFamilyEntry{#name,                                                                                 \
-                    prefix,                                                                                \
-                    infix,                                                                                 \
-                    GlobalGroup::group,                                                                    \
-                    GlobalEncoding::encoding,                                                              \
-                    GlobalAccess::access,                                                                  \
-                    MakeDefault(def),                                                                      \
-                    +[]([[maybe_unused]] int a, [[maybe_unused]] int b) -> GlobalValue {                   \
-                      return GlobalValue(std::in_place_type<FamilyValue<GlobalEncoding::encoding>>, read); \
-                    },                                                                                     \
-                    +[]([[maybe_unused]] int a, [[maybe_unused]] int b, const GlobalValue& value) {        \
-                      using V = FamilyValue<GlobalEncoding::encoding>;                                     \
-                      write;                                                                               \
-                    }},
+#define GLOBAL_FAMILY_ROW(group, name, prefix, infix, encoding, access, def, read, write)                \
+  GlobalFamilyEntry{#name,                                                                               \
+                    prefix,                                                                              \
+                    infix,                                                                               \
+                    GlobalGroup::group,                                                                  \
+                    GlobalEncoding::encoding,                                                            \
+                    GlobalAccess::access,                                                                \
+                    MakeDefault(def),                                                                    \
+                    +[]([[maybe_unused]] int a, [[maybe_unused]] int b) -> GlobalValue { return read; }, \
+                    +[]([[maybe_unused]] int a, [[maybe_unused]] int b, const GlobalValue& value) { write; }},
   static const GlobalFamilyEntry table[] = {
-#define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                                       \
-  GLOBAL_FAMILY_ROW(group, name, prefix, std::nullopt, encoding, access, def, Global::Indexed::name(a), \
-                    Global::Indexed::set_##name(a, std::get<V>(value)))
-#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                                             \
-  GLOBAL_FAMILY_ROW(group, name, prefix, std::string_view(infix), encoding, access, def, Global::Indexed::name(a, b), \
-                    Global::Indexed::set_##name(a, b, std::get<V>(value)))
+#define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                                                      \
+  GLOBAL_FAMILY_ROW(group, name, prefix, std::nullopt, encoding, access, def, BoxedElement(&Global::Indexed::name, a), \
+                    StoreBoxedElement(&Global::Indexed::set_##name, a, value))
+#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                \
+  GLOBAL_FAMILY_ROW(group, name, prefix, std::string_view(infix), encoding, access, def, \
+                    BoxedElement(&Global::Indexed::name, a, b),                          \
+                    StoreBoxedElement(&Global::Indexed::set_##name, a, b, value))
 #include "state/global/GlobalFamilies.def"
 #undef GLOBAL_FAMILY2
 #undef GLOBAL_FAMILY

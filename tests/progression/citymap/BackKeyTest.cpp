@@ -30,6 +30,7 @@
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "contracts/events/TowerEvent.h"
+#include "support/CaseTables.h"
 
 namespace citymap_test {
 namespace {
@@ -230,9 +231,9 @@ struct BackRow {
   bool exitArmed;
 };
 
-class BackRowTest : public BackKeyTest, public ::testing::WithParamInterface<BackRow> {};
+class BackRowTest : public BackKeyTest, public kitchenkit::WithCase<BackRow> {};
 
-TEST_P(BackRowTest, ThePressClosesWhatTheCaseNamesAndConsumesOrPasses) {
+KITCHEN_TEST_P(BackRowTest, ThePressClosesWhatTheCaseNamesAndConsumesOrPasses) {
   const BackRow& row = GetParam();
   row.open(board, *map);
   const std::set<std::string> openBefore = board.open;
@@ -268,9 +269,9 @@ auto OpenChef(const char* prefix, std::initializer_list<Popup> popups) {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Cases, BackRowTest,
-    ::testing::Values(
+    kitchenkit::Cases(
         BackRow{"C01_WebShop", Open({"web shop"}), "web shop", false},
         BackRow{"C01_AccountLogin", Open({"account login"}), "account login", false},
         BackRow{"C01_RateUs", Open({"rate us"}), "rate us", false},
@@ -388,9 +389,9 @@ struct RefundRow {
   int refunded;
 };
 
-class RefundTest : public BackKeyTest, public ::testing::WithParamInterface<RefundRow> {};
+class RefundTest : public BackKeyTest, public kitchenkit::WithCase<RefundRow> {};
 
-TEST_P(RefundTest, TheDownloadStopsAndTheTicketsOfTheChosenModeComeBack) {
+KITCHEN_TEST_P(RefundTest, TheDownloadStopsAndTheTicketsOfTheChosenModeComeBack) {
   const RefundRow& row = GetParam();
   Global::noBurnCostPelbinEvent = 7;
   Global::noBurnCostSuperChefMode = 9;
@@ -420,14 +421,14 @@ TEST_P(RefundTest, TheDownloadStopsAndTheTicketsOfTheChosenModeComeBack) {
   EXPECT_FALSE(row.superChef ? superChef->tapped : pelbin->tapped);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RefundTest,
-                         ::testing::Values(RefundRow{"ChefChallengeOneX", false, 0, false, 10},
-                                           RefundRow{"ChefChallengeThreeXWithNoBurn", false, 2, true, 37},
-                                           RefundRow{"SuperChefTwoX", true, 1, false, 20},
-                                           RefundRow{"SuperChefTwoXWithNoBurn", true, 1, true, 29},
-                                           // A mode the event does not name gives back the booster alone.
-                                           RefundRow{"UnknownModeRefundsTheBoosterOnly", false, -1, true, 7}),
-                         [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, RefundTest,
+              kitchenkit::Cases(RefundRow{"ChefChallengeOneX", false, 0, false, 10},
+                                RefundRow{"ChefChallengeThreeXWithNoBurn", false, 2, true, 37},
+                                RefundRow{"SuperChefTwoX", true, 1, false, 20},
+                                RefundRow{"SuperChefTwoXWithNoBurn", true, 1, true, 29},
+                                // A mode the event does not name gives back the booster alone.
+                                RefundRow{"UnknownModeRefundsTheBoosterOnly", false, -1, true, 7}),
+              [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace citymap_test

@@ -28,6 +28,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "state/global/GlobalLinks.h"
+#include "support/CaseTables.h"
 #include "ui/hud/HudBehaviours.h"
 
 namespace citymap_test {
@@ -262,9 +263,9 @@ struct ContinueCase {
   int lastPlayedAfter;
 };
 
-class ContinueButtonTest : public FeaturesTest, public ::testing::WithParamInterface<ContinueCase> {};
+class ContinueButtonTest : public FeaturesTest, public kitchenkit::WithCase<ContinueCase> {};
 
-TEST_P(ContinueButtonTest, OpensTheRightStreet) {
+KITCHEN_TEST_P(ContinueButtonTest, OpensTheRightStreet) {
   const ContinueCase& c = GetParam();
   for (int s : c.unlocked) Unlock(s);
   Global::latestCityUnlocked = c.unlocked.back() + 1;
@@ -292,17 +293,17 @@ TEST_P(ContinueButtonTest, OpensTheRightStreet) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ContinueButtonTest,
-    ::testing::Values(
-        ContinueCase{"LastPlayed", 1, {0, 1}, false, -1, -1, true, 1, true, 1},
-        ContinueCase{"LockedAfterARestoreFallsBackToTheLatestUnlocked", 6, {0, 1}, false, -1, -1, true, 1, true, 1},
-        ContinueCase{"LeagueStreetUnlocked", 1, {0, 1, 6}, true, 6, -1, true, 6, true, 1},
-        ContinueCase{"LeagueStreetLockedIsSelected", 1, {0, 1}, true, 6, -1, true, 6, std::nullopt, 1},
-        ContinueCase{"EnteredCarnivalStreetOnline", 1, {0, 1}, false, -1, 1, true, 1, false, 1},
-        ContinueCase{"EnteredCarnivalStreetOffline", 1, {0, 1}, false, -1, 1, false, 1, true, 1},
-        ContinueCase{"NothingPlayedYetOpensTheFirstStreet", -1, {0}, false, -1, -1, true, 0, true, -1}),
-    [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, ContinueButtonTest,
+              kitchenkit::Cases(
+                  ContinueCase{"LastPlayed", 1, {0, 1}, false, -1, -1, true, 1, true, 1},
+                  ContinueCase{
+                      "LockedAfterARestoreFallsBackToTheLatestUnlocked", 6, {0, 1}, false, -1, -1, true, 1, true, 1},
+                  ContinueCase{"LeagueStreetUnlocked", 1, {0, 1, 6}, true, 6, -1, true, 6, true, 1},
+                  ContinueCase{"LeagueStreetLockedIsSelected", 1, {0, 1}, true, 6, -1, true, 6, std::nullopt, 1},
+                  ContinueCase{"EnteredCarnivalStreetOnline", 1, {0, 1}, false, -1, 1, true, 1, false, 1},
+                  ContinueCase{"EnteredCarnivalStreetOffline", 1, {0, 1}, false, -1, 1, false, 1, true, 1},
+                  ContinueCase{"NothingPlayedYetOpensTheFirstStreet", -1, {0}, false, -1, -1, true, 0, true, -1}),
+              [](const auto& row) { return row.param.name; });
 
 TEST_F(FeaturesTest, TheContinueButtonOpensARunningChefEventOfTheLastStreetUnlessALeagueRuns) {
   Unlock(3);
@@ -368,9 +369,9 @@ struct ChefPlayCase {
   int street;
 };
 
-class ChefPlayTest : public FeaturesTest, public ::testing::WithParamInterface<ChefPlayCase> {};
+class ChefPlayTest : public FeaturesTest, public kitchenkit::WithCase<ChefPlayCase> {};
 
-TEST_P(ChefPlayTest, SetsTheModeAndGoesStraightToTheStreetOnceItsArtIsThere) {
+KITCHEN_TEST_P(ChefPlayTest, SetsTheModeAndGoesStraightToTheStreetOnceItsArtIsThere) {
   const ChefPlayCase& c = GetParam();
   BuildAndShow();
   Global::set_superChefLevelNo(4);
@@ -400,10 +401,9 @@ TEST_P(ChefPlayTest, SetsTheModeAndGoesStraightToTheStreetOnceItsArtIsThere) {
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ChefPlayTest,
-                         ::testing::Values(ChefPlayCase{"SuperChef", true, 16},
-                                           ChefPlayCase{"ChefChallenge", false, 3}),
-                         [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, ChefPlayTest,
+              kitchenkit::Cases(ChefPlayCase{"SuperChef", true, 16}, ChefPlayCase{"ChefChallenge", false, 3}),
+              [](const auto& row) { return row.param.name; });
 
 TEST_F(FeaturesTest, TheNoBurnSwitchFlipsAndSaysWhatItDid) {
   BuildAndShow();
@@ -472,9 +472,9 @@ struct DemotionCase {
   std::optional<int> playerInfoAfter, leaderboardDataAfter, savedAfter;
 };
 
-class DemotionTest : public FeaturesTest, public ::testing::WithParamInterface<DemotionCase> {};
+class DemotionTest : public FeaturesTest, public kitchenkit::WithCase<DemotionCase> {};
 
-TEST_P(DemotionTest, LowersTheFirstPlaceTheLeagueIsKeptByOne) {
+KITCHEN_TEST_P(DemotionTest, LowersTheFirstPlaceTheLeagueIsKeptByOne) {
   const DemotionCase& c = GetParam();
   BuildAndShow();
   map->AddLeagueDemotionCheck();
@@ -496,20 +496,20 @@ TEST_P(DemotionTest, LowersTheFirstPlaceTheLeagueIsKeptByOne) {
   EXPECT_EQ(leagues->saved, c.savedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DemotionTest,
-                         ::testing::Values(DemotionCase{"NotAwayLongEnough", false, 5, 5, 5, true, 0, 5, 5, 5},
-                                           DemotionCase{"PlayerInfoFirst", true, 5, 5, 5, true, 1, 4, 5, 5},
-                                           DemotionCase{"LeaderboardDataWithoutPlayerInfo", true, std::nullopt, 3, 5,
-                                                        true, 1, std::nullopt, 2, 5},
-                                           DemotionCase{"SavedRecordLast", true, std::nullopt, std::nullopt, 2, true, 1,
-                                                        std::nullopt, std::nullopt, 1},
-                                           DemotionCase{"LeagueOneIsNeverDemoted", true, 1, 5, 5, true, 0, 1, 5, 5},
-                                           DemotionCase{"LeagueZeroIsNeverDemoted", true, std::nullopt, 0, 5, true, 0,
-                                                        std::nullopt, 0, 5},
-                                           DemotionCase{"AFailedCallChangesNothing", true, 5, 5, 5, false, 1, 5, 5, 5},
-                                           DemotionCase{"NoPlaceNoCall", true, std::nullopt, std::nullopt, std::nullopt,
-                                                        true, 0, std::nullopt, std::nullopt, std::nullopt}),
-                         [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, DemotionTest,
+              kitchenkit::Cases(DemotionCase{"NotAwayLongEnough", false, 5, 5, 5, true, 0, 5, 5, 5},
+                                DemotionCase{"PlayerInfoFirst", true, 5, 5, 5, true, 1, 4, 5, 5},
+                                DemotionCase{"LeaderboardDataWithoutPlayerInfo", true, std::nullopt, 3, 5, true, 1,
+                                             std::nullopt, 2, 5},
+                                DemotionCase{"SavedRecordLast", true, std::nullopt, std::nullopt, 2, true, 1,
+                                             std::nullopt, std::nullopt, 1},
+                                DemotionCase{"LeagueOneIsNeverDemoted", true, 1, 5, 5, true, 0, 1, 5, 5},
+                                DemotionCase{"LeagueZeroIsNeverDemoted", true, std::nullopt, 0, 5, true, 0,
+                                             std::nullopt, 0, 5},
+                                DemotionCase{"AFailedCallChangesNothing", true, 5, 5, 5, false, 1, 5, 5, 5},
+                                DemotionCase{"NoPlaceNoCall", true, std::nullopt, std::nullopt, std::nullopt, true, 0,
+                                             std::nullopt, std::nullopt, std::nullopt}),
+              [](const auto& row) { return row.param.name; });
 
 // --- The venue ----------------------------------------------------------------------------------------------------
 
@@ -526,9 +526,9 @@ struct VenueCase {
   bool tourStep;
 };
 
-class VenueTest : public FeaturesTest, public ::testing::WithParamInterface<VenueCase> {};
+class VenueTest : public FeaturesTest, public kitchenkit::WithCase<VenueCase> {};
 
-TEST_P(VenueTest, OpensAtItsLevelAndTakesTheTourOnce) {
+KITCHEN_TEST_P(VenueTest, OpensAtItsLevelAndTakesTheTourOnce) {
   const VenueCase& c = GetParam();
   BuildAndShow();
   PlayerExperience::set_PL(c.level);
@@ -556,9 +556,9 @@ TEST_P(VenueTest, OpensAtItsLevelAndTakesTheTourOnce) {
   EXPECT_TRUE(Shown(mapCanvas));
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Rows, VenueTest,
-    ::testing::Values(
+    kitchenkit::Cases(
         VenueCase{"BelowItsLevel", 6, false, false, false, false, false, false, true, false, true, false},
         VenueCase{"FirstOpeningPartyBus", 7, false, false, false, false, false, true, false, false, true, true},
         VenueCase{"FirstOpeningCasino", 7, true, false, false, false, false, false, true, true, false, true},
@@ -647,9 +647,9 @@ struct AllLevelsCase {
   bool complete;  // the check goes on past the count
 };
 
-class AllLevelsCountTest : public FeaturesTest, public ::testing::WithParamInterface<AllLevelsCase> {};
+class AllLevelsCountTest : public FeaturesTest, public kitchenkit::WithCase<AllLevelsCase> {};
 
-TEST_P(AllLevelsCountTest, CountsEveryLevelOfTheStreet) {
+KITCHEN_TEST_P(AllLevelsCountTest, CountsEveryLevelOfTheStreet) {
   const AllLevelsCase& c = GetParam();
   Unlock(c.street);
   AllStars(c.street, c.stars, c.levels);
@@ -670,14 +670,14 @@ TEST_P(AllLevelsCountTest, CountsEveryLevelOfTheStreet) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AllLevelsCountTest,
-                         ::testing::Values(AllLevelsCase{"AllPlayed", 1, 40, 2, false, 0, true},
-                                           AllLevelsCase{"OneShort", 1, 39, 3, false, 0, false},
-                                           AllLevelsCase{"SpaceStreetsThirty", 14, 30, 1, false, 0, true},
-                                           AllLevelsCase{"StarLevelsToo", 1, 40, 3, true, 2, true},
-                                           AllLevelsCase{"StarLevelsUnplayed", 1, 40, 3, true, 0, false},
-                                           AllLevelsCase{"StreetAboveTwentySendsNothing", 21, 40, 3, false, 0, true}),
-                         [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, AllLevelsCountTest,
+              kitchenkit::Cases(AllLevelsCase{"AllPlayed", 1, 40, 2, false, 0, true},
+                                AllLevelsCase{"OneShort", 1, 39, 3, false, 0, false},
+                                AllLevelsCase{"SpaceStreetsThirty", 14, 30, 1, false, 0, true},
+                                AllLevelsCase{"StarLevelsToo", 1, 40, 3, true, 2, true},
+                                AllLevelsCase{"StarLevelsUnplayed", 1, 40, 3, true, 0, false},
+                                AllLevelsCase{"StreetAboveTwentySendsNothing", 21, 40, 3, false, 0, true}),
+              [](const auto& row) { return row.param.name; });
 
 TEST_F(FeaturesTest, ACompletedStreetIsReportedOncePerPlayer) {
   AllStars(0, 2);
@@ -741,13 +741,13 @@ struct NewPopupCase {
   std::string text;
 };
 
-class NewPopupTest : public FeaturesTest, public ::testing::WithParamInterface<NewPopupCase> {};
+class NewPopupTest : public FeaturesTest, public kitchenkit::WithCase<NewPopupCase> {};
 
 struct StarLevelOnly : contracts::LevelReplay {
   bool IsStarLevel(int, int) override { return true; }
 };
 
-TEST_P(NewPopupTest, ChoosesItsTextByWhatIsLeftToPlay) {
+KITCHEN_TEST_P(NewPopupTest, ChoosesItsTextByWhatIsLeftToPlay) {
   const NewPopupCase& c = GetParam();
   Texts({{"Popuptext2", "Next street!"},
          {"Popuptext3", "Get $ stars!"},
@@ -765,13 +765,12 @@ TEST_P(NewPopupTest, ChoosesItsTextByWhatIsLeftToPlay) {
   EXPECT_EQ(Plays(SoundState::SFX_FIREWORK), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, NewPopupTest,
-                         ::testing::Values(NewPopupCase{"NextStreet", false, false, "Next street!"},
-                                           NewPopupCase{"ThreeStarsLeft", true, false, "Get 3 stars!"},
-                                           NewPopupCase{"StarLevel", false, true, "Star levels done!"},
-                                           NewPopupCase{"StarLevelThreeStarsLeft", true, true,
-                                                        "All 3 stars on star levels!"}),
-                         [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, NewPopupTest,
+              kitchenkit::Cases(NewPopupCase{"NextStreet", false, false, "Next street!"},
+                                NewPopupCase{"ThreeStarsLeft", true, false, "Get 3 stars!"},
+                                NewPopupCase{"StarLevel", false, true, "Star levels done!"},
+                                NewPopupCase{"StarLevelThreeStarsLeft", true, true, "All 3 stars on star levels!"}),
+              [](const auto& row) { return row.param.name; });
 
 TEST_F(FeaturesTest, TheInfoPopupLeadsToTheSuggestedStreet) {
   Texts({{"ExixstinglevelText", "Play on in @"}, {"pizzaStreet", "Pizza"}});
@@ -884,9 +883,9 @@ struct SwitchedCarnival : contracts::Carnival {
   }
 };
 
-class CarnivalPopupTest : public FeaturesTest, public ::testing::WithParamInterface<CarnivalPopupCase> {};
+class CarnivalPopupTest : public FeaturesTest, public kitchenkit::WithCase<CarnivalPopupCase> {};
 
-TEST_P(CarnivalPopupTest, QueuesTheParticipationPopupForAnOpenChallengeNotYetJoined) {
+KITCHEN_TEST_P(CarnivalPopupTest, QueuesTheParticipationPopupForAnOpenChallengeNotYetJoined) {
   const CarnivalPopupCase& c = GetParam();
   BuildAndShow();
   PopUpManager::set_IsCarnivalChallangeEnabledForUser(false);
@@ -902,13 +901,13 @@ TEST_P(CarnivalPopupTest, QueuesTheParticipationPopupForAnOpenChallengeNotYetJoi
   EXPECT_EQ(PopUpManager::IsCarnivalChallangeEnabledForUser(), c.queued);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CarnivalPopupTest,
-                         ::testing::Values(CarnivalPopupCase{"Open", true, 2, false, true, true},
-                                           CarnivalPopupCase{"AlreadyJoined", true, 2, true, true, false},
-                                           CarnivalPopupCase{"NotOpen", true, 2, false, false, false},
-                                           CarnivalPopupCase{"NoStreet", true, -1, false, true, false},
-                                           CarnivalPopupCase{"CarnivalOff", false, 2, false, true, false}),
-                         [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, CarnivalPopupTest,
+              kitchenkit::Cases(CarnivalPopupCase{"Open", true, 2, false, true, true},
+                                CarnivalPopupCase{"AlreadyJoined", true, 2, true, true, false},
+                                CarnivalPopupCase{"NotOpen", true, 2, false, false, false},
+                                CarnivalPopupCase{"NoStreet", true, -1, false, true, false},
+                                CarnivalPopupCase{"CarnivalOff", false, 2, false, true, false}),
+              [](const auto& row) { return row.param.name; });
 
 TEST_F(FeaturesTest, TheChallengesFirstTimeFlagClearsAFrameLaterOnlyForAnOpenChallenge) {
   BuildAndShow();
@@ -989,9 +988,9 @@ struct DailyBonusCase {
   bool ends;
 };
 
-class DailyBonusCountdownTest : public FeaturesTest, public ::testing::WithParamInterface<DailyBonusCase> {};
+class DailyBonusCountdownTest : public FeaturesTest, public kitchenkit::WithCase<DailyBonusCase> {};
 
-TEST_P(DailyBonusCountdownTest, WritesTheTimeLeftAndEndsByTheStreetsBonus) {
+KITCHEN_TEST_P(DailyBonusCountdownTest, WritesTheTimeLeftAndEndsByTheStreetsBonus) {
   const DailyBonusCase& c = GetParam();
   Unlock(1);
   if (c.aboveDefault) SetStars(1, {3});
@@ -1006,13 +1005,13 @@ TEST_P(DailyBonusCountdownTest, WritesTheTimeLeftAndEndsByTheStreetsBonus) {
   EXPECT_EQ(map->IsCountdownRunning(CitySelectionState::kDailyBonusCountdown, 1), !c.ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DailyBonusCountdownTest,
-    ::testing::Values(DailyBonusCase{"RightAfterAClaim", 1, false, "23:59:59", 1.0f / 86400, false, false},
-                      DailyBonusCase{"SixHoursIn", 6 * 3600, false, "18:00:00", 0.25f, false, false},
-                      DailyBonusCase{"OverAtTheDefaultAmount", 24 * 3600, false, "00:00:00", 0.0f, false, false},
-                      DailyBonusCase{"OverAboveTheDefault", 24 * 3600, true, "00:00:00", 0.0f, true, true}),
-    [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, DailyBonusCountdownTest,
+              kitchenkit::Cases(DailyBonusCase{"RightAfterAClaim", 1, false, "23:59:59", 1.0f / 86400, false, false},
+                                DailyBonusCase{"SixHoursIn", 6 * 3600, false, "18:00:00", 0.25f, false, false},
+                                DailyBonusCase{"OverAtTheDefaultAmount", 24 * 3600, false, "00:00:00", 0.0f, false,
+                                               false},
+                                DailyBonusCase{"OverAboveTheDefault", 24 * 3600, true, "00:00:00", 0.0f, true, true}),
+              [](const auto& row) { return row.param.name; });
 
 TEST_F(FeaturesTest, ClaimingAgainWhileTheCountdownRunsKeepsOneCopy) {
   Unlock(1);

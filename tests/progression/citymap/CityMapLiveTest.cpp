@@ -21,6 +21,7 @@
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Log.h"
 #include "state/global/GlobalLinks.h"
+#include "support/CaseTables.h"
 
 namespace citymap_test {
 namespace {
@@ -72,9 +73,9 @@ struct EligibilityCase {
   bool qualifies;
 };
 
-class EarlyUnlockEligibilityTest : public CityMapLiveTest, public ::testing::WithParamInterface<EligibilityCase> {};
+class EarlyUnlockEligibilityTest : public CityMapLiveTest, public kitchenkit::WithCase<EligibilityCase> {};
 
-TEST_P(EarlyUnlockEligibilityTest, ThePlayerQualifiesBetweenTheUnlockLevelsOfStreetsThreeAndEighteen) {
+KITCHEN_TEST_P(EarlyUnlockEligibilityTest, ThePlayerQualifiesBetweenTheUnlockLevelsOfStreetsThreeAndEighteen) {
   const EligibilityCase& c = GetParam();
   BuildWithEarlyUnlock();
   Global::set_earlyUnlockOffer(c.offer);
@@ -85,14 +86,14 @@ TEST_P(EarlyUnlockEligibilityTest, ThePlayerQualifiesBetweenTheUnlockLevelsOfStr
   EXPECT_EQ(PopUpManager::IsEarlyUnlockEnabledForUser(), c.qualifies) << "the queue's flag follows the answer";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, EarlyUnlockEligibilityTest,
-                         ::testing::Values(EligibilityCase{"BelowTheRange", true, 12, false, false},
-                                           EligibilityCase{"LowestLevel", true, 13, false, true},
-                                           EligibilityCase{"HighestLevel", true, 41, false, true},
-                                           EligibilityCase{"StreetsOwnLevel", true, 42, false, false},
-                                           EligibilityCase{"OfferOff", false, 20, false, false},
-                                           EligibilityCase{"StreetAlreadyOpen", true, 20, true, false}),
-                         [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, EarlyUnlockEligibilityTest,
+              kitchenkit::Cases(EligibilityCase{"BelowTheRange", true, 12, false, false},
+                                EligibilityCase{"LowestLevel", true, 13, false, true},
+                                EligibilityCase{"HighestLevel", true, 41, false, true},
+                                EligibilityCase{"StreetsOwnLevel", true, 42, false, false},
+                                EligibilityCase{"OfferOff", false, 20, false, false},
+                                EligibilityCase{"StreetAlreadyOpen", true, 20, true, false}),
+              [](const auto& row) { return row.param.name; });
 
 // --- The window and its countdown ---------------------------------------------------------------------------
 
@@ -286,9 +287,9 @@ struct BackTableCase {
   bool exitArmed;  // the press went on to the two-press exit
 };
 
-class BackTableTest : public CityMapLiveTest, public ::testing::WithParamInterface<BackTableCase> {};
+class BackTableTest : public CityMapLiveTest, public kitchenkit::WithCase<BackTableCase> {};
 
-TEST_P(BackTableTest, TheBackKeyClosesTheTopmostPopupAndConsumesOrPassesThePress) {
+KITCHEN_TEST_P(BackTableTest, TheBackKeyClosesTheTopmostPopupAndConsumesOrPassesThePress) {
   const BackTableCase& c = GetParam();
   BuildWithEarlyUnlock();
   Step();
@@ -313,61 +314,60 @@ struct CappedAds : contracts::Ads {
   void DisableCapTVAdPopup() override { engine::SetShown(popup.get(), false); }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, BackTableTest,
-    ::testing::Values(BackTableCase{"EarlyUnlockPopup",
-                                    [](CitySelectionState& m, GameObject*) {
-                                      m.OpenEarlyUnlockPopup(true);
-                                      return m.earlyUnlock.earlyUnlock_UI.get();
-                                    },
-                                    false},
-                      BackTableCase{"EarlyUnlockConfirmation",
-                                    [](CitySelectionState& m, GameObject*) {
-                                      m.OpenEarlyUnlockPopup(true);
-                                      m.earlyUnlock.purchaseConformation_UI->SetActive(true);
-                                      return m.earlyUnlock.purchaseConformation_UI.get();
-                                    },
-                                    false},
-                      BackTableCase{"Congratulation",
-                                    [](CitySelectionState& m, GameObject*) {
-                                      m.earlyUnlock.congratulation_UI->SetActive(true);
-                                      return m.earlyUnlock.congratulation_UI.get();
-                                    },
-                                    false},
-                      BackTableCase{"WelcomeBackIsClaimed",
-                                    [](CitySelectionState& m, GameObject* ui) {
-                                      return ShownUnder(m.welcomeBackRewardPopUp, "WelcomeBack", ui);
-                                    },
-                                    false},
-                      BackTableCase{"CustomerSupport",
-                                    [](CitySelectionState& m, GameObject* ui) {
-                                      return ShownUnder(m.customerSupportPopup, "CustomerSupport", ui);
-                                    },
-                                    false},
-                      BackTableCase{"AllLevelsComplete",
-                                    [](CitySelectionState& m, GameObject* ui) {
-                                      return ShownUnder(m.allLevelsCompletedPopUp, "AllLevels", ui);
-                                    },
-                                    false},
-                      BackTableCase{"CruiseRoyaleInfo",
-                                    [](CitySelectionState& m, GameObject* ui) {
-                                      return ShownUnder(m.cruiseRoyaleInfoPopUp, "CruiseRoyale", ui);
-                                    },
-                                    false},
-                      BackTableCase{"HelpPopupOfTheStatScreen",
-                                    [](CitySelectionState& m, GameObject*) {
-                                      m.stats.levelRewardPopUp->SetActive(true);
-                                      return m.stats.levelRewardPopUp.get();
-                                    },
-                                    false},
-                      BackTableCase{"NotificationPopup",
-                                    [](CitySelectionState&, GameObject*) {
-                                      MainMenuState* menu = MainMenuState::instance();
-                                      menu->notificationPopUp->SetActive(true);
-                                      return menu->notificationPopUp.get();
-                                    },
-                                    false}),
-    [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, BackTableTest,
+              kitchenkit::Cases(BackTableCase{"EarlyUnlockPopup",
+                                              [](CitySelectionState& m, GameObject*) {
+                                                m.OpenEarlyUnlockPopup(true);
+                                                return m.earlyUnlock.earlyUnlock_UI.get();
+                                              },
+                                              false},
+                                BackTableCase{"EarlyUnlockConfirmation",
+                                              [](CitySelectionState& m, GameObject*) {
+                                                m.OpenEarlyUnlockPopup(true);
+                                                m.earlyUnlock.purchaseConformation_UI->SetActive(true);
+                                                return m.earlyUnlock.purchaseConformation_UI.get();
+                                              },
+                                              false},
+                                BackTableCase{"Congratulation",
+                                              [](CitySelectionState& m, GameObject*) {
+                                                m.earlyUnlock.congratulation_UI->SetActive(true);
+                                                return m.earlyUnlock.congratulation_UI.get();
+                                              },
+                                              false},
+                                BackTableCase{"WelcomeBackIsClaimed",
+                                              [](CitySelectionState& m, GameObject* ui) {
+                                                return ShownUnder(m.welcomeBackRewardPopUp, "WelcomeBack", ui);
+                                              },
+                                              false},
+                                BackTableCase{"CustomerSupport",
+                                              [](CitySelectionState& m, GameObject* ui) {
+                                                return ShownUnder(m.customerSupportPopup, "CustomerSupport", ui);
+                                              },
+                                              false},
+                                BackTableCase{"AllLevelsComplete",
+                                              [](CitySelectionState& m, GameObject* ui) {
+                                                return ShownUnder(m.allLevelsCompletedPopUp, "AllLevels", ui);
+                                              },
+                                              false},
+                                BackTableCase{"CruiseRoyaleInfo",
+                                              [](CitySelectionState& m, GameObject* ui) {
+                                                return ShownUnder(m.cruiseRoyaleInfoPopUp, "CruiseRoyale", ui);
+                                              },
+                                              false},
+                                BackTableCase{"HelpPopupOfTheStatScreen",
+                                              [](CitySelectionState& m, GameObject*) {
+                                                m.stats.levelRewardPopUp->SetActive(true);
+                                                return m.stats.levelRewardPopUp.get();
+                                              },
+                                              false},
+                                BackTableCase{"NotificationPopup",
+                                              [](CitySelectionState&, GameObject*) {
+                                                MainMenuState* menu = MainMenuState::instance();
+                                                menu->notificationPopUp->SetActive(true);
+                                                return menu->notificationPopUp.get();
+                                              },
+                                              false}),
+              [](const auto& row) { return row.param.name; });
 
 TEST_F(CityMapLiveTest, TheCappedAdNoticeClosesAndTheSamePressArmsTheExit) {
   auto ads = std::make_shared<CappedAds>();

@@ -26,6 +26,7 @@
 #include "contracts/events/VoredEvent.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "support/CaseTables.h"
 
 namespace citymap_test {
 namespace {
@@ -111,9 +112,9 @@ struct BackOrderCase {
   bool exitArmed;
 };
 
-class CityMapBackOrderTest : public CityMapTest, public ::testing::WithParamInterface<BackOrderCase> {};
+class CityMapBackOrderTest : public CityMapTest, public kitchenkit::WithCase<BackOrderCase> {};
 
-TEST_P(CityMapBackOrderTest, TheFeatureManagersAreOfferedTheKeyInTheMapsOrderUntilOneTakesIt) {
+KITCHEN_TEST_P(CityMapBackOrderTest, TheFeatureManagersAreOfferedTheKeyInTheMapsOrderUntilOneTakesIt) {
   const BackOrderCase& c = GetParam();
   BuildAndEnter();
   Step();
@@ -143,18 +144,17 @@ TEST_P(CityMapBackOrderTest, TheFeatureManagersAreOfferedTheKeyInTheMapsOrderUnt
 const std::vector<std::string> kAllOffered = {"live",  "zuze",  "announcement", "streak", "race",
                                               "vored", "merge", "festival",     "replay", "tower"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Takers, CityMapBackOrderTest,
-    ::testing::Values(BackOrderCase{"", kAllOffered, true},
-                      // The later features' popups go before the map's own and stop the chain.
-                      BackOrderCase{"live", {"live"}, false}, BackOrderCase{"zuze", {"live", "zuze"}, false},
-                      BackOrderCase{"race", {"live", "zuze", "announcement", "streak", "race"}, false},
-                      BackOrderCase{
-                          "merge", {"live", "zuze", "announcement", "streak", "race", "vored", "merge"}, false},
-                      BackOrderCase{"tower", kAllOffered, false}),
-    [](const ::testing::TestParamInfo<BackOrderCase>& param) {
-      return param.param.taker.empty() ? std::string("Nobody") : param.param.taker;
-    });
+KITCHEN_CASES(Takers, CityMapBackOrderTest,
+              kitchenkit::Cases(
+                  BackOrderCase{"", kAllOffered, true},
+                  // The later features' popups go before the map's own and stop the chain.
+                  BackOrderCase{"live", {"live"}, false}, BackOrderCase{"zuze", {"live", "zuze"}, false},
+                  BackOrderCase{"race", {"live", "zuze", "announcement", "streak", "race"}, false},
+                  BackOrderCase{"merge", {"live", "zuze", "announcement", "streak", "race", "vored", "merge"}, false},
+                  BackOrderCase{"tower", kAllOffered, false}),
+              [](const ::testing::TestParamInfo<BackOrderCase>& param) {
+                return param.param.taker.empty() ? std::string("Nobody") : param.param.taker;
+              });
 
 TEST_F(CityMapTest, BackWhileScreenChangesAreBlockedDoesNothing) {
   BuildAndEnter();
@@ -227,9 +227,9 @@ struct TamperRow {
   int cityIDAfter;
 };
 
-class TamperedSaveTest : public CityMapTest, public ::testing::WithParamInterface<TamperRow> {};
+class TamperedSaveTest : public CityMapTest, public kitchenkit::WithCase<TamperRow> {};
 
-TEST_P(TamperedSaveTest, SavedStreetIdsOutsideTheStreetsAreCheckedBeforeUse) {
+KITCHEN_TEST_P(TamperedSaveTest, SavedStreetIdsOutsideTheStreetsAreCheckedBeforeUse) {
   const TamperRow& row = GetParam();
   engine::PlayerPrefs::SetInt("LastPlayedCityID", row.lastPlayed);
   engine::PlayerPrefs::SetInt("LatestUnlockedCityID", row.latestUnlocked);
@@ -244,13 +244,13 @@ TEST_P(TamperedSaveTest, SavedStreetIdsOutsideTheStreetsAreCheckedBeforeUse) {
   for (const engine::LogMessage& m : log.messages()) EXPECT_NE(m.type, engine::LogType::Exception) << m.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TamperedSaveTest,
-                         ::testing::Values(TamperRow{"Ordinary", 4, 3, 2, 4, 3, 2},
-                                           TamperRow{"NoStreetPlayedYet", -1, 0, 0, -1, 0, 0},
-                                           TamperRow{"PastTheLastStreet", 99, 250, 500, 0, 23, 0},
-                                           TamperRow{"Negative", -7, -3, -9, -1, 0, 0},
-                                           TamperRow{"FestivalTruckIsAPlace", 24, 1, 24, 0, 1, 24}),
-                         [](const ::testing::TestParamInfo<TamperRow>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Rows, TamperedSaveTest,
+              kitchenkit::Cases(TamperRow{"Ordinary", 4, 3, 2, 4, 3, 2},
+                                TamperRow{"NoStreetPlayedYet", -1, 0, 0, -1, 0, 0},
+                                TamperRow{"PastTheLastStreet", 99, 250, 500, 0, 23, 0},
+                                TamperRow{"Negative", -7, -3, -9, -1, 0, 0},
+                                TamperRow{"FestivalTruckIsAPlace", 24, 1, 24, 0, 1, 24}),
+              [](const ::testing::TestParamInfo<TamperRow>& p) { return std::string(p.param.name); });
 
 TEST_F(CityMapTest, LastPlayedStreetGoesToTheCloudFirst) {
   struct Cloud : contracts::CloudSave {

@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/GlobalLinks.h"
+#include "support/CaseTables.h"
 
 namespace citymap_test {
 namespace {
@@ -76,9 +77,9 @@ struct WelcomeRow {
   bool shows;
 };
 
-class WelcomeBackTest : public PopupChecksTest, public ::testing::WithParamInterface<WelcomeRow> {};
+class WelcomeBackTest : public PopupChecksTest, public kitchenkit::WithCase<WelcomeRow> {};
 
-TEST_P(WelcomeBackTest, ThePopupShowsAfterTheInactiveDaysUnlessSwitchedOffAndTheEntryIsAlwaysStamped) {
+KITCHEN_TEST_P(WelcomeBackTest, ThePopupShowsAfterTheInactiveDaysUnlessSwitchedOffAndTheEntryIsAlwaysStamped) {
   const WelcomeRow& row = GetParam();
   remote->record = contracts::RemoteConfig::WelcomeBackData{row.killSwitch, 25, 3};
   SessionHandler::set_previousSessionInTimeStamp(static_cast<int>(Now() - static_cast<int64_t>(row.daysAway * 86400)));
@@ -90,13 +91,13 @@ TEST_P(WelcomeBackTest, ThePopupShowsAfterTheInactiveDaysUnlessSwitchedOffAndThe
   EXPECT_NEAR(SessionHandler::previousSessionInTimeStamp(), Now(), 2) << "this entry is the next one's start";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, WelcomeBackTest,
-                         ::testing::Values(WelcomeRow{"ThreeDaysAway", 3.0, false, true},
-                                           WelcomeRow{"JustUnderThreeDays", 2.9, false, false},
-                                           WelcomeRow{"KillSwitchOn", 10.0, true, false},
-                                           // A stamp from the future (a clock set back) is no absence.
-                                           WelcomeRow{"StampInTheFuture", -5.0, false, false}),
-                         [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, WelcomeBackTest,
+              kitchenkit::Cases(WelcomeRow{"ThreeDaysAway", 3.0, false, true},
+                                WelcomeRow{"JustUnderThreeDays", 2.9, false, false},
+                                WelcomeRow{"KillSwitchOn", 10.0, true, false},
+                                // A stamp from the future (a clock set back) is no absence.
+                                WelcomeRow{"StampInTheFuture", -5.0, false, false}),
+              [](const auto& row) { return row.param.name; });
 
 TEST_F(PopupChecksTest, TheWelcomeBackRewardIsPaidOnceByItsButtonAndShowsOncePerRun) {
   remote->record = contracts::RemoteConfig::WelcomeBackData{false, 25, 3};
@@ -130,9 +131,9 @@ struct LaunchRow {
   std::vector<contracts::AnalyticsEventName> sent;
 };
 
-class LaunchReportTest : public PopupChecksTest, public ::testing::WithParamInterface<LaunchRow> {};
+class LaunchReportTest : public PopupChecksTest, public kitchenkit::WithCase<LaunchRow> {};
 
-TEST_P(LaunchReportTest, TheDayReportGoesForTheFirstThreeDaysAndTheFirstLaunchOncePerInstall) {
+KITCHEN_TEST_P(LaunchReportTest, TheDayReportGoesForTheFirstThreeDaysAndTheFirstLaunchOncePerInstall) {
   const LaunchRow& row = GetParam();
   Global::set_FirstLaunchTimestamp(static_cast<int32_t>(
       Global::ConvertToTimestamp(engine::DateTime::Now() - engine::TimeSpan::FromDays(row.ageDays))));
@@ -151,11 +152,11 @@ TEST_P(LaunchReportTest, TheDayReportGoesForTheFirstThreeDaysAndTheFirstLaunchOn
   EXPECT_EQ(analytics->firebase, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LaunchReportTest,
-                         ::testing::Values(LaunchRow{"DayZero", 0, {contracts::AnalyticsEventName::d0_app_launch}},
-                                           LaunchRow{"DayTwo", 2, {contracts::AnalyticsEventName::d2_app_launch}},
-                                           LaunchRow{"DayThreeSendsNoDayReport", 3, {}}),
-                         [](const auto& row) { return row.param.name; });
+KITCHEN_CASES(Rows, LaunchReportTest,
+              kitchenkit::Cases(LaunchRow{"DayZero", 0, {contracts::AnalyticsEventName::d0_app_launch}},
+                                LaunchRow{"DayTwo", 2, {contracts::AnalyticsEventName::d2_app_launch}},
+                                LaunchRow{"DayThreeSendsNoDayReport", 3, {}}),
+              [](const auto& row) { return row.param.name; });
 
 // --- Customer support ---------------------------------------------------------------------------------------------
 

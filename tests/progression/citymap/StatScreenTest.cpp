@@ -8,6 +8,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleFormat.h"
 #include "engine/text/DateTime.h"
+#include "support/CaseTables.h"
 
 namespace citymap_test {
 namespace {
@@ -137,9 +138,9 @@ struct IndicatorRow {
   bool exteriorLit;
 };
 
-class IndicatorTest : public StatScreenTest, public ::testing::WithParamInterface<IndicatorRow> {};
+class IndicatorTest : public StatScreenTest, public kitchenkit::WithCase<IndicatorRow> {};
 
-TEST_P(IndicatorTest, IndicatorLightsForAnAffordableUpgrade) {
+KITCHEN_TEST_P(IndicatorTest, IndicatorLightsForAnAffordableUpgrade) {
   const IndicatorRow& row = GetParam();
   auto upgrades = std::make_shared<FakeUpgrades>();
   upgrades->ingredients = {Maxed(), row.affordableLastIngredient ? Affordable() : Maxed()};
@@ -160,9 +161,9 @@ TEST_P(IndicatorTest, IndicatorLightsForAnAffordableUpgrade) {
   EXPECT_EQ(map->stats.exteriorUpgradeIndicator->activeSelf(), row.exteriorLit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Rows, IndicatorTest,
-    ::testing::Values(
+    kitchenkit::Cases(
         IndicatorRow{"BrazilLastIngredientDoesNotCount", 18, 5, true, true, false, false, false, false, false},
         IndicatorRow{"LastIngredientCountsElsewhere", 12, 5, true, true, false, false, false, true, false},
         IndicatorRow{"PastaProductsTwoToFourDoNotCount", 0, 5, true, false, true, false, false, false, false},

@@ -7,6 +7,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
+#include "support/CaseTables.h"
 
 namespace citymap_test {
 namespace {
@@ -25,9 +26,9 @@ struct LookRow {
   const char* levelsText;
 };
 
-class StreetLookTest : public CityMapTest, public ::testing::WithParamInterface<LookRow> {};
+class StreetLookTest : public CityMapTest, public kitchenkit::WithCase<LookRow> {};
 
-TEST_P(StreetLookTest, ButtonShowsLockSaleStarsAndLevels) {
+KITCHEN_TEST_P(StreetLookTest, ButtonShowsLockSaleStarsAndLevels) {
   const LookRow& row = GetParam();
   PlayerExperience::set_PL(row.playerLevel);
   // The venue's first tour would take the map on entering.
@@ -58,21 +59,20 @@ TEST_P(StreetLookTest, ButtonShowsLockSaleStarsAndLevels) {
   EXPECT_EQ(o.levels->text(), row.levelsText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, StreetLookTest,
-    ::testing::Values(
-        LookRow{"PastaWithStars", 1, 0, true, {3, 2, 1, 0, 3}, false, false, false, "9/120", "4/40"},
-        LookRow{"PizzaBelowLevel", 3, 1, false, {}, false, true, false, "0/120", "0/40"},
-        LookRow{"PizzaOnSaleAtFour", 4, 1, false, {}, false, true, true, "0/120", "0/40"},
-        LookRow{"BbqOnSaleAtFour", 4, 6, false, {}, false, true, true, "0/120", "0/40"},
-        LookRow{"SpaceOnSaleAtTenBeforeBakery", 10, 14, false, {}, false, true, true, "0/90", "0/30"},
-        LookRow{"BakeryNotYetAtTen", 10, 3, false, {}, false, true, false, "0/120", "0/40"},
-        LookRow{"UnlockedStreetOneStarCountsAsPlayed", 30, 2, true, {1}, false, false, true, "1/120", "1/40"},
-        LookRow{"SpaceWithReplayLevels", 12, 14, true, {2, 2}, true, false, true, "9/120", "4/40"},
-        LookRow{"ReplayLevelsCountOnlyWhenUnlocked", 12, 9, false, {}, true, true, false, "0/120", "0/40"},
-        LookRow{"PizzaWithReplayLevels", 12, 1, true, {3}, true, false, true, "8/150", "3/50"},
-        LookRow{"NeverOnSaleStreet", 999, 21, false, {}, false, true, false, "", ""}),
-    [](const ::testing::TestParamInfo<LookRow>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Rows, StreetLookTest,
+              kitchenkit::Cases(
+                  LookRow{"PastaWithStars", 1, 0, true, {3, 2, 1, 0, 3}, false, false, false, "9/120", "4/40"},
+                  LookRow{"PizzaBelowLevel", 3, 1, false, {}, false, true, false, "0/120", "0/40"},
+                  LookRow{"PizzaOnSaleAtFour", 4, 1, false, {}, false, true, true, "0/120", "0/40"},
+                  LookRow{"BbqOnSaleAtFour", 4, 6, false, {}, false, true, true, "0/120", "0/40"},
+                  LookRow{"SpaceOnSaleAtTenBeforeBakery", 10, 14, false, {}, false, true, true, "0/90", "0/30"},
+                  LookRow{"BakeryNotYetAtTen", 10, 3, false, {}, false, true, false, "0/120", "0/40"},
+                  LookRow{"UnlockedStreetOneStarCountsAsPlayed", 30, 2, true, {1}, false, false, true, "1/120", "1/40"},
+                  LookRow{"SpaceWithReplayLevels", 12, 14, true, {2, 2}, true, false, true, "9/120", "4/40"},
+                  LookRow{"ReplayLevelsCountOnlyWhenUnlocked", 12, 9, false, {}, true, true, false, "0/120", "0/40"},
+                  LookRow{"PizzaWithReplayLevels", 12, 1, true, {3}, true, false, true, "8/150", "3/50"},
+                  LookRow{"NeverOnSaleStreet", 999, 21, false, {}, false, true, false, "", ""}),
+              [](const ::testing::TestParamInfo<LookRow>& p) { return std::string(p.param.name); });
 
 TEST_F(CityMapTest, StarsOfAStreetWithoutStarsAreZeroAndNoLevelIsPlayed) {
   BuildAndEnter();
@@ -132,9 +132,9 @@ struct TapRow {
   int refusals = 0;
 };
 
-class StreetTapTest : public CityMapTest, public ::testing::WithParamInterface<TapRow> {};
+class StreetTapTest : public CityMapTest, public kitchenkit::WithCase<TapRow> {};
 
-TEST_P(StreetTapTest, TapLeadsWhereTheStreetAllows) {
+KITCHEN_TEST_P(StreetTapTest, TapLeadsWhereTheStreetAllows) {
   const TapRow& row = GetParam();
   PlayerExperience::set_PL(50);
   if (row.unlocked) Unlock(row.street);
@@ -167,92 +167,92 @@ TEST_P(StreetTapTest, TapLeadsWhereTheStreetAllows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, StreetTapTest,
-                         ::testing::Values(TapRow{.name = "UnlockedStreetGoesToItsLevelMap",
-                                                  .street = 1,
-                                                  .unlocked = true,
-                                                  .viaPlayButton = false,
-                                                  .outcome = Outcome::LevelMap,
-                                                  .taps = 1},
-                                           TapRow{.name = "PastaAlwaysOpen",
-                                                  .street = 0,
-                                                  .unlocked = false,
-                                                  .viaPlayButton = false,
-                                                  .outcome = Outcome::LevelMap,
-                                                  .taps = 1},
-                                           TapRow{.name = "LockedStreetOpensItsPopupWithTheRefusalSound",
-                                                  .street = 2,
-                                                  .unlocked = false,
-                                                  .viaPlayButton = false,
-                                                  .outcome = Outcome::LockedPopup,
-                                                  .refusals = 1},
-                                           TapRow{.name = "LockedStreetBeforeTheWelcomeTutorialOnlyRefuses",
-                                                  .street = 2,
-                                                  .unlocked = false,
-                                                  .viaPlayButton = false,
-                                                  .welcomingDone = false,
-                                                  .outcome = Outcome::Stays,
-                                                  .refusals = 1},
-                                           TapRow{.name = "PendingLevelUpKeepsTheMap",
-                                                  .street = 1,
-                                                  .unlocked = true,
-                                                  .viaPlayButton = false,
-                                                  .levelUpPending = true,
-                                                  .outcome = Outcome::Stays,
-                                                  .refusals = 1},
-                                           TapRow{.name = "BlockedScreenChangesDropTheTapSilently",
-                                                  .street = 1,
-                                                  .unlocked = true,
-                                                  .viaPlayButton = false,
-                                                  .backDisabled = true,
-                                                  .outcome = Outcome::Stays},
-                                           TapRow{.name = "UnrelatedTutorialStepDropsTheTap",
-                                                  .street = 1,
-                                                  .unlocked = true,
-                                                  .viaPlayButton = false,
-                                                  .tutorialPlaying = true,
-                                                  .outcome = Outcome::Stays},
-                                           TapRow{.name = "PlayButtonOfUnlockedStreet",
-                                                  .street = 5,
-                                                  .unlocked = true,
-                                                  .viaPlayButton = true,
-                                                  .outcome = Outcome::LevelMap,
-                                                  .taps = 1},
-                                           TapRow{.name = "PlayButtonOfLockedStreetOpensItsPopup",
-                                                  .street = 5,
-                                                  .unlocked = false,
-                                                  .viaPlayButton = true,
-                                                  .outcome = Outcome::LockedPopup},
-                                           TapRow{.name = "SuperChefModeEntersALockedStreet",
-                                                  .street = 5,
-                                                  .unlocked = false,
-                                                  .viaPlayButton = true,
-                                                  .superChef = true,
-                                                  .outcome = Outcome::LevelMap,
-                                                  .taps = 1},
-                                           TapRow{.name = "SuperChefModeDoesNotOpenTheBakery",
-                                                  .street = 3,
-                                                  .unlocked = false,
-                                                  .viaPlayButton = true,
-                                                  .superChef = true,
-                                                  .outcome = Outcome::LockedPopup},
-                                           TapRow{.name = "BakeryInPelbinModeChangesScreenWithoutSound",
-                                                  .street = 3,
-                                                  .unlocked = false,
-                                                  .viaPlayButton = true,
-                                                  .pelbin = true,
-                                                  .outcome = Outcome::LevelMap},
-                                           TapRow{.name = "StreetPastTheBuiltOnesIsNotImplemented",
-                                                  .street = 21,
-                                                  .unlocked = false,
-                                                  .viaPlayButton = true,
-                                                  .outcome = Outcome::NotImplemented},
-                                           TapRow{.name = "IdPastTheFestivalIsNotImplemented",
-                                                  .street = 30,
-                                                  .unlocked = false,
-                                                  .viaPlayButton = true,
-                                                  .outcome = Outcome::NotImplemented}),
-                         [](const ::testing::TestParamInfo<TapRow>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Rows, StreetTapTest,
+              kitchenkit::Cases(TapRow{.name = "UnlockedStreetGoesToItsLevelMap",
+                                       .street = 1,
+                                       .unlocked = true,
+                                       .viaPlayButton = false,
+                                       .outcome = Outcome::LevelMap,
+                                       .taps = 1},
+                                TapRow{.name = "PastaAlwaysOpen",
+                                       .street = 0,
+                                       .unlocked = false,
+                                       .viaPlayButton = false,
+                                       .outcome = Outcome::LevelMap,
+                                       .taps = 1},
+                                TapRow{.name = "LockedStreetOpensItsPopupWithTheRefusalSound",
+                                       .street = 2,
+                                       .unlocked = false,
+                                       .viaPlayButton = false,
+                                       .outcome = Outcome::LockedPopup,
+                                       .refusals = 1},
+                                TapRow{.name = "LockedStreetBeforeTheWelcomeTutorialOnlyRefuses",
+                                       .street = 2,
+                                       .unlocked = false,
+                                       .viaPlayButton = false,
+                                       .welcomingDone = false,
+                                       .outcome = Outcome::Stays,
+                                       .refusals = 1},
+                                TapRow{.name = "PendingLevelUpKeepsTheMap",
+                                       .street = 1,
+                                       .unlocked = true,
+                                       .viaPlayButton = false,
+                                       .levelUpPending = true,
+                                       .outcome = Outcome::Stays,
+                                       .refusals = 1},
+                                TapRow{.name = "BlockedScreenChangesDropTheTapSilently",
+                                       .street = 1,
+                                       .unlocked = true,
+                                       .viaPlayButton = false,
+                                       .backDisabled = true,
+                                       .outcome = Outcome::Stays},
+                                TapRow{.name = "UnrelatedTutorialStepDropsTheTap",
+                                       .street = 1,
+                                       .unlocked = true,
+                                       .viaPlayButton = false,
+                                       .tutorialPlaying = true,
+                                       .outcome = Outcome::Stays},
+                                TapRow{.name = "PlayButtonOfUnlockedStreet",
+                                       .street = 5,
+                                       .unlocked = true,
+                                       .viaPlayButton = true,
+                                       .outcome = Outcome::LevelMap,
+                                       .taps = 1},
+                                TapRow{.name = "PlayButtonOfLockedStreetOpensItsPopup",
+                                       .street = 5,
+                                       .unlocked = false,
+                                       .viaPlayButton = true,
+                                       .outcome = Outcome::LockedPopup},
+                                TapRow{.name = "SuperChefModeEntersALockedStreet",
+                                       .street = 5,
+                                       .unlocked = false,
+                                       .viaPlayButton = true,
+                                       .superChef = true,
+                                       .outcome = Outcome::LevelMap,
+                                       .taps = 1},
+                                TapRow{.name = "SuperChefModeDoesNotOpenTheBakery",
+                                       .street = 3,
+                                       .unlocked = false,
+                                       .viaPlayButton = true,
+                                       .superChef = true,
+                                       .outcome = Outcome::LockedPopup},
+                                TapRow{.name = "BakeryInPelbinModeChangesScreenWithoutSound",
+                                       .street = 3,
+                                       .unlocked = false,
+                                       .viaPlayButton = true,
+                                       .pelbin = true,
+                                       .outcome = Outcome::LevelMap},
+                                TapRow{.name = "StreetPastTheBuiltOnesIsNotImplemented",
+                                       .street = 21,
+                                       .unlocked = false,
+                                       .viaPlayButton = true,
+                                       .outcome = Outcome::NotImplemented},
+                                TapRow{.name = "IdPastTheFestivalIsNotImplemented",
+                                       .street = 30,
+                                       .unlocked = false,
+                                       .viaPlayButton = true,
+                                       .outcome = Outcome::NotImplemented}),
+              [](const ::testing::TestParamInfo<TapRow>& p) { return std::string(p.param.name); });
 
 TEST_F(CityMapTest, LockedStreetPopupShowsPricesLevelAndDownloadSize) {
   PlayerExperience::set_PL(5);

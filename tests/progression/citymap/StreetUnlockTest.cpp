@@ -6,6 +6,7 @@
 
 #include "CityMapTestSupport.h"
 #include "engine/text/DateTime.h"
+#include "support/CaseTables.h"
 
 namespace citymap_test {
 namespace {
@@ -40,9 +41,9 @@ struct ShortRow {
   int storeTab;  // the not-enough popup's store tab afterwards
 };
 
-class ShortWalletTest : public UnlockTest, public ::testing::WithParamInterface<ShortRow> {};
+class ShortWalletTest : public UnlockTest, public kitchenkit::WithCase<ShortRow> {};
 
-TEST_P(ShortWalletTest, MissingCurrencyGoesToTheStoreAndUnlocksNothing) {
+KITCHEN_TEST_P(ShortWalletTest, MissingCurrencyGoesToTheStoreAndUnlocksNothing) {
   const ShortRow& row = GetParam();
   OpenPopupOf(2, row.coins, row.gems);  // 10000 coins and 20 gems
   map->storeID = 7;
@@ -65,11 +66,11 @@ TEST_P(ShortWalletTest, MissingCurrencyGoesToTheStoreAndUnlocksNothing) {
   EXPECT_EQ(analytics->Count(CitySelectionState::kCurrencySunkEvent), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ShortWalletTest,
-                         ::testing::Values(ShortRow{"CoinsShort", 4000, 50, PackType::CoinsPack, 6000, 0},
-                                           ShortRow{"GemsShort", 12000, 5, PackType::GemsPack, 15, 1},
-                                           ShortRow{"BothShort", 4000, 5, PackType::Combo, 0, 7}),
-                         [](const ::testing::TestParamInfo<ShortRow>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Rows, ShortWalletTest,
+              kitchenkit::Cases(ShortRow{"CoinsShort", 4000, 50, PackType::CoinsPack, 6000, 0},
+                                ShortRow{"GemsShort", 12000, 5, PackType::GemsPack, 15, 1},
+                                ShortRow{"BothShort", 4000, 5, PackType::Combo, 0, 7}),
+              [](const ::testing::TestParamInfo<ShortRow>& p) { return std::string(p.param.name); });
 
 TEST_F(UnlockTest, MiniStoreTakesTheShortWalletWhenEnabled) {
   store->miniStoreEnabled = true;

@@ -15,6 +15,7 @@
 #include "contracts/events/Carnival.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/GameObject.h"
+#include "support/CaseTables.h"
 
 namespace levelmap_test {
 namespace {
@@ -139,9 +140,9 @@ struct StreetRowCase {
 
 void PrintTo(const StreetRowCase& c, std::ostream* os) { *os << c.name; }
 
-class SeasonalRewardRowTest : public LevelMapBackKeyTest, public ::testing::WithParamInterface<StreetRowCase> {};
+class SeasonalRewardRowTest : public LevelMapBackKeyTest, public kitchenkit::WithCase<StreetRowCase> {};
 
-TEST_P(SeasonalRewardRowTest, TheSeasonalRewardTakesTheKeyOnTheFirstStreetOnly) {
+KITCHEN_TEST_P(SeasonalRewardRowTest, TheSeasonalRewardTakesTheKeyOnTheFirstStreetOnly) {
   const StreetRowCase& c = GetParam();
   BuildAndEnter(c.street);
   seasonalReward->popup = true;
@@ -150,16 +151,15 @@ TEST_P(SeasonalRewardRowTest, TheSeasonalRewardTakesTheKeyOnTheFirstStreetOnly) 
   EXPECT_EQ(LeftTheMap(), !c.claimed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Streets, SeasonalRewardRowTest,
-                         ::testing::Values(StreetRowCase{"FirstStreet", 0, true},
-                                           StreetRowCase{"AnotherStreet", 4, false}),
-                         [](const ::testing::TestParamInfo<StreetRowCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Streets, SeasonalRewardRowTest,
+              kitchenkit::Cases(StreetRowCase{"FirstStreet", 0, true}, StreetRowCase{"AnotherStreet", 4, false}),
+              [](const ::testing::TestParamInfo<StreetRowCase>& p) { return std::string(p.param.name); });
 
 // The location-discount popup takes the key on the first street only, and
 // before the piggy bank's popups further down the order.
-class LocationDiscountRowTest : public LevelMapBackKeyTest, public ::testing::WithParamInterface<StreetRowCase> {};
+class LocationDiscountRowTest : public LevelMapBackKeyTest, public kitchenkit::WithCase<StreetRowCase> {};
 
-TEST_P(LocationDiscountRowTest, TheLocationDiscountPopupTakesTheKeyOnTheFirstStreetOnly) {
+KITCHEN_TEST_P(LocationDiscountRowTest, TheLocationDiscountPopupTakesTheKeyOnTheFirstStreetOnly) {
   const StreetRowCase& c = GetParam();
   BuildAndEnter(c.street);
   GameObject* parent = Child("LocationDiscountPopUpParent", nullptr);
@@ -175,10 +175,9 @@ TEST_P(LocationDiscountRowTest, TheLocationDiscountPopupTakesTheKeyOnTheFirstStr
   EXPECT_FALSE(LeftTheMap());
 }
 
-INSTANTIATE_TEST_SUITE_P(Streets, LocationDiscountRowTest,
-                         ::testing::Values(StreetRowCase{"FirstStreet", 0, true},
-                                           StreetRowCase{"AnotherStreet", 4, false}),
-                         [](const ::testing::TestParamInfo<StreetRowCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Streets, LocationDiscountRowTest,
+              kitchenkit::Cases(StreetRowCase{"FirstStreet", 0, true}, StreetRowCase{"AnotherStreet", 4, false}),
+              [](const ::testing::TestParamInfo<StreetRowCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelMapBackKeyTest, AnOpenQuestsPanelGetsTheKeyAfterTheTapSoundInsteadOfTheCityMap) {
   BuildAndEnter(0);

@@ -16,6 +16,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Text.h"
+#include "support/CaseTables.h"
 
 namespace levelmap_test {
 namespace {
@@ -62,9 +63,9 @@ struct OfferCase {
 
 void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 
-class DiscountOfferTest : public LevelMapCountdownsTest, public ::testing::WithParamInterface<OfferCase> {};
+class DiscountOfferTest : public LevelMapCountdownsTest, public kitchenkit::WithCase<OfferCase> {};
 
-TEST_P(DiscountOfferTest, TheDiscountIsOfferedOnceOnTheFirstStreetToAPlayerOfItsLevel) {
+KITCHEN_TEST_P(DiscountOfferTest, TheDiscountIsOfferedOnceOnTheFirstStreetToAPlayerOfItsLevel) {
   const OfferCase& c = GetParam();
   BuildWithPopup();
   Eligible();
@@ -82,15 +83,15 @@ TEST_P(DiscountOfferTest, TheDiscountIsOfferedOnceOnTheFirstStreetToAPlayerOfIts
   EXPECT_FALSE(ShownSelf(map->locationDiscountPopUp.get()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Guards, DiscountOfferTest,
-    ::testing::Values(OfferCase{"EveryConditionHolds", [] {}, 0, true},
-                      OfferCase{"TheStreetIsUnlocked", [] { Global::citiesUnlocked[6] = true; }, 0, false},
-                      OfferCase{"ThePlayerIsBelowItsLevel", [] { PlayerExperience::set_PL(4); }, 0, false},
-                      OfferCase{"OfferedBefore", [] { Global::set_IsLocationDiscountShown(true); }, 0, false},
-                      OfferCase{"AnotherStreetsMap", [] {}, 3, false},
-                      OfferCase{"DiscountsAreOff", [] { Global::isDiscountAvailableForCity = false; }, 0, false}),
-    [](const ::testing::TestParamInfo<OfferCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Guards, DiscountOfferTest,
+              kitchenkit::Cases(OfferCase{"EveryConditionHolds", [] {}, 0, true},
+                                OfferCase{"TheStreetIsUnlocked", [] { Global::citiesUnlocked[6] = true; }, 0, false},
+                                OfferCase{"ThePlayerIsBelowItsLevel", [] { PlayerExperience::set_PL(4); }, 0, false},
+                                OfferCase{"OfferedBefore", [] { Global::set_IsLocationDiscountShown(true); }, 0, false},
+                                OfferCase{"AnotherStreetsMap", [] {}, 3, false},
+                                OfferCase{"DiscountsAreOff", [] { Global::isDiscountAvailableForCity = false; }, 0,
+                                          false}),
+              [](const ::testing::TestParamInfo<OfferCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelMapCountdownsTest, TheCountdownShowsTheTimeLeftAndEndsTheDiscountLeavingThePopupShown) {
   BuildWithPopup();

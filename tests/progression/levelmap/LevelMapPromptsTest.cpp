@@ -16,6 +16,7 @@
 #include "contracts/Achievements.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/text/DateTime.h"
+#include "support/CaseTables.h"
 
 namespace levelmap_test {
 namespace {
@@ -65,9 +66,9 @@ struct InterstitialCase {
 
 void PrintTo(const InterstitialCase& c, std::ostream* os) { *os << c.name; }
 
-class InterstitialRuleTest : public LevelMapPromptsTest, public ::testing::WithParamInterface<InterstitialCase> {};
+class InterstitialRuleTest : public LevelMapPromptsTest, public kitchenkit::WithCase<InterstitialCase> {};
 
-TEST_P(InterstitialRuleTest, TheMapMayShowAnInterstitialOnlyWhenEveryConditionHolds) {
+KITCHEN_TEST_P(InterstitialRuleTest, TheMapMayShowAnInterstitialOnlyWhenEveryConditionHolds) {
   Build();
   PlayerExperience::set_PL(5);
   Global::set_LevelAttemptCountInSession(2);
@@ -75,9 +76,9 @@ TEST_P(InterstitialRuleTest, TheMapMayShowAnInterstitialOnlyWhenEveryConditionHo
   EXPECT_EQ(map->CanShowInterstitial(), GetParam().can);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Rule, InterstitialRuleTest,
-    ::testing::Values(
+    kitchenkit::Cases(
         InterstitialCase{"EnoughAttemptsAtTheLevel", [](LevelMapPromptsTest&) {}, true},
         InterstitialCase{"OneAttemptShort", [](LevelMapPromptsTest&) { Global::set_LevelAttemptCountInSession(1); },
                          false},
@@ -176,9 +177,9 @@ struct Level2Case {
 
 void PrintTo(const Level2Case& c, std::ostream* os) { *os << c.name; }
 
-class Level2PromptTest : public LevelMapPromptsTest, public ::testing::WithParamInterface<Level2Case> {};
+class Level2PromptTest : public LevelMapPromptsTest, public kitchenkit::WithCase<Level2Case> {};
 
-TEST_P(Level2PromptTest, AfterLevel1IsWonTheMapAsksForLevel2) {
+KITCHEN_TEST_P(Level2PromptTest, AfterLevel1IsWonTheMapAsksForLevel2) {
   const Level2Case& c = GetParam();
   SaveStars(0, {3});
   Global::set_isWelcomingOnBoardingDone(true);
@@ -198,10 +199,10 @@ TEST_P(Level2PromptTest, AfterLevel1IsWonTheMapAsksForLevel2) {
   EXPECT_TRUE(Global::isGamePlayState);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Level2PromptTest,
-                         ::testing::Values(Level2Case{"AchievementLessonDone", true, true},
-                                           Level2Case{"AchievementLessonStillDue", false, false}),
-                         [](const ::testing::TestParamInfo<Level2Case>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Cases, Level2PromptTest,
+              kitchenkit::Cases(Level2Case{"AchievementLessonDone", true, true},
+                                Level2Case{"AchievementLessonStillDue", false, false}),
+              [](const ::testing::TestParamInfo<Level2Case>& p) { return std::string(p.param.name); });
 
 // Without an achievements screen the achievement lesson never comes: the
 // level-2 prompt then comes on the way from level 1's result only, and a
@@ -299,9 +300,9 @@ struct CalloutCase {
 
 void PrintTo(const CalloutCase& c, std::ostream* os) { *os << c.name; }
 
-class DailyChallengeCalloutTest : public LevelMapPromptsTest, public ::testing::WithParamInterface<CalloutCase> {};
+class DailyChallengeCalloutTest : public LevelMapPromptsTest, public kitchenkit::WithCase<CalloutCase> {};
 
-TEST_P(DailyChallengeCalloutTest, AnEligibleAnswerMarksTheTrucksLevel) {
+KITCHEN_TEST_P(DailyChallengeCalloutTest, AnEligibleAnswerMarksTheTrucksLevel) {
   const CalloutCase& c = GetParam();
   Build();
   Global::cityID = c.street;
@@ -315,11 +316,11 @@ TEST_P(DailyChallengeCalloutTest, AnEligibleAnswerMarksTheTrucksLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Streets, DailyChallengeCalloutTest,
-                         ::testing::Values(CalloutCase{"AStreetUnderWay", 2, 7, true},
-                                           CalloutCase{"AFinishedStreet", 2, 40, false},
-                                           CalloutCase{"TheFestivalStreet", 24, 0, false}),
-                         [](const ::testing::TestParamInfo<CalloutCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Streets, DailyChallengeCalloutTest,
+              kitchenkit::Cases(CalloutCase{"AStreetUnderWay", 2, 7, true},
+                                CalloutCase{"AFinishedStreet", 2, 40, false},
+                                CalloutCase{"TheFestivalStreet", 24, 0, false}),
+              [](const ::testing::TestParamInfo<CalloutCase>& p) { return std::string(p.param.name); });
 
 struct RecordingChallenge : FakeDailyChallenge {
   bool manager = true;

@@ -19,6 +19,7 @@
 #include "contracts/UpgradeCatalogue.h"
 #include "engine/input/Input.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/CaseTables.h"
 
 namespace levelmap_test {
 namespace {
@@ -220,9 +221,9 @@ struct BackCase {
 
 void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
 
-class BackKeyStaysTest : public LevelMapScreenTest, public ::testing::WithParamInterface<BackCase> {};
+class BackKeyStaysTest : public LevelMapScreenTest, public kitchenkit::WithCase<BackCase> {};
 
-TEST_P(BackKeyStaysTest, TheBackKeyDoesNotLeaveTheMap) {
+KITCHEN_TEST_P(BackKeyStaysTest, TheBackKeyDoesNotLeaveTheMap) {
   const BackCase& c = GetParam();
   Build();
   Enter(0);
@@ -235,19 +236,20 @@ TEST_P(BackKeyStaysTest, TheBackKeyDoesNotLeaveTheMap) {
   EXPECT_EQ(Global::isTapped, c.tapped);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BackKeyStaysTest,
-    ::testing::Values(
-        BackCase{"TutorialStepCountsItAsATap", [](LevelMapScreenTest& f) { f.tutorial->playing = true; }, true},
-        BackCase{"WhileTheCurtainRuns", [](LevelMapScreenTest&) { MenuSystem::isBackDisabled = true; }, false},
-        BackCase{"OnTheFestivalStreet", [](LevelMapScreenTest&) { Global::cityID = 24; }, false},
-        BackCase{"APopupOfALaterFeatureTakesIt",
-                 [](LevelMapScreenTest& f) {
-                   auto offers = f.Provide<contracts::Offers>(std::make_shared<FakeOffers>());
-                   offers->starterPackTakesBack = true;
-                 },
-                 false}),
-    [](const ::testing::TestParamInfo<BackCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Cases, BackKeyStaysTest,
+              kitchenkit::Cases(BackCase{"TutorialStepCountsItAsATap",
+                                         [](LevelMapScreenTest& f) { f.tutorial->playing = true; }, true},
+                                BackCase{"WhileTheCurtainRuns",
+                                         [](LevelMapScreenTest&) { MenuSystem::isBackDisabled = true; }, false},
+                                BackCase{"OnTheFestivalStreet", [](LevelMapScreenTest&) { Global::cityID = 24; },
+                                         false},
+                                BackCase{"APopupOfALaterFeatureTakesIt",
+                                         [](LevelMapScreenTest& f) {
+                                           auto offers = f.Provide<contracts::Offers>(std::make_shared<FakeOffers>());
+                                           offers->starterPackTakesBack = true;
+                                         },
+                                         false}),
+              [](const ::testing::TestParamInfo<BackCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelMapScreenTest, TheEscapeKeyReachesTheBackKeyOnlyWhileTheMapIsEntered) {
   Build();

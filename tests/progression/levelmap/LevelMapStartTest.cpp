@@ -11,6 +11,7 @@
 
 #include "LevelMapTestSupport.h"
 #include "gameplay/level/data/LevelData.h"
+#include "support/CaseTables.h"
 
 namespace levelmap_test {
 namespace {
@@ -36,7 +37,7 @@ struct NumberingCase {
 
 void PrintTo(const NumberingCase& c, std::ostream* os) { *os << c.name; }
 
-class LevelNumberingTest : public LevelMapStartTest, public ::testing::WithParamInterface<NumberingCase> {
+class LevelNumberingTest : public LevelMapStartTest, public kitchenkit::WithCase<NumberingCase> {
  public:
   static void Carnival(LevelMapTest&) {
     Global::isChallangeUnlocked[2] = true;
@@ -48,7 +49,7 @@ class LevelNumberingTest : public LevelMapStartTest, public ::testing::WithParam
   }
 };
 
-TEST_P(LevelNumberingTest, ATappedLevelIsNumberedForTheShownTrack) {
+KITCHEN_TEST_P(LevelNumberingTest, ATappedLevelIsNumberedForTheShownTrack) {
   const NumberingCase& c = GetParam();
   BuildAndEnter(c.street);
   if (c.arrange) c.arrange(*this);
@@ -64,23 +65,22 @@ TEST_P(LevelNumberingTest, ATappedLevelIsNumberedForTheShownTrack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tracks, LevelNumberingTest,
-    ::testing::Values(NumberingCase{"PastaStreetFirstLevel", nullptr, 0, 0, 1, 0, 0, 0, 0, 0},
-                      NumberingCase{"Street3Level12", nullptr, 3, 11, 12, 0, 0, 131, 0, 0},
-                      NumberingCase{"LastStreetLastLevel", nullptr, 23, 39, 40, 0, 0, 959, 0, 0},
-                      NumberingCase{"FestivalStreet", nullptr, 24, 4, 5, 0, 0, 4, 0, 0},
-                      NumberingCase{"SecondFestivalSlot", nullptr, 25, 0, 1, 0, 0, 15, 0, 0},
-                      NumberingCase{"CarnivalTrack", LevelNumberingTest::Carnival, 2, 3, 0, 4, 0, 0, 33, 0},
-                      NumberingCase{"SeasonalTrack", LevelNumberingTest::Seasonal, 5, 3, 0, 4, 4, 0, 0, 3},
-                      // Both conditions: the map shows the seasonal track, so the tap is a seasonal level.
-                      NumberingCase{"SeasonalWinsOverCarnival",
-                                    [](LevelMapTest& f) {
-                                      LevelNumberingTest::Carnival(f);
-                                      LevelNumberingTest::Seasonal(f);
-                                    },
-                                    2, 3, 0, 4, 4, 0, 0, 3}),
-    [](const ::testing::TestParamInfo<NumberingCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Tracks, LevelNumberingTest,
+              kitchenkit::Cases(NumberingCase{"PastaStreetFirstLevel", nullptr, 0, 0, 1, 0, 0, 0, 0, 0},
+                                NumberingCase{"Street3Level12", nullptr, 3, 11, 12, 0, 0, 131, 0, 0},
+                                NumberingCase{"LastStreetLastLevel", nullptr, 23, 39, 40, 0, 0, 959, 0, 0},
+                                NumberingCase{"FestivalStreet", nullptr, 24, 4, 5, 0, 0, 4, 0, 0},
+                                NumberingCase{"SecondFestivalSlot", nullptr, 25, 0, 1, 0, 0, 15, 0, 0},
+                                NumberingCase{"CarnivalTrack", LevelNumberingTest::Carnival, 2, 3, 0, 4, 0, 0, 33, 0},
+                                NumberingCase{"SeasonalTrack", LevelNumberingTest::Seasonal, 5, 3, 0, 4, 4, 0, 0, 3},
+                                // Both conditions: the map shows the seasonal track, so the tap is a seasonal level.
+                                NumberingCase{"SeasonalWinsOverCarnival",
+                                              [](LevelMapTest& f) {
+                                                LevelNumberingTest::Carnival(f);
+                                                LevelNumberingTest::Seasonal(f);
+                                              },
+                                              2, 3, 0, 4, 4, 0, 0, 3}),
+              [](const ::testing::TestParamInfo<NumberingCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelMapStartTest, TheFirstLevelStartsAndTheCurtainLeadsIntoTheStreetsScene) {
   BuildAndEnter(0);
@@ -146,9 +146,9 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
-class RefusalTest : public LevelMapStartTest, public ::testing::WithParamInterface<RefusalCase> {};
+class RefusalTest : public LevelMapStartTest, public kitchenkit::WithCase<RefusalCase> {};
 
-TEST_P(RefusalTest, NothingStarts) {
+KITCHEN_TEST_P(RefusalTest, NothingStarts) {
   const RefusalCase& c = GetParam();
   BuildAndEnter(0);
   c.arrange(*this);
@@ -161,26 +161,25 @@ TEST_P(RefusalTest, NothingStarts) {
   EXPECT_EQ(Played(SoundState::SFX_BUTTON_TAP_DISABLE), c.disabledSounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Taps, RefusalTest,
-    ::testing::Values(RefusalCase{"WhileTheCurtainRuns", [](LevelMapStartTest&) { MenuSystem::isBackDisabled = true; },
-                                  0, false, 0},
-                      RefusalCase{"NegativeIndexEvenDuringATutorialStep",
-                                  [](LevelMapStartTest& f) {
-                                    f.tutorial->playing = true;
-                                    f.tutorial->step = static_cast<int>(LevelSelection::kTapLevel1Again);
-                                  },
-                                  -1, false, 0},
-                      RefusalCase{"DuringTheLevelUpScreen",
-                                  [](LevelMapStartTest&) { Global::set_isPlayerLevelUp(true); }, 0, true, 1},
-                      RefusalCase{"FirstLevelDuringAnotherTutorialStep",
-                                  [](LevelMapStartTest& f) {
-                                    f.tutorial->playing = true;
-                                    f.tutorial->step = 40;
-                                  },
-                                  0, true, 0},
-                      RefusalCase{"SecondLevelWithTheFirstUnwon", [](LevelMapStartTest&) {}, 1, true, 1}),
-    [](const ::testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Taps, RefusalTest,
+              kitchenkit::Cases(RefusalCase{"WhileTheCurtainRuns",
+                                            [](LevelMapStartTest&) { MenuSystem::isBackDisabled = true; }, 0, false, 0},
+                                RefusalCase{"NegativeIndexEvenDuringATutorialStep",
+                                            [](LevelMapStartTest& f) {
+                                              f.tutorial->playing = true;
+                                              f.tutorial->step = static_cast<int>(LevelSelection::kTapLevel1Again);
+                                            },
+                                            -1, false, 0},
+                                RefusalCase{"DuringTheLevelUpScreen",
+                                            [](LevelMapStartTest&) { Global::set_isPlayerLevelUp(true); }, 0, true, 1},
+                                RefusalCase{"FirstLevelDuringAnotherTutorialStep",
+                                            [](LevelMapStartTest& f) {
+                                              f.tutorial->playing = true;
+                                              f.tutorial->step = 40;
+                                            },
+                                            0, true, 0},
+                                RefusalCase{"SecondLevelWithTheFirstUnwon", [](LevelMapStartTest&) {}, 1, true, 1}),
+              [](const ::testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelMapStartTest, OfflineAnEventLevelShowsTheOnlineNoticeAndNumbersNothing) {
   BuildAndEnter(2);
@@ -266,9 +265,9 @@ struct CarriedTapCase {
 
 void PrintTo(const CarriedTapCase& c, std::ostream* os) { *os << c.name; }
 
-class CarriedTapTest : public LevelMapStartTest, public ::testing::WithParamInterface<CarriedTapCase> {};
+class CarriedTapTest : public LevelMapStartTest, public kitchenkit::WithCase<CarriedTapCase> {};
 
-TEST_P(CarriedTapTest, ATapOnTheMapUnderTheCityMapsClosingCurtainIsServedByTheReloadedMap) {
+KITCHEN_TEST_P(CarriedTapTest, ATapOnTheMapUnderTheCityMapsClosingCurtainIsServedByTheReloadedMap) {
   const CarriedTapCase& c = GetParam();
   BuildAndEnter(0);
   Global::loadLevelSelectionScreen = c.intoThisMap;
@@ -297,10 +296,10 @@ TEST_P(CarriedTapTest, ATapOnTheMapUnderTheCityMapsClosingCurtainIsServedByTheRe
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reloads, CarriedTapTest,
-                         ::testing::Values(CarriedTapCase{"IntoTheSameStreetsMap", true, 0, true},
-                                           CarriedTapCase{"WhileTheMapIsLeft", false, 0, false},
-                                           CarriedTapCase{"IntoAnotherStreetsMap", true, 3, false}));
+KITCHEN_CASES(Reloads, CarriedTapTest,
+              kitchenkit::Cases(CarriedTapCase{"IntoTheSameStreetsMap", true, 0, true},
+                                CarriedTapCase{"WhileTheMapIsLeft", false, 0, false},
+                                CarriedTapCase{"IntoAnotherStreetsMap", true, 3, false}));
 
 // A curtain that closes because a level was already chosen keeps no second tap.
 TEST_F(LevelMapStartTest, ATapWhileTheCurtainClosesIntoALevelIsNotKept) {

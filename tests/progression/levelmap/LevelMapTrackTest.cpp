@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LevelMapTestSupport.h"
+#include "support/CaseTables.h"
 
 namespace levelmap_test {
 namespace {
@@ -127,9 +128,9 @@ struct TamperedCase {
 
 void PrintTo(const TamperedCase& c, std::ostream* os) { *os << c.name; }
 
-class TamperedPointersTest : public LevelMapTrackTest, public ::testing::WithParamInterface<TamperedCase> {};
+class TamperedPointersTest : public LevelMapTrackTest, public kitchenkit::WithCase<TamperedCase> {};
 
-TEST_P(TamperedPointersTest, PointersOfAnOldOrTamperedSaveAreHeldToTheStreet) {
+KITCHEN_TEST_P(TamperedPointersTest, PointersOfAnOldOrTamperedSaveAreHeldToTheStreet) {
   const TamperedCase& c = GetParam();
   SaveStars(0, c.stars);
   SavePointers(0, c.current, c.next);
@@ -141,15 +142,15 @@ TEST_P(TamperedPointersTest, PointersOfAnOldOrTamperedSaveAreHeldToTheStreet) {
   EXPECT_LE(Global::currentLevelNo[0], 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, TamperedPointersTest,
-                         ::testing::Values(TamperedCase{"NegativeAndFarBeyond", -5, 1000, {3, 3}, {2}},
-                                           TamperedCase{"BothFarBeyondNothingWon", 99, 99, {}, {0}},
-                                           TamperedCase{"CurrentBeyondTheRowShowsNoTruck", 77, 2, {3, 3}, {}}),
-                         [](const ::testing::TestParamInfo<TamperedCase>& p) { return std::string(p.param.name); });
+KITCHEN_CASES(Saves, TamperedPointersTest,
+              kitchenkit::Cases(TamperedCase{"NegativeAndFarBeyond", -5, 1000, {3, 3}, {2}},
+                                TamperedCase{"BothFarBeyondNothingWon", 99, 99, {}, {0}},
+                                TamperedCase{"CurrentBeyondTheRowShowsNoTruck", 77, 2, {3, 3}, {}}),
+              [](const ::testing::TestParamInfo<TamperedCase>& p) { return std::string(p.param.name); });
 
-class BalloonRiseTest : public LevelMapTrackTest, public ::testing::WithParamInterface<int> {};
+class BalloonRiseTest : public LevelMapTrackTest, public kitchenkit::WithCase<int> {};
 
-TEST_P(BalloonRiseTest, TheTeleportPuffWaitsOverTheTruckHigherOverTheBalloon) {
+KITCHEN_TEST_P(BalloonRiseTest, TheTeleportPuffWaitsOverTheTruckHigherOverTheBalloon) {
   const int street = GetParam();
   SaveStars(street, {3, 3});
   SavePointers(street, 2, 2);
@@ -162,7 +163,7 @@ TEST_P(BalloonRiseTest, TheTeleportPuffWaitsOverTheTruckHigherOverTheBalloon) {
   EXPECT_FLOAT_EQ(puff->localPosition().y - truck->localPosition().y, street == 9 ? 130.0f : 26.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Streets, BalloonRiseTest, ::testing::Values(0, 9));
+KITCHEN_CASES(Streets, BalloonRiseTest, kitchenkit::Cases(0, 9));
 
 TEST_F(LevelMapTrackTest, WithALeagueOnThisStreetEveryScrollGoesToTheLeagueLevel) {
   leagues->leagueStreet = 0;

@@ -14,6 +14,7 @@
 #include "contracts/LevelResult.h"
 #include "contracts/Tutorial.h"
 #include "gameplay/level/handover/HandOverLinks.h"
+#include "support/CaseTables.h"
 
 namespace results_test {
 namespace {
@@ -105,9 +106,9 @@ struct StarsCase {
 // A stable description keeps the discovered test names the same from run to run.
 void PrintTo(const StarsCase& c, std::ostream* os) { *os << c.lit << " lit over a best of " << c.previousBest; }
 
-class ResultStarsTest : public ResultTest, public testing::WithParamInterface<StarsCase> {};
+class ResultStarsTest : public ResultTest, public kitchenkit::WithCase<StarsCase> {};
 
-TEST_P(ResultStarsTest, TheSavedStarsKeepTheBestResult) {
+KITCHEN_TEST_P(ResultStarsTest, TheSavedStarsKeepTheBestResult) {
   const StarsCase c = GetParam();
   SetNormalLevel(2, 7);
   const int slot = GameManager::levelNumber;
@@ -122,9 +123,9 @@ TEST_P(ResultStarsTest, TheSavedStarsKeepTheBestResult) {
   EXPECT_EQ(Global::earnedStars, c.lit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stars, ResultStarsTest,
-                         testing::Values(StarsCase{1, 0, 1}, StarsCase{2, 1, 2}, StarsCase{3, 0, 3}, StarsCase{3, 2, 3},
-                                         StarsCase{1, 3, 3}, StarsCase{2, 3, 3}, StarsCase{0, 2, 2}));
+KITCHEN_CASES(Stars, ResultStarsTest,
+              kitchenkit::Cases(StarsCase{1, 0, 1}, StarsCase{2, 1, 2}, StarsCase{3, 0, 3}, StarsCase{3, 2, 3},
+                                StarsCase{1, 3, 3}, StarsCase{2, 3, 3}, StarsCase{0, 2, 2}));
 
 struct UnlockCase {
   const char* name;
@@ -135,9 +136,9 @@ struct UnlockCase {
 };
 void PrintTo(const UnlockCase& c, std::ostream* os) { *os << c.name; }
 
-class ResultUnlockTest : public ResultTest, public testing::WithParamInterface<UnlockCase> {};
+class ResultUnlockTest : public ResultTest, public kitchenkit::WithCase<UnlockCase> {};
 
-TEST_P(ResultUnlockTest, WinningMovesTheStreetsUnlockPointerOnlyPastTheNewestLevel) {
+KITCHEN_TEST_P(ResultUnlockTest, WinningMovesTheStreetsUnlockPointerOnlyPastTheNewestLevel) {
   const UnlockCase c = GetParam();
   Global::totalLevelsPerCity[2] = 30;
   Global::latestLevelUnlocked[2] = c.latest;
@@ -155,11 +156,11 @@ TEST_P(ResultUnlockTest, WinningMovesTheStreetsUnlockPointerOnlyPastTheNewestLev
   EXPECT_EQ(Global::latestLevelUnlocked[2], c.expected);  // saved
 }
 
-INSTANTIATE_TEST_SUITE_P(Unlock, ResultUnlockTest,
-                         testing::Values(UnlockCase{"NewestLevel", 7, 7, 8, true},
-                                         UnlockCase{"ReplayOfAnOldLevel", 8, 3, 8, false},
-                                         UnlockCase{"LastLevelOfTheStreet", 30, 30, 30, false}),
-                         CaseName<UnlockCase>);
+KITCHEN_CASES(Unlock, ResultUnlockTest,
+              kitchenkit::Cases(UnlockCase{"NewestLevel", 7, 7, 8, true},
+                                UnlockCase{"ReplayOfAnOldLevel", 8, 3, 8, false},
+                                UnlockCase{"LastLevelOfTheStreet", 30, 30, 30, false}),
+              CaseName<UnlockCase>);
 
 TEST_F(ResultTest, AFailedLevelLeavesTheProgressAloneAndShowsTheButtons) {
   SetNormalLevel(2, 7);
@@ -352,9 +353,9 @@ struct KitchenCase {
 };
 void PrintTo(const KitchenCase& c, std::ostream* os) { *os << c.name; }
 
-class ResultKitchenTest : public ResultTest, public testing::WithParamInterface<KitchenCase> {};
+class ResultKitchenTest : public ResultTest, public kitchenkit::WithCase<KitchenCase> {};
 
-TEST_P(ResultKitchenTest, TheKitchensLeftoverActivityStops) {
+KITCHEN_TEST_P(ResultKitchenTest, TheKitchensLeftoverActivityStops) {
   const KitchenCase c = GetParam();
   Global::set_IsAutoCookerEnabledForTacoStreet(c.autoCooker);
   SetNormalLevel(c.street, 2);
@@ -368,13 +369,13 @@ TEST_P(ResultKitchenTest, TheKitchensLeftoverActivityStops) {
   EXPECT_EQ(kitchenCalls, c.calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Kitchens, ResultKitchenTest,
-    testing::Values(KitchenCase{"IceCream", 9, false, {"ice cream audio"}},
-                    KitchenCase{"TacoAutoCooker", 16, true, {"taco auto-cooker"}},
-                    KitchenCase{
-                        "TacoMakers", 16, false, {"taco maker 0", "taco maker 1", "taco maker 2", "taco maker 3"}},
-                    KitchenCase{"Pizza", 1, false, {}}),
+    kitchenkit::Cases(KitchenCase{"IceCream", 9, false, {"ice cream audio"}},
+                      KitchenCase{"TacoAutoCooker", 16, true, {"taco auto-cooker"}},
+                      KitchenCase{
+                          "TacoMakers", 16, false, {"taco maker 0", "taco maker 1", "taco maker 2", "taco maker 3"}},
+                      KitchenCase{"Pizza", 1, false, {}}),
     CaseName<KitchenCase>);
 
 // --- routed away --------------------------------------------------------------------------------
@@ -404,9 +405,9 @@ struct StarLevelCase {
 };
 void PrintTo(const StarLevelCase& c, std::ostream* os) { *os << c.name; }
 
-class ResultStarLevelTest : public ResultTest, public testing::WithParamInterface<StarLevelCase> {};
+class ResultStarLevelTest : public ResultTest, public kitchenkit::WithCase<StarLevelCase> {};
 
-TEST_P(ResultStarLevelTest, AStarLevelGoesToTheReplayResultUnlessPlayedAsACarnivalLevel) {
+KITCHEN_TEST_P(ResultStarLevelTest, AStarLevelGoesToTheReplayResultUnlessPlayedAsACarnivalLevel) {
   const StarLevelCase c = GetParam();
   SetStarLevel(3);
   Global::isChallengeEnabled[3] = c.challengeEnabled;
@@ -428,11 +429,11 @@ TEST_P(ResultStarLevelTest, AStarLevelGoesToTheReplayResultUnlessPlayedAsACarniv
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(StarLevels, ResultStarLevelTest,
-                         testing::Values(StarLevelCase{"NoChallenge", false, true, true},
-                                         StarLevelCase{"ChallengeButPlayButton", true, true, true},
-                                         StarLevelCase{"CarnivalShortcut", true, false, false}),
-                         CaseName<StarLevelCase>);
+KITCHEN_CASES(StarLevels, ResultStarLevelTest,
+              kitchenkit::Cases(StarLevelCase{"NoChallenge", false, true, true},
+                                StarLevelCase{"ChallengeButPlayButton", true, true, true},
+                                StarLevelCase{"CarnivalShortcut", true, false, false}),
+              CaseName<StarLevelCase>);
 
 TEST_F(ResultTest, SuperChefModeHandsItsResultOverOnce) {
   auto* chefScreen = hostObject->AddComponent<RecordingScreen>();

@@ -36,6 +36,7 @@
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/results/ResultsTestSupport.h"
+#include "support/CaseTables.h"
 
 namespace results_test {
 namespace {
@@ -300,9 +301,9 @@ struct NextCase {
   const char* destination;
 };
 
-class NextScreenTest : public ExitsTest, public testing::WithParamInterface<NextCase> {};
+class NextScreenTest : public ExitsTest, public kitchenkit::WithCase<NextCase> {};
 
-TEST_P(NextScreenTest, ChoosesTheScreenOfTheTable) {
+KITCHEN_TEST_P(NextScreenTest, ChoosesTheScreenOfTheTable) {
   GetParam().arrange(*this);
   result->ExitInGame();
   EXPECT_EQ(Destination(), GetParam().destination);
@@ -315,9 +316,9 @@ void WinStreet(int s) {
   for (int i = 0; i < 40; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(s * 40 + i)] = 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Table, NextScreenTest,
-    testing::Values(
+    kitchenkit::Cases(
         NextCase{"ExteriorEveryFifthLevel",
                  [](ExitsTest& x) {
                    x.SetNormalLevel(1, 10);
@@ -596,9 +597,9 @@ struct SceneCase {
   const char* scene;
 };
 
-class RetrySceneTest : public RetryTest, public testing::WithParamInterface<SceneCase> {};
+class RetrySceneTest : public RetryTest, public kitchenkit::WithCase<SceneCase> {};
 
-TEST_P(RetrySceneTest, ReloadsTheStreetsSceneIntoTheLevel) {
+KITCHEN_TEST_P(RetrySceneTest, ReloadsTheStreetsSceneIntoTheLevel) {
   Global::cityID = GetParam().street;
   Global::previousSceneName = "MainMenu";
   MenuSystem::isBackDisabled = false;
@@ -611,10 +612,10 @@ TEST_P(RetrySceneTest, ReloadsTheStreetsSceneIntoTheLevel) {
   EXPECT_EQ(loaded, std::vector<std::string>{GetParam().scene});
 }
 
-INSTANTIATE_TEST_SUITE_P(Streets, RetrySceneTest,
-                         testing::Values(SceneCase{0, "City1"}, SceneCase{3, "City4"}, SceneCase{16, "City17"},
-                                         SceneCase{20, "City21"}, SceneCase{24, "RVF1"}),
-                         [](const testing::TestParamInfo<SceneCase>& p) { return std::string(p.param.scene); });
+KITCHEN_CASES(Streets, RetrySceneTest,
+              kitchenkit::Cases(SceneCase{0, "City1"}, SceneCase{3, "City4"}, SceneCase{16, "City17"},
+                                SceneCase{20, "City21"}, SceneCase{24, "RVF1"}),
+              [](const testing::TestParamInfo<SceneCase>& p) { return std::string(p.param.scene); });
 
 TEST_F(RetryTest, ResetsTheLevelForItsReplay) {
   Global::cityID = 16;
@@ -804,9 +805,9 @@ struct BackCase {
   bool goesOn;       // the key went on to next
 };
 
-class BackKeyTest : public ExitsTest, public testing::WithParamInterface<BackCase> {};
+class BackKeyTest : public ExitsTest, public kitchenkit::WithCase<BackCase> {};
 
-TEST_P(BackKeyTest, FirstRuleThatAppliesTakesTheKey) {
+KITCHEN_TEST_P(BackKeyTest, FirstRuleThatAppliesTakesTheKey) {
   GetParam().arrange(*this);
   result->OnBack();
   if (*GetParam().call) {
@@ -820,9 +821,9 @@ GameObject* ShownObject(ExitsTest& x, const char* name) {
   return GameObject::Create(name, parent->transform());
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KITCHEN_CASES(
     Table, BackKeyTest,
-    testing::Values(
+    kitchenkit::Cases(
         BackCase{"Nothing", [](ExitsTest&) {}, "", true},
         BackCase{"BackDisabled", [](ExitsTest&) { MenuSystem::isBackDisabled = true; }, "", false},
         BackCase{"StreakPopup", [](ExitsTest& x) { x.exits->streakTakesBack = true; }, "", false},

@@ -1,4 +1,4 @@
-#include "gameplay/kitchen/kit/CaseTables.h"
+#include "support/CaseTables.h"
 
 #include <memory>
 
