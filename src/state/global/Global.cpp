@@ -701,6 +701,14 @@ std::string_view Global::ToString(IAP_PercentageValue value) {
 
 // --- Session fields -------------------------------------------------------------------
 
+// In the rows' order, so a start value can read a field above it. Nothing
+// reads a session field while the program's statics start up: the scalar
+// fields are constants the compiler lays out, the others start here.
+#define GLOBAL_FIELD(type, name, ...) decltype(Global::name) Global::name = __VA_ARGS__;
+#include "state/global/GlobalSession.def"
+#undef GLOBAL_FIELD
+engine::Event<> Global::CheckHUDItems;
+
 void Global::ResetForTests() {
 #define GLOBAL_FIELD(type, name, ...) name = __VA_ARGS__;
 #include "state/global/GlobalSession.def"

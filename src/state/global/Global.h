@@ -115,12 +115,15 @@ class Global {
   static std::string_view ToString(IAP_PercentageValue value);
 
   // --- Session fields -----------------------------------------------------------
-#define GLOBAL_FIELD(type, name, ...) static inline type name = __VA_ARGS__;
+  // Defined once, in Global.cpp: as inline members each of the two hundred
+  // translation units that include this header compiled their start-up code
+  // again.
+#define GLOBAL_FIELD(type, name, ...) static type name;
 #include "state/global/GlobalSession.def"
 #undef GLOBAL_FIELD
 
   // Raised to make the scrolling HUD re-order its icons.
-  static inline engine::Event<> CheckHUDItems;
+  static engine::Event<> CheckHUDItems;
 
   // Puts every session field back to its start value and drops the handlers of
   // CheckHUDItems. The preference store is left alone.
