@@ -111,8 +111,6 @@ const Absent kAbsent[] = {
     {"GameData", Why::kNotBuilt, "the cloud snapshot's holder on the cloud-save object (contracts::CloudSave)"},
     {"SuperChefUIState", Why::kNotBuilt, "the super-chef event's screen (contracts::SuperChef)"},
     {"DisableThisObject", Why::kNotBuilt, "the remove-ads caption of the interstitial offer (contracts::Ads)"},
-    {"Buttons", Why::kNotBuilt, "the language test widget of test builds; the settings screen's language panel is the player's"},
-    {"ModeDisplayer", Why::kNotBuilt, "the remote-variant mode and date labels of test builds, hidden in this game (contracts::RemoteConfig)"},
     {"CanvasCameraAssigner", Why::kOnDemand, "for a canvas that renders through a camera; every built canvas is an overlay"},
 
     {"SkeletonAnimation", Why::kAuthored, "skeletal art; the built characters are sprites"},
@@ -139,6 +137,7 @@ const Absent kAbsent[] = {
     {"CameraRenderCapture", Why::kAuthored, "a marker without behaviour on authored camera objects"},
     {"CorvPermissionGranter", Why::kAuthored, "a marker without behaviour on authored objects"},
     {"ObjectRemover", Why::kAuthored, "hides authored objects that never show"},
+    {"ModeDisplayer", Why::kAuthored, "hides the test builds' mode and date labels, which the built screens do not have"},
     {"LevelHandler", Why::kAuthored, "the typed form of the level data for authoring inside a scene; the session reads the level files"},
 
     {"AdjustGridLayoutCellSize", Why::kNoScreenYet, "sizes a grid's cells to its rectangle"},
@@ -149,7 +148,7 @@ const Absent kAbsent[] = {
     {"CameraOrthoChanges", Why::kNoScreenYet, "a camera's size per aspect ratio from an authored table"},
     {"OrthoResizer", Why::kNoScreenYet, "a camera's size from authored bounds"},
     {"FixedRatio", Why::kNoScreenYet, "the main camera's viewport for known screen shapes"},
-    {"PopupResizer", Why::kNoScreenYet, "a popup's width for its shown buttons; no built popup's row of buttons varies"},
+    {"PopupResizer", Why::kNoScreenYet, "fits a popup's width to its shown buttons; which popups carry it is left to the views, and none of the built ones asks for it"},
     {"LocaliseToUpperCase", Why::kNoScreenYet, "a label's localised text in capitals"},
     {"TextPlusLocalizeText", Why::kNoScreenYet, "a label of a fixed text and a localised one"},
     {"EnableDisableIcons", Why::kNoScreenYet, "shows a HUD group's icons on their screens; the icons it governs (referral, restaurant offer, daily quest) are not built"},
@@ -158,6 +157,7 @@ const Absent kAbsent[] = {
     {"DragObject", Why::kNoScreenYet, "a drag-and-return item"},
     {"SliderFillGradientPairing", Why::kNoScreenYet, "a slider's fill gradient; no built screen has a slider"},
     {"FTUETesting", Why::kNoScreenYet, "a preview of the tutorial overlay for test builds"},
+    {"Buttons", Why::kNoScreenYet, "the language test widget of test builds; a player picks the language on the settings screen"},
 
     // Built for a street's scene, which does not place it yet.
     {"ScaleItem", Why::kNotYetCreated, "not yet created by the pasta street's scene (its drop targets)"},
@@ -276,16 +276,21 @@ TEST_F(SceneComponents, EveryComponentTypeIsMetInTheRunningGameOrListedWithItsRe
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
   EXPECT_TRUE(outcome.claimed) << outcome.failure << stops;
 
-  // Every street's scene, level 1 of the street under way.
-  for (int street = 0; autoplay::FindStreet(street) || street < 21; ++street) {
+  // Every street's scene the program registers, level 1 of the street under way.
+  int streets = 0;
+  for (int street = 0; street < static_cast<int>(Global::citiesUnlocked.size()); ++street) {
+    const std::string scene = "City" + std::to_string(street + 1);
+    if (!engine::SceneManager::HasScene(scene)) continue;
     const autoplay::StreetPlay* play = autoplay::FindStreet(street);
-    if (!play) continue;
+    ASSERT_NE(play, nullptr) << scene << " is registered but its level cannot be opened";
     Global::citiesUnlocked[static_cast<size_t>(street)] = true;
     autoplay::PrepareLevel({false, 1}, false, street);
-    engine::SceneManager::LoadScene(play->scene);
+    engine::SceneManager::LoadScene(scene);
     Frames(60);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), play->scene);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), scene);
+    ++streets;
   }
+  EXPECT_GT(streets, 1) << "the street scenes were not registered";
   for (const char* scene : {"Demo", "Boot"}) {
     engine::SceneManager::LoadScene(scene);
     Frames(10);
