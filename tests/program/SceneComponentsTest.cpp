@@ -29,6 +29,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "autoplay/Journey.h"
@@ -104,14 +105,11 @@ const Absent kAbsent[] = {
     {"Game", Why::kOnDemand, "made by the city map's stat screen when a street whose art comes by content bundle is opened"},
     {"LevelPauseGuard", Why::kOnDemand, "made by GemShortage::Refuse when an upgrade bought during a level lacks gems"},
     {"UI_Flow", Why::kOnDemand, "made by the city map when the popup of a street whose levels are all complete opens"},
-    {"Corvane.Tarvello.NewMapExpansion.Ui.NewMapSpriteLoader", Why::kOnDemand, "made with NewMapIslandsView, the expanded city map's second map, which the city map does not build yet"},
-    {"Corvane.Tarvello.NewMapExpansion.Ui.NewMapUnit", Why::kOnDemand, "the arrow to the expanded city map's second map, which the city map does not build yet"},
     {"SpriteBundle", Why::kOnDemand, "read by Game::ChangeSprite when a street's bundle arrives; the street builders take their art by sprite name"},
 
     {"GameData", Why::kNotBuilt, "the cloud snapshot's holder on the cloud-save object (contracts::CloudSave)"},
     {"SuperChefUIState", Why::kNotBuilt, "the super-chef event's screen (contracts::SuperChef)"},
     {"DisableThisObject", Why::kNotBuilt, "the remove-ads caption of the interstitial offer (contracts::Ads)"},
-    {"CanvasCameraAssigner", Why::kOnDemand, "for a canvas that renders through a camera; every built canvas is an overlay"},
 
     {"SkeletonAnimation", Why::kAuthored, "skeletal art; the built characters are sprites"},
     {"SkeletonGraphic", Why::kAuthored, "skeletal UI art; the built characters are sprites"},
@@ -159,7 +157,11 @@ const Absent kAbsent[] = {
     {"FTUETesting", Why::kNoScreenYet, "a preview of the tutorial overlay for test builds"},
     {"Buttons", Why::kNoScreenYet, "the language test widget of test builds; a player picks the language on the settings screen"},
 
-    // Built for a street's scene, which does not place it yet.
+    {"CanvasCameraAssigner", Why::kNoScreenYet, "binds a canvas that renders through a camera; every built canvas is an overlay"},
+
+    // Built for a scene, which does not place it yet.
+    {"Corvane.Tarvello.NewMapExpansion.Ui.NewMapSpriteLoader", Why::kNotYetCreated, "not yet created by the city map (made with NewMapIslandsView, the expanded map's second map)"},
+    {"Corvane.Tarvello.NewMapExpansion.Ui.NewMapUnit", Why::kNotYetCreated, "not yet created by the city map (the arrow to the expanded map's second map)"},
     {"ScaleItem", Why::kNotYetCreated, "not yet created by the pasta street's scene (its drop targets)"},
     {"StorageTimer", Why::kNotYetCreated, "not yet created by the breakfast street's scene (the sausages)"},
     {"ArrangeSandwichItems", Why::kNotYetCreated, "not yet created by the sandwich street's scene"},
@@ -244,10 +246,12 @@ class SceneComponents : public programtest::ProgramInProcessTest {
  protected:
   SceneComponents() : ProgramInProcessTest("scene-components", "SceneComponents#1") {}
 
+  // A type name is the literal of its class's TRV_COMPONENT, which lives for
+  // the run, so the names are kept as views.
   void Note() {
     for (engine::GameObject* go : engine::AllSceneObjects(true))
       for (const std::shared_ptr<engine::Component>& c : go->components())
-        if (c) seen_.emplace(c->TypeName());
+        if (c) seen_.insert(c->TypeName());
   }
   bool Frame(float& stepped) {
     engine_.Step(programtest::kFrame);
@@ -260,7 +264,7 @@ class SceneComponents : public programtest::ProgramInProcessTest {
     for (int i = 0; i < n; ++i) Frame(stepped);
   }
 
-  std::set<std::string, std::less<>> seen_;
+  std::unordered_set<std::string_view> seen_;
 };
 
 TEST_F(SceneComponents, EveryComponentTypeIsMetInTheRunningGameOrListedWithItsReason) {
