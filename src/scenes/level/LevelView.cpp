@@ -8,6 +8,7 @@
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/views/ScreenFit.h"
 
 namespace levelscene {
 
@@ -61,6 +62,9 @@ ui::Text* CounterBox(const std::string& name, Transform* hud, const std::string&
 
 void BuildHud(LevelView& v, Transform* root) {
   v.inGameHUD = UnderParent("InGameHUD", root);
+  // The pause and mission buttons and the bars sit at the screen's edges: on
+  // a tall phone the HUD keeps inside the display's safe area.
+  v.inGameHUD->AddComponent<SafeAreaHandler>();
   Transform* hud = T(v.inGameHUD);
 
   v.pauseButton = PictureButton("PauseButton", hud, "Pause_Button", {84, 84}, {24, -18}, {0, 1});

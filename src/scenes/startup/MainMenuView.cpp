@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/views/ScreenFit.h"
 
 namespace startup {
 
@@ -78,6 +79,10 @@ ui::Text* Counter(const std::string& name, Transform* hud, const std::string& ic
 void BuildMenuHud(MainMenuView& v, Transform* root) {
   ui::RectTransform* hud = Fill("MenuHUD", root);
   v.menuHUD = hud->gameObject();
+  // The bar and counters sit in the screen's top corners: on a tall phone the
+  // HUD keeps inside the display's safe area, clear of the notch and the
+  // rounded corners.
+  hud->gameObject()->AddComponent<SafeAreaHandler>();
   XpWidget xp = MakeXpWidget("XPBar", T(hud));
   v.menuHudPlayerXpProgressBar = xp.bar;
   v.menuHudPlayerXpLevel = xp.level;

@@ -283,6 +283,13 @@ void WireMainMenu(MainMenuState* menu, const MainMenuView& m) {
   menu->unlockScreenDonutStreet = m.unlockScreenDonutStreet;
   menu->unlockPartyBusImage = m.unlockPartyBusImage;
   menu->unlockCasinoImage = m.unlockCasinoImage;
+  // The new-street screen's banner of the announced street.
+  if (m.enablecityBanner) {
+    auto* banner = m.enablecityBanner->AddComponent<EnableCityBanner>();
+    for (const CityBannerView& b : m.cityBanner)
+      banner->cityBanner.push_back({b.bannerObject, b.foodImage, b.nameObject});
+    menu->enablecityBanner = engine::Ref<engine::Component>(banner);
+  }
   menu->cruiseRoyalObject = m.cruiseRoyalObject;
   menu->cruiseRoyalTextText = m.cruiseRoyalTextText;
   menu->nextLevelRewardCoinAmount = m.nextLevelRewardCoinAmount;

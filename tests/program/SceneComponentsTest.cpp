@@ -1,0 +1,331 @@
+// Every component type the game's code defines is met in the running game.
+//
+// The program is run in process as it runs for a player: a new player's
+// journey from the first frame through the demo level, the main menu, the city
+// map, the pasta street's level map, level 1 and its result, the kitchen
+// upgrades, the level map again and the achievements screen; then every
+// street's scene with level 1 of the street, and the show-case and boot
+// scenes. After every frame each object of the loaded scenes (shown or hidden,
+// those kept across scenes among them) is walked and the types of its
+// components are noted, so an object a screen makes for a moment (a popup, a
+// flying coin) counts as well.
+//
+// The types the game defines are read from the source tree itself: each class
+// body that carries TRV_COMPONENT, with its dotted type name. A scan at run
+// time needs no build step that could go stale, and a new component is held
+// to the rule the moment it is written. A type the running game never makes
+// stands in the short list below with its reason; the list only shrinks: a
+// listed type that is met, or that no longer exists, fails the test too.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "autoplay/Journey.h"
+#include "autoplay/LevelRun.h"
+#include "autoplay/Streets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "program/ProgramInProcess.h"
+#include "state/global/Global.h"
+
+#ifndef TARVELLO_SOURCE_DIR
+#error "the test reads the game's source tree: TARVELLO_SOURCE_DIR names it"
+#endif
+
+namespace {
+
+enum class Why {
+  // A type of the engine's toolkit that no built screen uses (or uses only
+  // through a derived type).
+  kEngineBase,
+  // Made only when a named caller asks for it, which the scenes do not do.
+  kOnDemand,
+  // Part of a feature that is not built yet; its contract answers for it.
+  kNotBuilt,
+  // Driven by or made for authored content (animation clips and their
+  // events, skeletons, particle hits, editing-time data), which the scenes'
+  // placeholder art and the levels read from files do not have.
+  kAuthored,
+  // A reusable view part whose screens are left to the authored views; no
+  // built screen calls for it yet.
+  kNoScreenYet,
+  // Built, and belongs in the scene the reason names, which does not create
+  // it yet.
+  kNotYetCreated,
+};
+
+struct Absent {
+  const char* type;  // the dotted type name
+  Why why;
+  const char* reason;
+};
+
+// clang-format off
+const Absent kAbsent[] = {
+    {"BoxCollider2D", Why::kEngineBase, "an engine 2D collider shape no built scene uses"},
+    {"CircleCollider2D", Why::kEngineBase, "an engine 2D collider shape no built scene uses"},
+    {"CapsuleCollider", Why::kEngineBase, "an engine collider shape no built scene uses"},
+    {"SphereCollider", Why::kEngineBase, "an engine collider shape no built scene uses"},
+    {"CanvasGroup", Why::kEngineBase, "an engine UI type no built screen uses"},
+    {"Dropdown", Why::kEngineBase, "an engine UI widget; only the developer panel uses it"},
+    {"InputField", Why::kEngineBase, "an engine UI widget; only the developer panel uses it"},
+    {"VerticalLayoutGroup", Why::kEngineBase, "an engine layout; only the developer panel uses it"},
+    {"LayoutElement", Why::kEngineBase, "an engine layout type no built screen uses"},
+    {"Mask", Why::kEngineBase, "an engine UI type; the built screens clip with RectMask2D"},
+    {"Slider", Why::kEngineBase, "an engine UI widget no built screen uses"},
+    {"Toggle", Why::kEngineBase, "an engine UI widget no built screen uses"},
+    {"ToggleGroup", Why::kEngineBase, "an engine UI type no built screen uses"},
+    {"Engine.PlainBehaviour", Why::kEngineBase, "the engine's own probe of a behaviour that overrides nothing"},
+
+    {"MeshRenderer", Why::kOnDemand, "made by a SkeletonAnimation for its drawing; no built scene has one"},
+    {"CoroutineScheduler", Why::kOnDemand, "made on the first CoroutineScheduler::Schedule; its callers (EnableDisableIcons, the async content downloader, the new map's bundle) do not run in the built scenes"},
+    {"Corvane.Engine.CoroutineSystem.CoroutineScheduler", Why::kOnDemand, "made on first use; its caller is the content downloader of the downloadable content"},
+    {"Corvane.Core.Automation.Scheduling.Schedular", Why::kOnDemand, "made on first use; nothing in the game schedules with it yet"},
+    {"Corvane.Core.Automation.Scheduling.Timer", Why::kOnDemand, "made by Timer::Me on first use; nothing in the game schedules with it yet"},
+    {"Utilities.Scheduler", Why::kOnDemand, "made on the first Utilities::Scheduler::Schedule; the kitchen upgrade timers call it for an upgrade that takes time to build"},
+    {"Utilities.SchedulerLocal", Why::kOnDemand, "made on first use; nothing in the game schedules with it yet"},
+    {"Utilities.DataLoader", Why::kOnDemand, "made by BasicUtilities on the first key it caches; no game code reads or writes through BasicUtilities yet"},
+    {"Tarvello.Storage.RoutineHost", Why::kOnDemand, "made by SceneObjectRoutines for the write routines of BasicUtilities and EncryptDecryptData; the running game writes through neither here"},
+    {"Utilities.DownloadHandler", Why::kOnDemand, "made on the first download of a versioned data file (VersionedDataFile)"},
+    {"WebRequestHandler", Why::kOnDemand, "made on first use; nothing in the game calls it yet"},
+    {"Game", Why::kOnDemand, "made by the city map's stat screen when a street whose art comes by content bundle is opened"},
+    {"LevelPauseGuard", Why::kOnDemand, "made by GemShortage::Refuse when an upgrade bought during a level lacks gems"},
+    {"UI_Flow", Why::kOnDemand, "made by the city map when the popup of a street whose levels are all complete opens"},
+    {"SpriteBundle", Why::kOnDemand, "read by Game::ChangeSprite when a street's bundle arrives; the street builders take their art by sprite name"},
+
+    {"GameData", Why::kNotBuilt, "the cloud snapshot's holder on the cloud-save object (contracts::CloudSave)"},
+    {"SuperChefUIState", Why::kNotBuilt, "the super-chef event's screen (contracts::SuperChef)"},
+    {"DisableThisObject", Why::kNotBuilt, "the remove-ads caption of the interstitial offer (contracts::Ads)"},
+
+    {"SkeletonAnimation", Why::kAuthored, "skeletal art; the built characters are sprites"},
+    {"SkeletonGraphic", Why::kAuthored, "skeletal UI art; the built characters are sprites"},
+    {"SkelEvents", Why::kAuthored, "plays skeleton poses"},
+    {"NPCSkelEvents", Why::kAuthored, "a customer's emotions on its skeleton"},
+    {"PlayNPCSound", Why::kAuthored, "a customer's voice lines, played from animation events"},
+    {"GirlAnimatorForceAssignment", Why::kAuthored, "the chef girl's animator clips"},
+    {"HardShellTacoCookerAnimator", Why::kAuthored, "the taco cooker's animation-event hooks"},
+    {"ShowHUDEvent", Why::kAuthored, "called only from animation events"},
+    {"LoopAnimators", Why::kAuthored, "fires the trigger of authored animations"},
+    {"TriggerLights", Why::kAuthored, "the lights of an authored animation"},
+    {"AnimatorsCascadeManager", Why::kAuthored, "reveals authored animated objects for the store and the limited-time deal (contracts::Store)"},
+    {"RewardsParentAnimator", Why::kAuthored, "the milestone rewards' reveal animation of the events"},
+    {"FxCollisionCheck", Why::kAuthored, "reacts to particle hits"},
+    {"FxEmitOnCollission", Why::kAuthored, "reacts to particle hits"},
+    {"UnscaledTimeParticle", Why::kAuthored, "drives authored particle effects while paused"},
+    {"ParticleAnimatorUnscaleTime", Why::kAuthored, "drives authored particle effects in real time"},
+    {"EnableStarSound", Why::kAuthored, "mutes a star effect's authored sound"},
+    {"TrailCurve", Why::kAuthored, "the claim button's trail effect of the events' reward screens"},
+    {"TrailMovement", Why::kAuthored, "the special chef modes' customer blast (contracts::SuperChef)"},
+    {"EditorSandwichArranger", Why::kAuthored, "an editing tool for the sandwich art; the kitchens arrange their layers at run time"},
+    {"GlowScript", Why::kAuthored, "pulses an authored glow sprite"},
+    {"CameraRenderCapture", Why::kAuthored, "a marker without behaviour on authored camera objects"},
+    {"CorvPermissionGranter", Why::kAuthored, "a marker without behaviour on authored objects"},
+    {"ObjectRemover", Why::kAuthored, "hides authored objects that never show"},
+    {"ModeDisplayer", Why::kAuthored, "hides the test builds' mode and date labels, which the built screens do not have"},
+    {"LevelHandler", Why::kAuthored, "the typed form of the level data for authoring inside a scene; the session reads the level files"},
+
+    {"AdjustGridLayoutCellSize", Why::kNoScreenYet, "sizes a grid's cells to its rectangle"},
+    {"CustomGridLayoutGroup", Why::kNoScreenYet, "a grid whose incomplete last line is aligned on its own"},
+    {"ArabicScaleFixer", Why::kNoScreenYet, "mirrors an element for Arabic"},
+    {"ObjectChangerForArabic", Why::kNoScreenYet, "mirrors an element for Arabic while it shows"},
+    {"ObjectPlateformBehaviour", Why::kNoScreenYet, "hides the objects of the other platform"},
+    {"CameraOrthoChanges", Why::kNoScreenYet, "a camera's size per aspect ratio from an authored table"},
+    {"OrthoResizer", Why::kNoScreenYet, "a camera's size from authored bounds"},
+    {"FixedRatio", Why::kNoScreenYet, "the main camera's viewport for known screen shapes"},
+    {"PopupResizer", Why::kNoScreenYet, "fits a popup's width to its shown buttons; which popups carry it is left to the views, and none of the built ones asks for it"},
+    {"LocaliseToUpperCase", Why::kNoScreenYet, "a label's localised text in capitals"},
+    {"TextPlusLocalizeText", Why::kNoScreenYet, "a label of a fixed text and a localised one"},
+    {"EnableDisableIcons", Why::kNoScreenYet, "shows a HUD group's icons on their screens; the icons it governs (referral, restaurant offer, daily quest) are not built"},
+    {"RotateScript", Why::kNoScreenYet, "turns an element"},
+    {"Corvane.Tarvello.Utilities.NumberAnimator", Why::kNoScreenYet, "counts a shown number up"},
+    {"DragObject", Why::kNoScreenYet, "a drag-and-return item"},
+    {"SliderFillGradientPairing", Why::kNoScreenYet, "a slider's fill gradient; no built screen has a slider"},
+    {"FTUETesting", Why::kNoScreenYet, "a preview of the tutorial overlay for test builds"},
+    {"Buttons", Why::kNoScreenYet, "the language test widget of test builds; a player picks the language on the settings screen"},
+
+    {"CanvasCameraAssigner", Why::kNoScreenYet, "binds a canvas that renders through a camera; every built canvas is an overlay"},
+
+    // Built for a scene, which does not place it yet.
+    {"Corvane.Tarvello.NewMapExpansion.Ui.NewMapSpriteLoader", Why::kNotYetCreated, "not yet created by the city map (made with NewMapIslandsView, the expanded map's second map)"},
+    {"Corvane.Tarvello.NewMapExpansion.Ui.NewMapUnit", Why::kNotYetCreated, "not yet created by the city map (the arrow to the expanded map's second map)"},
+    {"ScaleItem", Why::kNotYetCreated, "not yet created by the pasta street's scene (its drop targets)"},
+    {"StorageTimer", Why::kNotYetCreated, "not yet created by the breakfast street's scene (the sausages)"},
+    {"ArrangeSandwichItems", Why::kNotYetCreated, "not yet created by the sandwich street's scene"},
+    {"DustBinAnimation", Why::kNotYetCreated, "not yet created by the street scenes' dust bins"},
+
+    // ---- not yet created: the branches that wire these remove them as they merge ----
+    {"ExtraTimeBooster", Why::kNotYetCreated, "not yet created by the street's level scene"},
+    {"ExtraTimeBoosterUI", Why::kNotYetCreated, "not yet created by the street's level scene"},
+    {"BoostUIHandler", Why::kNotYetCreated, "not yet created by the street's level scene"},
+    {"BoostPopupEvent", Why::kNotYetCreated, "not yet created by the street's level scene"},
+    {"SpecialCustomer", Why::kNotYetCreated, "not yet created by the street's level scene"},
+    {"SpecialCustomerHandler", Why::kNotYetCreated, "not yet created by the street's level scene"},
+    {"Corvane.Games.ZQ.HomeDeliveryCharacterController", Why::kNotYetCreated, "not yet created by the street's level scene"},
+    {"IcedTea", Why::kNotYetCreated, "not yet created by the street's level scene"},
+    {"IcedTeaDispencer", Why::kNotYetCreated, "not yet created by the street's level scene"},
+    {"CounterCoinsDisplay", Why::kNotYetCreated, "not yet created by the street's level scene"},
+    {"InGameCoinHitAnimation", Why::kNotYetCreated, "not yet created by the street's level scene (coins in flight)"},
+    {"XpInfoHandler", Why::kNotYetCreated, "not yet created by the main menu scene"},
+    {"XpInfoPopup", Why::kNotYetCreated, "not yet created by the main menu scene"},
+    {"HUDScrollContent", Why::kNotYetCreated, "not yet created by the main menu scene"},
+    {"HUDScrollItem", Why::kNotYetCreated, "not yet created by the main menu scene"},
+    {"Vessik.Engine.Sounds.AudioManager", Why::kNotYetCreated, "not yet created by the start-up scenes"},
+    {"Vessik.Engine.Sounds.AudioPlayer", Why::kNotYetCreated, "not yet created by the start-up scenes (the audio manager makes one per sound)"},
+    {"DownloadManager", Why::kNotYetCreated, "not yet created by the start-up scenes"},
+    {"NoInternetPopUp", Why::kNotYetCreated, "not yet created by the main menu scene"},
+    {"Corvane.Engine.Utilities.InternetStatusNotifier", Why::kNotYetCreated, "not yet created by the start-up scenes"},
+    {"ZuzePopupUiManager", Why::kNotYetCreated, "not yet created by the main menu scene"},
+    {"ZuzePopupView", Why::kNotYetCreated, "not yet created by the main menu scene"},
+    {"NewZuzePopupEvents", Why::kNotYetCreated, "not yet created by the main menu scene (the Zuze popup's character)"},
+    {"SlotMachineState", Why::kNotYetCreated, "not yet created by the main menu scene (the casino's slot machine)"},
+    {"Book", Why::kNotYetCreated, "not yet created by the main menu scene (the book)"},
+    {"BookContentManager", Why::kNotYetCreated, "not yet created by the main menu scene (the book)"},
+    {"PageTurn", Why::kNotYetCreated, "not yet created by the main menu scene (the book)"},
+    {"PageTurnFunctions", Why::kNotYetCreated, "not yet created by the main menu scene (the book)"},
+    {"HeadingBanner", Why::kNotYetCreated, "not yet created by the main menu scene (the book's two heading banners)"},
+    // ---- end of the block ----
+};
+// clang-format on
+
+const char* Label(Why why) {
+  switch (why) {
+    case Why::kEngineBase:
+      return "engine base type";
+    case Why::kOnDemand:
+      return "made on demand";
+    case Why::kNotBuilt:
+      return "feature not built";
+    case Why::kAuthored:
+      return "authored content";
+    case Why::kNoScreenYet:
+      return "no screen calls for it";
+    case Why::kNotYetCreated:
+      return "not yet created";
+  }
+  return "";
+}
+
+// Dotted type name to the file that declares it, for every class body under
+// src/ that carries TRV_COMPONENT (commented-out lines aside).
+std::map<std::string, std::string> ComponentTypesInTheSourceTree() {
+  namespace fs = std::filesystem;
+  const std::regex declared(R"re(^\s*TRV_COMPONENT\(\s*\w+\s*,\s*"([^"]+)"\s*\))re");
+  const fs::path root = TARVELLO_SOURCE_DIR;
+  std::map<std::string, std::string> types;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".h" && ext != ".cpp") continue;
+    const std::string relative = fs::relative(entry.path(), root).generic_string();
+    // The developer tools are no part of the game a player gets (the release
+    // build carries none of their code), so their folders are not held to it.
+    if (relative.find("devtools/") != std::string::npos) continue;
+    std::ifstream in(entry.path());
+    std::smatch m;
+    for (std::string line; std::getline(in, line);)
+      if (std::regex_search(line, m, declared)) types.emplace(m[1].str(), relative);
+  }
+  return types;
+}
+
+class SceneComponents : public programtest::ProgramInProcessTest {
+ protected:
+  SceneComponents() : ProgramInProcessTest("scene-components", "SceneComponents#1") {}
+
+  // A type name is the literal of its class's TRV_COMPONENT, which lives for
+  // the run, so the names are kept as views.
+  void Note() {
+    for (engine::GameObject* go : engine::AllSceneObjects(true))
+      for (const std::shared_ptr<engine::Component>& c : go->components())
+        if (c) seen_.insert(c->TypeName());
+  }
+  bool Frame(float& stepped) {
+    engine_.Step(programtest::kFrame);
+    stepped = programtest::kFrame;
+    Note();
+    return true;
+  }
+  void Frames(int n) {
+    float stepped = 0;
+    for (int i = 0; i < n; ++i) Frame(stepped);
+  }
+
+  std::unordered_set<std::string_view> seen_;
+};
+
+TEST_F(SceneComponents, EveryComponentTypeIsMetInTheRunningGameOrListedWithItsReason) {
+  const std::map<std::string, std::string> defined = ComponentTypesInTheSourceTree();
+  ASSERT_GT(defined.size(), 200u) << "the source tree at " << TARVELLO_SOURCE_DIR << " was not read";
+
+  // A new player's way from the first frame to the achievements screen.
+  autoplay::JourneyOptions journey;
+  journey.frame = [this](float& stepped) { return Frame(stepped); };
+  std::string stops;
+  journey.print = [&stops](const std::string& line) { stops += "\n  " + line; };
+  journey.claimFirstAchievement = true;
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  EXPECT_TRUE(outcome.claimed) << outcome.failure << stops;
+
+  // Every street's scene the program registers, level 1 of the street under way.
+  int streets = 0;
+  for (int street = 0; street < static_cast<int>(Global::citiesUnlocked.size()); ++street) {
+    const std::string scene = "City" + std::to_string(street + 1);
+    if (!engine::SceneManager::HasScene(scene)) continue;
+    const autoplay::StreetPlay* play = autoplay::FindStreet(street);
+    ASSERT_NE(play, nullptr) << scene << " is registered but its level cannot be opened";
+    Global::citiesUnlocked[static_cast<size_t>(street)] = true;
+    autoplay::PrepareLevel({false, 1}, false, street);
+    engine::SceneManager::LoadScene(scene);
+    Frames(60);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), scene);
+    ++streets;
+  }
+  EXPECT_GT(streets, 1) << "the street scenes were not registered";
+  for (const char* scene : {"Demo", "Boot"}) {
+    engine::SceneManager::LoadScene(scene);
+    Frames(10);
+  }
+
+  std::vector<std::string> missing, listedButMet, listedButGone;
+  std::set<std::string, std::less<>> listed;
+  for (const Absent& a : kAbsent) {
+    EXPECT_TRUE(listed.emplace(a.type).second) << a.type << " is listed twice";
+    if (!defined.contains(a.type)) listedButGone.emplace_back(a.type);
+    if (seen_.contains(a.type)) listedButMet.emplace_back(a.type);
+  }
+  for (const auto& [type, file] : defined)
+    if (!seen_.contains(type) && !listed.contains(type)) missing.push_back(type + "  (" + file + ")");
+
+  std::ostringstream printed;
+  printed << "component types met: " << seen_.size() << " of the " << defined.size() << " defined; not met, listed:\n";
+  for (const Absent& a : kAbsent) printed << "  " << a.type << "  [" << Label(a.why) << "] " << a.reason << "\n";
+  std::cout << printed.str();
+
+  auto lines = [](const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& line : v) s += "\n  " + line;
+    return s;
+  };
+  EXPECT_TRUE(missing.empty()) << missing.size()
+                               << " component types are never met in the running game:" << lines(missing);
+  EXPECT_TRUE(listedButMet.empty()) << "listed as absent, but the running game makes them (take them off the list):"
+                                    << lines(listedButMet);
+  EXPECT_TRUE(listedButGone.empty()) << "listed, but no such component type is defined any more:"
+                                     << lines(listedButGone);
+}
+
+}  // namespace
