@@ -391,11 +391,11 @@ TEST_F(StreetWiringTest, QuitFromThePauseScreenClearsTheLevelAndTellsTheSession)
 // While the booster offer's popup is up the customers stand still.
 TEST_F(StreetWiringTest, CustomersWaitWhileTheBoosterPopupIsUp) {
   StartLevel();
-  // The street has no booster offer of its own yet; its handler joins the
-  // level as the offer's scene object would.
-  auto* booster = GameObject::Create("BoostUIHandler")->AddComponent<BoostUIHandler>();
-  GameObject* popup = GameObject::Create("BoostPopUp");
-  booster->BoostPopUp = popup;
+  // The street's own booster offer and its popup.
+  BoostUIHandler* booster = BoostUIHandler::instance();
+  ASSERT_NE(booster, nullptr) << "the street has no booster offer";
+  GameObject* popup = booster->BoostPopUp.get();
+  ASSERT_NE(popup, nullptr);
 
   // Frames until a customer walks in.
   MoveCustomer* walker = nullptr;
