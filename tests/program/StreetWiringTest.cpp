@@ -20,8 +20,10 @@
 #include "app/sound/SoundManager.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Appliances.h"
+#include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/Customers.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/GenericUi.h"
 #include "contracts/KitchenHelpers.h"
 #include "contracts/LevelHandOver.h"
@@ -136,6 +138,9 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       served.operator()<contracts::LevelHandOver>("contracts::LevelHandOver"),
       served.operator()<contracts::LevelResult>("contracts::LevelResult"),
       served.operator()<contracts::Customers>("contracts::Customers"),
+      // the level-end offers
+      served.operator()<contracts::ExtraTimeBooster>("contracts::ExtraTimeBooster"),
+      served.operator()<contracts::Boosters>("contracts::Boosters"),
       // the upgrade catalogue, the popup queue, the session service, the sound manager
       served.operator()<contracts::UpgradeCatalogue>("contracts::UpgradeCatalogue"),
       served.operator()<contracts::UpgradeRefills>("contracts::UpgradeRefills"),
@@ -391,11 +396,11 @@ TEST_F(StreetWiringTest, QuitFromThePauseScreenClearsTheLevelAndTellsTheSession)
 // While the booster offer's popup is up the customers stand still.
 TEST_F(StreetWiringTest, CustomersWaitWhileTheBoosterPopupIsUp) {
   StartLevel();
-  // The street has no booster offer of its own yet; its handler joins the
-  // level as the offer's scene object would.
-  auto* booster = GameObject::Create("BoostUIHandler")->AddComponent<BoostUIHandler>();
-  GameObject* popup = GameObject::Create("BoostPopUp");
-  booster->BoostPopUp = popup;
+  // The street's own booster offer and its popup.
+  BoostUIHandler* booster = BoostUIHandler::instance();
+  ASSERT_NE(booster, nullptr) << "the street has no booster offer";
+  GameObject* popup = booster->BoostPopUp.get();
+  ASSERT_NE(popup, nullptr);
 
   // Frames until a customer walks in.
   MoveCustomer* walker = nullptr;

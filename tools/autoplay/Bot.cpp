@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "autoplay/LevelEndOffer.h"
 #include "autoplay/Readers.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
@@ -14,7 +15,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 
 namespace autoplay {
 
@@ -91,6 +95,7 @@ GameObject* DarkScreenWaitingForTap(GameObject* message) {
 }  // namespace
 
 void Bot::Look() {
+  if (AnswerLevelEndOffer()) return;
   if (engine::Camera::main() == nullptr || !reader_) return;
   const Counter counter = SeeCounter(reader_->SpecialItem());
   reader_->See();
@@ -133,6 +138,35 @@ void Bot::Look() {
   const Gesture g = reader_->Choose(counter);
   if (g.kind == Gesture::Tap) Tap(g.item, g.why, HoldFrames(g.holdSeconds));
   if (g.kind == Gesture::Drag) Drag(g.item, g.onto, g.why);
+}
+
+bool Bot::AnswerLevelEndOffer() {
+  const std::optional<ShownOffer> offer = ShownLevelEndOffer();
+  if (!offer) {
+    offerTakeTapped_ = false;
+    return false;
+  }
+  // Taken once; an offer still up after its buy tap (the wallet fell short)
+  // is closed.
+  const bool take = options_.takeLevelEndOffers && offer->affordable && !offerTakeTapped_;
+  GameObject* button = take ? offer->take : offer->close;
+  if (button == nullptr) return true;
+  if (take) offerTakeTapped_ = true;
+  TapButton(button, (take ? "take " : "close ") + offer->name);
+  return true;
+}
+
+void Bot::TapButton(GameObject* button, const std::string& why) {
+  auto* rect = engine::ui::RectTransform::Of(button);
+  if (rect == nullptr) return;
+  engine::ui::UiModule::UpdateLayoutIfDue();
+  engine::ui::Canvas* canvas = engine::ui::UiModule::NearestCanvas(button);
+  const Vector2 at =
+      engine::ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr).center();
+  steps_ = {{StepKind::Press, at}, {StepKind::Release, at}};
+  next_ = 0;
+  Note("tap " + button->name() + " (" + why + ")");
+  Feed(steps_[next_++]);
 }
 
 void Bot::TapScreen(GameObject* shown, const std::string& why) {

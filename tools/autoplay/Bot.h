@@ -59,6 +59,9 @@ class Bot {
     std::function<void(const std::string& step)> onLesson{};
     // The street played (Global::cityID): whose stations the bot reads.
     int street = 0;
+    // A level-end offer (more time for gems) is taken when the wallet pays
+    // for it, else closed; off, it is always closed.
+    bool takeLevelEndOffers = true;
   };
 
   Bot() : Bot(Options{}) {}
@@ -89,6 +92,10 @@ class Bot {
   void Look();
   // A tap on the item; the finger rests holdFrames frames between press and release.
   void Tap(engine::GameObject* item, const std::string& why, int holdFrames = 0);
+  // A tap on a button of a screen-space canvas.
+  void TapButton(engine::GameObject* button, const std::string& why);
+  // The level-end offer's choice while its popup is up; false while none is.
+  bool AnswerLevelEndOffer();
   // A tap in the middle of the screen, on what covers it all.
   void TapScreen(engine::GameObject* shown, const std::string& why);
   void Drag(engine::GameObject* item, engine::GameObject* onto, const std::string& why);
@@ -104,8 +111,9 @@ class Bot {
   int touches_ = 0;
   std::vector<std::string> log_;
   std::vector<std::string> lessons_;
-  int lessonShown_ = -1;         // the lesson step last seen on screen
-  float lessonQuietSince_ = -1;  // since when a lesson holds the game with no step shown
+  int lessonShown_ = -1;          // the lesson step last seen on screen
+  float lessonQuietSince_ = -1;   // since when a lesson holds the game with no step shown
+  bool offerTakeTapped_ = false;  // the offer's buy button was tapped while it was up
 };
 
 }  // namespace autoplay

@@ -5,6 +5,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "autoplay/LevelEndOffer.h"
 #include "autoplay/Streets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -90,6 +91,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
   botOptions.street = options.street;
   Bot bot(botOptions);
   float endedAt = 0;
+  bool offerWasUp = false;
   while (true) {
     if (options.timeTheBot) {
       const auto before = std::chrono::steady_clock::now();
@@ -122,8 +124,12 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
       }
       continue;
     }
+    const bool offerUp = ShownLevelEndOffer().has_value();
+    if (offerWasUp && !offerUp && GameManager::canGoInside) ++out.offersTaken;
+    offerWasUp = offerUp;
     if (!out.ended) {
-      const bool over = level.demo ? (session != nullptr && session->allCustDone) : !GameManager::canGoInside;
+      const bool over =
+          level.demo ? (session != nullptr && session->allCustDone) : !GameManager::canGoInside && !offerUp;
       if (over) {
         out.ended = true;
         endedAt = out.seconds;

@@ -9,7 +9,8 @@
 // plus what still lies on the counter); the stars are the saved stars of the
 // level when the result screen saved new ones, else the stars the level
 // session lit (GameManager::noOfGoldAchieved); customers served are the
-// level's count of completed orders.
+// level's count of completed orders. A level-end offer that is up holds the
+// end: the level has ended once it is closed, or goes on once it is taken.
 
 #include <functional>
 #include <string>
@@ -68,6 +69,7 @@ struct LevelOutcome {
   int served = 0;
   int customers = 0;
   int touches = 0;                    // the bot's presses
+  int offersTaken = 0;                // level-end offers taken: play went on with more time
   float seconds = 0.0f;               // game seconds from the scene load to the end
   double botWallSeconds = 0.0;        // wall time in the bot, with PlayOptions::timeTheBot
   std::vector<std::string> gestures;  // the bot's log, when it keeps one

@@ -338,6 +338,9 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
       achievementsscene::AddAchievementsScreen(s_.host->gameObject(), achievementsscene::kStreetSortingOrder));
   startup::WireHostWidgets(s_.host, widgets);
   for (ui::CanvasScaler* scaler : view.canvasScalers) s_.host->canvasScalerArray.emplace_back(scaler);
+  // What a level that ends below its first target can offer before the result.
+  s_.offers = levelscene::AddLevelEndOffers();
+  s_.host->canvasScalerArray.emplace_back(s_.offers.canvasScaler);
 
   InGameState& screen = *s_.inGameState;
   levelscene::WireInGameState(view, screen);

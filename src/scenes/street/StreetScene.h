@@ -35,6 +35,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "scenes/level/LevelEndOffers.h"
 #include "scenes/level/LevelView.h"
 #include "scenes/pause/PauseView.h"
 #include "scenes/result/ResultView.h"
@@ -146,6 +147,9 @@ struct StreetScene {
   // The scene's tutorial (with the screen host only).
   OnBoarding* tutorial = nullptr;
   levelscene::LevelView levelView;
+  // The level-end offers (the extra-time offer and the time booster) with
+  // their popups.
+  levelscene::LevelEndOffers offers;
   // The level's result panel: the result screen's own with the host, else a
   // placeholder that only stops the kitchen's touches.
   engine::GameObject* resultScreen = nullptr;

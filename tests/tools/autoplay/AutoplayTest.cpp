@@ -11,8 +11,13 @@
 #include "autoplay/LevelList.h"
 #include "autoplay/LevelRun.h"
 #include "engine/core/Log.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/boosters/ExtraTimeBooster.h"
+#include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "scenes/pastastreet/PastaStreetTestSupport.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace {
 
@@ -134,6 +139,32 @@ TEST_F(AutoplayTest, OneSeedPlaysALevelTheSameWayTwiceAndAnotherSeedDiffers) {
 
   const autoplay::LevelOutcome other = play(977);
   EXPECT_NE(other.gestures, first.gestures) << "another seed, another level";
+}
+
+// A level whose time runs out below its first target offers more time (the
+// remote record switches the offer on): the bot, with the gems for it, takes
+// it from the offer's popup and plays on; the level ends once the offer is
+// refused (the third end of a level goes straight to its result).
+TEST_F(AutoplayTest, TheBotTakesTheExtraTimeALostLevelOffers) {
+  pastastreet::RegisterPastaStreetScene();
+  Global::CatalogueKey(EtbFirebaseData::kPreferenceKey).SetString(R"({"enableFeature":true})");
+  constexpr int kGems = 100;
+  GameManagerWallet::set_TG(kGems);
+  autoplay::PlayOptions options;
+  options.frameSeconds = pastastreettest::kFrame;
+  options.bot.keepLog = true;
+  // The clock runs out a few seconds into play, long before the first target.
+  options.onStarted = [] { LevelData::levelTimer = CustomerHandler::instance()->time + 4.0f; };
+  const autoplay::LevelOutcome o = autoplay::PlayLevel({false, 1}, options);
+  std::string gestures;
+  for (const std::string& line : o.gestures) gestures += line + "\n";
+  SCOPED_TRACE(gestures);
+  EXPECT_TRUE(o.ended) << autoplay::Describe(o);
+  EXPECT_GE(o.offersTaken, 1);
+  EXPECT_NE(gestures.find("(take extra time)"), std::string::npos);
+  EXPECT_EQ(GameManagerWallet::TG(), kGems - o.offersTaken * 45) << "each offer taken is paid once";
+  EXPECT_GT(o.served, 0) << "play did not go on after the offer";
+  EXPECT_TRUE(autoplay::ResultScreenUp());
 }
 
 TEST_F(AutoplayTest, TheBotTouchesNothingWhileNoCustomerWaits) {

@@ -119,6 +119,12 @@ bool ExtraTimeBoosterUI::shouldOpenBoosterPopUp() {
 
 void ExtraTimeBoosterUI::UseExtraTimeBooster() {
   boosters::PlayButtonTap();
+  // A second tap in the frame the booster was bought, or one after the offer
+  // closed, buys nothing: one offer gives its time once.
+  if (!boosterMainPopUp || !boosterMainPopUp->activeSelf()) {
+    engine::Log::Info("[ExtraTimeBooster] the offer is not open; nothing is bought");
+    return;
+  }
   if (GameManager::TG() < gemCost) {
     boosters::OpenGemStore(gemCost, true);
     return;

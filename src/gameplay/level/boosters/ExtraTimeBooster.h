@@ -11,6 +11,8 @@
 // Deliberate choices:
 //  - the booster is looked for before the gems are taken; with no booster in
 //    the scene the purchase takes nothing;
+//  - the buy button buys only while the offer is open, so a second tap (or a
+//    call after the offer closed) neither takes the gems again nor adds time;
 //  - the sound manager's effect sources, silenced while the offer is open,
 //    come back when the popup closes for play or for the result, so buttons
 //    do not stay mute for the rest of the level.

@@ -82,6 +82,8 @@ TEST_F(ExtraTimeOfferTest, BuyingWithExactlyThePriceAddsThirtySecondsAndThreeCus
   for (int purchase = 1; purchase <= 2; ++purchase) {
     etbUI->OpenExtraTimeBoosterPopUp();
     etbUI->UseExtraTimeBooster();
+    // A second tap on the closed offer buys nothing more.
+    etbUI->UseExtraTimeBooster();
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(EffectsOn());

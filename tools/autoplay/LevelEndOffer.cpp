@@ -1,0 +1,42 @@
+#include "autoplay/LevelEndOffer.h"
+
+#include "contracts/Boosters.h"
+#include "contracts/Contract.h"
+#include "contracts/ExtraTimeBooster.h"
+#include "engine/core/Transform.h"
+#include "gameplay/level/boosters/BoostUIHandler.h"
+#include "gameplay/level/boosters/ExtraTimeBooster.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace autoplay {
+
+namespace {
+
+using engine::GameObject;
+
+bool Up(GameObject* popup) { return engine::IsAlive(popup) && popup->activeInHierarchy(); }
+
+GameObject* Under(GameObject* root, std::string_view path) {
+  engine::Transform* found = root->transform()->Find(path);
+  return found ? found->gameObject() : nullptr;
+}
+
+}  // namespace
+
+std::optional<ShownOffer> ShownLevelEndOffer() {
+  if (GameObject* popup = contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp(); Up(popup)) {
+    ShownOffer offer{"extra time", Under(popup, "Panel/BuyButton"), Under(popup, "Panel/CloseButton")};
+    const ExtraTimeBooster* booster = ExtraTimeBooster::Instance.get();
+    const ExtraTimeBoosterUI* ui = booster ? booster->extraTimeBoosterUI.get() : nullptr;
+    offer.affordable = ui != nullptr && GameManagerWallet::TG() >= ui->gemCost;
+    return offer;
+  }
+  if (GameObject* popup = contracts::Get<contracts::Boosters>().BoostPopUp(); Up(popup)) {
+    ShownOffer offer{"time booster", Under(popup, "Panel/BoostO/BuyButton"), Under(popup, "Panel/CloseButton")};
+    offer.affordable = GameManagerWallet::TB() >= 1 || GameManagerWallet::TG() >= BoostUIHandler::oneTimeBoostPrice;
+    return offer;
+  }
+  return std::nullopt;
+}
+
+}  // namespace autoplay
