@@ -9,7 +9,9 @@
 // plus what still lies on the counter); the stars are the saved stars of the
 // level when the result screen saved new ones, else the stars the level
 // session lit (GameManager::noOfGoldAchieved); customers served are the
-// level's count of completed orders.
+// level's count of completed orders. The special customers (impatient or
+// indecisive, drawn while customers are placed) are counted as they wait,
+// and served when their order was completed.
 
 #include <functional>
 #include <string>
@@ -67,6 +69,8 @@ struct LevelOutcome {
   int stars = 0;
   int served = 0;
   int customers = 0;
+  int specialCustomers = 0;           // customers of the level that came special
+  int specialServed = 0;              // ... of them served
   int touches = 0;                    // the bot's presses
   float seconds = 0.0f;               // game seconds from the scene load to the end
   double botWallSeconds = 0.0;        // wall time in the bot, with PlayOptions::timeTheBot
@@ -87,8 +91,9 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options = {}
 // The level's result screen shows.
 bool ResultScreenUp();
 
-// "level 3: coins 41, stars 2, customers 5/5" (with " (did not end)" or
-// " (no level data)" when it did not finish).
+// "level 3: coins 41, stars 2, customers 5/5" (with ", special 1/2" when
+// special customers came, and " (did not end)" or " (no level data)" when it
+// did not finish).
 std::string Describe(const LevelOutcome& outcome);
 
 // A run of several levels, summed up.
