@@ -1,7 +1,9 @@
 #include "autoplay/LevelRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
@@ -11,6 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/extras/CustomerQuirks.h"
+#include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
@@ -24,6 +29,21 @@ namespace {
 int SavedStars(int slot) {
   if (slot < 0 || slot >= static_cast<int>(Global::starsAchievedPerLevel.size())) return 0;
   return Global::starsAchievedPerLevel[static_cast<size_t>(slot)];
+}
+
+// The customers waiting as special ones now: their records, kept in `seen`
+// once each.
+void NoteSpecialCustomers(const CustomerHandler& customers, std::vector<CustomerDetailPtr>& seen) {
+  for (const auto& character : customers.Customers) {
+    if (!character || !character->activeInHierarchy()) continue;
+    auto* special = character->GetComponent<SpecialCustomer>();
+    auto* move = character->GetComponent<MoveCustomer>();
+    if (!special || !move || special->specialCustomerType == SpecialCustomerType::normal ||
+        move->customerDetail.empty() || !move->customerDetail[0])
+      continue;
+    const CustomerDetailPtr& record = move->customerDetail[0];
+    if (std::find(seen.begin(), seen.end(), record) == seen.end()) seen.push_back(record);
+  }
 }
 
 }  // namespace
@@ -92,6 +112,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
   Bot bot(botOptions);
   float endedAt = 0;
   bool offerWasUp = false;
+  std::vector<CustomerDetailPtr> special;
   while (true) {
     if (options.timeTheBot) {
       const auto before = std::chrono::steady_clock::now();
@@ -109,8 +130,10 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
     GameManager* session = GameManager::instance();
     const bool playing = session != nullptr && session->gameObject()->activeInHierarchy();
     if (session != nullptr && playing) {
-      if (CustomerHandler* customers = CustomerHandler::instance())
+      if (CustomerHandler* customers = CustomerHandler::instance()) {
         out.customers = static_cast<int>(customers->customerDetailsForTotal.size());
+        NoteSpecialCustomers(*customers, special);
+      }
       out.coins = GameManager::coinsCollected + CustomerHandler::CoinAmountForServedCustomerWhoDidNotPaid();
       out.stars = session->noOfGoldAchieved;
       out.served = Global::noOfCustomersServedInCurrentLevel;
@@ -140,6 +163,9 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
     }
     if (ResultScreenUp() || out.seconds - endedAt >= options.afterEndSeconds) break;
   }
+  out.specialCustomers = static_cast<int>(special.size());
+  out.specialServed = static_cast<int>(
+      std::count_if(special.begin(), special.end(), [](const CustomerDetailPtr& r) { return r->isServed; }));
   out.touches = bot.touches();
   out.gestures = bot.log();
   out.lessons = bot.lessons();
@@ -156,6 +182,8 @@ std::string Describe(const LevelOutcome& o) {
   std::string line = "level " + Name(o.level) + ": coins " + std::to_string(o.coins) + ", stars " +
                      std::to_string(o.stars) + ", customers " + std::to_string(o.served) + "/" +
                      std::to_string(o.customers);
+  if (o.specialCustomers > 0)
+    line += ", special " + std::to_string(o.specialServed) + "/" + std::to_string(o.specialCustomers);
   if (o.interrupted)
     line += " (stopped)";
   else if (!o.started)

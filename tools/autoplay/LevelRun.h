@@ -11,6 +11,8 @@
 // session lit (GameManager::noOfGoldAchieved); customers served are the
 // level's count of completed orders. A level-end offer that is up holds the
 // end: the level has ended once it is closed, or goes on once it is taken.
+// The special customers (impatient or indecisive, drawn while customers are
+// placed) are counted as they wait, and served when their order was completed.
 
 #include <functional>
 #include <string>
@@ -68,6 +70,8 @@ struct LevelOutcome {
   int stars = 0;
   int served = 0;
   int customers = 0;
+  int specialCustomers = 0;           // customers of the level that came special
+  int specialServed = 0;              // ... of them served
   int touches = 0;                    // the bot's presses
   int offersTaken = 0;                // level-end offers taken: play went on with more time
   float seconds = 0.0f;               // game seconds from the scene load to the end
@@ -89,8 +93,9 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options = {}
 // The level's result screen shows.
 bool ResultScreenUp();
 
-// "level 3: coins 41, stars 2, customers 5/5" (with " (did not end)" or
-// " (no level data)" when it did not finish).
+// "level 3: coins 41, stars 2, customers 5/5" (with ", special 1/2" when
+// special customers came, and " (did not end)" or " (no level data)" when it
+// did not finish).
 std::string Describe(const LevelOutcome& outcome);
 
 // A run of several levels, summed up.

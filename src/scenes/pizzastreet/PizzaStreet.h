@@ -24,7 +24,8 @@
 //     then "Locked", "CloseDoor", "OpenDoor", "OvenLight" and the scene hands
 //     "Tapping_Hand" and "Tapping_Hand2";
 //   iced tea: dispensers two levels below "BeverageManager" (the glass is
-//     named after its picture until it is ready, "Main Beverage");
+//     named after its picture until it is ready, "Main Beverage"), each glass
+//     with the IcedTea marker, each machine with its IcedTeaDispencer record;
 //   chicken wings: the fryer "Appetizer_Raw" (one per product level) with
 //     the scene hand "Tapping_Hand" under the fryer's picture, and the wings
 //     plates "ChickenWingsPlate0".."3" (child 0 the lock, child 1 the portion

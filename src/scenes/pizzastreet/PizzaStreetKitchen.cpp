@@ -21,6 +21,7 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/ItemRecords.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
@@ -399,6 +400,14 @@ void KitchenBuilder::IcedTea() {
                                {"IcedTea", "teaMachines", "teaGlasses", "teaLights", "IcedTeaCold", "Shadow"});
   out_.beverages = drinks.manager;
   out_.teaGlasses = drinks.cups;
+  // Each tea machine carries its dispenser record (numbered as its
+  // BeverageDispenser), each glass the iced tea's marker.
+  for (size_t i = 0; i < drinks.cups.size(); ++i) {
+    engine::GameObject* glass = drinks.cups[i];
+    glass->AddComponent<::IcedTea>();
+    if (engine::Transform* machine = glass->transform()->parent())
+      machine->gameObject()->AddComponent<IcedTeaDispencer>()->ID = static_cast<int>(i);
+  }
 }
 
 void KitchenBuilder::ChickenWings() {

@@ -24,10 +24,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/extras/CustomerQuirks.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
@@ -73,6 +75,12 @@ constexpr int kResultCanvasOrder = 45;
 // The kitchen upgrade screen the result opens: over the level and the result.
 constexpr int kKitchenUpgradeCanvasOrder = 55;
 constexpr int kCoinOrder = 6;
+// The "+N" over a counter place: a world canvas over the kitchen, 2 x 0.6
+// world units (canvas units of 1/100 of a world unit).
+constexpr float kCoinPopupScale = 0.01f;
+constexpr Vector2 kCoinPopupSize{200, 60};
+constexpr float kCoinPopupAboveCoins = 0.9f;
+constexpr int kCoinPopupOrder = 30;
 
 engine::Camera* MakeCamera() {
   GameObject* go = GameObject::Create("Main Camera");
@@ -102,6 +110,28 @@ void ClearPlayFieldPlaceholders(levelscene::LevelView& view) {
   while (field->childCount() > 0) engine::DestroyImmediate(field->GetChild(field->childCount() - 1)->gameObject());
 }
 
+// The "+N" popup of one counter place, over its coin stack: the display stays
+// shown (the kitchen looks for it among the place's shown children), its
+// canvas shows while the count is up.
+void CounterCoinsPopup(GameObject* place, Vector3 coinsAt) {
+  GameObject* go = Place("CounterCoinsDisplay", place->transform(), coinsAt + Vector3{0, kCoinPopupAboveCoins, 0});
+  auto* display = go->AddComponent<CounterCoinsDisplay>();
+  GameObject* popup = GameObject::Create("CoinCountPopup", go->transform());
+  auto* canvas = popup->AddComponent<ui::Canvas>();
+  canvas->set_renderMode(ui::RenderMode::WorldSpace);
+  canvas->set_overrideSorting(true);
+  canvas->set_sortingLayerName("CollectibleLayer");
+  canvas->set_sortingOrder(kCoinPopupOrder);
+  ui::RectTransform::Ensure(popup)->set_sizeDelta(kCoinPopupSize);
+  popup->transform()->set_localPosition({});
+  popup->transform()->set_localScale({kCoinPopupScale, kCoinPopupScale, 1});
+  viewkit::LabelStyle style = viewkit::Style(44, {1.0f, 0.86f, 0.20f, 1.0f}, true);
+  display->txtCoinCount = viewkit::Label("CoinCount", popup->transform(), kCoinPopupSize, {}, style);
+  display->coinTextAnimator = popup->AddComponent<engine::Animator>();
+  display->animParent = canvas;
+  popup->SetActive(false);
+}
+
 }  // namespace
 
 void StreetSceneBuilder::Begin() {
@@ -121,6 +151,8 @@ void StreetSceneBuilder::Customers(engine::Behaviour* kitchen) {
   s_.customerHandler = handlerObject->AddComponent<CustomerHandler>();
   s_.spawnHandler = handlerObject->AddComponent<CustomerSpawnHandler>();
   s_.orderBuilder = handlerObject->AddComponent<CustomerOrderBuilder>();
+  // The level's special-customer draw; whether it runs is the spawner's rule.
+  s_.customerHandler->specialCustomerHandler = handlerObject->AddComponent<SpecialCustomerHandler>();
 
   // The counter places: where a customer stands, the coins it pays (the
   // place's first child) and the tip marker.
@@ -139,6 +171,7 @@ void StreetSceneBuilder::Customers(engine::Behaviour* kitchen) {
     // Drawn as coins, so a touch on it collects its place's stack.
     Touchable(tip, L_.WorldSize("tips"), kitchen);
     tip->SetActive(false);
+    CounterCoinsPopup(place, L_.World("coins", i));
 
     s_.places.push_back(place->transform());
     s_.coins.push_back(coins);

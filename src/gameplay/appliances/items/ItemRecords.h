@@ -21,8 +21,8 @@ class IcecreamMakerDetails : public engine::Behaviour {
   int ID = 0;
 };
 
-// An iced-tea dispenser's record; kept with the scenes that carry it, read
-// and written by nothing.
+// An iced-tea dispenser's record, on each tea machine of the pizza street
+// (numbered as the machine's BeverageDispenser); read and written by nothing.
 class IcedTeaDispencer : public engine::Behaviour {
   TRV_COMPONENT(IcedTeaDispencer, "IcedTeaDispencer")
  public:
@@ -30,7 +30,7 @@ class IcedTeaDispencer : public engine::Behaviour {
   bool isBusy = false;
 };
 
-// A marker the scenes carry; nothing uses it.
+// The marker on each iced-tea glass of the pizza street; nothing uses it.
 class IcedTea : public engine::Behaviour {
   TRV_COMPONENT(IcedTea, "IcedTea")
 };

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "gameplay/customers/character/CustomerEmoticonHandler.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/extras/CustomerQuirks.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 
@@ -69,6 +70,10 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
   auto* move = root->AddComponent<MoveCustomer>();
   root->AddComponent<CustomerID>();
   root->AddComponent<CustomerCharacterstics>();
+  // Listens for the level's special-customer draw; its slot comes from the
+  // name the scene gives the character ("Customer3": slot 2) when it is
+  // first shown.
+  root->AddComponent<SpecialCustomer>()->moveCustomer = move;
   auto* collider = root->AddComponent<engine::BoxCollider>();
   collider->set_size({1.4f, 2.6f, 1.0f});
 

@@ -3,9 +3,9 @@
 // patience bar and the order display use, with placeholder art until the
 // street's character art exists.
 //
-// The root carries MoveCustomer, CustomerID, CustomerCharacterstics and the
-// touch collider, and is inactive (a free character). Its own children, in
-// this order (the callout items of an order are added after them):
+// The root carries MoveCustomer, CustomerID, CustomerCharacterstics,
+// SpecialCustomer and the touch collider, and is inactive (a free
+// character). Its own children, in this order (the callout items of an order are added after them):
 //   0 "Body"                   the animator ("Customer" controller) and the
 //                              body art: "Figure" (one picture, bobbing while
 //                              it walks) and "Face" (the mood)
