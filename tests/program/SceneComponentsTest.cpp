@@ -109,6 +109,7 @@ const Absent kAbsent[] = {
 
     {"GameData", Why::kNotBuilt, "the cloud snapshot's holder on the cloud-save object (contracts::CloudSave)"},
     {"SuperChefUIState", Why::kNotBuilt, "the super-chef event's screen (contracts::SuperChef)"},
+    {"Corvane.Games.ZQ.HomeDeliveryCharacterController", Why::kNotBuilt, "the courier of the home-delivery event (contracts::VoredEvent)"},
     {"DisableThisObject", Why::kNotBuilt, "the remove-ads caption of the interstitial offer (contracts::Ads)"},
 
     {"SkeletonAnimation", Why::kAuthored, "skeletal art; the built characters are sprites"},
@@ -168,16 +169,6 @@ const Absent kAbsent[] = {
     {"DustBinAnimation", Why::kNotYetCreated, "not yet created by the street scenes' dust bins"},
 
     // ---- not yet created: the branches that wire these remove them as they merge ----
-    {"ExtraTimeBooster", Why::kNotYetCreated, "not yet created by the street's level scene"},
-    {"ExtraTimeBoosterUI", Why::kNotYetCreated, "not yet created by the street's level scene"},
-    {"BoostUIHandler", Why::kNotYetCreated, "not yet created by the street's level scene"},
-    {"BoostPopupEvent", Why::kNotYetCreated, "not yet created by the street's level scene"},
-    {"SpecialCustomer", Why::kNotYetCreated, "not yet created by the street's level scene"},
-    {"SpecialCustomerHandler", Why::kNotYetCreated, "not yet created by the street's level scene"},
-    {"Corvane.Games.ZQ.HomeDeliveryCharacterController", Why::kNotYetCreated, "not yet created by the street's level scene"},
-    {"IcedTea", Why::kNotYetCreated, "not yet created by the street's level scene"},
-    {"IcedTeaDispencer", Why::kNotYetCreated, "not yet created by the street's level scene"},
-    {"CounterCoinsDisplay", Why::kNotYetCreated, "not yet created by the street's level scene"},
     {"InGameCoinHitAnimation", Why::kNotYetCreated, "not yet created by the street's level scene (coins in flight)"},
     {"XpInfoHandler", Why::kNotYetCreated, "not yet created by the main menu scene"},
     {"XpInfoPopup", Why::kNotYetCreated, "not yet created by the main menu scene"},
