@@ -4,6 +4,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/shells/SlotMachineState.h"
+#include "content/versions/DownloadManager.h"
 #include "core/net/InternetStatusNotifier.h"
 #include "engine/core/Engine.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -61,6 +62,10 @@ void AddRunWatchers() {
   audio->AddComponent<Vessik::Engine::Sounds::AudioManager>();
   engine::DontDestroyOnLoad(audio);
   GameObject::Create("InternetStatusNotifier")->AddComponent<Corvane::Engine::Utilities::InternetStatusNotifier>();
+  // The data downloaders of every scene queue their files here.
+  GameObject* downloads = GameObject::Create("DownloadManager");
+  downloads->AddComponent<DownloadManager>();
+  engine::DontDestroyOnLoad(downloads);
 }
 
 void AddZuzePopup() {

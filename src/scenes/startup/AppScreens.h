@@ -16,8 +16,9 @@ inline constexpr int kSlotMachineSortingOrder = 12;
 inline constexpr const char* kZuzePopupCanvasName = "Canvas_ZuzePopup";
 inline constexpr int kZuzePopupSortingOrder = 45;
 
-// The merge module's audio manager and the reachability watcher: made once,
-// they live for the run (later copies remove themselves).
+// The merge module's audio manager, the reachability watcher and the serial
+// download manager: made once, they live for the run (later copies remove
+// themselves).
 void AddRunWatchers();
 
 // The Zuze introduction's holder and its hidden view; the popup queue opens
