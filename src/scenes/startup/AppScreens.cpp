@@ -34,23 +34,31 @@ struct SlotMachineHud {
 
 SlotMachineHud BuildSlotMachineHud(Transform* root) {
   SlotMachineHud h;
-  ui::RectTransform* hud = Node("SlotMachineHUD", root, {1280, 100}, {0, 0}, {0.5f, 1});
+  // The experience at the top left and the balances stacked at the top right,
+  // so neither runs into the other on a narrow screen.
+  ui::RectTransform* hud = Fill("SlotMachineHUD", root);
   h.root = hud->gameObject();
   Transform* at = T(hud);
-  Picture("XpStar", at, "Icon_XP", {64, 64}, {-560, -10});
-  h.xpLevel = Label("Level", at, {64, 64}, {-560, -10}, Style(28, palette::kText, true));
-  ui::Image* track = Panel("XpTrack", at, {250, 30}, {-390, -10}, palette::kTrack);
+  ui::RectTransform* xp = Node("XPBar", at, {360, 90}, {24, -16}, {0, 1});
+  ui::Image* track = Panel("XpTrack", T(xp), {250, 30}, {45, 8}, palette::kTrack);
   h.xpBar = Panel("XpFill", T(track), {250, 30}, {}, palette::kGreen);
   h.xpBar->set_type(ui::Image::Type::Filled);
   h.xpBar->set_fillMethod(ui::Image::FillMethod::Horizontal);
-  h.xpProgress = Label("XpProgress", T(track), {250, 30}, {}, Style(20));
-  ui::Image* coinPlate = Panel("Coins", at, {230, 56}, {230, -10}, palette::kTrack);
-  Picture("Coin", T(coinPlate), "Icon_Coin", {52, 52}, {-95, 0});
-  h.coins = Label("Text", T(coinPlate), {160, 50}, {20, 0}, Style(32, palette::kText, true));
-  ui::Image* gemPlate = Panel("Gems", at, {230, 56}, {490, -10}, palette::kTrack);
-  Picture("Gem", T(gemPlate), "Icon_Gem", {52, 52}, {-95, 0});
-  h.gems = Label("Text", T(gemPlate), {160, 50}, {20, 0}, Style(32, palette::kText, true));
-  h.store = PictureButton("StoreButton", at, "Icon_StarterPack", {72, 72}, {-120, -10});
+  h.xpProgress = Label("XpProgress", T(track), {240, 30}, {}, Style(18, palette::kText, true));
+  ui::Image* star = Picture("XpStar", T(xp), "Icon_XP", {72, 72}, {-140, 8});
+  h.xpLevel = Label("Level", T(Badge("Badge", T(star), {46, 34})), {46, 34}, {}, Style(26, palette::kText, true));
+  struct Balance {
+    const char* name;
+    const char* icon;
+    float top;
+    ui::Text** text;
+  };
+  for (const Balance& b : {Balance{"Coins", "Icon_Coin", -20, &h.coins}, Balance{"Gems", "Icon_Gem", -84, &h.gems}}) {
+    ui::Image* plate = Panel(b.name, at, {230, 56}, {-24, b.top}, palette::kTrack, {1, 1});
+    Picture("Icon", T(plate), b.icon, {60, 60}, {-92, 0});
+    *b.text = Label("Text", T(plate), {150, 50}, {22, 0}, Style(30, palette::kText, true));
+  }
+  h.store = PictureButton("StoreButton", at, "Icon_StarterPack", {72, 72}, {-24, -150}, {1, 1});
   h.root->SetActive(false);
   return h;
 }

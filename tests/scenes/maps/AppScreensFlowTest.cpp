@@ -64,11 +64,17 @@ class AppScreensFlowTest : public StartupFlowTest {
     engine::GameObject* hud = menu ? menu->menuHUD.get() : nullptr;
     return Shown(hud) && hud->transform()->localScale().x > 0.0f;
   }
+  // The screen in landscape and on a tall phone, as a person would look at it.
   void Shoot(const std::string& name) {
     const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
     const std::string folder = keep && *keep ? std::string(keep) : (root_ / "shots").string();
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(engine::Screenshot::Capture(folder + "/" + name + ".png"));
+    engine::Screen::SetSize(600, 800);
+    Step(1, kFrame);
+    EXPECT_TRUE(engine::Screenshot::Capture(folder + "/" + name + "_600x800.png"));
+    engine::Screen::SetSize(1280, 720);
+    Step(1, kFrame);
   }
 };
 
