@@ -79,7 +79,8 @@ void AddRunWatchers() {
 void AddZuzePopup() {
   ui::Canvas* canvas = RootCanvas(kZuzePopupCanvasName, kZuzePopupSortingOrder);
   Popup popup = MakePopup("ZuzePopup", T(canvas), {640, 460});
-  Picture("Zuze", T(popup.panel), "Zuze", {200, 200}, {0, 60});
+  // The guide introduces Zuze until Zuze's own art exists.
+  Picture("Zuze", T(popup.panel), "Tutorial_Girl", {134, 200}, {0, 60});
   Label("Title", T(popup.panel), {600, 60}, {-0, 190}, Style(40, palette::kText, true), "Zuze");
   ui::Button* ok = TextButton("OkButton", T(popup.panel), "ok", {240, 72}, {0, -160}, palette::kGreen, 28);
   ui::Button* close = CloseCross(popup.panel);
@@ -100,7 +101,7 @@ SlotMachineState* AddSlotMachineScreen(GameObject* hostObject, GameObject* mainH
   // The converter's view: the party bus's stop, which the converter fills.
   ui::RectTransform* screen = Fill("SlotMachineUI", root);
   screen->gameObject()->AddComponent<ui::Image>()->set_color(kBusStop);
-  Picture("PartyBus", T(screen), "PartyBus", {420, 220}, {0, 40});
+  Picture("PartyBus", T(screen), "Party_Bus", {260, 260}, {0, 40});
   screen->gameObject()->SetActive(false);
   SlotMachineHud hud = BuildSlotMachineHud(root);
   ui::Button* back = PictureButton("BackButton", root, "Icon_CityMap", {88, 88}, {24, 24}, {0, 0});
