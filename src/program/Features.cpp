@@ -13,6 +13,7 @@
 #include "app/popups/PopUpsService.h"
 #include "app/splash/SplashService.h"
 #include "content/analytics/AnalyticsManagerLink.h"
+#include "content/versions/ServerFileCipher.h"
 #include "contracts/All.h"
 #include "contracts/Appliances.h"
 #include "contracts/CityMapLive.h"
@@ -77,9 +78,12 @@ FeatureList BuildFeatureList() {
   // ----- analytics, remote configuration, notifications -----
   // Until the analytics services exist, content reports are kept in memory.
   notBuilt.push_back(NotBuiltYet<contracts::Analytics, AnalyticsEventRecorder>());
-  // Until the live-ops configuration exists, its records read their built-in defaults and
-  // no fetched text file has a cipher key, so none is stored.
-  notBuilt.push_back(NotBuiltYet<contracts::RemoteConfig>());
+  // Until the live-ops configuration exists, its records read their built-in defaults; the
+  // server files' built-in key (a cipher setting) and cipher answer for the run, and the
+  // live-ops configuration extends that object when it comes.
+  m.push_back(Module("server-file cipher").AnswersPartOf<contracts::RemoteConfig>(kRun).Installs([](engine::Engine& e) {
+    ServingObject<contracts::RemoteConfig, ServerFileCipher>(e);
+  }));
   notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
 
   // ----- ads, store and purchases, offers -----
@@ -281,9 +285,9 @@ const FeatureList& TheFeatureList() {
 }
 
 const std::vector<std::string_view>& ContractsOfOneServingObject() {
-  static const std::vector<std::string_view> contracts = {"Store",        "Offers",        "CloudSave", "Quests",
-                                                          "Ads",          "Social",        "Partners",  "Rewards",
-                                                          "EventWindows", "SeasonalEvent", "MergeEvent"};
+  static const std::vector<std::string_view> contracts = {
+      "Store",    "Offers",  "CloudSave",    "Quests",        "Ads",        "Social",
+      "Partners", "Rewards", "EventWindows", "SeasonalEvent", "MergeEvent", "RemoteConfig"};
   return contracts;
 }
 

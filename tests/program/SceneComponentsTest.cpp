@@ -110,6 +110,7 @@ const Absent kAbsent[] = {
     {"GameData", Why::kNotBuilt, "the cloud snapshot's holder on the cloud-save object (contracts::CloudSave)"},
     {"SuperChefUIState", Why::kNotBuilt, "the super-chef event's screen (contracts::SuperChef)"},
     {"Corvane.Games.ZQ.HomeDeliveryCharacterController", Why::kNotBuilt, "the courier of the home-delivery event (contracts::VoredEvent)"},
+    {"NoInternetPopUp", Why::kNotBuilt, "opened only by the festival street's interface manager (contracts::Festival)"},
     {"DisableThisObject", Why::kNotBuilt, "the remove-ads caption of the interstitial offer (contracts::Ads)"},
 
     {"SkeletonAnimation", Why::kAuthored, "skeletal art; the built characters are sprites"},
@@ -158,6 +159,11 @@ const Absent kAbsent[] = {
     {"FTUETesting", Why::kNoScreenYet, "a preview of the tutorial overlay for test builds"},
     {"Buttons", Why::kNoScreenYet, "the language test widget of test builds; a player picks the language on the settings screen"},
 
+    {"Book", Why::kNoScreenYet, "the book and its page turns: nothing in the game opens the book and no screen shows it"},
+    {"BookContentManager", Why::kNoScreenYet, "the book and its page turns: nothing in the game opens the book and no screen shows it"},
+    {"PageTurn", Why::kNoScreenYet, "the book and its page turns: nothing in the game opens the book and no screen shows it"},
+    {"PageTurnFunctions", Why::kNoScreenYet, "the book and its page turns: nothing in the game opens the book and no screen shows it"},
+    {"HeadingBanner", Why::kNoScreenYet, "the book and its page turns: nothing in the game opens the book and no screen shows it"},
     {"CanvasCameraAssigner", Why::kNoScreenYet, "binds a canvas that renders through a camera; every built canvas is an overlay"},
 
     // Built for a scene, which does not place it yet.
@@ -174,20 +180,8 @@ const Absent kAbsent[] = {
     {"XpInfoPopup", Why::kNotYetCreated, "not yet created by the main menu scene"},
     {"HUDScrollContent", Why::kNotYetCreated, "not yet created by the main menu scene"},
     {"HUDScrollItem", Why::kNotYetCreated, "not yet created by the main menu scene"},
-    {"Vessik.Engine.Sounds.AudioManager", Why::kNotYetCreated, "not yet created by the start-up scenes"},
     {"Vessik.Engine.Sounds.AudioPlayer", Why::kNotYetCreated, "not yet created by the start-up scenes (the audio manager makes one per sound)"},
-    {"DownloadManager", Why::kNotYetCreated, "not yet created by the start-up scenes"},
-    {"NoInternetPopUp", Why::kNotYetCreated, "not yet created by the main menu scene"},
-    {"Corvane.Engine.Utilities.InternetStatusNotifier", Why::kNotYetCreated, "not yet created by the start-up scenes"},
-    {"ZuzePopupUiManager", Why::kNotYetCreated, "not yet created by the main menu scene"},
-    {"ZuzePopupView", Why::kNotYetCreated, "not yet created by the main menu scene"},
     {"NewZuzePopupEvents", Why::kNotYetCreated, "not yet created by the main menu scene (the Zuze popup's character)"},
-    {"SlotMachineState", Why::kNotYetCreated, "not yet created by the main menu scene (the casino's slot machine)"},
-    {"Book", Why::kNotYetCreated, "not yet created by the main menu scene (the book)"},
-    {"BookContentManager", Why::kNotYetCreated, "not yet created by the main menu scene (the book)"},
-    {"PageTurn", Why::kNotYetCreated, "not yet created by the main menu scene (the book)"},
-    {"PageTurnFunctions", Why::kNotYetCreated, "not yet created by the main menu scene (the book)"},
-    {"HeadingBanner", Why::kNotYetCreated, "not yet created by the main menu scene (the book's two heading banners)"},
     // ---- end of the block ----
 };
 // clang-format on

@@ -30,6 +30,11 @@ class ZuzePopupHolderAnswer final : public contracts::ZuzePopup {
     ZuzePopupUiManager* holder = holder_.get();
     return holder && holder->OnBack();
   }
+  // The city map's entry check: the manager decides and queues the popup.
+  void CheckAndEnableZuzePopup() override {
+    if (auto manager = Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::ZuzePopupManager())
+      manager->CheckAndEnableZuzePopup();
+  }
 
  private:
   engine::Ref<ZuzePopupUiManager> holder_;

@@ -38,8 +38,9 @@ class ZuzePopupView : public engine::Behaviour {
 };
 
 // The scene's holder of the view (set where the scene is laid out). While it
-// is the instance it serves contracts::ZuzePopup, so the popup queue and the
-// city map's back key reach it.
+// is the instance it serves contracts::ZuzePopup, so the popup queue, the
+// city map's back key and the city map's entry check (which the manager
+// answers) reach it.
 class ZuzePopupUiManager : public Vessik::Engine::Singleton::Singleton<ZuzePopupUiManager> {
   TRV_COMPONENT(ZuzePopupUiManager, "ZuzePopupUiManager")
 

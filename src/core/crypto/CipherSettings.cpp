@@ -34,6 +34,14 @@ void ReadMembers(std::string_view text, const std::string& where, CipherSettings
   take("savedDataPassword", values.savedDataPassword);
   take("savedDataSalt", values.savedDataSalt);
   take("stringCipherDefaultIV", values.stringCipherDefaultIV);
+  take("serverFileKey", values.serverFileKey);
+  take("serverFileIV", values.serverFileIV);
+}
+
+bool IsAscii(const std::string& text) {
+  for (unsigned char c : text)
+    if (c > 0x7F) return false;
+  return true;
 }
 
 CipherSettingsValues Load() {
@@ -71,6 +79,17 @@ void CipherSettings::Validate(const CipherSettingsValues& values) {
   const size_t iv = values.stringCipherDefaultIV.size();
   if (iv != 16 && iv != 24 && iv != 32) {
     throw CipherSettingsError("Cipher settings: \"stringCipherDefaultIV\" must have 16, 24 or 32 bytes");
+  }
+  // The server files' key and vector are taken as ASCII, one byte a character.
+  const size_t key = values.serverFileKey.size();
+  if (key != 0 && ((key != 16 && key != 24 && key != 32) || !IsAscii(values.serverFileKey))) {
+    throw CipherSettingsError("Cipher settings: \"serverFileKey\" must have 16, 24 or 32 ASCII characters");
+  }
+  if (!values.serverFileIV.empty() && (values.serverFileIV.size() != 16 || !IsAscii(values.serverFileIV))) {
+    throw CipherSettingsError("Cipher settings: \"serverFileIV\" must have 16 ASCII characters");
+  }
+  if (values.serverFileKey.empty() != values.serverFileIV.empty()) {
+    throw CipherSettingsError("Cipher settings: \"serverFileKey\" and \"serverFileIV\" go together");
   }
 }
 

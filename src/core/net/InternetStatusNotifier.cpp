@@ -18,8 +18,16 @@ void InternetStatusNotifier::Awake() {
     return;
   }
   isPresent = true;
+  working_ = true;
   engine::DontDestroyOnLoad(gameObject());
   StartCoroutine(StatusRoutine());
+}
+
+void InternetStatusNotifier::OnDestroy() {
+  if (!working_) return;
+  working_ = false;
+  isPresent = false;
+  currentStatus_ = false;
 }
 
 engine::Routine InternetStatusNotifier::StatusRoutine() {

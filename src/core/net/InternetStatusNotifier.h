@@ -3,7 +3,9 @@
 // real time and publishes InternetStateChangeSignal through the signal hub when
 // it changes. The status starts as offline, so a device that is online at start
 // publishes one change (false to true) as soon as the component is created.
-// Only the first copy in a run works; later ones destroy themselves.
+// Only the first copy in a run works; later ones destroy themselves. When the
+// working one goes (the program shuts its engine down), the next one made
+// works again, from the offline status.
 
 #include <cstdint>
 
@@ -21,11 +23,14 @@ class InternetStatusNotifier : public engine::Behaviour {
   static void SetCheckInterval(int64_t intervalInMs);
 
   void Awake() override;
+  void OnDestroy() override;
 
   static void ResetForTests();
 
  private:
   engine::Routine StatusRoutine();
+
+  bool working_ = false;
 
   static inline bool currentStatus_ = false;
   static inline bool isPresent = false;

@@ -40,6 +40,7 @@
 #include "scenes/maps/CityMapView.h"
 #include "scenes/maps/LevelMapView.h"
 #include "scenes/settings/SettingsView.h"
+#include "scenes/startup/AppScreens.h"
 #include "scenes/startup/StartupServices.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/startup/SupportSettings.h"
@@ -95,6 +96,7 @@ void BuildAgreementScene() {
   bridge->AddComponent<AndroidNative>();
   engine::DontDestroyOnLoad(bridge);
   GameObject::Create("InitPlugins")->AddComponent<InitPlugins>()->initFB = true;
+  AddRunWatchers();
 
   AgreementView v = BuildAgreementView();
   auto* checker = GameObject::Create("AgreementChecker")->AddComponent<AgreementChecker>();
@@ -341,6 +343,10 @@ void BuildMainMenuScene() {
   CasinoState* casino = mapscene::AddCasino(hostObject, m.menuHUD);
   host->states.emplace_back(casino);
   menu->casinoState = casino->CurrencyTexts();
+  // The party-bus converter, the city map's converter button's screen while the casino is off.
+  SlotMachineState* slotMachine = AddSlotMachineScreen(hostObject, m.menuHUD);
+  host->states.emplace_back(slotMachine);
+  menu->slotMachineState = slotMachine->CurrencyTexts();
   // The Pelbin event's screen state, on an object of its own: a second copy removes its object.
   host->states.emplace_back(GameObject::Create("PelbinEventUIState")->AddComponent<PelbinEventUIState>());
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
@@ -375,6 +381,7 @@ void BuildMainMenuScene() {
     engine::Transform* place = levelMap->questsButton->transform()->Find(mapscene::kLessonHandPlace);
     tutorial->dailyQuestIconObject = place ? place->gameObject() : levelMap->questsButton->gameObject();
   }
+  AddZuzePopup();
   GameObject* popups = GameObject::Create("PopUpManager");
   popups->AddComponent<PopUpManager>();
   popups->AddComponent<PNPermissionManager>();

@@ -58,6 +58,8 @@ TEST_F(CipherSettingsTest, PackagedSettingsHoldTheShippedSecrets) {
   EXPECT_EQ(v.savedDataPassword, "HelloQuartz#78");
   EXPECT_EQ(v.savedDataSalt, "Pq8sKw47Rz");
   EXPECT_EQ(v.stringCipherDefaultIV, "Gm#4tQw8Zr%Jp2Lc");
+  EXPECT_EQ(v.serverFileKey.size(), 32u) << "the server files' built-in key";
+  EXPECT_EQ(v.serverFileIV.size(), 16u);
 }
 
 TEST_F(CipherSettingsTest, OverrideFileReplacesOnlyTheMembersItHolds) {
@@ -90,6 +92,15 @@ TEST_F(CipherSettingsTest, BrokenSettingsAreRefusedWithTheReason) {
       {R"({"savedDataPassword":5})",
        "Cipher settings: \"savedDataPassword\" in packaged resource \"CipherSettings\" must be a text"},
       {R"(["HelloQuartz#78"])", "Cipher settings: packaged resource \"CipherSettings\" must hold a JSON object"},
+      {R"({"savedDataPassword":"p","savedDataSalt":"Pq8sKw47Rz","stringCipherDefaultIV":"Gm#4tQw8Zr%Jp2Lc",)"
+       R"("serverFileKey":"0123456789abcdef0123","serverFileIV":"0123456789abcdef"})",
+       "Cipher settings: \"serverFileKey\" must have 16, 24 or 32 ASCII characters"},
+      {R"({"savedDataPassword":"p","savedDataSalt":"Pq8sKw47Rz","stringCipherDefaultIV":"Gm#4tQw8Zr%Jp2Lc",)"
+       R"("serverFileKey":"0123456789abcdef","serverFileIV":"0123456789abcde\u00e9"})",
+       "Cipher settings: \"serverFileIV\" must have 16 ASCII characters"},
+      {R"({"savedDataPassword":"p","savedDataSalt":"Pq8sKw47Rz","stringCipherDefaultIV":"Gm#4tQw8Zr%Jp2Lc",)"
+       R"("serverFileKey":"0123456789abcdef"})",
+       "Cipher settings: \"serverFileKey\" and \"serverFileIV\" go together"},
   };
   engine::Paths::set_assetsPath(dir_.string());
   for (const auto& c : cases) {
