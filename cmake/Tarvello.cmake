@@ -142,10 +142,14 @@ function(tarvello_test_code_flags name)
   # time. UBSan's dynamic-type check (vptr) of every member call and cast in a
   # case's body was a tenth of what was left (four of the largest test units,
   # each built with and without it side by side: 7 to 11 % less); the casts
-  # and calls that matter are the game's own, checked in its code. The game's
-  # code that the cases run keeps every check of the tree's flags.
+  # and calls that matter are the game's own, checked in its code. Its
+  # pointer-overflow check of every pointer and iterator step in the standard
+  # library's templates that a case's body instantiates was another tenth
+  # (the tutorial's test unit: 31.5 s with it, 28.3 s without, and 28.0 s
+  # with no UBSan at all); the cases' own code hardly steps a pointer by hand. The
+  # game's code that the cases run keeps every check of the tree's flags.
   target_compile_options(${name} PRIVATE
-    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null,vptr>")
+    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null,vptr,pointer-overflow>")
 endfunction()
 
 # tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL] [CASE_PROCESSES] [CASES_PER_SHARD <n>])
