@@ -79,6 +79,7 @@ void BuildMenuHud(MainMenuView& v, Transform* root) {
   ui::RectTransform* hud = Fill("MenuHUD", root);
   v.menuHUD = hud->gameObject();
   XpWidget xp = MakeXpWidget("XPBar", T(hud));
+  v.menuHudXpBar = xp.group->gameObject();
   v.menuHudPlayerXpProgressBar = xp.bar;
   v.menuHudPlayerXpLevel = xp.level;
   v.menuHudPlayerXpCurrentProgress = xp.progress;
