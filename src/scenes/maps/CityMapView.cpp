@@ -186,10 +186,10 @@ void BuildMapButtons(CityMapView& v) {
   auto at = [](int slot) { return Vector2{-202.0f + 88.0f * static_cast<float>(slot), 290.0f}; };
   b.settings = PictureButton("MapSettingsButton", screen, "Icon_Settings", kSize, at(0));
   b.customAchievements = PictureButton("MapAchievementsButton", screen, "Icon_Trophy", kSize, at(1));
-  b.career = PictureButton("MapCareerButton", screen, "Icon_Career", kSize, at(2));
+  b.career = PictureButton("MapCareerButton", screen, "Icon_FB", kSize, at(2));
   ui::RectTransform* services = Node("GameServices", screen, kSize, at(3));
-  b.gameServicesLogin = PictureButton("GpsLoginButton", T(services), "Icon_GameServices", kSize, {});
-  b.gameServicesList = PictureButton("GpsAchievementsButton", T(services), "Icon_GameServicesAchievements", kSize, {});
+  b.gameServicesLogin = PictureButton("GpsLoginButton", T(services), "Icon_GooglePlayGames", kSize, {});
+  b.gameServicesList = PictureButton("GpsAchievementsButton", T(services), "GooglePlayIcon", kSize, {});
   auto* handler = services->gameObject()->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
   handler->gpsLoginBtn = b.gameServicesLogin->gameObject();
   handler->achievementBtn = Hidden(b.gameServicesList->gameObject());

@@ -27,7 +27,7 @@ void BuildPermissionPopup(PNPermissionManager& permission) {
   ui::Canvas* canvas = RootCanvas("Canvas_PnPermission", kPermissionSortingOrder);
   Popup popup = MakePopup("PnPermissionPopup", T(canvas), {760, 440});
   engine::Transform* panel = T(popup.panel);
-  Picture("Bell", panel, "Icon_Notification", {96, 96}, {0, 140});
+  Picture("Bell", panel, "Icon_Alert", {96, 96}, {0, 140});
   LocalisedLabel("Title", panel, "notificationPermissionTitle", {680, 56}, {0, 60}, Style(34, palette::kText, true));
   LocalisedLabel("Text", panel, "notificationPermissionText", {680, 100}, {0, -20}, Style(24));
   ui::Button* ok = TextButton("OkButton", panel, "ok", {220, 70}, {130, -150}, palette::kGreen);

@@ -147,7 +147,7 @@ SideHudView BuildSideHud(Transform* hud) {
   v.left = left.scroll;
   v.right = right.scroll;
 
-  ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_DailyQuest");
+  ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });
   v.dailyQuestIcon = quest->gameObject();
 
