@@ -178,6 +178,8 @@ class Achievements {
     return false;
   }
   virtual void set_comefromLevelSelection(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  // AchievementsState.fromCitySelectionState: the screen was opened from the city map.
+  virtual void set_fromCitySelectionState(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // Updates one achievement: unlocks it when its value meets the goal.
   virtual void CheckAchievements(CustomAchievementsIDs id) { TARVELLO_DEFAULT_ANSWER(); }
   // The three-second serve window of serve4CustomerIn3Secs is judged; false

@@ -41,6 +41,11 @@ class CityMapLive {
     TARVELLO_DEFAULT_ANSWER();
     return true;
   }
+  // The map is clear enough to open the daily-quest panel (isAnyPopUpActiveForDailyQuest).
+  virtual bool isAnyPopUpActiveForDailyQuest() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- Carnival challenge ---
   virtual void LocalizeChallangeText(int /*cityID*/) { TARVELLO_DEFAULT_ANSWER(); }

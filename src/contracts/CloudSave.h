@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "contracts/Defaults.h"
 
@@ -58,6 +61,20 @@ class CloudSave {
   virtual void SaveRegenPopUpData() { TARVELLO_DEFAULT_ANSWER(); }
   // Deletes this player's saved game of the game services.
   virtual void DeleteSavedGame() { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- The features' own entries of the cloud document ---
+  // A feature's entries (key and JSON text), handed over as it asks for a
+  // save; the document carries the latest of each key at its next write.
+  virtual void WriteDocumentEntries(const std::vector<std::pair<std::string, std::string>>& /*entries*/) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
+  // The entries under `keys` of the document last restored from the cloud,
+  // each handed out once: empty when none was restored since.
+  virtual std::map<std::string, std::string, std::less<>> TakeRestoredDocumentEntries(
+      const std::vector<std::string>& /*keys*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
 
   // --- The multi-device check (DataConflictManager) ------------------------------
   // Reads the cloud copy's record of who saved it and hands it to callback (an

@@ -64,8 +64,6 @@ class Notifications {
     return false;
   }
   virtual void LoadAnnouncementBundle(bool /*fromAutoPopup*/) { TARVELLO_DEFAULT_ANSWER(); }
-  // PNPermissionManager.CheckPnPermissionPopup, when the manager exists.
-  virtual void CheckPnPermissionPopup(bool /*fromSettings*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

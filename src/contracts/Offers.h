@@ -301,6 +301,11 @@ class Offers {
     return false;
   }
   virtual void DisableCyberMondayPopUp() { TARVELLO_DEFAULT_ANSWER(); }
+  // The event-over popup of the two offers (ThanksGivingEvent.eventOverPopUp) is shown.
+  virtual bool IsThanksGivingEventOverPopUpShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The Christmas offer's day index (ChristmasOffer.GetOfferDay); -1 while it
   // does not run.
   virtual int GetChristmasOfferDay() {
@@ -339,6 +344,11 @@ class Offers {
   // canShowStarterPack, CanShowCityUnlockedPitch, IsStarterPackTimerEnded and
   // IsStarterPackShown, all false.
   virtual void ClearPitchSwitches() { TARVELLO_DEFAULT_ANSWER(); }
+  // The pitch offer's popup or its starter pack (PitchSystem.offerPopup, starterPack) is shown.
+  virtual bool IsPitchPopupShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The static isOfferTimerEnded.
   virtual bool isOfferTimerEnded() {
     TARVELLO_DEFAULT_ANSWER();

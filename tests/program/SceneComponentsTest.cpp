@@ -103,6 +103,7 @@ const Absent kAbsent[] = {
     {"Utilities.DownloadHandler", Why::kOnDemand, "made on the first download of a versioned data file (VersionedDataFile)"},
     {"WebRequestHandler", Why::kOnDemand, "made on first use; nothing in the game calls it yet"},
     {"Game", Why::kOnDemand, "made by the city map's stat screen when a street whose art comes by content bundle is opened"},
+    {"XpInfoPopup", Why::kOnDemand, "made by XpInfoHandler from its prefab when the experience bar is first tapped"},
     {"LevelPauseGuard", Why::kOnDemand, "made by GemShortage::Refuse when an upgrade bought during a level lacks gems"},
     {"UI_Flow", Why::kOnDemand, "made by the city map when the popup of a street whose levels are all complete opens"},
     {"SpriteBundle", Why::kOnDemand, "read by Game::ChangeSprite when a street's bundle arrives; the street builders take their art by sprite name"},
@@ -176,10 +177,6 @@ const Absent kAbsent[] = {
 
     // ---- not yet created: the branches that wire these remove them as they merge ----
     {"InGameCoinHitAnimation", Why::kNotYetCreated, "not yet created by the street's level scene (coins in flight)"},
-    {"XpInfoHandler", Why::kNotYetCreated, "not yet created by the main menu scene"},
-    {"XpInfoPopup", Why::kNotYetCreated, "not yet created by the main menu scene"},
-    {"HUDScrollContent", Why::kNotYetCreated, "not yet created by the main menu scene"},
-    {"HUDScrollItem", Why::kNotYetCreated, "not yet created by the main menu scene"},
     {"Vessik.Engine.Sounds.AudioPlayer", Why::kNotYetCreated, "not yet created by the start-up scenes (the audio manager makes one per sound)"},
     {"NewZuzePopupEvents", Why::kNotYetCreated, "not yet created by the main menu scene (the Zuze popup's character)"},
     // ---- end of the block ----

@@ -75,6 +75,7 @@ void AchievementsService::UpdateAchievementsUI() { UpdateUI(); }
 
 bool AchievementsService::isQuestOpenedOnce() { return AchievementsState::isQuestOpenedOnce; }
 void AchievementsService::set_comefromLevelSelection(bool value) { AchievementsState::comefromLevelSelection = value; }
+void AchievementsService::set_fromCitySelectionState(bool value) { AchievementsState::fromCitySelectionState = value; }
 void AchievementsService::CheckAchievements(contracts::CustomAchievementsIDs id) { custom().CheckAchievements(id); }
 
 bool AchievementsService::CheckCustomerServedIn3Sec() {

@@ -40,6 +40,7 @@ class AchievementsService : public contracts::Achievements {
   void UpdateAchievementsUI() override;
   bool isQuestOpenedOnce() override;
   void set_comefromLevelSelection(bool value) override;
+  void set_fromCitySelectionState(bool value) override;
   void CheckAchievements(contracts::CustomAchievementsIDs id) override;
   bool CheckCustomerServedIn3Sec() override;
   bool isUnlocked(contracts::CustomAchievementsIDs id) override;

@@ -30,4 +30,11 @@ class CityMapCloudRecords {
   // that is missing or not a readable object leaves its record and saved
   // values unchanged.
   static void RestoreFromCloud(const std::map<std::string, std::string, std::less<>>& document);
+
+  // The map asks for a cloud save: its entries go to the cloud save first
+  // (contracts::CloudSave::WriteDocumentEntries), then the save is asked for.
+  static void SaveToCloud();
+  // The map's entries of a document restored since the last call are applied
+  // (on each entry to the map).
+  static void ApplyRestoredFromCloud();
 };

@@ -37,6 +37,7 @@
 #include "contracts/events/TowerEvent.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "progression/citymap/CityMapCloudRecords.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CityMapServices.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -97,7 +98,7 @@ void CitySelectionState::CheckEarlyUnlockCondition(bool enableIcon) {
   if (EarlyUnlockStartDate().empty()) {
     set_EarlyUnlockStartDate(MapNow().ToString());
     earlyUnlockData.earlyUnlockStartTime = EarlyUnlockStartDate();
-    contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
+    CityMapCloudRecords::SaveToCloud();
   }
   engine::Log::Info("_____Date.Now " + EarlyUnlockStartDate());
   if (EarlyUnlockPromotionTime()) {
@@ -391,10 +392,11 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         const bool shown = offers.IsRestaurantOfferPopupShown() && !(menu && ShownSelf(menu->notificationPopUp.get()));
         return consumed(shown, [&] { offers.CloseRestaurantOfferPopup(); });
       },
+      // The level-up screens show with their parents, which the main menu switches.
       [&] {
         const bool levelUp =
-            Global::isPlayerLevelUp() ||
-            (menu && (ShownSelf(menu->playerLevelUpScreen.get()) || ShownSelf(menu->newCityUnlockLevelUpScreen.get())));
+            Global::isPlayerLevelUp() || (menu && (ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
+                                                   ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get())));
         return consumed(levelUp, [&] {
           PlaySfx(SoundState::SFX_BUTTON_TAP);
           if (menu) menu->DisableLevelUpScreen();
@@ -539,6 +541,7 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   explicit CityMapLiveSide(CitySelectionState* map) : map_(map) {}
 
   bool IsAnyPopUpActive() override { return map_ ? map_->IsAnyPopUpActive() : true; }
+  bool isAnyPopUpActiveForDailyQuest() override { return map_ && map_->isAnyPopUpActiveForDailyQuest(); }
 
   void LoadNextScene(int cityIndex) override {
     if (auto* m = map_.get()) m->LoadNextScene(cityIndex);

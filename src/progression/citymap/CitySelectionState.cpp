@@ -7,6 +7,7 @@
 
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
+#include "app/popups/PNPermissionManager.h"
 #include "app/popups/PopUpManager.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
@@ -43,6 +44,7 @@
 #include "engine/core/MissingLookup.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "progression/citymap/CityMapCloudRecords.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CityMapServices.h"
 #include "state/experience/PlayerExperience.h"
@@ -166,6 +168,14 @@ void RegisterCitySelectionStateMethods() {
                                                &CitySelectionState::DisableFreshUserRewardPopup);
   MethodRegistry::Register<CitySelectionState>("DisableDataLossRewardPopup",
                                                &CitySelectionState::DisableDataLossRewardPopup);
+  MethodRegistry::Register<CitySelectionState>("OnClickCloseButton", &CitySelectionState::OnClickCloseButton);
+  MethodRegistry::Register<CitySelectionState>("OnClickCustomAchievementButton",
+                                               &CitySelectionState::OnClickCustomAchievementButton);
+  MethodRegistry::Register<CitySelectionState>("OnClickSettingButton", &CitySelectionState::OnClickSettingButton);
+  MethodRegistry::Register<CitySelectionState>("OnClickGooglePlayLogin", &CitySelectionState::OnClickGooglePlayLogin);
+  MethodRegistry::Register<CitySelectionState>("OnClickAchievementButton",
+                                               &CitySelectionState::OnClickAchievementButton);
+  MethodRegistry::Register<CitySelectionState>("OnClickFBButton", &CitySelectionState::OnClickFBButton);
 }
 
 // --- Construction and life cycle -------------------------------------------------------------------------
@@ -315,6 +325,8 @@ void CitySelectionState::OnEnter() {
   // steps that wait run as routines and named delayed calls started here.
   if (!Global::IsGameLoadedFromSplash) Global::IsGameLoadedFromSplash = true;
   RepairSavedStreetIds();
+  // A cloud copy restored since the last entry brings the map's records.
+  CityMapCloudRecords::ApplyRestoredFromCloud();
   Vessik::Core::SignalSystem::SignalManager::Me().Fire(OnPauseNetworkCheckSignal{false});
   LoadRewardedAds();
   engine::Log::Info("Auto popup On Enter Start");
@@ -416,7 +428,7 @@ void CitySelectionState::OnEnter() {
   if (!TutorialPlaying() && seasonal.isEventEnded() && !Global::isShowingDailyReward) seasonal.ShowOfferEndedFunction();
   offers.OnEnableCustom();
   contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
-  contracts::Get<contracts::Notifications>().CheckPnPermissionPopup(false);
+  if (PNPermissionManager* permission = PNPermissionManager::Instance()) permission->CheckPnPermissionPopup(false);
   live.StartLeagueListeners();
   if (!LeaderboardSetupDoneOnce) {
     leagues.RequestPlayerInfo();

@@ -394,6 +394,22 @@ class CitySelectionState : public MenuState {
   // --- Popup checks and the all-levels check ----------------------------------------------------------------
   // True when none of the map's blocking popups shows.
   bool IsAnyPopUpActive();
+  // The map is clear enough to open the daily-quest panel.
+  bool isAnyPopUpActiveForDailyQuest();
+
+  // --- The map's small buttons ---
+  // The street popups' close: closes as the back key does, never arming the exit.
+  void OnClickCloseButton();
+  // The in-game achievements screen, back to the map.
+  void OnClickCustomAchievementButton();
+  // Opens the settings screen over the map.
+  void OnClickSettingButton();
+  // The game services' sign-in prompt.
+  void OnClickGooglePlayLogin();
+  // The game services' achievements list.
+  void OnClickAchievementButton();
+  // The career screen, back to the map.
+  void OnClickFBButton();
   // Sets Global.allLevelComplete when every level of the current street is played.
   void CheckAllLevelsComplete();
   void DisableAllLevelComplete();

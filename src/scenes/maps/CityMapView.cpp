@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
+#include "progression/achievements/GooglePlayAchievementButtonHandler.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/views/MapInput.h"
 
@@ -173,6 +174,25 @@ void BuildMap(CityMapView& v, Transform* root) {
     v.statScreenIngredient2.push_back(engine::Sprites::Get(Numbered("Ingredient_B", street + 1)));
   }
   v.cityMapParent->SetActive(false);
+}
+
+// The small buttons just above the streets' top row (its top 208 units above
+// the centre), placed from the centre so that on a wide screen they sit
+// between the experience bar and the counters and on a tall one under them.
+void BuildMapButtons(CityMapView& v) {
+  CityMapButtonsView& b = v.buttons;
+  Transform* screen = T(v.cityMapScreen);
+  constexpr Vector2 kSize{76, 76};
+  auto at = [](int slot) { return Vector2{-202.0f + 88.0f * static_cast<float>(slot), 290.0f}; };
+  b.settings = PictureButton("MapSettingsButton", screen, "Icon_Settings", kSize, at(0));
+  b.customAchievements = PictureButton("MapAchievementsButton", screen, "Icon_Trophy", kSize, at(1));
+  b.career = PictureButton("MapCareerButton", screen, "Icon_FB", kSize, at(2));
+  ui::RectTransform* services = Node("GameServices", screen, kSize, at(3));
+  b.gameServicesLogin = PictureButton("GpsLoginButton", T(services), "Icon_GooglePlayGames", kSize, {});
+  b.gameServicesList = PictureButton("GpsAchievementsButton", T(services), "GooglePlayIcon", kSize, {});
+  auto* handler = services->gameObject()->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
+  handler->gpsLoginBtn = b.gameServicesLogin->gameObject();
+  handler->achievementBtn = Hidden(b.gameServicesList->gameObject());
 }
 
 // A row of an icon and an amount, the amount's parent being the row.
@@ -558,6 +578,7 @@ CityMapView BuildCityMapView() {
   v.canvas = RootCanvas(kCityMapCanvasName, kCityMapSortingOrder, &scaler);
   v.canvasScalers.push_back(scaler);
   BuildMap(v, T(v.canvas));
+  BuildMapButtons(v);
 
   ui::Canvas* stat = RootCanvas(kStatScreenCanvasName, kStatScreenSortingOrder, &scaler);
   v.canvasScalers.push_back(scaler);

@@ -224,6 +224,18 @@ struct CityMapFeaturesView {
   engine::ui::ScrollRect* screenScroll = nullptr;  // the map's own scroll view
 };
 
+// The map's small buttons along its top edge, between the experience bar
+// and the counters: settings, the in-game achievements, the career, and
+// the game services' sign-in or achievements list (one of the two shows,
+// by the sign-in state).
+struct CityMapButtonsView {
+  engine::ui::Button* settings = nullptr;            // OnClickSettingButton
+  engine::ui::Button* customAchievements = nullptr;  // OnClickCustomAchievementButton
+  engine::ui::Button* career = nullptr;              // OnClickFBButton
+  engine::ui::Button* gameServicesLogin = nullptr;   // OnClickGooglePlayLogin
+  engine::ui::Button* gameServicesList = nullptr;    // OnClickAchievementButton
+};
+
 struct CityMapView {
   engine::ui::Canvas* canvas = nullptr;
   std::vector<engine::ui::CanvasScaler*> canvasScalers;
@@ -254,6 +266,7 @@ struct CityMapView {
   EnterPopupView customerSupport;   // DisableCustomerSupportPopup
   EnterPopupView cruiseRoyaleInfo;  // OnClickCloseCruiseRoyale
   CityMapFeaturesView features;
+  CityMapButtonsView buttons;
   EnterPopupView freshUserReward;  // OnClickClaimForFreshUserRewardPopup
   EnterPopupView dataLossReward;   // OnClickClaimForDataLossRewardPopup
   // The banner that the party bus's converted reward has come, with the

@@ -278,6 +278,12 @@ void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
   Bind(v.freshUserReward.button, &map, &CitySelectionState::OnClickClaimForFreshUserRewardPopup);
   map.dataLossRewardPopUp = v.dataLossReward.popup;
   Bind(v.dataLossReward.button, &map, &CitySelectionState::OnClickClaimForDataLossRewardPopup);
+  const CityMapButtonsView& b = v.buttons;
+  Bind(b.settings, &map, &CitySelectionState::OnClickSettingButton);
+  Bind(b.customAchievements, &map, &CitySelectionState::OnClickCustomAchievementButton);
+  Bind(b.career, &map, &CitySelectionState::OnClickFBButton);
+  Bind(b.gameServicesLogin, &map, &CitySelectionState::OnClickGooglePlayLogin);
+  Bind(b.gameServicesList, &map, &CitySelectionState::OnClickAchievementButton);
   map.partyBusBanner = v.partyBusBanner;
   map.partyBusRewardCameRefTruckImg = v.partyBusTruck;
   map.cityMapTruckSprite = v.truckSprites;

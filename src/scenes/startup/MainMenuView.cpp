@@ -84,6 +84,7 @@ void BuildMenuHud(MainMenuView& v, Transform* root) {
   // rounded corners.
   hud->gameObject()->AddComponent<SafeAreaHandler>();
   XpWidget xp = MakeXpWidget("XPBar", T(hud));
+  v.menuHudXpBar = xp.group->gameObject();
   v.menuHudPlayerXpProgressBar = xp.bar;
   v.menuHudPlayerXpLevel = xp.level;
   v.menuHudPlayerXpCurrentProgress = xp.progress;

@@ -41,6 +41,8 @@
 #include "scenes/maps/LevelMapView.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/startup/AppScreens.h"
+#include "scenes/startup/PermissionPopupView.h"
+#include "scenes/startup/SideHudView.h"
 #include "scenes/startup/StartupServices.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/startup/SupportSettings.h"
@@ -376,6 +378,11 @@ void BuildMainMenuScene() {
 
   MakeSoundManager();
   OnBoarding* tutorial = tutorialscene::BuildTutorial();
+  // The HUD's side columns and the experience bar's info popup; the quest
+  // lessons lift the right column's daily-quest icon.
+  SideHudView sideHud = BuildSideHud(m.menuHUD->transform());
+  AddXpInfo(m.menuHudXpBar);
+  tutorial->HUDRef = sideHud.right;
   // The achievement and quest lessons point at the level map's trophy.
   if (levelMap->questsButton) {
     engine::Transform* place = levelMap->questsButton->transform()->Find(mapscene::kLessonHandPlace);
@@ -384,7 +391,8 @@ void BuildMainMenuScene() {
   AddZuzePopup();
   GameObject* popups = GameObject::Create("PopUpManager");
   popups->AddComponent<PopUpManager>();
-  popups->AddComponent<PNPermissionManager>();
+  // The one permission manager, with its question's view.
+  BuildPermissionPopup(*popups->AddComponent<PNPermissionManager>());
   GameObject::Create("InternetChecker")->AddComponent<InternetChecker>();
   GameObject::Create("InitPlugins")->AddComponent<InitPlugins>()->initFB = true;
 }
@@ -419,6 +427,8 @@ void RegisterStartupScenes() {
   RegisterCollectablePrefabs();
   // The generic message and reward popups every scene preloads.
   RegisterGenericPopupTemplates();
+  // The experience info popup, made on its first use.
+  RegisterXpInfoTemplate();
   // The settings' flags and language answer the agreement scene and the main
   // menu for the whole run, also while no settings screen exists.
   SettingScript::InstallRunLinks();

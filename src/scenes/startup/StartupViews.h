@@ -233,6 +233,8 @@ struct MainMenuView {
   engine::ui::Text* menuHudTotalCoins = nullptr;
   engine::ui::Text* menuHudTotalGolds = nullptr;
   engine::ui::Image* menuHudPlayerXpProgressBar = nullptr;  // horizontal fill
+  // The experience bar's group: a tap opens the experience info popup.
+  engine::GameObject* menuHudXpBar = nullptr;
   engine::ui::Text* menuHudPlayerXpLevel = nullptr;
   engine::ui::Text* menuHudPlayerXpCurrentProgress = nullptr;
   engine::ui::Text* nextRewardText = nullptr;

@@ -189,7 +189,6 @@ struct LoggedNotifications : contracts::Notifications {
     log("announcements");
     return false;
   }
-  void CheckPnPermissionPopup(bool) override { log("push permission"); }
 };
 struct LoggedCloud : contracts::CloudSave {
   Log& log;
@@ -420,7 +419,6 @@ Calls NewPlayerOrder() {
           "seasonal event",
           "converter",
           "star event",
-          "push permission",
           "league listeners",
           "league player info",
           "league set-up",

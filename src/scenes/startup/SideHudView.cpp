@@ -1,0 +1,179 @@
+// The menu HUD's side columns and the experience info popup, as the scene
+// editor would lay them out (placeholder art).
+
+#include "scenes/startup/SideHudView.h"
+
+#include <memory>
+#include <string>
+
+#include "app/menusystem/StateID.h"
+#include "contracts/Contract.h"
+#include "contracts/Quests.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "ui/hud/EnableDisableIcons.h"
+#include "ui/sidehud/HUDScrollContent.h"
+#include "ui/sidehud/HUDScrollItem.h"
+#include "ui/sidehud/XpInfoHandler.h"
+
+namespace startup {
+
+using namespace viewkit;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace {
+
+// Above the city map's popups (40), below the text popup (50): the popup
+// opens from the HUD (10) and closes before anything else is asked.
+constexpr int kXpInfoSortingOrder = 45;
+
+// One icon's place in a column: the column's icon size and spacing.
+constexpr float kIconSize = 75.0f;
+constexpr float kIconSpacing = -8.0f;
+
+// The order of the icons in each column, top first.
+std::shared_ptr<const HUDOrderData> OrderAsset() {
+  auto data = std::make_shared<HUDOrderData>();
+  for (int id = static_cast<int>(Left_HUDItems::Leaderboard); id <= static_cast<int>(Left_HUDItems::KinoaEvents); ++id)
+    data->HUDLeftItems.push_back(static_cast<Left_HUDItems>(id));
+  // The daily quests first: the quest lessons point at that icon.
+  data->HUDRightItems.push_back(Right_HUDItems::DailyQuest);
+  for (int id = static_cast<int>(Right_HUDItems::StarterPack); id <= static_cast<int>(Right_HUDItems::Kinoa); ++id)
+    if (id != static_cast<int>(Right_HUDItems::DailyQuest))
+      data->HUDRightItems.push_back(static_cast<Right_HUDItems>(id));
+  return data;
+}
+
+struct Column {
+  HUDScrollContent* scroll = nullptr;
+  Transform* content = nullptr;
+};
+
+// A column of `capacity` icons at `at` from the HUD's point `anchor`: its
+// window (first child, hidden on the exterior upgrade screen) with the icons'
+// content, and the two arrows stacked beside it (on its inner side).
+Column BuildColumn(const std::string& name, Transform* hud, HUDContentSide side, int capacity, Vector2 at,
+                   Vector2 anchor) {
+  const float step = kIconSize + kIconSpacing;  // 67: one icon and its overlap
+  const float height = step * static_cast<float>(capacity) + 4.0f;
+  const float width = 80.0f;
+  const float arrows = 44.0f;
+  ui::RectTransform* root = Node(name, hud, {width + arrows, height}, at, anchor);
+  GameObject* go = root->gameObject();
+  // The window on the screen's edge, the arrows towards the middle.
+  const float inward = side == HUDContentSide::Right ? -1.0f : 1.0f;
+  const float viewX = -inward * arrows / 2;
+  const float arrowX = inward * width / 2;
+
+  ui::RectTransform* view = Node("View", T(root), {width, height}, {viewX, 0});
+  view->gameObject()->AddComponent<ui::RectMask2D>();
+  ui::RectTransform* content = Node("Content", T(view), {width, height}, {0, 0}, {0.5f, 1.0f});
+  auto* layout = content->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
+  layout->set_spacing(kIconSpacing);
+  layout->set_childAlignment(ui::TextAnchor::UpperCenter);
+  layout->set_childControlWidth(false);
+  layout->set_childControlHeight(false);
+  layout->set_childForceExpandWidth(false);
+  layout->set_childForceExpandHeight(false);
+  auto* fitter = content->gameObject()->AddComponent<ui::ContentSizeFitter>();
+  fitter->set_verticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+
+  auto* scrollRect = view->gameObject()->AddComponent<ui::ScrollRect>();
+  scrollRect->content = content;
+  scrollRect->viewport = view;
+  scrollRect->horizontal = false;
+  scrollRect->movementType = ui::ScrollRect::MovementType::Clamped;
+
+  auto* scroll = go->AddComponent<HUDScrollContent>();
+  scroll->HUDItemData = OrderAsset();
+  scroll->contentSide = side;
+  scroll->content = content;
+  scroll->view = view;
+  scroll->scrollRect = scrollRect;
+  scroll->itemSize = kIconSize;
+  scroll->spacing = kIconSpacing;
+  scroll->maxItemCapacityLeft = side == HUDContentSide::Left ? capacity : scroll->maxItemCapacityLeft;
+  scroll->maxItemCapacityRight = side == HUDContentSide::Right ? capacity : scroll->maxItemCapacityRight;
+
+  ui::Button* up = PictureButton("UpArrow", T(root), "Icon_ArrowUp", {40, 34}, {arrowX, 18});
+  ui::Button* down = PictureButton("DownArrow", T(root), "Icon_ArrowDown", {40, 34}, {arrowX, -18});
+  up->onClick.AddPersistentListener(scroll, &HUDScrollContent::onClickUpArrow);
+  down->onClick.AddPersistentListener(scroll, &HUDScrollContent::onClickDownArrow);
+  scroll->upArrowBtn = Hidden(up->gameObject());
+  scroll->downArrowBtn = Hidden(down->gameObject());
+  return {scroll, T(content)};
+}
+
+// One icon of a column, hidden until its feature shows it.
+ui::Button* BuildIcon(const std::string& name, Transform* content, HUDItems id, const std::string& sprite) {
+  ui::Button* icon = PictureButton(name, content, sprite, {kIconSize, kIconSize}, {0, 0}, {0.5f, 1.0f});
+  icon->gameObject()->AddComponent<HUDScrollItem>()->HUDId = id;
+  Hidden(icon->gameObject());
+  return icon;
+}
+
+GameObject* BuildXpInfoPopup() {
+  ui::Canvas* canvas = RootCanvas("Canvas_XpInfo", kXpInfoSortingOrder);
+  GameObject* root = canvas->gameObject();
+  auto* popup = root->AddComponent<XpInfoPopup>();
+  Dimmer("Dimmer", T(canvas));
+  ui::Image* panel = Panel("Panel", T(canvas), {720, 420}, {0, 0}, palette::kPanel);
+  Picture("XpIcon", T(panel), "Icon_XP", {96, 96}, {0, 130});
+  LocalisedLabel("Title", T(panel), "xpInfoTitle", {640, 56}, {0, 50}, Style(36, palette::kText, true));
+  LocalisedLabel("Text", T(panel), "xpInfoText", {640, 130}, {0, -50}, Style(24));
+  ui::Button* ok = TextButton("OkButton", T(panel), "ok", {240, 70}, {0, -160}, palette::kGreen);
+  ui::Button* close = CloseCross(panel);
+  for (ui::Button* button : {ok, close}) button->onClick.AddPersistentListener(popup, &XpInfoPopup::HidePopup);
+  return root;
+}
+
+}  // namespace
+
+SideHudView BuildSideHud(Transform* hud) {
+  SideHudView v;
+  // Along the left edge under the experience bar: the events' column, for
+  // the event icons.
+  Column left = BuildColumn("LeftHUD", hud, HUDContentSide::Left, 4, {16, -150}, {0, 1});
+  // At the right edge between the counters (their bottom 76 units below the
+  // top of a wide screen) and the streets' top row (208 units above the
+  // centre): one icon shows, the arrows scroll to the others.
+  Column right = BuildColumn("RightHUD", hud, HUDContentSide::Right, 1, {-24, 246}, {1, 0.5f});
+  v.left = left.scroll;
+  v.right = right.scroll;
+
+  ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
+  quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });
+  v.dailyQuestIcon = quest->gameObject();
+
+  // The icons whose features show them on the city map; the daily-quest
+  // icon only while its flag holds.
+  auto* icons = right.scroll->gameObject()->AddComponent<EnableDisableIcons>();
+  icons->iconsList = std::vector<engine::Ref<GameObject>>{engine::Ref<GameObject>(v.dailyQuestIcon)};
+  icons->allowedStates = {StateID::CitySelectionState};
+  return v;
+}
+
+void RegisterXpInfoTemplate() {
+  engine::Engine& engine = engine::Engine::Current();
+  const std::string name(XpInfoHandler::XP_INFO_POPUP_NAME);
+  if (!engine.PrefabTemplate(name)) engine.RegisterPrefab(name, BuildXpInfoPopup);
+}
+
+XpInfoHandler* AddXpInfo(GameObject* xpBar) {
+  auto* handler = GameObject::Create("XpInfoHandler")->AddComponent<XpInfoHandler>();
+  if (!xpBar) return handler;
+  // The bar's whole group takes the tap.
+  auto* target = xpBar->AddComponent<ui::Image>();
+  target->set_color(palette::kClear);
+  auto* button = xpBar->AddComponent<ui::Button>();
+  button->onClick.AddPersistentListener(handler, &XpInfoHandler::DisplayInfoPopup);
+  return handler;
+}
+
+}  // namespace startup
