@@ -83,20 +83,16 @@ const Absent kAbsent[] = {
     {"CanvasGroup", Why::kEngineBase, "an engine UI type no built screen uses"},
     {"Dropdown", Why::kEngineBase, "an engine UI widget; only the developer panel uses it"},
     {"InputField", Why::kEngineBase, "an engine UI widget; only the developer panel uses it"},
-    {"VerticalLayoutGroup", Why::kEngineBase, "an engine layout; only the developer panel uses it"},
     {"LayoutElement", Why::kEngineBase, "an engine layout type no built screen uses"},
     {"Mask", Why::kEngineBase, "an engine UI type; the built screens clip with RectMask2D"},
     {"Slider", Why::kEngineBase, "an engine UI widget no built screen uses"},
-    {"Toggle", Why::kEngineBase, "an engine UI widget no built screen uses"},
     {"ToggleGroup", Why::kEngineBase, "an engine UI type no built screen uses"},
     {"Engine.PlainBehaviour", Why::kEngineBase, "the engine's own probe of a behaviour that overrides nothing"},
 
     {"MeshRenderer", Why::kOnDemand, "made by a SkeletonAnimation for its drawing; no built scene has one"},
-    {"CoroutineScheduler", Why::kOnDemand, "made on the first CoroutineScheduler::Schedule; its callers (EnableDisableIcons, the async content downloader, the new map's bundle) do not run in the built scenes"},
     {"Corvane.Engine.CoroutineSystem.CoroutineScheduler", Why::kOnDemand, "made on first use; its caller is the content downloader of the downloadable content"},
     {"Corvane.Core.Automation.Scheduling.Schedular", Why::kOnDemand, "made on first use; nothing in the game schedules with it yet"},
     {"Corvane.Core.Automation.Scheduling.Timer", Why::kOnDemand, "made by Timer::Me on first use; nothing in the game schedules with it yet"},
-    {"Utilities.Scheduler", Why::kOnDemand, "made on the first Utilities::Scheduler::Schedule; the kitchen upgrade timers call it for an upgrade that takes time to build"},
     {"Utilities.SchedulerLocal", Why::kOnDemand, "made on first use; nothing in the game schedules with it yet"},
     {"Utilities.DataLoader", Why::kOnDemand, "made by BasicUtilities on the first key it caches; no game code reads or writes through BasicUtilities yet"},
     {"Tarvello.Storage.RoutineHost", Why::kOnDemand, "made by SceneObjectRoutines for the write routines of BasicUtilities and EncryptDecryptData; the running game writes through neither here"},
@@ -104,6 +100,7 @@ const Absent kAbsent[] = {
     {"WebRequestHandler", Why::kOnDemand, "made on first use; nothing in the game calls it yet"},
     {"Game", Why::kOnDemand, "made by the city map's stat screen when a street whose art comes by content bundle is opened"},
     {"XpInfoPopup", Why::kOnDemand, "made by XpInfoHandler from its prefab when the experience bar is first tapped"},
+    {"Vessik.Engine.Sounds.AudioPlayer", Why::kOnDemand, "made by the audio manager for a sound it plays; the built screens play theirs through the sound manager"},
     {"LevelPauseGuard", Why::kOnDemand, "made by GemShortage::Refuse when an upgrade bought during a level lacks gems"},
     {"UI_Flow", Why::kOnDemand, "made by the city map when the popup of a street whose levels are all complete opens"},
     {"SpriteBundle", Why::kOnDemand, "read by Game::ChangeSprite when a street's bundle arrives; the street builders take their art by sprite name"},
@@ -139,6 +136,7 @@ const Absent kAbsent[] = {
     {"CorvPermissionGranter", Why::kAuthored, "a marker without behaviour on authored objects"},
     {"ObjectRemover", Why::kAuthored, "hides authored objects that never show"},
     {"ModeDisplayer", Why::kAuthored, "hides the test builds' mode and date labels, which the built screens do not have"},
+    {"NewZuzePopupEvents", Why::kAuthored, "an animation event of the Zuze popup's character, which the built popup shows as a picture"},
     {"LevelHandler", Why::kAuthored, "the typed form of the level data for authoring inside a scene; the session reads the level files"},
 
     {"AdjustGridLayoutCellSize", Why::kNoScreenYet, "sizes a grid's cells to its rectangle"},
@@ -152,7 +150,6 @@ const Absent kAbsent[] = {
     {"PopupResizer", Why::kNoScreenYet, "fits a popup's width to its shown buttons; which popups carry it is left to the views, and none of the built ones asks for it"},
     {"LocaliseToUpperCase", Why::kNoScreenYet, "a label's localised text in capitals"},
     {"TextPlusLocalizeText", Why::kNoScreenYet, "a label of a fixed text and a localised one"},
-    {"EnableDisableIcons", Why::kNoScreenYet, "shows a HUD group's icons on their screens; the icons it governs (referral, restaurant offer, daily quest) are not built"},
     {"RotateScript", Why::kNoScreenYet, "turns an element"},
     {"Corvane.Tarvello.Utilities.NumberAnimator", Why::kNoScreenYet, "counts a shown number up"},
     {"DragObject", Why::kNoScreenYet, "a drag-and-return item"},
@@ -175,11 +172,6 @@ const Absent kAbsent[] = {
     {"ArrangeSandwichItems", Why::kNotYetCreated, "not yet created by the sandwich street's scene"},
     {"DustBinAnimation", Why::kNotYetCreated, "not yet created by the street scenes' dust bins"},
 
-    // ---- not yet created: the branches that wire these remove them as they merge ----
-    {"InGameCoinHitAnimation", Why::kNotYetCreated, "not yet created by the street's level scene (coins in flight)"},
-    {"Vessik.Engine.Sounds.AudioPlayer", Why::kNotYetCreated, "not yet created by the start-up scenes (the audio manager makes one per sound)"},
-    {"NewZuzePopupEvents", Why::kNotYetCreated, "not yet created by the main menu scene (the Zuze popup's character)"},
-    // ---- end of the block ----
 };
 // clang-format on
 

@@ -104,6 +104,12 @@ class SideHudJourneyTest : public programtest::ProgramInProcessTest {
     if (!reached) ADD_FAILURE() << "stuck on screen " << static_cast<int>(Screen());
     // The map's delayed entry steps.
     engine_.StepSeconds(4.0f, kFrame);
+    // The Zuze introduction opens over the map on a player's first visit;
+    // the player reads it and takes its OK.
+    if (programtest::Shown("ZuzePopup")) {
+      engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+      engine_.StepSeconds(1.0f, kFrame);
+    }
     return reached;
   }
   // A back-key press on the map; true when the map took it.

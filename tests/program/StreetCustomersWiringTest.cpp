@@ -18,6 +18,7 @@
 
 #include "autoplay/LevelRun.h"
 #include "autoplay/Streets.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -271,7 +272,18 @@ TEST_F(StreetCustomersWiringTest, ATappedCoinStackShowsItsAmountOverItsPlace) {
   std::vector<Shown> shown;
   std::map<CounterCoinsDisplay*, size_t> up;       // the popups up now: their entry in `shown`
   std::map<CounterCoinsDisplay*, int> lastAmount;  // the stack's worth under each popup's place, last frame
+  int particleBursts = 0;                          // the level's coin particles switched on
+  bool particlesWereOn = false;
+  bool sessionHasParticles = false;
   auto watch = [&] {
+    if (GameManager* session = GameManager::instance()) {
+      if (InGameCoinHitAnimation* hit = session->inGameCoinHitAnimation.get()) {
+        sessionHasParticles = true;
+        const bool on = hit->coinParticles && hit->coinParticles->gameObject()->activeSelf();
+        if (on && !particlesWereOn) ++particleBursts;
+        particlesWereOn = on;
+      }
+    }
     CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
     if (places == nullptr) return;
     for (size_t i = 0; i < places->place.size() && i < places->coinObj.size(); ++i) {
@@ -296,6 +308,9 @@ TEST_F(StreetCustomersWiringTest, ATappedCoinStackShowsItsAmountOverItsPlace) {
   const autoplay::LevelOutcome o = PlayPastaLevel(1, watch);
   ASSERT_TRUE(o.ended) << autoplay::Describe(o);
   ASSERT_FALSE(shown.empty()) << "no coin popup showed while the bot collected the counter's coins";
+  // Each popup plays the scene's coin particles half a second in.
+  EXPECT_TRUE(sessionHasParticles) << "the level session found no coin particles in the street's scene";
+  EXPECT_GT(particleBursts, 0) << "the coin particles never played while coins were collected";
   for (const Shown& s : shown) {
     EXPECT_EQ(s.text, s.expected);
     EXPECT_NE(s.text, "+0");

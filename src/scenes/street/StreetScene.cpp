@@ -314,6 +314,16 @@ void StreetSceneBuilder::AddTimeNotice() {
   s_.timeNotice->timeAlert = alert->gameObject();
 }
 
+// The level's coin particles, one per scene, which the session finds at the
+// level start: a short burst at the top of the play field, under the HUD's
+// progress bar, that a collected coin stack plays.
+void StreetSceneBuilder::AddCoinParticles(engine::Rect playBounds) {
+  GameObject* go = GameObject::Create("InGameCoinHitAnimation");
+  s_.coinParticles = go->AddComponent<InGameCoinHitAnimation>();
+  const engine::Vector3 top{playBounds.center().x, playBounds.yMax() - 0.5f, 0.0f};
+  s_.coinParticles->coinParticles = Effect("CoinParticles", go->transform(), top, 0.4f);
+}
+
 // The demo's last lesson step ("Tap here to see how you did") is what opens
 // its result: its dark screen takes the tap and then lets touches through to
 // the result screen, whose next button the step's hand points at.
@@ -395,6 +405,7 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   s_.customerHandler->gameObject()->SetActive(false);
   MakeSoundManager();
   AddTimeNotice();
+  AddCoinParticles(playBounds);
   if (!options_.withTutorial) return;
   // The tutorial holds the level through the session and the customers.
   s_.tutorial = tutorialscene::BuildTutorial();

@@ -64,6 +64,7 @@ class PauseMenuState;
 class LevelRefillPopup;
 class SettingScript;
 class TimeRemainingNotification;
+class InGameCoinHitAnimation;
 
 namespace street {
 
@@ -144,6 +145,8 @@ struct StreetScene {
   SoundManager* sound = nullptr;
   // The time-left notice the session shows at 00:10.
   TimeRemainingNotification* timeNotice = nullptr;
+  // The coin particles the session plays as a served customer's coins land.
+  InGameCoinHitAnimation* coinParticles = nullptr;
   // The scene's tutorial (with the screen host only).
   OnBoarding* tutorial = nullptr;
   levelscene::LevelView levelView;
@@ -186,6 +189,7 @@ class StreetSceneBuilder {
   void AddResultScreen();
   void AddPauseAndSettings();
   void AddTimeNotice();
+  void AddCoinParticles(engine::Rect playBounds);
   void MakeSoundManager();
   void LeadTheDemoToItsResult();
 
