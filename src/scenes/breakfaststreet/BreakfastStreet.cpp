@@ -19,6 +19,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
@@ -28,6 +29,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
@@ -220,6 +222,10 @@ class KitchenBuilder {
                                                             "Egg_OnPlate_0", kStreet, /*firstNumber=*/1);
     out_.foodWarmerSpriteRendrer = warmer.renderer;
     out_.storage = warmer.storage;
+    // What a place keeps times how long it lay there before it was touched:
+    // a sausage left about five seconds counts for a mission.
+    for (engine::Transform* place : warmer.storage)
+      if (place->childCount() > 0) place->GetChild(0)->gameObject()->AddComponent<StorageTimer>();
   }
 
   void OrangeJuice() {

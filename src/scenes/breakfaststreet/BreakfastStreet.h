@@ -26,7 +26,8 @@
 //     item as child 0 (the cooker is the item's grandparent);
 //   the hot plate "FoodWarmer" with its places "Storage1".."Storage4" (the
 //     kitchen sizes what it keeps by the place's digit), each holding the
-//     kept item "Cooked Ingredients" (child 0) and its glow (child 1);
+//     kept item "Cooked Ingredients" (child 0, timed by its StorageTimer)
+//     and its glow (child 1);
 //   orange juice: dispensers two levels below "BeverageManager" (the glass
 //     is named after its picture until it is ready, "Main Beverage"), each
 //     machine with its "Shadow";

@@ -16,7 +16,9 @@
 // check them):
 //   plates "Plate0".."Plate4" (0-2 red pasta, 3-4 white pasta), each with the
 //     dish "Item" as child 0 (ProductManager; dish layers with
-//     IngredientDetails), the lock sign, the ready glow and the pour effect;
+//     IngredientDetails), the lock sign, the ready glow and the pour effect,
+//     and on a red plate its "ScaleArea" (ScaleItem), a trigger out of the
+//     pointer's rays that enlarges the plate under cooked red sauce;
 //   pans "Pan0".."Pan5" (0-3 red sauce, 4-5 white sauce) under "FryingPans",
 //     child 0 the pan's content with its "RedSauce" or "WhiteSauce" layer;
 //   trays "Ingredient0_<L>", "Ingredient1_Raw<L>", "Ingredient4_<L>",

@@ -24,6 +24,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
@@ -34,6 +35,7 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -298,6 +300,17 @@ void KitchenBuilder::Plates() {
     Draw(glow, Art("Plate_ReadyGlow", Scaled(plate, 1.25f)), kGlowOrder);
     glow->SetActive(false);
     engine::ParticleSystem* pour = Effect("PourEffect", go->transform(), {0, 0.1f, 0}, 0.3f);
+    // 4, on a red plate: the area where cooked red sauce carried over the
+    // plate enlarges it. Out of the pointer's rays, so a touch or a drop
+    // still finds the plate itself.
+    if (red) {
+      GameObject* area = Local("ScaleArea", go->transform());
+      area->set_layer(engine::LayerMask::IgnoreRaycast);
+      auto* box = area->AddComponent<engine::BoxCollider>();
+      box->set_size({plate.x, plate.y, 1.0f});
+      TriggerDepth(box);
+      area->AddComponent<ScaleItem>();
+    }
 
     k_->slab.emplace_back(go->transform());
     k_->slabLock.emplace_back(lock);

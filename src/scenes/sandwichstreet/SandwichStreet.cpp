@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/street/StreetPans.h"
@@ -219,7 +220,8 @@ class KitchenBuilder {
     }
   }
 
-  // A sandwich "Item"'s eight layer slots, hidden.
+  // A sandwich "Item"'s eight layer slots, hidden, and its arranger, which
+  // stacks the shown layers each time the sandwich is shown.
   void Layers(GameObject* item) {
     for (int k = 0; k < kLayerSlots; ++k) {
       const LayerSpec& spec = kLayers[k];
@@ -228,6 +230,7 @@ class KitchenBuilder {
       layer->AddComponent<IngredientDetails>()->ID = spec.id;
       layer->SetActive(false);
     }
+    item->AddComponent<ArrangeSandwichItems>();
   }
 
   void Plates() {

@@ -11,7 +11,8 @@
 // which decides by the name of what a touch or a release hits:
 //   plates "Plate1".."Plate4" under "Plates" (slab 0-3), each a PlateDetails
 //     with its own sprite; child 0 the sandwich "Item" (ProductManager,
-//     sprite) whose children 0 to 7 are the layer slots, top to bottom
+//     sprite, ArrangeSandwichItems, which stacks the shown layers whenever
+//     the sandwich is shown) whose children 0 to 7 are the layer slots, top to bottom
 //     "Bread", "Avocado", "Ham", "Tomato", "Onion", "Cheese", "Lettuce",
 //     "DownBread" (IngredientDetails 28, 30, 33, 31, 34, 29, 32, -1), then
 //     "BasePlate"; child 1 the plate's lock;

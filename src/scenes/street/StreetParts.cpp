@@ -129,6 +129,13 @@ engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, i
   return r;
 }
 
+void TriggerDepth(engine::BoxCollider* box) {
+  const engine::Vector3 size = box->size();
+  box->set_center({box->center().x, box->center().y, kCarriedZ / 2});
+  box->set_size({size.x, size.y, kCarriedZ + 1.0f});
+  box->set_isTrigger(true);
+}
+
 engine::GameObject* Touchable(engine::GameObject* go, engine::Vector2 size, engine::Behaviour* kitchen) {
   go->AddComponent<engine::BoxCollider>()->set_size({size.x, size.y, 1.0f});
   go->AddComponent<ProductMover>()->KitchenManager = engine::Ref<engine::Behaviour>(kitchen);

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "scenes/level/LevelView.h"
@@ -44,6 +45,12 @@ inline constexpr int kCounterOrder = -5;
 inline constexpr engine::Color kLockedTint{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
 // What sits on a station lies a little nearer to the rays than the station.
 inline constexpr float kOnStation = -0.2f;
+// A carried item hangs where the kitchens put the pointer's point, 20 units
+// in front of the camera (their scaleOffset): z 10, with the camera at -10.
+// A trigger that a carried item should enter reaches from the stations to
+// there: TriggerDepth(box) makes it so.
+inline constexpr float kCarriedZ = 10.0f;
+void TriggerDepth(engine::BoxCollider* box);
 
 engine::Vector2 Scaled(engine::Vector2 v, float f);
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/DustBinAnimation.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -225,6 +226,12 @@ GameObject* DustBin(engine::Transform* parent, const StreetLayout& L, engine::Be
   open->SetActive(false);
   GameObject* close = Local("close", bin->transform());
   Draw(close, Art("DustBin_Closed", size), order);
+  // The bin's touch area is also where a dragged item enters it: the lid
+  // opens by itself as an item passes over, and shuts when it leaves.
+  TriggerDepth(bin->GetComponent<engine::BoxCollider>());
+  auto* lid = bin->AddComponent<DustBinAnimation>();
+  lid->openBin = open;
+  lid->closeBin = close;
   return bin;
 }
 

@@ -131,7 +131,8 @@ AppetizerStation Appetizer(engine::Transform* parent, const StreetLayout& L, con
                            engine::Behaviour* kitchen);
 
 // The dust bin "DustBin" at layout station "dustBin", with its lid states
-// "open" (hidden) and "close".
+// "open" (hidden) and "close"; its touch area is a trigger, and its
+// DustBinAnimation opens the lid while a dragged item is over it.
 engine::GameObject* DustBin(engine::Transform* parent, const StreetLayout& L, engine::Behaviour* kitchen, int order);
 
 // A tray's pieces at each upgrade level, as the kitchen shows the bought

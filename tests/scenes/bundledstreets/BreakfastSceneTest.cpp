@@ -20,12 +20,14 @@
 #include "BundledStreetChecks.h"
 #include "BundledStreetTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputDriver.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/level/sprites/StreetSpriteBinder.h"
@@ -322,6 +324,50 @@ TEST_F(BreakfastSceneTest, TheSwitchedOnAutoCookerStandsInForThePansWithItsOwnIt
     EXPECT_EQ(look->sprite(), (*item.looks)[0].sprite[0]) << item.item;
   }
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// What the hot plate keeps times how long it lay there: the first touch of a
+// sausage kept there between 4.5 and 6 seconds counts for the mission that
+// asks for it; a sausage picked up sooner or later, or anything else kept
+// there, does not.
+TEST_F(BreakfastSceneTest, ASausageKeptOnTheHotPlateAboutFiveSecondsCountsForItsMission) {
+  struct Case {
+    const char* what;
+    int item;
+    int lyingFrames;  // of kFrame
+    int counted;
+  };
+  const Case cases[] = {
+      {"a sausage left five seconds", Ingredients::Ingredient_Breakfast_Sausage, 40, 5},
+      {"a sausage picked up after two seconds", Ingredients::Ingredient_Breakfast_Sausage, 16, 0},
+      {"a sausage left seven seconds", Ingredients::Ingredient_Breakfast_Sausage, 56, 0},
+      {"an egg left five seconds", Ingredients::Ingredient_Breakfast_Egg, 40, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    Global::set_SausageUnlocked(1);
+    Global::sausageKeepOnTableTimeInSec = 0;
+    BuildBreakfast({.withScreenHost = false});
+    ASSERT_NE(Kitchen(), nullptr);
+    Kitchen()->StartGameplay();
+    Step(1, kFrame);
+
+    // Kept on the first place as the kitchen keeps a cooked item: the place
+    // shown, its piece shown, then named by the item's record.
+    GameObject* place = breakfast.storage[0]->gameObject();
+    place->SetActive(true);
+    GameObject* piece = Child(place, 0);
+    piece->SetActive(true);
+    piece->GetComponent<IngredientDetails>()->ID = c.item;
+    Step(c.lyingFrames, kFrame);
+
+    engine::InputDriver finger(kFrame);
+    finger.PressWorld(piece->transform()->position());
+    finger.Release();
+    EXPECT_EQ(Global::sausageKeepOnTableTimeInSec, c.counted);
+  }
 }
 
 TEST_F(BreakfastSceneTest, TheShippedLayoutFileIsTheBuiltInTable) {

@@ -208,6 +208,59 @@ TEST_F(SandwichOrientalSceneTest, ASandwichStacksOnTheScenesPlateFromTheBottomSl
   EXPECT_LT(order(ham), order(bread));
 }
 
+// A sandwich's arranger stacks its shown layers each time the sandwich is
+// shown, with the kitchen's offset tables: from the bottom slot up, each
+// raised by its own offset, the whole stack lowered 0.03 per shown layer and
+// the onion a little to the right. So does the copy the hand lifts off a
+// plate, and the sandwich back on its plate when it lands home.
+TEST_F(SandwichOrientalSceneTest, ASandwichIsStackedByItsArrangerInTheHandAndBackOnItsPlate) {
+  struct Case {
+    const char* what;
+    std::vector<int> shown;  // layer slots, 0 the top bread to 7 the bottom slice
+  };
+  const Case cases[] = {
+      {"bread, tomato and the bottom slice", {0, 3, 7}},
+      {"bread, onion, lettuce and the bottom slice", {0, 4, 6, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    BuildSandwich({.withTutorial = false});
+    Step(1, kFrame);
+    ASSERT_TRUE(contracts::Get<contracts::SandwichKitchen>().Present());
+    const std::vector<float>& offY = sandwich.sandwich_Item_OffsetForY;
+    ASSERT_EQ(offY.size(), 8u);
+    const float rise = offY[0];  // every slot's but the bottom slice's, whose is 0
+    ASSERT_GT(rise, 0.0f);
+    auto expectStacked = [&](GameObject* item, const char* where) {
+      float y = -0.03f * static_cast<float>(c.shown.size());
+      for (auto k = c.shown.rbegin(); k != c.shown.rend(); ++k) {
+        if (*k != 7) y += rise;
+        const engine::Vector3 at = Child(item, *k)->transform()->localPosition();
+        EXPECT_NEAR(at.y, y, 1e-4f) << where << ": " << Child(item, *k)->name();
+        EXPECT_NEAR(at.x, *k == 4 ? 0.06f : 0.0f, 1e-4f) << where << ": " << Child(item, *k)->name();
+      }
+    };
+
+    // The plate's sandwich with its layers on, as the player made it.
+    GameObject* item = sandwich.plateItems[0]->gameObject();
+    for (int k : c.shown) Child(item, k)->SetActive(true);
+    auto* kitchen = sandwich.kitchenObject->GetComponent<SandwichKitchenManager>();
+    ASSERT_NE(kitchen, nullptr);
+    kitchen->SelectItemFromSlab(item->transform());
+    GameObject* held = kitchen->selectedObject.get();
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(held, item);
+    expectStacked(held, "in the hand");
+
+    // Landing home, the plate's sandwich is shown again.
+    ASSERT_FALSE(item->activeSelf()) << "hidden while it is carried";
+    item->SetActive(true);
+    expectStacked(item, "back on its plate");
+  }
+}
+
 TEST_F(SandwichOrientalSceneTest, SandwichTouchOnEveryStationFindsThatStation) {
   BuildSandwich({.withScreenHost = false});
   const sandwichstreet::SandwichStreet& s = sandwich;
