@@ -165,8 +165,6 @@ const Absent kAbsent[] = {
     {"CanvasCameraAssigner", Why::kNoScreenYet, "binds a canvas that renders through a camera; every built canvas is an overlay"},
 
     // Built for a scene, which does not place it yet.
-    {"Corvane.Tarvello.NewMapExpansion.Ui.NewMapSpriteLoader", Why::kNotYetCreated, "not yet created by the city map (made with NewMapIslandsView, the expanded map's second map)"},
-    {"Corvane.Tarvello.NewMapExpansion.Ui.NewMapUnit", Why::kNotYetCreated, "not yet created by the city map (the arrow to the expanded map's second map)"},
     {"ScaleItem", Why::kNotYetCreated, "not yet created by the pasta street's scene (its drop targets)"},
     {"StorageTimer", Why::kNotYetCreated, "not yet created by the breakfast street's scene (the sausages)"},
     {"ArrangeSandwichItems", Why::kNotYetCreated, "not yet created by the sandwich street's scene"},
