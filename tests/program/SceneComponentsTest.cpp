@@ -163,11 +163,6 @@ const Absent kAbsent[] = {
     {"PageTurnFunctions", Why::kNoScreenYet, "the book and its page turns: nothing in the game opens the book and no screen shows it"},
     {"HeadingBanner", Why::kNoScreenYet, "the book and its page turns: nothing in the game opens the book and no screen shows it"},
     {"CanvasCameraAssigner", Why::kNoScreenYet, "binds a canvas that renders through a camera; every built canvas is an overlay"},
-
-    // Built for a scene, which does not place it yet.
-    {"Corvane.Tarvello.NewMapExpansion.Ui.NewMapSpriteLoader", Why::kNotYetCreated, "not yet created by the city map (made with NewMapIslandsView, the expanded map's second map)"},
-    {"Corvane.Tarvello.NewMapExpansion.Ui.NewMapUnit", Why::kNotYetCreated, "not yet created by the city map (the arrow to the expanded map's second map)"},
-
 };
 // clang-format on
 

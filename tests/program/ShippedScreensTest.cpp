@@ -4,11 +4,14 @@
 //    sprite read from assets/sprites (a sprite without a file is drawn as its
 //    name on a flat box, which reads as text where a picture should be);
 //    names the screens only swap in while playing (a customer's moods, a
-//    level button's states) are asked for by name;
+//    level button's states) are asked for by name; the new map's islands
+//    hold the names of their art in the new map's content bundle, which puts
+//    it on before they show, and those must be pictures of the bundle;
 //  - every label, in each of the game's languages, must fit its box.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +45,12 @@ std::string PathOf(engine::GameObject* go) {
   std::string p = go->name();
   for (engine::Transform* t = go->transform()->parent(); t; t = t->parent()) p = t->gameObject()->name() + "/" + p;
   return p;
+}
+
+// A picture of the new map's content bundle, as its sources hold it.
+bool InTheNewMapBundle(const std::string& name) {
+  return std::filesystem::exists(std::filesystem::path(engine::Paths::assetsPath()) /
+                                 "content-src/CityMapAssets/Android/V_1.0/newmapasset" / (name + ".png"));
 }
 
 class ShippedScreens : public programtest::ThrowawayProfileTest {
@@ -82,7 +92,7 @@ class ShippedScreens : public programtest::ThrowawayProfileTest {
 TEST_F(ShippedScreens, EverySpriteIsAPackagedFile) {
   std::map<std::string, std::string> missing;
   auto note = [&](const engine::SpritePtr& s, engine::GameObject* go) {
-    if (s && s->isPlaceholder()) missing.emplace(s->name(), PathOf(go));
+    if (s && s->isPlaceholder() && !InTheNewMapBundle(s->name())) missing.emplace(s->name(), PathOf(go));
   };
   afterScenes = [&] {
     for (std::string_view name : {customer_art::kHappy, customer_art::kNoExpression, customer_art::kDisappointed,

@@ -28,11 +28,13 @@ engine::ui::Image* Picture(const std::string& name, engine::GameObject* parent, 
 
 }  // namespace
 
-NewMapIslandsView NewMapIslandsView::Build(engine::ui::Canvas* canvas) {
+NewMapIslandsView NewMapIslandsView::Build(engine::ui::Canvas* canvas) { return Build(canvas->transform(), nullptr); }
+
+NewMapIslandsView NewMapIslandsView::Build(engine::Transform* parent, engine::GameObject* loaderHost) {
   NewMapIslandsView view;
   // Built whole before the loader wakes, so it sees its pictures when enabled.
   engine::ConstructionScope scope;
-  engine::GameObject* root = engine::GameObject::Create("NewMapScreen", canvas->transform());
+  engine::GameObject* root = engine::GameObject::Create("NewMapScreen", parent);
   RectTransform* rect = RectTransform::Ensure(root);
   rect->set_anchorMin({0, 0});
   rect->set_anchorMax({1, 1});
@@ -51,7 +53,7 @@ NewMapIslandsView NewMapIslandsView::Build(engine::ui::Canvas* canvas) {
     view.sites.emplace_back(Picture("BuildingSite" + std::to_string(i + 1), root, kSiteSize, kSitePositions[i],
                                     NewMapConstants::MappAssetConstructionName));
 
-  auto* loader = root->AddComponent<NewMapSpriteLoader>();
+  auto* loader = (loaderHost ? loaderHost : root)->AddComponent<NewMapSpriteLoader>();
   loader->mapAssetObj = view.islands;
   loader->mapAssetConstructionObj = view.sites;
   view.loader = loader;

@@ -5,12 +5,17 @@
 // the screen and its canvases; this builds the layout it starts from, and the
 // one headless screenshots of the new map show. Until the art arrives the
 // pictures are the named placeholders of their sprites.
+//
+// The loader listens only while enabled, and the art goes on while the cloud
+// cover hides the switch, before the new map shows: a screen that is hidden
+// until then puts its loader on an object that stays up (loaderHost).
 
 #include <array>
 #include <vector>
 
 #include "content/islands/NewMapSpriteLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -34,6 +39,9 @@ struct NewMapIslandsView {
   engine::Ref<NewMapSpriteLoader> loader;
 
   static NewMapIslandsView Build(engine::ui::Canvas* canvas);
+  // The screen under `parent`; the loader on `loaderHost`, or on the screen
+  // itself when none is given.
+  static NewMapIslandsView Build(engine::Transform* parent, engine::GameObject* loaderHost);
 };
 
 }  // namespace Corvane::Tarvello::NewMapExpansion::Ui

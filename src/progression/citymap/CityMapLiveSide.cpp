@@ -631,6 +631,10 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   void ShowCruiseRoyaleOnBoarding() override {
     if (auto* m = map_.get()) m->ShowCruiseRoyaleOnBoarding();
   }
+  // The truck's arrival on a map ends with the venue's step (none on the second map).
+  void ShowMapArrivalTutorial() override {
+    if (auto* m = map_.get()) m->ShowCruiseRoyaleOnBoarding();
+  }
   void ShowAllLevelsCompletePopUp() override {
     if (auto* m = map_.get()) m->ShowAllLevelsCompletePopUp();
   }

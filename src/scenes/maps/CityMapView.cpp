@@ -5,6 +5,10 @@
 
 #include "app/localisation/UiLocalize.h"
 #include "app/popups/PopUp.h"
+#include "content/islands/NewMapIslandsView.h"
+#include "content/islands/NewMapSpriteLoader.h"
+#include "content/islands/NewMapUnit.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -193,6 +197,90 @@ void BuildMapButtons(CityMapView& v) {
   auto* handler = services->gameObject()->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
   handler->gpsLoginBtn = b.gameServicesLogin->gameObject();
   handler->achievementBtn = Hidden(b.gameServicesList->gameObject());
+}
+
+// --- The second map and the arrows between the maps ---------------------------------------------------------------
+
+// The truck's two poses: standing by the arrow, and driving off the map
+// while "TruckExit" is set.
+std::shared_ptr<engine::AnimatorController> TruckController() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "MapTruck";
+  engine::AnimatorControllerParameter exit;
+  exit.name = "TruckExit";
+  exit.type = engine::AnimatorControllerParameterType::Bool;
+  controller->parameters.push_back(exit);
+  engine::AnimatorControllerLayer layer;
+  for (const char* pose : {"Idle", "Exit"}) {
+    engine::AnimatorState state;
+    state.name = pose;
+    state.clip.name = pose;
+    state.clip.length = 1.0f;
+    state.clip.loop = true;
+    layer.states.push_back(state);
+  }
+  engine::AnimatorTransition drive;
+  drive.from = "Idle";
+  drive.to = "Exit";
+  drive.conditions.push_back({engine::AnimatorConditionMode::If, "TruckExit", 0.0f});
+  layer.transitions.push_back(drive);
+  controller->layers.push_back(layer);
+  return controller;
+}
+
+// An arrow on a map with the truck beside it; a tap crosses to `toMap`.
+struct ArrowPlace {
+  Vector2 size;
+  Vector2 at;
+  Vector2 truckAt;
+  Vector2 anchor;
+};
+MapArrowView BuildMapArrow(const std::string& name, Transform* map, const std::string& sprite, int toMap,
+                           const ArrowPlace& place, GameObject* obstruct) {
+  MapArrowView a;
+  a.toMap = toMap;
+  ui::Image* truck =
+      Picture(name + "Truck", map, "Truck", {place.size.y * 1.6f, place.size.y}, place.truckAt, place.anchor);
+  truck->set_raycastTarget(false);
+  a.truck = truck->gameObject()->AddComponent<engine::Animator>();
+  a.truck->set_runtimeAnimatorController(TruckController());
+  a.arrow = PictureButton(name, map, sprite, place.size, place.at, place.anchor);
+  a.unit = a.arrow->gameObject()->AddComponent<Corvane::Tarvello::NewMapExpansion::Ui::NewMapUnit>();
+  a.unit->truckAnim = a.truck;
+  a.unit->ObstructCanvas = obstruct;
+  a.arrow->onClick.AddPersistentListener(a.unit, &Corvane::Tarvello::NewMapExpansion::Ui::NewMapUnit::OnClickMoveToMap,
+                                         toMap);
+  return a;
+}
+
+// The arrow to the new map where the first map's road ends, between the two
+// rows of streets (the strip's last screen, by the balloon), the truck on the
+// road before it; the arrow back at the new map's left edge, below the side
+// HUD's left column.
+void BuildNewMap(CityMapView& v, Transform* root) {
+  NewMapView& n = v.newMap;
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* obstruct = RootCanvas("Canvas_MapCrossing", kMapCrossingSortingOrder, &scaler);
+  v.canvasScalers.push_back(scaler);
+  // Clear, and it takes every tap while the truck drives.
+  Fill("Blocker", T(obstruct))->gameObject()->AddComponent<ui::Image>()->set_color(palette::kClear);
+  n.obstructCanvas = obstruct->gameObject();
+  n.obstructCanvas->SetActive(false);
+
+  ui::RectTransform* parent = Fill("NewMapParent", root);
+  n.parent = parent->gameObject();
+  auto islands = Corvane::Tarvello::NewMapExpansion::Ui::NewMapIslandsView::Build(T(parent), root->gameObject());
+  n.screen = islands.root.get();
+  for (const auto& image : islands.islands) n.islands.push_back(image.get());
+  for (const auto& image : islands.sites) n.sites.push_back(image.get());
+  n.loader = islands.loader.get();
+
+  Transform* road = v.gridPos ? T(v.gridPos) : T(v.cityMapScreen);
+  n.toNewMap = BuildMapArrow("NewMapArrow", road, "Icon_ArrowRight", 1,
+                             {{40, 40}, {1300, -10}, {1220, -10}, {0.5f, 0.5f}}, n.obstructCanvas);
+  n.toFirstMap = BuildMapArrow("FirstMapArrow", T(n.screen), "Icon_ArrowLeft", 0,
+                               {{68, 80}, {24, -250}, {110, -250}, {0, 0.5f}}, n.obstructCanvas);
+  n.parent->SetActive(false);
 }
 
 // A row of an icon and an amount, the amount's parent being the row.
@@ -579,6 +667,7 @@ CityMapView BuildCityMapView() {
   v.canvasScalers.push_back(scaler);
   BuildMap(v, T(v.canvas));
   BuildMapButtons(v);
+  BuildNewMap(v, T(v.canvas));
 
   ui::Canvas* stat = RootCanvas(kStatScreenCanvasName, kStatScreenSortingOrder, &scaler);
   v.canvasScalers.push_back(scaler);

@@ -1,6 +1,7 @@
 #pragma once
 // The object tree of the city map screen: the map of streets (one button per
-// street along a horizontal strip that scrolls), the locked-street popup, the
+// street along a horizontal strip that scrolls) and the second map of islands
+// with the arrows between the two, the locked-street popup, the
 // not-implemented popup, the street-download popup, the stat screen with its
 // help popup and the back key's exit notice. BuildCityMapView creates the
 // objects in the active scene and returns a plain record of pointers under
@@ -28,6 +29,11 @@
 class CitySelectionState;
 class UiLocalize;
 
+namespace Corvane::Tarvello::NewMapExpansion::Ui {
+class NewMapSpriteLoader;
+class NewMapUnit;
+}  // namespace Corvane::Tarvello::NewMapExpansion::Ui
+
 namespace mapscene {
 
 inline constexpr int kStreetButtonCount = 24;
@@ -42,6 +48,8 @@ inline constexpr int kCityMapPopupsSortingOrder = 40;
 // The not-enough popup's store button sits over the text popup.
 inline constexpr int kStoreButtonSortingOrder = 51;
 inline constexpr int kExitNoticeSortingOrder = 95;
+// The blocker of a crossing between the maps: over the HUD and the popups.
+inline constexpr int kMapCrossingSortingOrder = 60;
 
 // One street button.
 struct StreetButtonView {
@@ -236,12 +244,39 @@ struct CityMapButtonsView {
   engine::ui::Button* gameServicesList = nullptr;    // OnClickAchievementButton
 };
 
+// One arrow of a crossing between the two maps, with the truck that drives
+// off the map when it is tapped.
+struct MapArrowView {
+  engine::ui::Button* arrow = nullptr;  // OnClickMoveToMap(toMap)
+  Corvane::Tarvello::NewMapExpansion::Ui::NewMapUnit* unit = nullptr;
+  engine::Animator* truck = nullptr;  // "TruckExit"
+  int toMap = 0;
+};
+
+// The second map: a sea of islands under its parent (index 1 of
+// CityMapScreenCanvas, hidden until the player crosses), the arrow on each
+// map and the full-screen blocker shown while the truck drives. The art
+// goes on from the new map's bundle; its loader sits on the city map's
+// canvas, which stays up while the second map is hidden, since the art is
+// put on before the map shows.
+struct NewMapView {
+  engine::GameObject* parent = nullptr;
+  engine::GameObject* screen = nullptr;
+  std::vector<engine::ui::Image*> islands;
+  std::vector<engine::ui::Image*> sites;
+  Corvane::Tarvello::NewMapExpansion::Ui::NewMapSpriteLoader* loader = nullptr;
+  MapArrowView toNewMap;    // on the first map
+  MapArrowView toFirstMap;  // on the second map
+  engine::GameObject* obstructCanvas = nullptr;
+};
+
 struct CityMapView {
   engine::ui::Canvas* canvas = nullptr;
   std::vector<engine::ui::CanvasScaler*> canvasScalers;
   // The map under its parent; index 0 of CityMapScreenCanvas.
   engine::GameObject* cityMapParent = nullptr;
   engine::GameObject* cityMapScreen = nullptr;
+  NewMapView newMap;
   // The strip of streets that scrolls; its local x places the map on entry.
   engine::ui::RectTransform* gridPos = nullptr;
   std::vector<StreetButtonView> streets;  // index = street id

@@ -200,7 +200,8 @@ void WireCityMapFeatures(const CityMapFeaturesView& f, CitySelectionState& map) 
 }
 
 void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
-  map.CityMapScreenCanvas = {engine::Ref<GameObject>(v.cityMapScreen)};
+  // One canvas per map, by the map's number: the streets, then the islands.
+  map.CityMapScreenCanvas = {engine::Ref<GameObject>(v.cityMapScreen), engine::Ref<GameObject>(v.newMap.screen)};
   map.gridPos = v.gridPos ? v.gridPos->transform() : nullptr;
   map.pressAgainToExit = v.pressAgainToExit;
 
