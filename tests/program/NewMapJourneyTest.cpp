@@ -1,9 +1,10 @@
 // The city map's second map in the running program, as a player meets it: the
 // arrow on the first map, the first crossing that fetches the islands' art
 // with the download pop-up while the truck drives off under a blocker, the
-// islands with their art, the arrow back to the streets; and a returning
-// player who left the game on the islands, whose art comes from the copy on
-// the device.
+// islands with their art, the arrow back to the streets; a crossing tried
+// offline and given up with the pop-up's close, after which the streets and
+// the arrow take taps again; and a returning player who left the game on the
+// islands, whose art comes from the copy on the device.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,13 @@ bool Reachable(const char* name) {
 }
 
 bool ShownObject(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+
+// A finger's tap on the middle of the object.
+bool TapObject(engine::GameObject* go) {
+  if (!go || !go->activeInHierarchy()) return false;
+  const engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(go), nullptr);
+  return engine::ui::UiDriver::TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+}
 
 std::string BundleBytes() {
   std::ifstream in(engine::Paths::assetsPath() + "/content/CityMapAssets/Android/V_1.0/newmapasset", std::ios::binary);
@@ -231,6 +239,33 @@ TEST_F(NewMapJourneyTest, TheArrowTakesTheTruckToTheIslandsAndTheOtherArrowBack)
   ASSERT_TRUE(RunUntil([] { return OnMap(0) && !Shown("Canvas_MapCrossing"); }, 12)) << "back on the streets";
   EXPECT_EQ(Global::CurrentMap(), 0);
   EXPECT_TRUE(StreetsTakeTaps());
+}
+
+TEST_F(NewMapJourneyTest, ACrossingTriedOfflineAndClosedLeavesTheStreetsAndTheArrowWorking) {
+  ASSERT_TRUE(EnterTheCityMap());
+  ASSERT_TRUE(ScrollToTheArrow());
+  CitySelectionState* city = CitySelectionState::instance();
+  ASSERT_NE(city, nullptr);
+  SetOnline(false);
+  engine::ui::UiDriver::Tap("NewMapArrow");
+  ASSERT_TRUE(RunUntil([city] { return ShownObject(city->noInternetDownloadCityPopup.get()); }, 3))
+      << "the download pop-up says there is no internet";
+  engine::Transform* close = city->downloadCityPopup->transform()->Find("Panel/CloseButton");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(TapObject(close->gameObject()));
+  ASSERT_TRUE(RunUntil([city] { return !ShownObject(city->downloadCityPopup.get()); }, 2));
+  EXPECT_TRUE(OnMap(0));
+  EXPECT_FALSE(NM::Ui::NewMapUnit::tappedOnMapArrow);
+  EXPECT_TRUE(StreetsTakeTaps());
+  city->OnClickHideStatButton();
+  ASSERT_TRUE(RunUntil([city] { return !ShownObject(city->stats.statScreen.get()); }, 3));
+  ASSERT_TRUE(ScrollToTheArrow());
+
+  SetOnline(true);
+  ServeTheBundle();
+  engine::ui::UiDriver::Tap("NewMapArrow");
+  ASSERT_TRUE(RunUntil([] { return OnMap(1) && Reachable("FirstMapArrow"); }, 20)) << "the arrow crosses once online";
+  ExpectTheIslandsArt();
 }
 
 TEST_F(NewMapJourneyTest, APlayerWhoLeftOnTheIslandsComesBackToThemWithTheArtFromTheDevice) {

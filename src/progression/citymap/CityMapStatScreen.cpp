@@ -703,6 +703,10 @@ void CitySelectionState::OnBackFromDownloadPopup() {
     HideDownloadPopup();
     handler->isDownloadingNewMapExpansion = false;
     SetCanTapOnArrow(true);
+    // The crossing is abandoned: the streets take taps again (a crossing
+    // left waiting for its art would keep every street tap dropped).
+    SetTappedOnMapArrow(false);
+    canTapOnCityButton = true;
     back = true;
     return;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/localisation/UiLocalize.h"
+#include "content/islands/NewMapDependency.h"
 #include "engine/core/Engine.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -260,7 +261,17 @@ void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
   map.downloadPopupHeader = d.downloadPopupHeader;
   map.newWorldUnlockObj = d.newWorldUnlockObj;
   map.locationUnlockObj = d.locationUnlockObj;
-  Bind(d.closeButton, &map, &CitySelectionState::HideDownloadPopup);
+  // While the new map downloads, the close cross gives the crossing up as
+  // the back key does; for a street it only hides the popup.
+  OnTap(d.closeButton, map, [](CitySelectionState& m) {
+    auto data = Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapAssetBundleDataHandler();
+    if (data && data->isDownloadingNewMapExpansion) {
+      m.OnBackFromDownloadPopup();
+      m.back = false;  // a close button never counts toward the exit confirmation
+    } else {
+      m.HideDownloadPopup();
+    }
+  });
 
   WireStatScreen(v.statScreen, map);
   map.storeOkButton = v.storeOkButton;
