@@ -319,9 +319,8 @@ void StreetSceneBuilder::AddTimeNotice() {
 // progress bar, that a collected coin stack plays.
 void StreetSceneBuilder::AddCoinParticles(engine::Rect playBounds) {
   GameObject* go = GameObject::Create("InGameCoinHitAnimation");
-  s_.coinParticles = go->AddComponent<InGameCoinHitAnimation>();
   const engine::Vector3 top{playBounds.center().x, playBounds.yMax() - 0.5f, 0.0f};
-  s_.coinParticles->coinParticles = Effect("CoinParticles", go->transform(), top, 0.4f);
+  go->AddComponent<InGameCoinHitAnimation>()->coinParticles = Effect("CoinParticles", go->transform(), top, 0.4f);
 }
 
 // The demo's last lesson step ("Tap here to see how you did") is what opens

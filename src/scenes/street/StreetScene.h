@@ -64,7 +64,6 @@ class PauseMenuState;
 class LevelRefillPopup;
 class SettingScript;
 class TimeRemainingNotification;
-class InGameCoinHitAnimation;
 
 namespace street {
 
@@ -145,8 +144,6 @@ struct StreetScene {
   SoundManager* sound = nullptr;
   // The time-left notice the session shows at 00:10.
   TimeRemainingNotification* timeNotice = nullptr;
-  // The coin particles the session plays as a served customer's coins land.
-  InGameCoinHitAnimation* coinParticles = nullptr;
   // The scene's tutorial (with the screen host only).
   OnBoarding* tutorial = nullptr;
   levelscene::LevelView levelView;
