@@ -18,6 +18,18 @@ target_compile_options(tarvello_warnings INTERFACE
 # less compile time for about a tenth more memory a unit.
 add_compile_options("$<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-expand=100;--param=ggc-min-heapsize=262144>")
 
+# In the sanitised GCC tree UBSan leaves out its pointer-overflow check. GCC
+# puts it on every pointer and iterator step, most of them in the standard
+# library's templates that each unit instantiates, and it was the costliest
+# of UBSan's checks to compile: an eighth to a sixth of a game unit's compile
+# time (the city map's unit: 35.9 s with it, 29.5 s without) and a tenth of a test
+# unit's (the tutorial's: 31.5 s with it, 28.3 s without, 28.0 s with no
+# UBSan at all). The fault it reports, a pointer stepped past the ends of
+# the address space, leaves a pointer that AddressSanitizer stops at its
+# first use out of bounds; the fuzz tree (clang) keeps the check for the
+# parsers of outside data.
+add_compile_options("$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize=pointer-overflow>")
+
 # Test and benchmark code only, after the warnings above: clang flags the
 # StaticTypeName that TRV_COMPONENT gives every component as unused when a
 # test or benchmark declares its component in an anonymous namespace.
@@ -46,8 +58,8 @@ if(TARVELLO_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 # tarvello_reuse_pch(<target> <kind>): the target whose precompiled header a
-# library (kind "lib") or a test program (kind "tests") reuses, made on first
-# use with that kind's flags.
+# library, the program's core or the bot (kind "lib") or a test program (kind
+# "tests") reuses, made on first use with that kind's flags.
 function(tarvello_reuse_pch target kind)
   if(NOT TARVELLO_USE_PCH)
     return()
@@ -119,15 +131,22 @@ endfunction()
 set(TARVELLO_TEST_SUITES "unit;wholelevel" CACHE STRING "The test suites this tree builds: unit, wholelevel or both")
 
 # tarvello_test_code_flags(<target>): the compile flags of test code.
+# Test code carries no debug information: a failing assertion names its own
+# file and line, and a sanitiser's report names a case's functions from the
+# symbol table and the game's own frames with their lines (the game keeps its
+# line tables). Line tables in the test units were a tenth of their compile
+# time (the bundled streets' unit: 42.5 s with them, 38.5 s without, side by
+# side). To step through a case in a debugger, configure with
+# -DTARVELLO_TEST_DEBUG_INFO=-g.
+set(TARVELLO_TEST_DEBUG_INFO "-g0" CACHE STRING "Debug information of test code in the Debug build (-g0, -g1 or -g)")
 function(tarvello_test_code_flags name)
-  # Test code is built unoptimised with line tables only: a failing test's
-  # stack trace needs no more, full debug information of a hundred sanitised
-  # test programs was most of the build tree, and the optimiser's passes over
-  # the standard library's templates that each test unit instantiates (maps,
-  # functions, shared pointers) were most of its compile time, growing faster
-  # than the size of a unity unit. What the tests exercise, the game's
-  # libraries, keeps its own flags.
-  target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O0;-g1>")
+  # Test code is built unoptimised: full debug information of a hundred
+  # sanitised test programs was most of the build tree, and the optimiser's
+  # passes over the standard library's templates that each test unit
+  # instantiates (maps, functions, shared pointers) were most of its compile
+  # time, growing faster than the size of a unity unit. What the tests
+  # exercise, the game's libraries, keeps its own flags.
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O0;${TARVELLO_TEST_DEBUG_INFO}>")
   # In the optimised tree the cases that play whole levels spend their time in
   # the game's code, built at the tree's level; their own code unoptimised
   # compiles in a little over half the time (the program tests' unit: 45 s at
@@ -142,29 +161,29 @@ function(tarvello_test_code_flags name)
   # time. UBSan's dynamic-type check (vptr) of every member call and cast in a
   # case's body was a tenth of what was left (four of the largest test units,
   # each built with and without it side by side: 7 to 11 % less); the casts
-  # and calls that matter are the game's own, checked in its code. Its
-  # pointer-overflow check of every pointer and iterator step in the standard
-  # library's templates that a case's body instantiates was another tenth
-  # (the tutorial's test unit: 31.5 s with it, 28.3 s without, and 28.0 s
-  # with no UBSan at all); the cases' own code hardly steps a pointer by hand. The
-  # game's code that the cases run keeps every check of the tree's flags.
+  # and calls that matter are the game's own, checked in its code (the
+  # pointer-overflow check is off in the whole tree, above). The game's code
+  # that the cases run keeps every other check of the tree's flags.
   target_compile_options(${name} PRIVATE
-    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null,vptr,pointer-overflow>")
+    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null,vptr>")
 endfunction()
 
-# tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL] [CASE_PROCESSES] [CASES_PER_SHARD <n>])
+# tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL] [CASE_PROCESSES] [CASES_PER_SHARD <n>]
+#                [SLOW_CASES <regex>])
 # Builds every .cpp in the calling tests folder into one GoogleTest binary.
 # ctest runs it as shards of several dozen cases (tarvello_test_shards), each
 # shard's cases one after the other in its process (tests/support/TestMain.cpp).
 # CASE_PROCESSES is for a program whose cases cannot share a process: each case
 # then runs in a process of its own, forked from the shard's. CASES_PER_SHARD
 # gives a program whose cases take a second or more smaller shards, so its
-# shards run side by side.
+# shards run side by side. SLOW_CASES names cases ("Suite.Case", a regular
+# expression) that take many times longer than the rest: ctest starts their
+# shards first, so the suite does not end waiting on one of them alone.
 # WHOLE_LEVEL marks binaries that play whole levels or journeys: they carry the
 # label "wholelevel" and run from the optimised build (preset release), the
 # rest from the sanitised dev build.
 function(tarvello_tests name)
-  cmake_parse_arguments(ARG "WHOLE_LEVEL;CASE_PROCESSES" "CASES_PER_SHARD" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WHOLE_LEVEL;CASE_PROCESSES" "CASES_PER_SHARD;SLOW_CASES" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT _sources)
     return()
@@ -186,6 +205,9 @@ function(tarvello_tests name)
   if(ARG_CASE_PROCESSES)
     set(_processes CASE_PROCESSES)
   endif()
+  if(ARG_SLOW_CASES)
+    list(APPEND _processes SLOW_CASES "${ARG_SLOW_CASES}")
+  endif()
   if(ARG_WHOLE_LEVEL)
     # Few cases of a minute or more each: one case a shard.
     tarvello_test_shards(${name} CASES_PER_SHARD 1 CASE_TIMEOUT 300 LABELS wholelevel ${_processes})
@@ -199,13 +221,14 @@ function(tarvello_tests name)
   endif()
 endfunction()
 
-# tarvello_test_shards(<target> CASES_PER_SHARD <n> CASE_TIMEOUT <s> LABELS <labels...> [CASE_PROCESSES])
+# tarvello_test_shards(<target> CASES_PER_SHARD <n> CASE_TIMEOUT <s> LABELS <labels...> [CASE_PROCESSES]
+#                      [SLOW_CASES <regex>])
 # Once the test program is linked, lists its cases and writes the ctest file
 # that runs them as shards of about n cases each (cmake/WriteTestShards.cmake),
 # each case under a time-out of s seconds; with CASE_PROCESSES each case in a
 # process of its own.
 function(tarvello_test_shards target)
-  cmake_parse_arguments(ARG "CASE_PROCESSES" "CASES_PER_SHARD;CASE_TIMEOUT" "LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "CASE_PROCESSES" "CASES_PER_SHARD;CASE_TIMEOUT;SLOW_CASES" "LABELS" ${ARGN})
   set(_shards "${CMAKE_CURRENT_BINARY_DIR}/${target}_shards.cmake")
   set(_include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   list(JOIN ARG_LABELS "|" _labels)
@@ -222,6 +245,7 @@ function(tarvello_test_shards target)
     COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${target}>" "-DOUT=${_shards}" "-DNAME=${target}"
             "-DCASES_PER_SHARD=${ARG_CASES_PER_SHARD}" "-DCASE_TIMEOUT=${ARG_CASE_TIMEOUT}" "-DLABELS=${_labels}"
             "-DWORKDIR=${PROJECT_SOURCE_DIR}" "-DENVIRONMENT=${_environment}" "-DFLAGS=${_flags}"
+            "-DSLOW=${ARG_SLOW_CASES}"
             -P "${PROJECT_SOURCE_DIR}/cmake/WriteTestShards.cmake"
     BYPRODUCTS "${_shards}"
     VERBATIM)
