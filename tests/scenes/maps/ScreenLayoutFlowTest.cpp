@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -26,7 +27,6 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -101,15 +101,18 @@ bool Inside(const Rect& inner, const Rect& outer) {
          inner.yMax() <= outer.yMax() + e;
 }
 
-// The rectangle an object is seen through: its nearest scrolling or masking
-// parent's (a list shows only what lies in its window); the screen otherwise.
-Rect ClipOf(const GameObject* go, const Rect& screen) {
+// The window a scrolled list shows the object through, when the object is
+// part of a list's content: the list scrolls to what lies outside it. A mask
+// alone is no such window (what it cuts is cut).
+std::optional<Rect> ListWindowOf(const GameObject* go) {
   for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent()) {
-    GameObject* up = t->gameObject();
-    if (up->GetComponent<ui::ScrollRect>() || up->GetComponent<ui::RectMask2D>() || up->GetComponent<ui::Mask>())
-      return ScreenRect(up);
+    const auto* scroll = t->gameObject()->GetComponent<ui::ScrollRect>();
+    if (!scroll || !scroll->content) continue;
+    const GameObject* content = scroll->content->gameObject();
+    if (content != go && !IsAncestor(content, go)) continue;
+    return ScreenRect(scroll->viewport ? scroll->viewport->gameObject() : t->gameObject());
   }
-  return screen;
+  return std::nullopt;
 }
 
 // A picture that takes every tap on the whole screen: what lies below it in
@@ -160,7 +163,7 @@ std::vector<Seen> ShownNow() {
     if (!touch && !reads) continue;
     const Rect rect = ScreenRect(go);
     if (!(rect.width > 0.0f) || !(rect.height > 0.0f)) continue;
-    if (!Inside(rect, ClipOf(go, screen))) continue;
+    if (const std::optional<Rect> list = ListWindowOf(go); list && !Inside(rect, *list)) continue;
     out.push_back({go, PathOf(go), rect, touch});
   }
   return out;
