@@ -90,6 +90,10 @@ ui::Button* HudButton(const std::string& name, Transform* parent, const std::str
 
 void BuildRow(LevelMapView& v, Transform* screen) {
   ui::Image* view = Panel("LevelRow", screen, {1280, kRowHeight}, {0, -30}, kRoad);
+  // The road runs the screen's whole width, however wide the window.
+  view->rectTransform()->set_anchorMin({0, 0.5f});
+  view->rectTransform()->set_anchorMax({1, 0.5f});
+  view->rectTransform()->set_sizeDelta({0, kRowHeight});
   view->gameObject()->AddComponent<ui::RectMask2D>();
   ui::RectTransform* content = Node("Content", T(view), {RowWidth(), kRowHeight}, {0, 0}, {0, 0.5f});
   // The road's centre line along the whole row.
