@@ -16,6 +16,7 @@
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/views/MapInput.h"
+#include "ui/views/ScreenFit.h"
 
 namespace mapscene {
 
@@ -151,6 +152,7 @@ void BuildMap(CityMapView& v, Transform* root) {
   // scrolling the player's street away after the resize.
   scroll->movementType = ui::ScrollRect::MovementType::Clamped;
   scroll->scrollSensitivity = 160;  // units per wheel notch
+  screen->gameObject()->AddComponent<ScrollPlaceKeeper>()->scroll = scroll;
 
   v.streets.resize(kStreetButtonCount);
   const float column = kStripWidth / kStripColumns;

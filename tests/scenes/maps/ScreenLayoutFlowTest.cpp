@@ -257,7 +257,15 @@ TEST_F(ScreenLayoutFlowTest, EveryScreenFitsTheWindowAtPhoneAndDesktopSizes) {
   TapOn("ZuzePopup/Panel/OkButton");
   Step(2, kFrame);
   EXPECT_TRUE(Shown(map->navigationButton.get()));
-  LookAtEverySize("city_map");
+  // The player's own street stays in view through every resize, the map
+  // shown from the strip's start.
+  LookAtEverySize("city_map", [&](const WindowSize& size) {
+    GameObject* play = GameObject::Find("Play_City1");
+    ASSERT_NE(play, nullptr);
+    const Rect window(0, 0, static_cast<float>(size.width), static_cast<float>(size.height));
+    EXPECT_TRUE(Inside(ScreenRect(play), window))
+        << "the pasta street's play button " << Describe(ScreenRect(play)) << " at " << size.name;
+  });
 
   TapOn("Play_City1");
   ASSERT_TRUE(RunUntil([&] { return Shown(map->stats.statScreen.get()); }, 1, "the pasta street's stat screen"));
