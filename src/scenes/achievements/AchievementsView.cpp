@@ -179,6 +179,7 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
   v.root = parent;
   ui::Image* dim = Dimmer("Dimmer", T(parent));
   ui::Image* panel = Panel("AchievementScreen", T(dim), {1120, 640}, kPanelAt, palette::kPanel);
+  panel->transform()->set_localScale({kPanelScale, kPanelScale, 1});
   screen.achievementScreen = dim->gameObject();
   Transform* at = T(panel);
 

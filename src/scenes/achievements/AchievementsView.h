@@ -27,16 +27,19 @@ inline constexpr const char* kAchievementsCanvasName = "Canvas_Achievements";
 inline constexpr int kMenuSortingOrder = 8;
 inline constexpr int kStreetSortingOrder = 55;
 inline constexpr int kMissionSlots = 24;
-// The screen's panel stands this far below the screen's centre, the tab
-// buttons this far up the panel, one tab from the next, quests first.
-inline constexpr engine::Vector2 kPanelAt{0, -20};
+// The screen's panel stands this far below the screen's centre, drawn at
+// this scale so that on a 720-unit-high screen it stays clear of the menu
+// HUD's bar along the top; the tab buttons this far up the panel, one tab
+// from the next, quests first.
+inline constexpr engine::Vector2 kPanelAt{0, -62};
+inline constexpr float kPanelScale = 0.9f;
 inline constexpr float kTabY = 275.0f;
 inline constexpr float kFirstTabX = -250.0f;
 inline constexpr float kTabStep = 250.0f;
 // The centre of a tab's button (0 quests, 1 achievements, 2 missions) from
 // the screen's centre, where a lesson's hand points at it.
 constexpr engine::Vector2 TabOnScreen(int tab) {
-  return {kPanelAt.x + kFirstTabX + kTabStep * tab, kPanelAt.y + kTabY};
+  return {kPanelAt.x + kPanelScale * (kFirstTabX + kTabStep * tab), kPanelAt.y + kPanelScale * kTabY};
 }
 inline constexpr int kQuestRows = 3;
 

@@ -144,7 +144,7 @@ void BuildDemo() {
   auto* scaler = canvasGo->AddComponent<ui::CanvasScaler>();
   scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = {1280, 720};
-  scaler->matchWidthOrHeight = 0.35f;
+  scaler->screenMatchMode = ui::CanvasScaler::ScreenMatchMode::Expand;
   canvasGo->AddComponent<ui::GraphicRaycaster>();
   Transform* root = canvasGo->transform();
 

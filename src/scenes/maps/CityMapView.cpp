@@ -16,6 +16,7 @@
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/views/MapInput.h"
+#include "ui/views/ScreenFit.h"
 
 namespace mapscene {
 
@@ -146,7 +147,12 @@ void BuildMap(CityMapView& v, Transform* root) {
   auto* scroll = screen->gameObject()->AddComponent<ui::ScrollRect>();
   scroll->content = strip;
   scroll->vertical = false;
+  // Held inside the strip's ends: a window made wider than the strip's entry
+  // place allows moves it in at once, with no spring that carries on
+  // scrolling the player's street away after the resize.
+  scroll->movementType = ui::ScrollRect::MovementType::Clamped;
   scroll->scrollSensitivity = 160;  // units per wheel notch
+  screen->gameObject()->AddComponent<ScrollPlaceKeeper>()->scroll = scroll;
 
   v.streets.resize(kStreetButtonCount);
   const float column = kStripWidth / kStripColumns;
@@ -404,7 +410,7 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   screen->gameObject()->AddComponent<ui::Image>()->set_color({0.16f, 0.20f, 0.30f, 1});
   Transform* t = T(screen);
   s.statsScreenHeading = Label("Heading", t, {800, 64}, {0, 300}, Style(44, true));
-  s.closeButton = PictureButton("CloseButton", t, "Close_X", {64, 64}, {600, 300});
+  s.closeButton = PictureButton("CloseButton", t, "Close_X", {64, 64}, {-24, -24}, {1, 1});
 
   // Left: the street's ingredients and its levels by stars.
   ui::Image* left = Panel("Levels", t, {380, 520}, {-420, -40}, palette::kPanel);
@@ -433,7 +439,8 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   // Right: the daily location bonus, the upgrade buttons and the play button.
   ui::Image* right = Panel("Bonus", t, {340, 520}, {400, -40}, palette::kPanel);
   Transform* b = T(right);
-  LocalisedLabel("BonusTitle", b, "dailyLocationBonus", {320, 40}, {0, 225}, Style(24, true));
+  // Left of the help button at the panel's top right.
+  LocalisedLabel("BonusTitle", b, "dailyLocationBonus", {240, 40}, {-20, 225}, Style(24, true));
   ui::RectTransform* amountRow = Node("BonusAmount", b, {300, 50}, {0, 180});
   Picture("CoinIcon", T(amountRow), "Icon_Coin", {40, 40}, {-60, 0});
   s.dailyBonusAmountText = Label("Amount", T(amountRow), {140, 46}, {30, 0}, Style(30, true));
@@ -569,8 +576,14 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
   CityMapFeaturesView& f = v.features;
   Transform* screen = T(v.cityMapScreen);
   f.screenScroll = v.cityMapScreen->GetComponent<ui::ScrollRect>();
-  // The continue button at the bottom right, with the street it opens.
-  ui::Button* next = TextButton("NavigationButton", screen, "play", {200, 90}, {520, -290}, palette::kGreen, 26);
+  // The continue button in the bottom-right corner, below the streets' lower
+  // row (its bottom 268 units below the centre, 92 above a 720-unit screen's
+  // edge), with the street it opens.
+  ui::Button* next = TextButton("NavigationButton", screen, "play", {200, 76}, {-24, 8}, palette::kGreen, 26);
+  ui::RectTransform::Of(next->gameObject())->set_anchorMin({1, 0});
+  ui::RectTransform::Of(next->gameObject())->set_anchorMax({1, 0});
+  ui::RectTransform::Of(next->gameObject())->set_pivot({1, 0});
+  ui::RectTransform::Of(next->gameObject())->set_anchoredPosition({-24, 8});
   f.navigationButton = next->gameObject();
   ui::RectTransform* frame = Fill("Frame", T(next));
   ui::RectTransform* look = Fill("Look", T(frame));

@@ -82,12 +82,18 @@ LevelPlaceView MakeLevelPlace(Transform* row, int k, const LevelMapView& v) {
   return p;
 }
 
-ui::Button* HudButton(const std::string& name, Transform* parent, const std::string& sprite, Vector2 at) {
-  return PictureButton(name, parent, sprite, {96, 96}, at, {0, 0});
+// A 96-unit icon button at `at` from the screen's corner `corner`.
+ui::Button* HudButton(const std::string& name, Transform* parent, const std::string& sprite, Vector2 at,
+                      Vector2 corner = {0, 0}) {
+  return PictureButton(name, parent, sprite, {96, 96}, at, corner);
 }
 
 void BuildRow(LevelMapView& v, Transform* screen) {
   ui::Image* view = Panel("LevelRow", screen, {1280, kRowHeight}, {0, -30}, kRoad);
+  // The road runs the screen's whole width, however wide the window.
+  view->rectTransform()->set_anchorMin({0, 0.5f});
+  view->rectTransform()->set_anchorMax({1, 0.5f});
+  view->rectTransform()->set_sizeDelta({0, kRowHeight});
   view->gameObject()->AddComponent<ui::RectMask2D>();
   ui::RectTransform* content = Node("Content", T(view), {RowWidth(), kRowHeight}, {0, 0}, {0, 0.5f});
   // The road's centre line along the whole row.
@@ -134,8 +140,9 @@ void BuildButtons(LevelMapView& v, Transform* screen) {
   // The lessons' offset (-108.5, -55) plus the finger tip's (-14, 40) from
   // the hand's centre, undone.
   Node(kLessonHandPlace, T(v.questsButton), {10, 10}, {122.5f, 15});
-  v.upgradeButton = HudButton("UpgradeButton", screen, "Icon_KitchenUpgrade", {1040, 24});
-  v.exteriorUpgradeButton = HudButton("ExteriorUpgradeButton", screen, "Icon_ExteriorUpgrade", {1152, 24});
+  // The upgrade buttons keep to the bottom-right corner, whatever the screen's width.
+  v.upgradeButton = HudButton("UpgradeButton", screen, "Icon_KitchenUpgrade", {-136, 24}, {1, 0});
+  v.exteriorUpgradeButton = HudButton("ExteriorUpgradeButton", screen, "Icon_ExteriorUpgrade", {-24, 24}, {1, 0});
   ui::Image* mark = Panel("Highlight", T(v.exteriorUpgradeButton), {36, 36}, {34, 34}, {0.86f, 0.16f, 0.16f, 1});
   LabelStyle bang;
   bang.fontSize = 26;

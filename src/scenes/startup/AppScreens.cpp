@@ -81,7 +81,8 @@ void AddZuzePopup() {
   Popup popup = MakePopup("ZuzePopup", T(canvas), {640, 460});
   // The guide introduces Zuze until Zuze's own art exists.
   Picture("Zuze", T(popup.panel), "Tutorial_Girl", {134, 200}, {0, 60});
-  Label("Title", T(popup.panel), {600, 60}, {-0, 190}, Style(40, palette::kText, true), "Zuze");
+  // Clear of the close cross in the panel's corner.
+  Label("Title", T(popup.panel), {480, 60}, {0, 190}, Style(40, palette::kText, true), "Zuze");
   ui::Button* ok = TextButton("OkButton", T(popup.panel), "ok", {240, 72}, {0, -160}, palette::kGreen, 28);
   ui::Button* close = CloseCross(popup.panel);
 

@@ -16,7 +16,12 @@ namespace {
 void BuildCurtain(HostView& v, Transform* root) {
   v.cloudParent = Fill("CloudParent", root)->gameObject();
   // Under the moving halves: the curtain as it looks fully closed.
-  v.closedCloudObject = Picture("ClosedCloud", T(v.cloudParent), "Cloud_Full", {1500, 900})->gameObject();
+  ui::Image* closed = Picture("ClosedCloud", T(v.cloudParent), "Cloud_Full", {1500, 900});
+  // Over the whole screen with some to spare, whatever the window's shape.
+  closed->rectTransform()->set_anchorMin({0, 0});
+  closed->rectTransform()->set_anchorMax({1, 1});
+  closed->rectTransform()->set_sizeDelta({1500 - 1280, 900 - 720});
+  v.closedCloudObject = closed->gameObject();
   Curtain curtain = MakeCurtain("CloudObject", T(v.cloudParent), kCloudController);
   v.cloudObject = curtain.object;
   v.cloudAnimator = curtain.animator;

@@ -191,10 +191,12 @@ void BuildPlayerLevelUp(MainMenuView& v, Transform* root) {
   Transform* p = T(panel);
   Title(p, "levelUp", 200, 48);
   ui::Image* star = Picture("Star", p, "Star_Big", {170, 170}, {0, 70});
+  // The new level's number on the star itself, dark on its gold.
   LabelStyle level;
   level.fontSize = 64;
   level.style = ui::FontStyle::Bold;
-  v.playerLevelText = Label("PlayerLevel", T(Badge("Badge", T(star), {110, 80})), {110, 80}, {}, level);
+  level.color = {0.36f, 0.20f, 0.04f, 1};
+  v.playerLevelText = Label("PlayerLevel", T(star), {110, 80}, {0, -6}, level);
   LocalisedLabel("RewardsLabel", p, "rewards", {600, 36}, {0, -40}, {24});
   RewardRow(p, -95, &v.levelUpCoinRewardText, &v.levelUpGoldRewardText);
   v.playerLevelUpCloseButton = TextButton("CollectButton", p, "collect", {300, 80}, {0, -195}, palette::kGreen, 32);

@@ -24,7 +24,10 @@ ui::Canvas* RootCanvas(const std::string& name, int sortingOrder, ui::CanvasScal
   auto* s = go->AddComponent<ui::CanvasScaler>();
   s->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   s->referenceResolution = {1280, 720};
-  // Authored between width and height; the host turns it to 0.35 on very wide screens.
+  // The canvas is never smaller than 1280 x 720 units on either side: the
+  // screens are drawn for that much room, and on another shape the extra room
+  // goes to the longer side, where the anchored parts spread out.
+  s->screenMatchMode = ui::CanvasScaler::ScreenMatchMode::Expand;
   s->matchWidthOrHeight = 0.5f;
   go->AddComponent<ui::GraphicRaycaster>();
   if (scaler) *scaler = s;

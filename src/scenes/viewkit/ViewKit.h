@@ -44,8 +44,8 @@ inline constexpr engine::Color kCoin{1.0f, 0.84f, 0.30f, 1.0f};
 inline constexpr engine::Color kGem{0.55f, 0.85f, 1.0f, 1.0f};
 }  // namespace palette
 
-// A root overlay canvas that scales with the screen against 1280 x 720, with
-// a raycaster. The scaler is written to *scaler when asked for.
+// A root overlay canvas that scales with the screen against 1280 x 720 (never
+// fewer units than that on either side), with a raycaster. The scaler is written to *scaler when asked for.
 engine::ui::Canvas* RootCanvas(const std::string& name, int sortingOrder, engine::ui::CanvasScaler** scaler = nullptr);
 
 // A rect of `size` at `at`, anchored and pivoted at `anchor` of the parent.

@@ -11,6 +11,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Number.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "state/global/Global.h"
 
 using engine::Rect;
@@ -160,4 +161,18 @@ void FixedRatio::ComputeSize() {
   targetWidth = static_cast<float>(engine::Screen::width());
   const std::optional<Rect> viewport = ViewportFor(targetWidth, targetHeight);
   if (viewport && mainCamera) mainCamera->rect = *viewport;
+}
+
+// --- ScrollPlaceKeeper ---------------------------------------------------------------------------
+
+void ScrollPlaceKeeper::LateUpdate() {
+  engine::ui::ScrollRect* list = scroll.get();
+  if (!list || !list->content) return;
+  engine::ui::RectTransform* view =
+      list->viewport ? list->viewport.get() : engine::ui::RectTransform::Of(list->gameObject());
+  if (!view) return;
+  const float width = view->rect().width;
+  if (width_ >= 0.0f && std::fabs(width - width_) > 0.5f) list->set_horizontalNormalizedPosition(place_);
+  width_ = width;
+  place_ = engine::Mathf::Clamp01(list->horizontalNormalizedPosition());
 }

@@ -20,7 +20,8 @@ namespace engine {
 class Camera;
 namespace ui {
 class RectTransform;
-}
+class ScrollRect;
+}  // namespace ui
 }  // namespace engine
 
 // Keeps its own panel inside the display's safe area. The area is read from
@@ -115,4 +116,21 @@ class FixedRatio : public engine::Behaviour {
 
   void Start() override { ComputeSize(); }
   void ComputeSize();
+};
+
+// Keeps a sideways list at the same place along its length when its window
+// changes width (the player resizes the game's window): the window grows and
+// shrinks about its centre, so without this a list shown from its start
+// would slide its first entries out of view.
+class ScrollPlaceKeeper : public engine::Behaviour {
+  TRV_COMPONENT(ScrollPlaceKeeper, "ScrollPlaceKeeper")
+ public:
+  engine::Ref<engine::ui::ScrollRect> scroll;
+
+  void OnEnable() override { width_ = -1.0f; }
+  void LateUpdate() override;
+
+ private:
+  float width_ = -1.0f;  // the list window's width last frame; below 0 before the first
+  float place_ = 0.0f;   // its place then, 0 at the start and 1 at the end
 };

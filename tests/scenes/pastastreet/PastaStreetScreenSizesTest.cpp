@@ -43,6 +43,9 @@ const ScreenCase kScreens[] = {
     // 20:9 has no row on the pasta street; the nearest listed shape that
     // shows the whole kitchen is 16:9 (21:9's row cuts the bottom row).
     {"TwentyByNine800x360", 800, 360, 1.77f},
+    // A low desktop window: the bottom row (the bin, the garlic bread) stays
+    // in view, the kitchen letterboxed to 16:9 as well.
+    {"LowWindow700x320", 700, 320, 1.77f},
     {"FullHd1920x1080", 1920, 1080, kOwn},
     {"Ultrawide2560x1080", 2560, 1080, 1.77f},
 };

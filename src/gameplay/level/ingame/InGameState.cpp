@@ -34,6 +34,7 @@
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/ingame/InGameStateDetail.h"
 #include "gameplay/level/session/GameManager.h"
@@ -233,6 +234,7 @@ void InGameState::Update() {
 }
 
 void InGameState::OnDestroy() {
+  engine::Screen::resized() -= engine::Delegate<>::Bind(this, &InGameState::OnScreenResized);
   RemoveLinks();
   if (_instance.get() == this) _instance = nullptr;
 }
@@ -268,6 +270,10 @@ void InGameState::OnEnter() {
 
   EnableRefillPlusButton();
   ComputeSize();
+  // A desktop window resized during the level keeps the whole kitchen in view.
+  const auto refit = engine::Delegate<>::Bind(this, &InGameState::OnScreenResized);
+  engine::Screen::resized() -= refit;
+  engine::Screen::resized() += refit;
   Global::isGrillEmptyFor5Sec = false;
 
   ShowTicketDisplay();

@@ -231,6 +231,8 @@ class InGameState : public MenuState {
   // --- Layout ---------------------------------------------------------------------------------------------
   // Camera size and tutorial hands for the current screen and street.
   void ComputeSize();
+  // The window's size changed during the level: the kitchen is fitted again.
+  void OnScreenResized();
   // The camera's size and rect that keep kitchenBounds whole on screen.
   void FitWholeKitchen(engine::Camera& camera, int street);
 

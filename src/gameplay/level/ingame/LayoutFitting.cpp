@@ -274,6 +274,10 @@ std::optional<PastaHands> PastaHandsFor(const std::string& k) {
 
 }  // namespace
 
+void InGameState::OnScreenResized() {
+  if (isPlayerPlaying && engine::IsAlive(this) && gameObject()->activeInHierarchy()) ComputeSize();
+}
+
 void InGameState::ComputeSize() {
   targetHeight = static_cast<float>(engine::Screen::height());
   targetWidth = static_cast<float>(engine::Screen::width());

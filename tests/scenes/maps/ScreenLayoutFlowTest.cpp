@@ -1,0 +1,321 @@
+// Every screen of a new player's way into the first street, as the running
+// game builds it, looked at in the window sizes players have: a tall phone
+// (600x800), 4:3 (800x600), 720p and 1080p desktops and a low, wide window
+// (700x320). Each screen is opened at 1280x720 and the window then resized
+// through the sizes, as a desktop player does. At every size each button
+// and text the screen shows lies inside the window, and no button's touch
+// area overlaps another button or a text of the screen; in the level the
+// camera keeps every station of the kitchen in view. A screenshot of each
+// screen at each size is kept in the test's folder (or
+// $TARVELLO_SCREENSHOT_DIR).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "MapSceneSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiModule.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "scenes/pastastreet/PastaStreet.h"
+#include "scenes/pastastreet/PastaStreetLayout.h"
+#include "scenes/startup/StartupFlowSupport.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace startup_flow {
+namespace {
+
+namespace ui = engine::ui;
+using engine::GameObject;
+using engine::Rect;
+
+struct WindowSize {
+  const char* name;
+  int width;
+  int height;
+};
+constexpr WindowSize kSizes[] = {
+    {"600x800", 600, 800},     {"800x600", 800, 600}, {"1280x720", 1280, 720},
+    {"1920x1080", 1920, 1080}, {"700x320", 700, 320},
+};
+
+// Canvases that are no screen's own: the curtain between screens, the lesson
+// overlay (checked by the lesson walk) and the blocker the map crossing puts
+// over everything while its truck drives.
+constexpr std::string_view kNotAScreen[] = {"Canvas_Cloud", "Canvas_SplashCloud", "Canvas_OnBoarding",
+                                            "Canvas_MapCrossing", "DebugToolCanvas"};
+
+// Something the screen shows: a place a tap reaches, or a text.
+struct Seen {
+  GameObject* object = nullptr;
+  std::string path;
+  Rect rect;  // pixels, origin bottom left
+  bool touch = false;
+};
+
+std::string PathOf(const GameObject* go) {
+  std::string path = go->name();
+  for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+    path = t->gameObject()->name() + "/" + path;
+  return path;
+}
+
+bool IsAncestor(const GameObject* above, const GameObject* go) {
+  for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+    if (t->gameObject() == above) return true;
+  return false;
+}
+
+Rect ScreenRect(const GameObject* go) {
+  ui::RectTransform* rect = ui::RectTransform::Of(const_cast<GameObject*>(go));
+  ui::Canvas* canvas = ui::UiModule::NearestCanvas(go);
+  return ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr);
+}
+
+// The intersection is more than a pixel each way (edges that touch are no overlap).
+bool Overlap(const Rect& a, const Rect& b) {
+  const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+  const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+  return w > 1.0f && h > 1.0f;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  constexpr float e = 1.0f;
+  return inner.xMin() >= outer.xMin() - e && inner.xMax() <= outer.xMax() + e && inner.yMin() >= outer.yMin() - e &&
+         inner.yMax() <= outer.yMax() + e;
+}
+
+// The window a scrolled list shows the object through, when the object is
+// part of a list's content: the list scrolls to what lies outside it. A mask
+// alone is no such window (what it cuts is cut).
+std::optional<Rect> ListWindowOf(const GameObject* go) {
+  for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent()) {
+    const auto* scroll = t->gameObject()->GetComponent<ui::ScrollRect>();
+    if (!scroll || !scroll->content) continue;
+    const GameObject* content = scroll->content->gameObject();
+    if (content != go && !IsAncestor(content, go)) continue;
+    return ScreenRect(scroll->viewport ? scroll->viewport->gameObject() : t->gameObject());
+  }
+  return std::nullopt;
+}
+
+// A picture that takes every tap on the whole screen: what lies below it in
+// drawing order is not part of the screen the player sees.
+bool CoversTheScreen(const GameObject* go, const Rect& screen) {
+  const auto* image = go->GetComponent<ui::Image>();
+  if (!image || !image->enabled() || !image->raycastTarget()) return false;
+  return Inside(screen, ScreenRect(go));
+}
+
+// What the window shows now, in drawing order: every button (a click
+// handler, interactable) and every text with something to read, of the
+// topmost screen. Objects of a list that lie outside its window are left
+// out: the list scrolls to them.
+std::vector<Seen> ShownNow() {
+  ui::UiModule::UpdateLayoutIfDue();
+  const Rect screen(0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+  struct Drawn {
+    int order;
+    size_t index;
+    GameObject* object;
+  };
+  std::vector<Drawn> drawn;
+  const std::vector<GameObject*> all = engine::AllSceneObjects(false);
+  for (size_t i = 0; i < all.size(); ++i) {
+    GameObject* go = all[i];
+    if (!go->activeInHierarchy() || !ui::RectTransform::Of(go)) continue;
+    ui::Canvas* canvas = ui::UiModule::NearestCanvas(go);
+    if (!canvas || !canvas->enabled()) continue;
+    ui::Canvas* root = canvas->rootCanvas();
+    const std::string& rootName = root->gameObject()->name();
+    if (std::find(std::begin(kNotAScreen), std::end(kNotAScreen), rootName) != std::end(kNotAScreen)) continue;
+    drawn.push_back({root->sortingOrder(), i, go});
+  }
+  std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.order < b.order; });
+  size_t from = 0;
+  for (size_t i = 0; i < drawn.size(); ++i)
+    if (CoversTheScreen(drawn[i].object, screen)) from = i;
+
+  std::vector<Seen> out;
+  for (size_t i = from; i < drawn.size(); ++i) {
+    GameObject* go = drawn[i].object;
+    bool touch = ui::ExecuteEvents::CanHandle<ui::IPointerClickHandler>(go);
+    if (auto* selectable = go->GetComponent<ui::Selectable>(); selectable && !selectable->IsInteractable())
+      touch = false;
+    const auto* text = go->GetComponent<ui::Text>();
+    const bool reads = text && text->enabled() && !text->text().empty() && text->color().a > 0.0f;
+    if (!touch && !reads) continue;
+    const Rect rect = ScreenRect(go);
+    if (!(rect.width > 0.0f) || !(rect.height > 0.0f)) continue;
+    if (const std::optional<Rect> list = ListWindowOf(go); list && !Inside(rect, *list)) continue;
+    out.push_back({go, PathOf(go), rect, touch});
+  }
+  return out;
+}
+
+std::string Describe(const Rect& r) {
+  std::ostringstream s;
+  s << "[" << r.xMin() << ".." << r.xMax() << " x " << r.yMin() << ".." << r.yMax() << "]";
+  return s.str();
+}
+
+// The faults of the screen as shown: what lies outside the window, and the
+// buttons whose touch area another button or a text overlaps.
+std::vector<std::string> LayoutFaults() {
+  const Rect screen(0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+  const std::vector<Seen> shown = ShownNow();
+  std::vector<std::string> faults;
+  for (const Seen& s : shown)
+    if (!Inside(s.rect, screen)) faults.push_back(s.path + " " + Describe(s.rect) + " is outside the window");
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (!shown[i].touch) continue;
+    for (size_t j = 0; j < shown.size(); ++j) {
+      if (i == j || (shown[j].touch && j < i)) continue;
+      const Seen& a = shown[i];
+      const Seen& b = shown[j];
+      if (IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object)) continue;
+      if (Overlap(a.rect, b.rect))
+        faults.push_back(b.path + " " + Describe(b.rect) + " overlaps the touch area of " + a.path + " " +
+                         Describe(a.rect));
+    }
+  }
+  return faults;
+}
+
+class ScreenLayoutFlowTest : public MapSceneTest {
+ protected:
+  void SetUp() override {
+    MapSceneTest::SetUp();
+    pastastreet::RegisterPastaStreetScene();
+  }
+
+  // The screen at every size: its faults, what `more` checks, and a
+  // screenshot for a person.
+  void LookAtEverySize(const std::string& screenName, const std::function<void(const WindowSize&)>& more = {}) {
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    const std::string folder = keep && *keep ? std::string(keep) : (root_ / "shots").string();
+    std::filesystem::create_directories(folder);
+    for (const WindowSize& size : kSizes) {
+      engine::Screen::SetSize(size.width, size.height);
+      Step(2, kFrame);
+      EXPECT_TRUE(engine::Screenshot::Capture(folder + "/layout_" + screenName + "_" + size.name + ".png"));
+      std::string list;
+      const std::vector<std::string> faults = LayoutFaults();
+      for (const std::string& f : faults) list += "\n  " + f;
+      EXPECT_TRUE(faults.empty()) << screenName << " at " << size.name << ":" << list;
+      if (more) more(size);
+    }
+    engine::Screen::SetSize(1280, 720);
+    Step(2, kFrame);
+  }
+};
+
+TEST_F(ScreenLayoutFlowTest, EveryScreenFitsTheWindowAtPhoneAndDesktopSizes) {
+  GameManagerWallet::set_TC(1250);
+  GameManagerWallet::set_TG(35);
+  PlayerExperience::set_PL(4);
+  Global::set_isWelcomingOnBoardingDone(true);
+  // A returning player: two levels won, so the city map offers its continue
+  // button, and past the upgrade lesson, so the level map shows its upgrade
+  // buttons.
+  WonPastaStreetLevels({3, 2});
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  CitySelectionState::set_LastPlayedCityID(0);
+  UseFonts();
+  ASSERT_TRUE(LaunchToLoginChoice());
+  TapOn("GuestButton");
+  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::MainMenuState && !MenuSystem::isBackDisabled; }, 5,
+                       "the main menu, curtain open"));
+  LookAtEverySize("main_menu");
+
+  TapOn("PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::CitySelectionState; }, 2, "the city map"));
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_NE(map, nullptr);
+  // The map's introduction of Zuze comes first, over the map.
+  ASSERT_TRUE(RunUntil([] { return Shown(engine::GameObject::Find("ZuzePopup")); }, 10, "the Zuze introduction"));
+  LookAtEverySize("zuze_popup");
+  TapOn("ZuzePopup/Panel/OkButton");
+  Step(2, kFrame);
+  EXPECT_TRUE(Shown(map->navigationButton.get()));
+  // The player's own street stays in view through every resize, the map
+  // shown from the strip's start.
+  LookAtEverySize("city_map", [&](const WindowSize& size) {
+    GameObject* play = GameObject::Find("Play_City1");
+    ASSERT_NE(play, nullptr);
+    const Rect window(0, 0, static_cast<float>(size.width), static_cast<float>(size.height));
+    EXPECT_TRUE(Inside(ScreenRect(play), window))
+        << "the pasta street's play button " << Describe(ScreenRect(play)) << " at " << size.name;
+  });
+
+  TapOn("Play_City1");
+  ASSERT_TRUE(RunUntil([&] { return Shown(map->stats.statScreen.get()); }, 1, "the pasta street's stat screen"));
+  LookAtEverySize("stat_screen");
+
+  TapOn("StatPlayButton");
+  auto onLevelMap = [] {
+    MenuSystem* now = MenuSystem::instance();
+    return now && now->currentStateID == StateID::LevelSelectionState && !MenuSystem::isBackDisabled &&
+           !Shown(now->cloudObject.get());
+  };
+  ASSERT_TRUE(RunUntil(onLevelMap, 8, "the level map after the curtain"));
+  Step(2, kFrame);
+  LevelSelection* levelMap = LevelSelection::instance();
+  ASSERT_NE(levelMap, nullptr);
+  EXPECT_TRUE(Shown(levelMap->upgradeButton->gameObject()));
+  EXPECT_TRUE(Shown(levelMap->exteriorUpgradeButton->gameObject()));
+  LookAtEverySize("level_map");
+
+  TapOn("QuestsButton");
+  ASSERT_TRUE(RunUntil([] { return Shown(engine::GameObject::Find("Canvas_Achievements")); }, 3, "the achievements"));
+  Step(10, kFrame);
+  LookAtEverySize("achievements");
+  PressBack();
+  ASSERT_TRUE(RunUntil(onLevelMap, 3, "the level map again"));
+
+  TapOn("Level_1");
+  ASSERT_TRUE(RunUntilScene(pastastreet::kSceneName, 8));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        MenuSystem* now = MenuSystem::instance();
+        return now && now->currentStateID == StateID::InGameState && !MenuSystem::isBackDisabled &&
+               !Shown(now->cloudObject.get());
+      },
+      8, "the curtain open over the pasta street"));
+  // The kitchen is fitted to the window again at each size: every station a
+  // player plays with stays in the camera's view.
+  const engine::Rect stations = pastastreet::PastaStreetLayout::Load().PlayBounds();
+  LookAtEverySize("level", [&](const WindowSize& size) {
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 lo = camera->ViewportToWorldPoint({0, 0, 0});
+    const engine::Vector3 hi = camera->ViewportToWorldPoint({1, 1, 0});
+    const Rect visible(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    constexpr float e = 1e-3f;
+    EXPECT_TRUE(stations.xMin() >= visible.xMin() - e && stations.xMax() <= visible.xMax() + e &&
+                stations.yMin() >= visible.yMin() - e && stations.yMax() <= visible.yMax() + e)
+        << "the kitchen " << Describe(stations) << " at " << size.name << " shows only " << Describe(visible);
+  });
+}
+
+}  // namespace
+}  // namespace startup_flow
