@@ -167,6 +167,13 @@ bool OnBoarding::IsStepObjectShown(InGameBoardingIDs id) {
   return go && go->activeSelf();
 }
 
+bool OnBoarding::currentStepEndsOnAnyTap() {
+  const onboarding::TimedStep* row = onboarding::FindTimedStep(currentBoardingID_);
+  if (!row) return false;
+  using onboarding::TimedRule;
+  return row->rule == TimedRule::Wait || row->rule == TimedRule::TapWait || row->rule == TimedRule::Tap;
+}
+
 void OnBoarding::SetOrderFlag(contracts::OnBoardingOrderFlag flag) {
   using F = contracts::OnBoardingOrderFlag;
   switch (flag) {
