@@ -96,6 +96,16 @@ TEST_F(LessonsTest, TheDemosLessonsLeadEveryCustomerServedToItsResult) {
   EXPECT_EQ(o.customers, 3);
   EXPECT_EQ(o.served, 3);
   EXPECT_TRUE(ResultScreenUp()) << "the result step's tap opens the result";
+  // The step's box asked for that tap; over the result it would hide the
+  // buttons a player needs next.
+  engine::GameObject* resultStep =
+      contracts::Get<contracts::Tutorial>().inGameOnBoardingObj(InGameBoardingIDs::LevelResultHandOnBoarding);
+  ASSERT_NE(resultStep, nullptr);
+  for (const char* part : {"Message Box", "Text"}) {
+    engine::Transform* shown = resultStep->transform()->Find(part);
+    ASSERT_NE(shown, nullptr) << part;
+    EXPECT_FALSE(shown->gameObject()->activeInHierarchy()) << part << " still covers the result";
+  }
   for (const char* step : {"tapOnPastaMsg", "tapOnRedSauceMsg", "tapNPourRedSauceMsg", "pastaReadyToServeMsg",
                            "firstEarningMsg", "LevelResultHandOnBoarding"})
     EXPECT_TRUE(Saw(o.lessons, step)) << step;
