@@ -84,6 +84,13 @@ class Tutorial {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+  // The current step ends on a tap anywhere, so a back press may stand in for
+  // that tap; false for a step that waits for a tap on its own target (or for
+  // something else), which a press taken as a tap would never pass.
+  virtual bool currentStepEndsOnAnyTap() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   virtual bool onBoardingIsSkippable() {
     TARVELLO_DEFAULT_ANSWER();
     return false;

@@ -386,8 +386,14 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
         return consumed(ShownSelf(carnival.ChallangeModeFineshPopup()), [&] { carnival.closeChallengeOverPopUp(); });
       },
-      // A playing lesson takes the press as a tap.
-      [&] { return consumed(TutorialPlaying(), [] { Global::isTapped = true; }); },
+      // A playing lesson whose step a tap anywhere passes takes the press as
+      // that tap. A step that waits for a tap on its target leaves the press
+      // to the popups and the exit: taken as a tap it would do nothing, and
+      // the key would do nothing for as long as the lesson lasts.
+      [&] {
+        contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+        return consumed(TutorialPlaying() && tutorial.currentStepEndsOnAnyTap(), [] { Global::isTapped = true; });
+      },
       [&] {
         const bool shown = offers.IsRestaurantOfferPopupShown() && !(menu && ShownSelf(menu->notificationPopUp.get()));
         return consumed(shown, [&] { offers.CloseRestaurantOfferPopup(); });

@@ -167,6 +167,13 @@ bool OnBoarding::IsStepObjectShown(InGameBoardingIDs id) {
   return go && go->activeSelf();
 }
 
+bool OnBoarding::currentStepEndsOnAnyTap() {
+  const onboarding::TimedStep* row = onboarding::FindTimedStep(currentBoardingID_);
+  if (!row) return false;
+  using onboarding::TimedRule;
+  return row->rule == TimedRule::Wait || row->rule == TimedRule::TapWait || row->rule == TimedRule::Tap;
+}
+
 void OnBoarding::SetOrderFlag(contracts::OnBoardingOrderFlag flag) {
   using F = contracts::OnBoardingOrderFlag;
   switch (flag) {
@@ -509,6 +516,17 @@ bool OnBoarding::ShowNeighbourStep(int id, GameObject* message) {
   }
 }
 
+namespace {
+
+// The first street's level 1 has been played, won or not.
+bool PlayedFirstLevel() {
+  if (!Global::starsAchievedPerLevel.empty() && Global::starsAchievedPerLevel[0] > 0) return true;
+  auto attempts = Global::levelAttemptCountPerCity.find(0);
+  return attempts != Global::levelAttemptCountPerCity.end() && !attempts->second.empty() && attempts->second[0] > 0;
+}
+
+}  // namespace
+
 void OnBoarding::ShowExtras(int id, GameObject* message) {
   using X = ShowExtra;
   switch (ShowRowOf(id).extra) {
@@ -564,6 +582,15 @@ void OnBoarding::ShowExtras(int id, GameObject* message) {
         takeATripOnCruiseRoyalText->set_text(
             Localization::Get(Global::TRV_Feature_Enabled() != 0 ? "onboarding27" : "onboarding249"));
       break;
+    case X::tapLevel1Text:
+      // A player who came from the demo has never played level 1: the step
+      // asks to play it, not to play it again.
+      if (GameObject* label = ChildNamed(message, "Text"))
+        if (auto* localize = label->GetComponent<UiLocalize>()) {
+          localize->key = PlayedFirstLevel() ? "onboardingTapLevel1Again" : "onboardingTapLevel1";
+          localize->CheckLocalization();
+        }
+      [[fallthrough]];
     case X::levelMapStopsScroll:
       if (LevelSelection* map = LevelSelection::instance())
         if (map->levelSelectionScrollRect) map->levelSelectionScrollRect->set_enabled(false);

@@ -72,6 +72,7 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   engine::GameObject* inGameOnBoardingObj(InGameBoardingIDs id) override;
   std::vector<engine::GameObject*> inGameOnBoardingObjs() override;
   bool IsStepObjectShown(InGameBoardingIDs id) override;
+  bool currentStepEndsOnAnyTap() override;
   bool onBoardingIsSkippable() override { return onBoardingIsSkippable_; }
   void LocalizeAgainOnboarding() override;
   engine::GameObject* hourGlassObject() override { return hourGlassObject_.get(); }

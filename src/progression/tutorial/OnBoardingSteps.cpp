@@ -175,7 +175,7 @@ ShowTable BuildShowTable() {
   // Menus and the space street.
   t.Set({259, 260, 265, 268, 269}, R(kBackOff));
   t.Set({261}, R(kBackOff | kTapReset | kSkip));
-  t.Set({262}, WithExtra(R(0), X::levelMapStopsScroll));
+  t.Set({262}, WithExtra(R(0), X::tapLevel1Text));
   t.Set({263}, WithExtra(R(kBackOff), X::levelMapStopsScroll));
   t.Set({266}, WithExtra(R(kBackOff), X::cityMapStopsScroll));
   t.Set({267}, R(kBackOff));

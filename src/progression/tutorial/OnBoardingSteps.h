@@ -57,6 +57,7 @@ enum class ShowExtra : uint8_t {
   upgradeTimestamp,     // the pasta kitchen's first upgrade hint is stamped
   cruiseText,           // the cruise message's text
   levelMapStopsScroll,  // the level map stops scrolling
+  tapLevel1Text,        // the same, and "play it again" only to a player who has played level 1
   cityMapStopsScroll,   // the city map stops scrolling
   tacoMakersOff,        // the hard-shell taco makers stop taking touches
   superChefIntro,

@@ -341,6 +341,10 @@ void StreetSceneBuilder::LeadTheDemoToItsResult() {
     // The message stays over the result: none of it may take the touch
     // meant for the result's buttons.
     for (ui::Graphic* graphic : message->GetComponentsInChildren<ui::Graphic>(true)) graphic->set_raycastTarget(false);
+    // Its "tap here" has been answered: the box and its text go, so that they
+    // hide none of the result's buttons; the hand stays on the next button.
+    for (const char* part : {"Message Box", "Text"})
+      if (engine::Transform* shown = message->transform()->Find(part)) shown->gameObject()->SetActive(false);
     if (engine::IsAlive(handOver)) handOver->ShowResultScreen();
   });
 }

@@ -412,17 +412,26 @@ TEST_F(CityMapLiveTest, OnePressClosesOnePopupInTheMapsOrder) {
   EXPECT_EQ(map->exitValue, 0);
 }
 
-TEST_F(CityMapLiveTest, BackDuringALessonCountsAsATapAndClosesNothing) {
+// A lesson step a tap anywhere passes takes the press as that tap and closes
+// nothing; a step that waits for a tap on its target would never pass on it,
+// so the press goes on as without a lesson: on the bare map it arms the exit.
+class CityMapLessonBackTest : public CityMapLiveTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CityMapLessonBackTest, BackCountsAsATapOnlyWhereATapAnywherePassesTheStep) {
+  const bool anyTap = GetParam();
   BuildWithEarlyUnlock();
-  Step();
-  map->SetStatScreen(0);
   Step(2);
   tutorial->playing = true;
+  tutorial->endsOnAnyTap = anyTap;
   PressBack();
-  EXPECT_TRUE(Global::isTapped);
-  EXPECT_TRUE(Shown(map->stats.statScreen));
-  EXPECT_EQ(map->exitValue, 0);
+  EXPECT_EQ(Global::isTapped, anyTap);
+  EXPECT_EQ(map->exitValue, anyTap ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, CityMapLessonBackTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& row) {
+                           return row.param ? "TapAnywhere" : "TapOnItsTarget";
+                         });
 
 TEST_F(CityMapLiveTest, ABackSetThroughTheMenuSystemDoesNotSwallowTheNextPress) {
   BuildWithEarlyUnlock();

@@ -72,6 +72,9 @@ struct FakeTutorial : contracts::Tutorial {
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
+  // The current step ends on a tap anywhere (else it waits for a tap on its target).
+  bool endsOnAnyTap = true;
+  bool currentStepEndsOnAnyTap() override { return endsOnAnyTap; }
   void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
     const int id = static_cast<int>(step_);
     shown.push_back(id);

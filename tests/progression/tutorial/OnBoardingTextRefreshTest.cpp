@@ -15,7 +15,9 @@ class OnBoardingTextRefreshTest : public OnBoardingTest {
   void SetUp() override {
     OnBoardingTest::SetUp();
     Localization::ResetForTests();
-    ASSERT_TRUE(Localization::LoadCsv("KEY,English\nfresh,Fresh\n"));
+    ASSERT_TRUE(
+        Localization::LoadCsv("KEY,English\nfresh,Fresh\nonboardingTapLevel1,Tap level 1 to play it.\n"
+                              "onboardingTapLevel1Again,Tap level 1 to play it again.\n"));
   }
   void TearDown() override {
     Localization::ResetForTests();
@@ -49,6 +51,41 @@ class OnBoardingTextRefreshTest : public OnBoardingTest {
   }
   static bool Fresh(engine::ui::Text* text) { return text->text() == "Fresh"; }
 };
+
+// The map's "tap level 1" step after the demo: "again" only to a player who
+// has played level 1 (won it, or tried it), and the text stays that way
+// through a change of language.
+struct TapLevelOneRow {
+  const char* name;
+  int stars;
+  int attempts;
+  const char* text;
+};
+
+class TapLevelOneTextTest : public OnBoardingTextRefreshTest, public testing::WithParamInterface<TapLevelOneRow> {};
+
+TEST_P(TapLevelOneTextTest, TheTapLevelOneStepSaysAgainOnlyAfterLevelOneWasPlayed) {
+  const TapLevelOneRow& row = GetParam();
+  Global::cityID = 0;
+  Global::starsAchievedPerLevel.assign(960, 0);
+  Global::starsAchievedPerLevel[0] = row.stars;
+  Global::levelAttemptCountPerCity[0] = std::vector<int>(40, 0);
+  Global::levelAttemptCountPerCity[0][0] = row.attempts;
+  GameObject* message = Msg(Id::LevelSelectionTapLevel1Again);
+  message->SetActive(false);
+  engine::ui::Text* text = Label(message);
+  text->set_text("");
+  tutorial->DisplayInGameOnBoarding(Id::LevelSelectionTapLevel1Again);
+  EXPECT_EQ(text->text(), row.text);
+  tutorial->LocalizeAgainOnboarding();
+  EXPECT_EQ(text->text(), row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, TapLevelOneTextTest,
+                         testing::Values(TapLevelOneRow{"StraightFromTheDemo", 0, 0, "Tap level 1 to play it."},
+                                         TapLevelOneRow{"LostLevelOne", 0, 1, "Tap level 1 to play it again."},
+                                         TapLevelOneRow{"WonLevelOne", 2, 1, "Tap level 1 to play it again."}),
+                         [](const testing::TestParamInfo<TapLevelOneRow>& p) { return std::string(p.param.name); });
 
 TEST_F(OnBoardingTextRefreshTest, OnThePastaStreetOnlyTheFirstShownMessageOfTheListIsRefreshed) {
   Global::cityID = 0;

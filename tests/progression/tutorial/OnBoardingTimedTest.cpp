@@ -89,6 +89,28 @@ TEST_F(TimedSteps, StepsThatWaitForATapNeverEndWithoutOne) {
   }
 }
 
+// The back key may stand in for a tap only where any tap ends the step: a step
+// that waits for a tap on its target, for food or for a screen is not passed
+// by one, and a press taken as a tap would leave the key dead for its length.
+TEST_F(TimedSteps, OnlyStepsATapAnywhereEndsLetAPressStandInForTheTap) {
+  const struct {
+    S id;
+    bool anyTap;
+  } rows[] = {
+      {S::welcomeToRuvaneStory, true},  // a wait, then any tap
+      {S::ranOutOfCheeseCakes, true},   // any tap
+      {S::ourFirstStop, false},         // a tap on the street it names
+      {S::missionTapHereMsg1, false},   // ended by its screen
+      {S::waitTillGarlicBreaReadyMsg, false},
+      {S::defaultID, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(InGameBoarding::ToString(row.id));
+    tutorial->set_currentBoardingID(row.id);
+    EXPECT_EQ(tutorial->currentStepEndsOnAnyTap(), row.anyTap);
+  }
+}
+
 TEST_F(TimedSteps, TheCookbookStepAlsoWaitsForItsIcon) {
   ShowStep(S::Pelbincookbook);
   Global::isTapped = true;

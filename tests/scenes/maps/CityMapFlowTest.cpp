@@ -9,6 +9,8 @@
 
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "core/app/ApplicationHandler.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -97,6 +99,70 @@ TEST_F(CityMapFlowTest, MainMenuPlayThenPastaStreetPlayReachesTheLevelMap) {
       8, "the city map after the level map's back key"));
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
+
+// The back key as a player meets it on the city map, a returning player and
+// a new one whose first lesson plays on the map: a press stands in for the tap
+// a tap-anywhere step waits for, and no more; then it closes the party-bus
+// popup, a first press on the bare map asks "press again" and a second quits.
+class CityMapBackKeyFlowTest : public CityMapFlowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CityMapBackKeyFlowTest, EscapeClosesThePartyBusPopupThenTwiceQuits) {
+  const bool newPlayer = GetParam();
+  PlayerExperience::set_PL(newPlayer ? 1 : 4);
+  Global::set_isWelcomingOnBoardingDone(!newPlayer);
+  ASSERT_TRUE(LaunchToLoginChoice());
+  TapOn("GuestButton");
+  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::MainMenuState && !MenuSystem::isBackDisabled; }, 5,
+                       "the main menu, curtain open"));
+  TapOn("PlayButton");
+  ASSERT_TRUE(
+      RunUntil([&] { return host->currentStateID == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 5,
+               "the city map, curtain open"));
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_NE(map, nullptr);
+  Step(static_cast<int>(2.0f / kFrame), kFrame);
+
+  // Zuze's introduction greets the player first; the key closes it.
+  engine::GameObject* zuze = engine::GameObject::Find("ZuzePopup");
+  if (zuze && zuze->activeInHierarchy()) {
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return !zuze->activeInHierarchy() && !MenuSystem::isBackDisabled; }, 2,
+                         "Zuze's introduction closed"));
+  }
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  EXPECT_EQ(tutorial.onBoardingPlaying(), newPlayer);
+  for (int press = 0; press < 8 && tutorial.onBoardingPlaying() && tutorial.currentStepEndsOnAnyTap(); ++press) {
+    PressBack();
+    Step(static_cast<int>(1.0f / kFrame), kFrame);
+  }
+  EXPECT_FALSE(tutorial.onBoardingPlaying() && tutorial.currentStepEndsOnAnyTap())
+      << "the presses pass the steps a tap anywhere passes";
+  EXPECT_EQ(map->exitValue, 0);
+
+  map->OnClickCruiseRoyaleInfo();
+  Step(1, kFrame);
+  ASSERT_TRUE(Shown(map->cruiseRoyaleInfoPopUp.get()));
+  PressBack();
+  EXPECT_FALSE(Shown(map->cruiseRoyaleInfoPopUp.get())) << "the back key closes the party-bus popup";
+  EXPECT_EQ(map->exitValue, 0) << "the press that closed the popup does not arm the exit";
+
+  PressBack();
+  EXPECT_EQ(map->exitValue, 1) << "a first press on the bare map arms the exit";
+  EXPECT_TRUE(Shown(map->pressAgainToExit.get()));
+  PressBack();
+  EXPECT_FALSE(Shown(map->pressAgainToExit.get()));
+  ASSERT_TRUE(RunUntilScene(Corvane::Tarvello::Utilities::ApplicationHandler::QuitAppSceneName, 3))
+      << "the second press quits";
+  EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, CityMapBackKeyFlowTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& row) {
+                           return row.param ? "NewPlayerInTheMapsLesson" : "ReturningPlayer";
+                         });
 
 // The running game's map answers its live side: a player in the early
 // unlock's range sees its icon, and a call through the contract (as the level

@@ -79,8 +79,8 @@ class LessonsTest : public pastastreettest::PastaStreetTest {
   }
 };
 
-// The demo's three customers want one, three and three red pastas. The bot
-// used to serve none: it started the sauce first, which the pasta lesson
+// The demo's three customers want one, three and three red pastas; the
+// lesson comes with the first only. The bot used to serve none: it started the sauce first, which the pasta lesson
 // does not take. Following the lesson, the second customer's first plate
 // used to leave its drop step on screen for good (a part-served order
 // brings no coins), and the pasta lesson's end kept holding the third
@@ -96,10 +96,23 @@ TEST_F(LessonsTest, TheDemosLessonsLeadEveryCustomerServedToItsResult) {
   EXPECT_EQ(o.customers, 3);
   EXPECT_EQ(o.served, 3);
   EXPECT_TRUE(ResultScreenUp()) << "the result step's tap opens the result";
+  // The step's box asked for that tap; over the result it would hide the
+  // buttons a player needs next.
+  engine::GameObject* resultStep =
+      contracts::Get<contracts::Tutorial>().inGameOnBoardingObj(InGameBoardingIDs::LevelResultHandOnBoarding);
+  ASSERT_NE(resultStep, nullptr);
+  for (const char* part : {"Message Box", "Text"}) {
+    engine::Transform* shown = resultStep->transform()->Find(part);
+    ASSERT_NE(shown, nullptr) << part;
+    EXPECT_FALSE(shown->gameObject()->activeInHierarchy()) << part << " still covers the result";
+  }
   for (const char* step : {"tapOnPastaMsg", "tapOnRedSauceMsg", "tapNPourRedSauceMsg", "pastaReadyToServeMsg",
                            "firstEarningMsg", "LevelResultHandOnBoarding"})
     EXPECT_TRUE(Saw(o.lessons, step)) << step;
-  EXPECT_EQ(std::count(o.lessons.begin(), o.lessons.end(), "firstEarningMsg"), 3) << "a coin lesson per customer";
+  // Each action is taught once, with the first dish; the later customers are
+  // served without a lesson.
+  for (const char* step : {"firstCustomerCameMsg", "tapOnRedSauceMsg", "firstEarningMsg"})
+    EXPECT_EQ(std::count(o.lessons.begin(), o.lessons.end(), step), 1) << step;
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 

@@ -284,6 +284,14 @@ void Shake(engine::Transform* t) {
     engine::DOShakePosition(t, kWiggleSeconds, engine::Vector3{kWiggleStrength, kWiggleStrength, kWiggleStrength});
 }
 
+// The demo teaches the pasta with its first dish only: its pasta lesson saves
+// nothing (level 1 teaches it again with the coffee), so without this every
+// later pasta order of the demo would start the whole lesson again. A pasta
+// served in the level means the lesson has run.
+bool DemoPastaLessonTaught(const OrderStep& step) {
+  return step.firstItem == 0 && Global::OpenDemoLevel() && Global::noOfPastaServedInALevel > 0;
+}
+
 // The delayed first-order message of ShowOnBoardingMsg, once its wait is over.
 void ShowFirstOrderMessage(int onBoardingIndex) {
   const StepNames* names = MessageOf(onBoardingIndex);
@@ -449,6 +457,7 @@ void MoveCustomer::OrderTutorialChecks() {
     for (const OrderStep& step : StreetSteps()) {
       if (step.firstItem != first || step.done()) continue;
       if (step.level != 0 && Global::levelNumber != step.level) continue;
+      if (DemoPastaLessonTaught(step)) continue;
       if (step.firstItem == 12) Global::pizzaFirstOrder = true;
       if (step.firstItem == 724) Global::set_tacoSecondCustomerCame(true);
       const float clock = step.clock == StepClock::GameClock ? engine::Time::time() : record->spawnTime;

@@ -476,8 +476,8 @@ void InGameState::StartStreet() {
       break;
     case 8:
       MainDrink();
-      if (!superChef && StreetCount(Global::latestLevelUnlocked, street) <= 5 &&
-          !Global::isLevel_5_OnboardingInWaffleStreetDone() && AtLeast(ApplianceUnlock(street, 4))) {
+      // The dome plates' lesson comes with the plates, at whatever level they unlock.
+      if (!superChef && !Global::isLevel_5_OnboardingInWaffleStreetDone() && AtLeast(ApplianceUnlock(street, 4))) {
         MarkTutorialPlaying();
         ShowTutorialStep(kDomePlate);
       }

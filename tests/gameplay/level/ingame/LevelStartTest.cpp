@@ -542,6 +542,24 @@ TEST_F(LevelStartTest, EachStreetStartsItsKitchenWhenPlayStarts) {
        },
        {"main drink", "show step 184"},
        true},
+      {"waffle: the dome plate when it unlocks, long after level 5",
+       8,
+       25,
+       [](InGameTest& t) {
+         t.upgrades->applianceUnlock[4] = 25;
+         Global::latestLevelUnlocked[8] = 25;
+       },
+       {"main drink", "show step 184"},
+       true},
+      {"waffle: no dome plate step before the plates unlock",
+       8,
+       24,
+       [](InGameTest& t) {
+         t.upgrades->applianceUnlock[4] = 25;
+         Global::latestLevelUnlocked[8] = 24;
+       },
+       {"main drink"},
+       false},
       {"ice cream: the candy floss machine",
        9,
        2,
