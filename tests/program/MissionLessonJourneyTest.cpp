@@ -147,8 +147,8 @@ class MissionLessonJourney : public programtest::ProgramInProcessTest {
 
   // Waits for `step` to show its message and hand, then taps where the
   // hand's finger points and checks the tap reaches `target`; with
-  // `onTheButton`, the hand rests on the target and the tap goes to the
-  // target's middle, as the journey's player taps a hand laid on a button.
+  // `onTheButton`, the hand's finger rests on the target and the tap goes to
+  // the target's middle, as the journey's player taps a hand laid on a button.
   void TapWhereTheHandPoints(Step step, GameObject* target, bool onTheButton = false) {
     auto shows = [step] {
       return Tutorial().currentBoardingID() == step && Tutorial().IsStepObjectShown(step) && ShownFingerTip();
@@ -158,10 +158,9 @@ class MissionLessonJourney : public programtest::ProgramInProcessTest {
     ASSERT_TRUE(target && target->activeInHierarchy());
     auto point = [target, onTheButton] { return onTheButton ? CentreOf(target) : CentreOf(ShownFingerTip()); };
     if (onTheButton) {
-      bool onIt = false;
-      for (engine::Transform* t = ShownFingerTip()->transform(); t && !onIt; t = t->parent())
-        onIt = t->gameObject() == target;
-      EXPECT_TRUE(onIt) << "the hand is not on " << target->name();
+      const engine::Vector2 tip = CentreOf(ShownFingerTip());
+      EXPECT_TRUE(BoundsOf(target).Contains(tip))
+          << "the hand is not on " << target->name() << ": its finger at " << tip.x << "," << tip.y;
     }
     // The map's opening curtain may still be drawing back over it, and holds
     // taps back until it is gone.

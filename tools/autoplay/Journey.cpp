@@ -377,7 +377,9 @@ std::optional<LessonHand> ShownLessonHand() {
   if (point == nullptr) {
     GameObject* hand = GameObject::Find(kTutorialHand);
     if (hand == nullptr || !hand->activeInHierarchy()) return std::nullopt;
-    point = ui::ExecuteEvents::GetEventHandler<ui::IPointerClickHandler>(hand);
+    // Its finger tip where it shows; else the button it was moved onto.
+    point = ShownDescendant(hand, "Tap With Ripple");
+    if (point == nullptr) point = ui::ExecuteEvents::GetEventHandler<ui::IPointerClickHandler>(hand);
   }
   ui::RectTransform* rect = point ? ui::RectTransform::Of(point) : nullptr;
   if (rect == nullptr) return std::nullopt;

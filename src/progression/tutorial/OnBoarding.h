@@ -196,6 +196,18 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   // false, with a log line naming what was missing, when it cannot.
   bool PlaceHandOn(InGameBoardingIDs id, engine::GameObject* target, const char* what);
   void PlaceGarlicBreadHand(InGameBoardingIDs id);
+  // The placement the step's own rule gives the hand (SetHandTapPosition then
+  // aims it at what the step names, where that shows).
+  void PlaceHandByRule(InGameBoardingIDs id);
+  // Points the step's hint at the object the step names, from that object's
+  // place on the screen: the tap hand on it, the drag hint from its source to
+  // its target, no hand for a step that only waits; then the guide and the
+  // message box are moved off it. False when the step names nothing shown yet.
+  bool AimAtNamedObject(InGameBoardingIDs id);
+  // Aims again each frame while the step shows: what it names moves (a
+  // customer walks up, a window is resized).
+  engine::Routine KeepAimingAtNamedObject(InGameBoardingIDs id);
+  InGameBoardingIDs aimingStep_ = InGameBoardingIDs::defaultID;
   // The steps that point at a station of a street kitchen the game does not have yet.
   static bool IsOtherStreetKitchenStep(InGameBoardingIDs id);
   // The tutorial holds the game with one of these steps shown.

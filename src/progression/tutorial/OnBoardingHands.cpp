@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
@@ -63,9 +70,11 @@ constexpr std::array<const char*, 4> kHandPlaceholders = {"Tapping_Hand_Right", 
                                                           "Tapping_Hand_Left", "Tapping_Hand_Left (1)"};
 // Sorting orders of the lifted pointers: above the kitchen and the HUD, above
 // a menu screen, and the hand placeholder of the mission and quest steps.
-constexpr int kKitchenOrder = 201;
-constexpr int kMenuOrder = 100;
-constexpr int kGirlOrder = 100;
+// All of them stay below the loading curtain's canvas (100), which covers a
+// scene while it comes and goes.
+constexpr int kKitchenOrder = 98;
+constexpr int kMenuOrder = 97;
+constexpr int kGirlOrder = 97;
 constexpr int kQuestPlaceholderOrder = 54;
 // The scale that a hand drawn into a message is given (its art is made for it).
 constexpr Vector3 kMessageHandScale{0.53066f, 0.53066f, 0.424528f};
@@ -672,7 +681,7 @@ bool OnBoarding::PlaceHandOn(InGameBoardingIDs id, GameObject* target, const cha
   return true;
 }
 
-void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
+void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
   // Common opening.
   GameObject* hand2 = handTapObject2.get();
   engine::SetShown(hand2, false);
@@ -1272,4 +1281,401 @@ engine::Routine OnBoarding::MaintainCity1DeepFryerTapHandPosition(InGameBoarding
     if (!StillShowing({101})) co_return;
     ReapplyCity1DeepFryerTapHand(id);
   }
+}
+
+// ===== The hint on what the step names ==========================================================
+
+namespace {
+
+// How a step shows what it asks for.
+enum class Hint { Tap, Drag, Wait };
+
+// What a step names, found in the running scene by the names its screens
+// give their objects.
+struct NamedObject {
+  int step;
+  Hint hint;
+  GameObject* (*at)();  // what a tap goes to, or a drag's source
+  GameObject* (*to)();  // a drag's target
+  // The names of buttons the step's screen must keep free.
+  std::array<const char*, 3> needs{};
+};
+
+bool Shown(const GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+bool Starts(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+GameObject* Path(const GameObject* go, std::string_view path) {
+  if (!Shown(go)) return nullptr;
+  Transform* t = go->transform()->Find(path);
+  return t && Shown(t->gameObject()) ? t->gameObject() : nullptr;
+}
+
+template <typename Also>
+GameObject* ShownChild(const GameObject* parent, std::string_view prefix, Also also) {
+  if (!Shown(parent)) return nullptr;
+  for (const auto& child : parent->transform()->childObjects())
+    if (Shown(child.get()) && Starts(child->name(), prefix) && also(child.get())) return child.get();
+  return nullptr;
+}
+GameObject* ShownChild(const GameObject* parent, std::string_view prefix) {
+  return ShownChild(parent, prefix, [](GameObject*) { return true; });
+}
+
+GameObject* Found(const char* name) {
+  GameObject* go = GameObject::Find(name);
+  return Shown(go) ? go : nullptr;
+}
+GameObject* Kitchen() { return Found("Kitchen"); }
+
+// The first customer standing at the counter with an order.
+GameObject* CustomerAtCounter() {
+  return ShownChild(Found("Customers"), "Customer", [](GameObject* c) {
+    return !Starts(c->name(), "CustomerExit") && Path(c, "ItemPlace") != nullptr;
+  });
+}
+GameObject* PanShowing(std::string_view look) {
+  return ShownChild(Path(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {
+    GameObject* content = FirstChild(pan);
+    return Shown(content) && content->name().find(look) != std::string::npos;
+  });
+}
+GameObject* CookedSauce() { return PanShowing("Cooked"); }
+GameObject* BurntSauce() { return PanShowing("Burn"); }
+GameObject* DustBin() { return Path(Kitchen(), "DustBin"); }
+GameObject* PlateWithPasta() {
+  return ShownChild(Kitchen(), "Plate", [](GameObject* p) { return Path(p, "Item/Layer_Pasta") != nullptr; });
+}
+GameObject* PastaTray() { return ShownChild(Path(Kitchen(), "PastaTrays"), "Ingredient0_"); }
+GameObject* RedSauceJar() { return ShownChild(Path(Kitchen(), "RedSauceTrays"), "Ingredient1_Raw"); }
+GameObject* CheeseTray() { return ShownChild(Path(Kitchen(), "ToppingTrays"), "Ingredient2_"); }
+GameObject* OliveTray() { return ShownChild(Path(Kitchen(), "ToppingTrays"), "Ingredient3_"); }
+GameObject* CoffeeMachine() { return Path(Kitchen(), "BeverageManager"); }
+GameObject* ReadyCoffee() {
+  GameObject* drinks = CoffeeMachine();
+  if (!drinks) return nullptr;
+  for (const auto& machine : drinks->transform()->childObjects())
+    if (GameObject* cup = FirstChild(machine.get()); Shown(cup) && cup->name() == "Main Beverage") return cup;
+  return nullptr;
+}
+GameObject* GarlicOven() { return Path(Kitchen(), "GarlicBreadMachine/Appetizer_Raw"); }
+GameObject* GarlicBread() {
+  GameObject* oven = Path(Kitchen(), "GarlicBreadMachine");
+  if (!oven) return nullptr;
+  for (const auto& part : oven->transform()->childObjects()) {
+    if (!Shown(part.get()) || !Starts(part->name(), "GarlicBreadTray") || part->transform()->childCount() < 2) continue;
+    if (GameObject* piece = part->transform()->GetChild(1)->gameObject(); Shown(piece)) return piece;
+  }
+  return nullptr;
+}
+GameObject* Coin() {
+  GameObject* places = Found("CustomerPlaces");
+  if (!places) return nullptr;
+  for (const auto& place : places->transform()->childObjects())
+    if (GameObject* coin = Path(place.get(), "Coin_Gold")) return coin;
+  return nullptr;
+}
+GameObject* ResultNext() { return Found("NextButton"); }
+GameObject* LevelOne() { return Found("Level_1/Button"); }
+GameObject* LevelTwo() { return Found("Level_2/Button"); }
+GameObject* Trophy() { return Found("QuestsButton"); }
+GameObject* Claim() {
+  GameObject* claim = contracts::Get<contracts::Achievements>().achievementClaimButton(0);
+  return Shown(claim) ? claim : nullptr;
+}
+GameObject* ExteriorCard() {
+  GameObject* card = contracts::Get<contracts::UpgradeScreens>().exteriorFirstItemCard();
+  return Shown(card) ? card : nullptr;
+}
+GameObject* None() { return nullptr; }
+
+// The pasta street's lessons from the demo on, the result's and the maps'.
+constexpr NamedObject kNamedObjects[] = {
+    {2, Hint::Tap, CustomerAtCounter, None},
+    {3, Hint::Tap, PastaTray, None},
+    {4, Hint::Tap, RedSauceJar, None},
+    {5, Hint::Wait, None, None},
+    {6, Hint::Drag, CookedSauce, PlateWithPasta},
+    {7, Hint::Tap, PlateWithPasta, None},
+    {8, Hint::Drag, PlateWithPasta, CustomerAtCounter},
+    {9, Hint::Tap, CustomerAtCounter, None},
+    {10, Hint::Tap, Coin, None},
+    {12, Hint::Tap, CoffeeMachine, None},
+    {13, Hint::Drag, ReadyCoffee, CustomerAtCounter},
+    {14, Hint::Tap, CustomerAtCounter, None},
+    {16, Hint::Drag, BurntSauce, DustBin},
+    {17, Hint::Drag, BurntSauce, DustBin},
+    {18, Hint::Wait, None, None},
+    {20, Hint::Tap, GarlicOven, None},
+    {21, Hint::Wait, None, None},
+    {22, Hint::Drag, GarlicBread, CustomerAtCounter},
+    {23, Hint::Tap, CustomerAtCounter, None},
+    {24, Hint::Tap, CheeseTray, None},
+    {25, Hint::Tap, OliveTray, None},
+    {46, Hint::Wait, None, None},
+    {65, Hint::Tap, Trophy, None},
+    {89, Hint::Tap, ExteriorCard, None},
+    {66, Hint::Tap, Claim, None},
+    {260, Hint::Tap, ResultNext, None, {"RetryButton", "HomeButton", "NextButton"}},
+    {261, Hint::Tap, LevelOne, None},
+    {262, Hint::Tap, LevelOne, None},
+    {263, Hint::Tap, LevelTwo, None},
+};
+
+const NamedObject* NamedBy(ID id) {
+  for (const NamedObject& n : kNamedObjects)
+    if (n.step == N(id)) return &n;
+  return nullptr;
+}
+
+// The kitchen's lessons are the pasta street's; the result's and the maps' are every street's.
+bool AimsOnThisStreet(const NamedObject& n) {
+  return n.step >= 260 || n.step == 65 || n.step == 66 || Street(kPastaStreet);
+}
+
+engine::Rect Around(Vector2 a, Vector2 b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+}
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  const float x0 = std::min(a.xMin(), b.xMin()), y0 = std::min(a.yMin(), b.yMin());
+  return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+Vector2 WorldToScreen(Vector3 p) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return {p.x, p.y};
+  const Vector3 s = camera->WorldToScreenPoint(p);
+  return {s.x, s.y};
+}
+const engine::Camera* CanvasCamera(const GameObject* go) {
+  auto* canvas = go->GetComponentInParent<Canvas>(true);
+  if (!canvas || canvas->effectiveRenderMode() == engine::ui::RenderMode::ScreenSpaceOverlay) return nullptr;
+  return canvas->worldCamera() ? canvas->worldCamera() : engine::Camera::main();
+}
+
+// Where the object shows, in screen pixels: a screen element's rect, else
+// what takes its touch, else what it draws.
+bool ScreenRect(const GameObject* go, engine::Rect& out) {
+  if (!Shown(go)) return false;
+  if (auto* rt = RectTransform::Of(const_cast<GameObject*>(go))) {
+    out = engine::ui::RectTransformUtility::ScreenBounds(rt, CanvasCamera(go));
+    return true;
+  }
+  if (auto* c = go->GetComponent<engine::Collider>()) {
+    out = Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
+    return true;
+  }
+  if (auto* c = go->GetComponent<engine::Collider2D>()) {
+    out = Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
+    return true;
+  }
+  bool any = false;
+  for (auto* renderer : go->GetComponentsInChildren<engine::Renderer>()) {
+    const engine::Rect w = renderer->WorldBounds();
+    const engine::Rect s = Around(WorldToScreen({w.x, w.y, 0}), WorldToScreen({w.x + w.width, w.y + w.height, 0}));
+    out = any ? Union(out, s) : s;
+    any = true;
+  }
+  return any;
+}
+
+Vector2 Clamped(Vector2 p) {
+  return {std::clamp(p.x, 0.0f, static_cast<float>(engine::Screen::width()) - 1),
+          std::clamp(p.y, 0.0f, static_cast<float>(engine::Screen::height()) - 1)};
+}
+
+// A rect of the message's own plane (its centre the origin) from screen pixels.
+engine::Rect OnPlane(const RectTransform* plane, const engine::Rect& screen) {
+  Vector2 a, b;
+  engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(plane, {screen.xMin(), screen.yMin()}, nullptr,
+                                                                       a);
+  engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(plane, {screen.xMax(), screen.yMax()}, nullptr,
+                                                                       b);
+  return Around(a, b);
+}
+
+engine::Rect Centred(Vector2 at, Vector2 size) { return {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y}; }
+
+bool Clear(const engine::Rect& r, const std::vector<engine::Rect>& keepFree) {
+  for (const engine::Rect& k : keepFree)
+    if (r.Overlaps(k)) return false;
+  return true;
+}
+
+}  // namespace
+
+void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
+  PlaceHandByRule(step);
+  const NamedObject* named = NamedBy(step);
+  if (!named || !AimsOnThisStreet(*named)) return;
+  AimAtNamedObject(step);
+  if (aimingStep_ != step) StartCoroutine(KeepAimingAtNamedObject(step));
+}
+
+engine::Routine OnBoarding::KeepAimingAtNamedObject(InGameBoardingIDs step) {
+  aimingStep_ = step;
+  // Not only while the step holds the game (the demo's result step lets the
+  // result's buttons have the touches and points at its next button), and
+  // through a moment its message is hidden (the result coming up over it).
+  constexpr int kHiddenFrames = 300;
+  for (int hidden = 0; currentBoardingID_ == step && hidden < kHiddenFrames;) {
+    co_yield nullptr;
+    if (!Shown(inGameOnBoardingObj(step))) {
+      ++hidden;
+      continue;
+    }
+    hidden = 0;
+    AimAtNamedObject(step);
+  }
+  if (aimingStep_ == step) aimingStep_ = ID::defaultID;
+}
+
+bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
+  const NamedObject* named = NamedBy(step);
+  GameObject* message = inGameOnBoardingObj(step);
+  auto* plane = message ? RectTransform::Of(message) : nullptr;
+  if (!named || !plane) return false;
+  GameObject* hand = handTapObject.get();
+  GameObject* dragHolder = dragAnimator ? engine::ParentOf(dragAnimator->gameObject()) : nullptr;
+  // The hints go on the screen canvas the messages are drawn on, last.
+  Canvas* messages = message->GetComponentInParent<Canvas>(true);
+  Transform* screen = messages ? messages->rootCanvas()->transform() : transform();
+
+  std::vector<engine::Rect> keepFree;  // in screen pixels
+  if (named->hint == Hint::Wait) {
+    engine::SetShown(hand, false);
+    engine::SetShown(dragHolder, false);
+  } else {
+    engine::Rect at, to;
+    if (!ScreenRect(named->at(), at)) return false;
+    if (named->hint == Hint::Drag && !ScreenRect(named->to(), to)) return false;
+    keepFree.push_back(at);
+    if (named->hint == Hint::Tap && hand) {
+      engine::SetShown(dragHolder, false);
+      // On the tutorial's own screen canvas, above every message.
+      if (hand->transform()->parent() != screen) {
+        DropCanvasNow(hand);
+        hand->transform()->SetParent(screen, false);
+        hand->transform()->set_localRotation(engine::Quaternion::identity());
+        hand->transform()->set_localScale({0.8f, 0.8f, 1.0f});
+      }
+      hand->transform()->SetAsLastSibling();
+      hand->SetActive(true);
+      GameObject* palm = FirstChild(hand);
+      GameObject* ripple = DirectChild(palm, kRipple);
+      engine::SetShown(ripple, true);
+      // The finger tip (the ripple's middle) onto the object's middle.
+      const Vector2 aim = Clamped(at.center());
+      engine::Rect tip;
+      if (ScreenRect(ripple, tip)) {
+        const Vector3 p = hand->transform()->position();
+        hand->transform()->set_position({p.x + aim.x - tip.center().x, p.y + aim.y - tip.center().y, p.z});
+      }
+    } else if (named->hint == Hint::Drag && dragHolder && dragAnimator) {
+      engine::SetShown(hand, false);
+      keepFree.push_back(to);
+      if (dragHolder->transform()->parent() != screen) {
+        DropCanvasNow(dragHolder);
+        dragHolder->transform()->SetParent(screen, false);
+      }
+      dragHolder->transform()->SetAsLastSibling();
+      dragHolder->SetActive(true);
+      // The hint runs from the source's middle to the target's, its art kept
+      // upright whichever way that is.
+      const Vector2 from = Clamped(at.center()), end = Clamped(to.center());
+      const float dx = end.x - from.x, dy = end.y - from.y;
+      const float length = std::sqrt(dx * dx + dy * dy);
+      const float unit = std::max(screen->lossyScale().x, 0.001f);
+      GameObject* art = dragAnimator->gameObject();
+      if (auto* rt = RectTransform::Of(art)) {
+        rt->set_pivot({0, 0.5f});
+        rt->set_anchoredPosition({0, 0});
+        rt->set_sizeDelta({std::max(length / unit, 1.0f), rt->sizeDelta().y});
+      }
+      constexpr float kDegrees = 57.2957795f;
+      dragHolder->transform()->set_position({from.x, from.y, 0});
+      dragHolder->transform()->set_localEulerAngles({0, 0, std::atan2(dy, dx) * kDegrees});
+      dragHolder->transform()->set_localScale({1.0f, dx < 0 ? -1.0f : 1.0f, 1.0f});
+    }
+  }
+  for (const char* name : named->needs) {
+    engine::Rect button;
+    if (name && ScreenRect(Found(name), button)) keepFree.push_back(button);
+  }
+
+  // The message box and the guide: the first of their places (and sizes)
+  // that leaves what the step needs free, on the message's plane.
+  std::vector<engine::Rect> free;
+  for (const engine::Rect& r : keepFree) free.push_back(OnPlane(plane, r));
+  GameObject* box = DirectChild(message, "Message Box");
+  GameObject* text = DirectChild(message, "Text");
+  GameObject* girl = girlObject.get();
+  if (!Shown(girl) || girl->transform()->parent() != message->transform()) girl = nullptr;
+  auto* boxRect = box ? RectTransform::Of(box) : nullptr;
+  auto* girlRect = girl ? RectTransform::Of(girl) : nullptr;
+  if (!boxRect) return true;
+  const engine::Rect area = plane->rect();
+  const float w = area.width / 2, h = area.height / 2;
+  constexpr float kMargin = 8;
+  const Vector2 boxSize = boxRect->sizeDelta();
+  const Vector2 girlSize = girlRect ? girlRect->sizeDelta() : Vector2{0, 0};
+  struct Choice {
+    float scale;
+    Vector2 box, girl;
+    bool girlShown;
+  };
+  Vector2 focus{0, 0};  // the middle of what the step keeps free
+  for (const engine::Rect& r : free) focus = focus + r.center() * (1.0f / static_cast<float>(free.size()));
+  std::optional<Choice> chosen;
+  for (float scale : {1.0f, 0.8f, 0.6f}) {
+    const Vector2 bs{boxSize.x * scale, boxSize.y * scale}, gs{girlSize.x * scale, girlSize.y * scale};
+    const float bx = std::max(0.0f, w - kMargin - bs.x / 2), by = std::max(0.0f, h - kMargin - bs.y / 2);
+    const float gx = std::max(0.0f, w - kMargin - gs.x / 2), gy = std::max(0.0f, h - kMargin - gs.y / 2);
+    const Vector2 boxPlaces[] = {{0, by}, {0, -by}, {-bx, by}, {bx, by}, {-bx, -by}, {bx, -by}};
+    // The guide stands on the far side from what the step names, on the floor first.
+    std::array<Vector2, 4> girlPlaces{Vector2{-gx, -gy}, Vector2{gx, -gy}, Vector2{-gx, gy}, Vector2{gx, gy}};
+    if (focus.x < 0) std::swap(girlPlaces[0], girlPlaces[1]), std::swap(girlPlaces[2], girlPlaces[3]);
+    for (Vector2 b : boxPlaces) {
+      const engine::Rect br = Centred(b, bs);
+      if (!Clear(br, free)) continue;
+      if (!girlRect) {
+        chosen = Choice{scale, b, {}, false};
+        break;
+      }
+      for (Vector2 g : girlPlaces) {
+        const engine::Rect gr = Centred(g, gs);
+        if (Clear(gr, free) && !gr.Overlaps(br)) {
+          chosen = Choice{scale, b, g, true};
+          break;
+        }
+      }
+      if (chosen) break;
+    }
+    if (chosen) break;
+  }
+  if (!chosen) {
+    // No place leaves both clear: the box alone at its smallest, the guide away.
+    const Vector2 bs{boxSize.x * 0.6f, boxSize.y * 0.6f};
+    const float bx = std::max(0.0f, w - kMargin - bs.x / 2), by = std::max(0.0f, h - kMargin - bs.y / 2);
+    for (Vector2 b :
+         {Vector2{0, by}, Vector2{0, -by}, Vector2{-bx, by}, Vector2{bx, by}, Vector2{-bx, -by}, Vector2{bx, -by}})
+      if (Clear(Centred(b, bs), free)) {
+        chosen = Choice{0.6f, b, {}, false};
+        break;
+      }
+    if (!chosen) chosen = Choice{0.6f, {0, by}, {}, false};
+  }
+  const Vector3 size{chosen->scale, chosen->scale, 1};
+  boxRect->set_anchoredPosition(chosen->box);
+  box->transform()->set_localScale(size);
+  if (auto* label = text ? RectTransform::Of(text) : nullptr) {
+    label->set_anchoredPosition(chosen->box);
+    text->transform()->set_localScale(size);
+  }
+  if (girlRect) {
+    girl->SetActive(chosen->girlShown);
+    if (chosen->girlShown) {
+      girlRect->set_anchoredPosition(chosen->girl);
+      girl->transform()->set_localScale(size);
+    }
+  }
+  return true;
 }

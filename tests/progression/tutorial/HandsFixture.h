@@ -67,6 +67,11 @@ inline InGameBoardingIDs StepId(int n) { return static_cast<InGameBoardingIDs>(n
 
 class HandsTest : public testing_support::EngineTest {
  protected:
+  // The draw orders of a lifted hand (on a kitchen object or a HUD icon) and
+  // of a hand or guide over a menu screen: above the level's and the menus'
+  // canvases, below the loading curtain's (100).
+  static constexpr int kHandLift = 98;
+  static constexpr int kMenuLift = 97;
   void SetUp() override {
     EngineTest::SetUp();
     Global::ResetForTests();

@@ -64,7 +64,7 @@ TEST_F(HandsTest, TheServingStepsPointFromTheirMessageOnlyWhileTapServingIsOn) {
       EXPECT_EQ(hand->transform()->parent(), message->transform());
       EXPECT_EQ(RectTransform::Of(hand)->anchoredPosition(), c.anchored);
       EXPECT_EQ(hand->transform()->localScale(), (Vector3{0.53066f, 0.53066f, 0.424528f}));
-      EXPECT_EQ(LiftOf(hand), 201);
+      EXPECT_EQ(LiftOf(hand), kHandLift);
       EXPECT_TRUE(hand->activeSelf());
       EXPECT_TRUE(Ripple()->activeSelf());
     }
@@ -116,12 +116,12 @@ TEST_F(HandsTest, TheHudStepsPointAtTheirIcons) {
     int lift;
   };
   const Case cases[] = {
-      {ID::dailyQuestEnable, questIcon, false, 201},
-      {ID::achievementTapOnMissionBtn, questIcon, false, 201},  // without the HUD column
-      {ID::dailyQuestGrandRewardClaimOpen, questIcon, false, 201},
-      {ID::superChefIntro, chefIcon, false, 100},
-      {ID::superChefVedazaPastryIntro, pastry, true, 201},
-      {ID::pelbinNoBurnIntro, noBurn, true, 201},
+      {ID::dailyQuestEnable, questIcon, false, kHandLift},
+      {ID::achievementTapOnMissionBtn, questIcon, false, kHandLift},  // without the HUD column
+      {ID::dailyQuestGrandRewardClaimOpen, questIcon, false, kHandLift},
+      {ID::superChefIntro, chefIcon, false, kMenuLift},
+      {ID::superChefVedazaPastryIntro, pastry, true, kHandLift},
+      {ID::pelbinNoBurnIntro, noBurn, true, kHandLift},
   };
   for (const Case& c : cases) {
     hand->SetActive(false);
@@ -161,28 +161,51 @@ TEST_F(HandsTest, SelectingAnExteriorItemPointsAtTheFirstItemCard) {
   auto* lift = hand->GetComponent<engine::ui::Canvas>();
   ASSERT_NE(lift, nullptr);
   EXPECT_TRUE(lift->overrideSorting());
-  EXPECT_EQ(lift->sortingOrder(), 100);
+  EXPECT_EQ(lift->sortingOrder(), kMenuLift);
 }
 
-// The achievement lesson's claim step points at the claim button of the
-// achievements tab's first row, drawn above the screen.
-TEST_F(HandsTest, TheAchievementClaimStepPointsAtTheFirstRowsClaimButton) {
-  class AchievementsScreen : public contracts::Achievements {
+// The menu lessons that name a button put the hand's finger tip on it,
+// wherever the button lies on the screen: the achievement lesson's claim step
+// on the claim button of the achievements tab's first row, the decoration
+// lesson's first step on the exterior screen's first item card.
+TEST_F(HandsTest, TheMenuStepsPutTheFingerTipOnTheButtonTheyName) {
+  class Screens : public contracts::Achievements, public contracts::UpgradeScreens {
    public:
     engine::GameObject* achievementClaimButton(int row) override { return row == 0 ? claim : nullptr; }
+    engine::GameObject* exteriorFirstItemCard() override { return card; }
     GameObject* claim = nullptr;
+    GameObject* card = nullptr;
   };
-  auto screen = std::make_shared<AchievementsScreen>();
-  screen->claim = GameObject::Create("ClaimButton", canvas->transform());
-  RectTransform::Ensure(screen->claim);
-  engine().SetService<contracts::Achievements>(screen);
-  hand->SetActive(false);
-  tutorial->SetHandTapPosition(ID::achievementClaimBtn);
-  EXPECT_EQ(hand->transform()->parent(), screen->claim->transform());
-  EXPECT_EQ(RectTransform::Of(hand)->anchoredPosition(), (Vector2{-138.4f, -58.4f}));
-  EXPECT_EQ(hand->transform()->localScale(), (Vector3{-0.5f, 0.5f, 0}));
-  EXPECT_TRUE(hand->activeSelf());
-  EXPECT_EQ(LiftOf(hand), 100);
+  auto screens = std::make_shared<Screens>();
+  screens->claim = GameObject::Create("ClaimButton", canvas->transform());
+  RectTransform::Ensure(screens->claim)->set_sizeDelta({130, 52});
+  screens->card = GameObject::Create("Item_1", canvas->transform());
+  RectTransform::Ensure(screens->card)->set_sizeDelta({220, 260});
+  engine().SetService<contracts::Achievements>(std::shared_ptr<contracts::Achievements>(screens, screens.get()));
+  engine().SetService<contracts::UpgradeScreens>(std::shared_ptr<contracts::UpgradeScreens>(screens, screens.get()));
+  // The scene's hand: its finger tip (the ripple) off the hand's middle.
+  GameObject* palm = hand->transform()->Find("Corrected Tapping Palm")->gameObject();
+  RectTransform::Ensure(palm)->set_sizeDelta({90, 110});
+  auto* tipRect = RectTransform::Ensure(palm->transform()->Find("Tap With Ripple")->gameObject());
+  tipRect->set_sizeDelta({70, 70});
+  tipRect->set_anchoredPosition({-14, 40});
+
+  const std::pair<ID, GameObject*> cases[] = {{ID::achievementClaimBtn, screens->claim},
+                                              {ID::buyExteriorUpgrades, screens->card}};
+  for (const auto& [step, button] : cases) {
+    RectTransform::Ensure(Message(step))->set_sizeDelta({1280, 720});
+    for (Vector2 at : {Vector2{440, 120}, Vector2{-300, -200}}) {
+      SCOPED_TRACE(InGameBoarding::ToString(step) + " at " + testing::PrintToString(at.x) + "," +
+                   testing::PrintToString(at.y));
+      RectTransform::Of(button)->set_anchoredPosition(at);
+      hand->SetActive(false);
+      tutorial->SetHandTapPosition(step);
+      const engine::Rect rect = engine::ui::RectTransformUtility::ScreenBounds(RectTransform::Of(button), nullptr);
+      const engine::Rect tip = engine::ui::RectTransformUtility::ScreenBounds(tipRect, nullptr);
+      EXPECT_TRUE(hand->activeInHierarchy());
+      EXPECT_TRUE(rect.Contains(tip.center())) << "the finger tip " << tip.center().x << "," << tip.center().y;
+    }
+  }
 }
 
 // A step whose target is not in the scene (an icon not set, a screen or a

@@ -241,7 +241,7 @@ TEST_F(HandsTest, ADailyQuestStepPutsTheGirlOnTopOfItsMessage) {
   ASSERT_NE(canvas, nullptr);
   EXPECT_TRUE(canvas->overrideSorting());
   EXPECT_EQ(canvas->sortingLayerName(), "CanvasLayer");
-  EXPECT_EQ(canvas->sortingOrder(), 100);
+  EXPECT_EQ(canvas->sortingOrder(), kMenuLift);
   EXPECT_EQ(girl->transform()->GetSiblingIndex(), message->transform()->childCount() - 1);
   Canvas* placeholderCanvas = handPlace->GetComponent<Canvas>();
   ASSERT_NE(placeholderCanvas, nullptr);

@@ -243,13 +243,13 @@ TEST_F(PizzaHandsTest, TheServeStepPutsTheHandOnThePreparedPizza) {
   EXPECT_EQ(hand->transform()->parent(), Dish(1)->transform());
   EXPECT_EQ(hand->transform()->localPosition(), (Vector3{0.75f, -1.01f, 0}));
   EXPECT_EQ(hand->transform()->localScale(), (Vector3{0.01f, 0.01f, 0.01f}));
-  EXPECT_EQ(LiftOf(hand), 201);
+  EXPECT_EQ(LiftOf(hand), kHandLift);
   EXPECT_TRUE(hand->activeSelf());
   EXPECT_TRUE(Ripple()->activeSelf());
   EXPECT_FALSE(template_->activeSelf());
   EXPECT_FALSE(ovenHand->activeSelf());
   Step();
-  EXPECT_EQ(LiftOf(hand), 201) << "the lift survives the old canvas going";
+  EXPECT_EQ(LiftOf(hand), kHandLift) << "the lift survives the old canvas going";
   // Drawn where the pizza stands, not laid over the screen as a canvas of its own.
   EXPECT_EQ(hand->GetComponent<engine::ui::Canvas>()->renderMode(), engine::ui::RenderMode::WorldSpace);
   EXPECT_EQ(hand->transform()->localPosition(), (Vector3{0.75f, -1.01f, 0}));
@@ -322,7 +322,7 @@ TEST_F(PizzaHandsTest, TheOvensOwnHandPointsAtTheBakedPizzaAndTheMainHandIsParke
   EXPECT_EQ(tutorial->city1ActiveOvenSceneTapHand.get(), sceneHand->transform());
   EXPECT_EQ(sceneHand->transform()->localPosition(), (Vector3{1.25f, -0.63f, 0}));
   EXPECT_EQ(sceneHand->transform()->localScale(), (Vector3{0.01f, 0.01f, 0.01f}));
-  EXPECT_EQ(LiftOf(sceneHand), 201);
+  EXPECT_EQ(LiftOf(sceneHand), kHandLift);
   EXPECT_FALSE(otherOvenHand->activeSelf());
   EXPECT_FALSE(hand->activeSelf());
   EXPECT_EQ(hand->transform()->parent(), parking->transform());
@@ -411,7 +411,7 @@ TEST_F(PizzaFryerTest, TheChickenWingsHandIsTheFryersOwnAndIsKeptInPlace) {
   auto* canvas = sceneHand->GetComponent<engine::ui::Canvas>();
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(canvas->renderMode(), engine::ui::RenderMode::WorldSpace);
-  EXPECT_EQ(LiftOf(sceneHand), 201);
+  EXPECT_EQ(LiftOf(sceneHand), kHandLift);
   EXPECT_EQ(sceneHand->transform()->localScale(), (Vector3{0.01f, 0.01f, 0.01f}));
   EXPECT_EQ(engine::ui::RectTransform::Of(sceneHand)->anchoredPosition(), (Vector2{1.14f, -0.46f}));
 
@@ -452,7 +452,7 @@ TEST_F(PizzaHandsTest, OffThePastaStreetTheGarlicBreadHandGoesOnTheFirstAppetize
   EXPECT_EQ(hand->transform()->localPosition(), (Vector3{0, 0.3f, 0}));
   EXPECT_EQ(hand->transform()->localScale(), (Vector3{0.01f, 0.01f, 0.01f}));
   EXPECT_TRUE(Ripple()->activeSelf());
-  EXPECT_EQ(LiftOf(hand), 201);
+  EXPECT_EQ(LiftOf(hand), kHandLift);
 }
 
 }  // namespace

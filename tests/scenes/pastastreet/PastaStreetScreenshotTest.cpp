@@ -216,9 +216,10 @@ TEST_F(PastaStreetScreenshotTest, ALessonWithItsGuideMessageAndHandOverTheKitche
   ASSERT_NE(girl, nullptr);
   ASSERT_NE(hand, nullptr);
   ASSERT_TRUE(girl->activeInHierarchy()) << "the guide stands by the message";
-  ASSERT_TRUE(hand->activeInHierarchy()) << "the hand is in the message";
+  ASSERT_TRUE(hand->activeInHierarchy()) << "the hand points at the customer";
   EXPECT_EQ(girl->transform()->parent(), message->transform());
-  EXPECT_EQ(hand->transform()->parent(), message->transform());
+  EXPECT_EQ(hand->GetComponentInParent<engine::ui::Canvas>(), message->GetComponentInParent<engine::ui::Canvas>())
+      << "the hand is drawn on the lesson's own screen canvas, over its message";
   auto* girlImage = girl->GetComponent<engine::ui::Image>();
   auto* palm = hand->transform()->Find("Corrected Tapping Palm")->GetComponent<engine::ui::Image>();
   ASSERT_NE(girlImage, nullptr);
@@ -253,7 +254,7 @@ TEST_F(PastaStreetScreenshotTest, ALessonWithItsGuideMessageAndHandOverTheKitche
   EXPECT_GT(changed(shot, noGirl, girlRect), static_cast<int>(girlRect.width * girlRect.height) / 4)
       << "the guide is drawn over the kitchen";
   EXPECT_GT(changed(shot, noHand, palmRect), static_cast<int>(palmRect.width * palmRect.height) / 5)
-      << "the hand is drawn over the message";
+      << "the hand is drawn over the kitchen";
   // The message box under the sentence is drawn too.
   GameObject* box = message->transform()->Find("Message Box")->gameObject();
   box->SetActive(false);

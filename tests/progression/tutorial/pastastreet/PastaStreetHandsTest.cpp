@@ -5,11 +5,14 @@
 // small tutorial object of their own; the lesson tests use the street's own,
 // built with its messages, guide and hands.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
@@ -22,6 +25,27 @@ namespace {
 
 using engine::Vector3;
 using ID = InGameBoardingIDs;
+
+// Where a kitchen object shows on the screen: the box of what it draws.
+engine::Rect ScreenBoxOf(const GameObject* go) {
+  const engine::Camera* camera = engine::Camera::main();
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (auto* renderer : go->GetComponentsInChildren<engine::Renderer>()) {
+    const engine::Rect w = renderer->WorldBounds();
+    for (Vector3 corner : {Vector3{w.x, w.y, 0}, Vector3{w.x + w.width, w.y + w.height, 0}}) {
+      const Vector3 p = camera->WorldToScreenPoint(corner);
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The screen point the tutorial's tap hand touches (its ripple's middle).
+engine::Vector2 FingerTipOf(GameObject* hand) {
+  auto* ripple =
+      engine::ui::RectTransform::Of(hand->transform()->Find("Corrected Tapping Palm/Tap With Ripple")->gameObject());
+  return engine::ui::RectTransformUtility::ScreenBounds(ripple, nullptr).center();
+}
 
 struct TapServeOn : contracts::TapMechanics {
   bool IsTapEnabledForCity(int street) override { return street == 0; }
@@ -216,18 +240,21 @@ TEST_F(PastaStreetLessonHandsTest, EveryHandRowOfTheStreetsLessonsFindsItsObject
     EXPECT_NE(trayHand->Find("Corrected Tapping Palm/Tap With Ripple"), nullptr);
   }
 
-  enum class Target { Message, GarlicBread, RefillPopup };
+  // Message: the hand beside the step's text (what the step names is not in
+  // the kitchen yet); Customer: the finger tip on the customer at the
+  // counter; Drag: the drag hint shows in place of the tap hand.
+  enum class Target { Message, GarlicBread, RefillPopup, Customer, Drag };
   struct Row {
     ID step;
     Target target;
   };
   const Row rows[] = {
-      {ID::pastaReadyToServeMsg, Target::Message},         {ID::dropPastaHereMsg, Target::Message},
-      {ID::coffeeReadyTapAndHandOverMsg, Target::Message}, {ID::dropCoffeeHereMsg, Target::Message},
-      {ID::lemonTeaReadyToServe, Target::Message},         {ID::dropLemonTeaHere, Target::Message},
-      {ID::garlicBreadReadyMsg, Target::GarlicBread},      {ID::dropGarlicBreadMsg, Target::GarlicBread},
-      {ID::youCanServeCheeseCake, Target::RefillPopup},    {ID::servingCheeseCakeIsOptional, Target::RefillPopup},
-      {ID::youGotCheeseCakeFree, Target::RefillPopup},     {ID::ranOutOfCheeseCakes, Target::RefillPopup},
+      {ID::pastaReadyToServeMsg, Target::Message},      {ID::dropPastaHereMsg, Target::Customer},
+      {ID::coffeeReadyTapAndHandOverMsg, Target::Drag}, {ID::dropCoffeeHereMsg, Target::Customer},
+      {ID::lemonTeaReadyToServe, Target::Message},      {ID::dropLemonTeaHere, Target::Message},
+      {ID::garlicBreadReadyMsg, Target::Drag},          {ID::dropGarlicBreadMsg, Target::Customer},
+      {ID::youCanServeCheeseCake, Target::RefillPopup}, {ID::servingCheeseCakeIsOptional, Target::RefillPopup},
+      {ID::youGotCheeseCakeFree, Target::RefillPopup},  {ID::ranOutOfCheeseCakes, Target::RefillPopup},
       {ID::onceCheeseCakeMsg, Target::RefillPopup},
   };
   for (const Row& row : rows) {
@@ -241,6 +268,21 @@ TEST_F(PastaStreetLessonHandsTest, EveryHandRowOfTheStreetsLessonsFindsItsObject
     EXPECT_FALSE(log.Contains("no message object"));
     EXPECT_EQ(tutorial->girlObject->transform()->parent(), message->transform()) << "the guide stands by the message";
     EXPECT_TRUE(tutorial->girlObject->activeSelf());
+    if (row.target == Target::Customer) {
+      GameObject* customer = CharacterOf(0);
+      ASSERT_NE(customer, nullptr);
+      EXPECT_TRUE(hand->activeInHierarchy());
+      const engine::Vector2 tip = FingerTipOf(hand);
+      EXPECT_TRUE(ScreenBoxOf(customer).Contains(tip)) << "the finger tip at " << tip.x << "," << tip.y;
+      message->SetActive(false);
+      continue;
+    }
+    if (row.target == Target::Drag) {
+      EXPECT_FALSE(hand->activeInHierarchy()) << "a drag step shows the drag hint, not the tap hand";
+      EXPECT_TRUE(engine::ParentOf(tutorial->dragAnimator->gameObject())->activeInHierarchy());
+      message->SetActive(false);
+      continue;
+    }
     engine::Transform* expected = nullptr;
     switch (row.target) {
       case Target::Message:
@@ -252,6 +294,9 @@ TEST_F(PastaStreetLessonHandsTest, EveryHandRowOfTheStreetsLessonsFindsItsObject
         break;
       case Target::RefillPopup:
         expected = street.inGameState->refillPopupPos.get();
+        break;
+      case Target::Customer:
+      case Target::Drag:
         break;
     }
     ASSERT_NE(expected, nullptr);

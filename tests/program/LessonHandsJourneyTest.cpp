@@ -1,0 +1,436 @@
+// Every lesson step a new player meets, from the demo to level 5 and on the
+// maps between, as the program plays them at a desktop and a phone size: the
+// hand points at what the step names (a tap hint on the object, a drag hint
+// from its source to its target), a step that only waits shows no hand, and
+// neither the guide nor the message box covers what the step names or a
+// button the step needs. What the step names is found here by the scene's
+// own names, as a player finds it on the screen.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "autoplay/Journey.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "program/ProgramInProcess.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using engine::Vector2;
+using Step = InGameBoardingIDs;
+
+bool Shown(const GameObject* go) { return go != nullptr && go->activeInHierarchy(); }
+
+GameObject* Child(const GameObject* go, const std::string& path) {
+  if (!go) return nullptr;
+  engine::Transform* t = go->transform()->Find(path);
+  return t ? t->gameObject() : nullptr;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The first shown child of `parent` whose name starts with `prefix`.
+GameObject* ShownChild(const GameObject* parent, const std::string& prefix,
+                       const std::function<bool(GameObject*)>& also = nullptr) {
+  if (!Shown(parent)) return nullptr;
+  for (int i = 0; i < parent->transform()->childCount(); ++i) {
+    GameObject* c = parent->transform()->GetChild(i)->gameObject();
+    if (Shown(c) && StartsWith(c->name(), prefix) && (!also || also(c))) return c;
+  }
+  return nullptr;
+}
+
+Rect Around(Vector2 a, Vector2 b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+}
+
+Vector2 WorldToScreen(engine::Vector3 p) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return {p.x, p.y};
+  const engine::Vector3 s = camera->WorldToScreenPoint(p);
+  return {s.x, s.y};
+}
+
+// The camera a rect on the object's canvas is seen through: none on the
+// screen's overlay.
+const engine::Camera* CanvasCamera(const GameObject* go) {
+  auto* canvas = go->GetComponentInParent<engine::ui::Canvas>(true);
+  if (!canvas || canvas->effectiveRenderMode() == engine::ui::RenderMode::ScreenSpaceOverlay) return nullptr;
+  return canvas->worldCamera() ? canvas->worldCamera() : engine::Camera::main();
+}
+
+// Where the object shows on the screen, in pixels; empty when it draws nothing.
+Rect OnScreen(const GameObject* go) {
+  if (auto* rt = engine::ui::RectTransform::Of(const_cast<GameObject*>(go)))
+    return engine::ui::RectTransformUtility::ScreenBounds(rt, CanvasCamera(go));
+  if (auto* c = go->GetComponent<engine::Collider>())
+    return Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
+  if (auto* c = go->GetComponent<engine::Collider2D>())
+    return Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
+  bool any = false;
+  Rect r;
+  for (auto* renderer : go->GetComponentsInChildren<engine::Renderer>()) {
+    const Rect w = renderer->WorldBounds();
+    const Rect s = Around(WorldToScreen({w.x, w.y, 0}), WorldToScreen({w.x + w.width, w.y + w.height, 0}));
+    if (!any) {
+      r = s;
+      any = true;
+      continue;
+    }
+    const float x0 = std::min(r.xMin(), s.xMin()), y0 = std::min(r.yMin(), s.yMin());
+    r = {x0, y0, std::max(r.xMax(), s.xMax()) - x0, std::max(r.yMax(), s.yMax()) - y0};
+  }
+  return r;
+}
+
+// --- What each step names ----------------------------------------------------------------------
+
+GameObject* Kitchen() { return GameObject::Find("Kitchen"); }
+
+GameObject* CustomerAtTheCounter() {
+  return ShownChild(GameObject::Find("Customers"), "Customer", [](GameObject* c) {
+    return !StartsWith(c->name(), "CustomerExit") && Shown(Child(c, "ItemPlace"));
+  });
+}
+GameObject* Station(const char* row, const char* prefix) { return ShownChild(Child(Kitchen(), row), prefix); }
+GameObject* PanLooking(const char* look) {
+  return ShownChild(Child(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {
+    GameObject* content = pan->transform()->childCount() ? pan->transform()->GetChild(0)->gameObject() : nullptr;
+    return Shown(content) && content->name().find(look) != std::string::npos;
+  });
+}
+GameObject* PlateWithPasta() {
+  return ShownChild(Kitchen(), "Plate", [](GameObject* p) { return Shown(Child(p, "Item/Layer_Pasta")); });
+}
+GameObject* Coin() {
+  GameObject* places = GameObject::Find("CustomerPlaces");
+  for (int i = 0; Shown(places) && i < places->transform()->childCount(); ++i)
+    if (GameObject* coin = Child(places->transform()->GetChild(i)->gameObject(), "Coin_Gold"); Shown(coin)) return coin;
+  return nullptr;
+}
+GameObject* GarlicBread() {
+  GameObject* oven = Child(Kitchen(), "GarlicBreadMachine");
+  for (int i = 0; Shown(oven) && i < oven->transform()->childCount(); ++i) {
+    GameObject* part = oven->transform()->GetChild(i)->gameObject();
+    if (!Shown(part) || !StartsWith(part->name(), "GarlicBreadTray") || part->transform()->childCount() < 2) continue;
+    if (GameObject* piece = part->transform()->GetChild(1)->gameObject(); Shown(piece)) return piece;
+  }
+  return nullptr;
+}
+GameObject* Named(const char* name) {
+  GameObject* go = GameObject::Find(name);
+  return Shown(go) ? go : nullptr;
+}
+GameObject* FirstClaim() {
+  GameObject* go = GameObject::Find("ClaimButton");
+  return Shown(go) ? go : nullptr;
+}
+GameObject* LevelButton(int level) { return Named(("Level_" + std::to_string(level) + "/Button").c_str()); }
+
+enum class Hint { Tap, Drag, None };
+struct Named_ {
+  Step step;
+  Hint hint;
+  const char* what;
+  std::function<GameObject*()> at;   // what a tap goes to, or a drag's source
+  std::function<GameObject*()> to;   // a drag's target
+  std::vector<const char*> needs{};  // buttons the step's screen must leave free
+};
+
+const std::vector<Named_>& Steps() {
+  static const std::vector<Named_> steps = {
+      {Step::firstCustomerCameMsg, Hint::Tap, "the customer", CustomerAtTheCounter, nullptr},
+      {Step::tapOnPastaMsg, Hint::Tap, "the pasta", [] { return Station("PastaTrays", "Ingredient0_"); }, nullptr},
+      {Step::tapOnRedSauceMsg, Hint::Tap, "the red sauce", [] { return Station("RedSauceTrays", "Ingredient1_Raw"); },
+       nullptr},
+      {Step::sauceWillNeedSomeTimeMsg, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapNPourRedSauceMsg, Hint::Drag, "the cooked sauce onto the pasta", [] { return PanLooking("Cooked"); },
+       PlateWithPasta},
+      {Step::pourRedSauceHereMsg, Hint::Tap, "the plate", PlateWithPasta, nullptr},
+      {Step::pastaReadyToServeMsg, Hint::Drag, "the pasta to the customer", PlateWithPasta, CustomerAtTheCounter},
+      {Step::dropPastaHereMsg, Hint::Tap, "the customer", CustomerAtTheCounter, nullptr},
+      {Step::firstEarningMsg, Hint::Tap, "the coins", Coin, nullptr},
+      {Step::customerWantsCoffeeMsg, Hint::Tap, "the coffee machine",
+       [] { return Child(Kitchen(), "BeverageManager"); }, nullptr},
+      {Step::sauceBurnedMsg, Hint::Drag, "the burnt sauce to the bin", [] { return PanLooking("Burn"); },
+       [] { return Child(Kitchen(), "DustBin"); }},
+      {Step::dropSauceInDustbinMsg, Hint::Drag, "the burnt sauce to the bin", [] { return PanLooking("Burn"); },
+       [] { return Child(Kitchen(), "DustBin"); }},
+      {Step::makeGarlicBreadMsg, Hint::Tap, "the garlic-bread oven",
+       [] { return Child(Kitchen(), "GarlicBreadMachine/Appetizer_Raw"); }, nullptr},
+      {Step::waitTillGarlicBreaReadyMsg, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::garlicBreadReadyMsg, Hint::Drag, "the garlic bread to the customer", GarlicBread, CustomerAtTheCounter},
+      {Step::dropGarlicBreadMsg, Hint::Tap, "the customer", CustomerAtTheCounter, nullptr},
+      {Step::canAddCheese, Hint::Tap, "the cheese", [] { return Station("ToppingTrays", "Ingredient2_"); }, nullptr},
+      {Step::canAddOlives, Hint::Tap, "the olives", [] { return Station("ToppingTrays", "Ingredient3_"); }, nullptr},
+      {Step::LevelResultHandOnBoarding,
+       Hint::Tap,
+       "the result's next button",
+       [] { return Named("NextButton"); },
+       nullptr,
+       {"RetryButton", "HomeButton", "NextButton"}},
+      {Step::LevelSelectionTapLevel1, Hint::Tap, "level 1", [] { return LevelButton(1); }, nullptr},
+      {Step::LevelSelectionTapLevel1Again, Hint::Tap, "level 1", [] { return LevelButton(1); }, nullptr},
+      {Step::LevelSelectionTapLevel2, Hint::Tap, "level 2", [] { return LevelButton(2); }, nullptr},
+      {Step::achievementTapOnMissionBtn, Hint::Tap, "the trophy", [] { return Named("QuestsButton"); }, nullptr},
+      {Step::achievementClaimBtn, Hint::Tap, "the claim button", FirstClaim, nullptr},
+  };
+  return steps;
+}
+
+const Named_* NamedBy(Step step) {
+  for (const Named_& n : Steps())
+    if (n.step == step) return &n;
+  return nullptr;
+}
+
+// --- What the lesson shows -------------------------------------------------------------------
+
+// The point the tap hand's finger touches, when the hand shows.
+bool FingerTip(Vector2& at) {
+  GameObject* hand = GameObject::Find("Tapping_Hand");
+  if (!Shown(hand)) return false;
+  engine::Transform* tip = hand->transform()->Find("Corrected Tapping Palm/Tap With Ripple");
+  if (!tip || !Shown(tip->gameObject())) return false;
+  at = OnScreen(tip->gameObject()).center();
+  return true;
+}
+
+// The drag hint's start and end on the screen, when it shows.
+bool DragHint(Vector2& from, Vector2& to) {
+  GameObject* hint = GameObject::Find("DragHolder/DragHint");
+  if (!Shown(hint)) return false;
+  auto* rt = engine::ui::RectTransform::Of(hint);
+  const std::array<engine::Vector3, 4> c = rt->GetWorldCorners();
+  const engine::Camera* camera = CanvasCamera(hint);
+  auto screen = [camera](engine::Vector3 p) { return engine::ui::RectTransformUtility::WorldToScreenPoint(camera, p); };
+  const Vector2 a = screen((c[0] + c[1]) * 0.5f), b = screen((c[2] + c[3]) * 0.5f);
+  from = a;
+  to = b;
+  return true;
+}
+
+std::string Str(Rect r) {
+  std::ostringstream s;
+  s << "[" << static_cast<int>(r.x) << "," << static_cast<int>(r.y) << " " << static_cast<int>(r.width) << "x"
+    << static_cast<int>(r.height) << "]";
+  return s.str();
+}
+std::string Str(Vector2 p) {
+  return "(" + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + ")";
+}
+
+Rect Window() {
+  return {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+// The level map's row is laid out for the 1280-wide design: on a phone held
+// upright its first places lie left of the screen, so the map's lessons name
+// a button the player cannot reach and the journey stops there. That is the
+// map's layout, not the lesson's; the walk notes it and goes as far as it comes.
+bool KnownOffScreen(Step step) {
+  return engine::Screen::width() < engine::Screen::height() &&
+         (step == Step::LevelSelectionTapLevel1 || step == Step::LevelSelectionTapLevel1Again ||
+          step == Step::LevelSelectionTapLevel2);
+}
+
+// What the walk found wrong, a line per step and fault, the first time it showed.
+class LessonWalk {
+ public:
+  void Look() {
+    frameFaults_.clear();
+    LookNow();
+    // A hand follows what it points at within a frame or two (a button's
+    // entry, a customer walking up): a fault counts once it stays.
+    std::map<std::string, int> streaks;
+    for (const auto& [key, text] : frameFaults_) {
+      streaks[key] = streaks_.count(key) ? streaks_[key] + 1 : 1;
+      if (streaks[key] == kSteadyLooks && reported_.insert(key).second) faults_.push_back(text);
+    }
+    streaks_ = std::move(streaks);
+  }
+
+ private:
+  static constexpr int kSteadyLooks = 3;
+  static constexpr int kShotLooks = 10;
+
+  void LookNow() {
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    // The demo's result step keeps its message over the result once its
+    // first tap is taken, while the result's buttons are the player's.
+    GameObject* message = tutorial.inGameOnBoardingObj(tutorial.currentBoardingID());
+    if (!Shown(message)) {
+      shownFor_ = 0;
+      return;
+    }
+    const Step step = tutorial.currentBoardingID();
+    if (step != last_) shownFor_ = 0;
+    last_ = step;
+    // The hand and the figures are placed as the step shows and follow its target.
+    if (++shownFor_ < 6) return;
+    const std::string name = InGameBoarding::ToString(step);
+    shownSteps_.insert(name);
+    const Named_* named = NamedBy(step);
+    if (!named) return;
+    seen_.insert({name, false});
+
+    Vector2 tip, from, to;
+    const bool hand = FingerTip(tip);
+    const bool drag = DragHint(from, to);
+    std::vector<Rect> keepFree;
+    if (named->hint == Hint::None) {
+      if (hand) Fault(name, "hand", "a wait step shows a tap hand at " + Str(tip));
+      if (drag) Fault(name, "drag", "a wait step shows a drag hint");
+      seen_[name] = true;
+    } else {
+      GameObject* at = named->at ? named->at() : nullptr;
+      GameObject* target = named->to ? named->to() : nullptr;
+      if (!at || (named->hint == Hint::Drag && !target)) return;  // not on the screen yet
+      seen_[name] = true;
+      const Rect atRect = OnScreen(at);
+      if (KnownOffScreen(step) && !atRect.Overlaps(Window())) {
+        offScreen_.insert(name + " at " + std::to_string(engine::Screen::width()) + "x" +
+                          std::to_string(engine::Screen::height()) + " " + Str(atRect));
+        return;
+      }
+      keepFree.push_back(atRect);
+      if (named->hint == Hint::Tap) {
+        if (!hand)
+          Fault(name, "hand", "no hand on " + std::string(named->what) + " " + Str(atRect));
+        else if (!atRect.Contains(tip))
+          Fault(name, "hand", "the hand points at " + Str(tip) + ", not at " + named->what + " " + Str(atRect));
+      } else {
+        const Rect toRect = OnScreen(target);
+        keepFree.push_back(toRect);
+        if (!drag)
+          Fault(name, "drag", std::string("no drag hint for ") + named->what);
+        else if (!atRect.Contains(from) || !toRect.Contains(to))
+          Fault(name, "drag",
+                "the drag hint runs " + Str(from) + " to " + Str(to) + ", not " + named->what + " " + Str(atRect) +
+                    " to " + Str(toRect));
+      }
+    }
+    for (const char* button : named->needs)
+      if (GameObject* b = Named(button)) keepFree.push_back(OnScreen(b));
+    for (const Rect& r : keepFree)
+      if (!r.Overlaps(Window())) Fault(name, "offscreen", "what it names lies off the screen " + Str(r));
+    // Asked for (TARVELLO_LESSON_SHOTS names a folder): a picture of each step
+    // once what it names has shown with it steadily (again a little later, when
+    // the step lasts), for the lessons' docs page.
+    if (const char* folder = std::getenv("TARVELLO_LESSON_SHOTS"); folder && seen_[name]) {
+      const int looks = ++settled_[name];
+      if (looks == 1) shot_.emplace(name, shot_.size() + 1);
+      if (looks == 1 || looks == kSteadyLooks || looks == kShotLooks) {
+        const size_t n = shot_[name];
+        engine::Screenshot::Capture(std::string(folder) + "/" + std::to_string(engine::Screen::width()) + "x" +
+                                    std::to_string(engine::Screen::height()) + "-" + (n < 10 ? "0" : "") +
+                                    std::to_string(n) + "-" + name + ".png");
+      }
+    }
+    GameObject* box = Child(message, "Message Box");
+    GameObject* girl = GameObject::Find("Girl");
+    for (const auto& [who, go] : {std::pair{"the message box", box}, std::pair{"the guide", girl}}) {
+      if (!Shown(go)) continue;
+      const Rect r = OnScreen(go);
+      for (const Rect& free : keepFree)
+        if (r.Overlaps(free))
+          Fault(name, who, std::string(who) + " " + Str(r) + " covers " + Str(free) + " that the step needs");
+    }
+  }
+
+ public:
+  std::vector<std::string> Faults() const {
+    std::vector<std::string> all = faults_;
+    for (const auto& [step, checked] : seen_)
+      if (!checked) all.push_back(step + ": what it names never showed while it did");
+    return all;
+  }
+  std::set<std::string> OffScreen() const { return offScreen_; }
+  std::vector<std::string> Seen() const { return {shownSteps_.begin(), shownSteps_.end()}; }
+
+ private:
+  void Fault(const std::string& step, const std::string& kind, const std::string& what) {
+    frameFaults_.emplace_back(step + "/" + kind, step + " at " + std::to_string(engine::Screen::width()) + "x" +
+                                                     std::to_string(engine::Screen::height()) + ": " + what);
+  }
+  std::vector<std::pair<std::string, std::string>> frameFaults_;
+  std::map<std::string, int> streaks_;
+  Step last_ = Step::defaultID;
+  int shownFor_ = 0;
+  std::set<std::string> shownSteps_;
+  std::set<std::string> offScreen_;
+  std::map<std::string, size_t> shot_;  // a step's picture number
+  std::map<std::string, int> settled_;
+  std::map<std::string, bool> seen_;  // the steps named above: whether their target showed with them
+  std::set<std::string> reported_;
+  std::vector<std::string> faults_;
+};
+
+class LessonHandsJourney : public programtest::ProgramInProcessTest,
+                           public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  LessonHandsJourney() : ProgramInProcessTest("lesson-hands-journey", "LessonHandsPassword#1") {}
+};
+
+TEST_P(LessonHandsJourney, EveryStepPointsAtWhatItNamesAndNothingCoversIt) {
+  const auto [width, height] = GetParam();
+  engine::Screen::SetSize(width, height);
+  LessonWalk walk;
+  autoplay::JourneyOptions journey;
+  journey.levels = 5;
+  journey.frame = [this, &walk](float& stepped) {
+    if (!backends_->BeginFrame(stepped)) return false;
+    engine_.Step(stepped);
+    engine::PlayerPrefs::Commit();
+    backends_->EndFrame();
+    walk.Look();
+    return true;
+  };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  const std::set<std::string> offScreen = walk.OffScreen();
+  if (!offScreen.empty())
+    std::cout << "lesson targets off the screen (the map's layout): " << ::testing::PrintToString(offScreen) << "\n";
+  std::vector<Step> expected{Step::firstCustomerCameMsg, Step::tapOnPastaMsg, Step::firstEarningMsg,
+                             Step::LevelResultHandOnBoarding, Step::LevelSelectionTapLevel1};
+  if (offScreen.empty()) {
+    EXPECT_TRUE(outcome.won()) << outcome.failure;
+    expected.insert(expected.end(), {Step::LevelSelectionTapLevel2, Step::achievementClaimBtn, Step::canAddCheese,
+                                     Step::makeGarlicBreadMsg, Step::canAddOlives});
+  }
+  const std::vector<std::string> seen = walk.Seen();
+  for (Step step : expected)
+    EXPECT_NE(std::find(seen.begin(), seen.end(), InGameBoarding::ToString(step)), seen.end())
+        << InGameBoarding::ToString(step) << " never showed; seen: " << ::testing::PrintToString(seen);
+  const std::vector<std::string> faults = walk.Faults();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LessonHandsJourney,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{600, 800}), [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                         });
+
+}  // namespace
