@@ -306,7 +306,10 @@ Text::Text(const Text& o)
       alignment_(o.alignment_),
       horizontalOverflow_(o.horizontalOverflow_),
       verticalOverflow_(o.verticalOverflow_),
-      upperCase_(o.upperCase_) {}
+      upperCase_(o.upperCase_),
+      bestFit_(o.bestFit_),
+      bestFitMin_(o.bestFitMin_),
+      bestFitMax_(o.bestFitMax_) {}
 
 void Text::set_text(std::string t) {
   if (SetIfChanged(text_, std::move(t))) SetLayoutDirty();

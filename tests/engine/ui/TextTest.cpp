@@ -167,6 +167,14 @@ TEST_F(TextLayoutTest, BestFitShrinksUntilTheTextFitsWithoutBreakingAWord) {
   EXPECT_EQ(fit.fontSize, 15);
   EXPECT_EQ(Lines(fit), (std::vector<std::string>{"Erneut", "versuchen"}));
 
+  // A copy (a list row instantiated from a template label) fits the same way.
+  auto* copy = engine::Instantiate(t, canvas->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->resizeTextForBestFit());
+  TextLayout copied = copy->ComputeLayout();
+  EXPECT_FALSE(copied.overflowed);
+  EXPECT_EQ(copied.fontSize, 15);
+
   // A single word too long even at the smallest size stays at the smallest and says so.
   t->set_text("Fr\u00fchst\u00fccksstra\u00dfeFr\u00fchst\u00fccksstra\u00dfe");
   TextLayout tooLong = t->ComputeLayout();
