@@ -119,6 +119,15 @@ TEST_F(TextLayoutTest, WrapsAtSpacesThenBetweenCharacters) {
   EXPECT_EQ(Lines(Lay("abcdefghijkl", 50, 100)), (std::vector<std::string>{"abcde", "fghij", "kl"}));
   EXPECT_EQ(Lines(Lay("ab\ncd", 100, 100)), (std::vector<std::string>{"ab", "cd"}));
   EXPECT_EQ(Lines(Lay("  lead", 100, 100)), (std::vector<std::string>{"  lead"}));
+  // Compounds break after their hyphens before between characters; a lone
+  // hyphen or a minus sign stays.
+  EXPECT_EQ(Lines(Lay("Mac-and-Cheese-Teller", 80, 100)), (std::vector<std::string>{"Mac-and-", "Cheese-", "Teller"}));
+  EXPECT_FALSE(Lay("Mac-and-Cheese-Teller", 80, 100).overflowed);
+  EXPECT_EQ(Lines(Lay("aaaa - bb -5", 50, 100)), (std::vector<std::string>{"aaaa", "- bb", "-5"}));
+  // Punctuation set off by a space wraps with the word before it.
+  EXPECT_EQ(Lines(Lay("Ton client est l\u00e0 !", 60, 100)),
+            (std::vector<std::string>{"Ton", "client", "est", "l\u00e0 !"}));
+  EXPECT_EQ(Lines(Lay("aaaa bbbbb ?", 100, 100)), (std::vector<std::string>{"aaaa", "bbbbb ?"}));
   // A zero-wide rect still makes progress: one character a line.
   EXPECT_EQ(Lines(Lay("ab", 0, 100)), (std::vector<std::string>{"a", "b"}));
 }
