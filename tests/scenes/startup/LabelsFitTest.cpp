@@ -1,7 +1,7 @@
 // Every localised label of the start-up screens (agreement, loading scene,
-// main menu, the host's widgets, settings) shows its words whole in every
-// language the settings offer: shrunk or wrapped inside its box, never
-// broken between letters, cut off or spilling past it.
+// main menu, the host's widgets, settings) and every lesson's text shows its
+// words whole in every language the settings offer: shrunk or wrapped inside
+// its box, never broken between letters, cut off or spilling past it.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "app/localisation/Languages.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/startup/StartupViews.h"
+#include "scenes/tutorial/TutorialView.h"
 #include "support/ViewTestSupport.h"
 
 namespace viewtest {
@@ -28,15 +29,9 @@ class LabelsFitTest : public ViewTest, public ::testing::WithParamInterface<std:
   void SetUp() override { SetUpIn(GetParam()); }
 };
 
-TEST_P(LabelsFitTest, EveryLocalisedLabelOfTheStartUpScreensFitsItsBox) {
-  if (!hasFont()) GTEST_SKIP() << "no font back end: texts measure as empty";
-  startup::BuildAgreementView();
-  startup::BuildSplashView();
-  startup::BuildMainMenuView();
-  startup::BuildHostView();
-  settingscene::BuildSettingsView();
-  Step();
-
+// Each localised label of the scene, shown in the test's language, fits its
+// box; returns how many were looked at.
+int ExpectLocalisedLabelsFit() {
   int checked = 0;
   for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
     for (UiLocalize* localize : root->GetComponentsInChildren<UiLocalize>(true)) {
@@ -52,7 +47,25 @@ TEST_P(LabelsFitTest, EveryLocalisedLabelOfTheStartUpScreensFitsItsBox) {
           << localize->key << " at " << PathOf(label->gameObject()) << ": '" << label->text() << "' in "
           << label->rectTransform()->rect().width << " x " << label->rectTransform()->rect().height;
     }
-  EXPECT_GT(checked, 50);
+  return checked;
+}
+
+TEST_P(LabelsFitTest, EveryLocalisedLabelOfTheStartUpScreensFitsItsBox) {
+  if (!hasFont()) GTEST_SKIP() << "no font back end: texts measure as empty";
+  startup::BuildAgreementView();
+  startup::BuildSplashView();
+  startup::BuildMainMenuView();
+  startup::BuildHostView();
+  settingscene::BuildSettingsView();
+  Step();
+  EXPECT_GT(ExpectLocalisedLabelsFit(), 50);
+}
+
+TEST_P(LabelsFitTest, EveryLessonTextFitsItsMessageBox) {
+  if (!hasFont()) GTEST_SKIP() << "no font back end: texts measure as empty";
+  ASSERT_NE(tutorialscene::BuildTutorial(), nullptr);
+  Step();
+  EXPECT_GT(ExpectLocalisedLabelsFit(), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LabelsFitTest,
