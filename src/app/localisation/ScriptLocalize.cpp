@@ -1,5 +1,7 @@
 #include "app/localisation/ScriptLocalize.h"
 
+#include <algorithm>
+
 #include "app/localisation/Localization.h"
 #include "contracts/Contract.h"
 #include "contracts/Sound.h"
@@ -8,21 +10,29 @@
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Application.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
 #include "state/global/Global.h"
 
 namespace {
 
-// Characters as the game counts them (UTF-16 units).
-int Utf16Length(std::string_view s) {
-  int n = 0;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    n += len == 4 ? 2 : 1;
-    i += len;
+// Room between the icon and the words it goes with, and between the icon and
+// the end of its button.
+constexpr float kIconGap = 10.0f;
+
+// Where the label's words start, in its parent's units: the box's left edge
+// plus the indent of its widest laid-out line (where an empty text would
+// start when nothing is laid out).
+float WordsLeft(const engine::ui::Text& label) {
+  const engine::ui::RectTransform* rect = label.rectTransform();
+  const engine::Rect box = rect->rect();
+  const engine::ui::TextLayout layout = label.ComputeLayout();
+  float indent = box.width * static_cast<float>(static_cast<int>(label.alignment()) % 3) * 0.5f;
+  if (!layout.lines.empty() && layout.pixelsPerUnit > 0) {
+    indent = box.width;
+    for (const engine::ui::TextLine& line : layout.lines) indent = std::min(indent, line.x / layout.pixelsPerUnit);
   }
-  return n;
+  return rect->transform()->localPosition().x + box.xMin() + indent;
 }
 
 void SetLocalised(const engine::Ref<engine::ui::Text>& label, std::string_view key) {
@@ -62,7 +72,9 @@ void ScriptLocalize::OnLocalize() {
       flag->set_sprite(languageFlags[static_cast<size_t>(*index)]);
   }
 
-  SetLocalised(fblogin, "login");
+  // Its own words, not the game services' "signIn": in some languages the
+  // two read the same.
+  SetLocalised(fblogin, "loginWithFacebook");
   SetLocalised(fblogout, "logout");
   SetLocalised(fbLogoutDisable, "logout");
   SetLocalised(title, "settings");
@@ -76,31 +88,21 @@ void ScriptLocalize::OnLocalize() {
 }
 
 void ScriptLocalize::CorrectImagePositions() {
-  const std::string language = Localization::language();
-  float step = 6.0f;
-  if (language == "Chinese" || language == "Korean")
-    step = 2.0f;
-  else if (language == "Japanese")
-    step = -7.0f;
-
-  std::string text;
-  engine::Vector2 offset(0.0f, 0.0f);
-  if (fblogin && fblogin->gameObject()->activeSelf()) {
-    text = fblogin->text();
-  } else {
-    if (fblogout) text = fblogout->text();
-    Languages picked = languageSelected
-                           ? languageSelected()
-                           : LanguageFromSavedName(Global::oldLanguageSelected()).value_or(Languages::ENGLISH);
-    if (picked == Languages::PORTUGUESE) offset = engine::Vector2(1.0f, 0.0f);
+  // The icon sits just left of the shown label's words, as the label lays
+  // them out in the current language, never past its button's left end.
+  engine::ui::Text* shown = fblogin && fblogin->gameObject()->activeSelf() ? fblogin.get() : fblogout.get();
+  if (!shown) return;
+  const float wordsLeft = WordsLeft(*shown);
+  for (const auto* icon : {&fbImage, &fbImageDisable}) {
+    if (!*icon) continue;
+    engine::Transform* t = (*icon)->transform();
+    const auto* iconRect = engine::ui::RectTransform::Of(icon->get());
+    const float half = iconRect ? iconRect->rect().width / 2.0f : 0.0f;
+    float x = wordsLeft - kIconGap - half;
+    if (const auto* button = t->parent() ? engine::ui::RectTransform::Of(t->parent()->gameObject()) : nullptr)
+      x = std::max(x, button->rect().xMin() + kIconGap + half);
+    t->set_localPosition(engine::Vector3(x, initFbImagePos.y, 0.0f));
   }
-
-  float x = initFbImagePos.x - step * static_cast<float>(Utf16Length(text) - 6);
-  if (x < -76.4f) x = -76.4f;
-  x -= offset.x;
-  float y = initFbImagePos.y - offset.y;
-  for (const auto* icon : {&fbImage, &fbImageDisable})
-    if (*icon) (*icon)->transform()->set_localPosition(engine::Vector3(x, y, 0.0f));
 }
 
 void ScriptLocalize::LocalizeLanguages() {

@@ -1,5 +1,6 @@
 #include "app/splash/ServerDataHandler.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "app/agreement/AgreementChecker.h"
@@ -402,19 +403,20 @@ engine::Routine ServerDataHandler::ShowTips() {
   }
 }
 
-TermsLinePlacement TermsLinePlacementFor(std::string_view language) {
-  struct Row {
-    std::string_view language;
-    TermsLinePlacement placement;
-  };
-  static constexpr Row rows[] = {
-      {"Chinese", {26, 1}},     {"German", {-116, 0.9f}},  {"Spanish", {-87, 1}}, {"French", {-134, 0.85f}},
-      {"Indonesian", {-81, 1}}, {"Italian", {-110, 0.9f}}, {"Japanese", {0, 1}},  {"Korean", {-41, 1}},
-      {"Portuguese", {-81, 1}}, {"Russian", {-151, 0.8f}},
-  };
-  for (const Row& row : rows)
-    if (row.language == language) return row.placement;
-  return TermsLinePlacement{-34, 1};
+void FitTermsRow(engine::ui::RectTransform* line, engine::ui::RectTransform* terms, engine::ui::RectTransform* andText,
+                 engine::ui::RectTransform* privacy) {
+  if (!line || !terms || !andText || !privacy) return;
+  const float room = line->rect().width - 2.0f * kTermsRowMargin;
+  const float left = terms->anchoredPosition().x;
+  const float width = privacy->anchoredPosition().x + privacy->rect().width - left;
+  if (room <= 0.0f || width <= 0.0f) return;
+  const float scale = std::min(1.0f, room / width);
+  const float start = -width * scale / 2.0f;
+  for (engine::ui::RectTransform* piece : {terms, andText, privacy}) {
+    const engine::Vector2 at = piece->anchoredPosition();
+    piece->set_anchoredPosition(engine::Vector2(start + (at.x - left) * scale, at.y));
+    piece->transform()->set_localScale(engine::Vector3(scale, scale, 1.0f));
+  }
 }
 
 engine::Routine ServerDataHandler::SetTermsOfUseLayout() {
@@ -425,15 +427,8 @@ engine::Routine ServerDataHandler::SetTermsOfUseLayout() {
   const std::function<bool()> termsShown = [this] { return !_TermsOfuse || _TermsOfuse->activeSelf(); };
   co_yield engine::WaitUntil(termsShown);
   if (!_TermsOfuse) co_return;
-
-  if (!arabic) {
-    const TermsLinePlacement placement = TermsLinePlacementFor(language);
-    engine::Transform* t = _TermsOfuse->transform();
-    t->set_localPosition(engine::Vector3(placement.x, t->localPosition().y, 0.0f));
-    // The z scale stays: a flat z would leave the line's transform without an inverse for taps.
-    t->set_localScale(engine::Vector3(placement.scale, t->localScale().y, t->localScale().z));
-    co_yield engine::WaitForSecondsRealtime(0.1f);
-  }
+  // The links size themselves to their words in a layout pass first.
+  if (!arabic) co_yield engine::WaitForSecondsRealtime(0.1f);
 
   if (termsOfUseRect && andTextRect) {
     const engine::Vector2 terms = termsOfUseRect->anchoredPosition();
@@ -446,6 +441,12 @@ engine::Routine ServerDataHandler::SetTermsOfUseLayout() {
     privacyPolicyRect->set_anchoredPosition(
         engine::Vector2(andText.x + andTextRect->rect().width, privacyPolicyRect->anchoredPosition().y));
   }
+  // Every language's words make a row of their own length: it is centred in
+  // the strip and shrunk to the strip's width when longer, so the line stays
+  // where it was built.
+  if (!arabic && _TermsOfuse_English)
+    FitTermsRow(engine::ui::RectTransform::Of(_TermsOfuse_English.get()), termsOfUseRect.get(), andTextRect.get(),
+                privacyPolicyRect.get());
   co_yield engine::WaitForSecondsRealtime(0.05f);
   SizeFirstChild(termsOfUseRect);
   co_yield engine::WaitForSecondsRealtime(0.05f);

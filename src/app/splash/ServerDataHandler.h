@@ -184,15 +184,13 @@ class ServerDataHandler : public engine::Behaviour {
   static inline engine::Ref<ServerDataHandler> _instance;
 };
 
-// The terms line's place under the login choice: its local x and x scale.
-struct TermsLinePlacement {
-  float x = -34.0f;
-  float scale = 1.0f;
-  bool operator==(const TermsLinePlacement&) const = default;
-};
-// By saved language name; a language without a row of its own (Hindi, and
-// any other) takes the English row.
-TermsLinePlacement TermsLinePlacementFor(std::string_view language);
+// The terms line's link row (terms, "and", privacy, placed left to right from
+// the terms box's left edge, boxes anchored at the line's centre) centred in
+// `line` and, when wider than the line less a margin at each end, scaled down
+// about each box's left edge until it fits.
+inline constexpr float kTermsRowMargin = 12.0f;
+void FitTermsRow(engine::ui::RectTransform* line, engine::ui::RectTransform* terms, engine::ui::RectTransform* andText,
+                 engine::ui::RectTransform* privacy);
 
 // Registers the methods reached by name (the scheduled game load and exit
 // steps, the scene's buttons). Called once by the program's start-up and by tests.

@@ -167,6 +167,10 @@ class Builder {
   }
 
   static bool IsSpace(const Glyph& g) { return g.cp == " " || g.cp == "\t"; }
+  static bool IsHyphen(const Glyph& g) { return g.cp == "-" || g.cp == "\u2010"; }
+  static bool StaysWithWordBefore(const Glyph& g) {
+    return g.cp == "!" || g.cp == "?" || g.cp == ":" || g.cp == ";" || g.cp == "\u00bb";
+  }
 
   void WrapParagraph(const std::vector<Glyph>& p, bool wrap, float maxWidth, std::vector<std::vector<Glyph>>& lines) {
     if (!wrap || p.empty()) {
@@ -185,6 +189,19 @@ class Builder {
       while (wordEnd < p.size() && !IsSpace(p[wordEnd])) {
         ++wordEnd;
         if (wordEnd < p.size() && (BreaksAnywhere(p[wordEnd - 1].cp) || BreaksAnywhere(p[wordEnd].cp))) break;
+        // A compound may break after a hyphen inside it ("Mac-and-Cheese-" / "Teller").
+        if (wordEnd < p.size() && wordEnd - 1 > spaceEnd && IsHyphen(p[wordEnd - 1]) && !IsSpace(p[wordEnd]) &&
+            !IsHyphen(p[wordEnd]))
+          break;
+      }
+      // Punctuation set off by a space (French "!", "?", ":", ";", "»")
+      // stays on the line of the word before it.
+      while (wordEnd > spaceEnd && wordEnd < p.size()) {
+        size_t next = wordEnd;
+        while (next < p.size() && IsSpace(p[next])) ++next;
+        if (next == wordEnd || next >= p.size() || !StaysWithWordBefore(p[next])) break;
+        while (next < p.size() && !IsSpace(p[next])) ++next;
+        wordEnd = next;
       }
       const float spaceWidth = Width(p, i, spaceEnd);
       const float wordWidth = Width(p, spaceEnd, wordEnd);
@@ -306,7 +323,10 @@ Text::Text(const Text& o)
       alignment_(o.alignment_),
       horizontalOverflow_(o.horizontalOverflow_),
       verticalOverflow_(o.verticalOverflow_),
-      upperCase_(o.upperCase_) {}
+      upperCase_(o.upperCase_),
+      bestFit_(o.bestFit_),
+      bestFitMin_(o.bestFitMin_),
+      bestFitMax_(o.bestFitMax_) {}
 
 void Text::set_text(std::string t) {
   if (SetIfChanged(text_, std::move(t))) SetLayoutDirty();

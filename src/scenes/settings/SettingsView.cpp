@@ -120,8 +120,10 @@ void BuildSocial(SettingsView& v, Transform* panel) {
   v.facebookButton = fbFace->gameObject()->AddComponent<ui::Button>();
   v.facebookButton->set_targetGraphic(fbFace);
   v.fbImage = Picture("FacebookIcon", T(fbFace), "Icon_Facebook", {40, 40}, {-45.4f, 1})->gameObject();
-  v.fbLogInText = Label("FbLogIn", T(fbFace), {200, 60}, {25, 0}, Style(26, ui::TextAnchor::MiddleCenter, true));
-  v.fbLogOutText = Label("FbLogOut", T(fbFace), {200, 60}, {25, 0}, Style(26, ui::TextAnchor::MiddleCenter, true));
+  // The labels leave the button's left end to the icon, which the language
+  // panel sets just left of the words shown.
+  v.fbLogInText = Label("FbLogIn", T(fbFace), {280, 60}, {40, 0}, Style(26, ui::TextAnchor::MiddleCenter, true));
+  v.fbLogOutText = Label("FbLogOut", T(fbFace), {280, 60}, {40, 0}, Style(26, ui::TextAnchor::MiddleCenter, true));
   v.fbLogIn = v.fbLogInText->gameObject();
   v.fbLogOut = v.fbLogOutText->gameObject();
   v.fbLogOut->SetActive(false);

@@ -77,7 +77,7 @@ struct SettingsView {
 
   // Facebook: the button is the parent of both labels.
   engine::ui::Button* facebookButton = nullptr;  // SocialButtonClick(1)
-  engine::GameObject* fbLogIn = nullptr;         // label "login"
+  engine::GameObject* fbLogIn = nullptr;         // label "loginWithFacebook"
   engine::GameObject* fbLogOut = nullptr;        // label "logout", built hidden
   engine::ui::Text* fbLogInText = nullptr;
   engine::ui::Text* fbLogOutText = nullptr;

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -296,7 +301,7 @@ TEST(ShippedLocalizationTable, HasTheThirteenColumnsInOrderAndTranslatesTheScree
   for (Languages l : kAllLanguages) EXPECT_EQ(records[0][1 + static_cast<int>(l)], SavedName(l));
 
   // Texts of the start-up, menu, settings and in-level screens exist in every
-  // language; the language names and the rest may lean on the English column.
+  // language (every other key too: see below).
   const std::vector<std::string> translated = {"settings",
                                                "login",
                                                "logout",
@@ -330,6 +335,82 @@ TEST(ShippedLocalizationTable, HasTheThirteenColumnsInOrderAndTranslatesTheScree
     for (size_t c = 1; c < row.size(); ++c) EXPECT_FALSE(row[c].empty()) << records[0][c];
   }
   for (Languages l : kAllLanguages) EXPECT_TRUE(byKey.count(std::string(PickerLabelKey(l)))) << PickerLabelKey(l);
+}
+
+// What a table row lacks: an empty cell in a language the settings offer, or a
+// text whose placeholders (the pieces the code replaces, line breaks and
+// rich-text tags) differ from the English text's. One line per fault.
+std::multiset<std::string> Placeholders(const std::string& text) {
+  static const std::regex kPiece(
+      R"(\{\d+\}|%[-+ #0]*\d*(?:\.\d+)?[dsfiu@]|\[X\]|\[\]|\bXX\b|\$|#|\\n|\r?\n|</?(?:b|i|size|color)(?:=[^>]*)?>)",
+      std::regex::icase);
+  std::multiset<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kPiece); it != std::sregex_iterator(); ++it) {
+    std::string piece = it->str();
+    if (piece == "\r\n") piece = "\n";
+    // A tag's value (a colour, a size) may differ; the tag may not.
+    if (piece[0] == '<') {
+      for (char& c : piece) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (auto eq = piece.find('='); eq != std::string::npos) piece = piece.substr(0, eq) + "=>";
+    }
+    found.insert(piece);
+  }
+  return found;
+}
+
+std::vector<std::string> TableFaults(const std::vector<engine::CsvRecord>& records,
+                                     const std::vector<Languages>& languages) {
+  std::vector<std::string> faults;
+  if (records.empty()) return {"no header"};
+  const engine::CsvRecord& header = records[0];
+  for (size_t i = 1; i < records.size(); ++i) {
+    const engine::CsvRecord& row = records[i];
+    if (row.empty() || (row.size() == 1 && row[0].empty())) continue;
+    const std::string english = row.size() > 1 ? row[1] : std::string();
+    for (Languages l : languages) {
+      const std::string language(SavedName(l));
+      const auto column = static_cast<size_t>(std::find(header.begin(), header.end(), language) - header.begin());
+      const std::string cell = column < row.size() ? row[column] : std::string();
+      if (cell.empty())
+        faults.push_back(row[0] + ": no " + language + " text");
+      else if (Placeholders(cell) != Placeholders(english))
+        faults.push_back(row[0] + ": " + language + " placeholders differ from English");
+    }
+  }
+  return faults;
+}
+
+TEST(ShippedLocalizationTable, FaultsAreFoundInAFixtureTable) {
+  const std::vector<Languages> languages = {Languages::ENGLISH, Languages::CHINESE, Languages::GERMAN};
+  struct Case {
+    const char* row;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"fine,Hello,zh,Hallo", {}},
+      {"empty,Hello,zh,", {"empty: no German text"}},
+      {"short,Hello", {"short: no Chinese text", "short: no German text"}},
+      {"count,Get [] boosts,zh [],Hol dir Boosts", {"count: German placeholders differ from English"}},
+      {"size,Download size: XX,zh XX,Downloadgröße: XX", {}},
+      {"price,For $ coins and # gems?,zh $ #,Für # Münzen und $ Steine?", {}},  // the order is free
+      {"tag,<color=#ff0000>Hot</color>,<color=#f00>zh</color>,<color=red>Heiß</color>", {}},
+      {"lostTag,<b>Hot</b>,<b>zh</b>,Heiß", {"lostTag: German placeholders differ from English"}},
+      {"break,\"One\nTwo\",\"zh\nzh\",Eins Zwei", {"break: German placeholders differ from English"}},
+      {"escaped,One\\nTwo,zh\\nzh,Eins\\nZwei", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const auto records = engine::ParseCsv(std::string("KEY,English,Chinese,German\n") + c.row + "\n");
+    EXPECT_EQ(TableFaults(records, languages), c.faults);
+  }
+}
+
+TEST(ShippedLocalizationTable, EveryKeyHasATextInEveryOfferedLanguageWithTheEnglishPlaceholders) {
+  auto text = engine::Resources::LoadText("Localization");
+  ASSERT_TRUE(text);
+  const std::vector<std::string> faults =
+      TableFaults(engine::ParseCsv(*text), std::vector<Languages>(kAllLanguages.begin(), kAllLanguages.end()));
+  EXPECT_EQ(faults.size(), 0u);
+  for (size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
 }
 
 // --- Languages ---------------------------------------------------------------------

@@ -1,5 +1,5 @@
 // The settings' language panel and the language test widget: labels and flag
-// per language, the icon placement rule, the trimming of the open list, the
+// per language, the icon beside its label's words, the trimming of the open list, the
 // widget's unknown name, and the legal links waiting for the tap sound.
 
 #include <gtest/gtest.h>
@@ -16,11 +16,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 
@@ -87,7 +90,9 @@ TEST_F(LanguagePanelTest, OnLocalizeShowsTheSavedLanguageAndItsFlag) {
   panel->OnLocalize();
   EXPECT_EQ(Localization::language(), "German");
   EXPECT_EQ(panel->currentLanguage->text(), "Deutsch");
-  EXPECT_EQ(panel->fblogin->text(), "Anmelden");
+  // The Facebook button's own words: the game services' button says "Anmelden".
+  EXPECT_EQ(panel->fblogin->text(), "Mit Facebook anmelden");
+  EXPECT_NE(panel->fblogin->text(), Localization::Get("signIn"));
   EXPECT_EQ(panel->fblogout->text(), "Abmelden");
   EXPECT_EQ(panel->fbLogoutDisable->text(), "Abmelden");
   EXPECT_EQ(panel->title->text(), "Einstellungen");
@@ -126,36 +131,64 @@ TEST_F(LanguagePanelTest, OnLocalizeRemovesOnlyTheFourthEntryOfTheOpenList) {
   EXPECT_EQ(panel->dropDownActive->transform()->childCount(), 3);
 }
 
-TEST_F(LanguagePanelTest, IconSitsBesideItsLabelByTheCharacterCount) {
+// Every glyph half its pixel size wide, so a test knows where words end.
+class HalfWidthFont : public engine::FontRasterizer {
+ public:
+  engine::TextBitmap RenderLine(const std::string& utf8, int pixelSize, bool bold, bool italic) override {
+    engine::TextBitmap out;
+    out.mask = engine::Image(MeasureLine(utf8, pixelSize, bold, italic), LineHeight(pixelSize));
+    return out;
+  }
+  int MeasureLine(const std::string& utf8, int pixelSize, bool, bool) override {
+    return static_cast<int>(engine::ui::utf8::Split(utf8).size()) * (pixelSize / 2);
+  }
+  int LineHeight(int pixelSize) override { return pixelSize; }
+};
+
+TEST_F(LanguagePanelTest, IconSitsJustLeftOfTheShownLabelsWordsInsideItsButton) {
+  engine::Painter::SetFontRasterizer(std::make_shared<HalfWidthFont>());
   auto* panel = MakePanel();
+  // The settings' button: 400 wide, a 40-wide icon, the labels 280 wide at 40.
+  auto* face = engine::ui::RectTransform::Ensure(GameObject::Create("FacebookButton", root->transform()));
+  face->set_sizeDelta({400, 72});
+  for (auto* icon : {panel->fbImage.get(), panel->fbImageDisable.get()}) {
+    icon->transform()->SetParent(face->transform(), false);
+    engine::ui::RectTransform::Ensure(icon)->set_sizeDelta({40, 40});
+  }
+  for (Text* label : {panel->fblogin.get(), panel->fblogout.get()}) {
+    label->transform()->SetParent(face->transform(), false);
+    label->rectTransform()->set_sizeDelta({280, 60});
+    label->rectTransform()->set_anchoredPosition({40, 0});
+    label->set_fontSize(26);  // 13 a glyph
+    label->set_alignment(TextAnchor::MiddleCenter);
+  }
   struct Case {
-    const char* language;
     bool loggedIn;
     std::string text;
-    std::optional<Languages> picked;
-    float x;
-    float y;
+    TextAnchor alignment;
+    float labelX;
+    float iconX;
   } cases[] = {
-      {"English", false, std::string(20, 'a'), std::nullopt, -76.4f, 1.0f},  // held at the lower bound
-      {"English", false, "Logout", std::nullopt, -45.4f, 1.0f},
-      {"English", true, "Log", std::nullopt, -27.4f, 1.0f},        // 3 characters: 18 to the right
-      {"Japanese", true, "ログイン", std::nullopt, -59.4f, 1.0f},  // negative step per character
-      {"Korean", true, "로그인", std::nullopt, -39.4f, 1.0f},
-      {"Portuguese", false, "Sair", Languages::PORTUGUESE, -34.4f, 1.0f},   // logout offset of 1
-      {"Portuguese", true, "Entrar", Languages::PORTUGUESE, -45.4f, 1.0f},  // no offset logged in
+      {true, "Log in", TextAnchor::MiddleCenter, 40, 40 - 39 - 10 - 20},                       // 78 wide, centred
+      {false, "Abmelden", TextAnchor::MiddleCenter, 40, 40 - 52 - 10 - 20},                    // the logged-in label
+      {true, std::string(20, 'a'), TextAnchor::MiddleCenter, 40, 40 - 130 - 10 - 20},          // 260 of the 280
+      {true, "Se connecter avec Facebook", TextAnchor::MiddleCenter, 40, 40 - 110 - 10 - 20},  // two lines, 221 and 104
+      {true, "Log in", TextAnchor::MiddleLeft, -60, -200 + 10 + 20},                           // held inside the button
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.language) + " " + c.text);
-    Localization::set_language(c.language);
-    ScriptLocalize::languageSelected = c.picked ? std::function<Languages()>([p = *c.picked] { return p; }) : nullptr;
+    SCOPED_TRACE(c.text);
     panel->fblogin->gameObject()->SetActive(c.loggedIn);
-    (c.loggedIn ? panel->fblogin : panel->fblogout)->set_text(c.text);
+    Text* shown = c.loggedIn ? panel->fblogin.get() : panel->fblogout.get();
+    shown->set_text(c.text);
+    shown->set_alignment(c.alignment);
+    shown->rectTransform()->set_anchoredPosition({c.labelX, 0});
     panel->CorrectImagePositions();
     for (auto* icon : {panel->fbImage.get(), panel->fbImageDisable.get()}) {
-      EXPECT_NEAR(icon->transform()->localPosition().x, c.x, 1e-4);
-      EXPECT_NEAR(icon->transform()->localPosition().y, c.y, 1e-4);
+      EXPECT_NEAR(icon->transform()->localPosition().x, c.iconX, 1e-3);
+      EXPECT_NEAR(icon->transform()->localPosition().y, 1.0f, 1e-4);
     }
   }
+  engine::Painter::SetFontRasterizer(nullptr);
 }
 
 TEST_F(LanguagePanelTest, GreyDropDownOpensTheList) {

@@ -348,10 +348,14 @@ TEST_F(SettingsTest, TheSmallButtonsForwardOrCloseTheirPopup) {
 }
 
 TEST_F(SettingsTest, TheSocialLabelsFollowTheSignInStatesEveryFrame) {
+  // A button wide enough that the icon is placed by the words, not held at its end.
+  engine::ui::RectTransform::Of(fbLogInText->transform()->parent())->set_sizeDelta({400, 72});
   Open();
   Step();
   EXPECT_TRUE(fbLogInText->gameObject()->activeSelf());
   EXPECT_FALSE(fbLogOutText->gameObject()->activeSelf());
+  const float besideLogIn = fbIcon->transform()->localPosition().x;
+  fbLogOutText->rectTransform()->set_anchoredPosition({30, 0});
 
   facebook->loggedIn = true;
   googlePlay->signedIn = true;
@@ -360,9 +364,8 @@ TEST_F(SettingsTest, TheSocialLabelsFollowTheSignInStatesEveryFrame) {
   EXPECT_TRUE(fbLogOutText->gameObject()->activeSelf());
   EXPECT_FALSE(screen->gpsLogIn->activeSelf());
   EXPECT_TRUE(screen->gpsLogOut->activeSelf());
-  // The icon sits beside the label now shown ("Log out", one letter longer than "Log in").
-  const float besideLogOut = localize->initFbImagePos.x - 6.0f * (7 - 6);
-  EXPECT_FLOAT_EQ(fbIcon->transform()->localPosition().x, besideLogOut);
+  // The icon sits beside the label now shown, 30 further right.
+  EXPECT_FLOAT_EQ(fbIcon->transform()->localPosition().x, besideLogIn + 30);
 
   screen->set_enabled(false);
   facebook->loggedIn = false;

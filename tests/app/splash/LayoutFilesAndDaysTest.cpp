@@ -34,25 +34,41 @@ TEST_F(SplashTest, TermsLineInArabicIsOnlyPlacedAfterItsFirstLabel) {
   EXPECT_EQ(underline->sizeDelta(), engine::Vector2(110, 2));
 }
 
-TEST_F(SplashTest, TermsLinePerLanguage) {
+TEST_F(SplashTest, TermsLinksAreCentredInTheirLineAndShrunkToItWhenLonger) {
+  // The boxes make a row from 10 (terms) to 10 + 100 + 15 + 30 + 120: 265 wide.
   struct Case {
     const char* language;
-    float x, scale;
-  } cases[] = {{"German", -116, 0.9f}, {"Russian", -151, 0.8f}, {"Hindi", -34, 1}, {"English", -34, 1}};
+    float lineWidth;
+    float scale;
+  } cases[] = {
+      {"English", 600, 1},
+      {"German", 600, 1},
+      {"Russian", 200, (200 - 2 * kTermsRowMargin) / 265},
+      {"French", 265, (265 - 2 * kTermsRowMargin) / 265},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    EXPECT_EQ(TermsLinePlacementFor(c.language), (TermsLinePlacement{c.x, c.scale}));
-  }
+    Global::set_oldLanguageSelected(c.language);
+    OpenSplash();
+    engine::ui::RectTransform::Ensure(tree.termsEnglish)->set_sizeDelta({c.lineWidth, 76});
+    tree.terms->SetActive(true);
+    Step(8, kFrame);
+    EXPECT_TRUE(tree.termsEnglish->activeSelf());
+    EXPECT_FALSE(tree.termsArabic->activeSelf());
+    // The line stays where it was built, at its own size.
+    EXPECT_EQ(tree.terms->transform()->localPosition(), engine::Vector3(7, -300, 0));
+    EXPECT_EQ(tree.terms->transform()->localScale().x, 1.0f);
 
-  Global::set_oldLanguageSelected("French");
-  OpenSplash();
-  tree.terms->SetActive(true);
-  Step(8, kFrame);
-  EXPECT_TRUE(tree.termsEnglish->activeSelf());
-  EXPECT_FALSE(tree.termsArabic->activeSelf());
-  const engine::Vector3 position = tree.terms->transform()->localPosition();
-  EXPECT_EQ(position, engine::Vector3(-134, -300, 0));
-  EXPECT_FLOAT_EQ(tree.terms->transform()->localScale().x, 0.85f);
+    const float left = -265 * c.scale / 2;
+    EXPECT_FLOAT_EQ(tree.termsOfUseRect->anchoredPosition().x, left);
+    EXPECT_FLOAT_EQ(tree.andTextRect->anchoredPosition().x, left + 115 * c.scale);
+    EXPECT_FLOAT_EQ(tree.privacyPolicyRect->anchoredPosition().x, left + 145 * c.scale);
+    EXPECT_FLOAT_EQ(tree.privacyPolicyRect->anchoredPosition().x + 120 * c.scale, -left) << "centred";
+    EXPECT_LE(265 * c.scale, c.lineWidth - 2 * kTermsRowMargin + 0.01f);
+    for (engine::ui::RectTransform* box : {tree.termsOfUseRect, tree.andTextRect, tree.privacyPolicyRect})
+      EXPECT_FLOAT_EQ(box->transform()->localScale().x, c.scale) << box->gameObject()->name();
+    EXPECT_EQ(tree.andTextRect->anchoredPosition().y, 6) << "heights kept";
+  }
 }
 
 TEST_F(SplashTest, TipsDoNotRepeatWithinARound) {

@@ -119,6 +119,15 @@ TEST_F(TextLayoutTest, WrapsAtSpacesThenBetweenCharacters) {
   EXPECT_EQ(Lines(Lay("abcdefghijkl", 50, 100)), (std::vector<std::string>{"abcde", "fghij", "kl"}));
   EXPECT_EQ(Lines(Lay("ab\ncd", 100, 100)), (std::vector<std::string>{"ab", "cd"}));
   EXPECT_EQ(Lines(Lay("  lead", 100, 100)), (std::vector<std::string>{"  lead"}));
+  // Compounds break after their hyphens before between characters; a lone
+  // hyphen or a minus sign stays.
+  EXPECT_EQ(Lines(Lay("Mac-and-Cheese-Teller", 80, 100)), (std::vector<std::string>{"Mac-and-", "Cheese-", "Teller"}));
+  EXPECT_FALSE(Lay("Mac-and-Cheese-Teller", 80, 100).overflowed);
+  EXPECT_EQ(Lines(Lay("aaaa - bb -5", 50, 100)), (std::vector<std::string>{"aaaa", "- bb", "-5"}));
+  // Punctuation set off by a space wraps with the word before it.
+  EXPECT_EQ(Lines(Lay("Ton client est l\u00e0 !", 60, 100)),
+            (std::vector<std::string>{"Ton", "client", "est", "l\u00e0 !"}));
+  EXPECT_EQ(Lines(Lay("aaaa bbbbb ?", 100, 100)), (std::vector<std::string>{"aaaa", "bbbbb ?"}));
   // A zero-wide rect still makes progress: one character a line.
   EXPECT_EQ(Lines(Lay("ab", 0, 100)), (std::vector<std::string>{"a", "b"}));
 }
@@ -166,6 +175,14 @@ TEST_F(TextLayoutTest, BestFitShrinksUntilTheTextFitsWithoutBreakingAWord) {
   // At 15 the glyphs are 7 wide: "versuchen" takes 63 of the 80 and the two lines 30 of the 30.
   EXPECT_EQ(fit.fontSize, 15);
   EXPECT_EQ(Lines(fit), (std::vector<std::string>{"Erneut", "versuchen"}));
+
+  // A copy (a list row instantiated from a template label) fits the same way.
+  auto* copy = engine::Instantiate(t, canvas->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->resizeTextForBestFit());
+  TextLayout copied = copy->ComputeLayout();
+  EXPECT_FALSE(copied.overflowed);
+  EXPECT_EQ(copied.fontSize, 15);
 
   // A single word too long even at the smallest size stays at the smallest and says so.
   t->set_text("Fr\u00fchst\u00fccksstra\u00dfeFr\u00fchst\u00fccksstra\u00dfe");

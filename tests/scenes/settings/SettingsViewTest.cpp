@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -200,6 +201,66 @@ TEST_P(SettingsViewTest, TheLanguageListScrollsByDragAndWheelAndSettlesWhole) {
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsViewTest, ::testing::Values("English", "Arabic"),
                          [](const ::testing::TestParamInfo<std::string>& language) { return language.param; });
 
+// --- The sign-in buttons in every language ---------------------------------------------------------
+
+class SignInButtonsTest : public SettingsViewTest {
+ protected:
+  // Where the label's laid-out words are on the screen.
+  static engine::Rect WordsOnScreen(const engine::ui::Text* label) {
+    const engine::Rect box = ImageRect(label->rectTransform());
+    const engine::Rect local = label->rectTransform()->rect();
+    const engine::ui::TextLayout layout = label->ComputeLayout();
+    float left = layout.width, right = 0;
+    for (const engine::ui::TextLine& line : layout.lines) {
+      left = std::min(left, line.x);
+      right = std::max(right, line.x + line.width);
+    }
+    const float perPixel = box.width / local.width / layout.pixelsPerUnit;
+    return {box.x + left * perPixel, box.y, (right - left) * perPixel, box.height};
+  }
+};
+
+// Each button says what it signs in to, its words fit, and its icon sits
+// beside them on the button, not over them.
+TEST_P(SignInButtonsTest, SayDifferentThingsAndTheirIconsClearTheirWords) {
+  if (!hasFont()) GTEST_SKIP() << "no font back end: words measure as empty";
+  screen->set_enabled(true);
+  Shoot("settings_sign_in");
+  const auto* gpsLabel = view.gpsLogIn->GetComponent<engine::ui::Text>();
+  ASSERT_TRUE(view.fbLogIn->activeInHierarchy());
+  ASSERT_TRUE(view.gpsLogIn->activeInHierarchy());
+  EXPECT_NE(view.fbLogInText->text(), gpsLabel->text());
+
+  struct Button {
+    const char* name;
+    const engine::ui::Text* label;
+    const engine::ui::RectTransform* icon;
+    const engine::ui::RectTransform* face;
+  } buttons[] = {
+      {"facebook", view.fbLogInText, engine::ui::RectTransform::Of(view.fbImage),
+       view.facebookButton->GetComponent<engine::ui::RectTransform>()},
+      {"game services", gpsLabel,
+       engine::ui::RectTransform::Of(view.googlePlayButton->transform()->Find("GooglePlayIcon")->gameObject()),
+       view.googlePlayButton->GetComponent<engine::ui::RectTransform>()},
+  };
+  for (const Button& b : buttons) {
+    SCOPED_TRACE(std::string(b.name) + " '" + b.label->text() + "'");
+    ASSERT_NE(b.icon, nullptr);
+    EXPECT_FALSE(b.label->ComputeLayout().overflowed) << "the words run out of their box";
+    const engine::Rect words = WordsOnScreen(b.label), icon = ImageRect(b.icon), face = ImageRect(b.face);
+    EXPECT_GT(words.width, 0.0f);
+    EXPECT_LE(icon.xMax(), words.xMin() + 0.5f) << "the icon overlaps the words";
+    EXPECT_GE(icon.xMin(), face.xMin() - 0.5f) << "the icon leaves its button";
+    EXPECT_GE(words.xMin(), face.xMin() - 0.5f);
+    EXPECT_LE(words.xMax(), face.xMax() + 0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SignInButtonsTest,
+                         ::testing::Values("English", "Chinese", "German", "Spanish", "French", "Indonesian", "Italian",
+                                           "Japanese", "Korean", "Portuguese", "Russian", "Arabic", "Hindi"),
+                         [](const ::testing::TestParamInfo<std::string>& language) { return language.param; });
+
 // --- The texts -----------------------------------------------------------------------------------
 
 class SettingsTextsTest : public viewtest::ViewTest {};
@@ -218,7 +279,7 @@ TEST_F(SettingsTextsTest, EveryTextTheScreenShowsIsInTheTableInAllThirteenLangua
   std::set<std::string> keys;
   for (const std::string& key : LocalisedKeys()) keys.insert(key);
   // Texts the screen writes from code.
-  for (const char* key : {"login", "logout", "freeGems1"}) keys.insert(key);
+  for (const char* key : {"loginWithFacebook", "logout", "freeGems1"}) keys.insert(key);
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);
     const engine::CsvRecord* row = nullptr;
