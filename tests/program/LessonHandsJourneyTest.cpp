@@ -247,16 +247,6 @@ Rect Window() {
   return {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
 }
 
-// The level map's row is laid out for the 1280-wide design: on a phone held
-// upright its first places lie left of the screen, so the map's lessons name
-// a button the player cannot reach and the journey stops there. That is the
-// map's layout, not the lesson's; the walk notes it and goes as far as it comes.
-bool KnownOffScreen(Step step) {
-  return engine::Screen::width() < engine::Screen::height() &&
-         (step == Step::LevelSelectionTapLevel1 || step == Step::LevelSelectionTapLevel1Again ||
-          step == Step::LevelSelectionTapLevel2);
-}
-
 // What the walk found wrong, a line per step and fault, the first time it showed.
 class LessonWalk {
  public:
@@ -311,11 +301,6 @@ class LessonWalk {
       if (!at || (named->hint == Hint::Drag && !target)) return;  // not on the screen yet
       seen_[name] = true;
       const Rect atRect = OnScreen(at);
-      if (KnownOffScreen(step) && !atRect.Overlaps(Window())) {
-        offScreen_.insert(name + " at " + std::to_string(engine::Screen::width()) + "x" +
-                          std::to_string(engine::Screen::height()) + " " + Str(atRect));
-        return;
-      }
       keepFree.push_back(atRect);
       if (named->hint == Hint::Tap) {
         if (!hand)
@@ -368,7 +353,6 @@ class LessonWalk {
       if (!checked) all.push_back(step + ": what it names never showed while it did");
     return all;
   }
-  std::set<std::string> OffScreen() const { return offScreen_; }
   std::vector<std::string> Seen() const { return {shownSteps_.begin(), shownSteps_.end()}; }
 
  private:
@@ -381,7 +365,6 @@ class LessonWalk {
   Step last_ = Step::defaultID;
   int shownFor_ = 0;
   std::set<std::string> shownSteps_;
-  std::set<std::string> offScreen_;
   std::map<std::string, size_t> shot_;  // a step's picture number
   std::map<std::string, int> settled_;
   std::map<std::string, bool> seen_;  // the steps named above: whether their target showed with them
@@ -410,16 +393,12 @@ TEST_P(LessonHandsJourney, EveryStepPointsAtWhatItNamesAndNothingCoversIt) {
     return true;
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
-  const std::set<std::string> offScreen = walk.OffScreen();
-  if (!offScreen.empty())
-    std::cout << "lesson targets off the screen (the map's layout): " << ::testing::PrintToString(offScreen) << "\n";
-  std::vector<Step> expected{Step::firstCustomerCameMsg, Step::tapOnPastaMsg, Step::firstEarningMsg,
-                             Step::LevelResultHandOnBoarding, Step::LevelSelectionTapLevel1};
-  if (offScreen.empty()) {
-    EXPECT_TRUE(outcome.won()) << outcome.failure;
-    expected.insert(expected.end(), {Step::LevelSelectionTapLevel2, Step::achievementClaimBtn, Step::canAddCheese,
-                                     Step::makeGarlicBreadMsg, Step::canAddOlives});
-  }
+  EXPECT_TRUE(outcome.won()) << outcome.failure;
+  const std::vector<Step> expected{Step::firstCustomerCameMsg,    Step::tapOnPastaMsg,
+                                   Step::firstEarningMsg,         Step::LevelResultHandOnBoarding,
+                                   Step::LevelSelectionTapLevel1, Step::LevelSelectionTapLevel2,
+                                   Step::achievementClaimBtn,     Step::canAddCheese,
+                                   Step::makeGarlicBreadMsg,      Step::canAddOlives};
   const std::vector<std::string> seen = walk.Seen();
   for (Step step : expected)
     EXPECT_NE(std::find(seen.begin(), seen.end(), InGameBoarding::ToString(step)), seen.end())
