@@ -40,14 +40,8 @@ class AppScreensFlowTest : public StartupFlowTest {
   CitySelectionState* ToTheMap() {
     Global::set_isWelcomingOnBoardingDone(true);
     UseFonts();
-    if (!LaunchToLoginChoice()) return nullptr;
-    TapOn("GuestButton");
-    if (!RunUntilScene(startup::kMainMenuSceneName, 5)) return nullptr;
-    MenuSystem* host = MenuSystem::instance();
+    MenuSystem* host = OpenMainMenuAsGuest();
     if (!host) return nullptr;
-    if (!RunUntil([&] { return host->currentStateID == StateID::MainMenuState && !MenuSystem::isBackDisabled; }, 5,
-                  "the main menu, curtain open"))
-      return nullptr;
     TapOn("PlayButton");
     if (!RunUntil([&] { return host->currentStateID == StateID::CitySelectionState; }, 2, "the city map"))
       return nullptr;

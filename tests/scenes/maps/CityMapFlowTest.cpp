@@ -110,13 +110,8 @@ TEST_P(CityMapBackKeyFlowTest, EscapeClosesThePartyBusPopupThenTwiceQuits) {
   const bool newPlayer = GetParam();
   PlayerExperience::set_PL(newPlayer ? 1 : 4);
   Global::set_isWelcomingOnBoardingDone(!newPlayer);
-  ASSERT_TRUE(LaunchToLoginChoice());
-  TapOn("GuestButton");
-  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
-  MenuSystem* host = MenuSystem::instance();
+  MenuSystem* host = OpenMainMenuAsGuest();
   ASSERT_NE(host, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::MainMenuState && !MenuSystem::isBackDisabled; }, 5,
-                       "the main menu, curtain open"));
   TapOn("PlayButton");
   ASSERT_TRUE(
       RunUntil([&] { return host->currentStateID == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 5,
@@ -172,13 +167,8 @@ TEST_F(CityMapFlowTest, TheEarlyUnlockOfTheRunningMapIsReachedThroughItsContract
   Global::set_earlyUnlockOffer(true);
   Global::set_isWelcomingOnBoardingDone(true);
   UseFonts();
-  ASSERT_TRUE(LaunchToLoginChoice());
-  TapOn("GuestButton");
-  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
-  MenuSystem* host = MenuSystem::instance();
+  MenuSystem* host = OpenMainMenuAsGuest();
   ASSERT_NE(host, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::MainMenuState && !MenuSystem::isBackDisabled; }, 5,
-                       "the main menu, curtain open"));
   TapOn("PlayButton");
   ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::CitySelectionState; }, 2, "the city map"));
   CitySelectionState* map = CitySelectionState::instance();

@@ -113,12 +113,8 @@ TEST_F(KitchenUpgradeSceneTest, TheStatScreensKitchenButtonOpensItInTheStreetsSc
   // The street's own scene holds its kitchen screen, as the game's did.
   pastastreet::RegisterPastaStreetScene();
   ReturningPlayer();
-  ASSERT_TRUE(LaunchToLoginChoice());
-  TapOn("GuestButton");
-  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
-  MenuSystem* host = MenuSystem::instance();
-  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::MainMenuState && !MenuSystem::isBackDisabled; }, 5,
-                       "the main menu, curtain open"));
+  MenuSystem* host = OpenMainMenuAsGuest();
+  ASSERT_NE(host, nullptr);
   TapOn("PlayButton");
   ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::CitySelectionState; }, 2, "the city map"));
   Step(2, kFrame);

@@ -65,6 +65,13 @@ class MapSceneTest : public StartupFlowTest {
     Global::SaveCityDetails();
   }
 
+  // The level map is up and its curtain gone.
+  static bool OnLevelMap() {
+    MenuSystem* host = MenuSystem::instance();
+    return host && host->currentStateID == StateID::LevelSelectionState && !MenuSystem::isBackDisabled &&
+           !Shown(host->cloudObject.get());
+  }
+
   // Through the start-up scenes to the main menu, then into the scene again
   // on the pasta street's level map, the curtain open.
   LevelSelection* OpenPastaStreetLevelMap() {
@@ -77,12 +84,7 @@ class MapSceneTest : public StartupFlowTest {
     Global::loadLevelSelectionScreen = true;
     engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
     Step(1, kFrame);
-    auto onMap = [] {
-      MenuSystem* host = MenuSystem::instance();
-      return host && host->currentStateID == StateID::LevelSelectionState && !MenuSystem::isBackDisabled &&
-             !Shown(host->cloudObject.get());
-    };
-    if (!RunUntil(onMap, 5, "the level map, the curtain gone")) return nullptr;
+    if (!RunUntil(OnLevelMap, 5, "the level map, the curtain gone")) return nullptr;
     Step(2, kFrame);
     return LevelSelection::instance();
   }

@@ -238,13 +238,8 @@ TEST_F(ScreenLayoutFlowTest, EveryScreenFitsTheWindowAtPhoneAndDesktopSizes) {
   Global::set_isUpgradeScreenOnBoardingDone(true);
   CitySelectionState::set_LastPlayedCityID(0);
   UseFonts();
-  ASSERT_TRUE(LaunchToLoginChoice());
-  TapOn("GuestButton");
-  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
-  MenuSystem* host = MenuSystem::instance();
+  MenuSystem* host = OpenMainMenuAsGuest();
   ASSERT_NE(host, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::MainMenuState && !MenuSystem::isBackDisabled; }, 5,
-                       "the main menu, curtain open"));
   LookAtEverySize("main_menu");
 
   TapOn("PlayButton");
@@ -272,12 +267,7 @@ TEST_F(ScreenLayoutFlowTest, EveryScreenFitsTheWindowAtPhoneAndDesktopSizes) {
   LookAtEverySize("stat_screen");
 
   TapOn("StatPlayButton");
-  auto onLevelMap = [] {
-    MenuSystem* now = MenuSystem::instance();
-    return now && now->currentStateID == StateID::LevelSelectionState && !MenuSystem::isBackDisabled &&
-           !Shown(now->cloudObject.get());
-  };
-  ASSERT_TRUE(RunUntil(onLevelMap, 8, "the level map after the curtain"));
+  ASSERT_TRUE(RunUntil(OnLevelMap, 8, "the level map after the curtain"));
   Step(2, kFrame);
   LevelSelection* levelMap = LevelSelection::instance();
   ASSERT_NE(levelMap, nullptr);
@@ -290,7 +280,7 @@ TEST_F(ScreenLayoutFlowTest, EveryScreenFitsTheWindowAtPhoneAndDesktopSizes) {
   Step(10, kFrame);
   LookAtEverySize("achievements");
   PressBack();
-  ASSERT_TRUE(RunUntil(onLevelMap, 3, "the level map again"));
+  ASSERT_TRUE(RunUntil(OnLevelMap, 3, "the level map again"));
 
   TapOn("Level_1");
   ASSERT_TRUE(RunUntilScene(pastastreet::kSceneName, 8));

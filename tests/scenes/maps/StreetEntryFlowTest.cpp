@@ -43,13 +43,8 @@ TEST_F(StreetEntryFlowTest, FromTheMainMenuThroughTheMapsIntoThePastaStreetsFirs
   PlayerExperience::set_PL(4);
   Global::set_isWelcomingOnBoardingDone(true);
   UseFonts();
-  ASSERT_TRUE(LaunchToLoginChoice());
-  TapOn("GuestButton");
-  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
-  MenuSystem* host = MenuSystem::instance();
+  MenuSystem* host = OpenMainMenuAsGuest();
   ASSERT_NE(host, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::MainMenuState && !MenuSystem::isBackDisabled; }, 5,
-                       "the main menu, curtain open"));
   Shoot("street_entry_1_main_menu");
 
   TapOn("PlayButton");
@@ -64,12 +59,7 @@ TEST_F(StreetEntryFlowTest, FromTheMainMenuThroughTheMapsIntoThePastaStreetsFirs
   Shoot("street_entry_3_stat_screen");
 
   TapOn("StatPlayButton");
-  auto onLevelMap = [] {
-    MenuSystem* now = MenuSystem::instance();
-    return now && now->currentStateID == StateID::LevelSelectionState && !MenuSystem::isBackDisabled &&
-           !Shown(now->cloudObject.get());
-  };
-  ASSERT_TRUE(RunUntil(onLevelMap, 8, "the level map after the curtain"));
+  ASSERT_TRUE(RunUntil(OnLevelMap, 8, "the level map after the curtain"));
   ASSERT_EQ(Global::cityID, 0);
   Step(2, kFrame);
   Shoot("street_entry_4_level_map");

@@ -174,6 +174,18 @@ class StartupFlowTest : public testing_support::HttpEngineTest {
     return RunUntil(LoginChoiceShown, 10, "the login choice");
   }
 
+  // Through the start-up scenes as a guest to the main menu, its curtain
+  // open: the menu's host, or null when the menu was not reached.
+  MenuSystem* OpenMainMenuAsGuest() {
+    if (!LaunchToLoginChoice() || !engine::ui::UiDriver::Tap("GuestButton")) return nullptr;
+    Step(1, kFrame);
+    if (!RunUntilScene(startup::kMainMenuSceneName, 5)) return nullptr;
+    MenuSystem* host = MenuSystem::instance();
+    if (!host) return nullptr;
+    auto open = [&] { return host->currentStateID == StateID::MainMenuState && !MenuSystem::isBackDisabled; };
+    return RunUntil(open, 5, "the main menu, curtain open") ? host : nullptr;
+  }
+
   // A tap through the event system on the centre of the named object.
   void TapOn(const std::string& objectName) {
     ASSERT_TRUE(engine::ui::UiDriver::Tap(objectName)) << objectName;
