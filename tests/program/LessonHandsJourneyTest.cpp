@@ -4,7 +4,10 @@
 // from its source to its target), a step that only waits shows no hand, and
 // neither the guide nor the message box covers what the step names or a
 // button the step needs. What the step names is found here by the scene's
-// own names, as a player finds it on the screen.
+// own names, as a player finds it on the screen. The walk runs in English and
+// in German, the player's language chosen as the settings choose it: where
+// the hand and the boxes lie does not depend on the language, the message
+// box's words do, and they show whole inside their box.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
 #include "autoplay/Journey.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
@@ -33,7 +38,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "program/ProgramInProcess.h"
+#include "state/global/Global.h"
 
 namespace {
 
@@ -250,6 +257,9 @@ Rect Window() {
 // What the walk found wrong, a line per step and fault, the first time it showed.
 class LessonWalk {
  public:
+  // `shotSuffix` ends the picture names ("-de" for German; none for English).
+  explicit LessonWalk(std::string shotSuffix = {}) : shotSuffix_(std::move(shotSuffix)) {}
+
   void Look() {
     frameFaults_.clear();
     LookNow();
@@ -332,10 +342,26 @@ class LessonWalk {
         const size_t n = shot_[name];
         engine::Screenshot::Capture(std::string(folder) + "/" + std::to_string(engine::Screen::width()) + "x" +
                                     std::to_string(engine::Screen::height()) + "-" + (n < 10 ? "0" : "") +
-                                    std::to_string(n) + "-" + name + ".png");
+                                    std::to_string(n) + "-" + name + shotSuffix_ + ".png");
       }
     }
     GameObject* box = Child(message, "Message Box");
+    // The message box's words, laid over it, speak the player's language
+    // and show whole.
+    if (GameObject* words = Child(message, "Text"); Shown(box) && Shown(words)) {
+      ++wordsLooked_;
+      auto* label = words->GetComponent<engine::ui::Text>();
+      auto* localize = words->GetComponent<UiLocalize>();
+      if (!label || label->text().empty())
+        Fault(name, "words", "the message box shows no words");
+      else if (localize && !localize->key.empty() && !localize->formatNLocalize &&
+               label->text() != Localization::Get(localize->key))
+        Fault(name, "words",
+              "the message box shows '" + label->text() + "', not the " + Localization::language() + " text '" +
+                  Localization::Get(localize->key) + "' of " + localize->key);
+      else if (label->ComputeLayout().overflowed)
+        Fault(name, "fit", "the message box's '" + label->text() + "' does not fit " + Str(OnScreen(words)));
+    }
     GameObject* girl = GameObject::Find("Girl");
     for (const auto& [who, go] : {std::pair{"the message box", box}, std::pair{"the guide", girl}}) {
       if (!Shown(go)) continue;
@@ -354,6 +380,8 @@ class LessonWalk {
     return all;
   }
   std::vector<std::string> Seen() const { return {shownSteps_.begin(), shownSteps_.end()}; }
+  // How often the message box's words were looked at.
+  int WordsLooked() const { return wordsLooked_; }
 
  private:
   void Fault(const std::string& step, const std::string& kind, const std::string& what) {
@@ -370,18 +398,38 @@ class LessonWalk {
   std::map<std::string, bool> seen_;  // the steps named above: whether their target showed with them
   std::set<std::string> reported_;
   std::vector<std::string> faults_;
+  std::string shotSuffix_;
+  int wordsLooked_ = 0;
 };
 
-class LessonHandsJourney : public programtest::ProgramInProcessTest,
-                           public ::testing::WithParamInterface<std::pair<int, int>> {
+struct WalkSetting {
+  int width;
+  int height;
+  const char* language;    // as the settings save it
+  const char* shotSuffix;  // ends the picture names
+};
+void PrintTo(const WalkSetting& s, std::ostream* out) { *out << s.width << "x" << s.height << " " << s.language; }
+
+class LessonHandsJourney : public programtest::ProgramInProcessTest, public ::testing::WithParamInterface<WalkSetting> {
  protected:
   LessonHandsJourney() : ProgramInProcessTest("lesson-hands-journey", "LessonHandsPassword#1") {}
 };
 
 TEST_P(LessonHandsJourney, EveryStepPointsAtWhatItNamesAndNothingCoversIt) {
-  const auto [width, height] = GetParam();
-  engine::Screen::SetSize(width, height);
-  LessonWalk walk;
+  const WalkSetting setting = GetParam();
+  engine::Screen::SetSize(setting.width, setting.height);
+  // The player's choice, as the settings' language list makes it; the next
+  // test's program starts in English again.
+  auto choose = [](const std::string& language) {
+    Global::set_oldLanguageSelected(language);
+    Localization::set_language(language);
+  };
+  choose(setting.language);
+  struct BackToEnglish {
+    std::function<void(const std::string&)> choose;
+    ~BackToEnglish() { choose("English"); }
+  } backToEnglish{choose};
+  LessonWalk walk(setting.shotSuffix);
   autoplay::JourneyOptions journey;
   journey.levels = 5;
   journey.frame = [this, &walk](float& stepped) {
@@ -394,6 +442,8 @@ TEST_P(LessonHandsJourney, EveryStepPointsAtWhatItNamesAndNothingCoversIt) {
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
   EXPECT_TRUE(outcome.won()) << outcome.failure;
+  EXPECT_EQ(Localization::language(), setting.language);
+  EXPECT_GT(walk.WordsLooked(), 0) << "the message box's words were never looked at";
   const std::vector<Step> expected{Step::firstCustomerCameMsg,    Step::tapOnPastaMsg,
                                    Step::firstEarningMsg,         Step::LevelResultHandOnBoarding,
                                    Step::LevelSelectionTapLevel1, Step::LevelSelectionTapLevel2,
@@ -408,8 +458,13 @@ TEST_P(LessonHandsJourney, EveryStepPointsAtWhatItNamesAndNothingCoversIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LessonHandsJourney,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{600, 800}), [](const auto& p) {
-                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                         ::testing::Values(WalkSetting{1280, 720, "English", ""}, WalkSetting{600, 800, "English", ""},
+                                           WalkSetting{1280, 720, "German", "-de"},
+                                           WalkSetting{600, 800, "German", "-de"}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height) +
+                                  (std::string(p.param.language) == "English" ? ""
+                                                                              : std::string("_") + p.param.language);
                          });
 
 }  // namespace
