@@ -10,10 +10,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
 #include "core/crypto/CipherSettings.h"
 #include "engine/audio/AudioBackend.h"
@@ -24,6 +27,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "gameplay/level/session/GameManager.h"
 #include "program/Backends.h"
@@ -119,6 +123,8 @@ class MissionLessonJourney : public programtest::ProgramInProcessTest {
     Global::set_isMissionOnBoardingDone(false);
     Global::set_showOnBoardingForMissions(true);
     Global::set_totalNoOfCustomersServed(5);
+    // The pasta street's mission of free coins from the store is done.
+    Global::set_isEarnedFromStoreFreeSection(true);
     contracts::Get<contracts::Achievements>().CheckAchievements(contracts::CustomAchievementsIDs::serveACustomers);
   }
 
@@ -170,10 +176,54 @@ class MissionLessonJourney : public programtest::ProgramInProcessTest {
     Frames(2);
   }
 
-  // The missions tab ends the lesson for good; the screen then closes at
-  // its cross and the map starts level 3 at the first tap on it.
+  // The missions tab the lesson opened lists the pasta street's missions:
+  // each shown row carries its mission's title and description, nothing
+  // covers the rows, and the mission done is there to claim.
+  void TheTabShowsThePastaStreetsMissions() {
+    const std::vector<contracts::MissionEntry> list = contracts::Get<contracts::Missions>().missionList(0);
+    ASSERT_FALSE(list.empty()) << "the pasta street has missions";
+    GameObject* cover = GameObject::Find("MissionHideObject");
+    EXPECT_FALSE(cover && cover->activeInHierarchy()) << "the missions tab is covered";
+    GameObject* grid = GameObject::Find("MissionGrid");
+    ASSERT_TRUE(grid && grid->activeInHierarchy()) << "the missions page is not showing";
+    auto text = [](GameObject* row, const char* part) {
+      engine::Transform* t = row->transform()->Find(std::string("Row/") + part);
+      auto* label = t ? t->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
+      return label ? label->text() : std::string();
+    };
+    int shown = 0;
+    bool claimable = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+      GameObject* row = GameObject::Find("MissionGrid/Mission_" + std::to_string(i + 1));
+      if (!row || !row->activeInHierarchy()) continue;
+      ++shown;
+      // The mission's own texts, in the player's language where the table has them.
+      const std::string n = std::to_string(i + 1);
+      auto local = [](const std::string& key, const std::string& own) {
+        return Localization::Exists(key) ? Localization::Get(key) : own;
+      };
+      EXPECT_EQ(text(row, "Title"), local("city1mission" + n, list[i].title)) << "mission " << n;
+      EXPECT_EQ(text(row, "Description"), local("city1missionDesc" + n, list[i].description)) << "mission " << n;
+      EXPECT_FALSE(text(row, "Description").empty()) << "mission " << n;
+      if (GameObject* claim = GameObject::Find("MissionGrid/Mission_" + std::to_string(i + 1) + "/Row/ClaimButton"))
+        claimable = claimable || (list[i].isUnlocked && !list[i].isClaimed && claim->activeInHierarchy());
+    }
+    ASSERT_GT(shown, 0) << "no mission row shows";
+    EXPECT_TRUE(claimable) << "the mission done has no claim button";
+    GameObject* first = GameObject::Find("MissionGrid/Mission_1");
+    ASSERT_TRUE(first && first->activeInHierarchy());
+    // The map's opening curtain may still be drawing back over it.
+    EXPECT_TRUE(RunUntil([first] { return TapReaches(CentreOf(first), first); }, 5))
+        << "the first mission row is covered";
+  }
+
+  // The missions tab ends the lesson for good and shows the street's
+  // missions; the screen then closes at its cross and the map starts level 3
+  // at the first tap on it.
   void MissionsTabEndsTheLessonAndTheMapTakesTheNextTap() {
     TapWhereTheHandPoints(Step::missionTapHereMsg2, GameObject::Find("Tab_Missions"));
+    if (HasFatalFailure()) return;
+    TheTabShowsThePastaStreetsMissions();
     if (HasFatalFailure()) return;
     EXPECT_NE(Tutorial().currentBoardingID(), Step::missionTapHereMsg2);
     EXPECT_FALSE(Tutorial().IsStepObjectShown(Step::missionTapHereMsg2));

@@ -55,6 +55,7 @@ void RightAlignForArabic(engine::ui::Text* label) {
 }
 
 bool IsMainMenuScene() { return engine::SceneManager::GetActiveScene().name() == "MainMenu"; }
+bool InMainMenuScenes() { return engine::SceneManager::GetActiveScene().name().find("MainMenu") != std::string::npos; }
 bool TutorialPlaying() { return contracts::Get<contracts::Tutorial>().onBoardingPlaying(); }
 contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 
@@ -169,7 +170,7 @@ void AchievementsState::OnEnter() {
   backStateID = backID;
   CitySelectionState* map = CitySelectionState::instance();
   if (map) map->SetCurrentCityMapScreen(false, false);
-  SetShown(missionHideObject.get(), IsMainMenuScene());
+  SetShown(missionHideObject.get(), IsMainMenuScene() && !OpenedOnAStreet());
   if (!QuestsOn()) SetShown(engine::ParentOf(At(enableButtons, 0)), false);
   switch (backStateID) {
     case StateID::LevelResultState:
@@ -297,7 +298,7 @@ void AchievementsState::UpdateUI() {
   achievementClaimIndicator = 0;
   missionClaimIndicator = 0;
   contracts::Get<contracts::Missions>().CheckMissions();
-  if (engine::SceneManager::GetActiveScene().name().find("MainMenu") == std::string::npos && !missionUI.empty())
+  if ((!InMainMenuScenes() || OpenedOnAStreet()) && !missionUI.empty())
     SetMissionsUI(missionUI[0].missionUIItems, Global::cityID);
   if (CustomAchievementsManager* catalogue = Catalogue()) {
     for (int i = 0; i < catalogue->noOfAchievements; ++i) {
@@ -424,6 +425,13 @@ void AchievementsState::LayOut(GameObject* grid) {
     const engine::Vector2 size = rect->sizeDelta();
     rect->set_sizeDelta({size.x, kRowHeight * static_cast<float>(shown)});
   }
+}
+
+// The main menu's scene holds both the city map and a street's level map:
+// opened from the level map, the screen is on that street and lists its
+// missions as a street's scene does; from the city map there is no street.
+bool AchievementsState::OpenedOnAStreet() const {
+  return backStateID == StateID::LevelSelectionState && Global::cityID >= 0 && Global::cityID <= 20;
 }
 
 void AchievementsState::SetMissionScollPosition(int cityID) {

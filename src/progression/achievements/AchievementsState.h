@@ -134,6 +134,7 @@ class AchievementsState : public MenuState {
   void ShowTimeLeft(const std::string& text);
   void PayPeriodEnd(int coins, int gems);
   void LayOut(engine::GameObject* grid);
+  bool OpenedOnAStreet() const;
   bool Refused();
   static inline engine::Ref<AchievementsState> _instance;
   engine::Coroutine clock_;

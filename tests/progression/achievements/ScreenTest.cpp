@@ -7,6 +7,7 @@
 
 #include "AchievementsTestSupport.h"
 #include "app/menusystem/MenuSystem.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Selectable.h"
 #include "scenes/achievements/AchievementsView.h"
@@ -142,6 +143,36 @@ TEST_F(ScreenTest, TheMissionsTabListsTheStreetsMissionsFromTheMissionSystem) {
   screen->OnClickClaimMission(3);
   EXPECT_EQ(recorder->claimedMissions, std::vector<int>{3});
   EXPECT_FALSE(Shown(screen->claimIndicators[1]));
+}
+
+// The main menu's scene holds the city map and the level maps: opened from a
+// street's level map the tab lists that street's missions as a street's scene
+// does; opened from the city map, with no street, the tab stays covered.
+TEST_F(ScreenTest, InTheMainMenuSceneTheMissionsTabListsTheStreetOnlyFromItsLevelMap) {
+  engine::SceneManager::RegisterScene("MainMenu", [this] {
+    GameObject* hostObject = engine::GameObject::Create("MenuSystem");
+    host = hostObject->AddComponent<MenuSystem>();
+    screen = achievementsscene::AddAchievementsScreen(hostObject, achievementsscene::kMenuSortingOrder);
+    host->states = {engine::Ref<MenuState>(screen)};
+  });
+  Global::cityID = 0;
+  recorder->missions.assign(3, contracts::MissionEntry{0, "Serve pasta", "Serve 5 red pastas", 1, 5, 150, 20});
+  const struct {
+    StateID from;
+    bool listed;
+  } cases[] = {{StateID::LevelSelectionState, true}, {StateID::CitySelectionState, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.from));
+    engine::SceneManager::LoadScene("MainMenu");
+    Step();
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    Enter(c.from);
+    screen->OnClickAchievementCategoryType(2);
+    EXPECT_EQ(Shown(screen->missionHideObject), !c.listed);
+    std::vector<achievements::MissionsUIItems>& rows = screen->missionUI[0].missionUIItems;
+    EXPECT_EQ(Shown(rows[0].missionUIObject), c.listed);
+    EXPECT_EQ(rows[0].titleText->text(), c.listed ? "Serve pasta" : "");
+  }
 }
 
 TEST_F(ScreenTest, TheQuestsTabShowsTheRunningQuestsAndTheirClaims) {
