@@ -1301,20 +1301,19 @@ struct NamedObject {
   std::array<const char*, 3> needs{};
 };
 
-bool Shown(const GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
 bool Starts(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
 
 GameObject* Path(const GameObject* go, std::string_view path) {
-  if (!Shown(go)) return nullptr;
+  if (!engine::ShownInHierarchy(go)) return nullptr;
   Transform* t = go->transform()->Find(path);
-  return t && Shown(t->gameObject()) ? t->gameObject() : nullptr;
+  return t && engine::ShownInHierarchy(t->gameObject()) ? t->gameObject() : nullptr;
 }
 
 template <typename Also>
 GameObject* ShownChild(const GameObject* parent, std::string_view prefix, Also also) {
-  if (!Shown(parent)) return nullptr;
+  if (!engine::ShownInHierarchy(parent)) return nullptr;
   for (const auto& child : parent->transform()->childObjects())
-    if (Shown(child.get()) && Starts(child->name(), prefix) && also(child.get())) return child.get();
+    if (engine::ShownInHierarchy(child.get()) && Starts(child->name(), prefix) && also(child.get())) return child.get();
   return nullptr;
 }
 GameObject* ShownChild(const GameObject* parent, std::string_view prefix) {
@@ -1323,7 +1322,7 @@ GameObject* ShownChild(const GameObject* parent, std::string_view prefix) {
 
 GameObject* Found(const char* name) {
   GameObject* go = GameObject::Find(name);
-  return Shown(go) ? go : nullptr;
+  return engine::ShownInHierarchy(go) ? go : nullptr;
 }
 GameObject* Kitchen() { return Found("Kitchen"); }
 
@@ -1336,7 +1335,7 @@ GameObject* CustomerAtCounter() {
 GameObject* PanShowing(std::string_view look) {
   return ShownChild(Path(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {
     GameObject* content = FirstChild(pan);
-    return Shown(content) && content->name().find(look) != std::string::npos;
+    return engine::ShownInHierarchy(content) && content->name().find(look) != std::string::npos;
   });
 }
 GameObject* CookedSauce() { return PanShowing("Cooked"); }
@@ -1354,7 +1353,8 @@ GameObject* ReadyCoffee() {
   GameObject* drinks = CoffeeMachine();
   if (!drinks) return nullptr;
   for (const auto& machine : drinks->transform()->childObjects())
-    if (GameObject* cup = FirstChild(machine.get()); Shown(cup) && cup->name() == "Main Beverage") return cup;
+    if (GameObject* cup = FirstChild(machine.get()); engine::ShownInHierarchy(cup) && cup->name() == "Main Beverage")
+      return cup;
   return nullptr;
 }
 GameObject* GarlicOven() { return Path(Kitchen(), "GarlicBreadMachine/Appetizer_Raw"); }
@@ -1362,8 +1362,10 @@ GameObject* GarlicBread() {
   GameObject* oven = Path(Kitchen(), "GarlicBreadMachine");
   if (!oven) return nullptr;
   for (const auto& part : oven->transform()->childObjects()) {
-    if (!Shown(part.get()) || !Starts(part->name(), "GarlicBreadTray") || part->transform()->childCount() < 2) continue;
-    if (GameObject* piece = part->transform()->GetChild(1)->gameObject(); Shown(piece)) return piece;
+    if (!engine::ShownInHierarchy(part.get()) || !Starts(part->name(), "GarlicBreadTray") ||
+        part->transform()->childCount() < 2)
+      continue;
+    if (GameObject* piece = part->transform()->GetChild(1)->gameObject(); engine::ShownInHierarchy(piece)) return piece;
   }
   return nullptr;
 }
@@ -1380,11 +1382,11 @@ GameObject* LevelTwo() { return Found("Level_2/Button"); }
 GameObject* Trophy() { return Found("QuestsButton"); }
 GameObject* Claim() {
   GameObject* claim = contracts::Get<contracts::Achievements>().achievementClaimButton(0);
-  return Shown(claim) ? claim : nullptr;
+  return engine::ShownInHierarchy(claim) ? claim : nullptr;
 }
 GameObject* ExteriorCard() {
   GameObject* card = contracts::Get<contracts::UpgradeScreens>().exteriorFirstItemCard();
-  return Shown(card) ? card : nullptr;
+  return engine::ShownInHierarchy(card) ? card : nullptr;
 }
 GameObject* None() { return nullptr; }
 
@@ -1454,7 +1456,7 @@ const engine::Camera* CanvasCamera(const GameObject* go) {
 // Where the object shows, in screen pixels: a screen element's rect, else
 // what takes its touch, else what it draws.
 bool ScreenRect(const GameObject* go, engine::Rect& out) {
-  if (!Shown(go)) return false;
+  if (!engine::ShownInHierarchy(go)) return false;
   if (auto* rt = RectTransform::Of(const_cast<GameObject*>(go))) {
     out = engine::ui::RectTransformUtility::ScreenBounds(rt, CanvasCamera(go));
     return true;
@@ -1494,6 +1496,13 @@ engine::Rect OnPlane(const RectTransform* plane, const engine::Rect& screen) {
 
 engine::Rect Centred(Vector2 at, Vector2 size) { return {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y}; }
 
+// The message box's places, at the size given, on a plane of half-width w
+// and half-height h: top middle, bottom middle, then the four corners.
+std::array<Vector2, 6> BoxPlaces(Vector2 size, float w, float h, float margin) {
+  const float x = std::max(0.0f, w - margin - size.x / 2), y = std::max(0.0f, h - margin - size.y / 2);
+  return {Vector2{0, y}, Vector2{0, -y}, Vector2{-x, y}, Vector2{x, y}, Vector2{-x, -y}, Vector2{x, -y}};
+}
+
 bool Clear(const engine::Rect& r, const std::vector<engine::Rect>& keepFree) {
   for (const engine::Rect& k : keepFree)
     if (r.Overlaps(k)) return false;
@@ -1518,7 +1527,7 @@ engine::Routine OnBoarding::KeepAimingAtNamedObject(InGameBoardingIDs step) {
   constexpr int kHiddenFrames = 300;
   for (int hidden = 0; currentBoardingID_ == step && hidden < kHiddenFrames;) {
     co_yield nullptr;
-    if (!Shown(inGameOnBoardingObj(step))) {
+    if (!engine::ShownInHierarchy(inGameOnBoardingObj(step))) {
       ++hidden;
       continue;
     }
@@ -1608,7 +1617,7 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
   GameObject* box = DirectChild(message, "Message Box");
   GameObject* text = DirectChild(message, "Text");
   GameObject* girl = girlObject.get();
-  if (!Shown(girl) || girl->transform()->parent() != message->transform()) girl = nullptr;
+  if (!engine::ShownInHierarchy(girl) || girl->transform()->parent() != message->transform()) girl = nullptr;
   auto* boxRect = box ? RectTransform::Of(box) : nullptr;
   auto* girlRect = girl ? RectTransform::Of(girl) : nullptr;
   if (!boxRect) return true;
@@ -1627,9 +1636,8 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
   std::optional<Choice> chosen;
   for (float scale : {1.0f, 0.8f, 0.6f}) {
     const Vector2 bs{boxSize.x * scale, boxSize.y * scale}, gs{girlSize.x * scale, girlSize.y * scale};
-    const float bx = std::max(0.0f, w - kMargin - bs.x / 2), by = std::max(0.0f, h - kMargin - bs.y / 2);
     const float gx = std::max(0.0f, w - kMargin - gs.x / 2), gy = std::max(0.0f, h - kMargin - gs.y / 2);
-    const Vector2 boxPlaces[] = {{0, by}, {0, -by}, {-bx, by}, {bx, by}, {-bx, -by}, {bx, -by}};
+    const std::array<Vector2, 6> boxPlaces = BoxPlaces(bs, w, h, kMargin);
     // The guide stands on the far side from what the step names, on the floor first.
     std::array<Vector2, 4> girlPlaces{Vector2{-gx, -gy}, Vector2{gx, -gy}, Vector2{-gx, gy}, Vector2{gx, gy}};
     if (focus.x < 0) std::swap(girlPlaces[0], girlPlaces[1]), std::swap(girlPlaces[2], girlPlaces[3]);
@@ -1654,14 +1662,13 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
   if (!chosen) {
     // No place leaves both clear: the box alone at its smallest, the guide away.
     const Vector2 bs{boxSize.x * 0.6f, boxSize.y * 0.6f};
-    const float bx = std::max(0.0f, w - kMargin - bs.x / 2), by = std::max(0.0f, h - kMargin - bs.y / 2);
-    for (Vector2 b :
-         {Vector2{0, by}, Vector2{0, -by}, Vector2{-bx, by}, Vector2{bx, by}, Vector2{-bx, -by}, Vector2{bx, -by}})
+    const std::array<Vector2, 6> boxPlaces = BoxPlaces(bs, w, h, kMargin);
+    for (Vector2 b : boxPlaces)
       if (Clear(Centred(b, bs), free)) {
         chosen = Choice{0.6f, b, {}, false};
         break;
       }
-    if (!chosen) chosen = Choice{0.6f, {0, by}, {}, false};
+    if (!chosen) chosen = Choice{0.6f, boxPlaces[0], {}, false};
   }
   const Vector3 size{chosen->scale, chosen->scale, 1};
   boxRect->set_anchoredPosition(chosen->box);
