@@ -28,7 +28,18 @@ add_compile_options("$<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-expand=100;--param
 # the address space, leaves a pointer that AddressSanitizer stops at its
 # first use out of bounds; the fuzz tree (clang) keeps the check for the
 # parsers of outside data.
-add_compile_options("$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize=pointer-overflow>")
+#
+# It also leaves out the null and alignment checks. Each alone costs a
+# twentieth of a game unit's compile time, but GCC puts both on every member
+# access and reference binding, and together they cost a fifth (side by side:
+# the city map's unit 31.1 s with them and 24.1 s without, the UI engine's
+# 26.4 s and 20.5 s, the street scene's 23.1 s and 18.4 s). A null pointer
+# the game dereferences still stops the case with AddressSanitizer's report
+# of the fault and its stack; a misaligned read is no fault on the machines
+# the game runs on, and the fuzz tree keeps both checks for the parsers of
+# outside data. UBSan's dynamic-type check (vptr), which catches a downcast
+# to the wrong component type, stays on in the game's code.
+add_compile_options("$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize=pointer-overflow,null,alignment>")
 
 # Test and benchmark code only, after the warnings above: clang flags the
 # StaticTypeName that TRV_COMPONENT gives every component as unused when a
@@ -162,8 +173,9 @@ function(tarvello_test_code_flags name)
   # case's body was a tenth of what was left (four of the largest test units,
   # each built with and without it side by side: 7 to 11 % less); the casts
   # and calls that matter are the game's own, checked in its code (the
-  # pointer-overflow check is off in the whole tree, above). The game's code
-  # that the cases run keeps every other check of the tree's flags.
+  # pointer-overflow, null and alignment checks are off in the whole tree,
+  # above). The game's code that the cases run keeps every other check of the
+  # tree's flags.
   target_compile_options(${name} PRIVATE
     "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null,vptr>")
 endfunction()
