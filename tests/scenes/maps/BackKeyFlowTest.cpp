@@ -54,6 +54,20 @@ void ShowMissionLesson() {
   tutorial.set_onBoardingPlaying(true);
   ASSERT_FALSE(tutorial.currentStepEndsOnAnyTap());
 }
+// The kitchen upgrade lesson's last step, on the upgrade screen: it waits for
+// a tap on the buy button.
+void ShowBuyLesson() {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::tapOnTheUpgradeBtn);
+  ASSERT_TRUE(tutorial.IsStepObjectShown(InGameBoardingIDs::tapOnTheUpgradeBtn));
+  tutorial.set_onBoardingPlaying(true);
+  ASSERT_FALSE(tutorial.currentStepEndsOnAnyTap());
+}
+bool BuyLessonOn() {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return Current() == StateID::UpgradeMenuState && tutorial.onBoardingPlaying() &&
+         tutorial.currentBoardingID() == InGameBoardingIDs::tapOnTheUpgradeBtn;
+}
 bool MissionLessonOn() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == InGameBoardingIDs::missionTapHereMsg1;
@@ -124,6 +138,7 @@ class BackKeyFlowTest : public UpgradeSceneTest, public ::testing::WithParamInte
     return CitySelectionState::instance() != nullptr;
   }
 
+  using UpgradeSceneTest::RunUntil;
   void Wait(float seconds) { Step(static_cast<int>(seconds / kFrame), kFrame); }
   void Press(const std::string& name) { TapOn(name); }
   void TapObject(engine::GameObject* go) { Tap(go); }
@@ -219,6 +234,14 @@ const BackRow kRows[] = {
        MainMenuState::instance()->DisplayNotificationPopUp(true, "Hurray!", "You earned 5 coins");
      },
      NotificationUp, StateID::LevelSelectionState, MissionLessonOn, MissionLessonDue, true},
+    {"NotificationOverTheUpgradeLesson", Map::Level,
+     [](BackKeyFlowTest& t) {
+       t.TapObject(LevelSelection::instance()->upgradeButton->gameObject());
+       ASSERT_TRUE(t.RunUntil([] { return Current() == StateID::UpgradeMenuState; }, 3, "the kitchen upgrade screen"));
+       ShowBuyLesson();
+       MainMenuState::instance()->DisplayNotificationPopUp(true, "Hurray!", "You earned 5 coins");
+     },
+     NotificationUp, StateID::UpgradeMenuState, BuyLessonOn, [] {}, true},
     {"LevelMapLevelUpNote", Map::Level,
      [](BackKeyFlowTest&) {
        Global::set_isPlayerLevelUp(true);
