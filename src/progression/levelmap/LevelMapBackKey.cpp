@@ -16,6 +16,7 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/MergeEvent.h"
@@ -180,8 +181,13 @@ void LevelSelection::OnBack() {
         return CloseIf(street == 0 && seasonal.IsSeasonalEventRewardPopupShown(),
                        [&] { seasonal.ClaimSeasonalReward(); });
       },
-      // A running step takes the key as a tap; the map is never left under it.
-      [] { return CloseIf(OnBoardingPlaying(), [] { Global::isTapped = true; }); },
+      // A running step that a tap anywhere passes takes the press as that tap.
+      // A step that waits for a tap on its target would never pass on it, so
+      // the press goes on to the popups below.
+      [] {
+        const bool anyTap = OnBoardingPlaying() && contracts::Get<contracts::Tutorial>().currentStepEndsOnAnyTap();
+        return CloseIf(anyTap, [] { Global::isTapped = true; });
+      },
       [&] {
         if (offers.IsThanksGivingPopUpShown()) {
           offers.DisableThanksGivingPopUp();
@@ -194,10 +200,15 @@ void LevelSelection::OnBack() {
   for (const BackRow& row : order)
     if (row()) return;
 
-  PlaySfx(SoundState::SFX_BUTTON_TAP);
   // The level-up screens are shown together with their parents.
-  if (menu && (Global::isPlayerLevelUp() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
-               ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))) {
+  const bool levelUp = menu && (Global::isPlayerLevelUp() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
+                                ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()));
+  const bool questsShown = ShownInHierarchy(quests.go_UnClaimedQuestUI()) || quests.isUIActive();
+  // The map is never left under a running step: what it waits for is here.
+  if (!levelUp && !questsShown && OnBoardingPlaying()) return;
+
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  if (levelUp) {
     menu->DisableLevelUpScreen();
     return;
   }

@@ -627,7 +627,11 @@ void LevelResultState::OnClickCitySelectionButton() {
 
 void LevelResultState::OnBack() {
   if (MenuSystem::isBackDisabled) return;
-  if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) {
+  // A lesson step a tap anywhere passes takes the press as that tap; a step
+  // that waits for its target leaves it to the popups, and the result is not
+  // left under it.
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (tutorial.onBoardingPlaying() && tutorial.currentStepEndsOnAnyTap()) {
     Global::isTapped = true;
     return;
   }
@@ -686,6 +690,7 @@ void LevelResultState::OnBack() {
     SetShown(ParentOf(end), false);
     return;
   }
+  if (tutorial.onBoardingPlaying()) return;
   ExitInGame();
 }
 

@@ -36,19 +36,6 @@ LabelStyle Style(int size, engine::Color color = palette::kText, bool bold = fal
   return s;
 }
 
-// A flat button with a fixed label, for the words the text table has no key for yet.
-ui::Button* PlainButton(const std::string& name, Transform* parent, const std::string& text, Vector2 size, Vector2 at,
-                        engine::Color color, int fontSize) {
-  ui::Image* face = Panel(name, parent, size, at, color);
-  auto* button = face->gameObject()->AddComponent<ui::Button>();
-  button->set_targetGraphic(face);
-  LabelStyle style;
-  style.fontSize = fontSize;
-  style.style = ui::FontStyle::Bold;
-  Label("Label", T(face), {size.x - 16, size.y}, {}, style, text);
-  return button;
-}
-
 GameObject* Hidden(GameObject* go) {
   go->SetActive(false);
   return go;
@@ -147,7 +134,7 @@ void BuildQuestPage(Transform* page, AchievementsState& screen) {
   fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
   fill->set_fillAmount(0.0f);
   screen.giftBoxFillAmount = fill;
-  Label("GiftBoxLabel", T(box), {140, 30}, {-190, 0}, Style(20, palette::kText, true), "Gift box");
+  LocalisedLabel("GiftBoxLabel", T(box), "giftBox", {140, 30}, {-190, 0}, Style(20, palette::kText, true));
   ui::Button* open = PictureButton("GiftBoxOpenButton", T(box), "GiftBox", {60, 60}, {150, 0});
   screen.giftBoxOpenButton = Hidden(open->gameObject());
   ui::Button* help = PictureButton("GiftBoxHelpButton", T(box), "Icon_Help", {44, 44}, {225, 0});
@@ -184,15 +171,12 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
   Transform* at = T(panel);
 
   // The tabs: each with its selected and unselected look.
-  // The quests tab has no text of its own in the table yet.
-  const char* keys[] = {nullptr, "achievements", "missions"};
-  const char* fallback[] = {"Quests", "Achievements", "Missions"};
+  const char* keys[] = {"quests", "achievements", "missions"};
+  const char* names[] = {"Quests", "Achievements", "Missions"};
   for (int t = 0; t < 3; ++t) {
-    ui::RectTransform* holder =
-        Node(std::string("Tab_") + fallback[t], at, {220, 60}, {kFirstTabX + kTabStep * t, kTabY});
+    ui::RectTransform* holder = Node(std::string("Tab_") + names[t], at, {220, 60}, {kFirstTabX + kTabStep * t, kTabY});
     auto make = [&](const char* name, engine::Color color) {
-      return keys[t] ? TextButton(name, T(holder), keys[t], {220, 60}, {}, color, 26)
-                     : PlainButton(name, T(holder), fallback[t], {220, 60}, {}, color, 26);
+      return TextButton(name, T(holder), keys[t], {220, 60}, {}, color, 26);
     };
     ui::Button* off = make("Unselected", palette::kGrey);
     ui::Button* on = make("Selected", palette::kOrange);
@@ -204,7 +188,7 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
   }
   for (int t = 0; t < 3; ++t)
     screen.categories.emplace_back(
-        Hidden(Node(std::string("Page_") + fallback[t], at, {1120, 560}, {0, -40})->gameObject()));
+        Hidden(Node(std::string("Page_") + names[t], at, {1120, 560}, {0, -40})->gameObject()));
 
   // The badges: 0 achievements, 1 and 2 missions, 9 quests; the others belong to the hosts' buttons.
   screen.claimIndicators.resize(10);
@@ -245,7 +229,7 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
   // The game services' buttons beside the tabs.
   ui::RectTransform* services = Node("GameServices", at, {120, 60}, {-470, 275});
   auto* handler = services->gameObject()->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
-  ui::Button* login = PlainButton("GpsLoginButton", T(services), "Sign in", {120, 52}, {}, palette::kBlue, 20);
+  ui::Button* login = TextButton("GpsLoginButton", T(services), "signIn", {120, 52}, {}, palette::kBlue, 20);
   login->onClick.AddPersistentListener(handler, &achievements::GooglePlayAchievementButtonHandler::OnClickLogin);
   ui::Button* list = PictureButton("AchievementButton", T(services), "Icon_Trophy", {56, 56}, {});
   list->onClick.AddPersistentListener(handler, &achievements::GooglePlayAchievementButtonHandler::OnClickAchievements);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "AchievementsTestSupport.h"
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -133,7 +134,8 @@ TEST_F(ScreenTest, TheMissionsTabListsTheStreetsMissionsFromTheMissionSystem) {
   int shown = 0;
   for (auto& row : rows) shown += Shown(row.missionUIObject) ? 1 : 0;
   EXPECT_EQ(shown, 12);
-  EXPECT_EQ(rows[4].titleText->text(), "Mission 5");
+  // The street's text table names its missions.
+  EXPECT_EQ(rows[4].titleText->text(), Localization::Get("city1mission5"));
   EXPECT_EQ(rows[4].currentProgressText->text(), "1/5");
   EXPECT_TRUE(Shown(screen->claimIndicators[1]));
   EXPECT_TRUE(Shown(screen->claimIndicators[2]));
@@ -171,7 +173,7 @@ TEST_F(ScreenTest, InTheMainMenuSceneTheMissionsTabListsTheStreetOnlyFromItsLeve
     EXPECT_EQ(Shown(screen->missionHideObject), !c.listed);
     std::vector<achievements::MissionsUIItems>& rows = screen->missionUI[0].missionUIItems;
     EXPECT_EQ(Shown(rows[0].missionUIObject), c.listed);
-    EXPECT_EQ(rows[0].titleText->text(), c.listed ? "Serve pasta" : "");
+    EXPECT_EQ(rows[0].titleText->text(), c.listed ? Localization::Get("city1mission1") : "");
   }
 }
 

@@ -119,6 +119,25 @@ TEST_F(LevelMapBackKeyTest, ARunningStepTakesTheKeyBeforeTheHolidayOfferButAfter
   EXPECT_FALSE(LeftTheMap());
 }
 
+// A step that waits for a tap on its target is not passed by the key: the
+// press goes on to the popups after it, and with none left the map stays.
+TEST_F(LevelMapBackKeyTest, AStepThatWaitsForItsTargetLeavesTheKeyToThePopupsAndKeepsTheMap) {
+  BuildAndEnter(0);
+  tutorial->playing = true;
+  tutorial->endsOnAnyTap = false;
+  offers->thanksgivingShown = true;
+  map->OnBack();
+  EXPECT_FALSE(Global::isTapped) << "the key is no tap for this step";
+  EXPECT_TRUE(offers->Called("DisableThanksGivingPopUp"));
+  EXPECT_FALSE(LeftTheMap());
+  map->OnBack();
+  EXPECT_FALSE(Global::isTapped);
+  EXPECT_FALSE(LeftTheMap()) << "the map is not left under the step";
+  tutorial->playing = false;
+  map->OnBack();
+  EXPECT_TRUE(LeftTheMap());
+}
+
 TEST_F(LevelMapBackKeyTest, TheRunOverPopupIsClosedByTheCarnivalThenTheKeyLeaves) {
   BuildAndEnter(0);
   carnival->runOver = engine::GameObject::Create("ChallangeModeFineshPopup");

@@ -78,6 +78,9 @@ struct FakeTutorial : contracts::Tutorial {
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
+  // The current step ends on a tap anywhere (else it waits for a tap on its target).
+  bool endsOnAnyTap = true;
+  bool currentStepEndsOnAnyTap() override { return endsOnAnyTap; }
   void set_currentBoardingID(InGameBoardingIDs id) override { step = static_cast<int>(id); }
   // The steps whose objects the scene has; a shown step's object shows.
   std::vector<int> built;

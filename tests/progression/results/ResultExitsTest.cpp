@@ -154,6 +154,9 @@ struct ExitsRecorder : CallNotes,
   contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(rateUs); }
   bool onBoardingPlaying() override { return tutorialPlaying; }
   void set_onBoardingPlaying(bool v) override { tutorialPlaying = v; }
+  // The current step ends on a tap anywhere (else it waits for a tap on its target).
+  bool endsOnAnyTap = true;
+  bool currentStepEndsOnAnyTap() override { return endsOnAnyTap; }
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
   void DisplayInGameOnBoarding(InGameBoardingIDs) override {}
   void HideInGameOnBoarding(InGameBoardingIDs step_) override {
@@ -855,6 +858,20 @@ TEST_F(ExitsTest, BackDuringATutorialStepOnlyMarksTheTap) {
   exits->tutorialPlaying = true;
   result->OnBack();
   EXPECT_TRUE(Global::isTapped);
+  EXPECT_EQ(Destination(), "none");
+}
+
+// A step that waits for a tap on its target is not passed by the key: the
+// popups over the result close, and the result is not left under the step.
+TEST_F(ExitsTest, BackDuringAStepThatWaitsForItsTargetClosesThePopupsAndStays) {
+  exits->tutorialPlaying = true;
+  exits->endsOnAnyTap = false;
+  result->bonusInfoPopup->SetActive(true);
+  result->OnBack();
+  EXPECT_FALSE(Global::isTapped);
+  EXPECT_FALSE(result->bonusInfoPopup->activeSelf());
+  result->OnBack();
+  EXPECT_FALSE(Global::isTapped);
   EXPECT_EQ(Destination(), "none");
 }
 

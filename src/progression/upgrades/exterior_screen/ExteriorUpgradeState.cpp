@@ -397,7 +397,10 @@ void ExteriorUpgradeState::OnExit() {
 }
 
 void ExteriorUpgradeState::OnBack() {
-  if (TutorialPlaying()) {
+  // A lesson step a tap anywhere passes takes the press as that tap; a step
+  // that waits for its target leaves it to the popups, and the screen is not
+  // left under it.
+  if (TutorialPlaying() && contracts::Get<contracts::Tutorial>().currentStepEndsOnAnyTap()) {
     Global::isTapped = true;
     return;
   }
@@ -428,6 +431,7 @@ void ExteriorUpgradeState::OnBack() {
     OnClickItemInfoClose();
     return;
   }
+  if (TutorialPlaying()) return;
   PlayTap();
   itemSelected = -1;
   const bool anySelected = std::any_of(Rows().begin(), Rows().end(), [](const ExteriorUpgradeItemsUI& row) {

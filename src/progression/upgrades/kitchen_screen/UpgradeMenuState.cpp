@@ -1196,7 +1196,10 @@ void UpgradeMenuState::SetAvailability(Kind kind, int id, bool availability) {
 // ------------------------------------------------------------------ navigation
 
 void UpgradeMenuState::OnBack() {
-  if (TutorialPlaying()) {
+  // A lesson step a tap anywhere passes takes the press as that tap; a step
+  // that waits for its target (the buy button) leaves it to the popups, and
+  // the screen is not left under it.
+  if (TutorialPlaying() && Tutorial().currentStepEndsOnAnyTap()) {
     Global::isTapped = true;
     return;
   }
@@ -1231,6 +1234,7 @@ void UpgradeMenuState::OnBack() {
     offers.DisableCyberMondayPopUp();
     return;
   }
+  if (TutorialPlaying()) return;
   PlayTap();
   GoToLevelMap();
 }

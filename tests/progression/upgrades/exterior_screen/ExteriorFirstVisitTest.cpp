@@ -29,6 +29,8 @@ class TutorialRecorder : public contracts::Tutorial {
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
   InGameBoardingIDs currentBoardingID() override { return current; }
+  // The current step ends on a tap anywhere, as the tour's step does.
+  bool currentStepEndsOnAnyTap() override { return true; }
   void DisplayInGameOnBoarding(InGameBoardingIDs id) override {
     shown.push_back(id);
     current = id;

@@ -96,6 +96,9 @@ class TutorialRecorder : public contracts::Tutorial {
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
   InGameBoardingIDs currentBoardingID() override { return current; }
+  // The current step ends on a tap anywhere (else it waits for a tap on its target).
+  bool endsOnAnyTap = true;
+  bool currentStepEndsOnAnyTap() override { return endsOnAnyTap; }
   void HideInGameOnBoarding(InGameBoardingIDs id) override {
     hidden.push_back(id);
     if (id == current) current = InGameBoardingIDs::defaultID;

@@ -162,6 +162,13 @@ TEST_F(NavigationTest, BackAndNextLeadToTheLevelMapAndCloseTheScreen) {
   screen->OnClickNextButton();
   screen->OnClickBackButton();
   EXPECT_EQ(host->currentStateID, StateID::UpgradeMenuState);
+  // A step that waits for its target (the buy button) is no tap, and the
+  // screen is not left under it.
+  Global::isTapped = false;
+  tutorial->endsOnAnyTap = false;
+  screen->OnBack();
+  EXPECT_FALSE(Global::isTapped);
+  EXPECT_EQ(host->currentStateID, StateID::UpgradeMenuState);
 }
 
 TEST_F(NavigationTest, TheBackKeyClosesTheOpenPopupsOneAtATimeThenLeavesForTheLevelMap) {
