@@ -233,6 +233,27 @@ const std::vector<Named_>& Steps() {
       {Step::FirstCustomerInWaffleStreet, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::TapOnWaffleMaker, Hint::Tap, "the waffle maker", [] { return Child(Kitchen(), "WaffleMaker"); }, nullptr},
       {Step::WaitForWaffleToCook, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      // The ice-cream street's first order.
+      {Step::WelcomeToTheFloatingIslands, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnTheCandyFlossIceCreamMaker, Hint::Tap, "the candy-floss maker",
+       [] { return Child(Kitchen(), "CandyFlossMaker"); }, nullptr},
+      {Step::WaitForCandyFloss, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      // The bubble-tea street's first order: its waits.
+      {Step::LetsmakeBubbleTea, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::WaitForLimeJuice, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      // The fish-and-chips street's first order.
+      {Step::FirstCustomerFishAndChips, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnCod, Hint::Tap, "the cod box", [] { return Station("CodBox", "CodChunk_"); }, nullptr},
+      {Step::TapOnbeerBatter, Hint::Tap, "the cod in the batter",
+       [] {
+         GameObject* bowls = Child(Kitchen(), "BeerBatter");
+         for (int i = 0; Shown(bowls) && i < bowls->transform()->childCount(); ++i)
+           if (GameObject* cod = ShownChild(bowls->transform()->GetChild(i)->gameObject(), "BeerBatter_Cod_Raw"))
+             return cod;
+         return static_cast<GameObject*>(nullptr);
+       },
+       nullptr},
+      {Step::WaitForFryCod, Hint::None, "nothing (it waits)", nullptr, nullptr},
   };
   return steps;
 }
@@ -558,12 +579,23 @@ const StreetLessons kBakery{3,
 
 const StreetLessons kWaffles{8, {Step::FirstCustomerInWaffleStreet, Step::TapOnWaffleMaker, Step::WaitForWaffleToCook}};
 
-INSTANTIATE_TEST_SUITE_P(FirstLessons, StreetLessonHands,
-                         ::testing::Values(StreetSetting{kBakery, 1280, 720}, StreetSetting{kBakery, 600, 800},
-                                           StreetSetting{kWaffles, 1280, 720}, StreetSetting{kWaffles, 600, 800}),
-                         [](const auto& p) {
-                           return "street" + std::to_string(p.param.lessons.street) + "_" +
-                                  std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
-                         });
+const StreetLessons kIceCream{
+    9, {Step::WelcomeToTheFloatingIslands, Step::TapOnTheCandyFlossIceCreamMaker, Step::WaitForCandyFloss}};
+const StreetLessons kBubbleTea{10, {Step::LetsmakeBubbleTea, Step::WaitForLimeJuice}};
+const StreetLessons kFishAndChips{
+    11, {Step::FirstCustomerFishAndChips, Step::TapOnCod, Step::TapOnbeerBatter, Step::WaitForFryCod}};
+
+std::vector<StreetSetting> StreetSettings() {
+  std::vector<StreetSetting> settings;
+  for (const StreetLessons* street : {&kBakery, &kWaffles, &kIceCream, &kBubbleTea, &kFishAndChips})
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{600, 800}})
+      settings.push_back({*street, width, height});
+  return settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLessons, StreetLessonHands, ::testing::ValuesIn(StreetSettings()), [](const auto& p) {
+  return "street" + std::to_string(p.param.lessons.street) + "_" + std::to_string(p.param.width) + "x" +
+         std::to_string(p.param.height);
+});
 
 }  // namespace

@@ -61,6 +61,9 @@ constexpr int kPastaStreet = 0;
 constexpr int kPizzaStreet = 1;
 constexpr int kBakeryStreet = 3;
 constexpr int kWaffleStreet = 8;
+constexpr int kIceCreamStreet = 9;
+constexpr int kBubbleTeaStreet = 10;
+constexpr int kFishAndChipsStreet = 11;
 constexpr int kSpaceStreet = 14;
 
 constexpr const char* kCanvasLayer = "CanvasLayer";
@@ -1391,6 +1394,16 @@ GameObject* WithSquareCake(std::string_view row, std::string_view prefix) {
 }
 GameObject* PlateWithCake() { return WithSquareCake("Plates", "Plate"); }
 GameObject* OvenSlotWithCake() { return WithSquareCake("BakeryOven", "Slot"); }
+GameObject* CandyFlossMaker() { return Path(Kitchen(), "CandyFlossMaker"); }
+GameObject* CodBox() { return ShownChild(Path(Kitchen(), "CodBox"), "CodChunk_"); }
+// The first batter bowl holding a raw cod.
+GameObject* CodInBatter() {
+  GameObject* bowls = Path(Kitchen(), "BeerBatter");
+  if (!bowls) return nullptr;
+  for (const auto& bowl : bowls->transform()->childObjects())
+    if (GameObject* cod = ShownChild(bowl.get(), "BeerBatter_Cod_Raw")) return cod;
+  return nullptr;
+}
 GameObject* ResultNext() { return Found("NextButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
 GameObject* LevelTwo() { return Found("Level_2/Button"); }
@@ -1402,6 +1415,10 @@ GameObject* Claim() {
 GameObject* ExteriorCard() {
   GameObject* card = contracts::Get<contracts::UpgradeScreens>().exteriorFirstItemCard();
   return engine::ShownInHierarchy(card) ? card : nullptr;
+}
+GameObject* UpgradeBuyButton() {
+  GameObject* buy = contracts::Get<contracts::UpgradeScreens>().kitchenLessonBuyButton();
+  return engine::ShownInHierarchy(buy) ? buy : nullptr;
 }
 GameObject* None() { return nullptr; }
 
@@ -1430,6 +1447,7 @@ constexpr NamedObject kNamedObjects[] = {
     {25, Hint::Tap, OliveTray, None},
     {46, Hint::Wait, None, None},
     {65, Hint::Tap, Trophy, None},
+    {44, Hint::Tap, UpgradeBuyButton, None},
     {89, Hint::Tap, ExteriorCard, None},
     {66, Hint::Tap, Claim, None},
     {260, Hint::Tap, ResultNext, None, {"RetryButton", "HomeButton", "NextButton"}},
@@ -1450,6 +1468,18 @@ constexpr NamedObject kNamedObjects[] = {
     {168, Hint::Wait, None, None, {}, kWaffleStreet},
     {169, Hint::Tap, WaffleMaker, None, {}, kWaffleStreet},
     {170, Hint::Wait, None, None, {}, kWaffleStreet},
+    // The ice-cream street's first order.
+    {204, Hint::Wait, None, None, {}, kIceCreamStreet},
+    {205, Hint::Tap, CandyFlossMaker, None, {}, kIceCreamStreet},
+    {206, Hint::Wait, None, None, {}, kIceCreamStreet},
+    // The bubble-tea street's first order: its waits.
+    {218, Hint::Wait, None, None, {}, kBubbleTeaStreet},
+    {220, Hint::Wait, None, None, {}, kBubbleTeaStreet},
+    // The fish-and-chips street's first order.
+    {233, Hint::Wait, None, None, {}, kFishAndChipsStreet},
+    {234, Hint::Tap, CodBox, None, {}, kFishAndChipsStreet},
+    {235, Hint::Tap, CodInBatter, None, {}, kFishAndChipsStreet},
+    {236, Hint::Wait, None, None, {}, kFishAndChipsStreet},
 };
 
 const NamedObject* NamedBy(ID id) {
@@ -1458,9 +1488,10 @@ const NamedObject* NamedBy(ID id) {
   return nullptr;
 }
 
-// A kitchen's lessons are its street's; the result's, the maps' and the missions' are every street's.
+// A kitchen's lessons are its street's; the result's, the maps', the missions'
+// and the kitchen upgrade screen's are every street's.
 bool AimsOnThisStreet(const NamedObject& n) {
-  return (n.step >= 260 && n.step <= 263) || n.step == 65 || n.step == 66 || Street(n.street);
+  return (n.step >= 260 && n.step <= 263) || n.step == 44 || n.step == 65 || n.step == 66 || Street(n.street);
 }
 
 engine::Rect Around(Vector2 a, Vector2 b) {
