@@ -7,7 +7,8 @@
 // own names, as a player finds it on the screen. The walk runs in English and
 // in German, the player's language chosen as the settings choose it: where
 // the hand and the boxes lie does not depend on the language, the message
-// box's words do, and they show whole inside their box.
+// box's words do, and they show whole inside their box. The other streets'
+// first lessons are walked the same way, each on level 1 of its street.
 
 #include <gtest/gtest.h>
 
@@ -255,7 +256,17 @@ const std::vector<Named_>& Steps() {
        nullptr},
       {Step::WaitForFryCod, Hint::None, "nothing (it waits)", nullptr, nullptr},
   };
-  return steps;
+  // The other streets' first orders: their welcomes and waits.
+  static const std::vector<Named_> all = [] {
+    std::vector<Named_> with = steps;
+    for (Step wait :
+         {Step::customerOrderMashPotato, Step::timeToBBQ, Step::porkChopCooking, Step::ItWillTakeAMoment,
+          Step::WaitUntilItIsRoasted, Step::ramenStreetFirstCusmtomer, Step::ramenIntro, Step::waitForNoodlesToBoil,
+          Step::brazilStreetLv1FirstCustomer, Step::popcornLv1FirstCustomer, Step::donutLv1FirstCustomer})
+      with.push_back({wait, Hint::None, "nothing (it waits)", nullptr, nullptr});
+    return with;
+  }();
+  return all;
 }
 
 const Named_* NamedBy(Step step) {
@@ -585,9 +596,17 @@ const StreetLessons kBubbleTea{10, {Step::LetsmakeBubbleTea, Step::WaitForLimeJu
 const StreetLessons kFishAndChips{
     11, {Step::FirstCustomerFishAndChips, Step::TapOnCod, Step::TapOnbeerBatter, Step::WaitForFryCod}};
 
+const StreetLessons kBarbecue{6, {Step::customerOrderMashPotato, Step::timeToBBQ, Step::porkChopCooking}};
+const StreetLessons kAlpine{12, {Step::ItWillTakeAMoment, Step::WaitUntilItIsRoasted}};
+const StreetLessons kRamen{15, {Step::ramenStreetFirstCusmtomer, Step::ramenIntro, Step::waitForNoodlesToBoil}};
+const StreetLessons kBrazil{18, {Step::brazilStreetLv1FirstCustomer}};
+const StreetLessons kPopcorn{19, {Step::popcornLv1FirstCustomer}};
+const StreetLessons kDonuts{20, {Step::donutLv1FirstCustomer}};
+
 std::vector<StreetSetting> StreetSettings() {
   std::vector<StreetSetting> settings;
-  for (const StreetLessons* street : {&kBakery, &kWaffles, &kIceCream, &kBubbleTea, &kFishAndChips})
+  for (const StreetLessons* street : {&kBakery, &kWaffles, &kIceCream, &kBubbleTea, &kFishAndChips, &kBarbecue,
+                                      &kAlpine, &kRamen, &kBrazil, &kPopcorn, &kDonuts})
     for (auto [width, height] : {std::pair{1280, 720}, std::pair{600, 800}})
       settings.push_back({*street, width, height});
   return settings;

@@ -60,11 +60,17 @@ namespace {
 constexpr int kPastaStreet = 0;
 constexpr int kPizzaStreet = 1;
 constexpr int kBakeryStreet = 3;
+constexpr int kBarbecueStreet = 6;
 constexpr int kWaffleStreet = 8;
 constexpr int kIceCreamStreet = 9;
 constexpr int kBubbleTeaStreet = 10;
 constexpr int kFishAndChipsStreet = 11;
+constexpr int kAlpineStreet = 12;
 constexpr int kSpaceStreet = 14;
+constexpr int kRamenStreet = 15;
+constexpr int kBrazilStreet = 18;
+constexpr int kPopcornStreet = 19;
+constexpr int kDonutStreet = 20;
 
 constexpr const char* kCanvasLayer = "CanvasLayer";
 constexpr const char* kRipple = "Tap With Ripple";
@@ -1480,6 +1486,18 @@ constexpr NamedObject kNamedObjects[] = {
     {234, Hint::Tap, CodBox, None, {}, kFishAndChipsStreet},
     {235, Hint::Tap, CodInBatter, None, {}, kFishAndChipsStreet},
     {236, Hint::Wait, None, None, {}, kFishAndChipsStreet},
+    // The other streets' first orders: their welcomes and waits.
+    {123, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {127, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {129, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {241, Hint::Wait, None, None, {}, kAlpineStreet},
+    {243, Hint::Wait, None, None, {}, kAlpineStreet},
+    {289, Hint::Wait, None, None, {}, kRamenStreet},
+    {293, Hint::Wait, None, None, {}, kRamenStreet},
+    {295, Hint::Wait, None, None, {}, kRamenStreet},
+    {370, Hint::Wait, None, None, {}, kBrazilStreet},
+    {425, Hint::Wait, None, None, {}, kPopcornStreet},
+    {447, Hint::Wait, None, None, {}, kDonutStreet},
 };
 
 const NamedObject* NamedBy(ID id) {
