@@ -46,6 +46,12 @@ class UpgradeScreens {
   // automatic machine (CheckForAutoCookerUnlocked and its siblings); it may
   // unlock the machine, save its start date and show its popup.
   virtual void CheckForAutoMachineUnlocked(int street) { TARVELLO_DEFAULT_ANSWER(); }
+  // The buy button of the row the screen's lesson asks the player to buy,
+  // where the lesson's hand points; null when the screen is not there.
+  virtual engine::GameObject* kitchenLessonBuyButton() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 
   // --- The exterior upgrade screen (ExteriorUpgradeState) ---
   // Its store OK button; null when the screen is not there.

@@ -7,7 +7,8 @@
 // own names, as a player finds it on the screen. The walk runs in English and
 // in German, the player's language chosen as the settings choose it: where
 // the hand and the boxes lie does not depend on the language, the message
-// box's words do, and they show whole inside their box.
+// box's words do, and they show whole inside their box. The other streets'
+// first lessons are walked the same way, each on level 1 of its street.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
 #include "autoplay/Journey.h"
+#include "autoplay/LevelRun.h"
+#include "autoplay/Streets.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
@@ -157,6 +160,14 @@ GameObject* FirstClaim() {
 }
 GameObject* LevelButton(int level) { return Named(("Level_" + std::to_string(level) + "/Button").c_str()); }
 
+// The bakery: a worktop plate, or an oven slot, holding a square cake.
+GameObject* WithSquareCake(const char* row, const char* prefix) {
+  return ShownChild(Child(Kitchen(), row), prefix,
+                    [](GameObject* p) { return Shown(Child(p, "Item/SquareCakeBase")); });
+}
+GameObject* PlateWithCake() { return WithSquareCake("Plates", "Plate"); }
+GameObject* OvenSlotWithCake() { return WithSquareCake("BakeryOven", "Slot"); }
+
 enum class Hint { Tap, Drag, None };
 struct Named_ {
   Step step;
@@ -204,8 +215,58 @@ const std::vector<Named_>& Steps() {
       {Step::LevelSelectionTapLevel2, Hint::Tap, "level 2", [] { return LevelButton(2); }, nullptr},
       {Step::achievementTapOnMissionBtn, Hint::Tap, "the trophy", [] { return Named("QuestsButton"); }, nullptr},
       {Step::achievementClaimBtn, Hint::Tap, "the claim button", FirstClaim, nullptr},
+      // The bakery's first order.
+      {Step::TapOnSquareBaseCake, Hint::Tap, "the square cake bases",
+       [] { return Child(Kitchen(), "SquareBaseStation"); }, nullptr},
+      {Step::TapOnButterCream, Hint::Tap, "the butter cream", [] { return Child(Kitchen(), "ButterCreamBowl"); },
+       nullptr},
+      {Step::DragOnButterCream, Hint::Drag, "the butter cream onto the cake",
+       [] { return Child(Kitchen(), "ButterCreamBowl"); }, PlateWithCake},
+      {Step::SelectTheButterCreamCake, Hint::Tap, "the cake", PlateWithCake, nullptr},
+      {Step::DragOnBakersOven, Hint::Drag, "the cake into the oven", PlateWithCake,
+       [] { return Child(Kitchen(), "BakeryOven"); }},
+      {Step::WaitForCakeToBake, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::SelectCakeFromOven, Hint::Tap, "the baked cake", OvenSlotWithCake, nullptr},
+      {Step::DragCakeToCustomer, Hint::Drag, "the cake to the customer", OvenSlotWithCake, CustomerAtTheCounter},
+      {Step::TapHereToMakeWaffels, Hint::Tap, "the waffle maker", [] { return Child(Kitchen(), "WaffleMaker"); },
+       nullptr},
+      // The waffle street's first order.
+      {Step::FirstCustomerInWaffleStreet, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnWaffleMaker, Hint::Tap, "the waffle maker", [] { return Child(Kitchen(), "WaffleMaker"); }, nullptr},
+      {Step::WaitForWaffleToCook, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      // The ice-cream street's first order.
+      {Step::WelcomeToTheFloatingIslands, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnTheCandyFlossIceCreamMaker, Hint::Tap, "the candy-floss maker",
+       [] { return Child(Kitchen(), "CandyFlossMaker"); }, nullptr},
+      {Step::WaitForCandyFloss, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      // The bubble-tea street's first order: its waits.
+      {Step::LetsmakeBubbleTea, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::WaitForLimeJuice, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      // The fish-and-chips street's first order.
+      {Step::FirstCustomerFishAndChips, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnCod, Hint::Tap, "the cod box", [] { return Station("CodBox", "CodChunk_"); }, nullptr},
+      {Step::TapOnbeerBatter, Hint::Tap, "the cod in the batter",
+       [] {
+         GameObject* bowls = Child(Kitchen(), "BeerBatter");
+         for (int i = 0; Shown(bowls) && i < bowls->transform()->childCount(); ++i)
+           if (GameObject* cod = ShownChild(bowls->transform()->GetChild(i)->gameObject(), "BeerBatter_Cod_Raw"))
+             return cod;
+         return static_cast<GameObject*>(nullptr);
+       },
+       nullptr},
+      {Step::WaitForFryCod, Hint::None, "nothing (it waits)", nullptr, nullptr},
   };
-  return steps;
+  // The other streets' first orders: their welcomes and waits.
+  static const std::vector<Named_> all = [] {
+    std::vector<Named_> with = steps;
+    for (Step wait :
+         {Step::customerOrderMashPotato, Step::timeToBBQ, Step::porkChopCooking, Step::ItWillTakeAMoment,
+          Step::WaitUntilItIsRoasted, Step::ramenStreetFirstCusmtomer, Step::ramenIntro, Step::waitForNoodlesToBoil,
+          Step::brazilStreetLv1FirstCustomer, Step::popcornLv1FirstCustomer, Step::donutLv1FirstCustomer})
+      with.push_back({wait, Hint::None, "nothing (it waits)", nullptr, nullptr});
+    return with;
+  }();
+  return all;
 }
 
 const Named_* NamedBy(Step step) {
@@ -466,5 +527,94 @@ INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LessonHandsJourney,
                                   (std::string(p.param.language) == "English" ? ""
                                                                               : std::string("_") + p.param.language);
                          });
+
+// The other streets' first lessons, each as a new player of the street meets
+// them: a fresh profile that reaches the street, its level 1 played by the
+// bot following the lessons. About half a second of the machine's time a
+// street and size.
+struct StreetLessons {
+  int street;
+  std::vector<Step> first;  // the street's first steps, each of which must show
+};
+struct StreetSetting {
+  StreetLessons lessons;
+  int width;
+  int height;
+};
+void PrintTo(const StreetSetting& s, std::ostream* out) {
+  *out << "street " << s.lessons.street << " at " << s.width << "x" << s.height;
+}
+
+class StreetLessonHands : public programtest::ProgramInProcessTest,
+                          public ::testing::WithParamInterface<StreetSetting> {
+ protected:
+  StreetLessonHands() : ProgramInProcessTest("street-lesson-hands", "StreetLessonHands#1") {}
+};
+
+TEST_P(StreetLessonHands, TheStreetsFirstLessonsPointAtWhatTheyNameAndNothingCoversIt) {
+  const StreetSetting setting = GetParam();
+  const int street = setting.lessons.street;
+  engine::Screen::SetSize(setting.width, setting.height);
+  Global::citiesUnlocked[static_cast<size_t>(street)] = true;
+  LessonWalk walk;
+  autoplay::PlayOptions play;
+  play.street = street;
+  play.bot.street = street;
+  play.followLessons = true;
+  // The first lessons come with the first customers; the rest of the level is not looked at.
+  constexpr int kFrames = 60 * 30;
+  int frames = 0;
+  play.frame = [this, &walk, &frames](float& stepped) {
+    if (++frames > kFrames || !backends_->BeginFrame(stepped)) return false;
+    engine_.Step(stepped);
+    backends_->EndFrame();
+    walk.Look();
+    return true;
+  };
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 1}, play);
+  EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  const std::vector<std::string> seen = walk.Seen();
+  for (Step step : setting.lessons.first)
+    EXPECT_NE(std::find(seen.begin(), seen.end(), InGameBoarding::ToString(step)), seen.end())
+        << InGameBoarding::ToString(step) << " never showed; seen: " << ::testing::PrintToString(seen);
+  const std::vector<std::string> faults = walk.Faults();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
+}
+
+// The steps a player stays on; the bot passes a drag step the frame its
+// press begins (the tap of the step before starts it), so those are looked
+// at only where they last.
+const StreetLessons kBakery{3,
+                            {Step::TapOnSquareBaseCake, Step::TapOnButterCream, Step::SelectTheButterCreamCake,
+                             Step::WaitForCakeToBake, Step::TapHereToMakeWaffels}};
+
+const StreetLessons kWaffles{8, {Step::FirstCustomerInWaffleStreet, Step::TapOnWaffleMaker, Step::WaitForWaffleToCook}};
+
+const StreetLessons kIceCream{
+    9, {Step::WelcomeToTheFloatingIslands, Step::TapOnTheCandyFlossIceCreamMaker, Step::WaitForCandyFloss}};
+const StreetLessons kBubbleTea{10, {Step::LetsmakeBubbleTea, Step::WaitForLimeJuice}};
+const StreetLessons kFishAndChips{
+    11, {Step::FirstCustomerFishAndChips, Step::TapOnCod, Step::TapOnbeerBatter, Step::WaitForFryCod}};
+
+const StreetLessons kBarbecue{6, {Step::customerOrderMashPotato, Step::timeToBBQ, Step::porkChopCooking}};
+const StreetLessons kAlpine{12, {Step::ItWillTakeAMoment, Step::WaitUntilItIsRoasted}};
+const StreetLessons kRamen{15, {Step::ramenStreetFirstCusmtomer, Step::ramenIntro, Step::waitForNoodlesToBoil}};
+const StreetLessons kBrazil{18, {Step::brazilStreetLv1FirstCustomer}};
+const StreetLessons kPopcorn{19, {Step::popcornLv1FirstCustomer}};
+const StreetLessons kDonuts{20, {Step::donutLv1FirstCustomer}};
+
+std::vector<StreetSetting> StreetSettings() {
+  std::vector<StreetSetting> settings;
+  for (const StreetLessons* street : {&kBakery, &kWaffles, &kIceCream, &kBubbleTea, &kFishAndChips, &kBarbecue,
+                                      &kAlpine, &kRamen, &kBrazil, &kPopcorn, &kDonuts})
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{600, 800}})
+      settings.push_back({*street, width, height});
+  return settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLessons, StreetLessonHands, ::testing::ValuesIn(StreetSettings()), [](const auto& p) {
+  return "street" + std::to_string(p.param.lessons.street) + "_" + std::to_string(p.param.width) + "x" +
+         std::to_string(p.param.height);
+});
 
 }  // namespace

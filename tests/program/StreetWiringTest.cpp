@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -269,16 +268,10 @@ TEST_F(StreetWiringTest, NextAfterANewPlayersWonLevelOpensTheKitchenUpgrades) {
   EXPECT_EQ(tutorial.currentBoardingID(), InGameBoardingIDs::tapOnTheUpgradeBtn);
   EXPECT_TRUE(tutorial.IsStepObjectShown(InGameBoardingIDs::tapOnTheUpgradeBtn));
   // Its hand's finger tip rests on the buy button of the row it teaches.
-  std::function<GameObject*(GameObject*, const std::string&)> find = [&](GameObject* root, const std::string& name) {
-    for (const auto& child : root->transform()->childObjects()) {
-      if (child->name() == name && child->activeInHierarchy()) return child.get();
-      if (GameObject* found = find(child.get(), name)) return found;
-    }
-    return static_cast<GameObject*>(nullptr);
-  };
-  GameObject* message = tutorial.inGameOnBoardingObj(InGameBoardingIDs::tapOnTheUpgradeBtn);
-  ASSERT_NE(message, nullptr);
-  GameObject* tip = find(message, "Tap With Ripple");
+  GameObject* hand = GameObject::Find("Tapping_Hand");
+  ASSERT_NE(hand, nullptr);
+  engine::Transform* palm = hand->transform()->Find("Corrected Tapping Palm/Tap With Ripple");
+  GameObject* tip = palm && palm->gameObject()->activeInHierarchy() ? palm->gameObject() : nullptr;
   ASSERT_NE(tip, nullptr) << "the lesson shows no hand";
   GameObject* buy = screen->kitchenUpgradeDetails.at(2).itemInfo->transform()->GetChild(0)->gameObject();
   const engine::Rect button =

@@ -204,10 +204,21 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   // its target, no hand for a step that only waits; then the guide and the
   // message box are moved off it. False when the step names nothing shown yet.
   bool AimAtNamedObject(InGameBoardingIDs id);
-  // Aims again each frame while the step shows: what it names moves (a
-  // customer walks up, a window is resized).
+  // Follows what the step names while the step shows: it moves (a customer
+  // walks up, a window is resized). The hint is aimed again only when what it
+  // names has moved on the screen or its hint was moved.
   engine::Routine KeepAimingAtNamedObject(InGameBoardingIDs id);
   InGameBoardingIDs aimingStep_ = InGameBoardingIDs::defaultID;
+  // What the aimed step names as last found (looked up by name again only
+  // once it no longer shows), and where its hint was left.
+  struct Aimed {
+    InGameBoardingIDs step = InGameBoardingIDs::defaultID;
+    engine::Ref<engine::GameObject> at, to;
+    engine::Rect atRect, toRect;
+    engine::Vector3 hint;
+    int width = 0, height = 0;
+  };
+  Aimed aimed_;
   // The steps that point at a station of a street kitchen the game does not have yet.
   static bool IsOtherStreetKitchenStep(InGameBoardingIDs id);
   // The tutorial holds the game with one of these steps shown.

@@ -59,7 +59,18 @@ namespace {
 
 constexpr int kPastaStreet = 0;
 constexpr int kPizzaStreet = 1;
+constexpr int kBakeryStreet = 3;
+constexpr int kBarbecueStreet = 6;
+constexpr int kWaffleStreet = 8;
+constexpr int kIceCreamStreet = 9;
+constexpr int kBubbleTeaStreet = 10;
+constexpr int kFishAndChipsStreet = 11;
+constexpr int kAlpineStreet = 12;
 constexpr int kSpaceStreet = 14;
+constexpr int kRamenStreet = 15;
+constexpr int kBrazilStreet = 18;
+constexpr int kPopcornStreet = 19;
+constexpr int kDonutStreet = 20;
 
 constexpr const char* kCanvasLayer = "CanvasLayer";
 constexpr const char* kRipple = "Tap With Ripple";
@@ -1299,6 +1310,8 @@ struct NamedObject {
   GameObject* (*to)();  // a drag's target
   // The names of buttons the step's screen must keep free.
   std::array<const char*, 3> needs{};
+  // The street whose kitchen has what the step names.
+  int street = kPastaStreet;
 };
 
 bool Starts(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
@@ -1376,6 +1389,27 @@ GameObject* Coin() {
     if (GameObject* coin = Path(place.get(), "Coin_Gold")) return coin;
   return nullptr;
 }
+// The bakery's stations, and a worktop plate or an oven slot holding a square cake.
+GameObject* SquareCakeBases() { return Path(Kitchen(), "SquareBaseStation"); }
+GameObject* ButterCream() { return Path(Kitchen(), "ButterCreamBowl"); }
+GameObject* BakeryOven() { return Path(Kitchen(), "BakeryOven"); }
+// The bakery's and the waffle street's.
+GameObject* WaffleMaker() { return Path(Kitchen(), "WaffleMaker"); }
+GameObject* WithSquareCake(std::string_view row, std::string_view prefix) {
+  return ShownChild(Path(Kitchen(), row), prefix, [](GameObject* p) { return Path(p, "Item/SquareCakeBase"); });
+}
+GameObject* PlateWithCake() { return WithSquareCake("Plates", "Plate"); }
+GameObject* OvenSlotWithCake() { return WithSquareCake("BakeryOven", "Slot"); }
+GameObject* CandyFlossMaker() { return Path(Kitchen(), "CandyFlossMaker"); }
+GameObject* CodBox() { return ShownChild(Path(Kitchen(), "CodBox"), "CodChunk_"); }
+// The first batter bowl holding a raw cod.
+GameObject* CodInBatter() {
+  GameObject* bowls = Path(Kitchen(), "BeerBatter");
+  if (!bowls) return nullptr;
+  for (const auto& bowl : bowls->transform()->childObjects())
+    if (GameObject* cod = ShownChild(bowl.get(), "BeerBatter_Cod_Raw")) return cod;
+  return nullptr;
+}
 GameObject* ResultNext() { return Found("NextButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
 GameObject* LevelTwo() { return Found("Level_2/Button"); }
@@ -1387,6 +1421,10 @@ GameObject* Claim() {
 GameObject* ExteriorCard() {
   GameObject* card = contracts::Get<contracts::UpgradeScreens>().exteriorFirstItemCard();
   return engine::ShownInHierarchy(card) ? card : nullptr;
+}
+GameObject* UpgradeBuyButton() {
+  GameObject* buy = contracts::Get<contracts::UpgradeScreens>().kitchenLessonBuyButton();
+  return engine::ShownInHierarchy(buy) ? buy : nullptr;
 }
 GameObject* None() { return nullptr; }
 
@@ -1415,12 +1453,51 @@ constexpr NamedObject kNamedObjects[] = {
     {25, Hint::Tap, OliveTray, None},
     {46, Hint::Wait, None, None},
     {65, Hint::Tap, Trophy, None},
+    {44, Hint::Tap, UpgradeBuyButton, None},
     {89, Hint::Tap, ExteriorCard, None},
     {66, Hint::Tap, Claim, None},
     {260, Hint::Tap, ResultNext, None, {"RetryButton", "HomeButton", "NextButton"}},
     {261, Hint::Tap, LevelOne, None},
     {262, Hint::Tap, LevelOne, None},
     {263, Hint::Tap, LevelTwo, None},
+    // The bakery's first order.
+    {147, Hint::Tap, SquareCakeBases, None, {}, kBakeryStreet},
+    {148, Hint::Tap, ButterCream, None, {}, kBakeryStreet},
+    {149, Hint::Drag, ButterCream, PlateWithCake, {}, kBakeryStreet},
+    {150, Hint::Tap, PlateWithCake, None, {}, kBakeryStreet},
+    {151, Hint::Drag, PlateWithCake, BakeryOven, {}, kBakeryStreet},
+    {152, Hint::Wait, None, None, {}, kBakeryStreet},
+    {153, Hint::Tap, OvenSlotWithCake, None, {}, kBakeryStreet},
+    {154, Hint::Drag, OvenSlotWithCake, CustomerAtCounter, {}, kBakeryStreet},
+    {155, Hint::Tap, WaffleMaker, None, {}, kBakeryStreet},
+    // The waffle street's first order.
+    {168, Hint::Wait, None, None, {}, kWaffleStreet},
+    {169, Hint::Tap, WaffleMaker, None, {}, kWaffleStreet},
+    {170, Hint::Wait, None, None, {}, kWaffleStreet},
+    // The ice-cream street's first order.
+    {204, Hint::Wait, None, None, {}, kIceCreamStreet},
+    {205, Hint::Tap, CandyFlossMaker, None, {}, kIceCreamStreet},
+    {206, Hint::Wait, None, None, {}, kIceCreamStreet},
+    // The bubble-tea street's first order: its waits.
+    {218, Hint::Wait, None, None, {}, kBubbleTeaStreet},
+    {220, Hint::Wait, None, None, {}, kBubbleTeaStreet},
+    // The fish-and-chips street's first order.
+    {233, Hint::Wait, None, None, {}, kFishAndChipsStreet},
+    {234, Hint::Tap, CodBox, None, {}, kFishAndChipsStreet},
+    {235, Hint::Tap, CodInBatter, None, {}, kFishAndChipsStreet},
+    {236, Hint::Wait, None, None, {}, kFishAndChipsStreet},
+    // The other streets' first orders: their welcomes and waits.
+    {123, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {127, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {129, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {241, Hint::Wait, None, None, {}, kAlpineStreet},
+    {243, Hint::Wait, None, None, {}, kAlpineStreet},
+    {289, Hint::Wait, None, None, {}, kRamenStreet},
+    {293, Hint::Wait, None, None, {}, kRamenStreet},
+    {295, Hint::Wait, None, None, {}, kRamenStreet},
+    {370, Hint::Wait, None, None, {}, kBrazilStreet},
+    {425, Hint::Wait, None, None, {}, kPopcornStreet},
+    {447, Hint::Wait, None, None, {}, kDonutStreet},
 };
 
 const NamedObject* NamedBy(ID id) {
@@ -1429,9 +1506,10 @@ const NamedObject* NamedBy(ID id) {
   return nullptr;
 }
 
-// The kitchen's lessons are the pasta street's; the result's and the maps' are every street's.
+// A kitchen's lessons are its street's; the result's, the maps', the missions'
+// and the kitchen upgrade screen's are every street's.
 bool AimsOnThisStreet(const NamedObject& n) {
-  return n.step >= 260 || n.step == 65 || n.step == 66 || Street(kPastaStreet);
+  return (n.step >= 260 && n.step <= 263) || n.step == 44 || n.step == 65 || n.step == 66 || Street(n.street);
 }
 
 engine::Rect Around(Vector2 a, Vector2 b) {
@@ -1515,6 +1593,7 @@ void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
   PlaceHandByRule(step);
   const NamedObject* named = NamedBy(step);
   if (!named || !AimsOnThisStreet(*named)) return;
+  aimed_ = Aimed{};  // the step's rule may have moved the hint: aimed afresh
   AimAtNamedObject(step);
   if (aimingStep_ != step) StartCoroutine(KeepAimingAtNamedObject(step));
 }
@@ -1550,12 +1629,33 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
 
   std::vector<engine::Rect> keepFree;  // in screen pixels
   if (named->hint == Hint::Wait) {
+    if (aimed_.step == step && !engine::ShownInHierarchy(hand) && !engine::ShownInHierarchy(dragHolder)) return true;
+    aimed_ = Aimed{};
+    aimed_.step = step;
     engine::SetShown(hand, false);
     engine::SetShown(dragHolder, false);
   } else {
+    // What the step names, as last found while it still shows, else found again by name.
+    if (aimed_.step != step) aimed_ = Aimed{};
+    aimed_.step = step;
+    auto find = [](engine::Ref<GameObject>& found, GameObject* (*by)()) {
+      if (!engine::ShownInHierarchy(found.get())) found = by();
+      return found.get();
+    };
     engine::Rect at, to;
-    if (!ScreenRect(named->at(), at)) return false;
-    if (named->hint == Hint::Drag && !ScreenRect(named->to(), to)) return false;
+    if (!ScreenRect(find(aimed_.at, named->at), at)) return false;
+    if (named->hint == Hint::Drag && !ScreenRect(find(aimed_.to, named->to), to)) return false;
+    // Nothing moved since the hint was aimed: it stays as it is.
+    GameObject* shown = named->hint == Hint::Tap ? hand : dragHolder;
+    const Vector3 hintAt = shown ? shown->transform()->position() : Vector3{};
+    const bool same = aimed_.atRect == at && aimed_.toRect == to && aimed_.width == engine::Screen::width() &&
+                      aimed_.height == engine::Screen::height() && engine::ShownInHierarchy(shown) &&
+                      shown->transform()->parent() == screen && aimed_.hint == hintAt;
+    if (same) return true;
+    aimed_.atRect = at;
+    aimed_.toRect = to;
+    aimed_.width = engine::Screen::width();
+    aimed_.height = engine::Screen::height();
     keepFree.push_back(at);
     if (named->hint == Hint::Tap && hand) {
       engine::SetShown(dragHolder, false);
@@ -1604,6 +1704,7 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       dragHolder->transform()->set_localEulerAngles({0, 0, std::atan2(dy, dx) * kDegrees});
       dragHolder->transform()->set_localScale({1.0f, dx < 0 ? -1.0f : 1.0f, 1.0f});
     }
+    if (shown) aimed_.hint = shown->transform()->position();
   }
   for (const char* name : named->needs) {
     engine::Rect button;

@@ -23,6 +23,11 @@ engine::GameObject* UpgradeScreensRouter::kitchenStoreOkButton() {
   return kitchen ? kitchen->storeOkButton.get() : nullptr;
 }
 
+engine::GameObject* UpgradeScreensRouter::kitchenLessonBuyButton() {
+  UpgradeMenuState* kitchen = UpgradeMenuState::instance();
+  return kitchen ? kitchen->LessonBuyButton() : nullptr;
+}
+
 engine::GameObject* UpgradeScreensRouter::exteriorStoreOkButton() {
   ExteriorUpgradeState* exterior = ExteriorUpgradeState::instance();
   return exterior ? exterior->storeOkButton.get() : nullptr;

@@ -16,6 +16,7 @@ class UpgradeScreensRouter final : public contracts::UpgradeScreens {
   bool OpenItemDeliveryPopup() override;
   void RefreshUpgradeScreenMarks() override;
   engine::GameObject* kitchenStoreOkButton() override;
+  engine::GameObject* kitchenLessonBuyButton() override;
   // The offer check runs without the kitchen screen too (flags and start
   // date); its popup waits for the screen.
   void CheckForAutoMachineUnlocked(int street) override;

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
@@ -87,30 +86,6 @@ GameObject* ObjectOf(const engine::Ref<C>& c) {
 GameObject* Child(GameObject* go, int index) {
   if (!engine::IsAlive(go) || index < 0 || index >= go->transform()->childCount()) return nullptr;
   return go->transform()->GetChild(index)->gameObject();
-}
-engine::Transform* Descendant(engine::Transform* root, std::string_view name) {
-  if (!root) return nullptr;
-  for (int i = 0; i < root->childCount(); ++i) {
-    engine::Transform* child = root->GetChild(i);
-    if (child->gameObject()->name() == name) return child;
-    if (engine::Transform* found = Descendant(child, name)) return found;
-  }
-  return nullptr;
-}
-
-// The lesson asks for the row's purchase, so its hand must point at that
-// row's buy button: the tutorial puts the hand in its message, and every
-// frame it is moved so that its finger tip (the tap ripple) rests on the
-// button, wherever the grid has laid the row out or scrolled it.
-void PointLessonHand(GameObject* message, GameObject* buyButton) {
-  if (!ShownInHierarchy(message) || !ShownInHierarchy(buyButton)) return;
-  engine::Transform* tip = Descendant(message->transform(), "Tap With Ripple");
-  if (!tip || !tip->gameObject()->activeInHierarchy()) return;
-  engine::Transform* hand = tip;
-  while (hand->parent() && hand->parent() != message->transform()) hand = hand->parent();
-  if (hand == tip) return;
-  const engine::Vector3 offset = buyButton->transform()->position() - tip->position();
-  hand->set_position(hand->position() + offset);
 }
 
 GameObject* LastChild(GameObject* go) {
@@ -429,11 +404,11 @@ void UpgradeMenuState::Update() {
   if (!LevelSelection::challengeTimeRemaining.empty())
     SetText(upgradeStateChallangerTimer.get(), LevelSelection::challengeTimeRemaining);
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
-  if (TutorialPlaying() && Tutorial().currentBoardingID() == InGameBoardingIDs::tapOnTheUpgradeBtn) {
-    UpgradeDetailsRow* row = RowOf(Kind::Appliance, kTutorialAppliance);
-    PointLessonHand(Tutorial().inGameOnBoardingObj(InGameBoardingIDs::tapOnTheUpgradeBtn),
-                    row ? Child(row->itemInfo.get(), 0) : nullptr);
-  }
+}
+
+GameObject* UpgradeMenuState::LessonBuyButton() {
+  UpgradeDetailsRow* row = RowOf(Kind::Appliance, kTutorialAppliance);
+  return row ? Child(row->itemInfo.get(), 0) : nullptr;
 }
 
 // ------------------------------------------------------------------ tabs

@@ -120,6 +120,9 @@ class UpgradeMenuState : public MenuState {
 
   // The one screen object of the loaded scenes.
   static UpgradeMenuState* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
+  // The buy button of the machine the screen's lesson asks the player to buy
+  // (the coffee machine's row); null before the rows are made.
+  engine::GameObject* LessonBuyButton();
 
   // --- Scene objects ---
   engine::Ref<engine::GameObject> upgradeScreen;  // shown with its parent
