@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -517,6 +519,9 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     engine::InputFeed::PointerUp({-1, -1});
     return step();
   };
+  // The lessons a bot saw in one level count as seen in the levels after it.
+  Bot::Options botOptions = options.bot;
+  if (!botOptions.lessonsSeen) botOptions.lessonsSeen = std::make_shared<std::set<std::string>>();
   PastaPrices prices;
   auto playLevel = [&](bool demo, int number, LevelOutcome& result) {
     PlayOptions play;
@@ -528,7 +533,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     };
     play.loadScene = false;
     play.prepare = false;
-    play.bot = options.bot;
+    play.bot = botOptions;
     // The demo is played on the pasta street, the levels on the journey's street.
     play.street = demo || !FindStreet(options.street) ? kDefaultStreet : options.street;
     const LevelChoice level{demo, demo ? 0 : number};
