@@ -153,8 +153,9 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, eng
 
 // The journey on the player's own profile; a line per stop and per level.
 int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement, int street,
-                std::optional<float> giveUpAfterSeconds) {
+                std::optional<float> giveUpAfterSeconds, bool lessonsOnly) {
   autoplay::JourneyOptions journey;
+  journey.bot.followLessonHints = lessonsOnly;
   if (giveUpAfterSeconds) journey.stopWallSeconds = *giveUpAfterSeconds;
   journey.street = street;
   journey.goOn = goOn;
@@ -178,6 +179,20 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   if (goOn && outcome.won() && !outcome.wentOn) {
     journey.print("journey: stopped after " + last +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  // The gestures the bot made between lessons that no lesson had shown, the
+  // demo's first (with journey-lessons; none otherwise).
+  int untaught = 0;
+  std::vector<const autoplay::LevelOutcome*> played{&outcome.demo};
+  for (const autoplay::LevelOutcome& level : outcome.levels) played.push_back(&level);
+  for (const autoplay::LevelOutcome* level : played)
+    for (const std::string& gesture : level->untaught) {
+      journey.print("untaught " + gesture);
+      ++untaught;
+    }
+  if (outcome.won() && untaught > 0) {
+    journey.print("journey: " + std::to_string(untaught) + " gestures no lesson showed");
     return kExitLevelLost;
   }
   if (outcome.won()) {
@@ -241,7 +256,10 @@ int Run(const ProgramOptions& options) {
 
   const bool claimAchievement = options.autoplay == kAutoplayJourneyAchievement;
   const bool goOn = claimAchievement || options.autoplay == kAutoplayJourneyOn;
-  const int journeyLevels = options.autoplay == kAutoplayJourneyFive ? kJourneyFiveLevels : 1;
+  const bool lessonsOnly = options.autoplay == kAutoplayJourneyLessons;
+  const int journeyLevels = options.autoplay == kAutoplayJourneyFive ? kJourneyFiveLevels
+                            : lessonsOnly                            ? kJourneyLessonsLevels
+                                                                     : 1;
   const bool journey = goOn || journeyLevels > 1 || options.autoplay == kAutoplayJourney;
   const bool report = options.autoplay == kAutoplayReport;
   const bool exterior = options.autoplay == kAutoplayExterior;
@@ -318,7 +336,7 @@ int Run(const ProgramOptions& options) {
   }
   if (!levels.empty() || journey) {
     const int code = journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
-                                           options.giveUpAfterSeconds)
+                                           options.giveUpAfterSeconds, lessonsOnly)
                              : PlayLevels(levels, options.street, engine, *backends);
     engine.Quit();
     return code;

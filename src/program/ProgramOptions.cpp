@@ -134,8 +134,9 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (flag == "--autoplay") {
       if (!value(o.autoplay)) return std::nullopt;
       if (o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyOn && o.autoplay != kAutoplayJourneyFive &&
-          o.autoplay != kAutoplayJourneyAchievement && o.autoplay != kAutoplayReport &&
-          o.autoplay != kAutoplayExterior && !autoplay::ParseLevelList(o.autoplay, error))
+          o.autoplay != kAutoplayJourneyLessons && o.autoplay != kAutoplayJourneyAchievement &&
+          o.autoplay != kAutoplayReport && o.autoplay != kAutoplayExterior &&
+          !autoplay::ParseLevelList(o.autoplay, error))
         return std::nullopt;
     } else if (flag == "--street") {
       if (!value(v)) return std::nullopt;
@@ -195,11 +196,11 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     return std::nullopt;
   }
   if (o.giveUpAfterSeconds && o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyOn &&
-      o.autoplay != kAutoplayJourneyFive && o.autoplay != kAutoplayJourneyAchievement &&
-      o.autoplay != kAutoplayExterior) {
+      o.autoplay != kAutoplayJourneyFive && o.autoplay != kAutoplayJourneyLessons &&
+      o.autoplay != kAutoplayJourneyAchievement && o.autoplay != kAutoplayExterior) {
     error =
         "--give-up-after goes with the journeys of --autoplay (journey, journey-on, journey-5, "
-        "journey-achievement, exterior)";
+        "journey-lessons, journey-achievement, exterior)";
     return std::nullopt;
   }
   if (!o.autoplay.empty() && o.frames >= 0) {
@@ -242,6 +243,15 @@ std::string Usage() {
          "  --autoplay journey-5    the journey on through levels 2 to 5 of the pasta street,\n"
          "                          each from the level map after the result before, with the\n"
          "                          lessons they bring; exit code 0 when each got a star\n"
+         "  --autoplay journey-lessons\n"
+         "                          the journey on through levels 2 and 3, played as a player who\n"
+         "                          knows only what the lessons show: while a lesson shows, the\n"
+         "                          bot taps where its hand points, drags along its drag hint or\n"
+         "                          waits, with a mouse's touches; between lessons it serves with\n"
+         "                          what a lesson showed before, and a gesture it makes that no\n"
+         "                          lesson showed (after waiting for one) is printed as\n"
+         "                          \"untaught <gesture>\"; exit code 0 when each level got a\n"
+         "                          star and none was untaught\n"
          "  --autoplay exterior     a returning player's way to the pasta street's level map,\n"
          "                          then its exterior upgrade screen: the first item bought and\n"
          "                          installed at once, on the player's own profile; exit code 0\n"

@@ -52,6 +52,11 @@ constexpr const char* kAutoplayJourneyOn = "journey-on";
 // level map after the result before.
 constexpr const char* kAutoplayJourneyFive = "journey-5";
 constexpr int kJourneyFiveLevels = 5;
+// --autoplay journey-lessons: the journey on through levels 2 and 3, the bot
+// doing only what a lesson's hint shows while the lesson shows, and between
+// lessons only what a lesson it saw showed.
+constexpr const char* kAutoplayJourneyLessons = "journey-lessons";
+constexpr int kJourneyLessonsLevels = 3;
 // --autoplay exterior: a returning player's way to the level map and on to
 // the exterior upgrade screen, where the first item is bought and installed
 // at once.

@@ -416,6 +416,23 @@ TEST_F(E2E, AFreshInstallPlaysTheDemoAndLevelsOneToFiveWithTheirLessons) {
   EXPECT_EQ(saved->unlocked, 6);
 }
 
+// The same first hour as a player who knows only what the lessons show
+// plays it: in the levels the bot touches only where a shown lesson's hint
+// points while it shows, and between lessons makes no gesture no lesson had
+// shown; the demo and levels 1 to 3 are won.
+TEST_F(E2E, APlayerWhoDoesOnlyWhatTheLessonsShowWinsTheDemoAndLevelsOneToThree) {
+  ServeTheRealContent();
+  const Journey j = RunJourney("journey-lessons");
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  EXPECT_EQ(j.output.find("untaught "), std::string::npos) << j.output;
+  for (int level = 1; level <= 3; ++level) {
+    ASSERT_EQ(j.levels.count(level), 1u) << level << "\n" << j.output;
+    EXPECT_GE(j.levels.at(level).stars, 1) << level << "\n" << j.output;
+  }
+  for (const char* lesson : {"tapOnPastaMsg", "tapNPourRedSauceMsg", "pastaReadyToServeMsg", "canAddCheese"})
+    EXPECT_TRUE(j.Saw(lesson)) << lesson << "\n" << j.output;
+}
+
 // A new player from the demo's end: the level map asks to tap level 1 (a
 // message tapped away), then level 1 again with the message's hand, and
 // the player does as asked. Every level, also those reached through the

@@ -54,6 +54,8 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--street=0", "--autoplay", "3"}, {.autoplay = "3"}},
            {{"--autoplay", "journey", "--street", "1"}, {.autoplay = "journey", .street = 1}},
            {{"--autoplay", "journey", "--give-up-after", "8"}, {.autoplay = "journey", .giveUpAfterSeconds = 8.0f}},
+           {{"--autoplay", "journey-lessons", "--give-up-after", "8"},
+            {.autoplay = "journey-lessons", .giveUpAfterSeconds = 8.0f}},
            {{"--give-up-after=1", "--autoplay=exterior"}, {.autoplay = "exterior", .giveUpAfterSeconds = 1.0f}},
        }) {
     std::string joined;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
+#include "autoplay/LessonHint.h"
 #include "autoplay/LevelEndOffer.h"
 #include "autoplay/Readers.h"
 #include "contracts/Contract.h"
@@ -35,6 +37,10 @@ constexpr float kReadSeconds = 1.0f;
 constexpr int kTapHoldFrames = 4;
 // Seconds a lesson that shows no step is waited for before play goes on.
 constexpr float kLessonGapSeconds = 3.0f;
+// Seconds a player who follows the lessons waits for one to show a gesture
+// before making it untaught (a lesson shows a moment after the order it is
+// about).
+constexpr float kUntaughtWaitSeconds = 5.0f;
 
 // Where a finger touches an object: the middle of what takes the touch.
 Vector3 TouchPoint(const GameObject* go) {
@@ -58,7 +64,10 @@ Vector2 ScreenOf(Vector3 world) {
 
 }  // namespace
 
-Bot::Bot(Options options) : options_(options), reader_(ReaderFor(options.street)) {}
+Bot::Bot(Options options)
+    : options_(options),
+      reader_(ReaderFor(options.street)),
+      seen_(options_.lessonsSeen ? options_.lessonsSeen : std::make_shared<std::set<std::string>>()) {}
 
 Bot::~Bot() = default;
 Bot::Bot(Bot&&) noexcept = default;
@@ -97,6 +106,10 @@ GameObject* DarkScreenWaitingForTap(GameObject* message) {
 void Bot::Look() {
   if (AnswerLevelEndOffer()) return;
   if (engine::Camera::main() == nullptr || !reader_) return;
+  if (options_.followLessonHints) {
+    LookFollowingHints();
+    return;
+  }
   const Counter counter = SeeCounter(reader_->SpecialItem());
   reader_->See();
   if (GameObject* message = ShownLessonMessage()) {
@@ -126,16 +139,74 @@ void Bot::Look() {
     }
     return;
   }
+  if (!LessonGapOver()) return;
+  Play(reader_->Choose(counter));
+}
+
+bool Bot::LessonGapOver() {
   // Between two steps of a lesson (the next one shows a moment later) a new
   // player waits for it; a lesson that shows no step for long is played on.
   if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) {
     const float now = engine::Time::unscaledTime();
     if (lessonQuietSince_ < 0) lessonQuietSince_ = now;
-    if (now - lessonQuietSince_ < kLessonGapSeconds) return;
-  } else {
-    lessonQuietSince_ = -1;
+    return now - lessonQuietSince_ >= kLessonGapSeconds;
   }
+  lessonQuietSince_ = -1;
+  return true;
+}
+
+void Bot::LookFollowingHints() {
+  const float now = engine::Time::unscaledTime();
+  if (const std::optional<LessonHint> hint = ShownLessonHint()) {
+    lessonQuietSince_ = -1;
+    untaughtSince_ = -1;
+    if (hint->step != hintStep_) {
+      hintStep_ = hint->step;
+      // A new player reads the message first; by then its hint rests on what
+      // it points at.
+      nextHintAt_ = now + kReadSeconds;
+      seen_->insert(hint->step);
+      lessons_.push_back(hint->step);
+      if (options_.onLesson) options_.onLesson(hint->step);
+    }
+    if (now < nextHintAt_) return;
+    switch (hint->kind) {
+      case LessonHint::Tap:
+        TapAt(hint->at, "the hand of " + hint->step, kTapHoldFrames);
+        break;
+      case LessonHint::TapOn:
+        TapAt(hint->at, "the dark screen of " + hint->step, kTapHoldFrames);
+        break;
+      case LessonHint::Drag:
+        DragAlong(hint->from, hint->to, "the drag hint of " + hint->step);
+        break;
+      case LessonHint::Wait:
+        return;
+    }
+    // A hint still shown a while later: the touch did not take, and is made again.
+    nextHintAt_ = now + kReadSeconds;
+    return;
+  }
+  if (!LessonGapOver()) return;
+  const Counter counter = SeeCounter(reader_->SpecialItem());
+  reader_->See();
   const Gesture g = reader_->Choose(counter);
+  if (g.kind == Gesture::None) return;
+  const bool taught = std::any_of(g.taughtBy.begin(), g.taughtBy.end(), [this](InGameBoardingIDs step) {
+    return seen_->count(std::string(InGameBoarding::ToString(step))) > 0;
+  });
+  if (!taught) {
+    if (untaughtSince_ < 0) untaughtSince_ = now;
+    if (now - untaughtSince_ < kUntaughtWaitSeconds) return;
+    untaught_.push_back(
+        (g.kind == Gesture::Tap ? "tap " + g.item->name() : "drag " + g.item->name() + " -> " + g.onto->name()) + " (" +
+        g.why + ")");
+  }
+  untaughtSince_ = -1;
+  Play(g);
+}
+
+void Bot::Play(const Gesture& g) {
   if (g.kind == Gesture::Tap) Tap(g.item, g.why, HoldFrames(g.holdSeconds));
   if (g.kind == Gesture::Drag) Drag(g.item, g.onto, g.why);
 }
@@ -183,40 +254,49 @@ void Bot::TapScreen(GameObject* shown, const std::string& why) {
 }
 
 void Bot::Tap(GameObject* item, const std::string& why, int holdFrames) {
-  const Vector2 at = ScreenOf(TouchPoint(item));
+  TapAt(ScreenOf(TouchPoint(item)), item->name() + " (" + why + ")", holdFrames);
+}
+
+void Bot::TapAt(Vector2 at, const std::string& what, int holdFrames) {
   steps_ = {{StepKind::Press, at}};
   for (int i = 0; i < holdFrames; ++i) steps_.push_back({StepKind::Move, at});
   steps_.push_back({StepKind::Release, at});
   next_ = 0;
-  Note("tap " + item->name() + " (" + why + ")");
+  Note("tap " + what);
   Feed(steps_[next_++]);
 }
 
 void Bot::Drag(GameObject* item, GameObject* onto, const std::string& why) {
   const Vector2 from = ScreenOf(TouchPoint(item));
-  // The carried item rides above the finger: the finger stops below the target.
-  const float lift = reader_ ? reader_->CarryLift() : 0.0f;
+  // The carried item rides above a finger: the finger stops below the
+  // target. A mouse carries it at the pointer.
+  const float lift = reader_ && !options_.followLessonHints ? reader_->CarryLift() : 0.0f;
   const Vector2 target = ScreenOf(TouchPoint(onto));
-  const Vector2 to{target.x, target.y - lift};
+  DragAlong(from, {target.x, target.y - lift}, item->name() + " -> " + onto->name() + " (" + why + ")");
+}
+
+void Bot::DragAlong(Vector2 from, Vector2 to, const std::string& what) {
   const Vector2 half{(from.x + to.x) / 2, (from.y + to.y) / 2};
   steps_ = {{StepKind::Press, from}, {StepKind::Move, half}, {StepKind::Move, to}, {StepKind::Release, to}};
   next_ = 0;
-  Note("drag " + item->name() + " -> " + onto->name() + " (" + why + ")");
+  Note("drag " + what);
   Feed(steps_[next_++]);
 }
 
 void Bot::Feed(const Step& step) {
+  const engine::PointerDevice device =
+      options_.followLessonHints ? engine::PointerDevice::Mouse : engine::PointerDevice::Touch;
   switch (step.kind) {
     case StepKind::Press:
-      engine::InputFeed::PointerMove(step.at);
-      engine::InputFeed::PointerDown(step.at);
+      engine::InputFeed::PointerMove(step.at, device);
+      engine::InputFeed::PointerDown(step.at, device);
       ++touches_;
       break;
     case StepKind::Move:
-      engine::InputFeed::PointerMove(step.at);
+      engine::InputFeed::PointerMove(step.at, device);
       break;
     case StepKind::Release:
-      engine::InputFeed::PointerUp(step.at);
+      engine::InputFeed::PointerUp(step.at, device);
       break;
   }
 }

@@ -23,6 +23,14 @@
 // dark screen that waits for one, a tap on the kitchen after reading a
 // message that asks for no gesture; nothing else.
 //
+// With Options::followLessonHints it does exactly what the shown step's hint
+// shows on the screen (LessonHint.h), as a player with a mouse does: a tap
+// where the tap hand's finger tip rests, a drag along the drag hint from its
+// start to its end, a tap on a dark screen that waits for one, and nothing
+// while the step only waits. Between lessons it plays on as above with the
+// gestures the lessons it saw showed; one no lesson showed it makes only
+// when no lesson has come to show it for a while, and notes it (untaught()).
+//
 // The object names and the hierarchy it looks for are the street's scene's
 // (scenes/street/StreetScene.h for the counter, the street's own scene for
 // its stations). A street without a reader is not touched at all. Call
@@ -31,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +52,7 @@ class GameObject;
 namespace autoplay {
 
 class StationReader;
+struct Gesture;
 
 class Bot {
  public:
@@ -62,6 +72,13 @@ class Bot {
     // A level-end offer (more time for gems) is taken when the wallet pays
     // for it, else closed; off, it is always closed.
     bool takeLevelEndOffers = true;
+    // While a lesson step shows, do what its hint shows, where it shows it,
+    // with the touches of a mouse (its held item rides at the pointer).
+    bool followLessonHints = false;
+    // The lesson steps seen so far, shared by the bots of one journey's
+    // levels (null: this bot's own); a gesture between lessons is taught
+    // when one of the steps that show it is among them.
+    std::shared_ptr<std::set<std::string>> lessonsSeen{};
   };
 
   Bot() : Bot(Options{}) {}
@@ -81,6 +98,9 @@ class Bot {
   // The lesson steps seen on screen, in order ("tapOnPastaMsg", ...); a step
   // shown again after another is listed again.
   const std::vector<std::string>& lessons() const { return lessons_; }
+  // With followLessonHints: the gestures made while no lesson showed that no
+  // lesson seen before showed, a line each ("tap Ingredient3_ (topping)").
+  const std::vector<std::string>& untaught() const { return untaught_; }
 
  private:
   enum class StepKind { Press, Move, Release };
@@ -90,6 +110,10 @@ class Bot {
   };
 
   void Look();
+  // Look, following the lessons' hints only.
+  void LookFollowingHints();
+  // Whether no lesson shows and none is between two of its steps.
+  bool LessonGapOver();
   // A tap on the item; the finger rests holdFrames frames between press and release.
   void Tap(engine::GameObject* item, const std::string& why, int holdFrames = 0);
   // A tap on a button of a screen-space canvas.
@@ -99,6 +123,11 @@ class Bot {
   // A tap in the middle of the screen, on what covers it all.
   void TapScreen(engine::GameObject* shown, const std::string& why);
   void Drag(engine::GameObject* item, engine::GameObject* onto, const std::string& why);
+  void Play(const Gesture& g);
+  // A tap at a screen point, the finger resting holdFrames frames.
+  void TapAt(engine::Vector2 at, const std::string& what, int holdFrames);
+  // A drag from one screen point to another.
+  void DragAlong(engine::Vector2 from, engine::Vector2 to, const std::string& what);
   void Feed(const Step& step);
   void Note(const std::string& line);
 
@@ -111,9 +140,14 @@ class Bot {
   int touches_ = 0;
   std::vector<std::string> log_;
   std::vector<std::string> lessons_;
-  int lessonShown_ = -1;          // the lesson step last seen on screen
-  float lessonQuietSince_ = -1;   // since when a lesson holds the game with no step shown
-  bool offerTakeTapped_ = false;  // the offer's buy button was tapped while it was up
+  int lessonShown_ = -1;                         // the lesson step last seen on screen
+  float lessonQuietSince_ = -1;                  // since when a lesson holds the game with no step shown
+  bool offerTakeTapped_ = false;                 // the offer's buy button was tapped while it was up
+  std::shared_ptr<std::set<std::string>> seen_;  // the lesson steps seen (followLessonHints)
+  std::vector<std::string> untaught_;
+  std::string hintStep_;      // the lesson step whose hint is followed
+  float nextHintAt_ = 0;      // when its hint is followed (again)
+  float untaughtSince_ = -1;  // since when play wants a gesture no lesson showed
 };
 
 }  // namespace autoplay

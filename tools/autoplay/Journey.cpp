@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "autoplay/LessonHint.h"
 #include "autoplay/Streets.h"
 #include "content/bundles/Game.h"
 #include "contracts/Contract.h"
@@ -363,8 +366,19 @@ GameObject* ShownDescendant(GameObject* root, std::string_view name) {
 struct LessonHand {
   InGameBoardingIDs step = InGameBoardingIDs::defaultID;
   Vector2 at;
+  // What shows there: "hand", or "dark screen" where a step waits for a tap on it.
+  const char* what = "hand";
 };
-std::optional<LessonHand> ShownLessonHand() {
+// Following only what lessons show (Bot::Options::followLessonHints), every
+// shown step's tap hand, and its dark screen that waits for a tap, from the
+// screen alone.
+std::optional<LessonHand> ShownLessonHand(bool everyStep) {
+  if (everyStep) {
+    const std::optional<LessonHint> hint = ShownLessonHint();
+    if (!hint || (hint->kind != LessonHint::Tap && hint->kind != LessonHint::TapOn)) return std::nullopt;
+    return LessonHand{InGameBoarding::Parse(hint->step).value_or(InGameBoardingIDs::defaultID), hint->at,
+                      hint->kind == LessonHint::TapOn ? "dark screen" : "hand"};
+  }
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   if (!tutorial.onBoardingPlaying()) return std::nullopt;
   const InGameBoardingIDs step = tutorial.currentBoardingID();
@@ -517,6 +531,9 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     engine::InputFeed::PointerUp({-1, -1});
     return step();
   };
+  // The lessons a bot saw in one level count as seen in the levels after it.
+  Bot::Options botOptions = options.bot;
+  if (!botOptions.lessonsSeen) botOptions.lessonsSeen = std::make_shared<std::set<std::string>>();
   PastaPrices prices;
   auto playLevel = [&](bool demo, int number, LevelOutcome& result) {
     PlayOptions play;
@@ -528,7 +545,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     };
     play.loadScene = false;
     play.prepare = false;
-    play.bot = options.bot;
+    play.bot = botOptions;
     // The demo is played on the pasta street, the levels on the journey's street.
     play.street = demo || !FindStreet(options.street) ? kDefaultStreet : options.street;
     const LevelChoice level{demo, demo ? 0 : number};
@@ -575,12 +592,15 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     // A lesson that holds a menu screen is followed as a new player follows
     // it: a tap where its hand points, again when the tap did not take;
     // nothing else is tapped meanwhile.
-    const std::optional<LessonHand> lesson = ShownLessonHand();
+    const std::optional<LessonHand> lesson = ShownLessonHand(options.bot.followLessonHints);
     if (lesson) {
       if (static_cast<int>(lesson->step) != lessonShown) {
         lessonShown = static_cast<int>(lesson->step);
         lessonTappedAt = -1;
         print("lesson " + InGameBoarding::ToString(lesson->step));
+        // A lesson followed on the way into a level (its start's lesson shows
+        // as the street loads) has been seen by the level's bot too.
+        botOptions.lessonsSeen->insert(std::string(InGameBoarding::ToString(lesson->step)));
       }
       if (lessonTappedAt < 0 || now - lessonTappedAt >= options.retapSeconds) {
         engine::Log::Info("journey: following the lesson's hand");
@@ -608,6 +628,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
           if (ahead.required) break;
         }
         tapAt(lesson->at);
+        if (options.bot.followLessonHints)
+          print(std::string("tap the ") + lesson->what + " of " + InGameBoarding::ToString(lesson->step));
         lessonTappedAt = now;
         // Following a lesson is progress: what it opens is not closed at once.
         progressAt = now;

@@ -45,7 +45,11 @@
 // printed as each step shows, in a level and on the screens between them).
 // A lesson that holds a menu screen (the kitchen upgrades' first visit) is
 // followed the same way: a tap where its hand points, and nothing else until
-// it ends. A stop's button tapped again because the first tap did not take is
+// it ends. With the bot's followLessonHints every step shown on the screens
+// between the levels is followed so, read off the screen (LessonHint.h): a
+// tap at its hand's finger tip, or on its dark screen when it waits for a
+// tap ("tap the hand of <step>", "tap the dark screen of <step>"); the steps
+// followed count as seen by the levels' bots. A stop's button tapped again because the first tap did not take is
 // printed as "retap <path>"; a later street's play button, whose street may
 // wait for its art over the network, is tapped again only once that wait is
 // over. The menus' notice is printed as it shows, "notice <title>: <text>"

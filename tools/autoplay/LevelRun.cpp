@@ -169,6 +169,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
   out.touches = bot.touches();
   out.gestures = bot.log();
   out.lessons = bot.lessons();
+  out.untaught = bot.untaught();
   if (!level.demo && out.ended) {
     const int saved = SavedStars(slot);
     if (saved != savedBefore) out.stars = saved;

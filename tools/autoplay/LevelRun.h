@@ -78,6 +78,9 @@ struct LevelOutcome {
   double botWallSeconds = 0.0;        // wall time in the bot, with PlayOptions::timeTheBot
   std::vector<std::string> gestures;  // the bot's log, when it keeps one
   std::vector<std::string> lessons;   // the lesson steps the bot saw, in order
+  // The gestures the bot made between lessons that no lesson it saw had
+  // shown (Bot::untaught, with Bot::Options::followLessonHints).
+  std::vector<std::string> untaught;
   bool won() const { return ended && stars >= 1; }
 };
 

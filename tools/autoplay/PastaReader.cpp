@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -176,22 +177,52 @@ void SeeKitchen(View& v) {
   v.dustBin = DustBin(kitchen);
 }
 
+using Step = InGameBoardingIDs;
+
+// The lessons that show each of play's gestures.
+constexpr std::initializer_list<Step> kCoinLessons{Step::firstEarningMsg};
+constexpr std::initializer_list<Step> kBinLessons{Step::sauceBurnedMsg, Step::dropSauceInDustbinMsg};
+// Anything ready goes to the customer whose callout shows it by the drag the
+// first pasta's serving shows; an item's own lesson shows it again.
+constexpr std::initializer_list<Step> kServeLessons{Step::pastaReadyToServeMsg, Step::dropPastaHereMsg};
+constexpr std::initializer_list<Step> kCoffeeLessons{Step::coffeeReadyTapAndHandOverMsg, Step::pastaReadyToServeMsg,
+                                                     Step::dropPastaHereMsg};
+constexpr std::initializer_list<Step> kGarlicBreadLessons{Step::garlicBreadReadyMsg, Step::dropGarlicBreadMsg,
+                                                          Step::pastaReadyToServeMsg, Step::dropPastaHereMsg};
+constexpr std::initializer_list<Step> kCheesecakeLessons{Step::youCanServeCheeseCake,   Step::onceCheeseCakeMsg,
+                                                         Step::youCanServeCheeseCakeUI, Step::onceCheeseCakeMsgUI,
+                                                         Step::pastaReadyToServeMsg,    Step::dropPastaHereMsg};
+constexpr std::initializer_list<Step> kOvenLessons{Step::makeGarlicBreadMsg};
+constexpr std::initializer_list<Step> kPourLessons[2]{{Step::tapNPourRedSauceMsg, Step::pourRedSauceHereMsg},
+                                                      {Step::whiteSauceIsReady, Step::savedByFoodWarmer}};
+constexpr std::initializer_list<Step> kSauceLessons[2]{{Step::tapOnRedSauceMsg},
+                                                       {Step::tapOnWhiteSauce, Step::tapOnWhiteSauceAgain}};
+constexpr std::initializer_list<Step> kPastaLessons[2]{{Step::tapOnPastaMsg}, {Step::youCanServeWhiteSaucePasta}};
+constexpr std::initializer_list<Step> kToppingLessons[kToppings]{
+    {Step::canAddCheese}, {Step::canAddOlives}, {Step::basilIntro}};
+
+int Line(bool red) { return red ? 0 : 1; }
+
 Gesture Choose(View& v) {
-  if (!v.coins.empty()) return TapOn(v.coins.front(), "coins");
+  if (!v.coins.empty()) return TaughtBy(TapOn(v.coins.front(), "coins"), kCoinLessons);
   if (v.customers.empty()) return {};
 
   for (const Pan& pan : v.pans)
-    if (pan.state == PanState::Burnt && v.dustBin) return DragTo(pan.content, v.dustBin, "burnt sauce");
+    if (pan.state == PanState::Burnt && v.dustBin)
+      return TaughtBy(DragTo(pan.content, v.dustBin, "burnt sauce"), kBinLessons);
 
   // Serve what is ready, to the customer whose patience runs out first.
   for (const Customer& c : v.customers) {
     for (int want : c.wants) {
-      if (want == kCoffee && !v.coffee.empty()) return DragTo(v.coffee.front(), c.character, "coffee");
+      if (want == kCoffee && !v.coffee.empty())
+        return TaughtBy(DragTo(v.coffee.front(), c.character, "coffee"), kCoffeeLessons);
       if (want == kGarlicBread && !v.garlicBread.empty())
-        return DragTo(v.garlicBread.front(), c.character, "garlic bread");
-      if (want == kCheesecake && !v.cheesecake.empty()) return DragTo(v.cheesecake.back(), c.character, "cheesecake");
+        return TaughtBy(DragTo(v.garlicBread.front(), c.character, "garlic bread"), kGarlicBreadLessons);
+      if (want == kCheesecake && !v.cheesecake.empty())
+        return TaughtBy(DragTo(v.cheesecake.back(), c.character, "cheesecake"), kCheesecakeLessons);
       for (size_t p = 0; p < v.plates.size(); ++p)
-        if (v.plates[p].dish() == want) return DragTo(v.plates[p].plate, c.character, "dish " + std::to_string(want));
+        if (v.plates[p].dish() == want)
+          return TaughtBy(DragTo(v.plates[p].plate, c.character, "dish " + std::to_string(want)), kServeLessons);
     }
   }
 
@@ -226,13 +257,13 @@ Gesture Choose(View& v) {
     if (plate.pasta && !plate.sauce) {
       for (const Pan& pan : v.pans)
         if (pan.state == PanState::Cooked && pan.red == plate.red)
-          return DragTo(pan.content, plate.plate, "pour sauce");
+          return TaughtBy(DragTo(pan.content, plate.plate, "pour sauce"), kPourLessons[Line(plate.red)]);
       continue;
     }
     if (!plate.sauce) continue;
     for (int t = 0; t < kToppings; ++t)
       if (o.dish->toppings[t] && !plate.toppings[t] && v.toppingTray[t])
-        return DragTo(v.toppingTray[t], plate.plate, "topping");
+        return TaughtBy(DragTo(v.toppingTray[t], plate.plate, "topping"), kToppingLessons[t]);
   }
 
   // Sauce takes longest: keep as many pans going as plates will want sauce.
@@ -248,7 +279,8 @@ Gesture Choose(View& v) {
       if (pan.state == PanState::Cooking || pan.state == PanState::Cooked) ++cooking;
       if (pan.state == PanState::Empty) ++free;
     }
-    if (need > cooking && free > 0 && v.sauceJar[line]) return TapOn(v.sauceJar[line], "sauce on");
+    if (need > cooking && free > 0 && v.sauceJar[line])
+      return TaughtBy(TapOn(v.sauceJar[line], "sauce on"), kSauceLessons[line]);
   }
 
   // A fresh plate of pasta for a dish that has none.
@@ -257,12 +289,12 @@ Gesture Choose(View& v) {
     const int line = o.dish->red ? 0 : 1;
     bool freePlate = false;
     for (const Plate& p : v.plates) freePlate = freePlate || (p.red == o.dish->red && p.empty());
-    if (freePlate && v.pastaTray[line]) return TapOn(v.pastaTray[line], "pasta");
+    if (freePlate && v.pastaTray[line]) return TaughtBy(TapOn(v.pastaTray[line], "pasta"), kPastaLessons[line]);
     // Every plate of the line is taken, some by a dish nobody wants now: bin it.
     if (!freePlate && v.dustBin) {
       for (size_t p = 0; p < v.plates.size(); ++p)
         if (!plateUsed[p] && v.plates[p].red == o.dish->red && !v.plates[p].empty())
-          return DragTo(v.plates[p].plate, v.dustBin, "unwanted dish");
+          return TaughtBy(DragTo(v.plates[p].plate, v.dustBin, "unwanted dish"), kBinLessons);
     }
   }
 
@@ -271,7 +303,7 @@ Gesture Choose(View& v) {
   for (const Customer& c : v.customers)
     breads += static_cast<int>(std::count(c.wants.begin(), c.wants.end(), kGarlicBread));
   if (breads > static_cast<int>(v.garlicBread.size()) && v.ovenStart && !v.ovenBusy)
-    return TapOn(v.ovenStart, "garlic bread on");
+    return TaughtBy(TapOn(v.ovenStart, "garlic bread on"), kOvenLessons);
   return {};
 }
 
@@ -292,7 +324,6 @@ enum class Asks {
   StartOven,
   GarlicBread
 };
-using Step = InGameBoardingIDs;
 struct LessonStep {
   Step step;
   Asks asks;

@@ -132,6 +132,11 @@ Gesture DragTo(GameObject* item, GameObject* onto, std::string why) {
   return {Gesture::Drag, item, onto, std::move(why)};
 }
 
+Gesture TaughtBy(Gesture g, std::initializer_list<InGameBoardingIDs> steps) {
+  g.taughtBy.assign(steps.begin(), steps.end());
+  return g;
+}
+
 std::unique_ptr<StationReader> ReaderFor(int street) {
   switch (street) {
     case 0:

@@ -10,6 +10,7 @@
 // gesture of play for the waiting customers, and the gesture a shown lesson
 // step of its street asks for.
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,9 +50,14 @@ struct Gesture {
   // A tap whose finger stays on the item this long (a station that works
   // while it is held); 0: a plain tap.
   float holdSeconds = 0;
+  // The lesson steps that show a player this gesture (the same touch on the
+  // same kind of thing); none listed: no lesson shows it.
+  std::vector<InGameBoardingIDs> taughtBy{};
 };
 Gesture TapOn(engine::GameObject* item, std::string why);
 Gesture DragTo(engine::GameObject* item, engine::GameObject* onto, std::string why);
+// The gesture, as the lesson steps `steps` show it.
+Gesture TaughtBy(Gesture g, std::initializer_list<InGameBoardingIDs> steps);
 
 class StationReader {
  public:

@@ -1,9 +1,13 @@
 // The autoplay bot on the built pasta street: it reads the level list of the
 // command line, wins the first level headless through touches alone, and
-// keeps its hands off the kitchen while nobody waits at the counter.
+// keeps its hands off the kitchen while nobody waits at the counter; playing
+// as one who knows only what the lessons show, it waits for a lesson before a
+// gesture none it saw showed, and notes it.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -198,5 +202,64 @@ TEST_F(AutoplayTest, TheBotTouchesNothingWhileNoCustomerWaits) {
   }
   EXPECT_GT(bot.touches(), 0);
 }
+
+// Following only what the lessons show (no lesson shows on this street's
+// built level), a gesture that a lesson the bot saw showed is made as soon as
+// the customer waits; one that no lesson it saw showed waits a while for a
+// lesson to show it, and is then made and noted as untaught.
+struct LessonsSeen {
+  const char* name;
+  std::set<std::string> seen;
+  bool taught;
+};
+void PrintTo(const LessonsSeen& c, std::ostream* out) { *out << c.name; }
+
+class AutoplayLessonsOnlyTest : public AutoplayTest, public ::testing::WithParamInterface<LessonsSeen> {};
+
+TEST_P(AutoplayLessonsOnlyTest, AGestureNoLessonShowedWaitsForOneAndIsNotedOnceMade) {
+  const LessonsSeen& c = GetParam();
+  WriteLevel(1, 120, 10, {"0,1,35,40,0"});
+  Build();
+  autoplay::Bot bot(
+      {.keepLog = true, .followLessonHints = true, .lessonsSeen = std::make_shared<std::set<std::string>>(c.seen)});
+  auto waiting = [&] {
+    for (engine::GameObject* customer : street.customers) {
+      engine::Transform* item = customer->transform()->Find("0");
+      if (customer->activeInHierarchy() && item && item->gameObject()->activeInHierarchy()) return true;
+    }
+    return false;
+  };
+  for (int frames = 0; frames < 400 && !waiting(); ++frames) {
+    bot.BeforeFrame();
+    Step(1, pastastreettest::kFrame);
+  }
+  ASSERT_TRUE(waiting()) << "the customer never came";
+  ASSERT_EQ(bot.touches(), 0);
+  // Two seconds: a taught gesture is made, an untaught one still waits.
+  for (int i = 0; i < 16; ++i) {
+    bot.BeforeFrame();
+    Step(1, pastastreettest::kFrame);
+  }
+  EXPECT_EQ(bot.touches() > 0, c.taught);
+  // Eight seconds more: the untaught one is made too, and noted.
+  for (int i = 0; i < 64; ++i) {
+    bot.BeforeFrame();
+    Step(1, pastastreettest::kFrame);
+  }
+  EXPECT_GT(bot.touches(), 0);
+  if (c.taught) {
+    EXPECT_TRUE(bot.untaught().empty()) << ::testing::PrintToString(bot.untaught());
+  } else {
+    ASSERT_FALSE(bot.untaught().empty());
+    EXPECT_EQ(bot.untaught().front(), bot.log().front()) << "the first gesture made is the one noted";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterTheLessons, AutoplayLessonsOnlyTest,
+    ::testing::Values(LessonsSeen{"NoneSeen", {}, false},
+                      LessonsSeen{"PastaAndSauceSeen", {"tapOnPastaMsg", "tapOnRedSauceMsg"}, true},
+                      LessonsSeen{"OnlyOtherLessonsSeen", {"makeGarlicBreadMsg", "canAddOlives"}, false}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
