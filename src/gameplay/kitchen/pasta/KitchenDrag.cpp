@@ -83,9 +83,9 @@ bool Refuses(const PlateRow& row, const std::string& key) {
 
 }  // namespace
 
-// A tapped topping goes where a drag would take it: onto a plate of its
-// dish's line whose dish takes it, a dish with its sauce before a bare base,
-// the leftmost of equals.
+// A tapped topping goes where a drag could take it: onto a plate of its
+// dish's line whose dish takes it, a dish past its bare base (its sauce on)
+// before a bare base, the leftmost of equals.
 engine::Transform* KitchenManager::PlateForTappedTopping() {
   GameObject* held = selectedObject.get();
   const PlateRow* row = held != nullptr && !isItemSelected ? ToppingRowFor(held->name()) : nullptr;
@@ -97,7 +97,6 @@ engine::Transform* KitchenManager::PlateForTappedTopping() {
     if (!go || !go->activeInHierarchy() || !InLine(*row, go) || dish == nullptr || dish->spriteName.empty() ||
         Refuses(*row, dish->spriteName))
       continue;
-    // A dish has its sauce once it holds more than its base.
     if (dish->ingredientIDs.size() > 1) return plate.get();
     if (bare == nullptr) bare = plate.get();
   }
