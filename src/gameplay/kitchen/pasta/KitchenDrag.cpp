@@ -40,7 +40,68 @@ struct PlateRow {
   enum class Reset { LowerHalf, WhitePlates, All } reset = Reset::All;
 };
 
+constexpr PlateRow kRedSauceRow{false, {"4", "1"}, PlateRow::Reset::LowerHalf};
+constexpr PlateRow kWhiteSauceRow{true, {"0", "5"}, PlateRow::Reset::WhitePlates};
+constexpr PlateRow kCheeseRow{false, {"4", "2"}, PlateRow::Reset::All};
+constexpr PlateRow kOliveRow{false, {"4", "3"}, PlateRow::Reset::All};
+constexpr PlateRow kBasilRow{true, {"0", "6"}, PlateRow::Reset::All};
+
+std::string Level(int level) { return std::to_string(level); }
+
+// The row of a held item by its name: the two cooked sauces and the copies
+// of the three toppings; none for anything else.
+const PlateRow* SauceRowFor(const std::string& name) {
+  if (name == "Ingredient1_Cooked" + Level(KitchenManager::IngredientLevel(1))) return &kRedSauceRow;
+  if (name ==
+      "Ingredient5_Cooked" + Level(KitchenManager::IngredientLevel(5)) + "_" + Level(KitchenManager::ApplianceLevel(5)))
+    return &kWhiteSauceRow;
+  return nullptr;
+}
+const PlateRow* ToppingRowFor(const std::string& name) {
+  if (name == "Ingredient2_" + Level(KitchenManager::IngredientLevel(2)) + "(Clone)") return &kCheeseRow;
+  if (name == "Ingredient3_" + Level(KitchenManager::IngredientLevel(3)) + "(Clone)") return &kOliveRow;
+  if (name == "Ingredient6_" + Level(KitchenManager::IngredientLevel(6)) + "(Clone)") return &kBasilRow;
+  return nullptr;
+}
+
+bool InLine(const PlateRow& row, const GameObject* plate) {
+  auto* details = plate != nullptr ? plate->GetComponent<PlateDetails>() : nullptr;
+  return details && (row.whiteLine ? details->ID >= 3 : details->ID >= 0 && details->ID <= 2);
+}
+
+// The dish record of a plate that shows a dish picture; null otherwise.
+ProductManager* ShownDish(const GameObject* plate) {
+  if (plate == nullptr || plate->transform()->childCount() == 0) return nullptr;
+  GameObject* dish = plate->transform()->GetChild(0)->gameObject();
+  auto* sprite = dish->GetComponent<engine::SpriteRenderer>();
+  return sprite && sprite->sprite() ? dish->GetComponent<ProductManager>() : nullptr;
+}
+
+bool Refuses(const PlateRow& row, const std::string& key) {
+  return key.find(row.refusing[0]) != std::string::npos || key.find(row.refusing[1]) != std::string::npos;
+}
+
 }  // namespace
+
+// A tapped topping goes where a drag could take it: onto a plate of its
+// dish's line whose dish takes it, a dish past its bare base (its sauce on)
+// before a bare base, the leftmost of equals.
+engine::Transform* KitchenManager::PlateForTappedTopping() {
+  GameObject* held = selectedObject.get();
+  const PlateRow* row = held != nullptr && !isItemSelected ? ToppingRowFor(held->name()) : nullptr;
+  if (row == nullptr) return nullptr;
+  Transform* bare = nullptr;
+  for (const auto& plate : slab) {
+    GameObject* go = plate ? plate->gameObject() : nullptr;
+    ProductManager* dish = ShownDish(go);
+    if (!go || !go->activeInHierarchy() || !InLine(*row, go) || dish == nullptr || dish->spriteName.empty() ||
+        Refuses(*row, dish->spriteName))
+      continue;
+    if (dish->ingredientIDs.size() > 1) return plate.get();
+    if (bare == nullptr) bare = plate.get();
+  }
+  return bare;
+}
 
 void KitchenManager::OnMouseDragCustom() {
   if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside ||
@@ -73,22 +134,8 @@ void KitchenManager::OnMouseDragCustom() {
 
   // Plate highlight, by the held item's name.
   const std::string& name = held->name();
-  const PlateRow* row = nullptr;
-  static const PlateRow kRedSauce{false, {"4", "1"}, PlateRow::Reset::LowerHalf};
-  static const PlateRow kWhiteSauce{true, {"0", "5"}, PlateRow::Reset::WhitePlates};
-  static const PlateRow kCheese{false, {"4", "2"}, PlateRow::Reset::All};
-  static const PlateRow kOlive{false, {"4", "3"}, PlateRow::Reset::All};
-  static const PlateRow kBasil{true, {"0", "6"}, PlateRow::Reset::All};
-  if (name == "Ingredient1_Cooked" + std::to_string(IngredientLevel(1)))
-    row = &kRedSauce;
-  else if (name == "Ingredient5_Cooked" + std::to_string(IngredientLevel(5)) + "_" + std::to_string(ApplianceLevel(5)))
-    row = &kWhiteSauce;
-  else if (name == "Ingredient2_" + std::to_string(IngredientLevel(2)) + "(Clone)")
-    row = &kCheese;
-  else if (name == "Ingredient3_" + std::to_string(IngredientLevel(3)) + "(Clone)")
-    row = &kOlive;
-  else if (name == "Ingredient6_" + std::to_string(IngredientLevel(6)) + "(Clone)")
-    row = &kBasil;
+  const PlateRow* row = SauceRowFor(name);
+  if (row == nullptr) row = ToppingRowFor(name);
 
   if (row && hit) {
     const int plateCount = static_cast<int>(slab.size());
@@ -97,17 +144,13 @@ void KitchenManager::OnMouseDragCustom() {
         if (Transform* plate = slab[static_cast<size_t>(i)].get())
           plate->set_localScale({platesOrignalScale, platesOrignalScale, 1});
     };
-    auto* details = hit->GetComponent<PlateDetails>();
     GameObject* dish = hit->transform()->childCount() > 0 ? hit->transform()->GetChild(0)->gameObject() : nullptr;
     auto* dishSprite = dish ? dish->GetComponent<engine::SpriteRenderer>() : nullptr;
-    const bool inLine = details && (row->whiteLine ? details->ID >= 3 : details->ID >= 0 && details->ID <= 2);
-    if (hit->name().find("Plate") != std::string::npos && dishSprite && dishSprite->sprite() && inLine) {
+    if (hit->name().find("Plate") != std::string::npos && dishSprite && dishSprite->sprite() && InLine(*row, hit)) {
       auto* record = dish->GetComponent<ProductManager>();
       const std::string key = record ? record->spriteName : std::string();
       if (!key.empty()) {
-        const bool refused =
-            key.find(row->refusing[0]) != std::string::npos || key.find(row->refusing[1]) != std::string::npos;
-        if (refused) {
+        if (Refuses(*row, key)) {
           if (scaledPlatformPlate) {
             SetLocalScaleXY(scaledPlatformPlate.get(), platesOrignalScale, platesOrignalScale);
             scaledPlatformPlate = nullptr;

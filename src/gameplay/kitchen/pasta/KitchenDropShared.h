@@ -37,9 +37,11 @@ inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
 inline contracts::Tutorial& OnBoarding() { return contracts::Get<contracts::Tutorial>(); }
 inline void Show(Step step) { contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(step); }
 inline void Hide(Step step) { contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(step); }
-// The burnt-sauce lesson's hint when a burnt sauce is put down anywhere but
-// the bin.
-inline void BurntSauceHint() {
+// The burnt-sauce lesson's hint when a burnt sauce is carried anywhere but
+// the bin: back to its first step. A tap on the burnt pan only takes the
+// lesson on to the step that asks for the drag to the bin, which stays.
+inline void BurntSauceHint(bool carried) {
+  if (!carried) return;
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   if (!tutorial.onBoardingPlaying() || !tutorial.burnedPastaFirstTime()) return;
   Hide(Step::dropSauceInDustbinMsg);

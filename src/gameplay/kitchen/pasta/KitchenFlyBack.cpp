@@ -266,7 +266,7 @@ void KitchenManager::PutSelectedToTarget1(engine::Transform* t) {
       SetScaleXY(held->transform(), scaleX, scaleY);
       held->transform()->set_position(itemPos);
       ReleaseLetGo();
-      BurntSauceHint();
+      BurntSauceHint(moved);
     } else {
       resetSelected1();
     }
@@ -307,7 +307,7 @@ void KitchenManager::resetSelected1() {
     held->transform()->set_position(itemPos);
     ReleaseLetGo();
     PlaySfx(SoundState::SFX_HOT_PLATE);
-    BurntSauceHint();
+    BurntSauceHint(moved);
     return;
   }
   streetkitchen::Hand::Of(*this).Drop();

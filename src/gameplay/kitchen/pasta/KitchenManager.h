@@ -213,6 +213,10 @@ class KitchenManager : public engine::Behaviour, public TouchKitchen {
 
   // --- Drag (KitchenDrag.cpp)
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item);
+  // The plate a held topping copy goes on when its tray is tapped: the one a
+  // drag could drop it on, a dish with its sauce first; null when no plate
+  // takes it or the hand holds no topping.
+  engine::Transform* PlateForTappedTopping();
 
   // --- Release (KitchenRelease.cpp)
   void PutSelectedToTarget(engine::Transform* t);
@@ -295,6 +299,8 @@ class KitchenManager : public engine::Behaviour, public TouchKitchen {
   void ReleaseParkInFoodWarmer(engine::GameObject* slot);
   bool ReleaseDragged();
   void ReleaseTapped();
+  // A held sauce or topping put on a plate, with the checks the missions read.
+  void ReleaseOnPlate(engine::Transform* plate);
   void ReleaseRefillPopup(const std::string& hitName);
   void ReleaseTail();
   // Starts the flight home; a flight still under way is replaced by it.

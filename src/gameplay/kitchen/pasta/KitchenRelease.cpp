@@ -1,7 +1,8 @@
 // The pasta kitchen's release: when a touch ends, the name of what lies under
 // the dropped item decides what becomes of the item in the hand. A sauce is
 // poured onto a plate of its line or parked in the food warmer, a topping
-// joins a plate that takes it, a ready product goes to a customer (the
+// joins a plate that takes it (a tapped topping the plate a drag could take it
+// to), a ready product goes to a customer (the
 // serve), anything goes into the dust bin, and whatever finds no place (also
 // where nothing lies under it) flies back home (KitchenFlyBack.cpp). Also here: the plate checks the missions
 // read, the ready particles, and the customers' order callouts put back to
@@ -260,12 +261,7 @@ bool KitchenManager::ReleaseDragged() {
       ReleaseReadyItemTutorial(/*coffeeFirst=*/true);
       return true;
     }
-    PutSelectedToTarget(target->transform());
-    if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = CheckForMainDishMade();
-    if (Global::cityID == kStreet) {
-      Global::isPastasInAllPlates = CheckForAllPastaOnPlates();
-      contracts::Get<contracts::Missions>().CheckMissions();
-    }
+    ReleaseOnPlate(target->transform());
   } else if (Contains(name, "Customer")) {
     auto* customer = target->GetComponent<MoveCustomer>();
     // Sauces are never served.
@@ -290,16 +286,29 @@ bool KitchenManager::ReleaseDragged() {
   return true;
 }
 
+void KitchenManager::ReleaseOnPlate(engine::Transform* plate) {
+  PutSelectedToTarget(plate);
+  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = CheckForMainDishMade();
+  if (Global::cityID == kStreet) {
+    Global::isPastasInAllPlates = CheckForAllPastaOnPlates();
+    contracts::Get<contracts::Missions>().CheckMissions();
+  }
+}
+
 void KitchenManager::ReleaseTapped() {
   EnableItem();
   // Only the refill popup cares about a tap's target; the held item would
   // hide it from the ray.
   if (engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(selectedObject.get()))
     ReleaseRefillPopup(hit->name());
-  if (selectedObject) {
-    checkWithPlate = false;
-    resetSelected();
+  if (!selectedObject) return;
+  // A tapped topping goes straight onto the plate that takes it.
+  if (engine::Transform* plate = PlateForTappedTopping()) {
+    ReleaseOnPlate(plate);
+    return;
   }
+  checkWithPlate = false;
+  resetSelected();
 }
 
 void KitchenManager::ReleaseRefillPopup(const std::string& hitName) {
@@ -361,7 +370,7 @@ void KitchenManager::PutSelectedToTarget(engine::Transform* t) {
   if (!plate->matched) {
     if (IsReleaseBurntSauce(name)) {
       shouldMove = true;
-      BurntSauceHint();
+      BurntSauceHint(moved);
     } else {
       checkWithPlate = true;
       resetSelected();
@@ -570,7 +579,7 @@ void KitchenManager::resetSelected() {
   if (held != nullptr && IsReleaseSauce(name)) {
     ReleaseSauceGiveBack(held, /*resetPanNow=*/false);
     shouldMove = true;
-    BurntSauceHint();
+    BurntSauceHint(moved);
     return;
   }
 

@@ -277,7 +277,8 @@ bool TouchDown::HandTests(engine::GameObject* hit, const std::string& name, bool
     return true;
   }
   if (Contains(name, RedBurnt()) || Contains(name, WhiteBurnt())) {
-    if (StepOrNoTutorial({Step::sauceBurnedMsg})) LiftBurntSauce(hit);
+    // Also once a tap has taken the lesson on to its drag to the bin.
+    if (StepOrNoTutorial({Step::sauceBurnedMsg, Step::dropSauceInDustbinMsg})) LiftBurntSauce(hit);
     return true;
   }
   if (Contains(name, "DustBin")) {
@@ -497,7 +498,7 @@ void TouchDown::LiftBurntSauce(engine::GameObject* sauce) {
   if (engine::GameObject* parent = engine::ParentOf(sauce)) {
     if (auto* pan = parent->GetComponent<FryingPanDetails>()) pan->isIngredientInHand = true;
   }
-  if (PlayingWith(&contracts::Tutorial::burnedPastaFirstTime))
+  if (PlayingWith(&contracts::Tutorial::burnedPastaFirstTime) && AtStep(Step::sauceBurnedMsg))
     HideThenShow(Step::sauceBurnedMsg, Step::dropSauceInDustbinMsg);
 }
 

@@ -486,6 +486,37 @@ TEST_F(ReleaseTest, TheFirstRedSaucePouredInTheTutorialMovesTheLessonOn) {
   EXPECT_EQ(onBoarding->current, Step::pastaReadyToServeMsg);
 }
 
+// The burnt-sauce lesson once the pan was picked up, its bin step showing: a
+// tap on the pan leaves that step up, and the sauce carried anywhere but the
+// bin brings the lesson's first step back.
+TEST_F(ReleaseTest, ATappedBurntSauceKeepsTheBinStepAndOneCarriedElsewhereGoesBackToTheFirstStep) {
+  struct Case {
+    const char* what;
+    bool carried;
+    InGameBoardingIDs shows;
+  };
+  const Case cases[] = {
+      {"tapped", false, Step::dropSauceInDustbinMsg},
+      {"carried over nothing", true, Step::sauceBurnedMsg},
+  };
+  onBoarding->playing = true;
+  onBoarding->burnedPasta = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    onBoarding->current = Step::sauceBurnedMsg;
+    GameObject* sauce = SauceInPan(0, /*burnt=*/true);
+    if (c.carried) {
+      Drop(sauce, Vector3{-6.0f, 4.0f, 0});
+    } else {
+      touch.DownWorld(sauce->transform()->position());
+      touch.Up();
+    }
+    ASSERT_TRUE(LandFlight());
+    EXPECT_EQ(onBoarding->current, c.shows) << InGameBoarding::ToString(onBoarding->current);
+    EXPECT_EQ(PanContent(0)->name(), RedBurnt()) << "the burnt sauce is back in its pan";
+  }
+}
+
 TEST_F(ReleaseTest, AWhiteSauceParkedDuringTheWarmerLessonEndsTheWhitePastaLesson) {
   onBoarding->playing = true;
   onBoarding->current = Step::savedByFoodWarmer;

@@ -751,6 +751,9 @@ KITCHEN_CASES(
                                    "Ingredient5_Cooked2_1", true, Step::whiteSauceIsReady, Step::pourWhiteSauceHere},
                       TutorialCase{"BurntSauce", Step::sauceBurnedMsg, &TouchDownTest::BurnRedInPan1,
                                    "Ingredient1_Burn1", true, Step::sauceBurnedMsg, Step::dropSauceInDustbinMsg},
+                      // Once a tap has taken the lesson on, the pan is lifted for its drag.
+                      TutorialCase{"BurntSauceAtTheBinStep", Step::dropSauceInDustbinMsg, &TouchDownTest::BurnRedInPan1,
+                                   "Ingredient1_Burn1", true, Step::defaultID, Step::defaultID},
                       TutorialCase{"Dish", Step::pastaReadyToServeMsg, &TouchDownTest::PutDishOnPlate1, "Plate1", true,
                                    Step::pastaReadyToServeMsg, Step::dropPastaHereMsg},
                       TutorialCase{"Coffee", Step::coffeeReadyTapAndHandOverMsg, &TouchDownTest::AddCoffee,
