@@ -16,7 +16,6 @@
 #include "autoplay/Journey.h"
 #include "contracts/DefaultsLog.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "program/Features.h"
 #include "program/Modules.h"
 #include "program/Program.h"
@@ -43,13 +42,7 @@ std::set<std::string, std::less<>> BuiltContracts() {
 TEST_F(DefaultsJourney, NoBuiltFeaturesContractAnswersFromItsDefaultsAndNoSharedOneChangesHands) {
   autoplay::JourneyOptions journey;
   journey.claimFirstAchievement = true;
-  journey.frame = [this](float& stepped) {
-    if (!backends_->BeginFrame(stepped)) return false;
-    engine_.Step(stepped);
-    engine::PlayerPrefs::Commit();
-    backends_->EndFrame();
-    return true;
-  };
+  journey.frame = [this](float& stepped) { return StepFrame(stepped); };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
   ASSERT_TRUE(outcome.claimed) << outcome.failure;
 

@@ -38,7 +38,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -494,10 +493,7 @@ TEST_P(LessonHandsJourney, EveryStepPointsAtWhatItNamesAndNothingCoversIt) {
   autoplay::JourneyOptions journey;
   journey.levels = 5;
   journey.frame = [this, &walk](float& stepped) {
-    if (!backends_->BeginFrame(stepped)) return false;
-    engine_.Step(stepped);
-    engine::PlayerPrefs::Commit();
-    backends_->EndFrame();
+    if (!StepFrame(stepped)) return false;
     walk.Look();
     return true;
   };

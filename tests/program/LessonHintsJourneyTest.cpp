@@ -16,7 +16,6 @@
 
 #include "autoplay/Journey.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "program/ProgramInProcess.h"
 
 namespace {
@@ -60,13 +59,7 @@ TEST_P(LessonHintsJourney, TheDemoAndLevelsOneToThreeAreWonDoingOnlyWhatTheLesso
   // the levels, and on the way into a level.
   std::vector<std::string> printed;
   journey.print = [&printed](const std::string& line) { printed.push_back(line); };
-  journey.frame = [this](float& stepped) {
-    if (!backends_->BeginFrame(stepped)) return false;
-    engine_.Step(stepped);
-    engine::PlayerPrefs::Commit();
-    backends_->EndFrame();
-    return true;
-  };
+  journey.frame = [this](float& stepped) { return StepFrame(stepped); };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
   ASSERT_TRUE(outcome.won()) << outcome.failure;
   ASSERT_EQ(outcome.levels.size(), 3u);

@@ -52,6 +52,16 @@ class ProgramInProcessTest : public ::testing::Test {
     engine::Paths::ResetForTests();
   }
 
+  // One frame of the program as its main loop runs it, for a journey's
+  // `frame`: false once the window asks to close.
+  bool StepFrame(float& stepped) {
+    if (!backends_->BeginFrame(stepped)) return false;
+    engine_.Step(stepped);
+    engine::PlayerPrefs::Commit();
+    backends_->EndFrame();
+    return true;
+  }
+
   testing_support::TempFolder data_;
   // The recording audio the program plays through; a test that reads what
   // played sets it before SetUp.

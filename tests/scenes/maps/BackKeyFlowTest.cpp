@@ -18,7 +18,6 @@
 #include "contracts/Tutorial.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/achievements/AchievementsState.h"
-#include "state/wallet/GameManagerWallet.h"
 
 namespace startup_flow {
 namespace {
@@ -113,15 +112,9 @@ class BackKeyFlowTest : public UpgradeSceneTest, public ::testing::WithParamInte
 
   // A returning player past the first lessons, with the first levels won.
   static void ReturningPlayer() {
-    GameManagerWallet::set_TC(1250);
-    GameManagerWallet::set_TG(35);
-    PlayerExperience::set_PL(4);
-    Global::set_isWelcomingOnBoardingDone(true);
-    Global::set_isExteriorUpgradeOnBoardingDone(true);
-    Global::set_isUpgradeScreenOnBoardingDone(true);
     Global::set_isLevelUpOnBoardingDone(true);
     Global::set_isAppetizerUnlocked(true);
-    WonPastaStreetLevels({3, 3, 3});
+    ReturningUpgradePlayer();
   }
 
   bool OpenCityMap() {

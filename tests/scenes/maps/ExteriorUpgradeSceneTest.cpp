@@ -25,7 +25,6 @@
 #include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
 #include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
 #include "scenes/startup/StartupFlowSupport.h"
-#include "state/experience/PlayerExperience.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace startup_flow {
@@ -34,15 +33,7 @@ namespace {
 class ExteriorUpgradeSceneTest : public UpgradeSceneTest {
  protected:
   // A returning player who won the pasta street's first three levels.
-  static void ReturningPlayer() {
-    GameManagerWallet::set_TC(1250);
-    GameManagerWallet::set_TG(35);
-    PlayerExperience::set_PL(4);
-    Global::set_isWelcomingOnBoardingDone(true);
-    Global::set_isExteriorUpgradeOnBoardingDone(true);
-    Global::set_isUpgradeScreenOnBoardingDone(true);
-    WonPastaStreetLevels({3, 3, 3});
-  }
+  static void ReturningPlayer() { ReturningUpgradePlayer(); }
 
   ExteriorUpgradeState* OpenExteriorScreen() {
     LevelSelection* map = OpenPastaStreetLevelMap();

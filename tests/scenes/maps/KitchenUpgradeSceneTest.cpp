@@ -19,14 +19,8 @@ class KitchenUpgradeSceneTest : public UpgradeSceneTest {
  protected:
   // A returning player who won the pasta street's first three levels.
   static void ReturningPlayer() {
-    GameManagerWallet::set_TC(1250);
-    GameManagerWallet::set_TG(35);
-    PlayerExperience::set_PL(4);
-    Global::set_isWelcomingOnBoardingDone(true);
-    Global::set_isExteriorUpgradeOnBoardingDone(true);
-    Global::set_isUpgradeScreenOnBoardingDone(true);
     Global::set_isAppetizerUnlocked(true);
-    WonPastaStreetLevels({3, 3, 3});
+    ReturningUpgradePlayer();
   }
 
   static bool Bang(engine::GameObject* badge) {

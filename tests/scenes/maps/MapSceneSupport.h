@@ -31,6 +31,7 @@
 #include "scenes/startup/StartupFlowSupport.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace startup_flow {
 
@@ -127,6 +128,18 @@ class UpgradeSceneTest : public MapSceneTest {
     UpgradeManager::ResetForTests();
     ExteriorUpgradeState::ResetForTests();
     UpgradeMenuState::ResetForTests();
+  }
+
+  // A returning player past the upgrade screens' lessons, with the pasta
+  // street's first three levels won.
+  static void ReturningUpgradePlayer() {
+    GameManagerWallet::set_TC(1250);
+    GameManagerWallet::set_TG(35);
+    PlayerExperience::set_PL(4);
+    Global::set_isWelcomingOnBoardingDone(true);
+    Global::set_isExteriorUpgradeOnBoardingDone(true);
+    Global::set_isUpgradeScreenOnBoardingDone(true);
+    WonPastaStreetLevels({3, 3, 3});
   }
 };
 
