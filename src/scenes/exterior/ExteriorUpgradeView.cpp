@@ -162,7 +162,9 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   auto* backgroundTap = page->gameObject()->AddComponent<ui::Button>();
   backgroundTap->set_targetGraphic(background);
   backgroundTap->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickBackground);
-  LocalisedLabel("Heading", T(page), "exteriorUpgrade", {600, 60}, {0, 310}, Style(40, palette::kText, true));
+  // The heading stays in the gap the menu bar leaves between its experience
+  // bar (top left) and its coins (top right); a longer word shrinks to it.
+  LocalisedLabel("Heading", T(page), "exteriorUpgrade", {220, 60}, {0, 310}, Style(40, palette::kText, true));
 
   ui::Image* holder = Panel("ExteriorUpgradePerCity", T(page), {1280, kCardHeight + 20}, {0, 10}, kCard);
   holder->gameObject()->AddComponent<ui::RectMask2D>();

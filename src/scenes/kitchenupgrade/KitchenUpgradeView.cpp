@@ -294,7 +294,9 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
   ui::RectTransform* page = Fill("UpgradeScreen", T(parent));
   screen.upgradeScreen = page->gameObject();
   page->gameObject()->AddComponent<ui::Image>()->set_color(kKitchen);
-  LocalisedLabel("Heading", T(page), "kitchenUpgrades", {600, 60}, {0, 310}, Style(40, palette::kText, true));
+  // The heading stays in the gap the menu bar leaves between its experience
+  // bar (top left) and its coins (top right); a longer word shrinks to it.
+  LocalisedLabel("Heading", T(page), "kitchenUpgrades", {220, 60}, {0, 310}, Style(40, palette::kText, true));
   // The carnival's countdown, written while the street's carnival runs.
   screen.upgradeStateChallangerTimer =
       Label("ChallengeTimer", T(page), {300, 40}, {480, 310}, Style(26, palette::kText, true), "");
@@ -338,10 +340,12 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
   screen.appliancesGridPos = appliances->transform()->localPosition();
   screen.ingredientsGridPos = ingredientsGrid->transform()->localPosition();
 
-  ui::Button* back = TextButton("BackButton", T(page), "quitToMap", {220, 70}, {140, -60}, palette::kBlue, 28);
+  // The way back to the map in the bottom left corner, across from Next: the
+  // top left corner is the menu bar's experience bar.
+  ui::Button* back = TextButton("BackButton", T(page), "quitToMap", {220, 70}, {140, 60}, palette::kBlue, 28);
   auto* backRect = ui::RectTransform::Of(back->gameObject());
-  backRect->set_anchorMin({0, 1});
-  backRect->set_anchorMax({0, 1});
+  backRect->set_anchorMin({0, 0});
+  backRect->set_anchorMax({0, 0});
   back->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnClickBackButton);
 
   ui::Button* next = TextButton("NextButton", T(page), "resultNext", {200, 70}, {-130, 60}, palette::kGreen, 30);
@@ -350,10 +354,11 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
   nextRect->set_anchorMax({1, 0});
   next->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnClickNextButton);
 
-  ui::Button* store = TextButton("StoreOkButton", T(page), "store", {200, 70}, {130, 60}, palette::kOrange, 30);
+  // The store, when offered, beside Next.
+  ui::Button* store = TextButton("StoreOkButton", T(page), "store", {200, 70}, {-350, 60}, palette::kOrange, 30);
   auto* storeRect = ui::RectTransform::Of(store->gameObject());
-  storeRect->set_anchorMin({0, 0});
-  storeRect->set_anchorMax({0, 0});
+  storeRect->set_anchorMin({1, 0});
+  storeRect->set_anchorMax({1, 0});
   store->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnStoreClick);
   screen.storeOkButton = Hidden(store->gameObject());
 
@@ -374,7 +379,10 @@ UpgradeMenuState* AddKitchenUpgradeScreen(GameObject* hostObject, int sortingOrd
 void AddOutsideBadge(UpgradeMenuState& screen, ui::Button* button) {
   if (!button) return;
   while (screen.availabilityIndicators.size() < 2) screen.availabilityIndicators.emplace_back();
-  screen.availabilityIndicators.emplace_back(Bang("UpgradeIndicator", T(button), {60, 30}));
+  // On the button's top right corner, inside its width: the button beside
+  // it (the decor's, on the level map) keeps its face clear.
+  const Vector2 size = ui::RectTransform::Of(button->gameObject())->sizeDelta();
+  screen.availabilityIndicators.emplace_back(Bang("UpgradeIndicator", T(button), {size.x / 2 - 18, size.y / 2 - 12}));
 }
 
 void AddAutoCookerNotifyIcons(UpgradeMenuState& screen, ui::Button* button) {

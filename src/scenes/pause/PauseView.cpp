@@ -72,7 +72,8 @@ void BuildPauseMenu(PauseView& v, Transform* root) {
   LabelStyle title;
   title.fontSize = 48;
   title.style = ui::FontStyle::Bold;
-  v.title = LocalisedLabel("Title", p, "paused", {440, 70}, {0, 222}, title);
+  // The title keeps clear of the close cross in the panel's corner.
+  v.title = LocalisedLabel("Title", p, "paused", {380, 70}, {0, 222}, title);
 
   v.resumeButton = MenuButton("ResumeButton", p, "resume", 135, palette::kGreen);
   v.restartButton = MenuButton("RestartButton", p, "restart", 50, palette::kOrange);

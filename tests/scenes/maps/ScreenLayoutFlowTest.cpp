@@ -1,5 +1,8 @@
 // Every screen of a new player's way into the first street, as the running
-// game builds it, looked at in the window sizes players have: a tall phone
+// game builds it, one table from the main menu through the city map, the
+// street's map with its settings, language list, kitchen and decor upgrade
+// screens and missions, to the level, its pause and its result lost and won,
+// looked at in the window sizes players have: a tall phone
 // (600x800), 4:3 (800x600), 720p and 1080p desktops and a low, wide window
 // (700x320). Each screen is opened at 1280x720 and the window then resized
 // through the sizes, as a desktop player does. At every size each button
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "MapSceneSupport.h"
+#include "app/settings/SettingScript.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
@@ -29,7 +33,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiModule.h"
+#include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/ingame/InGameState.h"
+#include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "scenes/pastastreet/PastaStreet.h"
@@ -163,6 +169,10 @@ std::vector<Seen> ShownNow() {
     if (!touch && !reads) continue;
     const Rect rect = ScreenRect(go);
     if (!(rect.width > 0.0f) || !(rect.height > 0.0f)) continue;
+    // A tap anywhere on the screen (a background that closes what is open)
+    // is no button another could cover.
+    if (touch && Inside(screen, rect)) touch = false;
+    if (!touch && !reads) continue;
     if (const std::optional<Rect> list = ListWindowOf(go); list && !Inside(rect, *list)) continue;
     out.push_back({go, PathOf(go), rect, touch});
   }
@@ -173,6 +183,16 @@ std::string Describe(const Rect& r) {
   std::ostringstream s;
   s << "[" << r.xMin() << ".." << r.xMax() << " x " << r.yMin() << ".." << r.yMax() << "]";
   return s.str();
+}
+
+// A small mark on the corner of a button beside it ("!" when something can
+// be bought): the mark's text, whose holder stands next to the button under
+// one parent, belongs to that button and may lie over its edge.
+bool MarkOfButton(const Seen& text, const Seen& button) {
+  const engine::Transform* holder = text.object->transform()->parent();
+  const engine::Transform* parent = holder ? holder->parent() : nullptr;
+  return !text.touch && parent && parent == button.object->transform()->parent() &&
+         text.rect.width * text.rect.height * 2.0f < button.rect.width * button.rect.height;
 }
 
 // The faults of the screen as shown: what lies outside the window, and the
@@ -189,7 +209,7 @@ std::vector<std::string> LayoutFaults() {
       if (i == j || (shown[j].touch && j < i)) continue;
       const Seen& a = shown[i];
       const Seen& b = shown[j];
-      if (IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object)) continue;
+      if (IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object) || MarkOfButton(b, a)) continue;
       if (Overlap(a.rect, b.rect))
         faults.push_back(b.path + " " + Describe(b.rect) + " overlaps the touch area of " + a.path + " " +
                          Describe(a.rect));
@@ -198,10 +218,10 @@ std::vector<std::string> LayoutFaults() {
   return faults;
 }
 
-class ScreenLayoutFlowTest : public MapSceneTest {
+class ScreenLayoutFlowTest : public UpgradeSceneTest {
  protected:
   void SetUp() override {
-    MapSceneTest::SetUp();
+    UpgradeSceneTest::SetUp();
     pastastreet::RegisterPastaStreetScene();
   }
 
@@ -226,75 +246,65 @@ class ScreenLayoutFlowTest : public MapSceneTest {
   }
 };
 
+// One screen of the walk: how the player gets there from the screen before,
+// and what else must hold of it at each size.
+struct ScreenStep {
+  const char* name;
+  std::function<void()> open;
+  std::function<void(const WindowSize&)> more = {};
+};
+
 TEST_F(ScreenLayoutFlowTest, EveryScreenFitsTheWindowAtPhoneAndDesktopSizes) {
   GameManagerWallet::set_TC(1250);
   GameManagerWallet::set_TG(35);
   PlayerExperience::set_PL(4);
   Global::set_isWelcomingOnBoardingDone(true);
   // A returning player: two levels won, so the city map offers its continue
-  // button, and past the upgrade lesson, so the level map shows its upgrade
-  // buttons.
+  // button, and past the upgrade lessons, so the level map shows its upgrade
+  // buttons and they open their screens straight away.
   WonPastaStreetLevels({3, 2});
   Global::set_isUpgradeScreenOnBoardingDone(true);
+  Global::set_isExteriorUpgradeOnBoardingDone(true);
+  // The first level's lessons were taught when it was won.
+  Global::set_isPastaOnBoardingDone(true);
+  Global::set_isCoffeeOnBoardingDone(true);
   CitySelectionState::set_LastPlayedCityID(0);
   UseFonts();
-  MenuSystem* host = OpenMainMenuAsGuest();
-  ASSERT_NE(host, nullptr);
-  LookAtEverySize("main_menu");
 
-  TapOn("PlayButton");
-  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::CitySelectionState; }, 2, "the city map"));
-  CitySelectionState* map = CitySelectionState::instance();
-  ASSERT_NE(map, nullptr);
-  // The map's introduction of Zuze comes first, over the map.
-  ASSERT_TRUE(RunUntil([] { return Shown(engine::GameObject::Find("ZuzePopup")); }, 10, "the Zuze introduction"));
-  LookAtEverySize("zuze_popup");
-  TapOn("ZuzePopup/Panel/OkButton");
-  Step(2, kFrame);
-  EXPECT_TRUE(Shown(map->navigationButton.get()));
-  // The player's own street stays in view through every resize, the map
-  // shown from the strip's start.
-  LookAtEverySize("city_map", [&](const WindowSize& size) {
-    GameObject* play = GameObject::Find("Play_City1");
-    ASSERT_NE(play, nullptr);
-    const Rect window(0, 0, static_cast<float>(size.width), static_cast<float>(size.height));
-    EXPECT_TRUE(Inside(ScreenRect(play), window))
-        << "the pasta street's play button " << Describe(ScreenRect(play)) << " at " << size.name;
-  });
-
-  TapOn("Play_City1");
-  ASSERT_TRUE(RunUntil([&] { return Shown(map->stats.statScreen.get()); }, 1, "the pasta street's stat screen"));
-  LookAtEverySize("stat_screen");
-
-  TapOn("StatPlayButton");
-  ASSERT_TRUE(RunUntil(OnLevelMap, 8, "the level map after the curtain"));
-  Step(2, kFrame);
-  LevelSelection* levelMap = LevelSelection::instance();
-  ASSERT_NE(levelMap, nullptr);
-  EXPECT_TRUE(Shown(levelMap->upgradeButton->gameObject()));
-  EXPECT_TRUE(Shown(levelMap->exteriorUpgradeButton->gameObject()));
-  LookAtEverySize("level_map");
-
-  TapOn("QuestsButton");
-  ASSERT_TRUE(RunUntil([] { return Shown(engine::GameObject::Find("Canvas_Achievements")); }, 3, "the achievements"));
-  Step(10, kFrame);
-  LookAtEverySize("achievements");
-  PressBack();
-  ASSERT_TRUE(RunUntil(OnLevelMap, 3, "the level map again"));
-
-  TapOn("Level_1");
-  ASSERT_TRUE(RunUntilScene(pastastreet::kSceneName, 8));
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        MenuSystem* now = MenuSystem::instance();
-        return now && now->currentStateID == StateID::InGameState && !MenuSystem::isBackDisabled &&
-               !Shown(now->cloudObject.get());
-      },
-      8, "the curtain open over the pasta street"));
+  MenuSystem* host = nullptr;
+  CitySelectionState* map = nullptr;
+  auto current = [](StateID id) {
+    return [id] {
+      MenuSystem* now = MenuSystem::instance();
+      return now && now->currentStateID == id;
+    };
+  };
+  auto backOnTheLevelMap = [&] {
+    ASSERT_TRUE(RunUntil(OnLevelMap, 8, "the level map again"));
+    Step(2, kFrame);
+  };
+  auto curtainOpenInTheLevel = [] {
+    MenuSystem* now = MenuSystem::instance();
+    return now && now->currentStateID == StateID::InGameState && !MenuSystem::isBackDisabled &&
+           !Shown(now->cloudObject.get());
+  };
+  // The level ends the game's way: the session finds it over on its next
+  // frame, with what the counter holds by then.
+  auto endTheLevel = [&](bool won) {
+    GameManager* session = GameManager::instance();
+    ASSERT_NE(session, nullptr);
+    Step(2, kFrame);
+    if (won) GameManager::coinsCollected = LevelData::levelTarget[2];
+    session->canEndLevel = true;
+    ASSERT_TRUE(RunUntil(current(StateID::LevelResultState), 15, "the result screen"));
+    // The stars one by one, then the buttons.
+    ASSERT_TRUE(RunUntil([] { return !MenuSystem::isBackDisabled; }, 5, "the result's buttons"));
+    Step(10, kFrame);
+  };
   // The kitchen is fitted to the window again at each size: every station a
   // player plays with stays in the camera's view.
   const engine::Rect stations = pastastreet::PastaStreetLayout::Load().PlayBounds();
-  LookAtEverySize("level", [&](const WindowSize& size) {
+  auto wholeKitchen = [&](const WindowSize& size) {
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     const engine::Vector3 lo = camera->ViewportToWorldPoint({0, 0, 0});
@@ -304,7 +314,144 @@ TEST_F(ScreenLayoutFlowTest, EveryScreenFitsTheWindowAtPhoneAndDesktopSizes) {
     EXPECT_TRUE(stations.xMin() >= visible.xMin() - e && stations.xMax() <= visible.xMax() + e &&
                 stations.yMin() >= visible.yMin() - e && stations.yMax() <= visible.yMax() + e)
         << "the kitchen " << Describe(stations) << " at " << size.name << " shows only " << Describe(visible);
-  });
+  };
+
+  const ScreenStep walk[] = {
+      {"main_menu",
+       [&] {
+         host = OpenMainMenuAsGuest();
+         ASSERT_NE(host, nullptr);
+       }},
+      // The map's introduction of Zuze comes first, over the map.
+      {"zuze_popup",
+       [&] {
+         TapOn("PlayButton");
+         ASSERT_TRUE(RunUntil(current(StateID::CitySelectionState), 2, "the city map"));
+         map = CitySelectionState::instance();
+         ASSERT_NE(map, nullptr);
+         ASSERT_TRUE(RunUntil([] { return Shown(engine::GameObject::Find("ZuzePopup")); }, 10, "Zuze"));
+       }},
+      // The player's own street stays in view through every resize, the map
+      // shown from the strip's start.
+      {"city_map",
+       [&] {
+         TapOn("ZuzePopup/Panel/OkButton");
+         Step(2, kFrame);
+         EXPECT_TRUE(Shown(map->navigationButton.get()));
+       },
+       [&](const WindowSize& size) {
+         GameObject* play = GameObject::Find("Play_City1");
+         ASSERT_NE(play, nullptr);
+         const Rect window(0, 0, static_cast<float>(size.width), static_cast<float>(size.height));
+         EXPECT_TRUE(Inside(ScreenRect(play), window))
+             << "the pasta street's play button " << Describe(ScreenRect(play)) << " at " << size.name;
+       }},
+      {"stat_screen",
+       [&] {
+         TapOn("Play_City1");
+         ASSERT_TRUE(RunUntil([&] { return Shown(map->stats.statScreen.get()); }, 1, "the stat screen"));
+       }},
+      {"level_map",
+       [&] {
+         TapOn("StatPlayButton");
+         ASSERT_TRUE(RunUntil(OnLevelMap, 8, "the level map after the curtain"));
+         Step(2, kFrame);
+         LevelSelection* levelMap = LevelSelection::instance();
+         ASSERT_NE(levelMap, nullptr);
+         EXPECT_TRUE(Shown(levelMap->upgradeButton->gameObject()));
+         EXPECT_TRUE(Shown(levelMap->exteriorUpgradeButton->gameObject()));
+       }},
+      {"settings",
+       [&] {
+         TapOn("SettingsButton");
+         SettingScript* settings = SettingScript::instance();
+         ASSERT_NE(settings, nullptr);
+         ASSERT_TRUE(RunUntil([settings] { return Shown(settings->settingScreen.get()); }, 2, "the settings"));
+         Step(10, kFrame);
+       }},
+      {"language_list",
+       [&] {
+         Tap(SettingScript::instance()->dropDownButton);
+         ASSERT_TRUE(RunUntil([] { return Shown(SettingScript::instance()->languageSelectionPopUp.get()); }, 2,
+                              "the language list"));
+         Step(10, kFrame);
+       }},
+      {"kitchen_upgrade",
+       [&] {
+         PressBack();
+         PressBack();
+         Step(10, kFrame);
+         backOnTheLevelMap();
+         Tap(LevelSelection::instance()->upgradeButton);
+         ASSERT_TRUE(RunUntil(current(StateID::UpgradeMenuState), 3, "the kitchen upgrade screen"));
+         Step(10, kFrame);
+       }},
+      {"decor_upgrade",
+       [&] {
+         PressBack();
+         backOnTheLevelMap();
+         Tap(LevelSelection::instance()->exteriorUpgradeButton);
+         ASSERT_TRUE(RunUntil(current(StateID::ExteriorUpgradeState), 3, "the decor upgrade screen"));
+         Step(10, kFrame);
+       }},
+      {"achievements",
+       [&] {
+         PressBack();
+         backOnTheLevelMap();
+         TapOn("QuestsButton");
+         ASSERT_TRUE(
+             RunUntil([] { return Shown(engine::GameObject::Find("Canvas_Achievements")); }, 3, "the achievements"));
+         Step(10, kFrame);
+       }},
+      // The level opens on its goal, which a tap takes away.
+      {"level_goal",
+       [&] {
+         PressBack();
+         backOnTheLevelMap();
+         TapOn("Level_2");
+         ASSERT_TRUE(RunUntilScene(pastastreet::kSceneName, 8));
+         ASSERT_TRUE(RunUntil(curtainOpenInTheLevel, 8, "the curtain open over the pasta street"));
+         ASSERT_TRUE(RunUntil([] { return Shown(engine::GameObject::Find("LevelGoalDisplay")); }, 3, "the goal"));
+       },
+       wholeKitchen},
+      {"level",
+       [&] {
+         ASSERT_TRUE(RunUntil([] { return !Shown(engine::GameObject::Find("Canvas_LevelGoal/BgOverlay")); }, 10,
+                              "the level under way"));
+         Step(10, kFrame);
+       },
+       wholeKitchen},
+      {"pause",
+       [&] {
+         TapOn("PauseButton");
+         ASSERT_TRUE(RunUntil(current(StateID::PauseMenuState), 2, "the pause screen"));
+         Step(10, kFrame);
+       }},
+      // A level below its first target, then the same level tried again and won.
+      {"result_lost",
+       [&] {
+         PressBack();
+         ASSERT_TRUE(RunUntil(current(StateID::InGameState), 2, "the level again"));
+         endTheLevel(false);
+       }},
+      {"result_won",
+       [&] {
+         TapOn("RetryButton");
+         ASSERT_TRUE(RunUntil(
+             [&] {
+               return curtainOpenInTheLevel() && GameManager::instance() &&
+                      !Shown(engine::GameObject::Find("Canvas_LevelGoal/BgOverlay"));
+             },
+             20, "the level tried again under way"));
+         endTheLevel(true);
+       }},
+  };
+  for (const ScreenStep& screen : walk) {
+    SCOPED_TRACE(screen.name);
+    screen.open();
+    if (HasFatalFailure()) return;
+    LookAtEverySize(screen.name, screen.more);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // bars, the kitchen never cut); no sky shows below the kitchen's floor; and
 // the level's panels do not cover each other.
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,7 +40,10 @@ const ScreenCase kScreens[] = {
     {"Hd1280x720", 1280, 720, kOwn},
     {"FourByThree800x600", 800, 600, kOwn},
     // Portrait: no row of the table fits the kitchen into 3:4; 4:3 is the
-    // nearest listed shape that shows all of it.
+    // nearest listed shape that shows all of it. The picture takes the whole
+    // width and the kitchen fills it, its widest station at the edge; the
+    // bars above and below stay, since a taller picture at that width would
+    // show past the street's art (sky below the floor).
     {"Portrait600x800", 600, 800, 1.33f},
     // 20:9 has no row on the pasta street; the nearest listed shape that
     // shows the whole kitchen is 16:9 (21:9's row cuts the bottom row).
@@ -111,6 +116,13 @@ TEST_P(PastaStreetScreenSizesTest, TheWholeKitchenIsOnScreen) {
   // Every station lies inside the view, as the layout places it and as its
   // touch box stands in the scene.
   const engine::Rect visible = Visible();
+  if (c.viewRatio != kOwn && screenRatio < ratio) {
+    // Bars above and below: the kitchen is as wide as the picture.
+    const engine::Rect kitchen = street.layout.PlayBounds();
+    const float reach = std::max(std::abs(kitchen.xMin()), std::abs(kitchen.xMax()));
+    EXPECT_NEAR(visible.width * 0.5f, reach, 0.01f) << "the widest station at the picture's edge";
+    EXPECT_EQ(pixels.width, static_cast<float>(c.width)) << "the picture takes the whole width";
+  }
   for (const std::string& station : PastaStreetLayout::PlayStations())
     EXPECT_TRUE(Inside(street.layout.WorldBounds(station), visible)) << station;
   std::vector<GameObject*> stations = street.plates;

@@ -310,7 +310,9 @@ bool ShowsWhole(float size, float ratio, engine::Rect bounds);
 // The screen's own row when its size shows the whole of `bounds`; otherwise
 // the row of the listed ratio nearest to the screen's whose size does, with
 // the camera letterboxed to that ratio (bars on the sides of a wider
-// screen, above and below a narrower one). Nothing for a screen without
+// screen, above and below a narrower one). Under bars above and below the
+// size is the smallest that shows the bounds whole, so the kitchen spans the
+// picture's width. Nothing for a screen without
 // size, or when no row of the street shows the bounds.
 std::optional<KitchenFit> FitKitchen(float width, float height, int street, engine::Rect bounds);
 }  // namespace ingame_layout

@@ -198,6 +198,16 @@ std::optional<KitchenFit> FitKitchen(float width, float height, int street, engi
     best = KitchenFit{*size, Letterbox(screenRatio, *ratio), key};
     bestDistance = distance;
   }
+  // Bars above and below (a screen narrower than the row's shape): the
+  // picture already takes the screen's whole width, so the kitchen is drawn
+  // as large as that width allows, its widest station at the picture's edge,
+  // where the row's size would leave a margin unused at the sides.
+  if (best && best->viewport.height < 1.0f) {
+    const std::optional<float> ratio = KeyRatio(best->key);
+    const float halfWidth = std::max(std::abs(bounds.xMin()), std::abs(bounds.xMax()));
+    const float halfHeight = std::max(std::abs(bounds.yMin()), std::abs(bounds.yMax()));
+    if (ratio) best->size = std::min(best->size, std::max(halfHeight, halfWidth / *ratio));
+  }
   return best;
 }
 
