@@ -2,9 +2,12 @@
 // end to its result screen, driven as a player does: the level HUD's pause
 // button, the pause screen's buttons and the back key.
 
+#include <functional>
+
 #include "app/pause/PauseMenuState.h"
 #include "app/settings/SettingScript.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Tutorial.h"
 #include "engine/input/InputDriver.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/level/handover/LevelResultHandOver.h"
@@ -63,6 +66,40 @@ TEST_F(PastaStreetPauseTest, ThePauseButtonStopsTheLevelAndTheBackKeyResumesIt) 
   EXPECT_EQ(Current(), StateID::PauseMenuState);
   Click(street.pauseView.resumeButton);
   EXPECT_EQ(Current(), StateID::InGameState);
+}
+
+// A returning player whose save lacks the first lessons' marks (a save
+// written before they existed, or one cut short between its writes) plays a
+// level that has no lesson of its own: the level holds the lesson as playing
+// with no step on screen. Nothing would ever end it, so the pause button and
+// the back key must still pause.
+TEST_F(PastaStreetPauseTest, ALessonHeldWithNoStepShownLeavesThePauseToThePlayer) {
+  Global::set_isPastaOnBoardingDone(false);
+  Global::set_isCoffeeOnBoardingDone(false);
+  Global::latestLevelUnlocked.at(0) = 3;  // levels 1 and 2 won
+  startup::InstallStartupServices(engine());
+  ServerDataHandler::set_OpenDemoLevel(false);
+  WriteLevel(3, 90, 60, {"0,1,60,0,0"});
+  Build();
+  PlayUntilStarted();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  ASSERT_TRUE(tutorial.onBoardingPlaying()) << "the level no longer holds the lesson: the case is gone";
+  ASSERT_EQ(tutorial.currentBoardingID(), InGameBoardingIDs::defaultID);
+
+  struct Way {
+    const char* name;
+    std::function<void()> pause;
+  };
+  const Way ways[] = {{"the pause button", [&] { Click(street.levelView.pauseButton); }},
+                      {"the back key", [&] { Back(); }}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    way.pause();
+    EXPECT_EQ(Current(), StateID::PauseMenuState);
+    EXPECT_TRUE(PauseShown());
+    Click(street.pauseView.resumeButton);
+    EXPECT_EQ(Current(), StateID::InGameState);
+  }
 }
 
 TEST_F(PastaStreetPauseTest, SettingsOpenOverThePauseAndTheBackKeyReturnsToIt) {

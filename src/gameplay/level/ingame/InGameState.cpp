@@ -83,6 +83,13 @@ namespace ingame_detail {
 
 bool TutorialPlaying() { return contracts::Get<contracts::Tutorial>().onBoardingPlaying(); }
 
+// A lesson is playing and one of its steps is the current one (hiding the
+// current step makes none current).
+bool LessonStepShown() {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() != InGameBoardingIDs::defaultID;
+}
+
 void MarkTutorialPlaying() { contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true); }
 
 void ShowTutorialStep(InGameBoardingIDs id) { contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(id); }
@@ -402,7 +409,7 @@ void InGameState::OnBack() {
   }
   if (MenuSystem::isBackDisabled) return;
 
-  if (playing) {
+  if (playing && LessonStepShown()) {
     if (tutorial.onBoardingIsSkippable()) {
       Global::isTapped = true;
       return;
@@ -487,7 +494,7 @@ bool InGameState::PauseRefused() {
 
 void InGameState::OnClickPauseButton() {
   if (ShownSelf(contracts::Get<contracts::SuperChef>().ExtraLifePurchasePopUp())) return;
-  if (ExtraTimePopupShown() || TutorialPlaying()) return;
+  if (ExtraTimePopupShown() || LessonStepShown()) return;
 
   const int street = Street();
   if (street == kBarbecueStreet || street == kRamenStreet) {

@@ -46,6 +46,7 @@ inline const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 // The tutorial's shared flags (contracts::Tutorial).
 bool TutorialPlaying();
+bool LessonStepShown();
 void MarkTutorialPlaying();
 void ShowTutorialStep(InGameBoardingIDs id);
 

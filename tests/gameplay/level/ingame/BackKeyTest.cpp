@@ -175,6 +175,13 @@ TEST_F(InGameTest, BackDoesNotPauseWhileSomethingElseHoldsTheLevel) {
          EXPECT_FALSE(Global::isTapped);
          EXPECT_FALSE(t.screen->refillPopup->activeSelf()) << "popups still close under it";
        }},
+      {"a lesson held with none of its steps shown leaves the pause to the player",
+       [](InGameTest& t) {
+         t.tutorial->playing = true;
+         t.tutorial->skippable = true;
+         t.tutorial->current = static_cast<int>(InGameBoardingIDs::defaultID);
+       },
+       "enter PauseMenuState", true, [](InGameTest&) { EXPECT_FALSE(Global::isTapped); }},
       {"the mini store is open but the extra-time offer is not", [](InGameTest& t) { t.miniStore->shown = true; },
        "enter PauseMenuState", true, [](InGameTest& t) { EXPECT_FALSE(t.Journaled("close mini store true")); }},
   };
