@@ -18,4 +18,11 @@ class MenuState : public engine::Behaviour {
   virtual void OnEnter() {}
   virtual void OnExit() {}
   virtual void OnBack() {}
+
+ protected:
+  // A back press during a lesson whose current step a tap anywhere ends
+  // stands in for that tap: true once it is taken so. A step that waits for
+  // a tap on its own target would never pass on it, so the press is left to
+  // the screen's popups.
+  static bool BackPressTakenAsLessonTap();
 };

@@ -28,7 +28,6 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
-#include "contracts/Tutorial.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -390,10 +389,7 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       // that tap. A step that waits for a tap on its target leaves the press
       // to the popups and the exit: taken as a tap it would do nothing, and
       // the key would do nothing for as long as the lesson lasts.
-      [&] {
-        contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-        return consumed(TutorialPlaying() && tutorial.currentStepEndsOnAnyTap(), [] { Global::isTapped = true; });
-      },
+      [] { return BackPressTakenAsLessonTap() ? BackResult::Consumed : BackResult::NotMine; },
       [&] {
         const bool shown = offers.IsRestaurantOfferPopupShown() && !(menu && ShownSelf(menu->notificationPopUp.get()));
         return consumed(shown, [&] { offers.CloseRestaurantOfferPopup(); });

@@ -16,7 +16,6 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
-#include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/MergeEvent.h"
@@ -184,10 +183,7 @@ void LevelSelection::OnBack() {
       // A running step that a tap anywhere passes takes the press as that tap.
       // A step that waits for a tap on its target would never pass on it, so
       // the press goes on to the popups below.
-      [] {
-        const bool anyTap = OnBoardingPlaying() && contracts::Get<contracts::Tutorial>().currentStepEndsOnAnyTap();
-        return CloseIf(anyTap, [] { Global::isTapped = true; });
-      },
+      [] { return BackPressTakenAsLessonTap(); },
       [&] {
         if (offers.IsThanksGivingPopUpShown()) {
           offers.DisableThanksGivingPopUp();

@@ -630,11 +630,7 @@ void LevelResultState::OnBack() {
   // A lesson step a tap anywhere passes takes the press as that tap; a step
   // that waits for its target leaves it to the popups, and the result is not
   // left under it.
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  if (tutorial.onBoardingPlaying() && tutorial.currentStepEndsOnAnyTap()) {
-    Global::isTapped = true;
-    return;
-  }
+  if (BackPressTakenAsLessonTap()) return;
   if (contracts::Get<contracts::StreakEvent>().OnBack()) return;
 
   if (contracts::Get<contracts::Offers>().StarterPackOnBack()) return;
@@ -690,7 +686,7 @@ void LevelResultState::OnBack() {
     SetShown(ParentOf(end), false);
     return;
   }
-  if (tutorial.onBoardingPlaying()) return;
+  if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return;
   ExitInGame();
 }
 

@@ -400,10 +400,7 @@ void ExteriorUpgradeState::OnBack() {
   // A lesson step a tap anywhere passes takes the press as that tap; a step
   // that waits for its target leaves it to the popups, and the screen is not
   // left under it.
-  if (TutorialPlaying() && contracts::Get<contracts::Tutorial>().currentStepEndsOnAnyTap()) {
-    Global::isTapped = true;
-    return;
-  }
+  if (BackPressTakenAsLessonTap()) return;
   if (MenuSystem::isBackDisabled) return;
   if (UpgradeScreenBack::CloseMiniStore() || UpgradeScreenBack::CloseEventPopups()) return;
   MainMenuState* menu = MainMenuState::instance();

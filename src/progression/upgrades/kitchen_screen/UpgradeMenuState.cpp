@@ -1174,10 +1174,7 @@ void UpgradeMenuState::OnBack() {
   // A lesson step a tap anywhere passes takes the press as that tap; a step
   // that waits for its target (the buy button) leaves it to the popups, and
   // the screen is not left under it.
-  if (TutorialPlaying() && Tutorial().currentStepEndsOnAnyTap()) {
-    Global::isTapped = true;
-    return;
-  }
+  if (BackPressTakenAsLessonTap()) return;
   contracts::Ads& ads = contracts::Get<contracts::Ads>();
   if (ShownInHierarchy(ads.NextAdAvailablePopup())) {
     ads.DisableCapTVAdPopup();
