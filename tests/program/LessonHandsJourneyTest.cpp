@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,6 +26,7 @@
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
 #include "autoplay/Journey.h"
+#include "autoplay/LessonHint.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/Streets.h"
 #include "contracts/Contract.h"
@@ -274,32 +275,6 @@ const Named_* NamedBy(Step step) {
   return nullptr;
 }
 
-// --- What the lesson shows -------------------------------------------------------------------
-
-// The point the tap hand's finger touches, when the hand shows.
-bool FingerTip(Vector2& at) {
-  GameObject* hand = GameObject::Find("Tapping_Hand");
-  if (!Shown(hand)) return false;
-  engine::Transform* tip = hand->transform()->Find("Corrected Tapping Palm/Tap With Ripple");
-  if (!tip || !Shown(tip->gameObject())) return false;
-  at = OnScreen(tip->gameObject()).center();
-  return true;
-}
-
-// The drag hint's start and end on the screen, when it shows.
-bool DragHint(Vector2& from, Vector2& to) {
-  GameObject* hint = GameObject::Find("DragHolder/DragHint");
-  if (!Shown(hint)) return false;
-  auto* rt = engine::ui::RectTransform::Of(hint);
-  const std::array<engine::Vector3, 4> c = rt->GetWorldCorners();
-  const engine::Camera* camera = CanvasCamera(hint);
-  auto screen = [camera](engine::Vector3 p) { return engine::ui::RectTransformUtility::WorldToScreenPoint(camera, p); };
-  const Vector2 a = screen((c[0] + c[1]) * 0.5f), b = screen((c[2] + c[3]) * 0.5f);
-  from = a;
-  to = b;
-  return true;
-}
-
 std::string Str(Rect r) {
   std::ostringstream s;
   s << "[" << static_cast<int>(r.x) << "," << static_cast<int>(r.y) << " " << static_cast<int>(r.width) << "x"
@@ -357,9 +332,12 @@ class LessonWalk {
     if (!named) return;
     seen_.insert({name, false});
 
-    Vector2 tip, from, to;
-    const bool hand = FingerTip(tip);
-    const bool drag = DragHint(from, to);
+    // Read as the bot reads them.
+    const std::optional<Vector2> shownTip = autoplay::ShownFingerTip();
+    const std::optional<autoplay::DragEnds> shownDrag = autoplay::ShownDragEnds();
+    const bool hand = shownTip.has_value(), drag = shownDrag.has_value();
+    const Vector2 tip = shownTip.value_or(Vector2{});
+    const Vector2 from = drag ? shownDrag->from : Vector2{}, to = drag ? shownDrag->to : Vector2{};
     std::vector<Rect> keepFree;
     if (named->hint == Hint::None) {
       if (hand) Fault(name, "hand", "a wait step shows a tap hand at " + Str(tip));

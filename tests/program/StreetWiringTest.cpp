@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
+#include "autoplay/LessonHint.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Appliances.h"
 #include "contracts/Boosters.h"
@@ -268,18 +270,13 @@ TEST_F(StreetWiringTest, NextAfterANewPlayersWonLevelOpensTheKitchenUpgrades) {
   EXPECT_EQ(tutorial.currentBoardingID(), InGameBoardingIDs::tapOnTheUpgradeBtn);
   EXPECT_TRUE(tutorial.IsStepObjectShown(InGameBoardingIDs::tapOnTheUpgradeBtn));
   // Its hand's finger tip rests on the buy button of the row it teaches.
-  GameObject* hand = GameObject::Find("Tapping_Hand");
-  ASSERT_NE(hand, nullptr);
-  engine::Transform* palm = hand->transform()->Find("Corrected Tapping Palm/Tap With Ripple");
-  GameObject* tip = palm && palm->gameObject()->activeInHierarchy() ? palm->gameObject() : nullptr;
-  ASSERT_NE(tip, nullptr) << "the lesson shows no hand";
+  const std::optional<engine::Vector2> finger = autoplay::ShownFingerTip();
+  ASSERT_TRUE(finger.has_value()) << "the lesson shows no hand";
   GameObject* buy = screen->kitchenUpgradeDetails.at(2).itemInfo->transform()->GetChild(0)->gameObject();
   const engine::Rect button =
       engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(buy), nullptr);
-  const engine::Rect finger =
-      engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(tip), nullptr);
-  EXPECT_TRUE(button.Contains(finger.center()))
-      << "the hand points at " << finger.center().x << ", " << finger.center().y << ", not at row 2's buy button";
+  EXPECT_TRUE(button.Contains(*finger)) << "the hand points at " << finger->x << ", " << finger->y
+                                        << ", not at row 2's buy button";
   screen->OnClickNextButton();
   Frames(4);
   EXPECT_EQ(host->currentStateID, StateID::UpgradeMenuState) << "next left the screen while the lesson held it";

@@ -47,18 +47,6 @@ GameObject* ShownMessage() {
   return shown;
 }
 
-// The ends of the drag hint, when it shows.
-bool DragEnds(Vector2& from, Vector2& to) {
-  GameObject* hint = GameObject::Find("DragHolder/DragHint");
-  ui::RectTransform* rect = Shown(hint) ? ui::RectTransform::Of(hint) : nullptr;
-  if (rect == nullptr) return false;
-  const std::array<Vector3, 4> c = rect->GetWorldCorners();
-  const engine::Camera* camera = EventCamera(hint);
-  from = ui::RectTransformUtility::WorldToScreenPoint(camera, (c[0] + c[1]) * 0.5f);
-  to = ui::RectTransformUtility::WorldToScreenPoint(camera, (c[2] + c[3]) * 0.5f);
-  return true;
-}
-
 // The message's dark screen, when it shows; whether it takes a tap is seen
 // by where a tap lands (TapPointOn).
 GameObject* ShownDarkScreen(GameObject* message) {
@@ -92,9 +80,19 @@ std::optional<Vector2> ShownFingerTip() {
   for (const char* name : kTapHands) {
     GameObject* hand = GameObject::Find(name);
     if (!Shown(hand)) continue;
-    if (GameObject* tip = Child(hand, kFingerTip)) return ScreenRect(tip).center();
+    if (GameObject* tip = Child(hand, kFingerTip); Shown(tip)) return ScreenRect(tip).center();
   }
   return std::nullopt;
+}
+
+std::optional<DragEnds> ShownDragEnds() {
+  GameObject* hint = GameObject::Find("DragHolder/DragHint");
+  ui::RectTransform* rect = Shown(hint) ? ui::RectTransform::Of(hint) : nullptr;
+  if (rect == nullptr) return std::nullopt;
+  const std::array<Vector3, 4> c = rect->GetWorldCorners();
+  const engine::Camera* camera = EventCamera(hint);
+  return DragEnds{ui::RectTransformUtility::WorldToScreenPoint(camera, (c[0] + c[1]) * 0.5f),
+                  ui::RectTransformUtility::WorldToScreenPoint(camera, (c[2] + c[3]) * 0.5f)};
 }
 
 std::optional<LessonHint> ShownLessonHint() {
@@ -107,8 +105,10 @@ std::optional<LessonHint> ShownLessonHint() {
   if (std::optional<Vector2> tip = ShownFingerTip()) {
     hint.kind = LessonHint::Tap;
     hint.at = *tip;
-  } else if (DragEnds(hint.from, hint.to)) {
+  } else if (std::optional<DragEnds> drag = ShownDragEnds()) {
     hint.kind = LessonHint::Drag;
+    hint.from = drag->from;
+    hint.to = drag->to;
   } else if (GameObject* dark = ShownDarkScreen(message)) {
     if (std::optional<Vector2> at = TapPointOn(dark, message)) {
       hint.kind = LessonHint::TapOn;

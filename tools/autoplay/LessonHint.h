@@ -45,4 +45,11 @@ std::optional<LessonHint> ShownLessonHint();
 // The screen point a tap hand's finger tip rests on, when a tap hand shows.
 std::optional<engine::Vector2> ShownFingerTip();
 
+// Where the drag hint starts and ends on the screen, when it shows.
+struct DragEnds {
+  engine::Vector2 from;
+  engine::Vector2 to;
+};
+std::optional<DragEnds> ShownDragEnds();
+
 }  // namespace autoplay
