@@ -71,6 +71,9 @@ constexpr int kRamenStreet = 15;
 constexpr int kBrazilStreet = 18;
 constexpr int kPopcornStreet = 19;
 constexpr int kDonutStreet = 20;
+// A lesson of the screens every street shares (the result, the maps, the
+// missions, the kitchen upgrade screen).
+constexpr int kEveryStreet = -1;
 
 constexpr const char* kCanvasLayer = "CanvasLayer";
 constexpr const char* kRipple = "Tap With Ripple";
@@ -1310,7 +1313,7 @@ struct NamedObject {
   GameObject* (*to)();  // a drag's target
   // The names of buttons the step's screen must keep free.
   std::array<const char*, 3> needs{};
-  // The street whose kitchen has what the step names.
+  // The street whose kitchen has what the step names, or kEveryStreet.
   int street = kPastaStreet;
 };
 
@@ -1452,14 +1455,14 @@ constexpr NamedObject kNamedObjects[] = {
     {24, Hint::Tap, CheeseTray, None},
     {25, Hint::Tap, OliveTray, None},
     {46, Hint::Wait, None, None},
-    {65, Hint::Tap, Trophy, None},
-    {44, Hint::Tap, UpgradeBuyButton, None},
+    {65, Hint::Tap, Trophy, None, {}, kEveryStreet},
+    {44, Hint::Tap, UpgradeBuyButton, None, {}, kEveryStreet},
     {89, Hint::Tap, ExteriorCard, None},
-    {66, Hint::Tap, Claim, None},
-    {260, Hint::Tap, ResultNext, None, {"RetryButton", "HomeButton", "NextButton"}},
-    {261, Hint::Tap, LevelOne, None},
-    {262, Hint::Tap, LevelOne, None},
-    {263, Hint::Tap, LevelTwo, None},
+    {66, Hint::Tap, Claim, None, {}, kEveryStreet},
+    {260, Hint::Tap, ResultNext, None, {"RetryButton", "HomeButton", "NextButton"}, kEveryStreet},
+    {261, Hint::Tap, LevelOne, None, {}, kEveryStreet},
+    {262, Hint::Tap, LevelOne, None, {}, kEveryStreet},
+    {263, Hint::Tap, LevelTwo, None, {}, kEveryStreet},
     // The bakery's first order.
     {147, Hint::Tap, SquareCakeBases, None, {}, kBakeryStreet},
     {148, Hint::Tap, ButterCream, None, {}, kBakeryStreet},
@@ -1506,11 +1509,8 @@ const NamedObject* NamedBy(ID id) {
   return nullptr;
 }
 
-// A kitchen's lessons are its street's; the result's, the maps', the missions'
-// and the kitchen upgrade screen's are every street's.
-bool AimsOnThisStreet(const NamedObject& n) {
-  return (n.step >= 260 && n.step <= 263) || n.step == 44 || n.step == 65 || n.step == 66 || Street(n.street);
-}
+// A kitchen's lessons are its street's; the shared screens' are every street's.
+bool AimsOnThisStreet(const NamedObject& n) { return n.street == kEveryStreet || Street(n.street); }
 
 engine::Rect Around(Vector2 a, Vector2 b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
