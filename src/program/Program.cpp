@@ -184,9 +184,7 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   // The gestures the bot made between lessons that no lesson had shown, the
   // demo's first (with journey-lessons; none otherwise).
   int untaught = 0;
-  std::vector<const autoplay::LevelOutcome*> played{&outcome.demo};
-  for (const autoplay::LevelOutcome& level : outcome.levels) played.push_back(&level);
-  for (const autoplay::LevelOutcome* level : played)
+  for (const autoplay::LevelOutcome* level : outcome.played())
     for (const std::string& gesture : level->untaught) {
       journey.print("untaught " + gesture);
       ++untaught;

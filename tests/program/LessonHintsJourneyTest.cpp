@@ -64,10 +64,8 @@ TEST_P(LessonHintsJourney, TheDemoAndLevelsOneToThreeAreWonDoingOnlyWhatTheLesso
   ASSERT_TRUE(outcome.won()) << outcome.failure;
   ASSERT_EQ(outcome.levels.size(), 3u);
 
-  std::vector<const autoplay::LevelOutcome*> played{&outcome.demo};
-  for (const autoplay::LevelOutcome& level : outcome.levels) played.push_back(&level);
   std::set<std::string> followed = StepsFollowed(printed);
-  for (const autoplay::LevelOutcome* level : played) {
+  for (const autoplay::LevelOutcome* level : outcome.played()) {
     SCOPED_TRACE(autoplay::Describe(*level) + "\n" + Lines(level->gestures));
     EXPECT_TRUE(level->untaught.empty()) << "gestures no lesson had shown, made while none showed:\n"
                                          << Lines(level->untaught);

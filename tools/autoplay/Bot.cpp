@@ -126,9 +126,7 @@ void Bot::Look() {
       TapScreen(dark, "lesson: tap on");
       return;
     }
-    const Gesture g = reader_->Lesson(step, counter);
-    if (g.kind == Gesture::Tap) Tap(g.item, g.why, HoldFrames(g.holdSeconds));
-    if (g.kind == Gesture::Drag) Drag(g.item, g.onto, g.why);
+    Play(reader_->Lesson(step, counter));
     // A message that asks for no gesture is read and then tapped on: a step
     // that ends by time goes on once the player has tapped the kitchen. The
     // tap goes to a station that takes no touch the lesson does not ask for.

@@ -133,6 +133,12 @@ struct JourneyOutcome {
   std::string hudCoins;              // what the menu HUD's coin counter read then
   bool interrupted = false;          // the frame runner stopped the run
   std::string failure;               // why it stopped early, with what it could tap
+  // The demo, then each level played.
+  std::vector<const LevelOutcome*> played() const {
+    std::vector<const LevelOutcome*> all{&demo};
+    for (const LevelOutcome& level : levels) all.push_back(&level);
+    return all;
+  }
   // Every level played got a star, and the last one's result came.
   bool won() const {
     for (const LevelOutcome& level : levels)
