@@ -579,11 +579,7 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
   // The continue button in the bottom-right corner, below the streets' lower
   // row (its bottom 268 units below the centre, 92 above a 720-unit screen's
   // edge), with the street it opens.
-  ui::Button* next = TextButton("NavigationButton", screen, "play", {200, 76}, {-24, 8}, palette::kGreen, 26);
-  ui::RectTransform::Of(next->gameObject())->set_anchorMin({1, 0});
-  ui::RectTransform::Of(next->gameObject())->set_anchorMax({1, 0});
-  ui::RectTransform::Of(next->gameObject())->set_pivot({1, 0});
-  ui::RectTransform::Of(next->gameObject())->set_anchoredPosition({-24, 8});
+  ui::Button* next = TextButton("NavigationButton", screen, "play", {200, 76}, {-24, 8}, palette::kGreen, 26, {1, 0});
   f.navigationButton = next->gameObject();
   ui::RectTransform* frame = Fill("Frame", T(next));
   ui::RectTransform* look = Fill("Look", T(frame));

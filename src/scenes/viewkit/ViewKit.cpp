@@ -122,8 +122,8 @@ ui::Image* Badge(const std::string& name, Transform* parent, Vector2 size, Vecto
 }
 
 ui::Button* TextButton(const std::string& name, Transform* parent, const std::string& labelKey, Vector2 size,
-                       Vector2 at, engine::Color color, int fontSize) {
-  ui::Image* face = Panel(name, parent, size, at, color);
+                       Vector2 at, engine::Color color, int fontSize, Vector2 anchor) {
+  ui::Image* face = Panel(name, parent, size, at, color, anchor);
   auto* button = face->gameObject()->AddComponent<ui::Button>();
   button->set_targetGraphic(face);
   LabelStyle style;

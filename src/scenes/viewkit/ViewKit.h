@@ -86,9 +86,11 @@ engine::ui::Text* LocalisedLabel(const std::string& name, engine::Transform* par
 engine::ui::Image* Badge(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                          engine::Vector2 at = {});
 
-// A flat button with a localised label on it.
+// A flat button with a localised label on it, at `at` from `anchor` of the
+// parent (anchored and pivoted there, as Node).
 engine::ui::Button* TextButton(const std::string& name, engine::Transform* parent, const std::string& labelKey,
-                               engine::Vector2 size, engine::Vector2 at, engine::Color color, int fontSize = 28);
+                               engine::Vector2 size, engine::Vector2 at, engine::Color color, int fontSize = 28,
+                               engine::Vector2 anchor = {0.5f, 0.5f});
 // A button drawn by a picture (close crosses, icons).
 engine::ui::Button* PictureButton(const std::string& name, engine::Transform* parent, const std::string& sprite,
                                   engine::Vector2 size, engine::Vector2 at, engine::Vector2 anchor = {0.5f, 0.5f});
