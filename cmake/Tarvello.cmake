@@ -166,18 +166,15 @@ function(tarvello_test_code_flags name)
   # Under the sanitisers, most of a test unit's compile time is their
   # instrumentation of the cases' own bodies (thousands of assertion
   # temporaries a unit). There AddressSanitizer leaves out its use-after-scope
-  # poisoning, and UBSan its alignment check and its null check (a null
-  # pointer a case dereferences still stops it, with AddressSanitizer's report
-  # of the fault and its stack): together a third of a test unit's compile
-  # time. UBSan's dynamic-type check (vptr) of every member call and cast in a
+  # poisoning; with UBSan's alignment and null checks, which the whole tree
+  # leaves out (above), that was a third of a test unit's compile time.
+  # UBSan's dynamic-type check (vptr) of every member call and cast in a
   # case's body was a tenth of what was left (four of the largest test units,
   # each built with and without it side by side: 7 to 11 % less); the casts
-  # and calls that matter are the game's own, checked in its code (the
-  # pointer-overflow, null and alignment checks are off in the whole tree,
-  # above). The game's code that the cases run keeps every other check of the
-  # tree's flags.
+  # and calls that matter are the game's own, checked in its code. The game's
+  # code that the cases run keeps every other check of the tree's flags.
   target_compile_options(${name} PRIVATE
-    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=alignment,null,vptr>")
+    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=vptr>")
 endfunction()
 
 # tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL] [CASE_PROCESSES] [CASES_PER_SHARD <n>]
