@@ -26,7 +26,7 @@ const auto* ListOf(const std::vector<Table>& table, Member member, int street) {
 }
 
 // The street's list of one kind; nothing when the street has none.
-std::optional<std::vector<Item>> Items(ItemKind kind, int street) {
+std::optional<std::vector<Item>> ListItems(ItemKind kind, int street) {
   std::vector<Item> items;
   switch (kind) {
     case ItemKind::Appliance: {
@@ -62,18 +62,47 @@ std::optional<std::vector<Item>> Items(ItemKind kind, int street) {
 
 int StreetOf(const CheckContext& c, int street) { return street >= 0 ? street : c.street; }
 
-std::optional<Item> ItemAt(ItemKind kind, int k, int street) {
-  auto items = Items(kind, street);
-  if (!items || k < 0 || k >= static_cast<int>(items->size())) return std::nullopt;
-  return (*items)[static_cast<size_t>(k)];
+void NoteMissing(const CheckContext& c, std::string what) {
+  if (c.reads) c.reads->missing.push_back(std::move(what));
+}
+
+// The list as a measure reads it, noted when the check keeps its reads.
+std::optional<std::vector<Item>> Items(ItemKind kind, int street, const CheckContext& c) {
+  if (c.reads) c.reads->catalogue = true;
+  auto items = ListItems(kind, street);
+  if (!items) NoteMissing(c, std::string("the ") + KindName(kind) + " list of street " + std::to_string(street));
+  return items;
+}
+
+std::optional<Item> ItemAt(ItemKind kind, int k, int street, const CheckContext& c) {
+  auto items = Items(kind, street, c);
+  if (!items) return std::nullopt;
+  if (k < 0 || k >= static_cast<int>(items->size())) {
+    NoteMissing(c, std::string(KindName(kind)) + " " + std::to_string(k) + " (the street has " +
+                       std::to_string(items->size()) + ")");
+    return std::nullopt;
+  }
+  const Item& item = (*items)[static_cast<size_t>(k)];
+  if (c.reads) c.reads->rows.push_back(*item.name);
+  return item;
+}
+
+// Names a measure counts that no row of the list carries.
+void NoteMissingNames(const CheckContext& c, ItemKind kind, const std::vector<Item>& items,
+                      const std::vector<std::string>& names) {
+  if (!c.reads) return;
+  for (const std::string& name : names)
+    if (std::none_of(items.begin(), items.end(), [&](const Item& i) { return *i.name == name; }))
+      NoteMissing(c, std::string(KindName(kind)) + " \"" + name + "\"");
 }
 
 // A count over the whole list of the items that pass.
 template <class Pass>
-Measure CountIf(ItemKind kind, int street, Pass pass) {
+Measure CountIf(ItemKind kind, int street, Pass pass, std::vector<std::string> names = {}) {
   return [=](const CheckContext& c) -> std::optional<int> {
-    auto items = Items(kind, StreetOf(c, street));
+    auto items = Items(kind, StreetOf(c, street), c);
     if (!items) return std::nullopt;
+    NoteMissingNames(c, kind, *items, names);
     return static_cast<int>(std::count_if(items->begin(), items->end(), pass));
   };
 }
@@ -84,26 +113,46 @@ bool Named(const Item& item, const std::vector<std::string>& names) {
 
 }  // namespace
 
+const char* KindName(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Appliance:
+      return "appliance";
+    case ItemKind::Ingredient:
+      return "ingredient";
+    case ItemKind::Product:
+      return "product";
+    case ItemKind::Exterior:
+      return "exterior";
+  }
+  return "item";
+}
+
 Measure Fixed(int value) {
   return [value](const CheckContext&) -> std::optional<int> { return value; };
 }
 Measure Zero() { return Fixed(0); }
+namespace {
+void NoteState(const CheckContext& c) {
+  if (c.reads) c.reads->state = true;
+}
+}  // namespace
+
 Measure Counter(int (*saved)()) {
-  return [saved](const CheckContext&) -> std::optional<int> { return saved(); };
+  return [saved](const CheckContext& c) -> std::optional<int> { return NoteState(c), saved(); };
 }
 Measure Counter(const int* session) {
-  return [session](const CheckContext&) -> std::optional<int> { return *session; };
+  return [session](const CheckContext& c) -> std::optional<int> { return NoteState(c), *session; };
 }
 Measure Flag(bool (*saved)()) {
-  return [saved](const CheckContext&) -> std::optional<int> { return saved() ? 1 : 0; };
+  return [saved](const CheckContext& c) -> std::optional<int> { return NoteState(c), saved() ? 1 : 0; };
 }
 Measure Flag(const bool* session) {
-  return [session](const CheckContext&) -> std::optional<int> { return *session ? 1 : 0; };
+  return [session](const CheckContext& c) -> std::optional<int> { return NoteState(c), *session ? 1 : 0; };
 }
 
 Measure Level(ItemKind kind, int k, int street) {
   return [=](const CheckContext& c) -> std::optional<int> {
-    auto item = ItemAt(kind, k, StreetOf(c, street));
+    auto item = ItemAt(kind, k, StreetOf(c, street), c);
     if (!item) return std::nullopt;
     return item->level;
   };
@@ -111,7 +160,7 @@ Measure Level(ItemKind kind, int k, int street) {
 
 Measure MaxOf(ItemKind kind, int k, int street) {
   return [=](const CheckContext& c) -> std::optional<int> {
-    auto item = ItemAt(kind, k, StreetOf(c, street));
+    auto item = ItemAt(kind, k, StreetOf(c, street), c);
     if (!item) return std::nullopt;
     return item->max;
   };
@@ -131,7 +180,7 @@ Measure CountAtMax(ItemKind kind, int minLevel, int street) {
 
 Measure AllAtLeast(ItemKind kind, int minLevel) {
   return [=](const CheckContext& c) -> std::optional<int> {
-    auto items = Items(kind, c.street);
+    auto items = Items(kind, c.street, c);
     if (!items) return std::nullopt;
     return std::all_of(items->begin(), items->end(), [minLevel](const Item& i) { return i.level >= minLevel; }) ? 1 : 0;
   };
@@ -141,7 +190,7 @@ Measure SumLevels(std::vector<ItemKind> kinds, int street) {
   return [=](const CheckContext& c) -> std::optional<int> {
     int sum = 0;
     for (ItemKind kind : kinds) {
-      auto items = Items(kind, StreetOf(c, street));
+      auto items = Items(kind, StreetOf(c, street), c);
       if (!items) return std::nullopt;
       for (const Item& i : *items) sum += i.level;
     }
@@ -153,7 +202,7 @@ Measure PositionsAtLeast(ItemKind kind, std::vector<int> positions, int minLevel
   return [=](const CheckContext& c) -> std::optional<int> {
     int n = 0;
     for (int k : positions) {
-      auto item = ItemAt(kind, k, c.street);
+      auto item = ItemAt(kind, k, c.street, c);
       if (!item) return std::nullopt;
       if (item->level >= minLevel) ++n;
     }
@@ -165,7 +214,7 @@ Measure PositionsAtMax(ItemKind kind, std::vector<int> positions) {
   return [=](const CheckContext& c) -> std::optional<int> {
     int n = 0;
     for (int k : positions) {
-      auto item = ItemAt(kind, k, c.street);
+      auto item = ItemAt(kind, k, c.street, c);
       if (!item) return std::nullopt;
       if (item->level >= item->max) ++n;
     }
@@ -177,7 +226,7 @@ Measure SumPositions(ItemKind kind, std::vector<int> positions) {
   return [=](const CheckContext& c) -> std::optional<int> {
     int sum = 0;
     for (int k : positions) {
-      auto item = ItemAt(kind, k, c.street);
+      auto item = ItemAt(kind, k, c.street, c);
       if (!item) return std::nullopt;
       sum += item->level;
     }
@@ -186,15 +235,19 @@ Measure SumPositions(ItemKind kind, std::vector<int> positions) {
 }
 
 Measure NamedAtLeast(ItemKind kind, std::vector<std::string> names, int minLevel, bool atMax) {
-  return CountIf(kind, -1, [names = std::move(names), minLevel, atMax](const Item& i) {
-    return Named(i, names) && i.level >= minLevel && (!atMax || i.level >= i.max);
-  });
+  return CountIf(
+      kind, -1,
+      [names, minLevel, atMax](const Item& i) {
+        return Named(i, names) && i.level >= minLevel && (!atMax || i.level >= i.max);
+      },
+      names);
 }
 
 Measure HighestNamedLevel(ItemKind kind, std::vector<std::string> names) {
   return [names = std::move(names), kind](const CheckContext& c) -> std::optional<int> {
-    auto items = Items(kind, c.street);
+    auto items = Items(kind, c.street, c);
     if (!items) return std::nullopt;
+    NoteMissingNames(c, kind, *items, names);
     int highest = -1;
     for (const Item& i : *items)
       if (Named(i, names)) highest = std::max(highest, i.level);
@@ -204,7 +257,7 @@ Measure HighestNamedLevel(ItemKind kind, std::vector<std::string> names) {
 
 Measure TipCount(int street) {
   return [=](const CheckContext& c) -> std::optional<int> {
-    auto items = Items(ItemKind::Exterior, StreetOf(c, street));
+    auto items = Items(ItemKind::Exterior, StreetOf(c, street), c);
     if (!items) return std::nullopt;
     int tips = 0;
     for (const Item& i : *items) {
@@ -217,6 +270,7 @@ Measure TipCount(int street) {
 
 Measure ThreeStarCount() {
   return [](const CheckContext& c) -> std::optional<int> {
+    NoteState(c);
     const int street = Global::cityID;
     if (street < 0 || street >= static_cast<int>(Global::totalLevelsPerCity.size())) return 0;
     const int levels = Global::totalLevelsPerCity[static_cast<size_t>(street)];
@@ -234,8 +288,9 @@ Measure ThreeStarCount() {
 
 Measure CumulativeNamed(ItemKind kind, std::vector<std::string> names, int minLevel) {
   return [=](const CheckContext& c) -> std::optional<int> {
-    auto items = Items(kind, c.street);
+    auto items = Items(kind, c.street, c);
     if (!items) return std::nullopt;
+    NoteMissingNames(c, kind, *items, names);
     for (const Item& i : *items)
       if ((names.empty() || Named(i, names)) && i.level >= minLevel) c.counted.insert(*i.name);
     return static_cast<int>(c.counted.size());

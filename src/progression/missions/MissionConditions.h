@@ -26,14 +26,26 @@
 
 namespace missions {
 
+// What the measures of one row read, kept when a check asks for it (the data
+// checks of the shipped tables): whether they read the catalogue or the
+// player's saved and session counts, the names of the rows read by position,
+// and each catalogue position or name asked for that the street's rows lack.
+struct MeasureReads {
+  bool catalogue = false;
+  bool state = false;
+  std::vector<std::string> rows;
+  std::vector<std::string> missing;
+};
+
 // What a measure may need besides Global and the upgrade catalogue: the
 // street checked, the mission's target, and the names a cumulative count
 // has already counted for this mission (the donut street's counts never go
-// down while the run lasts).
+// down while the run lasts); `reads`, when set, gathers what was read.
 struct CheckContext {
   int street = 0;
   const MissionUI& mission;
   std::set<std::string>& counted;
+  MeasureReads* reads = nullptr;
 };
 
 using Measure = std::function<std::optional<int>(const CheckContext&)>;
@@ -86,6 +98,7 @@ const std::vector<StreetMissionTable>& AllMissionTables();
 
 // The kinds of item of the upgrade catalogue.
 enum class ItemKind { Appliance, Ingredient, Product, Exterior };
+const char* KindName(ItemKind kind);
 
 Measure Fixed(int value);
 Measure Zero();

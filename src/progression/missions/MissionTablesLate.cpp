@@ -27,20 +27,15 @@ StreetMissionTable FishAndChips() {
               Row(2, App(2)),
               Row(3, Counter(&Global::NoOfCodServed)).Rule(R::C),
               Row(4, App(4)),
-              Row(5, HighestNamedLevel(Exterior, {"speakers", "jetSki", "cutOutBoard", "signBoard", "lifeguardTower"}))
-                  .Shows(Zero())
-                  .Rule(R::B),
+              Row(5, HighestNamedLevel(Exterior, {"speakers"})).Shows(Zero()).Rule(R::B),
               Row(6, PositionsAtLeast(Ingredient, {0, 3}, 1)).Rule(R::B),
               // One level above the target, not the target itself.
-              Row(7, HighestNamedLevel(Exterior, {"beachLounge", "menuBoard", "boat", "beachHouse"}))
-                  .Comparing(Compare::Greater)
-                  .Shows(Zero())
-                  .Rule(R::B),
+              Row(7, HighestNamedLevel(Exterior, {"plants"})).Comparing(Compare::Greater).Shows(Zero()).Rule(R::B),
               Row(8, Counter(&Global::NoOfCodServed)).Rule(R::C),
               Row(9, App(0)).Target(MaxOf(Appliance, 0)).Rule(R::B),
               Row(10, App(2)).Bound(MaxOf(Appliance, 2)).Rule(R::B),
               Row(11, Counter(&Global::NoOfCrumpetServed)).Rule(R::C),
-              Row(13, HighestNamedLevel(Exterior, {"sandCastle"})).Shows(Zero()).Rule(R::B),
+              Row(13, HighestNamedLevel(Exterior, {"tables"})).Shows(Zero()).Rule(R::B),
               Row(14, PositionsAtMax(Ingredient, {0, 3})).Rule(R::B),
               Row(15, App(7)).Target(MaxOf(Appliance, 7)).Rule(R::B),
               Row(16, Counter(&Global::NoOfCodServed)).Rule(R::C),
@@ -62,7 +57,7 @@ StreetMissionTable Alpine() {
               Row(4, App(2)),
               Row(5, App(5)),
               Row(6, CountAt1(Exterior)).Target(Count(Exterior)).Rule(R::A),
-              Row(8, PositionsAtMax(Exterior, {2, 7, 10, 11})).Rule(R::B),
+              Row(8, PositionsAtMax(Exterior, {0, 1, 2})).Rule(R::B),
               YesNo(9, Flag(&Global::isCollectTipFromEveryCustomerInAlpine), R::D),
               Row(10, App(4)).Target(MaxOf(Appliance, 4)).Rule(R::B),
               Row(12, App(0)).Target(MaxOf(Appliance, 0)).Rule(R::B),
@@ -232,12 +227,7 @@ StreetMissionTable Brazil() {
                   .Target(Fixed(4))
                   .Rule(R::A),
               Row(15, Counter(&Global::NoOfPapayaCreamServed)).Rule(R::C),
-              Row(16, NamedAtLeast(Exterior,
-                                   {"city19exterior2", "city19exterior4", "city19exterior3", "city19exterior7",
-                                    "city19exterior11"},
-                                   2))
-                  .Target(Fixed(5))
-                  .Rule(R::A),
+              Row(16, NamedAtLeast(Exterior, {"tables", "plants", "speakers"}, 2)).Target(Fixed(3)).Rule(R::A),
               Row(17, CountAtLeast(Exterior, 2)).Target(Count(Exterior)).Rule(R::A),
               Row(18, Counter(&Global::NoBurnedItem)).Rule(R::C),
               Row(19, Counter(&Global::NoOfFejioadaServed)).Rule(R::C),
@@ -251,24 +241,25 @@ StreetMissionTable Popcorn() {
       false,
       {
           Row(1, Counter(&Global::totalNoOfColasServedInPopcorn)).Rule(R::C),
-          Row(2, App(3)).Rule(R::B),
-          Row(3, NamedAtLeast(Exterior, {"cupcakes", "balloonArch", "faceMask"}, 1)).Rule(R::A),
-          Row(4, App(4)).Rule(R::B),
+          // The popcorn machine, the cola machine and the ice creams (dishes, not
+          // stations) as the kitchen has them; mission 3 is the front's timed check.
+          Row(2, App(1)).Rule(R::B),
+          Row(4, Highest(Prod(1), Prod(2))).Rule(R::B),
           Row(5, Counter(&Global::noOfCustomerServedIn2SecondsInPopcorn)).Rule(R::C),
           Row(6, NamedAtLeast(Ingredient, {"Lime Sugar", "Strawberry Sugar", "Pineapple Sugar", "Blueberry Sugar"}, 2))
               .Target(Fixed(4))
               .Rule(R::A),
           Row(7, Counter(&Global::totalNoOfIceCreamScoopsServed)).Rule(R::C),
-          Row(8, App(1)).Rule(R::B),
+          Row(8, App(0)).Rule(R::B),
           Row(9, Counter(&Global::totalNoOfColasServedInPopcorn)).Rule(R::C),
           Row(10, Counter(&Global::totalNoOfPopcornServed)).Rule(R::C),
           Row(11, Counter(&Global::totalNoOfPopcornChocolateServed)).Rule(R::C),
           Row(12, Counter(&Global::totalNoOfCaramelPopcornBrownieServed)).Rule(R::C),
           Row(13, Counter(&Global::totalNoOfToppingsServed)).Rule(R::C),
           Row(14, Counter(&Global::totalNoOfPopcornServed)).Rule(R::C),
-          Row(15, App(1)).Rule(R::B),
-          Row(16, App(3)).Rule(R::B),
-          Row(17, App(4)).Rule(R::B),
+          Row(15, App(0)).Rule(R::B),
+          Row(16, App(1)).Rule(R::B),
+          Row(17, Highest(Prod(1), Prod(2))).Rule(R::B),
           Row(18, CountAtLeast(Exterior, 2)).Target(Count(Exterior)).Rule(R::A),
           Row(19, AtMax(Appliance)).Target(Count(Appliance)).Rule(R::A),
       }};
@@ -288,11 +279,8 @@ StreetMissionTable Donut() {
               row(4, Counter(&Global::noOfCustomerServedIn5SecondsInDonut)),
               row(5, App(3)),
               row(6, Counter(&Global::totalNoOfDonutsServed)),
-              row(7, CumulativeNamed(Exterior, {"city21exterior4", "city21exterior6", "city21exterior8"}, 1)),
-              row(8, CumulativeNamed(Exterior,
-                                     {"city21exterior3", "city21exterior4", "city21exterior6", "city21exterior8",
-                                      "city21exterior9"},
-                                     1)),
+              row(7, CumulativeNamed(Exterior, {"tables", "plants", "speakers"}, 1)),
+              row(8, CumulativeNamed(Exterior, {"tables", "plants", "speakers"}, 2)),
               row(9, Counter(&Global::totalNoOfHotChocolateServed)),
               row(10, Counter(&Global::totalNoOfDonutHolesServed)),
               row(11, CumulativeNamed(Ingredient, toppings, 1)),

@@ -27,12 +27,7 @@ const std::vector<std::string> kIngredientNames = {
     "Chocolate Syrup", "Strawberry Syrup", "Blueberry Syrup",  "Salsa",           "Orange slices",   "Chard",
     "Vatapa",          "Lime Sugar",       "Strawberry Sugar", "Pineapple Sugar", "Blueberry Sugar", "Sprinkles",
     "Marshmallow",     "Macaron"};
-const std::vector<std::string> kExteriorNames = {
-    "basketballHoop",   "flowerPot",       "newspaperRack",   "pogoStick",       "speakers",        "jetSki",
-    "cutOutBoard",      "signBoard",       "lifeguardTower",  "beachLounge",     "menuBoard",       "boat",
-    "beachHouse",       "sandCastle",      "city19exterior2", "city19exterior4", "city19exterior3", "city19exterior7",
-    "city19exterior11", "cupcakes",        "balloonArch",     "faceMask",        "city21exterior3", "city21exterior4",
-    "city21exterior6",  "city21exterior8", "city21exterior9"};
+const std::vector<std::string> kExteriorNames = {"tables", "plants", "speakers"};
 constexpr int kItems = 14;
 
 class MissionConditionsTest : public MissionsTest {
@@ -252,9 +247,9 @@ TEST_F(MissionRowCases, TheCarefullyWordedRows) {
       {"bubble tea 1: one flavour is enough", 10, 1, 3, 0, [](T& t) { t.Ing(10, 2).upgradeLevel = 1; }, true},
       {"bubble tea 19 keeps the data's target", 10, 19, 20, 0, [](T&) {}, false, 0, 20},
       {"barbecue 19 takes the number of stations", 6, 19, 20, 0, [](T&) {}, false, 0, kItems},
-      {"fish 7: a boat at the target is not enough", 11, 7, 2, 0, [](T& t) { t.ExtNamed(11, "boat").upgradeLevel = 2; },
-       false, 0},
-      {"fish 7: one level more", 11, 7, 2, 0, [](T& t) { t.ExtNamed(11, "boat").upgradeLevel = 3; }, true},
+      {"fish 7: the plants at the target are not enough", 11, 7, 2, 0,
+       [](T& t) { t.ExtNamed(11, "plants").upgradeLevel = 2; }, false, 0},
+      {"fish 7: one level more", 11, 7, 2, 0, [](T& t) { t.ExtNamed(11, "plants").upgradeLevel = 3; }, true},
       {"fish 5: speakers at the target", 11, 5, 2, 0, [](T& t) { t.ExtNamed(11, "speakers").upgradeLevel = 2; }, true},
       {"fish 19: shown while at most 5", 11, 19, 8, 5,
        [](T& t) {
@@ -297,6 +292,10 @@ TEST_F(MissionRowCases, TheCarefullyWordedRows) {
          Global::starsAchievedPerLevel[first + 2] = 3, Global::starsAchievedPerLevel[first + 3] = 3;
        },
        false, 2},
+      {"popcorn 2: the popcorn machine is station 1", 19, 2, 2, 0, [](T& t) { t.App(19, 1).upgradeLevel = 2; }, true},
+      {"popcorn 8: the cola machine is station 0", 19, 8, 2, 0, [](T& t) { t.App(19, 0).upgradeLevel = 2; }, true},
+      {"popcorn 17: either ice cream, a dish", 19, 17, 3, 0, [](T& t) { t.Prod(19, 2).upgradeLevel = 3; }, true},
+      {"popcorn 4: not a station", 19, 4, 2, 0, [](T& t) { t.App(19, 4).upgradeLevel = 3; }, false},
       {"donut 1: below the target shows the counter whatever was shown", 20, 1, 9, 8,
        [](T&) { Global::set_totalNoOfSmoothiesServed(3); }, false, 3},
       {"donut 19 counts decorations from level 3 only", 20, 19, 3, 0,

@@ -4,6 +4,7 @@
 // catalogue holds every position its rows read.
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -76,8 +77,8 @@ TEST_F(MissionsTest, ThePackagedPastaStreetsFirstMissionsCanBeReachedWithItsCata
     EXPECT_TRUE(Mission(0, n).isUnlocked) << "pasta mission " << n << " with every station and dish at its top";
 }
 
-// The Brazil, popcorn and donut missions that read stations by position and
-// ingredients by name find them in the shipped rows (a name spelt otherwise
+// The Brazil, popcorn and donut missions that read stations and dishes by
+// position and ingredients by name find them in the shipped rows (a name spelt otherwise
 // leaves its mission out of reach for good).
 TEST_F(MissionsTest, ThePackagedBrazilPopcornAndDonutStationMissionsCanBeReachedWithTheirCatalogues) {
   ASSERT_TRUE(UpgradeManager::LoadGameData());
@@ -92,9 +93,102 @@ TEST_F(MissionsTest, ThePackagedBrazilPopcornAndDonutStationMissionsCanBeReached
       a.upgradeLevel = a.maxUpgradeLevel;
     for (auto& i : *UpgradeManager::ingredientUpgardePerCity[street].ingredientUpgrade)
       i.upgradeLevel = i.maxUpgradeLevel;
+    // The popcorn street's ice creams are dishes.
+    for (auto& p : *UpgradeManager::productUpgradePerCity[street].productUpgrade) p.upgradeLevel = p.maxUpgradeLevel;
     missions->CheckMissions();
     for (int n : numbers)
       EXPECT_TRUE(Mission(street, n).isUnlocked) << "street " << street << " mission " << n << " with all at the top";
+  }
+}
+
+// Every kind of the street's catalogue at its top level.
+void EveryRowAtItsTop(int street) {
+  const auto top = [](auto& list) {
+    if (list)
+      for (auto& row : *list) row.upgradeLevel = row.maxUpgradeLevel;
+  };
+  const auto s = static_cast<size_t>(street);
+  top(UpgradeManager::applianceUpgradePerCity[s].applianceUpgrade);
+  top(UpgradeManager::ingredientUpgardePerCity[s].ingredientUpgrade);
+  top(UpgradeManager::productUpgradePerCity[s].productUpgrade);
+  top(UpgradeManager::exteriorUpgradePerCity[s].interiorUpgrade);
+}
+
+// The words of a name, in lower case and singular ("Red Sauce Pans": red,
+// sauce, pan).
+std::set<std::string> Words(const std::string& text) {
+  std::set<std::string> words;
+  std::string word;
+  auto keep = [&] {
+    if (word.size() > 1 && word.back() == 's') word.pop_back();
+    if (word.size() >= 3) words.insert(word);
+    word.clear();
+  };
+  for (char ch : text) {
+    if (std::isalpha(static_cast<unsigned char>(ch)))
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    else
+      keep();
+  }
+  keep();
+  return words;
+}
+
+// The thing a mission's text asks to upgrade ("Upgrade the red sauce pans to
+// level 1": "red sauce pans"); nothing for other texts.
+std::optional<std::string> UpgradedThing(const std::string& description) {
+  for (const std::string lead : {"Upgrade the ", "Fully upgrade the "}) {
+    if (description.rfind(lead, 0) != 0) continue;
+    const std::string rest = description.substr(lead.size());
+    return rest.substr(0, rest.find(" to "));
+  }
+  return std::nullopt;
+}
+
+// Every row of every street's table, read from the shipped game data with the
+// street's whole catalogue at its top: every station, ingredient, dish and
+// decoration a row reads by position or by name is one of the street's rows,
+// and a row that reads only the catalogue reaches its mission's target then
+// (a count or level no row can give leaves the mission out of reach for good).
+TEST_F(MissionsTest, EveryStreetsMissionsCanBeClearedWithTheShippedRows) {
+  ASSERT_TRUE(UpgradeManager::LoadGameData());
+  const std::optional<std::string> text = engine::Resources::LoadText(UpgradeManager::kGameDataName);
+  ASSERT_TRUE(text.has_value());
+  Start(*text);
+  for (const missions::StreetMissionTable& table : missions::AllMissionTables()) {
+    Global::cityID = table.street;
+    EveryRowAtItsTop(table.street);
+    for (const missions::MissionCondition& row : table.rows) {
+      const int n = missions::Slot(row.mission) + 1;
+      const MissionUI* data = missions->core().Find(table.street, n - 1);
+      ASSERT_NE(data, nullptr) << "street " << table.street << " mission " << n;
+      MissionUI m = *data;
+      std::set<std::string> counted;
+      missions::MeasureReads reads;
+      const missions::CheckContext c{table.street, m, counted, &reads};
+      if (row.target)
+        if (auto t = row.target(c)) m.targetProgress = *t;
+      const std::optional<int> v = row.measure(c);
+      const std::optional<int> bound = row.bound ? row.bound(c) : std::optional<int>(m.targetProgress);
+      const std::string where =
+          "street " + std::to_string(table.street) + " mission " + std::to_string(n) + " (\"" + m.description + "\")";
+      for (const std::string& lack : reads.missing) ADD_FAILURE() << where << " reads " << lack << ", no row has it";
+      // A mission that asks for one thing by name reads that thing's row.
+      if (const auto thing = UpgradedThing(m.description); thing && !reads.rows.empty()) {
+        const std::set<std::string> asked = Words(*thing);
+        const bool named = std::any_of(reads.rows.begin(), reads.rows.end(), [&](const std::string& read) {
+          const std::set<std::string> has = Words(read);
+          return std::any_of(asked.begin(), asked.end(), [&](const std::string& w) { return has.contains(w); });
+        });
+        EXPECT_TRUE(named) << where << " names \"" << *thing << "\" but reads " << reads.rows.front();
+      }
+      if (!reads.missing.empty() || !reads.catalogue || reads.state) continue;
+      ASSERT_TRUE(v && bound) << where;
+      const bool reached = row.compare == missions::Compare::AtLeast   ? *v >= *bound
+                           : row.compare == missions::Compare::Greater ? *v > *bound
+                                                                       : *v == *bound;
+      EXPECT_TRUE(reached) << where << " shows " << *v << " of " << *bound << " with every row at its top";
+    }
   }
 }
 
