@@ -201,5 +201,35 @@ TEST_F(CatalogueTest, TheShippedDataHasARecordForEveryIdTheChecksNameAndACaseFor
     }
 }
 
+// The achievements that read the streets' rows can be earned with the shipped
+// ones: with every street's rows at their top, a level worth 500 experience
+// has been bought, six speakers are owned and seven streets are fully
+// upgraded.
+TEST_F(CatalogueTest, TheAchievementsThatReadTheStreetsRowsCanBeEarnedWithTheShippedOnes) {
+  ASSERT_TRUE(UpgradeManager::LoadGameData());
+  const std::optional<std::string> text = engine::Resources::LoadText(UpgradeManager::kGameDataName);
+  ASSERT_TRUE(text.has_value());
+  Install(*text);
+  const auto top = [](auto& table, auto list) {
+    for (auto& street : table)
+      if (street.*list)
+        for (auto& row : *(street.*list)) row.upgradeLevel = row.maxUpgradeLevel;
+  };
+  top(UpgradeManager::applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade);
+  top(UpgradeManager::ingredientUpgardePerCity, &IngredientUpgardePerCity::ingredientUpgrade);
+  top(UpgradeManager::productUpgradePerCity, &ProductUpgradePerCity::productUpgrade);
+  top(UpgradeManager::exteriorUpgradePerCity, &ExteriorUpgradePerCity::interiorUpgrade);
+  int speakers = 0;
+  for (const auto& street : UpgradeManager::exteriorUpgradePerCity)
+    if (street.interiorUpgrade)
+      speakers += static_cast<int>(std::count_if(street.interiorUpgrade->begin(), street.interiorUpgrade->end(),
+                                                 [](const InteriorUpgrade& e) { return e.name == "speakers"; }));
+  Global::set_totalNooFSpeakersOwned(speakers);
+  for (ID id : {ID::earn500XpFromSingleUpgrade, ID::buy6Speakers, ID::fullyUpgradeSevenRuvanes}) {
+    service->CheckAchievements(id);
+    EXPECT_TRUE(service->isUnlocked(id)) << Record(id).description;
+  }
+}
+
 }  // namespace
 }  // namespace achievementstest
