@@ -63,8 +63,13 @@ def config_record():
     return {"configData": rows}
 
 
-def hosting_streets():
-    return [levels.STREETS[s] for s in sorted(levels.STREETS) if s in ELIGIBLE]
+def challenge_streets():
+    """Every street whose kitchen the level rules know, the hosting ones among them: a street the
+    carnival is given some other way (a downloaded choice, an older save) finds its levels too."""
+    missing = [s for s in ELIGIBLE if s not in levels.STREETS]
+    if missing:
+        raise levels.ContentError("the carnival can pick streets the level rules do not know: %s" % missing)
+    return [levels.STREETS[s] for s in sorted(levels.STREETS)]
 
 
 def challenge_levels(street):
@@ -114,7 +119,7 @@ def read(path):
 
 
 def run(args):
-    streets = hosting_streets()
+    streets = challenge_streets()
     for street in streets:
         levels.resolve(street, levels.read_game_data(args.game_data, street.prefix))
     config, challenge = config_record(), challenge_record(streets)

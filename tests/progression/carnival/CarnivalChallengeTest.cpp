@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/data/LevelDataFiles.h"
 #include "progression/carnival/CarnivalChallenge.h"
 #include "services/session/SessionHandler.h"
 #include "services/session/SessionService.h"
@@ -300,6 +303,41 @@ TEST_F(CarnivalTest, ChoiceAvoidsThePreviousStreetAndToleratesNone) {
   Global::isChallangeCompleted[0] = true;
   fresh.GetCityIDForEnableChallenge();
   EXPECT_EQ(Global::cityIDForEnableChallenge(), -1);
+}
+
+// The challenge levels of a street the level reader finds in the shipped
+// file, read as a challenge level is read for play.
+int ShippedChallengeLevels(int street) {
+  int found = 0;
+  for (int k = 1; k <= 15; ++k) {
+    Global::cityID = street;
+    Global::isChallengeEnabled[static_cast<size_t>(street)] = true;
+    Global::isChallangeUnlocked[static_cast<size_t>(street)] = true;
+    Global::challangeLevelNumber = k;
+    if (LevelData::ReadFromFile() && LevelData::lastFileName() == "Carnival/ChallengeModeData" &&
+        !LevelData::level.empty())
+      ++found;
+  }
+  Global::cityID = 0;
+  return found;
+}
+
+// With every street unlocked and none done, every street the choice can land
+// on has its fifteen challenge levels in the shipped file; so has every other
+// street with a kitchen, for a challenge street given some other way.
+TEST_F(CarnivalTest, TheChoiceLandsOnlyOnStreetsWhoseChallengeLevelsShip) {
+  CarnivalOn();
+  Global::set_ChallengeTriggerTime(static_cast<int32_t>(kRunStart));
+  std::fill(Global::citiesUnlocked.begin(), Global::citiesUnlocked.end(), true);
+  carnival->GetCityIDForEnableChallenge();
+  const int chosen = Global::cityIDForEnableChallenge();
+  const std::vector<int> drawable = carnival->drawList();
+  ASSERT_FALSE(drawable.empty());
+  EXPECT_NE(std::find(drawable.begin(), drawable.end(), chosen), drawable.end()) << chosen;
+  for (int street : drawable) EXPECT_EQ(ShippedChallengeLevels(street), 15) << "street " << street << " can be drawn";
+  for (int street = 0; street <= 20; ++street) EXPECT_EQ(ShippedChallengeLevels(street), 15) << "street " << street;
+  LevelData::ResetForTests();
+  LevelDataFiles::ResetForTests();
 }
 
 TEST_F(CarnivalTest, WeekDoneStopsTheChoice) {
