@@ -81,6 +81,8 @@ void CompleteCustomer(K& k, Transform* customer, int customerDetailsId, Complete
   how.tipFromBar = false;
   how.tipCoins = by == Completer::kCrumpet ? 0 : K::kTip;
   how.quickServeCounts = by != Completer::kCrumpet;
+  // A cod dish counts its quick serve and angry customer once quests are open.
+  how.quickAndAngryWaitForQuestLesson = by != Completer::kDish;
   how.coinsFromServing = by == Completer::kDish ? price : 0;
   const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
   if (by == Completer::kCrumpet)

@@ -129,10 +129,12 @@ void PlaySFX(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
-bool QuestEligible() {
+bool QuestsOpen() {
   return contracts::Get<contracts::Quests>().isEligibleForQuest() && MenuSystem::CheckInternetConnection() &&
-         Global::levelCompletedForQuest() > kLevelsBeforeQuests && Global::IsQuestActivatedOnBoardingDone();
+         Global::levelCompletedForQuest() > kLevelsBeforeQuests;
 }
+
+bool QuestEligible() { return QuestsOpen() && Global::IsQuestActivatedOnBoardingDone(); }
 
 void CountQuest(int street, KitchenQuestCounter all, KitchenQuestCounter inLoc) {
   contracts::Quests& counters = contracts::Get<contracts::Quests>();
@@ -145,6 +147,7 @@ CompletedOrder CompleteOrder(const OrderRecords& orders, int customerDetailsId, 
   CustomerDetail* live = orders.live;
   CustomerDetail* total = orders.total;
   const bool quests = QuestEligible();
+  const bool quickAndAngry = how.quickAndAngryWaitForQuestLesson ? quests : QuestsOpen();
 
   Global::set_totalNoOfCustomersServed(Global::totalNoOfCustomersServed() + 1);
   if (quests) {
@@ -170,7 +173,7 @@ CompletedOrder CompleteOrder(const OrderRecords& orders, int customerDetailsId, 
   Global::noOfCustomersServedInCurrentLevel += 1;
 
   done.waited = live && total ? total->waitingTime - live->waitingTime : 0.0f;
-  if (how.quickServeCounts && quests && done.waited <= kQuickServeSeconds)
+  if (how.quickServeCounts && quickAndAngry && done.waited <= kQuickServeSeconds)
     CountQuest(how.street, KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc);
 
   Global::set_totalTipsEarned(Global::totalTipsEarned() + done.tip);
@@ -200,7 +203,7 @@ CompletedOrder CompleteOrder(const OrderRecords& orders, int customerDetailsId, 
     SoundManager* sound = SoundManager::instance();
     if (sound && voice < move->customerVoices.size()) sound->PlayCustomerVoice(move->customerVoices[voice]);
   }
-  if (how.angryServeCounts && quests && hasMood && (mood.IsName("Angry") || mood.IsName("Furious")))
+  if (how.angryServeCounts && quickAndAngry && hasMood && (mood.IsName("Angry") || mood.IsName("Furious")))
     CountQuest(how.street, KitchenQuestCounter::totalNoOfAngryCustServed,
                KitchenQuestCounter::totalNoOfAngryCustServedInLoc);
   return done;

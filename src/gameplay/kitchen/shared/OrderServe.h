@@ -86,9 +86,10 @@ void DailyQuestEvent(contracts::e_QUEST_TYPE type, int value = -1);
 void SetCurrentCustomerServed(const CustomerID* id);
 void PlaySFX(SoundState state);
 
-// The quest counters count: the quest system takes part, there is a
-// connection, more than five levels are completed and the quest lesson is
-// done.
+// Quests are open: the quest system takes part, there is a connection and
+// more than five levels are completed.
+bool QuestsOpen();
+// The quest counters count: quests are open and the quest lesson is done.
 bool QuestEligible();
 // A quest counter and its "InLoc" twin, which moves only while the quest's
 // street is `street`.
@@ -110,6 +111,9 @@ struct OrderCompletion {
   std::optional<int> tipCoins;
   // An angry or furious customer served counts for the quest.
   bool angryServeCounts = true;
+  // The quick-serve and angry-customer counts also wait for the quest lesson;
+  // without, quests being open is enough for them.
+  bool quickAndAngryWaitForQuestLesson = true;
 };
 
 struct CompletedOrder {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "FishAndChipsKitchenFixture.h"
 #include "contracts/Analytics.h"
 #include "contracts/Quests.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 
@@ -206,6 +209,60 @@ KITCHEN_CASES(Item, CompletionTest,
                                                SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "strawberry_smoothie",
                                                contracts::e_QUEST_TYPE::Beverages}),
               [](const testing::TestParamInfo<CompletionCase>& p) { return std::string(p.param.what); });
+
+// --- Quest counters of a completed order ----------------------------------------------------
+
+std::string Increment(contracts::KitchenQuestCounter counter) {
+  return "Quests.Increment:" + kitchenkit::Args(static_cast<int>(counter));
+}
+
+// An angry customer served within three seconds, with quests open and the
+// quest lesson done or not: a cod dish counts both once quests are open, a
+// cider only after the lesson, a crumpet its angry customer only after the
+// lesson and never a quick serve.
+struct QuestGateCase {
+  const char* name;
+  int product;
+  bool lessonDone;
+  bool quick;
+  bool angry;
+  bool served;  // the customer served counters, which always wait for the lesson
+};
+class QuestGateTest : public FishAndChipsServeTest, public kitchenkit::WithCase<QuestGateCase> {};
+
+KITCHEN_TEST_P(QuestGateTest, AQuickServeAndAnAngryCustomerCountBehindTheirOwnGate) {
+  using contracts::KitchenQuestCounter;
+  const QuestGateCase& c = GetParam();
+  OpenQuestGate();
+  Global::set_IsQuestActivatedOnBoardingDone(c.lessonDone);
+  kitchenkit::Guest g = Order(0, {c.product}, 39.5f, 40);
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->layers.emplace_back();
+  engine::AnimatorState angry;
+  angry.name = "Angry";
+  controller->layers.back().states.push_back(angry);
+  g.move->customerAnimator = scene.Object("Mood", {}, g.figure)->AddComponent<engine::Animator>();
+  g.move->customerAnimator->set_runtimeAnimatorController(controller);
+  Step();
+  calls.Clear();
+  Serve(g, Ready(c.product));
+  ASSERT_TRUE(g.live->isServed);
+  for (auto counter : {KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc})
+    EXPECT_EQ(calls.Has(Increment(counter)), c.quick) << static_cast<int>(counter);
+  for (auto counter :
+       {KitchenQuestCounter::totalNoOfAngryCustServed, KitchenQuestCounter::totalNoOfAngryCustServedInLoc})
+    EXPECT_EQ(calls.Has(Increment(counter)), c.angry) << static_cast<int>(counter);
+  EXPECT_EQ(calls.Has(Increment(KitchenQuestCounter::totalCustServed)), c.served);
+}
+
+KITCHEN_CASES(Item, QuestGateTest,
+              kitchenkit::Cases(QuestGateCase{"CodDishOpen", kCodKpHcp, false, true, true, false},
+                                QuestGateCase{"CodDishAfterTheLesson", kCodKpHcp, true, true, true, true},
+                                QuestGateCase{"CiderOpen", kCider, false, false, false, false},
+                                QuestGateCase{"CiderAfterTheLesson", kCider, true, true, true, true},
+                                QuestGateCase{"CrumpetOpen", kCrumpet, false, false, false, false},
+                                QuestGateCase{"CrumpetAfterTheLesson", kCrumpet, true, false, true, true}),
+              [](const testing::TestParamInfo<QuestGateCase>& p) { return std::string(p.param.name); });
 
 TEST_F(FishAndChipsServeTest, EveryCiderServeCountsAsASmoothieEvenWithItemsStillOpen) {
   kitchenkit::Guest g = Order(0, {kCider, kCider, kCod});
