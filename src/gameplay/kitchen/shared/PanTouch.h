@@ -278,7 +278,10 @@ bool TakeTrayPiece(Kitchen& k, engine::GameObject* tray, int left, bool keepPiec
   engine::GameObject* copy = TakeCopy(k, piece);
   copy->set_name("SpecialItem2");
   SpecialItem2* trayRecord = SpecialItem2::instance();
-  if (trayRecord != nullptr) trayRecord->selectedPeace = piece;
+  if (trayRecord != nullptr) {
+    trayRecord->selectedPeace = piece;
+    trayRecord->takenSlot = -1;  // set below only when this taking moves the shadows
+  }
   HeldToFinger(k, copy);
   PlaySfx(sound);
   SetScaleXY(copy->transform(), 1.0f, 1.0f);
