@@ -66,7 +66,7 @@ namespace wafflestreet {
 inline constexpr const char* kSceneName = "City9";
 inline constexpr int kStreet = 8;
 // The stack's slots: the maker tells them apart by the digits 0 to 2.
-inline constexpr int kStackSlots = 3;
+inline constexpr int kStackSlots = 4;  // the largest batch, at maker levels 2 and 3
 
 using Options = street::BuildOptions<WaffleStreetLayout>;
 

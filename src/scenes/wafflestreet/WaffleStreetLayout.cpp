@@ -25,7 +25,7 @@ const street::PlacementTable& WaffleStreetTable::BuiltIn() {
       {"cupcakeRefill", {{{1080, 470}}, {44, 44}}},
       // The waffle maker and its stack, slot 0 at the bottom.
       {"waffleMaker", {{{95, 585}}, {150, 96}}},
-      {"waffleStack", {{{205, 602}, {205, 588}, {205, 574}}, {70, 40}}},
+      {"waffleStack", {{{205, 602}, {205, 588}, {205, 574}, {205, 560}}, {70, 40}}},
       // The waffle slab, where a waffle or an ice cream is dressed.
       {"waffleSlab", {{{330, 590}}, {130, 84}}},
       // Strawberries, bananas, blackberries.

@@ -98,7 +98,7 @@ TEST_F(WaffleSceneTest, ListsHaveTheirRangesUnderTheNamesTheKitchenCompares) {
       {"storageContainerTop", s.storageContainerTop, 4, Indexed("DomeLid", 1)},
       {"StorageLock", s.StorageLock, 4, Indexed("DomeLock", 1)},
       {"StorageCookedingridients", s.StorageCookedingridients, 4, Fixed("Cooked Ingredients")},
-      {"waffleStack", s.waffleStack, 3, Indexed("Waffle_")},
+      {"waffleStack", s.waffleStack, 4, Indexed("Waffle_")},
       {"strawberry", s.strawberry, 4, Levelled("StrawBerry_")},
       {"banana", s.banana, 4, Levelled("Banana_")},
       {"blackberry", s.blackberry, 4, Levelled("Blackberry_")},
@@ -260,8 +260,8 @@ TEST_F(WaffleSceneTest, TheHierarchyTheKitchenAndTheMakerWalkIsThere) {
   WaffleMaker* maker = s.waffleMaker;
   ASSERT_NE(maker, nullptr);
   EXPECT_EQ(maker->gameObject()->name(), "WaffleMaker");
-  ASSERT_EQ(maker->waffleStack.size(), 3u);
-  for (int i = 0; i < 3; ++i) {
+  ASSERT_EQ(maker->waffleStack.size(), 4u) << "the largest batch";
+  for (int i = 0; i < 4; ++i) {
     GameObject* slot = maker->waffleStack[static_cast<size_t>(i)].get();
     EXPECT_EQ(slot, s.waffleStack[static_cast<size_t>(i)]);
     EXPECT_FALSE(slot->GetComponent<engine::BoxCollider>()->enabled());
@@ -408,7 +408,7 @@ TEST_F(WaffleSceneTest, TheShippedLayoutFileIsTheBuiltInTableAndAMissingOneStill
   EXPECT_EQ(waffle.layout.refused(), std::vector<std::string>{"*"});
   EXPECT_EQ(waffle.slab.size(), 4u);
   EXPECT_EQ(waffle.StorageItems.size(), 4u);
-  EXPECT_EQ(waffle.waffleStack.size(), 3u);
+  EXPECT_EQ(waffle.waffleStack.size(), 4u);
   EXPECT_GE(log.Count(engine::LogType::Warning), 1u);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }

@@ -83,6 +83,7 @@ int StackSlotFromName(const std::string& name) {
   if (name.find('0') != std::string::npos) return 0;
   if (name.find('1') != std::string::npos) return 1;
   if (name.find('2') != std::string::npos) return 2;
+  if (name.find('3') != std::string::npos) return 3;
   return 0;
 }
 

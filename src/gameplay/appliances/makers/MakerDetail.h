@@ -91,8 +91,8 @@ void PlaceLamp(engine::GameObject* lamp, const engine::Transform* place);
 // The box collider of a stack machine (waffle maker, popcorn maker) for its
 // level: the level-1 machine is wider than the others.
 void SizeStackMachineCollider(engine::GameObject* machine, int upgradelevel);
-// The stack slot a taken item's name points at: the first of "0", "1", "2"
-// the name holds; slot 0 when it holds none.
+// The stack slot a taken item's name points at: the first of "0", "1", "2",
+// "3" the name holds (a batch is up to four); slot 0 when it holds none.
 int StackSlotFromName(const std::string& name);
 
 // Entry `index` of a picture table, the index clamped into the table; null

@@ -64,17 +64,18 @@ constexpr PartRule kWaffleParts[] = {
 };
 constexpr int kWafflePlates = 2;
 
+// The street's ingredient list is not in id order: each part names its own entry.
 constexpr PartRule kIcecreamParts[] = {
     {66, kIngredient, 0, "candyFlossConeSprite", "flossOnConeSprite", true},
     {67, kIngredient, 1, "lavenderIcecreamSprite"},
-    {68, kIngredient, 2, "raspberryIcecreamSprite"},
-    {69, kIngredient, 3, "matchaIcecreamSprite"},
-    {70, kIngredient, 4, "caramelIcecreamSprite"},
-    {71, kIngredient, 5, "sourPatchSprite"},
-    {72, kIngredient, 6, "toffeePopcornSprite"},
-    {73, kIngredient, 7, "waferCigarSprite"},
-    {74, kIngredient, 8, "crystalizedFlowerSprite"},
-    {75, kIngredient, 9, "chocotaleCandySprite"},
+    {68, kIngredient, 3, "raspberryIcecreamSprite"},
+    {69, kIngredient, 7, "matchaIcecreamSprite"},
+    {70, kIngredient, 5, "caramelIcecreamSprite"},
+    {71, kIngredient, 2, "sourPatchSprite"},
+    {72, kIngredient, 4, "toffeePopcornSprite"},
+    {73, kIngredient, 6, "waferCigarSprite"},
+    {74, kIngredient, 9, "crystalizedFlowerSprite"},
+    {75, kIngredient, 8, "chocotaleCandySprite"},
 };
 
 // The tea layers follow the glass, not their flavour.

@@ -254,21 +254,18 @@ void TakeOnChipsPlate(ProductManager& plate, int id) {
   }
 }
 
-// The ingredient list entry of a taco-street id.
+// The ingredient list entry that prices a taco piece: each piece its own row
+// (the list holds the street's ids in order from the plain tortilla); a shell
+// is a plain tortilla shaped.
 int TacoPriceEntry(int id) {
   switch (id) {
     case kGuacamole:
-      return 1;
     case kTacoCheese:
-      return 2;
     case kSalsa:
-      return 3;
-    case kRefriedBeans:
-      return 4;
-    case kEmpanada:
-      return 5;
     case kMexicanRice:
-      return 6;
+    case kEmpanada:
+    case kRefriedBeans:
+      return id - Ingredients::Ingredient_Taco_PlainTortilla;
     default:
       return 0;
   }
@@ -335,8 +332,7 @@ std::optional<int> BrazilPriceEntry(int id) {
     case Ingredients::Ingredient_Brazil_Beans:
       return 3;
     case Ingredients::Ingredient_Brazil_Vattapa:
-      return 4;
-    case Ingredients::Ingredient_Brazil_Acaraje_Vt:
+    case Ingredients::Ingredient_Brazil_Acaraje_Vt:  // its acaraje is added to the plate's starting price
       return 5;
     case Ingredients::Ingredient_Brazil_Salsa:
       return 6;
@@ -364,21 +360,17 @@ bool IsSlabIngredient(int id) {
          id == Ingredients::Ingredient_PopcornSt_Blueberry_Sugar;
 }
 
-// The ingredient list entries that price the slab's ingredients.
+// The ingredient list entries that price the slab's ingredients: each its own
+// row (the list holds the street's ids in order from the popcorn).
 std::optional<int> SlabPriceEntry(int id, int previousEntry) {
   switch (id) {
     case Ingredients::Ingredient_PopcornSt_Popcorn:
-      return 0;
     case Ingredients::Ingredient_PopcornSt_Lime_Sugar:
-      return 1;
     case Ingredients::Ingredient_PopcornSt_Blueberry_Sugar:
-      return 2;
     case Ingredients::Ingredient_PopcornSt_Pineapple_Sugar:
-      return 3;
     case Ingredients::Ingredient_PopcornSt_Strawberry_Sugar:
-      return 4;
     case Ingredients::Ingredient_PopcornSt_Chocolate:
-      return 5;
+      return id - kPopcorn;
     default:
       return previousEntry;
   }
@@ -607,6 +599,9 @@ void PlateComposition::SetPlateItemsForBrazilStreet(ProductManager& plate, int i
   if (plate.Contains(kFeijoada))
     tail.startingPrice += ProductManager::IngredientEntryPrice(1) + ProductManager::IngredientEntryPrice(2) +
                           ProductManager::IngredientEntryPrice(3);
+  // An acaraje topped with vatapa earns both rows.
+  if (plate.Contains(Ingredients::Ingredient_Brazil_Acaraje_Vt))
+    tail.startingPrice += ProductManager::IngredientEntryPrice(4);
   tail.priceEntry = [](int ingredient, int) { return BrazilPriceEntry(ingredient); };
   tail.experience = [](int) { return 0; };
   plate.RunCommonTail(tail, &ProductManager::CheckProductBrazilStreet);

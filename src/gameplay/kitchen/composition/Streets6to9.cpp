@@ -353,6 +353,36 @@ void PlateComposition::SetPlateItemsForWaffle(ProductManager& plate, int ingredi
 
 // ==================================================================== ice cream
 
+namespace {
+
+// The street's ingredient list is not in id order: the entry of each id.
+int IcecreamPriceEntry(int id) {
+  switch (id) {
+    case Ingredients::Ingredient_LavenderIcecream:
+      return 1;
+    case Ingredients::Ingredient_SourPatch:
+      return 2;
+    case Ingredients::Ingredient_RaspberryIcecream:
+      return 3;
+    case Ingredients::Ingredient_ToffeePopcorn:
+      return 4;
+    case Ingredients::Ingredient_CaramelIcecream:
+      return 5;
+    case Ingredients::Ingredient_WaferCigar:
+      return 6;
+    case Ingredients::Ingredient_MatchaIcecream:
+      return 7;
+    case Ingredients::Ingredient_ChocolateCandy:
+      return 8;
+    case Ingredients::Ingredient_CrystalizedFlower:
+      return 9;
+    default:
+      return 0;  // the cone, and any other id, at the cone's entry
+  }
+}
+
+}  // namespace
+
 void PlateComposition::SetPlateItemsForIcecreamStreet(ProductManager& plate, int ingredientId, int index,
                                                       engine::GameObject* item) {
   ProductManager::added = false;
@@ -365,10 +395,7 @@ void PlateComposition::SetPlateItemsForIcecreamStreet(ProductManager& plate, int
     plate.ingredientIDs.push_back(id);
     plate.ShowFirstPiece(id);
     Tail tail;
-    tail.pricedFrom = Ingredients::Ingredient_LavenderIcecream;
-    tail.pricedTo = Ingredients::Ingredient_ChocolateCandy;
-    tail.entryBase = kCone;
-    tail.outside = Tail::Outside::EntryZero;
+    tail.priceEntry = [](int ingredient, int) -> std::optional<int> { return IcecreamPriceEntry(ingredient); };
     plate.RunCommonTail(tail, &ProductManager::CheckProductIcecreamStreet);
     return;
   }

@@ -121,15 +121,18 @@ void IcecreamKitchenManager::ServeIceCream(Transform* customer, Transform* item,
     Global::set_NoOfIceCreamsServedInIceCreamStreet(Global::NoOfIceCreamsServedInIceCreamStreet() + 1);
     Global::set_NoOfCandyFlossIceCreamServed(Global::NoOfCandyFlossIceCreamServed() + 1);
     const int flavour = FlavourOf(dish);
+    bool newFlavour = false;
     if (flavour >= 0 && !icecreamFlavoursList[static_cast<size_t>(flavour)]) {
       icecreamFlavoursList[static_cast<size_t>(flavour)] = true;
       icecreamFlavoursListCounter += 1;
+      newFlavour = true;
     }
     if (dish == kLessonIceCream)
       streetkitchen::EndFirstServeLesson(InGameBoardingIDs::ServeIceCreamToCustomer,
                                          &Global::set_IsLevel1_IceCreamStreetOnboardinDone, dustbin.get());
-    // The window opens with the first flavour of a round.
-    if (icecreamFlavoursListCounter == 1) streetkitchen::ScheduleTimedServeCheck(*this, kFlavoursCheck);
+    // The window opens with the first flavour of a round, once: the same
+    // flavour served again while it is the round's only one opens none.
+    if (newFlavour && icecreamFlavoursListCounter == 1) streetkitchen::ScheduleTimedServeCheck(*this, kFlavoursCheck);
   };
   booking.complete = [&](int c, int) { CompleteCustomer(customer, c, /*iceCream=*/true); };
   booking.patience = increaseWaitingTime;

@@ -32,11 +32,13 @@
 #include "contracts/Missions.h"
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/maxicon/MaxiconEntries.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTimedChecks.h"
@@ -336,7 +338,19 @@ void MaxiconKitchenManager::ResetProgress() {
   isItemSelected = false;
   itemSelected = nullptr;
   streetkitchen::Hand hand = streetkitchen::Hand::Of(*this);
-  hand.Drop();
+  // A cooked item taken off its pan or warmer place is that station's own
+  // item, not a copy: it goes back where it was taken for the retry to find
+  // it (a pan's is hidden with the pans below); a copy is used up.
+  engine::GameObject* held = hand.held();
+  auto* heldPan = held != nullptr ? streetkitchen::ParentComponent<FryingPanDetails>(held) : nullptr;
+  auto* heldWarmer = held != nullptr ? streetkitchen::ParentComponent<StorageDetails>(held) : nullptr;
+  if (heldPan != nullptr || heldWarmer != nullptr) {
+    held->transform()->set_position(itemPos);
+    if (heldPan != nullptr) heldPan->isIngredientInHand = false;
+    hand.LetGo();
+  } else {
+    hand.Drop();
+  }
   hand.LetGo();
 
   streetkitchen::HideCustomers();

@@ -222,11 +222,13 @@ inline int DessertSlot(const engine::GameObject* tray, int left) {
 
 // A dessert piece back on its tray at `slot` (DessertSlot, as it was
 // taken): its shadow shows again and the next slot's, shown at the taking,
-// hides.
+// goes back to how the taking found it (hidden when the tray does not know).
 inline void ShowDessertShadowBack(int slot) {
   SetDessertShadow(slot, true);
   SpecialItem2* tray = SpecialItem2::instance();
-  if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetDessertShadow(slot + 1, false);
+  if (tray == nullptr || slot >= static_cast<int>(tray->shadowObj.size()) - 1) return;
+  SetDessertShadow(slot + 1, tray->takenSlot == slot && tray->nextShadowShownBeforeTaking);
+  tray->takenSlot = -1;
 }
 
 // After a serve or a tap: the held source item shown again as it stood
@@ -242,7 +244,15 @@ void EnableHeldSource(Kitchen& k, int dessertLeft) {
     if (Contains(source->name(), "SpecialItem2")) {
       engine::GameObject* tray = engine::ParentOf(source);
       const int pieces = tray ? tray->transform()->childCount() : Global::totalCakeSlices;
-      SetDessertShadow(std::max(0, pieces - dessertLeft), true);
+      const int slot = std::max(0, pieces - dessertLeft);
+      // Given back untouched (a tap): the tray as it was before the taking.
+      // After a serve the stock is one lower and the next piece's shadow
+      // stays.
+      SpecialItem2* record = SpecialItem2::instance();
+      if (record != nullptr && record->takenSlot == slot)
+        ShowDessertShadowBack(slot);
+      else
+        SetDessertShadow(slot, true);
       PlaySfx(SoundState::SFX_PICK1);
     }
     source->SetActive(true);
@@ -268,7 +278,10 @@ bool TakeTrayPiece(Kitchen& k, engine::GameObject* tray, int left, bool keepPiec
   engine::GameObject* copy = TakeCopy(k, piece);
   copy->set_name("SpecialItem2");
   SpecialItem2* trayRecord = SpecialItem2::instance();
-  if (trayRecord != nullptr) trayRecord->selectedPeace = piece;
+  if (trayRecord != nullptr) {
+    trayRecord->selectedPeace = piece;
+    trayRecord->takenSlot = -1;  // set below only when this taking moves the shadows
+  }
   HeldToFinger(k, copy);
   PlaySfx(sound);
   SetScaleXY(copy->transform(), 1.0f, 1.0f);
@@ -276,8 +289,11 @@ bool TakeTrayPiece(Kitchen& k, engine::GameObject* tray, int left, bool keepPiec
   if (!keepPiece) {
     SetSpriteOn(piece, false);
     SetDessertShadow(index, false);
-    if (trayRecord != nullptr && index < static_cast<int>(trayRecord->shadowObj.size()) - 1)
+    if (trayRecord != nullptr && index < static_cast<int>(trayRecord->shadowObj.size()) - 1) {
+      trayRecord->takenSlot = index;
+      trayRecord->nextShadowShownBeforeTaking = engine::ShownSelf(At(trayRecord->shadowObj, index + 1));
       SetDessertShadow(index + 1, true);
+    }
   }
   k.isItemSelected = true;
   k.canMatchWithCustomers = true;

@@ -75,6 +75,11 @@ class SpecialItem2 : public SpecialItem2Sprites {
   engine::Ref<engine::GameObject> selectedPeace;
   std::vector<engine::Ref<engine::GameObject>> shadowObj;
   engine::Ref<engine::GameObject> specialItemLock;
+  // The slot of the piece last taken by a touch (-1: none) and whether the
+  // next slot's shadow showed before that taking showed it: a piece given
+  // back leaves the next shadow as it found it.
+  int takenSlot = -1;
+  bool nextShadowShownBeforeTaking = false;
 
   // Registers (or destroys a second tray), sets the pictures for the street's
   // product level and, where the street wants it, the tray's collider.

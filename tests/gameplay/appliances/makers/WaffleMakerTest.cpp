@@ -274,6 +274,20 @@ TEST_F(WaffleMakerTest, TakingAWaffleFreesItsSlotAndHandsTheTouchToTheOneBelow) 
   }
 }
 
+// At maker levels 2 and 3 a batch is four waffles: the top one, taken from
+// slot 3, frees its own slot and hands the touch to slot 2.
+TEST_F(WaffleMakerTest, TheTopWaffleOfABatchOfFourFreesItsOwnSlot) {
+  SetMaker(2, {2, 3, 4, 4});
+  MakeMaker(/*slots=*/4);
+  Tap();
+  ASSERT_GE(SecondsUntilStacked(), 0.0f);
+  ASSERT_EQ(Stack(), "wwwT");
+  maker->Reset("Waffle_3(Clone)");
+  EXPECT_EQ(Stack(), "wwT.");
+  maker->Reset("Waffle_2(Clone)");
+  EXPECT_EQ(Stack(), "wT..");
+}
+
 TEST_F(WaffleMakerTest, TheStackEmptiesTopFirstAndANewBatchRewritesItsSlots) {
   MakeMaker();
   Tap();

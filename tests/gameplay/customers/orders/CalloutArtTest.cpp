@@ -5,7 +5,10 @@
 
 #include "contracts/events/Festival.h"
 #include "contracts/kitchens/BrazilKitchen.h"
+#include "engine/json/JsonNode.h"
+#include "engine/storage/Resources.h"
 #include "gameplay/customers/orders/OrdersTestSupport.h"
+#include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
 
 namespace orders_test {
 namespace {
@@ -117,6 +120,40 @@ class CalloutArtTest : public OrdersTest {
   }
 };
 
+// The entry of the shipped ingredient row of `street` that names ingredient
+// `id`; nothing when no row names it.
+std::optional<int> ShippedRowOf(int street, int id) {
+  static constexpr const char* kPrefixes[] = {"",
+                                              "Pizza_",
+                                              "Mexican_",
+                                              "Bakery_",
+                                              "Sandwich_",
+                                              "AsianCafe_",
+                                              "BBQ_",
+                                              "Breakfast_",
+                                              "Waffle_",
+                                              "Icecream_",
+                                              "BubbleTea_",
+                                              "FishAndChips_",
+                                              "AlpineStreet_",
+                                              "TapasStreet_",
+                                              "SpaceStreet_",
+                                              "RamenStreet_",
+                                              "TacoStreet_",
+                                              "TandoorStreet_",
+                                              "BrazilStreet_",
+                                              "PopcornStreet_",
+                                              "DonutStreet_"};
+  if (street < 0 || street >= static_cast<int>(std::size(kPrefixes))) return std::nullopt;
+  const std::optional<std::string> text = engine::Resources::LoadText("ProductData/ServerData");
+  if (!text) return std::nullopt;
+  const std::vector<IngredientUpgrade> rows =
+      UpgradeCatalogueData::ReadIngredients(engine::JsonNode::Parse(*text), kPrefixes[street]);
+  for (size_t k = 0; k < rows.size(); ++k)
+    if (rows[k].ingredientID == id) return static_cast<int>(k);
+  return std::nullopt;
+}
+
 constexpr Record I = Record::Ingredient;
 constexpr Record A = Record::Appliance;
 constexpr Record N = Record::None;
@@ -192,14 +229,14 @@ TEST_F(CalloutArtTest, PartsOfTheLaterStreetsFollowTheirRecords) {
       {8, 65, I, 8, "blueberrySyrupSpriteOnWaffle"},
       {9, 66, I, 0, "candyFlossConeSprite"},
       {9, 67, I, 1, "lavenderIcecreamSprite"},
-      {9, 68, I, 2, "raspberryIcecreamSprite"},
-      {9, 69, I, 3, "matchaIcecreamSprite"},
-      {9, 70, I, 4, "caramelIcecreamSprite"},
-      {9, 71, I, 5, "sourPatchSprite"},
-      {9, 72, I, 6, "toffeePopcornSprite"},
-      {9, 73, I, 7, "waferCigarSprite"},
-      {9, 74, I, 8, "crystalizedFlowerSprite"},
-      {9, 75, I, 9, "chocotaleCandySprite"},
+      {9, 68, I, 3, "raspberryIcecreamSprite"},
+      {9, 69, I, 7, "matchaIcecreamSprite"},
+      {9, 70, I, 5, "caramelIcecreamSprite"},
+      {9, 71, I, 2, "sourPatchSprite"},
+      {9, 72, I, 4, "toffeePopcornSprite"},
+      {9, 73, I, 6, "waferCigarSprite"},
+      {9, 74, I, 9, "crystalizedFlowerSprite"},
+      {9, 75, I, 8, "chocotaleCandySprite"},
       {10, 76, I, 0, "whippedCreamWithTeaSprite"},
       {10, 81, I, 5, "fruitgarnishWithTeaSprite"},
       {10, 84, N, 0, "bobaWithTeaSprite"},
@@ -275,6 +312,14 @@ TEST_F(CalloutArtTest, PartsOfTheLaterStreetsFollowTheirRecords) {
       {20, 164, I, 4, "macaronSprites"},
   };
   for (const PartCase& c : cases) CheckPart(c);
+  // A part the game data has a row for shows that row's level, wherever the
+  // row stands in its street's list.
+  for (const PartCase& c : cases) {
+    if (c.record != I) continue;
+    if (const std::optional<int> row = ShippedRowOf(c.street, c.childId)) {
+      EXPECT_EQ(c.index, *row) << "street " << c.street << ", part " << c.childId << ", " << c.field;
+    }
+  }
 }
 
 // --- The streets whose item shows a plate ---------------------------------------------------

@@ -248,7 +248,7 @@ TEST_F(BBQPlacingTest, APieTakenFromAShortTrayGoesBackToTheSlotItWasTakenFrom) {
   touch.Up();
   ASSERT_TRUE(RunUntilHandEmpty());
   EXPECT_TRUE(ShadowShown(3)) << "the slot of the piece taken shows its shadow again";
-  EXPECT_FALSE(ShadowShown(4));
+  EXPECT_TRUE(ShadowShown(4)) << "the next piece, still on the tray, keeps the shadow the taking found";
   EXPECT_TRUE(tray->transform()->GetChild(3)->gameObject()->activeSelf());
   EXPECT_EQ(Global::BBQKeyLimePieCount(), 2);
 }

@@ -268,13 +268,14 @@ TEST_F(BubbleTeaReleaseTest, ACookieBackOnItsTrayShowsTheShadowOfItsOwnSlot) {
   touch.Up();
   ASSERT_TRUE(RunUntilHandEmpty());
   EXPECT_TRUE(Shown(CookieShadow(1)));
-  EXPECT_FALSE(Shown(CookieShadow(2)));
+  EXPECT_TRUE(Shown(CookieShadow(2))) << "the next cookie keeps the shadow the taking found";
   EXPECT_TRUE(RendererOn(Cookie(1)));
   EXPECT_TRUE(sound.Heard(SoundState::SFX_SELECT_APPETIZER));
 
   // A tap gives it back at once, by the same rule.
   TapAt(At(tray->gameObject()));
   EXPECT_TRUE(Shown(CookieShadow(1)));
+  EXPECT_TRUE(Shown(CookieShadow(2)));
   EXPECT_TRUE(RendererOn(Cookie(1)));
   EXPECT_EQ(kitchen->itemSelected.get(), nullptr);
 }

@@ -173,12 +173,12 @@ TEST_F(TacoTest, ATacoHoldsOneShellOneSauceRiceAndCheeseOnlyOnAShell) {
           {"a bowl shell on a hard shell", 0, {132, 133}, {"132,", 771, 18, Products::Taco_Hst}},
           {"salsa after guacamole", 1, {132, 125, 127}, {"125,132,", 773, 22, Products::Taco_HstG}},
           {"cheese needs a shell", 3, {126}, {"", 770, 0, -1}},
-          {"bowl, cheese and rice", 4, {133, 126, 128}, {"126,128,133,", 770 + 3 + 7 + 1, 27, Products::Taco_BwltCMr}},
+          {"bowl, cheese and rice", 4, {133, 126, 128}, {"126,128,133,", 770 + 3 + 5 + 1, 27, Products::Taco_BwltCMr}},
           {"no tortilla, empanada or chips on a taco", 5, {124, 129, 131}, {"", 770, 0, -1}},
           {"chips take refried beans, not guacamole too",
            8,
            {131, 130, 125},
-           {"130,131,", 215, 14, Products::Taco_ChpRb}},
+           {"130,131,", 210 + 7, 14, Products::Taco_ChpRb}},
           {"a slot of no kind", 9, {131}, {"", 0, 0, -1}},
       },
       124, 133);
@@ -321,14 +321,15 @@ TEST_F(Streets15to20Test, BrazilPlatesPayForTheFeijoadasPartsAndEarnNoExperience
   Street(18);
   // A plate starts at the capacity of appliance entry 1 (210); the feijoada
   // is its broth, pork and beans (entries 1 to 3).
-  RunCases(&PlateComposition::SetPlateItemsForBrazilStreet,
-           {
-               {"feijoada", 0, {147}, {"147,", 210 + 2 + 3 + 4, 0, Products::Brazil_Pb}},
-               {"feijoada with oranges", 0, {139, 147}, {"139,147,", 220, 0, Products::Brazil_PbOs}},
-               {"with acaraje, salsa", 0, {148, 147, 145}, {"145,147,148,", 219 + 6 + 7, 0, Products::Brazil_PBVtSl}},
-               {"a plain acaraje is priced by its fryer", 0, {143}, {"143,", 210, 0, -1}},
-           },
-           139, 150);
+  RunCases(
+      &PlateComposition::SetPlateItemsForBrazilStreet,
+      {
+          {"feijoada", 0, {147}, {"147,", 210 + 2 + 3 + 4, 0, Products::Brazil_Pb}},
+          {"feijoada with oranges", 0, {139, 147}, {"139,147,", 220, 0, Products::Brazil_PbOs}},
+          {"with acaraje, salsa", 0, {148, 147, 145}, {"145,147,148,", 219 + 5 + 6 + 7, 0, Products::Brazil_PBVtSl}},
+          {"a plain acaraje is priced by its fryer", 0, {143}, {"143,", 210, 0, -1}},
+      },
+      139, 150);
 }
 
 TEST_F(Streets15to20Test, DonutToppingsEarnTheDonutStreetsOwnExperience) {
@@ -386,9 +387,9 @@ TEST_F(PopcornTest, ASlabStartsWithPopcornAndIsPricedWithoutExperience) {
   EXPECT_TRUE(ProductManager::added);
   ExpectSounds({SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE});
   OnSlab(slab, {159, 158});
-  // The slab's entries: popcorn 0, blueberry 2, chocolate 5.
+  // The slab's entries: popcorn 0, chocolate 7, blueberry 8.
   EXPECT_EQ(slab.plate->spriteName, "151,158,159,");
-  EXPECT_EQ(slab.plate->productPrice, 1 + 6 + 3);
+  EXPECT_EQ(slab.plate->productPrice, 1 + 8 + 9);
   EXPECT_EQ(slab.plate->XP, 0);
   EXPECT_EQ(slab.plate->productID, -1) << "a slab is no dish";
   EXPECT_EQ(slab.plate->ingredientContains, (std::vector<int>{151, 158, 159}));

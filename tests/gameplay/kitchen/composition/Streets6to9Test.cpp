@@ -331,12 +331,12 @@ TEST_F(IcecreamTest, AConeIsTheFlossConeWithAFlavourAndToppings) {
   };
   // Entry k is id - 66; the cone earns no experience.
   const Case cases[] = {
-      {"lavender with sour patch", {66, 67, 71}, {"66,67,71,", 1 + 2 + 6, 21, Products::LSp}},
-      {"a plain caramel", {70, 66}, {"66,70,", 1 + 5, 16, Products::C}},
+      {"lavender with sour patch", {66, 67, 71}, {"66,67,71,", 1 + 2 + 3, 21, Products::LSp}},
+      {"a plain caramel", {70, 66}, {"66,70,", 1 + 6, 16, Products::C}},
       {"matcha with three toppings",
        {66, 69, 75, 73, 72},
-       {"66,69,72,73,75,", 1 + 4 + 7 + 8 + 10, 36, Products::MTpWcCc}},
-      {"toppings alone are no ice cream", {71, 72}, {"71,72,", 6 + 7, 11, -1}},
+       {"66,69,72,73,75,", 1 + 8 + 5 + 7 + 9, 36, Products::MTpWcCc}},
+      {"toppings alone are no ice cream", {71, 72}, {"71,72,", 3 + 5, 11, -1}},
   };
   for (const Case& c : cases) {
     PlateParts cone = Cone();

@@ -229,6 +229,30 @@ KITCHEN_CASES(
         FlavoursCase{"AnIceCreamOfNoFlavour", {kLavenderPlain, kRaspberryPlain, kCaramelPlain, kNoFlavour}, false}),
     [](const testing::TestParamInfo<FlavoursCase>& p) { return std::string(p.param.name); });
 
+// A round's first flavour served again opens no second window: left
+// pending, those checks would close the next round before its ten seconds.
+TEST_F(IcecreamServeTest, TheFirstFlavourServedAgainOpensNoWindowOfItsOwn) {
+  int place = 0;
+  for (int i = 0; i < 3; ++i) {
+    auto g = Order(place++ % 4, {kLavenderPlain});
+    Serve(g, ReadyInSlot(kLavenderPlain));
+    ASSERT_TRUE(kitchen->matched);
+    RunGameSeconds(1.0f);
+  }
+  RunGameSeconds(7.5f);
+  ASSERT_EQ(kitchen->icecreamFlavoursListCounter, 0) << "the round judged ten seconds after its first ice cream";
+  EXPECT_FALSE(kitchen->IsInvoking("ServeAllYourFlavoursOfIceCreamIn10Seconds"));
+  for (int product : {kRaspberryPlain, kCaramelPlain, kMatchaPlain, kLavenderPlain}) {
+    auto g = Order(place++ % 4, {product});
+    Serve(g, ReadyInSlot(product));
+    ASSERT_TRUE(kitchen->matched) << product;
+    RunGameSeconds(0.5f);
+  }
+  ASSERT_TRUE(RunUntilInvoked(kitchen, "ServeAllYourFlavoursOfIceCreamIn10Seconds"));
+  EXPECT_EQ(calls.Count("Missions.ServeAllYourFlavoursOfIceCreamIn10Seconds(1)"), 1)
+      << "the next round's four flavours within its ten seconds";
+}
+
 TEST_F(IcecreamServeTest, TheFlavourWindowClosesTenSecondsAfterItsFirstIceCream) {
   auto g = Order(0, {kLavenderPlain});
   Serve(g, ReadyInSlot(kLavenderPlain));

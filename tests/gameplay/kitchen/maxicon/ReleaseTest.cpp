@@ -358,8 +358,8 @@ TEST_F(ReleaseTest, TheTableTopCheckWantsADifferentDishOnEveryPlate) {
 }
 
 // A tray laid out with fewer pieces than a full one: the piece flown home
-// shows its own slot's shadow again and hides the next one, the slots its
-// taking used.
+// shows its own slot's shadow again and leaves the next one as its taking
+// found it (shown: that piece is still on the tray).
 TEST_F(ReleaseTest, AChurrosPieceFlownHomeGivesBackTheShadowsItsTakingMoved) {
   Open();
   ChurrosTray(5, 3);
@@ -374,7 +374,7 @@ TEST_F(ReleaseTest, AChurrosPieceFlownHomeGivesBackTheShadowsItsTakingMoved) {
   touch.Up();
   ASSERT_TRUE(HandEmptyAfterFlight());
   EXPECT_TRUE(tray->shadowObj[2]->activeSelf());
-  EXPECT_FALSE(tray->shadowObj[3]->activeSelf());
+  EXPECT_TRUE(tray->shadowObj[3]->activeSelf()) << "the next piece on the tray keeps its shadow";
   EXPECT_TRUE(tray->transform()->GetChild(2)->gameObject()->activeSelf());
   EXPECT_EQ(Global::ChurrosCount(), 3) << "nothing used up";
 }

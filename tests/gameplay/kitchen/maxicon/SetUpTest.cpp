@@ -629,6 +629,33 @@ TEST_F(SetUpTest, ResetProgressEmptiesPlatesPansHandCustomersOrdersAndDrinks) {
   EXPECT_TRUE(handler->customerDetailsForTotal.empty());
 }
 
+// A cooked item in the hand is its pan's own item, not a copy: the reset
+// leaves it with its pan, so a retry finds every pan whole.
+TEST_F(SetUpTest, ResetProgressGivesAPanItsOwnCookedItemBack) {
+  StartKitchen();
+  GameObject* food = CookedOn(1, kChickenSteak);
+  const engine::Vector3 onPan = food->transform()->position();
+  food->transform()->set_position({onPan.x + 2, onPan.y + 1, onPan.z});
+  food->transform()->set_localScale({2, 2, 1});
+  kitchen->itemPos = onPan;
+  kitchen->selectedObject = food;
+  kitchen->scaleX = 1.0f;
+  kitchen->scaleY = 1.0f;
+  Pan(1)->isIngredientInHand = true;
+  engine::Ref<GameObject> held(food);
+
+  kitchen->ResetProgress();
+  Step();
+  ASSERT_TRUE(held) << "the pan keeps its item";
+  EXPECT_EQ(food->transform()->parent(), PanObject(1)->transform());
+  EXPECT_EQ(Food(1), food);
+  EXPECT_FLOAT_EQ(food->transform()->position().x, onPan.x) << "back on its pan";
+  EXPECT_FLOAT_EQ(food->transform()->localScale().x, 1.0f);
+  EXPECT_FALSE(food->activeSelf()) << "hidden with the pans";
+  EXPECT_FALSE(Pan(1)->isIngredientInHand);
+  EXPECT_EQ(kitchen->selectedObject.get(), nullptr);
+}
+
 TEST_F(SetUpTest, ResetProgressEmptiesAnEmptyHandTooAndShowsTheCornStationOnlyOnceTheStreetHasIt) {
   StartKitchen();
   kitchen->doScale = false;

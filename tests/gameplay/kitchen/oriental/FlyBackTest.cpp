@@ -194,8 +194,8 @@ TEST_F(FlyBackTest, AnItemWhoseStationWasDestroyedOnTheWayHomeEndsQuietly) {
 }
 
 // A tray laid out with fewer pieces than a full one: the piece flown home
-// shows its own slot's shadow again and hides the next one, the slots its
-// taking used.
+// shows its own slot's shadow again and leaves the next one as its taking
+// found it (shown: that piece is still on the tray).
 TEST_F(FlyBackTest, APuddingFlownHomeGivesBackTheShadowsItsTakingMoved) {
   Open();
   PuddingTray(4, 3);
@@ -210,7 +210,7 @@ TEST_F(FlyBackTest, APuddingFlownHomeGivesBackTheShadowsItsTakingMoved) {
   touch.Up();
   ASSERT_TRUE(RunUntilHandEmpty());
   EXPECT_TRUE(tray->shadowObj[1]->activeSelf());
-  EXPECT_FALSE(tray->shadowObj[2]->activeSelf());
+  EXPECT_TRUE(tray->shadowObj[2]->activeSelf()) << "the next piece keeps its shadow";
   EXPECT_TRUE(tray->transform()->GetChild(1)->gameObject()->activeSelf());
   EXPECT_EQ(Global::AsianPuddingCount(), 3) << "nothing used up";
 }

@@ -204,10 +204,12 @@ TEST_F(PopcornTouchDownTest, EachCopyIsHeldAsItsKindAndItsSourceWaits) {
   EXPECT_FLOAT_EQ(ScaleX(Held()), 0.4f);
   EXPECT_FALSE(SpriteOn(BrowniePiece(1)));
   EXPECT_FALSE(Shown(brownies->shadowObj[1]));
+  EXPECT_TRUE(Shown(brownies->shadowObj[2])) << "the next piece's shadow";
   touch.Up();
   ASSERT_TRUE(RunUntilHandEmpty());
   EXPECT_TRUE(SpriteOn(BrowniePiece(1))) << "back on the tray";
   EXPECT_TRUE(Shown(brownies->shadowObj[1])) << "its shadow back by the same rule as its taking";
+  EXPECT_FALSE(Shown(brownies->shadowObj[2])) << "a tap gives the tray back as the taking found it";
 
   // A popcorn bowl: opaque, the bowl and its popcorn not drawn meanwhile,
   // its popcorn over it.

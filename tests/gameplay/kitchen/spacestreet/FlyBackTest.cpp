@@ -80,7 +80,7 @@ const LandingCase kLandings[] = {
      [](FlyBackTest& t, engine::GameObject*) {
        EXPECT_TRUE(t.ChurrosPiece(0)->GetComponent<engine::SpriteRenderer>()->enabled());
        EXPECT_TRUE(t.tray->shadowObj[0]->activeSelf());
-       EXPECT_FALSE(t.tray->shadowObj[1]->activeSelf()) << "the next piece's shadow hides again";
+       EXPECT_TRUE(t.tray->shadowObj[1]->activeSelf()) << "the next piece's shadow as the taking found it";
      }},
     {"a kabab portion",
      [](FlyBackTest& t) { return t.KababPortion(0); },
