@@ -168,6 +168,57 @@ GameObject* WithSquareCake(const char* row, const char* prefix) {
 GameObject* PlateWithCake() { return WithSquareCake("Plates", "Plate"); }
 GameObject* OvenSlotWithCake() { return WithSquareCake("BakeryOven", "Slot"); }
 
+// The barbecue, bubble-tea, alpine, ramen, Brazil, popcorn and donut
+// streets' stations: the first shown piece named `prefix` anywhere under
+// the kitchen's `row`.
+bool Drawn(const GameObject* go) {
+  if (!Shown(go)) return false;
+  auto* r = go->GetComponent<engine::SpriteRenderer>();
+  return r == nullptr || r->enabled();
+}
+GameObject* Under(GameObject* root, const std::string& prefix) {
+  for (int i = 0; Shown(root) && i < root->transform()->childCount(); ++i) {
+    GameObject* c = root->transform()->GetChild(i)->gameObject();
+    if (!Shown(c)) continue;
+    if (StartsWith(c->name(), prefix)) return c;
+    if (GameObject* deeper = Under(c, prefix)) return deeper;
+  }
+  return nullptr;
+}
+GameObject* Piece(const char* row, const char* prefix) { return Under(Child(Kitchen(), row), prefix); }
+// A place that takes a dish, its lock hidden.
+GameObject* OpenPlace(const char* row, const char* prefix) {
+  return ShownChild(Child(Kitchen(), row), prefix, [](GameObject* p) { return !Shown(Child(p, "Lock")); });
+}
+// A place whose dish is laid ("Item" drawn), or whose dish draws `layer` when one is named.
+GameObject* PlaceShowing(const char* row, const char* prefix, const std::string& layer) {
+  return ShownChild(Child(Kitchen(), row), prefix, [&layer](GameObject* p) {
+    GameObject* item = Child(p, "Item");
+    return !Shown(Child(p, "Lock")) && (layer.empty() ? Drawn(item) : Drawn(Child(item, layer)));
+  });
+}
+// A pan whose food (its first child) is named `food`; any free pan for none.
+GameObject* OnPan(const char* row, const char* pan, const std::string& food) {
+  GameObject* pans = Child(Kitchen(), row);
+  for (int i = 0; Shown(pans) && i < pans->transform()->childCount(); ++i) {
+    GameObject* p = pans->transform()->GetChild(i)->gameObject();
+    if (!Shown(p) || !StartsWith(p->name(), pan) || p->name().find("Lock") != std::string::npos) continue;
+    GameObject* on = p->transform()->childCount() ? p->transform()->GetChild(0)->gameObject() : nullptr;
+    if (food.empty() && !Shown(on)) return p;
+    if (!food.empty() && Shown(on) && on->name() == food) return on;
+  }
+  return nullptr;
+}
+// The lime-matcha juice maker's fruit, a tap on which starts it.
+GameObject* LimeMatchaFruit() {
+  GameObject* makers = Child(Kitchen(), "JuiceMakers");
+  for (int i = 0; Shown(makers) && i < makers->transform()->childCount(); ++i)
+    if (GameObject* fruit = ShownChild(makers->transform()->GetChild(i)->gameObject(), "Lime_Matcha_",
+                                       [](GameObject* f) { return f->name() != "Lime_Matcha_Juice"; }))
+      return fruit;
+  return nullptr;
+}
+
 enum class Hint { Tap, Drag, None };
 struct Named_ {
   Step step;
@@ -239,9 +290,6 @@ const std::vector<Named_>& Steps() {
       {Step::TapOnTheCandyFlossIceCreamMaker, Hint::Tap, "the candy-floss maker",
        [] { return Child(Kitchen(), "CandyFlossMaker"); }, nullptr},
       {Step::WaitForCandyFloss, Hint::None, "nothing (it waits)", nullptr, nullptr},
-      // The bubble-tea street's first order: its waits.
-      {Step::LetsmakeBubbleTea, Hint::None, "nothing (it waits)", nullptr, nullptr},
-      {Step::WaitForLimeJuice, Hint::None, "nothing (it waits)", nullptr, nullptr},
       // The fish-and-chips street's first order.
       {Step::FirstCustomerFishAndChips, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::TapOnCod, Hint::Tap, "the cod box", [] { return Station("CodBox", "CodChunk_"); }, nullptr},
@@ -256,14 +304,161 @@ const std::vector<Named_>& Steps() {
        nullptr},
       {Step::WaitForFryCod, Hint::None, "nothing (it waits)", nullptr, nullptr},
   };
-  // The other streets' first orders: their welcomes and waits.
+  // The barbecue, bubble-tea, alpine, ramen, Brazil, popcorn and donut
+  // streets' first orders.
+  static const std::vector<Named_> more = {
+      // Barbecue.
+      {Step::customerOrderMashPotato, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnMashPotato, Hint::Tap, "the mashed potato", [] { return Piece("MashedPotatoTray", "MashedPotato_"); },
+       nullptr},
+      {Step::dragMashPotatoToPlate, Hint::Drag, "the mashed potato onto the side tray",
+       [] { return Piece("MashedPotatoTray", "MashedPotato_"); }, [] { return OpenPlace("SideTrays", "SideTray"); }},
+      {Step::serveMashPotatoToCustomer, Hint::Drag, "the tray to the customer",
+       [] { return PlaceShowing("SideTrays", "SideTray", "MashedPotato"); }, CustomerAtTheCounter},
+      {Step::timeToBBQ, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnPorkChop, Hint::Tap, "the pork chops", [] { return Piece("PorkChopsTray", "PorkChopsRaw_"); },
+       nullptr},
+      {Step::porkChopCooking, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnPlate, Hint::Tap, "the plates", [] { return Child(Kitchen(), "PlateStack/PorkChopsPlatesChunk"); },
+       nullptr},
+      {Step::dragPorkChopOnPlate, Hint::Drag, "the grilled pork chop onto the plate",
+       [] { return OnPan("Grills", "Grill", "PorkChops_Cooked"); }, [] { return PlaceShowing("Plates", "plate", ""); }},
+      {Step::servePorkChopToCustomer, Hint::Drag, "the pork chop plate to the customer",
+       [] { return PlaceShowing("Plates", "plate", "PorkChops"); }, CustomerAtTheCounter},
+      // Bubble tea.
+      {Step::LetsmakeBubbleTea, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnLimematcha, Hint::Tap, "the lime-matcha juice maker", LimeMatchaFruit, nullptr},
+      {Step::WaitForLimeJuice, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnglass, Hint::Tap, "the glasses", [] { return Piece("GlassStack", "GlassChunk_"); }, nullptr},
+      {Step::DragLimemtchaOnGlass, Hint::Drag, "the lime-matcha juice into the glass",
+       [] { return Piece("JuiceMakers", "Lime_Matcha_Juice"); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::PlaceLimematchaOnGlass, Hint::Drag, "the lime-matcha juice into the glass",
+       [] { return Piece("JuiceMakers", "Lime_Matcha_Juice"); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::CustomerWantsSomeBoba, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapAndHoldOnBoba, Hint::Tap, "the boba steamer",
+       [] { return Child(Kitchen(), "BobaSteamer/BobaSteamerBody"); }, nullptr},
+      {Step::WhileHolding, Hint::Tap, "the boba steamer",
+       [] { return Child(Kitchen(), "BobaSteamer/BobaSteamerBody"); }, nullptr},
+      {Step::DragBobaToGlass, Hint::Drag, "the boba into the glass",
+       [] { return ShownChild(Child(Kitchen(), "BobaSteamer"), "Boba_", Drawn); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::WhiledragingBoba, Hint::Drag, "the boba into the glass",
+       [] { return ShownChild(Child(Kitchen(), "BobaSteamer"), "Boba_", Drawn); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::DragWhippedcream, Hint::Drag, "the whipped cream onto the tea",
+       [] { return Piece("WhippedCreamStation", "WhippedCream_"); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::PlaceWhippedCream, Hint::Drag, "the whipped cream onto the tea",
+       [] { return Piece("WhippedCreamStation", "WhippedCream_"); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::ServerLimeTeaToCustomer, Hint::Drag, "the tea to the customer",
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }, CustomerAtTheCounter},
+      // Alpine.
+      {Step::HelloWillTeachHowToMakeBratwurst, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::WeWillNeedToPrepareSausage, Hint::Tap, "the sausage maker",
+       [] { return Piece("SausageMaker", "Switch_"); }, nullptr},
+      {Step::ItWillTakeAMoment, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::SausageIsNowReadyTapToCook, Hint::Drag, "the sausage onto a grill pan",
+       [] { return Piece("SausageMaker", "SausageRaw_"); }, [] { return OnPan("FryingPans", "Pan", ""); }},
+      {Step::WaitUntilItIsRoasted, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapHereOnPlate, Hint::Tap, "the plates", [] { return Piece("PlateStack", "PlateChunk_"); }, nullptr},
+      {Step::TapHereToTakeOnePretzelBun, Hint::Tap, "the pretzel buns",
+       [] { return Piece("PretzelBunStation", "Pretzel bun Raw_"); }, nullptr},
+      {Step::PlacePretzelBunHere, Hint::Drag, "the pretzel bun onto the plate",
+       [] { return Piece("PretzelBunStation", "Pretzel bun Raw_"); },
+       [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::TakeSausageFromPan, Hint::Drag, "the sausage into the bun",
+       [] { return OnPan("FryingPans", "Pan", "SausageCooked"); }, [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::PlaceSausageHere, Hint::Drag, "the sausage into the bun",
+       [] { return OnPan("FryingPans", "Pan", "SausageCooked"); }, [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::CustomerAlsoWantsKetchup, Hint::Drag, "the ketchup onto the bratwurst",
+       [] { return Piece("KetchupStation", "Ketchup_"); }, [] { return PlaceShowing("Plates", "Plate", "Sausage"); }},
+      {Step::PlaceKetchupHere, Hint::Drag, "the ketchup onto the bratwurst",
+       [] { return Piece("KetchupStation", "Ketchup_"); }, [] { return PlaceShowing("Plates", "Plate", "Sausage"); }},
+      {Step::BratwurstIsReadyToServe, Hint::Drag, "the bratwurst to the customer",
+       [] { return PlaceShowing("Plates", "Plate", "Sausage"); }, CustomerAtTheCounter},
+      // Ramen.
+      {Step::ramenStreetFirstCusmtomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::dragOnigiri, Hint::Drag, "an onigiri onto the tray", [] { return Piece("OnigiriTray", "Onigiri_"); },
+       [] { return OpenPlace("Trays", "TrayPlate"); }},
+      {Step::releaseOnigiri, Hint::Drag, "an onigiri onto the tray", [] { return Piece("OnigiriTray", "Onigiri_"); },
+       [] { return OpenPlace("Trays", "TrayPlate"); }},
+      {Step::serveOnigiri, Hint::Drag, "the tray to the customer",
+       [] { return PlaceShowing("Trays", "TrayPlate", "Onigiri"); }, CustomerAtTheCounter},
+      {Step::ramenIntro, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnNoodles, Hint::Tap, "the raw noodles",
+       [] { return Piece("FryingPans/NoodlesRawStation", "NoodlesRaw_"); }, nullptr},
+      {Step::waitForNoodlesToBoil, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnBrothPot, Hint::Tap, "the broth pot", [] { return Child(Kitchen(), "Broth Pot"); }, nullptr},
+      {Step::dragNoodles, Hint::Drag, "the noodles into the broth",
+       [] { return OnPan("FryingPans", "Pan", "Noodles_Cooked"); }, [] { return PlaceShowing("Bowls", "Bowl", ""); }},
+      {Step::releaseNoodles, Hint::Drag, "the noodles into the broth",
+       [] { return OnPan("FryingPans", "Pan", "Noodles_Cooked"); }, [] { return PlaceShowing("Bowls", "Bowl", ""); }},
+      {Step::serveRamenToCustomer, Hint::Drag, "the ramen to the customer",
+       [] { return PlaceShowing("Bowls", "Bowl", "Noodles"); }, CustomerAtTheCounter},
+      // Brazil.
+      {Step::brazilStreetLv1FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::brazilStreetTapOnBroth, Hint::Tap, "the broth", [] { return Child(Kitchen(), "PrepTable/Broth"); },
+       nullptr},
+      {Step::brazilStreetTapOnBeans, Hint::Tap, "the beans", [] { return Child(Kitchen(), "PrepTable/Beans"); },
+       nullptr},
+      {Step::brazilStreetTapOnPork, Hint::Tap, "the pork", [] { return Child(Kitchen(), "PrepTable/Pork"); }, nullptr},
+      {Step::brazilStreetTapOnBowl, Hint::Tap, "the pan", [] { return Station("PrepTable", "Cooking_Ingredient_"); },
+       nullptr},
+      {Step::brazilStreetWaitForFry, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::brazilStreetDragPotToPlate, Hint::Drag, "the pot onto the plate",
+       [] { return OnPan("FryingPans", "Pan", "CookedFejioada"); },
+       [] { return PlaceShowing("Plates", "Plate_", ""); }},
+      {Step::brazilStreetDragOrangeToPlate, Hint::Drag, "the orange slices onto the feijoada",
+       [] { return Child(Kitchen(), "Oranges_Bin"); }, [] { return PlaceShowing("Plates", "Plate_", "Feijoada"); }},
+      {Step::brazilStreetDragPlateToCustomer, Hint::Drag, "the plate to the customer",
+       [] { return PlaceShowing("Plates", "Plate_", "Feijoada"); }, CustomerAtTheCounter},
+      // Popcorn.
+      {Step::popcornLv1FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::popcornTapOnPopcornMaker, Hint::Tap, "the popcorn maker", [] { return Child(Kitchen(), "PopcornMaker"); },
+       nullptr},
+      {Step::popcornDragPopcornToBowl, Hint::Drag, "the popcorn into the mixing bowl",
+       [] { return ShownChild(Child(Kitchen(), "PopcornBowls"), "PopcornBowl_"); },
+       [] { return Child(Kitchen(), "PopcornMixSlab"); }},
+      {Step::popcornDragLimeSugarSyrup, Hint::Drag, "the lime syrup onto the popcorn",
+       [] { return Piece("LimeSugarSyrupStation", "LimeSugarSyrupPicker_"); },
+       [] { return Child(Kitchen(), "PopcornMixSlab"); }},
+      {Step::popcornTapOnPopcornPlate, Hint::Tap, "the paper bags", [] { return Piece("PlateStack", "PlateChunk_"); },
+       nullptr},
+      {Step::popcornDragPopcornToBucket, Hint::Drag, "the popcorn into the paper bag",
+       [] { return Child(Kitchen(), "PopcornMixSlab"); }, [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::popcornAddToppingOnPopcorn, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::popcornDragPretzelToBucket, Hint::Drag, "the pretzels onto the popcorn",
+       [] { return Piece("PretzelStation", "PretzelPicker_"); }, [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::popcornServerToCustomer, Hint::Drag, "the bag to the customer",
+       [] { return PlaceShowing("Plates", "Plate", ""); }, CustomerAtTheCounter},
+      // Donut.
+      {Step::donutLv1FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::donutTapOnDonutBatter, Hint::Tap, "the donut batter",
+       [] { return Piece("DonutBatterStation", "DonutDough_"); }, nullptr},
+      {Step::donutTapOnDonutShaper, Hint::Tap, "the donut cutter",
+       [] {
+         return ShownChild(Child(Kitchen(), "DonutCutters"), "",
+                           [](GameObject* c) { return Shown(Child(c, "RawDonut")); });
+       },
+       nullptr},
+      {Step::donutWaitTillDonutCooks, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::donutTapOnPlate, Hint::Tap, "the plates", [] { return Piece("PlateStackStation", "PlateChunk_"); },
+       nullptr},
+      {Step::donutDragDonutToPlate, Hint::Drag, "the donut onto the plate",
+       [] { return OnPan("DonutMaker", "DonutPan", "DonutBatter"); },
+       [] { return PlaceShowing("Plates", "Plate_", ""); }},
+      {Step::donutDragSprinkles, Hint::Drag, "the sprinkles onto the donut",
+       [] { return Piece("SprinklesStation", "SprinklePicker_"); },
+       [] { return PlaceShowing("Plates", "Plate_", "Donut"); }},
+      {Step::donutServeToCustomer, Hint::Drag, "the plate to the customer",
+       [] { return PlaceShowing("Plates", "Plate_", "Donut"); }, CustomerAtTheCounter},
+  };
   static const std::vector<Named_> all = [] {
     std::vector<Named_> with = steps;
-    for (Step wait :
-         {Step::customerOrderMashPotato, Step::timeToBBQ, Step::porkChopCooking, Step::ItWillTakeAMoment,
-          Step::WaitUntilItIsRoasted, Step::ramenStreetFirstCusmtomer, Step::ramenIntro, Step::waitForNoodlesToBoil,
-          Step::brazilStreetLv1FirstCustomer, Step::popcornLv1FirstCustomer, Step::donutLv1FirstCustomer})
-      with.push_back({wait, Hint::None, "nothing (it waits)", nullptr, nullptr});
+    with.insert(with.end(), more.begin(), more.end());
     return with;
   }();
   return all;
@@ -566,16 +761,30 @@ const StreetLessons kWaffles{8, {Step::FirstCustomerInWaffleStreet, Step::TapOnW
 
 const StreetLessons kIceCream{
     9, {Step::WelcomeToTheFloatingIslands, Step::TapOnTheCandyFlossIceCreamMaker, Step::WaitForCandyFloss}};
-const StreetLessons kBubbleTea{10, {Step::LetsmakeBubbleTea, Step::WaitForLimeJuice}};
+const StreetLessons kBubbleTea{10,
+                               {Step::LetsmakeBubbleTea, Step::TapOnLimematcha, Step::WaitForLimeJuice,
+                                Step::CustomerWantsSomeBoba, Step::TapAndHoldOnBoba}};
 const StreetLessons kFishAndChips{
     11, {Step::FirstCustomerFishAndChips, Step::TapOnCod, Step::TapOnbeerBatter, Step::WaitForFryCod}};
 
-const StreetLessons kBarbecue{6, {Step::customerOrderMashPotato, Step::timeToBBQ, Step::porkChopCooking}};
-const StreetLessons kAlpine{12, {Step::ItWillTakeAMoment, Step::WaitUntilItIsRoasted}};
-const StreetLessons kRamen{15, {Step::ramenStreetFirstCusmtomer, Step::ramenIntro, Step::waitForNoodlesToBoil}};
-const StreetLessons kBrazil{18, {Step::brazilStreetLv1FirstCustomer}};
-const StreetLessons kPopcorn{19, {Step::popcornLv1FirstCustomer}};
-const StreetLessons kDonuts{20, {Step::donutLv1FirstCustomer}};
+const StreetLessons kBarbecue{6,
+                              {Step::customerOrderMashPotato, Step::tapOnMashPotato, Step::timeToBBQ,
+                               Step::tapOnPorkChop, Step::porkChopCooking}};
+const StreetLessons kAlpine{12,
+                            {Step::WeWillNeedToPrepareSausage, Step::ItWillTakeAMoment, Step::WaitUntilItIsRoasted,
+                             Step::TapHereToTakeOnePretzelBun}};
+const StreetLessons kRamen{15,
+                           {Step::ramenStreetFirstCusmtomer, Step::dragOnigiri, Step::ramenIntro, Step::tapOnNoodles,
+                            Step::waitForNoodlesToBoil}};
+const StreetLessons kBrazil{
+    18,
+    {Step::brazilStreetLv1FirstCustomer, Step::brazilStreetTapOnBroth, Step::brazilStreetTapOnBeans,
+     Step::brazilStreetTapOnPork, Step::brazilStreetTapOnBowl, Step::brazilStreetWaitForFry}};
+const StreetLessons kPopcorn{19,
+                             {Step::popcornLv1FirstCustomer, Step::popcornTapOnPopcornMaker,
+                              Step::popcornTapOnPopcornPlate, Step::popcornAddToppingOnPopcorn}};
+const StreetLessons kDonuts{20,
+                            {Step::donutLv1FirstCustomer, Step::donutTapOnDonutBatter, Step::donutTapOnDonutShaper}};
 
 std::vector<StreetSetting> StreetSettings() {
   std::vector<StreetSetting> settings;
