@@ -309,8 +309,10 @@ const std::vector<Named_>& Steps() {
   static const std::vector<Named_> more = {
       // Barbecue.
       {Step::customerOrderMashPotato, Hint::None, "nothing (it waits)", nullptr, nullptr},
-      {Step::tapOnMashPotato, Hint::Tap, "the mashed potato", [] { return Piece("MashedPotatoTray", "MashedPotato_"); },
-       nullptr},
+      // A press on the mashed potato (as on the bun) is the start of the drag
+      // the next step names; a tap alone brings the step back.
+      {Step::tapOnMashPotato, Hint::Drag, "the mashed potato onto the side tray",
+       [] { return Piece("MashedPotatoTray", "MashedPotato_"); }, [] { return OpenPlace("SideTrays", "SideTray"); }},
       {Step::dragMashPotatoToPlate, Hint::Drag, "the mashed potato onto the side tray",
        [] { return Piece("MashedPotatoTray", "MashedPotato_"); }, [] { return OpenPlace("SideTrays", "SideTray"); }},
       {Step::serveMashPotatoToCustomer, Hint::Drag, "the tray to the customer",
@@ -364,8 +366,9 @@ const std::vector<Named_>& Steps() {
        [] { return Piece("SausageMaker", "SausageRaw_"); }, [] { return OnPan("FryingPans", "Pan", ""); }},
       {Step::WaitUntilItIsRoasted, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::TapHereOnPlate, Hint::Tap, "the plates", [] { return Piece("PlateStack", "PlateChunk_"); }, nullptr},
-      {Step::TapHereToTakeOnePretzelBun, Hint::Tap, "the pretzel buns",
-       [] { return Piece("PretzelBunStation", "Pretzel bun Raw_"); }, nullptr},
+      {Step::TapHereToTakeOnePretzelBun, Hint::Drag, "the pretzel bun onto the plate",
+       [] { return Piece("PretzelBunStation", "Pretzel bun Raw_"); },
+       [] { return PlaceShowing("Plates", "Plate", ""); }},
       {Step::PlacePretzelBunHere, Hint::Drag, "the pretzel bun onto the plate",
        [] { return Piece("PretzelBunStation", "Pretzel bun Raw_"); },
        [] { return PlaceShowing("Plates", "Plate", ""); }},
@@ -410,7 +413,10 @@ const std::vector<Named_>& Steps() {
       {Step::brazilStreetWaitForFry, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::brazilStreetDragPotToPlate, Hint::Drag, "the pot onto the plate",
        [] { return OnPan("FryingPans", "Pan", "CookedFejioada"); },
-       [] { return PlaceShowing("Plates", "Plate_", ""); }},
+       [] {
+         // A laid plate shows its "Item"; only the foods on it draw.
+         return ShownChild(Child(Kitchen(), "Plates"), "Plate_", [](GameObject* p) { return Shown(Child(p, "Item")); });
+       }},
       {Step::brazilStreetDragOrangeToPlate, Hint::Drag, "the orange slices onto the feijoada",
        [] { return Child(Kitchen(), "Oranges_Bin"); }, [] { return PlaceShowing("Plates", "Plate_", "Feijoada"); }},
       {Step::brazilStreetDragPlateToCustomer, Hint::Drag, "the plate to the customer",
@@ -704,6 +710,10 @@ INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LessonHandsJourney,
 struct StreetLessons {
   int street;
   std::vector<Step> first;  // the street's first steps, each of which must show
+  // The bot does only what the hints show, at the spots they show, after
+  // reading each step as a player does: every step is then passed by the
+  // gesture its hint shows, and stays long enough to be looked at.
+  bool followingHints = false;
 };
 struct StreetSetting {
   StreetLessons lessons;
@@ -730,10 +740,12 @@ TEST_P(StreetLessonHands, TheStreetsFirstLessonsPointAtWhatTheyNameAndNothingCov
   play.street = street;
   play.bot.street = street;
   play.followLessons = true;
+  play.bot.followLessonHints = setting.lessons.followingHints;
   // The first lessons come with the first customers; the rest of the level is not looked at.
-  constexpr int kFrames = 60 * 30;
+  // A bot that reads each step first takes longer over them.
+  const int kFrames = 60 * (setting.lessons.followingHints ? 60 : 30);
   int frames = 0;
-  play.frame = [this, &walk, &frames](float& stepped) {
+  play.frame = [this, &walk, &frames, kFrames](float& stepped) {
     if (++frames > kFrames || !backends_->BeginFrame(stepped)) return false;
     engine_.Step(stepped);
     backends_->EndFrame();
@@ -761,30 +773,52 @@ const StreetLessons kWaffles{8, {Step::FirstCustomerInWaffleStreet, Step::TapOnW
 
 const StreetLessons kIceCream{
     9, {Step::WelcomeToTheFloatingIslands, Step::TapOnTheCandyFlossIceCreamMaker, Step::WaitForCandyFloss}};
-const StreetLessons kBubbleTea{10,
-                               {Step::LetsmakeBubbleTea, Step::TapOnLimematcha, Step::WaitForLimeJuice,
-                                Step::CustomerWantsSomeBoba, Step::TapAndHoldOnBoba}};
+// The bubble-tea street's boba is steamed by holding the steamer, which a
+// hint's tap does not do: its lesson is walked by the bot that plays the
+// lesson's own gestures, and the glass step it passes at once is left out.
+const StreetLessons kBubbleTea{
+    10,
+    {Step::LetsmakeBubbleTea, Step::TapOnLimematcha, Step::WaitForLimeJuice, Step::DragLimemtchaOnGlass,
+     Step::CustomerWantsSomeBoba, Step::TapAndHoldOnBoba, Step::WhileHolding, Step::DragBobaToGlass,
+     Step::DragWhippedcream, Step::ServerLimeTeaToCustomer}};
 const StreetLessons kFishAndChips{
     11, {Step::FirstCustomerFishAndChips, Step::TapOnCod, Step::TapOnbeerBatter, Step::WaitForFryCod}};
 
 const StreetLessons kBarbecue{6,
-                              {Step::customerOrderMashPotato, Step::tapOnMashPotato, Step::timeToBBQ,
-                               Step::tapOnPorkChop, Step::porkChopCooking}};
+                              {Step::customerOrderMashPotato, Step::tapOnMashPotato, Step::serveMashPotatoToCustomer,
+                               Step::timeToBBQ, Step::tapOnPorkChop, Step::porkChopCooking, Step::tapOnPlate,
+                               Step::dragPorkChopOnPlate, Step::servePorkChopToCustomer},
+                              true};
 const StreetLessons kAlpine{12,
-                            {Step::WeWillNeedToPrepareSausage, Step::ItWillTakeAMoment, Step::WaitUntilItIsRoasted,
-                             Step::TapHereToTakeOnePretzelBun}};
-const StreetLessons kRamen{15,
-                           {Step::ramenStreetFirstCusmtomer, Step::dragOnigiri, Step::ramenIntro, Step::tapOnNoodles,
-                            Step::waitForNoodlesToBoil}};
+                            {Step::HelloWillTeachHowToMakeBratwurst, Step::WeWillNeedToPrepareSausage,
+                             Step::ItWillTakeAMoment, Step::SausageIsNowReadyTapToCook, Step::WaitUntilItIsRoasted,
+                             Step::TapHereOnPlate, Step::TapHereToTakeOnePretzelBun, Step::TakeSausageFromPan,
+                             Step::CustomerAlsoWantsKetchup, Step::BratwurstIsReadyToServe},
+                            true};
+const StreetLessons kRamen{
+    15,
+    {Step::ramenStreetFirstCusmtomer, Step::dragOnigiri, Step::serveOnigiri, Step::ramenIntro, Step::tapOnNoodles,
+     Step::waitForNoodlesToBoil, Step::tapOnBrothPot, Step::dragNoodles, Step::serveRamenToCustomer},
+    true};
 const StreetLessons kBrazil{
     18,
     {Step::brazilStreetLv1FirstCustomer, Step::brazilStreetTapOnBroth, Step::brazilStreetTapOnBeans,
-     Step::brazilStreetTapOnPork, Step::brazilStreetTapOnBowl, Step::brazilStreetWaitForFry}};
-const StreetLessons kPopcorn{19,
-                             {Step::popcornLv1FirstCustomer, Step::popcornTapOnPopcornMaker,
-                              Step::popcornTapOnPopcornPlate, Step::popcornAddToppingOnPopcorn}};
-const StreetLessons kDonuts{20,
-                            {Step::donutLv1FirstCustomer, Step::donutTapOnDonutBatter, Step::donutTapOnDonutShaper}};
+     Step::brazilStreetTapOnPork, Step::brazilStreetTapOnBowl, Step::brazilStreetWaitForFry,
+     Step::brazilStreetDragPotToPlate, Step::brazilStreetDragOrangeToPlate, Step::brazilStreetDragPlateToCustomer},
+    true};
+const StreetLessons kPopcorn{
+    19,
+    {Step::popcornLv1FirstCustomer, Step::popcornTapOnPopcornMaker, Step::popcornDragPopcornToBowl,
+     Step::popcornDragLimeSugarSyrup, Step::popcornTapOnPopcornPlate, Step::popcornDragPopcornToBucket,
+     Step::popcornAddToppingOnPopcorn, Step::popcornDragPretzelToBucket, Step::popcornServerToCustomer},
+    true};
+// The donut street's wait while the first donut fries has no message of
+// its own: it becomes the current step and shows nothing.
+const StreetLessons kDonuts{
+    20,
+    {Step::donutLv1FirstCustomer, Step::donutTapOnDonutBatter, Step::donutTapOnDonutShaper, Step::donutTapOnPlate,
+     Step::donutDragDonutToPlate, Step::donutDragSprinkles, Step::donutServeToCustomer},
+    true};
 
 std::vector<StreetSetting> StreetSettings() {
   std::vector<StreetSetting> settings;

@@ -1508,7 +1508,10 @@ GameObject* Beans() { return Path(Kitchen(), "PrepTable/Beans"); }
 GameObject* Pork() { return Path(Kitchen(), "PrepTable/Pork"); }
 GameObject* PrepPan() { return ShownChild(Path(Kitchen(), "PrepTable"), "Cooking_Ingredient_"); }
 GameObject* CookedFeijoada() { return OnPan("FryingPans", "Pan", "CookedFejioada"); }
-GameObject* LaidBrazilPlate() { return PlaceShowing("Plates", "Plate_"); }
+// A laid plate shows its "Item"; only the foods on it draw.
+GameObject* LaidBrazilPlate() {
+  return ShownChild(Path(Kitchen(), "Plates"), "Plate_", [](GameObject* p) { return Path(p, "Item") != nullptr; });
+}
 GameObject* Oranges() { return Path(Kitchen(), "Oranges_Bin"); }
 GameObject* PlateWithFeijoada() { return PlaceShowing("Plates", "Plate_", "Feijoada"); }
 // Popcorn.
@@ -1606,7 +1609,9 @@ constexpr NamedObject kNamedObjects[] = {
     {236, Hint::Wait, None, None, {}, kFishAndChipsStreet},
     // The barbecue street's first orders.
     {123, Hint::Wait, None, None, {}, kBarbecueStreet},
-    {124, Hint::Tap, MashedPotato, None, {}, kBarbecueStreet},
+    // The press the step asks for is the start of the drag that the next
+    // step names: a tap alone brings the step back (so, too, the bun's).
+    {124, Hint::Drag, MashedPotato, SideTray, {}, kBarbecueStreet},
     {125, Hint::Drag, MashedPotato, SideTray, {}, kBarbecueStreet},
     {126, Hint::Drag, TrayWithMashedPotato, CustomerAtCounter, {}, kBarbecueStreet},
     {127, Hint::Wait, None, None, {}, kBarbecueStreet},
@@ -1637,7 +1642,7 @@ constexpr NamedObject kNamedObjects[] = {
     {242, Hint::Drag, RawSausage, FreeGrillPan, {}, kAlpineStreet},
     {243, Hint::Wait, None, None, {}, kAlpineStreet},
     {244, Hint::Tap, AlpinePlates, None, {}, kAlpineStreet},
-    {245, Hint::Tap, PretzelBuns, None, {}, kAlpineStreet},
+    {245, Hint::Drag, PretzelBuns, LaidAlpinePlate, {}, kAlpineStreet},
     {246, Hint::Drag, PretzelBuns, LaidAlpinePlate, {}, kAlpineStreet},
     {247, Hint::Drag, RoastedSausage, LaidAlpinePlate, {}, kAlpineStreet},
     {248, Hint::Drag, RoastedSausage, LaidAlpinePlate, {}, kAlpineStreet},
