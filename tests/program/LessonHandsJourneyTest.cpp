@@ -8,7 +8,8 @@
 // in German, the player's language chosen as the settings choose it: where
 // the hand and the boxes lie does not depend on the language, the message
 // box's words do, and they show whole inside their box. The other streets'
-// first lessons are walked the same way, each on level 1 of its street.
+// first lessons are walked the same way, each on level 1 of its street
+// (a few streets' third levels too).
 
 #include <gtest/gtest.h>
 
@@ -421,6 +422,12 @@ const std::vector<Named_>& Steps() {
        [] { return Child(Kitchen(), "Oranges_Bin"); }, [] { return PlaceShowing("Plates", "Plate_", "Feijoada"); }},
       {Step::brazilStreetDragPlateToCustomer, Hint::Drag, "the plate to the customer",
        [] { return PlaceShowing("Plates", "Plate_", "Feijoada"); }, CustomerAtTheCounter},
+      {Step::brazilStreetLv3FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::brazilStreetTapOnFryer, Hint::Tap, "the fryer",
+       [] { return Child(Kitchen(), "AcarajeStation/DeepFryer"); }, nullptr},
+      {Step::brazilStreetWaitForFrying, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::brazilStreetTapOnVattapa, Hint::Tap, "the vatapa", [] { return Piece("VatapaStation", "VatapaBowl_"); },
+       nullptr},
       // Popcorn.
       {Step::popcornLv1FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::popcornTapOnPopcornMaker, Hint::Tap, "the popcorn maker", [] { return Child(Kitchen(), "PopcornMaker"); },
@@ -461,6 +468,9 @@ const std::vector<Named_>& Steps() {
        [] { return PlaceShowing("Plates", "Plate_", "Donut"); }},
       {Step::donutServeToCustomer, Hint::Drag, "the plate to the customer",
        [] { return PlaceShowing("Plates", "Plate_", "Donut"); }, CustomerAtTheCounter},
+      {Step::donutLv3FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::donutTapOnHotChocolateMachine, Hint::Tap, "the hot chocolate machine",
+       [] { return Child(Kitchen(), "HotChocolateStation/HotChocolateDispener"); }, nullptr},
   };
   static const std::vector<Named_> all = [] {
     std::vector<Named_> with = steps;
@@ -704,9 +714,10 @@ INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LessonHandsJourney,
                          });
 
 // The other streets' first lessons, each as a new player of the street meets
-// them: a fresh profile that reaches the street, its level 1 played by the
-// bot following the lessons. About half a second of the machine's time a
-// street and size.
+// them: a fresh profile that reaches the street, its level 1 (or the level
+// named) played by the bot following the lessons. About half a second of the
+// machine's time a street and size, under a second where the bot reads each
+// step before doing what its hint shows.
 struct StreetLessons {
   int street;
   std::vector<Step> first;  // the street's first steps, each of which must show
@@ -714,6 +725,7 @@ struct StreetLessons {
   // reading each step as a player does: every step is then passed by the
   // gesture its hint shows, and stays long enough to be looked at.
   bool followingHints = false;
+  int level = 1;  // the street's level whose lessons these are
 };
 struct StreetSetting {
   StreetLessons lessons;
@@ -721,7 +733,7 @@ struct StreetSetting {
   int height;
 };
 void PrintTo(const StreetSetting& s, std::ostream* out) {
-  *out << "street " << s.lessons.street << " at " << s.width << "x" << s.height;
+  *out << "street " << s.lessons.street << " level " << s.lessons.level << " at " << s.width << "x" << s.height;
 }
 
 class StreetLessonHands : public programtest::ProgramInProcessTest,
@@ -752,7 +764,7 @@ TEST_P(StreetLessonHands, TheStreetsFirstLessonsPointAtWhatTheyNameAndNothingCov
     walk.Look();
     return true;
   };
-  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 1}, play);
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, setting.lessons.level}, play);
   EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
   const std::vector<std::string> seen = walk.Seen();
   for (Step step : setting.lessons.first)
@@ -820,18 +832,28 @@ const StreetLessons kDonuts{
      Step::donutDragDonutToPlate, Step::donutDragSprinkles, Step::donutServeToCustomer},
     true};
 
+// Their third levels' lessons: the acaraje and the hot chocolate, up to the
+// step that asks to put them on a dish none of the plates holds yet.
+const StreetLessons kBrazilLevel3{18,
+                                  {Step::brazilStreetLv3FirstCustomer, Step::brazilStreetTapOnFryer,
+                                   Step::brazilStreetWaitForFrying, Step::brazilStreetTapOnVattapa},
+                                  true,
+                                  3};
+const StreetLessons kDonutsLevel3{20, {Step::donutLv3FirstCustomer, Step::donutTapOnHotChocolateMachine}, true, 3};
+
 std::vector<StreetSetting> StreetSettings() {
   std::vector<StreetSetting> settings;
   for (const StreetLessons* street : {&kBakery, &kWaffles, &kIceCream, &kBubbleTea, &kFishAndChips, &kBarbecue,
-                                      &kAlpine, &kRamen, &kBrazil, &kPopcorn, &kDonuts})
+                                      &kAlpine, &kRamen, &kBrazil, &kPopcorn, &kDonuts, &kBrazilLevel3, &kDonutsLevel3})
     for (auto [width, height] : {std::pair{1280, 720}, std::pair{600, 800}})
       settings.push_back({*street, width, height});
   return settings;
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLessons, StreetLessonHands, ::testing::ValuesIn(StreetSettings()), [](const auto& p) {
-  return "street" + std::to_string(p.param.lessons.street) + "_" + std::to_string(p.param.width) + "x" +
-         std::to_string(p.param.height);
+  const int level = p.param.lessons.level;
+  return "street" + std::to_string(p.param.lessons.street) + (level == 1 ? "" : "_level" + std::to_string(level)) +
+         "_" + std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
 });
 
 }  // namespace

@@ -1514,6 +1514,8 @@ GameObject* LaidBrazilPlate() {
 }
 GameObject* Oranges() { return Path(Kitchen(), "Oranges_Bin"); }
 GameObject* PlateWithFeijoada() { return PlaceShowing("Plates", "Plate_", "Feijoada"); }
+GameObject* AcarajeFryer() { return Path(Kitchen(), "AcarajeStation/DeepFryer"); }
+GameObject* Vatapa() { return Piece("VatapaStation", "VatapaBowl_"); }
 // Popcorn.
 GameObject* PopcornMaker() { return Path(Kitchen(), "PopcornMaker"); }
 // The maker's bowl: the popcorn shows in it as it pops.
@@ -1533,6 +1535,7 @@ GameObject* FriedDonut() { return OnPan("DonutMaker", "DonutPan", "DonutBatter")
 GameObject* LaidDonutPlate() { return PlaceShowing("Plates", "Plate_"); }
 GameObject* Sprinkles() { return Piece("SprinklesStation", "SprinklePicker_"); }
 GameObject* PlateWithDonut() { return PlaceShowing("Plates", "Plate_", "Donut"); }
+GameObject* HotChocolateMachine() { return Path(Kitchen(), "HotChocolateStation/HotChocolateDispener"); }
 
 GameObject* ResultNext() { return Found("NextButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
@@ -1671,6 +1674,10 @@ constexpr NamedObject kNamedObjects[] = {
     {376, Hint::Drag, CookedFeijoada, LaidBrazilPlate, {}, kBrazilStreet},
     {377, Hint::Drag, Oranges, PlateWithFeijoada, {}, kBrazilStreet},
     {378, Hint::Drag, PlateWithFeijoada, CustomerAtCounter, {}, kBrazilStreet},
+    {379, Hint::Wait, None, None, {}, kBrazilStreet},
+    {380, Hint::Tap, AcarajeFryer, None, {}, kBrazilStreet},
+    {381, Hint::Wait, None, None, {}, kBrazilStreet},
+    {382, Hint::Tap, Vatapa, None, {}, kBrazilStreet},
     // The popcorn street's first order.
     {425, Hint::Wait, None, None, {}, kPopcornStreet},
     {426, Hint::Tap, PopcornMaker, None, {}, kPopcornStreet},
@@ -1690,6 +1697,8 @@ constexpr NamedObject kNamedObjects[] = {
     {452, Hint::Drag, FriedDonut, LaidDonutPlate, {}, kDonutStreet},
     {453, Hint::Drag, Sprinkles, PlateWithDonut, {}, kDonutStreet},
     {454, Hint::Drag, PlateWithDonut, CustomerAtCounter, {}, kDonutStreet},
+    {455, Hint::Wait, None, None, {}, kDonutStreet},
+    {456, Hint::Tap, HotChocolateMachine, None, {}, kDonutStreet},
 };
 
 const NamedObject* NamedBy(ID id) {
