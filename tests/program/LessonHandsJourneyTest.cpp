@@ -8,7 +8,8 @@
 // in German, the player's language chosen as the settings choose it: where
 // the hand and the boxes lie does not depend on the language, the message
 // box's words do, and they show whole inside their box. The other streets'
-// first lessons are walked the same way, each on level 1 of its street.
+// first lessons are walked the same way, each on level 1 of its street
+// (a few streets' third levels too).
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,57 @@ GameObject* WithSquareCake(const char* row, const char* prefix) {
 GameObject* PlateWithCake() { return WithSquareCake("Plates", "Plate"); }
 GameObject* OvenSlotWithCake() { return WithSquareCake("BakeryOven", "Slot"); }
 
+// The barbecue, bubble-tea, alpine, ramen, Brazil, popcorn and donut
+// streets' stations: the first shown piece named `prefix` anywhere under
+// the kitchen's `row`.
+bool Drawn(const GameObject* go) {
+  if (!Shown(go)) return false;
+  auto* r = go->GetComponent<engine::SpriteRenderer>();
+  return r == nullptr || r->enabled();
+}
+GameObject* Under(GameObject* root, const std::string& prefix) {
+  for (int i = 0; Shown(root) && i < root->transform()->childCount(); ++i) {
+    GameObject* c = root->transform()->GetChild(i)->gameObject();
+    if (!Shown(c)) continue;
+    if (StartsWith(c->name(), prefix)) return c;
+    if (GameObject* deeper = Under(c, prefix)) return deeper;
+  }
+  return nullptr;
+}
+GameObject* Piece(const char* row, const char* prefix) { return Under(Child(Kitchen(), row), prefix); }
+// A place that takes a dish, its lock hidden.
+GameObject* OpenPlace(const char* row, const char* prefix) {
+  return ShownChild(Child(Kitchen(), row), prefix, [](GameObject* p) { return !Shown(Child(p, "Lock")); });
+}
+// A place whose dish is laid ("Item" drawn), or whose dish draws `layer` when one is named.
+GameObject* PlaceShowing(const char* row, const char* prefix, const std::string& layer) {
+  return ShownChild(Child(Kitchen(), row), prefix, [&layer](GameObject* p) {
+    GameObject* item = Child(p, "Item");
+    return !Shown(Child(p, "Lock")) && (layer.empty() ? Drawn(item) : Drawn(Child(item, layer)));
+  });
+}
+// A pan whose food (its first child) is named `food`; any free pan for none.
+GameObject* OnPan(const char* row, const char* pan, const std::string& food) {
+  GameObject* pans = Child(Kitchen(), row);
+  for (int i = 0; Shown(pans) && i < pans->transform()->childCount(); ++i) {
+    GameObject* p = pans->transform()->GetChild(i)->gameObject();
+    if (!Shown(p) || !StartsWith(p->name(), pan) || p->name().find("Lock") != std::string::npos) continue;
+    GameObject* on = p->transform()->childCount() ? p->transform()->GetChild(0)->gameObject() : nullptr;
+    if (food.empty() && !Shown(on)) return p;
+    if (!food.empty() && Shown(on) && on->name() == food) return on;
+  }
+  return nullptr;
+}
+// The lime-matcha juice maker's fruit, a tap on which starts it.
+GameObject* LimeMatchaFruit() {
+  GameObject* makers = Child(Kitchen(), "JuiceMakers");
+  for (int i = 0; Shown(makers) && i < makers->transform()->childCount(); ++i)
+    if (GameObject* fruit = ShownChild(makers->transform()->GetChild(i)->gameObject(), "Lime_Matcha_",
+                                       [](GameObject* f) { return f->name() != "Lime_Matcha_Juice"; }))
+      return fruit;
+  return nullptr;
+}
+
 enum class Hint { Tap, Drag, None };
 struct Named_ {
   Step step;
@@ -239,9 +291,6 @@ const std::vector<Named_>& Steps() {
       {Step::TapOnTheCandyFlossIceCreamMaker, Hint::Tap, "the candy-floss maker",
        [] { return Child(Kitchen(), "CandyFlossMaker"); }, nullptr},
       {Step::WaitForCandyFloss, Hint::None, "nothing (it waits)", nullptr, nullptr},
-      // The bubble-tea street's first order: its waits.
-      {Step::LetsmakeBubbleTea, Hint::None, "nothing (it waits)", nullptr, nullptr},
-      {Step::WaitForLimeJuice, Hint::None, "nothing (it waits)", nullptr, nullptr},
       // The fish-and-chips street's first order.
       {Step::FirstCustomerFishAndChips, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::TapOnCod, Hint::Tap, "the cod box", [] { return Station("CodBox", "CodChunk_"); }, nullptr},
@@ -256,14 +305,176 @@ const std::vector<Named_>& Steps() {
        nullptr},
       {Step::WaitForFryCod, Hint::None, "nothing (it waits)", nullptr, nullptr},
   };
-  // The other streets' first orders: their welcomes and waits.
+  // The barbecue, bubble-tea, alpine, ramen, Brazil, popcorn and donut
+  // streets' first orders.
+  static const std::vector<Named_> more = {
+      // Barbecue.
+      {Step::customerOrderMashPotato, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      // A press on the mashed potato (as on the bun) is the start of the drag
+      // the next step names; a tap alone brings the step back.
+      {Step::tapOnMashPotato, Hint::Drag, "the mashed potato onto the side tray",
+       [] { return Piece("MashedPotatoTray", "MashedPotato_"); }, [] { return OpenPlace("SideTrays", "SideTray"); }},
+      {Step::dragMashPotatoToPlate, Hint::Drag, "the mashed potato onto the side tray",
+       [] { return Piece("MashedPotatoTray", "MashedPotato_"); }, [] { return OpenPlace("SideTrays", "SideTray"); }},
+      {Step::serveMashPotatoToCustomer, Hint::Drag, "the tray to the customer",
+       [] { return PlaceShowing("SideTrays", "SideTray", "MashedPotato"); }, CustomerAtTheCounter},
+      {Step::timeToBBQ, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnPorkChop, Hint::Tap, "the pork chops", [] { return Piece("PorkChopsTray", "PorkChopsRaw_"); },
+       nullptr},
+      {Step::porkChopCooking, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnPlate, Hint::Tap, "the plates", [] { return Child(Kitchen(), "PlateStack/PorkChopsPlatesChunk"); },
+       nullptr},
+      {Step::dragPorkChopOnPlate, Hint::Drag, "the grilled pork chop onto the plate",
+       [] { return OnPan("Grills", "Grill", "PorkChops_Cooked"); }, [] { return PlaceShowing("Plates", "plate", ""); }},
+      {Step::servePorkChopToCustomer, Hint::Drag, "the pork chop plate to the customer",
+       [] { return PlaceShowing("Plates", "plate", "PorkChops"); }, CustomerAtTheCounter},
+      // Bubble tea.
+      {Step::LetsmakeBubbleTea, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnLimematcha, Hint::Tap, "the lime-matcha juice maker", LimeMatchaFruit, nullptr},
+      {Step::WaitForLimeJuice, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnglass, Hint::Tap, "the glasses", [] { return Piece("GlassStack", "GlassChunk_"); }, nullptr},
+      {Step::DragLimemtchaOnGlass, Hint::Drag, "the lime-matcha juice into the glass",
+       [] { return Piece("JuiceMakers", "Lime_Matcha_Juice"); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::PlaceLimematchaOnGlass, Hint::Drag, "the lime-matcha juice into the glass",
+       [] { return Piece("JuiceMakers", "Lime_Matcha_Juice"); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::CustomerWantsSomeBoba, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapAndHoldOnBoba, Hint::Tap, "the boba steamer",
+       [] { return Child(Kitchen(), "BobaSteamer/BobaSteamerBody"); }, nullptr},
+      {Step::WhileHolding, Hint::Tap, "the boba steamer",
+       [] { return Child(Kitchen(), "BobaSteamer/BobaSteamerBody"); }, nullptr},
+      {Step::DragBobaToGlass, Hint::Drag, "the boba into the glass",
+       [] { return ShownChild(Child(Kitchen(), "BobaSteamer"), "Boba_", Drawn); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::WhiledragingBoba, Hint::Drag, "the boba into the glass",
+       [] { return ShownChild(Child(Kitchen(), "BobaSteamer"), "Boba_", Drawn); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::DragWhippedcream, Hint::Drag, "the whipped cream onto the tea",
+       [] { return Piece("WhippedCreamStation", "WhippedCream_"); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::PlaceWhippedCream, Hint::Drag, "the whipped cream onto the tea",
+       [] { return Piece("WhippedCreamStation", "WhippedCream_"); },
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
+      {Step::ServerLimeTeaToCustomer, Hint::Drag, "the tea to the customer",
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }, CustomerAtTheCounter},
+      // Alpine.
+      {Step::HelloWillTeachHowToMakeBratwurst, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::WeWillNeedToPrepareSausage, Hint::Tap, "the sausage maker",
+       [] { return Piece("SausageMaker", "Switch_"); }, nullptr},
+      {Step::ItWillTakeAMoment, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::SausageIsNowReadyTapToCook, Hint::Drag, "the sausage onto a grill pan",
+       [] { return Piece("SausageMaker", "SausageRaw_"); }, [] { return OnPan("FryingPans", "Pan", ""); }},
+      {Step::WaitUntilItIsRoasted, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapHereOnPlate, Hint::Tap, "the plates", [] { return Piece("PlateStack", "PlateChunk_"); }, nullptr},
+      {Step::TapHereToTakeOnePretzelBun, Hint::Drag, "the pretzel bun onto the plate",
+       [] { return Piece("PretzelBunStation", "Pretzel bun Raw_"); },
+       [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::PlacePretzelBunHere, Hint::Drag, "the pretzel bun onto the plate",
+       [] { return Piece("PretzelBunStation", "Pretzel bun Raw_"); },
+       [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::TakeSausageFromPan, Hint::Drag, "the sausage into the bun",
+       [] { return OnPan("FryingPans", "Pan", "SausageCooked"); }, [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::PlaceSausageHere, Hint::Drag, "the sausage into the bun",
+       [] { return OnPan("FryingPans", "Pan", "SausageCooked"); }, [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::CustomerAlsoWantsKetchup, Hint::Drag, "the ketchup onto the bratwurst",
+       [] { return Piece("KetchupStation", "Ketchup_"); }, [] { return PlaceShowing("Plates", "Plate", "Sausage"); }},
+      {Step::PlaceKetchupHere, Hint::Drag, "the ketchup onto the bratwurst",
+       [] { return Piece("KetchupStation", "Ketchup_"); }, [] { return PlaceShowing("Plates", "Plate", "Sausage"); }},
+      {Step::BratwurstIsReadyToServe, Hint::Drag, "the bratwurst to the customer",
+       [] { return PlaceShowing("Plates", "Plate", "Sausage"); }, CustomerAtTheCounter},
+      // Ramen.
+      {Step::ramenStreetFirstCusmtomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::dragOnigiri, Hint::Drag, "an onigiri onto the tray", [] { return Piece("OnigiriTray", "Onigiri_"); },
+       [] { return OpenPlace("Trays", "TrayPlate"); }},
+      {Step::releaseOnigiri, Hint::Drag, "an onigiri onto the tray", [] { return Piece("OnigiriTray", "Onigiri_"); },
+       [] { return OpenPlace("Trays", "TrayPlate"); }},
+      {Step::serveOnigiri, Hint::Drag, "the tray to the customer",
+       [] { return PlaceShowing("Trays", "TrayPlate", "Onigiri"); }, CustomerAtTheCounter},
+      {Step::ramenIntro, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnNoodles, Hint::Tap, "the raw noodles",
+       [] { return Piece("FryingPans/NoodlesRawStation", "NoodlesRaw_"); }, nullptr},
+      {Step::waitForNoodlesToBoil, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnBrothPot, Hint::Tap, "the broth pot", [] { return Child(Kitchen(), "Broth Pot"); }, nullptr},
+      {Step::dragNoodles, Hint::Drag, "the noodles into the broth",
+       [] { return OnPan("FryingPans", "Pan", "Noodles_Cooked"); }, [] { return PlaceShowing("Bowls", "Bowl", ""); }},
+      {Step::releaseNoodles, Hint::Drag, "the noodles into the broth",
+       [] { return OnPan("FryingPans", "Pan", "Noodles_Cooked"); }, [] { return PlaceShowing("Bowls", "Bowl", ""); }},
+      {Step::serveRamenToCustomer, Hint::Drag, "the ramen to the customer",
+       [] { return PlaceShowing("Bowls", "Bowl", "Noodles"); }, CustomerAtTheCounter},
+      // Brazil.
+      {Step::brazilStreetLv1FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::brazilStreetTapOnBroth, Hint::Tap, "the broth", [] { return Child(Kitchen(), "PrepTable/Broth"); },
+       nullptr},
+      {Step::brazilStreetTapOnBeans, Hint::Tap, "the beans", [] { return Child(Kitchen(), "PrepTable/Beans"); },
+       nullptr},
+      {Step::brazilStreetTapOnPork, Hint::Tap, "the pork", [] { return Child(Kitchen(), "PrepTable/Pork"); }, nullptr},
+      {Step::brazilStreetTapOnBowl, Hint::Tap, "the pan", [] { return Station("PrepTable", "Cooking_Ingredient_"); },
+       nullptr},
+      {Step::brazilStreetWaitForFry, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::brazilStreetDragPotToPlate, Hint::Drag, "the pot onto the plate",
+       [] { return OnPan("FryingPans", "Pan", "CookedFejioada"); },
+       [] {
+         // A laid plate shows its "Item"; only the foods on it draw.
+         return ShownChild(Child(Kitchen(), "Plates"), "Plate_", [](GameObject* p) { return Shown(Child(p, "Item")); });
+       }},
+      {Step::brazilStreetDragOrangeToPlate, Hint::Drag, "the orange slices onto the feijoada",
+       [] { return Child(Kitchen(), "Oranges_Bin"); }, [] { return PlaceShowing("Plates", "Plate_", "Feijoada"); }},
+      {Step::brazilStreetDragPlateToCustomer, Hint::Drag, "the plate to the customer",
+       [] { return PlaceShowing("Plates", "Plate_", "Feijoada"); }, CustomerAtTheCounter},
+      {Step::brazilStreetLv3FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::brazilStreetTapOnFryer, Hint::Tap, "the fryer",
+       [] { return Child(Kitchen(), "AcarajeStation/DeepFryer"); }, nullptr},
+      {Step::brazilStreetWaitForFrying, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::brazilStreetTapOnVattapa, Hint::Tap, "the vatapa", [] { return Piece("VatapaStation", "VatapaBowl_"); },
+       nullptr},
+      // Popcorn.
+      {Step::popcornLv1FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::popcornTapOnPopcornMaker, Hint::Tap, "the popcorn maker", [] { return Child(Kitchen(), "PopcornMaker"); },
+       nullptr},
+      {Step::popcornDragPopcornToBowl, Hint::Drag, "the popcorn into the mixing bowl",
+       [] { return ShownChild(Child(Kitchen(), "PopcornBowls"), "PopcornBowl_"); },
+       [] { return Child(Kitchen(), "PopcornMixSlab"); }},
+      {Step::popcornDragLimeSugarSyrup, Hint::Drag, "the lime syrup onto the popcorn",
+       [] { return Piece("LimeSugarSyrupStation", "LimeSugarSyrupPicker_"); },
+       [] { return Child(Kitchen(), "PopcornMixSlab"); }},
+      {Step::popcornTapOnPopcornPlate, Hint::Tap, "the paper bags", [] { return Piece("PlateStack", "PlateChunk_"); },
+       nullptr},
+      {Step::popcornDragPopcornToBucket, Hint::Drag, "the popcorn into the paper bag",
+       [] { return Child(Kitchen(), "PopcornMixSlab"); }, [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::popcornAddToppingOnPopcorn, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::popcornDragPretzelToBucket, Hint::Drag, "the pretzels onto the popcorn",
+       [] { return Piece("PretzelStation", "PretzelPicker_"); }, [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::popcornServerToCustomer, Hint::Drag, "the bag to the customer",
+       [] { return PlaceShowing("Plates", "Plate", ""); }, CustomerAtTheCounter},
+      // Donut.
+      {Step::donutLv1FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::donutTapOnDonutBatter, Hint::Tap, "the donut batter",
+       [] { return Piece("DonutBatterStation", "DonutDough_"); }, nullptr},
+      {Step::donutTapOnDonutShaper, Hint::Tap, "the donut cutter",
+       [] {
+         return ShownChild(Child(Kitchen(), "DonutCutters"), "",
+                           [](GameObject* c) { return Shown(Child(c, "RawDonut")); });
+       },
+       nullptr},
+      {Step::donutWaitTillDonutCooks, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::donutTapOnPlate, Hint::Tap, "the plates", [] { return Piece("PlateStackStation", "PlateChunk_"); },
+       nullptr},
+      {Step::donutDragDonutToPlate, Hint::Drag, "the donut onto the plate",
+       [] { return OnPan("DonutMaker", "DonutPan", "DonutBatter"); },
+       [] { return PlaceShowing("Plates", "Plate_", ""); }},
+      {Step::donutDragSprinkles, Hint::Drag, "the sprinkles onto the donut",
+       [] { return Piece("SprinklesStation", "SprinklePicker_"); },
+       [] { return PlaceShowing("Plates", "Plate_", "Donut"); }},
+      {Step::donutServeToCustomer, Hint::Drag, "the plate to the customer",
+       [] { return PlaceShowing("Plates", "Plate_", "Donut"); }, CustomerAtTheCounter},
+      {Step::donutLv3FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::donutTapOnHotChocolateMachine, Hint::Tap, "the hot chocolate machine",
+       [] { return Child(Kitchen(), "HotChocolateStation/HotChocolateDispener"); }, nullptr},
+  };
   static const std::vector<Named_> all = [] {
     std::vector<Named_> with = steps;
-    for (Step wait :
-         {Step::customerOrderMashPotato, Step::timeToBBQ, Step::porkChopCooking, Step::ItWillTakeAMoment,
-          Step::WaitUntilItIsRoasted, Step::ramenStreetFirstCusmtomer, Step::ramenIntro, Step::waitForNoodlesToBoil,
-          Step::brazilStreetLv1FirstCustomer, Step::popcornLv1FirstCustomer, Step::donutLv1FirstCustomer})
-      with.push_back({wait, Hint::None, "nothing (it waits)", nullptr, nullptr});
+    with.insert(with.end(), more.begin(), more.end());
     return with;
   }();
   return all;
@@ -503,12 +714,18 @@ INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LessonHandsJourney,
                          });
 
 // The other streets' first lessons, each as a new player of the street meets
-// them: a fresh profile that reaches the street, its level 1 played by the
-// bot following the lessons. About half a second of the machine's time a
-// street and size.
+// them: a fresh profile that reaches the street, its level 1 (or the level
+// named) played by the bot following the lessons. About half a second of the
+// machine's time a street and size, under a second where the bot reads each
+// step before doing what its hint shows.
 struct StreetLessons {
   int street;
   std::vector<Step> first;  // the street's first steps, each of which must show
+  // The bot does only what the hints show, at the spots they show, after
+  // reading each step as a player does: every step is then passed by the
+  // gesture its hint shows, and stays long enough to be looked at.
+  bool followingHints = false;
+  int level = 1;  // the street's level whose lessons these are
 };
 struct StreetSetting {
   StreetLessons lessons;
@@ -516,7 +733,7 @@ struct StreetSetting {
   int height;
 };
 void PrintTo(const StreetSetting& s, std::ostream* out) {
-  *out << "street " << s.lessons.street << " at " << s.width << "x" << s.height;
+  *out << "street " << s.lessons.street << " level " << s.lessons.level << " at " << s.width << "x" << s.height;
 }
 
 class StreetLessonHands : public programtest::ProgramInProcessTest,
@@ -535,17 +752,19 @@ TEST_P(StreetLessonHands, TheStreetsFirstLessonsPointAtWhatTheyNameAndNothingCov
   play.street = street;
   play.bot.street = street;
   play.followLessons = true;
+  play.bot.followLessonHints = setting.lessons.followingHints;
   // The first lessons come with the first customers; the rest of the level is not looked at.
-  constexpr int kFrames = 60 * 30;
+  // A bot that reads each step first takes longer over them.
+  const int kFrames = 60 * (setting.lessons.followingHints ? 60 : 30);
   int frames = 0;
-  play.frame = [this, &walk, &frames](float& stepped) {
+  play.frame = [this, &walk, &frames, kFrames](float& stepped) {
     if (++frames > kFrames || !backends_->BeginFrame(stepped)) return false;
     engine_.Step(stepped);
     backends_->EndFrame();
     walk.Look();
     return true;
   };
-  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 1}, play);
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, setting.lessons.level}, play);
   EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
   const std::vector<std::string> seen = walk.Seen();
   for (Step step : setting.lessons.first)
@@ -566,29 +785,75 @@ const StreetLessons kWaffles{8, {Step::FirstCustomerInWaffleStreet, Step::TapOnW
 
 const StreetLessons kIceCream{
     9, {Step::WelcomeToTheFloatingIslands, Step::TapOnTheCandyFlossIceCreamMaker, Step::WaitForCandyFloss}};
-const StreetLessons kBubbleTea{10, {Step::LetsmakeBubbleTea, Step::WaitForLimeJuice}};
+// The bubble-tea street's boba is steamed by holding the steamer, which a
+// hint's tap does not do: its lesson is walked by the bot that plays the
+// lesson's own gestures, and the glass step it passes at once is left out.
+const StreetLessons kBubbleTea{
+    10,
+    {Step::LetsmakeBubbleTea, Step::TapOnLimematcha, Step::WaitForLimeJuice, Step::DragLimemtchaOnGlass,
+     Step::CustomerWantsSomeBoba, Step::TapAndHoldOnBoba, Step::WhileHolding, Step::DragBobaToGlass,
+     Step::DragWhippedcream, Step::ServerLimeTeaToCustomer}};
 const StreetLessons kFishAndChips{
     11, {Step::FirstCustomerFishAndChips, Step::TapOnCod, Step::TapOnbeerBatter, Step::WaitForFryCod}};
 
-const StreetLessons kBarbecue{6, {Step::customerOrderMashPotato, Step::timeToBBQ, Step::porkChopCooking}};
-const StreetLessons kAlpine{12, {Step::ItWillTakeAMoment, Step::WaitUntilItIsRoasted}};
-const StreetLessons kRamen{15, {Step::ramenStreetFirstCusmtomer, Step::ramenIntro, Step::waitForNoodlesToBoil}};
-const StreetLessons kBrazil{18, {Step::brazilStreetLv1FirstCustomer}};
-const StreetLessons kPopcorn{19, {Step::popcornLv1FirstCustomer}};
-const StreetLessons kDonuts{20, {Step::donutLv1FirstCustomer}};
+const StreetLessons kBarbecue{6,
+                              {Step::customerOrderMashPotato, Step::tapOnMashPotato, Step::serveMashPotatoToCustomer,
+                               Step::timeToBBQ, Step::tapOnPorkChop, Step::porkChopCooking, Step::tapOnPlate,
+                               Step::dragPorkChopOnPlate, Step::servePorkChopToCustomer},
+                              true};
+const StreetLessons kAlpine{12,
+                            {Step::HelloWillTeachHowToMakeBratwurst, Step::WeWillNeedToPrepareSausage,
+                             Step::ItWillTakeAMoment, Step::SausageIsNowReadyTapToCook, Step::WaitUntilItIsRoasted,
+                             Step::TapHereOnPlate, Step::TapHereToTakeOnePretzelBun, Step::TakeSausageFromPan,
+                             Step::CustomerAlsoWantsKetchup, Step::BratwurstIsReadyToServe},
+                            true};
+const StreetLessons kRamen{
+    15,
+    {Step::ramenStreetFirstCusmtomer, Step::dragOnigiri, Step::serveOnigiri, Step::ramenIntro, Step::tapOnNoodles,
+     Step::waitForNoodlesToBoil, Step::tapOnBrothPot, Step::dragNoodles, Step::serveRamenToCustomer},
+    true};
+const StreetLessons kBrazil{
+    18,
+    {Step::brazilStreetLv1FirstCustomer, Step::brazilStreetTapOnBroth, Step::brazilStreetTapOnBeans,
+     Step::brazilStreetTapOnPork, Step::brazilStreetTapOnBowl, Step::brazilStreetWaitForFry,
+     Step::brazilStreetDragPotToPlate, Step::brazilStreetDragOrangeToPlate, Step::brazilStreetDragPlateToCustomer},
+    true};
+const StreetLessons kPopcorn{
+    19,
+    {Step::popcornLv1FirstCustomer, Step::popcornTapOnPopcornMaker, Step::popcornDragPopcornToBowl,
+     Step::popcornDragLimeSugarSyrup, Step::popcornTapOnPopcornPlate, Step::popcornDragPopcornToBucket,
+     Step::popcornAddToppingOnPopcorn, Step::popcornDragPretzelToBucket, Step::popcornServerToCustomer},
+    true};
+// The donut street's wait while the first donut fries has no message of
+// its own: it becomes the current step and shows nothing.
+const StreetLessons kDonuts{
+    20,
+    {Step::donutLv1FirstCustomer, Step::donutTapOnDonutBatter, Step::donutTapOnDonutShaper, Step::donutTapOnPlate,
+     Step::donutDragDonutToPlate, Step::donutDragSprinkles, Step::donutServeToCustomer},
+    true};
+
+// Their third levels' lessons: the acaraje and the hot chocolate, up to the
+// step that asks to put them on a dish none of the plates holds yet.
+const StreetLessons kBrazilLevel3{18,
+                                  {Step::brazilStreetLv3FirstCustomer, Step::brazilStreetTapOnFryer,
+                                   Step::brazilStreetWaitForFrying, Step::brazilStreetTapOnVattapa},
+                                  true,
+                                  3};
+const StreetLessons kDonutsLevel3{20, {Step::donutLv3FirstCustomer, Step::donutTapOnHotChocolateMachine}, true, 3};
 
 std::vector<StreetSetting> StreetSettings() {
   std::vector<StreetSetting> settings;
   for (const StreetLessons* street : {&kBakery, &kWaffles, &kIceCream, &kBubbleTea, &kFishAndChips, &kBarbecue,
-                                      &kAlpine, &kRamen, &kBrazil, &kPopcorn, &kDonuts})
+                                      &kAlpine, &kRamen, &kBrazil, &kPopcorn, &kDonuts, &kBrazilLevel3, &kDonutsLevel3})
     for (auto [width, height] : {std::pair{1280, 720}, std::pair{600, 800}})
       settings.push_back({*street, width, height});
   return settings;
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLessons, StreetLessonHands, ::testing::ValuesIn(StreetSettings()), [](const auto& p) {
-  return "street" + std::to_string(p.param.lessons.street) + "_" + std::to_string(p.param.width) + "x" +
-         std::to_string(p.param.height);
+  const int level = p.param.lessons.level;
+  return "street" + std::to_string(p.param.lessons.street) + (level == 1 ? "" : "_level" + std::to_string(level)) +
+         "_" + std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
 });
 
 }  // namespace

@@ -1413,6 +1413,130 @@ GameObject* CodInBatter() {
     if (GameObject* cod = ShownChild(bowl.get(), "BeerBatter_Cod_Raw")) return cod;
   return nullptr;
 }
+// ----- The barbecue, bubble-tea, alpine, ramen, Brazil, popcorn and donut streets' targets
+// A piece draws while it shows and its picture is on.
+bool Drawn(const GameObject* go) {
+  if (!engine::ShownInHierarchy(go)) return false;
+  auto* picture = go->GetComponent<engine::SpriteRenderer>();
+  return !picture || picture->enabled();
+}
+// The first shown piece named `prefix` anywhere under `root`, depth first
+// (a stock's picker is often a touch area over its drawn bottle).
+GameObject* Under(const GameObject* root, std::string_view prefix) {
+  if (!engine::ShownInHierarchy(root)) return nullptr;
+  for (const auto& child : root->transform()->childObjects()) {
+    if (!engine::ShownInHierarchy(child.get())) continue;
+    if (Starts(child->name(), prefix)) return child.get();
+    if (GameObject* deeper = Under(child.get(), prefix)) return deeper;
+  }
+  return nullptr;
+}
+GameObject* Piece(std::string_view row, std::string_view prefix) { return Under(Path(Kitchen(), row), prefix); }
+// A place that takes a dish: its lock hidden.
+GameObject* OpenPlace(std::string_view row, std::string_view prefix) {
+  return ShownChild(Path(Kitchen(), row), prefix, [](GameObject* p) { return !Path(p, "Lock"); });
+}
+// A place whose dish is laid (its "Item" drawn), or one with `layer` drawn
+// on its dish when one is named (a tray's dish draws only its foods).
+GameObject* PlaceShowing(std::string_view row, std::string_view prefix, std::string_view layer = {}) {
+  return ShownChild(Path(Kitchen(), row), prefix, [layer](GameObject* p) {
+    GameObject* item = Path(p, "Item");
+    return !Path(p, "Lock") && (layer.empty() ? Drawn(item) : Drawn(Path(item, layer)));
+  });
+}
+// The food named `food` on one of the pans under `row` (each pan's first
+// child); with no food named, the first pan with nothing on it.
+GameObject* OnPan(std::string_view row, std::string_view pan, std::string_view food = {}) {
+  GameObject* pans = Path(Kitchen(), row);
+  if (!pans) return nullptr;
+  for (const auto& p : pans->transform()->childObjects()) {
+    if (!engine::ShownInHierarchy(p.get()) || !Starts(p->name(), pan) || p->name().find("Lock") != std::string::npos)
+      continue;
+    GameObject* on = FirstChild(p.get());
+    if (food.empty() && !engine::ShownInHierarchy(on)) return p.get();
+    if (!food.empty() && engine::ShownInHierarchy(on) && on->name() == food) return on;
+  }
+  return nullptr;
+}
+// Barbecue.
+GameObject* MashedPotato() { return Piece("MashedPotatoTray", "MashedPotato_"); }
+GameObject* SideTray() { return OpenPlace("SideTrays", "SideTray"); }
+GameObject* TrayWithMashedPotato() { return PlaceShowing("SideTrays", "SideTray", "MashedPotato"); }
+GameObject* RawPorkChops() { return Piece("PorkChopsTray", "PorkChopsRaw_"); }
+GameObject* PorkChopPlates() { return Path(Kitchen(), "PlateStack/PorkChopsPlatesChunk"); }
+GameObject* GrilledPorkChop() { return OnPan("Grills", "Grill", "PorkChops_Cooked"); }
+GameObject* LaidBarbecuePlate() { return PlaceShowing("Plates", "plate"); }
+GameObject* PlateWithPorkChop() { return PlaceShowing("Plates", "plate", "PorkChops"); }
+// Bubble tea: the lime-matcha maker's fruit (a tap starts it) and its jug.
+GameObject* LimeMatchaFruit() {
+  GameObject* makers = Path(Kitchen(), "JuiceMakers");
+  if (!makers) return nullptr;
+  for (const auto& maker : makers->transform()->childObjects())
+    if (GameObject* fruit =
+            ShownChild(maker.get(), "Lime_Matcha_", [](GameObject* f) { return f->name() != "Lime_Matcha_Juice"; }))
+      return fruit;
+  return nullptr;
+}
+GameObject* LimeMatchaJug() { return Piece("JuiceMakers", "Lime_Matcha_Juice"); }
+GameObject* Glasses() { return Piece("GlassStack", "GlassChunk_"); }
+GameObject* StandingGlass() { return PlaceShowing("GlassPlaces", "Glass"); }
+GameObject* BobaSteamer() { return Path(Kitchen(), "BobaSteamer/BobaSteamerBody"); }
+GameObject* SteamedBoba() { return ShownChild(Path(Kitchen(), "BobaSteamer"), "Boba_", Drawn); }
+GameObject* WhippedCream() { return Piece("WhippedCreamStation", "WhippedCream_"); }
+// Alpine.
+GameObject* SausageMakerSwitch() { return Piece("SausageMaker", "Switch_"); }
+GameObject* RawSausage() { return Piece("SausageMaker", "SausageRaw_"); }
+GameObject* FreeGrillPan() { return OnPan("FryingPans", "Pan"); }
+GameObject* AlpinePlates() { return Piece("PlateStack", "PlateChunk_"); }
+GameObject* PretzelBuns() { return Piece("PretzelBunStation", "Pretzel bun Raw_"); }
+GameObject* LaidAlpinePlate() { return PlaceShowing("Plates", "Plate"); }
+GameObject* RoastedSausage() { return OnPan("FryingPans", "Pan", "SausageCooked"); }
+GameObject* AlpineKetchup() { return Piece("KetchupStation", "Ketchup_"); }
+GameObject* PlateWithBratwurst() { return PlaceShowing("Plates", "Plate", "Sausage"); }
+// Ramen.
+GameObject* Onigiri() { return Piece("OnigiriTray", "Onigiri_"); }
+GameObject* RamenTray() { return OpenPlace("Trays", "TrayPlate"); }
+GameObject* TrayWithOnigiri() { return PlaceShowing("Trays", "TrayPlate", "Onigiri"); }
+GameObject* RawNoodles() { return Piece("FryingPans/NoodlesRawStation", "NoodlesRaw_"); }
+GameObject* BrothPot() { return Path(Kitchen(), "Broth Pot"); }
+GameObject* BoiledNoodles() { return OnPan("FryingPans", "Pan", "Noodles_Cooked"); }
+GameObject* BowlOfBroth() { return PlaceShowing("Bowls", "Bowl"); }
+GameObject* BowlOfRamen() { return PlaceShowing("Bowls", "Bowl", "Noodles"); }
+// Brazil.
+GameObject* Broth() { return Path(Kitchen(), "PrepTable/Broth"); }
+GameObject* Beans() { return Path(Kitchen(), "PrepTable/Beans"); }
+GameObject* Pork() { return Path(Kitchen(), "PrepTable/Pork"); }
+GameObject* PrepPan() { return ShownChild(Path(Kitchen(), "PrepTable"), "Cooking_Ingredient_"); }
+GameObject* CookedFeijoada() { return OnPan("FryingPans", "Pan", "CookedFejioada"); }
+// A laid plate shows its "Item"; only the foods on it draw.
+GameObject* LaidBrazilPlate() {
+  return ShownChild(Path(Kitchen(), "Plates"), "Plate_", [](GameObject* p) { return Path(p, "Item") != nullptr; });
+}
+GameObject* Oranges() { return Path(Kitchen(), "Oranges_Bin"); }
+GameObject* PlateWithFeijoada() { return PlaceShowing("Plates", "Plate_", "Feijoada"); }
+GameObject* AcarajeFryer() { return Path(Kitchen(), "AcarajeStation/DeepFryer"); }
+GameObject* Vatapa() { return Piece("VatapaStation", "VatapaBowl_"); }
+// Popcorn.
+GameObject* PopcornMaker() { return Path(Kitchen(), "PopcornMaker"); }
+// The maker's bowl: the popcorn shows in it as it pops.
+GameObject* BowlOfPopcorn() { return ShownChild(Path(Kitchen(), "PopcornBowls"), "PopcornBowl_"); }
+GameObject* MixingSlab() { return Path(Kitchen(), "PopcornMixSlab"); }
+GameObject* LimeSyrup() { return Piece("LimeSugarSyrupStation", "LimeSugarSyrupPicker_"); }
+GameObject* PaperBags() { return Piece("PlateStack", "PlateChunk_"); }
+GameObject* LaidBag() { return PlaceShowing("Plates", "Plate"); }
+GameObject* Pretzels() { return Piece("PretzelStation", "PretzelPicker_"); }
+// Donut.
+GameObject* DonutBatter() { return Piece("DonutBatterStation", "DonutDough_"); }
+GameObject* FullDonutCutter() {
+  return ShownChild(Path(Kitchen(), "DonutCutters"), "", [](GameObject* c) { return Path(c, "RawDonut") != nullptr; });
+}
+GameObject* DonutPlates() { return Piece("PlateStackStation", "PlateChunk_"); }
+GameObject* FriedDonut() { return OnPan("DonutMaker", "DonutPan", "DonutBatter"); }
+GameObject* LaidDonutPlate() { return PlaceShowing("Plates", "Plate_"); }
+GameObject* Sprinkles() { return Piece("SprinklesStation", "SprinklePicker_"); }
+GameObject* PlateWithDonut() { return PlaceShowing("Plates", "Plate_", "Donut"); }
+GameObject* HotChocolateMachine() { return Path(Kitchen(), "HotChocolateStation/HotChocolateDispener"); }
+
 GameObject* ResultNext() { return Found("NextButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
 GameObject* LevelTwo() { return Found("Level_2/Button"); }
@@ -1481,26 +1605,100 @@ constexpr NamedObject kNamedObjects[] = {
     {204, Hint::Wait, None, None, {}, kIceCreamStreet},
     {205, Hint::Tap, CandyFlossMaker, None, {}, kIceCreamStreet},
     {206, Hint::Wait, None, None, {}, kIceCreamStreet},
-    // The bubble-tea street's first order: its waits.
-    {218, Hint::Wait, None, None, {}, kBubbleTeaStreet},
-    {220, Hint::Wait, None, None, {}, kBubbleTeaStreet},
     // The fish-and-chips street's first order.
     {233, Hint::Wait, None, None, {}, kFishAndChipsStreet},
     {234, Hint::Tap, CodBox, None, {}, kFishAndChipsStreet},
     {235, Hint::Tap, CodInBatter, None, {}, kFishAndChipsStreet},
     {236, Hint::Wait, None, None, {}, kFishAndChipsStreet},
-    // The other streets' first orders: their welcomes and waits.
+    // The barbecue street's first orders.
     {123, Hint::Wait, None, None, {}, kBarbecueStreet},
+    // The press the step asks for is the start of the drag that the next
+    // step names: a tap alone brings the step back (so, too, the bun's).
+    {124, Hint::Drag, MashedPotato, SideTray, {}, kBarbecueStreet},
+    {125, Hint::Drag, MashedPotato, SideTray, {}, kBarbecueStreet},
+    {126, Hint::Drag, TrayWithMashedPotato, CustomerAtCounter, {}, kBarbecueStreet},
     {127, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {128, Hint::Tap, RawPorkChops, None, {}, kBarbecueStreet},
     {129, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {130, Hint::Tap, PorkChopPlates, None, {}, kBarbecueStreet},
+    {131, Hint::Drag, GrilledPorkChop, LaidBarbecuePlate, {}, kBarbecueStreet},
+    {132, Hint::Drag, PlateWithPorkChop, CustomerAtCounter, {}, kBarbecueStreet},
+    // The bubble-tea street's first order.
+    {218, Hint::Wait, None, None, {}, kBubbleTeaStreet},
+    {219, Hint::Tap, LimeMatchaFruit, None, {}, kBubbleTeaStreet},
+    {220, Hint::Wait, None, None, {}, kBubbleTeaStreet},
+    {221, Hint::Tap, Glasses, None, {}, kBubbleTeaStreet},
+    {222, Hint::Drag, LimeMatchaJug, StandingGlass, {}, kBubbleTeaStreet},
+    {223, Hint::Drag, LimeMatchaJug, StandingGlass, {}, kBubbleTeaStreet},
+    {224, Hint::Wait, None, None, {}, kBubbleTeaStreet},
+    {225, Hint::Tap, BobaSteamer, None, {}, kBubbleTeaStreet},
+    {226, Hint::Tap, BobaSteamer, None, {}, kBubbleTeaStreet},
+    {227, Hint::Drag, SteamedBoba, StandingGlass, {}, kBubbleTeaStreet},
+    {228, Hint::Drag, SteamedBoba, StandingGlass, {}, kBubbleTeaStreet},
+    {229, Hint::Drag, WhippedCream, StandingGlass, {}, kBubbleTeaStreet},
+    {230, Hint::Drag, WhippedCream, StandingGlass, {}, kBubbleTeaStreet},
+    {231, Hint::Drag, StandingGlass, CustomerAtCounter, {}, kBubbleTeaStreet},
+    // The alpine street's first order.
+    {239, Hint::Wait, None, None, {}, kAlpineStreet},
+    {240, Hint::Tap, SausageMakerSwitch, None, {}, kAlpineStreet},
     {241, Hint::Wait, None, None, {}, kAlpineStreet},
+    {242, Hint::Drag, RawSausage, FreeGrillPan, {}, kAlpineStreet},
     {243, Hint::Wait, None, None, {}, kAlpineStreet},
+    {244, Hint::Tap, AlpinePlates, None, {}, kAlpineStreet},
+    {245, Hint::Drag, PretzelBuns, LaidAlpinePlate, {}, kAlpineStreet},
+    {246, Hint::Drag, PretzelBuns, LaidAlpinePlate, {}, kAlpineStreet},
+    {247, Hint::Drag, RoastedSausage, LaidAlpinePlate, {}, kAlpineStreet},
+    {248, Hint::Drag, RoastedSausage, LaidAlpinePlate, {}, kAlpineStreet},
+    {249, Hint::Drag, AlpineKetchup, PlateWithBratwurst, {}, kAlpineStreet},
+    {250, Hint::Drag, AlpineKetchup, PlateWithBratwurst, {}, kAlpineStreet},
+    {251, Hint::Drag, PlateWithBratwurst, CustomerAtCounter, {}, kAlpineStreet},
+    // The ramen street's first orders.
     {289, Hint::Wait, None, None, {}, kRamenStreet},
+    {290, Hint::Drag, Onigiri, RamenTray, {}, kRamenStreet},
+    {291, Hint::Drag, Onigiri, RamenTray, {}, kRamenStreet},
+    {292, Hint::Drag, TrayWithOnigiri, CustomerAtCounter, {}, kRamenStreet},
     {293, Hint::Wait, None, None, {}, kRamenStreet},
+    {294, Hint::Tap, RawNoodles, None, {}, kRamenStreet},
     {295, Hint::Wait, None, None, {}, kRamenStreet},
+    {296, Hint::Tap, BrothPot, None, {}, kRamenStreet},
+    {297, Hint::Drag, BoiledNoodles, BowlOfBroth, {}, kRamenStreet},
+    {298, Hint::Drag, BoiledNoodles, BowlOfBroth, {}, kRamenStreet},
+    {299, Hint::Drag, BowlOfRamen, CustomerAtCounter, {}, kRamenStreet},
+    // The Brazil street's first order.
     {370, Hint::Wait, None, None, {}, kBrazilStreet},
+    {371, Hint::Tap, Broth, None, {}, kBrazilStreet},
+    {372, Hint::Tap, Beans, None, {}, kBrazilStreet},
+    {373, Hint::Tap, Pork, None, {}, kBrazilStreet},
+    {374, Hint::Tap, PrepPan, None, {}, kBrazilStreet},
+    {375, Hint::Wait, None, None, {}, kBrazilStreet},
+    {376, Hint::Drag, CookedFeijoada, LaidBrazilPlate, {}, kBrazilStreet},
+    {377, Hint::Drag, Oranges, PlateWithFeijoada, {}, kBrazilStreet},
+    {378, Hint::Drag, PlateWithFeijoada, CustomerAtCounter, {}, kBrazilStreet},
+    {379, Hint::Wait, None, None, {}, kBrazilStreet},
+    {380, Hint::Tap, AcarajeFryer, None, {}, kBrazilStreet},
+    {381, Hint::Wait, None, None, {}, kBrazilStreet},
+    {382, Hint::Tap, Vatapa, None, {}, kBrazilStreet},
+    // The popcorn street's first order.
     {425, Hint::Wait, None, None, {}, kPopcornStreet},
+    {426, Hint::Tap, PopcornMaker, None, {}, kPopcornStreet},
+    {427, Hint::Drag, BowlOfPopcorn, MixingSlab, {}, kPopcornStreet},
+    {428, Hint::Drag, LimeSyrup, MixingSlab, {}, kPopcornStreet},
+    {429, Hint::Tap, PaperBags, None, {}, kPopcornStreet},
+    {430, Hint::Drag, MixingSlab, LaidBag, {}, kPopcornStreet},
+    {431, Hint::Wait, None, None, {}, kPopcornStreet},
+    {432, Hint::Drag, Pretzels, LaidBag, {}, kPopcornStreet},
+    {433, Hint::Drag, LaidBag, CustomerAtCounter, {}, kPopcornStreet},
+    // The donut street's first order.
     {447, Hint::Wait, None, None, {}, kDonutStreet},
+    {448, Hint::Tap, DonutBatter, None, {}, kDonutStreet},
+    {449, Hint::Tap, FullDonutCutter, None, {}, kDonutStreet},
+    {450, Hint::Wait, None, None, {}, kDonutStreet},
+    {451, Hint::Tap, DonutPlates, None, {}, kDonutStreet},
+    {452, Hint::Drag, FriedDonut, LaidDonutPlate, {}, kDonutStreet},
+    {453, Hint::Drag, Sprinkles, PlateWithDonut, {}, kDonutStreet},
+    {454, Hint::Drag, PlateWithDonut, CustomerAtCounter, {}, kDonutStreet},
+    {455, Hint::Wait, None, None, {}, kDonutStreet},
+    {456, Hint::Tap, HotChocolateMachine, None, {}, kDonutStreet},
 };
 
 const NamedObject* NamedBy(ID id) {
