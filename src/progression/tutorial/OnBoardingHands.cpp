@@ -788,8 +788,8 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
 }
 
 bool OnBoarding::IsOtherStreetKitchenStep(InGameBoardingIDs id) {
-  return OneOf(id, {267, 269, 371, 372, 373, 374, 380, 382, 385, 389, 391, 395,
-                    400, 403, 407, 409, 426, 429, 448, 449, 451, 456, 460});
+  return OneOf(
+      id, {371, 372, 373, 374, 380, 382, 385, 389, 391, 395, 400, 403, 407, 409, 426, 429, 448, 449, 451, 456, 460});
 }
 
 void OnBoarding::PlaceGarlicBreadHand(InGameBoardingIDs step) {
@@ -1322,7 +1322,8 @@ void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
   const NamedObject* named = NamedBy(step);
   if (!named || !AimsOnThisStreet(*named)) return;
   aimed_ = Aimed{};  // the step's rule may have moved the hint: aimed afresh
-  AimAtNamedObject(step);
+  if (!AimAtNamedObject(step))
+    Note("what step " + InGameBoarding::ToString(step) + " names is not on the screen: its hint waits for it");
   if (aimingStep_ != step) StartCoroutine(KeepAimingAtNamedObject(step));
 }
 
