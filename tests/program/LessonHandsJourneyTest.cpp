@@ -168,6 +168,54 @@ GameObject* WithSquareCake(const char* row, const char* prefix) {
 }
 GameObject* PlateWithCake() { return WithSquareCake("Plates", "Plate"); }
 GameObject* OvenSlotWithCake() { return WithSquareCake("BakeryOven", "Slot"); }
+// A worktop plate holding a square cake, or the one whose cake the player
+// has just lifted (carried at the finger, the plate's own kept hidden).
+GameObject* PlateWithOrLiftedCake() {
+  if (GameObject* plate = PlateWithCake()) return plate;
+  return ShownChild(Child(Kitchen(), "Plates"), "Plate", [](GameObject* p) {
+    GameObject* item = Child(p, "Item");
+    GameObject* cake = Child(p, "Item/SquareCakeBase");
+    return item && !item->activeSelf() && cake && cake->activeSelf();
+  });
+}
+
+// The first shown object of the kitchen whose name starts with `prefix`
+// (a station by upgrade level shows only its level's piece).
+GameObject* InKitchen(const std::string& prefix, const std::function<bool(GameObject*)>& also = nullptr) {
+  GameObject* kitchen = Kitchen();
+  if (!Shown(kitchen)) return nullptr;
+  GameObject* found = nullptr;
+  kitchen->WalkDepthFirst(false, [&](const GameObject& go) {
+    auto* candidate = const_cast<GameObject*>(&go);
+    if (!StartsWith(go.name(), prefix) || (also && !also(candidate))) return true;
+    found = candidate;
+    return false;
+  });
+  return found;
+}
+// A plate place showing its dish, and one whose dish holds `layer`.
+std::function<GameObject*()> PlateShowing(const char* place, const char* dish, const char* layer = nullptr) {
+  return [=] {
+    return InKitchen(place, [=](GameObject* p) {
+      GameObject* d = Child(p, dish);
+      return Shown(d) && (!layer || Shown(Child(d, layer)));
+    });
+  };
+}
+std::function<GameObject*()> KitchenPart(const char* prefix) {
+  return [prefix] { return InKitchen(prefix); };
+}
+// The pizza street: a plate place or an oven slot holding a pizza, a base
+// showing on its "Item".
+bool HoldsPizza(GameObject* place) {
+  GameObject* item = Child(place, "Item");
+  return Shown(item) && ShownChild(item, "") != nullptr;
+}
+GameObject* PlateWithPizza() { return ShownChild(InKitchen("Plates"), "Plate", HoldsPizza); }
+GameObject* PizzaInOven() { return ShownChild(InKitchen("PizzaOven"), "Slot", HoldsPizza); }
+GameObject* FreePizzaPlate() {
+  return ShownChild(InKitchen("Plates"), "Plate", [](GameObject* p) { return !HoldsPizza(p); });
+}
 
 // The barbecue, bubble-tea, alpine, ramen, Brazil, popcorn and donut
 // streets' stations: the first shown piece named `prefix` anywhere under
@@ -275,7 +323,7 @@ const std::vector<Named_>& Steps() {
       {Step::DragOnButterCream, Hint::Drag, "the butter cream onto the cake",
        [] { return Child(Kitchen(), "ButterCreamBowl"); }, PlateWithCake},
       {Step::SelectTheButterCreamCake, Hint::Tap, "the cake", PlateWithCake, nullptr},
-      {Step::DragOnBakersOven, Hint::Drag, "the cake into the oven", PlateWithCake,
+      {Step::DragOnBakersOven, Hint::Drag, "the cake into the oven", PlateWithOrLiftedCake,
        [] { return Child(Kitchen(), "BakeryOven"); }},
       {Step::WaitForCakeToBake, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::SelectCakeFromOven, Hint::Tap, "the baked cake", OvenSlotWithCake, nullptr},
@@ -304,6 +352,86 @@ const std::vector<Named_>& Steps() {
        },
        nullptr},
       {Step::WaitForFryCod, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      // The space street's first order.
+      {Step::tapOnStarSteak, Hint::Tap, "the star steak", KitchenPart("Ingredient_StarSteak_Raw_"), nullptr},
+      {Step::waitForStarSteakToCook, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnSpacePlate, Hint::Tap, "the plates", KitchenPart("PlateChunk_"), nullptr},
+      {Step::dragStarSteakOnPlate, Hint::Drag, "the star steak onto the plate", [] { return PanLooking("StarSteak"); },
+       PlateShowing("Plate", "Item")},
+      {Step::dragStarSteakToCustomer, Hint::Drag, "the plated steak to the customer",
+       PlateShowing("Plate", "Item", "Ss"), CustomerAtTheCounter},
+      // The taco street's first orders.
+      {Step::LetsStartCookingTaco, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::DragPlainTortilla, Hint::Drag, "the tortilla to the taco maker", KitchenPart("PlainTortilla_Chunk"),
+       KitchenPart("HardShellTacoMaker_")},
+      {Step::ReleasePlainTortilla, Hint::Drag, "the tortilla to the taco maker", KitchenPart("PlainTortilla_Chunk"),
+       KitchenPart("HardShellTacoMaker_")},
+      {Step::TapOnHardShellTacoMaker, Hint::Tap, "the taco maker", KitchenPart("HardShellTacoMaker_"), nullptr},
+      {Step::WaitFortacoToBeReady, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnPlates, Hint::Tap, "the plates", KitchenPart("PlateChunk"), nullptr},
+      {Step::DragTacoOnPlate, Hint::Drag, "the taco onto the plate", KitchenPart("Taco_Cooked"),
+       PlateShowing("Plates_", "Item")},
+      {Step::DragTacoOnPlate2, Hint::Drag, "the taco onto the plate", KitchenPart("Taco_Cooked"),
+       PlateShowing("Plates_", "Item")},
+      {Step::TapOnGuacamole, Hint::Tap, "the guacamole", KitchenPart("Guacamole_Chunk"), nullptr},
+      {Step::DragGuacamoleOnPlate, Hint::Drag, "the guacamole onto the taco", KitchenPart("Guacamole_Chunk"),
+       PlateShowing("Plates_", "Item", "HardShellTaco")},
+      {Step::TacoIsReadyToServe, Hint::Drag, "the taco to the customer",
+       PlateShowing("Plates_", "Item", "HardShellTaco"), CustomerAtTheCounter},
+      {Step::CollectCoinsTaco, Hint::Tap, "the coins", Coin, nullptr},
+      {Step::LetsMakeSomeChips, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnChipsMaker, Hint::Tap, "the chips maker", KitchenPart("TortillaChipsMaker_"), nullptr},
+      {Step::WaitForChipsToCook, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::AddGuacamoleOnChips, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::DragGuacamoleOnChips, Hint::Drag, "the guacamole onto the chips", KitchenPart("Guacamole_Chunk"),
+       KitchenPart("NachoItem")},
+      {Step::ReleaseGuacamoleOnChips, Hint::Drag, "the guacamole onto the chips", KitchenPart("Guacamole_Chunk"),
+       KitchenPart("NachoItem")},
+      {Step::ChipsIsReadyToServe, Hint::Drag, "the chips to the customer", KitchenPart("NachoItem"),
+       CustomerAtTheCounter},
+      // The tandoor street's first order.
+      {Step::DragNanDough, Hint::Drag, "the naan dough into the oven", KitchenPart("RawNaan_"),
+       KitchenPart("ClayOven")},
+      {Step::TapOnPlateForNan, Hint::Tap, "the plates", KitchenPart("PlateChunk_"), nullptr},
+      {Step::NanReadyDragToSlicer, Hint::Drag, "the naan to the slicer", KitchenPart("SlotItem"),
+       KitchenPart("NaanSlicer_")},
+      {Step::TapOnNanSlicer, Hint::Tap, "the naan slicer", KitchenPart("NaanSlicer_"), nullptr},
+      {Step::DragNanToPlate, Hint::Drag, "the cut naan onto the plate",
+       [] {
+         GameObject* plate = InKitchen("CutNaanPlate", [](GameObject* p) { return Shown(Child(p, "Appetizer")); });
+         return plate ? Child(plate, "Appetizer") : nullptr;
+       },
+       PlateShowing("Plate_", "PlateItem")},
+      {Step::ServeNanToCustomer, Hint::Drag, "the naan to the customer", PlateShowing("Plate_", "PlateItem", "Naan"),
+       CustomerAtTheCounter},
+      // The pizza street's first orders.
+      {Step::roundPizzatapOnTheBaseMsg, Hint::Tap, "the round base", KitchenPart("Ingredient_PizzaBaseRound_"),
+       nullptr},
+      {Step::roundPizzaAddSomeCheeseMsg, Hint::Drag, "the cheese onto the pizza", KitchenPart("PizzaCheese_"),
+       PlateWithPizza},
+      {Step::roundPizzaReadyForBakingMsg, Hint::Drag, "the pizza into the oven", PlateWithPizza,
+       KitchenPart("PizzaOven")},
+      {Step::roundPizzaPlaceInTheOvenMsg, Hint::Drag, "the pizza into the oven", PlateWithPizza,
+       KitchenPart("PizzaOven")},
+      {Step::roundPizzaIsBakingMsg, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::roundPizzaIsDoneBakingMsg, Hint::Drag, "the baked pizza to the customer", PizzaInOven,
+       CustomerAtTheCounter},
+      {Step::roundPizzaReadyToServeMsg, Hint::Drag, "the baked pizza to the customer", PizzaInOven,
+       CustomerAtTheCounter},
+      {Step::roundPizzacollectMoneyMsg, Hint::Tap, "the coins", Coin, nullptr},
+      {Step::chickenWingsCookingMsg, Hint::Tap, "the fryer", KitchenPart("Appetizer_Raw"), nullptr},
+      {Step::pizzaInAdvanceBakeMsg, Hint::Tap, "the round base", KitchenPart("Ingredient_PizzaBaseRound_"), nullptr},
+      {Step::pizzaInAdvanceAddCheeseMsg, Hint::Drag, "the cheese onto the pizza", KitchenPart("PizzaCheese_"),
+       PlateWithPizza},
+      {Step::pizzaInAdvancePlaceInOvenMsg, Hint::Drag, "the pizza into the oven", PlateWithPizza,
+       KitchenPart("PizzaOven")},
+      {Step::pizzaInAdvanceDragMsg, Hint::Drag, "the pizza into the oven", PlateWithPizza, KitchenPart("PizzaOven")},
+      {Step::pizzaInAdvancewaitMsg, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::pizzaInAdvanceReadyMsg, Hint::Drag, "the baked pizza onto a free plate", PizzaInOven, FreePizzaPlate},
+      {Step::pizzaInAdvancePlaceItOnTheTableTopMsg, Hint::Drag, "the baked pizza onto a free plate", PizzaInOven,
+       FreePizzaPlate},
+      {Step::pizzaInAdvanceAnotherCustomerMsg, Hint::Drag, "the pizza to the customer", PlateWithPizza,
+       CustomerAtTheCounter},
   };
   // The barbecue, bubble-tea, alpine, ramen, Brazil, popcorn and donut
   // streets' first orders.
@@ -535,11 +663,16 @@ class LessonWalk {
     const Step step = tutorial.currentBoardingID();
     if (step != last_) shownFor_ = 0;
     last_ = step;
-    // The hand and the figures are placed as the step shows and follow its target.
-    if (++shownFor_ < 6) return;
+    // The hand and the figures are placed as the step shows and follow its
+    // target; a drag step the player (or the bot) passes at once is looked at
+    // from its first frame: its hint must have run right at least once.
     const std::string name = InGameBoarding::ToString(step);
-    shownSteps_.insert(name);
     const Named_* named = NamedBy(step);
+    if (++shownFor_ < 6) {
+      if (named && named->hint == Hint::Drag) LookAtDragBriefly(name, *named);
+      return;
+    }
+    shownSteps_.insert(name);
     if (!named) return;
     seen_.insert({name, false});
 
@@ -548,7 +681,6 @@ class LessonWalk {
     const std::optional<autoplay::DragEnds> shownDrag = autoplay::ShownDragEnds();
     const bool hand = shownTip.has_value(), drag = shownDrag.has_value();
     const Vector2 tip = shownTip.value_or(Vector2{});
-    const Vector2 from = drag ? shownDrag->from : Vector2{}, to = drag ? shownDrag->to : Vector2{};
     std::vector<Rect> keepFree;
     if (named->hint == Hint::None) {
       if (hand) Fault(name, "hand", "a wait step shows a tap hand at " + Str(tip));
@@ -569,12 +701,11 @@ class LessonWalk {
       } else {
         const Rect toRect = OnScreen(target);
         keepFree.push_back(toRect);
-        if (!drag)
-          Fault(name, "drag", std::string("no drag hint for ") + named->what);
-        else if (!atRect.Contains(from) || !toRect.Contains(to))
-          Fault(name, "drag",
-                "the drag hint runs " + Str(from) + " to " + Str(to) + ", not " + named->what + " " + Str(atRect) +
-                    " to " + Str(toRect));
+        const std::string wrong = DragFault(*named, atRect, toRect);
+        if (wrong.empty())
+          brief_[name].right = true;
+        else
+          Fault(name, "drag", wrong);
       }
     }
     for (const char* button : named->needs)
@@ -621,9 +752,36 @@ class LessonWalk {
     }
   }
 
+  // What is wrong with the drag hint shown now, empty when it runs from
+  // the step's source to its target.
+  static std::string DragFault(const Named_& named, const Rect& atRect, const Rect& toRect) {
+    const std::optional<autoplay::DragEnds> shown = autoplay::ShownDragEnds();
+    if (!shown) return std::string("no drag hint for ") + named.what;
+    if (atRect.Contains(shown->from) && toRect.Contains(shown->to)) return {};
+    return "the drag hint runs " + Str(shown->from) + " to " + Str(shown->to) + ", not " + named.what + " " +
+           Str(atRect) + " to " + Str(toRect);
+  }
+
+  void LookAtDragBriefly(const std::string& name, const Named_& named) {
+    GameObject* at = named.at();
+    GameObject* target = named.to();
+    if (!at || !target) return;  // not on the screen yet
+    Brief& brief = brief_[name];
+    brief.looked = true;
+    shownSteps_.insert(name);
+    const std::string wrong = DragFault(named, OnScreen(at), OnScreen(target));
+    if (wrong.empty())
+      brief.right = true;
+    else
+      brief.fault = name + " at " + std::to_string(engine::Screen::width()) + "x" +
+                    std::to_string(engine::Screen::height()) + ", in its first frames: " + wrong;
+  }
+
  public:
   std::vector<std::string> Faults() const {
     std::vector<std::string> all = faults_;
+    for (const auto& [step, brief] : brief_)
+      if (brief.looked && !brief.right && !reported_.count(step + "/drag")) all.push_back(brief.fault);
     for (const auto& [step, checked] : seen_)
       if (!checked) all.push_back(step + ": what it names never showed while it did");
     return all;
@@ -645,6 +803,14 @@ class LessonWalk {
   std::map<std::string, size_t> shot_;  // a step's picture number
   std::map<std::string, int> settled_;
   std::map<std::string, bool> seen_;  // the steps named above: whether their target showed with them
+  // A drag step's hint as looked at in its first frames: whether it ran
+  // right once, else what was last wrong.
+  struct Brief {
+    bool looked = false;
+    bool right = false;
+    std::string fault;
+  };
+  std::map<std::string, Brief> brief_;
   std::set<std::string> reported_;
   std::vector<std::string> faults_;
   std::string shotSuffix_;
@@ -774,12 +940,12 @@ TEST_P(StreetLessonHands, TheStreetsFirstLessonsPointAtWhatTheyNameAndNothingCov
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
 }
 
-// The steps a player stays on; the bot passes a drag step the frame its
-// press begins (the tap of the step before starts it), so those are looked
-// at only where they last.
-const StreetLessons kBakery{3,
-                            {Step::TapOnSquareBaseCake, Step::TapOnButterCream, Step::SelectTheButterCreamCake,
-                             Step::WaitForCakeToBake, Step::TapHereToMakeWaffels}};
+// The bakery's drag steps pass the frame the bot's press begins (the tap of
+// the step before starts it): they are looked at in their first frames.
+const StreetLessons kBakery{
+    3,
+    {Step::TapOnSquareBaseCake, Step::TapOnButterCream, Step::DragOnButterCream, Step::SelectTheButterCreamCake,
+     Step::DragOnBakersOven, Step::WaitForCakeToBake, Step::DragCakeToCustomer, Step::TapHereToMakeWaffels}};
 
 const StreetLessons kWaffles{8, {Step::FirstCustomerInWaffleStreet, Step::TapOnWaffleMaker, Step::WaitForWaffleToCook}};
 
@@ -841,10 +1007,30 @@ const StreetLessons kBrazilLevel3{18,
                                   3};
 const StreetLessons kDonutsLevel3{20, {Step::donutLv3FirstCustomer, Step::donutTapOnHotChocolateMachine}, true, 3};
 
+const StreetLessons kSpace{14,
+                           {Step::tapOnStarSteak, Step::waitForStarSteakToCook, Step::tapOnSpacePlate,
+                            Step::dragStarSteakOnPlate, Step::dragStarSteakToCustomer}};
+const StreetLessons kTaco{
+    16,
+    {Step::LetsStartCookingTaco, Step::DragPlainTortilla, Step::TapOnHardShellTacoMaker, Step::TapOnPlates,
+     Step::DragTacoOnPlate, Step::TapOnGuacamole, Step::TacoIsReadyToServe, Step::CollectCoinsTaco,
+     Step::LetsMakeSomeChips, Step::TapOnChipsMaker, Step::WaitForChipsToCook, Step::AddGuacamoleOnChips,
+     Step::DragGuacamoleOnChips, Step::ChipsIsReadyToServe}};
+const StreetLessons kTandoor{17,
+                             {Step::DragNanDough, Step::NanReadyDragToSlicer, Step::TapOnNanSlicer,
+                              Step::DragNanToPlate, Step::ServeNanToCustomer}};
+const StreetLessons kPizza{
+    1,
+    {Step::roundPizzatapOnTheBaseMsg, Step::roundPizzaAddSomeCheeseMsg, Step::roundPizzaReadyForBakingMsg,
+     Step::roundPizzaIsBakingMsg, Step::roundPizzacollectMoneyMsg, Step::chickenWingsCookingMsg,
+     Step::pizzaInAdvanceBakeMsg, Step::pizzaInAdvanceAddCheeseMsg, Step::pizzaInAdvancePlaceInOvenMsg,
+     Step::pizzaInAdvancewaitMsg, Step::pizzaInAdvanceAnotherCustomerMsg}};
+
 std::vector<StreetSetting> StreetSettings() {
   std::vector<StreetSetting> settings;
-  for (const StreetLessons* street : {&kBakery, &kWaffles, &kIceCream, &kBubbleTea, &kFishAndChips, &kBarbecue,
-                                      &kAlpine, &kRamen, &kBrazil, &kPopcorn, &kDonuts, &kBrazilLevel3, &kDonutsLevel3})
+  for (const StreetLessons* street :
+       {&kBakery, &kWaffles, &kIceCream, &kBubbleTea, &kFishAndChips, &kBarbecue, &kAlpine, &kRamen, &kBrazil,
+        &kPopcorn, &kDonuts, &kBrazilLevel3, &kDonutsLevel3, &kSpace, &kTaco, &kTandoor, &kPizza})
     for (auto [width, height] : {std::pair{1280, 720}, std::pair{600, 800}})
       settings.push_back({*street, width, height});
   return settings;

@@ -126,22 +126,12 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   // The guide girl and the message's hand.
   void SetOnBoardingGirlAndHandPosition(InGameBoardingIDs id);
   void ToggleGirlAnimation();
-  bool ShouldSkipHandTapObjectUiPlacement(InGameBoardingIDs id);
-  bool ShouldUseCity1BakedPizzaTapHandPlacement(InGameBoardingIDs id);
-  bool ShouldUseCity1DeepFryerTapHandPlacement(InGameBoardingIDs id);
-  bool IsCity1DoughTapHandMessage(InGameBoardingIDs id);
-  void HideCity1FtueMessageTapHand(InGameBoardingIDs id);
-  engine::Transform* GetCity1RoundPizzaBaseTransform();
-  void HideCity1SceneTapHandUnderAppliance(engine::Transform* root);
   // Hand placement per step.
   void SetHandTapPosition(InGameBoardingIDs id);
   void HideHandOnBording();
   void ParkCity1HandTapObject();
   void HideCity0GarlicLocalHand();
   engine::Routine RetryCity0GarlicBreadHandPlacement(InGameBoardingIDs id);
-  engine::Routine RetryCity1BakedPizzaHandPlacement(InGameBoardingIDs id);
-  engine::Routine RetryCity1PlatePizzaHandPlacement(InGameBoardingIDs id);
-  engine::Routine RetryCity1ApplianceTapHandPlacement(InGameBoardingIDs id);
   void EnableCookbookIcon();
   // Tap-serving switches and tap-hand visuals.
   bool IsTapServingFtueEnabled();
@@ -154,37 +144,8 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   void HideTapHandRipple();
   void HideHandTapObjectFully();
   void HideCity1WorldTapHandObject2();
-  // Pizza-street and pasta-street hands.
+  // The pasta street's hands.
   engine::Transform* GetCity0CookedGarlicBreadTarget();
-  engine::Transform* GetCity1PizzaServeHandTarget();
-  engine::Transform* GetCity1PreparedPizzaSlabTarget();
-  engine::Transform* GetCity1BakedPizzaOvenTarget();
-  engine::Transform* ResolveCity1OvenPizzaHandAnchor(engine::Transform* ovenItem);
-  engine::Transform* GetCity1DeepFryerTransform();
-  int GetCity1RoundPizzaBaseUpgradeLevel();
-  bool ShouldUseCity1PlatePizzaTapHandPlacement(InGameBoardingIDs id);
-  engine::Transform* GetCity1OvenTapHandTransform(engine::Transform* anchor);
-  engine::Transform* GetCity1DeepFryerTapHandTransform(engine::Transform* fryerRoot);
-  void EnsureCity1HandTapObject();
-  void HideAllCity1OvenSceneTapHandsExcept(engine::Transform* keepHand);
-  void HideAllCity1OvenSceneTapHands();
-  void HideCity1OvenDuplicateLocalHand(engine::Transform* ovenRoot);
-  void PlaceCity1PizzaTapHandOnItem(engine::Transform* item, InGameBoardingIDs id, engine::Vector3 offset,
-                                    engine::Vector3 scale);
-  void PlaceCity1OvenBakedPizzaTapHand(engine::Transform* anchor, InGameBoardingIDs id);
-  void PlaceCity1DeepFryerTapHand(engine::Transform* fryerRoot, InGameBoardingIDs id);
-  void ReapplyCity1DeepFryerTapHand(InGameBoardingIDs id);
-  void PlaceCity1PlateServeFtueHandOnUiMessage(InGameBoardingIDs id);
-  void PlaceCity1ApplianceTapHand(engine::Transform* target, engine::Vector3 localPosition, InGameBoardingIDs id);
-  void EnsureCity1DeepFryerTapHandCanvas(engine::Transform* hand);
-  void ApplyCity1DeepFryerTapHandRect(engine::Transform* hand);
-  // Members of the hands' own live here.
-  // Put the oven's and the deep fryer's hand back in place once a frame for a
-  // few frames after it was placed (8 on the oven, 27 on the fryer).
-  engine::Routine MaintainCity1OvenTapHandPosition(InGameBoardingIDs id);
-  engine::Routine MaintainCity1DeepFryerTapHandPosition(InGameBoardingIDs id);
-  // The hand on a baked pizza: its offset, scale and rotation on the anchor.
-  void ApplyCity1OvenTapHandRect(engine::Transform* hand);
 
  private:
   // Hides the main hand and its ripple, and the pasta street's garlic hands
@@ -353,20 +314,9 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   // level back.
   engine::Ref<engine::GameObject> customerHandler;
   engine::Ref<engine::GameObject> gameManager;
-  engine::Ref<engine::GameObject> city1TappingHandPrefab;
-  engine::Ref<engine::Transform> city1ActiveOvenSceneTapHand;
-  engine::Ref<engine::Transform> city1ActiveFryerSceneTapHand;
 
   // --- Hand geometry ---------------------------------------------------------------------------
   std::array<float, 3> dailyQuestTappingHandPos{70.0f, -16.0f, -78.5f};
-  engine::Vector3 city1BakedPizzaHandLocalOffset{1.25f, -0.63f, 0.0f};
-  engine::Vector3 city1BakedPizzaHandLocalScale{0.01f, 0.01f, 0.01f};
-  engine::Vector3 city1PlatePizzaHandLocalOffset{0.75f, -1.01f, 0.0f};
-  engine::Vector3 city1PlatePizzaHandLocalScale{0.01f, 0.01f, 0.01f};
-  engine::Vector3 city1DeepFryerHandLocalOffset{1.14f, -0.46f, 0.0f};
-  engine::Vector3 city1DeepFryerHandLocalScale{0.01f, 0.01f, 0.01f};
-  static inline const engine::Vector3 City1OvenTapHandLocalPosition{1.25f, -0.63f, 0.0f};
-  static inline const engine::Vector3 City1OvenTapHandLocalScale{0.01f, 0.01f, 0.01f};
 
   // --- Merge-event and partner links -----------------------------------------------------------
   std::vector<StateID> mergeOnboardingStates{StateID::CitySelectionState, StateID::LevelSelectionState};

@@ -1,7 +1,7 @@
 // The tutorial's pointers: the guide girl and the tap hand placed into a
 // step's message, the drag hint, the switch between teaching tap serving and
 // drag serving, the hand put on kitchen objects per step (with the retries
-// that wait for an object to appear) and the pasta and pizza streets' hands.
+// that wait for an object to appear) and the pasta street's hands.
 //
 // Every object a hand points at may be missing (a screen, kitchen or station
 // not in this scene, a list shorter than the step needs): the hand is then
@@ -32,18 +32,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
-#include "gameplay/appliances/ovens/PizzaOven.h"
-#include "gameplay/kitchen/catalogue/IngredientDetails.h"
-#include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
-#include "gameplay/kitchen/plates/PlateDetails.h"
-#include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/tutorial/OnBoarding.h"
-#include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "state/global/Global.h"
 #include "ui/sidehud/HUDScrollContent.h"
 
@@ -68,6 +62,8 @@ constexpr int kFishAndChipsStreet = 11;
 constexpr int kAlpineStreet = 12;
 constexpr int kSpaceStreet = 14;
 constexpr int kRamenStreet = 15;
+constexpr int kTacoStreet = 16;
+constexpr int kTandoorStreet = 17;
 constexpr int kBrazilStreet = 18;
 constexpr int kPopcornStreet = 19;
 constexpr int kDonutStreet = 20;
@@ -94,9 +90,6 @@ constexpr int kQuestPlaceholderOrder = 54;
 constexpr Vector3 kMessageHandScale{0.53066f, 0.53066f, 0.424528f};
 // A retry waits this many frames for its target before it gives up.
 constexpr int kRetryAttempts = 5;
-constexpr int kOvenMaintainFrames = 8;
-constexpr int kFryerMaintainFrames = 24;
-constexpr int kFryerEndOfFrameAttempts = 3;
 
 int N(ID id) { return static_cast<int>(id); }
 
@@ -185,22 +178,15 @@ void OnBoarding::SetOnBoardingGirlAndHandPosition(InGameBoardingIDs id) {
   for (const char* name : kHandPlaceholders)
     if ((placeholder = DirectChild(message, name))) break;
 
-  const bool pizzaStreet = Street(kPizzaStreet);
-  const bool skip = pizzaStreet && ShouldSkipHandTapObjectUiPlacement(id);
-  if (pizzaStreet && (ShouldUseCity1BakedPizzaTapHandPlacement(id) || ShouldUseCity1DeepFryerTapHandPlacement(id)))
-    HideCity1FtueMessageTapHand(id);
   InGameState* inGame = InGameState::instance();
-  if (pizzaStreet && IsCity1DoughTapHandMessage(id) && inGame) inGame->ComputeSize();
-
   GameObject* hand = handTapObject.get();
-  if (!skip) {
+  {
     if (GameObject* palm = FirstChild(hand)) {
       if (auto* animator = palm->GetComponent<engine::Animator>())
         animator->set_updateMode(engine::AnimatorUpdateMode::UnscaledTime);
       engine::SetShown(DirectChild(palm, kRipple), true);
     }
     if (placeholder && hand) {
-      if (pizzaStreet) DropCanvasNow(hand);
       hand->transform()->SetParent(message->transform());
       hand->transform()->set_localScale(placeholder->transform()->localScale());
       hand->transform()->set_localRotation(placeholder->transform()->localRotation());
@@ -222,12 +208,6 @@ void OnBoarding::SetOnBoardingGirlAndHandPosition(InGameBoardingIDs id) {
       if (inGame) inGame->ComputeSize();
     }
   }
-  if (pizzaStreet && IsCity1DoughTapHandMessage(id)) {
-    Transform* base = GetCity1RoundPizzaBaseTransform();
-    HideCity1SceneTapHandUnderAppliance(base);
-    if (base && base->parent()) HideCity1SceneTapHandUnderAppliance(base->parent());
-  }
-
   const bool pelbin = Global::isPelbinEventGameMode;
   GameObject* girlPlace = DirectChild(message, "Girl Object_Right");
   if (girlPlace) {
@@ -259,57 +239,6 @@ void OnBoarding::SetOnBoardingGirlAndHandPosition(InGameBoardingIDs id) {
   if (onTop) {
     LiftedCanvas(girl, kGirlOrder);
     girl->transform()->SetAsLastSibling();
-  }
-}
-
-// ===== Street-1 queries ===========================================================================
-
-bool OnBoarding::ShouldSkipHandTapObjectUiPlacement(InGameBoardingIDs id) {
-  return ShouldUseCity1BakedPizzaTapHandPlacement(id) || ShouldUseCity1PlatePizzaTapHandPlacement(id) ||
-         ShouldUseCity1DeepFryerTapHandPlacement(id) || UsesDragAnimatorFtue(id);
-}
-
-bool OnBoarding::ShouldUseCity1BakedPizzaTapHandPlacement(InGameBoardingIDs id) {
-  return Street(kPizzaStreet) && OneOf(id, {97, 119}) && IsTapServingFtueEnabled();
-}
-
-bool OnBoarding::ShouldUseCity1PlatePizzaTapHandPlacement(InGameBoardingIDs id) {
-  return Street(kPizzaStreet) && OneOf(id, {98, 110, 120});
-}
-
-bool OnBoarding::ShouldUseCity1DeepFryerTapHandPlacement(InGameBoardingIDs id) {
-  return Street(kPizzaStreet) && id == ID::chickenWingsCookingMsg;
-}
-
-bool OnBoarding::IsCity1DoughTapHandMessage(InGameBoardingIDs id) { return OneOf(id, {92, 103, 112}); }
-
-void OnBoarding::HideCity1FtueMessageTapHand(InGameBoardingIDs id) {
-  GameObject* message = inGameOnBoardingObj(id);
-  if (!message) return;
-  for (const char* name : kHandPlaceholders)
-    engine::SetShown(Go(FindDescendantByName(message->transform(), name)), false);
-}
-
-Transform* OnBoarding::GetCity1RoundPizzaBaseTransform() {
-  contracts::PizzaKitchen& kitchen = contracts::Get<contracts::PizzaKitchen>();
-  GameObject* kitchenObject = kitchen.kitchenObject();
-  if (!kitchenObject) return nullptr;
-  const int level = GetCity1RoundPizzaBaseUpgradeLevel();
-  GameObject* base = nullptr;
-  const std::vector<GameObject*> bases = kitchen.roundPizzaBase();
-  if (level >= 0 && level < static_cast<int>(bases.size())) base = bases[static_cast<size_t>(level)];
-  if (!engine::IsAlive(base))
-    base = Go(FindDescendantByName(kitchenObject->transform(), "Ingredient_PizzaBaseRound_" + std::to_string(level)));
-  if (!base) return nullptr;
-  if (!base->activeSelf()) base->SetActive(true);
-  return base->transform();
-}
-
-void OnBoarding::HideCity1SceneTapHandUnderAppliance(Transform* root) {
-  if (!engine::IsAlive(root)) return;
-  for (const char* name : {kSceneHand, kSceneHand2}) {
-    GameObject* found = Go(FindDescendantByName(root, name));
-    if (found && found != handTapObject.get() && found != handTapObject2.get()) found->SetActive(false);
   }
 }
 
@@ -736,47 +665,15 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
       hand->SetActive(true);
       return;
     }
-    case ID::roundPizzaIsDoneBakingMsg:
-    case ID::tomatoSaucePizzaPizzaReadyMsg: {
-      if (forced) return HideHandForStep(false);
-      Transform* pizza = GetCity1BakedPizzaOvenTarget();
-      if (!pizza) {
-        HideHandForStep(false);
-        StartCoroutine(RetryCity1BakedPizzaHandPlacement(step));
-        return;
-      }
-      PlaceCity1OvenBakedPizzaTapHand(ResolveCity1OvenPizzaHandAnchor(pizza), step);
-      StartCoroutine(MaintainCity1OvenTapHandPosition(step));
-      return;
-    }
     case ID::roundPizzaReadyToServeMsg:
     case ID::pizzaInAdvanceAnotherCustomerMsg:
-    case ID::tomatoSaucePizzaServeToTheCustomerMsg: {
+    case ID::tomatoSaucePizzaServeToTheCustomerMsg:
       if (forced) return HideHandForStep(true);
-      if (!Street(kPizzaStreet)) return PlaceHandOnMessage(step, kPastaServeHand);
-      if (Transform* pizza = GetCity1PizzaServeHandTarget()) {
-        PlaceCity1PizzaTapHandOnItem(pizza, step, city1PlatePizzaHandLocalOffset, city1PlatePizzaHandLocalScale);
-        return;
-      }
-      HideHandForStep(false);
-      StartCoroutine(RetryCity1PlatePizzaHandPlacement(step));
+      // The pizza street's hint is aimed from the table of named objects.
+      if (!Street(kPizzaStreet)) PlaceHandOnMessage(step, kPastaServeHand);
       return;
-    }
-    case ID::chickenWingsCookingMsg: {
-      if (!ShouldUseCity1DeepFryerTapHandPlacement(step)) return;
-      Transform* fryer = GetCity1DeepFryerTransform();
-      if (!fryer) {
-        StartCoroutine(RetryCity1ApplianceTapHandPlacement(step));
-        return;
-      }
-      PlaceCity1DeepFryerTapHand(fryer, step);
-      StartCoroutine(MaintainCity1DeepFryerTapHandPosition(step));
-      return;
-    }
-    case ID::roundPizzatapOnTheBaseMsg:
-    case ID::pizzaInAdvanceBakeMsg:
-    case ID::tomatoSaucePizzaBaseSelectMsg:
-      return;  // the hand stays where the message put it
+    case ID::chickenWingsCookingMsg:
+      return;  // the pizza street's hint is aimed from the table of named objects
 
     // --- Menu and HUD steps
     case ID::achievementTapOnMissionBtn:
@@ -891,8 +788,8 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
 }
 
 bool OnBoarding::IsOtherStreetKitchenStep(InGameBoardingIDs id) {
-  return OneOf(id, {267, 269, 371, 372, 373, 374, 380, 382, 385, 389, 391, 395,
-                    400, 403, 407, 409, 426, 429, 448, 449, 451, 456, 460});
+  return OneOf(
+      id, {371, 372, 373, 374, 380, 382, 385, 389, 391, 395, 400, 403, 407, 409, 426, 429, 448, 449, 451, 456, 460});
 }
 
 void OnBoarding::PlaceGarlicBreadHand(InGameBoardingIDs step) {
@@ -932,10 +829,6 @@ void OnBoarding::HideHandOnBording() { engine::SetShown(handTapObject.get(), fal
 
 void OnBoarding::ParkCity1HandTapObject() {
   HideHandTapObjectFully();
-  HideAllCity1OvenSceneTapHandsExcept(nullptr);
-  city1ActiveOvenSceneTapHand = nullptr;
-  engine::SetShown(Go(city1ActiveFryerSceneTapHand.get()), false);
-  city1ActiveFryerSceneTapHand = nullptr;
   HideCity1WorldTapHandObject2();
 }
 
@@ -978,43 +871,7 @@ engine::Routine OnBoarding::RetryCity0GarlicBreadHandPlacement(InGameBoardingIDs
   Note("no cooked garlic bread showed for step " + InGameBoarding::ToString(step) + ": the hand stays hidden");
 }
 
-engine::Routine OnBoarding::RetryCity1BakedPizzaHandPlacement(InGameBoardingIDs step) {
-  for (int attempt = 0; attempt < kRetryAttempts; ++attempt) {
-    co_yield nullptr;
-    if (!StillShowing({97, 119})) co_return;
-    if (GetCity1BakedPizzaOvenTarget()) {
-      SetHandTapPosition(step);
-      co_return;
-    }
-  }
-  Note("no baked pizza showed for step " + InGameBoarding::ToString(step) + ": the hand stays hidden");
-}
-
-engine::Routine OnBoarding::RetryCity1PlatePizzaHandPlacement(InGameBoardingIDs step) {
-  for (int attempt = 0; attempt < kRetryAttempts; ++attempt) {
-    co_yield nullptr;
-    if (!StillShowing({98, 110, 120})) co_return;
-    if (GetCity1PizzaServeHandTarget()) {
-      SetHandTapPosition(step);
-      co_return;
-    }
-  }
-  PlaceCity1PlateServeFtueHandOnUiMessage(step);
-}
-
-engine::Routine OnBoarding::RetryCity1ApplianceTapHandPlacement(InGameBoardingIDs step) {
-  for (int attempt = 0; attempt < kRetryAttempts; ++attempt) {
-    co_yield nullptr;
-    if (!StillShowing({N(step)})) co_return;
-    if (step == ID::chickenWingsCookingMsg && GetCity1DeepFryerTransform()) {
-      SetHandTapPosition(step);
-      co_return;
-    }
-  }
-  Note("no appliance showed for step " + InGameBoarding::ToString(step) + ": the hand is left as it was");
-}
-
-// ===== Pasta-street and pizza-street targets ===================================================
+// ===== Pasta-street targets ======================================================================
 
 Transform* OnBoarding::GetCity0CookedGarlicBreadTarget() {
   PotatoWedgesManager* garlic = PotatoWedgesManager::instance();
@@ -1026,275 +883,6 @@ Transform* OnBoarding::GetCity0CookedGarlicBreadTarget() {
     if (details && details->ID == Products::Appetizer) return go->transform();
   }
   return nullptr;
-}
-
-Transform* OnBoarding::GetCity1PizzaServeHandTarget() {
-  contracts::PizzaKitchen& kitchen = contracts::Get<contracts::PizzaKitchen>();
-  if (!kitchen.kitchenObject()) return nullptr;
-  GameObject* held = kitchen.selectedObject();
-  if (kitchen.isItemSelected() && engine::IsAlive(held)) {
-    auto* dish = held->GetComponent<ProductManager>();
-    GameObject* source = kitchen.itemSelected();
-    if (!dish && engine::IsAlive(source)) dish = source->GetComponent<ProductManager>();
-    if (dish && dish->isItemPrepared) return held->transform();
-  }
-  return GetCity1PreparedPizzaSlabTarget();
-}
-
-Transform* OnBoarding::GetCity1PreparedPizzaSlabTarget() {
-  contracts::PizzaKitchen& kitchen = contracts::Get<contracts::PizzaKitchen>();
-  if (!kitchen.kitchenObject()) return nullptr;
-  Transform* result = nullptr;
-  // The last slab that qualifies wins.
-  for (Transform* slab : kitchen.slab()) {
-    if (!engine::IsAlive(slab) || !slab->gameObject()->activeSelf()) continue;
-    const auto* plate = slab->GetComponent<PlateDetails>();
-    if (!plate || !plate->isUnlocked || plate->isEmpty) continue;
-    GameObject* dishObject = DirectChild(slab->gameObject(), "Item");
-    if (!dishObject) dishObject = FirstChild(slab->gameObject());
-    if (!dishObject || !dishObject->activeSelf()) continue;
-    const auto* dish = dishObject->GetComponent<ProductManager>();
-    if (!dish || !dish->isItemPrepared) continue;
-    if (dish->productID >= 0) result = dishObject->transform();
-  }
-  return result;
-}
-
-Transform* OnBoarding::GetCity1BakedPizzaOvenTarget() {
-  contracts::PizzaKitchen& kitchen = contracts::Get<contracts::PizzaKitchen>();
-  if (!kitchen.kitchenObject()) return nullptr;
-  for (Transform* oven : kitchen.pizzaOven()) {
-    if (!engine::IsAlive(oven)) continue;
-    const auto* slot = oven->GetComponent<PizzaOven>();
-    if (!slot || !slot->isUnlocked || slot->isEmpty || slot->isBaking) continue;
-    Transform* item = slot->item.get();
-    if (!item) continue;
-    const auto* dish = item->GetComponent<ProductManager>();
-    if (dish && dish->isItemPrepared) return item;
-  }
-  return nullptr;
-}
-
-Transform* OnBoarding::ResolveCity1OvenPizzaHandAnchor(Transform* ovenItem) {
-  if (!engine::IsAlive(ovenItem)) return nullptr;
-  if (GameObject* anchor = DirectChild(ovenItem->gameObject(), "RP")) return anchor->transform();
-  for (const auto& child : ovenItem->childObjects()) {
-    const auto* ingredient = child->GetComponent<IngredientDetails>();
-    if (ingredient && ingredient->ID == Ingredients::Ingredient_PizzaBaseRound) return child->transform();
-  }
-  return ovenItem;
-}
-
-Transform* OnBoarding::GetCity1DeepFryerTransform() {
-  PotatoWedgesManager* appetizer = PotatoWedgesManager::instance();
-  engine::SpriteRenderer* fryer = appetizer ? appetizer->fryer.get() : nullptr;
-  if (!fryer) return nullptr;
-  Transform* root = fryer->transform();
-  Transform* sceneHand = FindDescendantByName(root, kSceneHand);
-  if (sceneHand && sceneHand->parent()) return sceneHand->parent();
-  return root;
-}
-
-int OnBoarding::GetCity1RoundPizzaBaseUpgradeLevel() {
-  if (Global::isSuperChefGameMode) return 3;
-  const auto& perCity = UpgradeManager::ingredientUpgardePerCity;
-  if (Global::cityID < 0 || Global::cityID >= static_cast<int>(perCity.size())) return 0;
-  const auto& entries = perCity[static_cast<size_t>(Global::cityID)].ingredientUpgrade;
-  if (!entries || entries->empty()) return 0;
-  return entries->front().upgradeLevel;
-}
-
-// ===== Pizza-street hands =======================================================================
-
-Transform* OnBoarding::GetCity1OvenTapHandTransform(Transform* anchor) {
-  if (engine::IsAlive(anchor)) {
-    if (GameObject* own = DirectChild(anchor->gameObject(), kSceneHand)) return own->transform();
-    if (Transform* deeper = FindDescendantByName(anchor, kSceneHand)) return deeper;
-  }
-  EnsureCity1HandTapObject();
-  return Tf(handTapObject.get());
-}
-
-Transform* OnBoarding::GetCity1DeepFryerTapHandTransform(Transform* fryerRoot) {
-  return GetCity1OvenTapHandTransform(fryerRoot);
-}
-
-void OnBoarding::EnsureCity1HandTapObject() {
-  if (handTapObject || !city1TappingHandPrefab) return;
-  Transform* parent = tappingSwapAnimParent ? tappingSwapAnimParent.get() : transform();
-  GameObject* hand = engine::Instantiate(city1TappingHandPrefab.get(), parent);
-  hand->set_name(kSceneHand);
-  hand->SetActive(false);
-  handTapObject = hand;
-}
-
-void OnBoarding::HideAllCity1OvenSceneTapHandsExcept(Transform* keepHand) {
-  contracts::PizzaKitchen& kitchen = contracts::Get<contracts::PizzaKitchen>();
-  if (!kitchen.kitchenObject()) return;
-  for (Transform* oven : kitchen.pizzaOven()) {
-    if (!engine::IsAlive(oven)) continue;
-    for (const char* name : {kSceneHand, kSceneHand2}) {
-      Transform* sceneHand = FindDescendantByName(oven, name);
-      if (sceneHand && sceneHand != keepHand) sceneHand->gameObject()->SetActive(false);
-    }
-  }
-}
-
-void OnBoarding::HideAllCity1OvenSceneTapHands() {
-  HideAllCity1OvenSceneTapHandsExcept(nullptr);
-  city1ActiveOvenSceneTapHand = nullptr;
-}
-
-void OnBoarding::HideCity1OvenDuplicateLocalHand(Transform* ovenRoot) {
-  if (!Street(kPizzaStreet) || !engine::IsAlive(ovenRoot)) return;
-  Transform* sceneHand = FindDescendantByName(ovenRoot, kSceneHand);
-  if (sceneHand && sceneHand->gameObject() != handTapObject.get()) sceneHand->gameObject()->SetActive(false);
-}
-
-void OnBoarding::PlaceCity1PizzaTapHandOnItem(Transform* item, InGameBoardingIDs id, Vector3 offset, Vector3 scale) {
-  HideCity1FtueMessageTapHand(id);
-  HideAllCity1OvenSceneTapHandsExcept(nullptr);
-  city1ActiveOvenSceneTapHand = nullptr;
-  HideCity1WorldTapHandObject2();
-  GameObject* hand = handTapObject.get();
-  if (!hand || !engine::IsAlive(item)) return;
-  DropCanvasLater(hand);
-  hand->SetActive(true);
-  hand->transform()->SetParent(item, false);
-  LiftedCanvas(hand, kKitchenOrder);
-  RectTransform::Ensure(hand);
-  hand->transform()->set_localScale(scale);
-  hand->transform()->set_localPosition(offset);
-  hand->transform()->set_localRotation(engine::Quaternion::identity());
-  EnableTapHandVisuals(hand->transform());
-}
-
-void OnBoarding::ApplyCity1OvenTapHandRect(Transform* hand) {
-  if (!RectTransform::Of(hand)) return;
-  hand->set_localPosition(City1OvenTapHandLocalPosition);
-  hand->set_localScale(City1OvenTapHandLocalScale);
-  hand->set_localRotation(engine::Quaternion::identity());
-}
-
-void OnBoarding::PlaceCity1OvenBakedPizzaTapHand(Transform* anchor, InGameBoardingIDs id) {
-  HideCity1FtueMessageTapHand(id);
-  HideCity1WorldTapHandObject2();
-  if (!engine::IsAlive(anchor)) return Note("no oven anchor for step " + InGameBoarding::ToString(id));
-  Transform* hand = GetCity1OvenTapHandTransform(anchor);
-  if (!hand) return Note("no tap hand for the oven of step " + InGameBoarding::ToString(id));
-  HideAllCity1OvenSceneTapHandsExcept(hand);
-  if (handTapObject && handTapObject->transform() != hand) HideHandTapObjectFully();
-  hand->SetParent(anchor, false);
-  hand->gameObject()->SetActive(true);
-  city1ActiveOvenSceneTapHand = hand;
-  ApplyCity1OvenTapHandRect(hand);
-  LiftedCanvas(hand->gameObject(), kKitchenOrder);
-  EnableTapHandVisuals(hand);
-}
-
-void OnBoarding::EnsureCity1DeepFryerTapHandCanvas(Transform* hand) {
-  if (!engine::IsAlive(hand)) return;
-  // A world-space canvas: the hand is drawn in the kitchen, above it.
-  LiftedCanvas(hand->gameObject(), kKitchenOrder)->set_renderMode(engine::ui::RenderMode::WorldSpace);
-}
-
-void OnBoarding::ApplyCity1DeepFryerTapHandRect(Transform* hand) {
-  RectTransform* rect = engine::IsAlive(hand) ? RectTransform::Of(hand) : nullptr;
-  if (!rect) return;
-  rect->set_anchorMin({0.5f, 0.5f});
-  rect->set_anchorMax({0.5f, 0.5f});
-  rect->set_pivot({0.5f, 0.5f});
-  hand->set_localRotation(engine::Quaternion::identity());
-  hand->set_localScale(city1DeepFryerHandLocalScale);
-  hand->set_localPosition(city1DeepFryerHandLocalOffset);
-  rect->set_anchoredPosition({city1DeepFryerHandLocalOffset.x, city1DeepFryerHandLocalOffset.y});
-}
-
-void OnBoarding::PlaceCity1DeepFryerTapHand(Transform* fryerRoot, InGameBoardingIDs id) {
-  HideCity1FtueMessageTapHand(id);
-  HideCity1WorldTapHandObject2();
-  if (!engine::IsAlive(fryerRoot)) return Note("no deep fryer for step " + InGameBoarding::ToString(id));
-  Transform* hand = GetCity1DeepFryerTapHandTransform(fryerRoot);
-  if (!hand) return Note("no tap hand for the deep fryer of step " + InGameBoarding::ToString(id));
-  if (handTapObject && handTapObject->transform() != hand) HideHandTapObjectFully();
-  hand->SetParent(fryerRoot, false);
-  hand->gameObject()->SetActive(true);
-  city1ActiveFryerSceneTapHand = hand;
-  EnsureCity1DeepFryerTapHandCanvas(hand);
-  ApplyCity1DeepFryerTapHandRect(hand);
-  EnableTapHandVisuals(hand);
-}
-
-void OnBoarding::ReapplyCity1DeepFryerTapHand(InGameBoardingIDs id) {
-  if (Transform* active = city1ActiveFryerSceneTapHand.get(); active && active->gameObject()->activeSelf()) {
-    EnsureCity1DeepFryerTapHandCanvas(active);
-    ApplyCity1DeepFryerTapHandRect(active);
-    EnableTapHandVisuals(active);
-    return;
-  }
-  if (Transform* fryer = GetCity1DeepFryerTransform()) PlaceCity1DeepFryerTapHand(fryer, id);
-}
-
-void OnBoarding::PlaceCity1PlateServeFtueHandOnUiMessage(InGameBoardingIDs id) {
-  HideCity1FtueMessageTapHand(id);
-  HideCity1WorldTapHandObject2();
-  GameObject* hand = handTapObject.get();
-  GameObject* message = inGameOnBoardingObj(id);
-  if (!hand || !message) return Note("no tap hand or message for step " + InGameBoarding::ToString(id));
-  DropCanvasLater(hand);
-  hand->transform()->SetParent(message->transform());
-  LiftedCanvas(hand, kKitchenOrder);
-  SetAnchored(hand, kPastaServeHand);
-  hand->transform()->set_localScale(kMessageHandScale);
-  hand->SetActive(true);
-  EnableTapHandVisuals(hand->transform());
-}
-
-void OnBoarding::PlaceCity1ApplianceTapHand(Transform* target, Vector3 localPosition, InGameBoardingIDs id) {
-  GameObject* hand = handTapObject.get();
-  if (!hand || !engine::IsAlive(target)) return;
-  HideCity1FtueMessageTapHand(id);
-  HideCity1WorldTapHandObject2();
-  HideCity1SceneTapHandUnderAppliance(target);
-  if (target->parent()) HideCity1SceneTapHandUnderAppliance(target->parent());
-  DropCanvasNow(hand);
-  hand->SetActive(true);
-  hand->transform()->SetParent(target, false);
-  LiftedCanvas(hand, kKitchenOrder);
-  RectTransform::Ensure(hand);
-  hand->transform()->set_localScale({0.01f, 0.01f, 0.01f});
-  hand->transform()->set_localPosition(localPosition);
-  hand->transform()->set_localRotation(engine::Quaternion::identity());
-  EnableTapHandVisuals(hand->transform());
-}
-
-// ===== Keeping the pizza-street hands in place ===================================================
-
-engine::Routine OnBoarding::MaintainCity1OvenTapHandPosition(InGameBoardingIDs id) {
-  for (int frame = 0; frame < kOvenMaintainFrames; ++frame) {
-    co_yield nullptr;
-    if (!StillShowing({97, 119})) co_return;
-    if (Transform* active = city1ActiveOvenSceneTapHand.get(); active && active->gameObject()->activeSelf()) {
-      ApplyCity1OvenTapHandRect(active);
-      EnableTapHandVisuals(active);
-    } else if (Transform* pizza = GetCity1BakedPizzaOvenTarget()) {
-      PlaceCity1OvenBakedPizzaTapHand(ResolveCity1OvenPizzaHandAnchor(pizza), id);
-    }
-  }
-}
-
-engine::Routine OnBoarding::MaintainCity1DeepFryerTapHandPosition(InGameBoardingIDs id) {
-  for (int frame = 0; frame < kFryerMaintainFrames; ++frame) {
-    co_yield nullptr;
-    if (!StillShowing({101})) co_return;
-    ReapplyCity1DeepFryerTapHand(id);
-  }
-  // The last attempts follow whatever the frame's late work did to the fryer.
-  for (int attempt = 0; attempt < kFryerEndOfFrameAttempts; ++attempt) {
-    co_yield engine::WaitForEndOfFrame{};
-    if (!StillShowing({101})) co_return;
-    ReapplyCity1DeepFryerTapHand(id);
-  }
 }
 
 // ===== The hint on what the step names ==========================================================
@@ -1403,7 +991,90 @@ GameObject* WithSquareCake(std::string_view row, std::string_view prefix) {
 }
 GameObject* PlateWithCake() { return WithSquareCake("Plates", "Plate"); }
 GameObject* OvenSlotWithCake() { return WithSquareCake("BakeryOven", "Slot"); }
+// Or the plate whose cake the player has just lifted: the step that drags it
+// to the oven comes with the press, the plate's own cake hidden while the
+// finger carries it.
+GameObject* PlateWithOrLiftedCake() {
+  if (GameObject* plate = PlateWithCake()) return plate;
+  return ShownChild(Path(Kitchen(), "Plates"), "Plate", [](GameObject* p) {
+    Transform* item = p->transform()->Find("Item");
+    Transform* cake = p->transform()->Find("Item/SquareCakeBase");
+    return item && !item->gameObject()->activeSelf() && cake && cake->gameObject()->activeSelf();
+  });
+}
 GameObject* CandyFlossMaker() { return Path(Kitchen(), "CandyFlossMaker"); }
+// The space, taco, tandoor and pizza streets' stations, found anywhere in
+// the kitchen by the start of their names (a station by upgrade level shows
+// only its level's piece).
+template <typename Also>
+GameObject* InKitchen(std::string_view prefix, Also also) {
+  GameObject* kitchen = Kitchen();
+  if (!kitchen) return nullptr;
+  GameObject* found = nullptr;
+  kitchen->WalkDepthFirst(false, [&](const GameObject& go) {
+    auto* candidate = const_cast<GameObject*>(&go);
+    if (!Starts(go.name(), prefix) || !also(candidate)) return true;
+    found = candidate;
+    return false;
+  });
+  return found;
+}
+GameObject* InKitchen(std::string_view prefix) {
+  return InKitchen(prefix, [](GameObject*) { return true; });
+}
+// A plate place showing its plate, and one holding what `layer` names.
+GameObject* PlateShowing(std::string_view place, std::string_view item, std::string_view layer) {
+  return InKitchen(place, [item, layer](GameObject* p) {
+    GameObject* dish = Path(p, item);
+    return dish && (layer.empty() || Path(dish, layer));
+  });
+}
+GameObject* StarSteakTray() { return InKitchen("Ingredient_StarSteak_Raw_"); }
+GameObject* StarSteakPan() { return PanShowing("StarSteak"); }
+// The space, taco and tandoor streets' plate stacks.
+GameObject* PlateStack() { return InKitchen("PlateChunk"); }
+GameObject* SpacePlate() { return PlateShowing("Plate", "Item", ""); }
+GameObject* SpacePlateWithSteak() { return PlateShowing("Plate", "Item", "Ss"); }
+GameObject* PlainTortilla() { return InKitchen("PlainTortilla_Chunk"); }
+GameObject* HardShellTacoMaker() { return InKitchen("HardShellTacoMaker_"); }
+GameObject* CookedTaco() { return InKitchen("Taco_Cooked"); }
+GameObject* TacoPlate() { return PlateShowing("Plates_", "Item", ""); }
+GameObject* TacoPlateWithTaco() { return PlateShowing("Plates_", "Item", "HardShellTaco"); }
+GameObject* Guacamole() { return InKitchen("Guacamole_Chunk"); }
+GameObject* ChipsMaker() { return InKitchen("TortillaChipsMaker_"); }
+GameObject* Chips() { return InKitchen("NachoItem"); }
+GameObject* NaanDough() { return InKitchen("RawNaan_"); }
+GameObject* ClayOven() { return InKitchen("ClayOven"); }
+GameObject* BakedNaan() { return InKitchen("SlotItem"); }
+GameObject* NaanSlicer() { return InKitchen("NaanSlicer_"); }
+GameObject* CutNaan() {
+  return InKitchen("CutNaanPlate", [](GameObject* p) { return Path(p, "Appetizer") != nullptr; });
+}
+GameObject* CutNaanPiece() {
+  GameObject* plate = CutNaan();
+  return plate ? Path(plate, "Appetizer") : nullptr;
+}
+GameObject* TandoorPlate() { return PlateShowing("Plate_", "PlateItem", ""); }
+GameObject* TandoorPlateWithNaan() { return PlateShowing("Plate_", "PlateItem", "Naan"); }
+// The pizza street: a plate place or an oven slot holding a pizza (a base
+// showing on its "Item").
+bool HoldsPizza(GameObject* place) {
+  GameObject* item = Path(place, "Item");
+  if (!item) return false;
+  for (const auto& base : item->transform()->childObjects())
+    if (engine::ShownInHierarchy(base.get())) return true;
+  return false;
+}
+GameObject* RoundPizzaBase() { return InKitchen("Ingredient_PizzaBaseRound_"); }
+GameObject* PizzaCheese() { return InKitchen("PizzaCheese_"); }
+GameObject* PizzaOlives() { return InKitchen("Olive_"); }
+GameObject* PlateWithPizza() { return ShownChild(InKitchen("Plates"), "Plate", HoldsPizza); }
+GameObject* FreePizzaPlate() {
+  return ShownChild(InKitchen("Plates"), "Plate", [](GameObject* p) { return !HoldsPizza(p); });
+}
+GameObject* PizzaOvens() { return InKitchen("PizzaOven"); }
+GameObject* PizzaInOven() { return ShownChild(PizzaOvens(), "Slot", HoldsPizza); }
+GameObject* WingsFryer() { return InKitchen("Appetizer_Raw"); }
 GameObject* CodBox() { return ShownChild(Path(Kitchen(), "CodBox"), "CodChunk_"); }
 // The first batter bowl holding a raw cod.
 GameObject* CodInBatter() {
@@ -1592,7 +1263,7 @@ constexpr NamedObject kNamedObjects[] = {
     {148, Hint::Tap, ButterCream, None, {}, kBakeryStreet},
     {149, Hint::Drag, ButterCream, PlateWithCake, {}, kBakeryStreet},
     {150, Hint::Tap, PlateWithCake, None, {}, kBakeryStreet},
-    {151, Hint::Drag, PlateWithCake, BakeryOven, {}, kBakeryStreet},
+    {151, Hint::Drag, PlateWithOrLiftedCake, BakeryOven, {}, kBakeryStreet},
     {152, Hint::Wait, None, None, {}, kBakeryStreet},
     {153, Hint::Tap, OvenSlotWithCake, None, {}, kBakeryStreet},
     {154, Hint::Drag, OvenSlotWithCake, CustomerAtCounter, {}, kBakeryStreet},
@@ -1601,6 +1272,63 @@ constexpr NamedObject kNamedObjects[] = {
     {168, Hint::Wait, None, None, {}, kWaffleStreet},
     {169, Hint::Tap, WaffleMaker, None, {}, kWaffleStreet},
     {170, Hint::Wait, None, None, {}, kWaffleStreet},
+    // The space, taco, tandoor and pizza streets' first orders.
+    {267, Hint::Tap, StarSteakTray, None, {}, kSpaceStreet},
+    {268, Hint::Wait, None, None, {}, kSpaceStreet},
+    {269, Hint::Tap, PlateStack, None, {}, kSpaceStreet},
+    {270, Hint::Drag, StarSteakPan, SpacePlate, {}, kSpaceStreet},
+    {271, Hint::Drag, SpacePlateWithSteak, CustomerAtCounter, {}, kSpaceStreet},
+    {313, Hint::Wait, None, None, {}, kTacoStreet},
+    {314, Hint::Drag, PlainTortilla, HardShellTacoMaker, {}, kTacoStreet},
+    {315, Hint::Drag, PlainTortilla, HardShellTacoMaker, {}, kTacoStreet},
+    {316, Hint::Tap, HardShellTacoMaker, None, {}, kTacoStreet},
+    {317, Hint::Wait, None, None, {}, kTacoStreet},
+    {318, Hint::Tap, PlateStack, None, {}, kTacoStreet},
+    {319, Hint::Drag, CookedTaco, TacoPlate, {}, kTacoStreet},
+    {320, Hint::Drag, CookedTaco, TacoPlate, {}, kTacoStreet},
+    {321, Hint::Tap, Guacamole, None, {}, kTacoStreet},
+    {322, Hint::Drag, Guacamole, TacoPlateWithTaco, {}, kTacoStreet},
+    {323, Hint::Drag, TacoPlateWithTaco, CustomerAtCounter, {}, kTacoStreet},
+    {324, Hint::Tap, Coin, None, {}, kTacoStreet},
+    {325, Hint::Wait, None, None, {}, kTacoStreet},
+    {326, Hint::Tap, ChipsMaker, None, {}, kTacoStreet},
+    {327, Hint::Wait, None, None, {}, kTacoStreet},
+    {328, Hint::Wait, None, None, {}, kTacoStreet},
+    {329, Hint::Drag, Guacamole, Chips, {}, kTacoStreet},
+    {330, Hint::Drag, Guacamole, Chips, {}, kTacoStreet},
+    {331, Hint::Drag, Chips, CustomerAtCounter, {}, kTacoStreet},
+    {360, Hint::Drag, NaanDough, ClayOven, {}, kTandoorStreet},
+    {361, Hint::Tap, PlateStack, None, {}, kTandoorStreet},
+    {362, Hint::Drag, BakedNaan, NaanSlicer, {}, kTandoorStreet},
+    {363, Hint::Tap, NaanSlicer, None, {}, kTandoorStreet},
+    {364, Hint::Drag, CutNaanPiece, TandoorPlate, {}, kTandoorStreet},
+    {365, Hint::Drag, TandoorPlateWithNaan, CustomerAtCounter, {}, kTandoorStreet},
+    {92, Hint::Tap, RoundPizzaBase, None, {}, kPizzaStreet},
+    {93, Hint::Drag, PizzaCheese, PlateWithPizza, {}, kPizzaStreet},
+    {94, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
+    {95, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
+    {96, Hint::Wait, None, None, {}, kPizzaStreet},
+    {97, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
+    {98, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
+    {99, Hint::Tap, Coin, None, {}, kPizzaStreet},
+    {101, Hint::Tap, WingsFryer, None, {}, kPizzaStreet},
+    {103, Hint::Tap, RoundPizzaBase, None, {}, kPizzaStreet},
+    {104, Hint::Drag, PizzaCheese, PlateWithPizza, {}, kPizzaStreet},
+    {105, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
+    {106, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
+    {107, Hint::Wait, None, None, {}, kPizzaStreet},
+    {108, Hint::Drag, PizzaInOven, FreePizzaPlate, {}, kPizzaStreet},
+    {109, Hint::Drag, PizzaInOven, FreePizzaPlate, {}, kPizzaStreet},
+    {110, Hint::Drag, PlateWithPizza, CustomerAtCounter, {}, kPizzaStreet},
+    {112, Hint::Tap, RoundPizzaBase, None, {}, kPizzaStreet},
+    {113, Hint::Drag, PizzaCheese, PlateWithPizza, {}, kPizzaStreet},
+    {114, Hint::Drag, PizzaOlives, PlateWithPizza, {}, kPizzaStreet},
+    {115, Hint::Drag, PizzaOlives, PlateWithPizza, {}, kPizzaStreet},
+    {116, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
+    {117, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
+    {118, Hint::Wait, None, None, {}, kPizzaStreet},
+    {119, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
+    {120, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
     // The ice-cream street's first order.
     {204, Hint::Wait, None, None, {}, kIceCreamStreet},
     {205, Hint::Tap, CandyFlossMaker, None, {}, kIceCreamStreet},
@@ -1792,7 +1520,8 @@ void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
   const NamedObject* named = NamedBy(step);
   if (!named || !AimsOnThisStreet(*named)) return;
   aimed_ = Aimed{};  // the step's rule may have moved the hint: aimed afresh
-  AimAtNamedObject(step);
+  if (!AimAtNamedObject(step))
+    Note("what step " + InGameBoarding::ToString(step) + " names is not on the screen: its hint waits for it");
   if (aimingStep_ != step) StartCoroutine(KeepAimingAtNamedObject(step));
 }
 

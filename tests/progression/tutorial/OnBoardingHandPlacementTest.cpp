@@ -214,11 +214,17 @@ TEST_F(HandsTest, AMissingTargetLeavesTheHandWhereItIsWithALogLine) {
   GameObject* message = Message(ID::tapOnPastaMsg);
   hand->transform()->SetParent(message->transform());
   hand->SetActive(true);
-  const ID steps[] = {ID::dailyQuestEnable,     ID::streakEventTapOnIcon,   ID::superChefVedazaPastryIntro,
-                      ID::achievementClaimBtn,  ID::selectAnExteriorItem,   ID::tapOnInfoButtonPartyBus,
-                      ID::superChefTicketpress, ID::brazilStreetTapOnBroth, ID::donutTapOnDonutHolesMachine,
-                      ID::tapOnStarSteak,       ID::LevelSelectionTapLevel2};
-  for (ID step : steps) {
+  struct Case {
+    ID step;
+    int street = 0;
+  };
+  // The space street's step on its own street, its kitchen not in this scene.
+  const Case steps[] = {{ID::dailyQuestEnable},     {ID::streakEventTapOnIcon},   {ID::superChefVedazaPastryIntro},
+                        {ID::achievementClaimBtn},  {ID::selectAnExteriorItem},   {ID::tapOnInfoButtonPartyBus},
+                        {ID::superChefTicketpress}, {ID::brazilStreetTapOnBroth}, {ID::donutTapOnDonutHolesMachine},
+                        {ID::tapOnStarSteak, 14},   {ID::LevelSelectionTapLevel2}};
+  for (const auto& [step, street] : steps) {
+    Global::cityID = street;
     engine::LogCapture log;
     tutorial->SetHandTapPosition(step);
     SCOPED_TRACE(InGameBoarding::ToString(step));

@@ -62,36 +62,6 @@ TEST_F(HandsTest, WithoutTheTapMechanicsSettingTheServingStepsTeachDragging) {
   EXPECT_FALSE(tutorial->ShouldForceDragServingFtue(ID::servingCheeseCakeIsOptional));
 }
 
-TEST_F(HandsTest, ThePizzaStreetQueriesHoldOnThePizzaStreetOnly) {
-  struct Case {
-    int street;
-    bool tapOn;
-    int step;
-    bool baked, plate, fryer, skip;
-  };
-  const Case cases[] = {
-      {1, true, 97, true, false, false, true},     {1, false, 97, false, false, false, false},
-      {1, true, 119, true, false, false, true},    {0, true, 97, false, false, false, false},
-      {1, false, 98, false, true, false, true},    {1, false, 110, false, true, false, true},
-      {0, false, 120, false, false, false, false}, {1, false, 101, false, false, true, true},
-      {0, false, 101, false, false, false, false}, {1, false, 93, false, false, false, true},
-      {0, false, 93, false, false, false, true},   {1, false, 96, false, false, false, false},
-      {1, false, 107, false, false, false, false}, {1, false, 118, false, false, false, false},
-  };
-  for (const Case& c : cases) {
-    Global::cityID = c.street;
-    tap->on = c.tapOn;
-    const ID id = StepId(c.step);
-    SCOPED_TRACE("street " + std::to_string(c.street) + " step " + std::to_string(c.step));
-    EXPECT_EQ(tutorial->ShouldUseCity1BakedPizzaTapHandPlacement(id), c.baked);
-    EXPECT_EQ(tutorial->ShouldUseCity1PlatePizzaTapHandPlacement(id), c.plate);
-    EXPECT_EQ(tutorial->ShouldUseCity1DeepFryerTapHandPlacement(id), c.fryer);
-    EXPECT_EQ(tutorial->ShouldSkipHandTapObjectUiPlacement(id), c.skip);
-  }
-  Global::cityID = 0;
-  EXPECT_TRUE(tutorial->IsCity1DoughTapHandMessage(ID::pizzaInAdvanceBakeMsg)) << "no street test";
-}
-
 // --- Small hand operations -----------------------------------------------------------------------
 
 TEST_F(HandsTest, FindDescendantByNameSearchesEachChildWholeBeforeTheNext) {
@@ -263,25 +233,6 @@ TEST_F(HandsTest, InThePelbinModeThePelbinFigureStandsInAtItsOwnSize) {
   EXPECT_EQ(pelbinLeft->transform()->localPosition(), (Vector3{-50, 10, 0}));
   EXPECT_EQ(pelbinLeft->transform()->localScale(), (Vector3{2, 2, 2}));
   EXPECT_NE(girl->transform()->parent(), message->transform());
-}
-
-TEST_F(HandsTest, OnThePizzaStreetTheChickenWingsMessageGivesUpItsHand) {
-  for (int street : {1, 0}) {
-    Global::cityID = street;
-    GameObject* message = Message(ID::chickenWingsCookingMsg);
-    GameObject* place = Placeholder(message, "Tapping_Hand_Right", {7, 7});
-    GameObject* nested = Placeholder(GameObject::Create("Frame", message->transform()), "Tapping_Hand_Left", {1, 1});
-    tutorial->SetOnBoardingGirlAndHandPosition(ID::chickenWingsCookingMsg);
-    SCOPED_TRACE("street " + std::to_string(street));
-    if (street == 1) {
-      EXPECT_FALSE(place->activeSelf());
-      EXPECT_FALSE(nested->activeSelf());
-      EXPECT_NE(hand->transform()->parent(), message->transform());
-    } else {
-      EXPECT_EQ(hand->transform()->parent(), message->transform());
-      EXPECT_TRUE(nested->activeSelf());
-    }
-  }
 }
 
 // --- Guide animation -----------------------------------------------------------------------------

@@ -17,7 +17,6 @@ TEST_F(OnBoardingTest, ANewTutorialStartsIdleAndAnswersTheContract) {
   EXPECT_EQ(tutorial->previousBoardingID(), InGameBoardingIDs::pastaWithRedSauceParent);
   EXPECT_EQ(tutorial->mergeOnboardingStates,
             (std::vector<StateID>{StateID::CitySelectionState, StateID::LevelSelectionState}));
-  EXPECT_FLOAT_EQ(tutorial->city1PlatePizzaHandLocalOffset.y, -1.01f);
 }
 
 TEST_F(OnBoardingTest, ASecondTutorialInTheSceneDestroysItselfAndTheFirstStaysServing) {
