@@ -171,6 +171,7 @@ TEST_P(LaterLessonHandsJourney, TheFirstCoffeeOrderIsTaughtOnTheMachineAndTheCus
   programtest::ReturningPastaPlayer(0, 1, 1);
   Global::set_isPastaOnBoardingDone(true);
   Global::set_isCoffeeOnBoardingDone(false);
+  walk_ = LessonWalk(LaterStep, "", 52);  // its pictures after the welcome's
   const autoplay::LevelOutcome outcome = Play({false, 1}, 60.0f);
   EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
   ExpectPassedByTheirGestures({Step::customerWantsCoffeeMsg, Step::coffeeReadyTapAndHandOverMsg});
