@@ -768,7 +768,6 @@ void OnBoarding::HideStreet0Hands() {
       SetShown(ChildNamed(hand->transform()->GetChild(0)->gameObject(), "Tap With Ripple"), false);
     hand->SetActive(false);
   }
-  HideCity0GarlicLocalHand();
 }
 
 void OnBoarding::HideQuestIconHand() {

@@ -130,7 +130,6 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   void SetHandTapPosition(InGameBoardingIDs id);
   void HideHandOnBording();
   void ParkCity1HandTapObject();
-  void HideCity0GarlicLocalHand();
   engine::Routine RetryCity0GarlicBreadHandPlacement(InGameBoardingIDs id);
   void EnableCookbookIcon();
   // Tap-serving switches and tap-hand visuals.
@@ -148,9 +147,8 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   engine::Transform* GetCity0CookedGarlicBreadTarget();
 
  private:
-  // Hides the main hand and its ripple, and the pasta street's garlic hands
-  // unless told not to.
-  void HideHandForStep(bool withGarlicHands);
+  // Hides the main hand and its ripple.
+  void HideHandForStep();
   // The main hand into step id's message at an anchored position.
   void PlaceHandOnMessage(InGameBoardingIDs id, engine::Vector2 anchored);
   // Makes the main hand a child of target (keeping its world placement);

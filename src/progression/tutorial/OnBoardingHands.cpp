@@ -591,10 +591,9 @@ constexpr float kStationHandScale = 0.01f;
 
 }  // namespace
 
-void OnBoarding::HideHandForStep(bool withGarlic) {
+void OnBoarding::HideHandForStep() {
   engine::SetShown(handTapObject.get(), false);
   HideTapHandRipple();
-  if (withGarlic) HideCity0GarlicLocalHand();
 }
 
 void OnBoarding::PlaceHandOnMessage(InGameBoardingIDs id, Vector2 anchored) {
@@ -640,35 +639,25 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
   switch (step) {
     case ID::pastaReadyToServeMsg:
     case ID::dropPastaHereMsg:
-      if (forced) return HideHandForStep(true);
+      if (forced) return HideHandForStep();
       return PlaceHandOnMessage(step, kPastaServeHand);
     case ID::coffeeReadyTapAndHandOverMsg:
     case ID::dropCoffeeHereMsg:
+      if (forced) return HideHandForStep();
+      return PlaceHandOnMessage(step, kDrinkServeHand);
     case ID::lemonTeaReadyToServe:
     case ID::dropLemonTeaHere:
-      if (forced) return HideHandForStep(true);
-      return PlaceHandOnMessage(step, kDrinkServeHand);
+      // Aimed at the glass and the customer by what the step names.
+      if (forced) HideHandForStep();
+      return;
     case ID::garlicBreadReadyMsg:
     case ID::dropGarlicBreadMsg:
-      if (forced) return HideHandForStep(true);
+      if (forced) return HideHandForStep();
       return PlaceGarlicBreadHand(step);
-    case ID::youCanServeCheeseCake:
-    case ID::servingCheeseCakeIsOptional:
-    case ID::youGotCheeseCakeFree:
-    case ID::ranOutOfCheeseCakes:
-    case ID::onceCheeseCakeMsg: {
-      if (forced) return HideHandForStep(true);
-      InGameState* inGame = InGameState::instance();
-      Transform* refill = inGame ? inGame->refillPopupPos.get() : nullptr;
-      if (!PlaceHandOn(step, refill ? refill->gameObject() : nullptr, "refill popup")) return;
-      SetLocal(hand, {-48.09f, -45.54f, 0}, {-0.5f, 0.5f, 0});
-      hand->SetActive(true);
-      return;
-    }
     case ID::roundPizzaReadyToServeMsg:
     case ID::pizzaInAdvanceAnotherCustomerMsg:
     case ID::tomatoSaucePizzaServeToTheCustomerMsg:
-      if (forced) return HideHandForStep(true);
+      if (forced) return HideHandForStep();
       // The pizza street's hint is aimed from the table of named objects.
       if (!Street(kPizzaStreet)) PlaceHandOnMessage(step, kPastaServeHand);
       return;
@@ -798,11 +787,10 @@ void OnBoarding::PlaceGarlicBreadHand(InGameBoardingIDs step) {
   if (pasta) {
     target = Go(GetCity0CookedGarlicBreadTarget());
     if (!target) {
-      HideHandForStep(true);
+      HideHandForStep();
       StartCoroutine(RetryCity0GarlicBreadHandPlacement(step));
       return;
     }
-    HideCity0GarlicLocalHand();
   } else {
     const std::vector<GameObject*> plates = contracts::Get<contracts::PizzaKitchen>().appetizerPlates();
     if (!plates.empty()) target = plates.front();
@@ -830,22 +818,6 @@ void OnBoarding::HideHandOnBording() { engine::SetShown(handTapObject.get(), fal
 void OnBoarding::ParkCity1HandTapObject() {
   HideHandTapObjectFully();
   HideCity1WorldTapHandObject2();
-}
-
-void OnBoarding::HideCity0GarlicLocalHand() {
-  if (!Street(kPastaStreet)) return;
-  auto hideUnder = [](Transform* root) {
-    Transform* sceneHand = FindDescendantByName(root, kSceneHand);
-    if (!sceneHand) return;
-    engine::SetShown(Go(FindDescendantByName(sceneHand, kRipple)), false);
-    sceneHand->gameObject()->SetActive(false);
-  };
-  if (PotatoWedgesManager* garlic = PotatoWedgesManager::instance())
-    for (const auto& piece : garlic->potatoWedges)
-      if (piece) hideUnder(piece->transform()->parent());
-  if (KitchenManager* kitchen = KitchenManager::instance())
-    for (const auto& plate : kitchen->appetizerPlates)
-      if (plate) hideUnder(plate->transform());
 }
 
 void OnBoarding::EnableCookbookIcon() {
@@ -973,6 +945,19 @@ GameObject* GarlicBread() {
   }
   return nullptr;
 }
+// The pasta street's later lessons: the white-sauce line, the cheesecake
+// tray with its refill button, and the iced tea.
+GameObject* WhitePastaTray() { return ShownChild(Path(Kitchen(), "PastaTrays"), "Ingredient4_"); }
+GameObject* WhiteSauceJar() { return ShownChild(Path(Kitchen(), "WhiteSauceTrays"), "Ingredient5_Raw"); }
+GameObject* CookedWhiteSauce() { return PanShowing("Ingredient5_Cooked"); }
+// Plates 3 and 4 are the white pasta's.
+GameObject* PlateWithWhitePasta() {
+  return ShownChild(Kitchen(), "Plate", [](GameObject* p) {
+    return (p->name() == "Plate3" || p->name() == "Plate4") && Path(p, "Item/Layer_Pasta") != nullptr;
+  });
+}
+GameObject* CheeseCakeTray() { return Path(Kitchen(), "CheeseCakeStation/CheeseCakeTray"); }
+GameObject* CheeseCakeRefill() { return Path(Kitchen(), "CheeseCakeStation/CheeseCakeRefillButton"); }
 GameObject* Coin() {
   GameObject* places = Found("CustomerPlaces");
   if (!places) return nullptr;
@@ -1249,6 +1234,22 @@ constexpr NamedObject kNamedObjects[] = {
     {23, Hint::Tap, CustomerAtCounter, None},
     {24, Hint::Tap, CheeseTray, None},
     {25, Hint::Tap, OliveTray, None},
+    // The pasta street's later lessons: white sauce, cheesecake, and the iced
+    // tea, whose glasses stand at the drink dispensers of the pasta and the
+    // pizza kitchen alike.
+    {69, Hint::Tap, WhitePastaTray, None},
+    {70, Hint::Tap, WhiteSauceJar, None},
+    {71, Hint::Wait, None, None},
+    {72, Hint::Drag, CookedWhiteSauce, PlateWithWhitePasta},
+    {73, Hint::Tap, PlateWithWhitePasta, None},
+    {78, Hint::Tap, WhiteSauceJar, None},
+    {32, Hint::Tap, CheeseCakeTray, None},
+    {33, Hint::Tap, CheeseCakeTray, None},
+    {34, Hint::Tap, CheeseCakeTray, None},
+    {52, Hint::Tap, CheeseCakeTray, None},
+    {35, Hint::Tap, CheeseCakeRefill, None},
+    {29, Hint::Drag, ReadyCoffee, CustomerAtCounter, {}, kEveryStreet},
+    {30, Hint::Tap, CustomerAtCounter, None, {}, kEveryStreet},
     {46, Hint::Wait, None, None},
     {65, Hint::Tap, Trophy, None, {}, kEveryStreet},
     {44, Hint::Tap, UpgradeBuyButton, None, {}, kEveryStreet},
@@ -1507,6 +1508,9 @@ std::array<Vector2, 6> BoxPlaces(Vector2 size, float w, float h, float margin) {
   return {Vector2{0, y}, Vector2{0, -y}, Vector2{-x, y}, Vector2{x, y}, Vector2{-x, -y}, Vector2{x, -y}};
 }
 
+// The level HUD's parts, by the names the level screen gives them.
+constexpr std::array<const char*, 3> kLevelHudParts = {"EarnedCoins", "CustomersLeft", "TimeLeft"};
+
 bool Clear(const engine::Rect& r, const std::vector<engine::Rect>& keepFree) {
   for (const engine::Rect& k : keepFree)
     if (r.Overlaps(k)) return false;
@@ -1570,8 +1574,13 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       return found.get();
     };
     engine::Rect at, to;
-    if (!ScreenRect(find(aimed_.at, named->at), at)) return false;
-    if (named->hint == Hint::Drag && !ScreenRect(find(aimed_.to, named->to), to)) return false;
+    // What the step names is not on the screen (yet): no hint points elsewhere.
+    if (!ScreenRect(find(aimed_.at, named->at), at) ||
+        (named->hint == Hint::Drag && !ScreenRect(find(aimed_.to, named->to), to))) {
+      engine::SetShown(hand, false);
+      engine::SetShown(dragHolder, false);
+      return false;
+    }
     // Nothing moved since the hint was aimed: it stays as it is.
     GameObject* shown = named->hint == Hint::Tap ? hand : dragHolder;
     const Vector3 hintAt = shown ? shown->transform()->position() : Vector3{};
@@ -1661,43 +1670,49 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
   };
   Vector2 focus{0, 0};  // the middle of what the step keeps free
   for (const engine::Rect& r : free) focus = focus + r.center() * (1.0f / static_cast<float>(free.size()));
-  std::optional<Choice> chosen;
-  for (float scale : {1.0f, 0.8f, 0.6f}) {
-    const Vector2 bs{boxSize.x * scale, boxSize.y * scale}, gs{girlSize.x * scale, girlSize.y * scale};
-    const float gx = std::max(0.0f, w - kMargin - gs.x / 2), gy = std::max(0.0f, h - kMargin - gs.y / 2);
-    const std::array<Vector2, 6> boxPlaces = BoxPlaces(bs, w, h, kMargin);
-    // The guide stands on the far side from what the step names, on the floor first.
-    std::array<Vector2, 4> girlPlaces{Vector2{-gx, -gy}, Vector2{gx, -gy}, Vector2{-gx, gy}, Vector2{gx, gy}};
-    if (focus.x < 0) std::swap(girlPlaces[0], girlPlaces[1]), std::swap(girlPlaces[2], girlPlaces[3]);
-    for (Vector2 b : boxPlaces) {
-      const engine::Rect br = Centred(b, bs);
-      if (!Clear(br, free)) continue;
-      if (!girlRect) {
-        chosen = Choice{scale, b, {}, false};
-        break;
-      }
-      for (Vector2 g : girlPlaces) {
-        const engine::Rect gr = Centred(g, gs);
-        if (Clear(gr, free) && !gr.Overlaps(br)) {
-          chosen = Choice{scale, b, g, true};
-          break;
+  // The level's HUD (the coins earned, the customers and the time left)
+  // stays in sight of the box too, where the screen leaves room for both.
+  std::vector<engine::Rect> hud;
+  for (const char* part : kLevelHudParts) {
+    engine::Rect r;
+    if (ScreenRect(Found(part), r)) hud.push_back(OnPlane(plane, r));
+  }
+  std::vector<engine::Rect> freeOfBox = free;
+  freeOfBox.insert(freeOfBox.end(), hud.begin(), hud.end());
+  // The first place (and size) of the box that leaves boxFree clear, with
+  // the guide where it leaves what the step names clear and the box too.
+  auto place = [&](const std::vector<engine::Rect>& boxFree) -> std::optional<Choice> {
+    for (float scale : {1.0f, 0.8f, 0.6f}) {
+      const Vector2 bs{boxSize.x * scale, boxSize.y * scale}, gs{girlSize.x * scale, girlSize.y * scale};
+      const float gx = std::max(0.0f, w - kMargin - gs.x / 2), gy = std::max(0.0f, h - kMargin - gs.y / 2);
+      const std::array<Vector2, 6> boxPlaces = BoxPlaces(bs, w, h, kMargin);
+      // The guide stands on the far side from what the step names, on the floor first.
+      std::array<Vector2, 4> girlPlaces{Vector2{-gx, -gy}, Vector2{gx, -gy}, Vector2{-gx, gy}, Vector2{gx, gy}};
+      if (focus.x < 0) std::swap(girlPlaces[0], girlPlaces[1]), std::swap(girlPlaces[2], girlPlaces[3]);
+      for (Vector2 b : boxPlaces) {
+        const engine::Rect br = Centred(b, bs);
+        if (!Clear(br, boxFree)) continue;
+        if (!girlRect) return Choice{scale, b, {}, false};
+        for (Vector2 g : girlPlaces) {
+          const engine::Rect gr = Centred(g, gs);
+          if (Clear(gr, free) && !gr.Overlaps(br)) return Choice{scale, b, g, true};
         }
       }
-      if (chosen) break;
     }
-    if (chosen) break;
-  }
-  if (!chosen) {
-    // No place leaves both clear: the box alone at its smallest, the guide away.
+    return std::nullopt;
+  };
+  // No place leaves both clear: the box alone at its smallest, the guide away.
+  auto alone = [&](const std::vector<engine::Rect>& boxFree) -> std::optional<Choice> {
     const Vector2 bs{boxSize.x * 0.6f, boxSize.y * 0.6f};
-    const std::array<Vector2, 6> boxPlaces = BoxPlaces(bs, w, h, kMargin);
-    for (Vector2 b : boxPlaces)
-      if (Clear(Centred(b, bs), free)) {
-        chosen = Choice{0.6f, b, {}, false};
-        break;
-      }
-    if (!chosen) chosen = Choice{0.6f, boxPlaces[0], {}, false};
-  }
+    for (Vector2 b : BoxPlaces(bs, w, h, kMargin))
+      if (Clear(Centred(b, bs), boxFree)) return Choice{0.6f, b, {}, false};
+    return std::nullopt;
+  };
+  std::optional<Choice> chosen = place(freeOfBox);
+  if (!chosen) chosen = alone(freeOfBox);
+  if (!chosen) chosen = place(free);
+  if (!chosen) chosen = alone(free);
+  if (!chosen) chosen = Choice{0.6f, BoxPlaces({boxSize.x * 0.6f, boxSize.y * 0.6f}, w, h, kMargin)[0], {}, false};
   const Vector3 size{chosen->scale, chosen->scale, 1};
   boxRect->set_anchoredPosition(chosen->box);
   box->transform()->set_localScale(size);

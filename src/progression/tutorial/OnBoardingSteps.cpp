@@ -62,7 +62,10 @@ ShowRow Ending(ShowRow r, int before) {
 ShowTable BuildShowTable() {
   ShowTable t;
   // The first street, the first levels and the early menus.
-  t.Set({2}, WithExtra(WithGroups(WithEvent(R(kSkip), E::ftue_l1_first_prompt), 0, 1), X::firstCustomerText));
+  // The welcome points at the customer and waits for a tap: its dark screen
+  // takes the tap wherever it lands (a customer takes no touch of its own).
+  t.Set({2},
+        WithExtra(WithGroups(WithEvent(R(kSkip | kTapReset), E::ftue_l1_first_prompt), 0, 1), X::firstCustomerText));
   t.Set({3, 4, 5}, R(0));
   t.Set({6, 7}, R(0, D::drag));
   t.Set({8}, WithGroups(R(0, D::drag), 1));

@@ -27,8 +27,8 @@
 //   the food warmer's slots "Storage0".."Storage2"; the coffee cups two levels
 //   below "BeverageManager"; "Appetizer_Raw" and the garlic bread pieces
 //   "AppetizerPiece<i>" (their trays' parent "GarlicBreadMachine", which
-//   carries the oven with its raw breads, door and lamps; each tray also
-//   holds the kitchen's hidden tapping hand "Tapping_Hand"); the
+//   carries the oven with its raw breads, door and lamps; the lessons point
+//   at a tray with the tutorial's one tapping hand); the
 //   cheesecake pieces "SpecialItem2" on their tray; the "DustBin" with "open"
 //   and "close"; counter places "C1".."C4" with their "Coin_Gold"; customers
 //   "Customer1".."Customer7"; the auto-cooker "AutoCooker".

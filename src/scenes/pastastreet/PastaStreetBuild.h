@@ -45,7 +45,6 @@ class KitchenBuilder {
   void Coffee();
   void GarlicBread();
   void GarlicBreadOven(engine::GameObject* machine);
-  void TrayTapHand(engine::GameObject* tray, engine::Vector2 traySize);
   void Desserts();
   void DustBin();
   void AutoCooker();

@@ -484,7 +484,6 @@ void KitchenBuilder::GarlicBread() {
     Touchable(piece, Scaled(tray, 0.8f), k_);
     piece->AddComponent<ProductDetails>()->ID = -1;
     piece->SetActive(false);
-    TrayTapHand(go, tray);
     go->SetActive(false);
     k_->appetizerPlates.emplace_back(go);
     out_.garlicBreadPieces.push_back(piece);
@@ -494,13 +493,6 @@ void KitchenBuilder::GarlicBread() {
   GameObject* lock = Local("GarlicBreadLock", machine->transform(), {0, 0, kOnStation});
   Draw(lock, Art("Tray_Lock", Scaled(start, 0.6f)), kLockOrder + 2);
   LockUntilBought(machine, lock, [] { return !Global::isAppetizerUnlocked(); });
-}
-
-// 2: the kitchen's own tapping hand at the tray, hidden until a lesson shows
-// it; the garlic-bread lessons hide it again when the tutorial's hand goes on
-// the bread. No collider: a touch goes through it to the bread.
-void KitchenBuilder::TrayTapHand(GameObject* tray, Vector2 traySize) {
-  TapHand("Tapping_Hand", tray->transform(), {traySize.x * 0.3f, -traySize.y * 0.35f, kOnStation}, kLockOrder);
 }
 
 void KitchenBuilder::GarlicBreadOven(GameObject* machine) {

@@ -28,21 +28,26 @@ using ID = InGameBoardingIDs;
 using tutorialhands::HandsTest;
 using tutorialhands::StepId;
 
+// The pasta street's serving steps point at what they name, which the hands
+// fixture has none of: with tap serving their hand does not show at all,
+// rather than beside the message. The pizza-serve steps off the pizza street
+// still point from their message.
 TEST_F(HandsTest, TheServingStepsPointFromTheirMessageOnlyWhileTapServingIsOn) {
   struct Case {
     int step;
     Vector2 anchored;
+    bool named;  // aimed at what the step names: hidden while it is missing
   };
   const Case cases[] = {
-      {8, {39.5f, -140.9f}},
-      {9, {39.5f, -140.9f}},
-      {13, {-258.5f, -103}},
-      {14, {-258.5f, -103}},
-      {29, {-258.5f, -103}},
-      {30, {-258.5f, -103}},
-      // Off the pizza street the pizza-serve steps use the message too.
-      {98, {39.5f, -140.9f}},
-      {120, {39.5f, -140.9f}},
+      {8, {}, true},
+      {9, {}, true},
+      {13, {}, true},
+      {14, {}, true},
+      {29, {}, true},
+      {30, {}, true},
+      // Off the pizza street the pizza-serve steps use the message.
+      {98, {39.5f, -140.9f}, false},
+      {120, {39.5f, -140.9f}, false},
   };
   for (bool tapOn : {true, false}) {
     tap->on = tapOn;
@@ -59,6 +64,10 @@ TEST_F(HandsTest, TheServingStepsPointFromTheirMessageOnlyWhileTapServingIsOn) {
         EXPECT_FALSE(hand->activeSelf()) << "drag serving is taught by the drag hint";
         EXPECT_FALSE(Ripple()->activeSelf());
         EXPECT_EQ(hand->transform()->parent(), parkedAt->transform());
+        continue;
+      }
+      if (c.named) {
+        EXPECT_FALSE(hand->activeInHierarchy()) << "nothing the step names is here";
         continue;
       }
       EXPECT_EQ(hand->transform()->parent(), message->transform());

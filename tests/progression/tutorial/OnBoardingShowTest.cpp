@@ -60,7 +60,7 @@ class OnBoardingShowTest : public OnBoardingTest {
 TEST_F(OnBoardingShowTest, EachStepSetsItsTimeScaleFlagsAndClock) {
   using C = ShowCase;
   const ShowCase cases[] = {
-      {Id::firstCustomerCameMsg, false, false, false, true, false, std::nullopt, C::game},
+      {Id::firstCustomerCameMsg, false, false, false, true, false, false, C::game},
       {Id::tapOnPastaMsg, false, false, false, std::nullopt, false, std::nullopt, C::none},
       {Id::levelUpMsg1, false, true, false, std::nullopt, false, false, C::unscaled},
       {Id::makeGarlicBreadMsg, false, false, true, std::nullopt, false, std::nullopt, C::none},

@@ -1,6 +1,6 @@
 // Fitting a street to the screen: the main camera's orthographic size from a
 // table keyed by the screen's ratio and the street, and the tapping hands of a
-// few tutorial steps of the first two streets.
+// few tutorial steps of the pizza street.
 //
 // The ratio key is compared as exact text, so "1.6" (exactly 16:10) and
 // "1.60" (a little wider) are different keys; the table grew one device at a
@@ -216,19 +216,12 @@ std::optional<KitchenFit> FitKitchen(float width, float height, int street, engi
 namespace {
 
 // InGameBoardingIDs of the steps whose tapping hands are placed here.
-constexpr int kYouCanServeCheeseCakeId = 32;
-constexpr int kServingCheeseCakeIsOptional = 33;
-constexpr int kYouGotCheeseCakeFree = 34;
-constexpr int kRanOutOfCheeseCakes = 35;
-constexpr int kTapOnWhiteSauce = 70;
-constexpr int kTapOnWhiteSauceAgain = 78;
 constexpr int kRoundPizzatapOnTheBaseMsg = 92;
 constexpr int kChickenWingsCookingMsg = 101;
 constexpr int kPizzaInAdvanceBakeMsg = 103;
 constexpr int kTomatoSaucePizzaBaseSelectMsg = 112;
 
 constexpr const char* kRightHand = "Tapping_Hand_Right";
-constexpr const char* kLeftHand = "Tapping_Hand_Left";
 
 // 16:9, the shape the level's panels are laid out for.
 constexpr float kSixteenByNine = 16.0f / 9.0f;
@@ -253,33 +246,6 @@ void PlaceHand(GameObject* step, const char* hand, engine::Vector2 at) {
   engine::Transform* child = step->transform()->Find(hand);
   if (!child) return;
   if (auto* rect = child->gameObject()->GetComponent<engine::ui::RectTransform>()) rect->set_anchoredPosition(at);
-}
-
-struct PastaHands {
-  std::vector<int> whiteSauce;  // steps for the right hand, first shown wins
-  engine::Vector2 right;
-  std::vector<int> cheeseCake;  // then these for the left hand
-  engine::Vector2 left;
-};
-
-std::optional<PastaHands> PastaHandsFor(const std::string& k) {
-  const std::vector<int> kAllCakes = {kYouCanServeCheeseCakeId, kServingCheeseCakeIsOptional, kYouGotCheeseCakeFree,
-                                      kRanOutOfCheeseCakes};
-  const std::vector<int> kBothSauces = {kTapOnWhiteSauce, kTapOnWhiteSauceAgain};
-  if (k == "1.5" || k == "1.50") return PastaHands{kBothSauces, {350, -70}, kAllCakes, {57, 45}};
-  if (k == "1.60" || k == "1.59") return PastaHands{kBothSauces, {350, -70}, kAllCakes, {62, 34}};
-  if (k == "1.77")
-    return PastaHands{kBothSauces,
-                      {335, -70},
-                      {kYouCanServeCheeseCakeId, kServingCheeseCakeIsOptional, kYouGotCheeseCakeFree},
-                      {74, 20}};
-  // On 4:3 the second white-sauce step keeps its hand.
-  if (k == "1.33") return PastaHands{{kTapOnWhiteSauce}, {360, -70}, kAllCakes, {56, 81}};
-  if (k == "1.70") return PastaHands{kBothSauces, {350, -70}, kAllCakes, {55, 14}};
-  if (k == "1.66") return PastaHands{kBothSauces, {350, -70}, kAllCakes, {56, 23.2f}};
-  if (k == "1.6") return PastaHands{kBothSauces, {360, -70}, kAllCakes, {56, 23.2f}};
-  if (k == "1.42") return PastaHands{kBothSauces, {56, 81}, kAllCakes, {56, 81}};
-  return std::nullopt;
 }
 
 }  // namespace
@@ -336,21 +302,9 @@ void InGameState::FitWholeKitchen(engine::Camera& camera, int street) {
 }
 
 void InGameState::PlaceTutorialHands(const std::string& k) {
-  const int street = Street();
-  if (street == 0) {
-    if (k == "1.77") {
-      // Both white-sauce hands, each on its own.
-      PlaceHand(ShownStep(kTapOnWhiteSauce), kRightHand, {335, -70});
-      PlaceHand(ShownStep(kTapOnWhiteSauceAgain), kRightHand, {335, -70});
-    }
-    if (std::optional<PastaHands> hands = PastaHandsFor(k)) {
-      if (GameObject* step = FirstShown(hands->whiteSauce)) {
-        PlaceHand(step, kRightHand, hands->right);
-      } else {
-        PlaceHand(FirstShown(hands->cheeseCake), kLeftHand, hands->left);
-      }
-    }
-  } else if (street == 1) {
+  // The pasta street's lessons point from the tutorial's table of what each
+  // step names, at any screen size.
+  if (Street() == 1) {
     if (k == "1.77") {
       PlaceHand(FirstShown({kRoundPizzatapOnTheBaseMsg, kChickenWingsCookingMsg, kPizzaInAdvanceBakeMsg,
                             kTomatoSaucePizzaBaseSelectMsg}),

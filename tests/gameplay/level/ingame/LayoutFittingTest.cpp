@@ -6,6 +6,8 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "InGameTestSupport.h"
 #include "contracts/Tutorial.h"
@@ -154,35 +156,21 @@ TEST_F(LayoutTest, TheSpaceStreetsWidestScreensLiftThePlayField) {
   EXPECT_EQ(field->localPosition(), (engine::Vector3{0, 0, 0}));
 }
 
-TEST_F(LayoutTest, OnFourByThreeOnlyTheFirstWhiteSauceStepsHandMoves) {
+// The pasta street's white-sauce and cheesecake steps are aimed by the
+// tutorial at what they name; fitting the screen leaves their hand places
+// as the step's message has them, at every shape.
+TEST_F(LayoutTest, ThePastaStreetsStepsKeepTheirHandPlacesAtEveryShape) {
   BuildScene();
-  GameObject* again = Step(78, true);
-  GameObject* cake = Step(33, false);
-  Fit(1024, 768, 0);
-  EXPECT_EQ(Hand(again, "Tapping_Hand_Right"), (engine::Vector2{1, 1}));
-  cake->SetActive(true);
-  Fit(1024, 768, 0);
-  EXPECT_EQ(Hand(cake, "Tapping_Hand_Left"), (engine::Vector2{56, 81}));
-
-  GameObject* first = Step(70, true);
-  Fit(1024, 768, 0);
-  EXPECT_EQ(Hand(first, "Tapping_Hand_Right"), (engine::Vector2{360, -70}));
-}
-
-TEST_F(LayoutTest, OnSixteenByNineBothWhiteSauceHandsMove) {
-  BuildScene();
-  GameObject* first = Step(70, true);
-  GameObject* again = Step(78, true);
-  GameObject* cake = Step(35, true);
-  Fit(1920, 1080, 0);
-  EXPECT_EQ(Hand(first, "Tapping_Hand_Right"), (engine::Vector2{335, -70}));
-  EXPECT_EQ(Hand(again, "Tapping_Hand_Right"), (engine::Vector2{335, -70}));
-  EXPECT_EQ(Hand(cake, "Tapping_Hand_Left"), (engine::Vector2{1, 1})) << "a sauce step was shown";
-
-  first->SetActive(false);
-  again->SetActive(false);
-  Fit(1920, 1080, 0);
-  EXPECT_EQ(Hand(cake, "Tapping_Hand_Left"), (engine::Vector2{1, 1})) << "step 35 has no place on 16:9";
+  std::vector<GameObject*> steps;
+  for (int id : {70, 78, 32, 33, 34, 35}) steps.push_back(Step(id, true));
+  for (auto [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{1280, 800}, std::pair{1500, 1000},
+                               std::pair{2400, 1080}}) {
+    Fit(width, height, 0);
+    for (GameObject* step : steps)
+      for (const char* hand : {"Tapping_Hand_Right", "Tapping_Hand_Left"})
+        EXPECT_EQ(Hand(step, hand), (engine::Vector2{1, 1}))
+            << step->name() << " " << hand << " at " << width << "x" << height;
+  }
 }
 
 TEST_F(LayoutTest, ThePizzaStreetsHandsFollowTheirStep) {
@@ -201,7 +189,9 @@ TEST_F(LayoutTest, ThePizzaStreetsHandsFollowTheirStep) {
   EXPECT_EQ(Hand(select, "Tapping_Hand_Right"), (engine::Vector2{-185, -133})) << "left where 16:9 put it";
 }
 
-TEST_F(LayoutTest, EveryEntryFitsThePastaStreetTwice) {
+// Entering fits the pasta street (once from the refill button, once
+// directly) without a look at its lessons: they aim their hands themselves.
+TEST_F(LayoutTest, EveryEntryFitsThePastaStreetWithoutMovingItsLessons) {
   Global::cityID = 0;
   BuildScene();
   engine::Screen::SetSize(1920, 1080);
@@ -216,8 +206,7 @@ TEST_F(LayoutTest, EveryEntryFitsThePastaStreetTwice) {
   Serve<contracts::Tutorial>(counting);
   Enter();
   EXPECT_FLOAT_EQ(camera->orthographicSize, 5.3f);
-  // Per fit on 16:9: both sauce steps, the sauce chain (2) and the cake chain (3).
-  EXPECT_EQ(counting->lookups, 2 * 7) << "once from the refill button, once directly";
+  EXPECT_EQ(counting->lookups, 0);
 }
 
 }  // namespace

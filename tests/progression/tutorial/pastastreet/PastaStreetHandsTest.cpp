@@ -1,7 +1,7 @@
 // The pasta street's tutorial hands on the built pasta street scene: the
-// garlic-bread hand waits for the bread the oven really bakes, the kitchen's
-// own hands at the garlic bread trays make way for it, and the cheesecake
-// steps point at the level screen's refill popup. The first tests make a
+// garlic-bread hand waits for the bread the oven really bakes and is the only
+// hand at the garlic bread trays, and the cheesecake steps point at the
+// cheesecake tray and its refill button. The first tests make a
 // small tutorial object of their own; the lesson tests use the street's own,
 // built with its messages, guide and hands.
 
@@ -85,19 +85,11 @@ class PastaStreetHandsTest : public PastaStreetTest {
     tutorial->inGameOnBoardingObjs_.assign(InGameBoarding::kCount, nullptr);
   }
 
-  // The kitchen's own tapping hand under each garlic bread tray, as the
-  // scene builds it (hidden), switched on here as a lesson would show it.
-  std::vector<GameObject*> ShownTrayHands() {
-    std::vector<GameObject*> hands;
-    for (GameObject* piece : street.garlicBreadPieces) {
-      engine::Transform* trayHand = engine::ParentOf(piece)->transform()->Find("Tapping_Hand");
-      EXPECT_NE(trayHand, nullptr) << engine::ParentOf(piece)->name();
-      if (!trayHand) continue;
-      EXPECT_FALSE(trayHand->gameObject()->activeSelf()) << "hidden until a lesson shows it";
-      trayHand->gameObject()->SetActive(true);
-      hands.push_back(trayHand->gameObject());
-    }
-    return hands;
+  // The garlic bread trays carry no hand of their own: a lesson at a tray
+  // shows the tutorial's one tapping hand.
+  void ExpectNoTrayHands() {
+    for (GameObject* piece : street.garlicBreadPieces)
+      EXPECT_EQ(engine::ParentOf(piece)->transform()->Find("Tapping_Hand"), nullptr) << engine::ParentOf(piece)->name();
   }
 
   void Show(ID step) {
@@ -123,14 +115,13 @@ TEST_F(PastaStreetHandsTest, TheGarlicBreadHandWaitsForTheBakedBreadAndSitsOnIt)
   PlayUntilStarted();
   ASSERT_TRUE(WaitForCustomer(0));
   AddTutorial();
-  std::vector<GameObject*> trayHands = ShownTrayHands();
+  ExpectNoTrayHands();
 
   // Before any bread is baked the hand hides and gives up after its retries.
   hand->SetActive(true);
   engine::LogCapture log;
   Show(ID::garlicBreadReadyMsg);
   EXPECT_FALSE(hand->activeSelf());
-  for (GameObject* trayHand : trayHands) EXPECT_FALSE(trayHand->activeSelf());
   Step(6, kFrame);
   EXPECT_FALSE(hand->activeSelf());
   EXPECT_TRUE(log.Contains("garlicBreadReadyMsg"));
@@ -140,7 +131,6 @@ TEST_F(PastaStreetHandsTest, TheGarlicBreadHandWaitsForTheBakedBreadAndSitsOnIt)
   // The lesson lets go of the kitchen while the bread bakes.
   tutorial->set_onBoardingPlaying(false);
   tutorial->set_currentBoardingID(ID::defaultID);
-  for (GameObject* trayHand : trayHands) trayHand->SetActive(true);
   touch.Tap("Appetizer_Raw");
   const float tapped = engine::Time::time();
   ASSERT_TRUE(PlayUntil([&] { return engine::Time::time() - tapped >= 8.0f; }, 200));
@@ -154,10 +144,7 @@ TEST_F(PastaStreetHandsTest, TheGarlicBreadHandWaitsForTheBakedBreadAndSitsOnIt)
   EXPECT_EQ(hand->transform()->localPosition(), (Vector3{0.75f, -1.01f, 0}));
   EXPECT_EQ(hand->transform()->localScale(), (Vector3{0.01f, 0.01f, 0.01f}));
   EXPECT_TRUE(ripple->activeSelf());
-  for (GameObject* trayHand : trayHands) {
-    EXPECT_FALSE(trayHand->activeSelf());
-    EXPECT_FALSE(trayHand->transform()->Find("Corrected Tapping Palm/Tap With Ripple")->gameObject()->activeSelf());
-  }
+  ExpectNoTrayHands();
 }
 
 TEST_F(PastaStreetHandsTest, WithDragServingTheGarlicBreadStepsHideEveryHand) {
@@ -166,36 +153,9 @@ TEST_F(PastaStreetHandsTest, WithDragServingTheGarlicBreadStepsHideEveryHand) {
   Build();
   PlayUntilStarted();
   AddTutorial();
-  std::vector<GameObject*> trayHands = ShownTrayHands();
   hand->SetActive(true);
   Show(ID::garlicBreadReadyMsg);
   EXPECT_FALSE(hand->activeSelf());
-  for (GameObject* trayHand : trayHands) EXPECT_FALSE(trayHand->activeSelf());
-}
-
-TEST_F(PastaStreetHandsTest, TheCheesecakeStepsPointAtTheRefillPopupWhateverTheServing) {
-  WriteLevel(1, 150, 100, {"0,1,90,0,0"});
-  Build();
-  PlayUntilStarted();
-  AddTutorial();
-  engine::Transform* refill = street.inGameState->refillPopupPos.get();
-  ASSERT_NE(refill, nullptr);
-  for (ID step : {ID::servingCheeseCakeIsOptional, ID::youGotCheeseCakeFree, ID::ranOutOfCheeseCakes,
-                  ID::onceCheeseCakeMsg, ID::youCanServeCheeseCake}) {
-    hand->SetActive(false);
-    Show(step);
-    SCOPED_TRACE(InGameBoarding::ToString(step));
-    EXPECT_TRUE(hand->activeSelf());
-    EXPECT_EQ(hand->transform()->parent(), refill);
-    EXPECT_EQ(hand->transform()->localPosition(), (Vector3{-48.09f, -45.54f, 0}));
-    EXPECT_EQ(hand->transform()->localScale(), (Vector3{-0.5f, 0.5f, 0}));
-  }
-  // Drag serving: only the first one, which is switched, hides the hand.
-  engine().SetService<contracts::TapMechanics>(std::make_shared<contracts::TapMechanics>());
-  Show(ID::youCanServeCheeseCake);
-  EXPECT_FALSE(hand->activeSelf());
-  Show(ID::servingCheeseCakeIsOptional);
-  EXPECT_TRUE(hand->activeSelf());
 }
 
 // The street with its own tutorial objects, as the game builds it.
@@ -222,8 +182,9 @@ class PastaStreetLessonHandsTest : public PastaStreetHandsTest {
 
 // Every hand row of the pasta street's lessons finds what it points at in the
 // street the game builds: the step's message with its hand and guide places,
-// the garlic bread the oven baked, the level screen's refill popup. A lesson
-// whose object is missing leaves its hand off with a log line.
+// the customer, the drinks and the garlic bread the kitchen made, the
+// cheesecake tray and its refill button. A lesson whose object is missing
+// leaves its hand off until the object shows.
 TEST_F(PastaStreetLessonHandsTest, EveryHandRowOfTheStreetsLessonsFindsItsObject) {
   WriteLevel(25, 150, 100, {"0,1,90,0,7", "1,1,90,100,0"});
   BuildWithTutorial();
@@ -234,29 +195,37 @@ TEST_F(PastaStreetLessonHandsTest, EveryHandRowOfTheStreetsLessonsFindsItsObject
   const float tapped = engine::Time::time();
   ASSERT_TRUE(PlayUntil([&] { return engine::Time::time() - tapped >= 8.5f; }, 200));
   ASSERT_GT(ShownPieces(), 0);
-  for (GameObject* piece : street.garlicBreadPieces) {
-    engine::Transform* trayHand = engine::ParentOf(piece)->transform()->Find("Tapping_Hand");
-    ASSERT_NE(trayHand, nullptr) << "the kitchen's own hand at " << engine::ParentOf(piece)->name();
-    EXPECT_NE(trayHand->Find("Corrected Tapping Palm/Tap With Ripple"), nullptr);
-  }
+  ExpectNoTrayHands();
 
-  // Message: the hand beside the step's text (what the step names is not in
-  // the kitchen yet); Customer: the finger tip on the customer at the
-  // counter; Drag: the drag hint shows in place of the tap hand.
-  enum class Target { Message, GarlicBread, RefillPopup, Customer, Drag };
+  // Nothing: what the step names is not in the kitchen yet, so neither the
+  // hand nor the drag hint shows (nor points elsewhere); Customer: the finger tip on the customer at the
+  // counter; Drag: the drag hint shows in place of the tap hand; Tray and
+  // Refill: the finger tip on the cheesecake tray or on its refill button.
+  enum class Target { Nothing, Customer, Drag, Tray, Refill };
   struct Row {
     ID step;
     Target target;
   };
   const Row rows[] = {
-      {ID::pastaReadyToServeMsg, Target::Message},      {ID::dropPastaHereMsg, Target::Customer},
-      {ID::coffeeReadyTapAndHandOverMsg, Target::Drag}, {ID::dropCoffeeHereMsg, Target::Customer},
-      {ID::lemonTeaReadyToServe, Target::Message},      {ID::dropLemonTeaHere, Target::Message},
-      {ID::garlicBreadReadyMsg, Target::Drag},          {ID::dropGarlicBreadMsg, Target::Customer},
-      {ID::youCanServeCheeseCake, Target::RefillPopup}, {ID::servingCheeseCakeIsOptional, Target::RefillPopup},
-      {ID::youGotCheeseCakeFree, Target::RefillPopup},  {ID::ranOutOfCheeseCakes, Target::RefillPopup},
-      {ID::onceCheeseCakeMsg, Target::RefillPopup},
+      {ID::pastaReadyToServeMsg, Target::Nothing},
+      {ID::dropPastaHereMsg, Target::Customer},
+      {ID::coffeeReadyTapAndHandOverMsg, Target::Drag},
+      {ID::dropCoffeeHereMsg, Target::Customer},
+      {ID::lemonTeaReadyToServe, Target::Drag},
+      {ID::dropLemonTeaHere, Target::Customer},
+      {ID::garlicBreadReadyMsg, Target::Drag},
+      {ID::dropGarlicBreadMsg, Target::Customer},
+      {ID::youCanServeCheeseCake, Target::Tray},
+      {ID::servingCheeseCakeIsOptional, Target::Tray},
+      {ID::youGotCheeseCakeFree, Target::Tray},
+      {ID::ranOutOfCheeseCakes, Target::Refill},
+      {ID::onceCheeseCakeMsg, Target::Tray},
   };
+  // The refill button shows once the tray runs out.
+  ASSERT_NE(street.refillButton, nullptr);
+  street.refillButton->SetActive(true);
+  GameObject* tray = GameObject::Find("CheeseCakeTray");
+  ASSERT_NE(tray, nullptr);
   for (const Row& row : rows) {
     SCOPED_TRACE(InGameBoarding::ToString(row.step));
     engine::LogCapture log;
@@ -283,30 +252,17 @@ TEST_F(PastaStreetLessonHandsTest, EveryHandRowOfTheStreetsLessonsFindsItsObject
       message->SetActive(false);
       continue;
     }
-    engine::Transform* expected = nullptr;
-    switch (row.target) {
-      case Target::Message:
-        expected = message->transform();
-        break;
-      case Target::GarlicBread:
-        for (GameObject* piece : street.garlicBreadPieces)
-          if (!expected && piece->activeSelf()) expected = piece->transform();
-        break;
-      case Target::RefillPopup:
-        expected = street.inGameState->refillPopupPos.get();
-        break;
-      case Target::Customer:
-      case Target::Drag:
-        break;
+    if (row.target == Target::Tray || row.target == Target::Refill) {
+      GameObject* named = row.target == Target::Tray ? tray : street.refillButton;
+      EXPECT_TRUE(hand->activeInHierarchy());
+      const engine::Vector2 tip = FingerTipOf(hand);
+      EXPECT_TRUE(ScreenBoxOf(named).Contains(tip))
+          << "the finger tip at " << tip.x << "," << tip.y << ", not on " << named->name();
+      message->SetActive(false);
+      continue;
     }
-    ASSERT_NE(expected, nullptr);
-    EXPECT_EQ(hand->transform()->parent(), expected);
-    EXPECT_TRUE(hand->activeSelf());
-    if (row.target != Target::RefillPopup) {
-      engine::Transform* ripple = hand->transform()->Find("Corrected Tapping Palm/Tap With Ripple");
-      ASSERT_NE(ripple, nullptr) << "the hand's ripple";
-      EXPECT_TRUE(ripple->gameObject()->activeSelf());
-    }
+    EXPECT_FALSE(hand->activeInHierarchy());
+    EXPECT_FALSE(engine::ParentOf(tutorial->dragAnimator->gameObject())->activeInHierarchy());
     message->SetActive(false);
   }
   engine::Time::set_timeScale(1.0f);
@@ -318,16 +274,21 @@ TEST_F(PastaStreetLessonHandsTest, ALessonWhoseObjectIsMissingGoesOnWithALogLine
   PlayUntilStarted();
   engine::LogCapture all;
 
-  // No refill popup on the level screen: the hand stays on the message.
-  street.inGameState->refillPopupPos = nullptr;
+  // The cheesecake tray out of sight (a super-chef level hides its
+  // station): no hand, until the tray shows again and the hand goes on it.
+  GameObject* tray = GameObject::Find("CheeseCakeTray");
+  ASSERT_NE(tray, nullptr);
+  GameObject* station = engine::ParentOf(tray);
+  station->SetActive(false);
   {
-    engine::LogCapture log;
     ShowStep(ID::servingCheeseCakeIsOptional);
-    EXPECT_TRUE(log.Contains("no refill popup for step servingCheeseCakeIsOptional"));
-    GameObject* message = tutorial->inGameOnBoardingObj(ID::servingCheeseCakeIsOptional);
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(hand->transform()->parent(), message->transform());
-    message->SetActive(false);
+    Step(3, kFrame);
+    EXPECT_FALSE(hand->activeInHierarchy());
+    station->SetActive(true);
+    Step(3, kFrame);
+    EXPECT_TRUE(hand->activeInHierarchy());
+    EXPECT_TRUE(ScreenBoxOf(tray).Contains(FingerTipOf(hand)));
+    tutorial->inGameOnBoardingObj(ID::servingCheeseCakeIsOptional)->SetActive(false);
     engine::Time::set_timeScale(1.0f);
   }
   // No message for a serving step: nothing of it is shown.

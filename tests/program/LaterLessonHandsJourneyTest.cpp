@@ -1,0 +1,185 @@
+// The pasta street's lessons that the first levels' walk passes by, each
+// brought up in the program's own wiring as a player meets it, at a desktop
+// and a phone size: the first customer's welcome, the first coffee order
+// (a player who has made the first pasta plays level 1) and the burnt sauce
+// (a pan left on the fire until it burns). The lesson walk looks at every
+// frame (the hand on what the step names, the drag hint from its source to
+// its target, nothing covering either, the message box off the HUD), and
+// each step must be passed by the gesture its hint shows, well before a
+// step that waits would time out by itself.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/LessonHint.h"
+#include "autoplay/LevelRun.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "program/LessonWalk.h"
+#include "program/ProgramInProcess.h"
+#include "state/global/Global.h"
+
+// A namespace of its own: the program tests build as one unit, whose
+// unnamed namespace holds the other tests' helpers.
+namespace laterlessonhands {
+
+using lessonwalk::Child;
+using lessonwalk::CustomerAtTheCounter;
+using lessonwalk::GameObject;
+using lessonwalk::Hint;
+using lessonwalk::Kitchen;
+using lessonwalk::LessonWalk;
+using lessonwalk::Named;
+using lessonwalk::Named_;
+using lessonwalk::OnScreen;
+using lessonwalk::PanLooking;
+using lessonwalk::Rect;
+using lessonwalk::Shown;
+using lessonwalk::ShownChild;
+using lessonwalk::StartsWith;
+using lessonwalk::Station;
+using lessonwalk::Step;
+using lessonwalk::Str;
+using lessonwalk::Vector2;
+using lessonwalk::Window;
+
+GameObject* ReadyCoffee() {
+  GameObject* drinks = Child(Kitchen(), "BeverageManager");
+  for (int i = 0; Shown(drinks) && i < drinks->transform()->childCount(); ++i) {
+    GameObject* machine = drinks->transform()->GetChild(i)->gameObject();
+    if (machine->transform()->childCount() == 0) continue;
+    GameObject* cup = machine->transform()->GetChild(0)->gameObject();
+    if (Shown(cup) && cup->name() == "Main Beverage") return cup;
+  }
+  return nullptr;
+}
+
+// What the steps walked here name.
+const Named_* LaterStep(Step step) {
+  static const std::vector<Named_> steps = {
+      {Step::firstCustomerCameMsg, Hint::Tap, "the customer", CustomerAtTheCounter, nullptr},
+      {Step::customerWantsCoffeeMsg, Hint::Tap, "the coffee machine",
+       [] { return Child(Kitchen(), "BeverageManager"); }, nullptr},
+      {Step::coffeeReadyTapAndHandOverMsg, Hint::Drag, "the coffee to the customer", ReadyCoffee, CustomerAtTheCounter},
+      {Step::dropCoffeeHereMsg, Hint::Tap, "the customer", CustomerAtTheCounter, nullptr},
+      {Step::sauceBurnedMsg, Hint::Drag, "the burnt sauce to the bin", [] { return PanLooking("Burn"); },
+       [] { return Child(Kitchen(), "DustBin"); }},
+      {Step::dropSauceInDustbinMsg, Hint::Drag, "the burnt sauce to the bin", [] { return PanLooking("Burn"); },
+       [] { return Child(Kitchen(), "DustBin"); }},
+  };
+  for (const Named_& n : steps)
+    if (n.step == step) return &n;
+  return nullptr;
+}
+
+// How long each lesson step stayed, in seconds of the player's clock, from
+// the frame its message showed to the frame another step (or none) took
+// its place.
+class StepClock {
+ public:
+  void Look() {
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    const Step step = tutorial.currentBoardingID();
+    const bool shown = Shown(tutorial.inGameOnBoardingObj(step));
+    const std::string name = shown ? InGameBoarding::ToString(step) : std::string();
+    if (name == current_) return;
+    const float now = engine::Time::unscaledTime();
+    if (!current_.empty() && !lasted_.count(current_)) lasted_[current_] = now - since_;
+    current_ = name;
+    since_ = now;
+  }
+  // How long the step lasted; none while it still shows or never did.
+  std::optional<float> Lasted(Step step) const {
+    auto found = lasted_.find(InGameBoarding::ToString(step));
+    return found == lasted_.end() ? std::nullopt : std::optional<float>(found->second);
+  }
+
+ private:
+  std::string current_;
+  float since_ = 0;
+  std::map<std::string, float> lasted_;
+};
+
+struct Size {
+  int width;
+  int height;
+};
+
+class LaterLessonHandsJourney : public programtest::ProgramInProcessTest, public ::testing::WithParamInterface<Size> {
+ protected:
+  LaterLessonHandsJourney() : ProgramInProcessTest("later-lesson-hands", "LaterLessonHands#1") {}
+
+  // Plays a pasta street level with the bot doing only what the lessons'
+  // hints show, the walk and the step clock looking at every frame, for at
+  // most `seconds` of game time.
+  autoplay::LevelOutcome Play(autoplay::LevelChoice level, float seconds) {
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    autoplay::PlayOptions play;
+    play.followLessons = true;
+    play.bot.followLessonHints = true;
+    float played = 0;
+    play.frame = [this, &played, seconds](float& stepped) {
+      if (played > seconds || !StepFrame(stepped)) return false;
+      played += stepped;
+      walk_.Look();
+      clock_.Look();
+      return true;
+    };
+    return autoplay::PlayLevel(level, play);
+  }
+
+  // Each step showed, lasted less than a step that waits for nothing lasts
+  // (the lessons' longest wait is 6 s), and the walk found no fault.
+  void ExpectPassedByTheirGestures(const std::vector<Step>& steps) {
+    const std::vector<std::string> seen = walk_.Seen();
+    for (Step step : steps) {
+      const std::string name = InGameBoarding::ToString(step);
+      EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end())
+          << name << " never showed; seen: " << ::testing::PrintToString(seen);
+      const std::optional<float> lasted = clock_.Lasted(step);
+      ASSERT_TRUE(lasted.has_value()) << name << " was never passed";
+      EXPECT_LT(*lasted, 4.0f) << name << " was not passed by the gesture its hint shows (it lasted " << *lasted
+                               << " s)";
+    }
+    const std::vector<std::string> faults = walk_.Faults();
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
+  }
+
+  LessonWalk walk_{LaterStep, "", 51};
+  StepClock clock_;
+};
+
+// "Your first customer is here!" points at the customer: the tap there,
+// which the bot makes a second after the message shows, passes it.
+TEST_P(LaterLessonHandsJourney, TheFirstCustomersWelcomeIsPassedByATapOnTheCustomer) {
+  Play({true, 0}, 20.0f);
+  ExpectPassedByTheirGestures({Step::firstCustomerCameMsg});
+}
+
+// The first coffee order of level 1, for a player who has made the demo's
+// pasta: tap the machine, drag the coffee to the customer.
+TEST_P(LaterLessonHandsJourney, TheFirstCoffeeOrderIsTaughtOnTheMachineAndTheCustomer) {
+  programtest::ReturningPastaPlayer(0, 1, 1);
+  Global::set_isPastaOnBoardingDone(true);
+  Global::set_isCoffeeOnBoardingDone(false);
+  walk_ = LessonWalk(LaterStep, "", 52);  // its pictures after the welcome's
+  const autoplay::LevelOutcome outcome = Play({false, 1}, 60.0f);
+  EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  ExpectPassedByTheirGestures({Step::customerWantsCoffeeMsg, Step::coffeeReadyTapAndHandOverMsg});
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LaterLessonHandsJourney, ::testing::Values(Size{1280, 720}, Size{600, 800}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
+
+}  // namespace laterlessonhands

@@ -1,0 +1,355 @@
+#pragma once
+// The lesson walk of the whole-level tests: looked at every frame while the
+// program plays, it checks each lesson step that shows as a player sees it.
+// The hand points at what the step names (a tap hint on the object, a drag
+// hint from its source to its target), a step that only waits shows no hand,
+// and neither the guide nor the message box covers what the step names or a
+// button the step needs; in a level the message box leaves the HUD's
+// counters in sight. What a step names is found by the scene's own names, as
+// a player finds it on the screen; the hints are read as the bot reads them.
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
+#include "autoplay/LessonHint.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace lessonwalk {
+
+using engine::GameObject;
+using engine::Rect;
+using engine::Vector2;
+using Step = InGameBoardingIDs;
+
+inline bool Shown(const GameObject* go) { return go != nullptr && go->activeInHierarchy(); }
+
+inline GameObject* Child(const GameObject* go, const std::string& path) {
+  if (!go) return nullptr;
+  engine::Transform* t = go->transform()->Find(path);
+  return t ? t->gameObject() : nullptr;
+}
+
+inline bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The first shown child of `parent` whose name starts with `prefix`.
+inline GameObject* ShownChild(const GameObject* parent, const std::string& prefix,
+                              const std::function<bool(GameObject*)>& also = nullptr) {
+  if (!Shown(parent)) return nullptr;
+  for (int i = 0; i < parent->transform()->childCount(); ++i) {
+    GameObject* c = parent->transform()->GetChild(i)->gameObject();
+    if (Shown(c) && StartsWith(c->name(), prefix) && (!also || also(c))) return c;
+  }
+  return nullptr;
+}
+
+inline Rect Around(Vector2 a, Vector2 b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+}
+
+inline Vector2 WorldToScreen(engine::Vector3 p) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return {p.x, p.y};
+  const engine::Vector3 s = camera->WorldToScreenPoint(p);
+  return {s.x, s.y};
+}
+
+// The camera a rect on the object's canvas is seen through: none on the
+// screen's overlay.
+inline const engine::Camera* CanvasCamera(const GameObject* go) {
+  auto* canvas = go->GetComponentInParent<engine::ui::Canvas>(true);
+  if (!canvas || canvas->effectiveRenderMode() == engine::ui::RenderMode::ScreenSpaceOverlay) return nullptr;
+  return canvas->worldCamera() ? canvas->worldCamera() : engine::Camera::main();
+}
+
+// Where the object shows on the screen, in pixels; empty when it draws nothing.
+inline Rect OnScreen(const GameObject* go) {
+  if (auto* rt = engine::ui::RectTransform::Of(const_cast<GameObject*>(go)))
+    return engine::ui::RectTransformUtility::ScreenBounds(rt, CanvasCamera(go));
+  if (auto* c = go->GetComponent<engine::Collider>())
+    return Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
+  if (auto* c = go->GetComponent<engine::Collider2D>())
+    return Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
+  bool any = false;
+  Rect r;
+  for (auto* renderer : go->GetComponentsInChildren<engine::Renderer>()) {
+    const Rect w = renderer->WorldBounds();
+    const Rect s = Around(WorldToScreen({w.x, w.y, 0}), WorldToScreen({w.x + w.width, w.y + w.height, 0}));
+    if (!any) {
+      r = s;
+      any = true;
+      continue;
+    }
+    const float x0 = std::min(r.xMin(), s.xMin()), y0 = std::min(r.yMin(), s.yMin());
+    r = {x0, y0, std::max(r.xMax(), s.xMax()) - x0, std::max(r.yMax(), s.yMax()) - y0};
+  }
+  return r;
+}
+
+// --- What the steps name, found by the scene's names ---------------------------------------------
+
+inline GameObject* Kitchen() { return GameObject::Find("Kitchen"); }
+
+inline GameObject* CustomerAtTheCounter() {
+  return ShownChild(GameObject::Find("Customers"), "Customer", [](GameObject* c) {
+    return !StartsWith(c->name(), "CustomerExit") && Shown(Child(c, "ItemPlace"));
+  });
+}
+inline GameObject* Station(const char* row, const char* prefix) { return ShownChild(Child(Kitchen(), row), prefix); }
+inline GameObject* PanLooking(const char* look) {
+  return ShownChild(Child(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {
+    GameObject* content = pan->transform()->childCount() ? pan->transform()->GetChild(0)->gameObject() : nullptr;
+    return Shown(content) && content->name().find(look) != std::string::npos;
+  });
+}
+inline GameObject* Named(const char* name) {
+  GameObject* go = GameObject::Find(name);
+  return Shown(go) ? go : nullptr;
+}
+
+enum class Hint { Tap, Drag, None };
+struct Named_ {
+  Step step;
+  Hint hint;
+  const char* what;
+  std::function<GameObject*()> at;   // what a tap goes to, or a drag's source
+  std::function<GameObject*()> to;   // a drag's target
+  std::vector<const char*> needs{};  // buttons the step's screen must leave free
+};
+
+inline std::string Str(Rect r) {
+  std::ostringstream s;
+  s << "[" << static_cast<int>(r.x) << "," << static_cast<int>(r.y) << " " << static_cast<int>(r.width) << "x"
+    << static_cast<int>(r.height) << "]";
+  return s.str();
+}
+inline std::string Str(Vector2 p) {
+  return "(" + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + ")";
+}
+
+inline Rect Window() {
+  return {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+// What the walk found wrong, a line per step and fault, the first time it showed.
+class LessonWalk {
+ public:
+  // `namedBy` tells what a step names (none for a step the walk does not
+  // check); `shotSuffix` ends the picture names ("-de" for German; none for
+  // English), which are numbered from `firstShot`.
+  explicit LessonWalk(std::function<const Named_*(Step)> namedBy, std::string shotSuffix = {}, size_t firstShot = 1)
+      : namedBy_(std::move(namedBy)), shotSuffix_(std::move(shotSuffix)), firstShot_(firstShot) {}
+
+  void Look() {
+    frameFaults_.clear();
+    LookNow();
+    // A hand follows what it points at within a frame or two (a button's
+    // entry, a customer walking up): a fault counts once it stays.
+    std::map<std::string, int> streaks;
+    for (const auto& [key, text] : frameFaults_) {
+      streaks[key] = streaks_.count(key) ? streaks_[key] + 1 : 1;
+      if (streaks[key] == kSteadyLooks && reported_.insert(key).second) faults_.push_back(text);
+    }
+    streaks_ = std::move(streaks);
+  }
+
+ private:
+  static constexpr int kSteadyLooks = 3;
+  static constexpr int kShotLooks = 10;
+
+  void LookNow() {
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    // The demo's result step keeps its message over the result once its
+    // first tap is taken, while the result's buttons are the player's.
+    GameObject* message = tutorial.inGameOnBoardingObj(tutorial.currentBoardingID());
+    if (!Shown(message)) {
+      shownFor_ = 0;
+      return;
+    }
+    const Step step = tutorial.currentBoardingID();
+    if (step != last_) shownFor_ = 0;
+    last_ = step;
+    // The hand and the figures are placed as the step shows and follow its
+    // target; a drag step the player (or the bot) passes at once is looked at
+    // from its first frame: its hint must have run right at least once.
+    const std::string name = InGameBoarding::ToString(step);
+    const Named_* named = namedBy_(step);
+    if (++shownFor_ < 6) {
+      if (named && named->hint == Hint::Drag) LookAtDragBriefly(name, *named);
+      return;
+    }
+    shownSteps_.insert(name);
+    if (!named) return;
+    seen_.insert({name, false});
+
+    // Read as the bot reads them.
+    const std::optional<Vector2> shownTip = autoplay::ShownFingerTip();
+    const std::optional<autoplay::DragEnds> shownDrag = autoplay::ShownDragEnds();
+    const bool hand = shownTip.has_value(), drag = shownDrag.has_value();
+    const Vector2 tip = shownTip.value_or(Vector2{});
+    std::vector<Rect> keepFree;
+    if (named->hint == Hint::None) {
+      if (hand) Fault(name, "hand", "a wait step shows a tap hand at " + Str(tip));
+      if (drag) Fault(name, "drag", "a wait step shows a drag hint");
+      seen_[name] = true;
+    } else {
+      GameObject* at = named->at ? named->at() : nullptr;
+      GameObject* target = named->to ? named->to() : nullptr;
+      if (!at || (named->hint == Hint::Drag && !target)) return;  // not on the screen yet
+      seen_[name] = true;
+      const Rect atRect = OnScreen(at);
+      keepFree.push_back(atRect);
+      if (named->hint == Hint::Tap) {
+        if (!hand)
+          Fault(name, "hand", "no hand on " + std::string(named->what) + " " + Str(atRect));
+        else if (!atRect.Contains(tip))
+          Fault(name, "hand", "the hand points at " + Str(tip) + ", not at " + named->what + " " + Str(atRect));
+      } else {
+        const Rect toRect = OnScreen(target);
+        keepFree.push_back(toRect);
+        const std::string wrong = DragFault(*named, atRect, toRect);
+        if (wrong.empty())
+          brief_[name].right = true;
+        else
+          Fault(name, "drag", wrong);
+      }
+    }
+    for (const char* button : named->needs)
+      if (GameObject* b = Named(button)) keepFree.push_back(OnScreen(b));
+    for (const Rect& r : keepFree)
+      if (!r.Overlaps(Window())) Fault(name, "offscreen", "what it names lies off the screen " + Str(r));
+    // Asked for (TARVELLO_LESSON_SHOTS names a folder): a picture of each step
+    // once what it names has shown with it steadily (again a little later, when
+    // the step lasts), for the lessons' docs page.
+    if (const char* folder = std::getenv("TARVELLO_LESSON_SHOTS"); folder && seen_[name]) {
+      const int looks = ++settled_[name];
+      if (looks == 1) shot_.emplace(name, shot_.size() + firstShot_);
+      if (looks == 1 || looks == kSteadyLooks || looks == kShotLooks) {
+        const size_t n = shot_[name];
+        engine::Screenshot::Capture(std::string(folder) + "/" + std::to_string(engine::Screen::width()) + "x" +
+                                    std::to_string(engine::Screen::height()) + "-" + (n < 10 ? "0" : "") +
+                                    std::to_string(n) + "-" + name + shotSuffix_ + ".png");
+      }
+    }
+    GameObject* box = Child(message, "Message Box");
+    // The message box's words, laid over it, speak the player's language
+    // and show whole.
+    if (GameObject* words = Child(message, "Text"); Shown(box) && Shown(words)) {
+      ++wordsLooked_;
+      auto* label = words->GetComponent<engine::ui::Text>();
+      auto* localize = words->GetComponent<UiLocalize>();
+      if (!label || label->text().empty())
+        Fault(name, "words", "the message box shows no words");
+      else if (localize && !localize->key.empty() && !localize->formatNLocalize &&
+               label->text() != Localization::Get(localize->key))
+        Fault(name, "words",
+              "the message box shows '" + label->text() + "', not the " + Localization::language() + " text '" +
+                  Localization::Get(localize->key) + "' of " + localize->key);
+      else if (label->ComputeLayout().overflowed)
+        Fault(name, "fit", "the message box's '" + label->text() + "' does not fit " + Str(OnScreen(words)));
+    }
+    GameObject* girl = GameObject::Find("Girl");
+    for (const auto& [who, go] : {std::pair{"the message box", box}, std::pair{"the guide", girl}}) {
+      if (!Shown(go)) continue;
+      const Rect r = OnScreen(go);
+      for (const Rect& free : keepFree)
+        if (r.Overlaps(free))
+          Fault(name, who, std::string(who) + " " + Str(r) + " covers " + Str(free) + " that the step needs");
+    }
+    // In a level the box leaves the HUD's counters in sight.
+    if (Shown(box))
+      for (const char* part : {"EarnedCoins", "CustomersLeft", "TimeLeft"})
+        if (GameObject* hud = Named(part); hud && OnScreen(box).Overlaps(OnScreen(hud)))
+          Fault(name, "hud",
+                "the message box " + Str(OnScreen(box)) + " covers the HUD's " + part + " " + Str(OnScreen(hud)));
+  }
+
+  // What is wrong with the drag hint shown now, empty when it runs from
+  // the step's source to its target.
+  static std::string DragFault(const Named_& named, const Rect& atRect, const Rect& toRect) {
+    const std::optional<autoplay::DragEnds> shown = autoplay::ShownDragEnds();
+    if (!shown) return std::string("no drag hint for ") + named.what;
+    if (atRect.Contains(shown->from) && toRect.Contains(shown->to)) return {};
+    return "the drag hint runs " + Str(shown->from) + " to " + Str(shown->to) + ", not " + named.what + " " +
+           Str(atRect) + " to " + Str(toRect);
+  }
+
+  void LookAtDragBriefly(const std::string& name, const Named_& named) {
+    GameObject* at = named.at ? named.at() : nullptr;
+    GameObject* target = named.to ? named.to() : nullptr;
+    if (!at || !target) return;  // not on the screen yet
+    Brief& brief = brief_[name];
+    brief.looked = true;
+    shownSteps_.insert(name);
+    const std::string wrong = DragFault(named, OnScreen(at), OnScreen(target));
+    if (wrong.empty())
+      brief.right = true;
+    else
+      brief.fault = name + " at " + std::to_string(engine::Screen::width()) + "x" +
+                    std::to_string(engine::Screen::height()) + ", in its first frames: " + wrong;
+  }
+
+ public:
+  std::vector<std::string> Faults() const {
+    std::vector<std::string> all = faults_;
+    for (const auto& [step, brief] : brief_)
+      if (brief.looked && !brief.right && !reported_.count(step + "/drag")) all.push_back(brief.fault);
+    for (const auto& [step, checked] : seen_)
+      if (!checked) all.push_back(step + ": what it names never showed while it did");
+    return all;
+  }
+  std::vector<std::string> Seen() const { return {shownSteps_.begin(), shownSteps_.end()}; }
+  // How often the message box's words were looked at.
+  int WordsLooked() const { return wordsLooked_; }
+
+ private:
+  void Fault(const std::string& step, const std::string& kind, const std::string& what) {
+    frameFaults_.emplace_back(step + "/" + kind, step + " at " + std::to_string(engine::Screen::width()) + "x" +
+                                                     std::to_string(engine::Screen::height()) + ": " + what);
+  }
+  std::vector<std::pair<std::string, std::string>> frameFaults_;
+  std::map<std::string, int> streaks_;
+  Step last_ = Step::defaultID;
+  int shownFor_ = 0;
+  std::set<std::string> shownSteps_;
+  std::map<std::string, size_t> shot_;  // a step's picture number
+  std::map<std::string, int> settled_;
+  std::map<std::string, bool> seen_;  // the steps named above: whether their target showed with them
+  // A drag step's hint as looked at in its first frames: whether it ran
+  // right once, else what was last wrong.
+  struct Brief {
+    bool looked = false;
+    bool right = false;
+    std::string fault;
+  };
+  std::map<std::string, Brief> brief_;
+  std::set<std::string> reported_;
+  std::vector<std::string> faults_;
+  std::function<const Named_*(Step)> namedBy_;
+  std::string shotSuffix_;
+  size_t firstShot_ = 1;
+  int wordsLooked_ = 0;
+};
+
+}  // namespace lessonwalk
