@@ -45,6 +45,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/level/data/LevelData.h"
@@ -102,11 +103,7 @@ bool IsAncestor(const GameObject* above, const GameObject* go) {
   return false;
 }
 
-Rect ScreenRect(const GameObject* go) {
-  ui::RectTransform* rect = ui::RectTransform::Of(const_cast<GameObject*>(go));
-  ui::Canvas* canvas = ui::UiModule::NearestCanvas(go);
-  return ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr);
-}
+Rect ScreenRect(const GameObject* go) { return ui::ScreenRectOf(go).value_or(Rect{}); }
 
 // The intersection is more than a pixel each way (edges that touch are no overlap).
 bool Overlap(const Rect& a, const Rect& b) {
