@@ -42,6 +42,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
 #include "program/LessonWalk.h"
 #include "program/ProgramInProcess.h"

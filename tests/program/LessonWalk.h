@@ -26,14 +26,11 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
 
 namespace lessonwalk {
@@ -64,48 +61,8 @@ inline GameObject* ShownChild(const GameObject* parent, const std::string& prefi
   return nullptr;
 }
 
-inline Rect Around(Vector2 a, Vector2 b) {
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
-}
-
-inline Vector2 WorldToScreen(engine::Vector3 p) {
-  engine::Camera* camera = engine::Camera::main();
-  if (!camera) return {p.x, p.y};
-  const engine::Vector3 s = camera->WorldToScreenPoint(p);
-  return {s.x, s.y};
-}
-
-// The camera a rect on the object's canvas is seen through: none on the
-// screen's overlay.
-inline const engine::Camera* CanvasCamera(const GameObject* go) {
-  auto* canvas = go->GetComponentInParent<engine::ui::Canvas>(true);
-  if (!canvas || canvas->effectiveRenderMode() == engine::ui::RenderMode::ScreenSpaceOverlay) return nullptr;
-  return canvas->worldCamera() ? canvas->worldCamera() : engine::Camera::main();
-}
-
 // Where the object shows on the screen, in pixels; empty when it draws nothing.
-inline Rect OnScreen(const GameObject* go) {
-  if (auto* rt = engine::ui::RectTransform::Of(const_cast<GameObject*>(go)))
-    return engine::ui::RectTransformUtility::ScreenBounds(rt, CanvasCamera(go));
-  if (auto* c = go->GetComponent<engine::Collider>())
-    return Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
-  if (auto* c = go->GetComponent<engine::Collider2D>())
-    return Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
-  bool any = false;
-  Rect r;
-  for (auto* renderer : go->GetComponentsInChildren<engine::Renderer>()) {
-    const Rect w = renderer->WorldBounds();
-    const Rect s = Around(WorldToScreen({w.x, w.y, 0}), WorldToScreen({w.x + w.width, w.y + w.height, 0}));
-    if (!any) {
-      r = s;
-      any = true;
-      continue;
-    }
-    const float x0 = std::min(r.xMin(), s.xMin()), y0 = std::min(r.yMin(), s.yMin());
-    r = {x0, y0, std::max(r.xMax(), s.xMax()) - x0, std::max(r.yMax(), s.yMax()) - y0};
-  }
-  return r;
-}
+inline Rect OnScreen(const GameObject* go) { return engine::ui::ScreenRectOf(go).value_or(Rect{}); }
 
 // --- What the steps name, found by the scene's names ---------------------------------------------
 

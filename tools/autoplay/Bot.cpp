@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/UiModule.h"
 
 namespace autoplay {
@@ -226,12 +227,9 @@ bool Bot::AnswerLevelEndOffer() {
 }
 
 void Bot::TapButton(GameObject* button, const std::string& why) {
-  auto* rect = engine::ui::RectTransform::Of(button);
-  if (rect == nullptr) return;
+  if (engine::ui::RectTransform::Of(button) == nullptr) return;
   engine::ui::UiModule::UpdateLayoutIfDue();
-  engine::ui::Canvas* canvas = engine::ui::UiModule::NearestCanvas(button);
-  const Vector2 at =
-      engine::ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr).center();
+  const Vector2 at = engine::ui::ScreenRectOf(button)->center();
   steps_ = {{StepKind::Press, at}, {StepKind::Release, at}};
   next_ = 0;
   Note("tap " + button->name() + " (" + why + ")");

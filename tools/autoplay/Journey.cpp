@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
@@ -395,12 +396,9 @@ std::optional<LessonHand> ShownLessonHand(bool everyStep) {
     point = ShownDescendant(hand, "Tap With Ripple");
     if (point == nullptr) point = ui::ExecuteEvents::GetEventHandler<ui::IPointerClickHandler>(hand);
   }
-  ui::RectTransform* rect = point ? ui::RectTransform::Of(point) : nullptr;
-  if (rect == nullptr) return std::nullopt;
+  if (point == nullptr || ui::RectTransform::Of(point) == nullptr) return std::nullopt;
   ui::UiModule::UpdateLayoutIfDue();
-  ui::Canvas* canvas = ui::UiModule::NearestCanvas(point);
-  return LessonHand{step,
-                    ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr).center()};
+  return LessonHand{step, ui::ScreenRectOf(point)->center()};
 }
 
 // The stop's screen shows now; for a tap stop, what to tap.
@@ -469,10 +467,8 @@ std::vector<Tappable> VisibleTappables() {
   for (GameObject* go : engine::AllSceneObjects(false)) {
     if (!go->activeInHierarchy() || !ui::ExecuteEvents::CanHandle<ui::IPointerClickHandler>(go)) continue;
     if (auto* selectable = go->GetComponent<ui::Selectable>(); selectable && !selectable->IsInteractable()) continue;
-    ui::RectTransform* rect = ui::RectTransform::Of(go);
-    if (rect == nullptr) continue;
-    ui::Canvas* canvas = ui::UiModule::NearestCanvas(go);
-    const engine::Rect bounds = ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr);
+    if (ui::RectTransform::Of(go) == nullptr) continue;
+    const engine::Rect bounds = *ui::ScreenRectOf(go);
     const Vector2 middle = bounds.center();
     if (!screen.Contains(middle)) continue;
     const std::vector<ui::RaycastResult> hits = events->RaycastAll(middle);

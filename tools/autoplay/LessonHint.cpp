@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/UiModule.h"
 
 namespace autoplay {
@@ -32,11 +33,7 @@ const engine::Camera* EventCamera(GameObject* go) {
   return canvas != nullptr ? canvas->eventCamera() : nullptr;
 }
 
-engine::Rect ScreenRect(GameObject* go) {
-  ui::RectTransform* rect = ui::RectTransform::Of(go);
-  if (rect == nullptr) return {};
-  return ui::RectTransformUtility::ScreenBounds(rect, EventCamera(go));
-}
+engine::Rect ScreenRect(GameObject* go) { return ui::ScreenRectOf(go).value_or(engine::Rect{}); }
 
 // The message of the step shown now: the last shown one, drawn over the others.
 GameObject* ShownMessage() {

@@ -24,13 +24,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -1442,46 +1440,12 @@ bool AimsOnThisStreet(const NamedObject& n) { return n.street == kEveryStreet ||
 engine::Rect Around(Vector2 a, Vector2 b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
 }
-engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
-  const float x0 = std::min(a.xMin(), b.xMin()), y0 = std::min(a.yMin(), b.yMin());
-  return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
-}
-Vector2 WorldToScreen(Vector3 p) {
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return {p.x, p.y};
-  const Vector3 s = camera->WorldToScreenPoint(p);
-  return {s.x, s.y};
-}
-const engine::Camera* CanvasCamera(const GameObject* go) {
-  auto* canvas = go->GetComponentInParent<Canvas>(true);
-  if (!canvas || canvas->effectiveRenderMode() == engine::ui::RenderMode::ScreenSpaceOverlay) return nullptr;
-  return canvas->worldCamera() ? canvas->worldCamera() : engine::Camera::main();
-}
-
-// Where the object shows, in screen pixels: a screen element's rect, else
-// what takes its touch, else what it draws.
+// Where the object shows, in screen pixels, while it shows.
 bool ScreenRect(const GameObject* go, engine::Rect& out) {
   if (!engine::ShownInHierarchy(go)) return false;
-  if (auto* rt = RectTransform::Of(const_cast<GameObject*>(go))) {
-    out = engine::ui::RectTransformUtility::ScreenBounds(rt, CanvasCamera(go));
-    return true;
-  }
-  if (auto* c = go->GetComponent<engine::Collider>()) {
-    out = Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
-    return true;
-  }
-  if (auto* c = go->GetComponent<engine::Collider2D>()) {
-    out = Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
-    return true;
-  }
-  bool any = false;
-  for (auto* renderer : go->GetComponentsInChildren<engine::Renderer>()) {
-    const engine::Rect w = renderer->WorldBounds();
-    const engine::Rect s = Around(WorldToScreen({w.x, w.y, 0}), WorldToScreen({w.x + w.width, w.y + w.height, 0}));
-    out = any ? Union(out, s) : s;
-    any = true;
-  }
-  return any;
+  const std::optional<engine::Rect> rect = engine::ui::ScreenRectOf(go);
+  if (rect) out = *rect;
+  return rect.has_value();
 }
 
 Vector2 Clamped(Vector2 p) {

@@ -165,14 +165,37 @@ void FixedRatio::ComputeSize() {
 
 // --- ScrollPlaceKeeper ---------------------------------------------------------------------------
 
-void ScrollPlaceKeeper::LateUpdate() {
+void ScrollPlaceKeeper::OnEnable() {
+  width_ = -1.0f;
+  Listen();
+}
+
+void ScrollPlaceKeeper::Listen() {
+  engine::ui::ScrollRect* list = scroll.get();
+  if (!list || list == listening_.get()) return;
+  Unlisten();
+  list->onValueChanged.AddListener(engine::Delegate<engine::Vector2>::Bind(this, &ScrollPlaceKeeper::OnListMoved));
+  listening_ = scroll;
+}
+
+void ScrollPlaceKeeper::Unlisten() {
+  if (engine::ui::ScrollRect* list = listening_.get())
+    list->onValueChanged.RemoveListener(engine::Delegate<engine::Vector2>::Bind(this, &ScrollPlaceKeeper::OnListMoved));
+  listening_ = {};
+}
+
+void ScrollPlaceKeeper::Follow() {
+  Listen();
   engine::ui::ScrollRect* list = scroll.get();
   if (!list || !list->content) return;
   engine::ui::RectTransform* view =
       list->viewport ? list->viewport.get() : engine::ui::RectTransform::Of(list->gameObject());
   if (!view) return;
   const float width = view->rect().width;
-  if (width_ >= 0.0f && std::fabs(width - width_) > 0.5f) list->set_horizontalNormalizedPosition(place_);
+  const bool resized = width_ >= 0.0f && std::fabs(width - width_) > 0.5f;
   width_ = width;
+  // The list reports the move a resize made before the window's own size
+  // change may arrive: either way the place from before the resize is shown.
+  if (resized) list->set_horizontalNormalizedPosition(place_);
   place_ = engine::Mathf::Clamp01(list->horizontalNormalizedPosition());
 }

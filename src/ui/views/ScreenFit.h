@@ -121,16 +121,30 @@ class FixedRatio : public engine::Behaviour {
 // Keeps a sideways list at the same place along its length when its window
 // changes width (the player resizes the game's window): the window grows and
 // shrinks about its centre, so without this a list shown from its start
-// would slide its first entries out of view.
+// would slide its first entries out of view. It sits on the list's window
+// (the scroll rect's viewport, or the scroll rect's own object when it has
+// none) and works only when something changed: the list moved (its place is
+// noted) or the window's size changed (the noted place is shown again); a
+// frame where neither happened costs it nothing.
 class ScrollPlaceKeeper : public engine::Behaviour {
   TRV_COMPONENT(ScrollPlaceKeeper, "ScrollPlaceKeeper")
  public:
   engine::Ref<engine::ui::ScrollRect> scroll;
 
-  void OnEnable() override { width_ = -1.0f; }
-  void LateUpdate() override;
+  void OnEnable() override;
+  void Start() override { Listen(); }
+  void OnDisable() override { Unlisten(); }
+  void OnRectTransformDimensionsChange() override { Follow(); }
 
  private:
-  float width_ = -1.0f;  // the list window's width last frame; below 0 before the first
-  float place_ = 0.0f;   // its place then, 0 at the start and 1 at the end
+  // Follows the list's moves (the list is set after the keeper is added).
+  void Listen();
+  void Unlisten();
+  // The list's place noted, or shown again after the window's width changed.
+  void Follow();
+  void OnListMoved(engine::Vector2) { Follow(); }
+
+  engine::Ref<engine::ui::ScrollRect> listening_;  // the list whose moves are followed
+  float width_ = -1.0f;                            // the list window's width when last seen; below 0 before the first
+  float place_ = 0.0f;                             // its place then, 0 at the start and 1 at the end
 };

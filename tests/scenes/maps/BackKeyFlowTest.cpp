@@ -1,8 +1,9 @@
-// The back key on the screens and popups a player meets in the first hour, in
-// the real "MainMenu" scene and opened the way a player opens them: over the
-// city map and over the pasta street's level map. One press closes what is on
-// top (or goes back one screen) and leaves the player where they can go on:
-// the screen under it stays, and the map is not left in the same press.
+// The back key on the screens and popups a player meets in the first hour,
+// opened the way a player opens them: in the real "MainMenu" scene over the
+// city map and over the pasta street's level map, and in the pasta street's
+// level, its pause and its result. One press closes what is on top (or goes
+// back one screen) and leaves the player where they can go on: the screen
+// under it stays, and the map is not left in the same press.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,10 @@
 #include "app/settings/SettingScript.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "gameplay/level/session/GameManager.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/achievements/AchievementsState.h"
+#include "scenes/pastastreet/PastaStreet.h"
 
 namespace startup_flow {
 namespace {
@@ -76,7 +79,9 @@ bool NotificationUp() {
   return menu && ShownInHierarchy(menu->notificationPopUp.get());
 }
 
-enum class Map { City, Level };
+// Where the row starts: the city map, the level map, or the pasta street's
+// level 2 played again from the level map, its goal taken away.
+enum class Map { City, Level, Street };
 
 class BackKeyFlowTest;
 
@@ -95,6 +100,10 @@ struct BackRow {
   std::function<void()> player = [] {};
   // A second press, with nothing left over the screen, leaves it as it is.
   bool pressAgain = false;
+  // The scene the press leaves the player in, and how long it may take to
+  // get there (a curtain between scenes).
+  const char* scene = startup::kMainMenuSceneName;
+  float seconds = 0.5f;
 };
 void PrintTo(const BackRow& row, std::ostream* out) { *out << row.name; }
 
@@ -131,6 +140,33 @@ class BackKeyFlowTest : public UpgradeSceneTest, public ::testing::WithParamInte
     return CitySelectionState::instance() != nullptr;
   }
 
+  // From the level map into level 2 again, as a player plays it: its
+  // button, the curtain, the goal a tap takes away.
+  void PlayLevelTwo() {
+    TapOn("Level_2");
+    ASSERT_TRUE(RunUntilScene(pastastreet::kSceneName, 8));
+    ASSERT_TRUE(RunUntil(
+        [] {
+          return Current() == StateID::InGameState && !MenuSystem::isBackDisabled &&
+                 !ShownInHierarchy(Host()->cloudObject.get());
+        },
+        8, "the curtain open over the pasta street"));
+    ASSERT_TRUE(RunUntil([] { return Shown(engine::GameObject::Find("LevelGoalDisplay")); }, 3, "the goal"));
+    ASSERT_TRUE(RunUntil([] { return !Shown(engine::GameObject::Find("Canvas_LevelGoal/BgOverlay")); }, 10,
+                         "the level under way"));
+    Wait(0.5f);
+  }
+  // The level's time runs out below its first target: the session finds it
+  // over on its next frame and the result counts up its stars, then shows its
+  // buttons.
+  void LoseTheLevel() {
+    GameManager* session = GameManager::instance();
+    ASSERT_NE(session, nullptr);
+    session->canEndLevel = true;
+    ASSERT_TRUE(RunUntil([] { return Current() == StateID::LevelResultState; }, 15, "the result screen"));
+    ASSERT_TRUE(RunUntil([] { return !MenuSystem::isBackDisabled; }, 5, "the result's buttons"));
+  }
+
   using UpgradeSceneTest::RunUntil;
   void Wait(float seconds) { Step(static_cast<int>(seconds / kFrame), kFrame); }
   void Press(const std::string& name) { TapOn(name); }
@@ -144,19 +180,28 @@ TEST_P(BackKeyFlowTest, OnePressClosesTheTopScreenAndLeavesTheOneUnderIt) {
   if (row.on == Map::City) {
     ASSERT_TRUE(OpenCityMap());
   } else {
+    // The street's own scene for the rows played in it.
+    if (row.on == Map::Street) pastastreet::RegisterPastaStreetScene();
     ASSERT_NE(OpenPastaStreetLevelMap(), nullptr);
+    if (row.on == Map::Street) {
+      PlayLevelTwo();
+      if (HasFatalFailure()) return;
+    }
   }
   const StateID map = Current();
   row.open(*this);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(RunUntil(row.shown, 3, std::string(row.name) + " up"));
   Wait(0.5f);
 
   PressBack();
+  RunUntil([&] { return !row.shown() && Current() == row.after && ActiveScene() == row.scene; }, row.seconds,
+           "the screen after the press");
   Wait(0.5f);
   EXPECT_FALSE(row.shown()) << row.name << " is still up after the back key";
   EXPECT_EQ(Current(), row.after) << "the press leaves the player on this screen";
   EXPECT_TRUE(row.stays()) << "the screen under it stays";
-  EXPECT_EQ(ActiveScene(), startup::kMainMenuSceneName);
+  EXPECT_EQ(ActiveScene(), row.scene);
   if (row.after == map && map == StateID::CitySelectionState) {
     EXPECT_EQ(CitySelectionState::instance()->exitValue, 0) << "the press that closed it does not arm the exit";
   }
@@ -242,6 +287,15 @@ const BackRow kRows[] = {
        menu->StartCoroutine(menu->ShowPlayerLevelUp());
      },
      LevelUpUp, StateID::LevelSelectionState},
+    // In the level: the pause button's screen goes back to the level, and
+    // the result of a level lost leaves it as its way on does: to the
+    // kitchen upgrades, which the player can afford, in the street's scene.
+    {"LevelPause", Map::Street, [](BackKeyFlowTest& t) { t.Press("PauseButton"); },
+     [] { return Current() == StateID::PauseMenuState; }, StateID::InGameState,
+     [] { return GameManager::instance() != nullptr; }, [] {}, false, pastastreet::kSceneName},
+    {"LevelResult", Map::Street, [](BackKeyFlowTest& t) { t.LoseTheLevel(); },
+     [] { return Current() == StateID::LevelResultState; }, StateID::UpgradeMenuState,
+     [] { return !MenuSystem::isBackDisabled; }, [] {}, false, pastastreet::kSceneName, 5.0f},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, BackKeyFlowTest, ::testing::ValuesIn(kRows),

@@ -1,6 +1,8 @@
 // Every screen of a new player's way into the first street, as the running
-// game builds it, one table from the main menu through the city map, the
-// street's map with its settings, language list, kitchen and decor upgrade
+// game builds it, one table from the main menu through the city map and its
+// second map (the islands, their art from a stand-in content server), the
+// level-up owed on the way into the street's map, the street's map with its
+// settings, language list, kitchen and decor upgrade
 // screens and missions, to the level, its pause and its result lost and won,
 // looked at in the window sizes players have: a tall phone
 // (600x800), 4:3 (800x600), 720p and 1080p desktops and a low, wide window
@@ -15,9 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,12 +30,22 @@
 #include <vector>
 
 #include "MapSceneSupport.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/settings/SettingScript.h"
+#include "content/islands/NewMapConstants.h"
+#include "content/islands/NewMapDependency.h"
+#include "content/islands/NewMapUnit.h"
+#include "content/paths/AwsUrl.h"
 #include "engine/core/Engine.h"
+#include "engine/net/FakeHttpTransport.h"
+#include "engine/net/HttpService.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/level/data/LevelData.h"
@@ -88,11 +103,7 @@ bool IsAncestor(const GameObject* above, const GameObject* go) {
   return false;
 }
 
-Rect ScreenRect(const GameObject* go) {
-  ui::RectTransform* rect = ui::RectTransform::Of(const_cast<GameObject*>(go));
-  ui::Canvas* canvas = ui::UiModule::NearestCanvas(go);
-  return ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr);
-}
+Rect ScreenRect(const GameObject* go) { return ui::ScreenRectOf(go).value_or(Rect{}); }
 
 // The intersection is more than a pixel each way (edges that touch are no overlap).
 bool Overlap(const Rect& a, const Rect& b) {
@@ -218,11 +229,82 @@ std::vector<std::string> LayoutFaults() {
   return faults;
 }
 
+namespace NM = Corvane::Tarvello::NewMapExpansion;
+
 class ScreenLayoutFlowTest : public UpgradeSceneTest {
  protected:
   void SetUp() override {
     UpgradeSceneTest::SetUp();
     pastastreet::RegisterPastaStreetScene();
+    // The second map's shared objects live for the process; each run starts
+    // them afresh, online.
+    NM::Ui::NewMapUnit::ResetForTests();
+    if (auto manager = NM::NewMapDependency::NewMapManager()) {
+      manager->canTapOnArrow = true;
+      manager->isAllAssignmentDone = false;
+    }
+    if (auto data = NM::NewMapDependency::NewMapAssetBundleDataHandler()) {
+      data->SetNewMapAssets();
+      data->isDownloadingNewMapExpansion = false;
+    }
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+  void TearDown() override {
+    NM::Ui::NewMapUnit::ResetForTests();
+    UpgradeSceneTest::TearDown();
+  }
+
+  // The content server's answer with the islands' bundle, as built into assets.
+  void ServeTheIslandsBundle() {
+    std::ifstream in(engine::Paths::assetsPath() + "/content/CityMapAssets/Android/V_1.0/newmapasset",
+                     std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(bytes.empty()) << "the islands' built bundle is missing from assets/content";
+    engine::HttpService::Install(engine()).UseFakeTransport().AddReply(
+        Corvane::Tarvello::AWS::NewMapExpansionAssetBundleURL().GetURL(NM::NewMapConstants::AssetBundleVersion),
+        {.status = 200, .body = bytes, .bodyChunks = 4});
+  }
+  // The level-up screen shown (the ordinary one, or the one for a level that
+  // opens a street), or none.
+  static GameObject* ShownLevelUp() {
+    MainMenuState* menu = MainMenuState::instance();
+    if (!menu) return nullptr;
+    if (Shown(menu->playerLevelUpScreen.get())) return menu->playerLevelUpScreen.get();
+    if (Shown(menu->newCityUnlockLevelUpScreen.get())) return menu->newCityUnlockLevelUpScreen.get();
+    return nullptr;
+  }
+  // The map of that number is the one the city map shows.
+  static bool OnMap(size_t map) {
+    CitySelectionState* city = CitySelectionState::instance();
+    if (!city || city->CityMapScreenCanvas.size() < 2) return false;
+    engine::GameObject* shown = city->CityMapScreenCanvas[map].get();
+    engine::GameObject* other = city->CityMapScreenCanvas[1 - map].get();
+    return shown && shown->activeInHierarchy() && other && !other->activeInHierarchy() && !MenuSystem::isBackDisabled &&
+           !Shown(engine::GameObject::Find("Canvas_MapCrossing"));
+  }
+  // The player drags the city map along (toward the road's end, or back to
+  // its start) until the named object lies inside the window.
+  void ScrollUntilInView(const char* name, bool towardTheEnd) {
+    const Rect window(0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    for (int drag = 0; drag < 8; ++drag) {
+      GameObject* go = GameObject::Find(name);
+      // In view, and the list has come to rest: a tap lands where it shows.
+      if (Shown(go) && Inside(ScreenRect(go), window)) {
+        for (Rect was = ScreenRect(go), now = was;; was = now) {
+          Step(2, kFrame);
+          now = ScreenRect(go);
+          if (std::abs(now.x - was.x) < 0.5f) break;
+        }
+        if (Inside(ScreenRect(go), window)) return;
+        continue;
+      }
+      const float w = window.width, y = window.height * 0.5f;
+      const float from = towardTheEnd ? 0.85f : 0.15f;
+      engine::ui::UiDriver::Drag({w * from, y}, {w * (1.0f - from), y}, 8);
+      Step(static_cast<int>(0.5f / kFrame), kFrame);
+    }
+    GameObject* go = GameObject::Find(name);
+    ASSERT_TRUE(Shown(go) && Inside(ScreenRect(go), window)) << name << " not in view after dragging the map";
   }
 
   // The screen at every size: its faults, what `more` checks, and a
@@ -259,6 +341,7 @@ TEST_F(ScreenLayoutFlowTest, EveryScreenFitsTheWindowAtPhoneAndDesktopSizes) {
   GameManagerWallet::set_TG(35);
   PlayerExperience::set_PL(4);
   Global::set_isWelcomingOnBoardingDone(true);
+  Global::set_isLevelUpOnBoardingDone(true);
   // A returning player: two levels won, so the city map offers its continue
   // button, and past the upgrade lessons, so the level map shows its upgrade
   // buttons and they open their screens straight away.
@@ -346,15 +429,57 @@ TEST_F(ScreenLayoutFlowTest, EveryScreenFitsTheWindowAtPhoneAndDesktopSizes) {
          EXPECT_TRUE(Inside(ScreenRect(play), window))
              << "the pasta street's play button " << Describe(ScreenRect(play)) << " at " << size.name;
        }},
+      // The arrow at the road's end takes the truck to the islands, whose art
+      // comes from the content server.
+      {"new_map",
+       [&] {
+         ServeTheIslandsBundle();
+         ScrollUntilInView("NewMapArrow", true);
+         if (HasFatalFailure()) return;
+         TapOn("NewMapArrow");
+         // The bundle is read off the main thread: the frames run on until
+         // it is in, however busy the machine.
+         ASSERT_TRUE(RunUntil([] { return OnMap(1) && Shown(GameObject::Find("FirstMapArrow")); }, 90, "the islands"));
+         Step(10, kFrame);
+       }},
       {"stat_screen",
        [&] {
+         TapOn("FirstMapArrow");
+         ASSERT_TRUE(RunUntil([] { return OnMap(0); }, 20, "the streets again"));
+         ScrollUntilInView("Play_City1", false);
+         if (HasFatalFailure()) return;
          TapOn("Play_City1");
          ASSERT_TRUE(RunUntil([&] { return Shown(map->stats.statScreen.get()); }, 1, "the stat screen"));
        }},
-      {"level_map",
+      // A level-up owed from a level won shows once the level map's curtain
+      // has opened, the map entered again as the way back from a level
+      // enters it; its Collect leaves the player on the map.
+      {"level_up",
        [&] {
          TapOn("StatPlayButton");
          ASSERT_TRUE(RunUntil(OnLevelMap, 8, "the level map after the curtain"));
+         Global::set_isPlayerLevelUp(true);
+         Global::loadLevelSelectionScreen = true;
+         engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
+         Step(1, kFrame);
+         ASSERT_TRUE(RunUntil(
+             [] {
+               MenuSystem* now = MenuSystem::instance();
+               return now && now->currentStateID == StateID::LevelSelectionState && !Shown(now->cloudObject.get()) &&
+                      ShownLevelUp();
+             },
+             10, "the level-up over the level map"));
+         Step(10, kFrame);
+       }},
+      {"level_map",
+       [&] {
+         GameObject* screen = ShownLevelUp();
+         ASSERT_NE(screen, nullptr);
+         engine::Transform* collect = screen->transform()->Find("Panel/CollectButton");
+         ASSERT_NE(collect, nullptr);
+         Tap(collect->gameObject());
+         ASSERT_TRUE(RunUntil([] { return !ShownLevelUp(); }, 3, "the level-up collected"));
+         ASSERT_TRUE(RunUntil(OnLevelMap, 8, "the level map"));
          Step(2, kFrame);
          LevelSelection* levelMap = LevelSelection::instance();
          ASSERT_NE(levelMap, nullptr);

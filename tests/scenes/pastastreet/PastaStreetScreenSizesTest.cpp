@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "scenes/pastastreet/PastaStreetLayout.h"
 
 namespace pastastreettest {
@@ -77,11 +78,9 @@ class PastaStreetScreenSizesTest : public PastaStreetTest, public testing::WithP
     return {b.min().x, b.min().y, b.size().x, b.size().y};
   }
 
-  // A UI node's rectangle in screen pixels (overlay canvases: world = pixels).
+  // A UI node's rectangle in screen pixels.
   static engine::Rect ScreenRect(engine::Component* c) {
-    auto* rt = c->gameObject()->GetComponent<engine::ui::RectTransform>();
-    const auto corners = rt->GetWorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    return engine::ui::ScreenRectOf(c->gameObject()).value_or(engine::Rect{});
   }
 };
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/views/ScreenFit.h"
 #include "ui/views/ViewsTest.h"
 
@@ -213,6 +214,37 @@ TEST_F(CameraFitTest, FixedRatioSetsTheMainCameraOnStartAndLeavesOddScreensAlone
   engine::Screen::SetSize(1080, 2400);
   fit->ComputeSize();
   EXPECT_NEAR(camera->rect.height, 0.9f, 1e-5f) << "an unknown shape keeps the last viewport";
+}
+
+// A sideways list across the window's width, as the city map's strip of
+// streets: the player left it at a place, then the window is resized through
+// narrow and wide sizes, with frames between where nothing changes.
+TEST_F(ViewsTest, AListKeepsItsPlaceAlongItsLengthThroughWindowResizes) {
+  for (const float place : {0.0f, 0.4f, 1.0f}) {
+    SCOPED_TRACE(place);
+    engine::Screen::SetSize(1080, 1920);
+    engine::ui::Canvas* canvas = MakeCanvas();
+    engine::ui::RectTransform* window = MakeRect("Window", canvas, {0, 300});
+    window->set_anchorMin({0, 0.5f});
+    window->set_anchorMax({1, 0.5f});
+    engine::ui::RectTransform* strip = MakeRect("Strip", window, {4000, 300});
+    auto* list = window->gameObject()->AddComponent<engine::ui::ScrollRect>();
+    list->content = strip;
+    list->vertical = false;
+    list->movementType = engine::ui::ScrollRect::MovementType::Clamped;
+    window->gameObject()->AddComponent<ScrollPlaceKeeper>()->scroll = list;
+    Step(2);
+    list->set_horizontalNormalizedPosition(place);
+    Step(2);
+    for (const int width : {700, 1900, 600, 1280}) {
+      engine::Screen::SetSize(width, 1920);
+      canvas->UpdateRootRect();
+      Step(3);
+      EXPECT_NEAR(window->rect().width, static_cast<float>(width), 0.5f) << "the window follows the screen";
+      EXPECT_NEAR(list->horizontalNormalizedPosition(), place, 1e-3f) << "at " << width << " wide";
+    }
+    engine::DestroyImmediate(canvas->gameObject());
+  }
 }
 
 }  // namespace

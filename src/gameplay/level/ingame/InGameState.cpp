@@ -505,7 +505,7 @@ void InGameState::OnClickPauseButton() {
 }
 
 void InGameState::OnClickMissionButton() {
-  if (TutorialPlaying()) {
+  if (LessonStepShown()) {
     const std::string step = InGameBoarding::ToString(contracts::Get<contracts::Tutorial>().currentBoardingID());
     const bool missionStep = step.find("achievement") != std::string::npos && step.find("mission") != std::string::npos;
     if (!missionStep) {

@@ -35,10 +35,11 @@
 //    street without an array counts nothing);
 //  - the back key's last step asks only the chef events' masters that are in
 //    the scene whether a pause is allowed; with neither present it is.
-//  - a lesson holds the pause button and the back key only while one of its
-//    steps is on screen: a level that marks a lesson as playing and never
-//    shows a step of it (a save without the first lessons' marks) would
-//    otherwise leave the player no way to pause or leave the level.
+//  - a lesson holds the pause button, the mission button and the back key
+//    only while one of its steps is on screen: a level that marks a lesson
+//    as playing and never shows a step of it (a save without the first
+//    lessons' marks) would otherwise leave the player no way to pause, leave
+//    the level or open its missions.
 // Main thread only.
 
 #include <memory>

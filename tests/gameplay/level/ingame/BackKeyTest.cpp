@@ -263,6 +263,9 @@ TEST_F(InGameTest, TheMissionButtonOpensTheMissionsOnlyOutsideUnrelatedTutorialS
       {"no tutorial", false, "", true},
       {"an unrelated step", true, "dailyQuestClaim", false},
       {"the names are matched exactly", true, "achievementTapOnMissionBtn", false},
+      // A level that marks a lesson as playing and never shows a step of it
+      // (a save without the first lessons' marks) leaves the button to the player.
+      {"a lesson held with none of its steps shown", true, "defaultID", true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
