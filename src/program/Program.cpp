@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
+#include "app/sound/SoundManager.h"
 #include "autoplay/Journey.h"
 #include "autoplay/LevelList.h"
 #include "autoplay/LevelRun.h"
@@ -27,6 +32,8 @@
 #include "gameplay/level/session/LevelRandom.h"
 #include "platform/android/AndroidPlatform.h"
 #include "program/Backends.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "state/global/Global.h"
 #if defined(TARVELLO_DEV_TOOLS)
 #include "core/devtools/DevTools.h"
 #include "scenes/devtools/DebugPanelView.h"
@@ -38,25 +45,55 @@ namespace program {
 
 namespace {
 
-// A fresh data folder for one autoplay run, removed at its end: the bot plays
-// as a brand-new player, whatever this machine's player has saved, and leaves
-// that player's progress alone.
+// A fresh data folder for one autoplay run, the run's data folder while it
+// lives and removed at its end: the bot plays as a brand-new player, whatever
+// this machine's player has saved, and leaves that player's progress alone.
+// The player's folder is the data folder again afterwards, so a later run in
+// the same process does not write into a folder that is gone.
 class ThrowawayDataFolder {
  public:
-  ThrowawayDataFolder() {
+  ThrowawayDataFolder() : playersFolder_(engine::Paths::persistentDataPath()) {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/tarvello-autoplay-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the autoplay data");
     path_ = pattern;
+    engine::Paths::set_persistentDataPath(path_);
   }
   ~ThrowawayDataFolder() {
+    engine::Paths::set_persistentDataPath(playersFolder_);
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }
-  const std::string& path() const { return path_; }
+  ThrowawayDataFolder(const ThrowawayDataFolder&) = delete;
+  ThrowawayDataFolder& operator=(const ThrowawayDataFolder&) = delete;
 
  private:
+  std::string playersFolder_;
   std::string path_;
+};
+
+// What a run leaves in the process beyond its engine, undone when the run
+// ends, so that a second run in the same process (the program's tests run
+// many) starts as a new process would: the saved state's session fields, the
+// screens' and the popup queue's statics (whose instances and listeners
+// belonged to the run's scenes), and the seeds of the random sources. Declared
+// before the engine, so it runs once the engine is gone.
+class RunEnd {
+ public:
+  RunEnd() = default;
+  ~RunEnd() {
+    Global::ResetForTests();
+    PopUpManager::ResetForTests();
+    PopUp::ResetForTests();
+    MenuSystem::ResetForTests();
+    MainMenuState::ResetForTests();
+    CitySelectionState::ResetForTests();
+    SoundManager::ResetForTests();
+    LevelRandom::ResetForTests();
+    engine::Random::ResetForTests();
+  }
+  RunEnd(const RunEnd&) = delete;
+  RunEnd& operator=(const RunEnd&) = delete;
 };
 
 // The log of one run: the whole of it in the player's data folder, and on
@@ -240,6 +277,7 @@ int Main(const std::vector<std::string>& args) {
 }
 
 int Run(const ProgramOptions& options) {
+  const RunEnd runEnd;
   const RunLog log(options.verbose);
   // Saved data is enciphered with DES, which OpenSSL keeps in its legacy
   // provider, with the key from the cipher settings. Without either nothing
@@ -271,7 +309,6 @@ int Run(const ProgramOptions& options) {
       return kExitUsage;
     }
     autoplayData = std::make_unique<ThrowawayDataFolder>();
-    engine::Paths::set_persistentDataPath(autoplayData->path());
   }
 
   // Declared before the engine so it outlives it: the engine's services may

@@ -9,14 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "autoplay/Streets.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogOutput.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Paths.h"
+#include "engine/system/Random.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "program/Program.h"
 #include "program/ProgramOptions.h"
 #include "program/ThrowawayProfile.h"
+#include "state/global/Global.h"
 
 namespace {
 
@@ -261,6 +266,34 @@ TEST_F(ProgramRun, ThePizzaStreetSceneBuildsAndRuns) {
   engine::LogCapture log;
   EXPECT_EQ(program::Main({"--headless", "--frames", "30", "--scene", "City2"}), program::kExitOk);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// A run of the program leaves the process as a new one would start: a later
+// run (or a test of the program in the same process) used to find the last
+// run's player, its screens' instances and listeners, the bot's level seed
+// and how many levels it had dealt, and, after a bot's run, a data folder
+// that had been removed.
+TEST_F(ProgramRun, ARunLeavesTheProcessAsANewProcessFindsIt) {
+  const std::string folder = engine::Paths::persistentDataPath();
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(program::Main({"--headless", "--autoplay", "demo,1"}), program::kExitOk);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  ASSERT_NE(printed.find("level 1: coins"), std::string::npos) << printed;
+
+  struct Case {
+    const char* what;
+    bool fresh;
+  };
+  const Case cases[] = {
+      {"the player's data folder", engine::Paths::persistentDataPath() == folder},
+      {"the saved state's session fields", Global::levelNumber == 0 && Global::starsAchievedPerLevel[0] == 0},
+      {"the screen host", MenuSystem::PreviousStateID() == StateID::NullStateID && !MenuSystem::isBackDisabled},
+      {"the popup queue", PopUpManager::CurrentState() == PopupState::Splash},
+      {"the level's seed", LevelRandom::runSeed() == LevelRandom::kDefaultRunSeed && LevelRandom::levelsStarted() == 0},
+      {"the main random source",
+       engine::Random::state() == engine::RandomGenerator(engine::Random::kDefaultSeed).state()},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(c.fresh) << c.what;
 }
 
 // A bot's run of a level the street's level data does not hold stops before

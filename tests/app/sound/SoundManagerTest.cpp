@@ -69,8 +69,20 @@ TEST_F(SoundTest, OneShotLivesForItsClipLengthInScaledTime) {
   EXPECT_EQ(ExtraSources(), 0);
 }
 
+// The waffle, fish-and-chips, alpine, donut and Brazil kitchens book this
+// sound when a shake is served; it used to have no clip and played nothing.
+TEST_F(SoundTest, AServedShakeSoundsOnce) {
+  manager_->PlaySFX(SoundState::SFX_MILKSHAKE_SERVED, false);
+  ASSERT_EQ(ExtraSources(), 1);
+  AudioSource* source = Newest();
+  ASSERT_NE(source->clip(), nullptr);
+  EXPECT_EQ(source->clip(), manager_->ClipAt(SoundStateInfoOf(SoundState::SFX_MILKSHAKE_SERVED).slot));
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_FALSE(source->loop());
+}
+
 TEST_F(SoundTest, SilentMembersAndMusicCreateNothingInPlaySFX) {
-  for (SoundState s : {SoundState::BG_MUSIC_MAIN, SoundState::SFX_BBQ_BG, SoundState::SFX_MILKSHAKE_SERVED,
+  for (SoundState s : {SoundState::BG_MUSIC_MAIN, SoundState::SFX_BBQ_BG, SoundState::SFX_PICK_FROM_WOOD,
                        SoundState::SFX_ChristmasBgLoop, SoundState::SFX_WRONG_DELIVERY})
     manager_->PlaySFX(s, false);
   EXPECT_EQ(ExtraSources(), 0);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/sound/SoundState.h"
 
@@ -76,7 +79,7 @@ TEST(SoundStateCatalogue, SlotsKindsAndVolumesOfSampleMembers) {
       {SoundState::SFX_CLOUD_WOOSH, SoundKind::OneShot, 40, 0.6f},
       {SoundState::SFX_ICECREAM_POURING, SoundKind::Loop, 127, 1.0f},
       {SoundState::SFX_BBQ_BG, SoundKind::Music, 96, 0.5f},
-      {SoundState::SFX_MILKSHAKE_SERVED, SoundKind::None, -1, 1.0f},
+      {SoundState::SFX_MILKSHAKE_SERVED, SoundKind::OneShot, 105, 1.0f},
       {SoundState::SFX_CHEESE_TACO_PICK, SoundKind::OneShot, 14, 1.0f},
       {SoundState::SFX_RACE_CROWRD_CHEER, SoundKind::OneShot, 169, 1.0f},
       {SoundState::SFX_STRAWBERRY_SMOOTHIE_FILLING, SoundKind::Loop, 170, 1.0f},
@@ -117,6 +120,56 @@ TEST(SoundClipTable, CoversEveryCatalogueSlot) {
   EXPECT_EQ(SoundClipName(12), "Sound/SFX_BUTTON_TAP");
   EXPECT_EQ(SoundClipName(-1), "");
   EXPECT_EQ(SoundClipName(kSoundClipSlotCount), "");
+}
+
+// Whether `text` holds `word` not followed by more of an identifier.
+bool Names(const std::string& text, const std::string& word) {
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if (end == text.size() || !(std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) return true;
+  }
+  return false;
+}
+
+// Every member the game's code names (`SoundState::NAME`, or "NAME" for the
+// screens that play sounds by name) must sound: a kind that plays, a slot,
+// and that slot's clip in the committed table with its file. A member no code
+// names may stay silent.
+TEST(SoundClipTable, EverySoundTheCodePlaysHasAClip) {
+  const char* assets = std::getenv("TARVELLO_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  const std::filesystem::path audio = std::filesystem::path(assets) / "audio";
+  std::ifstream in(audio / "clips.json");
+  ASSERT_TRUE(in) << "assets/audio/clips.json is missing";
+  const nlohmann::json table = nlohmann::json::parse(in);
+
+  // The game's code, the catalogue itself left out.
+  std::string code;
+  const std::filesystem::path src(TARVELLO_SOURCE_DIR);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    std::ifstream file(entry.path());
+    std::stringstream text;
+    text << file.rdbuf();
+    code += text.str();
+    code += '\n';
+  }
+  ASSERT_GT(code.size(), 100000u) << "the game's code under " << src;
+
+  std::vector<std::string> silent;
+  int named = 0;
+  for (const SoundStateInfo& row : SoundStateTable()) {
+    const std::string name(row.name);
+    if (!Names(code, "SoundState::" + name) && code.find('"' + name + '"') == std::string::npos) continue;
+    ++named;
+    const std::string clip(SoundClipName(row.slot));
+    if (row.kind == SoundKind::None || clip.empty() || !table.contains(clip) ||
+        !std::filesystem::exists(audio / (clip + ".ogg")))
+      silent.push_back(name);
+  }
+  EXPECT_GT(named, 100) << "the code's sounds were not found";
+  EXPECT_TRUE(silent.empty()) << "played with no clip: " << ::testing::PrintToString(silent);
 }
 
 }  // namespace

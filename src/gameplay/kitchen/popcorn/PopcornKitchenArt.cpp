@@ -84,8 +84,8 @@ void PopcornKitchenManager::SetSpriteNames() {
 void PopcornKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
   // An ice-cream stand: its pieces at its level, the picker of the level
   // bought priced by it.
-  auto iceCream = [this](engine::Ref<GameObject>& lock, const std::vector<IngredientChunk>& chunk,
-                         const std::vector<engine::Ref<GameObject>>& picker, int entry, int xp) {
+  auto iceCream = [](engine::Ref<GameObject>& lock, const std::vector<IngredientChunk>& chunk,
+                     const std::vector<engine::Ref<GameObject>>& picker, int entry, int xp) {
     Show(lock.get(), false);
     ShowChunk(chunk, ProductLevel(entry));
     const int bought = BoughtProductLevel(entry);

@@ -393,7 +393,7 @@ TEST_F(WaffleMakerTest, TheThreeWaffleWindowOpensWithTheFirstBatchAndTheCheckCou
     WaffleMaker::ResetForTests();
     MakeMaker();
     Tap();
-    ASSERT_TRUE(RunUntil([this] { return Global::noOfWaffleMade3In7Seconds > 0; }, 2000));
+    ASSERT_TRUE(RunUntil([] { return Global::noOfWaffleMade3In7Seconds > 0; }, 2000));
     EXPECT_TRUE(mission->seen.empty());
     ASSERT_TRUE(RunGameSeconds(3.0f - appliancekit::kFrame));
     EXPECT_TRUE(mission->seen.empty()) << "the window lasts 3 s";

@@ -155,10 +155,10 @@ class StreetKitchenTest : public KitchenTest {
   // and a sprite, and its dish holder "Item" (a ProductManager on itself).
   engine::GameObject* PlateSlot(int i, engine::Vector3 at) {
     auto* plate = scene.Touchable("Plate" + std::to_string(i), at, nullptr, nullptr, {1.4f, 1.0f, 1.0f});
-    plate->AddComponent<PlateDetails>()->ID = i;
+    plate->template AddComponent<PlateDetails>()->ID = i;
     Drawn(plate, "plate");
     auto* holder = scene.Object("Item", at, plate);
-    holder->AddComponent<ProductManager>()->item = holder;
+    holder->template AddComponent<ProductManager>()->item = holder;
     return plate;
   }
   // The pieces every street's counter has: the dust bin "DustBin" at

@@ -44,7 +44,7 @@ class RawIntoPanTest : public TapasTouchDownTest, public kitchenkit::WithCase<Ra
 
 KITCHEN_TEST_P(RawIntoPanTest, EachPressFillsTheNextFreePanOfTheGroupInUseAndNoneBeyond) {
   const RawCase& c = GetParam();
-  Open([this](K& k) {
+  Open([](K& k) {
     for (int i = 0; i < kPans; ++i) Drawn(Item(k.fryingPan.at(static_cast<size_t>(i))))->set_sprite(nullptr);
     for (auto* looks : {&k.fryingPanCalamariCombination, &k.fryingPanPadronPepperCombination,
                         &k.fryingPanPatatasBravasCombination, &k.fryingPanChickenChorizoCombination}) {

@@ -162,7 +162,7 @@ TEST_F(WaffleSetUpTest, UnlockedItemsShowWithTheirPickersAndShakesPricedAtTheLev
   ApplianceRow(K::kDomePlates).upgradeLevel = 1;
   ApplianceRow(K::kDomePlates).capacity = {1, 2, 3, 3};
   // The scene shows its dome plates locked until the kitchen opens them.
-  Start([this](K& k) {
+  Start([](K& k) {
     for (int i = 0; i < kDomes; ++i) {
       Drawn(k.storageContainerBase[static_cast<size_t>(i)].get());
       k.StorageItems[static_cast<size_t>(i)]->SetActive(false);
