@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -97,6 +98,15 @@ struct Entry {
   bool ui = false;
 };
 
+// The level-0 name of a picture named by upgrade level ("AlpinePlate_2" ->
+// "AlpinePlate_0"); "" for a name without a level.
+std::string LevelZero(const std::string& name) {
+  if (name.size() < 3 || name[name.size() - 2] != '_' || !std::isdigit(static_cast<unsigned char>(name.back())) ||
+      name.back() == '0')
+    return "";
+  return name.substr(0, name.size() - 1) + "0";
+}
+
 // Every placeholder an object of the active scene draws, then the
 // candidates' names a street registered with their sizes; written to g_out.
 void WriteSprites() {
@@ -122,14 +132,20 @@ void WriteSprites() {
     }
   }
   // Table-only names: registered by the street with their size, drawn by no
-  // object yet.
+  // object yet. A later upgrade level of a picture an object draws at level
+  // 0 takes the place of that picture, so it has its size.
   if (!g_candidates.empty()) {
+    const std::map<std::string, Entry> drawn = found;
     std::ifstream in(g_candidates);
     std::string name;
     while (std::getline(in, name)) {
       if (name.empty() || found.count(name)) continue;
       engine::SpritePtr s = engine::Sprites::Find(name);
       if (!s || !s->isPlaceholder()) continue;
+      if (auto first = drawn.find(LevelZero(name)); first != drawn.end()) {
+        found[name] = first->second;
+        continue;
+      }
       found[name] = {s->widthPx(), s->heightPx(), s->widthPx() * pixelsPerUnit / 100.0f,
                      s->heightPx() * pixelsPerUnit / 100.0f};
     }
