@@ -1,4 +1,4 @@
-// Lists the sprites the pasta street draws, with the size each must have.
+// Lists the sprites a street draws, with the size each must have.
 //
 // A sprite file's size is the sprite's size: 100 pixels per world unit, so a
 // placeholder the street made for a 0.9 x 0.6 station must become a 90 x 60
@@ -16,22 +16,81 @@
 // candidates file given as the second argument: the street registered them
 // with their sizes when it was built.
 //
-// Usage: placeholder_art_collect <out.tsv> [candidates.txt]
-// (make_placeholder_art.py --collect runs it.)
+// Without --street it lists the pasta street (built with its tutorial, so
+// the guide and the hands are listed); with --street N it loads street N's
+// registered scene ("City<N + 1>") as the level map does, with no content
+// bundle loaded, so the street's bundle art is still the placeholders its
+// layout sized.
+//
+// Usage: placeholder_art_collect <out.tsv> [candidates.txt] [--street N]
+// (make_placeholder_art.py --collect runs it, once per street.)
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "../../tests/scenes/pastastreet/PastaStreetTestSupport.h"
 #include "engine/ui/Image.h"
+#include "scenes/alpinestreet/AlpineStreet.h"
+#include "scenes/bakerystreet/BakeryStreet.h"
+#include "scenes/bbqstreet/BBQStreet.h"
+#include "scenes/brazilstreet/BrazilStreet.h"
+#include "scenes/breakfaststreet/BreakfastStreet.h"
+#include "scenes/bubbleteastreet/BubbleTeaStreet.h"
+#include "scenes/donutstreet/DonutStreet.h"
+#include "scenes/fishandchipsstreet/FishAndChipsStreet.h"
+#include "scenes/icecreamstreet/IcecreamStreet.h"
+#include "scenes/maxiconstreet/MaxiconStreet.h"
+#include "scenes/orientalstreet/OrientalStreet.h"
+#include "scenes/pizzastreet/PizzaStreet.h"
+#include "scenes/popcornstreet/PopcornStreet.h"
+#include "scenes/ramenstreet/RamenStreet.h"
+#include "scenes/sandwichstreet/SandwichStreet.h"
+#include "scenes/spacestreet/SpaceStreet.h"
+#include "scenes/tacostreet/TacoStreet.h"
+#include "scenes/tandoorstreet/TandoorStreet.h"
+#include "scenes/tapasstreet/TapasStreet.h"
+#include "scenes/wafflestreet/WaffleStreet.h"
 
 namespace {
 
 std::string g_out;
 std::string g_candidates;
+int g_street = -1;
+
+// Every street past the pasta street: its scene's name and its registration.
+struct StreetScene {
+  int street;
+  const char* scene;
+  void (*registerScene)();
+};
+constexpr StreetScene kStreets[] = {
+    {pizzastreet::kStreet, pizzastreet::kSceneName, pizzastreet::RegisterPizzaStreetScene},
+    {maxiconstreet::kStreet, maxiconstreet::kSceneName, maxiconstreet::RegisterMaxiconStreetScene},
+    {bakerystreet::kStreet, bakerystreet::kSceneName, bakerystreet::RegisterBakeryStreetScene},
+    {sandwichstreet::kStreet, sandwichstreet::kSceneName, sandwichstreet::RegisterSandwichStreetScene},
+    {orientalstreet::kStreet, orientalstreet::kSceneName, orientalstreet::RegisterOrientalStreetScene},
+    {bbqstreet::kStreet, bbqstreet::kSceneName, bbqstreet::RegisterBBQStreetScene},
+    {breakfaststreet::kStreet, breakfaststreet::kSceneName, breakfaststreet::RegisterBreakfastStreetScene},
+    {wafflestreet::kStreet, wafflestreet::kSceneName, wafflestreet::RegisterWaffleStreetScene},
+    {icecreamstreet::kStreet, icecreamstreet::kSceneName, icecreamstreet::RegisterIcecreamStreetScene},
+    {bubbleteastreet::kStreet, bubbleteastreet::kSceneName, bubbleteastreet::RegisterBubbleTeaStreetScene},
+    {fishandchipsstreet::kStreet, fishandchipsstreet::kSceneName, fishandchipsstreet::RegisterFishAndChipsStreetScene},
+    {alpinestreet::kStreet, alpinestreet::kSceneName, alpinestreet::RegisterAlpineStreetScene},
+    {tapasstreet::kStreet, tapasstreet::kSceneName, tapasstreet::RegisterTapasStreetScene},
+    {spacestreet::kStreet, spacestreet::kSceneName, spacestreet::RegisterSpaceStreetScene},
+    {ramenstreet::kStreet, ramenstreet::kSceneName, ramenstreet::RegisterRamenStreetScene},
+    {tacostreet::kStreet, tacostreet::kSceneName, tacostreet::RegisterTacoStreetScene},
+    {tandoorstreet::kStreet, tandoorstreet::kSceneName, tandoorstreet::RegisterTandoorStreetScene},
+    {brazilstreet::kStreet, brazilstreet::kSceneName, brazilstreet::RegisterBrazilStreetScene},
+    {popcornstreet::kStreet, popcornstreet::kSceneName, popcornstreet::RegisterPopcornStreetScene},
+    {donutstreet::kStreet, donutstreet::kSceneName, donutstreet::RegisterDonutStreetScene},
+};
 
 struct Entry {
   int w = 0, h = 0;
@@ -39,21 +98,18 @@ struct Entry {
   bool ui = false;
 };
 
-class CollectSprites : public pastastreettest::PastaStreetTest {};
+// The level-0 name of a picture named by upgrade level ("AlpinePlate_2" ->
+// "AlpinePlate_0"); "" for a name without a level.
+std::string LevelZero(const std::string& name) {
+  if (name.size() < 3 || name[name.size() - 2] != '_' || !std::isdigit(static_cast<unsigned char>(name.back())) ||
+      name.back() == '0')
+    return "";
+  return name.substr(0, name.size() - 1) + "0";
+}
 
-TEST_F(CollectSprites, PastaStreet) {
-  testing_support::TempFolder empty{"placeholder-art-empty"};
-  engine::Sprites::SetFolder(empty.path());
-  SetLevels({3, 3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3});
-  WriteLevel(25, 150, 100, {"0,1,90,0,0", "1,2,90,0,4|1", "2,1,90,1,5", "3,2,90,2,7|3"});
-  // With the tutorial's objects, so the guide, the hands, the hour glass and
-  // the drag hint are listed with the sizes they are drawn at.
-  pastastreet::Options options;
-  options.withTutorial = true;
-  Build(options);
-  PlayUntilStarted();
-  for (int i = 0; i < 40; ++i) Step(1, pastastreettest::kFrame);
-
+// Every placeholder an object of the active scene draws, then the
+// candidates' names a street registered with their sizes; written to g_out.
+void WriteSprites() {
   engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
   const float pixelsPerUnit = engine::Screen::height() / (2.0f * camera->orthographicSize);
@@ -76,14 +132,20 @@ TEST_F(CollectSprites, PastaStreet) {
     }
   }
   // Table-only names: registered by the street with their size, drawn by no
-  // object yet.
+  // object yet. A later upgrade level of a picture an object draws at level
+  // 0 takes the place of that picture, so it has its size.
   if (!g_candidates.empty()) {
+    const std::map<std::string, Entry> drawn = found;
     std::ifstream in(g_candidates);
     std::string name;
     while (std::getline(in, name)) {
       if (name.empty() || found.count(name)) continue;
       engine::SpritePtr s = engine::Sprites::Find(name);
       if (!s || !s->isPlaceholder()) continue;
+      if (auto first = drawn.find(LevelZero(name)); first != drawn.end()) {
+        found[name] = first->second;
+        continue;
+      }
       found[name] = {s->widthPx(), s->heightPx(), s->widthPx() * pixelsPerUnit / 100.0f,
                      s->heightPx() * pixelsPerUnit / 100.0f};
     }
@@ -96,15 +158,58 @@ TEST_F(CollectSprites, PastaStreet) {
   std::printf("placeholder_art_collect: %zu sprites -> %s\n", found.size(), g_out.c_str());
 }
 
+class CollectSprites : public pastastreettest::PastaStreetTest {};
+
+TEST_F(CollectSprites, PastaStreet) {
+  if (g_street >= 0) GTEST_SKIP() << "listing street " << g_street;
+  testing_support::TempFolder empty{"placeholder-art-empty"};
+  engine::Sprites::SetFolder(empty.path());
+  SetLevels({3, 3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3});
+  WriteLevel(25, 150, 100, {"0,1,90,0,0", "1,2,90,0,4|1", "2,1,90,1,5", "3,2,90,2,7|3"});
+  // With the tutorial's objects, so the guide, the hands, the hour glass and
+  // the drag hint are listed with the sizes they are drawn at.
+  pastastreet::Options options;
+  options.withTutorial = true;
+  Build(options);
+  PlayUntilStarted();
+  for (int i = 0; i < 40; ++i) Step(1, pastastreettest::kFrame);
+
+  WriteSprites();
+}
+
+TEST_F(CollectSprites, Street) {
+  if (g_street < 0) GTEST_SKIP() << "listing the pasta street";
+  const StreetScene* found = nullptr;
+  for (const StreetScene& s : kStreets)
+    if (s.street == g_street) found = &s;
+  ASSERT_NE(found, nullptr) << "no street " << g_street;
+  testing_support::TempFolder empty{"placeholder-art-empty"};
+  engine::Sprites::SetFolder(empty.path());
+  found->registerScene();
+  Global::cityID = found->street;
+  Global::isGamePlayState = true;
+  engine::SceneManager::LoadScene(found->scene);
+  for (int i = 0; i < 40; ++i) Step(1, pastastreettest::kFrame);
+  WriteSprites();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: placeholder_art_collect <out.tsv> [candidates.txt]\n");
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--street" && i + 1 < argc) {
+      g_street = std::atoi(argv[++i]);
+    } else {
+      args.emplace_back(argv[i]);
+    }
+  }
+  if (args.empty()) {
+    std::fprintf(stderr, "usage: placeholder_art_collect <out.tsv> [candidates.txt] [--street N]\n");
     return 2;
   }
-  g_out = argv[1];
-  if (argc > 2) g_candidates = argv[2];
+  g_out = args[0];
+  if (args.size() > 1) g_candidates = args[1];
   return RUN_ALL_TESTS();
 }

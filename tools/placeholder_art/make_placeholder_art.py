@@ -13,16 +13,18 @@ a trophy, a lock, a gift, a question mark ...), a flag has its country's
 colours, and a customer's mood is a face from happy to furious.
 
 Sizes: a sprite file's pixel size is its size in the world (100 pixels per
-unit), so the street's sprites take the size the street gave their
-placeholders, listed in sprites.tsv beside this script. Everything else keeps
-the placeholder's 100 x 100, or for screen pictures a size of the proportions
-it is drawn at.
+unit), so a street's sprites take the size the street gave their
+placeholders: the pasta street's in sprites.tsv beside this script, every
+later street's in streets/Street<id>.tsv (what its scene and kitchen bind,
+listed by --collect). Everything else keeps the placeholder's 100 x 100, or
+for screen pictures a size of the proportions it is drawn at.
 
 Standard library only. Usage:
-  tools/placeholder_art/make_placeholder_art.py            # draw every sprite
-  tools/placeholder_art/make_placeholder_art.py --collect BUILD_DIR
-      # first re-list the street's sprites with placeholder_art_collect
-      # (built in BUILD_DIR by the dev preset), then draw
+  tools/placeholder_art/make_placeholder_art.py            # draw the shared sprites
+  tools/placeholder_art/make_placeholder_art.py --collect BUILD_DIR --all-streets
+      # first re-list every street's sprites with placeholder_art_collect
+      # (built in BUILD_DIR by the dev preset), then draw the shared art and
+      # every street's; then pack the bundles (below)
   tools/placeholder_art/make_placeholder_art.py --list     # only print the names
   tools/placeholder_art/make_placeholder_art.py --street 2 # draw one street's kitchen art
 
@@ -164,12 +166,12 @@ def kitchen_art_names(street=0):
     return names
 
 
-def read_table():
+def read_table(path=TABLE):
     """name -> (pixel w, pixel h, drawn w, drawn h, on the screen canvas)"""
     table = {}
-    if not os.path.exists(TABLE):
+    if not os.path.exists(path):
         return table
-    with open(TABLE, encoding="utf-8") as f:
+    with open(path, encoding="utf-8") as f:
         for line in f:
             parts = line.rstrip("\n").split("\t")
             if len(parts) >= 5 and not line.startswith("#"):
@@ -178,7 +180,15 @@ def read_table():
     return table
 
 
-def collect(build_dir, names):
+TABLE_HEADER = ("# Written by make_placeholder_art.py --collect: name, file pixels (w, h), drawn pixels on the\n"
+                "# 1280 x 720 screen (w, h), 'ui' for a screen picture (any file size) else 'world'.\n")
+
+
+def street_table_path(street):
+    return os.path.join(STREET_LISTS, "Street%d.tsv" % street)
+
+
+def run_collector(build_dir, names, table, street=None):
     tool = os.path.join(build_dir, "tools", "placeholder_art", "placeholder_art_collect")
     if not os.path.exists(tool):
         sys.exit("no %s: build the target placeholder_art_collect first" % tool)
@@ -188,13 +198,27 @@ def collect(build_dir, names):
             f.write("\n".join(sorted(names)) + "\n")
         out = os.path.join(tmp, "sprites.tsv")
         env = dict(os.environ, TARVELLO_ASSETS=os.path.join(ROOT, "assets"))
-        subprocess.run([tool, out, candidates], check=True, cwd=ROOT, env=env, stdout=subprocess.DEVNULL)
-        with open(out, encoding="utf-8") as f:
-            rows = f.read()
-    with open(TABLE, "w", encoding="utf-8") as f:
-        f.write("# Written by make_placeholder_art.py --collect: name, file pixels (w, h), drawn pixels on the\n"
-                "# 1280 x 720 screen (w, h), 'ui' for a screen picture (any file size) else 'world'.\n")
-        f.write(rows)
+        cmd = [tool, out, candidates] + ([] if street is None else ["--street", str(street)])
+        subprocess.run(cmd, check=True, cwd=ROOT, env=env, stdout=subprocess.DEVNULL)
+        new = read_table(out)
+    # A name the run did not reach (a level not bought in it) keeps the size
+    # an earlier run listed.
+    rows = read_table(table)
+    rows.update(new)
+    with open(table, "w", encoding="utf-8") as f:
+        f.write(TABLE_HEADER)
+        for name in sorted(rows):
+            w, h, dw, dh, ui = rows[name]
+            f.write("%s\t%d\t%d\t%d\t%d\t%s\n" % (name, w, h, dw, dh, "ui" if ui else "world"))
+
+
+def collect(build_dir, names):
+    """The pasta street's table (sprites.tsv), then one table per later street
+    (streets/Street<id>.tsv): the size its layout gives every picture its
+    scene and kitchen bind."""
+    run_collector(build_dir, names, TABLE)
+    for street in sorted(STREET_BUNDLES):
+        run_collector(build_dir, street_names(street), street_table_path(street), street)
 
 
 # --- Drawing ---------------------------------------------------------------------------------------
@@ -1520,6 +1544,406 @@ TUTORIAL_FIGURES = {
 }
 
 
+# The later streets' kitchens ---------------------------------------------------------------------
+# Their names join an ingredient or dish to a holder ("Mango_Smoothie_Delivery_2", "RiceBowl_1",
+# "BeefPan_Burnt_3"): the holder's word fixes the silhouette, the ingredient's the colour.
+
+FOOD_COLOURS = [  # first match wins, so the longer words come first
+    ("chocolate", "6b3e1f"), ("choco", "6b3e1f"), ("caramel", "c8842a"), ("coffee", "6b3e1f"),
+    ("strawberry", "e8425a"), ("raspberry", "d6245c"), ("cherry", "b3122e"), ("blueberry", "4a5bc4"),
+    ("blackberry", "3b2454"), ("cassis", "5a1f4a"), ("lavender", "a98bd6"), ("velvet", "a3162a"),
+    ("mango", "f6a623"), ("orange", "f28c28"), ("pineapple", "f5d142"), ("banana", "f3dc6b"),
+    ("lemon", "f5e04a"), ("lime", "8cc43f"), ("mint", "8fe0b0"), ("matcha", "8bb04a"), ("kiwi", "7fb13a"),
+    ("apple", "b6d35a"), ("peach", "f7b27a"), ("coconut", "f2ede2"), ("vanilla", "f7ecc4"), ("cream", "f8f1dc"),
+    ("milk", "f7f4ec"), ("yogurt", "f4efe6"), ("taro", "b9a2d4"), ("boba", "3a2618"), ("tea", "c98b4b"),
+    ("cola", "4a2616"), ("beer", "e7b534"), ("cider", "e5b84a"), ("sangria", "8e1b2c"), ("schorle", "e9a23b"),
+    ("fresca", "ff9a9e"), ("juice", "f6a623"), ("smoothie", "e8728a"), ("shake", "f2c9d6"), ("lassi", "f7e3b0"),
+    ("syrup", "b5651d"), ("honey", "e8a628"), ("maple", "b5651d"), ("sugar", "fbf8f2"), ("glaze", "f7c6d8"),
+    ("sprinkle", "e84f8a"), ("candy", "f06ba8"), ("floss", "f7a8d0"), ("popcorn", "f8e7a0"), ("corn", "f2cf3b"),
+    ("ketchup", "c62a1f"), ("tomato", "d8342c"), ("salsa", "d8482c"), ("pepperoni", "b8321f"),
+    ("chili", "c0301c"), ("jalapeno", "4e9a2e"), ("pepper", "d9482a"), ("padron", "4f8f2a"),
+    ("mustard", "e0b424"), ("curry", "e0a21c"), ("butter", "f5d97a"), ("cheese", "f2a81a"), ("mayo", "f6f0d0"),
+    ("sour", "f4f1e6"), ("guacamole", "7fae3a"), ("avocado", "7fae3a"), ("salad", "6cbf3c"),
+    ("lettuce", "6cbf3c"), ("bokchoy", "6cbf3c"), ("bok", "6cbf3c"), ("cabbage", "9fd27a"), ("pickle", "7a9a32"),
+    ("olive", "3b4a1e"), ("onion", "e8d0e6"), ("garlic", "efe4c8"), ("mushroom", "a58a6a"), ("pea", "6aa84f"),
+    ("beans", "7a3b22"), ("bean", "7a3b22"), ("rice", "f5f2ea"), ("biriyani", "e6b04a"), ("noodle", "f1cf6b"),
+    ("ramen", "f1cf6b"), ("broth", "d9a05b"), ("soup", "d9a05b"), ("dumpling", "f3e6cc"), ("tofu", "f4ecd2"),
+    ("egg", "fff4d6"), ("bacon", "c0504a"), ("ham", "e89a9a"), ("sausage", "b5562f"), ("bratwurst", "c98a4a"),
+    ("chorizo", "a8321f"), ("steak", "8a3b22"), ("beef", "8a3b22"), ("pork", "d98a6a"), ("chops", "c26a4a"),
+    ("lamb", "b5654a"), ("chicken", "e0a060"), ("kebab", "b5703a"), ("tikka", "d8632c"), ("fish", "e8d6b0"),
+    ("cod", "e8d6b0"), ("calamari", "f2e2c0"), ("shrimp", "f28c6b"), ("prawn", "f28c6b"), ("crab", "e0553a"),
+    ("chips", "f2cf6b"), ("fries", "f2cf6b"), ("patatas", "f0b84a"), ("potato", "e6c27a"), ("rosti", "e0a84a"),
+    ("croquette", "d9962f"), ("naan", "e8c78a"), ("pretzel", "9a5a22"), ("crumpet", "e3b46a"),
+    ("pancake", "e8b86a"), ("waffle", "e3a64a"), ("toast", "d9962f"), ("bread", "d9962f"), ("bun", "e0a84a"),
+    ("tortilla", "efd9a0"), ("taco", "efc26a"), ("burrito", "efd9a0"), ("nacho", "f2c14a"), ("quesadilla", "efc26a"),
+    ("churro", "d9962f"), ("donut", "e8b070"), ("batter", "f3e3bf"), ("dough", "f3e3bf"), ("pizza", "d98a2f"),
+    ("cake", "fbe7b5"), ("tart", "e8b070"), ("pie", "d9962f"), ("cookie", "c8904a"), ("brownie", "5a3420"),
+    ("icecream", "f7d6e0"), ("ice", "dff1fb"), ("fondue", "6b3e1f"), ("astro", "8a6ad6"), ("space", "5b4bc4"),
+    ("star", "f4c430"), ("moon", "e6e6f0"), ("nut", "b07a45"), ("almond", "d9b07a"), ("peanut", "c8904a"),
+    ("fruit", "e8425a"), ("berry", "c2185b"), ("flower", "e08ac8"),
+]
+
+
+def food_colour(name):
+    low = name.lower().replace(" ", "")
+    for word, col in FOOD_COLOURS:
+        if word in low:
+            return rgb(col)
+    return hashed(name)
+
+
+def cooked_state(name, col):
+    """The colour a cooking state gives the food: pale raw, rich cooked, near-black burnt."""
+    low = name.lower()
+    if "burn" in low:
+        return rgb("2a1a12")
+    if "raw" in low:
+        return mix(col, WHITE, 0.45)
+    if "cooking" in low:
+        return mix(col, COOKING, 0.3)
+    if "cooked" in low or "grilled" in low or "fried" in low:
+        return shade(col, 0.85)
+    return col
+
+
+def has_word(name, *words):
+    low = name.lower()
+    return any(w in low for w in words)
+
+
+def draw_food(c, name, col=None):
+    """One portion of a food, its silhouette from the dish's words."""
+    w = c.aw
+    col = cooked_state(name, col or food_colour(name))
+    s = min(w, 1.0)
+    cx, cy = w / 2, 0.55
+    dark = shade(col, 0.7)
+    if has_word(name, "donut"):
+        c.circle(cx, cy, s * 0.42, dark)
+        c.circle(cx, cy, s * 0.38, col)
+        c.circle(cx, cy, s * 0.34, shade(food_colour(name.replace("Donut", "")), 1.0) if "_" in name else col)
+        c.circle(cx, cy, s * 0.13, rgb("000000", 0.0))
+        c.circle(cx, cy, s * 0.14, dark)
+        c.circle(cx, cy, s * 0.11, rgb("f3e3bf"))
+    elif has_word(name, "waffle"):
+        c.rect(cx - s * 0.42, cy - s * 0.36, cx + s * 0.42, cy + s * 0.36, dark, s * 0.08)
+        c.rect(cx - s * 0.38, cy - s * 0.32, cx + s * 0.38, cy + s * 0.32, col, s * 0.06)
+        for k in range(1, 4):
+            x = cx - s * 0.38 + k * s * 0.19
+            c.line(x, cy - s * 0.3, x, cy + s * 0.3, s * 0.035, dark)
+            y = cy - s * 0.32 + k * s * 0.16
+            c.line(cx - s * 0.36, y, cx + s * 0.36, y, s * 0.035, dark)
+    elif has_word(name, "pizza"):
+        c.circle(cx, cy, s * 0.44, rgb("c8862f"))
+        c.circle(cx, cy, s * 0.38, rgb("d8482c"))
+        c.circle(cx, cy, s * 0.34, CHEESE)
+        for dx, dy in ((-0.15, -0.12), (0.16, -0.05), (-0.05, 0.17), (0.12, 0.16)):
+            c.circle(cx + dx * s, cy + dy * s, s * 0.06, rgb("b8321f"))
+    elif has_word(name, "taco"):
+        c.shape(lambda x, y: max(math.hypot(x - cx, y - (cy + s * 0.18)) - s * 0.42, y - (cy + s * 0.18)), dark)
+        c.shape(lambda x, y: max(math.hypot(x - cx, y - (cy + s * 0.18)) - s * 0.37, y - (cy + s * 0.16)), col)
+        c.ellipse(cx, cy - s * 0.12, s * 0.3, s * 0.08, rgb("6cbf3c"))
+    elif has_word(name, "burrito", "wrap"):
+        c.rect(cx - s * 0.45, cy - s * 0.18, cx + s * 0.45, cy + s * 0.18, dark, s * 0.18)
+        c.rect(cx - s * 0.42, cy - s * 0.15, cx + s * 0.42, cy + s * 0.15, col, s * 0.15)
+        c.line(cx + s * 0.1, cy - s * 0.15, cx + s * 0.22, cy + s * 0.15, s * 0.03, dark)
+    elif has_word(name, "popcorn"):
+        c.polygon([(cx - s * 0.3, cy - s * 0.1), (cx + s * 0.3, cy - s * 0.1), (cx + s * 0.22, cy + s * 0.42),
+                   (cx - s * 0.22, cy + s * 0.42)], RED)
+        for k in range(3):
+            c.rect(cx - s * 0.2 + k * s * 0.16, cy - s * 0.08, cx - s * 0.14 + k * s * 0.16, cy + s * 0.4, WHITE)
+        for dx in (-0.2, -0.05, 0.1, 0.22):
+            c.circle(cx + dx * s, cy - s * 0.2, s * 0.11, col)
+    elif has_word(name, "cone", "icecream", "ice cream", "gelato", "sundae"):
+        c.polygon([(cx - s * 0.2, cy - s * 0.05), (cx + s * 0.2, cy - s * 0.05), (cx, cy + s * 0.45)], rgb("d9a05b"))
+        c.line(cx - s * 0.1, cy + s * 0.05, cx + s * 0.08, cy + s * 0.25, s * 0.02, rgb("a8743f"))
+        c.circle(cx, cy - s * 0.2, s * 0.24, dark)
+        c.circle(cx, cy - s * 0.2, s * 0.21, col)
+    elif has_word(name, "cake", "tart", "pie", "cheesecake", "brownie", "fondue"):
+        c.rect(cx - s * 0.4, cy - s * 0.2, cx + s * 0.4, cy + s * 0.32, dark, s * 0.06)
+        c.rect(cx - s * 0.37, cy - s * 0.17, cx + s * 0.37, cy + s * 0.29, col, s * 0.05)
+        c.rect(cx - s * 0.37, cy - s * 0.17, cx + s * 0.37, cy - s * 0.05, shade(col, 1.15), s * 0.05)
+        c.circle(cx, cy - s * 0.26, s * 0.07, BERRY)
+    elif has_word(name, "sausage", "bratwurst", "hotdog", "chorizo"):
+        c.rect(cx - s * 0.44, cy - s * 0.11, cx + s * 0.44, cy + s * 0.11, dark, s * 0.11)
+        c.rect(cx - s * 0.41, cy - s * 0.08, cx + s * 0.41, cy + s * 0.08, col, s * 0.08)
+    elif has_word(name, "fish", "cod", "calamari", "shrimp", "prawn", "crab"):
+        c.ellipse(cx - s * 0.05, cy, s * 0.34, s * 0.2, dark)
+        c.ellipse(cx - s * 0.05, cy, s * 0.3, s * 0.16, col)
+        c.polygon([(cx + s * 0.25, cy), (cx + s * 0.45, cy - s * 0.18), (cx + s * 0.45, cy + s * 0.18)], dark)
+    elif has_word(name, "chips", "fries", "patatas", "wedge"):
+        c.polygon([(cx - s * 0.3, cy - s * 0.02), (cx + s * 0.3, cy - s * 0.02), (cx + s * 0.24, cy + s * 0.42),
+                   (cx - s * 0.24, cy + s * 0.42)], RED)
+        for k in range(5):
+            x = cx - s * 0.22 + k * s * 0.11
+            c.rect(x - s * 0.035, cy - s * 0.38 + (k % 2) * s * 0.08, x + s * 0.035, cy + s * 0.05, col)
+    elif has_word(name, "egg"):
+        c.ellipse(cx, cy, s * 0.42, s * 0.32, WHITE)
+        c.circle(cx + s * 0.04, cy - s * 0.02, s * 0.14, rgb("f5b82a"))
+    elif has_word(name, "noodle", "ramen", "broth", "soup", "curry", "biriyani", "rice", "beans", "salad"):
+        c.ellipse(cx, cy + s * 0.05, s * 0.44, s * 0.34, dark)
+        c.ellipse(cx, cy, s * 0.4, s * 0.28, col)
+        for dx, dy in ((-0.15, -0.05), (0.12, 0.06), (0.0, -0.12)):
+            c.circle(cx + dx * s, cy + dy * s, s * 0.06, shade(col, 1.2))
+    elif has_word(name, "candy", "floss"):
+        for k, r in enumerate((0.4, 0.3, 0.2, 0.1)):
+            c.circle(cx, cy, s * r, col if k % 2 == 0 else shade(col, 1.25))
+    elif has_word(name, "steak", "chops", "pork", "beef", "lamb", "chicken", "kebab", "tikka", "tofu", "meat"):
+        c.ellipse(cx, cy, s * 0.42, s * 0.28, dark)
+        c.ellipse(cx, cy, s * 0.38, s * 0.24, col)
+        for k in (-1, 0, 1):
+            c.line(cx + k * s * 0.15 - s * 0.06, cy - s * 0.15, cx + k * s * 0.15 + s * 0.06, cy + s * 0.15,
+                   s * 0.03, shade(col, 0.6))
+    else:  # bread, buns and anything else: a round portion with a highlight
+        c.ellipse(cx, cy, s * 0.44, s * 0.34, dark)
+        c.ellipse(cx, cy - s * 0.02, s * 0.4, s * 0.3, col)
+        c.ellipse(cx - s * 0.12, cy - s * 0.1, s * 0.14, s * 0.08, shade(col, 1.2))
+        for dx, dy in ((0.0, 0.0), (0.16, 0.08), (-0.14, 0.1)):  # its grain or crumbs
+            c.circle(cx + dx * s, cy + dy * s, s * 0.05, shade(col, 0.6))
+    pips(c, level_of(name), WHITE)
+
+
+def draw_chunks(c, name):
+    """The few pieces a tray or bowl shows of its ingredient."""
+    w = c.aw
+    col = cooked_state(name, food_colour(name))
+    r = min(w / 3.4, 0.3)
+    for x, y in ((0.25, 0.62), (0.5, 0.4), (0.75, 0.62)):
+        c.circle(w * x, y, r, shade(col, 0.7))
+        c.circle(w * x, y, r * 0.8, col)
+
+
+def draw_glass(c, name):
+    """A tall glass of a drink (empty: clear), or a cup when the name says so."""
+    w = c.aw
+    s = min(w / 0.7, 1.0)
+    cx = w / 2
+    empty = has_word(name, "empty")
+    col = food_colour(name)
+    top, bottom = 0.1, 0.96
+    body = [(cx - 0.3 * s, top), (cx + 0.3 * s, top), (cx + 0.22 * s, bottom), (cx - 0.22 * s, bottom)]
+    c.polygon(body, INK)
+    inner = [(cx - 0.26 * s, top + 0.03), (cx + 0.26 * s, top + 0.03), (cx + 0.19 * s, bottom - 0.03),
+             (cx - 0.19 * s, bottom - 0.03)]
+    c.polygon(inner, rgb("e6f2f8"))
+    if not empty:
+        liquid = [(cx - 0.25 * s, top + 0.18), (cx + 0.25 * s, top + 0.18), (cx + 0.19 * s, bottom - 0.03),
+                  (cx - 0.19 * s, bottom - 0.03)]
+        c.polygon(liquid, col)
+        if has_word(name, "boba", "bubble"):
+            for k in range(5):
+                c.circle(cx - 0.14 * s + k * 0.07 * s, bottom - 0.1, 0.035 * s, rgb("3a2618"))
+        c.line(cx + 0.08 * s, 0.0, cx + 0.14 * s, top + 0.3, 0.05 * s, RED)  # a straw
+    c.rect(cx - 0.2 * s, top + 0.08, cx - 0.14 * s, bottom - 0.12, rgb("ffffff", 0.45), 0.02)
+    pips(c, level_of(name))
+
+
+def draw_bottle(c, name):
+    w = c.aw
+    col = food_colour(name)
+    s = min(w / 0.6, 1.0)
+    cx = w / 2
+    c.rect(cx - 0.1 * s, 0.02, cx + 0.1 * s, 0.14, INK, 0.03)
+    c.rect(cx - 0.08 * s, 0.04, cx + 0.08 * s, 0.13, WHITE, 0.02)
+    c.rect(cx - 0.12 * s, 0.12, cx + 0.12 * s, 0.3, INK, 0.04)
+    c.rect(cx - 0.3 * s, 0.26, cx + 0.3 * s, 0.98, INK, 0.1 * s)
+    c.rect(cx - 0.26 * s, 0.3, cx + 0.26 * s, 0.94, col, 0.08 * s)
+    c.rect(cx - 0.2 * s, 0.48, cx + 0.2 * s, 0.72, shade(col, 1.3), 0.04)
+    pips(c, level_of(name))
+
+
+def draw_bowl(c, name):
+    w = c.aw
+    col = cooked_state(name, food_colour(name.replace("Bowl", "")))
+    s = min(w, 1.0)
+    cx = w / 2
+    empty = has_word(name, "empty")
+    c.shape(lambda x, y: max(math.hypot((x - cx) / (w * 0.46), (y - 0.42) / 0.52) - 1, 0.42 - y) * min(w, 1),
+            INK)
+    glaze = rgb("4f86c6")  # a blue glazed bowl, so it stands out from any floor
+    c.shape(lambda x, y: max(math.hypot((x - cx) / (w * 0.42), (y - 0.42) / 0.47) - 1, 0.44 - y) * min(w, 1),
+            glaze)
+    c.ellipse(cx, 0.42, w * 0.46, 0.12, INK)
+    c.ellipse(cx, 0.42, w * 0.43, 0.1, shade(glaze, 0.6) if empty else col)
+    if not empty:
+        c.ellipse(cx - w * 0.12, 0.39, w * 0.1, 0.03, shade(col, 1.25))
+    c.rect(cx - w * 0.36, 0.62, cx + w * 0.36, 0.67, WHITE)
+    pips(c, level_of(name))
+
+
+def draw_street_pan(c, name):
+    """A pan with what it cooks in it; the cooking state colours the food."""
+    draw_pan(c, name.replace("Red", "").replace("White", ""))
+    if has_word(name, "empty"):
+        return
+    w = c.aw
+    r = min(w * 0.36, 0.44)
+    cx = w * 0.58
+    col = cooked_state(name, food_colour(name.replace("Pan", "")))
+    c.ellipse(cx, 0.5, r * 0.6, r * 0.45, shade(col, 0.75))
+    c.ellipse(cx, 0.48, r * 0.54, r * 0.38, col)
+    if has_word(name, "burn"):
+        for k in (-1, 1):
+            c.line(cx + k * r * 0.3, 0.4, cx + k * r * 0.4, 0.08, r * 0.1, GREY)
+
+
+def draw_pot(c, name):
+    w = c.aw
+    s = min(w, 1.0)
+    cx = w / 2
+    col = cooked_state(name, food_colour(name.replace("Pot", "")))
+    c.rect(cx - w * 0.48, 0.38, cx + w * 0.48, 0.46, INK, 0.03)  # handles
+    c.rect(cx - w * 0.4, 0.3, cx + w * 0.4, 0.95, INK, 0.08 * s)
+    c.rect(cx - w * 0.36, 0.34, cx + w * 0.36, 0.91, STEEL, 0.06 * s)
+    c.ellipse(cx, 0.32, w * 0.4, 0.09, INK)
+    c.ellipse(cx, 0.32, w * 0.36, 0.07, col)
+    if has_word(name, "cooking", "boil", "cooked"):
+        for k in (-1, 0, 1):
+            c.line(cx + k * w * 0.15, 0.24, cx + k * w * 0.18, 0.04, 0.04, rgb("ffffff", 0.7))
+    pips(c, level_of(name))
+
+
+def draw_fryer(c, name):
+    """A deep fryer: a steel basin of oil, a basket handle, bubbles while it fries."""
+    w = c.aw
+    c.rect(0.03 * w, 0.2, 0.97 * w, 0.98, INK, 0.08)
+    c.rect(0.06 * w, 0.24, 0.94 * w, 0.94, STEEL, 0.06)
+    c.rect(0.12 * w, 0.3, 0.88 * w, 0.62, rgb("c9962a"), 0.04)  # the oil
+    c.line(0.3 * w, 0.34, 0.3 * w, 0.04, 0.05, INK)  # the basket's handle
+    c.line(0.3 * w, 0.06, 0.5 * w, 0.06, 0.06, rgb("2b2b2b"))
+    if has_word(name, "fry", "cook", "bubbl", "on") and not has_word(name, "idle", "off"):
+        for x, y in ((0.3, 0.42), (0.5, 0.5), (0.7, 0.4), (0.6, 0.56)):
+            c.ring(x * w, y, 0.045, 0.018, rgb("fff1b0"))
+    for x in (0.25, 0.5, 0.75):
+        c.circle(x * w, 0.8, 0.045, GOLD)
+    pips(c, level_of(name))
+
+
+def draw_appliance(c, name):
+    """A machine (maker, dispenser, fridge, steamer ...): a body in a colour of
+    what it makes, a window and a nozzle or tray."""
+    w = c.aw
+    col = mix(food_colour(name), STEEL, 0.45)
+    c.rect(0.03 * w, 0.03, 0.97 * w, 0.98, INK, 0.08)
+    c.rect(0.06 * w, 0.06, 0.94 * w, 0.94, col, 0.06)
+    c.rect(0.16 * w, 0.14, 0.84 * w, 0.46, rgb("bfe3f5") if not has_word(name, "closed") else shade(col, 0.7),
+           0.04)
+    c.ellipse(0.5 * w, 0.3, 0.22 * w, 0.09, food_colour(name))
+    c.rect(0.42 * w, 0.5, 0.58 * w, 0.62, STEEL_DARK, 0.02)
+    c.rect(0.2 * w, 0.82, 0.8 * w, 0.88, STEEL_DARK, 0.02)
+    for x, on in ((0.2, GREEN), (0.8, RED)):
+        c.circle(x * w, 0.56, 0.04, on)
+    pips(c, level_of(name))
+
+
+def draw_lid(c, name):
+    w = c.aw
+    col = mix(food_colour(name), STEEL, 0.6)
+    if has_word(name, "open"):
+        c.polygon([(0.05 * w, 0.95), (0.2 * w, 0.05), (0.35 * w, 0.05), (0.2 * w, 0.95)], INK)
+        c.polygon([(0.08 * w, 0.9), (0.22 * w, 0.1), (0.31 * w, 0.1), (0.18 * w, 0.9)], col)
+        return
+    c.ellipse(w / 2, 0.6, w * 0.47, 0.36, INK)
+    c.ellipse(w / 2, 0.6, w * 0.43, 0.32, col)
+    c.ellipse(w * 0.4, 0.48, w * 0.14, 0.08, shade(col, 1.25))
+    c.circle(w / 2, 0.2, min(w, 1) * 0.08, INK)
+    pips(c, level_of(name))
+
+
+def draw_bag(c, name):
+    w = c.aw
+    col = food_colour(name)
+    c.polygon([(0.18 * w, 0.12), (0.82 * w, 0.12), (0.92 * w, 0.98), (0.08 * w, 0.98)], INK)
+    c.polygon([(0.22 * w, 0.16), (0.78 * w, 0.16), (0.87 * w, 0.94), (0.13 * w, 0.94)], rgb("d9b98a"))
+    c.circle(w / 2, 0.58, min(w, 1) * 0.18, col)
+    c.rect(0.18 * w, 0.12, 0.82 * w, 0.2, shade(rgb("d9b98a"), 0.8))
+    pips(c, level_of(name))
+
+
+def draw_street_plate(c, name):
+    draw_plate(c, "Plate")
+    pips(c, level_of(name))
+
+
+def draw_stack(c, name):
+    """A stack of plates, or of the food the name gives (pizza bases, pancakes)."""
+    w = c.aw
+    food = any(word in name.lower() for word, _ in FOOD_COLOURS)
+    col = food_colour(name) if food else WHITE
+    for k in range(4):
+        y = 0.85 - k * 0.14
+        c.ellipse(w / 2, y, w * 0.46, 0.14, shade(col, 0.6) if food else shade(GREY, 0.7))
+        c.ellipse(w / 2, y - 0.02, w * 0.44, 0.11, col)
+
+
+def draw_street_tray(c, name):
+    """A tray of an ingredient, its pieces in the ingredient's colour."""
+    w = c.aw
+    col = cooked_state(name, food_colour(name.replace("Tray", "")))
+    c.rect(0.03 * w, 0.2, 0.97 * w, 0.95, INK, 0.1)
+    c.rect(0.07 * w, 0.25, 0.93 * w, 0.9, WOOD, 0.08)
+    c.rect(0.12 * w, 0.3, 0.88 * w, 0.8, shade(col, 0.55), 0.05)
+    n = max(2, min(6, int(w / 0.35)))
+    for k in range(n):
+        x = w * (0.12 + 0.76 * (k + 0.5) / n)
+        c.circle(x, 0.55, min(0.76 * w / n * 0.38, 0.17), col)
+    pips(c, level_of(name))
+
+
+def street_kind(name):
+    """The drawing of a later street's kitchen picture; None: the shared rules decide."""
+    low = name.lower().replace(" ", "")
+    if "shadow" in low or "glow" in low or "lock" in low or "callout" in low or "button" in low or low.startswith("customer"):
+        return None
+    if re.search(r"light(red|green)|_light|light_", low):
+        return draw_light
+    if "chunk" in low:
+        return draw_chunks
+    if re.search(r"on_?(plate|plat|tray|bowl)|delivery|picker|served|_done", low):
+        if has_word(name, "glass", "cup", "shake", "smoothie", "juice", "tea", "fresca", "beer", "cider",
+                    "lassi", "soda", "lemonade", "coffee", "milk", "schorle", "cola", "sangria", "drink", "chai"):
+            return draw_glass
+        if has_word(name, "ketchup", "mustard", "syrup", "sauce") and "ontray" in low:
+            return draw_bottle
+        return draw_food
+    if "lid" in low:
+        return draw_lid
+    if "fryer" in low:
+        return draw_fryer
+    if re.search(r"maker|machine|dispenser|steamer|conveyor|fridge|grill|toaster|cooker|tandoor|blender|kettle|"
+                 r"oven|stove|station|freezer|roaster|warmer|heater|press|mixer|cart|tap$|tap_", low):
+        return None if low.startswith(("foodwarmer", "autocooker", "garlicoven")) else draw_appliance
+    if re.search(r"_empty|_filled", low):
+        return draw_glass
+    if re.search(r"(?<!ja)pan(?!cake|ini)|skillet|wok", low):
+        return draw_street_pan
+    if re.search(r"pot(?!ato)", low):
+        return draw_pot
+    if "bowl" in low:
+        return draw_bowl
+    if "stack" in low:
+        return draw_stack
+    if "tray" in low:
+        return draw_street_tray
+    if "plate" in low or "slab" in low or re.match(r"dish\d", low):
+        return draw_street_plate
+    if "bottle" in low or "syrup" in low or "jar" in low:
+        return draw_bottle
+    if "bag" in low or "sack" in low:
+        return draw_bag
+    if has_word(name, "glass", "cup", "shake", "smoothie", "juice", "fresca", "beer", "cider", "lassi", "soda",
+                "lemonade", "schorle", "sangria", "drink", "mug"):
+        return draw_glass
+    if re.search(r"storage\d|itemplace\d|slot|place\d?$|prepplace", low):
+        return draw_slot
+    for word, _ in FOOD_COLOURS:
+        if word in low:
+            return draw_food
+    if re.search(r"counter|table|stand|floor|street|background", low) or any(test(name) for test, _ in RULES):
+        return None
+    return draw_food  # a kitchen's piece of food the words above do not name
+
+
 # Which kind a name is: the first rule whose test holds --------------------------------------------
 
 BACKDROPS = {"Street_Background": (350, 100), "Kitchen_Counter": (400, 20), "Kitchen_Floor": (412, 100)}
@@ -1584,8 +2008,12 @@ RULES = [
 ]
 
 
-def draw(name, w, h, dw, dh):
+def draw(name, w, h, dw, dh, street=False):
     c = Canvas(w, h, dw, dh)
+    kind = street_kind(name) if street else None
+    if kind:
+        kind(c, name)
+        return c.png()
     for test, fn in RULES:
         if test(name):
             fn(c, name)
@@ -1597,7 +2025,7 @@ def draw(name, w, h, dw, dh):
 
 def size_for(name, table):
     """(file w, file h, drawn w, drawn h)"""
-    if name in STREET_SIZES:
+    if name in STREET_SIZES and name not in table:
         w, h = STREET_SIZES[name]
         return w, h, w, h
     if name in table:
@@ -1624,27 +2052,36 @@ def all_names(table):
     return sorted(set(scan_sources()) | kitchen_art_names() | set(table) | set(BACKDROPS))
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--collect", metavar="BUILD_DIR", help="re-list the street's sprites first")
-    ap.add_argument("--list", action="store_true", help="print the names and sizes only")
-    ap.add_argument("--only", help="draw only names matching this regular expression")
-    ap.add_argument("--street", type=int, choices=sorted(STREET_BUNDLES),
-                    help="draw the kitchen art of this street instead (into its bundle's sources when it has one)")
-    ap.add_argument("--out", help="the folder to draw into (default: where the art belongs)")
-    args = ap.parse_args()
-    if args.collect:
-        collect(args.collect, set(scan_sources()) | kitchen_art_names())
-    table = read_table()
-    if args.street is not None:
-        names = sorted(street_names(args.street))
-        out = args.out or street_out(args.street)
-    else:
-        names = all_names(table)
-        out = args.out or OUT
-    if args.only:
-        names = [n for n in names if re.search(args.only, n)]
-    if args.list:
+def street_sprites(street, table):
+    """A street's names and the table of their sizes: its list (art table and
+    list file) and every picture its scene and kitchen bind that the shared
+    art (assets/sprites, drawn for the pasta street) does not already hold."""
+    own = read_table(street_table_path(street))
+    shared = set(all_names(table))
+    names = street_names(street) | {n for n in own if n not in shared}
+    if STREET_BUNDLES[street] is None:  # drawn into the shared folder: never over a shared picture
+        names -= shared - kitchen_art_names(street)
+    else:  # a shared picture the street draws at another size: its own copy in its bundle
+        names |= {n for n, row in own.items() if n in shared and not row[4] and shared_size(n) != row[:2]}
+    merged = dict(table)
+    merged.update(own)
+    return sorted(names), merged
+
+
+def shared_size(name):
+    """The pixel size of the shared picture of that name (assets/sprites), or None."""
+    path = os.path.join(OUT, name + ".png")
+    if not os.path.exists(path):
+        return None
+    with open(path, "rb") as f:
+        head = f.read(24)
+    return struct.unpack(">II", head[16:24])
+
+
+def draw_all(names, table, out, only=None, list_only=False, street=False):
+    if only:
+        names = [n for n in names if re.search(only, n)]
+    if list_only:
         for n in names:
             print(n, *size_for(n, table))
         return
@@ -1652,11 +2089,36 @@ def main():
     total = 0
     for n in names:
         w, h, dw, dh = size_for(n, table)
-        data = draw(n, w, h, dw, dh)
+        data = draw(n, w, h, dw, dh, street)
         with open(os.path.join(out, n + ".png"), "wb") as f:
             f.write(data)
         total += len(data)
     print("wrote %d sprites (%d KiB) to %s" % (len(names), total // 1024, os.path.relpath(out, ROOT)))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--collect", metavar="BUILD_DIR", help="re-list every street's sprites first")
+    ap.add_argument("--list", action="store_true", help="print the names and sizes only")
+    ap.add_argument("--only", help="draw only names matching this regular expression")
+    ap.add_argument("--street", type=int, choices=sorted(STREET_BUNDLES),
+                    help="draw the kitchen art of this street instead (into its bundle's sources when it has one)")
+    ap.add_argument("--all-streets", action="store_true",
+                    help="draw the shared art, then every later street's art where it belongs")
+    ap.add_argument("--out", help="the folder to draw into (default: where the art belongs)")
+    args = ap.parse_args()
+    if args.collect:
+        collect(args.collect, set(scan_sources()) | kitchen_art_names())
+    table = read_table()
+    if args.street is not None:
+        names, merged = street_sprites(args.street, table)
+        draw_all(names, merged, args.out or street_out(args.street), args.only, args.list, True)
+        return
+    draw_all(all_names(table), table, args.out or OUT, args.only, args.list)
+    if args.all_streets:
+        for street in sorted(STREET_BUNDLES):
+            names, merged = street_sprites(street, table)
+            draw_all(names, merged, street_out(street), args.only, args.list, True)
 
 
 if __name__ == "__main__":

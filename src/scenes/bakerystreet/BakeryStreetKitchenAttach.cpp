@@ -9,17 +9,67 @@
 // street's registered kitchen (TouchKitchens::Find(kStreet)); nothing here
 // wires a station to it by hand.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
+#include "gameplay/level/sprites/BakeryKitchenManagerSprites.h"
 #include "scenes/bakerystreet/BakeryStreet.h"
+#include "scenes/street/StreetParts.h"
 
 namespace bakerystreet {
 
 using street::Refs;
 constexpr auto Chunks = street::Chunks<IngredientChunk>;
+
+namespace {
+
+using K = BakeryKitchenManagerSprites;
+// A picture table of the kitchen, the name table it is bound from (the
+// bakery keeps its names once, for every kitchen) and the art table's field.
+struct Table {
+  std::vector<engine::SpritePtr> K::*sprites;
+  std::vector<std::string>* names;
+  const char* field;
+};
+// Every per-level picture table the level's binding fills: a cake's bases
+// and dressings, a served waffle and hot chocolate.
+const Table kTables[] = {
+    {&K::hotChocolateDeliverySprite, &K::hotChocolateDeliverySpriteName, "hotChocolateDeliverySprite"},
+    {&K::waffleDeliverySprite, &K::waffleDeliverySpriteName, "waffleDeliverySprite"},
+    {&K::squareCakeBaseSprite, &K::squareCakeBaseSpriteName, "squareCakeBaseSprite"},
+    {&K::mSquareCakeBaseSprite, &K::mSquareCakeBaseSpriteName, "mSquareCakeBaseSprite"},
+    {&K::roundCakeBaseSprite, &K::roundCakeBaseSpriteName, "roundCakeBaseSprite"},
+    {&K::mRoundCakeBaseSprite, &K::mRoundCakeBaseSpriteName, "mRoundCakeBaseSprite"},
+    {&K::squareCakeBaseCookedSprite, &K::squareCakeBaseCookedSpriteName, "squareCakeBaseCookedSprite"},
+    {&K::mSquareCakeBaseCookedSprite, &K::mSquareCakeBaseCookedSpriteName, "mSquareCakeBaseCookedSprite"},
+    {&K::roundCakeBaseCookedSprite, &K::roundCakeBaseCookedSpriteName, "roundCakeBaseCookedSprite"},
+    {&K::mRoundCakeBaseCookedSprite, &K::mRoundCakeBaseCookedSpriteName, "mRoundCakeBaseCookedSprite"},
+    {&K::butterCreamSquareSprite, &K::butterCreamSquareSpriteName, "butterCreamSquareSprite"},
+    {&K::mButterCreamSquareSprite, &K::mButterCreamSquareSpriteName, "mButterCreamSquareSprite"},
+    {&K::glazeSquareSprite, &K::glazeSquareSpriteName, "glazeSquareSprite"},
+    {&K::glazeSquareCookedSprite, &K::glazeSquareCookedSpriteName, "glazeSquareCookedSprite"},
+    {&K::mGlazeSquareSprite, &K::mGlazeSquareSpriteName, "mGlazeSquareSprite"},
+    {&K::mGlazeSquareCookedSprite, &K::mGlazeSquareCookedSpriteName, "mGlazeSquareCookedSprite"},
+    {&K::strawberrySquareSprite, &K::strawberrySquareSpriteName, "strawberrySquareSprite"},
+    {&K::pineappleSprite, &K::pineappleSpriteName, "pineappleSprite"},
+    {&K::roundPineappleSprite, &K::roundPineappleSpriteName, "roundPineappleSprite"},
+    {&K::cherrySprite, &K::cherrySpriteName, "cherrySprite"},
+    {&K::kiwiSprite, &K::kiwiSpriteName, "kiwiSprite"},
+    {&K::roundKiwiSprite, &K::roundKiwiSpriteName, "roundKiwiSprite"},
+    {&K::butterCreamRoundSprite, &K::butterCreamRoundSpriteName, "butterCreamRoundSprite"},
+    {&K::mButterCreamRoundSprite, &K::mButterCreamRoundSpriteName, "mButterCreamRoundSprite"},
+    {&K::glazeRoundSprite, &K::glazeRoundSpriteName, "glazeRoundSprite"},
+    {&K::glazeRoundCookedSprite, &K::glazeRoundCookedSpriteName, "glazeRoundCookedSprite"},
+    {&K::mGlazeRoundSprite, &K::mGlazeRoundSpriteName, "mGlazeRoundSprite"},
+    {&K::mGlazeRoundCookedSprite, &K::mGlazeRoundCookedSpriteName, "mGlazeRoundCookedSprite"},
+    {&K::strawberryRoundSprite, &K::strawberryRoundSpriteName, "strawberryRoundSprite"},
+};
+
+}  // namespace
 
 void AttachBakeryKitchen(BakeryStreet& street) {
   if (!street.kitchenObject) return;
@@ -52,6 +102,13 @@ void AttachBakeryKitchen(BakeryStreet& street) {
   k->refillSpecialItem2 = street.refillSpecialItem2;
   k->donutTray = street.donutTray;
   k->donutDeliverySprite = street.donutDeliverySprite;
+  // A cake's pictures, drawn over a plate's cake at the plate's size.
+  // Under the names the street's art table gives them, else the kitchen's own.
+  const KitchenArt& art = KitchenArt::ForStreet(kStreet);
+  for (const Table& t : kTables) {
+    if (art.Has(t.field)) *t.names = street::parts::LevelNames(kStreet, t.field, "", art.Count(t.field));
+    (*k).*t.sprites = street::parts::BundlePictures(kStreet, *t.names, street.layout.WorldSize("plates"));
+  }
   k->dustbin = street.dustbin;
   k->hotChocolateForCheckMission = Refs(street.hotChocolateCups);
   k->waffleForCheckMission = Refs(street.wafflePieces);

@@ -107,6 +107,10 @@ std::vector<engine::SpritePtr> Levels(const std::string& stem, Vector2 size, int
   for (int l = 0; l < levels; ++l) out.push_back(A(Level(stem, l), size));
   return out;
 }
+// A crumpet's picture: the art table's for the crumpet maker's level 0.
+std::string CrumpetPicture() {
+  return street::parts::ArtName(kStreet, "CrumpetPanmaker.crumpetSprite", 0, "Crumpet_Delivery_0");
+}
 std::vector<engine::SpritePtr> Same(const std::string& name, Vector2 size) {
   return std::vector<engine::SpritePtr>(kLevels, A(name, size));
 }
@@ -147,7 +151,7 @@ class KitchenBuilder {
                               } else if (productId == Products::CherryTrat) {
                                 Draw(go, First(out_.cherryTratDeliverySprite), 9);
                               } else {
-                                Draw(go, A("Crumpet_0", L_.WorldSize("crumpets")), 9);
+                                Draw(go, A(CrumpetPicture(), L_.WorldSize("crumpets")), 9);
                               }
                             });
   }
@@ -160,7 +164,8 @@ class KitchenBuilder {
     const Vector2 layer = Scaled(plate, 0.7f);
     const Vector2 sauce = L_.WorldSize("sauces");
     const Vector2 glass = L_.WorldSize("ciderGlasses");
-    out_.plateSprites = Levels("Plate_", plate);
+    // The plates under the art table's names (its "FishAndChipsPlate_<L>").
+    out_.plateSprites = street::parts::LevelTable(kStreet, "plateSprites", "FishAndChipsPlate_", plate);
     out_.fryingPanSprites = Levels("Skillet_", L_.WorldSize("pans"));
     out_.codCookedSprites = Levels("CODFish_Cooked_", layer);
     out_.ketchupSprite = Levels("Ketchup_", sauce);
@@ -341,7 +346,7 @@ class KitchenBuilder {
     const Vector2 crumpet = L_.WorldSize("crumpets");
     for (int i = 0; i < L_.Count("crumpets"); ++i) {
       GameObject* go = Place(Level("Crumpet_", i), root_->transform(), L_.World("crumpets", i));
-      Draw(go, A("Crumpet_0", crumpet), kPieceOrder);
+      Draw(go, A(CrumpetPicture(), crumpet), kPieceOrder);
       go->AddComponent<ProductDetails>()->ID = Products::Crumpet;
       Touchable(go, crumpet, nullptr);
       go->SetActive(false);

@@ -30,7 +30,21 @@ void DefineSortingLayers() {
   engine::SortingLayers::Define(std::move(layers));
 }
 
+namespace {
+// The picture of that name in a street's content bundle when it is loaded and
+// holds it; null otherwise.
+engine::SpritePtr FromBundle(int street, std::string_view name) {
+  if (street < 0 || street >= Game::kStreetCount) return nullptr;
+  const auto& sprites = Game::spriteDict[static_cast<size_t>(street)];
+  auto found = sprites.find(name);
+  return found != sprites.end() ? found->second : nullptr;
+}
+}  // namespace
+
 engine::SpritePtr Art(std::string_view name, engine::Vector2 size) {
+  // A bundled street's own pictures come with its bundle, drawn into it
+  // under the names its scene gives them, shared ones too.
+  if (engine::SpritePtr own = FromBundle(Global::cityID, name)) return own;
   if (engine::SpritePtr known = engine::Sprites::Find(name)) return known;
   const int w = static_cast<int>(std::lround(size.x * kPlaceholderPixelsPerUnit));
   const int h = static_cast<int>(std::lround(size.y * kPlaceholderPixelsPerUnit));
@@ -40,11 +54,7 @@ engine::SpritePtr Art(std::string_view name, engine::Vector2 size) {
 }
 
 engine::SpritePtr BundleArt(int street, std::string_view name, engine::Vector2 size) {
-  if (street >= 0 && street < Game::kStreetCount) {
-    const auto& sprites = Game::spriteDict[static_cast<size_t>(street)];
-    auto found = sprites.find(name);
-    if (found != sprites.end() && found->second) return found->second;
-  }
+  if (engine::SpritePtr own = FromBundle(street, name)) return own;
   return Art(name, size);
 }
 

@@ -68,9 +68,10 @@ struct BackdropColors {
 engine::SpriteRenderer* Backdrops(engine::Transform* root, const StreetLayout& L, const std::string& word,
                                   const BackdropColors& colors);
 
-// The sprite of that name: its art when it exists, else a placeholder of the
-// given size in world units, kept under the name so every object drawing it
-// (and the tables that name it) draws the same size.
+// The sprite of that name: the street's (Global::cityID) bundle art of that
+// name when its bundle is loaded and holds it, else its art when it exists,
+// else a placeholder of the given size in world units, kept under the name so
+// every object drawing it (and the tables that name it) draws the same size.
 engine::SpritePtr Art(std::string_view name, engine::Vector2 size);
 
 // The picture of that name from a bundled street's content bundle when the

@@ -140,7 +140,7 @@ TEST_F(AlpineSceneTest, TheScenesPicturesCarryTheNamesTheKitchenBindsBy) {
     ASSERT_EQ(t.sprites->size(), t.names->size());
     for (size_t i = 0; i < t.names->size(); ++i) EXPECT_EQ((*t.sprites)[i]->name(), (*t.names)[i]);
   }
-  EXPECT_EQ(k->plateSprites[0]->name(), "Plate_0");
+  EXPECT_EQ(k->plateSprites[0]->name(), "AlpinePlate_0");
   EXPECT_EQ(k->blackForestDeliverySprite.size(), 3u);
   // What the scene draws before the kitchen's set-up: a pan in its level-0
   // picture, a ketchup bottle and the maker's body.

@@ -122,7 +122,7 @@ FishAndChipsKitchenManager::FishAndChipsKitchenManager() {
   // upgrade level (the sauces on a plate look the same at every level).
   using S = FishAndChipsKitchenManagerSprites;
   S::fryingPanSpritesName = LevelNames("Skillet_");
-  S::plateSpritesName = LevelNames("Plate_");
+  S::plateSpritesName = LevelNames("FishAndChipsPlate_");
   S::ketchupDeliverySpriteName = SameNames("KetchUpSauceOnplate_Picker");
   S::codCookedSpritesName = LevelNames("CODFish_Cooked_");
   S::mustaredDeliverySpritesName = SameNames("MustardSauceOnplate_Picker");

@@ -22,7 +22,8 @@ class AlpineKitchenManagerSprites : public engine::Behaviour {
   engine::SpritePtr fonduePlateSprite;
   static inline std::string fonduePlateSpriteName{"Chocolate fondue_Plate"};
   std::vector<engine::SpritePtr> plateSprites;
-  static inline std::vector<std::string> plateSpritesName{"Plate_0", "Plate_1", "Plate_2", "Plate_3"};
+  static inline std::vector<std::string> plateSpritesName{"AlpinePlate_0", "AlpinePlate_1", "AlpinePlate_2",
+                                                          "AlpinePlate_3"};
   std::vector<engine::SpritePtr> potatoDeliverySprites;
   static inline std::vector<std::string> potatoDeliverySpritesName{"Potato Skins_Onplat_0", "Potato Skins_Onplat_1",
                                                                    "Potato Skins_Onplat_2", "Potato Skins_Onplat_3"};
@@ -66,8 +67,9 @@ class AlpineKitchenManagerSprites : public engine::Behaviour {
   static inline std::vector<std::string> susageDeliverySpriteName{"Sausage with cheese_0", "Sausage with cheese_1",
                                                                   "Sausage with cheese_2", "Sausage with cheese_3"};
   std::vector<engine::SpritePtr> chocolateFondueDeliverySprite;
-  static inline std::vector<std::string> chocolateFondueDeliverySpriteName{"Chocolate fondue_0", "Chocolate fondue_1",
-                                                                           "Chocolate fondue_2", "Chocolate fondue_3"};
+  static inline std::vector<std::string> chocolateFondueDeliverySpriteName{
+      "Chocolate fondue_Delivery_0", "Chocolate fondue_Delivery_1", "Chocolate fondue_Delivery_2",
+      "Chocolate fondue_Delivery_3"};
   std::vector<engine::SpritePtr> rostiPanSprites;
   static inline std::vector<std::string> rostiPanSpritesName{"Rosti fry pan_0", "Rosti fry pan_1", "Rosti fry pan_2",
                                                              "Rosti fry pan_3"};
@@ -103,7 +105,8 @@ class AlpineKitchenManagerSprites : public engine::Behaviour {
   std::vector<engine::SpritePtr> ketchupSprite;
   static inline std::vector<std::string> ketchupSpriteName{"Ketchup_0", "Ketchup_1", "Ketchup_2", "Ketchup_3"};
   std::vector<engine::SpritePtr> schorleSprite;
-  static inline std::vector<std::string> schorleSpriteName{"Schorle_0", "Schorle_1", "Schorle_2", "Schorle_3"};
+  static inline std::vector<std::string> schorleSpriteName{"Schorle_Delivery_0", "Schorle_Delivery_1",
+                                                           "Schorle_Delivery_2", "Schorle_Delivery_3"};
   std::vector<engine::SpritePtr> mustardSprite;
   static inline std::vector<std::string> mustardSpriteName{"Mustard_0", "Mustard_1", "Mustard_2", "Mustard_3"};
   std::vector<engine::SpritePtr> sauerkrautSprite;
@@ -137,7 +140,7 @@ class AlpineKitchenManagerSprites : public engine::Behaviour {
   static void ResetForTests() {
     potatoSkinsPlateSpriteName = "Potato Skins_Plate";
     fonduePlateSpriteName = "Chocolate fondue_Plate";
-    plateSpritesName = {"Plate_0", "Plate_1", "Plate_2", "Plate_3"};
+    plateSpritesName = {"AlpinePlate_0", "AlpinePlate_1", "AlpinePlate_2", "AlpinePlate_3"};
     potatoDeliverySpritesName = {"Potato Skins_Onplat_0", "Potato Skins_Onplat_1", "Potato Skins_Onplat_2",
                                  "Potato Skins_Onplat_3"};
     fryingPanSpritesName = {"Bratwurst grill pan_0", "Bratwurst grill pan_1", "Bratwurst grill pan_2",
@@ -161,8 +164,8 @@ class AlpineKitchenManagerSprites : public engine::Behaviour {
                                          "Sauerkraut Spoon_3"};
     susageDeliverySpriteName = {"Sausage with cheese_0", "Sausage with cheese_1", "Sausage with cheese_2",
                                 "Sausage with cheese_3"};
-    chocolateFondueDeliverySpriteName = {"Chocolate fondue_0", "Chocolate fondue_1", "Chocolate fondue_2",
-                                         "Chocolate fondue_3"};
+    chocolateFondueDeliverySpriteName = {"Chocolate fondue_Delivery_0", "Chocolate fondue_Delivery_1",
+                                         "Chocolate fondue_Delivery_2", "Chocolate fondue_Delivery_3"};
     rostiPanSpritesName = {"Rosti fry pan_0", "Rosti fry pan_1", "Rosti fry pan_2", "Rosti fry pan_3"};
     sausageRawSpriteName = {"Bratwurst grill pan_0", "Bratwurst grill pan_1", "Bratwurst grill pan_2",
                             "Bratwurst grill pan_3"};
@@ -179,7 +182,7 @@ class AlpineKitchenManagerSprites : public engine::Behaviour {
     potatoSkinsSpriteName = {"Potato Skins_Onplat_0", "Potato Skins_Onplat_1", "Potato Skins_Onplat_2",
                              "Potato Skins_Onplat_3"};
     ketchupSpriteName = {"Ketchup_0", "Ketchup_1", "Ketchup_2", "Ketchup_3"};
-    schorleSpriteName = {"Schorle_0", "Schorle_1", "Schorle_2", "Schorle_3"};
+    schorleSpriteName = {"Schorle_Delivery_0", "Schorle_Delivery_1", "Schorle_Delivery_2", "Schorle_Delivery_3"};
     mustardSpriteName = {"Mustard_0", "Mustard_1", "Mustard_2", "Mustard_3"};
     sauerkrautSpriteName = {"Sauerkraut_0", "Sauerkraut_1", "Sauerkraut_2", "Sauerkraut_3"};
     rostiSpriteName = {"Rosti_Cooked_0", "Rosti_Cooked_1", "Rosti_Cooked_2", "Rosti_Cooked_3"};

@@ -209,7 +209,7 @@ TEST_F(AlpineSetUpTest, TheBindingFindsATableOfFourLevelsForEachPictureAndThreeF
   EXPECT_EQ(fresh->fondueSprite.size(), 4u);
   EXPECT_EQ(fresh->sausageMakerSprite.size(), 4u);
   EXPECT_EQ(fresh->blackForestDeliverySprite.size(), 3u);
-  EXPECT_EQ(AlpineKitchenManagerSprites::plateSpritesName.front(), "Plate_0");
+  EXPECT_EQ(AlpineKitchenManagerSprites::plateSpritesName.front(), "AlpinePlate_0");
   EXPECT_FLOAT_EQ(fresh->platesOrignalScale, 0.86f);
   EXPECT_FLOAT_EQ(fresh->scaleOnDrag, 1.07f);
   EXPECT_EQ(fresh->merchandiseTipAmount, 10);

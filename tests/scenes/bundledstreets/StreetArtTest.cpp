@@ -1,0 +1,256 @@
+// Every street's shipped pictures as its scene binds them: each street's
+// scene is loaded as the level map loads it, first with no art at all (so
+// every picture is the placeholder its layout sized), then with the street's
+// shipped art (its content bundle read, or the game's own sprites). A
+// picture whose file is drawn at another size than the layout gives it (the
+// art tool's 100 x 100 default: stations overlap and disagree with their
+// touch areas), a bound picture no art exists for, and a picture the code
+// binds under a name the street's art table gives otherwise (so the table's
+// picture is never used) each fail, naming the street and the picture.
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BundledStreetTestSupport.h"
+#include "content/bundles/Game.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "gameplay/customers/orders/KitchenArt.h"
+#include "scenes/alpinestreet/AlpineStreet.h"
+#include "scenes/bbqstreet/BBQStreet.h"
+#include "scenes/brazilstreet/BrazilStreet.h"
+#include "scenes/breakfaststreet/BreakfastStreet.h"
+#include "scenes/bubbleteastreet/BubbleTeaStreet.h"
+#include "scenes/donutstreet/DonutStreet.h"
+#include "scenes/fishandchipsstreet/FishAndChipsStreet.h"
+#include "scenes/icecreamstreet/IcecreamStreet.h"
+#include "scenes/popcornstreet/PopcornStreet.h"
+#include "scenes/ramenstreet/RamenStreet.h"
+#include "scenes/spacestreet/SpaceStreet.h"
+#include "scenes/tacostreet/TacoStreet.h"
+#include "scenes/tandoorstreet/TandoorStreet.h"
+#include "scenes/tapasstreet/TapasStreet.h"
+#include "scenes/wafflestreet/WaffleStreet.h"
+
+namespace bundledstreettest {
+namespace {
+
+struct ArtStreet {
+  int street;
+  const char* scene;
+  void (*registerScene)();
+};
+
+const ArtStreet kArtStreets[] = {
+    {maxiconstreet::kStreet, maxiconstreet::kSceneName, maxiconstreet::RegisterMaxiconStreetScene},
+    {bakerystreet::kStreet, bakerystreet::kSceneName, bakerystreet::RegisterBakeryStreetScene},
+    {sandwichstreet::kStreet, sandwichstreet::kSceneName, sandwichstreet::RegisterSandwichStreetScene},
+    {orientalstreet::kStreet, orientalstreet::kSceneName, orientalstreet::RegisterOrientalStreetScene},
+    {bbqstreet::kStreet, bbqstreet::kSceneName, bbqstreet::RegisterBBQStreetScene},
+    {breakfaststreet::kStreet, breakfaststreet::kSceneName, breakfaststreet::RegisterBreakfastStreetScene},
+    {wafflestreet::kStreet, wafflestreet::kSceneName, wafflestreet::RegisterWaffleStreetScene},
+    {icecreamstreet::kStreet, icecreamstreet::kSceneName, icecreamstreet::RegisterIcecreamStreetScene},
+    {bubbleteastreet::kStreet, bubbleteastreet::kSceneName, bubbleteastreet::RegisterBubbleTeaStreetScene},
+    {fishandchipsstreet::kStreet, fishandchipsstreet::kSceneName, fishandchipsstreet::RegisterFishAndChipsStreetScene},
+    {alpinestreet::kStreet, alpinestreet::kSceneName, alpinestreet::RegisterAlpineStreetScene},
+    {tapasstreet::kStreet, tapasstreet::kSceneName, tapasstreet::RegisterTapasStreetScene},
+    {spacestreet::kStreet, spacestreet::kSceneName, spacestreet::RegisterSpaceStreetScene},
+    {ramenstreet::kStreet, ramenstreet::kSceneName, ramenstreet::RegisterRamenStreetScene},
+    {tacostreet::kStreet, tacostreet::kSceneName, tacostreet::RegisterTacoStreetScene},
+    {tandoorstreet::kStreet, tandoorstreet::kSceneName, tandoorstreet::RegisterTandoorStreetScene},
+    {brazilstreet::kStreet, brazilstreet::kSceneName, brazilstreet::RegisterBrazilStreetScene},
+    {popcornstreet::kStreet, popcornstreet::kSceneName, popcornstreet::RegisterPopcornStreetScene},
+    {donutstreet::kStreet, donutstreet::kSceneName, donutstreet::RegisterDonutStreetScene},
+};
+
+struct ArtSize {
+  int w = 0, h = 0;
+};
+
+// Every sprite an object of the active scene draws, by name.
+std::map<std::string, engine::SpritePtr> DrawnSprites() {
+  std::map<std::string, engine::SpritePtr> out;
+  for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+    for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      if (r->sprite()) out.emplace(r->sprite()->name(), r->sprite());
+    for (engine::ui::Image* image : root->GetComponentsInChildren<engine::ui::Image>(true))
+      if (image->sprite()) out.emplace(image->sprite()->name(), image->sprite());
+  }
+  return out;
+}
+
+// Every name a street's art table gives any field.
+std::set<std::string> ArtTableNames(int street) {
+  std::set<std::string> names;
+  const KitchenArt& art = KitchenArt::ForStreet(street);
+  for (const std::string& field : art.Fields())
+    for (int i = 0; i < art.Count(field); ++i)
+      for (int part = 0;; ++part) {
+        std::optional<std::string> name = art.Name(field, i, part);
+        if (!name) break;
+        names.insert(*name);
+      }
+  return names;
+}
+
+// A name's words (split at "_", blanks and lower-to-upper steps) without its
+// trailing upgrade level, and that level ("" when it has none).
+std::pair<std::vector<std::string>, std::string> NameWords(const std::string& name) {
+  std::vector<std::string> words;
+  std::string word;
+  auto flush = [&] {
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+  };
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if (c == '_' || c == ' ') {
+      flush();
+      continue;
+    }
+    if (i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(name[i - 1])))
+      flush();
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  flush();
+  std::string level;
+  if (!words.empty() && words.back().size() == 1 && std::isdigit(static_cast<unsigned char>(words.back()[0]))) {
+    level = words.back();
+    words.pop_back();
+  }
+  return {words, level};
+}
+
+// Whether `longer` is `shorter` with a street's or a shape's words in front
+// ("FishAndChipsPlate" for "Plate", "RoundGems" for "Gems"; never an "on ..."
+// phrase, which names another picture) or with "delivery" added
+// ("Crumpet_Delivery" for "Crumpet").
+bool SameWordsBut(const std::vector<std::string>& shorter, const std::vector<std::string>& longer) {
+  if (shorter.empty() || longer.size() <= shorter.size()) return false;
+  const size_t extra = longer.size() - shorter.size();
+  if (std::equal(shorter.begin(), shorter.end(), longer.begin() + static_cast<long>(extra)) &&
+      std::find(longer.begin(), longer.begin() + static_cast<long>(extra), "on") ==
+          longer.begin() + static_cast<long>(extra))
+    return true;
+  std::vector<std::string> without;
+  for (const std::string& w : longer)
+    if (w != "delivery") without.push_back(w);
+  return without == shorter;
+}
+
+// Whether `bound` names the picture `table` names otherwise: the same
+// upgrade level, and one name the other with words added.
+bool NamesTheSamePictureOtherwise(const std::string& bound, const std::string& table) {
+  auto [b, bl] = NameWords(bound);
+  auto [t, tl] = NameWords(table);
+  if (bl != tl || bl.empty()) return false;
+  return SameWordsBut(t, b) || SameWordsBut(b, t);
+}
+
+class StreetArtTest : public BundledStreetTest, public testing::WithParamInterface<ArtStreet> {
+ protected:
+  void LoadStreet(const ArtStreet& c) {
+    Global::cityID = c.street;
+    Global::isGamePlayState = true;
+    engine::SceneManager::LoadScene(c.scene);
+    Step(4, kFrame);
+  }
+  // The street's shipped art, read as the city map's stat screen reads it
+  // before the level: its content bundle, when it has one.
+  static bool ReadShippedArt(int street) {
+    const std::string path =
+        engine::Paths::assetsPath() + "/content/StreetAssets/Android/" + Game::BundleFileNameOf(street);
+    if (!std::filesystem::exists(path)) return false;
+    engine::BundleLoadResult opened = engine::AssetBundle::OpenFile(path);
+    if (!opened) return false;
+    Game::KeepSprites(street, opened.bundle->LoadAllAssets(engine::BundleEntryKind::Sprite));
+    return true;
+  }
+  static engine::SpritePtr Shipped(int street, const std::string& name) {
+    const auto& dict = Game::spriteDict[static_cast<size_t>(street)];
+    if (auto it = dict.find(name); it != dict.end() && it->second) return it->second;
+    return engine::Sprites::Find(name);
+  }
+};
+
+TEST_P(StreetArtTest, EveryPictureTheStreetBindsShipsAtItsLayoutSizeUnderItsArtTablesName) {
+  const ArtStreet c = GetParam();
+  c.registerScene();
+  const std::set<std::string> table = ArtTableNames(c.street);
+
+  // With no art: the placeholders the scene and kitchen registered, at the
+  // size their layout gives them.
+  testing_support::TempFolder empty{"street-art-empty"};
+  engine::Sprites::SetFolder(empty.path());
+  LoadStreet(c);
+  std::map<std::string, ArtSize> asked;
+  for (const auto& [name, sprite] : DrawnSprites())
+    if (sprite->isPlaceholder() && engine::Sprites::Find(name) == sprite)
+      asked[name] = {sprite->widthPx(), sprite->heightPx()};
+  // A table's name no object draws yet: its registered size, or for a later
+  // upgrade level of a picture drawn at level 0, that picture's size (it
+  // takes its place).
+  const std::map<std::string, ArtSize> drawn = asked;
+  for (const std::string& name : table) {
+    engine::SpritePtr s = engine::Sprites::Find(name);
+    if (!s || !s->isPlaceholder() || asked.count(name)) continue;
+    const bool levelled = name.size() > 2 && name[name.size() - 2] == '_' && name.back() > '0' && name.back() <= '9';
+    auto first = levelled ? drawn.find(name.substr(0, name.size() - 1) + "0") : drawn.end();
+    asked[name] = first != drawn.end() ? first->second : ArtSize{s->widthPx(), s->heightPx()};
+  }
+  ASSERT_FALSE(asked.empty()) << c.scene;
+
+  // Names bound by code that the art table gives otherwise.
+  std::vector<std::string> renamed;
+  for (const auto& [bound, size] : asked) {
+    if (table.count(bound)) continue;
+    for (const std::string& name : table)
+      if (!asked.count(name) && NamesTheSamePictureOtherwise(bound, name)) renamed.push_back(bound + " for " + name);
+  }
+  EXPECT_EQ(renamed, std::vector<std::string>{}) << "street " << c.street << ": pictures bound under other names";
+
+  // With the shipped art: each of those pictures at its layout's size.
+  engine::Sprites::ResetForTests();
+  engine::Sprites::SetFolder("");
+  const bool bundled = ReadShippedArt(c.street);
+  LoadStreet(c);
+  // A street whose art ships with the game shares the game's one lock icon
+  // (one file, drawn at the pasta street's size); a bundled street carries
+  // its own at its layout's size.
+  if (!bundled)
+    for (const char* shared : {"Plate_Lock", "Tray_Lock"}) asked.erase(shared);
+  std::vector<std::string> wrongSize, missing;
+  for (const auto& [name, size] : asked) {
+    engine::SpritePtr art = Shipped(c.street, name);
+    if (!art || art->isPlaceholder()) {
+      missing.push_back(name);
+      continue;
+    }
+    if (std::abs(art->widthPx() - size.w) > 1 || std::abs(art->heightPx() - size.h) > 1) {
+      std::ostringstream line;
+      line << name << " " << art->widthPx() << "x" << art->heightPx() << " (layout " << size.w << "x" << size.h << ")";
+      wrongSize.push_back(line.str());
+    }
+  }
+  EXPECT_EQ(wrongSize, std::vector<std::string>{}) << "street " << c.street << ": pictures at another size";
+  EXPECT_EQ(missing, std::vector<std::string>{}) << "street " << c.street << ": pictures with no art";
+  // What the scene draws once the art is there is that art, not a placeholder.
+  std::vector<std::string> drawnPlaceholders;
+  for (const auto& [name, sprite] : DrawnSprites())
+    if (asked.count(name) && sprite->isPlaceholder()) drawnPlaceholders.push_back(name);
+  EXPECT_EQ(drawnPlaceholders, std::vector<std::string>{}) << "street " << c.street << ": drawn as placeholders";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStreet, StreetArtTest, testing::ValuesIn(kArtStreets),
+                         [](const testing::TestParamInfo<ArtStreet>& param) {
+                           return std::string("Street") + std::to_string(param.param.street);
+                         });
+
+}  // namespace
+}  // namespace bundledstreettest
