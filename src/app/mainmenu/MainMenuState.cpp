@@ -1,7 +1,6 @@
 #include "app/mainmenu/MainMenuState.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -188,15 +187,6 @@ bool ContainsFormOf(const std::string& shown, const std::string& text) {
 }
 
 const char* Bool(bool b) { return b ? "True" : "False"; }
-
-// The curtain between screens is up (closing, closed or still opening).
-bool CurtainUp() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && ShownInHierarchy(host->cloudObject.get());
-}
-// The longest a level-up waits for the curtain: one left up for good (a
-// screen that never opens it) does not hold the level-up back for ever.
-constexpr float kCurtainWaitSeconds = 5.0f;
 
 }  // namespace
 
@@ -586,16 +576,6 @@ void MainMenuState::OnClickRefresh() {
 // --- Level-up screens -------------------------------------------------------------------------------------
 
 engine::Routine MainMenuState::ShowPlayerLevelUp() {
-  // A map entered with a level-up owed starts it while its curtain still
-  // opens: the panel and its lesson come once the curtain is gone, over the
-  // screen the player sees, not under its "Loading...".
-  if (CurtainUp()) {
-    const float until = engine::Time::realtimeSinceStartup() + kCurtainWaitSeconds;
-    const std::function<bool()> open = [until] {
-      return !CurtainUp() || engine::Time::realtimeSinceStartup() >= until;
-    };
-    co_yield engine::WaitUntil(open);
-  }
   const bool dailyRewardShown = CurrentStateID() == StateID::CitySelectionState &&
                                 ShownInHierarchy(contracts::Get<contracts::DailyReward>().dailyRewardPopUp());
   if (dailyRewardShown || IsRunningStep(kPurchaseExteriorItem) || ShownInHierarchy(playerLevelUpScreen.get()) ||

@@ -200,8 +200,7 @@ class MainMenuState : public MenuState, public MainMenuStateXpWidgets {
   void OnClickRefresh();
 
   // --- Level-up screens ---------------------------------------------------------------
-  // Does its work at once when started (once the curtain between screens is
-  // gone, when it is up) and ends after a zero-length wait.
+  // Does its work at once when started and ends after a zero-length wait.
   engine::Routine ShowPlayerLevelUp();
   // The tap target of a tutorial step on the main menu.
   void OnTapOnBoarding();
