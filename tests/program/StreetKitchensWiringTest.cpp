@@ -297,9 +297,16 @@ TEST_P(StreetKitchensWiringTest, AShotOfTheKitchenInPlay) {
   EXPECT_TRUE(k.firstPlate->activeInHierarchy());
   EXPECT_EQ(plate->color().a, 1.0f) << "the bought plate place is still drawn as locked";
   const engine::Vector3 floorAt = street::StreetLayout::ToWorld({1110, 560});
-  EXPECT_GT(streetshots::Distance(streetshots::PixelAt(shot, k.firstPlate->transform()->position()),
-                                  streetshots::PixelAt(shot, floorAt)),
-            40);
+  // A plate's face may be as pale as the floor: its rim is what sets it off,
+  // so the plate is looked at across its width, through its middle.
+  const engine::Rect drawn = plate->WorldBounds();
+  int standsOut = 0;
+  for (int i = 0; i <= 20; ++i) {
+    const engine::Vector3 at{drawn.x + drawn.width * static_cast<float>(i) / 20.0f, drawn.y + drawn.height / 2, 0};
+    standsOut =
+        std::max(standsOut, streetshots::Distance(streetshots::PixelAt(shot, at), streetshots::PixelAt(shot, floorAt)));
+  }
+  EXPECT_GT(standsOut, 40) << "the plate place does not stand out from the floor";
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 
