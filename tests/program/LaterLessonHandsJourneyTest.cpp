@@ -32,25 +32,8 @@
 // unnamed namespace holds the other tests' helpers.
 namespace laterlessonhands {
 
-using lessonwalk::Child;
-using lessonwalk::CustomerAtTheCounter;
-using lessonwalk::GameObject;
-using lessonwalk::Hint;
-using lessonwalk::Kitchen;
-using lessonwalk::LessonWalk;
-using lessonwalk::Named;
-using lessonwalk::Named_;
-using lessonwalk::OnScreen;
-using lessonwalk::PanLooking;
-using lessonwalk::Rect;
-using lessonwalk::Shown;
-using lessonwalk::ShownChild;
-using lessonwalk::StartsWith;
-using lessonwalk::Station;
-using lessonwalk::Step;
-using lessonwalk::Str;
-using lessonwalk::Vector2;
-using lessonwalk::Window;
+// The walk and what the steps name, shared with the other lesson walks.
+using namespace lessonwalk;  // NOLINT(google-build-using-namespace)
 
 GameObject* ReadyCoffee() {
   GameObject* drinks = Child(Kitchen(), "BeverageManager");

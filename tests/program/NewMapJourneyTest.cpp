@@ -41,6 +41,7 @@
 #include "program/Scenes.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/global/Global.h"
+#include "support/NewMapAfresh.h"
 
 // Named: the test programs build as one unit, whose unnamed namespaces meet.
 namespace new_map_journey {
@@ -80,17 +81,7 @@ class NewMapJourneyTest : public programtest::ProgramInProcessTest {
   NewMapJourneyTest() : ProgramInProcessTest("new-map-journey", "NewMapJourneyPassword#1") {}
   void SetUp() override {
     ProgramInProcessTest::SetUp();
-    // The new map's shared objects live for the process; a new run of the
-    // program starts them afresh.
-    NM::Ui::NewMapUnit::ResetForTests();
-    if (auto manager = NM::NewMapDependency::NewMapManager()) {
-      manager->canTapOnArrow = true;
-      manager->isAllAssignmentDone = false;
-    }
-    if (auto data = NM::NewMapDependency::NewMapAssetBundleDataHandler()) {
-      data->SetNewMapAssets();
-      data->isDownloadingNewMapExpansion = false;
-    }
+    testing_support::StartTheNewMapAfresh();
     SetOnline(true);
     programtest::ReturningPastaPlayer(6, 7, 10);
   }

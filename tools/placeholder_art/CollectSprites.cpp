@@ -36,26 +36,8 @@
 
 #include "../../tests/scenes/pastastreet/PastaStreetTestSupport.h"
 #include "engine/ui/Image.h"
-#include "scenes/alpinestreet/AlpineStreet.h"
-#include "scenes/bakerystreet/BakeryStreet.h"
-#include "scenes/bbqstreet/BBQStreet.h"
-#include "scenes/brazilstreet/BrazilStreet.h"
-#include "scenes/breakfaststreet/BreakfastStreet.h"
-#include "scenes/bubbleteastreet/BubbleTeaStreet.h"
-#include "scenes/donutstreet/DonutStreet.h"
-#include "scenes/fishandchipsstreet/FishAndChipsStreet.h"
-#include "scenes/icecreamstreet/IcecreamStreet.h"
-#include "scenes/maxiconstreet/MaxiconStreet.h"
-#include "scenes/orientalstreet/OrientalStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
-#include "scenes/popcornstreet/PopcornStreet.h"
-#include "scenes/ramenstreet/RamenStreet.h"
-#include "scenes/sandwichstreet/SandwichStreet.h"
-#include "scenes/spacestreet/SpaceStreet.h"
-#include "scenes/tacostreet/TacoStreet.h"
-#include "scenes/tandoorstreet/TandoorStreet.h"
-#include "scenes/tapasstreet/TapasStreet.h"
-#include "scenes/wafflestreet/WaffleStreet.h"
+#include "support/StreetScenes.h"
 
 namespace {
 
@@ -63,35 +45,7 @@ std::string g_out;
 std::string g_candidates;
 int g_street = -1;
 
-// Every street past the pasta street: its scene's name and its registration.
-struct StreetScene {
-  int street;
-  const char* scene;
-  void (*registerScene)();
-};
-constexpr StreetScene kStreets[] = {
-    {pizzastreet::kStreet, pizzastreet::kSceneName, pizzastreet::RegisterPizzaStreetScene},
-    {maxiconstreet::kStreet, maxiconstreet::kSceneName, maxiconstreet::RegisterMaxiconStreetScene},
-    {bakerystreet::kStreet, bakerystreet::kSceneName, bakerystreet::RegisterBakeryStreetScene},
-    {sandwichstreet::kStreet, sandwichstreet::kSceneName, sandwichstreet::RegisterSandwichStreetScene},
-    {orientalstreet::kStreet, orientalstreet::kSceneName, orientalstreet::RegisterOrientalStreetScene},
-    {bbqstreet::kStreet, bbqstreet::kSceneName, bbqstreet::RegisterBBQStreetScene},
-    {breakfaststreet::kStreet, breakfaststreet::kSceneName, breakfaststreet::RegisterBreakfastStreetScene},
-    {wafflestreet::kStreet, wafflestreet::kSceneName, wafflestreet::RegisterWaffleStreetScene},
-    {icecreamstreet::kStreet, icecreamstreet::kSceneName, icecreamstreet::RegisterIcecreamStreetScene},
-    {bubbleteastreet::kStreet, bubbleteastreet::kSceneName, bubbleteastreet::RegisterBubbleTeaStreetScene},
-    {fishandchipsstreet::kStreet, fishandchipsstreet::kSceneName, fishandchipsstreet::RegisterFishAndChipsStreetScene},
-    {alpinestreet::kStreet, alpinestreet::kSceneName, alpinestreet::RegisterAlpineStreetScene},
-    {tapasstreet::kStreet, tapasstreet::kSceneName, tapasstreet::RegisterTapasStreetScene},
-    {spacestreet::kStreet, spacestreet::kSceneName, spacestreet::RegisterSpaceStreetScene},
-    {ramenstreet::kStreet, ramenstreet::kSceneName, ramenstreet::RegisterRamenStreetScene},
-    {tacostreet::kStreet, tacostreet::kSceneName, tacostreet::RegisterTacoStreetScene},
-    {tandoorstreet::kStreet, tandoorstreet::kSceneName, tandoorstreet::RegisterTandoorStreetScene},
-    {brazilstreet::kStreet, brazilstreet::kSceneName, brazilstreet::RegisterBrazilStreetScene},
-    {popcornstreet::kStreet, popcornstreet::kSceneName, popcornstreet::RegisterPopcornStreetScene},
-    {donutstreet::kStreet, donutstreet::kSceneName, donutstreet::RegisterDonutStreetScene},
-};
-
+using streetscenes::StreetScene;
 struct Entry {
   int w = 0, h = 0;
   float drawnW = 0, drawnH = 0;
@@ -180,7 +134,11 @@ TEST_F(CollectSprites, PastaStreet) {
 TEST_F(CollectSprites, Street) {
   if (g_street < 0) GTEST_SKIP() << "listing the pasta street";
   const StreetScene* found = nullptr;
-  for (const StreetScene& s : kStreets)
+  // The pizza street ships its art with the game; the others' come in bundles.
+  static constexpr StreetScene kPizza{pizzastreet::kStreet, pizzastreet::kSceneName,
+                                      pizzastreet::RegisterPizzaStreetScene};
+  if (g_street == kPizza.street) found = &kPizza;
+  for (const StreetScene& s : streetscenes::kBundledStreetScenes)
     if (s.street == g_street) found = &s;
   ASSERT_NE(found, nullptr) << "no street " << g_street;
   testing_support::TempFolder empty{"placeholder-art-empty"};

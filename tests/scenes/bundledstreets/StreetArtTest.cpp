@@ -22,52 +22,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "gameplay/customers/orders/KitchenArt.h"
-#include "scenes/alpinestreet/AlpineStreet.h"
-#include "scenes/bbqstreet/BBQStreet.h"
-#include "scenes/brazilstreet/BrazilStreet.h"
-#include "scenes/breakfaststreet/BreakfastStreet.h"
-#include "scenes/bubbleteastreet/BubbleTeaStreet.h"
-#include "scenes/donutstreet/DonutStreet.h"
-#include "scenes/fishandchipsstreet/FishAndChipsStreet.h"
-#include "scenes/icecreamstreet/IcecreamStreet.h"
-#include "scenes/popcornstreet/PopcornStreet.h"
-#include "scenes/ramenstreet/RamenStreet.h"
-#include "scenes/spacestreet/SpaceStreet.h"
-#include "scenes/tacostreet/TacoStreet.h"
-#include "scenes/tandoorstreet/TandoorStreet.h"
-#include "scenes/tapasstreet/TapasStreet.h"
-#include "scenes/wafflestreet/WaffleStreet.h"
+#include "support/StreetScenes.h"
 
 namespace bundledstreettest {
 namespace {
 
-struct ArtStreet {
-  int street;
-  const char* scene;
-  void (*registerScene)();
-};
-
-const ArtStreet kArtStreets[] = {
-    {maxiconstreet::kStreet, maxiconstreet::kSceneName, maxiconstreet::RegisterMaxiconStreetScene},
-    {bakerystreet::kStreet, bakerystreet::kSceneName, bakerystreet::RegisterBakeryStreetScene},
-    {sandwichstreet::kStreet, sandwichstreet::kSceneName, sandwichstreet::RegisterSandwichStreetScene},
-    {orientalstreet::kStreet, orientalstreet::kSceneName, orientalstreet::RegisterOrientalStreetScene},
-    {bbqstreet::kStreet, bbqstreet::kSceneName, bbqstreet::RegisterBBQStreetScene},
-    {breakfaststreet::kStreet, breakfaststreet::kSceneName, breakfaststreet::RegisterBreakfastStreetScene},
-    {wafflestreet::kStreet, wafflestreet::kSceneName, wafflestreet::RegisterWaffleStreetScene},
-    {icecreamstreet::kStreet, icecreamstreet::kSceneName, icecreamstreet::RegisterIcecreamStreetScene},
-    {bubbleteastreet::kStreet, bubbleteastreet::kSceneName, bubbleteastreet::RegisterBubbleTeaStreetScene},
-    {fishandchipsstreet::kStreet, fishandchipsstreet::kSceneName, fishandchipsstreet::RegisterFishAndChipsStreetScene},
-    {alpinestreet::kStreet, alpinestreet::kSceneName, alpinestreet::RegisterAlpineStreetScene},
-    {tapasstreet::kStreet, tapasstreet::kSceneName, tapasstreet::RegisterTapasStreetScene},
-    {spacestreet::kStreet, spacestreet::kSceneName, spacestreet::RegisterSpaceStreetScene},
-    {ramenstreet::kStreet, ramenstreet::kSceneName, ramenstreet::RegisterRamenStreetScene},
-    {tacostreet::kStreet, tacostreet::kSceneName, tacostreet::RegisterTacoStreetScene},
-    {tandoorstreet::kStreet, tandoorstreet::kSceneName, tandoorstreet::RegisterTandoorStreetScene},
-    {brazilstreet::kStreet, brazilstreet::kSceneName, brazilstreet::RegisterBrazilStreetScene},
-    {popcornstreet::kStreet, popcornstreet::kSceneName, popcornstreet::RegisterPopcornStreetScene},
-    {donutstreet::kStreet, donutstreet::kSceneName, donutstreet::RegisterDonutStreetScene},
-};
+using ArtStreet = streetscenes::StreetScene;
 
 struct ArtSize {
   int w = 0, h = 0;
@@ -247,7 +207,7 @@ TEST_P(StreetArtTest, EveryPictureTheStreetBindsShipsAtItsLayoutSizeUnderItsArtT
   EXPECT_EQ(drawnPlaceholders, std::vector<std::string>{}) << "street " << c.street << ": drawn as placeholders";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStreet, StreetArtTest, testing::ValuesIn(kArtStreets),
+INSTANTIATE_TEST_SUITE_P(EveryStreet, StreetArtTest, testing::ValuesIn(streetscenes::kBundledStreetScenes),
                          [](const testing::TestParamInfo<ArtStreet>& param) {
                            return std::string("Street") + std::to_string(param.param.street);
                          });

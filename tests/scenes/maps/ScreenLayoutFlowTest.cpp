@@ -58,6 +58,7 @@
 #include "scenes/startup/StartupFlowSupport.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/NewMapAfresh.h"
 
 namespace startup_flow {
 namespace {
@@ -236,17 +237,7 @@ class ScreenLayoutFlowTest : public UpgradeSceneTest {
   void SetUp() override {
     UpgradeSceneTest::SetUp();
     pastastreet::RegisterPastaStreetScene();
-    // The second map's shared objects live for the process; each run starts
-    // them afresh, online.
-    NM::Ui::NewMapUnit::ResetForTests();
-    if (auto manager = NM::NewMapDependency::NewMapManager()) {
-      manager->canTapOnArrow = true;
-      manager->isAllAssignmentDone = false;
-    }
-    if (auto data = NM::NewMapDependency::NewMapAssetBundleDataHandler()) {
-      data->SetNewMapAssets();
-      data->isDownloadingNewMapExpansion = false;
-    }
+    testing_support::StartTheNewMapAfresh();
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   }
   void TearDown() override {
