@@ -218,13 +218,7 @@ KITCHEN_TEST_P(QuestCountersTest, AQuickServeAndAnAngryCustomerCountOnlyWhenAPla
   Global::specificQuestLocationIndex = 0;
   kitchenkit::Guest g = Order(0, {kRosti, c.last}, 39.5f, 40);
   // The customer is angry.
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->layers.emplace_back();
-  engine::AnimatorState angry;
-  angry.name = "Angry";
-  controller->layers.back().states.push_back(angry);
-  g.move->customerAnimator = scene.Object("Mood", {}, g.figure)->AddComponent<engine::Animator>();
-  g.move->customerAnimator->set_runtimeAnimatorController(controller);
+  kitchenkit::MakeAngry(scene, g);
   Step();
   Serve(g, Ready(kRosti, 1));
   g.live->waitingTime = 39.5f;  // no patience given back: served within three seconds

@@ -236,13 +236,7 @@ KITCHEN_TEST_P(QuestGateTest, AQuickServeAndAnAngryCustomerCountBehindTheirOwnGa
   OpenQuestGate();
   Global::set_IsQuestActivatedOnBoardingDone(c.lessonDone);
   kitchenkit::Guest g = Order(0, {c.product}, 39.5f, 40);
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->layers.emplace_back();
-  engine::AnimatorState angry;
-  angry.name = "Angry";
-  controller->layers.back().states.push_back(angry);
-  g.move->customerAnimator = scene.Object("Mood", {}, g.figure)->AddComponent<engine::Animator>();
-  g.move->customerAnimator->set_runtimeAnimatorController(controller);
+  kitchenkit::MakeAngry(scene, g);
   Step();
   calls.Clear();
   Serve(g, Ready(c.product));

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -148,6 +149,18 @@ inline engine::GameObject* ProductItem(SceneBuilder& scene, const std::string& n
   record->XP = xp;
   Drawn(item);
   return item;
+}
+
+// Makes the guest angry: its mood's animator plays "Angry", as the customer
+// whose patience has run low shows it.
+inline void MakeAngry(SceneBuilder& scene, Guest& g) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->layers.emplace_back();
+  engine::AnimatorState angry;
+  angry.name = "Angry";
+  controller->layers.back().states.push_back(angry);
+  g.move->customerAnimator = scene.Object("Mood", {}, g.figure)->AddComponent<engine::Animator>();
+  g.move->customerAnimator->set_runtimeAnimatorController(controller);
 }
 
 }  // namespace kitchenkit
