@@ -73,6 +73,28 @@ inline GameObject* CustomerAtTheCounter() {
     return !StartsWith(c->name(), "CustomerExit") && Shown(Child(c, "ItemPlace"));
   });
 }
+// The first customer at the counter whose order callout shows one of
+// `products` (its items are named after their product ids), as a player
+// reads who ordered the thing; the first customer at the counter when none
+// does.
+inline GameObject* CustomerOrdering(const std::vector<int>& products) {
+  GameObject* wanting = ShownChild(GameObject::Find("Customers"), "Customer", [&products](GameObject* c) {
+    if (StartsWith(c->name(), "CustomerExit") || !Shown(Child(c, "ItemPlace"))) return false;
+    for (int i = 0; i < c->transform()->childCount(); ++i) {
+      GameObject* item = c->transform()->GetChild(i)->gameObject();
+      if (Shown(item) &&
+          std::any_of(products.begin(), products.end(), [item](int p) { return item->name() == std::to_string(p); }))
+        return true;
+    }
+    return false;
+  });
+  return wanting ? wanting : CustomerAtTheCounter();
+}
+// The pasta street's callout products: the pasta dishes, the drink (coffee,
+// later iced tea) and the garlic bread.
+inline GameObject* CustomerOrderingPasta() { return CustomerOrdering({0, 1, 2, 3, 5, 6}); }
+inline GameObject* CustomerOrderingDrink() { return CustomerOrdering({4}); }
+inline GameObject* CustomerOrderingGarlicBread() { return CustomerOrdering({7}); }
 inline GameObject* Station(const char* row, const char* prefix) { return ShownChild(Child(Kitchen(), row), prefix); }
 inline GameObject* PanLooking(const char* look) {
   return ShownChild(Child(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {

@@ -906,6 +906,30 @@ GameObject* CustomerAtCounter() {
     return !Starts(c->name(), "CustomerExit") && Path(c, "ItemPlace") != nullptr;
   });
 }
+// Whether the customer's order callout shows one of `products`: its items
+// are named after their product ids.
+bool CalloutShows(const GameObject* customer, std::initializer_list<int> products) {
+  for (const auto& item : customer->transform()->childObjects()) {
+    if (!engine::ShownInHierarchy(item.get())) continue;
+    for (int product : products)
+      if (item->name() == std::to_string(product)) return true;
+  }
+  return false;
+}
+// The first customer at the counter whose callout shows one of `products`,
+// as a player picks who to serve; the first customer at the counter when
+// none does.
+GameObject* CustomerOrdering(std::initializer_list<int> products) {
+  GameObject* wanting = ShownChild(Found("Customers"), "Customer", [products](GameObject* c) {
+    return !Starts(c->name(), "CustomerExit") && Path(c, "ItemPlace") != nullptr && CalloutShows(c, products);
+  });
+  return wanting ? wanting : CustomerAtCounter();
+}
+// The pasta street's products on a callout: the pasta dishes, the drink
+// (coffee, later iced tea) and the garlic bread.
+GameObject* CustomerOrderingPasta() { return CustomerOrdering({0, 1, 2, 3, 5, 6}); }
+GameObject* CustomerOrderingDrink() { return CustomerOrdering({4}); }
+GameObject* CustomerOrderingGarlicBread() { return CustomerOrdering({7}); }
 GameObject* PanShowing(std::string_view look) {
   return ShownChild(Path(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {
     GameObject* content = FirstChild(pan);
@@ -1217,19 +1241,19 @@ constexpr NamedObject kNamedObjects[] = {
     {5, Hint::Wait, None, None},
     {6, Hint::Drag, CookedSauce, PlateWithPasta},
     {7, Hint::Tap, PlateWithPasta, None},
-    {8, Hint::Drag, PlateWithPasta, CustomerAtCounter},
-    {9, Hint::Tap, CustomerAtCounter, None},
+    {8, Hint::Drag, PlateWithPasta, CustomerOrderingPasta},
+    {9, Hint::Tap, CustomerOrderingPasta, None},
     {10, Hint::Tap, Coin, None},
     {12, Hint::Tap, CoffeeMachine, None},
-    {13, Hint::Drag, ReadyCoffee, CustomerAtCounter},
-    {14, Hint::Tap, CustomerAtCounter, None},
+    {13, Hint::Drag, ReadyCoffee, CustomerOrderingDrink},
+    {14, Hint::Tap, CustomerOrderingDrink, None},
     {16, Hint::Drag, BurntSauce, DustBin},
     {17, Hint::Drag, BurntSauce, DustBin},
     {18, Hint::Wait, None, None},
     {20, Hint::Tap, GarlicOven, None},
     {21, Hint::Wait, None, None},
-    {22, Hint::Drag, GarlicBread, CustomerAtCounter},
-    {23, Hint::Tap, CustomerAtCounter, None},
+    {22, Hint::Drag, GarlicBread, CustomerOrderingGarlicBread},
+    {23, Hint::Tap, CustomerOrderingGarlicBread, None},
     {24, Hint::Tap, CheeseTray, None},
     {25, Hint::Tap, OliveTray, None},
     // The pasta street's later lessons: white sauce, cheesecake, and the iced
@@ -1246,8 +1270,8 @@ constexpr NamedObject kNamedObjects[] = {
     {34, Hint::Tap, CheeseCakeTray, None},
     {52, Hint::Tap, CheeseCakeTray, None},
     {35, Hint::Tap, CheeseCakeRefill, None},
-    {29, Hint::Drag, ReadyCoffee, CustomerAtCounter, {}, kEveryStreet},
-    {30, Hint::Tap, CustomerAtCounter, None, {}, kEveryStreet},
+    {29, Hint::Drag, ReadyCoffee, CustomerOrderingDrink, {}, kEveryStreet},
+    {30, Hint::Tap, CustomerOrderingDrink, None, {}, kEveryStreet},
     {46, Hint::Wait, None, None},
     {65, Hint::Tap, Trophy, None, {}, kEveryStreet},
     {44, Hint::Tap, UpgradeBuyButton, None, {}, kEveryStreet},
