@@ -253,8 +253,9 @@ std::vector<std::vector<GameObject*>> LevelPieces(engine::Transform* station, co
   return levels;
 }
 
-// A callout's dish draws at order 3; its ingredient layers over it.
-constexpr int kCalloutLayerOrder = 4;
+// A callout's dish draws at order 3, raised to 9 on an order's callout; its
+// ingredient layers draw over it either way.
+constexpr int kCalloutLayerOrder = 10;
 
 void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler, std::vector<GameObject*>& templates,
                    const DrawTemplate& draw) {
