@@ -253,12 +253,27 @@ std::vector<std::vector<GameObject*>> LevelPieces(engine::Transform* station, co
   return levels;
 }
 
+// A callout's dish draws at order 3, raised to 9 on an order's callout; its
+// ingredient layers draw over it either way.
+constexpr int kCalloutLayerOrder = 10;
+
 void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler, std::vector<GameObject*>& templates,
                    const DrawTemplate& draw) {
   GameObject* parent = Place("ItemTemplates", root, {0, 0, 0});
   for (const DishTemplates::Template& t : DishTemplates::ForStreet(street)) {
     GameObject* go = DishTemplates::CreateTemplateObject(t.productId, parent->transform());
     draw(go, t.productId, !t.ingredients.empty());
+    // A dish carries one layer per ingredient, over its plate: an order's
+    // callout paints each with the street's art for its level, so the callout
+    // shows what the customer wants and not a bare plate.
+    // A street that lays out its own layers keeps them.
+    int order = kCalloutLayerOrder;
+    if (go->transform()->childCount() == 0)
+      for (int ingredient : t.ingredients) {
+        GameObject* layer = Local("Ingredient_" + std::to_string(ingredient), go->transform(), {0, 0, 0});
+        Draw(layer, nullptr, order++);
+        layer->AddComponent<IngredientDetails>()->ID = ingredient;
+      }
     go->SetActive(false);
     handler.item.emplace_back(go);
     templates.push_back(go);

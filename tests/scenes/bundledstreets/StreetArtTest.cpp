@@ -21,7 +21,11 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/orders/CalloutBlocks.h"
 #include "gameplay/customers/orders/KitchenArt.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "support/StreetScenes.h"
 
 namespace bundledstreettest {
@@ -205,6 +209,48 @@ TEST_P(StreetArtTest, EveryPictureTheStreetBindsShipsAtItsLayoutSizeUnderItsArtT
   for (const auto& [name, sprite] : DrawnSprites())
     if (asked.count(name) && sprite->isPlaceholder()) drawnPlaceholders.push_back(name);
   EXPECT_EQ(drawnPlaceholders, std::vector<std::string>{}) << "street " << c.street << ": drawn as placeholders";
+}
+
+// A dish a customer orders on the street's first level shows on its callout
+// what is in it: the callout's item, painted as an order paints it, draws at
+// least one of the dish's own ingredients with the street's shipped art (not
+// only the bare plate or bag).
+TEST_P(StreetArtTest, EveryOrderedDishsCalloutDrawsItsIngredients) {
+  const ArtStreet c = GetParam();
+  // Still bare: the bakery's cakes (its ingredient layers take no picture)
+  // and the barbecue's ribs.
+  constexpr int kStillBare[] = {3, 6};
+  if (std::find(std::begin(kStillBare), std::end(kStillBare), c.street) != std::end(kStillBare))
+    GTEST_SKIP() << "street " << c.street << "'s callouts are still to be mended";
+  c.registerScene();
+  engine::Sprites::ResetForTests();
+  engine::Sprites::SetFolder("");
+  ReadShippedArt(c.street);
+  LoadStreet(c);
+  auto* handler = engine::FindObjectOfType<CustomerHandler>(true);
+  ASSERT_NE(handler, nullptr) << c.scene;
+
+  std::vector<std::string> bare;
+  for (const auto& original : handler->item) {
+    auto* product = original ? original->GetComponent<ProductDetails>() : nullptr;
+    if (!product || product->ingredientsContains.empty()) continue;
+    const std::optional<callouts::Block> block = callouts::BlockFor(product->ID, *handler);
+    if (!block) continue;
+    engine::GameObject* clone = engine::Instantiate(original.get());
+    ASSERT_NE(clone, nullptr);
+    if (block->paint) block->paint(*clone->transform());
+    const std::vector<int>& wanted = product->ingredientsContains;
+    int drawn = 0;
+    for (engine::SpriteRenderer* r : clone->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+      auto* part = r->gameObject()->GetComponent<IngredientDetails>();
+      if (!part || std::find(wanted.begin(), wanted.end(), part->ID) == wanted.end()) continue;
+      if (!r->gameObject()->activeSelf() || !r->enabled() || !r->sprite() || r->sprite()->isPlaceholder()) continue;
+      ++drawn;
+    }
+    if (drawn == 0) bare.push_back(std::to_string(product->ID) + " " + clone->name());
+    engine::Destroy(clone);
+  }
+  EXPECT_EQ(bare, std::vector<std::string>{}) << "street " << c.street << ": callouts with no ingredient drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStreet, StreetArtTest, testing::ValuesIn(streetscenes::kBundledStreetScenes),
