@@ -99,19 +99,23 @@ GameObject* PlateWithOrLiftedCake() {
   });
 }
 
-// The first shown object of the kitchen whose name starts with `prefix`
-// (a station by upgrade level shows only its level's piece).
-GameObject* InKitchen(const std::string& prefix, const std::function<bool(GameObject*)>& also = nullptr) {
-  GameObject* kitchen = Kitchen();
-  if (!Shown(kitchen)) return nullptr;
+// The first shown object under `root` whose name starts with `prefix` (and
+// that `also` takes), depth first; in the kitchen, where a station by upgrade
+// level shows only its level's piece.
+GameObject* Under(const GameObject* root, const std::string& prefix,
+                  const std::function<bool(GameObject*)>& also = nullptr) {
+  if (!Shown(root)) return nullptr;
   GameObject* found = nullptr;
-  kitchen->WalkDepthFirst(false, [&](const GameObject& go) {
+  root->WalkDepthFirst(false, [&](const GameObject& go) {
     auto* candidate = const_cast<GameObject*>(&go);
-    if (!StartsWith(go.name(), prefix) || (also && !also(candidate))) return true;
+    if (&go == root || !StartsWith(go.name(), prefix) || (also && !also(candidate))) return true;
     found = candidate;
     return false;
   });
   return found;
+}
+GameObject* InKitchen(const std::string& prefix, const std::function<bool(GameObject*)>& also = nullptr) {
+  return Under(Kitchen(), prefix, also);
 }
 // A plate place showing its dish, and one whose dish holds `layer`.
 std::function<GameObject*()> PlateShowing(const char* place, const char* dish, const char* layer = nullptr) {
@@ -144,15 +148,6 @@ bool Drawn(const GameObject* go) {
   if (!Shown(go)) return false;
   auto* r = go->GetComponent<engine::SpriteRenderer>();
   return r == nullptr || r->enabled();
-}
-GameObject* Under(GameObject* root, const std::string& prefix) {
-  for (int i = 0; Shown(root) && i < root->transform()->childCount(); ++i) {
-    GameObject* c = root->transform()->GetChild(i)->gameObject();
-    if (!Shown(c)) continue;
-    if (StartsWith(c->name(), prefix)) return c;
-    if (GameObject* deeper = Under(c, prefix)) return deeper;
-  }
-  return nullptr;
 }
 GameObject* Piece(const char* row, const char* prefix) { return Under(Child(Kitchen(), row), prefix); }
 // A place that takes a dish, its lock hidden.

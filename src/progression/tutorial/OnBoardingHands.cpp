@@ -1010,25 +1010,31 @@ GameObject* PlateWithOrLiftedCake() {
   });
 }
 GameObject* CandyFlossMaker() { return Path(Kitchen(), "CandyFlossMaker"); }
-// The space, taco, tandoor and pizza streets' stations, found anywhere in
-// the kitchen by the start of their names (a station by upgrade level shows
-// only its level's piece).
+// The first shown piece named `prefix` anywhere under `root`, depth first,
+// that `also` takes (a stock's picker is often a touch area over its drawn
+// bottle; a station by upgrade level shows only its level's piece).
 template <typename Also>
-GameObject* InKitchen(std::string_view prefix, Also also) {
-  GameObject* kitchen = Kitchen();
-  if (!kitchen) return nullptr;
+GameObject* Under(const GameObject* root, std::string_view prefix, Also also) {
+  if (!root) return nullptr;
   GameObject* found = nullptr;
-  kitchen->WalkDepthFirst(false, [&](const GameObject& go) {
+  root->WalkDepthFirst(false, [&](const GameObject& go) {
     auto* candidate = const_cast<GameObject*>(&go);
-    if (!Starts(go.name(), prefix) || !also(candidate)) return true;
+    if (&go == root || !Starts(go.name(), prefix) || !also(candidate)) return true;
     found = candidate;
     return false;
   });
   return found;
 }
-GameObject* InKitchen(std::string_view prefix) {
-  return InKitchen(prefix, [](GameObject*) { return true; });
+GameObject* Under(const GameObject* root, std::string_view prefix) {
+  return Under(root, prefix, [](GameObject*) { return true; });
 }
+// The space, taco, tandoor and pizza streets' stations, found anywhere in
+// the kitchen by the start of their names.
+template <typename Also>
+GameObject* InKitchen(std::string_view prefix, Also also) {
+  return Under(Kitchen(), prefix, also);
+}
+GameObject* InKitchen(std::string_view prefix) { return Under(Kitchen(), prefix); }
 // A plate place showing its plate, and one holding what `layer` names.
 GameObject* PlateShowing(std::string_view place, std::string_view item, std::string_view layer) {
   return InKitchen(place, [item, layer](GameObject* p) {
@@ -1097,17 +1103,6 @@ bool Drawn(const GameObject* go) {
   if (!engine::ShownInHierarchy(go)) return false;
   auto* picture = go->GetComponent<engine::SpriteRenderer>();
   return !picture || picture->enabled();
-}
-// The first shown piece named `prefix` anywhere under `root`, depth first
-// (a stock's picker is often a touch area over its drawn bottle).
-GameObject* Under(const GameObject* root, std::string_view prefix) {
-  if (!engine::ShownInHierarchy(root)) return nullptr;
-  for (const auto& child : root->transform()->childObjects()) {
-    if (!engine::ShownInHierarchy(child.get())) continue;
-    if (Starts(child->name(), prefix)) return child.get();
-    if (GameObject* deeper = Under(child.get(), prefix)) return deeper;
-  }
-  return nullptr;
 }
 GameObject* Piece(std::string_view row, std::string_view prefix) { return Under(Path(Kitchen(), row), prefix); }
 // A place that takes a dish: its lock hidden.
