@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogQuote.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Resources.h"
 
@@ -65,7 +66,7 @@ std::string Resolve() {
 
 std::optional<std::string> AwsConstants::NormalizeBaseUrl(std::string_view url, std::string* why) {
   auto fail = [&](std::string reason) -> std::optional<std::string> {
-    if (why) *why = std::move(reason) + ": \"" + std::string(url.substr(0, 200)) + "\"";
+    if (why) *why = std::move(reason) + ": \"" + engine::LogQuote(url, 64) + "\"";
     return std::nullopt;
   };
   for (char c : url) {

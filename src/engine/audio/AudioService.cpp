@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogQuote.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Resources.h"
@@ -157,7 +158,7 @@ AudioClipPtr AudioService::GetClip(std::string_view name) {
 
 AudioClipPtr AudioClips::Get(std::string_view name) {
   if (!Resources::IsValidName(name)) {
-    Log::Warning("Rejected clip name \"" + std::string(name.substr(0, 200)) + "\"");
+    Log::Warning("Rejected clip name \"" + LogQuote(name, 48) + "\"");
     return std::make_shared<AudioClip>(std::string(name.substr(0, 200)), AudioClip::kDefaultLength);
   }
   AudioService* s = AudioService::Current();

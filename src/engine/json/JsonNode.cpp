@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/LogQuote.h"
 #include "engine/core/Utf8.h"
 #include "engine/json/JsonText.h"
 
@@ -61,6 +62,7 @@ bool IsJsonNumberText(std::string_view t) {
 }
 
 bool IsValidUtf8(std::string_view s) {
+  if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
   for (size_t i = 0; i < s.size();) {
     const size_t len = engine::utf8::ValidSequenceLength(s, i);
     if (len == 0) return false;
@@ -89,6 +91,9 @@ std::string ValidName(std::string_view name) {
   return out;
 }
 
+// The name as the writer puts it down.
+std::string WrittenName(const std::string& name) { return IsValidUtf8(name) ? name : ValidName(name); }
+
 constexpr const char* kOverflowText = "number overflow parsing '";
 
 }  // namespace
@@ -116,9 +121,28 @@ class JsonNodeBuilder {
       return false;
     }
     stack_.push_back(Insert(JsonNode(k)));
+    oddNames_.push_back(false);
     return true;
   }
-  void Close() { stack_.pop_back(); }
+  void Close() {
+    stack_.pop_back();
+    oddNames_.pop_back();
+  }
+  // False where `name`, once written, would read as another name the open
+  // object already has: a name that is not UTF-8 is written as Latin-1
+  // characters, so "b\xbfg" and "b\xc2\xbfg" would come out as one name.
+  // Such an object is refused when it is read, so that whatever a reader
+  // built can be written. The same name twice stays a replacement.
+  bool NameFits(const std::string& name) {
+    const bool odd = !IsValidUtf8(name);
+    if (!odd && !oddNames_.back()) return true;
+    if (odd) oddNames_.back() = true;
+    const std::string written = WrittenName(name);
+    for (const std::string& other : stack_.back()->keys_)
+      if (other != name && WrittenName(other) == written)
+        return Fail("two member names would both be written as \"" + engine::LogQuote(written) + "\"");
+    return true;
+  }
   static JsonNode Number(std::string text) {
     JsonNode n(JsonNode::Kind::Number);
     n.text_ = std::move(text);
@@ -166,7 +190,8 @@ class JsonNodeBuilder {
     return true;
   }
   bool parse_error(size_t, const std::string&, const nlohmann::json::exception& ex) {
-    error_ = ex.what();
+    // The reader's message ends with what it last read, bytes included.
+    error_ = engine::LogQuote(ex.what(), 200);
     return false;
   }
 
@@ -232,6 +257,7 @@ class JsonNodeBuilder {
         if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\'')) return Fail("expected a member name");
         std::string k;
         if (!String(k)) return false;
+        if (!NameFits(k)) return false;
         SkipSpace();
         if (pos_ >= text_.size() || text_[pos_] != ':') return Fail("expected ':'");
         ++pos_;
@@ -338,10 +364,11 @@ class JsonNodeBuilder {
       return true;
     }
     pos_ = start;
-    return Fail("unexpected token '" + std::string(tok.substr(0, 20)) + "'");
+    return Fail("unexpected token '" + engine::LogQuote(tok, 20) + "'");
   }
 
   std::vector<JsonNode*> stack_;
+  std::vector<bool> oddNames_;  // per open container: holds a name that is not UTF-8
   JsonNode root_;
   bool hasRoot_ = false;
   std::string key_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogQuote.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 
@@ -73,7 +74,7 @@ bool Resources::IsValidName(std::string_view name) {
 
 std::optional<std::string> Resources::Locate(std::string_view name, std::span<const std::string_view> extensions) {
   if (!IsValidName(name)) {
-    Log::Warning("Rejected resource name \"" + std::string(name.substr(0, 200)) + "\"");
+    Log::Warning("Rejected resource name \"" + LogQuote(name, 48) + "\"");
     return std::nullopt;
   }
   std::string base = Path::Combine(rootPath(), name);

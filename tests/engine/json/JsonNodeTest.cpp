@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/LogQuote.h"
 #include "engine/json/JsonNode.h"
 #include "engine/json/JsonText.h"
 
@@ -229,6 +230,55 @@ TEST(JsonNodeTest, MemberNamesThatAreNotUtf8StayDistinctWhenWritten) {
                 .Dump(),
             "\"a\xEF\xBF\xBD"
             "b\"");
+}
+
+// What a reader builds, the writer can write: an object whose names would
+// meet once written is refused when it is read, in either order and at any
+// depth, with the error naming the name in plain ASCII.
+TEST(JsonNodeTest, ReadersRefuseNamesThatWouldMeetWhenWritten) {
+  const char* clashes[] = {
+      "{\"b\xBFg\":[],\"b\xC2\xBFg\":[]}",
+      "{\"b\xC2\xBFg\":[],\"b\xBFg\":[]}",
+      "{\"levels\":{\"x\":1,\"caf\xE9\":2,\"y\":3,\"caf\xC3\xA9\":4}}",
+  };
+  for (const char* text : clashes) {
+    SCOPED_TRACE(engine::LogQuote(text, 80));
+    JsonNode out = JsonNode::Parse("7");
+    std::string error;
+    EXPECT_FALSE(JsonNode::TryParse(text, out, &error));
+    EXPECT_NE(error.find("two member names would both be written as"), std::string::npos) << error;
+    for (const char c : error) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << engine::LogQuote(error, 200);
+    EXPECT_EQ(out.Dump(), "7");
+    EXPECT_FALSE(JsonNode::ParseStrict(text, out));
+  }
+  // Names that stay apart, the same name twice and names in sibling objects
+  // are read as before, and what was read writes and reads back.
+  for (const char* text :
+       {"{\"a\xFF\":1,\"a\xFE\":2}", "{\"caf\xE9\":1,\"caf\xE9\":2}", "[{\"caf\xE9\":1},{\"caf\xC3\xA9\":2}]"}) {
+    SCOPED_TRACE(engine::LogQuote(text, 80));
+    JsonNode read;
+    ASSERT_TRUE(JsonNode::TryParse(text, read));
+    JsonNode back;
+    EXPECT_NO_THROW(EXPECT_TRUE(JsonNode::ParseStrict(read.Dump(), back)));
+  }
+}
+
+// Bytes of a bad text quoted in an error are few and printable.
+TEST(JsonNodeTest, ErrorsQuoteAFewPrintableBytesOfTheText) {
+  const std::string junk = "\x01\xFF\xFE" + std::string(500, 'z') + "\n\x1b[31m";
+  for (const std::string& text : {junk, "[" + junk + "]", "{\"a\": \"" + junk}) {
+    JsonNode out;
+    std::string lenient, strict;
+    EXPECT_FALSE(JsonNode::TryParse(text, out, &lenient));
+    EXPECT_FALSE(JsonNode::ParseStrict(text, out, &strict));
+    for (const std::string& error : {lenient, strict}) {
+      EXPECT_FALSE(error.empty());
+      EXPECT_LT(error.size(), 260u) << error;
+      for (const char c : error) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << engine::LogQuote(error, 300);
+    }
+  }
+  EXPECT_EQ(engine::LogQuote("ok \\ \x7f\xC3\xA9", 40), "ok \\\\ \\x7f\\xc3\\xa9");
+  EXPECT_EQ(engine::LogQuote("abcdef", 3), "abc...");
 }
 
 TEST(JsonNodeTest, ByteOrderMarkIsSkipped) {
