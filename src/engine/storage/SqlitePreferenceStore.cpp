@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogQuote.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 
@@ -74,6 +78,37 @@ std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* stmt, int typeColumn, i
   }
 }
 
+// Numbers are written as integers, texts as blobs. A row whose value is
+// stored otherwise was changed outside the game: SQLite would read a text
+// as 0 and a number as its digits.
+bool StoredAsWritten(sqlite3_stmt* stmt, int typeColumn, int valueColumn) {
+  const int stored = sqlite3_column_type(stmt, valueColumn);
+  switch (sqlite3_column_int(stmt, typeColumn)) {
+    case kTypeInt:
+      return stored == SQLITE_INTEGER && sqlite3_column_int64(stmt, valueColumn) >= INT32_MIN &&
+             sqlite3_column_int64(stmt, valueColumn) <= INT32_MAX;
+    case kTypeFloat:
+      return stored == SQLITE_INTEGER && sqlite3_column_int64(stmt, valueColumn) >= 0 &&
+             sqlite3_column_int64(stmt, valueColumn) <= UINT32_MAX;
+    case kTypeString:
+      return stored == SQLITE_BLOB;
+    default:
+      return true;
+  }
+}
+
+// The value as it is stored, for keeping a row that is not stored as written.
+PreferenceValue RawColumnValue(sqlite3_stmt* stmt, int valueColumn) {
+  switch (sqlite3_column_type(stmt, valueColumn)) {
+    case SQLITE_INTEGER:
+      return PreferenceValue(std::to_string(sqlite3_column_int64(stmt, valueColumn)));
+    case SQLITE_FLOAT:
+      return PreferenceValue(std::to_string(sqlite3_column_double(stmt, valueColumn)));
+    default:
+      return PreferenceValue(ColumnBytes(stmt, valueColumn));
+  }
+}
+
 void BindValue(sqlite3_stmt* stmt, std::string_view key, const PreferenceValue& value) {
   BindBytes(stmt, 1, key);
   sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()));
@@ -85,13 +120,13 @@ void BindValue(sqlite3_stmt* stmt, std::string_view key, const PreferenceValue& 
     BindBytes(stmt, 3, std::get<std::string>(value));
 }
 
+using Rows = std::map<std::string, PreferenceValue, std::less<>>;
+
 // Reads every row of a prefs table that the damaged file still gives up. A
 // broken page ends a scan early, so after a forward scan stops on an error a
-// backward scan picks up the rows beyond the damage. True when nothing stood
-// in the way.
-bool ReadRowsSkippingDamage(sqlite3* db, const std::string& table,
-                            std::map<std::string, PreferenceValue, std::less<>>& rows) {
-  bool whole = true;
+// backward scan picks up the rows beyond the damage. A row not stored as it
+// was written goes to `odd`. True when nothing stood in the way.
+bool ReadRowsSkippingDamage(sqlite3* db, const std::string& table, Rows& rows, Rows& odd) {
   std::optional<std::string> lastForward;
   auto scan = [&](const std::string& sql, std::optional<std::string>* last) {
     sqlite3_stmt* stmt = nullptr;
@@ -103,23 +138,88 @@ bool ReadRowsSkippingDamage(sqlite3* db, const std::string& table,
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       std::string key = ColumnBytes(stmt, 0);
-      if (std::optional<PreferenceValue> value = ColumnValue(stmt, 1, 2)) rows.insert_or_assign(key, std::move(*value));
+      if (!StoredAsWritten(stmt, 1, 2))
+        odd.insert_or_assign(key, RawColumnValue(stmt, 2));
+      else if (std::optional<PreferenceValue> value = ColumnValue(stmt, 1, 2))
+        rows.insert_or_assign(key, std::move(*value));
       if (last) *last = std::move(key);
     }
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE;
   };
   if (scan("SELECT key, type, value FROM " + table + " ORDER BY key", &lastForward)) return true;
-  whole = false;
   scan("SELECT key, type, value FROM " + table + (lastForward ? " WHERE key > ?1" : "") + " ORDER BY key DESC",
        nullptr);
-  return whole;
+  return false;
 }
 
 bool IsLockError(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
+
+// Only what SQLite reports as a damaged file, or as no database at all, is
+// damage. A full disk, an I/O error, a read-only folder or a lock says
+// nothing about the file.
+bool IsDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A path as an SQLite file name URI.
+std::string FileUri(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xf];
+    }
+  }
+  return uri;
+}
+
+bool HasWalFrames(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path + "-wal", ec);
+  return !ec && size > 0;
+}
+
+// What the file at `path` gives up, read without writing a byte of it. A file
+// whose journal index cannot be made (a full disk, a read-only folder) is read
+// as it stands, which is the whole of it when no journal is left beside it.
+struct ReadInPlace {
+  bool read = false;   // the file was opened and its rows looked at
+  bool whole = false;  // every row came back
+  Rows rows, aside, odd;
+
+  explicit ReadInPlace(const std::string& path) {
+    for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
+      if (std::strstr(mode, "immutable") && HasWalFrames(path)) break;
+      sqlite3* db = nullptr;
+      const std::string uri = FileUri(path) + mode;
+      if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
+          SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        rows.clear();
+        odd.clear();
+        whole = ReadRowsSkippingDamage(db, "prefs", rows, odd);
+        if (whole || !rows.empty()) {
+          Rows asideOdd;
+          ReadRowsSkippingDamage(db, "set_aside", aside, asideOdd);
+          read = true;
+        }
+      }
+      sqlite3_close(db);
+      if (read) return;
+    }
+    whole = false;
+  }
+};
 
 }  // namespace
 
@@ -129,24 +229,21 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string filePath) : filePath_(s
   if (!parent.empty()) fs::create_directories(parent, ec);
 
   std::string error;
-  if (OpenAndLoad(error)) return;
-  int failedCode = db_ ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
+  int failedCode = SQLITE_OK;
+  if (OpenAndLoad(error, failedCode)) {
+    OfferMovedFiles();
+    return;
+  }
   Close();
 
-  // Another copy of the game holding the file is no reason to throw it away.
-  if (IsLockError(failedCode)) {
-    Log::Error("Preference store " + filePath_ + " is locked by another process (" + error +
-               "); keeping preferences in memory for this run");
+  if (!IsDamage(failedCode)) {
+    PlayFromTheFileInMemory(error, failedCode);
     return;
   }
-  if (!fs::exists(fs::symlink_status(filePath_, ec))) {
-    Log::Error("Preference store " + filePath_ + " cannot be created (" + error +
-               "); keeping preferences in memory for this run");
-    return;
-  }
-  MoveAside(error);
+  if (!MoveAside(error)) return;
   std::string retryError;
-  if (!OpenAndLoad(retryError)) {
+  int retryCode = SQLITE_OK;
+  if (!OpenAndLoad(retryError, retryCode)) {
     Close();
     Log::Error("Preference store " + filePath_ + " cannot be created (" + retryError +
                "); keeping preferences in memory for this run");
@@ -155,44 +252,63 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string filePath) : filePath_(s
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-  Commit();
+  {
+    std::lock_guard lock(mutex_);
+    CommitLocked(/*reopenNow=*/true);
+  }
   Close();
 }
 
+void SqlitePreferenceStore::PlayFromTheFileInMemory(const std::string& error, int code) {
+  std::error_code ec;
+  const bool exists = fs::exists(fs::symlink_status(filePath_, ec));
+  if (!exists) {
+    // Nothing is there to lose: what this run saves goes to the file once
+    // it can be made.
+    reopenable_ = true;
+    Log::Error("Preference store " + filePath_ + " cannot be created (" + error +
+               "); keeping preferences in memory for this run and trying again to save them");
+    return;
+  }
+  const ReadInPlace file(filePath_);
+  if (file.read) {
+    std::lock_guard lock(mutex_);
+    cache_ = file.rows;
+  }
+  for (const auto& [key, value] : file.aside) PreferenceStore::KeepAside(key, value);
+  for (const auto& [key, value] : file.odd) PreferenceStore::KeepAside(key, value);
+  // Writing is tried again only over a file read whole: the values in
+  // memory then are the file's own, changed by this run.
+  reopenable_ = file.read && file.whole;
+  const std::string why = IsLockError(code) ? " is locked by another process (" : " cannot be opened for writing (";
+  if (reopenable_) {
+    Log::Error("Preference store " + filePath_ + why + error + "); the file is kept as it is, its " +
+               std::to_string(file.rows.size()) +
+               " keys are played on in memory, and saving is tried again until the file can be written");
+  } else {
+    Log::Error("Preference store " + filePath_ + why + error +
+               "); the file is kept as it is and cannot be read whole either (" + std::to_string(file.rows.size()) +
+               " keys read); keeping preferences in memory for this run, writing nothing to the file");
+  }
+}
+
 void SqlitePreferenceStore::Recover() {
-  namespace fs = std::filesystem;
   recoveredKeys_ = 0;
-  std::map<std::string, PreferenceValue, std::less<>> rows, aside;
   bool whole = false;
   if (!movedAsidePath_.empty()) {
-    // SQLite writes to a file it opens (the journal, the shared memory), and
-    // the moved file is kept as it was found: the rows are read from a copy.
-    std::error_code ec;
-    const std::string copy = movedAsidePath_ + ".reading";
-    fs::copy_file(movedAsidePath_, copy, fs::copy_options::overwrite_existing, ec);
-    if (!ec && fs::exists(movedAsidePath_ + "-wal"))
-      fs::copy_file(movedAsidePath_ + "-wal", copy + "-wal", fs::copy_options::overwrite_existing, ec);
-    sqlite3* old = nullptr;
-    if (!ec && sqlite3_open_v2(copy.c_str(), &old, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
-      whole = ReadRowsSkippingDamage(old, "prefs", rows);
-      ReadRowsSkippingDamage(old, "set_aside", aside);
-    }
-    sqlite3_close(old);
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(copy + suffix, ec);
+    const ReadInPlace moved(movedAsidePath_);
+    whole = moved.whole;
+    Bring(moved.rows, moved.aside, moved.odd);
+    NoteOffered(movedAsidePath_);
   }
   {
     std::lock_guard lock(mutex_);
-    for (auto& [key, value] : rows) {
-      pending_.insert_or_assign(key, value);
-      cache_.insert_or_assign(key, std::move(value));
-    }
     recoveredKeys_ = static_cast<int>(cache_.size());
     if (!whole) {
       lostProgress_ = true;
       pendingNotice_ = true;
     }
   }
-  for (const auto& [key, value] : aside) KeepAside(key, value);
   if (whole) {
     Log::Warning("Preference store " + filePath_ + ": recovered all " + std::to_string(recoveredKeys_) +
                  " keys from the moved file");
@@ -201,6 +317,72 @@ void SqlitePreferenceStore::Recover() {
                " keys from the moved file; the rest of the saved progress could not be read");
   }
   Commit();
+}
+
+void SqlitePreferenceStore::Bring(const Rows& rows, const Rows& aside, const Rows& odd) {
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, value] : rows) {
+      pending_.insert_or_assign(key, value);
+      cache_.insert_or_assign(key, value);
+    }
+  }
+  for (const auto& [key, value] : aside) KeepAside(key, value);
+  for (const auto& [key, value] : odd) KeepAside(key, value);
+}
+
+// A file moved aside at an earlier start is read again once. Its rows come
+// back when they are more than the store holds: the earlier start then could
+// not read it (a full disk refused the copy it read from, say), and the
+// player played on as a new one. Otherwise the store already has them.
+void SqlitePreferenceStore::OfferMovedFiles() {
+  std::error_code ec;
+  const fs::path own(filePath_);
+  const fs::path folder = own.has_parent_path() ? own.parent_path() : fs::path(".");
+  const std::string stem = own.filename().string() + ".corrupt";
+  std::vector<std::string> moved;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(stem, 0) != 0) continue;
+    const std::string rest = name.substr(stem.size());
+    if (!rest.empty() && (rest[0] != '.' || rest.find_first_not_of("0123456789", 1) != std::string::npos)) continue;
+    moved.push_back(entry.path().string());
+  }
+  std::sort(moved.begin(), moved.end());
+  bool brought = false;
+  for (const std::string& path : moved) {
+    if (!NoteOffered(path)) continue;
+    const ReadInPlace file(path);
+    size_t held;
+    {
+      std::lock_guard lock(mutex_);
+      held = cache_.size();
+    }
+    if (file.rows.size() > held) {
+      Bring(file.rows, file.aside, file.odd);
+      brought = true;
+      Log::Warning("Preference store " + filePath_ + ": brought back " + std::to_string(file.rows.size()) +
+                   " keys from " + path + ", moved aside at an earlier start and not read back then");
+    } else {
+      Log::Info("Preference store " + filePath_ + ": " + path + ", moved aside at an earlier start, holds " +
+                std::to_string(file.rows.size()) + " keys and the store " + std::to_string(held) +
+                "; its keys were brought back then");
+    }
+  }
+  if (brought) Commit();
+}
+
+bool SqlitePreferenceStore::NoteOffered(const std::string& path) {
+  if (!db_) return false;
+  sqlite3_stmt* insert = nullptr;
+  bool added = false;
+  if (sqlite3_prepare_v2(db_, "INSERT OR IGNORE INTO notes (name) VALUES (?1)", -1, &insert, nullptr) == SQLITE_OK) {
+    const std::string note = "read back " + fs::path(path).filename().string();
+    sqlite3_bind_text(insert, 1, note.c_str(), static_cast<int>(note.size()), SQLITE_TRANSIENT);
+    added = sqlite3_step(insert) == SQLITE_DONE && sqlite3_changes(db_) > 0;
+  }
+  sqlite3_finalize(insert);
+  return added;
 }
 
 std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenDefault() {
@@ -216,28 +398,32 @@ bool SqlitePreferenceStore::Exec(const char* sql, std::string& error) {
   return false;
 }
 
-bool SqlitePreferenceStore::OpenAndLoad(std::string& error) {
+bool SqlitePreferenceStore::OpenAndLoad(std::string& error, int& code) {
   cache_.clear();
-  int rc = sqlite3_open_v2(filePath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
-  if (rc != SQLITE_OK) {
+  return Open(error, code) && Load(error, code);
+}
+
+bool SqlitePreferenceStore::Open(std::string& error, int& code) {
+  auto failed = [&](int rc) {
+    code = db_ ? sqlite3_extended_errcode(db_) : rc;
+    if (code == SQLITE_OK) code = rc;
     error = Message(db_, rc);
     return false;
-  }
+  };
+  int rc = sqlite3_open_v2(filePath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) return failed(rc);
   sqlite3_extended_result_codes(db_, 1);
   // A second copy of the game may hold a write lock for a moment.
   sqlite3_busy_timeout(db_, 2000);
 
   // The first statements read the header; a file that is no database fails here.
-  if (!Exec("PRAGMA journal_mode=WAL", error)) return false;
-  if (!Exec("PRAGMA synchronous=NORMAL", error)) return false;
+  if (!Exec("PRAGMA journal_mode=WAL", error)) return failed(sqlite3_extended_errcode(db_));
+  if (!Exec("PRAGMA synchronous=NORMAL", error)) return failed(sqlite3_extended_errcode(db_));
 
   sqlite3_stmt* check = nullptr;
   rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-  if (rc != SQLITE_OK) {
-    error = Message(db_, rc);
-    return false;
-  }
+  if (rc != SQLITE_OK) return failed(rc);
   std::string verdict;
   while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
     const unsigned char* text = sqlite3_column_text(check, 0);
@@ -245,42 +431,52 @@ bool SqlitePreferenceStore::OpenAndLoad(std::string& error) {
     verdict += text ? reinterpret_cast<const char*>(text) : "";
   }
   sqlite3_finalize(check);
-  if (rc != SQLITE_DONE) {
-    error = Message(db_, rc);
-    return false;
-  }
+  if (rc != SQLITE_DONE) return failed(rc);
   if (verdict != "ok") {
+    code = SQLITE_CORRUPT;
     error = "integrity check failed: " + verdict.substr(0, 300);
     return false;
   }
 
-  if (!Exec(kCreateTable, error)) return false;
+  if (!Exec(kCreateTable, error)) return failed(sqlite3_extended_errcode(db_));
 
-  sqlite3_stmt* select = nullptr;
-  rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
-  if (rc != SQLITE_OK) {
+  rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1, &upsert_,
+                          nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v2(db_, "INSERT OR IGNORE INTO set_aside (key, type, value) VALUES (?1, ?2, ?3)", -1, &aside_,
+                            nullptr);
+  if (rc != SQLITE_OK) return failed(rc);
+  return true;
+}
+
+bool SqlitePreferenceStore::Load(std::string& error, int& code) {
+  auto failed = [&](int rc) {
+    code = sqlite3_extended_errcode(db_);
+    if (code == SQLITE_OK) code = rc;
     error = Message(db_, rc);
     return false;
-  }
+  };
+  sqlite3_stmt* select = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
+  if (rc != SQLITE_OK) return failed(rc);
+  std::vector<std::pair<std::string, PreferenceValue>> odd;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     std::string key = ColumnBytes(select, 0);
-    if (std::optional<PreferenceValue> value = ColumnValue(select, 1, 2))
+    if (!StoredAsWritten(select, 1, 2)) {
+      odd.emplace_back(std::move(key), RawColumnValue(select, 2));
+    } else if (std::optional<PreferenceValue> value = ColumnValue(select, 1, 2)) {
       cache_.insert_or_assign(std::move(key), std::move(*value));
-    else
+    } else {
       Log::Warning("Preference store " + filePath_ + ": skipping a key of unknown type " +
                    std::to_string(sqlite3_column_int(select, 1)));
+    }
   }
   sqlite3_finalize(select);
-  if (rc != SQLITE_DONE) {
-    error = Message(db_, rc);
-    return false;
-  }
+  if (rc != SQLITE_DONE) return failed(rc);
 
   rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM set_aside", -1, &select, nullptr);
-  if (rc != SQLITE_OK) {
-    error = Message(db_, rc);
-    return false;
-  }
+  if (rc != SQLITE_OK) return failed(rc);
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     if (std::optional<PreferenceValue> value = ColumnValue(select, 1, 2))
       PreferenceStore::KeepAside(ColumnBytes(select, 0), *value);
@@ -294,15 +490,12 @@ bool SqlitePreferenceStore::OpenAndLoad(std::string& error) {
   }
   sqlite3_finalize(select);
 
-  rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1, &upsert_,
-                          nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr);
-  if (rc == SQLITE_OK)
-    rc = sqlite3_prepare_v2(db_, "INSERT OR IGNORE INTO set_aside (key, type, value) VALUES (?1, ?2, ?3)", -1, &aside_,
-                            nullptr);
-  if (rc != SQLITE_OK) {
-    error = Message(db_, rc);
-    return false;
+  // A row changed outside the game reads as missing, so its reader takes its
+  // default; the stored value is kept aside, as a value of the wrong type is.
+  for (const auto& [key, raw] : odd) {
+    Log::Error("Preference store " + filePath_ + ": the value of \"" + LogQuote(key, 48) +
+               "\" is not stored as the game writes it; it reads as missing and is kept aside");
+    KeepAside(key, raw);
   }
   return true;
 }
@@ -316,30 +509,44 @@ void SqlitePreferenceStore::Close() {
   db_ = nullptr;
 }
 
-void SqlitePreferenceStore::MoveAside(const std::string& reason) {
+bool SqlitePreferenceStore::MoveAside(const std::string& reason) {
   std::error_code ec;
   std::string target = filePath_ + ".corrupt";
   for (int i = 1; fs::exists(fs::symlink_status(target, ec)); ++i) target = filePath_ + ".corrupt." + std::to_string(i);
 
-  fs::rename(filePath_, target, ec);
-  if (ec) {
+  // The journal belongs to the old file and goes with it: a fresh database
+  // must never pick it up.
+  const std::string wal = filePath_ + "-wal";
+  const bool hasWal = fs::exists(fs::symlink_status(wal, ec));
+  std::error_code moveError;
+  fs::rename(filePath_, target, moveError);
+  if (!moveError && hasWal) {
+    fs::rename(wal, target + "-wal", moveError);
+    if (moveError) {
+      std::error_code back;
+      fs::rename(target, filePath_, back);
+    }
+  }
+  if (moveError) {
+    // Nothing is deleted: the damaged file stays where it is, what can be
+    // read of it is played on in memory, and nothing is written to it.
+    const ReadInPlace file(filePath_);
+    {
+      std::lock_guard lock(mutex_);
+      cache_ = file.rows;
+    }
+    for (const auto& [key, value] : file.aside) PreferenceStore::KeepAside(key, value);
     Log::Error("Preference store " + filePath_ + " is unreadable (" + reason + ") and cannot be moved aside (" +
-               ec.message() + "); deleting it");
-    fs::remove(filePath_, ec);
-    target.clear();
-  } else {
-    Log::Error("Preference store " + filePath_ + " is unreadable (" + reason + "); moved it to " + target +
-               " and started a fresh one");
+               moveError.message() + "); it is kept where it is, and its " + std::to_string(file.rows.size()) +
+               " readable keys are kept in memory for this run");
+    return false;
   }
-  // The journal belongs to the old file: keep it next to the moved copy, and
-  // never let a fresh database pick it up.
-  std::string wal = filePath_ + "-wal";
-  if (fs::exists(fs::symlink_status(wal, ec))) {
-    if (!target.empty()) fs::rename(wal, target + "-wal", ec);
-    if (target.empty() || ec) fs::remove(wal, ec);
-  }
-  fs::remove(filePath_ + "-shm", ec);
+  Log::Error("Preference store " + filePath_ + " is unreadable (" + reason + "); moved it to " + target +
+             " and started a fresh one");
+  // The shared-memory index holds no values; it goes with the file too.
+  if (fs::exists(fs::symlink_status(filePath_ + "-shm", ec))) fs::rename(filePath_ + "-shm", target + "-shm", ec);
   movedAsidePath_ = target;
+  return true;
 }
 
 bool SqlitePreferenceStore::Step(sqlite3_stmt* stmt) {
@@ -415,9 +622,30 @@ void SqlitePreferenceStore::Commit() {
   CommitLocked();
 }
 
-bool SqlitePreferenceStore::CommitLocked() {
+bool SqlitePreferenceStore::Reopen(bool now) {
+  const auto at = std::chrono::steady_clock::now();
+  if (!now && lastReopen_ && at - *lastReopen_ < kReopenEvery) return false;
+  lastReopen_ = at;
+  std::string error;
+  int code = SQLITE_OK;
+  if (Open(error, code)) {
+    reopenable_ = false;
+    Log::Warning("Preference store " + filePath_ + ": the file can be written again; saving what was kept in memory");
+    return true;
+  }
+  Close();
+  if (IsDamage(code)) {
+    reopenable_ = false;
+    Log::Error("Preference store " + filePath_ + " is reported damaged (" + error +
+               "); nothing more is written to it this run");
+  }
+  return false;
+}
+
+bool SqlitePreferenceStore::CommitLocked(bool reopenNow) {
   if (!pendingClear_ && pending_.empty() && pendingAside_.empty() && !pendingNotice_) return true;
-  if (!db_) {
+  if (!db_ && !(reopenable_ && Reopen(reopenNow))) {
+    if (reopenable_) return false;  // kept for when the file can be written
     // Memory only: there is nowhere to keep them.
     pending_.clear();
     pendingAside_.clear();
@@ -474,8 +702,8 @@ bool SqlitePreferenceStore::CommitLocked() {
 
 void SqlitePreferenceStore::Save() {
   std::lock_guard lock(mutex_);
+  CommitLocked(/*reopenNow=*/true);
   if (!db_) return;
-  CommitLocked();
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   // Busy only means a reader is in the way; the data is safe in the journal.
   if (rc != SQLITE_OK && !IsLockError(rc))

@@ -17,18 +17,32 @@
 // into SQL. Open one store per file per process: a second instance would not
 // see the first one's writes.
 //
-// A file that cannot be opened or fails its integrity check is renamed aside
-// ("prefs.sqlite.corrupt", then ".corrupt.1", ...), the error is logged, and a
-// fresh file is started with every row that can still be read from the old
-// one (read from a copy, so the moved file stays as it was found). When rows
-// were lost, the store raises its lost-progress notice once. If even a fresh
-// file cannot be made, the store keeps working from memory for this run and
-// logs an error.
+// A file SQLite reports as damaged or as no database is renamed aside
+// ("prefs.sqlite.corrupt", then ".corrupt.1", ...) with its journal, the error
+// is logged, and a fresh file is started with every row that can still be read
+// from the old one (read in place, read-only, so the moved file stays as it
+// was found). When rows were lost, the store raises its lost-progress notice
+// once. A moved file is read back once more at the next start that finds it
+// unread, and its rows come back when they are more than the store holds.
 //
-// Damaged values kept aside live in the table "set_aside", the notice in
-// "notes"; neither is a player value.
+// A file that cannot be reached (a full disk, an I/O error, a read-only
+// folder, a lock) is never moved or changed: its rows are read in place, play
+// goes on in memory with an error logged, and writing is tried again (at a
+// Save, at closing, and every few seconds of commits) until the file takes
+// the writes. If the file cannot be read whole either, nothing is written to
+// it this run. If a damaged file cannot be moved, it stays where it is and
+// what can be read of it is played on in memory. The store deletes no file.
+//
+// A row not stored the way the game writes it (a text in a number's row)
+// reads as missing, with an error naming its key, and is kept aside. Damaged
+// values kept aside live in the table "set_aside", the notice and the moved
+// files read back in "notes"; neither is a player value.
 
+#include <chrono>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/storage/PreferenceStore.h"
@@ -73,13 +87,29 @@ class SqlitePreferenceStore final : public PreferenceStore {
   long long rowsWritten() const { return rowsWritten_; }
 
  private:
-  bool OpenAndLoad(std::string& error);
+  using Rows = std::map<std::string, PreferenceValue, std::less<>>;
+  // How often commits try again to open a file that could not be written.
+  static constexpr std::chrono::seconds kReopenEvery{3};
+
+  bool OpenAndLoad(std::string& error, int& code);
+  // Opens the file for writing and checks it; reads no row.
+  bool Open(std::string& error, int& code);
+  // Reads the rows, the kept-aside values and the notice of an open file.
+  bool Load(std::string& error, int& code);
   void Close();
-  void MoveAside(const std::string& reason);
+  // False when the file could not be moved (it is then read in place).
+  bool MoveAside(const std::string& reason);
+  void PlayFromTheFileInMemory(const std::string& error, int code);
   bool Exec(const char* sql, std::string& error);
   bool Step(sqlite3_stmt* stmt);
-  bool CommitLocked();
+  bool CommitLocked(bool reopenNow = false);
+  bool Reopen(bool now);
   void Recover();
+  void OfferMovedFiles();
+  // Rows read from a moved file, over what the store holds.
+  void Bring(const Rows& rows, const Rows& aside, const Rows& odd);
+  // True the first time a moved file is noted as read back.
+  bool NoteOffered(const std::string& path);
 
   std::string filePath_;
   std::string movedAsidePath_;
@@ -97,6 +127,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::optional<bool> pendingNotice_;
   bool lostProgress_ = false;
   bool commitFailing_ = false;
+  // The file could not be written at open but was read whole (or is not
+  // there): commits keep their writes and try the file again.
+  bool reopenable_ = false;
+  std::optional<std::chrono::steady_clock::time_point> lastReopen_;
   int recoveredKeys_ = -1;
   int commits_ = 0;
   long long rowsWritten_ = 0;
