@@ -11,6 +11,7 @@
 
 #include "scenes/bakerystreet/BakeryStreet.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,18 +107,43 @@ class KitchenBuilder {
     const Vector2 plate = PlateSize();
     street::stations::ItemTemplates(
         root_->transform(), kStreet, handler, out_.itemTemplates, [&](GameObject* go, int productId, bool dish) {
-          const std::string picture = std::string(Products::NameOf(productId)) + "_Delivery";
           if (dish) {
             go->transform()->set_localScale({kCakeCalloutScale, kCakeCalloutScale, 1});
-            Draw(go, A(picture, plate), 3);
+            CakeCallout(go, productId);
           } else {
-            Draw(go, A(picture, Scaled(plate, 0.6f)), 9);
+            Draw(go, A(std::string(Products::NameOf(productId)) + "_Delivery", Scaled(plate, 0.6f)), 9);
           }
         });
   }
 
  private:
   Vector2 PlateSize() const { return Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale); }
+
+  // A cake as its order callout paints it: the template is the baked base
+  // (its ingredient record names the shape), one layer per dressing in the
+  // recipe, and its plate last. The callout gives each layer its art for the
+  // dressing's level; the butter cream of a square cake keeps the picture it
+  // gets here, a round cake's is drawn by its base.
+  void CakeCallout(GameObject* go, int productId) {
+    const std::span<const int> recipe = DishTemplates::IngredientsOf(productId);
+    if (recipe.empty()) return;
+    const bool square = recipe.front() == Ingredients::Ingredient_SquareCakeBase;
+    // At the size the kitchen's worktops bind the same pictures.
+    const Vector2 cake = L_.WorldSize("plates");
+    Draw(go, A(square ? "SquareCakeBase_Cooked_M" : "RoundCakeBase_Cooked_M", cake), kCakeOrder);
+    go->AddComponent<IngredientDetails>()->ID = recipe.front();
+    int order = kToppingOrder;
+    for (int ingredient : recipe.subspan(1)) {
+      GameObject* layer = Local(std::string("Ingredient_") + std::to_string(ingredient), go->transform());
+      engine::SpritePtr art;
+      if (ingredient == Ingredients::Ingredient_ButterCream)
+        art = A(square ? "SquareBase_ButterCream_M" : "RoundBase_M_ButterCream", cake);
+      Draw(layer, art, order++);
+      layer->AddComponent<IngredientDetails>()->ID = ingredient;
+    }
+    GameObject* plate = Local(square ? "SquareCakeBasePlate_M" : "RoundCakeBasePlate_M", go->transform());
+    Draw(plate, A(square ? "SquareCakeBasePlate" : "RoundCakeBasePlate", PlateSize()), kPlateOrder);
+  }
 
   // A cake "Item" under `holder`: the square and round cake holders, each
   // with its toppings and the baked mark, all hidden.

@@ -217,11 +217,6 @@ TEST_P(StreetArtTest, EveryPictureTheStreetBindsShipsAtItsLayoutSizeUnderItsArtT
 // only the bare plate or bag).
 TEST_P(StreetArtTest, EveryOrderedDishsCalloutDrawsItsIngredients) {
   const ArtStreet c = GetParam();
-  // Still bare: the bakery's cakes (its ingredient layers take no picture)
-  // and the barbecue's ribs.
-  constexpr int kStillBare[] = {3, 6};
-  if (std::find(std::begin(kStillBare), std::end(kStillBare), c.street) != std::end(kStillBare))
-    GTEST_SKIP() << "street " << c.street << "'s callouts are still to be mended";
   c.registerScene();
   engine::Sprites::ResetForTests();
   engine::Sprites::SetFolder("");
@@ -238,6 +233,8 @@ TEST_P(StreetArtTest, EveryOrderedDishsCalloutDrawsItsIngredients) {
     if (!block) continue;
     engine::GameObject* clone = engine::Instantiate(original.get());
     ASSERT_NE(clone, nullptr);
+    // Shown, as an order shows it.
+    clone->SetActive(true);
     if (block->paint) block->paint(*clone->transform());
     const std::vector<int>& wanted = product->ingredientsContains;
     int drawn = 0;
@@ -251,6 +248,66 @@ TEST_P(StreetArtTest, EveryOrderedDishsCalloutDrawsItsIngredients) {
     engine::Destroy(clone);
   }
   EXPECT_EQ(bare, std::vector<std::string>{}) << "street " << c.street << ": callouts with no ingredient drawn";
+}
+
+// A cake's callout, painted and ordered as an order does it, through the
+// bakery's scene with the shipped art: its base and each of its dressings draw
+// a real picture, all over the cake's plate (a round cake's butter cream is
+// drawn by its base).
+class CakeCalloutTest : public StreetArtTest {};
+
+TEST_F(CakeCalloutTest, EveryCakesCalloutDrawsItsBaseAndDressingsOverItsPlate) {
+  const auto* bakery =
+      std::find_if(std::begin(streetscenes::kBundledStreetScenes), std::end(streetscenes::kBundledStreetScenes),
+                   [](const ArtStreet& s) { return s.street == bakerystreet::kStreet; });
+  ASSERT_NE(bakery, std::end(streetscenes::kBundledStreetScenes));
+  bakery->registerScene();
+  engine::Sprites::ResetForTests();
+  engine::Sprites::SetFolder("");
+  ReadShippedArt(bakery->street);
+  LoadStreet(*bakery);
+  auto* handler = engine::FindObjectOfType<CustomerHandler>(true);
+  ASSERT_NE(handler, nullptr);
+
+  constexpr int kFirstCake = 66, kLastCake = 129;
+  constexpr int kRoundBase = 21, kButterCream = 22;
+  int cakes = 0;
+  std::vector<std::string> faults;
+  for (const auto& original : handler->item) {
+    auto* product = original ? original->GetComponent<ProductDetails>() : nullptr;
+    if (!product || product->ID < kFirstCake || product->ID > kLastCake) continue;
+    ++cakes;
+    const std::optional<callouts::Block> block = callouts::BlockFor(product->ID, *handler);
+    ASSERT_TRUE(block) << product->ID;
+    engine::GameObject* clone = engine::Instantiate(original.get());
+    clone->SetActive(true);
+    if (block->paint) block->paint(*clone->transform());
+    if (block->sortingOrder) clone->GetComponent<engine::SpriteRenderer>()->set_sortingOrder(*block->sortingOrder);
+    const std::string cake = std::to_string(product->ID) + " " + original->name();
+
+    std::map<int, engine::SpriteRenderer*> layers;
+    engine::SpriteRenderer* plate = nullptr;
+    for (engine::SpriteRenderer* r : clone->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+      if (r->gameObject()->name().find("CakeBasePlate") != std::string::npos) plate = r;
+      if (auto* part = r->gameObject()->GetComponent<IngredientDetails>()) layers[part->ID] = r;
+    }
+    const auto shown = [](const engine::SpriteRenderer* r) {
+      return r && r->gameObject()->activeSelf() && r->enabled() && r->sprite() && !r->sprite()->isPlaceholder();
+    };
+    if (!shown(plate)) faults.push_back(cake + ": no plate");
+    const bool round = product->ingredientsContains.front() == kRoundBase;
+    for (int ingredient : product->ingredientsContains) {
+      if (round && ingredient == kButterCream) continue;
+      engine::SpriteRenderer* r = layers.count(ingredient) ? layers[ingredient] : nullptr;
+      if (!shown(r))
+        faults.push_back(cake + ": " + std::to_string(ingredient) + " not drawn");
+      else if (plate && r->sortingOrder() <= plate->sortingOrder())
+        faults.push_back(cake + ": " + std::to_string(ingredient) + " under the plate");
+    }
+    engine::Destroy(clone);
+  }
+  EXPECT_EQ(cakes, kLastCake - kFirstCake + 1);
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStreet, StreetArtTest, testing::ValuesIn(streetscenes::kBundledStreetScenes),

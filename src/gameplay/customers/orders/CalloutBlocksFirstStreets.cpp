@@ -255,6 +255,9 @@ std::optional<Block> BakeryBlock(int id, const CustomerHandler&) {
     // The round cakes sit a little higher in the middle slot.
     if (id >= 98) b.placement = Placement::At("Item pos", {0.0f, 0.02f, 0.0f});
     b.paint = routine;
+    // A cake's base draws over its plate (10) and under its dressings (12 and
+    // up): at 9 the plate would cover it.
+    b.sortingOrder = 11;
     return b;
   }
   switch (id) {
@@ -456,6 +459,16 @@ std::optional<Block> BarbecueBlock(int id, const CustomerHandler&) {
     b.paint = [](engine::Transform& t) { PaintBarbecueParts(t, false); };
     return b;
   }
+  if (id == 220) {  // root beer: its ingredient's layer is the drink, at the root beer's level
+    b.templateIndex = 4;
+    b.scale = 0.5f;
+    b.paint = [](engine::Transform& t) {
+      // The template is drawn as a dish; the drink stands on no plate.
+      if (auto* renderer = RendererOf(&t)) renderer->set_sprite(nullptr);
+      PaintBarbecueParts(t, false);
+    };
+    return b;
+  }
   struct Merchandise {
     int id, templateIndex;
     float scale;
@@ -463,15 +476,16 @@ std::optional<Block> BarbecueBlock(int id, const CustomerHandler&) {
     int record;
   };
   static constexpr Merchandise kSingles[] = {
-      {220, 4, 0.5f, "rootBeerDeliverySprite", -1},  // follows the root-beer ingredient
-      {241, 25, 0.45f, "lollipopDeliverySprite", 1},    {242, 26, 0.5f, "mugDeliverySprite", 2},
-      {243, 27, 0.45f, "cottonCandyDeliverySprite", 3}, {244, 28, 0.5f, "capDeliverySprite", 4},
+      {241, 25, 0.45f, "lollipopDeliverySprite", 1},
+      {242, 26, 0.5f, "mugDeliverySprite", 2},
+      {243, 27, 0.45f, "cottonCandyDeliverySprite", 3},
+      {244, 28, 0.5f, "capDeliverySprite", 4},
   };
   for (const Merchandise& m : kSingles) {
     if (m.id != id) continue;
     b.templateIndex = m.templateIndex;
     b.scale = m.scale;
-    b.paint = OwnArt(kStreet, m.field, m.record < 0 ? I(4) : P(m.record));
+    b.paint = OwnArt(kStreet, m.field, P(m.record));
     return b;
   }
   return std::nullopt;

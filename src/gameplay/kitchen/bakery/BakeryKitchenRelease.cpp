@@ -199,7 +199,12 @@ void Release::OnOven(engine::GameObject* slot) {
     slotRecord->XP = copyRecord->XP;
   }
   oven->startNowBakery(copyRecord->spriteName);
-  if (auto* worktop = ParentComponent<PlateDetails>(source)) worktop->ResetPlate();
+  // The worktop hid its own picture when the cake was lifted; it stands
+  // empty now and is drawn again.
+  if (auto* worktop = ParentComponent<PlateDetails>(source)) {
+    worktop->ResetPlate();
+    SetSpriteOn(worktop->gameObject(), true);
+  }
   if (auto* sourceRecord = ComponentOf<ProductManager>(source)) sourceRecord->Reset();
   k_.itemSelected = nullptr;
   k_.isItemSelected = false;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,44 @@ TEST_F(BakeryReleaseTest, OnlyACakeWithButterCreamFromAWorktopIsBakedInAFreeOven
       EXPECT_FALSE(Details(0)->isEmpty);
       EXPECT_TRUE(WorktopItem(0)->activeSelf());
     }
+    Oven(0)->set_enabled(false);
+  }
+}
+
+// A worktop hides its own picture while its cake is lifted; wherever the
+// cake goes, the worktop is drawn again once the drag is over.
+TEST_F(BakeryReleaseTest, AWorktopIsDrawnAgainWhereverItsLiftedCakeGoes) {
+  struct Case {
+    const char* what;
+    std::function<engine::Vector3(BakeryReleaseTest&)> to;
+  };
+  const Case cases[] = {
+      {"into an oven", [](BakeryReleaseTest& t) { return t.At(t.OvenSlot(0)); }},
+      {"onto nothing, home again",
+       [](BakeryReleaseTest&) {
+         return engine::Vector3{0, 1.5f, 0};
+       }},
+      {"into the dust bin", [](BakeryReleaseTest& t) { return t.At(t.kitchen->dustbin.get()); }},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorktopRecord(0)->Reset();
+    Details(0)->isEmpty = true;
+    Oven(0)->isEmpty = true;
+    ButterCreamCake(0);
+    ASSERT_TRUE(SpriteOn(Worktop(0)));
+
+    const engine::Vector3 from = At(Worktop(0));
+    const engine::Vector3 to = c.to(*this);
+    touch.DownWorld(from);
+    ASSERT_TRUE(kitchen->selectedObject) << "the cake is lifted";
+    EXPECT_FALSE(SpriteOn(Worktop(0)));
+    touch.DragToWorld(from + (to - from) * 0.5f);
+    touch.DragToWorld(to);
+    touch.Up();
+    ASSERT_TRUE(RunUntilHandEmpty());
+    EXPECT_TRUE(SpriteOn(Worktop(0)));
     Oven(0)->set_enabled(false);
   }
 }
