@@ -2099,10 +2099,10 @@ def draw(name, w, h, dw, dh, street=False):
     return c.png()
 
 
-# Screen pictures no street draws (so no collected size) at the size their
-# layout gives them, twice over for a sharp picture: the venue's info popup
-# shows the party bus 120 x 90, a coming-soon street's card is 200 x 236 with
-# the road-works sign 96 x 96 on it.
+# Screen pictures no street draws (so no collected size) at the proportions
+# their layout gives them: the venue's info popup shows the party bus
+# 120 x 90 (drawn twice over, for a sharp picture), a coming-soon street's
+# card is 200 x 236 with the road-works sign 96 x 96 on it.
 SCREEN_PICTURE_SIZES = {"Party_Bus": (240, 180), "Street_ComingSoon": (200, 236), "Sign_RoadWorks": (96, 96)}
 
 
