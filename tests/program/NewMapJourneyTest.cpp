@@ -8,17 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/Journey.h"
+#include "content/islands/AssetBundleUnit.h"
 #include "content/islands/NewMapConstants.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
@@ -81,6 +84,12 @@ class NewMapJourneyTest : public programtest::ProgramInProcessTest {
   NewMapJourneyTest() : ProgramInProcessTest("new-map-journey", "NewMapJourneyPassword#1") {}
   void SetUp() override {
     ProgramInProcessTest::SetUp();
+    // The test's own network from the program's first frame: a request the
+    // test gives no reply fails at once, on the frames the test steps, not
+    // at a moment of the wall clock as the device's network would answer.
+    engine::HttpService* http = engine::HttpService::Find();
+    ASSERT_NE(http, nullptr);
+    network_ = &http->UseFakeTransport();
     testing_support::StartTheNewMapAfresh();
     SetOnline(true);
     programtest::ReturningPastaPlayer(6, 7, 10);
@@ -99,9 +108,30 @@ class NewMapJourneyTest : public programtest::ProgramInProcessTest {
       if (done()) return true;
       for (const char* name : onTheWay)
         if (Reachable(name)) engine::ui::UiDriver::Tap(name);
+      AwaitTheBundleFile();
       engine_.Step(kFrame);
     }
     return done();
+  }
+  // A fetched bundle is written to the device by a worker thread while its
+  // fetch looks for the end frame by frame: time of this machine, which the
+  // test's frames (1/30 s of game time each, stepped without waiting) would
+  // count as game time, more of it the busier the machine. While that write
+  // is all the fetch waits for, the frames take no game time (for at most
+  // 30 s of real time).
+  void AwaitTheBundleFile() {
+    const auto writing = [this] {
+      auto data = NM::NewMapDependency::NewMapAssetBundleDataHandler();
+      auto bundle = data ? data->newMapAsset : nullptr;
+      return bundle && bundle->bundleDownloadHandler &&
+             bundle->bundleDownloadHandler->bundleStatus == NM::AssetBundles::BundleStatus::InProgress &&
+             network_->activeTransfers() == 0;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (writing() && std::chrono::steady_clock::now() < until) {
+      engine_.Step(0.0f);
+      std::this_thread::yield();
+    }
   }
   bool EnterTheCityMap() {
     engine::SceneManager::LoadScene(program::kFirstScene);
@@ -135,14 +165,13 @@ class NewMapJourneyTest : public programtest::ProgramInProcessTest {
   bool ScrollToTheArrow() { return ScrollUntilReachable("NewMapArrow", true); }
   // The content server's answer with the islands' bundle.
   void ServeTheBundle() {
-    engine::HttpService* http = engine::HttpService::Find();
-    ASSERT_NE(http, nullptr);
     const std::string bytes = BundleBytes();
     ASSERT_FALSE(bytes.empty()) << "the new map's built bundle is missing from assets/content";
-    http->UseFakeTransport().AddReply(
+    network_->AddReply(
         Corvane::Tarvello::AWS::NewMapExpansionAssetBundleURL().GetURL(NM::NewMapConstants::AssetBundleVersion),
         {.status = 200, .body = bytes, .bodyChunks = 4});
   }
+  engine::FakeHttpTransport* network_ = nullptr;
   // The map of that number, as the city map shows it.
   static engine::GameObject* MapScreen(size_t map) {
     CitySelectionState* city = CitySelectionState::instance();

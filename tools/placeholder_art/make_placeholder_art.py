@@ -1066,6 +1066,79 @@ def draw_truck(c, name):
         c.circle(x * w, 0.8, 0.06, GREY)
 
 
+def draw_party_bus(c, name):
+    """The party bus: a long purple coach with a row of windows, a disco
+    stripe, lights along its roof and balloons tied at the back."""
+    w = c.aw
+    body, stripe = rgb("8e44ad"), rgb("f06292")
+    for x, col in ((0.1, rgb("f4c430")), (0.17, rgb("3d7fd9")), (0.24, rgb("43b649"))):
+        c.line(x * w, 0.3, (x + 0.03) * w, 0.5, 0.012, INK)
+        c.ellipse(x * w, 0.2, 0.045 * w, 0.09, col)
+    c.rect(0.12 * w, 0.38, 0.95 * w, 0.82, INK, 0.08)
+    c.rect(0.14 * w, 0.4, 0.93 * w, 0.8, body, 0.07)
+    c.rect(0.14 * w, 0.62, 0.93 * w, 0.68, stripe)
+    for k in range(5):  # the passengers' windows
+        x = 0.18 + k * 0.13
+        c.rect(x * w, 0.45, (x + 0.1) * w, 0.58, rgb("bfe3f5"), 0.02)
+    c.rect(0.83 * w, 0.45, 0.91 * w, 0.76, shade(body, 0.75), 0.02)  # the door
+    c.rect(0.85 * w, 0.47, 0.89 * w, 0.58, rgb("bfe3f5"), 0.01)
+    for k in range(9):  # the lights along the roof
+        c.circle((0.18 + k * 0.09) * w, 0.38, 0.022, (rgb("f4c430"), WHITE, stripe)[k % 3])
+    c.circle(0.935 * w, 0.72, 0.03, rgb("ffe082"))  # a headlight
+    for x in (0.3, 0.78):
+        c.circle(x * w, 0.83, 0.1, INK)
+        c.circle(x * w, 0.83, 0.045, GREY)
+
+
+def draw_street_coming_soon(c, name):
+    """A street not built yet: a bare shop front behind scaffolding, a red
+    and white road barrier before it, a traffic cone at its side."""
+    w = c.aw
+    c.rect(0, 0, w, 1, rgb("4f6d8a"), 0.08)  # a dusk sky, under the card's light caption
+    c.rect(0.12 * w, 0.28, 0.88 * w, 0.8, rgb("c9b9a3"), 0.03)
+    c.rect(0.2 * w, 0.4, 0.45 * w, 0.66, rgb("8d9096"))
+    c.rect(0.55 * w, 0.46, 0.76 * w, 0.8, rgb("8d9096"))
+    for x in (0.1, 0.5, 0.9):  # the scaffold's poles and boards
+        c.line(x * w, 0.18, x * w, 0.84, 0.025, rgb("6e5a44"))
+    for y in (0.26, 0.52):
+        c.line(0.08 * w, y, 0.92 * w, y, 0.03, rgb("a8743f"))
+    c.rect(0, 0.84, w, 1, rgb("6e6a66"), 0.04)
+    draw_road_barrier(c, 0.2 * w, 0.64, 0.8 * w, 0.78)
+    c.polygon([(0.86 * w, 0.66), (0.8 * w, 0.86), (0.92 * w, 0.86)], rgb("f28c28"))
+    c.rect(0.835 * w, 0.74, 0.885 * w, 0.77, WHITE)
+
+
+def draw_road_barrier(c, x0, y0, x1, y1):
+    """A barrier board of red and white bars on two legs."""
+    h = y1 - y0
+    c.line(x0 + h * 0.4, y0, x0 + h * 0.4, y1 + h * 0.6, h * 0.18, INK)
+    c.line(x1 - h * 0.4, y0, x1 - h * 0.4, y1 + h * 0.6, h * 0.18, INK)
+    c.rect(x0 - h * 0.06, y0 - h * 0.06, x1 + h * 0.06, y1 + h * 0.06, INK, h * 0.12)
+    c.rect(x0, y0, x1, y1, WHITE, h * 0.08)
+    step = h * 1.2
+    x = x0
+    while x < x1:
+        c.polygon([(max(x0, x), y1), (min(x1, x + step * 0.5), y1), (min(x1, x + step * 0.5 + h * 0.5), y0),
+                   (min(x1, x + h * 0.5), y0)], RED)
+        x += step
+
+
+def draw_road_works_sign(c, name):
+    """The road-works sign: a red-rimmed triangle with a worker at his spade."""
+    w = c.aw
+    s = min(w, 1.0)
+    cx = w / 2
+    c.polygon([(cx, 0.06), (cx - s * 0.47, 0.88), (cx + s * 0.47, 0.88)], RED)
+    c.polygon([(cx, 0.24), (cx - s * 0.33, 0.8), (cx + s * 0.33, 0.8)], WHITE)
+    c.circle(cx - s * 0.04, 0.44, s * 0.05, INK)
+    c.line(cx - s * 0.06, 0.5, cx + s * 0.02, 0.64, s * 0.06, INK)
+    c.line(cx + s * 0.02, 0.64, cx - s * 0.08, 0.76, s * 0.05, INK)
+    c.line(cx + s * 0.02, 0.64, cx + s * 0.08, 0.76, s * 0.05, INK)
+    c.line(cx - s * 0.03, 0.54, cx + s * 0.14, 0.5, s * 0.04, INK)
+    c.line(cx + s * 0.14, 0.46, cx + s * 0.18, 0.76, s * 0.03, INK)
+    c.polygon([(cx - s * 0.28, 0.78), (cx - s * 0.16, 0.66), (cx - s * 0.08, 0.78)], INK)
+
+
 def draw_backdrop(c, name):
     """The street's big flat areas: quiet patterns, so the stations in front read."""
     w = c.aw
@@ -1995,6 +2068,9 @@ RULES = [
     (lambda n: n in ("Icon_Customer", "Icon_Customers"), draw_person_icon),
     (lambda n: re.search(r"Close(_X|Button)", n) is not None, draw_close),
     (lambda n: n == "Logo", draw_logo),
+    (lambda n: n == "Street_ComingSoon", draw_street_coming_soon),
+    (lambda n: n == "Sign_RoadWorks", draw_road_works_sign),
+    (lambda n: n == "Party_Bus", draw_party_bus),
     (lambda n: n.startswith("Street_") and n != "Street_Background", draw_street_tile),
     (lambda n: n.startswith("Ingredient_A"), draw_pasta_heap),
     (lambda n: n.startswith("Ingredient_B"), draw_sauce_on_plate),
@@ -2023,6 +2099,13 @@ def draw(name, w, h, dw, dh, street=False):
     return c.png()
 
 
+# Screen pictures no street draws (so no collected size) at the proportions
+# their layout gives them: the venue's info popup shows the party bus
+# 120 x 90 (drawn twice over, for a sharp picture), a coming-soon street's
+# card is 200 x 236 with the road-works sign 96 x 96 on it.
+SCREEN_PICTURE_SIZES = {"Party_Bus": (240, 180), "Street_ComingSoon": (200, 236), "Sign_RoadWorks": (96, 96)}
+
+
 def size_for(name, table):
     """(file w, file h, drawn w, drawn h)"""
     if name in STREET_SIZES and name not in table:
@@ -2043,6 +2126,9 @@ def size_for(name, table):
         return 96, 64, 96, 64
     if name == "Logo":  # the start-up screens show it 480 x 180
         return 480, 180, 480, 180
+    if name in SCREEN_PICTURE_SIZES:  # drawn at the proportions its screen gives it
+        w, h = SCREEN_PICTURE_SIZES[name]
+        return w, h, w, h
     if "Truck" in name:
         return 100, 100, 140, 100
     return (160, 64, 160, 64) if wide else (100, 100, 100, 100)

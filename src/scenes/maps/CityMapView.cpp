@@ -12,9 +12,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "state/global/Global.h"
 #include "ui/views/MapInput.h"
 #include "ui/views/ScreenFit.h"
 
@@ -35,6 +37,8 @@ constexpr int kPartyBusTruckPictures = 5;
 constexpr float kStripWidth = 2880.0f;
 constexpr int kStripColumns = 12;
 constexpr Vector2 kCardSize{200, 236};
+constexpr const char* kComingSoonSprite = "Street_ComingSoon";
+constexpr const char* kComingSoonKey = "comingSoon";
 
 // The streets' name keys, the map's order of the streets along the strip and
 // the picture names, as the map's own tables give them.
@@ -107,14 +111,21 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at) {
   b.glowButtonAnimator = glow->gameObject()->AddComponent<engine::Animator>();
   b.glowButtonAnimator->set_enabled(false);
   b.glowButton->SetActive(false);
-  ui::Image* lockedFrame = Picture("Frame", T(locked), "Street_Locked", kCardSize, {});
+  // A street the game does not have yet shows as coming soon: a building
+  // site under its caption, and the road-works sign takes the tap that
+  // opens the map's coming-soon popup.
+  const bool comingSoon = street > Global::totalCitiesImplemented;
+  ui::Image* lockedFrame = Picture("Frame", T(locked), comingSoon ? kComingSoonSprite : "Street_Locked", kCardSize, {});
   b.lockedCityBG = lockedFrame;
   ui::RectTransform* lockedBody = Fill("Body", T(lockedFrame));
   ui::Image* veil = Panel("GreyShadow", T(lockedBody), kCardSize, {}, {0.25f, 0.25f, 0.28f, 0.55f});
   b.greyShadow = veil->gameObject();
-  ui::Text* lockedName = LocalisedLabel("Name", T(lockedBody), kNameKeys[street], {190, 40}, {0, 92}, Style(22, true));
+  b.greyShadow->SetActive(!comingSoon);
+  ui::Text* lockedName = LocalisedLabel("Name", T(lockedBody), comingSoon ? kComingSoonKey : kNameKeys[street],
+                                        {190, 40}, {0, 92}, Style(22, true));
   b.lockedCityName = lockedName->GetComponent<UiLocalize>();
-  b.lockImage = TapTarget("Lock_City" + number, T(lockedBody), "Lock_Grey", {96, 96}, {0, 4});
+  b.lockImage = TapTarget("Lock_City" + number, T(lockedBody), comingSoon ? "Sign_RoadWorks" : "Lock_Grey", {96, 96},
+                          {0, comingSoon ? 16.0f : 4.0f});
   ui::Image* forSale = Panel("ForSale", T(lockedBody), {184, 44}, {0, -84}, palette::kOrange);
   b.truckForSaleText = forSale->gameObject();
   ui::Text* forSaleText = Label("ForSaleText", T(forSale), {176, 40}, {}, Style(22, true));
@@ -164,11 +175,12 @@ void BuildMap(CityMapView& v, Transform* root) {
   }
   v.cityAvailableLockImage = engine::Sprites::Get("Lock_ForSale");
 
-  // Streets whose art is not out yet show a notice in place of their button.
+  // Streets whose art is not out yet show a notice in place of their button:
+  // the coming-soon street's building site and caption.
   auto comingSoon = [&](int street) {
     Transform* card = T(v.streets[static_cast<size_t>(street)].root);
-    ui::Image* notice = Panel("ComingSoon", card, kCardSize, {}, palette::kPanel);
-    LocalisedLabel("Text", T(notice), "comingSoon", {180, 60}, {}, Style(24, true));
+    ui::Image* notice = Picture("ComingSoon", card, kComingSoonSprite, kCardSize, {});
+    LocalisedLabel("Text", T(notice), kComingSoonKey, {190, 40}, {0, 92}, Style(22, true));
     notice->gameObject()->SetActive(false);
     return notice->gameObject();
   };
@@ -620,14 +632,19 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
   ui::Button* balloon = PictureButton("HotAirBalloon", road, "HotAir_Ballon_A", {40, 40}, {1410, -10});
   f.hotAirBalloon = balloon->gameObject();
 
-  // The locked venue's picture, heading, body and casino line in its info popup.
-  Transform* info = T(v.cruiseRoyaleInfo.text)->parent();
-  f.unlockImgForLevel7 = Picture("UnlockPicture", info, "Party_Bus", {120, 90}, {-250, 130});
+  // The locked venue's info popup, top to bottom: its picture beside the
+  // heading, the body under both, the level it opens at, the casino line
+  // and the button; no text lies under the picture.
+  ui::Text* unlockAt = v.cruiseRoyaleInfo.text;
+  Transform* info = T(unlockAt)->parent();
+  f.unlockImgForLevel7 = Picture("UnlockPicture", info, "Party_Bus", {120, 90}, {-230, 125});
   f.casinoUnlockInfoSprite = engine::Sprites::Get("Casino");
   f.partyBusUnlockInfoSprite = engine::Sprites::Get("Party_Bus");
-  f.trv_Feature_HeadingText = Label("Heading", info, {440, 50}, {60, 150}, Style(34, true));
-  f.trv_Feature_BodyText = Label("Body", info, {600, 60}, {0, 80}, Style(24));
-  f.casinoTextForUnlockInfo = Label("CasinoText", info, {600, 30}, {0, -70}, Style(20));
+  f.trv_Feature_HeadingText = Label("Heading", info, {420, 50}, {70, 135}, Style(34, true));
+  f.trv_Feature_BodyText = Label("Body", info, {620, 60}, {0, 40}, Style(24));
+  unlockAt->rectTransform()->set_sizeDelta({620, 50});
+  unlockAt->rectTransform()->set_anchoredPosition({0, -22});
+  f.casinoTextForUnlockInfo = Label("CasinoText", info, {600, 30}, {0, -66}, Style(20));
 
   // The older congratulation with its two figures, and the newer one.
   GameObject* parent = Fill("AllLevelsCompletedPopUpParent", popups)->gameObject();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/localisation/UiLocalize.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapUnit.h"
 #include "contracts/CityMapLive.h"
@@ -23,6 +24,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/UiDriver.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "scenes/maps/CityMapView.h"
@@ -285,6 +288,79 @@ TEST_P(CityMapViewTest, TheSpaceStreetTourHoldsTheMapOnlyWhileItMovesIt) {
   Step(20);
   EXPECT_TRUE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy());
   EXPECT_EQ(Global::cityID, 2);
+}
+
+// The streets the game does not have yet show as coming soon: a building
+// site under the "coming soon" caption, in place of a street's name and
+// padlock over the grey locked shop, and its sign opens the coming-soon
+// popup, not the unlock popup of a street to buy.
+TEST_P(CityMapViewTest, TheStreetsStillToComeShowAsComingSoon) {
+  BuildScene();
+  // The strip's last screen, where the last streets stand.
+  auto* strip = map->gridPos->GetComponent<engine::ui::RectTransform>();
+  ASSERT_NE(strip, nullptr);
+  strip->set_anchoredPosition({-800, strip->anchoredPosition().y});
+  engine::Image shot = Shoot("citymap_coming_soon");
+  ASSERT_EQ(map->cities.size(), 24u);
+  for (int street = 1; street < 24; ++street) {
+    SCOPED_TRACE(street);
+    const Cities& city = map->cities[static_cast<size_t>(street)];
+    const bool soon = street > Global::totalCitiesImplemented;
+    ASSERT_TRUE(city.lockedCityBG && city.lockedCityBG->sprite());
+    EXPECT_EQ(city.lockedCityBG->sprite()->name() == "Street_ComingSoon", soon);
+    const UiLocalize* caption = city.lockedCityName.get();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->key == "comingSoon", soon) << caption->key;
+    if (!soon) continue;
+    if (GetParam() == "English") {
+      const auto* shown = caption->GetComponent<engine::ui::Text>();
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->text(), "Coming soon");
+    }
+    EXPECT_TRUE(city.itemLocked->activeInHierarchy());
+    EXPECT_FALSE(city.greyShadow->activeInHierarchy()) << "no grey veil over the building site";
+    for (const engine::ui::Image* picture : {city.lockedCityBG.get(), city.lockImage.get()}) {
+      EXPECT_FALSE(picture->sprite()->isPlaceholder()) << picture->sprite()->name() << " is shipped art";
+      EXPECT_NE(picture->sprite()->name(), "Lock_Grey");
+    }
+    ExpectPainted(shot, city.lockedCityBG->gameObject(), {0.45f, 0.72f, 0.52f, 1}, "the building site");
+  }
+
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Lock_City22"));
+  Step(20);
+  EXPECT_TRUE(map->cityNotUnlockedPopUp->activeInHierarchy()) << "the coming-soon popup";
+  EXPECT_FALSE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy());
+  EXPECT_FALSE(Global::citiesUnlocked[21]);
+}
+
+// The party bus's info popup shows the bus's own picture at the proportions
+// the popup gives it, and none of its texts lies under the picture.
+TEST_P(CityMapViewTest, ThePartyBusPopupShowsTheBusBesideItsTexts) {
+  BuildScene();
+  ASSERT_EQ(Global::TRV_Feature_Enabled(), 0) << "the party bus, not the casino";
+  map->OnClickCruiseRoyaleInfo();
+  Shoot("citymap_party_bus");
+  engine::ui::Image* picture = map->unlockImgForLevel7.get();
+  ASSERT_TRUE(picture && picture->sprite() && picture->gameObject()->activeInHierarchy());
+  EXPECT_EQ(picture->sprite()->name(), "Party_Bus");
+  EXPECT_FALSE(picture->sprite()->isPlaceholder());
+  const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(picture->gameObject());
+  ASSERT_TRUE(at);
+  EXPECT_NEAR(static_cast<float>(picture->sprite()->widthPx()) / static_cast<float>(picture->sprite()->heightPx()),
+              at->width / at->height, 0.02f)
+      << "drawn at its own proportions";
+  for (const engine::ui::Text* text : {map->trv_Feature_HeadingText.get(), map->trv_Feature_BodyText.get(),
+                                       map->cruiseRoyaleUnlockInfo.get(), map->casinoTextForUnlockInfo.get()}) {
+    ASSERT_NE(text, nullptr);
+    SCOPED_TRACE(text->gameObject()->name());
+    const std::optional<engine::Rect> box = engine::ui::ScreenRectOf(text->gameObject());
+    ASSERT_TRUE(box);
+    const bool apart = box->x + box->width <= at->x || at->x + at->width <= box->x || box->y + box->height <= at->y ||
+                       at->y + at->height <= box->y;
+    EXPECT_TRUE(apart) << "the text's box [" << box->x << "," << box->y << " " << box->width << "x" << box->height
+                       << "] lies under the picture [" << at->x << "," << at->y << " " << at->width << "x" << at->height
+                       << "]";
+  }
 }
 
 // A missing cell falls back to English on screen; the map's must not.
