@@ -282,6 +282,14 @@ bool StreetArtOnItsWay() {
   return (Game::isLoadCityImagesRunning || Game::isCoroutineRunning[at]) && !Game::myBundle[at];
 }
 
+// The curtain between screens is up: a tap made on the screen it closes over
+// was taken (a level starts), and one made while it opens is kept for when
+// it has opened; neither is tapped again.
+bool CurtainRuns() {
+  MenuSystem* host = MenuSystem::instance();
+  return host != nullptr && engine::ShownInHierarchy(host->cloudObject.get());
+}
+
 // A player who comes to a later street has earned what buying it takes on
 // the streets before it: its coins, its gems and its player level. True when
 // the street still had to be bought.
@@ -705,9 +713,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
 
     // The tap did not take (the screen was still settling): tap again. Not
     // while a street's art is on its way: the player watches its download
-    // popup, and a second tap would start the fetch over.
+    // popup, and a second tap would start the fetch over. Nor while the
+    // curtain between screens runs.
     if (!lesson && at >= 0 && ActAt(stops[static_cast<size_t>(at)], options) == Act::Tap &&
-        now - tappedAt >= options.retapSeconds && !StreetArtOnItsWay()) {
+        now - tappedAt >= options.retapSeconds && !StreetArtOnItsWay() && !CurtainRuns()) {
       const Tappable* again = nullptr;
       if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");

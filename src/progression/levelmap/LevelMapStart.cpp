@@ -58,7 +58,8 @@ void LevelSelection::SelectLevel(int levelNo) {
   // starts.
   const bool demo = ServerDataHandler::OpenDemoLevel();
   if (levelNo < 0) return;
-  if (!(demo || !MenuSystem::isBackDisabled || OnBoardingPlaying())) {
+  const bool tapsHeld = MenuSystem::isBackDisabled || levelUpWaitsForCurtain_;
+  if (!(demo || !tapsHeld || OnBoardingPlaying())) {
     // The map shows while its opening curtain still holds taps back (until
     // just before the clouds are gone): a tap on a level then is kept and
     // served as soon as taps are let through, instead of being lost. The

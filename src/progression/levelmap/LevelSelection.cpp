@@ -4,6 +4,7 @@
 
 #include "progression/levelmap/LevelSelection.h"
 
+#include <functional>
 #include <string>
 
 #include "app/localisation/Localization.h"
@@ -21,6 +22,7 @@
 #include "contracts/LevelResult.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
@@ -33,6 +35,7 @@
 #include "contracts/events/VoredEvent.h"
 #include "core/net/NetworkSignals.h"
 #include "core/signals/SignalManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/MissingLookup.h"
@@ -70,6 +73,25 @@ engine::GameObject* EarlyUnlockIcon() {
 }
 
 engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
+
+// The curtain between screens is up (closing, closed or still opening).
+bool CurtainUp() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && engine::ShownInHierarchy(host->cloudObject.get());
+}
+
+// The opening curtain has let the taps through to the map: its clouds are
+// at the screen's edges, a moment before they go.
+bool CurtainHandedTapsOver() {
+  MenuSystem* host = MenuSystem::instance();
+  if (!host || MenuSystem::isBackDisabled || !engine::IsAlive(host->cloudAnimator.get())) return false;
+  const engine::AnimatorStateInfo state = host->cloudAnimator->GetCurrentAnimatorStateInfo(0);
+  return state.IsName("CloudOpen") || state.IsName("CloudZoomOpen");
+}
+
+// The longest a level-up waits for the curtain: one left up for good (a
+// screen that never opens it) does not hold the level-up back for ever.
+constexpr float kCurtainWaitSeconds = 5.0f;
 
 }  // namespace
 
@@ -124,6 +146,28 @@ void LevelSelection::Awake() {
 
 void LevelSelection::Start() {
   if (!Global::isPlayerLevelUp()) return;
+  if (!CurtainUp()) {
+    if (MainMenuState* menu = MainMenuState::instance()) StartCoroutine(menu->ShowPlayerLevelUp());
+    return;
+  }
+  levelUpWaitsForCurtain_ = true;
+  levelUpOnEntry_ = true;
+  StartCoroutine(ShowLevelUpAsTapsHandedOver());
+}
+
+engine::Routine LevelSelection::ShowLevelUpAsTapsHandedOver() {
+  // Shown while the curtain opens, the panel would sit under its
+  // "Loading..."; shown once it has gone, a level tapped in the curtain's
+  // last moment would be refused with nothing on the screen to say why. So
+  // it comes as the taps are handed over, and the curtain, all but open,
+  // goes with it.
+  const float until = engine::Time::realtimeSinceStartup() + kCurtainWaitSeconds;
+  const std::function<bool()> handedOver = [until] {
+    return !CurtainUp() || CurtainHandedTapsOver() || engine::Time::realtimeSinceStartup() >= until;
+  };
+  co_yield engine::WaitUntil(handedOver);
+  if (CurtainHandedTapsOver()) contracts::Get<contracts::ScreenHost>().HideCloud();
+  levelUpWaitsForCurtain_ = false;
   if (MainMenuState* menu = MainMenuState::instance()) StartCoroutine(menu->ShowPlayerLevelUp());
 }
 
@@ -157,7 +201,13 @@ void LevelSelection::OnApplicationFocus(bool focused) {
 }
 
 void LevelSelection::Update() {
-  if ((pendingLevelTap_ >= 0 || carriedLevelTap.level >= 0) && !MenuSystem::isBackDisabled) {
+  // A level tapped while the curtain opened over a level-up owed on entering
+  // waits for that level-up: until its panel shows, then until it has been
+  // collected, when the level starts as it was tapped. Served at once, it
+  // would be refused, with nothing (or only a panel that came after the tap)
+  // to say why.
+  if (levelUpOnEntry_ && !levelUpWaitsForCurtain_ && !Global::isPlayerLevelUp()) levelUpOnEntry_ = false;
+  if ((pendingLevelTap_ >= 0 || carriedLevelTap.level >= 0) && !MenuSystem::isBackDisabled && !levelUpOnEntry_) {
     const int level = pendingLevelTap_ >= 0                      ? pendingLevelTap_
                       : carriedLevelTap.street == Global::cityID ? carriedLevelTap.level
                                                                  : -1;
@@ -417,6 +467,7 @@ void LevelSelection::OnExit() {
   const int street = Global::cityID;
   pendingLevelTap_ = -1;
   carriedLevelTap = {};
+  levelUpOnEntry_ = false;
   Unsubscribe();
   contracts::CityMapLive& city = contracts::Get<contracts::CityMapLive>();
   if (EarlyUnlockConcerns(street) && city.ConditionCheck()) SetShown(EarlyUnlockIcon(), false);

@@ -208,6 +208,11 @@ class LevelSelection : public MenuState {
   // A level tapped while the map's opening curtain held taps back, served
   // once they are let through (-1: none).
   int pendingLevelTap_ = -1;
+  // A level-up owed on entering waits for the curtain to hand the taps over.
+  bool levelUpWaitsForCurtain_ = false;
+  // That level-up has not been collected yet: a level kept from the curtain
+  // waits for it.
+  bool levelUpOnEntry_ = false;
   bool isFriendSet = false;
   bool playParticleOnce = false;
   std::vector<float> scrollXPosCity14 = {1807, 1225, 624, -22, -693, -1382, -1807};
@@ -426,6 +431,9 @@ class LevelSelection : public MenuState {
   void Subscribe();
   void Unsubscribe();
   engine::Routine ShowLeagueEntryPopupLater();
+  // The level-up owed on entering, shown as the opening curtain hands the
+  // taps to the map.
+  engine::Routine ShowLevelUpAsTapsHandedOver();
 
   // What belongs to this object alone: a copy made by Instantiate starts
   // without the original's services.

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contracts/Achievements.h"
@@ -146,8 +147,18 @@ bool StreetLocked(int street) { return !Global::citiesUnlocked.at(static_cast<si
 
 int UnlockLevel(int street) { return Global::unlockCityExperienceLevel.at(static_cast<size_t>(street)); }
 
+// "You reached level [N]!" with the level in place of its "[N]" (every
+// language's text carries one); a text without it gets the level after it.
 std::string AnnouncementText(int levelNumber, const std::string& secondLine) {
-  return Localize("youReachedXpLvl") + " " + std::to_string(levelNumber) + "\n" + secondLine;
+  std::string reached = Localize("youReachedXpLvl");
+  const std::string level = std::to_string(levelNumber);
+  constexpr std::string_view kPlaceholder = "[N]";
+  if (const size_t at = reached.find(kPlaceholder); at != std::string::npos) {
+    reached.replace(at, kPlaceholder.size(), level);
+  } else {
+    reached += " " + level;
+  }
+  return reached + "\n" + secondLine;
 }
 
 // Writes an announcement into the level-up screen's label, shaped right to

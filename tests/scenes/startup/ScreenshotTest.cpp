@@ -195,7 +195,7 @@ TEST_P(ScreenshotTest, MainMenu) {
   for (GameObject* go : {v.cityBanner[1].bannerObject, v.cityBanner[1].foodImage, v.cityBanner[1].nameObject})
     go->SetActive(true);
   Write(v.playerLevelTextCityUnlock,
-        Localization::Get("youReachedXpLvl") + " 4\n" + Localization::Get("city7AvailableNew"));
+        Localization::ReplaceLocalize("youReachedXpLvl", "[N]", "4") + "\n" + Localization::Get("city7AvailableNew"));
   v.levelUpCoinRewardTextCityUnlock->set_text("300");
   v.levelUpGoldRewardTextCityUnlock->set_text("8");
   engine::Image street = Shoot("mainmenu_new_street");

@@ -84,6 +84,38 @@ TEST_F(LevelUpAnnouncement, StandardStreetsByLevel) {
   }
 }
 
+// The shipped texts put the level where their "[N]" stands, which is not
+// always at the end; the number is written once, in place of the mark.
+TEST_F(LevelUpAnnouncement, TheLevelStandsInPlaceOfTheTextsPlaceholder) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"You reached level [N]!", "You reached level 18!"},
+      {"Du hast Level [N] erreicht!", "Du hast Level 18 erreicht!"},
+      {"\xE3\x83\xAC\xE3\x83\x99\xE3\x83\xAB[N]\xE3\x81\xAB\xE5\x88\xB0\xE9\x81\x94",  // Japanese
+       "\xE3\x83\xAC\xE3\x83\x99\xE3\x83\xAB"
+       "18\xE3\x81\xAB\xE5\x88\xB0\xE9\x81\x94"},
+      // A text that lost its mark still shows the level, after it.
+      {"You reached a new level!", "You reached a new level! 18"},
+  };
+  Lock({4});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    texts->texts["youReachedXpLvl"] = c.text;
+    menu->w.playerLevelTextCityUnlock->set_text("");
+    Reach(14);
+    EXPECT_EQ(Label(), std::string(c.shown) + "\n[city5Available]");
+  }
+
+  // Arabic is shaped with the level already in place.
+  Global::set_oldLanguageSelected("Arabic");
+  texts->texts["youReachedXpLvl"] = "\xD9\x88\xD8\xB5\xD9\x84\xD8\xAA [N]!";  // "you reached [N]!"
+  Reach(14);
+  EXPECT_EQ(Label(), engine::ArabicFixer::Fix("\xD9\x88\xD8\xB5\xD9\x84\xD8\xAA 18!\n[city5Available]"));
+}
+
 TEST_F(LevelUpAnnouncement, LevelsWithoutAnAnnouncementLeaveTheLabelAlone) {
   Lock({15, 16, 19, 20});
   for (int level : {2, 35, 37, 39, 41, 43, 44, 46, 60}) {
