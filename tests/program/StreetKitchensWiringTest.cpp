@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "autoplay/LevelRun.h"
+#include "autoplay/Readers.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/kitchens/BBQKitchen.h"
@@ -35,6 +36,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/makers/BobaSteamer.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
@@ -656,7 +658,9 @@ INSTANTIATE_TEST_SUITE_P(DonutStreet, StreetKitchensWiringTest, ::testing::Value
 // The donut street in the running program, beyond what every street shares:
 // the first level's donut with sprinkles made on the scene's own stations,
 // from the batter tub through a cutter into a pan of the donut maker, off the
-// pan onto a plate laid from the stack, and the sprinkles on it.
+// pan onto a plate laid from the stack, and the sprinkles on it; served to the
+// customer who ordered it, its place looks as it did before the plate was
+// laid, and the next plate laid there shows.
 class DonutStreetWiringTest : public programtest::ProgramInProcessTest {
  protected:
   DonutStreetWiringTest() : ProgramInProcessTest("donut-street-wiring", "DonutStreetWiring#1") {}
@@ -737,6 +741,30 @@ TEST_F(DonutStreetWiringTest, TheFirstLevelsDonutWithSprinklesIsMadeOnTheScenesS
   Drag(k->sprinklesChunk.at(0).obj.at(1).get(), plate, k->offsetY);
   EXPECT_EQ(dish->productID, Products::Donut_DbS);
   EXPECT_TRUE(dish->transform()->Find("Sprinkles")->gameObject()->activeSelf());
+
+  // Served: the place draws its own picture again and its dish draws
+  // nothing, neither a picture nor an empty one.
+  auto* place = plate->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(place, nullptr);
+  ASSERT_TRUE(place->enabled());
+  GameObject* customer = nullptr;
+  for (int i = 0; i < 600 && !customer; ++i) {
+    for (const autoplay::Customer& c : autoplay::SeeCounter(-1).customers)
+      if (std::find(c.wants.begin(), c.wants.end(), Products::Donut_DbS) != c.wants.end()) customer = c.character;
+    if (!customer) engine_.Step(kFrame);
+  }
+  ASSERT_NE(customer, nullptr) << "no customer ordered the donut with sprinkles";
+  Drag(dish->gameObject(), customer, k->offsetY);
+  ASSERT_EQ(dish->productID, -1) << "the donut was not served";
+  EXPECT_TRUE(place->enabled()) << "the served plate's place lost its picture";
+  auto* dishPicture = dish->GetComponent<engine::SpriteRenderer>();
+  EXPECT_FALSE(dish->gameObject()->activeInHierarchy() && dishPicture->enabled())
+      << "the served plate's dish is drawn, with "
+      << (dishPicture->sprite() ? dishPicture->sprite()->name() : "no picture");
+  Tap(k->plateChunk.at(0).obj.at(0).get());
+  ASSERT_TRUE(dish->canPutIngredients) << "the stack laid no plate on the freed place";
+  EXPECT_TRUE(dish->gameObject()->activeInHierarchy() && dishPicture->enabled() && dishPicture->sprite())
+      << "the plate laid again is not drawn";
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 

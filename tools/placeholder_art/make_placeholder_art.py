@@ -1720,6 +1720,14 @@ def draw_food(c, name, col=None):
         c.rect(cx - s * 0.45, cy - s * 0.18, cx + s * 0.45, cy + s * 0.18, dark, s * 0.18)
         c.rect(cx - s * 0.42, cy - s * 0.15, cx + s * 0.42, cy + s * 0.15, col, s * 0.15)
         c.line(cx + s * 0.1, cy - s * 0.15, cx + s * 0.22, cy + s * 0.15, s * 0.03, dark)
+    elif has_word(name, "brownie"):
+        # A square of brownie filling its piece, caramel on top with popcorn on it.
+        choc = rgb("5a3420")
+        c.rect(w * 0.06, 0.2, w * 0.94, 0.94, shade(choc, 0.7), min(w, 1) * 0.06)
+        c.rect(w * 0.1, 0.24, w * 0.9, 0.9, choc, min(w, 1) * 0.05)
+        c.rect(w * 0.1, 0.24, w * 0.9, 0.4, rgb("d08a2e"), min(w, 1) * 0.05)
+        for dx, dy in ((0.3, 0.2), (0.6, 0.17), (0.8, 0.22)):
+            c.circle(w * dx, dy, min(w, 1) * 0.1, rgb("f6e7b8"))
     elif has_word(name, "popcorn"):
         c.polygon([(cx - s * 0.3, cy - s * 0.1), (cx + s * 0.3, cy - s * 0.1), (cx + s * 0.22, cy + s * 0.42),
                    (cx - s * 0.22, cy + s * 0.42)], RED)
@@ -1949,6 +1957,25 @@ def draw_stack(c, name):
         c.ellipse(w / 2, y - 0.02, w * 0.44, 0.11, col)
 
 
+# The desserts a street's special-item tray holds: its pieces are objects of
+# their own lying on it, so the tray is drawn empty.
+DESSERT_TRAY = r"brownie|tart|cheesecake|cupcake|churro|cookie|pudding|pie|pastry|cakepop|truffle|mochi|flan|halwa"
+
+
+def draw_dessert_tray(c, name):
+    """A special item's tray, empty: a wooden board with a hollow under each
+    of the eight pieces the layouts lay along its middle, 28 apart on a tray
+    62 high (0.45 of its height)."""
+    w = c.aw
+    c.rect(0.02 * w, 0.15, 0.98 * w, 0.95, INK, 0.1)
+    c.rect(0.05 * w, 0.2, 0.95 * w, 0.9, WOOD, 0.08)
+    step = 28.0 / 62.0
+    for k in range(8):
+        x = w / 2 + (k - 3.5) * step
+        c.rect(max(x - 0.17, 0.07 * w), 0.3, min(x + 0.17, 0.93 * w), 0.8, shade(WOOD, 0.8), 0.03)
+    pips(c, level_of(name))
+
+
 def draw_street_tray(c, name):
     """A tray of an ingredient, its pieces in the ingredient's colour."""
     w = c.aw
@@ -1986,6 +2013,8 @@ def street_kind(name):
     if re.search(r"maker|machine|dispenser|steamer|conveyor|fridge|grill|toaster|cooker|tandoor|blender|kettle|"
                  r"oven|stove|station|freezer|roaster|warmer|heater|press|mixer|cart|tap$|tap_", low):
         return None if low.startswith(("foodwarmer", "autocooker", "garlicoven")) else draw_appliance
+    if "item_empty" in low:  # a dish's own plate under what it holds ("PizzaItem_Empty")
+        return draw_street_plate
     if re.search(r"_empty|_filled", low):
         return draw_glass
     if re.search(r"(?<!ja)pan(?!cake|ini)|skillet|wok", low):
@@ -1996,6 +2025,8 @@ def street_kind(name):
         return draw_bowl
     if "stack" in low:
         return draw_stack
+    if "tray" in low and re.search(DESSERT_TRAY, low):
+        return draw_dessert_tray
     if "tray" in low:
         return draw_street_tray
     if "plate" in low or "slab" in low or re.match(r"dish\d", low):

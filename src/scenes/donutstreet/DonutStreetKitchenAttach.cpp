@@ -31,16 +31,8 @@ using K = DonutStreetKitchenManagerSprites;
 
 namespace {
 
-// A sprite table of a holder whose name tables are the class's own: the
-// pictures, the name table they are bound from, and where the names come
-// from (the street's art table's `field`, else `prefix` + level).
 template <class Holder>
-struct SharedNameTable {
-  std::vector<engine::SpritePtr> Holder::*sprites;
-  std::vector<std::string>* names;
-  const char* field;
-  const char* prefix;
-};
+using SharedNameTable = SharedSpriteTable<Holder>;
 
 const SharedNameTable<K> kTables[] = {
     {&K::fryingPanSprites, &K::fryingPanSpritesName, "fryingPanSprites", "DonutMaker_"},
@@ -82,10 +74,7 @@ constexpr engine::Vector2 kPictureSize{0.8f, 0.6f};
 
 template <class Holder, size_t N>
 void NameTables(Holder& holder, const SharedNameTable<Holder> (&tables)[N]) {
-  for (const SharedNameTable<Holder>& t : tables) {
-    *t.names = LevelNames(kStreet, t.field, t.prefix);
-    holder.*t.sprites = BundlePictures(kStreet, *t.names, kPictureSize);
-  }
+  FillSharedSpriteTables(kStreet, holder, tables, kPictureSize);
 }
 
 engine::SpritePtr One(const char* field, const char* fallback) {

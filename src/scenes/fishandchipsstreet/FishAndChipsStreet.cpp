@@ -96,6 +96,18 @@ const SauceStation kSauces[] = {
     {"MushyBeans_", "MushyBeans_", Ingredients::Ingredient_Mushy_Beans, &FishAndChipsStreet::mushyBeansChunk},
 };
 
+// The chips fryer's tables: its body off and frying, and the chips it makes.
+using Fryer = HandCutChipsFryerSprites;
+const street::parts::SharedSpriteTable<Fryer> kFryerTables[] = {
+    {&Fryer::deepFryerOffSprite, &Fryer::deepFryerOffSpriteName, "HandCutChipsFryer.deepFryerOffSprite",
+     "Fryer_Empty_"},
+    {&Fryer::deepFryerOnSprite, &Fryer::deepFryerOnSpriteName, "HandCutChipsFryer.deepFryerOnSprite", "Fryer_Fill_"},
+};
+const street::parts::SharedSpriteTable<Fryer> kChipsTables[] = {
+    {&Fryer::handCutChipsSprite, &Fryer::handCutChipsSpriteName, "HandCutChipsFryer.handCutChipsSprite",
+     "PotatoChips_"},
+};
+
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
 engine::SpritePtr First(const std::vector<engine::SpritePtr>& table) { return table.empty() ? nullptr : table[0]; }
@@ -203,8 +215,10 @@ class KitchenBuilder {
     std::vector<stations::LayerSpec> layers;
     for (const Layer& l : kLayers) {
       const std::vector<engine::SpritePtr>* table = l.table ? &(out_.*l.table) : nullptr;
+      // The chips: the fryer's table, under the art table's name.
       engine::SpritePtr picture =
-          table ? First(*table) : A(Level(l.art, 0), Scaled(PlateSize(), 0.7f));  // the chips: the fryer's table
+          table ? First(*table)
+                : A(street::parts::ArtName(kStreet, l.field, 0, Level(l.art, 0)), Scaled(PlateSize(), 0.7f));
       layers.push_back({l.id, l.name, picture, l.order});
     }
     const stations::DishPlateRow plates =
@@ -300,15 +314,21 @@ class KitchenBuilder {
     }
   }
 
-  // The chips fryer: its body takes the touch that starts it; its slots hold
-  // the portions on their paper cones.
+  // The chips fryer: its body takes the touch that starts it and bubbles
+  // while it fries; its slots hold the portions on their paper cones. Its
+  // pictures are named from the art table, the chips as they lie on a plate.
   void Chips() {
     const Vector2 size = L_.WorldSize("chipsFryer");
     out_.deepFryer = Place("DeepFryer", root_->transform(), L_.World("chipsFryer"));
-    Draw(out_.deepFryer, A("Fryer_Empty_0", size), kStationOrder);
-    Touchable(out_.deepFryer, size, nullptr);
     out_.chipsFryer = out_.deepFryer->AddComponent<HandCutChipsFryer>();
-    out_.chipsFryer->deepFryerParent = out_.deepFryer;
+    HandCutChipsFryer& fryer = *out_.chipsFryer;
+    Fryer& pictures = fryer;
+    street::parts::FillSharedSpriteTables(kStreet, pictures, kFryerTables, size);
+    street::parts::FillSharedSpriteTables(kStreet, pictures, kChipsTables, Scaled(PlateSize(), 0.7f));
+    Draw(out_.deepFryer, First(fryer.deepFryerOffSprite), kStationOrder);
+    Touchable(out_.deepFryer, size, nullptr);
+    fryer.deepFryerParent = out_.deepFryer;
+    fryer.fryerParticle = Effect("FryingParticle", out_.deepFryer->transform(), {0, 0.3f * size.y, 0}, 0.3f);
     const Vector2 portion = L_.WorldSize("chipsPortions");
     for (int i = 0; i < L_.Count("chipsPortions"); ++i) {
       GameObject* paper = Place(Level("ChipsPaper", i), root_->transform(), L_.World("chipsPortions", i));
@@ -316,9 +336,9 @@ class KitchenBuilder {
       paper->SetActive(false);
       out_.handCutChipsTissue.push_back(paper);
       GameObject* slot = Place(Level("ChipsSlot", i), root_->transform(), L_.World("chipsPortions", i, kOnStation));
-      Draw(slot, A("PotatoChips_0", portion), kPieceOrder);
+      Draw(slot, First(fryer.handCutChipsSprite), kPieceOrder);
       GameObject* chips = Local(Level("HandCutChips_", i), slot->transform(), {0, 0, kOnStation});
-      Draw(chips, A("PotatoChips_0", portion), kPieceOrder + 1)->set_enabled(false);
+      Draw(chips, First(fryer.handCutChipsSprite), kPieceOrder + 1)->set_enabled(false);
       chips->AddComponent<IngredientDetails>()->ID = Ingredients::Ingredient_Hand_Cut_Chips;
       Touchable(chips, portion, nullptr);
       slot->SetActive(false);

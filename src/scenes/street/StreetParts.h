@@ -116,6 +116,29 @@ void FillSpriteTables(int street, Holder& holder, const SpriteTable<Holder> (&ta
   }
 }
 
+// A sprite table of an appliance or kitchen whose name tables are its class's
+// statics (shared by every object of it): the pictures, the name table they
+// are bound from at every level start, and where the names come from (the
+// street's art table's `field`, else `prefix` + level).
+template <class Holder>
+struct SharedSpriteTable {
+  std::vector<engine::SpritePtr> Holder::*sprites;
+  std::vector<std::string>* names;
+  const char* field;
+  const char* prefix;
+};
+// Names each table and draws it with the street's bundle art of those names
+// (placeholders of `size` until the bundle is there). Done before the holder
+// wakes, so the names it would give itself do not replace the art table's.
+template <class Holder, size_t N>
+void FillSharedSpriteTables(int street, Holder& holder, const SharedSpriteTable<Holder> (&tables)[N],
+                            engine::Vector2 size) {
+  for (const SharedSpriteTable<Holder>& t : tables) {
+    *t.names = LevelNames(street, t.field, t.prefix);
+    holder.*t.sprites = BundlePictures(street, *t.names, size);
+  }
+}
+
 // A flat backdrop of `size` world units: its art stretched over the size when
 // it exists, else a plain rectangle of `color`, so the stations in front read.
 engine::SpriteRenderer* Backdrop(engine::GameObject* go, std::string_view name, engine::Vector2 size,

@@ -19,6 +19,7 @@
 
 #include "BundledStreetChecks.h"
 #include "BundledStreetTestSupport.h"
+#include "content/bundles/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/physics/Collider.h"
@@ -26,6 +27,7 @@
 #include "engine/storage/Resources.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
@@ -418,6 +420,59 @@ TEST_F(FishAndChipsSceneTest, TheShippedBundleHoldsEveryPictureTheSceneAndTheBin
     for (const std::string& name : b.beerbatterSpriteName) EXPECT_TRUE(shipped.count(name)) << name;
     for (const std::string& name : b.beerbatterSpriteWithCodName) EXPECT_TRUE(shipped.count(name)) << name;
   }
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// The chips fryer draws the shipped art under the art table's names (the
+// chips as they lie on a plate, where its own names left the table's pictures
+// unused), and while it fries it shows as a fryer at work: the full fryer's
+// picture and its bubbling, both gone once the chips are out.
+TEST_F(FishAndChipsSceneTest, TheChipsFryerDrawsTheArtTablesChipsAndBubblesWhileItFries) {
+  engine::LogCapture log;
+  MapShippedArt(fishandchipsstreet::kStreet);
+  Global::levelNumber = 40;
+  const std::optional<std::string> gameData = engine::Resources::LoadText("ProductData/ServerData");
+  ASSERT_TRUE(gameData);
+  UpgradeManager::ParseUpgradeData(*gameData);
+  engine::ServiceSet catalogue;
+  UpgradeManagerLinks::Install(catalogue, std::make_shared<UpgradeManagerLinks>());
+  BuildFishAndChips({.withScreenHost = false});
+  ASSERT_NE(Kitchen(), nullptr);
+  Kitchen()->CheckForItemUnlocking(40);
+  Kitchen()->StartGameplay();
+  EXPECT_EQ(BindStreetSprites(), std::vector<std::string>{});
+  Step(2, kFrame);
+  HandCutChipsFryer* fryer = street.chipsFryer;
+  ASSERT_NE(fryer, nullptr);
+
+  const KitchenArt& art = KitchenArt::ForStreet(fishandchipsstreet::kStreet);
+  std::vector<std::string> tableNames;
+  for (int l = 0; l < 4; ++l) tableNames.push_back(art.Name("HandCutChipsFryer.handCutChipsSprite", l).value_or(""));
+  EXPECT_EQ(HandCutChipsFryerSprites::handCutChipsSpriteName, tableNames);
+  const auto& shipped = Game::spriteDict[fishandchipsstreet::kStreet];
+  for (const std::vector<engine::SpritePtr>* table :
+       {&fryer->handCutChipsSprite, &fryer->deepFryerOffSprite, &fryer->deepFryerOnSprite})
+    for (const engine::SpritePtr& sprite : *table) {
+      ASSERT_NE(sprite, nullptr);
+      const auto it = shipped.find(sprite->name());
+      EXPECT_TRUE(it != shipped.end() && it->second == sprite) << sprite->name() << " is not the bundle's";
+    }
+  auto* body = street.deepFryer->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(fryer->fryerParticle.get(), nullptr) << "the fryer has nothing to bubble with";
+  EXPECT_EQ(body->sprite(), fryer->deepFryerOffSprite[0]);
+  EXPECT_FALSE(fryer->fryerParticle->gameObject()->activeInHierarchy());
+
+  fryer->StartNow();
+  Step(2, kFrame);
+  EXPECT_EQ(body->sprite(), fryer->deepFryerOnSprite[0]);
+  EXPECT_TRUE(fryer->fryerParticle->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(fryer->fryerParticle->isPlaying());
+
+  for (int i = 0; i < 600 && !street.handCutChips[0]->activeSelf(); ++i) Step(1, 0.1f);
+  ASSERT_TRUE(street.handCutChips[0]->activeSelf()) << "the fryer made no chips";
+  EXPECT_EQ(body->sprite(), fryer->deepFryerOffSprite[0]);
+  EXPECT_FALSE(fryer->fryerParticle->gameObject()->activeInHierarchy());
+  EXPECT_EQ(street.handCutChips[0]->GetComponent<engine::SpriteRenderer>()->sprite(), fryer->handCutChipsSprite[0]);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 

@@ -166,7 +166,12 @@ void DonutStreetKitchenManager::resetSelected() {
 
 // The held copy's source shown again as it stood: a dish with its plate, a
 // smoothie with its shadow, a cheesecake bar with its tray's shadow
-// (counted by the tray's own pieces, as its taking counted them).
+// (counted by the tray's own pieces, as its taking counted them). A dish just
+// served is no plate any more: its place shows empty, the dish drawing
+// nothing until the stack lays the next plate there.
 void DonutStreetKitchenManager::EnableItem() {
+  engine::GameObject* source = itemSelected.get();
+  auto* dish = source != nullptr ? source->GetComponent<ProductManager>() : nullptr;
   streetkitchen::EnableHeldSource(*this, Global::DonutStCheesecakeBarsCount());
+  if (dish != nullptr && !dish->canPutIngredients) SetSpriteOn(source, false);
 }

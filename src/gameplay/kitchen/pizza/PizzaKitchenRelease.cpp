@@ -272,7 +272,7 @@ void Release::PizzaToOtherPlate(engine::GameObject* plate) {
   engine::GameObject* held = k_.selectedObject.get();
   engine::GameObject* source = k_.itemSelected.get();
   auto* details = plate->GetComponent<PlateDetails>();
-  if (auto* from = ParentComponent<PlateDetails>(source)) from->ResetPlate();
+  if (ParentComponent<PlateDetails>(source) != nullptr) k_.ResetPizzaApplianceAfterDelivery(source->transform());
   details->isEmpty = false;
   engine::GameObject* pizza = LiveChildNamed(plate, "Item");
   if (pizza != nullptr) {
@@ -357,7 +357,7 @@ void Release::OnOven(engine::GameObject* slot) {
                     "still run. Error: ") +
         e.what());
   }
-  if (auto* plate = ParentComponent<PlateDetails>(source)) plate->ResetPlate();
+  if (ParentComponent<PlateDetails>(source) != nullptr) k_.ResetPizzaApplianceAfterDelivery(source->transform());
   if (ProductManager* sourceRecord = RecordOf(source)) sourceRecord->Reset();
   k_.itemSelected = nullptr;
   k_.isItemSelected = false;

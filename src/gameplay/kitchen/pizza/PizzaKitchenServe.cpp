@@ -580,11 +580,15 @@ void PizzaKitchenManager::BeginCustomerDeparture(MoveCustomer* moveCustomer, Tra
 
 // --- Freeing the stations ---------------------------------------------------------------------
 
+// The station a pizza has left: a plate place is free for the next base and
+// shows its plate again (a lift hides it while the pizza is carried); an oven
+// slot is ready for the next pizza.
 void PizzaKitchenManager::ResetPizzaApplianceAfterDelivery(Transform* item) {
   GameObject* holder = item ? engine::ParentOf(item->gameObject()) : nullptr;
   if (!holder) return;
   if (auto* plate = holder->GetComponent<PlateDetails>()) {
     plate->ResetPlate();
+    EnableSprite(holder);
   } else if (auto* oven = holder->GetComponent<PizzaOven>()) {
     oven->ResetAfterPuttingInRightPlace();
   }

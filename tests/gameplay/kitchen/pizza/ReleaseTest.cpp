@@ -83,6 +83,50 @@ KITCHEN_TEST_P(OvenDropTest, TheOvenTakesOnlyARawPizzaWithCheese) {
 }
 KITCHEN_CASES(Ovens, OvenDropTest, kitchenkit::CasesIn(kOvenCases));
 
+// A plate place's picture goes while its pizza is lifted and comes back once
+// the pizza has left it, whichever way it went: it used to stay off for the
+// rest of the level after a pizza went into the oven or onto another plate.
+struct LeftPlateCase {
+  const char* what;
+  bool baked;  // a baked pizza served, else a raw one with cheese
+  int to;      // 0: the oven, 1: plate 1, 2: the customer, 3: nowhere (it flies home)
+};
+class LeftPlateTest : public PizzaTouchTest, public kitchenkit::WithCase<LeftPlateCase> {};
+const LeftPlateCase kLeftPlateCases[] = {
+    {"into the oven", false, 0},
+    {"onto another plate", false, 1},
+    {"served", true, 2},
+    {"flown home", false, 3},
+};
+
+KITCHEN_TEST_P(LeftPlateTest, APlateShowsItsPictureAgainOnceItsPizzaHasLeftIt) {
+  const LeftPlateCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  OpenForTouch();
+  pizzatest::Guest guest = Seat(0, {pizzatest::kRoundCheese});
+  if (c.baked) {
+    Pizza(0, pizzatest::kRoundCheese, 20, 3);
+    PlateItem(0)->SetActive(true);
+  } else {
+    RawCheesePizza();
+  }
+  Oven(0)->isUnlocked = true;
+  Oven(0)->isEmpty = true;
+  auto* picture = PlateObject(0)->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_TRUE(picture->enabled());
+  const engine::Vector3 targets[] = {At(OvenObject(0)), At(PlateObject(1)), At(guest.figure), {6.0f, -4.5f, 0}};
+  DragDrop(At(PlateItem(0)), targets[c.to]);
+  ASSERT_TRUE(RunUntilHandEmpty());
+  if (c.to == 3) {
+    EXPECT_TRUE(PlateItem(0)->activeSelf()) << "home again on its plate";
+  } else {
+    EXPECT_TRUE(PlateObject(0)->GetComponent<PlateDetails>()->isEmpty) << "the pizza did not leave the plate";
+  }
+  EXPECT_TRUE(picture->enabled()) << "the plate is drawn without its picture";
+}
+KITCHEN_CASES(Ways, LeftPlateTest, kitchenkit::CasesIn(kLeftPlateCases));
+
 TEST_F(ReleaseTest, APizzaThatMissesTheOvenInTheLessonTakesTheLessonBackAStep) {
   OpenForTouch();
   CheesePizzaOnPlate0();
