@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
@@ -908,7 +909,7 @@ GameObject* CustomerAtCounter() {
 }
 // Whether the customer's order callout shows one of `products`: its items
 // are named after their product ids.
-bool CalloutShows(const GameObject* customer, std::initializer_list<int> products) {
+bool CalloutShows(const GameObject* customer, const std::vector<int>& products) {
   for (const auto& item : customer->transform()->childObjects()) {
     if (!engine::ShownInHierarchy(item.get())) continue;
     for (int product : products)
@@ -919,17 +920,69 @@ bool CalloutShows(const GameObject* customer, std::initializer_list<int> product
 // The first customer at the counter whose callout shows one of `products`,
 // as a player picks who to serve; the first customer at the counter when
 // none does.
-GameObject* CustomerOrdering(std::initializer_list<int> products) {
-  GameObject* wanting = ShownChild(Found("Customers"), "Customer", [products](GameObject* c) {
+GameObject* CustomerOrdering(const std::vector<int>& products) {
+  GameObject* wanting = ShownChild(Found("Customers"), "Customer", [&products](GameObject* c) {
     return !Starts(c->name(), "CustomerExit") && Path(c, "ItemPlace") != nullptr && CalloutShows(c, products);
   });
   return wanting ? wanting : CustomerAtCounter();
 }
-// The pasta street's products on a callout: the pasta dishes, the drink
-// (coffee, later iced tea) and the garlic bread.
+// The current street's dishes whose catalogue names start with one of
+// `dishes`: a dish and every order it comes in with its toppings ("Mp", the
+// mashed potato, finds "MpHp" and "MpBbB" too).
+std::vector<int> StreetDishes(std::initializer_list<std::string_view> dishes) {
+  std::vector<int> ids;
+  const Products::StreetRun* run = Products::Street(Global::cityID);
+  if (!run) return ids;
+  for (int id = run->firstProduct; id < run->firstProduct + run->productCount; ++id) {
+    const std::string_view name = Products::NameOf(id);
+    for (std::string_view dish : dishes)
+      if (name.substr(0, dish.size()) == dish) {
+        ids.push_back(id);
+        break;
+      }
+  }
+  return ids;
+}
+GameObject* CustomerOrderingDish(std::initializer_list<std::string_view> dishes) {
+  return CustomerOrdering(StreetDishes(dishes));
+}
+// The pasta street's products on a callout: the pasta dishes and the garlic
+// bread.
 GameObject* CustomerOrderingPasta() { return CustomerOrdering({0, 1, 2, 3, 5, 6}); }
-GameObject* CustomerOrderingDrink() { return CustomerOrdering({4}); }
 GameObject* CustomerOrderingGarlicBread() { return CustomerOrdering({7}); }
+GameObject* CoffeeMachine();
+// The drinks the street's dispensers have poured (the pasta street's coffee,
+// the pizza street's iced tea), read off their cups, which hold the drink's
+// id from their filling until they are served or thrown away.
+std::vector<int> DrinksPoured() {
+  std::vector<int> drinks;
+  GameObject* machines = CoffeeMachine();
+  if (!machines) return drinks;
+  for (const auto& machine : machines->transform()->childObjects()) {
+    GameObject* cup = FirstChild(machine.get());
+    const auto* details = engine::IsAlive(cup) ? cup->GetComponent<ProductDetails>() : nullptr;
+    if (details && details->ID >= 0 && std::find(drinks.begin(), drinks.end(), details->ID) == drinks.end())
+      drinks.push_back(details->ID);
+  }
+  return drinks;
+}
+GameObject* CustomerOrderingDrink() { return CustomerOrdering(DrinksPoured()); }
+// The other streets' dishes a serve step hands over.
+GameObject* CustomerOrderingSquareCake() { return CustomerOrderingDish({"SBc"}); }
+GameObject* CustomerOrderingMashedPotato() { return CustomerOrderingDish({"Mp"}); }
+GameObject* CustomerOrderingPorkChops() { return CustomerOrderingDish({"Pc"}); }
+GameObject* CustomerOrderingLimeMatcha() { return CustomerOrderingDish({"Lmch"}); }
+GameObject* CustomerOrderingBratwurst() { return CustomerOrderingDish({"Pre"}); }
+GameObject* CustomerOrderingOnigiri() { return CustomerOrderingDish({"Ramen_Og"}); }
+GameObject* CustomerOrderingRamen() { return CustomerOrderingDish({"Ramen_No"}); }
+GameObject* CustomerOrderingFeijoada() { return CustomerOrderingDish({"Brazil_Pb", "Brazil_PB"}); }
+GameObject* CustomerOrderingPopcorn() { return CustomerOrderingDish({"Popcorn_R", "Popcorn_E"}); }
+GameObject* CustomerOrderingDonut() { return CustomerOrderingDish({"Donut_Db"}); }
+GameObject* CustomerOrderingStarSteak() { return CustomerOrderingDish({"Space_Ss"}); }
+GameObject* CustomerOrderingTaco() { return CustomerOrderingDish({"Taco_Hst"}); }
+GameObject* CustomerOrderingChips() { return CustomerOrderingDish({"Taco_Chp"}); }
+GameObject* CustomerOrderingNaan() { return CustomerOrderingDish({"Tandoor_N"}); }
+GameObject* CustomerOrderingRoundPizza() { return CustomerOrderingDish({"RC"}); }
 GameObject* PanShowing(std::string_view look) {
   return ShownChild(Path(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {
     GameObject* content = FirstChild(pan);
@@ -1284,7 +1337,7 @@ constexpr NamedObject kNamedObjects[] = {
     {151, Hint::Drag, PlateWithOrLiftedCake, BakeryOven, {}, kBakeryStreet},
     {152, Hint::Wait, None, None, {}, kBakeryStreet},
     {153, Hint::Tap, OvenSlotWithCake, None, {}, kBakeryStreet},
-    {154, Hint::Drag, OvenSlotWithCake, CustomerAtCounter, {}, kBakeryStreet},
+    {154, Hint::Drag, OvenSlotWithCake, CustomerOrderingSquareCake, {}, kBakeryStreet},
     {155, Hint::Tap, WaffleMaker, None, {}, kBakeryStreet},
     // The waffle street's first order.
     {168, Hint::Wait, None, None, {}, kWaffleStreet},
@@ -1295,7 +1348,7 @@ constexpr NamedObject kNamedObjects[] = {
     {268, Hint::Wait, None, None, {}, kSpaceStreet},
     {269, Hint::Tap, PlateStack, None, {}, kSpaceStreet},
     {270, Hint::Drag, StarSteakPan, SpacePlate, {}, kSpaceStreet},
-    {271, Hint::Drag, SpacePlateWithSteak, CustomerAtCounter, {}, kSpaceStreet},
+    {271, Hint::Drag, SpacePlateWithSteak, CustomerOrderingStarSteak, {}, kSpaceStreet},
     {313, Hint::Wait, None, None, {}, kTacoStreet},
     {314, Hint::Drag, PlainTortilla, HardShellTacoMaker, {}, kTacoStreet},
     {315, Hint::Drag, PlainTortilla, HardShellTacoMaker, {}, kTacoStreet},
@@ -1306,7 +1359,7 @@ constexpr NamedObject kNamedObjects[] = {
     {320, Hint::Drag, CookedTaco, TacoPlate, {}, kTacoStreet},
     {321, Hint::Tap, Guacamole, None, {}, kTacoStreet},
     {322, Hint::Drag, Guacamole, TacoPlateWithTaco, {}, kTacoStreet},
-    {323, Hint::Drag, TacoPlateWithTaco, CustomerAtCounter, {}, kTacoStreet},
+    {323, Hint::Drag, TacoPlateWithTaco, CustomerOrderingTaco, {}, kTacoStreet},
     {324, Hint::Tap, Coin, None, {}, kTacoStreet},
     {325, Hint::Wait, None, None, {}, kTacoStreet},
     {326, Hint::Tap, ChipsMaker, None, {}, kTacoStreet},
@@ -1314,20 +1367,20 @@ constexpr NamedObject kNamedObjects[] = {
     {328, Hint::Wait, None, None, {}, kTacoStreet},
     {329, Hint::Drag, Guacamole, Chips, {}, kTacoStreet},
     {330, Hint::Drag, Guacamole, Chips, {}, kTacoStreet},
-    {331, Hint::Drag, Chips, CustomerAtCounter, {}, kTacoStreet},
+    {331, Hint::Drag, Chips, CustomerOrderingChips, {}, kTacoStreet},
     {360, Hint::Drag, NaanDough, ClayOven, {}, kTandoorStreet},
     {361, Hint::Tap, PlateStack, None, {}, kTandoorStreet},
     {362, Hint::Drag, BakedNaan, NaanSlicer, {}, kTandoorStreet},
     {363, Hint::Tap, NaanSlicer, None, {}, kTandoorStreet},
     {364, Hint::Drag, CutNaanPiece, TandoorPlate, {}, kTandoorStreet},
-    {365, Hint::Drag, TandoorPlateWithNaan, CustomerAtCounter, {}, kTandoorStreet},
+    {365, Hint::Drag, TandoorPlateWithNaan, CustomerOrderingNaan, {}, kTandoorStreet},
     {92, Hint::Tap, RoundPizzaBase, None, {}, kPizzaStreet},
     {93, Hint::Drag, PizzaCheese, PlateWithPizza, {}, kPizzaStreet},
     {94, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
     {95, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
     {96, Hint::Wait, None, None, {}, kPizzaStreet},
-    {97, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
-    {98, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
+    {97, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
+    {98, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
     {99, Hint::Tap, Coin, None, {}, kPizzaStreet},
     {101, Hint::Tap, WingsFryer, None, {}, kPizzaStreet},
     {103, Hint::Tap, RoundPizzaBase, None, {}, kPizzaStreet},
@@ -1337,7 +1390,7 @@ constexpr NamedObject kNamedObjects[] = {
     {107, Hint::Wait, None, None, {}, kPizzaStreet},
     {108, Hint::Drag, PizzaInOven, FreePizzaPlate, {}, kPizzaStreet},
     {109, Hint::Drag, PizzaInOven, FreePizzaPlate, {}, kPizzaStreet},
-    {110, Hint::Drag, PlateWithPizza, CustomerAtCounter, {}, kPizzaStreet},
+    {110, Hint::Drag, PlateWithPizza, CustomerOrderingRoundPizza, {}, kPizzaStreet},
     {112, Hint::Tap, RoundPizzaBase, None, {}, kPizzaStreet},
     {113, Hint::Drag, PizzaCheese, PlateWithPizza, {}, kPizzaStreet},
     {114, Hint::Drag, PizzaOlives, PlateWithPizza, {}, kPizzaStreet},
@@ -1345,8 +1398,8 @@ constexpr NamedObject kNamedObjects[] = {
     {116, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
     {117, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
     {118, Hint::Wait, None, None, {}, kPizzaStreet},
-    {119, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
-    {120, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
+    {119, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
+    {120, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
     // The ice-cream street's first order.
     {204, Hint::Wait, None, None, {}, kIceCreamStreet},
     {205, Hint::Tap, CandyFlossMaker, None, {}, kIceCreamStreet},
@@ -1362,13 +1415,13 @@ constexpr NamedObject kNamedObjects[] = {
     // step names: a tap alone brings the step back (so, too, the bun's).
     {124, Hint::Drag, MashedPotato, SideTray, {}, kBarbecueStreet},
     {125, Hint::Drag, MashedPotato, SideTray, {}, kBarbecueStreet},
-    {126, Hint::Drag, TrayWithMashedPotato, CustomerAtCounter, {}, kBarbecueStreet},
+    {126, Hint::Drag, TrayWithMashedPotato, CustomerOrderingMashedPotato, {}, kBarbecueStreet},
     {127, Hint::Wait, None, None, {}, kBarbecueStreet},
     {128, Hint::Tap, RawPorkChops, None, {}, kBarbecueStreet},
     {129, Hint::Wait, None, None, {}, kBarbecueStreet},
     {130, Hint::Tap, PorkChopPlates, None, {}, kBarbecueStreet},
     {131, Hint::Drag, GrilledPorkChop, LaidBarbecuePlate, {}, kBarbecueStreet},
-    {132, Hint::Drag, PlateWithPorkChop, CustomerAtCounter, {}, kBarbecueStreet},
+    {132, Hint::Drag, PlateWithPorkChop, CustomerOrderingPorkChops, {}, kBarbecueStreet},
     // The bubble-tea street's first order.
     {218, Hint::Wait, None, None, {}, kBubbleTeaStreet},
     {219, Hint::Tap, LimeMatchaFruit, None, {}, kBubbleTeaStreet},
@@ -1383,7 +1436,7 @@ constexpr NamedObject kNamedObjects[] = {
     {228, Hint::Drag, SteamedBoba, StandingGlass, {}, kBubbleTeaStreet},
     {229, Hint::Drag, WhippedCream, StandingGlass, {}, kBubbleTeaStreet},
     {230, Hint::Drag, WhippedCream, StandingGlass, {}, kBubbleTeaStreet},
-    {231, Hint::Drag, StandingGlass, CustomerAtCounter, {}, kBubbleTeaStreet},
+    {231, Hint::Drag, StandingGlass, CustomerOrderingLimeMatcha, {}, kBubbleTeaStreet},
     // The alpine street's first order.
     {239, Hint::Wait, None, None, {}, kAlpineStreet},
     {240, Hint::Tap, SausageMakerSwitch, None, {}, kAlpineStreet},
@@ -1397,19 +1450,19 @@ constexpr NamedObject kNamedObjects[] = {
     {248, Hint::Drag, RoastedSausage, LaidAlpinePlate, {}, kAlpineStreet},
     {249, Hint::Drag, AlpineKetchup, PlateWithBratwurst, {}, kAlpineStreet},
     {250, Hint::Drag, AlpineKetchup, PlateWithBratwurst, {}, kAlpineStreet},
-    {251, Hint::Drag, PlateWithBratwurst, CustomerAtCounter, {}, kAlpineStreet},
+    {251, Hint::Drag, PlateWithBratwurst, CustomerOrderingBratwurst, {}, kAlpineStreet},
     // The ramen street's first orders.
     {289, Hint::Wait, None, None, {}, kRamenStreet},
     {290, Hint::Drag, Onigiri, RamenTray, {}, kRamenStreet},
     {291, Hint::Drag, Onigiri, RamenTray, {}, kRamenStreet},
-    {292, Hint::Drag, TrayWithOnigiri, CustomerAtCounter, {}, kRamenStreet},
+    {292, Hint::Drag, TrayWithOnigiri, CustomerOrderingOnigiri, {}, kRamenStreet},
     {293, Hint::Wait, None, None, {}, kRamenStreet},
     {294, Hint::Tap, RawNoodles, None, {}, kRamenStreet},
     {295, Hint::Wait, None, None, {}, kRamenStreet},
     {296, Hint::Tap, BrothPot, None, {}, kRamenStreet},
     {297, Hint::Drag, BoiledNoodles, BowlOfBroth, {}, kRamenStreet},
     {298, Hint::Drag, BoiledNoodles, BowlOfBroth, {}, kRamenStreet},
-    {299, Hint::Drag, BowlOfRamen, CustomerAtCounter, {}, kRamenStreet},
+    {299, Hint::Drag, BowlOfRamen, CustomerOrderingRamen, {}, kRamenStreet},
     // The Brazil street's first order.
     {370, Hint::Wait, None, None, {}, kBrazilStreet},
     {371, Hint::Tap, Broth, None, {}, kBrazilStreet},
@@ -1419,7 +1472,7 @@ constexpr NamedObject kNamedObjects[] = {
     {375, Hint::Wait, None, None, {}, kBrazilStreet},
     {376, Hint::Drag, CookedFeijoada, LaidBrazilPlate, {}, kBrazilStreet},
     {377, Hint::Drag, Oranges, PlateWithFeijoada, {}, kBrazilStreet},
-    {378, Hint::Drag, PlateWithFeijoada, CustomerAtCounter, {}, kBrazilStreet},
+    {378, Hint::Drag, PlateWithFeijoada, CustomerOrderingFeijoada, {}, kBrazilStreet},
     {379, Hint::Wait, None, None, {}, kBrazilStreet},
     {380, Hint::Tap, AcarajeFryer, None, {}, kBrazilStreet},
     {381, Hint::Wait, None, None, {}, kBrazilStreet},
@@ -1433,7 +1486,7 @@ constexpr NamedObject kNamedObjects[] = {
     {430, Hint::Drag, MixingSlab, LaidBag, {}, kPopcornStreet},
     {431, Hint::Wait, None, None, {}, kPopcornStreet},
     {432, Hint::Drag, Pretzels, LaidBag, {}, kPopcornStreet},
-    {433, Hint::Drag, LaidBag, CustomerAtCounter, {}, kPopcornStreet},
+    {433, Hint::Drag, LaidBag, CustomerOrderingPopcorn, {}, kPopcornStreet},
     // The donut street's first order.
     {447, Hint::Wait, None, None, {}, kDonutStreet},
     {448, Hint::Tap, DonutBatter, None, {}, kDonutStreet},
@@ -1442,7 +1495,7 @@ constexpr NamedObject kNamedObjects[] = {
     {451, Hint::Tap, DonutPlates, None, {}, kDonutStreet},
     {452, Hint::Drag, FriedDonut, LaidDonutPlate, {}, kDonutStreet},
     {453, Hint::Drag, Sprinkles, PlateWithDonut, {}, kDonutStreet},
-    {454, Hint::Drag, PlateWithDonut, CustomerAtCounter, {}, kDonutStreet},
+    {454, Hint::Drag, PlateWithDonut, CustomerOrderingDonut, {}, kDonutStreet},
     {455, Hint::Wait, None, None, {}, kDonutStreet},
     {456, Hint::Tap, HotChocolateMachine, None, {}, kDonutStreet},
 };
