@@ -900,6 +900,30 @@ GameObject* Found(const char* name) {
   return engine::ShownInHierarchy(go) ? go : nullptr;
 }
 GameObject* Kitchen() { return Found("Kitchen"); }
+// The first shown piece named `prefix` anywhere under `root`, depth first,
+// that `also` takes (a stock's picker is often a touch area over its drawn
+// bottle; a station by upgrade level shows only its level's piece).
+template <typename Also>
+GameObject* Under(const GameObject* root, std::string_view prefix, Also also) {
+  if (!root) return nullptr;
+  GameObject* found = nullptr;
+  root->WalkDepthFirst(false, [&](const GameObject& go) {
+    auto* candidate = const_cast<GameObject*>(&go);
+    if (&go == root || !Starts(go.name(), prefix) || !also(candidate)) return true;
+    found = candidate;
+    return false;
+  });
+  return found;
+}
+GameObject* Under(const GameObject* root, std::string_view prefix) {
+  return Under(root, prefix, [](GameObject*) { return true; });
+}
+// A piece draws while it shows and its picture is on.
+bool Drawn(const GameObject* go) {
+  if (!engine::ShownInHierarchy(go)) return false;
+  auto* picture = go->GetComponent<engine::SpriteRenderer>();
+  return !picture || picture->enabled();
+}
 
 // The first customer standing at the counter with an order.
 GameObject* CustomerAtCounter() {
@@ -983,11 +1007,52 @@ GameObject* CustomerOrderingTaco() { return CustomerOrderingDish({"Taco_Hst"}); 
 GameObject* CustomerOrderingChips() { return CustomerOrderingDish({"Taco_Chp"}); }
 GameObject* CustomerOrderingNaan() { return CustomerOrderingDish({"Tandoor_N"}); }
 GameObject* CustomerOrderingRoundPizza() { return CustomerOrderingDish({"RC"}); }
-GameObject* PanShowing(std::string_view look) {
-  return ShownChild(Path(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {
-    GameObject* content = FirstChild(pan);
-    return engine::ShownInHierarchy(content) && content->name().find(look) != std::string::npos;
+// The first pan under the kitchen's `row` whose name starts with `prefix`
+// (a locked pan's name carries "Lock") and whose food, its first child,
+// `takes`: the food when it shows, null when the pan has none on it.
+template <typename Takes>
+GameObject* Pan(std::string_view row, std::string_view prefix, Takes takes) {
+  return ShownChild(Path(Kitchen(), row), prefix, [takes](GameObject* pan) {
+    GameObject* food = FirstChild(pan);
+    return pan->name().find("Lock") == std::string::npos && takes(engine::ShownInHierarchy(food) ? food : nullptr);
   });
+}
+// A frying pan whose food's name holds `look` ("Cooked", "Burn").
+GameObject* PanShowing(std::string_view look) {
+  return Pan("FryingPans", "Pan",
+             [look](const GameObject* food) { return food && food->name().find(look) != std::string::npos; });
+}
+// The food named `food` on one of the pans under `row`.
+GameObject* OnPan(std::string_view row, std::string_view prefix, std::string_view food) {
+  return FirstChild(Pan(row, prefix, [food](const GameObject* on) { return on && on->name() == food; }));
+}
+// The first pan under `row` with nothing on it.
+GameObject* FreePan(std::string_view row, std::string_view prefix) {
+  return Pan(row, prefix, [](const GameObject* on) { return on == nullptr; });
+}
+// Where a dish is laid: the places named from `prefix` among the kitchen
+// row's children (anywhere in the kitchen for no row), each with its dish
+// at `dish`. Where the places `lock`, a place showing its "Lock" takes no
+// dish; where the dish `draws`, what it holds must draw, not only show (a
+// tray's dish draws only its foods).
+struct DishPlace {
+  std::string_view row;
+  std::string_view prefix;
+  std::string_view dish = "Item";
+  bool lock = true;
+  bool draws = true;
+};
+// A place of `place` whose dish is laid, or one with `layer` on its dish
+// when one is named.
+GameObject* PlaceShowing(const DishPlace& place, std::string_view layer = {}) {
+  auto holds = [&place, layer](GameObject* p) {
+    if (place.lock && Path(p, "Lock")) return false;
+    GameObject* dish = Path(p, place.dish);
+    GameObject* shows = layer.empty() ? dish : Path(dish, layer);
+    return place.draws ? Drawn(shows) : shows != nullptr;
+  };
+  return place.row.empty() ? Under(Kitchen(), place.prefix, holds)
+                           : ShownChild(Path(Kitchen(), place.row), place.prefix, holds);
 }
 GameObject* CookedSauce() { return PanShowing("Cooked"); }
 GameObject* BurntSauce() { return PanShowing("Burn"); }
@@ -1046,11 +1111,8 @@ GameObject* ButterCream() { return Path(Kitchen(), "ButterCreamBowl"); }
 GameObject* BakeryOven() { return Path(Kitchen(), "BakeryOven"); }
 // The bakery's and the waffle street's.
 GameObject* WaffleMaker() { return Path(Kitchen(), "WaffleMaker"); }
-GameObject* WithSquareCake(std::string_view row, std::string_view prefix) {
-  return ShownChild(Path(Kitchen(), row), prefix, [](GameObject* p) { return Path(p, "Item/SquareCakeBase"); });
-}
-GameObject* PlateWithCake() { return WithSquareCake("Plates", "Plate"); }
-GameObject* OvenSlotWithCake() { return WithSquareCake("BakeryOven", "Slot"); }
+GameObject* PlateWithCake() { return PlaceShowing({"Plates", "Plate", "Item", false, false}, "SquareCakeBase"); }
+GameObject* OvenSlotWithCake() { return PlaceShowing({"BakeryOven", "Slot", "Item", false, false}, "SquareCakeBase"); }
 // Or the plate whose cake the player has just lifted: the step that drags it
 // to the oven comes with the press, the plate's own cake hidden while the
 // finger carries it.
@@ -1063,24 +1125,6 @@ GameObject* PlateWithOrLiftedCake() {
   });
 }
 GameObject* CandyFlossMaker() { return Path(Kitchen(), "CandyFlossMaker"); }
-// The first shown piece named `prefix` anywhere under `root`, depth first,
-// that `also` takes (a stock's picker is often a touch area over its drawn
-// bottle; a station by upgrade level shows only its level's piece).
-template <typename Also>
-GameObject* Under(const GameObject* root, std::string_view prefix, Also also) {
-  if (!root) return nullptr;
-  GameObject* found = nullptr;
-  root->WalkDepthFirst(false, [&](const GameObject& go) {
-    auto* candidate = const_cast<GameObject*>(&go);
-    if (&go == root || !Starts(go.name(), prefix) || !also(candidate)) return true;
-    found = candidate;
-    return false;
-  });
-  return found;
-}
-GameObject* Under(const GameObject* root, std::string_view prefix) {
-  return Under(root, prefix, [](GameObject*) { return true; });
-}
 // The space, taco, tandoor and pizza streets' stations, found anywhere in
 // the kitchen by the start of their names.
 template <typename Also>
@@ -1088,24 +1132,22 @@ GameObject* InKitchen(std::string_view prefix, Also also) {
   return Under(Kitchen(), prefix, also);
 }
 GameObject* InKitchen(std::string_view prefix) { return Under(Kitchen(), prefix); }
-// A plate place showing its plate, and one holding what `layer` names.
-GameObject* PlateShowing(std::string_view place, std::string_view item, std::string_view layer) {
-  return InKitchen(place, [item, layer](GameObject* p) {
-    GameObject* dish = Path(p, item);
-    return dish && (layer.empty() || Path(dish, layer));
-  });
-}
+// The space, taco and tandoor streets' plates, found anywhere in the kitchen:
+// a laid plate shows its dish, no lock stands on it.
+constexpr DishPlace kSpacePlates{{}, "Plate", "Item", false, false};
+constexpr DishPlace kTacoPlates{{}, "Plates_", "Item", false, false};
+constexpr DishPlace kTandoorPlates{{}, "Plate_", "PlateItem", false, false};
 GameObject* StarSteakTray() { return InKitchen("Ingredient_StarSteak_Raw_"); }
 GameObject* StarSteakPan() { return PanShowing("StarSteak"); }
 // The space, taco and tandoor streets' plate stacks.
 GameObject* PlateStack() { return InKitchen("PlateChunk"); }
-GameObject* SpacePlate() { return PlateShowing("Plate", "Item", ""); }
-GameObject* SpacePlateWithSteak() { return PlateShowing("Plate", "Item", "Ss"); }
+GameObject* SpacePlate() { return PlaceShowing(kSpacePlates); }
+GameObject* SpacePlateWithSteak() { return PlaceShowing(kSpacePlates, "Ss"); }
 GameObject* PlainTortilla() { return InKitchen("PlainTortilla_Chunk"); }
 GameObject* HardShellTacoMaker() { return InKitchen("HardShellTacoMaker_"); }
 GameObject* CookedTaco() { return InKitchen("Taco_Cooked"); }
-GameObject* TacoPlate() { return PlateShowing("Plates_", "Item", ""); }
-GameObject* TacoPlateWithTaco() { return PlateShowing("Plates_", "Item", "HardShellTaco"); }
+GameObject* TacoPlate() { return PlaceShowing(kTacoPlates); }
+GameObject* TacoPlateWithTaco() { return PlaceShowing(kTacoPlates, "HardShellTaco"); }
 GameObject* Guacamole() { return InKitchen("Guacamole_Chunk"); }
 GameObject* ChipsMaker() { return InKitchen("TortillaChipsMaker_"); }
 GameObject* Chips() { return InKitchen("NachoItem"); }
@@ -1120,8 +1162,8 @@ GameObject* CutNaanPiece() {
   GameObject* plate = CutNaan();
   return plate ? Path(plate, "Appetizer") : nullptr;
 }
-GameObject* TandoorPlate() { return PlateShowing("Plate_", "PlateItem", ""); }
-GameObject* TandoorPlateWithNaan() { return PlateShowing("Plate_", "PlateItem", "Naan"); }
+GameObject* TandoorPlate() { return PlaceShowing(kTandoorPlates); }
+GameObject* TandoorPlateWithNaan() { return PlaceShowing(kTandoorPlates, "Naan"); }
 // The pizza street: a plate place or an oven slot holding a pizza (a base
 // showing on its "Item").
 bool HoldsPizza(GameObject* place) {
@@ -1151,48 +1193,20 @@ GameObject* CodInBatter() {
   return nullptr;
 }
 // ----- The barbecue, bubble-tea, alpine, ramen, Brazil, popcorn and donut streets' targets
-// A piece draws while it shows and its picture is on.
-bool Drawn(const GameObject* go) {
-  if (!engine::ShownInHierarchy(go)) return false;
-  auto* picture = go->GetComponent<engine::SpriteRenderer>();
-  return !picture || picture->enabled();
-}
 GameObject* Piece(std::string_view row, std::string_view prefix) { return Under(Path(Kitchen(), row), prefix); }
 // A place that takes a dish: its lock hidden.
 GameObject* OpenPlace(std::string_view row, std::string_view prefix) {
   return ShownChild(Path(Kitchen(), row), prefix, [](GameObject* p) { return !Path(p, "Lock"); });
 }
-// A place whose dish is laid (its "Item" drawn), or one with `layer` drawn
-// on its dish when one is named (a tray's dish draws only its foods).
-GameObject* PlaceShowing(std::string_view row, std::string_view prefix, std::string_view layer = {}) {
-  return ShownChild(Path(Kitchen(), row), prefix, [layer](GameObject* p) {
-    GameObject* item = Path(p, "Item");
-    return !Path(p, "Lock") && (layer.empty() ? Drawn(item) : Drawn(Path(item, layer)));
-  });
-}
-// The food named `food` on one of the pans under `row` (each pan's first
-// child); with no food named, the first pan with nothing on it.
-GameObject* OnPan(std::string_view row, std::string_view pan, std::string_view food = {}) {
-  GameObject* pans = Path(Kitchen(), row);
-  if (!pans) return nullptr;
-  for (const auto& p : pans->transform()->childObjects()) {
-    if (!engine::ShownInHierarchy(p.get()) || !Starts(p->name(), pan) || p->name().find("Lock") != std::string::npos)
-      continue;
-    GameObject* on = FirstChild(p.get());
-    if (food.empty() && !engine::ShownInHierarchy(on)) return p.get();
-    if (!food.empty() && engine::ShownInHierarchy(on) && on->name() == food) return on;
-  }
-  return nullptr;
-}
 // Barbecue.
 GameObject* MashedPotato() { return Piece("MashedPotatoTray", "MashedPotato_"); }
 GameObject* SideTray() { return OpenPlace("SideTrays", "SideTray"); }
-GameObject* TrayWithMashedPotato() { return PlaceShowing("SideTrays", "SideTray", "MashedPotato"); }
+GameObject* TrayWithMashedPotato() { return PlaceShowing({"SideTrays", "SideTray"}, "MashedPotato"); }
 GameObject* RawPorkChops() { return Piece("PorkChopsTray", "PorkChopsRaw_"); }
 GameObject* PorkChopPlates() { return Path(Kitchen(), "PlateStack/PorkChopsPlatesChunk"); }
 GameObject* GrilledPorkChop() { return OnPan("Grills", "Grill", "PorkChops_Cooked"); }
-GameObject* LaidBarbecuePlate() { return PlaceShowing("Plates", "plate"); }
-GameObject* PlateWithPorkChop() { return PlaceShowing("Plates", "plate", "PorkChops"); }
+GameObject* LaidBarbecuePlate() { return PlaceShowing({"Plates", "plate"}); }
+GameObject* PlateWithPorkChop() { return PlaceShowing({"Plates", "plate"}, "PorkChops"); }
 // Bubble tea: the lime-matcha maker's fruit (a tap starts it) and its jug.
 GameObject* LimeMatchaFruit() {
   GameObject* makers = Path(Kitchen(), "JuiceMakers");
@@ -1205,29 +1219,29 @@ GameObject* LimeMatchaFruit() {
 }
 GameObject* LimeMatchaJug() { return Piece("JuiceMakers", "Lime_Matcha_Juice"); }
 GameObject* Glasses() { return Piece("GlassStack", "GlassChunk_"); }
-GameObject* StandingGlass() { return PlaceShowing("GlassPlaces", "Glass"); }
+GameObject* StandingGlass() { return PlaceShowing({"GlassPlaces", "Glass"}); }
 GameObject* BobaSteamer() { return Path(Kitchen(), "BobaSteamer/BobaSteamerBody"); }
 GameObject* SteamedBoba() { return ShownChild(Path(Kitchen(), "BobaSteamer"), "Boba_", Drawn); }
 GameObject* WhippedCream() { return Piece("WhippedCreamStation", "WhippedCream_"); }
 // Alpine.
 GameObject* SausageMakerSwitch() { return Piece("SausageMaker", "Switch_"); }
 GameObject* RawSausage() { return Piece("SausageMaker", "SausageRaw_"); }
-GameObject* FreeGrillPan() { return OnPan("FryingPans", "Pan"); }
+GameObject* FreeGrillPan() { return FreePan("FryingPans", "Pan"); }
 GameObject* AlpinePlates() { return Piece("PlateStack", "PlateChunk_"); }
 GameObject* PretzelBuns() { return Piece("PretzelBunStation", "Pretzel bun Raw_"); }
-GameObject* LaidAlpinePlate() { return PlaceShowing("Plates", "Plate"); }
+GameObject* LaidAlpinePlate() { return PlaceShowing({"Plates", "Plate"}); }
 GameObject* RoastedSausage() { return OnPan("FryingPans", "Pan", "SausageCooked"); }
 GameObject* AlpineKetchup() { return Piece("KetchupStation", "Ketchup_"); }
-GameObject* PlateWithBratwurst() { return PlaceShowing("Plates", "Plate", "Sausage"); }
+GameObject* PlateWithBratwurst() { return PlaceShowing({"Plates", "Plate"}, "Sausage"); }
 // Ramen.
 GameObject* Onigiri() { return Piece("OnigiriTray", "Onigiri_"); }
 GameObject* RamenTray() { return OpenPlace("Trays", "TrayPlate"); }
-GameObject* TrayWithOnigiri() { return PlaceShowing("Trays", "TrayPlate", "Onigiri"); }
+GameObject* TrayWithOnigiri() { return PlaceShowing({"Trays", "TrayPlate"}, "Onigiri"); }
 GameObject* RawNoodles() { return Piece("FryingPans/NoodlesRawStation", "NoodlesRaw_"); }
 GameObject* BrothPot() { return Path(Kitchen(), "Broth Pot"); }
 GameObject* BoiledNoodles() { return OnPan("FryingPans", "Pan", "Noodles_Cooked"); }
-GameObject* BowlOfBroth() { return PlaceShowing("Bowls", "Bowl"); }
-GameObject* BowlOfRamen() { return PlaceShowing("Bowls", "Bowl", "Noodles"); }
+GameObject* BowlOfBroth() { return PlaceShowing({"Bowls", "Bowl"}); }
+GameObject* BowlOfRamen() { return PlaceShowing({"Bowls", "Bowl"}, "Noodles"); }
 // Brazil.
 GameObject* Broth() { return Path(Kitchen(), "PrepTable/Broth"); }
 GameObject* Beans() { return Path(Kitchen(), "PrepTable/Beans"); }
@@ -1235,11 +1249,9 @@ GameObject* Pork() { return Path(Kitchen(), "PrepTable/Pork"); }
 GameObject* PrepPan() { return ShownChild(Path(Kitchen(), "PrepTable"), "Cooking_Ingredient_"); }
 GameObject* CookedFeijoada() { return OnPan("FryingPans", "Pan", "CookedFejioada"); }
 // A laid plate shows its "Item"; only the foods on it draw.
-GameObject* LaidBrazilPlate() {
-  return ShownChild(Path(Kitchen(), "Plates"), "Plate_", [](GameObject* p) { return Path(p, "Item") != nullptr; });
-}
+GameObject* LaidBrazilPlate() { return PlaceShowing({"Plates", "Plate_", "Item", false, false}); }
 GameObject* Oranges() { return Path(Kitchen(), "Oranges_Bin"); }
-GameObject* PlateWithFeijoada() { return PlaceShowing("Plates", "Plate_", "Feijoada"); }
+GameObject* PlateWithFeijoada() { return PlaceShowing({"Plates", "Plate_"}, "Feijoada"); }
 GameObject* AcarajeFryer() { return Path(Kitchen(), "AcarajeStation/DeepFryer"); }
 GameObject* Vatapa() { return Piece("VatapaStation", "VatapaBowl_"); }
 // Popcorn.
@@ -1249,7 +1261,7 @@ GameObject* BowlOfPopcorn() { return ShownChild(Path(Kitchen(), "PopcornBowls"),
 GameObject* MixingSlab() { return Path(Kitchen(), "PopcornMixSlab"); }
 GameObject* LimeSyrup() { return Piece("LimeSugarSyrupStation", "LimeSugarSyrupPicker_"); }
 GameObject* PaperBags() { return Piece("PlateStack", "PlateChunk_"); }
-GameObject* LaidBag() { return PlaceShowing("Plates", "Plate"); }
+GameObject* LaidBag() { return PlaceShowing({"Plates", "Plate"}); }
 GameObject* Pretzels() { return Piece("PretzelStation", "PretzelPicker_"); }
 // Donut.
 GameObject* DonutBatter() { return Piece("DonutBatterStation", "DonutDough_"); }
@@ -1258,9 +1270,9 @@ GameObject* FullDonutCutter() {
 }
 GameObject* DonutPlates() { return Piece("PlateStackStation", "PlateChunk_"); }
 GameObject* FriedDonut() { return OnPan("DonutMaker", "DonutPan", "DonutBatter"); }
-GameObject* LaidDonutPlate() { return PlaceShowing("Plates", "Plate_"); }
+GameObject* LaidDonutPlate() { return PlaceShowing({"Plates", "Plate_"}); }
 GameObject* Sprinkles() { return Piece("SprinklesStation", "SprinklePicker_"); }
-GameObject* PlateWithDonut() { return PlaceShowing("Plates", "Plate_", "Donut"); }
+GameObject* PlateWithDonut() { return PlaceShowing({"Plates", "Plate_"}, "Donut"); }
 GameObject* HotChocolateMachine() { return Path(Kitchen(), "HotChocolateStation/HotChocolateDispener"); }
 
 GameObject* ResultNext() { return Found("NextButton"); }
