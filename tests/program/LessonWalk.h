@@ -4,9 +4,10 @@
 // The hand points at what the step names (a tap hint on the object, a drag
 // hint from its source to its target), a step that only waits shows no hand,
 // and neither the guide nor the message box covers what the step names or a
-// button the step needs; in a level the message box leaves the HUD's
-// counters in sight. What a step names is found by the scene's own names, as
-// a player finds it on the screen; the hints are read as the bot reads them.
+// button the step needs; in a level the message box and the guide leave the
+// HUD's counters and pause button in sight. What a step names is found by
+// the scene's own names, as a player finds it on the screen; the hints are
+// read as the bot reads them.
 
 #include <algorithm>
 #include <cstdlib>
@@ -284,12 +285,15 @@ class LessonWalk {
         if (r.Overlaps(free))
           Fault(name, who, std::string(who) + " " + Str(r) + " covers " + Str(free) + " that the step needs");
     }
-    // In a level the box leaves the HUD's counters in sight.
-    if (Shown(box))
-      for (const char* part : {"EarnedCoins", "CustomersLeft", "TimeLeft"})
-        if (GameObject* hud = Named(part); hud && OnScreen(box).Overlaps(OnScreen(hud)))
-          Fault(name, "hud",
-                "the message box " + Str(OnScreen(box)) + " covers the HUD's " + part + " " + Str(OnScreen(hud)));
+    // In a level the box and the guide leave the HUD's counters and its
+    // pause button in sight.
+    for (const auto& [who, go] : {std::pair{"the message box", box}, std::pair{"the guide", girl}}) {
+      if (!Shown(go)) continue;
+      for (const char* part : {"EarnedCoins", "CustomersLeft", "TimeLeft", "PauseButton"})
+        if (GameObject* hud = Named(part); hud && OnScreen(go).Overlaps(OnScreen(hud)))
+          Fault(name, std::string(who) + " hud",
+                std::string(who) + " " + Str(OnScreen(go)) + " covers the HUD's " + part + " " + Str(OnScreen(hud)));
+    }
   }
 
   // What is wrong with the drag hint shown now, empty when it runs from

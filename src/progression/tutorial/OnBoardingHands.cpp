@@ -25,6 +25,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -1556,8 +1558,45 @@ std::array<Vector2, 6> BoxPlaces(Vector2 size, float w, float h, float margin) {
   return {Vector2{0, y}, Vector2{0, -y}, Vector2{-x, y}, Vector2{x, y}, Vector2{-x, -y}, Vector2{x, -y}};
 }
 
-// The level HUD's parts, by the names the level screen gives them.
-constexpr std::array<const char*, 3> kLevelHudParts = {"EarnedCoins", "CustomersLeft", "TimeLeft"};
+// The level HUD's parts, by the names the level screen gives them: its
+// counters and the pause button.
+constexpr std::array<const char*, 4> kLevelHudParts = {"EarnedCoins", "CustomersLeft", "TimeLeft", "PauseButton"};
+
+// Where the kitchen's stations show, in screen pixels: every piece a player
+// can touch (its collider on), whichever step is showing. The floor and the
+// counter, which catch what a drag lets fall, span half the screen or more:
+// they are no station.
+std::vector<engine::Rect> KitchenStations() {
+  std::vector<engine::Rect> stations;
+  GameObject* kitchen = Kitchen();
+  if (!kitchen) return stations;
+  const float w = static_cast<float>(engine::Screen::width()) / 2, h = static_cast<float>(engine::Screen::height()) / 2;
+  kitchen->WalkDepthFirst(false, [&stations, w, h](const GameObject& go) {
+    const auto* body = go.GetComponent<engine::Collider>();
+    const auto* flat = go.GetComponent<engine::Collider2D>();
+    if ((body && body->enabled()) || (flat && flat->enabled()))
+      if (const std::optional<engine::Rect> rect = engine::ui::ScreenRectOf(&go);
+          rect && rect->width < w && rect->height < h)
+        stations.push_back(*rect);
+    return true;
+  });
+  return stations;
+}
+// Where the customers at the counter show, each with its order callout, in
+// screen pixels: what they want is read there at every step.
+std::vector<engine::Rect> CustomersAndOrders() {
+  std::vector<engine::Rect> shown;
+  GameObject* customers = Found("Customers");
+  if (!customers) return shown;
+  for (const auto& customer : customers->transform()->childObjects()) {
+    if (!engine::ShownInHierarchy(customer.get()) || Starts(customer->name(), "CustomerExit")) continue;
+    engine::Rect r;
+    if (ScreenRect(customer.get(), r)) shown.push_back(r);
+    for (const auto& part : customer->transform()->childObjects())
+      if (ScreenRect(part.get(), r)) shown.push_back(r);
+  }
+  return shown;
+}
 
 bool Clear(const engine::Rect& r, const std::vector<engine::Rect>& keepFree) {
   for (const engine::Rect& k : keepFree)
@@ -1718,18 +1757,27 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
   };
   Vector2 focus{0, 0};  // the middle of what the step keeps free
   for (const engine::Rect& r : free) focus = focus + r.center() * (1.0f / static_cast<float>(free.size()));
-  // The level's HUD (the coins earned, the customers and the time left)
-  // stays in sight of the box too, where the screen leaves room for both.
-  std::vector<engine::Rect> hud;
+  // The level's HUD (the coins earned, the customers and the time left, the
+  // pause button) stays in sight, and so do the customers with their orders
+  // and the kitchen's stations, which a player may need whatever the step
+  // names, where the screen leaves room.
+  auto with = [](std::vector<engine::Rect> rects, const std::vector<engine::Rect>& more) {
+    rects.insert(rects.end(), more.begin(), more.end());
+    return rects;
+  };
+  std::vector<engine::Rect> hud, customers, stations;
   for (const char* part : kLevelHudParts) {
     engine::Rect r;
     if (ScreenRect(Found(part), r)) hud.push_back(OnPlane(plane, r));
   }
-  std::vector<engine::Rect> freeOfBox = free;
-  freeOfBox.insert(freeOfBox.end(), hud.begin(), hud.end());
+  for (const engine::Rect& r : CustomersAndOrders()) customers.push_back(OnPlane(plane, r));
+  for (const engine::Rect& r : KitchenStations()) stations.push_back(OnPlane(plane, r));
+  const std::vector<engine::Rect> freeOfHud = with(free, hud), freeOfCustomers = with(freeOfHud, customers),
+                                  freeOfAll = with(freeOfCustomers, stations);
   // The first place (and size) of the box that leaves boxFree clear, with
-  // the guide where it leaves what the step names clear and the box too.
-  auto place = [&](const std::vector<engine::Rect>& boxFree) -> std::optional<Choice> {
+  // the guide where it leaves girlFree clear and the box too.
+  auto place = [&](const std::vector<engine::Rect>& boxFree,
+                   const std::vector<engine::Rect>& girlFree) -> std::optional<Choice> {
     for (float scale : {1.0f, 0.8f, 0.6f}) {
       const Vector2 bs{boxSize.x * scale, boxSize.y * scale}, gs{girlSize.x * scale, girlSize.y * scale};
       const float gx = std::max(0.0f, w - kMargin - gs.x / 2), gy = std::max(0.0f, h - kMargin - gs.y / 2);
@@ -1743,7 +1791,7 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
         if (!girlRect) return Choice{scale, b, {}, false};
         for (Vector2 g : girlPlaces) {
           const engine::Rect gr = Centred(g, gs);
-          if (Clear(gr, free) && !gr.Overlaps(br)) return Choice{scale, b, g, true};
+          if (Clear(gr, girlFree) && !gr.Overlaps(br)) return Choice{scale, b, g, true};
         }
       }
     }
@@ -1756,9 +1804,17 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       if (Clear(Centred(b, bs), boxFree)) return Choice{0.6f, b, {}, false};
     return std::nullopt;
   };
-  std::optional<Choice> chosen = place(freeOfBox);
-  if (!chosen) chosen = alone(freeOfBox);
-  if (!chosen) chosen = place(free);
+  // Where nothing is free, a station the step does not name is covered
+  // first, then a customer, then the guide stands away, then the box covers
+  // the HUD; what the step names stays clear to the last, and the guide never
+  // covers the HUD.
+  std::optional<Choice> chosen = place(freeOfAll, freeOfAll);
+  if (!chosen) chosen = place(freeOfCustomers, freeOfCustomers);
+  if (!chosen) chosen = place(freeOfHud, freeOfHud);
+  if (!chosen) chosen = alone(freeOfAll);
+  if (!chosen) chosen = alone(freeOfCustomers);
+  if (!chosen) chosen = alone(freeOfHud);
+  if (!chosen) chosen = place(free, freeOfHud);
   if (!chosen) chosen = alone(free);
   if (!chosen) chosen = Choice{0.6f, BoxPlaces({boxSize.x * 0.6f, boxSize.y * 0.6f}, w, h, kMargin)[0], {}, false};
   const Vector3 size{chosen->scale, chosen->scale, 1};
