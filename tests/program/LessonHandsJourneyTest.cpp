@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -233,7 +234,8 @@ const std::vector<Named_>& Steps() {
        [] { return Child(Kitchen(), "BakeryOven"); }},
       {Step::WaitForCakeToBake, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::SelectCakeFromOven, Hint::Tap, "the baked cake", OvenSlotWithCake, nullptr},
-      {Step::DragCakeToCustomer, Hint::Drag, "the cake to the customer", OvenSlotWithCake, CustomerAtTheCounter},
+      {Step::DragCakeToCustomer, Hint::Drag, "the cake to the customer", OvenSlotWithCake,
+       CustomerOrderingDish({"SBc"})},
       {Step::TapHereToMakeWaffels, Hint::Tap, "the waffle maker", [] { return Child(Kitchen(), "WaffleMaker"); },
        nullptr},
       // The waffle street's first order.
@@ -265,7 +267,7 @@ const std::vector<Named_>& Steps() {
       {Step::dragStarSteakOnPlate, Hint::Drag, "the star steak onto the plate", [] { return PanLooking("StarSteak"); },
        PlateShowing("Plate", "Item")},
       {Step::dragStarSteakToCustomer, Hint::Drag, "the plated steak to the customer",
-       PlateShowing("Plate", "Item", "Ss"), CustomerAtTheCounter},
+       PlateShowing("Plate", "Item", "Ss"), CustomerOrderingDish({"Space_Ss"})},
       // The taco street's first orders.
       {Step::LetsStartCookingTaco, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::DragPlainTortilla, Hint::Drag, "the tortilla to the taco maker", KitchenPart("PlainTortilla_Chunk"),
@@ -283,7 +285,7 @@ const std::vector<Named_>& Steps() {
       {Step::DragGuacamoleOnPlate, Hint::Drag, "the guacamole onto the taco", KitchenPart("Guacamole_Chunk"),
        PlateShowing("Plates_", "Item", "HardShellTaco")},
       {Step::TacoIsReadyToServe, Hint::Drag, "the taco to the customer",
-       PlateShowing("Plates_", "Item", "HardShellTaco"), CustomerAtTheCounter},
+       PlateShowing("Plates_", "Item", "HardShellTaco"), CustomerOrderingDish({"Taco_Hst"})},
       {Step::CollectCoinsTaco, Hint::Tap, "the coins", Coin, nullptr},
       {Step::LetsMakeSomeChips, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::TapOnChipsMaker, Hint::Tap, "the chips maker", KitchenPart("TortillaChipsMaker_"), nullptr},
@@ -294,7 +296,7 @@ const std::vector<Named_>& Steps() {
       {Step::ReleaseGuacamoleOnChips, Hint::Drag, "the guacamole onto the chips", KitchenPart("Guacamole_Chunk"),
        KitchenPart("NachoItem")},
       {Step::ChipsIsReadyToServe, Hint::Drag, "the chips to the customer", KitchenPart("NachoItem"),
-       CustomerAtTheCounter},
+       CustomerOrderingDish({"Taco_Chp"})},
       // The tandoor street's first order.
       {Step::DragNanDough, Hint::Drag, "the naan dough into the oven", KitchenPart("RawNaan_"),
        KitchenPart("ClayOven")},
@@ -309,7 +311,7 @@ const std::vector<Named_>& Steps() {
        },
        PlateShowing("Plate_", "PlateItem")},
       {Step::ServeNanToCustomer, Hint::Drag, "the naan to the customer", PlateShowing("Plate_", "PlateItem", "Naan"),
-       CustomerAtTheCounter},
+       CustomerOrderingDish({"Tandoor_N"})},
       // The pizza street's first orders.
       {Step::roundPizzatapOnTheBaseMsg, Hint::Tap, "the round base", KitchenPart("Ingredient_PizzaBaseRound_"),
        nullptr},
@@ -321,9 +323,9 @@ const std::vector<Named_>& Steps() {
        KitchenPart("PizzaOven")},
       {Step::roundPizzaIsBakingMsg, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::roundPizzaIsDoneBakingMsg, Hint::Drag, "the baked pizza to the customer", PizzaInOven,
-       CustomerAtTheCounter},
+       CustomerOrderingDish({"RC"})},
       {Step::roundPizzaReadyToServeMsg, Hint::Drag, "the baked pizza to the customer", PizzaInOven,
-       CustomerAtTheCounter},
+       CustomerOrderingDish({"RC"})},
       {Step::roundPizzacollectMoneyMsg, Hint::Tap, "the coins", Coin, nullptr},
       {Step::chickenWingsCookingMsg, Hint::Tap, "the fryer", KitchenPart("Appetizer_Raw"), nullptr},
       {Step::pizzaInAdvanceBakeMsg, Hint::Tap, "the round base", KitchenPart("Ingredient_PizzaBaseRound_"), nullptr},
@@ -337,7 +339,7 @@ const std::vector<Named_>& Steps() {
       {Step::pizzaInAdvancePlaceItOnTheTableTopMsg, Hint::Drag, "the baked pizza onto a free plate", PizzaInOven,
        FreePizzaPlate},
       {Step::pizzaInAdvanceAnotherCustomerMsg, Hint::Drag, "the pizza to the customer", PlateWithPizza,
-       CustomerAtTheCounter},
+       CustomerOrderingDish({"RC"})},
   };
   // The barbecue, bubble-tea, alpine, ramen, Brazil, popcorn and donut
   // streets' first orders.
@@ -351,7 +353,7 @@ const std::vector<Named_>& Steps() {
       {Step::dragMashPotatoToPlate, Hint::Drag, "the mashed potato onto the side tray",
        [] { return Piece("MashedPotatoTray", "MashedPotato_"); }, [] { return OpenPlace("SideTrays", "SideTray"); }},
       {Step::serveMashPotatoToCustomer, Hint::Drag, "the tray to the customer",
-       [] { return PlaceShowing("SideTrays", "SideTray", "MashedPotato"); }, CustomerAtTheCounter},
+       [] { return PlaceShowing("SideTrays", "SideTray", "MashedPotato"); }, CustomerOrderingDish({"Mp"})},
       {Step::timeToBBQ, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::tapOnPorkChop, Hint::Tap, "the pork chops", [] { return Piece("PorkChopsTray", "PorkChopsRaw_"); },
        nullptr},
@@ -361,7 +363,7 @@ const std::vector<Named_>& Steps() {
       {Step::dragPorkChopOnPlate, Hint::Drag, "the grilled pork chop onto the plate",
        [] { return OnPan("Grills", "Grill", "PorkChops_Cooked"); }, [] { return PlaceShowing("Plates", "plate", ""); }},
       {Step::servePorkChopToCustomer, Hint::Drag, "the pork chop plate to the customer",
-       [] { return PlaceShowing("Plates", "plate", "PorkChops"); }, CustomerAtTheCounter},
+       [] { return PlaceShowing("Plates", "plate", "PorkChops"); }, CustomerOrderingDish({"Pc"})},
       // Bubble tea.
       {Step::LetsmakeBubbleTea, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::TapOnLimematcha, Hint::Tap, "the lime-matcha juice maker", LimeMatchaFruit, nullptr},
@@ -391,7 +393,7 @@ const std::vector<Named_>& Steps() {
        [] { return Piece("WhippedCreamStation", "WhippedCream_"); },
        [] { return PlaceShowing("GlassPlaces", "Glass", ""); }},
       {Step::ServerLimeTeaToCustomer, Hint::Drag, "the tea to the customer",
-       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }, CustomerAtTheCounter},
+       [] { return PlaceShowing("GlassPlaces", "Glass", ""); }, CustomerOrderingDish({"Lmch"})},
       // Alpine.
       {Step::HelloWillTeachHowToMakeBratwurst, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::WeWillNeedToPrepareSausage, Hint::Tap, "the sausage maker",
@@ -416,7 +418,7 @@ const std::vector<Named_>& Steps() {
       {Step::PlaceKetchupHere, Hint::Drag, "the ketchup onto the bratwurst",
        [] { return Piece("KetchupStation", "Ketchup_"); }, [] { return PlaceShowing("Plates", "Plate", "Sausage"); }},
       {Step::BratwurstIsReadyToServe, Hint::Drag, "the bratwurst to the customer",
-       [] { return PlaceShowing("Plates", "Plate", "Sausage"); }, CustomerAtTheCounter},
+       [] { return PlaceShowing("Plates", "Plate", "Sausage"); }, CustomerOrderingDish({"Pre"})},
       // Ramen.
       {Step::ramenStreetFirstCusmtomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::dragOnigiri, Hint::Drag, "an onigiri onto the tray", [] { return Piece("OnigiriTray", "Onigiri_"); },
@@ -424,7 +426,7 @@ const std::vector<Named_>& Steps() {
       {Step::releaseOnigiri, Hint::Drag, "an onigiri onto the tray", [] { return Piece("OnigiriTray", "Onigiri_"); },
        [] { return OpenPlace("Trays", "TrayPlate"); }},
       {Step::serveOnigiri, Hint::Drag, "the tray to the customer",
-       [] { return PlaceShowing("Trays", "TrayPlate", "Onigiri"); }, CustomerAtTheCounter},
+       [] { return PlaceShowing("Trays", "TrayPlate", "Onigiri"); }, CustomerOrderingDish({"Ramen_Og"})},
       {Step::ramenIntro, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::tapOnNoodles, Hint::Tap, "the raw noodles",
        [] { return Piece("FryingPans/NoodlesRawStation", "NoodlesRaw_"); }, nullptr},
@@ -435,7 +437,7 @@ const std::vector<Named_>& Steps() {
       {Step::releaseNoodles, Hint::Drag, "the noodles into the broth",
        [] { return OnPan("FryingPans", "Pan", "Noodles_Cooked"); }, [] { return PlaceShowing("Bowls", "Bowl", ""); }},
       {Step::serveRamenToCustomer, Hint::Drag, "the ramen to the customer",
-       [] { return PlaceShowing("Bowls", "Bowl", "Noodles"); }, CustomerAtTheCounter},
+       [] { return PlaceShowing("Bowls", "Bowl", "Noodles"); }, CustomerOrderingDish({"Ramen_No"})},
       // Brazil.
       {Step::brazilStreetLv1FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::brazilStreetTapOnBroth, Hint::Tap, "the broth", [] { return Child(Kitchen(), "PrepTable/Broth"); },
@@ -455,7 +457,7 @@ const std::vector<Named_>& Steps() {
       {Step::brazilStreetDragOrangeToPlate, Hint::Drag, "the orange slices onto the feijoada",
        [] { return Child(Kitchen(), "Oranges_Bin"); }, [] { return PlaceShowing("Plates", "Plate_", "Feijoada"); }},
       {Step::brazilStreetDragPlateToCustomer, Hint::Drag, "the plate to the customer",
-       [] { return PlaceShowing("Plates", "Plate_", "Feijoada"); }, CustomerAtTheCounter},
+       [] { return PlaceShowing("Plates", "Plate_", "Feijoada"); }, CustomerOrderingDish({"Brazil_Pb", "Brazil_PB"})},
       {Step::brazilStreetLv3FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::brazilStreetTapOnFryer, Hint::Tap, "the fryer",
        [] { return Child(Kitchen(), "AcarajeStation/DeepFryer"); }, nullptr},
@@ -480,7 +482,7 @@ const std::vector<Named_>& Steps() {
       {Step::popcornDragPretzelToBucket, Hint::Drag, "the pretzels onto the popcorn",
        [] { return Piece("PretzelStation", "PretzelPicker_"); }, [] { return PlaceShowing("Plates", "Plate", ""); }},
       {Step::popcornServerToCustomer, Hint::Drag, "the bag to the customer",
-       [] { return PlaceShowing("Plates", "Plate", ""); }, CustomerAtTheCounter},
+       [] { return PlaceShowing("Plates", "Plate", ""); }, CustomerOrderingDish({"Popcorn_R", "Popcorn_E"})},
       // Donut.
       {Step::donutLv1FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::donutTapOnDonutBatter, Hint::Tap, "the donut batter",
@@ -501,7 +503,7 @@ const std::vector<Named_>& Steps() {
        [] { return Piece("SprinklesStation", "SprinklePicker_"); },
        [] { return PlaceShowing("Plates", "Plate_", "Donut"); }},
       {Step::donutServeToCustomer, Hint::Drag, "the plate to the customer",
-       [] { return PlaceShowing("Plates", "Plate_", "Donut"); }, CustomerAtTheCounter},
+       [] { return PlaceShowing("Plates", "Plate_", "Donut"); }, CustomerOrderingDish({"Donut_Db"})},
       {Step::donutLv3FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::donutTapOnHotChocolateMachine, Hint::Tap, "the hot chocolate machine",
        [] { return Child(Kitchen(), "HotChocolateStation/HotChocolateDispener"); }, nullptr},
@@ -744,5 +746,88 @@ INSTANTIATE_TEST_SUITE_P(FirstLessons, StreetLessonHands, ::testing::ValuesIn(St
   return "street" + std::to_string(p.param.lessons.street) + (level == 1 ? "" : "_level" + std::to_string(level)) +
          "_" + std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
 });
+
+// The serve steps of the barbecue and ramen streets with another customer
+// standing first at the counter, one whose callout shows something else: the
+// hint ends at the customer who ordered the dish the step hands over (as the
+// callouts show it), not at the first one. The other customer stands well
+// apart from the rest, the bot following the hints as a player does.
+struct ServeWithAnotherFirst {
+  int street;
+  std::vector<Step> serves;
+  int otherProduct;  // what the customer standing first wants
+};
+void PrintTo(const ServeWithAnotherFirst& s, std::ostream* out) { *out << "street " << s.street; }
+
+class ServeHintsWithAnotherCustomerFirst : public programtest::ProgramInProcessTest,
+                                           public ::testing::WithParamInterface<ServeWithAnotherFirst> {
+ protected:
+  ServeHintsWithAnotherCustomerFirst() : ProgramInProcessTest("serve-hints-another-first", "ServeHints#1") {}
+};
+
+// A customer at the counter that wants `product`, first among the customers,
+// a few steps to the side of `beside`; it never leaves.
+GameObject* CustomerWanting(int product, const GameObject* beside) {
+  GameObject* customers = GameObject::Find("Customers");
+  GameObject* other = GameObject::Create("Customer_Other", customers->transform());
+  other->transform()->SetSiblingIndex(0);
+  const engine::Vector3 at = beside->transform()->position();
+  other->transform()->set_position({at.x + (at.x > 0 ? -4.0f : 4.0f), at.y, at.z});
+  // Where it stands on the screen; it takes no touch.
+  auto* body = other->AddComponent<engine::BoxCollider2D>();
+  body->set_size({1.5f, 2.5f});
+  body->set_enabled(false);
+  GameObject::Create("ItemPlace", other->transform());
+  GameObject::Create(std::to_string(product), other->transform());
+  return other;
+}
+
+TEST_P(ServeHintsWithAnotherCustomerFirst, TheServeHintEndsAtTheCustomerWhoOrderedTheDish) {
+  const ServeWithAnotherFirst setting = GetParam();
+  engine::Screen::SetSize(1280, 720);
+  Global::citiesUnlocked[static_cast<size_t>(setting.street)] = true;
+  LessonWalk walk(NamedBy);
+  autoplay::PlayOptions play;
+  play.street = setting.street;
+  play.bot.street = setting.street;
+  play.followLessons = true;
+  play.bot.followLessonHints = true;
+  GameObject* other = nullptr;
+  std::set<Step> servedWithAnotherFirst;
+  int frames = 0;
+  play.frame = [&](float& stepped) {
+    if (++frames > 60 * 60 || !backends_->BeginFrame(stepped)) return false;
+    engine_.Step(stepped);
+    backends_->EndFrame();
+    // From the moment the first customer's order shows, before any serve
+    // step, the other customer stands first at the counter.
+    if (!other)
+      if (GameObject* first = CustomerAtTheCounter(); first && ShownChild(first, "", [](GameObject* c) {
+                                                        return !c->name().empty() &&
+                                                               std::isdigit(static_cast<unsigned char>(c->name()[0]));
+                                                      }))
+        other = CustomerWanting(setting.otherProduct, first);
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    const Step step = tutorial.currentBoardingID();
+    if (other && std::find(setting.serves.begin(), setting.serves.end(), step) != setting.serves.end() &&
+        Shown(tutorial.inGameOnBoardingObj(step)))
+      servedWithAnotherFirst.insert(step);
+    walk.Look();
+    return true;
+  };
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 1}, play);
+  EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  for (Step step : setting.serves)
+    EXPECT_TRUE(servedWithAnotherFirst.count(step)) << InGameBoarding::ToString(step) << " never showed";
+  const std::vector<std::string> faults = walk.Faults();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BarbecueAndRamen, ServeHintsWithAnotherCustomerFirst,
+    ::testing::Values(
+        ServeWithAnotherFirst{6, {Step::serveMashPotatoToCustomer, Step::servePorkChopToCustomer}, Products::Cd},
+        ServeWithAnotherFirst{15, {Step::serveOnigiri, Step::serveRamenToCustomer}, Products::Ramen_Ty}),
+    [](const auto& p) { return "street" + std::to_string(p.param.street); });
 
 }  // namespace lessonhands

@@ -4,9 +4,10 @@
 // The hand points at what the step names (a tap hint on the object, a drag
 // hint from its source to its target), a step that only waits shows no hand,
 // and neither the guide nor the message box covers what the step names or a
-// button the step needs; in a level the message box leaves the HUD's
-// counters in sight. What a step names is found by the scene's own names, as
-// a player finds it on the screen; the hints are read as the bot reads them.
+// button the step needs; in a level the message box and the guide leave the
+// HUD's counters and pause button in sight. What a step names is found by
+// the scene's own names, as a player finds it on the screen; the hints are
+// read as the bot reads them.
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,6 +33,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/catalogue/Products.h"
+#include "state/global/Global.h"
 
 namespace lessonwalk {
 
@@ -90,11 +94,36 @@ inline GameObject* CustomerOrdering(const std::vector<int>& products) {
   });
   return wanting ? wanting : CustomerAtTheCounter();
 }
-// The pasta street's callout products: the pasta dishes, the drink (coffee,
-// later iced tea) and the garlic bread.
+// The pasta street's callout products: the pasta dishes and the garlic bread.
 inline GameObject* CustomerOrderingPasta() { return CustomerOrdering({0, 1, 2, 3, 5, 6}); }
-inline GameObject* CustomerOrderingDrink() { return CustomerOrdering({4}); }
 inline GameObject* CustomerOrderingGarlicBread() { return CustomerOrdering({7}); }
+// The customer who ordered the drink the dispensers poured, as its cup shows
+// it (coffee on the pasta street, iced tea on the pizza street's): the drink
+// is read off the cups.
+inline GameObject* CustomerOrderingDrink() {
+  std::vector<int> drinks;
+  GameObject* machines = Child(Kitchen(), "BeverageManager");
+  for (int i = 0; machines && i < machines->transform()->childCount(); ++i) {
+    engine::Transform* machine = machines->transform()->GetChild(i);
+    const auto* details =
+        machine->childCount() ? machine->GetChild(0)->gameObject()->GetComponent<ProductDetails>() : nullptr;
+    if (details && details->ID >= 0) drinks.push_back(details->ID);
+  }
+  return CustomerOrdering(drinks);
+}
+// The customer who ordered one of the current street's dishes whose
+// catalogue names start with one of `dishes` (a dish with any toppings).
+inline std::function<GameObject*()> CustomerOrderingDish(std::vector<std::string> dishes) {
+  return [dishes] {
+    std::vector<int> ids;
+    if (const Products::StreetRun* run = Products::Street(Global::cityID))
+      for (int id = run->firstProduct; id < run->firstProduct + run->productCount; ++id)
+        if (std::any_of(dishes.begin(), dishes.end(),
+                        [id](const std::string& dish) { return StartsWith(std::string(Products::NameOf(id)), dish); }))
+          ids.push_back(id);
+    return CustomerOrdering(ids);
+  };
+}
 inline GameObject* Station(const char* row, const char* prefix) { return ShownChild(Child(Kitchen(), row), prefix); }
 inline GameObject* PanLooking(const char* look) {
   return ShownChild(Child(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {
@@ -256,12 +285,15 @@ class LessonWalk {
         if (r.Overlaps(free))
           Fault(name, who, std::string(who) + " " + Str(r) + " covers " + Str(free) + " that the step needs");
     }
-    // In a level the box leaves the HUD's counters in sight.
-    if (Shown(box))
-      for (const char* part : {"EarnedCoins", "CustomersLeft", "TimeLeft"})
-        if (GameObject* hud = Named(part); hud && OnScreen(box).Overlaps(OnScreen(hud)))
-          Fault(name, "hud",
-                "the message box " + Str(OnScreen(box)) + " covers the HUD's " + part + " " + Str(OnScreen(hud)));
+    // In a level the box and the guide leave the HUD's counters and its
+    // pause button in sight.
+    for (const auto& [who, go] : {std::pair{"the message box", box}, std::pair{"the guide", girl}}) {
+      if (!Shown(go)) continue;
+      for (const char* part : {"EarnedCoins", "CustomersLeft", "TimeLeft", "PauseButton"})
+        if (GameObject* hud = Named(part); hud && OnScreen(go).Overlaps(OnScreen(hud)))
+          Fault(name, std::string(who) + " hud",
+                std::string(who) + " " + Str(OnScreen(go)) + " covers the HUD's " + part + " " + Str(OnScreen(hud)));
+    }
   }
 
   // What is wrong with the drag hint shown now, empty when it runs from

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
@@ -24,6 +25,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -899,6 +902,30 @@ GameObject* Found(const char* name) {
   return engine::ShownInHierarchy(go) ? go : nullptr;
 }
 GameObject* Kitchen() { return Found("Kitchen"); }
+// The first shown piece named `prefix` anywhere under `root`, depth first,
+// that `also` takes (a stock's picker is often a touch area over its drawn
+// bottle; a station by upgrade level shows only its level's piece).
+template <typename Also>
+GameObject* Under(const GameObject* root, std::string_view prefix, Also also) {
+  if (!root) return nullptr;
+  GameObject* found = nullptr;
+  root->WalkDepthFirst(false, [&](const GameObject& go) {
+    auto* candidate = const_cast<GameObject*>(&go);
+    if (&go == root || !Starts(go.name(), prefix) || !also(candidate)) return true;
+    found = candidate;
+    return false;
+  });
+  return found;
+}
+GameObject* Under(const GameObject* root, std::string_view prefix) {
+  return Under(root, prefix, [](GameObject*) { return true; });
+}
+// A piece draws while it shows and its picture is on.
+bool Drawn(const GameObject* go) {
+  if (!engine::ShownInHierarchy(go)) return false;
+  auto* picture = go->GetComponent<engine::SpriteRenderer>();
+  return !picture || picture->enabled();
+}
 
 // The first customer standing at the counter with an order.
 GameObject* CustomerAtCounter() {
@@ -908,7 +935,7 @@ GameObject* CustomerAtCounter() {
 }
 // Whether the customer's order callout shows one of `products`: its items
 // are named after their product ids.
-bool CalloutShows(const GameObject* customer, std::initializer_list<int> products) {
+bool CalloutShows(const GameObject* customer, const std::vector<int>& products) {
   for (const auto& item : customer->transform()->childObjects()) {
     if (!engine::ShownInHierarchy(item.get())) continue;
     for (int product : products)
@@ -919,22 +946,115 @@ bool CalloutShows(const GameObject* customer, std::initializer_list<int> product
 // The first customer at the counter whose callout shows one of `products`,
 // as a player picks who to serve; the first customer at the counter when
 // none does.
-GameObject* CustomerOrdering(std::initializer_list<int> products) {
-  GameObject* wanting = ShownChild(Found("Customers"), "Customer", [products](GameObject* c) {
+GameObject* CustomerOrdering(const std::vector<int>& products) {
+  GameObject* wanting = ShownChild(Found("Customers"), "Customer", [&products](GameObject* c) {
     return !Starts(c->name(), "CustomerExit") && Path(c, "ItemPlace") != nullptr && CalloutShows(c, products);
   });
   return wanting ? wanting : CustomerAtCounter();
 }
-// The pasta street's products on a callout: the pasta dishes, the drink
-// (coffee, later iced tea) and the garlic bread.
+// The current street's dishes whose catalogue names start with one of
+// `dishes`: a dish and every order it comes in with its toppings ("Mp", the
+// mashed potato, finds "MpHp" and "MpBbB" too).
+std::vector<int> StreetDishes(std::initializer_list<std::string_view> dishes) {
+  std::vector<int> ids;
+  const Products::StreetRun* run = Products::Street(Global::cityID);
+  if (!run) return ids;
+  for (int id = run->firstProduct; id < run->firstProduct + run->productCount; ++id) {
+    const std::string_view name = Products::NameOf(id);
+    for (std::string_view dish : dishes)
+      if (name.substr(0, dish.size()) == dish) {
+        ids.push_back(id);
+        break;
+      }
+  }
+  return ids;
+}
+GameObject* CustomerOrderingDish(std::initializer_list<std::string_view> dishes) {
+  return CustomerOrdering(StreetDishes(dishes));
+}
+// The pasta street's products on a callout: the pasta dishes and the garlic
+// bread.
 GameObject* CustomerOrderingPasta() { return CustomerOrdering({0, 1, 2, 3, 5, 6}); }
-GameObject* CustomerOrderingDrink() { return CustomerOrdering({4}); }
 GameObject* CustomerOrderingGarlicBread() { return CustomerOrdering({7}); }
-GameObject* PanShowing(std::string_view look) {
-  return ShownChild(Path(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {
-    GameObject* content = FirstChild(pan);
-    return engine::ShownInHierarchy(content) && content->name().find(look) != std::string::npos;
+GameObject* CoffeeMachine();
+// The drinks the street's dispensers have poured (the pasta street's coffee,
+// the pizza street's iced tea), read off their cups, which hold the drink's
+// id from their filling until they are served or thrown away.
+std::vector<int> DrinksPoured() {
+  std::vector<int> drinks;
+  GameObject* machines = CoffeeMachine();
+  if (!machines) return drinks;
+  for (const auto& machine : machines->transform()->childObjects()) {
+    GameObject* cup = FirstChild(machine.get());
+    const auto* details = engine::IsAlive(cup) ? cup->GetComponent<ProductDetails>() : nullptr;
+    if (details && details->ID >= 0 && std::find(drinks.begin(), drinks.end(), details->ID) == drinks.end())
+      drinks.push_back(details->ID);
+  }
+  return drinks;
+}
+GameObject* CustomerOrderingDrink() { return CustomerOrdering(DrinksPoured()); }
+// The other streets' dishes a serve step hands over.
+GameObject* CustomerOrderingSquareCake() { return CustomerOrderingDish({"SBc"}); }
+GameObject* CustomerOrderingMashedPotato() { return CustomerOrderingDish({"Mp"}); }
+GameObject* CustomerOrderingPorkChops() { return CustomerOrderingDish({"Pc"}); }
+GameObject* CustomerOrderingLimeMatcha() { return CustomerOrderingDish({"Lmch"}); }
+GameObject* CustomerOrderingBratwurst() { return CustomerOrderingDish({"Pre"}); }
+GameObject* CustomerOrderingOnigiri() { return CustomerOrderingDish({"Ramen_Og"}); }
+GameObject* CustomerOrderingRamen() { return CustomerOrderingDish({"Ramen_No"}); }
+GameObject* CustomerOrderingFeijoada() { return CustomerOrderingDish({"Brazil_Pb", "Brazil_PB"}); }
+GameObject* CustomerOrderingPopcorn() { return CustomerOrderingDish({"Popcorn_R", "Popcorn_E"}); }
+GameObject* CustomerOrderingDonut() { return CustomerOrderingDish({"Donut_Db"}); }
+GameObject* CustomerOrderingStarSteak() { return CustomerOrderingDish({"Space_Ss"}); }
+GameObject* CustomerOrderingTaco() { return CustomerOrderingDish({"Taco_Hst"}); }
+GameObject* CustomerOrderingChips() { return CustomerOrderingDish({"Taco_Chp"}); }
+GameObject* CustomerOrderingNaan() { return CustomerOrderingDish({"Tandoor_N"}); }
+GameObject* CustomerOrderingRoundPizza() { return CustomerOrderingDish({"RC"}); }
+// The first pan under the kitchen's `row` whose name starts with `prefix`
+// (a locked pan's name carries "Lock") and whose food, its first child,
+// `takes`: the food when it shows, null when the pan has none on it.
+template <typename Takes>
+GameObject* Pan(std::string_view row, std::string_view prefix, Takes takes) {
+  return ShownChild(Path(Kitchen(), row), prefix, [takes](GameObject* pan) {
+    GameObject* food = FirstChild(pan);
+    return pan->name().find("Lock") == std::string::npos && takes(engine::ShownInHierarchy(food) ? food : nullptr);
   });
+}
+// A frying pan whose food's name holds `look` ("Cooked", "Burn").
+GameObject* PanShowing(std::string_view look) {
+  return Pan("FryingPans", "Pan",
+             [look](const GameObject* food) { return food && food->name().find(look) != std::string::npos; });
+}
+// The food named `food` on one of the pans under `row`.
+GameObject* OnPan(std::string_view row, std::string_view prefix, std::string_view food) {
+  return FirstChild(Pan(row, prefix, [food](const GameObject* on) { return on && on->name() == food; }));
+}
+// The first pan under `row` with nothing on it.
+GameObject* FreePan(std::string_view row, std::string_view prefix) {
+  return Pan(row, prefix, [](const GameObject* on) { return on == nullptr; });
+}
+// Where a dish is laid: the places named from `prefix` among the kitchen
+// row's children (anywhere in the kitchen for no row), each with its dish
+// at `dish`. Where the places `lock`, a place showing its "Lock" takes no
+// dish; where the dish `draws`, what it holds must draw, not only show (a
+// tray's dish draws only its foods).
+struct DishPlace {
+  std::string_view row;
+  std::string_view prefix;
+  std::string_view dish = "Item";
+  bool lock = true;
+  bool draws = true;
+};
+// A place of `place` whose dish is laid, or one with `layer` on its dish
+// when one is named.
+GameObject* PlaceShowing(const DishPlace& place, std::string_view layer = {}) {
+  auto holds = [&place, layer](GameObject* p) {
+    if (place.lock && Path(p, "Lock")) return false;
+    GameObject* dish = Path(p, place.dish);
+    GameObject* shows = layer.empty() ? dish : Path(dish, layer);
+    return place.draws ? Drawn(shows) : shows != nullptr;
+  };
+  return place.row.empty() ? Under(Kitchen(), place.prefix, holds)
+                           : ShownChild(Path(Kitchen(), place.row), place.prefix, holds);
 }
 GameObject* CookedSauce() { return PanShowing("Cooked"); }
 GameObject* BurntSauce() { return PanShowing("Burn"); }
@@ -993,11 +1113,8 @@ GameObject* ButterCream() { return Path(Kitchen(), "ButterCreamBowl"); }
 GameObject* BakeryOven() { return Path(Kitchen(), "BakeryOven"); }
 // The bakery's and the waffle street's.
 GameObject* WaffleMaker() { return Path(Kitchen(), "WaffleMaker"); }
-GameObject* WithSquareCake(std::string_view row, std::string_view prefix) {
-  return ShownChild(Path(Kitchen(), row), prefix, [](GameObject* p) { return Path(p, "Item/SquareCakeBase"); });
-}
-GameObject* PlateWithCake() { return WithSquareCake("Plates", "Plate"); }
-GameObject* OvenSlotWithCake() { return WithSquareCake("BakeryOven", "Slot"); }
+GameObject* PlateWithCake() { return PlaceShowing({"Plates", "Plate", "Item", false, false}, "SquareCakeBase"); }
+GameObject* OvenSlotWithCake() { return PlaceShowing({"BakeryOven", "Slot", "Item", false, false}, "SquareCakeBase"); }
 // Or the plate whose cake the player has just lifted: the step that drags it
 // to the oven comes with the press, the plate's own cake hidden while the
 // finger carries it.
@@ -1010,24 +1127,6 @@ GameObject* PlateWithOrLiftedCake() {
   });
 }
 GameObject* CandyFlossMaker() { return Path(Kitchen(), "CandyFlossMaker"); }
-// The first shown piece named `prefix` anywhere under `root`, depth first,
-// that `also` takes (a stock's picker is often a touch area over its drawn
-// bottle; a station by upgrade level shows only its level's piece).
-template <typename Also>
-GameObject* Under(const GameObject* root, std::string_view prefix, Also also) {
-  if (!root) return nullptr;
-  GameObject* found = nullptr;
-  root->WalkDepthFirst(false, [&](const GameObject& go) {
-    auto* candidate = const_cast<GameObject*>(&go);
-    if (&go == root || !Starts(go.name(), prefix) || !also(candidate)) return true;
-    found = candidate;
-    return false;
-  });
-  return found;
-}
-GameObject* Under(const GameObject* root, std::string_view prefix) {
-  return Under(root, prefix, [](GameObject*) { return true; });
-}
 // The space, taco, tandoor and pizza streets' stations, found anywhere in
 // the kitchen by the start of their names.
 template <typename Also>
@@ -1035,24 +1134,22 @@ GameObject* InKitchen(std::string_view prefix, Also also) {
   return Under(Kitchen(), prefix, also);
 }
 GameObject* InKitchen(std::string_view prefix) { return Under(Kitchen(), prefix); }
-// A plate place showing its plate, and one holding what `layer` names.
-GameObject* PlateShowing(std::string_view place, std::string_view item, std::string_view layer) {
-  return InKitchen(place, [item, layer](GameObject* p) {
-    GameObject* dish = Path(p, item);
-    return dish && (layer.empty() || Path(dish, layer));
-  });
-}
+// The space, taco and tandoor streets' plates, found anywhere in the kitchen:
+// a laid plate shows its dish, no lock stands on it.
+constexpr DishPlace kSpacePlates{{}, "Plate", "Item", false, false};
+constexpr DishPlace kTacoPlates{{}, "Plates_", "Item", false, false};
+constexpr DishPlace kTandoorPlates{{}, "Plate_", "PlateItem", false, false};
 GameObject* StarSteakTray() { return InKitchen("Ingredient_StarSteak_Raw_"); }
 GameObject* StarSteakPan() { return PanShowing("StarSteak"); }
 // The space, taco and tandoor streets' plate stacks.
 GameObject* PlateStack() { return InKitchen("PlateChunk"); }
-GameObject* SpacePlate() { return PlateShowing("Plate", "Item", ""); }
-GameObject* SpacePlateWithSteak() { return PlateShowing("Plate", "Item", "Ss"); }
+GameObject* SpacePlate() { return PlaceShowing(kSpacePlates); }
+GameObject* SpacePlateWithSteak() { return PlaceShowing(kSpacePlates, "Ss"); }
 GameObject* PlainTortilla() { return InKitchen("PlainTortilla_Chunk"); }
 GameObject* HardShellTacoMaker() { return InKitchen("HardShellTacoMaker_"); }
 GameObject* CookedTaco() { return InKitchen("Taco_Cooked"); }
-GameObject* TacoPlate() { return PlateShowing("Plates_", "Item", ""); }
-GameObject* TacoPlateWithTaco() { return PlateShowing("Plates_", "Item", "HardShellTaco"); }
+GameObject* TacoPlate() { return PlaceShowing(kTacoPlates); }
+GameObject* TacoPlateWithTaco() { return PlaceShowing(kTacoPlates, "HardShellTaco"); }
 GameObject* Guacamole() { return InKitchen("Guacamole_Chunk"); }
 GameObject* ChipsMaker() { return InKitchen("TortillaChipsMaker_"); }
 GameObject* Chips() { return InKitchen("NachoItem"); }
@@ -1067,8 +1164,8 @@ GameObject* CutNaanPiece() {
   GameObject* plate = CutNaan();
   return plate ? Path(plate, "Appetizer") : nullptr;
 }
-GameObject* TandoorPlate() { return PlateShowing("Plate_", "PlateItem", ""); }
-GameObject* TandoorPlateWithNaan() { return PlateShowing("Plate_", "PlateItem", "Naan"); }
+GameObject* TandoorPlate() { return PlaceShowing(kTandoorPlates); }
+GameObject* TandoorPlateWithNaan() { return PlaceShowing(kTandoorPlates, "Naan"); }
 // The pizza street: a plate place or an oven slot holding a pizza (a base
 // showing on its "Item").
 bool HoldsPizza(GameObject* place) {
@@ -1098,48 +1195,20 @@ GameObject* CodInBatter() {
   return nullptr;
 }
 // ----- The barbecue, bubble-tea, alpine, ramen, Brazil, popcorn and donut streets' targets
-// A piece draws while it shows and its picture is on.
-bool Drawn(const GameObject* go) {
-  if (!engine::ShownInHierarchy(go)) return false;
-  auto* picture = go->GetComponent<engine::SpriteRenderer>();
-  return !picture || picture->enabled();
-}
 GameObject* Piece(std::string_view row, std::string_view prefix) { return Under(Path(Kitchen(), row), prefix); }
 // A place that takes a dish: its lock hidden.
 GameObject* OpenPlace(std::string_view row, std::string_view prefix) {
   return ShownChild(Path(Kitchen(), row), prefix, [](GameObject* p) { return !Path(p, "Lock"); });
 }
-// A place whose dish is laid (its "Item" drawn), or one with `layer` drawn
-// on its dish when one is named (a tray's dish draws only its foods).
-GameObject* PlaceShowing(std::string_view row, std::string_view prefix, std::string_view layer = {}) {
-  return ShownChild(Path(Kitchen(), row), prefix, [layer](GameObject* p) {
-    GameObject* item = Path(p, "Item");
-    return !Path(p, "Lock") && (layer.empty() ? Drawn(item) : Drawn(Path(item, layer)));
-  });
-}
-// The food named `food` on one of the pans under `row` (each pan's first
-// child); with no food named, the first pan with nothing on it.
-GameObject* OnPan(std::string_view row, std::string_view pan, std::string_view food = {}) {
-  GameObject* pans = Path(Kitchen(), row);
-  if (!pans) return nullptr;
-  for (const auto& p : pans->transform()->childObjects()) {
-    if (!engine::ShownInHierarchy(p.get()) || !Starts(p->name(), pan) || p->name().find("Lock") != std::string::npos)
-      continue;
-    GameObject* on = FirstChild(p.get());
-    if (food.empty() && !engine::ShownInHierarchy(on)) return p.get();
-    if (!food.empty() && engine::ShownInHierarchy(on) && on->name() == food) return on;
-  }
-  return nullptr;
-}
 // Barbecue.
 GameObject* MashedPotato() { return Piece("MashedPotatoTray", "MashedPotato_"); }
 GameObject* SideTray() { return OpenPlace("SideTrays", "SideTray"); }
-GameObject* TrayWithMashedPotato() { return PlaceShowing("SideTrays", "SideTray", "MashedPotato"); }
+GameObject* TrayWithMashedPotato() { return PlaceShowing({"SideTrays", "SideTray"}, "MashedPotato"); }
 GameObject* RawPorkChops() { return Piece("PorkChopsTray", "PorkChopsRaw_"); }
 GameObject* PorkChopPlates() { return Path(Kitchen(), "PlateStack/PorkChopsPlatesChunk"); }
 GameObject* GrilledPorkChop() { return OnPan("Grills", "Grill", "PorkChops_Cooked"); }
-GameObject* LaidBarbecuePlate() { return PlaceShowing("Plates", "plate"); }
-GameObject* PlateWithPorkChop() { return PlaceShowing("Plates", "plate", "PorkChops"); }
+GameObject* LaidBarbecuePlate() { return PlaceShowing({"Plates", "plate"}); }
+GameObject* PlateWithPorkChop() { return PlaceShowing({"Plates", "plate"}, "PorkChops"); }
 // Bubble tea: the lime-matcha maker's fruit (a tap starts it) and its jug.
 GameObject* LimeMatchaFruit() {
   GameObject* makers = Path(Kitchen(), "JuiceMakers");
@@ -1152,29 +1221,29 @@ GameObject* LimeMatchaFruit() {
 }
 GameObject* LimeMatchaJug() { return Piece("JuiceMakers", "Lime_Matcha_Juice"); }
 GameObject* Glasses() { return Piece("GlassStack", "GlassChunk_"); }
-GameObject* StandingGlass() { return PlaceShowing("GlassPlaces", "Glass"); }
+GameObject* StandingGlass() { return PlaceShowing({"GlassPlaces", "Glass"}); }
 GameObject* BobaSteamer() { return Path(Kitchen(), "BobaSteamer/BobaSteamerBody"); }
 GameObject* SteamedBoba() { return ShownChild(Path(Kitchen(), "BobaSteamer"), "Boba_", Drawn); }
 GameObject* WhippedCream() { return Piece("WhippedCreamStation", "WhippedCream_"); }
 // Alpine.
 GameObject* SausageMakerSwitch() { return Piece("SausageMaker", "Switch_"); }
 GameObject* RawSausage() { return Piece("SausageMaker", "SausageRaw_"); }
-GameObject* FreeGrillPan() { return OnPan("FryingPans", "Pan"); }
+GameObject* FreeGrillPan() { return FreePan("FryingPans", "Pan"); }
 GameObject* AlpinePlates() { return Piece("PlateStack", "PlateChunk_"); }
 GameObject* PretzelBuns() { return Piece("PretzelBunStation", "Pretzel bun Raw_"); }
-GameObject* LaidAlpinePlate() { return PlaceShowing("Plates", "Plate"); }
+GameObject* LaidAlpinePlate() { return PlaceShowing({"Plates", "Plate"}); }
 GameObject* RoastedSausage() { return OnPan("FryingPans", "Pan", "SausageCooked"); }
 GameObject* AlpineKetchup() { return Piece("KetchupStation", "Ketchup_"); }
-GameObject* PlateWithBratwurst() { return PlaceShowing("Plates", "Plate", "Sausage"); }
+GameObject* PlateWithBratwurst() { return PlaceShowing({"Plates", "Plate"}, "Sausage"); }
 // Ramen.
 GameObject* Onigiri() { return Piece("OnigiriTray", "Onigiri_"); }
 GameObject* RamenTray() { return OpenPlace("Trays", "TrayPlate"); }
-GameObject* TrayWithOnigiri() { return PlaceShowing("Trays", "TrayPlate", "Onigiri"); }
+GameObject* TrayWithOnigiri() { return PlaceShowing({"Trays", "TrayPlate"}, "Onigiri"); }
 GameObject* RawNoodles() { return Piece("FryingPans/NoodlesRawStation", "NoodlesRaw_"); }
 GameObject* BrothPot() { return Path(Kitchen(), "Broth Pot"); }
 GameObject* BoiledNoodles() { return OnPan("FryingPans", "Pan", "Noodles_Cooked"); }
-GameObject* BowlOfBroth() { return PlaceShowing("Bowls", "Bowl"); }
-GameObject* BowlOfRamen() { return PlaceShowing("Bowls", "Bowl", "Noodles"); }
+GameObject* BowlOfBroth() { return PlaceShowing({"Bowls", "Bowl"}); }
+GameObject* BowlOfRamen() { return PlaceShowing({"Bowls", "Bowl"}, "Noodles"); }
 // Brazil.
 GameObject* Broth() { return Path(Kitchen(), "PrepTable/Broth"); }
 GameObject* Beans() { return Path(Kitchen(), "PrepTable/Beans"); }
@@ -1182,11 +1251,9 @@ GameObject* Pork() { return Path(Kitchen(), "PrepTable/Pork"); }
 GameObject* PrepPan() { return ShownChild(Path(Kitchen(), "PrepTable"), "Cooking_Ingredient_"); }
 GameObject* CookedFeijoada() { return OnPan("FryingPans", "Pan", "CookedFejioada"); }
 // A laid plate shows its "Item"; only the foods on it draw.
-GameObject* LaidBrazilPlate() {
-  return ShownChild(Path(Kitchen(), "Plates"), "Plate_", [](GameObject* p) { return Path(p, "Item") != nullptr; });
-}
+GameObject* LaidBrazilPlate() { return PlaceShowing({"Plates", "Plate_", "Item", false, false}); }
 GameObject* Oranges() { return Path(Kitchen(), "Oranges_Bin"); }
-GameObject* PlateWithFeijoada() { return PlaceShowing("Plates", "Plate_", "Feijoada"); }
+GameObject* PlateWithFeijoada() { return PlaceShowing({"Plates", "Plate_"}, "Feijoada"); }
 GameObject* AcarajeFryer() { return Path(Kitchen(), "AcarajeStation/DeepFryer"); }
 GameObject* Vatapa() { return Piece("VatapaStation", "VatapaBowl_"); }
 // Popcorn.
@@ -1196,7 +1263,7 @@ GameObject* BowlOfPopcorn() { return ShownChild(Path(Kitchen(), "PopcornBowls"),
 GameObject* MixingSlab() { return Path(Kitchen(), "PopcornMixSlab"); }
 GameObject* LimeSyrup() { return Piece("LimeSugarSyrupStation", "LimeSugarSyrupPicker_"); }
 GameObject* PaperBags() { return Piece("PlateStack", "PlateChunk_"); }
-GameObject* LaidBag() { return PlaceShowing("Plates", "Plate"); }
+GameObject* LaidBag() { return PlaceShowing({"Plates", "Plate"}); }
 GameObject* Pretzels() { return Piece("PretzelStation", "PretzelPicker_"); }
 // Donut.
 GameObject* DonutBatter() { return Piece("DonutBatterStation", "DonutDough_"); }
@@ -1205,9 +1272,9 @@ GameObject* FullDonutCutter() {
 }
 GameObject* DonutPlates() { return Piece("PlateStackStation", "PlateChunk_"); }
 GameObject* FriedDonut() { return OnPan("DonutMaker", "DonutPan", "DonutBatter"); }
-GameObject* LaidDonutPlate() { return PlaceShowing("Plates", "Plate_"); }
+GameObject* LaidDonutPlate() { return PlaceShowing({"Plates", "Plate_"}); }
 GameObject* Sprinkles() { return Piece("SprinklesStation", "SprinklePicker_"); }
-GameObject* PlateWithDonut() { return PlaceShowing("Plates", "Plate_", "Donut"); }
+GameObject* PlateWithDonut() { return PlaceShowing({"Plates", "Plate_"}, "Donut"); }
 GameObject* HotChocolateMachine() { return Path(Kitchen(), "HotChocolateStation/HotChocolateDispener"); }
 
 GameObject* ResultNext() { return Found("NextButton"); }
@@ -1284,7 +1351,7 @@ constexpr NamedObject kNamedObjects[] = {
     {151, Hint::Drag, PlateWithOrLiftedCake, BakeryOven, {}, kBakeryStreet},
     {152, Hint::Wait, None, None, {}, kBakeryStreet},
     {153, Hint::Tap, OvenSlotWithCake, None, {}, kBakeryStreet},
-    {154, Hint::Drag, OvenSlotWithCake, CustomerAtCounter, {}, kBakeryStreet},
+    {154, Hint::Drag, OvenSlotWithCake, CustomerOrderingSquareCake, {}, kBakeryStreet},
     {155, Hint::Tap, WaffleMaker, None, {}, kBakeryStreet},
     // The waffle street's first order.
     {168, Hint::Wait, None, None, {}, kWaffleStreet},
@@ -1295,7 +1362,7 @@ constexpr NamedObject kNamedObjects[] = {
     {268, Hint::Wait, None, None, {}, kSpaceStreet},
     {269, Hint::Tap, PlateStack, None, {}, kSpaceStreet},
     {270, Hint::Drag, StarSteakPan, SpacePlate, {}, kSpaceStreet},
-    {271, Hint::Drag, SpacePlateWithSteak, CustomerAtCounter, {}, kSpaceStreet},
+    {271, Hint::Drag, SpacePlateWithSteak, CustomerOrderingStarSteak, {}, kSpaceStreet},
     {313, Hint::Wait, None, None, {}, kTacoStreet},
     {314, Hint::Drag, PlainTortilla, HardShellTacoMaker, {}, kTacoStreet},
     {315, Hint::Drag, PlainTortilla, HardShellTacoMaker, {}, kTacoStreet},
@@ -1306,7 +1373,7 @@ constexpr NamedObject kNamedObjects[] = {
     {320, Hint::Drag, CookedTaco, TacoPlate, {}, kTacoStreet},
     {321, Hint::Tap, Guacamole, None, {}, kTacoStreet},
     {322, Hint::Drag, Guacamole, TacoPlateWithTaco, {}, kTacoStreet},
-    {323, Hint::Drag, TacoPlateWithTaco, CustomerAtCounter, {}, kTacoStreet},
+    {323, Hint::Drag, TacoPlateWithTaco, CustomerOrderingTaco, {}, kTacoStreet},
     {324, Hint::Tap, Coin, None, {}, kTacoStreet},
     {325, Hint::Wait, None, None, {}, kTacoStreet},
     {326, Hint::Tap, ChipsMaker, None, {}, kTacoStreet},
@@ -1314,20 +1381,20 @@ constexpr NamedObject kNamedObjects[] = {
     {328, Hint::Wait, None, None, {}, kTacoStreet},
     {329, Hint::Drag, Guacamole, Chips, {}, kTacoStreet},
     {330, Hint::Drag, Guacamole, Chips, {}, kTacoStreet},
-    {331, Hint::Drag, Chips, CustomerAtCounter, {}, kTacoStreet},
+    {331, Hint::Drag, Chips, CustomerOrderingChips, {}, kTacoStreet},
     {360, Hint::Drag, NaanDough, ClayOven, {}, kTandoorStreet},
     {361, Hint::Tap, PlateStack, None, {}, kTandoorStreet},
     {362, Hint::Drag, BakedNaan, NaanSlicer, {}, kTandoorStreet},
     {363, Hint::Tap, NaanSlicer, None, {}, kTandoorStreet},
     {364, Hint::Drag, CutNaanPiece, TandoorPlate, {}, kTandoorStreet},
-    {365, Hint::Drag, TandoorPlateWithNaan, CustomerAtCounter, {}, kTandoorStreet},
+    {365, Hint::Drag, TandoorPlateWithNaan, CustomerOrderingNaan, {}, kTandoorStreet},
     {92, Hint::Tap, RoundPizzaBase, None, {}, kPizzaStreet},
     {93, Hint::Drag, PizzaCheese, PlateWithPizza, {}, kPizzaStreet},
     {94, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
     {95, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
     {96, Hint::Wait, None, None, {}, kPizzaStreet},
-    {97, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
-    {98, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
+    {97, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
+    {98, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
     {99, Hint::Tap, Coin, None, {}, kPizzaStreet},
     {101, Hint::Tap, WingsFryer, None, {}, kPizzaStreet},
     {103, Hint::Tap, RoundPizzaBase, None, {}, kPizzaStreet},
@@ -1337,7 +1404,7 @@ constexpr NamedObject kNamedObjects[] = {
     {107, Hint::Wait, None, None, {}, kPizzaStreet},
     {108, Hint::Drag, PizzaInOven, FreePizzaPlate, {}, kPizzaStreet},
     {109, Hint::Drag, PizzaInOven, FreePizzaPlate, {}, kPizzaStreet},
-    {110, Hint::Drag, PlateWithPizza, CustomerAtCounter, {}, kPizzaStreet},
+    {110, Hint::Drag, PlateWithPizza, CustomerOrderingRoundPizza, {}, kPizzaStreet},
     {112, Hint::Tap, RoundPizzaBase, None, {}, kPizzaStreet},
     {113, Hint::Drag, PizzaCheese, PlateWithPizza, {}, kPizzaStreet},
     {114, Hint::Drag, PizzaOlives, PlateWithPizza, {}, kPizzaStreet},
@@ -1345,8 +1412,8 @@ constexpr NamedObject kNamedObjects[] = {
     {116, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
     {117, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
     {118, Hint::Wait, None, None, {}, kPizzaStreet},
-    {119, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
-    {120, Hint::Drag, PizzaInOven, CustomerAtCounter, {}, kPizzaStreet},
+    {119, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
+    {120, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
     // The ice-cream street's first order.
     {204, Hint::Wait, None, None, {}, kIceCreamStreet},
     {205, Hint::Tap, CandyFlossMaker, None, {}, kIceCreamStreet},
@@ -1362,13 +1429,13 @@ constexpr NamedObject kNamedObjects[] = {
     // step names: a tap alone brings the step back (so, too, the bun's).
     {124, Hint::Drag, MashedPotato, SideTray, {}, kBarbecueStreet},
     {125, Hint::Drag, MashedPotato, SideTray, {}, kBarbecueStreet},
-    {126, Hint::Drag, TrayWithMashedPotato, CustomerAtCounter, {}, kBarbecueStreet},
+    {126, Hint::Drag, TrayWithMashedPotato, CustomerOrderingMashedPotato, {}, kBarbecueStreet},
     {127, Hint::Wait, None, None, {}, kBarbecueStreet},
     {128, Hint::Tap, RawPorkChops, None, {}, kBarbecueStreet},
     {129, Hint::Wait, None, None, {}, kBarbecueStreet},
     {130, Hint::Tap, PorkChopPlates, None, {}, kBarbecueStreet},
     {131, Hint::Drag, GrilledPorkChop, LaidBarbecuePlate, {}, kBarbecueStreet},
-    {132, Hint::Drag, PlateWithPorkChop, CustomerAtCounter, {}, kBarbecueStreet},
+    {132, Hint::Drag, PlateWithPorkChop, CustomerOrderingPorkChops, {}, kBarbecueStreet},
     // The bubble-tea street's first order.
     {218, Hint::Wait, None, None, {}, kBubbleTeaStreet},
     {219, Hint::Tap, LimeMatchaFruit, None, {}, kBubbleTeaStreet},
@@ -1383,7 +1450,7 @@ constexpr NamedObject kNamedObjects[] = {
     {228, Hint::Drag, SteamedBoba, StandingGlass, {}, kBubbleTeaStreet},
     {229, Hint::Drag, WhippedCream, StandingGlass, {}, kBubbleTeaStreet},
     {230, Hint::Drag, WhippedCream, StandingGlass, {}, kBubbleTeaStreet},
-    {231, Hint::Drag, StandingGlass, CustomerAtCounter, {}, kBubbleTeaStreet},
+    {231, Hint::Drag, StandingGlass, CustomerOrderingLimeMatcha, {}, kBubbleTeaStreet},
     // The alpine street's first order.
     {239, Hint::Wait, None, None, {}, kAlpineStreet},
     {240, Hint::Tap, SausageMakerSwitch, None, {}, kAlpineStreet},
@@ -1397,19 +1464,19 @@ constexpr NamedObject kNamedObjects[] = {
     {248, Hint::Drag, RoastedSausage, LaidAlpinePlate, {}, kAlpineStreet},
     {249, Hint::Drag, AlpineKetchup, PlateWithBratwurst, {}, kAlpineStreet},
     {250, Hint::Drag, AlpineKetchup, PlateWithBratwurst, {}, kAlpineStreet},
-    {251, Hint::Drag, PlateWithBratwurst, CustomerAtCounter, {}, kAlpineStreet},
+    {251, Hint::Drag, PlateWithBratwurst, CustomerOrderingBratwurst, {}, kAlpineStreet},
     // The ramen street's first orders.
     {289, Hint::Wait, None, None, {}, kRamenStreet},
     {290, Hint::Drag, Onigiri, RamenTray, {}, kRamenStreet},
     {291, Hint::Drag, Onigiri, RamenTray, {}, kRamenStreet},
-    {292, Hint::Drag, TrayWithOnigiri, CustomerAtCounter, {}, kRamenStreet},
+    {292, Hint::Drag, TrayWithOnigiri, CustomerOrderingOnigiri, {}, kRamenStreet},
     {293, Hint::Wait, None, None, {}, kRamenStreet},
     {294, Hint::Tap, RawNoodles, None, {}, kRamenStreet},
     {295, Hint::Wait, None, None, {}, kRamenStreet},
     {296, Hint::Tap, BrothPot, None, {}, kRamenStreet},
     {297, Hint::Drag, BoiledNoodles, BowlOfBroth, {}, kRamenStreet},
     {298, Hint::Drag, BoiledNoodles, BowlOfBroth, {}, kRamenStreet},
-    {299, Hint::Drag, BowlOfRamen, CustomerAtCounter, {}, kRamenStreet},
+    {299, Hint::Drag, BowlOfRamen, CustomerOrderingRamen, {}, kRamenStreet},
     // The Brazil street's first order.
     {370, Hint::Wait, None, None, {}, kBrazilStreet},
     {371, Hint::Tap, Broth, None, {}, kBrazilStreet},
@@ -1419,7 +1486,7 @@ constexpr NamedObject kNamedObjects[] = {
     {375, Hint::Wait, None, None, {}, kBrazilStreet},
     {376, Hint::Drag, CookedFeijoada, LaidBrazilPlate, {}, kBrazilStreet},
     {377, Hint::Drag, Oranges, PlateWithFeijoada, {}, kBrazilStreet},
-    {378, Hint::Drag, PlateWithFeijoada, CustomerAtCounter, {}, kBrazilStreet},
+    {378, Hint::Drag, PlateWithFeijoada, CustomerOrderingFeijoada, {}, kBrazilStreet},
     {379, Hint::Wait, None, None, {}, kBrazilStreet},
     {380, Hint::Tap, AcarajeFryer, None, {}, kBrazilStreet},
     {381, Hint::Wait, None, None, {}, kBrazilStreet},
@@ -1433,7 +1500,7 @@ constexpr NamedObject kNamedObjects[] = {
     {430, Hint::Drag, MixingSlab, LaidBag, {}, kPopcornStreet},
     {431, Hint::Wait, None, None, {}, kPopcornStreet},
     {432, Hint::Drag, Pretzels, LaidBag, {}, kPopcornStreet},
-    {433, Hint::Drag, LaidBag, CustomerAtCounter, {}, kPopcornStreet},
+    {433, Hint::Drag, LaidBag, CustomerOrderingPopcorn, {}, kPopcornStreet},
     // The donut street's first order.
     {447, Hint::Wait, None, None, {}, kDonutStreet},
     {448, Hint::Tap, DonutBatter, None, {}, kDonutStreet},
@@ -1442,7 +1509,7 @@ constexpr NamedObject kNamedObjects[] = {
     {451, Hint::Tap, DonutPlates, None, {}, kDonutStreet},
     {452, Hint::Drag, FriedDonut, LaidDonutPlate, {}, kDonutStreet},
     {453, Hint::Drag, Sprinkles, PlateWithDonut, {}, kDonutStreet},
-    {454, Hint::Drag, PlateWithDonut, CustomerAtCounter, {}, kDonutStreet},
+    {454, Hint::Drag, PlateWithDonut, CustomerOrderingDonut, {}, kDonutStreet},
     {455, Hint::Wait, None, None, {}, kDonutStreet},
     {456, Hint::Tap, HotChocolateMachine, None, {}, kDonutStreet},
 };
@@ -1491,8 +1558,45 @@ std::array<Vector2, 6> BoxPlaces(Vector2 size, float w, float h, float margin) {
   return {Vector2{0, y}, Vector2{0, -y}, Vector2{-x, y}, Vector2{x, y}, Vector2{-x, -y}, Vector2{x, -y}};
 }
 
-// The level HUD's parts, by the names the level screen gives them.
-constexpr std::array<const char*, 3> kLevelHudParts = {"EarnedCoins", "CustomersLeft", "TimeLeft"};
+// The level HUD's parts, by the names the level screen gives them: its
+// counters and the pause button.
+constexpr std::array<const char*, 4> kLevelHudParts = {"EarnedCoins", "CustomersLeft", "TimeLeft", "PauseButton"};
+
+// Where the kitchen's stations show, in screen pixels: every piece a player
+// can touch (its collider on), whichever step is showing. The floor and the
+// counter, which catch what a drag lets fall, span half the screen or more:
+// they are no station.
+std::vector<engine::Rect> KitchenStations() {
+  std::vector<engine::Rect> stations;
+  GameObject* kitchen = Kitchen();
+  if (!kitchen) return stations;
+  const float w = static_cast<float>(engine::Screen::width()) / 2, h = static_cast<float>(engine::Screen::height()) / 2;
+  kitchen->WalkDepthFirst(false, [&stations, w, h](const GameObject& go) {
+    const auto* body = go.GetComponent<engine::Collider>();
+    const auto* flat = go.GetComponent<engine::Collider2D>();
+    if ((body && body->enabled()) || (flat && flat->enabled()))
+      if (const std::optional<engine::Rect> rect = engine::ui::ScreenRectOf(&go);
+          rect && rect->width < w && rect->height < h)
+        stations.push_back(*rect);
+    return true;
+  });
+  return stations;
+}
+// Where the customers at the counter show, each with its order callout, in
+// screen pixels: what they want is read there at every step.
+std::vector<engine::Rect> CustomersAndOrders() {
+  std::vector<engine::Rect> shown;
+  GameObject* customers = Found("Customers");
+  if (!customers) return shown;
+  for (const auto& customer : customers->transform()->childObjects()) {
+    if (!engine::ShownInHierarchy(customer.get()) || Starts(customer->name(), "CustomerExit")) continue;
+    engine::Rect r;
+    if (ScreenRect(customer.get(), r)) shown.push_back(r);
+    for (const auto& part : customer->transform()->childObjects())
+      if (ScreenRect(part.get(), r)) shown.push_back(r);
+  }
+  return shown;
+}
 
 bool Clear(const engine::Rect& r, const std::vector<engine::Rect>& keepFree) {
   for (const engine::Rect& k : keepFree)
@@ -1653,18 +1757,27 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
   };
   Vector2 focus{0, 0};  // the middle of what the step keeps free
   for (const engine::Rect& r : free) focus = focus + r.center() * (1.0f / static_cast<float>(free.size()));
-  // The level's HUD (the coins earned, the customers and the time left)
-  // stays in sight of the box too, where the screen leaves room for both.
-  std::vector<engine::Rect> hud;
+  // The level's HUD (the coins earned, the customers and the time left, the
+  // pause button) stays in sight, and so do the customers with their orders
+  // and the kitchen's stations, which a player may need whatever the step
+  // names, where the screen leaves room.
+  auto with = [](std::vector<engine::Rect> rects, const std::vector<engine::Rect>& more) {
+    rects.insert(rects.end(), more.begin(), more.end());
+    return rects;
+  };
+  std::vector<engine::Rect> hud, customers, stations;
   for (const char* part : kLevelHudParts) {
     engine::Rect r;
     if (ScreenRect(Found(part), r)) hud.push_back(OnPlane(plane, r));
   }
-  std::vector<engine::Rect> freeOfBox = free;
-  freeOfBox.insert(freeOfBox.end(), hud.begin(), hud.end());
+  for (const engine::Rect& r : CustomersAndOrders()) customers.push_back(OnPlane(plane, r));
+  for (const engine::Rect& r : KitchenStations()) stations.push_back(OnPlane(plane, r));
+  const std::vector<engine::Rect> freeOfHud = with(free, hud), freeOfCustomers = with(freeOfHud, customers),
+                                  freeOfAll = with(freeOfCustomers, stations);
   // The first place (and size) of the box that leaves boxFree clear, with
-  // the guide where it leaves what the step names clear and the box too.
-  auto place = [&](const std::vector<engine::Rect>& boxFree) -> std::optional<Choice> {
+  // the guide where it leaves girlFree clear and the box too.
+  auto place = [&](const std::vector<engine::Rect>& boxFree,
+                   const std::vector<engine::Rect>& girlFree) -> std::optional<Choice> {
     for (float scale : {1.0f, 0.8f, 0.6f}) {
       const Vector2 bs{boxSize.x * scale, boxSize.y * scale}, gs{girlSize.x * scale, girlSize.y * scale};
       const float gx = std::max(0.0f, w - kMargin - gs.x / 2), gy = std::max(0.0f, h - kMargin - gs.y / 2);
@@ -1678,7 +1791,7 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
         if (!girlRect) return Choice{scale, b, {}, false};
         for (Vector2 g : girlPlaces) {
           const engine::Rect gr = Centred(g, gs);
-          if (Clear(gr, free) && !gr.Overlaps(br)) return Choice{scale, b, g, true};
+          if (Clear(gr, girlFree) && !gr.Overlaps(br)) return Choice{scale, b, g, true};
         }
       }
     }
@@ -1691,9 +1804,17 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       if (Clear(Centred(b, bs), boxFree)) return Choice{0.6f, b, {}, false};
     return std::nullopt;
   };
-  std::optional<Choice> chosen = place(freeOfBox);
-  if (!chosen) chosen = alone(freeOfBox);
-  if (!chosen) chosen = place(free);
+  // Where nothing is free, a station the step does not name is covered
+  // first, then a customer, then the guide stands away, then the box covers
+  // the HUD; what the step names stays clear to the last, and the guide never
+  // covers the HUD.
+  std::optional<Choice> chosen = place(freeOfAll, freeOfAll);
+  if (!chosen) chosen = place(freeOfCustomers, freeOfCustomers);
+  if (!chosen) chosen = place(freeOfHud, freeOfHud);
+  if (!chosen) chosen = alone(freeOfAll);
+  if (!chosen) chosen = alone(freeOfCustomers);
+  if (!chosen) chosen = alone(freeOfHud);
+  if (!chosen) chosen = place(free, freeOfHud);
   if (!chosen) chosen = alone(free);
   if (!chosen) chosen = Choice{0.6f, BoxPlaces({boxSize.x * 0.6f, boxSize.y * 0.6f}, w, h, kMargin)[0], {}, false};
   const Vector3 size{chosen->scale, chosen->scale, 1};

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
@@ -263,6 +265,43 @@ TEST_F(PastaStreetLessonHandsTest, EveryHandRowOfTheStreetsLessonsFindsItsObject
     }
     EXPECT_FALSE(hand->activeInHierarchy());
     EXPECT_FALSE(engine::ParentOf(tutorial->dragAnimator->gameObject())->activeInHierarchy());
+    message->SetActive(false);
+  }
+  engine::Time::set_timeScale(1.0f);
+}
+
+// The guide and the message box of the cheesecake steps stand clear of the
+// kitchen's stations, which these steps do not name but a player may need
+// meanwhile (the red-sauce jar, the pasta trays, the pans, the drinks): the
+// screen leaves room for them above the kitchen.
+TEST_F(PastaStreetLessonHandsTest, TheGuideAndTheBoxLeaveTheStationsTheStepDoesNotNameInSight) {
+  WriteLevel(25, 150, 100, {"0,1,90,0,7", "1,1,90,100,0"});
+  BuildWithTutorial();
+  PlayUntilStarted();
+  ASSERT_TRUE(WaitForCustomer(0));
+  ASSERT_NE(street.refillButton, nullptr);
+  street.refillButton->SetActive(true);
+  std::vector<std::pair<std::string, engine::Rect>> stations;
+  for (const char* name : {"RedSauceTrays", "PastaTrays", "FryingPans", "ToppingTrays", "BeverageManager"}) {
+    GameObject* row = GameObject::Find(name);
+    ASSERT_NE(row, nullptr) << name;
+    for (int i = 0; i < row->transform()->childCount(); ++i)
+      if (GameObject* piece = row->transform()->GetChild(i)->gameObject(); piece->activeInHierarchy())
+        stations.emplace_back(piece->name(), ScreenBoxOf(piece));
+  }
+  ASSERT_FALSE(stations.empty());
+  for (ID step : {ID::youCanServeCheeseCake, ID::servingCheeseCakeIsOptional, ID::ranOutOfCheeseCakes}) {
+    SCOPED_TRACE(InGameBoarding::ToString(step));
+    ShowStep(step);
+    GameObject* message = tutorial->inGameOnBoardingObj(step);
+    ASSERT_NE(message, nullptr);
+    GameObject* box = message->transform()->Find("Message Box")->gameObject();
+    for (GameObject* cover : {box, tutorial->girlObject.get()}) {
+      if (!cover->activeInHierarchy()) continue;
+      const engine::Rect r =
+          engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(cover), nullptr);
+      for (const auto& [name, at] : stations) EXPECT_FALSE(r.Overlaps(at)) << cover->name() << " covers " << name;
+    }
     message->SetActive(false);
   }
   engine::Time::set_timeScale(1.0f);
