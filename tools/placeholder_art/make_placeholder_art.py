@@ -1436,8 +1436,61 @@ def icon_picture(c, cx, cy, s):
     c.rect(cx - s * 0.5, cy + s * 0.2, cx + s * 0.5, cy + s * 0.5, rgb("d8d2c8"))
 
 
+def icon_kitchen(c, cx, cy, s):
+    """The kitchen upgrades: a pan on a green disc."""
+    c.circle(cx, cy, s * 0.44, rgb("2e7d32"))
+    c.circle(cx, cy, s * 0.38, GREEN)
+    c.rect(cx + s * 0.12, cy - s * 0.04, cx + s * 0.36, cy + s * 0.04, INK, s * 0.03)
+    c.circle(cx - s * 0.06, cy, s * 0.2, INK)
+    c.circle(cx - s * 0.06, cy, s * 0.15, rgb("9aa4ad"))
+    c.polygon([(cx - s * 0.06, cy - s * 0.34), (cx + s * 0.02, cy - s * 0.24), (cx - s * 0.14, cy - s * 0.24)], WHITE)
+
+
+def icon_decor(c, cx, cy, s):
+    """The decor upgrades: a table with a potted plant on an orange disc."""
+    c.circle(cx, cy, s * 0.44, rgb("b35a00"))
+    c.circle(cx, cy, s * 0.38, rgb("ff9f1c"))
+    c.rect(cx - s * 0.26, cy + s * 0.04, cx + s * 0.26, cy + s * 0.1, WHITE, s * 0.02)
+    c.rect(cx - s * 0.2, cy + s * 0.1, cx - s * 0.15, cy + s * 0.28, WHITE)
+    c.rect(cx + s * 0.15, cy + s * 0.1, cx + s * 0.2, cy + s * 0.28, WHITE)
+    c.rect(cx - s * 0.06, cy - s * 0.08, cx + s * 0.06, cy + s * 0.04, rgb("7f2a21"), s * 0.02)
+    c.ellipse(cx, cy - s * 0.16, s * 0.1, s * 0.1, rgb("2e7d32"))
+
+
+def draw_decoration(c, name):
+    """A street's decorations by upgrade level: the plain kind at level 0, richer after."""
+    w = c.aw
+    level = level_of(name) or 0
+    wood = [rgb("a47148"), rgb("8d5524"), rgb("6d3b1a"), rgb("4e2a12")][min(level, 3)]
+    if name.startswith("tables"):
+        c.ellipse(w / 2, 0.34, w * 0.44, 0.12, shade(wood, 0.7))
+        c.ellipse(w / 2, 0.32, w * 0.42, 0.1, wood)
+        c.rect(w / 2 - 0.05 * w, 0.38, w / 2 + 0.05 * w, 0.86, shade(wood, 0.8))
+        c.rect(w * 0.3, 0.84, w * 0.7, 0.9, shade(wood, 0.7), 0.02)
+        if level >= 1:
+            c.ellipse(w / 2, 0.3, w * 0.2, 0.05, rgb("e8e8e8"))
+    elif name.startswith("plants"):
+        leaf = [rgb("7cb342"), rgb("558b2f"), rgb("33691e"), rgb("2e7d32")][min(level, 3)]
+        c.rect(w * 0.32, 0.6, w * 0.68, 0.9, rgb("c0653a"), 0.03)
+        for k in range(3 + level):
+            x = w * (0.3 + 0.4 * k / max(2 + level, 1))
+            c.ellipse(x, 0.4 - 0.05 * (k % 2), w * 0.12, 0.2, leaf)
+        if level >= 2:
+            c.circle(w / 2, 0.24, 0.06, rgb("e91e63"))
+    else:
+        body = [rgb("546e7a"), rgb("37474f"), rgb("263238"), rgb("212121")][min(level, 3)]
+        c.rect(w * 0.26, 0.1, w * 0.74, 0.9, INK, 0.05)
+        c.rect(w * 0.29, 0.13, w * 0.71, 0.87, body, 0.04)
+        c.circle(w / 2, 0.32, 0.1, INK)
+        c.circle(w / 2, 0.64, 0.17 + 0.01 * level, INK)
+        c.circle(w / 2, 0.64, 0.08, rgb("9aa4ad"))
+    pips(c, level)
+
+
 # Which pictogram a name's words ask for; None: a plain face.
 PICTOGRAMS = [
+    (("Icon_KitchenUpgrade",), icon_kitchen),
+    (("Icon_ExteriorUpgrade",), icon_decor),
     (("CityMap", "City_Map", "WorldMap"), icon_map),
     (("Setting", "Gear", "Options"), icon_gear),
     (("Trophy", "Leaderboard", "Achievement", "Quest"), icon_trophy),
@@ -2091,6 +2144,7 @@ RULES = [
      draw_customer),
     (lambda n: "Callout" in n or "CallOut" in n or "Bubble" in n, draw_bubble),
     (lambda n: n.startswith("Bar") or n.endswith("Bar") or "Progress" in n, draw_bar),
+    (lambda n: re.fullmatch(r"(tables|plants|speakers)_\d", n) is not None, draw_decoration),
     (lambda n: "Heart" in n, draw_heart),
     (lambda n: "Notes" in n, draw_notes),
     (lambda n: "Plus" in n, draw_plus),
@@ -2139,6 +2193,8 @@ SCREEN_PICTURE_SIZES = {"Party_Bus": (240, 180), "Street_ComingSoon": (200, 236)
 
 def size_for(name, table):
     """(file w, file h, drawn w, drawn h)"""
+    if re.fullmatch(r"(tables|plants|speakers)_\d", name):  # drawn at 150 x 150 on the decor cards
+        return 150, 150, 150, 150
     if name in STREET_SIZES and name not in table:
         w, h = STREET_SIZES[name]
         return w, h, w, h
@@ -2165,8 +2221,15 @@ def size_for(name, table):
     return (160, 64, 160, 64) if wide else (100, 100, 100, 100)
 
 
+# Pictures the upgrade screens name from data rather than code: the decorations
+# by upgrade level ("<record name>_<level>") and the pasta street's drinks that
+# its kitchen art leaves out (resources/UpgradeScreens/KitchenItemPictures.tsv).
+UPGRADE_SCREEN_ART = {"%s_%d" % (k, n) for k in ("tables", "plants", "speakers") for n in range(4)} | {
+    "Cup_LemonTea", "Cup_Soda"}
+
+
 def all_names(table):
-    return sorted(set(scan_sources()) | kitchen_art_names() | set(table) | set(BACKDROPS))
+    return sorted(set(scan_sources()) | kitchen_art_names() | set(table) | set(BACKDROPS) | UPGRADE_SCREEN_ART)
 
 
 def street_sprites(street, table):

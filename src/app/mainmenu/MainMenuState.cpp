@@ -420,13 +420,16 @@ bool MainMenuState::IsNotEnoughCurrencyText(const std::string& text) const {
 
 void MainMenuState::DisplayTextPopUp(bool show, const std::string& textToDisplay, bool placeButton, int okButtonIndex) {
   if (IsNotEnoughCurrencyText(textToDisplay)) {
-    if (contracts::Get<contracts::Session>().isMiniStoreEnabled()) {
-      // The mini store variant sells instead of telling.
-      contracts::Store& store = contracts::Get<contracts::Store>();
+    contracts::Store& store = contracts::Get<contracts::Store>();
+    MenuSystem* host = MenuSystem::instance();
+    const bool storeScreen = host && host->HasState(StateID::StoreMenuState);
+    // The mini store variant sells instead of telling, where a mini store or
+    // a store screen is there to sell; without either the player is told.
+    if (contracts::Get<contracts::Session>().isMiniStoreEnabled() && (store.IsMiniStoreEnabled() || storeScreen)) {
       if (store.IsMiniStoreEnabled()) {
         store.DisplayMiniStore();
       } else {
-        if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
+        host->changeState(StateID::StoreMenuState, true);
         store.OnClickChooseInApp(1);
       }
       return;

@@ -160,6 +160,11 @@ void MenuSystem::RemoveLinks() { links_.installed.RemoveAll(); }
 
 // --- Screen switching -------------------------------------------------------------------
 
+bool MenuSystem::HasState(StateID id) const {
+  return std::any_of(states.begin(), states.end(),
+                     [id](const engine::Ref<MenuState>& s) { return s && s->ID() == id; });
+}
+
 void MenuSystem::changeState(StateID id, bool fromback) {
   if (const char* screen = AnalyticsScreenName(id)) Global::invokedFromState = screen;
 

@@ -100,6 +100,8 @@ class MenuSystem : public engine::Behaviour {
   // --- Screens ----------------------------------------------------------------------------
   // The scene's screens in scene order; the first entry with a matching id wins.
   std::vector<engine::Ref<MenuState>> states;
+  // The scene holds a screen of that id (changeState to any other does nothing).
+  bool HasState(StateID id) const;
   engine::Ref<MenuState> currentState;
   StateID currentStateID = StateID::NullStateID;
 

@@ -39,7 +39,8 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
             {kMargin + std::max(i, 0) * kCardStep, 0}, palette::kPanel, {0, 0.5f});
   Transform* at = T(card);
 
-  row.shadowImage = Panel("Shadow", at, {150, 26}, {0, 18}, {0, 0, 0, 0.35f});
+  // The item's shadow on the floor, soft and narrower than its picture.
+  row.shadowImage = Panel("Shadow", at, {110, 10}, {0, 14}, {0, 0, 0, 0.18f});
   ui::Image* picture = Picture("ItemImage", at, kItemPicture, {150, 150}, {0, 90});
   row.itemImage = picture;
   auto* select = picture->gameObject()->AddComponent<ui::Button>();
@@ -50,12 +51,13 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
     select->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickItemSelect, i);
   row.itemButton = select;
 
-  ui::Image* mark = Panel("NotifyIcon", at, {36, 36}, {78, 178}, palette::kRed);
+  // Over the picture's top right corner, clear of the name above it.
+  ui::Image* mark = Panel("NotifyIcon", at, {36, 36}, {70, 150}, palette::kRed);
   Label("Text", T(mark), {36, 36}, {}, Style(26, palette::kText, true), "!");
   row.notifyIcon = Hidden(mark->gameObject());
 
-  row.nameText = Label("NameText", at, {190, 36}, {0, 178}, Style(24, palette::kText, true));
-  Hidden(row.nameText->gameObject());
+  // Above the picture, clear of its select button.
+  row.nameText = Label("NameText", at, {190, 30}, {0, 182}, Style(24, palette::kText, true));
 
   for (int k = 0; k < kLevelMarks; ++k) {
     ui::Image* slot = Panel("LevelSlot" + std::to_string(k + 1), at, {26, 14}, {(k - 2) * 32.0f, -10}, palette::kTrack);

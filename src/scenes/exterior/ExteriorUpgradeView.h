@@ -10,9 +10,9 @@
 // wired screen component to the screen host's object.
 //
 // The grid holds the most exterior items a street has (17); the screen
-// shows the rows its street has records for. Layout: landscape, reference
-// resolution 1280 x 720, pictures as labelled placeholders until their art
-// exists.
+// shows the rows its street has records for, each with its name and its
+// picture by level ("<item>_<level>", from the street's art or the game's).
+// Layout: landscape, reference resolution 1280 x 720.
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"

@@ -1,11 +1,17 @@
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 
 #include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "app/popups/PopUp.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -33,6 +39,44 @@ constexpr float kCardWidth = 200.0f;
 constexpr float kCardHeight = 300.0f;
 constexpr float kCardStep = 210.0f;
 constexpr float kHolderWidth = 1240.0f;
+
+// The picture of every street's rows, read once from the game's table.
+struct RowKey {
+  int street, list, row;
+  bool operator<(const RowKey& o) const {
+    return street != o.street ? street < o.street : list != o.list ? list < o.list : row < o.row;
+  }
+};
+const std::map<RowKey, std::string>& RowPictures() {
+  static const std::map<RowKey, std::string> table = [] {
+    std::map<RowKey, std::string> rows;
+    const std::optional<std::string> text =
+        engine::File::TryReadAllText(engine::Paths::assetsPath() + "/resources/UpgradeScreens/KitchenItemPictures.tsv");
+    if (!text) {
+      engine::Log::Error("The kitchen upgrade screen's pictures are missing: every row shows the generic one");
+      return rows;
+    }
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      std::vector<std::string> cells;
+      std::istringstream fields(line);
+      for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
+      if (cells.size() < 5) continue;
+      const int list = cells[1] == "equipment" ? 0 : cells[1] == "ingredient" ? 1 : cells[1] == "product" ? 2 : -1;
+      if (list < 0) continue;
+      rows[{std::stoi(cells[0]), list, std::stoi(cells[2])}] = cells[4];
+    }
+    return rows;
+  }();
+  return table;
+}
+
+std::string RowPicture(int street, int list, int row) {
+  const auto& rows = RowPictures();
+  auto found = rows.find({street, list, row});
+  return found == rows.end() ? std::string() : found->second;
+}
 
 // A red "!" whose text is its last child.
 GameObject* Bang(const std::string& name, Transform* parent, Vector2 at) {
@@ -211,7 +255,7 @@ void BuildAutoCooker(Transform* grid, Transform* page, AutoCookerOffers& offers)
   row.autoCookerPanel = card->gameObject();
   // The game's texts have no key for the machine's name.
   Label("NameText", T(card), {190, 34}, {0, 125}, Style(20, palette::kText, true), "Auto Cooker");
-  Picture("ItemImage", T(card), kItemPicture, {100, 100}, {0, 55});
+  Picture("ItemImage", T(card), "AutoCooker", {150, 43}, {0, 55});
   ui::RectTransform* timerObject = Node("Timer", T(card), {190, 30}, {0, -20});
   row.timerObject = timerObject->gameObject();
   row.autoCookerTimerLable = Label("TimerText", T(timerObject), {190, 30}, {}, Style(20, palette::kText, true));
@@ -233,7 +277,7 @@ void BuildAutoCooker(Transform* grid, Transform* page, AutoCookerOffers& offers)
   Popup info = MakePopup("AutoCookerUnlockInfoPopup", page, {560, 380});
   row.autoCookerUnlockInfoPopup = info.root;
   Label("Heading", T(info.panel), {500, 50}, {0, 150}, Style(32, palette::kText, true), "Auto Cooker");
-  Picture("ItemImage", T(info.panel), kItemPicture, {120, 120}, {0, 50});
+  Picture("ItemImage", T(info.panel), "AutoCooker", {240, 70}, {0, 50});
   ui::RectTransform* popupTimer = Node("Timer", T(info.panel), {300, 30}, {0, -40});
   row.timerObjectUnlockInfoPopup = popupTimer->gameObject();
   row.autoCookerUnlockInfoPopupTimerLable =
@@ -337,6 +381,17 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
     screen.productUpgradeDetails.push_back(
         MakeRow<UpgradeDetailsForProduct>(T(ingredientsGrid), i, Tab::Product, screen));
   if (AutoCookerOffers* offers = screen.autoCookers()) BuildAutoCooker(T(appliances), T(page), *offers);
+  // The equipment grid as wide as all its cards, the auto-cooker's too, its
+  // left edge on the holder's: the screen moves it left by half a card for
+  // each hidden one, which leaves the first shown card at that edge.
+  {
+    const float width = static_cast<float>(appliances->transform()->childCount()) * kCardStep;
+    auto* rect = ui::RectTransform::Of(appliances);
+    rect->set_sizeDelta({width, kCardHeight});
+    rect->set_anchoredPosition({10.0f + width / 2.0f, 0});
+  }
+  screen.rowPictureName = RowPicture;
+  screen.defaultItemSprite = engine::Sprites::Get(kItemPicture);
   screen.appliancesGridPos = appliances->transform()->localPosition();
   screen.ingredientsGridPos = ingredientsGrid->transform()->localPosition();
 

@@ -14,8 +14,10 @@
 // host's object.
 //
 // Each grid holds the most items of a kind a street has (12); the screen
-// shows the rows its street has records for. Layout: landscape, reference
-// resolution 1280 x 720, pictures as placeholders until their art exists.
+// shows the rows its street has records for, each with the picture its
+// street's kitchen draws the item with (resources/UpgradeScreens/
+// KitchenItemPictures.tsv, bound on entering the screen). Layout:
+// landscape, reference resolution 1280 x 720.
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -143,6 +144,16 @@ void BuildButtons(LevelMapView& v, Transform* screen) {
   // The upgrade buttons keep to the bottom-right corner, whatever the screen's width.
   v.upgradeButton = HudButton("UpgradeButton", screen, "Icon_KitchenUpgrade", {-136, 24}, {1, 0});
   v.exteriorUpgradeButton = HudButton("ExteriorUpgradeButton", screen, "Icon_ExteriorUpgrade", {-24, 24}, {1, 0});
+  // Each upgrade button says which screen it opens, on a strip across its foot.
+  for (auto [button, key] : {std::pair<ui::Button*, const char*>{v.upgradeButton, "kitchenUpgrades"},
+                             {v.exteriorUpgradeButton, "exteriorUpgrade"}}) {
+    ui::Image* strip = Panel("Caption", T(button), {96, 26}, {0, -35}, {0.11f, 0.12f, 0.16f, 0.85f});
+    strip->set_raycastTarget(false);
+    LabelStyle caption;
+    caption.fontSize = 18;
+    caption.style = ui::FontStyle::Bold;
+    LocalisedLabel("Text", T(strip), key, {92, 24}, {}, caption);
+  }
   ui::Image* mark = Panel("Highlight", T(v.exteriorUpgradeButton), {36, 36}, {34, 34}, {0.86f, 0.16f, 0.16f, 1});
   LabelStyle bang;
   bang.fontSize = 26;

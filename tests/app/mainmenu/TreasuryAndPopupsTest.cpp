@@ -83,6 +83,19 @@ TEST_F(MainMenuTest, NotEnoughGemsWithMiniStoreSwitchedOffOpensTheStoreOverTheSc
   EXPECT_FALSE(menu->textPopUp->activeSelf());
 }
 
+// A game with neither a mini store nor a store screen tells the player what
+// is short: a shortage sent to a store that is not there showed nothing.
+TEST_F(MainMenuTest, NotEnoughCoinsWithNoStoreToOpenShowsThePopup) {
+  session->miniStoreVariant = true;
+  miniStore->enabled = false;
+  std::erase_if(host->states, [](const engine::Ref<MenuState>& s) { return s && s->ID() == StateID::StoreMenuState; });
+  menu->DisplayTextPopUp(true, kNotEnoughCoins, true, 0);
+  EXPECT_EQ(host->currentStateID, StateID::MainMenuState);
+  EXPECT_TRUE(menu->textPopUp->activeSelf());
+  EXPECT_EQ(menu->popupText->text(), kNotEnoughCoins);
+  EXPECT_FALSE(Journaled("store tab 1"));
+}
+
 TEST_F(MainMenuTest, OfflineNotEnoughCoinsIsForcedOnScreenOnceWithTheFirstOkButton) {
   SetOffline();
   menu->DisplayTextPopUp(true, kNotEnoughCoins, false, 2);

@@ -565,9 +565,11 @@ void ExteriorUpgradeState::DeselectAllItems() {
       SetAlpha(row.itemImage.get(), 1.0f);
       SetShown(row.notifyIcon.get(), false);
     }
-    for (GameObject* go : {ObjectOf(row.nameText.get()), row.itemInfoButtonObj.get(), row.upgradeMaxedOut.get(),
-                           row.upgradeButtonObj.get(), row.instantInstallButtonObj.get()})
+    // Every card keeps its name: a card with no name tells the player nothing.
+    for (GameObject* go : {row.itemInfoButtonObj.get(), row.upgradeMaxedOut.get(), row.upgradeButtonObj.get(),
+                           row.instantInstallButtonObj.get()})
       SetShown(go, false);
+    SetShown(ObjectOf(row.nameText.get()), true);
     if (record->isUpgradeStarted) {
       SetShown(row.notifyIcon.get(), false);
       SetShown(row.timerObject.get(), true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -540,21 +541,52 @@ void UpgradeMenuState::OnClickUpgradeType(int buttonIndex) {
 void UpgradeMenuState::AssignSprites() {
   const int s = Global::cityID;
   const bool bundled = (s >= 2 && s <= 5) || (s >= 7 && s <= 20);
-  if (bundled && !Game::spriteDict[static_cast<size_t>(s)].empty()) {
-    const auto& dict = Game::spriteDict[static_cast<size_t>(s)];
-    auto bind = [&](UpgradeDetailsRow& row) {
-      for (size_t j = 0; j < row.itemSpriteName.size(); ++j) {
-        auto found = dict.find(row.itemSpriteName[j]);
-        if (found == dict.end()) continue;  // keeps the picture the screen was built with
-        engine::Log::Info("Key:\t" + row.itemSpriteName[j]);
-        if (row.itemSprite.size() <= j) row.itemSprite.resize(j + 1);
-        row.itemSprite[j] = found->second;
+  const std::map<std::string, engine::SpritePtr, std::less<>>* dict =
+      s >= 0 && s < static_cast<int>(Game::spriteDict.size()) ? &Game::spriteDict[static_cast<size_t>(s)] : nullptr;
+  // A picture the street's downloaded art has, else one built into the game
+  // (the first streets' art and the barbecue's come with the game).
+  auto find = [&](const std::string& name) -> engine::SpritePtr {
+    if (dict && bundled) {
+      auto found = dict->find(name);
+      if (found != dict->end()) {
+        engine::Log::Info("Key:\t" + name);
+        return found->second;
       }
-    };
-    for (auto& row : ingredientUpgradeDetails) bind(row);
-    for (auto& row : productUpgradeDetails) bind(row);
-    for (auto& row : kitchenUpgradeDetails) bind(row);
-  }
+    }
+    return engine::Sprites::Find(name);
+  };
+  auto bind = [&](UpgradeDetailsRow& row, int list, int index, Kind kind) {
+    // The street's names replace those of the street shown before: the rows
+    // are the same objects on every street.
+    if (rowPictureName) {
+      const std::string name = rowPictureName(s, list, index);
+      row.itemSpriteName.clear();
+      if (!name.empty()) {
+        const int top = std::max(TopLevel(kind, s, index), 0);
+        const bool levelled = name.size() > 2 && name.compare(name.size() - 2, 2, "_0") == 0;
+        const std::string stem = levelled ? name.substr(0, name.size() - 1) : name;
+        for (int level = 0; level <= top; ++level) {
+          const std::string own = stem + std::to_string(level);
+          row.itemSpriteName.push_back(levelled && find(own) ? own : name);
+        }
+      }
+      row.itemSprite.assign(std::max<size_t>(row.itemSpriteName.size(), 1), defaultItemSprite);
+    }
+    for (size_t j = 0; j < row.itemSpriteName.size(); ++j) {
+      engine::SpritePtr found = find(row.itemSpriteName[j]);
+      if (!found) continue;  // keeps the picture the screen was built with
+      if (row.itemSprite.size() <= j) row.itemSprite.resize(j + 1);
+      row.itemSprite[j] = found;
+    }
+    if (row.itemImage && !row.itemSprite.empty() && row.itemSprite.front())
+      row.itemImage->set_sprite(row.itemSprite.front());
+  };
+  for (size_t i = 0; i < ingredientUpgradeDetails.size(); ++i)
+    bind(ingredientUpgradeDetails[i], 1, static_cast<int>(i), Kind::Ingredient);
+  for (size_t i = 0; i < productUpgradeDetails.size(); ++i)
+    bind(productUpgradeDetails[i], 2, static_cast<int>(i), Kind::Product);
+  for (size_t i = 0; i < kitchenUpgradeDetails.size(); ++i)
+    bind(kitchenUpgradeDetails[i], 0, static_cast<int>(i), Kind::Appliance);
   isSpriteAssigned = true;
 }
 

@@ -48,6 +48,7 @@
 // upgrade screens' one flight). While a street's auto-cooker works its
 // stations, their equipment rows are hidden.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -165,6 +166,14 @@ class UpgradeMenuState : public MenuState {
   engine::Ref<engine::GameObject> toBeFocused;
   bool focusOnKitchen = false;
   bool focusOnIngredient = false;
+  // The scene's name of a row's picture on a street: by the row's list (0
+  // equipment, 1 ingredients, 2 products) and index, empty where the scene
+  // names none. AssignSprites binds it, each level's own where the street's
+  // art has one ("<name>" ending "_0" names "_1" and up), from the street's
+  // downloaded art or the art built into the game; a row whose picture is
+  // found nowhere shows defaultItemSprite.
+  std::function<std::string(int street, int list, int row)> rowPictureName;
+  engine::SpritePtr defaultItemSprite;
 
   // --- State ---
   bool isUpgradeProductOrIngredient = false;

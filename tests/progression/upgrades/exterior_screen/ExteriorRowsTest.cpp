@@ -31,7 +31,8 @@ TEST_F(ExteriorRowsTest, TheStreetsRecordsDecideTheRowsShown) {
   EXPECT_FALSE(Shown(engine::ParentOf(Row(2).upgradeLevelIndicator[3].get()))) << "only as many marks as levels";
   EXPECT_FLOAT_EQ(Row(0).itemImage->color().a, screen->alphaValue[0]);
   EXPECT_FLOAT_EQ(Row(1).itemImage->color().a, 1.0f);
-  EXPECT_EQ(Row(0).itemImage->sprite(), screen->defaultItemSprite) << "the generic picture until the art exists";
+  EXPECT_EQ(Row(0).itemImage->sprite(), engine::Sprites::Find("tables_0")) << "the game's picture of unbought tables";
+  EXPECT_NE(Row(0).itemImage->sprite(), screen->defaultItemSprite);
   EXPECT_EQ(Row(0).itemSpriteName[1], "tables_1");
 }
 
