@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,10 +23,13 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "program/LessonWalk.h"
 #include "program/ProgramInProcess.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/global/Global.h"
 
 // A namespace of its own: the program tests build as one unit, whose
@@ -107,11 +111,12 @@ class LaterLessonHandsJourney : public programtest::ProgramInProcessTest, public
   // most `seconds` of game time.
   autoplay::LevelOutcome Play(autoplay::LevelChoice level, float seconds) {
     engine::Screen::SetSize(GetParam().width, GetParam().height);
-    autoplay::PlayOptions play;
+    autoplay::PlayOptions play = play_;
     play.followLessons = true;
     play.bot.followLessonHints = true;
     float played = 0;
     play.frame = [this, &played, seconds](float& stepped) {
+      if (beforeFrame_) beforeFrame_(stepped);
       if (played > seconds || !StepFrame(stepped)) return false;
       played += stepped;
       walk_.Look();
@@ -140,6 +145,8 @@ class LaterLessonHandsJourney : public programtest::ProgramInProcessTest, public
 
   LessonWalk walk_{LaterStep, "", 51};
   StepClock clock_;
+  autoplay::PlayOptions play_;                      // what a test sets before Play
+  std::function<void(float stepped)> beforeFrame_;  // the player's own touches, before each frame
 };
 
 // "Your first customer is here!" points at the customer: the tap there,
@@ -159,6 +166,41 @@ TEST_P(LaterLessonHandsJourney, TheFirstCoffeeOrderIsTaughtOnTheMachineAndTheCus
   const autoplay::LevelOutcome outcome = Play({false, 1}, 60.0f);
   EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
   ExpectPassedByTheirGestures({Step::customerWantsCoffeeMsg, Step::coffeeReadyTapAndHandOverMsg});
+}
+
+// The burnt sauce, for a player who has learnt the rest of level 1: the
+// player puts a red sauce on the fire and leaves it. The bot only follows
+// the hints (it serves no one), so the sauce cooks and burns on the
+// kitchen's own clock; "Oh no! The sauce burnt." points from the burnt pan
+// to the bin, and the drag there passes it and the bin step it brings.
+TEST_P(LaterLessonHandsJourney, TheBurntSauceIsTaughtFromThePanToTheBin) {
+  programtest::ReturningPastaPlayer(1, 2, 2);
+  pastastreet::MarkLessonsDone();
+  Global::set_isBurnedPastaOnBoardingDone(false);
+  walk_ = LessonWalk(LaterStep, "", 54);  // its pictures after the coffee's
+  bool started = false;
+  float sinceStart = 0;
+  int sauceTap = 0;  // the player's tap on the red sauce: 1 pressed, 2 released
+  play_.onStarted = [&started] { started = true; };
+  play_.bot.untaughtWaitSeconds = 1e9f;
+  beforeFrame_ = [&](float stepped) {
+    if (!started) return;
+    sinceStart += stepped;
+    GameObject* sauce = Station("RedSauceTrays", "Ingredient1_Raw");
+    if (sauceTap == 2 || sinceStart < 1.0f || !sauce || !engine::Camera::main()) return;
+    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(sauce->transform()->position());
+    const Vector2 at{p.x, p.y};
+    engine::InputFeed::PointerMove(at);
+    if (sauceTap++ == 0)
+      engine::InputFeed::PointerDown(at);
+    else
+      engine::InputFeed::PointerUp(at);
+  };
+  const autoplay::LevelOutcome outcome = Play({false, 1}, 40.0f);
+  EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  EXPECT_EQ(sauceTap, 2) << "the red sauce was never tapped";
+  ExpectPassedByTheirGestures({Step::sauceBurnedMsg, Step::dropSauceInDustbinMsg});
+  EXPECT_TRUE(Global::isBurnedPastaOnBoardingDone()) << "the burnt-sauce lesson did not end";
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LaterLessonHandsJourney, ::testing::Values(Size{1280, 720}, Size{600, 800}),

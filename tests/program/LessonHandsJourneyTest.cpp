@@ -654,14 +654,16 @@ const StreetLessons kWaffles{8, {Step::FirstCustomerInWaffleStreet, Step::TapOnW
 
 const StreetLessons kIceCream{
     9, {Step::WelcomeToTheFloatingIslands, Step::TapOnTheCandyFlossIceCreamMaker, Step::WaitForCandyFloss}};
-// The bubble-tea street's boba is steamed by holding the steamer, which a
-// hint's tap does not do: its lesson is walked by the bot that plays the
-// lesson's own gestures, and the glass step it passes at once is left out.
+// The bubble-tea street's boba is steamed by holding the steamer: the bot
+// that follows the hints keeps its finger down while "keep holding" points
+// where it rests. The glass step, passed within a few frames of its tap, is
+// looked at from its first frame.
 const StreetLessons kBubbleTea{
     10,
-    {Step::LetsmakeBubbleTea, Step::TapOnLimematcha, Step::WaitForLimeJuice, Step::DragLimemtchaOnGlass,
-     Step::CustomerWantsSomeBoba, Step::TapAndHoldOnBoba, Step::WhileHolding, Step::DragBobaToGlass,
-     Step::DragWhippedcream, Step::ServerLimeTeaToCustomer}};
+    {Step::LetsmakeBubbleTea, Step::TapOnLimematcha, Step::WaitForLimeJuice, Step::TapOnglass,
+     Step::DragLimemtchaOnGlass, Step::CustomerWantsSomeBoba, Step::TapAndHoldOnBoba, Step::WhileHolding,
+     Step::DragBobaToGlass, Step::DragWhippedcream, Step::ServerLimeTeaToCustomer},
+    true};
 const StreetLessons kFishAndChips{
     11, {Step::FirstCustomerFishAndChips, Step::TapOnCod, Step::TapOnbeerBatter, Step::WaitForFryCod}};
 
