@@ -39,25 +39,13 @@ namespace laterlessonhands {
 // The walk and what the steps name, shared with the other lesson walks.
 using namespace lessonwalk;  // NOLINT(google-build-using-namespace)
 
-GameObject* ReadyCoffee() {
-  GameObject* drinks = Child(Kitchen(), "BeverageManager");
-  for (int i = 0; Shown(drinks) && i < drinks->transform()->childCount(); ++i) {
-    GameObject* machine = drinks->transform()->GetChild(i)->gameObject();
-    if (machine->transform()->childCount() == 0) continue;
-    GameObject* cup = machine->transform()->GetChild(0)->gameObject();
-    if (Shown(cup) && cup->name() == "Main Beverage") return cup;
-  }
-  return nullptr;
-}
-
 // What the steps walked here name.
 const Named_* LaterStep(Step step) {
   static const std::vector<Named_> steps = {
       {Step::firstCustomerCameMsg, Hint::Tap, "the customer", CustomerAtTheCounter, nullptr},
       {Step::customerWantsCoffeeMsg, Hint::Tap, "the coffee machine",
        [] { return Child(Kitchen(), "BeverageManager"); }, nullptr},
-      {Step::coffeeReadyTapAndHandOverMsg, Hint::Drag, "the coffee to the customer", ReadyCoffee,
-       CustomerOrderingDrink},
+      {Step::coffeeReadyTapAndHandOverMsg, Hint::Drag, "the coffee to the customer", ReadyDrink, CustomerOrderingDrink},
       {Step::dropCoffeeHereMsg, Hint::Tap, "the customer", CustomerOrderingDrink, nullptr},
       {Step::sauceBurnedMsg, Hint::Drag, "the burnt sauce to the bin", [] { return PanLooking("Burn"); },
        [] { return Child(Kitchen(), "DustBin"); }},

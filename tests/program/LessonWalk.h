@@ -95,6 +95,18 @@ inline GameObject* CustomerOrdering(const std::vector<int>& products) {
 inline GameObject* CustomerOrderingPasta() { return CustomerOrdering({0, 1, 2, 3, 5, 6}); }
 inline GameObject* CustomerOrderingDrink() { return CustomerOrdering({4}); }
 inline GameObject* CustomerOrderingGarlicBread() { return CustomerOrdering({7}); }
+// A drink poured at its machine and ready to take (the pasta street's
+// coffee, the barbecue's root beer).
+inline GameObject* ReadyDrink() {
+  GameObject* drinks = Child(Kitchen(), "BeverageManager");
+  for (int i = 0; Shown(drinks) && i < drinks->transform()->childCount(); ++i) {
+    GameObject* machine = drinks->transform()->GetChild(i)->gameObject();
+    if (machine->transform()->childCount() == 0) continue;
+    GameObject* cup = machine->transform()->GetChild(0)->gameObject();
+    if (Shown(cup) && cup->name() == "Main Beverage") return cup;
+  }
+  return nullptr;
+}
 inline GameObject* Station(const char* row, const char* prefix) { return ShownChild(Child(Kitchen(), row), prefix); }
 inline GameObject* PanLooking(const char* look) {
   return ShownChild(Child(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {
