@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/Journey.h"
 #include "autoplay/LessonHint.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Contract.h"
@@ -31,6 +32,7 @@
 #include "program/ProgramInProcess.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 // A namespace of its own: the program tests build as one unit, whose
 // unnamed namespace holds the other tests' helpers.
@@ -51,6 +53,7 @@ const Named_* LaterStep(Step step) {
        [] { return Child(Kitchen(), "DustBin"); }},
       {Step::dropSauceInDustbinMsg, Hint::Drag, "the burnt sauce to the bin", [] { return PanLooking("Burn"); },
        [] { return Child(Kitchen(), "DustBin"); }},
+      {Step::buyExteriorUpgrades, Hint::Tap, "the first decoration", [] { return Named("Item_1"); }, nullptr},
   };
   for (const Named_& n : steps)
     if (n.step == step) return &n;
@@ -189,6 +192,40 @@ TEST_P(LaterLessonHandsJourney, TheBurntSauceIsTaughtFromThePanToTheBin) {
   EXPECT_EQ(sauceTap, 2) << "the red sauce was never tapped";
   ExpectPassedByTheirGestures({Step::sauceBurnedMsg, Step::dropSauceInDustbinMsg});
   EXPECT_TRUE(Global::isBurnedPastaOnBoardingDone()) << "the burnt-sauce lesson did not end";
+}
+
+// The decoration lesson, for a player past level 5 who has not been to the
+// decor screen: the journey goes from the level map's decor button to the
+// decor screen, whose "Buy a decoration for your truck." points at the first
+// decoration. The walk stops once the step has gone.
+TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScreen) {
+  engine::Screen::SetSize(GetParam().width, GetParam().height);
+  programtest::ReturningPastaPlayer(5, 6, 3);
+  pastastreet::MarkLessonsDone();
+  GameManagerWallet::set_TC(2000);
+  GameManagerWallet::set_TG(20);
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  Global::set_isExteriorUpgradeOnBoardingDone(false);
+  Global::set_autoEnableQuestPopup(false);
+  Global::set_isLetsStartCookingOnBoardingDone(true);
+  walk_ = LessonWalk(LaterStep, "", 56);
+  autoplay::JourneyOptions journey;
+  journey.exterior = true;
+  journey.frame = [this](float& stepped) {
+    if (clock_.Lasted(Step::buyExteriorUpgrades) || !StepFrame(stepped)) return false;
+    walk_.Look();
+    clock_.Look();
+    return true;
+  };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  EXPECT_NE(std::find(outcome.stops.begin(), outcome.stops.end(), "exterior screen"), outcome.stops.end())
+      << outcome.failure << "\nstops: " << ::testing::PrintToString(outcome.stops);
+  const std::vector<std::string> seen = walk_.Seen();
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "buyExteriorUpgrades"), seen.end())
+      << "the decoration step never showed; seen: " << ::testing::PrintToString(seen);
+  EXPECT_TRUE(clock_.Lasted(Step::buyExteriorUpgrades).has_value()) << "the decoration step never went";
+  const std::vector<std::string> faults = walk_.Faults();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LaterLessonHandsJourney, ::testing::Values(Size{1280, 720}, Size{600, 800}),
