@@ -25,8 +25,9 @@
 //
 // With Options::followLessonHints it does exactly what the shown step's hint
 // shows on the screen (LessonHint.h), as a player with a mouse does: a tap
-// where the tap hand's finger tip rests, a drag along the drag hint from its
-// start to its end, a tap on a dark screen that waits for one, and nothing
+// where the tap hand's finger tip rests (held down while the step its press
+// brings points at the same spot, as "keep holding" does), a drag along the
+// drag hint from its start to its end, a tap on a dark screen that waits for one, and nothing
 // while the step only waits. Between lessons it plays on as above with the
 // gestures the lessons it saw showed; one no lesson showed it makes only
 // when no lesson has come to show it for a while, and notes it (untaught()).
