@@ -11,22 +11,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "autoplay/Journey.h"
 #include "autoplay/LessonHint.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "program/LessonWalk.h"
 #include "program/ProgramInProcess.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 // A namespace of its own: the program tests build as one unit, whose
 // unnamed namespace holds the other tests' helpers.
@@ -35,30 +41,19 @@ namespace laterlessonhands {
 // The walk and what the steps name, shared with the other lesson walks.
 using namespace lessonwalk;  // NOLINT(google-build-using-namespace)
 
-GameObject* ReadyCoffee() {
-  GameObject* drinks = Child(Kitchen(), "BeverageManager");
-  for (int i = 0; Shown(drinks) && i < drinks->transform()->childCount(); ++i) {
-    GameObject* machine = drinks->transform()->GetChild(i)->gameObject();
-    if (machine->transform()->childCount() == 0) continue;
-    GameObject* cup = machine->transform()->GetChild(0)->gameObject();
-    if (Shown(cup) && cup->name() == "Main Beverage") return cup;
-  }
-  return nullptr;
-}
-
 // What the steps walked here name.
 const Named_* LaterStep(Step step) {
   static const std::vector<Named_> steps = {
       {Step::firstCustomerCameMsg, Hint::Tap, "the customer", CustomerAtTheCounter, nullptr},
       {Step::customerWantsCoffeeMsg, Hint::Tap, "the coffee machine",
        [] { return Child(Kitchen(), "BeverageManager"); }, nullptr},
-      {Step::coffeeReadyTapAndHandOverMsg, Hint::Drag, "the coffee to the customer", ReadyCoffee,
-       CustomerOrderingDrink},
+      {Step::coffeeReadyTapAndHandOverMsg, Hint::Drag, "the coffee to the customer", ReadyDrink, CustomerOrderingDrink},
       {Step::dropCoffeeHereMsg, Hint::Tap, "the customer", CustomerOrderingDrink, nullptr},
       {Step::sauceBurnedMsg, Hint::Drag, "the burnt sauce to the bin", [] { return PanLooking("Burn"); },
        [] { return Child(Kitchen(), "DustBin"); }},
       {Step::dropSauceInDustbinMsg, Hint::Drag, "the burnt sauce to the bin", [] { return PanLooking("Burn"); },
        [] { return Child(Kitchen(), "DustBin"); }},
+      {Step::buyExteriorUpgrades, Hint::Tap, "the first decoration", [] { return Named("Item_1"); }, nullptr},
   };
   for (const Named_& n : steps)
     if (n.step == step) return &n;
@@ -107,11 +102,12 @@ class LaterLessonHandsJourney : public programtest::ProgramInProcessTest, public
   // most `seconds` of game time.
   autoplay::LevelOutcome Play(autoplay::LevelChoice level, float seconds) {
     engine::Screen::SetSize(GetParam().width, GetParam().height);
-    autoplay::PlayOptions play;
+    autoplay::PlayOptions play = play_;
     play.followLessons = true;
     play.bot.followLessonHints = true;
     float played = 0;
     play.frame = [this, &played, seconds](float& stepped) {
+      if (beforeFrame_) beforeFrame_(stepped);
       if (played > seconds || !StepFrame(stepped)) return false;
       played += stepped;
       walk_.Look();
@@ -140,6 +136,8 @@ class LaterLessonHandsJourney : public programtest::ProgramInProcessTest, public
 
   LessonWalk walk_{LaterStep, "", 51};
   StepClock clock_;
+  autoplay::PlayOptions play_;                      // what a test sets before Play
+  std::function<void(float stepped)> beforeFrame_;  // the player's own touches, before each frame
 };
 
 // "Your first customer is here!" points at the customer: the tap there,
@@ -159,6 +157,75 @@ TEST_P(LaterLessonHandsJourney, TheFirstCoffeeOrderIsTaughtOnTheMachineAndTheCus
   const autoplay::LevelOutcome outcome = Play({false, 1}, 60.0f);
   EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
   ExpectPassedByTheirGestures({Step::customerWantsCoffeeMsg, Step::coffeeReadyTapAndHandOverMsg});
+}
+
+// The burnt sauce, for a player who has learnt the rest of level 1: the
+// player puts a red sauce on the fire and leaves it. The bot only follows
+// the hints (it serves no one), so the sauce cooks and burns on the
+// kitchen's own clock; "Oh no! The sauce burnt." points from the burnt pan
+// to the bin, and the drag there passes it and the bin step it brings.
+TEST_P(LaterLessonHandsJourney, TheBurntSauceIsTaughtFromThePanToTheBin) {
+  programtest::ReturningPastaPlayer(1, 2, 2);
+  pastastreet::MarkLessonsDone();
+  Global::set_isBurnedPastaOnBoardingDone(false);
+  walk_ = LessonWalk(LaterStep, "", 54);  // its pictures after the coffee's
+  bool started = false;
+  float sinceStart = 0;
+  int sauceTap = 0;  // the player's tap on the red sauce: 1 pressed, 2 released
+  play_.onStarted = [&started] { started = true; };
+  play_.bot.untaughtWaitSeconds = 1e9f;
+  beforeFrame_ = [&](float stepped) {
+    if (!started) return;
+    sinceStart += stepped;
+    GameObject* sauce = Station("RedSauceTrays", "Ingredient1_Raw");
+    if (sauceTap == 2 || sinceStart < 1.0f || !sauce || !engine::Camera::main()) return;
+    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(sauce->transform()->position());
+    const Vector2 at{p.x, p.y};
+    engine::InputFeed::PointerMove(at);
+    if (sauceTap++ == 0)
+      engine::InputFeed::PointerDown(at);
+    else
+      engine::InputFeed::PointerUp(at);
+  };
+  const autoplay::LevelOutcome outcome = Play({false, 1}, 40.0f);
+  EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  EXPECT_EQ(sauceTap, 2) << "the red sauce was never tapped";
+  ExpectPassedByTheirGestures({Step::sauceBurnedMsg, Step::dropSauceInDustbinMsg});
+  EXPECT_TRUE(Global::isBurnedPastaOnBoardingDone()) << "the burnt-sauce lesson did not end";
+}
+
+// The decoration lesson, for a player past level 5 who has not been to the
+// decor screen: the journey goes from the level map's decor button to the
+// decor screen, whose "Buy a decoration for your truck." points at the first
+// decoration. The walk stops once the step has gone.
+TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScreen) {
+  engine::Screen::SetSize(GetParam().width, GetParam().height);
+  programtest::ReturningPastaPlayer(5, 6, 3);
+  pastastreet::MarkLessonsDone();
+  GameManagerWallet::set_TC(2000);
+  GameManagerWallet::set_TG(20);
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  Global::set_isExteriorUpgradeOnBoardingDone(false);
+  Global::set_autoEnableQuestPopup(false);
+  Global::set_isLetsStartCookingOnBoardingDone(true);
+  walk_ = LessonWalk(LaterStep, "", 56);
+  autoplay::JourneyOptions journey;
+  journey.exterior = true;
+  journey.frame = [this](float& stepped) {
+    if (clock_.Lasted(Step::buyExteriorUpgrades) || !StepFrame(stepped)) return false;
+    walk_.Look();
+    clock_.Look();
+    return true;
+  };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  EXPECT_NE(std::find(outcome.stops.begin(), outcome.stops.end(), "exterior screen"), outcome.stops.end())
+      << outcome.failure << "\nstops: " << ::testing::PrintToString(outcome.stops);
+  const std::vector<std::string> seen = walk_.Seen();
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "buyExteriorUpgrades"), seen.end())
+      << "the decoration step never showed; seen: " << ::testing::PrintToString(seen);
+  EXPECT_TRUE(clock_.Lasted(Step::buyExteriorUpgrades).has_value()) << "the decoration step never went";
+  const std::vector<std::string> faults = walk_.Faults();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LaterLessonHandsJourney, ::testing::Values(Size{1280, 720}, Size{600, 800}),

@@ -138,6 +138,10 @@ bool HoldsPizza(GameObject* place) {
 }
 GameObject* PlateWithPizza() { return ShownChild(InKitchen("Plates"), "Plate", HoldsPizza); }
 GameObject* PizzaInOven() { return ShownChild(InKitchen("PizzaOven"), "Slot", HoldsPizza); }
+// An oven slot that takes a pizza: a drop there bakes it.
+GameObject* FreeOvenSlot() {
+  return ShownChild(InKitchen("PizzaOven"), "Slot", [](GameObject* s) { return !HoldsPizza(s); });
+}
 GameObject* FreePizzaPlate() {
   return ShownChild(InKitchen("Plates"), "Plate", [](GameObject* p) { return !HoldsPizza(p); });
 }
@@ -182,6 +186,19 @@ GameObject* LimeMatchaFruit() {
                                        [](GameObject* f) { return f->name() != "Lime_Matcha_Juice"; }))
       return fruit;
   return nullptr;
+}
+
+// The barbecue: the mac 'n' cheese baked on an oven slot, the corn dog
+// fried on its slot, and each with its side.
+GameObject* BakedMacNCheese() { return Piece("MacNCheeseStation", "MacNCheesePlate"); }
+GameObject* FriedCornDog() { return Piece("CornDogPlate", "CornDogPlate"); }
+GameObject* MacNCheeseWithRootBeer() {
+  return Under(Child(Kitchen(), "MacNCheeseStation"), "MacNCheesePlate",
+               [](GameObject* dish) { return Shown(Child(dish, "RootBeer")); });
+}
+GameObject* CornDogWithPotatoes() {
+  return Under(Child(Kitchen(), "CornDogPlate"), "CornDogPlate",
+               [](GameObject* dish) { return Shown(Child(dish, "GrilledZucchini")); });
 }
 
 const std::vector<Named_>& Steps() {
@@ -317,10 +334,18 @@ const std::vector<Named_>& Steps() {
        nullptr},
       {Step::roundPizzaAddSomeCheeseMsg, Hint::Drag, "the cheese onto the pizza", KitchenPart("PizzaCheese_"),
        PlateWithPizza},
-      {Step::roundPizzaReadyForBakingMsg, Hint::Drag, "the pizza into the oven", PlateWithPizza,
-       KitchenPart("PizzaOven")},
-      {Step::roundPizzaPlaceInTheOvenMsg, Hint::Drag, "the pizza into the oven", PlateWithPizza,
-       KitchenPart("PizzaOven")},
+      {Step::roundPizzaReadyForBakingMsg,
+       Hint::Drag,
+       "the pizza into an oven slot",
+       PlateWithPizza,
+       FreeOvenSlot,
+       {"PizzaOven"}},
+      {Step::roundPizzaPlaceInTheOvenMsg,
+       Hint::Drag,
+       "the pizza into an oven slot",
+       PlateWithPizza,
+       FreeOvenSlot,
+       {"PizzaOven"}},
       {Step::roundPizzaIsBakingMsg, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::roundPizzaIsDoneBakingMsg, Hint::Drag, "the baked pizza to the customer", PizzaInOven,
        CustomerOrderingDish({"RC"})},
@@ -331,14 +356,48 @@ const std::vector<Named_>& Steps() {
       {Step::pizzaInAdvanceBakeMsg, Hint::Tap, "the round base", KitchenPart("Ingredient_PizzaBaseRound_"), nullptr},
       {Step::pizzaInAdvanceAddCheeseMsg, Hint::Drag, "the cheese onto the pizza", KitchenPart("PizzaCheese_"),
        PlateWithPizza},
-      {Step::pizzaInAdvancePlaceInOvenMsg, Hint::Drag, "the pizza into the oven", PlateWithPizza,
-       KitchenPart("PizzaOven")},
-      {Step::pizzaInAdvanceDragMsg, Hint::Drag, "the pizza into the oven", PlateWithPizza, KitchenPart("PizzaOven")},
+      {Step::pizzaInAdvancePlaceInOvenMsg,
+       Hint::Drag,
+       "the pizza into an oven slot",
+       PlateWithPizza,
+       FreeOvenSlot,
+       {"PizzaOven"}},
+      {Step::pizzaInAdvanceDragMsg,
+       Hint::Drag,
+       "the pizza into an oven slot",
+       PlateWithPizza,
+       FreeOvenSlot,
+       {"PizzaOven"}},
       {Step::pizzaInAdvancewaitMsg, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::pizzaInAdvanceReadyMsg, Hint::Drag, "the baked pizza onto a free plate", PizzaInOven, FreePizzaPlate},
       {Step::pizzaInAdvancePlaceItOnTheTableTopMsg, Hint::Drag, "the baked pizza onto a free plate", PizzaInOven,
        FreePizzaPlate},
       {Step::pizzaInAdvanceAnotherCustomerMsg, Hint::Drag, "the pizza to the customer", PlateWithPizza,
+       CustomerOrderingDish({"RC"})},
+      // The pizza street's olives (level 13).
+      {Step::tomatoSaucePizzaBaseSelectMsg, Hint::Tap, "the round base", KitchenPart("Ingredient_PizzaBaseRound_"),
+       nullptr},
+      {Step::tomatoSaucePizzaAddCheeseMsg, Hint::Drag, "the cheese onto the pizza", KitchenPart("PizzaCheese_"),
+       PlateWithPizza},
+      {Step::tomatoSaucePizzaAddTomatoSauceToPizzaMsg, Hint::Drag, "the olives onto the pizza", KitchenPart("Olive_"),
+       PlateWithPizza},
+      {Step::putOliveOnPizza, Hint::Drag, "the olives onto the pizza", KitchenPart("Olive_"), PlateWithPizza},
+      {Step::tomatoSaucePizzaPizzaInOvenMsg,
+       Hint::Drag,
+       "the pizza into an oven slot",
+       PlateWithPizza,
+       FreeOvenSlot,
+       {"PizzaOven"}},
+      {Step::tomatoSaucePizzaDragMsg,
+       Hint::Drag,
+       "the pizza into an oven slot",
+       PlateWithPizza,
+       FreeOvenSlot,
+       {"PizzaOven"}},
+      {Step::tomatoSaucePizzaWaitMsg, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tomatoSaucePizzaPizzaReadyMsg, Hint::Drag, "the baked pizza to the customer", PizzaInOven,
+       CustomerOrderingDish({"RC"})},
+      {Step::tomatoSaucePizzaServeToTheCustomerMsg, Hint::Drag, "the baked pizza to the customer", PizzaInOven,
        CustomerOrderingDish({"RC"})},
   };
   // The barbecue, bubble-tea, alpine, ramen, Brazil, popcorn and donut
@@ -364,6 +423,28 @@ const std::vector<Named_>& Steps() {
        [] { return OnPan("Grills", "Grill", "PorkChops_Cooked"); }, [] { return PlaceShowing("Plates", "plate", ""); }},
       {Step::servePorkChopToCustomer, Hint::Drag, "the pork chop plate to the customer",
        [] { return PlaceShowing("Plates", "plate", "PorkChops"); }, CustomerOrderingDish({"Pc"})},
+      // The barbecue's mac 'n' cheese with root beer (level 9) and corn dog
+      // with grilled potatoes (level 17); a press on the root beer or the
+      // potatoes starts the drag the next step names.
+      {Step::macNCheeseOvenReady, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnOven, Hint::Tap, "the mac 'n' cheese oven",
+       [] { return Child(Kitchen(), "MacNCheeseStation/Mac n cheese oven"); }, nullptr},
+      {Step::waitForMacNCheeseCooking, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::canPutRootBeerOnMacNCheese, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnRootBeer, Hint::Drag, "the root beer onto the mac 'n' cheese", ReadyDrink, BakedMacNCheese},
+      {Step::rootBeerOnThePlate, Hint::Drag, "the root beer onto the mac 'n' cheese", ReadyDrink, BakedMacNCheese},
+      {Step::serveRootBeerToCustomer, Hint::Drag, "the mac 'n' cheese to the customer", MacNCheeseWithRootBeer,
+       CustomerOrderingDish({"RbMc", "Mc"})},
+      {Step::cornDogFryerAvailable, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnCornDogFryer, Hint::Tap, "the corn dog fryer",
+       [] { return Child(Kitchen(), "CornDogPlate/Corn Dog Fryer"); }, nullptr},
+      {Step::waitForCornDogCooking, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::tapOnGrilledPotatos, Hint::Drag, "the grilled potatoes onto the corn dog",
+       [] { return Piece("GrilledZucchiniTray", "GrilledZucchini_"); }, FriedCornDog},
+      {Step::dragGrilledPotatoOnCornDogPlate, Hint::Drag, "the grilled potatoes onto the corn dog",
+       [] { return Piece("GrilledZucchiniTray", "GrilledZucchini_"); }, FriedCornDog},
+      {Step::serveCornDogToCustomer, Hint::Drag, "the corn dog to the customer", CornDogWithPotatoes,
+       CustomerOrderingDish({"Cd"})},
       // Bubble tea.
       {Step::LetsmakeBubbleTea, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::TapOnLimematcha, Hint::Tap, "the lime-matcha juice maker", LimeMatchaFruit, nullptr},
@@ -597,6 +678,8 @@ struct StreetLessons {
   // gesture its hint shows, and stays long enough to be looked at.
   bool followingHints = false;
   int level = 1;  // the street's level whose lessons these are
+  // Marks done what the player learnt on the street's earlier levels; none for level 1.
+  void (*learntBefore)() = nullptr;
 };
 struct StreetSetting {
   StreetLessons lessons;
@@ -624,6 +707,7 @@ TEST_P(StreetLessonHands, TheStreetsFirstLessonsPointAtWhatTheyNameAndNothingCov
   play.bot.street = street;
   play.followLessons = true;
   play.bot.followLessonHints = setting.lessons.followingHints;
+  if (setting.lessons.learntBefore) setting.lessons.learntBefore();
   // The first lessons come with the first customers; the rest of the level is not looked at.
   // A bot that reads each step first takes longer over them.
   const int kFrames = 60 * (setting.lessons.followingHints ? 60 : 30);
@@ -656,14 +740,16 @@ const StreetLessons kWaffles{8, {Step::FirstCustomerInWaffleStreet, Step::TapOnW
 
 const StreetLessons kIceCream{
     9, {Step::WelcomeToTheFloatingIslands, Step::TapOnTheCandyFlossIceCreamMaker, Step::WaitForCandyFloss}};
-// The bubble-tea street's boba is steamed by holding the steamer, which a
-// hint's tap does not do: its lesson is walked by the bot that plays the
-// lesson's own gestures, and the glass step it passes at once is left out.
+// The bubble-tea street's boba is steamed by holding the steamer: the bot
+// that follows the hints keeps its finger down while "keep holding" points
+// where it rests. The glass step, passed within a few frames of its tap, is
+// looked at from its first frame.
 const StreetLessons kBubbleTea{
     10,
-    {Step::LetsmakeBubbleTea, Step::TapOnLimematcha, Step::WaitForLimeJuice, Step::DragLimemtchaOnGlass,
-     Step::CustomerWantsSomeBoba, Step::TapAndHoldOnBoba, Step::WhileHolding, Step::DragBobaToGlass,
-     Step::DragWhippedcream, Step::ServerLimeTeaToCustomer}};
+    {Step::LetsmakeBubbleTea, Step::TapOnLimematcha, Step::WaitForLimeJuice, Step::TapOnglass,
+     Step::DragLimemtchaOnGlass, Step::CustomerWantsSomeBoba, Step::TapAndHoldOnBoba, Step::WhileHolding,
+     Step::DragBobaToGlass, Step::DragWhippedcream, Step::ServerLimeTeaToCustomer},
+    true};
 const StreetLessons kFishAndChips{
     11, {Step::FirstCustomerFishAndChips, Step::TapOnCod, Step::TapOnbeerBatter, Step::WaitForFryCod}};
 
@@ -729,13 +815,44 @@ const StreetLessons kPizza{
     {Step::roundPizzatapOnTheBaseMsg, Step::roundPizzaAddSomeCheeseMsg, Step::roundPizzaReadyForBakingMsg,
      Step::roundPizzaIsBakingMsg, Step::roundPizzacollectMoneyMsg, Step::chickenWingsCookingMsg,
      Step::pizzaInAdvanceBakeMsg, Step::pizzaInAdvanceAddCheeseMsg, Step::pizzaInAdvancePlaceInOvenMsg,
-     Step::pizzaInAdvancewaitMsg, Step::pizzaInAdvanceAnotherCustomerMsg}};
+     Step::pizzaInAdvancewaitMsg, Step::pizzaInAdvanceAnotherCustomerMsg},
+    true};
+
+const StreetLessons kBarbecueLevel9{6,
+                                    {Step::macNCheeseOvenReady, Step::tapOnOven, Step::canPutRootBeerOnMacNCheese,
+                                     Step::tapOnRootBeer, Step::rootBeerOnThePlate, Step::serveRootBeerToCustomer},
+                                    true,
+                                    9,
+                                    [] {
+                                      Global::set_isMashPotatoOnBoardingDone(true);
+                                      Global::set_isGrilledCornOnBoardingDone(true);
+                                    }};
+const StreetLessons kBarbecueLevel17{6,
+                                     {Step::cornDogFryerAvailable, Step::tapOnCornDogFryer, Step::tapOnGrilledPotatos,
+                                      Step::dragGrilledPotatoOnCornDogPlate, Step::serveCornDogToCustomer},
+                                     true,
+                                     17,
+                                     [] {
+                                       Global::set_isMashPotatoOnBoardingDone(true);
+                                       Global::set_isGrilledCornOnBoardingDone(true);
+                                       Global::set_isMacNCheeseOnBoardingDone(true);
+                                     }};
+
+// The pizza street's olives, on the level that brings them.
+const StreetLessons kPizzaLevel3{1,
+                                 {Step::tomatoSaucePizzaBaseSelectMsg, Step::tomatoSaucePizzaAddCheeseMsg,
+                                  Step::tomatoSaucePizzaAddTomatoSauceToPizzaMsg, Step::tomatoSaucePizzaPizzaInOvenMsg,
+                                  Step::tomatoSaucePizzaWaitMsg, Step::tomatoSaucePizzaPizzaReadyMsg},
+                                 true,
+                                 3,
+                                 [] { Global::set_isPizzaFirstOrderOnBoardingDone(true); }};
 
 std::vector<StreetSetting> StreetSettings() {
   std::vector<StreetSetting> settings;
   for (const StreetLessons* street :
-       {&kBakery, &kWaffles, &kIceCream, &kBubbleTea, &kFishAndChips, &kBarbecue, &kAlpine, &kRamen, &kBrazil,
-        &kPopcorn, &kDonuts, &kBrazilLevel3, &kDonutsLevel3, &kSpace, &kTaco, &kTandoor, &kPizza})
+       {&kBakery, &kWaffles, &kIceCream, &kBubbleTea,   &kFishAndChips,   &kBarbecue,       &kAlpine,
+        &kRamen,  &kBrazil,  &kPopcorn,  &kDonuts,      &kBrazilLevel3,   &kDonutsLevel3,   &kSpace,
+        &kTaco,   &kTandoor, &kPizza,    &kPizzaLevel3, &kBarbecueLevel9, &kBarbecueLevel17})
     for (auto [width, height] : {std::pair{1280, 720}, std::pair{600, 800}})
       settings.push_back({*street, width, height});
   return settings;

@@ -124,6 +124,18 @@ inline std::function<GameObject*()> CustomerOrderingDish(std::vector<std::string
     return CustomerOrdering(ids);
   };
 }
+// A drink poured at its machine and ready to take (the pasta street's
+// coffee, the barbecue's root beer).
+inline GameObject* ReadyDrink() {
+  GameObject* drinks = Child(Kitchen(), "BeverageManager");
+  for (int i = 0; Shown(drinks) && i < drinks->transform()->childCount(); ++i) {
+    GameObject* machine = drinks->transform()->GetChild(i)->gameObject();
+    if (machine->transform()->childCount() == 0) continue;
+    GameObject* cup = machine->transform()->GetChild(0)->gameObject();
+    if (Shown(cup) && cup->name() == "Main Beverage") return cup;
+  }
+  return nullptr;
+}
 inline GameObject* Station(const char* row, const char* prefix) { return ShownChild(Child(Kitchen(), row), prefix); }
 inline GameObject* PanLooking(const char* look) {
   return ShownChild(Child(Kitchen(), "FryingPans"), "Pan", [look](GameObject* pan) {
@@ -199,12 +211,13 @@ class LessonWalk {
     if (step != last_) shownFor_ = 0;
     last_ = step;
     // The hand and the figures are placed as the step shows and follow its
-    // target; a drag step the player (or the bot) passes at once is looked at
-    // from its first frame: its hint must have run right at least once.
+    // target; a tap or drag step the player (or the bot) passes at once is
+    // looked at from its first frame: its hint must have shown right at
+    // least once.
     const std::string name = InGameBoarding::ToString(step);
     const Named_* named = namedBy_(step);
     if (++shownFor_ < 6) {
-      if (named && named->hint == Hint::Drag) LookAtDragBriefly(name, *named);
+      if (named && named->hint != Hint::None) LookBriefly(name, *named);
       return;
     }
     shownSteps_.insert(name);
@@ -229,10 +242,11 @@ class LessonWalk {
       const Rect atRect = OnScreen(at);
       keepFree.push_back(atRect);
       if (named->hint == Hint::Tap) {
-        if (!hand)
-          Fault(name, "hand", "no hand on " + std::string(named->what) + " " + Str(atRect));
-        else if (!atRect.Contains(tip))
-          Fault(name, "hand", "the hand points at " + Str(tip) + ", not at " + named->what + " " + Str(atRect));
+        const std::string wrong = TapFault(*named, atRect);
+        if (wrong.empty())
+          brief_[name].right = true;
+        else
+          Fault(name, "hand", wrong);
       } else {
         const Rect toRect = OnScreen(target);
         keepFree.push_back(toRect);
@@ -306,14 +320,25 @@ class LessonWalk {
            Str(atRect) + " to " + Str(toRect);
   }
 
-  void LookAtDragBriefly(const std::string& name, const Named_& named) {
+  // What is wrong with the tap hand shown now, empty when it points at
+  // what the step names.
+  static std::string TapFault(const Named_& named, const Rect& atRect) {
+    const std::optional<Vector2> tip = autoplay::ShownFingerTip();
+    if (!tip) return "no hand on " + std::string(named.what) + " " + Str(atRect);
+    if (atRect.Contains(*tip)) return {};
+    return "the hand points at " + Str(*tip) + ", not at " + named.what + " " + Str(atRect);
+  }
+
+  void LookBriefly(const std::string& name, const Named_& named) {
     GameObject* at = named.at ? named.at() : nullptr;
     GameObject* target = named.to ? named.to() : nullptr;
-    if (!at || !target) return;  // not on the screen yet
+    if (!at || (named.hint == Hint::Drag && !target)) return;  // not on the screen yet
     Brief& brief = brief_[name];
     brief.looked = true;
+    brief.kind = named.hint == Hint::Drag ? "drag" : "hand";
     shownSteps_.insert(name);
-    const std::string wrong = DragFault(named, OnScreen(at), OnScreen(target));
+    const std::string wrong =
+        named.hint == Hint::Drag ? DragFault(named, OnScreen(at), OnScreen(target)) : TapFault(named, OnScreen(at));
     if (wrong.empty())
       brief.right = true;
     else
@@ -325,7 +350,7 @@ class LessonWalk {
   std::vector<std::string> Faults() const {
     std::vector<std::string> all = faults_;
     for (const auto& [step, brief] : brief_)
-      if (brief.looked && !brief.right && !reported_.count(step + "/drag")) all.push_back(brief.fault);
+      if (brief.looked && !brief.right && !reported_.count(step + "/" + brief.kind)) all.push_back(brief.fault);
     for (const auto& [step, checked] : seen_)
       if (!checked) all.push_back(step + ": what it names never showed while it did");
     return all;
@@ -347,11 +372,12 @@ class LessonWalk {
   std::map<std::string, size_t> shot_;  // a step's picture number
   std::map<std::string, int> settled_;
   std::map<std::string, bool> seen_;  // the steps named above: whether their target showed with them
-  // A drag step's hint as looked at in its first frames: whether it ran
-  // right once, else what was last wrong.
+  // A tap or drag step's hint as looked at in its first frames: whether it
+  // showed right once, else what was last wrong.
   struct Brief {
     bool looked = false;
     bool right = false;
+    std::string kind;  // the fault's kind: "hand" or "drag"
     std::string fault;
   };
   std::map<std::string, Brief> brief_;

@@ -38,10 +38,12 @@ constexpr float kReadSeconds = 1.0f;
 constexpr int kTapHoldFrames = 4;
 // Seconds a lesson that shows no step is waited for before play goes on.
 constexpr float kLessonGapSeconds = 3.0f;
-// Seconds a player who follows the lessons waits for one to show a gesture
-// before making it untaught (a lesson shows a moment after the order it is
-// about).
-constexpr float kUntaughtWaitSeconds = 5.0f;
+
+// The longest a finger keeps holding where a lesson asks for a hold.
+constexpr float kLongestHoldSeconds = 20.0f;
+// How near the finger a step's tap hand rests when it points at the same
+// thing, in pixels.
+constexpr float kSameSpotPixels = 48.0f;
 
 // Where a finger touches an object: the middle of what takes the touch.
 Vector3 TouchPoint(const GameObject* go) {
@@ -76,6 +78,10 @@ Bot& Bot::operator=(Bot&&) noexcept = default;
 
 void Bot::BeforeFrame() {
   if (next_ < steps_.size()) {
+    if (HoldingForLesson()) {
+      Feed({StepKind::Move, steps_[next_ - 1].at});
+      return;
+    }
     Feed(steps_[next_++]);
     if (next_ == steps_.size()) nextLookAt_ = engine::Time::unscaledTime() + options_.settleSeconds;
     return;
@@ -142,6 +148,25 @@ void Bot::Look() {
   Play(reader_->Choose(counter));
 }
 
+bool Bot::HoldingForLesson() {
+  // A step that asks for a hold answers the press at once: another step
+  // shows while the finger is still down, its hand where the finger rests
+  // ("keep holding"). The finger stays until that step gives way.
+  if (holdFrom_.step.empty() || steps_[next_].kind != StepKind::Release) return false;
+  const std::optional<LessonHint> hint = ShownLessonHint();
+  const bool answered = hint && hint->kind == LessonHint::Tap && hint->step != holdFrom_.step &&
+                        std::abs(hint->at.x - holdFrom_.at.x) <= kSameSpotPixels &&
+                        std::abs(hint->at.y - holdFrom_.at.y) <= kSameSpotPixels;
+  if (answered && !holding_) {
+    holding_ = true;
+    Note("hold for " + hint->step);
+  }
+  if (holding_ && answered && engine::Time::unscaledTime() - holdFrom_.since < kLongestHoldSeconds) return true;
+  holdFrom_ = {};
+  holding_ = false;
+  return false;
+}
+
 bool Bot::LessonGapOver() {
   // Between two steps of a lesson (the next one shows a moment later) a new
   // player waits for it; a lesson that shows no step for long is played on.
@@ -172,6 +197,7 @@ void Bot::LookFollowingHints() {
     switch (hint->kind) {
       case LessonHint::Tap:
         TapAt(hint->at, "the hand of " + hint->step, kTapHoldFrames);
+        holdFrom_ = {hint->step, hint->at, now};
         break;
       case LessonHint::TapOn:
         TapAt(hint->at, "the dark screen of " + hint->step, kTapHoldFrames);
@@ -196,7 +222,7 @@ void Bot::LookFollowingHints() {
   });
   if (!taught) {
     if (untaughtSince_ < 0) untaughtSince_ = now;
-    if (now - untaughtSince_ < kUntaughtWaitSeconds) return;
+    if (now - untaughtSince_ < options_.untaughtWaitSeconds) return;
     untaught_.push_back(
         (g.kind == Gesture::Tap ? "tap " + g.item->name() : "drag " + g.item->name() + " -> " + g.onto->name()) + " (" +
         g.why + ")");

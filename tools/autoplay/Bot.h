@@ -25,8 +25,9 @@
 //
 // With Options::followLessonHints it does exactly what the shown step's hint
 // shows on the screen (LessonHint.h), as a player with a mouse does: a tap
-// where the tap hand's finger tip rests, a drag along the drag hint from its
-// start to its end, a tap on a dark screen that waits for one, and nothing
+// where the tap hand's finger tip rests (held down while the step its press
+// brings points at the same spot, as "keep holding" does), a drag along the
+// drag hint from its start to its end, a tap on a dark screen that waits for one, and nothing
 // while the step only waits. Between lessons it plays on as above with the
 // gestures the lessons it saw showed; one no lesson showed it makes only
 // when no lesson has come to show it for a while, and notes it (untaught()).
@@ -75,6 +76,10 @@ class Bot {
     // While a lesson step shows, do what its hint shows, where it shows it,
     // with the touches of a mouse (its held item rides at the pointer).
     bool followLessonHints = false;
+    // With followLessonHints: seconds a player who follows the lessons waits
+    // for one to show a gesture before making it untaught (a lesson shows a
+    // moment after the order it is about).
+    float untaughtWaitSeconds = 5.0f;
     // The lesson steps seen so far, shared by the bots of one journey's
     // levels (null: this bot's own); a gesture between lessons is taught
     // when one of the steps that show it is among them.
@@ -112,6 +117,9 @@ class Bot {
   void Look();
   // Look, following the lessons' hints only.
   void LookFollowingHints();
+  // With followLessonHints, before a hint tap's release: whether the finger
+  // stays down, the step it answered asking for a hold.
+  bool HoldingForLesson();
   // Whether no lesson shows and none is between two of its steps.
   bool LessonGapOver();
   // A tap on the item; the finger rests holdFrames frames between press and release.
@@ -148,6 +156,14 @@ class Bot {
   std::string hintStep_;      // the lesson step whose hint is followed
   float nextHintAt_ = 0;      // when its hint is followed (again)
   float untaughtSince_ = -1;  // since when play wants a gesture no lesson showed
+  // The hint tap under way: its step, where it pressed and when.
+  struct HintPress {
+    std::string step;
+    engine::Vector2 at;
+    float since = 0;
+  };
+  HintPress holdFrom_;
+  bool holding_ = false;  // the finger stays down for the step the press brought
 };
 
 }  // namespace autoplay

@@ -997,6 +997,8 @@ GameObject* CustomerOrderingDrink() { return CustomerOrdering(DrinksPoured()); }
 GameObject* CustomerOrderingSquareCake() { return CustomerOrderingDish({"SBc"}); }
 GameObject* CustomerOrderingMashedPotato() { return CustomerOrderingDish({"Mp"}); }
 GameObject* CustomerOrderingPorkChops() { return CustomerOrderingDish({"Pc"}); }
+GameObject* CustomerOrderingMacNCheese() { return CustomerOrderingDish({"RbMc", "Mc"}); }
+GameObject* CustomerOrderingCornDog() { return CustomerOrderingDish({"Cd"}); }
 GameObject* CustomerOrderingLimeMatcha() { return CustomerOrderingDish({"Lmch"}); }
 GameObject* CustomerOrderingBratwurst() { return CustomerOrderingDish({"Pre"}); }
 GameObject* CustomerOrderingOnigiri() { return CustomerOrderingDish({"Ramen_Og"}); }
@@ -1184,6 +1186,11 @@ GameObject* FreePizzaPlate() {
 }
 GameObject* PizzaOvens() { return InKitchen("PizzaOven"); }
 GameObject* PizzaInOven() { return ShownChild(PizzaOvens(), "Slot", HoldsPizza); }
+// An oven slot that takes a pizza: a drop there bakes it, one over the oven
+// between its slots sends the pizza back to its plate.
+GameObject* FreeOvenSlot() {
+  return ShownChild(PizzaOvens(), "Slot", [](GameObject* slot) { return !HoldsPizza(slot); });
+}
 GameObject* WingsFryer() { return InKitchen("Appetizer_Raw"); }
 GameObject* CodBox() { return ShownChild(Path(Kitchen(), "CodBox"), "CodChunk_"); }
 // The first batter bowl holding a raw cod.
@@ -1209,6 +1216,22 @@ GameObject* PorkChopPlates() { return Path(Kitchen(), "PlateStack/PorkChopsPlate
 GameObject* GrilledPorkChop() { return OnPan("Grills", "Grill", "PorkChops_Cooked"); }
 GameObject* LaidBarbecuePlate() { return PlaceShowing({"Plates", "plate"}); }
 GameObject* PlateWithPorkChop() { return PlaceShowing({"Plates", "plate"}, "PorkChops"); }
+// The root beer poured at its machine, the mac 'n' cheese baked on an oven
+// slot, the grilled potatoes' supply and the fried corn dog on its slot.
+GameObject* MacNCheeseOven() { return Path(Kitchen(), "MacNCheeseStation/Mac n cheese oven"); }
+GameObject* CornDogFryer() { return Path(Kitchen(), "CornDogPlate/Corn Dog Fryer"); }
+GameObject* RootBeerGlass() { return ReadyCoffee(); }
+GameObject* BakedMacNCheese() { return Piece("MacNCheeseStation", "MacNCheesePlate"); }
+GameObject* GrilledPotatoes() { return Piece("GrilledZucchiniTray", "GrilledZucchini_"); }
+GameObject* FriedCornDog() { return Piece("CornDogPlate", "CornDogPlate"); }
+GameObject* MacNCheeseWithRootBeer() {
+  return Under(Path(Kitchen(), "MacNCheeseStation"), "MacNCheesePlate",
+               [](GameObject* dish) { return Path(dish, "RootBeer") != nullptr; });
+}
+GameObject* CornDogWithPotatoes() {
+  return Under(Path(Kitchen(), "CornDogPlate"), "CornDogPlate",
+               [](GameObject* dish) { return Path(dish, "GrilledZucchini") != nullptr; });
+}
 // Bubble tea: the lime-matcha maker's fruit (a tap starts it) and its jug.
 GameObject* LimeMatchaFruit() {
   GameObject* makers = Path(Kitchen(), "JuiceMakers");
@@ -1390,8 +1413,8 @@ constexpr NamedObject kNamedObjects[] = {
     {365, Hint::Drag, TandoorPlateWithNaan, CustomerOrderingNaan, {}, kTandoorStreet},
     {92, Hint::Tap, RoundPizzaBase, None, {}, kPizzaStreet},
     {93, Hint::Drag, PizzaCheese, PlateWithPizza, {}, kPizzaStreet},
-    {94, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
-    {95, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
+    {94, Hint::Drag, PlateWithPizza, FreeOvenSlot, {"PizzaOven"}, kPizzaStreet},
+    {95, Hint::Drag, PlateWithPizza, FreeOvenSlot, {"PizzaOven"}, kPizzaStreet},
     {96, Hint::Wait, None, None, {}, kPizzaStreet},
     {97, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
     {98, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
@@ -1399,8 +1422,8 @@ constexpr NamedObject kNamedObjects[] = {
     {101, Hint::Tap, WingsFryer, None, {}, kPizzaStreet},
     {103, Hint::Tap, RoundPizzaBase, None, {}, kPizzaStreet},
     {104, Hint::Drag, PizzaCheese, PlateWithPizza, {}, kPizzaStreet},
-    {105, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
-    {106, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
+    {105, Hint::Drag, PlateWithPizza, FreeOvenSlot, {"PizzaOven"}, kPizzaStreet},
+    {106, Hint::Drag, PlateWithPizza, FreeOvenSlot, {"PizzaOven"}, kPizzaStreet},
     {107, Hint::Wait, None, None, {}, kPizzaStreet},
     {108, Hint::Drag, PizzaInOven, FreePizzaPlate, {}, kPizzaStreet},
     {109, Hint::Drag, PizzaInOven, FreePizzaPlate, {}, kPizzaStreet},
@@ -1409,8 +1432,8 @@ constexpr NamedObject kNamedObjects[] = {
     {113, Hint::Drag, PizzaCheese, PlateWithPizza, {}, kPizzaStreet},
     {114, Hint::Drag, PizzaOlives, PlateWithPizza, {}, kPizzaStreet},
     {115, Hint::Drag, PizzaOlives, PlateWithPizza, {}, kPizzaStreet},
-    {116, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
-    {117, Hint::Drag, PlateWithPizza, PizzaOvens, {}, kPizzaStreet},
+    {116, Hint::Drag, PlateWithPizza, FreeOvenSlot, {"PizzaOven"}, kPizzaStreet},
+    {117, Hint::Drag, PlateWithPizza, FreeOvenSlot, {"PizzaOven"}, kPizzaStreet},
     {118, Hint::Wait, None, None, {}, kPizzaStreet},
     {119, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
     {120, Hint::Drag, PizzaInOven, CustomerOrderingRoundPizza, {}, kPizzaStreet},
@@ -1436,6 +1459,22 @@ constexpr NamedObject kNamedObjects[] = {
     {130, Hint::Tap, PorkChopPlates, None, {}, kBarbecueStreet},
     {131, Hint::Drag, GrilledPorkChop, LaidBarbecuePlate, {}, kBarbecueStreet},
     {132, Hint::Drag, PlateWithPorkChop, CustomerOrderingPorkChops, {}, kBarbecueStreet},
+    // The barbecue street's mac 'n' cheese with root beer and corn dog with
+    // grilled potatoes. As with the mash, the press on the root beer or the
+    // potatoes is the start of the drag the next step names.
+    {134, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {135, Hint::Tap, MacNCheeseOven, None, {}, kBarbecueStreet},
+    {136, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {137, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {138, Hint::Drag, RootBeerGlass, BakedMacNCheese, {}, kBarbecueStreet},
+    {139, Hint::Drag, RootBeerGlass, BakedMacNCheese, {}, kBarbecueStreet},
+    {140, Hint::Drag, MacNCheeseWithRootBeer, CustomerOrderingMacNCheese, {}, kBarbecueStreet},
+    {141, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {142, Hint::Tap, CornDogFryer, None, {}, kBarbecueStreet},
+    {143, Hint::Wait, None, None, {}, kBarbecueStreet},
+    {144, Hint::Drag, GrilledPotatoes, FriedCornDog, {}, kBarbecueStreet},
+    {145, Hint::Drag, GrilledPotatoes, FriedCornDog, {}, kBarbecueStreet},
+    {146, Hint::Drag, CornDogWithPotatoes, CustomerOrderingCornDog, {}, kBarbecueStreet},
     // The bubble-tea street's first order.
     {218, Hint::Wait, None, None, {}, kBubbleTeaStreet},
     {219, Hint::Tap, LimeMatchaFruit, None, {}, kBubbleTeaStreet},

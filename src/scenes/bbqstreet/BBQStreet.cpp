@@ -333,6 +333,9 @@ class KitchenBuilder {
                          {"RootBeer", "rootBeerMachines", "rootBeerCups", "rootBeerLights", "RootBeerFizz", "Shadow"});
     out_.beverages = drinks.manager;
     out_.rootBeerGlasses = drinks.cups;
+    // Each glass is a root beer the mac 'n' cheese plates take.
+    for (GameObject* glass : drinks.cups)
+      glass->AddComponent<IngredientDetails>()->ID = Ingredients::Ingredient_BBQ_RootBeer;
   }
 
   void MacNCheese() {
