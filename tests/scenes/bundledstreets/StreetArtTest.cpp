@@ -300,10 +300,9 @@ bool IsLamp(const ShownPicture& p) {
 // counter).
 TEST_P(StreetArtTest, TheFirstLevelsStationsLieApartAndNoLampFloats) {
   const ArtStreet c = GetParam();
-  // Still to mend: the barbecue's pork-chop plate stack on its plate, the
-  // alpine pans' lamps just above the pans, the ramen trays on the big
-  // serving plate, and the Brazil pans drawn at the stove's order.
-  constexpr int kStillToMend[] = {6, 12, 15, 18};
+  // Still to mend: the barbecue's plate stack drawn twice (its plates and its
+  // level's piece), the alpine pans' lamps just above the pans.
+  constexpr int kStillToMend[] = {6, 12};
   if (std::find(std::begin(kStillToMend), std::end(kStillToMend), c.street) != std::end(kStillToMend))
     GTEST_SKIP() << "street " << c.street << "'s stations are still to be set apart";
   c.registerScene();
@@ -327,8 +326,8 @@ TEST_P(StreetArtTest, TheFirstLevelsStationsLieApartAndNoLampFloats) {
   std::vector<ShownPicture> shown;
   for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
     for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
-      // The street, counter and floor lie under everything at orders below 0.
-      if (!r->isVisible() || !r->sprite() || r->sortingOrder() < 0 || r->color().a <= 0.0f) continue;
+      // The street, counter and floor lie under everything at orders of -5 and below.
+      if (!r->isVisible() || !r->sprite() || r->sortingOrder() <= -5 || r->color().a <= 0.0f) continue;
       shown.push_back({r->gameObject(), PathOf(r->gameObject()), r->WorldBounds(), r->sortingOrder()});
     }
   ASSERT_FALSE(shown.empty()) << c.scene;
