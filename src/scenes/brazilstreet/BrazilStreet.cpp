@@ -219,7 +219,8 @@ class KitchenBuilder {
   // three dressings and the stew "Fejioada" (child 3).
   void Stove() {
     GameObject* stove = Place("Stove", root_->transform(), L_.World("stove"));
-    out_.stove = Draw(stove, First("stoveSprite", "BrazilStove_", L_.WorldSize("stove")), stations::kBodyOrder - 1);
+    // Under the rings and pots that stand on it.
+    out_.stove = Draw(stove, First("stoveSprite", "BrazilStove_", L_.WorldSize("stove")), kPotOrder - 2);
     GameObject* parent = Place("FryingPans", root_->transform(), {});
     out_.fryingPanParentObj = parent->transform();
     const Vector2 size = L_.WorldSize("pots");

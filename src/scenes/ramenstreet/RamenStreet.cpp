@@ -241,7 +241,8 @@ class KitchenBuilder {
     GameObject* station = Place("ServingPlates", root_->transform(), L_.World("servingPlates"));
     for (int n = 1; n <= 2; ++n) {
       GameObject* go = Local(Level("ServingPlates_", n), station->transform(), {0, 0, 0.1f});
-      Draw(go, A(Level("RamenServingPlates_", n), plates), kPlateOrder - 1);
+      // Under the trays it holds.
+      Draw(go, A(Level("RamenServingPlates_", n), plates), kPlateOrder - 2);
       go->SetActive(false);
       out_.platesChunk.push_back({go});
     }

@@ -62,10 +62,13 @@ std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* 
     body->SetActive(false);
     cups.push_back(go);
   }
+  // The lamps belong to the first machine: they show with it and hide while
+  // it is locked or not bought, never floating on the counter alone.
+  engine::Transform* lamps = cups.empty() ? lampsParent : cups.front()->transform()->parent();
   const Vector2 light = L.WorldSize(names.lights);
-  GameObject* red = Place(names.word + "LightRed", lampsParent, L.World(names.lights, 0));
+  GameObject* red = Place(names.word + "LightRed", lamps, L.World(names.lights, 0));
   Draw(red, Art("Light_Red", light), kPieceOrder);
-  GameObject* green = Place(names.word + "LightGreen", lampsParent, L.World(names.lights, 1));
+  GameObject* green = Place(names.word + "LightGreen", lamps, L.World(names.lights, 1));
   Draw(green, Art("Light_Green", light), kPieceOrder);
   drinks.redLight = red;
   drinks.greenLight = green;

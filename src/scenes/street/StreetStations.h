@@ -36,8 +36,9 @@ inline constexpr int kLockOrder = 7;
 // machine "<word>Machine<i>" holds 0 the cup or glass (named after its empty
 // picture until it is ready, a BeverageDispenser with ProductDetails), 1 the
 // pour "<word>Drop", 2 the ready effect `readyEffect`, 3 its shadow `shadow`;
-// the two lamps "<word>LightRed" and "<word>LightGreen" stand under
-// `lampsParent` at the points of station `lights`. The machines start hidden (the kitchen shows the
+// the two lamps "<word>LightRed" and "<word>LightGreen" stand under the
+// first machine (under `lampsParent` when there is none) at the points of
+// station `lights`. The machines start hidden (the kitchen shows the
 // bought capacity's). Returns the cups.
 struct DispenserNames {
   std::string word;         // "Coffee"

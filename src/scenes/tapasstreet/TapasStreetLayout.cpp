@@ -33,19 +33,20 @@ const street::PlacementTable& TapasStreetTable::BuiltIn() {
       // The food warmer and its four places.
       {"foodWarmer", {{{575, 678}}, {250, 70}}},
       {"storage", {StreetLayout::Row(485, 60, 4, 678), {52, 46}}},
-      // The four Frescas, each its machine, its cup and its two lamps.
+      // The four Frescas, each its machine, its cup and its two lamps on the
+      // machine's drawn top.
       {"cucumberFresca", {{{1145, 470}}, {84, 100}}},
       {"cucumberFrescaCup", {{{1145, 482}}, {40, 50}}},
-      {"cucumberFrescaLights", {{{1115, 430}, {1175, 430}}, {14, 14}}},
+      {"cucumberFrescaLights", {{{1115, 448}, {1175, 448}}, {14, 14}}},
       {"pineappleFresca", {{{1235, 470}}, {84, 100}}},
       {"pineappleFrescaCup", {{{1235, 482}}, {40, 50}}},
-      {"pineappleFrescaLights", {{{1205, 430}, {1265, 430}}, {14, 14}}},
+      {"pineappleFrescaLights", {{{1205, 448}, {1265, 448}}, {14, 14}}},
       {"tamarindFresca", {{{1145, 578}}, {84, 100}}},
       {"tamarindFrescaCup", {{{1145, 590}}, {40, 50}}},
-      {"tamarindFrescaLights", {{{1115, 538}, {1175, 538}}, {14, 14}}},
+      {"tamarindFrescaLights", {{{1115, 556}, {1175, 556}}, {14, 14}}},
       {"watermelonFresca", {{{1235, 578}}, {84, 100}}},
       {"watermelonFrescaCup", {{{1235, 590}}, {40, 50}}},
-      {"watermelonFrescaLights", {{{1205, 538}, {1265, 538}}, {14, 14}}},
+      {"watermelonFrescaLights", {{{1205, 556}, {1265, 556}}, {14, 14}}},
       // The dust bin, and the cake's refill popup over its button.
       {"dustBin", {{{1040, 668}}, {80, 90}}},
       {"refillPopup", {{{1040, 560}}, {260, 150}}},

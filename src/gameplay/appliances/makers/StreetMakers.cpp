@@ -71,8 +71,12 @@ void CrumpetPanmaker::Start() {
 }
 
 void CrumpetPanmaker::SetFryerOnOffLight(bool isfrying) {
-  SetShown(RedLight.get(), isfrying);
-  SetShown(GreenLight.get(), !isfrying);
+  // A locked pan is not drawn: its lamps stay off with it rather than hang
+  // over the counter alone.
+  auto* pan = GetComponent<engine::SpriteRenderer>();
+  const bool drawn = !pan || pan->enabled();
+  SetShown(RedLight.get(), drawn && isfrying);
+  SetShown(GreenLight.get(), drawn && !isfrying);
 }
 
 void CrumpetPanmaker::ChangeSpriteAcordingToUpgrade() {

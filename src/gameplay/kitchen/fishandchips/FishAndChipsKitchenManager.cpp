@@ -223,6 +223,8 @@ void FishAndChipsKitchenManager::CheckForItemUnlocking(int levelNo) {
   Show(crumpetPan.get(), true);
   streetkitchen::SetSpriteOn(crumpetPan.get(), crumpet);
   streetkitchen::SetBoxCollider(ChildNamed(crumpetPan.get(), "Crumpetpan"), crumpet);
+  if (auto* maker = crumpetPan ? crumpetPan->GetComponent<CrumpetPanmaker>() : nullptr)
+    maker->SetFryerOnOffLight(false);
 }
 
 void FishAndChipsKitchenManager::ShowFoodWarmer() {
