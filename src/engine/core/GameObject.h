@@ -166,7 +166,6 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;  // scene of the root this object hangs under
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  bool everActive_ = false;
   std::string tag_ = "Untagged";
   int layer_ = 0;
 };
