@@ -63,17 +63,9 @@ TEST_F(LevelUpCurtainFlowTest, TheLevelUpComesAsTheCurtainHandsOverTheTapsNeverU
   ReturningUpgradePlayer();
   Global::set_isLevelUpOnBoardingDone(true);
   Global::set_isPlayerLevelUp(true);
-  ASSERT_TRUE(LaunchToLoginChoice());
-  TapOn("GuestButton");
-  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
-  Step(3, kFrame);
-  // Into the level map the way the game enters it: a new load of the scene
-  // with the curtain over it, which then opens.
-  Global::cityID = 0;
-  CitySelectionState::isPlayButtonClicked = false;
-  Global::loadLevelSelectionScreen = true;
-  engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
-  Step(1, kFrame);
+  // Into the level map the way the game enters it, the curtain over it,
+  // which then opens.
+  ASSERT_TRUE(EnterLevelMapOf(0));
 
   // Each frame the curtain is up: the level-up is not drawn under it, and a
   // player taps level 1 wherever a finger reaches it before the level-up shows.

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -74,21 +75,29 @@ class MapSceneTest : public StartupFlowTest {
   }
 
   // Through the start-up scenes to the main menu, then into the scene again
-  // on the pasta street's level map, the curtain open.
-  LevelSelection* OpenPastaStreetLevelMap() {
-    if (!LaunchToLoginChoice()) return nullptr;
+  // on a street's level map the way the game enters it: a new load of the
+  // scene with the curtain over it. `onMenu` runs once the main menu is up.
+  bool EnterLevelMapOf(int street, const std::function<void()>& onMenu = {}) {
+    if (!LaunchToLoginChoice()) return false;
     TapOn("GuestButton");
-    if (!RunUntilScene(startup::kMainMenuSceneName, 5)) return nullptr;
+    if (!RunUntilScene(startup::kMainMenuSceneName, 5)) return false;
     Step(3, kFrame);
-    Global::cityID = 0;
+    if (onMenu) onMenu();
+    Global::cityID = street;
     CitySelectionState::isPlayButtonClicked = false;
     Global::loadLevelSelectionScreen = true;
     engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
     Step(1, kFrame);
+    return true;
+  }
+  // The same, on until the curtain has gone.
+  LevelSelection* OpenLevelMapOf(int street, const std::function<void()>& onMenu = {}) {
+    if (!EnterLevelMapOf(street, onMenu)) return nullptr;
     if (!RunUntil(OnLevelMap, 5, "the level map, the curtain gone")) return nullptr;
     Step(2, kFrame);
     return LevelSelection::instance();
   }
+  LevelSelection* OpenPastaStreetLevelMap() { return OpenLevelMapOf(0); }
 
   // A finger's tap on the middle of the object, through the event system.
   void Tap(engine::GameObject* go) {

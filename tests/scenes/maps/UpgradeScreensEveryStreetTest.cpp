@@ -149,20 +149,8 @@ class UpgradeScreensEveryStreetTest : public UpgradeSceneTest, public testing::W
   }
 
   // Into the menu scene on the street's level map, the curtain gone.
-  LevelSelection* OpenLevelMapOf(int street) {
-    if (!LaunchToLoginChoice()) return nullptr;
-    TapOn("GuestButton");
-    if (!RunUntilScene(startup::kMainMenuSceneName, 5)) return nullptr;
-    Step(3, kFrame);
-    ReadTheStreetsArt(street);
-    Global::cityID = street;
-    CitySelectionState::isPlayButtonClicked = false;
-    Global::loadLevelSelectionScreen = true;
-    engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
-    Step(1, kFrame);
-    if (!RunUntil(OnLevelMap, 5, "the level map, the curtain gone")) return nullptr;
-    Step(2, kFrame);
-    return LevelSelection::instance();
+  LevelSelection* OpenStreetsLevelMap(int street) {
+    return OpenLevelMapOf(street, [&] { ReadTheStreetsArt(street); });
   }
 
   static bool On(StateID id) {
@@ -241,7 +229,7 @@ TEST_P(UpgradeScreensEveryStreetTest, BothScreensShowEachItemsPictureNameAndTheC
   const int street = GetParam();
   PlayerWithCoins(250000);
   UseFonts();
-  LevelSelection* map = OpenLevelMapOf(street);
+  LevelSelection* map = OpenStreetsLevelMap(street);
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(Global::cityID, street);
 
@@ -309,7 +297,7 @@ class UpgradeShortageTest : public UpgradeScreensEveryStreetTest {};
 TEST_F(UpgradeShortageTest, APurchaseTheCoinsCannotPaySaysSoOverTheScreenAndTakesNothing) {
   PlayerWithCoins(101);
   UseFonts();
-  LevelSelection* map = OpenLevelMapOf(0);
+  LevelSelection* map = OpenStreetsLevelMap(0);
   ASSERT_NE(map, nullptr);
   const std::string line = Localization::Get("notEnoughCoins");
   ASSERT_FALSE(line.empty());
