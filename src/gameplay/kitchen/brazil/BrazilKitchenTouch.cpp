@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/brazil/BrazilKitchenManager.h"
@@ -264,6 +265,15 @@ void BrazilKitchenManager::ShowAcarajeStepOnPlatedFeijoada() {
   if (!tutorial.Exists() || tutorial.onBoardingPlaying() ||
       tutorial.currentBoardingID() != Step::brazilStreetTapOnVattapa)
     return;
+  // An acaraje already used elsewhere leaves the step nothing to drag.
+  HandCutChipsFryer* fryer = HandCutChipsFryer::instance();
+  if (fryer == nullptr) return;
+  const bool topped = std::any_of(fryer->handCutChips.begin(), fryer->handCutChips.end(), [](const auto& acaraje) {
+    const auto* record =
+        acaraje.get() && acaraje->activeSelf() ? acaraje->template GetComponent<IngredientDetails>() : nullptr;
+    return record != nullptr && record->ID == kAcarajeVatapaId;
+  });
+  if (!topped) return;
   tutorial.set_onBoardingPlaying(true);
   tutorial.DisplayInGameOnBoarding(Step::brazilStreetDragVattapaToPlate);
 }
