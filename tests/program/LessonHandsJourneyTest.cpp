@@ -188,6 +188,26 @@ GameObject* LimeMatchaFruit() {
   return nullptr;
 }
 
+// The waffle street: the top of the baked stack, the slab the dish is
+// dressed on, with its waffle once laid.
+GameObject* BakedWaffle() { return ShownChild(Child(Kitchen(), "WaffleStack"), "Waffle_"); }
+GameObject* WaffleSlab() { return Child(Kitchen(), "WaffleSlab"); }
+GameObject* SlabWithWaffle() { return Drawn(Child(WaffleSlab(), "W")) ? WaffleSlab() : nullptr; }
+// The ice-cream street: the first cone on the candy-floss maker (its floss
+// takes the press and stays in place, its picture off, while the finger
+// carries the cone), the machine's first slot, which the lesson fills, and the slot
+// once its dish holds `layer`.
+GameObject* CandyFlossCone() {
+  GameObject* cone = ShownChild(Child(Kitchen(), "CandyFlossMaker"), "CandyFlawsCone_");
+  GameObject* floss = cone ? Child(cone, cone->name() + "_Floss") : nullptr;
+  return Shown(floss) ? floss : nullptr;
+}
+GameObject* FirstIceCreamSlot() { return Child(Kitchen(), "IcecreamMachine/Slot1"); }
+GameObject* SlotHolding(const char* layer) {
+  GameObject* slot = FirstIceCreamSlot();
+  return Drawn(Child(slot, std::string("Item/") + layer)) ? slot : nullptr;
+}
+
 // The barbecue: the mac 'n' cheese baked on an oven slot, the corn dog
 // fried on its slot, and each with its side.
 GameObject* BakedMacNCheese() { return Piece("MacNCheeseStation", "MacNCheesePlate"); }
@@ -277,6 +297,42 @@ const std::vector<Named_>& Steps() {
        },
        nullptr},
       {Step::WaitForFryCod, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      // The waffle, ice-cream and fish-and-chips streets' first orders, from
+      // their first dish on to its serve (fish and chips: to its plate, the
+      // drop that ends the lesson).
+      {Step::DragWaffleToTable, Hint::Drag, "the baked waffle onto the slab", BakedWaffle, WaffleSlab},
+      {Step::PlaceWaffleOnTable, Hint::Drag, "the baked waffle onto the slab", BakedWaffle, WaffleSlab},
+      {Step::DragChocolateSyrup, Hint::Drag, "the chocolate syrup onto the waffle",
+       [] { return Piece("ChocolateSyrupTray", "ChocolateSyrup_"); }, SlabWithWaffle},
+      {Step::DragChocolateSyrupOnWaffle, Hint::Drag, "the chocolate syrup onto the waffle",
+       [] { return Piece("ChocolateSyrupTray", "ChocolateSyrup_"); }, SlabWithWaffle},
+      {Step::WaffleIsReady, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnWafflePlate, Hint::Tap, "the plates", [] { return Piece("PlateStack", "PlateChunk_"); }, nullptr},
+      {Step::DragWaffleToPlate, Hint::Drag, "the waffle onto the plate", SlabWithWaffle,
+       [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::PlaceWaffleOnPlate, Hint::Drag, "the waffle onto the plate", SlabWithWaffle,
+       [] { return PlaceShowing("Plates", "Plate", ""); }},
+      {Step::ServeWaffleToCustomer, Hint::Drag, "the plated waffle to the customer",
+       [] { return PlaceShowing("Plates", "Plate", "W"); }, CustomerOrderingDish({"WChs"})},
+      {Step::TapOnCandyFlossWafer, Hint::Drag, "a cone into the first slot", CandyFlossCone, FirstIceCreamSlot},
+      {Step::DropTheWaferConeOnTheSlot, Hint::Drag, "a cone into the first slot", CandyFlossCone, FirstIceCreamSlot},
+      {Step::TapOnTheIceCreamMakerButtonStart, Hint::Tap, "the first slot's nozzle",
+       [] { return Child(Kitchen(), "IcecreamMachine/Slot1/IceCreamMaker"); }, nullptr},
+      {Step::TapOnTheIceCreamMakerButtonStop, Hint::Tap, "the first slot's nozzle",
+       [] { return Child(Kitchen(), "IcecreamMachine/Slot1/IceCreamMaker"); }, nullptr},
+      {Step::ShowIceCreamOverflowMsg, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::ShowIceCreamMeltMsg, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::AddSourPatch, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::PickTheSourPatch, Hint::Drag, "the sour patch onto the ice cream",
+       [] { return Piece("SourPatchStation", "SourPatch_"); }, [] { return SlotHolding("IceCream"); }},
+      {Step::DropTheSourPatchOnIceCream, Hint::Drag, "the sour patch onto the ice cream",
+       [] { return Piece("SourPatchStation", "SourPatch_"); }, [] { return SlotHolding("IceCream"); }},
+      {Step::ServeIceCreamToCustomer, Hint::Drag, "the ice cream to the customer",
+       [] { return SlotHolding("SourPatch"); }, CustomerOrderingDish({"LSp"})},
+      {Step::TapOnPlateFishAndChips, Hint::Tap, "the plates", [] { return Piece("PlateStack", "PlateChunk_"); },
+       nullptr},
+      {Step::DragCodToPlateAndServeItToCustomer, Hint::Drag, "the fried cod onto the plate",
+       [] { return OnPan("FryingPans", "Pan", "CodCooked"); }, [] { return PlaceShowing("Plates", "Plate", ""); }},
       // The space street's first order.
       {Step::tapOnStarSteak, Hint::Tap, "the star steak", KitchenPart("Ingredient_StarSteak_Raw_"), nullptr},
       {Step::waitForStarSteakToCook, Hint::None, "nothing (it waits)", nullptr, nullptr},
@@ -750,10 +806,27 @@ const StreetLessons kBakery{
     {Step::TapOnSquareBaseCake, Step::TapOnButterCream, Step::DragOnButterCream, Step::SelectTheButterCreamCake,
      Step::DragOnBakersOven, Step::WaitForCakeToBake, Step::DragCakeToCustomer, Step::TapHereToMakeWaffels}};
 
-const StreetLessons kWaffles{8, {Step::FirstCustomerInWaffleStreet, Step::TapOnWaffleMaker, Step::WaitForWaffleToCook}};
+// The waffle, ice-cream and fish-and-chips streets' first orders, to their
+// serve (fish and chips: to the cod's plate), the bot following the hints.
+const StreetLessons kWaffles{8,
+                             {Step::FirstCustomerInWaffleStreet, Step::TapOnWaffleMaker, Step::WaitForWaffleToCook,
+                              Step::DragWaffleToTable, Step::DragChocolateSyrup, Step::WaffleIsReady,
+                              Step::TapOnWafflePlate, Step::DragWaffleToPlate, Step::ServeWaffleToCustomer},
+                             true,
+                             1,
+                             nullptr,
+                             [] { return Global::isLevel_1_OnboardingInWaffleStreetDone(); }};
 
 const StreetLessons kIceCream{
-    9, {Step::WelcomeToTheFloatingIslands, Step::TapOnTheCandyFlossIceCreamMaker, Step::WaitForCandyFloss}};
+    9,
+    {Step::WelcomeToTheFloatingIslands, Step::TapOnTheCandyFlossIceCreamMaker, Step::WaitForCandyFloss,
+     Step::TapOnCandyFlossWafer, Step::TapOnTheIceCreamMakerButtonStart, Step::TapOnTheIceCreamMakerButtonStop,
+     Step::ShowIceCreamOverflowMsg, Step::ShowIceCreamMeltMsg, Step::AddSourPatch, Step::PickTheSourPatch,
+     Step::ServeIceCreamToCustomer},
+    true,
+    1,
+    nullptr,
+    [] { return Global::IsLevel1_IceCreamStreetOnboardinDone(); }};
 // The bubble-tea street's boba is steamed by holding the steamer: the bot
 // that follows the hints keeps its finger down while "keep holding" points
 // where it rests. The glass step, passed within a few frames of its tap, is
@@ -765,7 +838,13 @@ const StreetLessons kBubbleTea{
      Step::DragBobaToGlass, Step::DragWhippedcream, Step::ServerLimeTeaToCustomer},
     true};
 const StreetLessons kFishAndChips{
-    11, {Step::FirstCustomerFishAndChips, Step::TapOnCod, Step::TapOnbeerBatter, Step::WaitForFryCod}};
+    11,
+    {Step::FirstCustomerFishAndChips, Step::TapOnCod, Step::TapOnbeerBatter, Step::WaitForFryCod,
+     Step::TapOnPlateFishAndChips, Step::DragCodToPlateAndServeItToCustomer},
+    true,
+    1,
+    nullptr,
+    [] { return Global::Islevel_1_FishAndOnboardingDone(); }};
 
 const StreetLessons kBarbecue{6,
                               {Step::customerOrderMashPotato, Step::tapOnMashPotato, Step::serveMashPotatoToCustomer,

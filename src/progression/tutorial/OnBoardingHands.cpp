@@ -1306,6 +1306,55 @@ GameObject* PouredMug() {
 }
 GameObject* FriedAcaraje() { return ShownChild(Path(Kitchen(), "AcarajeTrays"), "Acaraje_", Drawn); }
 
+// ----- The waffle, ice-cream and fish-and-chips streets' first orders
+// A piece that takes touches: its collider on.
+bool TakesTouches(const GameObject* go) {
+  const auto* body = go->GetComponent<engine::Collider>();
+  return body && body->enabled();
+}
+// Waffle: the top of the baked stack (the only one that takes a touch; it
+// stays while the finger carries its copy), the slab the dish is dressed on,
+// the syrup bottle, the plates and the plated waffle.
+GameObject* BakedWaffle() { return ShownChild(Path(Kitchen(), "WaffleStack"), "Waffle_", TakesTouches); }
+GameObject* WaffleSlab() { return Path(Kitchen(), "WaffleSlab"); }
+GameObject* SlabWithWaffle() {
+  GameObject* slab = WaffleSlab();
+  return Drawn(Path(slab, "W")) ? slab : nullptr;
+}
+GameObject* ChocolateSyrup() { return Piece("ChocolateSyrupTray", "ChocolateSyrup_"); }
+GameObject* WafflePlates() { return Piece("PlateStack", "PlateChunk_"); }
+GameObject* LaidWafflePlate() { return PlaceShowing({"Plates", "Plate"}); }
+GameObject* PlateWithWaffle() { return PlaceShowing({"Plates", "Plate"}, "W"); }
+GameObject* CustomerOrderingWaffle() { return CustomerOrderingDish({"WChs"}); }
+// Ice cream: the lesson fills the machine's first slot, a cone from the
+// candy-floss maker, the slot's nozzle, the sour patch; the slot holding the
+// ice cream, then with its sour patch, and the customer who ordered it.
+// The cone is taken by its floss, which stays in its place, its picture off,
+// while the finger carries the cone's copy to the slot.
+GameObject* CandyFlossCone() {
+  GameObject* cone = ShownChild(Path(Kitchen(), "CandyFlossMaker"), "CandyFlawsCone_");
+  return cone ? Path(cone, cone->name() + "_Floss") : nullptr;
+}
+GameObject* FirstIceCreamSlot() { return Path(Kitchen(), "IcecreamMachine/Slot1"); }
+GameObject* FirstIceCreamNozzle() { return Path(Kitchen(), "IcecreamMachine/Slot1/IceCreamMaker"); }
+GameObject* SourPatch() { return Piece("SourPatchStation", "SourPatch_"); }
+GameObject* SlotWithIceCream() {
+  GameObject* slot = FirstIceCreamSlot();
+  return Drawn(Path(slot, "Item/IceCream")) ? slot : nullptr;
+}
+GameObject* SlotWithSourPatch() {
+  GameObject* slot = SlotWithIceCream();
+  return Drawn(Path(slot, "Item/SourPatch")) ? slot : nullptr;
+}
+GameObject* CustomerOrderingIceCream() { return CustomerOrderingDish({"LSp"}); }
+// Fish and chips: the plates, and a fried cod in a fryer or kept in the warmer.
+GameObject* FishPlates() { return Piece("PlateStack", "PlateChunk_"); }
+GameObject* FriedCod() {
+  if (GameObject* cod = OnPan("FryingPans", "Pan", "CodCooked")) return cod;
+  return Under(Path(Kitchen(), "FoodWarmer"), "CodCooked", Drawn);
+}
+GameObject* LaidFishPlate() { return PlaceShowing({"Plates", "Plate"}); }
+
 GameObject* ResultNext() { return Found("NextButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
 GameObject* LevelTwo() { return Found("Level_2/Button"); }
@@ -1561,6 +1610,32 @@ constexpr NamedObject kNamedObjects[] = {
     // feijoada, the hot chocolate onto the plated donut.
     {383, Hint::Drag, FriedAcaraje, PlateWithFeijoada, {}, kBrazilStreet},
     {457, Hint::Drag, PouredMug, PlateWithDonut, {}, kDonutStreet},
+    // The waffle street's first order, from the baked waffle on. As on the
+    // barbecue, the press that takes a piece brings the step that names its
+    // drop, and both steps show the same drag.
+    {171, Hint::Drag, BakedWaffle, WaffleSlab, {}, kWaffleStreet},
+    {172, Hint::Drag, BakedWaffle, WaffleSlab, {}, kWaffleStreet},
+    {173, Hint::Drag, ChocolateSyrup, SlabWithWaffle, {}, kWaffleStreet},
+    {174, Hint::Drag, ChocolateSyrup, SlabWithWaffle, {}, kWaffleStreet},
+    {175, Hint::Wait, None, None, {}, kWaffleStreet},
+    {176, Hint::Tap, WafflePlates, None, {}, kWaffleStreet},
+    {177, Hint::Drag, SlabWithWaffle, LaidWafflePlate, {}, kWaffleStreet},
+    {178, Hint::Drag, SlabWithWaffle, LaidWafflePlate, {}, kWaffleStreet},
+    {179, Hint::Drag, PlateWithWaffle, CustomerOrderingWaffle, {}, kWaffleStreet},
+    // The ice-cream street's first order, from the candy-floss cone on.
+    {207, Hint::Drag, CandyFlossCone, FirstIceCreamSlot, {}, kIceCreamStreet},
+    {208, Hint::Drag, CandyFlossCone, FirstIceCreamSlot, {}, kIceCreamStreet},
+    {209, Hint::Tap, FirstIceCreamNozzle, None, {}, kIceCreamStreet},
+    {210, Hint::Tap, FirstIceCreamNozzle, None, {}, kIceCreamStreet},
+    {211, Hint::Wait, None, None, {}, kIceCreamStreet},
+    {212, Hint::Wait, None, None, {}, kIceCreamStreet},
+    {213, Hint::Wait, None, None, {}, kIceCreamStreet},
+    {214, Hint::Drag, SourPatch, SlotWithIceCream, {}, kIceCreamStreet},
+    {215, Hint::Drag, SourPatch, SlotWithIceCream, {}, kIceCreamStreet},
+    {216, Hint::Drag, SlotWithSourPatch, CustomerOrderingIceCream, {}, kIceCreamStreet},
+    // The fish-and-chips street's first order, from the plates on.
+    {237, Hint::Tap, FishPlates, None, {}, kFishAndChipsStreet},
+    {238, Hint::Drag, FriedCod, LaidFishPlate, {}, kFishAndChipsStreet},
 };
 
 const NamedObject* NamedBy(ID id) {
