@@ -27,6 +27,8 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
@@ -237,7 +239,10 @@ class LessonWalk {
     } else {
       GameObject* at = named->at ? named->at() : nullptr;
       GameObject* target = named->to ? named->to() : nullptr;
-      if (!at || (named->hint == Hint::Drag && !target)) return;  // not on the screen yet
+      if (!at || (named->hint == Hint::Drag && !target)) {  // not on the screen yet
+        LookWhileAway(name, message);
+        return;
+      }
       seen_[name] = true;
       const Rect atRect = OnScreen(at);
       keepFree.push_back(atRect);
@@ -299,8 +304,12 @@ class LessonWalk {
         if (r.Overlaps(free))
           Fault(name, who, std::string(who) + " " + Str(r) + " covers " + Str(free) + " that the step needs");
     }
-    // In a level the box and the guide leave the HUD's counters and its
-    // pause button in sight.
+    LookAtHud(name, box, girl);
+  }
+
+  // In a level the box and the guide leave the HUD's counters and its
+  // pause button in sight.
+  void LookAtHud(const std::string& name, GameObject* box, GameObject* girl) {
     for (const auto& [who, go] : {std::pair{"the message box", box}, std::pair{"the guide", girl}}) {
       if (!Shown(go)) continue;
       for (const char* part : {"EarnedCoins", "CustomersLeft", "TimeLeft", "PauseButton"})
@@ -308,6 +317,51 @@ class LessonWalk {
           Fault(name, std::string(who) + " hud",
                 std::string(who) + " " + Str(OnScreen(go)) + " covers the HUD's " + part + " " + Str(OnScreen(hud)));
     }
+  }
+
+  // While what the step names is not on the screen yet, the box and the
+  // guide stand clear of what is: the HUD, and the customers at the counter
+  // with their orders, which tell what the step is for.
+  void LookWhileAway(const std::string& name, GameObject* message) {
+    GameObject* box = Child(message, "Message Box");
+    GameObject* girl = GameObject::Find("Girl");
+    LookAtHud(name, box, girl);
+    GameObject* customers = GameObject::Find("Customers");
+    for (int i = 0; Shown(customers) && i < customers->transform()->childCount(); ++i) {
+      GameObject* customer = customers->transform()->GetChild(i)->gameObject();
+      if (!Shown(customer) || StartsWith(customer->name(), "CustomerExit") || !Shown(Child(customer, "ItemPlace")))
+        continue;
+      for (const auto& [who, go] : {std::pair{"the message box", box}, std::pair{"the guide", girl}})
+        if (Shown(go) && OnScreen(go).Overlaps(OnScreen(customer)))
+          Fault(name, std::string(who) + " away",
+                std::string(who) + " " + Str(OnScreen(go)) +
+                    ", while what the step names is not on the screen, covers " + customer->name() + " " +
+                    Str(OnScreen(customer)));
+    }
+    // The kitchen's stations: what a player can touch, but the floor and the
+    // counter, which span half the screen or more.
+    const Rect window = Window();
+    for (const GameObject* station : Stations()) {
+      const Rect r = OnScreen(station);
+      if (r.width >= window.width / 2 || r.height >= window.height / 2) continue;
+      for (const auto& [who, go] : {std::pair{"the message box", box}, std::pair{"the guide", girl}})
+        if (Shown(go) && OnScreen(go).Overlaps(r))
+          Fault(name, std::string(who) + " away station",
+                std::string(who) + " " + Str(OnScreen(go)) +
+                    ", while what the step names is not on the screen, covers " + station->name() + " " + Str(r));
+    }
+  }
+  static std::vector<const GameObject*> Stations() {
+    std::vector<const GameObject*> out;
+    GameObject* kitchen = Kitchen();
+    if (!Shown(kitchen)) return out;
+    kitchen->WalkDepthFirst(false, [&out](const GameObject& go) {
+      const auto* body = go.GetComponent<engine::Collider>();
+      const auto* flat = go.GetComponent<engine::Collider2D>();
+      if ((body && body->enabled()) || (flat && flat->enabled())) out.push_back(&go);
+      return true;
+    });
+    return out;
   }
 
   // What is wrong with the drag hint shown now, empty when it runs from

@@ -176,6 +176,8 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
     engine::Rect atRect, toRect;
     engine::Vector3 hint;
     int width = 0, height = 0;
+    // What the step names is away: the box and the guide were placed without it.
+    bool away = false;
   };
   Aimed aimed_;
   // The steps that point at a station of a street kitchen the game does not have yet.

@@ -1728,147 +1728,29 @@ bool Clear(const engine::Rect& r, const std::vector<engine::Rect>& keepFree) {
   return true;
 }
 
-}  // namespace
-
-void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
-  PlaceHandByRule(step);
-  const NamedObject* named = NamedBy(step);
-  if (!named || !AimsOnThisStreet(*named)) return;
-  aimed_ = Aimed{};  // the step's rule may have moved the hint: aimed afresh
-  if (!AimAtNamedObject(step))
-    Note("what step " + InGameBoarding::ToString(step) + " names is not on the screen: its hint waits for it");
-  if (aimingStep_ != step) StartCoroutine(KeepAimingAtNamedObject(step));
-}
-
-engine::Routine OnBoarding::KeepAimingAtNamedObject(InGameBoardingIDs step) {
-  aimingStep_ = step;
-  // Not only while the step holds the game (the demo's result step lets the
-  // result's buttons have the touches and points at its next button), and
-  // through a moment its message is hidden (the result coming up over it).
-  constexpr int kHiddenFrames = 300;
-  for (int hidden = 0; currentBoardingID_ == step && hidden < kHiddenFrames;) {
-    co_yield nullptr;
-    if (!engine::ShownInHierarchy(inGameOnBoardingObj(step))) {
-      ++hidden;
-      continue;
-    }
-    hidden = 0;
-    AimAtNamedObject(step);
-  }
-  if (aimingStep_ == step) aimingStep_ = ID::defaultID;
-}
-
-bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
-  const NamedObject* named = NamedBy(step);
-  GameObject* message = inGameOnBoardingObj(step);
-  auto* plane = message ? RectTransform::Of(message) : nullptr;
-  if (!named || !plane) return false;
-  GameObject* hand = handTapObject.get();
-  GameObject* dragHolder = dragAnimator ? engine::ParentOf(dragAnimator->gameObject()) : nullptr;
-  // The hints go on the screen canvas the messages are drawn on, last.
-  Canvas* messages = message->GetComponentInParent<Canvas>(true);
-  Transform* screen = messages ? messages->rootCanvas()->transform() : transform();
-
-  std::vector<engine::Rect> keepFree;  // in screen pixels
-  if (named->hint == Hint::Wait) {
-    if (aimed_.step == step && !engine::ShownInHierarchy(hand) && !engine::ShownInHierarchy(dragHolder)) return true;
-    aimed_ = Aimed{};
-    aimed_.step = step;
-    engine::SetShown(hand, false);
-    engine::SetShown(dragHolder, false);
-  } else {
-    // What the step names, as last found while it still shows, else found again by name.
-    if (aimed_.step != step) aimed_ = Aimed{};
-    aimed_.step = step;
-    auto find = [](engine::Ref<GameObject>& found, GameObject* (*by)()) {
-      if (!engine::ShownInHierarchy(found.get())) found = by();
-      return found.get();
-    };
-    engine::Rect at, to;
-    // What the step names is not on the screen (yet): no hint points elsewhere.
-    if (!ScreenRect(find(aimed_.at, named->at), at) ||
-        (named->hint == Hint::Drag && !ScreenRect(find(aimed_.to, named->to), to))) {
-      engine::SetShown(hand, false);
-      engine::SetShown(dragHolder, false);
-      return false;
-    }
-    // Nothing moved since the hint was aimed: it stays as it is.
-    GameObject* shown = named->hint == Hint::Tap ? hand : dragHolder;
-    const Vector3 hintAt = shown ? shown->transform()->position() : Vector3{};
-    const bool same = aimed_.atRect == at && aimed_.toRect == to && aimed_.width == engine::Screen::width() &&
-                      aimed_.height == engine::Screen::height() && engine::ShownInHierarchy(shown) &&
-                      shown->transform()->parent() == screen && aimed_.hint == hintAt;
-    if (same) return true;
-    aimed_.atRect = at;
-    aimed_.toRect = to;
-    aimed_.width = engine::Screen::width();
-    aimed_.height = engine::Screen::height();
-    keepFree.push_back(at);
-    if (named->hint == Hint::Tap && hand) {
-      engine::SetShown(dragHolder, false);
-      // On the tutorial's own screen canvas, above every message.
-      if (hand->transform()->parent() != screen) {
-        DropCanvasNow(hand);
-        hand->transform()->SetParent(screen, false);
-        hand->transform()->set_localRotation(engine::Quaternion::identity());
-        hand->transform()->set_localScale({0.8f, 0.8f, 1.0f});
-      }
-      hand->transform()->SetAsLastSibling();
-      hand->SetActive(true);
-      GameObject* palm = FirstChild(hand);
-      GameObject* ripple = DirectChild(palm, kRipple);
-      engine::SetShown(ripple, true);
-      // The finger tip (the ripple's middle) onto the object's middle.
-      const Vector2 aim = Clamped(at.center());
-      engine::Rect tip;
-      if (ScreenRect(ripple, tip)) {
-        const Vector3 p = hand->transform()->position();
-        hand->transform()->set_position({p.x + aim.x - tip.center().x, p.y + aim.y - tip.center().y, p.z});
-      }
-    } else if (named->hint == Hint::Drag && dragHolder && dragAnimator) {
-      engine::SetShown(hand, false);
-      keepFree.push_back(to);
-      if (dragHolder->transform()->parent() != screen) {
-        DropCanvasNow(dragHolder);
-        dragHolder->transform()->SetParent(screen, false);
-      }
-      dragHolder->transform()->SetAsLastSibling();
-      dragHolder->SetActive(true);
-      // The hint runs from the source's middle to the target's, its art kept
-      // upright whichever way that is.
-      const Vector2 from = Clamped(at.center()), end = Clamped(to.center());
-      const float dx = end.x - from.x, dy = end.y - from.y;
-      const float length = std::sqrt(dx * dx + dy * dy);
-      const float unit = std::max(screen->lossyScale().x, 0.001f);
-      GameObject* art = dragAnimator->gameObject();
-      if (auto* rt = RectTransform::Of(art)) {
-        rt->set_pivot({0, 0.5f});
-        rt->set_anchoredPosition({0, 0});
-        rt->set_sizeDelta({std::max(length / unit, 1.0f), rt->sizeDelta().y});
-      }
-      constexpr float kDegrees = 57.2957795f;
-      dragHolder->transform()->set_position({from.x, from.y, 0});
-      dragHolder->transform()->set_localEulerAngles({0, 0, std::atan2(dy, dx) * kDegrees});
-      dragHolder->transform()->set_localScale({1.0f, dx < 0 ? -1.0f : 1.0f, 1.0f});
-    }
-    if (shown) aimed_.hint = shown->transform()->position();
-  }
-  for (const char* name : named->needs) {
+// Where the buttons the step's screen must keep free show, in screen pixels.
+std::vector<engine::Rect> NeededButtons(const NamedObject& named) {
+  std::vector<engine::Rect> shown;
+  for (const char* name : named.needs) {
     engine::Rect button;
-    if (name && ScreenRect(Found(name), button)) keepFree.push_back(button);
+    if (name && ScreenRect(Found(name), button)) shown.push_back(button);
   }
+  return shown;
+}
 
-  // The message box and the guide: the first of their places (and sizes)
-  // that leaves what the step needs free, on the message's plane.
+// The message box and the guide of `message` (the guide when it stands by
+// it), on the message's plane: the first of their places (and sizes) that
+// leaves `keepFree` (in screen pixels) free.
+void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObject* girl,
+                      const std::vector<engine::Rect>& keepFree) {
   std::vector<engine::Rect> free;
   for (const engine::Rect& r : keepFree) free.push_back(OnPlane(plane, r));
   GameObject* box = DirectChild(message, "Message Box");
   GameObject* text = DirectChild(message, "Text");
-  GameObject* girl = girlObject.get();
   if (!engine::ShownInHierarchy(girl) || girl->transform()->parent() != message->transform()) girl = nullptr;
   auto* boxRect = box ? RectTransform::Of(box) : nullptr;
   auto* girlRect = girl ? RectTransform::Of(girl) : nullptr;
-  if (!boxRect) return true;
+  if (!boxRect) return;
   const engine::Rect area = plane->rect();
   const float w = area.width / 2, h = area.height / 2;
   constexpr float kMargin = 8;
@@ -1955,5 +1837,145 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       girl->transform()->set_localScale(size);
     }
   }
+}
+
+}  // namespace
+
+void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
+  PlaceHandByRule(step);
+  const NamedObject* named = NamedBy(step);
+  if (!named || !AimsOnThisStreet(*named)) return;
+  aimed_ = Aimed{};  // the step's rule may have moved the hint: aimed afresh
+  if (!AimAtNamedObject(step))
+    Note("what step " + InGameBoarding::ToString(step) + " names is not on the screen: its hint waits for it");
+  if (aimingStep_ != step) StartCoroutine(KeepAimingAtNamedObject(step));
+}
+
+engine::Routine OnBoarding::KeepAimingAtNamedObject(InGameBoardingIDs step) {
+  aimingStep_ = step;
+  // Not only while the step holds the game (the demo's result step lets the
+  // result's buttons have the touches and points at its next button), and
+  // through a moment its message is hidden (the result coming up over it).
+  constexpr int kHiddenFrames = 300;
+  for (int hidden = 0; currentBoardingID_ == step && hidden < kHiddenFrames;) {
+    co_yield nullptr;
+    if (!engine::ShownInHierarchy(inGameOnBoardingObj(step))) {
+      ++hidden;
+      continue;
+    }
+    hidden = 0;
+    AimAtNamedObject(step);
+  }
+  if (aimingStep_ == step) aimingStep_ = ID::defaultID;
+}
+
+bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
+  const NamedObject* named = NamedBy(step);
+  GameObject* message = inGameOnBoardingObj(step);
+  auto* plane = message ? RectTransform::Of(message) : nullptr;
+  if (!named || !plane) return false;
+  GameObject* hand = handTapObject.get();
+  GameObject* dragHolder = dragAnimator ? engine::ParentOf(dragAnimator->gameObject()) : nullptr;
+  // The hints go on the screen canvas the messages are drawn on, last.
+  Canvas* messages = message->GetComponentInParent<Canvas>(true);
+  Transform* screen = messages ? messages->rootCanvas()->transform() : transform();
+
+  std::vector<engine::Rect> keepFree;  // in screen pixels
+  if (named->hint == Hint::Wait) {
+    if (aimed_.step == step && !engine::ShownInHierarchy(hand) && !engine::ShownInHierarchy(dragHolder)) return true;
+    aimed_ = Aimed{};
+    aimed_.step = step;
+    engine::SetShown(hand, false);
+    engine::SetShown(dragHolder, false);
+  } else {
+    // What the step names, as last found while it still shows, else found again by name.
+    if (aimed_.step != step) aimed_ = Aimed{};
+    aimed_.step = step;
+    auto find = [](engine::Ref<GameObject>& found, GameObject* (*by)()) {
+      if (!engine::ShownInHierarchy(found.get())) found = by();
+      return found.get();
+    };
+    engine::Rect at, to;
+    // What the step names is not on the screen (yet): no hint points
+    // elsewhere, and the box and the guide stand clear of what the screen
+    // shows meanwhile, placed once while it stays away (again at another
+    // window size) and again the frame it shows.
+    if (!ScreenRect(find(aimed_.at, named->at), at) ||
+        (named->hint == Hint::Drag && !ScreenRect(find(aimed_.to, named->to), to))) {
+      engine::SetShown(hand, false);
+      engine::SetShown(dragHolder, false);
+      const bool placed =
+          aimed_.away && aimed_.width == engine::Screen::width() && aimed_.height == engine::Screen::height();
+      aimed_.away = true;
+      aimed_.atRect = aimed_.toRect = engine::Rect{};
+      aimed_.width = engine::Screen::width();
+      aimed_.height = engine::Screen::height();
+      if (!placed) PlaceBoxAndGuide(message, plane, girlObject.get(), NeededButtons(*named));
+      return false;
+    }
+    aimed_.away = false;
+    // Nothing moved since the hint was aimed: it stays as it is.
+    GameObject* shown = named->hint == Hint::Tap ? hand : dragHolder;
+    const Vector3 hintAt = shown ? shown->transform()->position() : Vector3{};
+    const bool same = aimed_.atRect == at && aimed_.toRect == to && aimed_.width == engine::Screen::width() &&
+                      aimed_.height == engine::Screen::height() && engine::ShownInHierarchy(shown) &&
+                      shown->transform()->parent() == screen && aimed_.hint == hintAt;
+    if (same) return true;
+    aimed_.atRect = at;
+    aimed_.toRect = to;
+    aimed_.width = engine::Screen::width();
+    aimed_.height = engine::Screen::height();
+    keepFree.push_back(at);
+    if (named->hint == Hint::Tap && hand) {
+      engine::SetShown(dragHolder, false);
+      // On the tutorial's own screen canvas, above every message.
+      if (hand->transform()->parent() != screen) {
+        DropCanvasNow(hand);
+        hand->transform()->SetParent(screen, false);
+        hand->transform()->set_localRotation(engine::Quaternion::identity());
+        hand->transform()->set_localScale({0.8f, 0.8f, 1.0f});
+      }
+      hand->transform()->SetAsLastSibling();
+      hand->SetActive(true);
+      GameObject* palm = FirstChild(hand);
+      GameObject* ripple = DirectChild(palm, kRipple);
+      engine::SetShown(ripple, true);
+      // The finger tip (the ripple's middle) onto the object's middle.
+      const Vector2 aim = Clamped(at.center());
+      engine::Rect tip;
+      if (ScreenRect(ripple, tip)) {
+        const Vector3 p = hand->transform()->position();
+        hand->transform()->set_position({p.x + aim.x - tip.center().x, p.y + aim.y - tip.center().y, p.z});
+      }
+    } else if (named->hint == Hint::Drag && dragHolder && dragAnimator) {
+      engine::SetShown(hand, false);
+      keepFree.push_back(to);
+      if (dragHolder->transform()->parent() != screen) {
+        DropCanvasNow(dragHolder);
+        dragHolder->transform()->SetParent(screen, false);
+      }
+      dragHolder->transform()->SetAsLastSibling();
+      dragHolder->SetActive(true);
+      // The hint runs from the source's middle to the target's, its art kept
+      // upright whichever way that is.
+      const Vector2 from = Clamped(at.center()), end = Clamped(to.center());
+      const float dx = end.x - from.x, dy = end.y - from.y;
+      const float length = std::sqrt(dx * dx + dy * dy);
+      const float unit = std::max(screen->lossyScale().x, 0.001f);
+      GameObject* art = dragAnimator->gameObject();
+      if (auto* rt = RectTransform::Of(art)) {
+        rt->set_pivot({0, 0.5f});
+        rt->set_anchoredPosition({0, 0});
+        rt->set_sizeDelta({std::max(length / unit, 1.0f), rt->sizeDelta().y});
+      }
+      constexpr float kDegrees = 57.2957795f;
+      dragHolder->transform()->set_position({from.x, from.y, 0});
+      dragHolder->transform()->set_localEulerAngles({0, 0, std::atan2(dy, dx) * kDegrees});
+      dragHolder->transform()->set_localScale({1.0f, dx < 0 ? -1.0f : 1.0f, 1.0f});
+    }
+    if (shown) aimed_.hint = shown->transform()->position();
+  }
+  for (const engine::Rect& r : NeededButtons(*named)) keepFree.push_back(r);
+  PlaceBoxAndGuide(message, plane, girlObject.get(), keepFree);
   return true;
 }
