@@ -697,13 +697,37 @@ TEST_P(LessonHandsJourney, EveryStepPointsAtWhatItNamesAndNothingCoversIt) {
   LessonWalk walk(NamedBy, setting.shotSuffix);
   autoplay::JourneyOptions journey;
   journey.levels = 5;
-  journey.frame = [this, &walk](float& stepped) {
+  // The pasta's serve steps leave no place free of every station at
+  // 1280x720: the box and the guide then cover the least of them (smaller,
+  // where that covers less), and here that is none of the stations the
+  // first levels use, the coffee machine and the garlic-bread oven included.
+  std::set<std::string> covered;
+  int serveLooks = 0;
+  journey.frame = [this, &walk, &covered, &serveLooks](float& stepped) {
     if (!StepFrame(stepped)) return false;
     walk.Look();
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    const Step step = tutorial.currentBoardingID();
+    if ((step == Step::pastaReadyToServeMsg || step == Step::dropPastaHereMsg) &&
+        Shown(tutorial.inGameOnBoardingObj(step)) && PlateWithPasta()) {
+      ++serveLooks;
+      GameObject* box = Child(tutorial.inGameOnBoardingObj(step), "Message Box");
+      GameObject* girl = GameObject::Find("Girl");
+      for (const char* station : {"BeverageManager", "GarlicBreadMachine", "RedSauceTrays", "PastaTrays", "FryingPans",
+                                  "ToppingTrays", "DustBin"}) {
+        GameObject* at = Child(Kitchen(), station);
+        for (GameObject* cover : {box, girl})
+          if (Shown(at) && Shown(cover) && OnScreen(cover).Overlaps(OnScreen(at)))
+            covered.insert(InGameBoarding::ToString(step) + ": " + cover->name() + " " + Str(OnScreen(cover)) +
+                           " covers " + station + " " + Str(OnScreen(at)));
+      }
+    }
     return true;
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
   EXPECT_TRUE(outcome.won()) << outcome.failure;
+  EXPECT_GT(serveLooks, 0) << "the pasta's serve step was never looked at";
+  EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
   EXPECT_EQ(Localization::language(), setting.language);
   EXPECT_GT(walk.WordsLooked(), 0) << "the message box's words were never looked at";
   const std::vector<Step> expected{Step::firstCustomerCameMsg,    Step::tapOnPastaMsg,

@@ -1687,7 +1687,9 @@ std::array<Vector2, 6> BoxPlaces(Vector2 size, float w, float h, float margin) {
 constexpr std::array<const char*, 4> kLevelHudParts = {"EarnedCoins", "CustomersLeft", "TimeLeft", "PauseButton"};
 
 // Where the kitchen's stations show, in screen pixels: every piece a player
-// can touch (its collider on), whichever step is showing. The floor and the
+// can touch (its collider on), whichever step is showing, and the machines
+// and stands drawn in the kitchen's rows, which take no touch until they hold
+// something (a coffee machine before its first cup). The floor and the
 // counter, which catch what a drag lets fall, span half the screen or more:
 // they are no station.
 std::vector<engine::Rect> KitchenStations() {
@@ -1695,15 +1697,27 @@ std::vector<engine::Rect> KitchenStations() {
   GameObject* kitchen = Kitchen();
   if (!kitchen) return stations;
   const float w = static_cast<float>(engine::Screen::width()) / 2, h = static_cast<float>(engine::Screen::height()) / 2;
-  kitchen->WalkDepthFirst(false, [&stations, w, h](const GameObject& go) {
+  auto add = [&stations, w, h](const GameObject& go) {
+    if (const std::optional<engine::Rect> rect = engine::ui::ScreenRectOf(&go);
+        rect && rect->width < w && rect->height < h && rect->width > 0 && rect->height > 0)
+      stations.push_back(*rect);
+  };
+  kitchen->WalkDepthFirst(false, [&add](const GameObject& go) {
     const auto* body = go.GetComponent<engine::Collider>();
     const auto* flat = go.GetComponent<engine::Collider2D>();
-    if ((body && body->enabled()) || (flat && flat->enabled()))
-      if (const std::optional<engine::Rect> rect = engine::ui::ScreenRectOf(&go);
-          rect && rect->width < w && rect->height < h)
-        stations.push_back(*rect);
+    if ((body && body->enabled()) || (flat && flat->enabled())) add(go);
     return true;
   });
+  auto drawn = [](const GameObject* go) {
+    const auto* picture = go->GetComponent<engine::SpriteRenderer>();
+    return engine::ShownInHierarchy(go) && picture && picture->enabled() && picture->sprite();
+  };
+  for (const auto& row : kitchen->transform()->childObjects()) {
+    if (!engine::ShownInHierarchy(row.get())) continue;
+    if (drawn(row.get())) add(*row);
+    for (const auto& piece : row->transform()->childObjects())
+      if (drawn(piece.get())) add(*piece);
+  }
   return stations;
 }
 // Where the customers at the counter show, each with its order callout, in
@@ -1720,6 +1734,13 @@ std::vector<engine::Rect> CustomersAndOrders() {
       if (ScreenRect(part.get(), r)) shown.push_back(r);
   }
   return shown;
+}
+
+// How much of `b` the rect `a` covers.
+float OverlapArea(const engine::Rect& a, const engine::Rect& b) {
+  const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+  const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+  return w > 0 && h > 0 ? w * h : 0;
 }
 
 bool Clear(const engine::Rect& r, const std::vector<engine::Rect>& keepFree) {
@@ -1760,6 +1781,7 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
     float scale;
     Vector2 box, girl;
     bool girlShown;
+    float girlScale = scale;
   };
   Vector2 focus{0, 0};  // the middle of what the step keeps free
   for (const engine::Rect& r : free) focus = focus + r.center() * (1.0f / static_cast<float>(free.size()));
@@ -1780,28 +1802,53 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
   for (const engine::Rect& r : KitchenStations()) stations.push_back(OnPlane(plane, r));
   const std::vector<engine::Rect> freeOfHud = with(free, hud), freeOfCustomers = with(freeOfHud, customers),
                                   freeOfAll = with(freeOfCustomers, stations);
-  // The first place (and size) of the box that leaves boxFree clear, with
-  // the guide where it leaves girlFree clear and the box too.
-  auto place = [&](const std::vector<engine::Rect>& boxFree,
-                   const std::vector<engine::Rect>& girlFree) -> std::optional<Choice> {
-    for (float scale : {1.0f, 0.8f, 0.6f}) {
-      const Vector2 bs{boxSize.x * scale, boxSize.y * scale}, gs{girlSize.x * scale, girlSize.y * scale};
-      const float gx = std::max(0.0f, w - kMargin - gs.x / 2), gy = std::max(0.0f, h - kMargin - gs.y / 2);
+  constexpr std::array<float, 3> kScales{1.0f, 0.8f, 0.6f};
+  // A place (and size) of the box that leaves boxFree clear, with the guide
+  // where it leaves girlFree clear and the box too: the first, or where
+  // `least` is named, the one that covers the least of it, the guide made
+  // smaller than the box where that covers less (the larger kept where
+  // they cover the same).
+  auto place = [&](const std::vector<engine::Rect>& boxFree, const std::vector<engine::Rect>& girlFree,
+                   const std::vector<engine::Rect>& least = {}) -> std::optional<Choice> {
+    auto covers = [&least](const engine::Rect& r) {
+      float covered = 0;
+      for (const engine::Rect& l : least) covered += OverlapArea(r, l);
+      return covered;
+    };
+    std::optional<Choice> best;
+    float bestCover = 0;
+    auto consider = [&](const Choice& c, float cover) {
+      if (!best || cover < bestCover) best = c, bestCover = cover;
+    };
+    for (float scale : kScales) {
+      const Vector2 bs{boxSize.x * scale, boxSize.y * scale};
       const std::array<Vector2, 6> boxPlaces = BoxPlaces(bs, w, h, kMargin);
-      // The guide stands on the far side from what the step names, on the floor first.
-      std::array<Vector2, 4> girlPlaces{Vector2{-gx, -gy}, Vector2{gx, -gy}, Vector2{-gx, gy}, Vector2{gx, gy}};
-      if (focus.x < 0) std::swap(girlPlaces[0], girlPlaces[1]), std::swap(girlPlaces[2], girlPlaces[3]);
       for (Vector2 b : boxPlaces) {
         const engine::Rect br = Centred(b, bs);
         if (!Clear(br, boxFree)) continue;
-        if (!girlRect) return Choice{scale, b, {}, false};
-        for (Vector2 g : girlPlaces) {
-          const engine::Rect gr = Centred(g, gs);
-          if (Clear(gr, girlFree) && !gr.Overlaps(br)) return Choice{scale, b, g, true};
+        if (!girlRect) {
+          if (least.empty()) return Choice{scale, b, {}, false};
+          consider(Choice{scale, b, {}, false}, covers(br));
+          continue;
+        }
+        for (float girlScale : kScales) {
+          if (least.empty() && girlScale != scale) continue;
+          const Vector2 gs{girlSize.x * girlScale, girlSize.y * girlScale};
+          const float gx = std::max(0.0f, w - kMargin - gs.x / 2), gy = std::max(0.0f, h - kMargin - gs.y / 2);
+          // The guide stands on the far side from what the step names, on the floor first.
+          std::array<Vector2, 4> girlPlaces{Vector2{-gx, -gy}, Vector2{gx, -gy}, Vector2{-gx, gy}, Vector2{gx, gy}};
+          if (focus.x < 0) std::swap(girlPlaces[0], girlPlaces[1]), std::swap(girlPlaces[2], girlPlaces[3]);
+          for (Vector2 g : girlPlaces) {
+            const engine::Rect gr = Centred(g, gs);
+            if (!Clear(gr, girlFree) || gr.Overlaps(br)) continue;
+            const Choice c{scale, b, g, true, girlScale};
+            if (least.empty()) return c;
+            consider(c, covers(br) + covers(gr));
+          }
         }
       }
     }
-    return std::nullopt;
+    return best;
   };
   // No place leaves both clear: the box alone at its smallest, the guide away.
   auto alone = [&](const std::vector<engine::Rect>& boxFree) -> std::optional<Choice> {
@@ -1815,8 +1862,8 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
   // the HUD; what the step names stays clear to the last, and the guide never
   // covers the HUD.
   std::optional<Choice> chosen = place(freeOfAll, freeOfAll);
-  if (!chosen) chosen = place(freeOfCustomers, freeOfCustomers);
-  if (!chosen) chosen = place(freeOfHud, freeOfHud);
+  if (!chosen) chosen = place(freeOfCustomers, freeOfCustomers, stations);
+  if (!chosen) chosen = place(freeOfHud, freeOfHud, with(customers, stations));
   if (!chosen) chosen = alone(freeOfAll);
   if (!chosen) chosen = alone(freeOfCustomers);
   if (!chosen) chosen = alone(freeOfHud);
@@ -1834,7 +1881,7 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
     girl->SetActive(chosen->girlShown);
     if (chosen->girlShown) {
       girlRect->set_anchoredPosition(chosen->girl);
-      girl->transform()->set_localScale(size);
+      girl->transform()->set_localScale({chosen->girlScale, chosen->girlScale, 1});
     }
   }
 }
