@@ -272,7 +272,8 @@ std::string Usage() {
              " is the default. The levels must be in the street's level data (no demo but on " +
              std::to_string(autoplay::kDefaultStreet) +
              "); with --autoplay journey, the journey takes that street's play button on the city map "
-             "and plays its next open level") +
+             "and plays its next open level (a new player first wins the pasta street's levels 1 and 2, "
+             "where its level map holds a new player)") +
          "  --give-up-after S       a journey whose next screen has not come gives up once S\n"
          "                          seconds of the wall clock have passed as well (default 40:\n"
          "                          a screen that waits for the network comes at its pace)\n"

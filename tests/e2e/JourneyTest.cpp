@@ -388,6 +388,54 @@ INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
 // earns on the pasta street; its level 1 is won with its lessons.
 INSTANTIATE_TEST_SUITE_P(Pizza, StreetJourney, ::testing::Values(1));
 
+// A new player's journey to a later street (`--autoplay journey --street N`
+// on an empty profile). The map holds a new player to the pasta street's
+// level 1 after the demo and to its level 2 after that, refusing its other
+// taps, so the journey wins both there first; then it leaves the level map
+// for the city map, buys the street and wins its level 1 in its own scene.
+// It used to stop on the pasta level map, its city map button refused.
+class NewPlayerStreetJourney : public E2E, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NewPlayerStreetJourney, ANewPlayerWinsThePastaLevelsTheMapHoldsThemToThenTheStreetsLevel1) {
+  const int street = GetParam();
+  ServeTheRealContent();
+  const Journey j = RunJourney("journey", {"--street", std::to_string(street)});
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  const std::vector<std::string> way = {"level demo",
+                                        "result demo",
+                                        "pasta level map",
+                                        "pasta level 1",
+                                        "result 1 of the pasta street",
+                                        "pasta level map 2",
+                                        "pasta level 2",
+                                        "result 2 of the pasta street",
+                                        "pasta city map",
+                                        "street bought",
+                                        "stat screen",
+                                        "level map",
+                                        "level 1",
+                                        "result 1"};
+  std::vector<std::string> seen;
+  for (const std::string& stop : j.stops)
+    if (std::find(way.begin(), way.end(), stop) != way.end() && (seen.empty() || seen.back() != stop))
+      seen.push_back(stop);
+  EXPECT_EQ(seen, way) << j.output;
+  EXPECT_TRUE(j.Saw("LevelSelectionTapLevel2")) << j.output;
+  const std::string scene = "City" + std::to_string(street + 1);
+  EXPECT_TRUE(j.ReachedScene(scene)) << scene << "\n" << j.output;
+  ASSERT_EQ(j.levels.count(1), 1u) << j.output;
+  EXPECT_GE(j.levels.at(1).stars, 1) << "the street's level 1, the last one played\n" << j.output;
+  // The pasta levels' stars are kept: the map opens its level 3.
+  const std::optional<Saved> saved = Report();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_GE(saved->stars, 1);
+  EXPECT_EQ(saved->unlocked, 3);
+}
+
+// The pizza street's art ships with the game; the popcorn street's comes
+// from the content server as its bundle.
+INSTANTIATE_TEST_SUITE_P(PizzaAndPopcorn, NewPlayerStreetJourney, ::testing::Values(1, 19));
+
 // A new player's first street from the demo on, with the lessons the levels
 // bring: the demo teaches pasta and the first coins customer by customer and
 // ends through its result step, level 4 teaches garlic bread, and the bot

@@ -101,6 +101,11 @@ struct Stop {
   bool nextOpen = false;
   // Shows only while this holds as well.
   bool (*when)() = nullptr;
+  // Shows only while this street is the chosen one (Global::cityID); -1: any.
+  int street = -1;
+  // Its level is another street's, played on the way (the pasta level a new
+  // player must win first), not one of the journey's levels.
+  bool onTheWay = false;
 };
 
 // The highest open level of the first street.
@@ -213,6 +218,10 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
     stops.insert(play, {{"city map", Act::Tap, false, "MainMenu", std::string("Lock_") + street.scene},
                         {"street bought", Act::Tap, false, "MainMenu", "CityLockedPopUp/Panel/UnlockButton"}});
   }
+  // The level map's level buttons count on the journey's street only: the
+  // pasta street's, which a new player plays first, has buttons of the same names.
+  for (Stop& stop : stops)
+    if (stop.name == "level map") stop.street = street.id;
   // One level: the street's next open one (level 1 for a new player; a
   // returning player who has won level 1 is held to level 2 by the map).
   if (levels == 1)
@@ -236,6 +245,7 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
     stops.push_back({"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"});
     stops.push_back(
         {"level map " + number, Act::Tap, true, "MainMenu", "Level_" + number + "/Button", false, 0, nullptr, n});
+    stops.back().street = street.id;
     stops.push_back({"level " + number, Act::PlayLevel, true, kStreetScene, "", false, n});
     stops.push_back({"result " + number, Act::Finish, true, kStreetScene, "NextButton", false, n});
   }
@@ -252,6 +262,36 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
   }
   return stops;
 }
+
+constexpr const char* kLeavePasta = "pasta city map";
+
+// A new player on the way to a later street: the map holds them to the
+// pasta street's level 1 after the demo and to its level 2 after that, so
+// they win both first (with the kitchen visits their results may open),
+// then leave its level map for the city map, where the journey's street is
+// bought. Put in before the way of the menus (the main menu's play).
+void AddFirstPastaLevels(std::vector<Stop>& stops, int from) {
+  std::vector<Stop> first;
+  for (int n = 1; n <= 2; ++n) {
+    const std::string number = std::to_string(n);
+    first.push_back({"pasta level map" + (n == 1 ? std::string() : " " + number), Act::Tap, true, "MainMenu",
+                     "Level_" + number + "/Button"});
+    first.push_back({"pasta level " + number, Act::PlayLevel, true, kDemoScene, "", false, n});
+    first.push_back({"result " + number + " of the pasta street", Act::Tap, true, kDemoScene, "NextButton", false, n});
+    AddKitchenVisit(first);
+  }
+  // The level map's own button (the stat screen has none of the name).
+  first.push_back({kLeavePasta, Act::Tap, true, "MainMenu", "LevelSelectScreen/CityMapButton"});
+  for (Stop& stop : first) {
+    stop.street = kDefaultStreet;
+    stop.onTheWay = true;
+  }
+  auto menu = std::find_if(stops.begin() + from, stops.end(), [](const Stop& s) { return s.name == "main menu"; });
+  stops.insert(menu, first.begin(), first.end());
+}
+
+// The pasta street's level 1 has a star.
+bool FirstPastaLevelWon() { return !Global::starsAchievedPerLevel.empty() && Global::starsAchievedPerLevel[0] > 0; }
 
 // The exterior visit: a returning player's way to the level map, then its
 // exterior button, the first item, its buy button and its install-now
@@ -416,6 +456,7 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
   if (stop.when != nullptr && !stop.when()) return false;
   if (stop.reached) return stop.reached();
   if (stop.opens > 0 && FirstStreetOpenLevel() < stop.opens) return false;
+  if (stop.street >= 0 && Global::cityID != stop.street) return false;
   switch (stop.act) {
     case Act::PlayDemo:
       return StreetLevelOpen(true, stop.scene);
@@ -539,7 +580,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   Bot::Options botOptions = options.bot;
   if (!botOptions.lessonsSeen) botOptions.lessonsSeen = std::make_shared<std::set<std::string>>();
   PastaPrices prices;
-  auto playLevel = [&](bool demo, int number, LevelOutcome& result) {
+  auto playLevel = [&](bool demo, int number, int street, LevelOutcome& result) {
     PlayOptions play;
     prices.Start();
     play.frame = [&](float& stepped) {
@@ -551,7 +592,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     play.prepare = false;
     play.bot = botOptions;
     // The demo is played on the pasta street, the levels on the journey's street.
-    play.street = demo || !FindStreet(options.street) ? kDefaultStreet : options.street;
+    play.street = demo || !FindStreet(options.street) ? kDefaultStreet : street;
     const LevelChoice level{demo, demo ? 0 : number};
     play.onStarted = [&print, level] { print("level " + Name(level) + " started"); };
     play.bot.onLesson = [&print](const std::string& shown) { print("lesson " + shown); };
@@ -571,6 +612,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   // street's next open level, set once the menus show (the profile read).
   int lastLevel = levels;
   bool nextOpenSet = options.exterior || levels > 1;
+  // The later street is paid for as a new player leaves the pasta street
+  // after its level 1 (not before: the kitchen visit on the way would buy
+  // with it).
+  bool earnDue = false;
   engine::SceneManager::LoadScene(kFirstScene);
   while (true) {
     if (releaseDue) {
@@ -589,8 +634,14 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       lastLevel = StreetOpenLevel(*street);
       SetNextOpenLevel(stops, lastLevel);
       if (lastLevel != 1) print("journey: the street's next open level is " + std::to_string(lastLevel));
-      if (!options.exterior && EarnStreetPrice(*street))
+      if (!options.exterior && street->id != kDefaultStreet && !FirstPastaLevelWon()) {
+        AddFirstPastaLevels(stops, at + 1);
+        print(std::string("journey: a new player wins the pasta street's levels 1 and 2 before the ") + street->name +
+              " street");
+        earnDue = true;
+      } else if (!options.exterior && EarnStreetPrice(*street)) {
         print(std::string("journey: the ") + street->name + " street is bought with what the streets before it earned");
+      }
     }
     const std::vector<Tappable> shown = VisibleTappables();
     // A lesson that holds a menu screen is followed as a new player follows
@@ -676,7 +727,13 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       progressAt = now;
       progressAtWall = WallClock::now();
       dismissedAt = -1;
-      if (IsResult(stop) && stop.level == lastLevel) out.finished = true;
+      if (IsResult(stop) && stop.level == lastLevel && !stop.onTheWay) out.finished = true;
+      if (earnDue && stop.name == kLeavePasta) {
+        earnDue = false;
+        if (EarnStreetPrice(*street))
+          print(std::string("journey: the ") + street->name +
+                " street is bought with what the streets before it earned");
+      }
       if (act == Act::Finish) {
         out.wentOn = !IsResult(stop);
         if (stop.reached == &FirstAchievementClaimed) {
@@ -696,9 +753,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         continue;
       }
       const bool demo = stop.act == Act::PlayDemo;
-      if (!demo) out.levels.emplace_back();
-      LevelOutcome& result = demo ? out.demo : out.levels.back();
-      if (!playLevel(demo, stop.level, result)) {
+      std::vector<LevelOutcome>& played = stop.onTheWay ? out.onTheWay : out.levels;
+      if (!demo) played.emplace_back();
+      LevelOutcome& result = demo ? out.demo : played.back();
+      if (!playLevel(demo, stop.level, stop.onTheWay ? kDefaultStreet : street->id, result)) {
         out.interrupted = true;
         break;
       }

@@ -7,6 +7,12 @@
 //   level demo      a new player's demo level on the pasta street, played by the Bot
 //   result demo     its result screen: next
 //   main menu       play
+//   pasta levels    on the way to a later street, a new player (the pasta
+//                   street's level 1 without a star) plays what the map holds
+//                   them to: the pasta street's level 1 after the demo, then
+//                   its level 2, each from the level map with its result's next
+//                   (and the kitchen upgrades it may open), then the level
+//                   map's city map button
 //   city map        the street's play (the pasta street's unless JourneyOptions::street);
 //                   a later street not bought yet: its lock, which opens its popup
 //   street bought   that popup's unlock button, paid with the coins, gems and
@@ -127,22 +133,26 @@ struct JourneyOutcome {
   std::vector<std::string> stops;  // the stops reached, in order
   LevelOutcome demo;
   std::vector<LevelOutcome> levels;  // level 1 on, as far as the journey came
-  bool finished = false;             // the last level's result screen came
-  bool wentOn = false;               // the level map after it came (goOn)
-  bool claimed = false;              // the first achievement was claimed and the HUD shows the coins
-  std::string hudCoins;              // what the menu HUD's coin counter read then
-  bool interrupted = false;          // the frame runner stopped the run
-  std::string failure;               // why it stopped early, with what it could tap
-  // The demo, then each level played.
+  // Levels of another street played on the way (a new player's pasta level 1
+  // before a later street).
+  std::vector<LevelOutcome> onTheWay;
+  bool finished = false;     // the last level's result screen came
+  bool wentOn = false;       // the level map after it came (goOn)
+  bool claimed = false;      // the first achievement was claimed and the HUD shows the coins
+  std::string hudCoins;      // what the menu HUD's coin counter read then
+  bool interrupted = false;  // the frame runner stopped the run
+  std::string failure;       // why it stopped early, with what it could tap
+  // The demo, then each level played (those on the way first).
   std::vector<const LevelOutcome*> played() const {
     std::vector<const LevelOutcome*> all{&demo};
+    for (const LevelOutcome& level : onTheWay) all.push_back(&level);
     for (const LevelOutcome& level : levels) all.push_back(&level);
     return all;
   }
   // Every level played got a star, and the last one's result came.
   bool won() const {
-    for (const LevelOutcome& level : levels)
-      if (!level.won()) return false;
+    for (const LevelOutcome* level : played())
+      if (level != &demo && !level->won()) return false;
     return finished;
   }
 };

@@ -9,6 +9,7 @@
 
 #include "engine/core/LogQuote.h"
 #include "engine/core/Utf8.h"
+#include "engine/json/JsonRecordFile.h"
 #include "engine/json/JsonText.h"
 
 namespace engine {
@@ -113,8 +114,12 @@ class JsonNodeBuilder {
       parent.items_.push_back(std::move(v));
       return &parent.items_.back();
     }
+    if (stack_.size() == 1) recordKey_ = key_;
     return &parent.Set(key_, std::move(v));
   }
+  // Records of the root object that hold names that meet are left out and
+  // listed here instead of refusing the text (TryParseRecords).
+  void RefuseRecordsInto(std::vector<RefusedRecord>* refused) { refused_ = refused; }
   bool Open(JsonNode::Kind k) {
     if (static_cast<int>(stack_.size()) >= kMaxDepth) {
       error_ = "JSON nesting is too deep";
@@ -127,6 +132,12 @@ class JsonNodeBuilder {
   void Close() {
     stack_.pop_back();
     oddNames_.pop_back();
+    // The record that held names that meet is complete: it goes, the rest stays.
+    if (!spoiledWhy_.empty() && stack_.size() == 1) {
+      stack_.front()->Remove(recordKey_);
+      refused_->push_back({recordKey_, std::move(spoiledWhy_)});
+      spoiledWhy_.clear();
+    }
   }
   // False where `name`, once written, would read as another name the open
   // object already has: a name that is not UTF-8 is written as Latin-1
@@ -139,8 +150,15 @@ class JsonNodeBuilder {
     if (odd) oddNames_.back() = true;
     const std::string written = WrittenName(name);
     for (const std::string& other : stack_.back()->keys_)
-      if (other != name && WrittenName(other) == written)
-        return Fail("two member names would both be written as \"" + engine::LogQuote(written) + "\"");
+      if (other != name && WrittenName(other) == written) {
+        std::string why = "two member names would both be written as \"" + engine::LogQuote(written) + "\"";
+        // Inside a record of a file of records: that record alone is refused.
+        if (refused_ && stack_.size() >= 2 && stack_.front()->kind_ == JsonNode::Kind::Object) {
+          if (spoiledWhy_.empty()) spoiledWhy_ = std::move(why);
+          return true;
+        }
+        return Fail(std::move(why));
+      }
     return true;
   }
   static JsonNode Number(std::string text) {
@@ -369,6 +387,9 @@ class JsonNodeBuilder {
 
   std::vector<JsonNode*> stack_;
   std::vector<bool> oddNames_;  // per open container: holds a name that is not UTF-8
+  std::vector<RefusedRecord>* refused_ = nullptr;
+  std::string recordKey_;   // the root member being read
+  std::string spoiledWhy_;  // why that member is refused; empty while it is sound
   JsonNode root_;
   bool hasRoot_ = false;
   std::string key_;
@@ -416,6 +437,19 @@ bool JsonNode::TryParse(std::string_view text, JsonNode& out, std::string* error
     return false;
   }
   out = b.TakeRoot();
+  return true;
+}
+
+bool TryParseRecords(std::string_view text, JsonNode& out, std::vector<RefusedRecord>& refused, std::string* error) {
+  JsonNodeBuilder b;
+  std::vector<RefusedRecord> left;
+  b.RefuseRecordsInto(&left);
+  if (!b.ParseLenient(text)) {
+    if (error) *error = b.error();
+    return false;
+  }
+  out = b.TakeRoot();
+  refused = std::move(left);
   return true;
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/LogQuote.h"
 #include "engine/json/JsonNode.h"
+#include "engine/json/JsonRecordFile.h"
 #include "engine/json/JsonText.h"
 
 namespace {
@@ -260,6 +262,58 @@ TEST(JsonNodeTest, ReadersRefuseNamesThatWouldMeetWhenWritten) {
     ASSERT_TRUE(JsonNode::TryParse(text, read));
     JsonNode back;
     EXPECT_NO_THROW(EXPECT_TRUE(JsonNode::ParseStrict(read.Dump(), back)));
+  }
+}
+
+// A file of records read record by record: a record holding names that
+// would meet is left out and named, the others are kept in their order and
+// the tree writes; a fault of the text itself, or names that meet among the
+// records' own keys, still refuse the whole text.
+TEST(JsonNodeTest, ARecordWhoseNamesMeetIsLeftOutOfAFileOfRecords) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string kept;                  // the tree written, "" when the text is refused
+    std::vector<std::string> refused;  // the records left out
+  };
+  const std::vector<Case> cases = {
+      {"one bad record among good ones",
+       "{\"L1\":[{\"a\":1}],\"L2\":[{\"x\":{\"b\xBFg\":1,\"b\xC2\xBFg\":2}}],\"L3\":[{\"c\":3}]}",
+       "{\"L1\":[{\"a\":1}],\"L3\":[{\"c\":3}]}",
+       {"L2"}},
+      {"each bad record named",
+       "{\"L1\":{\"caf\xE9\":1,\"caf\xC3\xA9\":2},\"L2\":2,\"L3\":[{\"b\xBFg\":1,\"b\xC2\xBFg\":2}]}",
+       "{\"L2\":2}",
+       {"L1", "L3"}},
+      {"a bad record given again whole",
+       "{\"L1\":{\"b\xBFg\":1,\"b\xC2\xBFg\":2},\"L1\":{\"a\":1}}",
+       "{\"L1\":{\"a\":1}}",
+       {"L1"}},
+      {"the records' own keys meet", "{\"L\xBF\":1,\"L\xC2\xBF\":2}", "", {}},
+      {"a broken text after a bad record", "{\"L1\":{\"b\xBFg\":1,\"b\xC2\xBFg\":2},\"L2\":[", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JsonNode out = JsonNode::Parse("7");
+    std::vector<engine::RefusedRecord> refused;
+    std::string error;
+    const bool read = engine::TryParseRecords(c.text, out, refused, &error);
+    if (c.kept.empty()) {
+      EXPECT_FALSE(read);
+      EXPECT_FALSE(error.empty());
+      EXPECT_EQ(out.Dump(), "7");
+      continue;
+    }
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(out.Dump(), c.kept);
+    std::vector<std::string> keys;
+    for (const engine::RefusedRecord& r : refused) {
+      keys.push_back(r.key);
+      EXPECT_NE(r.why.find("two member names would both be written as"), std::string::npos) << r.why;
+    }
+    EXPECT_EQ(keys, c.refused);
+    // The reader for other callers still refuses the text whole.
+    EXPECT_FALSE(JsonNode::TryParse(c.text, out));
   }
 }
 

@@ -106,6 +106,7 @@ TEST_F(LevelMapRulesTest, AMissingOrBadLevelRefusesOnlyItselfNotTheLevelsAfterIt
       {"no Level1", {1}, {}, 40, 40},
       {"gaps in the middle", {7, 20}, {}, 40, 40},
       {"bad records", {}, {{3, "[5]"}, {9, "\"x\""}, {12, "[]"}}, 40, 40},
+      {"a record whose names meet when written", {}, {{1, "[{\"SIZE\":1,\"b\xBF\":1,\"b\xC2\xBF\":2}]"}}, 40, 40},
       {"the street ends early", {}, {}, 12, 12},
       {"a gap before an early end", {2}, {}, 12, 12},
   };

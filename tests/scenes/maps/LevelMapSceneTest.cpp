@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -216,11 +217,13 @@ TEST_F(LevelMapSceneTest, ALockedLevelStaysOnTheMap) {
 }
 
 // The game's assets folder as links, with the packaged city level data
-// written anew holding only `keys` of the shipped file; the folder the
-// game reads its assets from is back as it was when this goes.
+// written anew holding only `keys` of the shipped file, those in `spoiled`
+// with two more names that would meet when written; the folder the game
+// reads its assets from is back as it was when this goes.
 class PackagedLevelsWith {
  public:
-  PackagedLevelsWith(const testing_support::TempFolder& into, const std::vector<std::string>& keys)
+  PackagedLevelsWith(const testing_support::TempFolder& into, const std::vector<std::string>& keys,
+                     const std::set<std::string>& spoiled = {})
       : original_(engine::Paths::assetsPath()) {
     namespace fs = std::filesystem;
     std::string text = "{";
@@ -228,7 +231,9 @@ class PackagedLevelsWith {
       const engine::JsonNode* record = LevelDataFiles::FindLevel("LevelData/CityLevelData", key);
       EXPECT_NE(record, nullptr) << key;
       if (!record) continue;
-      text += (text.size() > 1 ? ",\"" : "\"") + key + "\":[" + record->Dump() + "]";
+      std::string dumped = record->Dump();
+      if (spoiled.count(key)) dumped.insert(1, "\"b\xBFg\":1,\"b\xC2\xBFg\":2,");
+      text += (text.size() > 1 ? ",\"" : "\"") + key + "\":[" + dumped + "]";
     }
     const fs::path root = into.path();
     auto mirror = [](const fs::path& from, const fs::path& to, const std::string& except) {
@@ -254,17 +259,30 @@ class PackagedLevelsWith {
   std::string original_;
 };
 
-// A packaged level file without "Level1" used to leave the pasta street's
-// map empty: now level 1 alone is refused and the levels after it play.
-TEST_F(LevelMapSceneTest, ALevelTheDataLacksIsShownUnavailableAndTheLevelsAfterItPlay) {
+// How the packaged level file fails level 1: it lacks "Level1", or holds it
+// with names that would meet when written (which once refused the whole file).
+struct LevelOneFault {
+  const char* name;
+  bool spoiled;
+};
+
+class LevelMapDataTest : public LevelMapSceneTest, public testing::WithParamInterface<LevelOneFault> {};
+
+// A packaged level file without a usable "Level1" used to leave the pasta
+// street's map empty: now level 1 alone is refused and the levels after it play.
+TEST_P(LevelMapDataTest, ALevelTheDataLacksIsShownUnavailableAndTheLevelsAfterItPlay) {
   Global::set_isWelcomingOnBoardingDone(true);
   WonPastaStreetLevels({3});
   std::vector<std::string> keys;
-  for (int level = 2; level <= 40; ++level) keys.push_back("Level" + std::to_string(level));
+  for (int level = GetParam().spoiled ? 1 : 2; level <= 40; ++level) keys.push_back("Level" + std::to_string(level));
   testing_support::TempFolder assets{"levelmap-assets"};
-  PackagedLevelsWith lacking(assets, keys);
   engine::LogCapture log;
+  PackagedLevelsWith lacking(assets, keys,
+                             GetParam().spoiled ? std::set<std::string>{"Level1"} : std::set<std::string>{});
   ASSERT_NE(OpenPastaStreetLevelMap(), nullptr);
+  if (GetParam().spoiled) {
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "holds a bad record \"Level1\": two member names would both be"));
+  }
   EXPECT_EQ(LevelSelection::levelButtons.size(), 40u) << "every level of the street shows";
   EXPECT_EQ(Look(1), "LevelButton_Closed") << "level 1 looks as a locked level does";
   EXPECT_EQ(Look(2), "LevelButton_Open");
@@ -287,6 +305,10 @@ TEST_F(LevelMapSceneTest, ALevelTheDataLacksIsShownUnavailableAndTheLevelsAfterI
   ASSERT_TRUE(LevelData::ReadFromFile());
   EXPECT_EQ(LevelData::lastLevelKey(), "Level2");
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelOne, LevelMapDataTest,
+                         testing::Values(LevelOneFault{"Missing", false}, LevelOneFault{"NamesMeet", true}),
+                         [](const testing::TestParamInfo<LevelOneFault>& fault) { return fault.param.name; });
 
 TEST_F(LevelMapSceneTest, TheBackKeyLeadsToTheCityMap) {
   ReturningPlayer();

@@ -146,11 +146,16 @@ bool LevelData::ReadGameData(const std::string& fileName, int levelNo) {
   const int street = Street();
   const bool chefEvent = IsSuperChefGameMode() || IsPelbinEventGameMode();
   const bool local = ShouldLoadLevelDataLocally();
+  // The seasonal event's levels come through the level data files as the
+  // others do, from the packaged copy only; the chef events read their text.
+  const bool filed = !chefEvent;
+  const LevelDataFiles::Copies copies =
+      local ? LevelDataFiles::Copies::PackagedOnly : LevelDataFiles::Copies::DownloadedFirst;
   std::string text;
-  if (local) {
+  if (!filed) {
     text = engine::Resources::LoadText(fileName).value_or(std::string());
     if (IsSuperChefGameMode()) text = Utilities::BasicUtilities::ReadTextFile(kSuperChefText, true);
-  } else {
+  } else if (!local) {
     engine::Log::Info("Trying to load Level Data from persistentDataPath. File Name " + fileName);
   }
 
@@ -173,18 +178,22 @@ bool LevelData::ReadGameData(const std::string& fileName, int levelNo) {
 
   // Super-chef text comes from its own file, so messages name that one.
   const std::string source = IsSuperChefGameMode() ? std::string(kSuperChefText) : fileName;
-  if (!local) {
+  if (filed) {
     // The downloaded copy first, else the packaged one, each parsed once.
+    const std::string key = prefix + std::to_string(levelNo);
     LevelDataFiles::Lack lack = LevelDataFiles::Lack::None;
-    const engine::JsonNode* record = LevelDataFiles::FindLevel(fileName, prefix + std::to_string(levelNo), &lack);
+    const engine::JsonNode* record = LevelDataFiles::FindLevel(fileName, key, &lack, copies);
     switch (lack) {
       case LevelDataFiles::Lack::None:
         break;
       case LevelDataFiles::Lack::NoFile:
         return Fail("Level data file \"" + source + "\" is missing or empty");
       case LevelDataFiles::Lack::NotJson:
-        return Fail("Level data file \"" + source + "\" is not a JSON object (" + LevelDataFiles::Problem(fileName) +
-                    ")");
+        return Fail("Level data file \"" + source + "\" is not a JSON object (" +
+                    LevelDataFiles::Problem(fileName, copies) + ")");
+      case LevelDataFiles::Lack::BadRecord:
+        return Fail("Level record \"" + lastLevelKey_ + "\" of \"" + source + "\" is refused (" +
+                    LevelDataFiles::RecordProblem(fileName, key, copies) + ")");
       case LevelDataFiles::Lack::NoKey:
         return Fail("Level key \"" + lastLevelKey_ + "\" not found in \"" + source + "\"");
     }

@@ -21,10 +21,11 @@
 // logged as an error naming the file and key, and the reader then holds no
 // level (IsLevelReady() false, no customer rows, the text cache cleared so
 // the next read tries again). The level session keeps its play switch off for
-// such a level instead of running on the previous level's rows. The files every mode but the chef events and
-// the seasonal event reads come through LevelDataFiles: parsed once, and a
-// level the downloaded copy lacks is taken from the packaged one. Main
-// thread only.
+// such a level instead of running on the previous level's rows. The files
+// every mode but the chef events reads come through LevelDataFiles: parsed
+// once, capped in size, a bad record refused on its own, and a level the
+// downloaded copy lacks taken from the packaged one (the seasonal event's
+// file is read from its packaged copy only). Main thread only.
 
 #include <array>
 #include <optional>

@@ -7,9 +7,13 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogQuote.h"
+#include "engine/json/JsonRecordFile.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Resources.h"
 
@@ -39,6 +43,8 @@ struct Copy {
   bool parsed = false;
   engine::JsonNode root;
   std::string problem;
+  // Records left out of root, by key, and why.
+  std::map<std::string, std::string, std::less<>> refused;
 };
 
 struct Entry {
@@ -86,17 +92,29 @@ void Look(Copy& copy, std::string_view name, const char* which, const std::strin
   if (!plain) return fail("does not decipher (" + why + ")");
   text.reset();
   std::string error;
-  if (!engine::JsonNode::TryParse(*plain, copy.root, &error) || !copy.root.IsObject()) {
+  std::vector<engine::RefusedRecord> refused;
+  if (!engine::TryParseRecords(*plain, copy.root, refused, &error) || !copy.root.IsObject()) {
     copy.root = engine::JsonNode();
     return fail("is not a JSON object" + (error.empty() ? std::string() : " (" + error + ")"));
   }
   copy.parsed = true;
-  if (LacksFirstLevel(copy.root)) engine::Log::Warning(described + " has no \"Level1\"");
+  const bool lacksFirst = LacksFirstLevel(copy.root);
+  // A bad record costs its own level only; the file's other levels are used.
+  for (engine::RefusedRecord& record : refused) {
+    engine::Log::Error(described + " (" + copy.stamp->path + ") holds a bad record \"" + engine::LogQuote(record.key) +
+                       "\": " + record.why + "; that level is not used");
+    copy.refused.emplace(std::move(record.key), std::move(record.why));
+  }
+  if (lacksFirst && !copy.refused.contains("Level1")) engine::Log::Warning(described + " has no \"Level1\"");
 }
 
-Entry& Read(std::string_view name) {
+Entry& Read(std::string_view name, LevelDataFiles::Copies copies) {
   Entry& entry = Files()[std::string(name)];
-  Look(entry.downloaded, name, "downloaded", Utilities::BasicUtilities::PersistentPath(name));
+  if (copies == LevelDataFiles::Copies::PackagedOnly) {
+    entry.downloaded = Copy{};
+  } else {
+    Look(entry.downloaded, name, "downloaded", Utilities::BasicUtilities::PersistentPath(name));
+  }
   std::span<const std::string_view> extensions(engine::Resources::kTextExtensions);
   Look(entry.packaged, name, "packaged", engine::Resources::Locate(name, extensions).value_or(std::string()));
   return entry;
@@ -112,8 +130,9 @@ const engine::JsonNode* LevelIn(const Copy& copy, std::string_view key) {
 
 }  // namespace
 
-const engine::JsonNode* LevelDataFiles::FindLevel(std::string_view name, std::string_view key, Lack* lack) {
-  const Entry& entry = Read(name);
+const engine::JsonNode* LevelDataFiles::FindLevel(std::string_view name, std::string_view key, Lack* lack,
+                                                  Copies copies) {
+  const Entry& entry = Read(name, copies);
   const engine::JsonNode* level = LevelIn(entry.downloaded, key);
   if (!level) level = LevelIn(entry.packaged, key);
   if (lack) {
@@ -123,6 +142,8 @@ const engine::JsonNode* LevelDataFiles::FindLevel(std::string_view name, std::st
       *lack = Lack::NoFile;
     } else if (!entry.downloaded.parsed && !entry.packaged.parsed) {
       *lack = Lack::NotJson;
+    } else if (entry.downloaded.refused.contains(key) || entry.packaged.refused.contains(key)) {
+      *lack = Lack::BadRecord;
     } else {
       *lack = Lack::NoKey;
     }
@@ -130,11 +151,21 @@ const engine::JsonNode* LevelDataFiles::FindLevel(std::string_view name, std::st
   return level;
 }
 
-std::string LevelDataFiles::Problem(std::string_view name) {
-  const Entry& entry = Read(name);
+std::string LevelDataFiles::Problem(std::string_view name, Copies copies) {
+  const Entry& entry = Read(name, copies);
   if (entry.downloaded.parsed || entry.packaged.parsed) return {};
   std::string problem = entry.downloaded.problem;
   if (!entry.packaged.problem.empty()) problem += (problem.empty() ? "" : "; ") + entry.packaged.problem;
+  return problem;
+}
+
+std::string LevelDataFiles::RecordProblem(std::string_view name, std::string_view key, Copies copies) {
+  const Entry& entry = Read(name, copies);
+  std::string problem;
+  for (const Copy* copy : {&entry.downloaded, &entry.packaged}) {
+    const auto found = copy->refused.find(key);
+    if (found != copy->refused.end()) problem += (problem.empty() ? "" : "; ") + found->second;
+  }
   return problem;
 }
 

@@ -9,7 +9,13 @@
 // ships with the game. Each copy that exists but cannot be used is logged once
 // as an error naming the file, the copy and the reason; one that lacks the
 // first level ("Level1") is logged as a warning, as it cannot be what the
-// game expects.
+// game expects. A record that cannot be read as a level (one holding names
+// that would meet when written) is left out of its copy with an error line
+// naming it: only that level is missing from that copy, the file's other
+// levels are used.
+//
+// The seasonal event's file is read from its packaged copy only
+// (Copies::PackagedOnly), under the same rules.
 //
 // A copy is read again only when its file changes (another path, size or
 // modification time), as when the level data is downloaded during the run.
@@ -23,16 +29,21 @@
 class LevelDataFiles {
  public:
   // Why nothing could be found, for the caller's own message.
-  enum class Lack { None, NoFile, NotJson, NoKey };
+  enum class Lack { None, NoFile, NotJson, BadRecord, NoKey };
+  enum class Copies { DownloadedFirst, PackagedOnly };
 
   // The level object (the first element of the key's array) under `key` of
   // file `name`, downloaded copy first; null when neither copy has it, with
   // `lack` saying why.
-  static const engine::JsonNode* FindLevel(std::string_view name, std::string_view key, Lack* lack = nullptr);
+  static const engine::JsonNode* FindLevel(std::string_view name, std::string_view key, Lack* lack = nullptr,
+                                           Copies copies = Copies::DownloadedFirst);
   // Whether either copy has `key` with a level object.
   static bool HasLevel(std::string_view name, std::string_view key) { return FindLevel(name, key) != nullptr; }
   // The reason the copies of `name` could not be read, "" when one could.
-  static std::string Problem(std::string_view name);
+  static std::string Problem(std::string_view name, Copies copies = Copies::DownloadedFirst);
+  // Why the copies of `name` refused the record `key`, "" when none did.
+  static std::string RecordProblem(std::string_view name, std::string_view key,
+                                   Copies copies = Copies::DownloadedFirst);
 
   static void ResetForTests();
 };

@@ -10,6 +10,7 @@
 #include "contracts/LevelReplay.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -179,6 +180,86 @@ TEST_F(LevelDataTest, ASecondReadKeepsTheLevelUntilTheCacheIsCleared) {
 
   EXPECT_TRUE(LevelData::ReadFromFile());
   EXPECT_EQ(LevelData::levelTarget[0], 300);
+}
+
+// The city levels, the carnival's challenge levels and the seasonal event's
+// levels are read under one set of rules: a record whose names would meet
+// when written, or a missing record, costs that level alone (one line naming
+// it), the track's other levels read; a file over the size cap is refused.
+TEST_F(LevelModeTest, EachTrackRefusesABadOrMissingRecordOnItsOwn) {
+  struct Track {
+    const char* name;
+    std::string file;
+    std::string prefix;
+    std::function<void(LevelDataTest&, int)> choose;  // makes the next read take level n
+  };
+  const std::vector<Track> tracks = {
+      {"city levels", "LevelData/CityLevelData", "Level",
+       [](LevelDataTest&, int n) {
+         Global::cityID = 0;
+         Global::levelNumber = n;
+       }},
+      {"carnival", "Carnival/ChallengeModeData", "ChallengeLevel",
+       [](LevelDataTest&, int n) {
+         Challenge(0, false);
+         Global::challangeLevelNumber = n;
+       }},
+      {"seasonal event", "SeasonalEventData", "SeasonalEventLevel",
+       [](LevelDataTest& t, int n) {
+         t.seasonal->running = true;
+         t.seasonal->clicked = 1;
+         Global::seasonalEventLevelNo = n;
+       }},
+  };
+  for (const Track& track : tracks) {
+    SCOPED_TRACE(track.name);
+    Global::ResetForTests();
+    LevelData::ResetForTests();
+    Demo(false);
+    seasonal->running = false;
+    seasonal->clicked = 0;
+    auto read = [&](int n) {
+      track.choose(*this, n);
+      Global::levelGamedata.clear();
+      return LevelData::ReadFromFile();
+    };
+    const std::string bad = "\"" + track.prefix +
+                            "2\":[{\"SIZE\":1,\"TIME\":90,\"TARGET\":5,\"C1\":\"0,1,30,0,0\",\"b\xBFg\":1,"
+                            "\"b\xC2\xBFg\":2}]";
+    Packaged(track.file, "{\"" + track.prefix + "1\":[" + LevelObject(101) + "]," + bad + ",\"" + track.prefix +
+                             "3\":[" + LevelObject(103) + "]}");
+    {
+      engine::LogCapture log;
+      ASSERT_TRUE(read(1));
+      EXPECT_EQ(LevelData::levelTarget[0], 101);
+      EXPECT_EQ(log.Count(engine::LogType::Error), 1u) << "the bad record, named once as the file is read";
+      EXPECT_TRUE(log.Contains(engine::LogType::Error, "holds a bad record \"" + track.prefix +
+                                                           "2\": two member names would both be written as"));
+    }
+    {
+      engine::LogCapture log;
+      EXPECT_FALSE(read(2));
+      EXPECT_FALSE(LevelData::IsLevelReady());
+      EXPECT_TRUE(log.Contains(engine::LogType::Error, "Level record \"" + track.prefix + "2\" of \"" + track.file +
+                                                           "\" is refused (two member names"));
+    }
+    ASSERT_TRUE(read(3)) << "the level after the bad one";
+    EXPECT_EQ(LevelData::levelTarget[0], 103);
+    {
+      engine::LogCapture log;
+      EXPECT_FALSE(read(4));
+      EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"" + track.prefix + "4\" not found"));
+    }
+    ASSERT_TRUE(read(1)) << "a refused level leaves the track's others";
+
+    // A file many times the largest shipped one is not read at all.
+    LevelData::ResetForTests();
+    Packaged(track.file,
+             "{\"" + track.prefix + "1\":[" + LevelObject(101) + "]," + std::string(5 * 1024 * 1024, ' ') + "}");
+    engine::LogCapture log;
+    EXPECT_FALSE(read(1));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "more than the 4 MB a level data file may hold"));
+  }
 }
 
 }  // namespace
