@@ -260,6 +260,8 @@ class KitchenBuilder {
       const Vector3 at = row.pans[i]->position();
       GameObject* lock = Place(Level("PanLock", static_cast<int>(i)), row.parent, {at.x, at.y, kOnStation});
       Draw(lock, Art("Pan_Lock", Scaled(size, 0.45f)), stations::kLockOrder);
+      LockedStation(lock, row.pans[i]->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite(),
+                    row.pans[i]->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingOrder());
       out_.fryingPanLock.push_back(lock);
     }
     for (GameObject* raw : row.raw) out_.ramenChunk.push_back({raw});
