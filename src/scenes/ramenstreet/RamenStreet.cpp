@@ -268,7 +268,8 @@ class KitchenBuilder {
   }
 
   // The broth pot: its picture (the touch), and the stack object whose first
-  // child shows the pot again.
+  // child the kitchen draws with the bought level's pot: it lies on the pot at
+  // its size, so one pot shows.
   void BrothPot() {
     const Vector2 size = L_.WorldSize("brothPot");
     GameObject* pot = Place("Broth Pot", root_->transform(), L_.World("brothPot"));
@@ -277,8 +278,8 @@ class KitchenBuilder {
     Effect("BrothSteam", pot->transform(), {0, 0.4f * size.y, 0}, 0.2f);
     out_.BrothPotSprite = pot;
     out_.mainPlate = Local("BrothPotStack", pot->transform(), {0, 0, kOnStation});
-    GameObject* lid = Local("BrothPotLid", out_.mainPlate->transform(), {0, 0.3f * size.y, 0});
-    Draw(lid, A("BrothPot_0", Scaled(size, 0.6f)), stations::kPieceOrder);
+    GameObject* lid = Local("BrothPotLid", out_.mainPlate->transform(), {0, 0, 0});
+    Draw(lid, A("BrothPot_0", size), stations::kBodyOrder + 1);
   }
 
   stations::LevelSource Supply(const std::string& at, int index, const SupplySpec& spec, int ingredient,
