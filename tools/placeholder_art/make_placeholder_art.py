@@ -2108,6 +2108,17 @@ def draw_vapour(c, name):
             c.ring(w * x, y, r, 0.035, rgb("ffffff", 0.8))
 
 
+def draw_pour(c, name):
+    """A drop of the drink a machine pours, in the drink's colour."""
+    w = c.aw
+    col = food_colour(name)
+    r = min(w, 1) * 0.3
+    c.circle(w / 2, 0.62, r * 1.15, INK)
+    c.polygon([(w / 2 - r * 1.05, 0.55), (w / 2 + r * 1.05, 0.55), (w / 2, 0.0)], INK)
+    c.circle(w / 2, 0.62, r, col)
+    c.polygon([(w / 2 - r * 0.9, 0.55), (w / 2 + r * 0.9, 0.55), (w / 2, 0.08)], col)
+
+
 # What rises from a ready drink or dish ("CiderFizz", "LemonadeReady", "BakedBeans_Steam"):
 # no upgrade level; the ice-cream machine's "IceCream_Ready" is its lamp.
 READY_EFFECT = re.compile(r"(steam|fizz|sparkle|cold|ready)$")
@@ -2118,6 +2129,8 @@ def street_kind(name):
     low = name.lower().replace(" ", "")
     if READY_EFFECT.search(low) and not low.startswith("icecream"):
         return draw_vapour
+    if low.endswith("drop") and not low.startswith("icecream"):  # a drink machine's pour
+        return draw_pour
     if "shadow" in low or "glow" in low or "lock" in low or "callout" in low or "button" in low or low.startswith("customer"):
         return None
     if re.search(r"light(red|green)|_light|light_", low):

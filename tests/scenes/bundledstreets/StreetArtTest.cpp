@@ -23,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Image.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/CalloutBlocks.h"
 #include "gameplay/customers/orders/KitchenArt.h"
@@ -410,6 +411,21 @@ TEST_P(StreetArtTest, TheFirstLevelsStationsLieApartAndNoLampFloats) {
   EXPECT_EQ(onEachOther, std::vector<std::string>{}) << "street " << c.street << ": pictures on each other";
   EXPECT_EQ(floating, std::vector<std::string>{}) << "street " << c.street << ": lamps on no station";
   EXPECT_EQ(floatingLocks, std::vector<std::string>{}) << "street " << c.street << ": locks on no station";
+
+  // A drink machine's pour and what a ready drink shows over its cup lie on
+  // that machine's picture, not above it between its lamps.
+  std::vector<std::string> effectsOff;
+  for (BeverageManager* drinks : engine::FindObjectsOfType<BeverageManager>(true))
+    for (const auto* effects : {&drinks->colaDrop, &drinks->steamParticle})
+      for (const auto& effect : *effects) {
+        engine::GameObject* go = effect ? effect->gameObject() : nullptr;
+        auto* art = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
+        engine::Transform* machine = go ? go->transform()->parent() : nullptr;
+        auto* body = machine ? machine->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!art || !art->sprite() || !body || !body->sprite() || !machine->gameObject()->activeInHierarchy()) continue;
+        if (!body->WorldBounds().Contains(art->WorldBounds().center())) effectsOff.push_back(PathOf(go));
+      }
+  EXPECT_EQ(effectsOff, std::vector<std::string>{}) << "street " << c.street << ": ready effects off their machine";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStreet, StreetArtTest, testing::ValuesIn(streetscenes::kBundledStreetScenes),
