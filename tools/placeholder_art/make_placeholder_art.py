@@ -246,6 +246,7 @@ class Canvas:
         # Shape coordinates: x in [0, aw], y in [0, ah] (y down), aw:ah the drawn proportions.
         self.ah = 1.0
         self.aw = dw / dh if dh > 0 else 1.0
+        self.dh = dh  # the drawn height in screen pixels at 1280 x 720
         self.sx, self.sy = self.aw / w, self.ah / h
         self.pix = min(self.sx, self.sy)  # one file pixel in shape units (the smaller side)
         self.edge = max(self.sx, self.sy)
@@ -438,17 +439,24 @@ def level_of(name):
     return int(m.group(1)) if m and len(name) > 2 else None
 
 
+# The level badge's radius in screen pixels, and the smallest drawn picture
+# that carries one (a smaller piece would be mostly badge).
+BADGE_RADIUS_PX = 6.5
+BADGE_MIN_PX = 30
+
+
 def pips(c, level, colour=GOLD):
-    """Upgrade level L as L + 1 small dots along the bottom edge."""
-    if level is None:
+    """Upgrade level L as a small round badge with the number L + 1 in the
+    picture's bottom-right corner, drawn into the picture's own outline (never
+    beside it), at one screen size on every picture however large it is drawn.
+    Pieces drawn smaller than BADGE_MIN_PX carry none."""
+    if level is None or min(c.dh, c.dh * c.aw) < BADGE_MIN_PX:
         return
-    n = level + 1
-    r = min(0.055, c.aw / (n * 3.2))
-    gap = r * 2.6
-    x = c.aw / 2 - gap * (n - 1) / 2
-    for k in range(n):
-        c.circle(x + k * gap, c.ah - r * 1.3, r * 1.25, INK)
-        c.circle(x + k * gap, c.ah - r * 1.3, r, colour)
+    r = min(0.16, BADGE_RADIUS_PX / c.dh)
+    cx, cy = c.aw - r * 2.2, c.ah - r * 2.2
+    c.circle(cx, cy, r, INK)
+    c.circle(cx, cy, r * 0.8, colour)
+    c.text(str(level + 1), cx, cy, r * 1.05, INK)
 
 
 def sauce_colours(name):
@@ -1970,6 +1978,43 @@ def draw_appliance(c, name):
     pips(c, level_of(name))
 
 
+def draw_switch(c, name):
+    """A machine's switch: a small plate with a lever, up and green when on."""
+    w = c.aw
+    on = "switchon" in name.lower().replace("_", "")
+    c.rect(0.08 * w, 0.2, 0.92 * w, 0.8, INK, 0.1)
+    c.rect(0.14 * w, 0.26, 0.86 * w, 0.74, GREY, 0.08)
+    c.circle(w / 2, 0.3 if on else 0.7, min(w, 1) * 0.2, INK)
+    c.circle(w / 2, 0.3 if on else 0.7, min(w, 1) * 0.14, GREEN if on else RED)
+
+
+def draw_oven_door(c, name):
+    """An oven slot's door on the oven's front: a shut door is a steel panel
+    with a dark glass window and a handle; an open one shows the hot inside."""
+    w = c.aw
+    if has_word(name, "open"):
+        c.rect(0.06 * w, 0.08, 0.94 * w, 0.92, INK, 0.06)
+        c.rect(0.1 * w, 0.12, 0.9 * w, 0.88, rgb("ff9d3a"), 0.05)
+        c.rect(0.1 * w, 0.7, 0.9 * w, 0.88, rgb("ffcf7a"), 0.03)
+        return
+    c.rect(0.06 * w, 0.08, 0.94 * w, 0.92, INK, 0.06)
+    c.rect(0.1 * w, 0.12, 0.9 * w, 0.88, STEEL, 0.05)
+    c.rect(0.18 * w, 0.3, 0.82 * w, 0.78, STEEL_DARK, 0.04)
+    c.rect(0.24 * w, 0.36, 0.76 * w, 0.54, rgb("ffb04a", 0.45), 0.03)
+    c.rect(0.3 * w, 0.16, 0.7 * w, 0.23, GREY, 0.03)
+
+
+def draw_machine_part(c, name):
+    """A part of a machine drawn on its body (a unit, a rack, a roller): a
+    recessed steel panel, with no window or lamps of its own."""
+    w = c.aw
+    c.rect(0.04 * w, 0.04, 0.96 * w, 0.96, STEEL_DARK, 0.06)
+    c.rect(0.1 * w, 0.1, 0.9 * w, 0.9, STEEL, 0.05)
+    for k in range(3):
+        y = 0.3 + 0.2 * k
+        c.line(0.2 * w, y, 0.8 * w, y, 0.04, STEEL_DARK)
+
+
 def draw_lid(c, name):
     w = c.aw
     col = mix(food_colour(name), STEEL, 0.6)
@@ -2043,9 +2088,49 @@ def draw_street_tray(c, name):
     pips(c, level_of(name))
 
 
+def draw_vapour(c, name):
+    """What rises from a ready drink: steam as three wisps, fizz and sparkle as
+    bubbles, a cold drink's frost as flakes; light and see-through, no outline."""
+    w, low = c.aw, name.lower()
+    if low.endswith("steam"):
+        for k in (-1, 0, 1):
+            x = w / 2 + k * w * 0.25
+            c.line(x, 0.9, x + 0.08 * w, 0.5, 0.08, rgb("ffffff", 0.7))
+            c.line(x + 0.08 * w, 0.5, x, 0.1, 0.08, rgb("ffffff", 0.7))
+    elif low.endswith("cold"):
+        for x, y, r in ((0.3, 0.7, 0.14), (0.62, 0.42, 0.18), (0.36, 0.2, 0.1)):
+            for a in (0.0, math.pi / 3, 2 * math.pi / 3):
+                dx, dy = math.cos(a) * r, math.sin(a) * r
+                c.line(w * x - dx, y - dy, w * x + dx, y + dy, 0.035, rgb("dff3ff", 0.85))
+    else:
+        for x, y, r in ((0.3, 0.78, 0.09), (0.62, 0.62, 0.11), (0.4, 0.4, 0.08), (0.68, 0.22, 0.07),
+                        (0.34, 0.12, 0.05)):
+            c.ring(w * x, y, r, 0.035, rgb("ffffff", 0.8))
+
+
+def draw_pour(c, name):
+    """A drop of the drink a machine pours, in the drink's colour."""
+    w = c.aw
+    col = food_colour(name)
+    r = min(w, 1) * 0.3
+    c.circle(w / 2, 0.62, r * 1.15, INK)
+    c.polygon([(w / 2 - r * 1.05, 0.55), (w / 2 + r * 1.05, 0.55), (w / 2, 0.0)], INK)
+    c.circle(w / 2, 0.62, r, col)
+    c.polygon([(w / 2 - r * 0.9, 0.55), (w / 2 + r * 0.9, 0.55), (w / 2, 0.08)], col)
+
+
+# What rises from a ready drink or dish ("CiderFizz", "LemonadeReady", "BakedBeans_Steam"):
+# no upgrade level; the ice-cream machine's "IceCream_Ready" is its lamp.
+READY_EFFECT = re.compile(r"(steam|fizz|sparkle|cold|ready)$")
+
+
 def street_kind(name):
     """The drawing of a later street's kitchen picture; None: the shared rules decide."""
     low = name.lower().replace(" ", "")
+    if READY_EFFECT.search(low) and not low.startswith("icecream"):
+        return draw_vapour
+    if low.endswith("drop") and not low.startswith("icecream"):  # a drink machine's pour
+        return draw_pour
     if "shadow" in low or "glow" in low or "lock" in low or "callout" in low or "button" in low or low.startswith("customer"):
         return None
     if re.search(r"light(red|green)|_light|light_", low):
@@ -2061,6 +2146,15 @@ def street_kind(name):
         return draw_food
     if "lid" in low:
         return draw_lid
+    # The pieces drawn on a machine's body are not machines of their own.
+    if "door" in low:
+        return draw_oven_door
+    if "switch" in low:
+        return draw_switch
+    if re.search(r"(maker|machine|oven|steamer)_(unit|rack|roller)", low):
+        return draw_machine_part
+    if re.search(r"(maker|machine)_(empty|fill)", low):  # the jug a machine fills
+        return draw_glass
     if "fryer" in low:
         return draw_fryer
     if re.search(r"maker|machine|dispenser|steamer|conveyor|fridge|grill|toaster|cooker|tandoor|blender|kettle|"

@@ -238,16 +238,19 @@ class KitchenBuilder {
       for (const std::string& name : steps.spriteName) steps.sprite.push_back(A(name, piece));
       out_.fryingPanRostiCombination.push_back(steps);
     }
-    auto lights = [&](const char* at, const char* word, GameObject*& red, GameObject*& green) {
+    // Each group's hob lights sit on its first pan and hide with it while the
+    // group is locked or not bought.
+    auto lights = [&](const char* at, const char* word, size_t firstPan, GameObject*& red, GameObject*& green) {
       const Vector2 lamp = L_.WorldSize(at);
-      red = Place(std::string(word) + "LightRed", row.parent, L_.World(at, 0, kOnStation));
+      engine::Transform* hob = firstPan < row.pans.size() ? row.pans[firstPan] : row.parent;
+      red = Place(std::string(word) + "LightRed", hob, L_.World(at, 0, kOnStation));
       Draw(red, A("InductionLight_Red", lamp), stations::kLockOrder);
       red->SetActive(false);
-      green = Place(std::string(word) + "LightGreen", row.parent, L_.World(at, 1, kOnStation));
+      green = Place(std::string(word) + "LightGreen", hob, L_.World(at, 1, kOnStation));
       Draw(green, A("InductionLight_Green", lamp), stations::kLockOrder);
     };
-    lights("sausagePanLights", "SausagePan", out_.redLightForBratwusrtPan, out_.greenLightForBratwusrtPan);
-    lights("rostiPanLights", "RostiPan", out_.redLightForRostiPan, out_.greenLightForRostiPan);
+    lights("sausagePanLights", "SausagePan", 0, out_.redLightForBratwusrtPan, out_.greenLightForBratwusrtPan);
+    lights("rostiPanLights", "RostiPan", kSausagePans, out_.redLightForRostiPan, out_.greenLightForRostiPan);
   }
 
   // A raw sausage "SausageRaw_<number>" waiting to be fried, hidden.

@@ -39,9 +39,10 @@ const street::PlacementTable& AlpineStreetTable::BuiltIn() {
       {"autoCookerSlots", {StreetLayout::Row(170, 60, 3, 596), {44, 22}}},
       // Pans 0-3 sausages, 4-6 rosti.
       {"pans", {{{400, 590}, {468, 590}, {536, 590}, {604, 590}, {716, 590}, {784, 590}, {852, 590}}, {60, 52}}},
-      // The induction lights, red then green: the sausage pans', the rosti pans'.
-      {"sausagePanLights", {{{380, 556}, {400, 556}}, {14, 14}}},
-      {"rostiPanLights", {{{696, 556}, {716, 556}}, {14, 14}}},
+      // The induction lights, red then green, on the first pan of each group:
+      // the sausage pans', the rosti pans'.
+      {"sausagePanLights", {{{384, 572}, {416, 572}}, {14, 14}}},
+      {"rostiPanLights", {{{700, 572}, {732, 572}}, {14, 14}}},
       // The grated potato a touch fries on a rosti pan.
       {"rawSources", {{{660, 678}}, {70, 56}}},
       // Pretzel buns, cheese, sauerkraut, ketchup, mustard, curry.

@@ -107,6 +107,14 @@ std::vector<engine::SpritePtr> Table(std::string_view field, const std::string& 
   return LevelTable(kStreet, field, prefix, size);
 }
 
+// Level pieces the kitchen shows by the bought level that draw no picture of
+// their own (what they mark is drawn by their station).
+LevelObjects Undrawn(LevelObjects pieces) {
+  for (const auto& level : pieces)
+    for (engine::GameObject* piece : level) piece->GetComponent<engine::SpriteRenderer>()->set_sprite(nullptr);
+  return pieces;
+}
+
 class KitchenBuilder {
  public:
   KitchenBuilder(const BBQStreetLayout& layout, BBQStreet& out) : L_(layout), out_(out) {}
@@ -229,7 +237,8 @@ class KitchenBuilder {
           Local(Level("Plate", p), out_.mainPlate->transform(), {0, 0.08f * stack.y * static_cast<float>(p), 0});
       Draw(plate, out_.plateStackSprites[0], stations::kPieceOrder + p);
     }
-    out_.plateChunk = stations::LevelPieces(station->transform(), "PorkChopsPlates", stack, 1, kStreet);
+    // The bought level shows in the stack's plates: its level's piece draws nothing.
+    out_.plateChunk = Undrawn(stations::LevelPieces(station->transform(), "PorkChopsPlates", stack, 1, kStreet));
   }
 
   // The side trays: a touch area each, their "Item" with the four sides, the
@@ -253,7 +262,9 @@ class KitchenBuilder {
       GameObject* rim = Local("Rim", base->transform(), {0, 0, 0});
       Draw(rim, out_.traySprites[0], kPlateOrder - 1);
     }
-    out_.trayChunk = stations::LevelPieces(out_.tray[0]->parent(), "SideTrays", size, 1, kStreet);
+    // The trays show their level in their own pictures; their level's piece,
+    // with no one station under it, draws nothing.
+    out_.trayChunk = Undrawn(stations::LevelPieces(out_.tray[0]->parent(), "SideTrays", size, 1, kStreet));
   }
 
   void Grills() {
@@ -277,6 +288,7 @@ class KitchenBuilder {
       go->SetActive(false);
       GameObject* lock = Place(Level("GrillLock", i), grills->transform(), {at.x, at.y, kOnStation});
       Draw(lock, Art("Grill_Lock", Scaled(size, 0.45f)), kLockOrder);
+      LockedStation(lock, Art("BBQ_Grill", size), kStationOrder - 2);
       out_.fryingPan.push_back(go->transform());
       out_.grillDetails.push_back(grill);
       out_.fryingPanLock.push_back(lock);

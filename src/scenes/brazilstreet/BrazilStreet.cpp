@@ -298,6 +298,7 @@ class KitchenBuilder {
       GameObject* lock =
           Place(Level("AcarajeTrayLock", i), trays->transform(), L_.World("acarajePlates", i, kOnStation));
       Draw(lock, Art("Plate_Lock", Scaled(piece, 0.45f)), stations::kLockOrder);
+      LockedStation(lock, Art("AcarajeTray", piece), kPlateOrder);
       out_.AcarajePlatesLock.push_back(lock);
       // The fried acaraje; its digit is the tray the release frees.
       GameObject* acaraje = Place(Level("Acaraje_", i), trays->transform(), L_.World("acarajePlates", i, kOnStation));

@@ -295,6 +295,7 @@ class KitchenBuilder {
       if (LockCoverOf(m) >= 0) {
         GameObject* cover = Place("JuiceLock" + n, root_->transform(), L_.World("juiceMakers", m, 2 * kOnStation));
         Draw(cover, BundleArt(kStreet, "Juice_Lock", Scaled(body, 0.5f)), kCoverOrder);
+        LockedStation(cover, maker->juicemakerbaseSprite[0], stations::kBodyOrder);
         cover->SetActive(false);
         out_.ingredientlockobj[static_cast<size_t>(LockCoverOf(m))] = cover;
       }
@@ -333,6 +334,7 @@ class KitchenBuilder {
          stations::kLockOrder);
     GameObject* cover = Place("GarnishLock", root_->transform(), L_.World("fruitGarnish", 0, 2 * kOnStation));
     Draw(cover, BundleArt(kStreet, "Juice_Lock", Scaled(L_.WorldSize("fruitGarnish"), 0.6f)), kCoverOrder);
+    LockedStation(cover, Art("BubbleTea_ToppingBowl", L_.WorldSize("fruitGarnish")), stations::kBodyOrder);
     cover->SetActive(false);
     out_.ingredientlockobj[static_cast<size_t>(K::kFruitGarnishLockCover)] = cover;
   }

@@ -241,6 +241,7 @@ class KitchenBuilder {
       out_.donutCutterBatterRaw.push_back(raw);
       GameObject* lock = Place(Level("DonutCutterLock", i), station->transform(), L_.World("cutters", i, kOnStation));
       Draw(lock, A("DonutCutterLid_0", size), stations::kLockOrder);
+      LockedStation(lock, A("DonutCutter_0", size), stations::kBodyOrder);
       // The first cutter is always there.
       if (i == 0) lock->SetActive(false);
       out_.donutCutterLock.push_back(lock);

@@ -257,6 +257,7 @@ class KitchenBuilder {
       out_.beerBatter.push_back(go);
       GameObject* lock = Place(Level("BeerBatterLock", i), bowls->transform(), L_.World("batterBowls", i, kOnStation));
       Draw(lock, Art("Lock", Scaled(bowl, 0.6f)), stations::kLockOrder);
+      LockedStation(lock, out_.beerbatter[0].beerbatterSprite[static_cast<size_t>(i)], kStationOrder);
       lock->SetActive(i != 0);
       out_.beerBatterlock.push_back(lock);
       GameObject* raw = Place(Level("BeerBatter_Cod_Raw", i), go->transform(), L_.World("batterBowls", i, kOnStation));

@@ -316,6 +316,7 @@ class KitchenBuilder {
       GameObject* lock =
           Place(Level("PopcornBowlLock", i), bowls->transform(), L_.World("popcornBowls", i, kOnStation));
       Draw(lock, Art("Plate_Lock", Scaled(bowl, 0.6f)), stations::kLockOrder);
+      LockedStation(lock, bowlPicture, kStationOrder + 1);
       lock->SetActive(i != 0);
       maker->popcornBowlLock.emplace_back(lock);
       out_.popcornBowlLock.push_back(lock);
@@ -363,6 +364,7 @@ class KitchenBuilder {
       if (src.lock) {
         GameObject* lock = Place(src.lock, station->transform(), {where.x, where.y, 2 * kOnStation});
         Draw(lock, Art("Plate_Lock", Scaled(size, 0.5f)), stations::kLockOrder);
+        LockedStation(lock, A(Level(src.picker, 0), size), kStationOrder);
         out_.*src.lockOut = lock;
       }
     }
@@ -407,6 +409,8 @@ class KitchenBuilder {
       holder->SetActive(false);
       GameObject* lock = Place(Level("StorageLock", i + 1), freezer->transform(), {at.x, at.y, 2 * kOnStation});
       Draw(lock, Art("Plate_Lock", Scaled(place, 0.45f)), stations::kLockOrder + kFreezerOrder);
+      // The freezer not bought yet: its first level faded under its places' locks.
+      if (i == 0) LockedStation(lock, A("FoodFreezer_0", size), kFreezerOrder - 1, L_.World("freezer"));
       out_.StorageItems.push_back(holder);
       out_.StorageLock.push_back(lock);
       out_.StorageCookedingridients.push_back(stored);

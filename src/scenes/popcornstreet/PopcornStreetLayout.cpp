@@ -32,9 +32,9 @@ const street::PlacementTable& PopcornStreetTable::BuiltIn() {
       {"syrups", {StreetLayout::Row(420, 62, 4, 585), {54, 72}}},
       // Pretzel, Oreo, umbrella and chocolate ganache.
       {"toppings", {StreetLayout::Row(680, 70, 4, 585), {62, 56}}},
-      // The food freezer and its places, 0 to 3.
-      {"freezer", {{{415, 678}}, {460, 76}}},
-      {"storage", {StreetLayout::Row(250, 110, 4, 678), {90, 60}}},
+      // The food freezer and its places, 0 to 3, right of the lowest bowl.
+      {"freezer", {{{445, 678}}, {460, 76}}},
+      {"storage", {StreetLayout::Row(280, 110, 4, 678), {90, 60}}},
       // Cola: the machines, the cups, the two lamps.
       {"drinkMachines", {{{1205, 445}, {1205, 550}, {1205, 655}}, {100, 96}}},
       {"drinkCups", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},

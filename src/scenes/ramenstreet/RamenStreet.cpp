@@ -260,13 +260,16 @@ class KitchenBuilder {
       const Vector3 at = row.pans[i]->position();
       GameObject* lock = Place(Level("PanLock", static_cast<int>(i)), row.parent, {at.x, at.y, kOnStation});
       Draw(lock, Art("Pan_Lock", Scaled(size, 0.45f)), stations::kLockOrder);
+      LockedStation(lock, row.pans[i]->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite(),
+                    row.pans[i]->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingOrder());
       out_.fryingPanLock.push_back(lock);
     }
     for (GameObject* raw : row.raw) out_.ramenChunk.push_back({raw});
   }
 
   // The broth pot: its picture (the touch), and the stack object whose first
-  // child shows the pot again.
+  // child the kitchen draws with the bought level's pot: it lies on the pot at
+  // its size, so one pot shows.
   void BrothPot() {
     const Vector2 size = L_.WorldSize("brothPot");
     GameObject* pot = Place("Broth Pot", root_->transform(), L_.World("brothPot"));
@@ -275,8 +278,8 @@ class KitchenBuilder {
     Effect("BrothSteam", pot->transform(), {0, 0.4f * size.y, 0}, 0.2f);
     out_.BrothPotSprite = pot;
     out_.mainPlate = Local("BrothPotStack", pot->transform(), {0, 0, kOnStation});
-    GameObject* lid = Local("BrothPotLid", out_.mainPlate->transform(), {0, 0.3f * size.y, 0});
-    Draw(lid, A("BrothPot_0", Scaled(size, 0.6f)), stations::kPieceOrder);
+    GameObject* lid = Local("BrothPotLid", out_.mainPlate->transform(), {0, 0, 0});
+    Draw(lid, A("BrothPot_0", size), stations::kBodyOrder + 1);
   }
 
   stations::LevelSource Supply(const std::string& at, int index, const SupplySpec& spec, int ingredient,

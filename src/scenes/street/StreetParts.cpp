@@ -139,6 +139,14 @@ engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, i
   return r;
 }
 
+engine::GameObject* LockedStation(engine::GameObject* lock, engine::SpritePtr station, int order,
+                                  std::optional<engine::Vector3> world) {
+  engine::GameObject* go = world ? Place("FadedStation", lock->transform(), *world)
+                                 : Local("FadedStation", lock->transform(), {0, 0, -kOnStation});
+  Draw(go, std::move(station), order)->set_color(kLockedTint);
+  return go;
+}
+
 void TriggerDepth(engine::BoxCollider* box) {
   const engine::Vector3 size = box->size();
   box->set_center({box->center().x, box->center().y, kCarriedZ / 2});

@@ -4,6 +4,7 @@
 // names built with a level.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -151,6 +152,13 @@ engine::GameObject* Local(const std::string& name, engine::Transform* parent, en
 // A sprite renderer on the object.
 engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, int order,
                              const char* layer = kKitchenLayer);
+// Under a lock that stands for a station the kitchen hides until it is
+// bought: the station's picture, faded as a locked plate is, so the lock lies
+// on the station it keeps and not on the bare counter. It shows and hides
+// with the lock; returns the picture's object ("FadedStation"). It lies
+// under the lock, or at `world` for a station whose locks stand on its places.
+engine::GameObject* LockedStation(engine::GameObject* lock, engine::SpritePtr station, int order,
+                                  std::optional<engine::Vector3> world = std::nullopt);
 // A box collider of the drawn size (1 deep) and the touch router pointing at
 // the kitchen; returns the object.
 engine::GameObject* Touchable(engine::GameObject* go, engine::Vector2 size, engine::Behaviour* kitchen);

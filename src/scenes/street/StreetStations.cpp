@@ -43,9 +43,14 @@ std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* 
     product->ID = -1;
 
     // 1: the pouring stream, 2: the effect over a ready cup, 3: the cup's shadow.
-    engine::ParticleSystem* drop = Effect(names.word + "Drop", body->transform(), {0, cup.y * 0.9f, 0}, 0.05f);
+    // The stream falls into the cup and the ready effect rises from its rim,
+    // both inside the machine, not above it between its lamps.
+    const Vector3 cupAt = go->transform()->localPosition();
+    engine::ParticleSystem* drop =
+        Effect(names.word + "Drop", body->transform(), {cupAt.x, cupAt.y + cup.y * 0.6f, 0}, 0.05f);
     Draw(drop->gameObject(), Art(names.word + "Drop", Scaled(cup, 0.3f)), kPieceOrder + 1);
-    engine::ParticleSystem* ready = Effect(names.readyEffect, body->transform(), {0, cup.y * 1.1f, 0}, 0.15f);
+    engine::ParticleSystem* ready =
+        Effect(names.readyEffect, body->transform(), {cupAt.x, cupAt.y + cup.y * 0.55f, 0}, 0.15f);
     Draw(ready->gameObject(), Art(names.readyEffect, Scaled(cup, 0.7f)), kPieceOrder + 1);
     GameObject* shadow = Local(names.shadow, body->transform(), {0, -cup.y * 0.45f, 0});
     Draw(shadow, Art("CupShadow", {cup.x, cup.y * 0.25f}), kPieceOrder - 1);

@@ -161,6 +161,13 @@ class KitchenBuilder {
     const Vector2 plate = PlateSize();
     const std::vector<engine::SpritePtr> plates = LevelTable(kStreet, "plateSprites", "Plate_", plate);
     plate_ = plates[0];
+    // The plates the kitchen lays on the slabs (right and left of the
+    // counter) at the slab's plate size, so a laid plate covers its slab's
+    // picture instead of lying inside it.
+    for (int l = 0; l < kLevels; ++l) {
+      A(Level("Plate_", l), plate);
+      A(Level("Plate_LeftSide_", l), plate);
+    }
     std::vector<stations::LayerSpec> layers;
     for (const LayerNames& l : kLayers)
       layers.push_back({l.id, l.name, LevelTable(kStreet, l.field, l.art, Scaled(plate, 0.7f))[0], l.order});

@@ -486,6 +486,7 @@ class KitchenBuilder {
 
       GameObject* lock = Place(Level("DomeLock", i + 1), parent->transform(), {at.x, at.y, kOnStation});
       Draw(lock, Art("Plate_Lock", Scaled(size, 0.45f)), stations::kLockOrder);
+      LockedStation(lock, out_.storageBaseSprite[0], stations::kLockOrder - 1);
 
       out_.storageContainerBase.push_back(base);
       out_.storageContainerTop.push_back(lid);

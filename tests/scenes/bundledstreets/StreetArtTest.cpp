@@ -23,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Image.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/CalloutBlocks.h"
 #include "gameplay/customers/orders/KitchenArt.h"
@@ -348,20 +349,22 @@ bool IsLamp(const ShownPicture& p) {
   return name.find("Light") != std::string::npos;
 }
 
+// A lock is drawn over the station it keeps locked ("GrillLock2", "Lock").
+bool IsLock(const ShownPicture& p) {
+  const std::string& name = p.object->name();
+  return name.find("Lock") != std::string::npos;
+}
+
 // The street's first level as a new player plays it: the kitchen's set-up
 // shows the stations of the first bought levels and of the unlocked items.
 // No two of the pictures it shows at one drawing order lie on each other
 // beyond a small margin (pieces that sit on a station draw over it, at a
-// higher order or as its children), and every lamp it shows sits on a
-// station picture (a lamp whose machine is locked or not drawn floats on the
+// higher order or as its children), and every lamp and every lock it shows
+// sits on a station picture drawn under it (a lamp whose machine is locked or
+// not drawn, or a lock whose station is hidden until bought, floats on the
 // counter).
 TEST_P(StreetArtTest, TheFirstLevelsStationsLieApartAndNoLampFloats) {
   const ArtStreet c = GetParam();
-  // Still to mend: the barbecue's plate stack drawn twice (its plates and its
-  // level's piece), the alpine pans' lamps just above the pans.
-  constexpr int kStillToMend[] = {6, 12};
-  if (std::find(std::begin(kStillToMend), std::end(kStillToMend), c.street) != std::end(kStillToMend))
-    GTEST_SKIP() << "street " << c.street << "'s stations are still to be set apart";
   c.registerScene();
   engine::Sprites::ResetForTests();
   engine::Sprites::SetFolder("");
@@ -391,7 +394,7 @@ TEST_P(StreetArtTest, TheFirstLevelsStationsLieApartAndNoLampFloats) {
 
   // A tenth of a world unit: about six pixels at 1280 x 720.
   constexpr float kMargin = 0.1f;
-  std::vector<std::string> onEachOther, floating;
+  std::vector<std::string> onEachOther, floating, floatingLocks;
   for (size_t i = 0; i < shown.size(); ++i) {
     const ShownPicture& a = shown[i];
     for (size_t j = i + 1; j < shown.size(); ++j) {
@@ -399,14 +402,30 @@ TEST_P(StreetArtTest, TheFirstLevelsStationsLieApartAndNoLampFloats) {
       if (a.order != b.order || IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object)) continue;
       if (Overlap(a.rect, b.rect) > kMargin) onEachOther.push_back(a.path + " and " + b.path);
     }
-    if (!IsLamp(a)) continue;
+    if (!IsLamp(a) && !IsLock(a)) continue;
     const bool onStation = std::any_of(shown.begin(), shown.end(), [&](const ShownPicture& under) {
-      return !IsLamp(under) && under.order < a.order && Overlap(a.rect, under.rect) > 0.0f;
+      return !IsLamp(under) && !IsLock(under) && under.order < a.order && Overlap(a.rect, under.rect) > 0.0f;
     });
-    if (!onStation) floating.push_back(a.path);
+    if (!onStation) (IsLamp(a) ? floating : floatingLocks).push_back(a.path);
   }
   EXPECT_EQ(onEachOther, std::vector<std::string>{}) << "street " << c.street << ": pictures on each other";
   EXPECT_EQ(floating, std::vector<std::string>{}) << "street " << c.street << ": lamps on no station";
+  EXPECT_EQ(floatingLocks, std::vector<std::string>{}) << "street " << c.street << ": locks on no station";
+
+  // A drink machine's pour and what a ready drink shows over its cup lie on
+  // that machine's picture, not above it between its lamps.
+  std::vector<std::string> effectsOff;
+  for (BeverageManager* drinks : engine::FindObjectsOfType<BeverageManager>(true))
+    for (const auto* effects : {&drinks->colaDrop, &drinks->steamParticle})
+      for (const auto& effect : *effects) {
+        engine::GameObject* go = effect ? effect->gameObject() : nullptr;
+        auto* art = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
+        engine::Transform* machine = go ? go->transform()->parent() : nullptr;
+        auto* body = machine ? machine->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!art || !art->sprite() || !body || !body->sprite() || !machine->gameObject()->activeInHierarchy()) continue;
+        if (!body->WorldBounds().Contains(art->WorldBounds().center())) effectsOff.push_back(PathOf(go));
+      }
+  EXPECT_EQ(effectsOff, std::vector<std::string>{}) << "street " << c.street << ": ready effects off their machine";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStreet, StreetArtTest, testing::ValuesIn(streetscenes::kBundledStreetScenes),

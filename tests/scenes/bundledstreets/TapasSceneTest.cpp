@@ -273,6 +273,37 @@ TEST_F(TapasSceneTest, City14IsRegisteredWithItsHostAndScreens) {
   EXPECT_NE(TapasKitchenManager::instance(), nullptr);
 }
 
+// A plate the kitchen lays on a slab, on either side of the counter and at
+// every plate level, is drawn at the size of the slab's own plate picture, so
+// it covers that picture instead of showing as a small plate inside it: with
+// no art (the placeholders the scene sizes) and with the bundle's.
+void ExpectLaidPlatesCoverTheSlab(const tapasstreet::TapasStreet& tapas, const char* art) {
+  auto* k = tapas.kitchenObject->GetComponent<TapasKitchenManager>();
+  ASSERT_NE(k, nullptr);
+  ASSERT_FALSE(tapas.slab.empty());
+  const engine::SpritePtr slab = tapas.slab[0]->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite();
+  ASSERT_NE(slab, nullptr);
+  for (const auto* table : {&k->plateSprites, &k->plateSpritesLeft}) {
+    ASSERT_EQ(table->size(), 4u);
+    for (const engine::SpritePtr& plate : *table) {
+      ASSERT_NE(plate, nullptr);
+      EXPECT_NEAR(plate->widthPx(), slab->widthPx(), 1) << plate->name() << " with " << art;
+      EXPECT_NEAR(plate->heightPx(), slab->heightPx(), 1) << plate->name() << " with " << art;
+    }
+  }
+}
+
+TEST_F(TapasSceneTest, ALaidPlateCoversItsSlabsPlateWithNoArt) {
+  BuildTapas({.withScreenHost = false});
+  ExpectLaidPlatesCoverTheSlab(tapas, "no art");
+}
+
+TEST_F(TapasSceneTest, ALaidPlateCoversItsSlabsPlateWithTheBundlesArt) {
+  MapShippedArt(tapasstreet::kStreet);
+  BuildTapas({.withScreenHost = false});
+  ExpectLaidPlatesCoverTheSlab(tapas, "the bundle's art");
+}
+
 // The pictures the kitchen's name tables bind are the ones the scene hands
 // the kitchen, so the street's bundle replaces each placeholder with its art;
 // with the bundle loaded, the level's binding finds every name it looks for.
