@@ -1,6 +1,7 @@
 #include "program/Program.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/mainmenu/MainMenuState.h"
@@ -149,11 +151,34 @@ void OnSceneLoadedForDevTools(engine::Scene&, engine::LoadSceneMode) {
 }
 #endif
 
+// The moment a journey kills itself (--kill-at): counted down over the
+// lines printed and logged, then over the frames.
+struct KillPoint {
+  std::string text;
+  int linesLeft = 0;
+  int framesLater = 0;
+  int framesLeft = -1;  // armed once the line came
+  void Saw(std::string_view line) {
+    if (text.empty() || framesLeft >= 0 || line.rfind(text, 0) != 0 || --linesLeft > 0) return;
+    framesLeft = framesLater;
+    if (framesLeft == 0) Die();
+  }
+  void FrameEnded() {
+    if (framesLeft > 0 && --framesLeft == 0) Die();
+  }
+  static void Die() {
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+  }
+};
+KillPoint killPoint;
+
 bool RunFrame(engine::Engine& engine, Backends& backends, float& delta) {
   if (!backends.BeginFrame(delta)) return false;
   engine.Step(delta);
   engine::PlayerPrefs::Commit();
   backends.EndFrame();
+  killPoint.FrameEnded();
   return true;
 }
 
@@ -202,6 +227,7 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.print = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    killPoint.Saw(line);
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
   // A one-level journey plays the street's next open level.
@@ -250,6 +276,7 @@ int PlayExteriorVisit(engine::Engine& engine, Backends& backends, std::optional<
   visit.print = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    killPoint.Saw(line);
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(visit);
   if (!outcome.wentOn) {
@@ -364,6 +391,12 @@ int Run(const ProgramOptions& options) {
   // (notifications become desktop notices, the referrer stays empty).
   platform::InstallDesktopAndroidPlatform(engine);
   if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
+  if (!options.killAt.empty()) {
+    killPoint.text = options.killAt;
+    killPoint.linesLeft = options.killAtNth;
+    killPoint.framesLater = options.killLater;
+    engine::Log::Subscribe([](const engine::LogMessage& message) { killPoint.Saw(message.text); });
+  }
   if (exterior) {
     const int code = PlayExteriorVisit(engine, *backends, options.giveUpAfterSeconds);
     engine.Quit();

@@ -154,6 +154,21 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.giveUpAfterSeconds = static_cast<float>(seconds);
+    } else if (flag == "--kill-at") {
+      if (!value(o.killAt)) return std::nullopt;
+      if (o.killAt.empty()) {
+        error = "--kill-at takes the start of a line, not an empty text";
+        return std::nullopt;
+      }
+    } else if (flag == "--kill-at-nth" || flag == "--kill-later") {
+      if (!value(v)) return std::nullopt;
+      int n = 0;
+      const int least = flag == "--kill-at-nth" ? 1 : 0;
+      if (!ParseInt(v, n) || n < least || n > 1000000) {
+        error = flag + " takes a whole number from " + std::to_string(least) + " to 1000000, not '" + v + "'";
+        return std::nullopt;
+      }
+      (flag == "--kill-at-nth" ? o.killAtNth : o.killLater) = n;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
       o.verbose = true;
@@ -201,6 +216,13 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     error =
         "--give-up-after goes with the journeys of --autoplay (journey, journey-on, journey-5, "
         "journey-lessons, journey-achievement, exterior)";
+    return std::nullopt;
+  }
+  const bool journey = o.autoplay == kAutoplayJourney || o.autoplay == kAutoplayJourneyOn ||
+                       o.autoplay == kAutoplayJourneyFive || o.autoplay == kAutoplayJourneyLessons ||
+                       o.autoplay == kAutoplayJourneyAchievement || o.autoplay == kAutoplayExterior;
+  if ((!o.killAt.empty() || o.killAtNth != 1 || o.killLater != 0) && (!journey || o.killAt.empty())) {
+    error = "--kill-at TEXT (with --kill-at-nth and --kill-later) goes with the journeys of --autoplay";
     return std::nullopt;
   }
   if (!o.autoplay.empty() && o.frames >= 0) {
@@ -277,6 +299,10 @@ std::string Usage() {
          "  --give-up-after S       a journey whose next screen has not come gives up once S\n"
          "                          seconds of the wall clock have passed as well (default 40:\n"
          "                          a screen that waits for the network comes at its pace)\n"
+         "  --kill-at TEXT          a journey kills itself (SIGKILL: nothing more is saved) at the\n"
+         "                          first line it prints or logs that starts with TEXT\n"
+         "  --kill-at-nth N         ... at the N-th such line instead\n"
+         "  --kill-later F          ... F frames after that line, each frame ended and saved\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

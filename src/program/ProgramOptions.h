@@ -37,6 +37,14 @@ struct ProgramOptions {
   // --seed N (0 to 4294967295): the seed of every level's random choices.
   // Unset: kDefaultSeed for the bot's runs, the clock otherwise.
   std::optional<uint32_t> seed{};
+  // --kill-at TEXT, --kill-at-nth N, --kill-later F: the journeys end
+  // themselves with SIGKILL, as a killed process ends (no commit, no close),
+  // at the N-th (default first) line they print or log that starts with
+  // TEXT, or F frames after it (each frame with its commit). The kill tests'
+  // moments; empty: no kill.
+  std::string killAt{};
+  int killAtNth = 1;
+  int killLater = 0;
 };
 
 // The seed a bot's run takes without --seed, so its runs repeat.

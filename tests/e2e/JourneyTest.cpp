@@ -4,7 +4,9 @@
 // (`--autoplay report`), a kill in the middle of a level, a content server
 // that is down, answers garbage, stays silent or drips, and how soon a
 // returning player reaches the main menu while it does; a new player's
-// claim of the first achievement and what a new start finds of it.
+// claim of the first achievement and what a new start finds of it; a kill at
+// each of a table of moments around the results, level starts and purchases
+// of the first five levels, and the next start.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -588,6 +590,92 @@ TEST_F(E2E, AKillRightAfterTheResultKeepsWhatTheResultSaved) {
   ASSERT_TRUE(after.has_value()) << "the profile's store did not open after the kill";
   EXPECT_EQ(after->stars, level1->stars);
   EXPECT_EQ(after->unlocked, 2);
+}
+
+// A kill at each moment around the results, level starts and purchases of a
+// new player's first five levels, then a new start. The program kills itself
+// (--kill-at: SIGKILL at a line it prints or logs, or frames after it), so a
+// row dies at the same frame on every run. Each row plays on a fresh profile;
+// after the kill the profile's coins, gems, level 1's stars and the street's
+// unlock read as at the moment before the result or after its hand-over
+// (the rows named, themselves kills where nothing is between), never
+// anything in between, and the next start plays on: the journey starts the
+// demo or the next level from the map.
+struct KillMoment {
+  const char* name;
+  const char* line;  // the start of the line the kill comes at
+  int nth;           // which of those lines
+  int framesLater;
+  // The rows whose saved progress this one reads as; none: a reference row.
+  const char* before;
+  const char* after;
+};
+
+// The journey-5 lines (see the journeys' output): the demo's result, its
+// hand-over one second after the result's next button, level 1's payment
+// ("the level pays", 3 s before its result screen), the first achievement's
+// claim on the map, a level start, and the kitchen purchase the lesson leads
+// to after level 4.
+constexpr KillMoment kKillMoments[] = {
+    {"in the demo", "level demo started", 1, 0, nullptr, nullptr},
+    {"on the map after the demo", "stop level map (", 1, 0, nullptr, nullptr},
+    {"in level 1", "level 1 started", 1, 0, nullptr, nullptr},
+    {"on level 1's result", "stop result 1", 1, 0, nullptr, nullptr},
+    {"on the map for level 2", "stop level map 2", 1, 0, nullptr, nullptr},
+    {"on level 4's result", "stop result 4", 1, 0, nullptr, nullptr},
+    {"on the map for level 5", "stop level map 5", 1, 0, nullptr, nullptr},
+
+    {"the demo's payment", "[LevelResult] the level pays", 1, 1, "in the demo", "on the map after the demo"},
+    {"the demo's result", "level demo: coins", 1, 0, "in the demo", "on the map after the demo"},
+    {"a frame after the demo's result", "level demo: coins", 1, 1, "in the demo", "on the map after the demo"},
+    {"the demo's result screen", "stop result demo", 1, 0, "in the demo", "on the map after the demo"},
+    {"half a second later", "stop result demo", 1, 30, "in the demo", "on the map after the demo"},
+    {"a second and a half later", "stop result demo", 1, 90, "in the demo", "on the map after the demo"},
+    {"level 1's payment", "[LevelResult] the level pays", 2, 1, "in level 1", "on level 1's result"},
+    {"level 1's payment, 2 s on", "[LevelResult] the level pays", 2, 120, "in level 1", "on level 1's result"},
+    {"level 1's result", "level 1: coins", 1, 0, "in level 1", "on level 1's result"},
+    {"the achievement's lesson", "lesson achievementClaimBtn", 1, 0, "on level 1's result", "on the map for level 2"},
+    {"the achievement's claim", "lesson achievementClaimBtn", 1, 30, "on level 1's result", "on the map for level 2"},
+    {"level 2's start", "level 2 started", 1, 0, "on the map for level 2", "on the map for level 2"},
+    {"the kitchen lesson", "lesson tapOnTheUpgradeBtn", 1, 0, "on level 4's result", "on the map for level 5"},
+    {"the kitchen purchase", "lesson tapOnTheUpgradeBtn", 1, 30, "on level 4's result", "on the map for level 5"},
+};
+
+TEST_F(E2E, AKillAtAnyMomentOfAResultLevelStartOrPurchaseLeavesTheStateBeforeOrAfterAndTheNextStartPlaysOn) {
+  ServeTheRealContent();
+  std::map<std::string, Saved> savedAt;
+  for (const KillMoment& moment : kKillMoments) {
+    SCOPED_TRACE(moment.name);
+    profile_ = folder_.path() + "/profile-" + std::to_string(runs_);
+    std::filesystem::create_directories(profile_);
+    {
+      auto child = Start("journey-5", {"--kill-at", moment.line, "--kill-at-nth", std::to_string(moment.nth),
+                                       "--kill-later", std::to_string(moment.framesLater)});
+      const int code = child->Finish();
+      ASSERT_EQ(code, 128 + SIGKILL) << "the moment did not come\n" << child->Output() << child->ErrorTail();
+    }
+    const std::optional<Saved> saved = Report();
+    ASSERT_TRUE(saved.has_value()) << "the profile's store did not open after the kill";
+    savedAt[moment.name] = *saved;
+    if (moment.before) {
+      const Saved& before = savedAt.at(moment.before);
+      const Saved& after = savedAt.at(moment.after);
+      EXPECT_TRUE(*saved == before || *saved == after)
+          << "read " << testing::PrintToString(*saved) << "; before: " << testing::PrintToString(before)
+          << "; after: " << testing::PrintToString(after);
+    }
+
+    // The next start plays on: the demo, or the next open level from the map.
+    auto next = Start("journey", {"--give-up-after", "15"});
+    bool started = false;
+    while (std::optional<std::string> line = next->NextLine()) {
+      if (line->rfind("level ", 0) == 0 && line->size() > 8 && line->substr(line->size() - 8) == " started") {
+        started = true;
+        break;
+      }
+    }
+    EXPECT_TRUE(started) << "no level started after the kill\n" << next->Output() << next->ErrorTail();
+  }
 }
 
 TEST_F(E2E, WithTheContentServerDownTheJourneyStillWinsLevel1) {

@@ -62,6 +62,8 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "journey-lessons", "--give-up-after", "8"},
             {.autoplay = "journey-lessons", .giveUpAfterSeconds = 8.0f}},
            {{"--give-up-after=1", "--autoplay=exterior"}, {.autoplay = "exterior", .giveUpAfterSeconds = 1.0f}},
+           {{"--autoplay", "journey-5", "--kill-at", "level 1: coins", "--kill-at-nth=2", "--kill-later", "30"},
+            {.autoplay = "journey-5", .killAt = "level 1: coins", .killAtNth = 2, .killLater = 30}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -82,6 +84,9 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->seed, c.expect.seed);
     EXPECT_EQ(o->street, c.expect.street);
     EXPECT_EQ(o->giveUpAfterSeconds, c.expect.giveUpAfterSeconds);
+    EXPECT_EQ(o->killAt, c.expect.killAt);
+    EXPECT_EQ(o->killAtNth, c.expect.killAtNth);
+    EXPECT_EQ(o->killLater, c.expect.killLater);
   }
 }
 
@@ -122,6 +127,13 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "journey", "--give-up-after", "5s"}, "not '5s'"},
            {{"--autoplay", "1-3", "--give-up-after", "5"}, "--give-up-after goes with the journeys of --autoplay"},
            {{"--give-up-after", "5"}, "--give-up-after goes with the journeys"},
+           {{"--autoplay", "1-3", "--kill-at", "level 1"}, "--kill-at TEXT (with --kill-at-nth and --kill-later) goes"},
+           {{"--autoplay", "journey", "--kill-later", "3"}, "goes with the journeys of --autoplay"},
+           {{"--autoplay", "journey", "--kill-at", ""}, "--kill-at takes the start of a line, not an empty text"},
+           {{"--autoplay", "journey", "--kill-at", "x", "--kill-at-nth", "0"},
+            "--kill-at-nth takes a whole number from 1 to 1000000, not '0'"},
+           {{"--autoplay", "journey", "--kill-at", "x", "--kill-later", "-1"},
+            "--kill-later takes a whole number from 0 to 1000000, not '-1'"},
            {{"--seed"}, "--seed needs a value"},
            {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
            {{"--seed", "4294967296"}, "not '4294967296'"},

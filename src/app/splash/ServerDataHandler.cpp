@@ -9,6 +9,7 @@
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/SplashGameData.h"
+#include "app/wipe/ProgressWipe.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
@@ -91,6 +92,24 @@ bool IsBrandNewPlayer() {
          PlayerExperience::PL() == 1;
 }
 
+// Set by a start that found the demo's result saved without its hand-over;
+// the next-scene step finishes the hand-over.
+bool demoHandOverLeft = false;
+
+// The demo opens for a brand-new player who has not played it. Both start
+// steps (the scene's start and the next-scene step) ask this one rule.
+bool DemoToPlay() { return !Global::IsDemoLevelCompleted() && IsBrandNewPlayer(); }
+
+// A run that ended between the demo's result and its hand-over, before the
+// two were saved together, left the demo open, not completed, with its
+// result saved as level 1's stars (no level can be won before the hand-over).
+bool DemoResultWithoutItsHandOver() {
+  if (!Global::isDemoLevelEnabled || Global::IsDemoLevelCompleted() || !Global::OpenDemoLevel()) return false;
+  if (Global::starsAchievedPerLevel.empty()) return false;
+  Global::LoadStarsAchievedForLevel(0);
+  return Global::starsAchievedPerLevel[0] > 0;
+}
+
 void SizeFirstChild(const engine::Ref<engine::ui::RectTransform>& rect) {
   if (!rect || rect->transform()->childCount() == 0) return;
   auto* child = engine::ui::RectTransform::Of(rect->transform()->GetChild(0)->gameObject());
@@ -143,6 +162,7 @@ void ServerDataHandler::ResetForTests() {
   savedDate = engine::DateTime();
   isLoadAdFromServer = false;
   isDemoLevelPlaying = false;
+  demoHandOverLeft = false;
 }
 
 // ------------------------------------------------------------------ life cycle
@@ -200,10 +220,10 @@ void ServerDataHandler::Start() {
   if (AndroidNative* bridge = AndroidNative::instance()) bridge->SendReferrerData();
   contracts::Get<contracts::Store>().SetTypeOfPayer();
 
-  set_OpenDemoLevel(IsBrandNewPlayer() && !Global::IsDemoLevelCompleted());
-  // The welcome onboarding decides alone while it is not done, whatever the
-  // balances say; the next-scene step looks at the balances again.
-  if (!Global::isWelcomingOnBoardingDone()) set_OpenDemoLevel(!Global::IsDemoLevelCompleted());
+  // Read before the demo is decided again: a demo left open with its result
+  // stays open until the next-scene step finishes its hand-over.
+  demoHandOverLeft = DemoResultWithoutItsHandOver();
+  set_OpenDemoLevel(demoHandOverLeft || DemoToPlay());
 }
 
 void ServerDataHandler::Update() {
@@ -380,7 +400,20 @@ void ServerDataHandler::GuestLogin() {
 void ServerDataHandler::LoadNextScene() {
   // Our number and date texts are always invariant: nothing to switch.
   Global::set_noOfPurchasesDone(Global::noOfPurchasesDone());  // refreshes the payer reference
-  if (Global::IsDemoLevelCompleted() || !IsBrandNewPlayer()) {
+  if (demoHandOverLeft && DemoResultWithoutItsHandOver()) {
+    demoHandOverLeft = false;
+    engine::Log::Warning(
+        "The demo level's result was saved without its hand-over (a run ended in between); finishing the "
+        "hand-over now: the demo's progress is wiped and the first street's level map opens");
+    // The demo's own end: this device alone, the cloud save stays.
+    ProgressWipe wipe;
+    wipe.keepCloudSave = true;
+    wipe.OnClickReset();
+    return;
+  }
+  demoHandOverLeft = false;
+  if (!DemoToPlay()) {
+    set_OpenDemoLevel(false);
     engine::AsyncOperationPtr load = engine::SceneManager::LoadSceneAsync(sceneName);
     if (load) load->allowSceneActivation = true;
     return;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/PreferenceHolds.h"
 #include "engine/storage/PreferenceWrites.h"
 
 namespace engine {
@@ -41,6 +42,11 @@ std::optional<T> Typed(std::string_view key, std::optional<PreferenceValue> hand
   return std::nullopt;
 }
 
+int& CommitHolds() {
+  static int holds = 0;
+  return holds;
+}
+
 std::function<void(std::string_view)>& WriteObserver() {
   static std::function<void(std::string_view)> observer;
   return observer;
@@ -54,6 +60,17 @@ void SetIfChanged(std::string_view key, PreferenceValue value) {
 }
 
 }  // namespace
+
+void HoldPreferenceCommits() {
+  if (CommitHolds() == 0) PlayerPrefs::Commit();
+  ++CommitHolds();
+}
+
+void ReleasePreferenceCommits() {
+  if (CommitHolds() > 0) --CommitHolds();
+}
+
+bool PreferenceCommitsHeld() { return CommitHolds() > 0; }
 
 void SetPreferenceWriteObserver(std::function<void(std::string_view key)> observer) {
   WriteObserver() = std::move(observer);
@@ -96,16 +113,22 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 
 void PlayerPrefs::DeleteAll() { store().DeleteAll(); }
 
-void PlayerPrefs::Save() { store().Save(); }
+void PlayerPrefs::Save() {
+  if (PreferenceCommitsHeld()) return;  // saved with what the hold waits for
+  store().Save();
+}
 
 void PlayerPrefs::Commit() {
   Engine* engine = Engine::TryCurrent();
   PreferenceStore* s = engine ? engine->FindService<PreferenceStore>() : &EnginelessStore();
-  if (s) s->Commit();
+  if (s && !PreferenceCommitsHeld()) s->Commit();
 }
 
 bool PlayerPrefs::TakeLostProgressNotice() { return store().TakeLostProgressNotice(); }
 
-void PlayerPrefs::ResetForTests() { EnginelessStore().DeleteAll(); }
+void PlayerPrefs::ResetForTests() {
+  EnginelessStore().DeleteAll();
+  CommitHolds() = 0;
+}
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/core/LogQuote.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/PreferenceHolds.h"
 
 namespace engine {
 namespace {
@@ -254,6 +255,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string filePath) : filePath_(s
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   {
     std::lock_guard lock(mutex_);
+    if (PreferenceCommitsHeld() && !pending_.empty())
+      Log::Warning("Preference store " + filePath_ + ": closed while " + std::to_string(pending_.size()) +
+                   " writes wait for the progress they belong with; they are not saved");
     CommitLocked(/*reopenNow=*/true);
   }
   Close();
@@ -645,6 +649,7 @@ bool SqlitePreferenceStore::Reopen(bool now) {
 }
 
 bool SqlitePreferenceStore::CommitLocked(bool reopenNow) {
+  if (PreferenceCommitsHeld()) return true;  // written with what the hold waits for
   if (!pendingClear_ && pending_.empty() && pendingAside_.empty() && !pendingNotice_) return true;
   if (!db_ && !(reopenable_ && Reopen(reopenNow))) {
     if (reopenable_) return false;  // kept for when the file can be written

@@ -550,6 +550,8 @@ void LevelResultState::GotoLevelSection() {
     wipe.keepCloudSave = true;
     wipe.OnClickReset();
   }
+  // The frame's commit saves the result and its wipe together.
+  levelresult::SaveTheDemoHandOver();
 }
 
 // --- Leaving for the city map --------------------------------------------------------------

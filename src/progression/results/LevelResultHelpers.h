@@ -23,6 +23,14 @@
 
 namespace levelresult {
 
+// The demo's result is saved with its wipe, in one commit: from the result's
+// entry to the wipe (LevelResultState::GotoLevelSection) the preference
+// commits are held (engine/storage/PreferenceHolds.h), so a kill in between
+// leaves the demo still to play, never its result without the wipe.
+void HoldTheDemoResult();
+void SaveTheDemoHandOver();
+bool HoldsTheDemoResult();
+
 // The streets the result screen treats apart.
 inline constexpr int kSpaceStreet = 14;
 inline constexpr int kTacoStreet = 16;

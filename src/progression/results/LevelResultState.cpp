@@ -51,6 +51,7 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PreferenceHolds.h"
 #include "engine/text/Number.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -174,6 +175,14 @@ void LevelResultState::Awake() {
 void LevelResultState::OnDestroy() {
   MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &LevelResultState::OnScreenChanged));
   RemoveLinks();
+  // The result screen went without the demo's hand-over: what it held is
+  // saved rather than kept from saving for the rest of the run. At quit it
+  // stays held, and the store closes without it: the demo is played again.
+  const engine::Engine* running = engine::Engine::TryCurrent();
+  if (levelresult::HoldsTheDemoResult() && running && !running->quitRequested()) {
+    engine::Log::Info("[LevelResult] the demo's result screen went before its hand-over; saving what it held");
+    levelresult::SaveTheDemoHandOver();
+  }
 }
 
 void LevelResultState::OnScreenChanged(StateID screen) {
@@ -181,6 +190,26 @@ void LevelResultState::OnScreenChanged(StateID screen) {
   allowSuperChefResultScreen = false;
   allowPelbinEventResultScreen = false;
 }
+
+namespace levelresult {
+namespace {
+bool demoResultHeld = false;
+}  // namespace
+
+void HoldTheDemoResult() {
+  if (demoResultHeld && engine::PreferenceCommitsHeld()) return;
+  demoResultHeld = true;
+  engine::HoldPreferenceCommits();
+}
+
+void SaveTheDemoHandOver() {
+  if (!demoResultHeld) return;
+  demoResultHeld = false;
+  engine::ReleasePreferenceCommits();
+}
+
+bool HoldsTheDemoResult() { return demoResultHeld; }
+}  // namespace levelresult
 
 // ------------------------------------------------------------------ level kinds
 
@@ -221,6 +250,7 @@ void LevelResultState::OnEnter() {
   Hub::Me().Fire(OnPauseNetworkCheckSignal{false});
 
   if (IsFestivalStreet()) return;  // the festival has its own result screen
+  if (IsDemoLevel()) levelresult::HoldTheDemoResult();
 
   RefreshPiggyBank();
 

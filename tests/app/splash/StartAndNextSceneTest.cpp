@@ -7,7 +7,9 @@
 #include "SplashTestSupport.h"
 #include "app/agreement/AgreementChecker.h"
 #include "app/splash/SplashGameData.h"
+#include "app/splash/SplashService.h"
 #include "core/app/AppDependencies.h"
+#include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Resources.h"
 #include "state/experience/PlayerExperience.h"
@@ -33,7 +35,9 @@ TEST_F(SplashTest, DemoDecisionAndTheNextScene) {
       {"brand-new player", 0, 0, 0, 1, false, false, true, true, true},
       {"brand-new player past the welcome", 0, 0, 0, 1, false, true, true, true, true},
       {"returning player", 120, 4, 30, 2, true, true, true, false, false},
-      {"coins but no welcome and no demo", 500, 0, 0, 1, false, false, true, true, false},
+      // The two steps agree: a player with coins goes to the menus, and the
+      // demo is not left open for the map's level 1 to take the demo's path.
+      {"coins but no welcome and no demo", 500, 0, 0, 1, false, false, true, false, false},
       {"coins, welcome done", 500, 0, 0, 1, false, true, true, false, false},
       {"demo completed, nothing earned", 0, 0, 0, 1, true, false, true, false, false},
       {"demo switched off", 0, 0, 0, 1, false, false, false, false, false},
@@ -69,6 +73,43 @@ TEST_F(SplashTest, DemoDecisionAndTheNextScene) {
       EXPECT_EQ(SceneAfter(4), "MainMenu");
     }
   }
+}
+
+// A run killed between the demo's result and its wipe (before the two were
+// saved together) left level 1's stars and the demo's coins with the demo
+// open and not completed. The next start finishes the hand-over, with one
+// line: the demo's progress is wiped, the demo is completed and closed, and
+// the first street's level map opens in the main menu scene, where level 1
+// then plays as a level.
+TEST_F(SplashTest, TheDemosResultSavedWithoutItsHandOverIsHandedOverAtTheNextStart) {
+  engine().SetService<contracts::Splash>(std::make_shared<SplashService>());  // as the program serves it
+  engine::Paths::set_persistentDataPath(dataFolder.path());
+  GameManagerWallet::set_TC(61);
+  Global::starsAchievedPerLevel.at(0) = 3;
+  Global::SaveStarsAchievedForLevel(0);
+  Global::starsAchievedPerLevel.at(0) = 0;
+  Global::set_IsDemoLevelCompleted(false);
+  Global::set_isWelcomingOnBoardingDone(false);
+  ServerDataHandler::set_OpenDemoLevel(true);
+  Global::isDemoLevelEnabled = true;
+  std::vector<std::string> warnings;
+  const int watch = engine::Log::Subscribe([&](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Warning && m.text.find("hand-over") != std::string::npos) warnings.push_back(m.text);
+  });
+
+  OpenSplashWithGameData();
+  EXPECT_TRUE(ServerDataHandler::OpenDemoLevel()) << "the demo stays open until its hand-over";
+  tree.handler->GuestLogin();
+  EXPECT_FALSE(AnyShown(tree.curtain)) << "the demo is not played again";
+  EXPECT_EQ(SceneAfter(4), "MainMenu");
+  engine::Log::Unsubscribe(watch);
+
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(Global::IsDemoLevelCompleted());
+  EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
+  EXPECT_EQ(GameManagerWallet::TC(), 0);
+  Global::LoadStarsAchievedForLevel(0);
+  EXPECT_EQ(Global::starsAchievedPerLevel.at(0), 0);
 }
 
 TEST_F(SplashTest, StartCountsTheSessionAndRunsTheClock) {

@@ -11,6 +11,7 @@
 
 #include "StorageTest.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceHolds.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 
 using namespace std::string_literals;
@@ -247,6 +248,68 @@ TEST_F(PlayerPrefsTest, EveryCommittedFrameSurvivesAProcessKilledWithoutSave) {
   EXPECT_EQ(PlayerPrefs::GetInt("Overwritten"), 2);
   EXPECT_FALSE(PlayerPrefs::HasKey("Deleted"));
   EXPECT_FALSE(PlayerPrefs::HasKey("OnlyInTheKilledFrame"));
+}
+
+// A result granted over several frames and what it implies (the demo's
+// stars and coins, then the wipe) are written under a hold: a process that
+// dies, or a store closed, before the hold ends keeps the state before the
+// result, and once the last of the holds ends the next commit writes them
+// all. Taking the hold first commits what was set before it.
+TEST_F(PlayerPrefsTest, WritesUnderAHoldAreSavedTogetherAfterItsEndOrNotAtAll) {
+  enum class End { KillUnderTheHold, CloseUnderTheHold, KillUnderTheSecondHold, KillAfterTheRelease };
+  struct Case {
+    const char* what;
+    End end;
+    std::vector<std::string> keys;  // what the file holds afterwards
+  };
+  const Case cases[] = {
+      {"killed under the hold", End::KillUnderTheHold, {"Before"}},
+      {"closed under the hold", End::CloseUnderTheHold, {"Before"}},
+      {"killed with one of two holds ended", End::KillUnderTheSecondHold, {"Before"}},
+      {"killed after the release's commit", End::KillAfterTheRelease, {"Before", "Coins", "Stars", "Wiped"}},
+  };
+  for (const Case& c : cases) {
+    const std::string file = InTemp(std::string("prefs-") + std::to_string(static_cast<int>(c.end)) + ".sqlite");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto store = std::make_shared<SqlitePreferenceStore>(file);
+      engine().SetService<PreferenceStore>(store);
+      PlayerPrefs::SetInt("Before", 1);
+      engine::HoldPreferenceCommits();
+      if (c.end == End::KillUnderTheSecondHold) engine::HoldPreferenceCommits();
+      PlayerPrefs::SetInt("Coins", 61);
+      PlayerPrefs::Commit();  // a frame
+      PlayerPrefs::SetInt("Stars", 3);
+      PlayerPrefs::Save();  // the game's own call
+      if (c.end == End::CloseUnderTheHold) {
+        engine().RemoveService<PreferenceStore>();
+        store.reset();
+        ::_exit(0);
+      }
+      if (c.end != End::KillUnderTheHold) {
+        PlayerPrefs::DeleteKey("Coins");
+        PlayerPrefs::SetInt("Coins", 61);
+        PlayerPrefs::SetInt("Wiped", 1);
+        engine::ReleasePreferenceCommits();
+        PlayerPrefs::Commit();
+      }
+      ::kill(::getpid(), SIGKILL);
+      ::_exit(1);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    SqlitePreferenceStore reopened(file);
+    EXPECT_EQ(reopened.Keys(), c.keys) << c.what;
+  }
+
+  // A release with no hold open does nothing; commits go on as before.
+  auto store = std::make_shared<SqlitePreferenceStore>(InTemp("prefs.sqlite"));
+  engine().SetService<PreferenceStore>(store);
+  engine::ReleasePreferenceCommits();
+  PlayerPrefs::SetInt("Coins", 1);
+  PlayerPrefs::Commit();
+  EXPECT_EQ(store->commits(), 1);
 }
 
 // Counts what reaches the store, so a test can tell a write from a skipped one.

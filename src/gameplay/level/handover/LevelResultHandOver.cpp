@@ -31,6 +31,7 @@
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/PreferenceHolds.h"
 #include "engine/text/Format.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
@@ -326,13 +327,27 @@ void LevelResultHandOver::Awake() {
 
 void LevelResultHandOver::OnDestroy() {
   PayWhatIsDue();
+  SaveWithTheResult();
   RemoveService();
   if (_instance.get() == this) _instance = nullptr;
 }
 
 void LevelResultHandOver::OnApplicationQuit() {
   PayWhatIsDue();
+  SaveWithTheResult();
   _instance = nullptr;
+}
+
+void LevelResultHandOver::HoldSavingUntilTheResult() {
+  if (holdsSaving_) return;
+  holdsSaving_ = true;
+  engine::HoldPreferenceCommits();
+}
+
+void LevelResultHandOver::SaveWithTheResult() {
+  if (!holdsSaving_) return;
+  holdsSaving_ = false;
+  engine::ReleasePreferenceCommits();
 }
 
 void LevelResultHandOver::ExpectPayment() {
@@ -495,6 +510,7 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
   const int street = Street();
 
   // Step A.
+  HoldSavingUntilTheResult();
   if (street == kGrillMissionStreet) {
     contracts::Get<contracts::Missions>().CheckMissionForEmptyGrill();
   }
@@ -512,6 +528,8 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
   const int owed = PaymentOwed(coins);
   GameManager::set_TC(GameManager::TC() + owed + bonus);
   GameManager::bonus = bonus;
+  engine::Log::Info("[LevelResult] the level pays " + std::to_string(owed + bonus) +
+                    " coins; they are saved with its result");
   FillCoinSource("Level Complete Reward", coins + bonus, Global::levelNumber, Stars(manager));
   SendEvent(LevelAnalyticsEvent::currency_sourced);
   SendLevelOutcome(manager);
@@ -537,6 +555,7 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
   ClearTutorialMark();
   CountLevelPlayedForRateUs();
   OpenResultScreen();
+  SaveWithTheResult();
 }
 
 engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
@@ -546,6 +565,7 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   const int street = Street();
   const bool perLocation = Global::cityIDForEnableChallenge() != -1;
 
+  HoldSavingUntilTheResult();
   BookCounterCoins(manager, false, perLocation ? CoinUpdate::ChallengeCoins : CoinUpdate::None);
   SwitchOffKitchenParticles();
   SetEarnedLabel(manager);
@@ -571,6 +591,7 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
 
   if (TicketLit(GameManager::instance())) PlaySFX(SoundState::SFX_STARS_FALL);
   OpenResultScreen();
+  SaveWithTheResult();
 }
 
 engine::Routine LevelResultHandOver::EnableRVFResultScreen() {
@@ -578,6 +599,7 @@ engine::Routine LevelResultHandOver::EnableRVFResultScreen() {
   co_yield engine::WaitForSeconds(kFirstWaitSeconds);
   GameManager* manager = GameManager::instance();
 
+  HoldSavingUntilTheResult();
   if (BookCounterCoins(manager, false, CoinUpdate::None)) PlaySFX(SoundState::SFX_COIN_PICK);
   if (manager) manager->isInterruptable = false;
   // Credited before the wait: a player who quits during it keeps the level's coins.
@@ -598,4 +620,5 @@ engine::Routine LevelResultHandOver::EnableRVFResultScreen() {
   contracts::Get<contracts::Festival>().OpenResultScreenPopup(GameManager::coinsCollected);
   CountLevelPlayedForRateUs();
   OpenResultScreen();
+  SaveWithTheResult();
 }

@@ -26,7 +26,12 @@
 //  - a level left before its sequence paid (the pause screen's buttons in
 //    the first second, a quit) still has its coins credited: the collected
 //    ones and those left on the counter, when the hand-over goes with the
-//    level or the app quits, so none are lost.
+//    level or the app quits, so none are lost;
+//  - the saved progress waits from the payment until the result screen has
+//    recorded the level (a hold on the preference store's commits): a kill
+//    in the 3-second wait leaves the level's coins, stars and unlock all
+//    unsaved, never the coins alone. A level left, or the app quit, during
+//    the wait saves the payment as before.
 // Main thread only.
 
 #include <memory>
@@ -109,12 +114,16 @@ class LevelResultHandOver : public engine::Behaviour {
   // The sequence's payment: coins, or 0 when leaving has paid already.
   int PaymentOwed(int coins);
   void StartSequence(engine::Routine routine);
+  // The hold on saving from the payment to the recorded result.
+  void HoldSavingUntilTheResult();
+  void SaveWithTheResult();
   void InstallService();
   void RemoveService();
 
   engine::Coroutine sequence_;
   ServiceSlot service_;
   bool payDue_ = false;
+  bool holdsSaving_ = false;
   // The counter's coin stacks when the level ended.
   std::vector<engine::Ref<engine::GameObject>> counterAtEnd_;
 

@@ -6,6 +6,7 @@
 #include "HandOverTestSupport.h"
 #include "contracts/Achievements.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/PreferenceHolds.h"
 
 namespace handover_test {
 namespace {
@@ -156,6 +157,41 @@ TEST_F(HandOverNormalLevelTest, LeavingInTheFirstSecondStillCreditsTheLevelsCoin
     EXPECT_EQ(GameManager::TC(), 1000 + 150 + GameManager::bonus) << "the coins are paid once";
   }
 }
+
+// The payment is saved with the result it belongs to: from step A until the
+// result screen has been entered the preference commits are held, so a kill
+// in the wait saves neither. Leaving the level or quitting the app in the
+// wait ends the hold, and the payment is saved as before.
+enum class WaitEnd { ResultScreen, AppQuit, SceneChange };
+class HandOverHoldTest : public HandOverNormalLevelTest, public testing::WithParamInterface<WaitEnd> {};
+
+TEST_P(HandOverHoldTest, ThePaymentWaitsToBeSavedWithTheResultScreensRecord) {
+  manager->ShowResultSreen(0);
+  Step(3);
+  EXPECT_FALSE(engine::PreferenceCommitsHeld()) << "nothing is held before the payment";
+  Step(1);
+  ASSERT_EQ(GameManager::TC(), 1000 + 120 + GameManager::bonus);
+  EXPECT_TRUE(engine::PreferenceCommitsHeld());
+  Step(8);  // two seconds into the wait
+  EXPECT_TRUE(engine::PreferenceCommitsHeld());
+  EXPECT_EQ(resultScreen->entered, 0);
+  switch (GetParam()) {
+    case WaitEnd::ResultScreen:
+      SecondsUntilResultScreen();
+      EXPECT_EQ(resultScreen->entered, 1);
+      break;
+    case WaitEnd::AppQuit:
+      handOver->OnApplicationQuit();
+      break;
+    case WaitEnd::SceneChange:
+      engine::DestroyImmediate(manager->gameObject());
+      break;
+  }
+  EXPECT_FALSE(engine::PreferenceCommitsHeld());
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitEnds, HandOverHoldTest,
+                         testing::Values(WaitEnd::ResultScreen, WaitEnd::AppQuit, WaitEnd::SceneChange));
 
 TEST_F(HandOverNormalLevelTest, ALostLevelStillPaysItsCoinsButCelebratesNothing) {
   GameManager::coinsCollected = 60;
