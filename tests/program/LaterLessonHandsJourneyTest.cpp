@@ -54,6 +54,9 @@ const Named_* LaterStep(Step step) {
       {Step::dropSauceInDustbinMsg, Hint::Drag, "the burnt sauce to the bin", [] { return PanLooking("Burn"); },
        [] { return Child(Kitchen(), "DustBin"); }},
       {Step::buyExteriorUpgrades, Hint::Tap, "the first decoration", [] { return Named("Item_1"); }, nullptr},
+      // The level map's prompt to the decor screen (texts-screens).
+      {Step::tapHereForExteriorUpgrade, Hint::Tap, "the level map's decor button",
+       [] { return Named("LevelSelectScreen/ExteriorUpgradeButton"); }, nullptr},
   };
   for (const Named_& n : steps)
     if (n.step == step) return &n;
@@ -195,9 +198,10 @@ TEST_P(LaterLessonHandsJourney, TheBurntSauceIsTaughtFromThePanToTheBin) {
 }
 
 // The decoration lesson, for a player past level 5 who has not been to the
-// decor screen: the journey goes from the level map's decor button to the
-// decor screen, whose "Buy a decoration for your truck." points at the first
-// decoration. The walk stops once the step has gone.
+// decor screen: the level map's "Tap here to decorate your truck." points at
+// its decor button, the journey goes from there to the decor screen, whose
+// "Buy a decoration for your truck." points at the first decoration. The walk
+// stops once the step has gone.
 TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScreen) {
   engine::Screen::SetSize(GetParam().width, GetParam().height);
   programtest::ReturningPastaPlayer(5, 6, 3);
@@ -221,6 +225,9 @@ TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScr
   EXPECT_NE(std::find(outcome.stops.begin(), outcome.stops.end(), "exterior screen"), outcome.stops.end())
       << outcome.failure << "\nstops: " << ::testing::PrintToString(outcome.stops);
   const std::vector<std::string> seen = walk_.Seen();
+  // The map's prompt sends the player to the decor screen.
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "tapHereForExteriorUpgrade"), seen.end())
+      << "the level map's decor prompt never showed; seen: " << ::testing::PrintToString(seen);
   EXPECT_NE(std::find(seen.begin(), seen.end(), "buyExteriorUpgrades"), seen.end())
       << "the decoration step never showed; seen: " << ::testing::PrintToString(seen);
   EXPECT_TRUE(clock_.Lasted(Step::buyExteriorUpgrades).has_value()) << "the decoration step never went";

@@ -1,8 +1,10 @@
 // The cloud curtain that covers every scene change, and the transition that
 // loads the next scene once the curtain is closed.
 
+#include <functional>
 #include <string>
 
+#include "app/menusystem/Curtain.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
@@ -30,6 +32,37 @@ void FireCurtain(engine::Animator* animator, const char* trigger) {
 }
 
 }  // namespace
+
+namespace curtain {
+
+bool Up() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && engine::ShownInHierarchy(host->cloudObject.get());
+}
+
+bool HandedTapsOver() {
+  MenuSystem* host = MenuSystem::instance();
+  if (!host || MenuSystem::isBackDisabled || !engine::IsAlive(host->cloudAnimator.get())) return false;
+  const engine::AnimatorStateInfo state = host->cloudAnimator->GetCurrentAnimatorStateInfo(0);
+  return state.IsName("CloudOpen") || state.IsName("CloudZoomOpen");
+}
+
+engine::Routine UntilHandedOver() {
+  // Shown while the curtain opens, a panel would sit under its "Loading...";
+  // shown once it has gone, a tap made in the curtain's last moment would
+  // meet a screen that changes under it. So what waits comes as the taps are
+  // handed over, and the curtain goes with it.
+  const float until = engine::Time::realtimeSinceStartup() + kWaitSeconds;
+  const std::function<bool()> handedOver = [until] {
+    return !Up() || HandedTapsOver() || engine::Time::realtimeSinceStartup() >= until;
+  };
+  co_yield engine::WaitUntil(handedOver);
+  if (HandedTapsOver()) {
+    if (MenuSystem* host = MenuSystem::instance()) SetShownWithParent(host->cloudObject.get(), false);
+  }
+}
+
+}  // namespace curtain
 
 void MenuSystem::CloudStateTransition(int stateIndex) {
   // The game forced a full memory collection here, hidden by the curtain. Our

@@ -7,6 +7,7 @@
 
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/Curtain.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/popups/PopUpManager.h"
 #include "content/islands/NewMapDependency.h"
@@ -248,12 +249,17 @@ engine::Routine CitySelectionState::CheckNewMapAssetLoaded() {
   co_yield assigned;
 }
 
+engine::Routine CitySelectionState::ShowLevelUpAsCurtainHandsOver() {
+  co_yield curtain::UntilHandedOver();
+  if (MainMenuState* menu = MainMenuState::instance()) StartCoroutine(menu->ShowPlayerLevelUp());
+}
+
 void CitySelectionState::Start() {
   const bool dailyRewardShown = ShownInHierarchy(contracts::Get<contracts::DailyReward>().dailyRewardPopUp());
   if (!dailyRewardShown) {
     MainMenuState* menu = MainMenuState::instance();
     if (Global::isPlayerLevelUp() && menu) {
-      StartCoroutine(menu->ShowPlayerLevelUp());
+      StartCoroutine(ShowLevelUpAsCurtainHandsOver());
     } else {
       contracts::Get<contracts::Social>().CheckFacebookLikedPopup();
     }

@@ -370,6 +370,9 @@ class CitySelectionState : public MenuState {
   void PlayOnCongratulationPopup(bool isSound);
   void CloseCongratulationPopup();
   engine::Routine WaitForSceneLoadUp();
+  // The level-up owed on entering, shown as the opening curtain hands the
+  // taps to the map.
+  engine::Routine ShowLevelUpAsCurtainHandsOver();
   void CheckAchievement();
 
   // --- Early unlock of the Brazil street ------------------------------------------------------------------

@@ -4,12 +4,12 @@
 
 #include "progression/levelmap/LevelSelection.h"
 
-#include <functional>
 #include <string>
 
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/Curtain.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
@@ -22,7 +22,6 @@
 #include "contracts/LevelResult.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
-#include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
@@ -74,25 +73,6 @@ engine::GameObject* EarlyUnlockIcon() {
 }
 
 engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
-
-// The curtain between screens is up (closing, closed or still opening).
-bool CurtainUp() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && engine::ShownInHierarchy(host->cloudObject.get());
-}
-
-// The opening curtain has let the taps through to the map: its clouds are
-// at the screen's edges, a moment before they go.
-bool CurtainHandedTapsOver() {
-  MenuSystem* host = MenuSystem::instance();
-  if (!host || MenuSystem::isBackDisabled || !engine::IsAlive(host->cloudAnimator.get())) return false;
-  const engine::AnimatorStateInfo state = host->cloudAnimator->GetCurrentAnimatorStateInfo(0);
-  return state.IsName("CloudOpen") || state.IsName("CloudZoomOpen");
-}
-
-// The longest a level-up waits for the curtain: one left up for good (a
-// screen that never opens it) does not hold the level-up back for ever.
-constexpr float kCurtainWaitSeconds = 5.0f;
 
 }  // namespace
 
@@ -147,7 +127,7 @@ void LevelSelection::Awake() {
 
 void LevelSelection::Start() {
   if (!Global::isPlayerLevelUp()) return;
-  if (!CurtainUp()) {
+  if (!curtain::Up()) {
     if (MainMenuState* menu = MainMenuState::instance()) StartCoroutine(menu->ShowPlayerLevelUp());
     return;
   }
@@ -157,17 +137,9 @@ void LevelSelection::Start() {
 }
 
 engine::Routine LevelSelection::ShowLevelUpAsTapsHandedOver() {
-  // Shown while the curtain opens, the panel would sit under its
-  // "Loading..."; shown once it has gone, a level tapped in the curtain's
-  // last moment would be refused with nothing on the screen to say why. So
-  // it comes as the taps are handed over, and the curtain, all but open,
-  // goes with it.
-  const float until = engine::Time::realtimeSinceStartup() + kCurtainWaitSeconds;
-  const std::function<bool()> handedOver = [until] {
-    return !CurtainUp() || CurtainHandedTapsOver() || engine::Time::realtimeSinceStartup() >= until;
-  };
-  co_yield engine::WaitUntil(handedOver);
-  if (CurtainHandedTapsOver()) contracts::Get<contracts::ScreenHost>().HideCloud();
+  // Shown once the curtain has gone, a level tapped in its last moment would
+  // be refused with nothing on the screen to say why.
+  co_yield curtain::UntilHandedOver();
   levelUpWaitsForCurtain_ = false;
   if (MainMenuState* menu = MainMenuState::instance()) StartCoroutine(menu->ShowPlayerLevelUp());
 }

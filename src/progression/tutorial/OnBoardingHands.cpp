@@ -1357,6 +1357,8 @@ GameObject* LaidFishPlate() { return PlaceShowing({"Plates", "Plate"}); }
 
 GameObject* ResultNext() { return Found("NextButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
+// The level map's own decor button (the stat screen has one of the same name).
+GameObject* LevelMapDecorButton() { return Found("LevelSelectScreen/ExteriorUpgradeButton"); }
 GameObject* LevelTwo() { return Found("Level_2/Button"); }
 GameObject* Trophy() { return Found("QuestsButton"); }
 GameObject* Claim() {
@@ -1416,6 +1418,8 @@ constexpr NamedObject kNamedObjects[] = {
     {65, Hint::Tap, Trophy, None, {}, kEveryStreet},
     {44, Hint::Tap, UpgradeBuyButton, None, {}, kEveryStreet},
     {89, Hint::Tap, ExteriorCard, None},
+    // The level map's prompt to the decor screen (texts-screens).
+    {80, Hint::Tap, LevelMapDecorButton, None},
     {66, Hint::Tap, Claim, None, {}, kEveryStreet},
     {260, Hint::Tap, ResultNext, None, {"RetryButton", "HomeButton", "NextButton"}, kEveryStreet},
     {261, Hint::Tap, LevelOne, None, {}, kEveryStreet},

@@ -12,12 +12,12 @@ constexpr std::string_view kTag = "[BakeryStreet] ";
 
 // The built-in table. Rows of the kitchen, top to bottom: the two cake
 // bases, the six worktops (three square, three round) and the donut tray just
-// below the counter (y 470); the six dressing bowls and the oven's four slots
-// (y 585); the waffle maker with its plates and the dust bin (y 675); the
-// hot-chocolate dispensers stand in a column on the right. The bottom-left
-// corner is left to the level HUD's mission button (x up to 120, y from
-// 600): the waffle maker starts right of it, or the button would take every
-// tap meant for the maker.
+// below the counter (y 470); the six dressing bowls (y 566) and the oven's
+// four slots (y 585); the waffle maker with its plates and the dust bin (y
+// 675); the hot-chocolate dispensers stand in a column on the right. The
+// bottom-left corner is left to the level HUD's mission button (x up to 120,
+// y from 600): the waffle maker starts right of it and the first bowl ends
+// above it, or the button would cover them and take the taps meant for them.
 const street::PlacementTable& BuiltIn() {
   static const street::PlacementTable table = street::StreetLayout::WithSharedStations({
       // The cake bases: square, round.
@@ -26,7 +26,7 @@ const street::PlacementTable& BuiltIn() {
       {"plates", {StreetLayout::Row(250, 98, 6, 470), {90, 70}}},
       {"platform", {{{495, 470}}, {600, 86}}},
       // Butter cream, glaze, raspberry, orange, cherry, gems.
-      {"toppingBowls", {StreetLayout::Row(56, 76, 6, 585), {68, 56}}},
+      {"toppingBowls", {StreetLayout::Row(56, 76, 6, 566), {68, 56}}},
       // The oven and its four slots.
       {"oven", {{{690, 585}}, {400, 100}}},
       {"ovenSlots", {StreetLayout::Row(555, 90, 4, 585), {84, 80}}},

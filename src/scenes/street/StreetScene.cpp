@@ -4,6 +4,7 @@
 
 #include "scenes/street/StreetScene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -401,7 +402,19 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   s_.refills = s_.host->gameObject()->AddComponent<LevelRefillPopup>();
   if (auto* buy = refillBuyButton_->GetComponent<ui::Button>())
     buy->onClick.AddPersistentListener(s_.refills, &LevelRefillPopup::OnClickRefill);
-  screen.kitchenBounds = playBounds;
+  // The camera shows every station, and every customer at its place whole
+  // with the callouts it shows beside it: the first place's order callout
+  // and the last one's dessert callout reach past the stations on some
+  // streets, and a narrow screen fitted to the stations alone cut them.
+  engine::Rect shown = playBounds;
+  const engine::Rect reach = CustomerReach();
+  for (int i = 0; i < L_.Count("customerPlaces"); ++i) {
+    const Vector3 at = L_.World("customerPlaces", i);
+    const float x0 = std::min(shown.xMin(), at.x + reach.xMin()), x1 = std::max(shown.xMax(), at.x + reach.xMax());
+    const float y0 = std::min(shown.yMin(), at.y + reach.yMin()), y1 = std::max(shown.yMax(), at.y + reach.yMax());
+    shown = {x0, y0, x1 - x0, y1 - y0};
+  }
+  screen.kitchenBounds = shown;
 
   // The session and the customers wake when play starts.
   session->SetActive(false);

@@ -118,6 +118,8 @@ constexpr StepText kStepTexts[] = {
     {76, "onboardingFoodWarmerIntro"},
     {77, "onboardingBasilIntro"},
     {78, "onboardingTapOnWhiteSauceAgain"},
+    // The level map's prompt to the decor screen, on the way to step 89.
+    {80, "onboardingTapHereForExteriorUpgrade"},
     {85, "onboardingStats"},
     {86, "onboardingStatsEarning"},
     {87, "onboardingStatsInteriorUpgrade"},
@@ -507,12 +509,12 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
   GameObject* message = root->gameObject();
   if (key) {
     // The upgrade and achievement lessons end with a tap on a button of the
-    // screen beneath them (the buy button, the trophy, the claim button), so
-    // their dark screen lets that tap through.
-    const bool endsBeneath = id == InGameBoardingIDs::tapOnTheUpgradeBtn ||
-                             id == InGameBoardingIDs::achievementTapOnMissionBtn ||
-                             id == InGameBoardingIDs::achievementClaimBtn ||
-                             id == InGameBoardingIDs::missionTapHereMsg1 || id == InGameBoardingIDs::missionTapHereMsg2;
+    // screen beneath them (the buy button, the trophy, the claim button, the
+    // level map's decor button), so their dark screen lets that tap through.
+    const bool endsBeneath =
+        id == InGameBoardingIDs::tapOnTheUpgradeBtn || id == InGameBoardingIDs::achievementTapOnMissionBtn ||
+        id == InGameBoardingIDs::achievementClaimBtn || id == InGameBoardingIDs::missionTapHereMsg1 ||
+        id == InGameBoardingIDs::missionTapHereMsg2 || id == InGameBoardingIDs::tapHereForExteriorUpgrade;
     const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
                              !endsBeneath && !KitchenEndsStep(id);
     ui::Image* dark = Dimmer("Dark Screen", T(message));

@@ -147,18 +147,31 @@ bool StreetLocked(int street) { return !Global::citiesUnlocked.at(static_cast<si
 
 int UnlockLevel(int street) { return Global::unlockCityExperienceLevel.at(static_cast<size_t>(street)); }
 
+// Puts the level in place of the text's "[N]"; false where it has none.
+bool FillLevel(std::string& text, int levelNumber) {
+  constexpr std::string_view kPlaceholder = "[N]";
+  const size_t at = text.find(kPlaceholder);
+  if (at == std::string::npos) return false;
+  text.replace(at, kPlaceholder.size(), std::to_string(levelNumber));
+  return true;
+}
+
 // "You reached level [N]!" with the level in place of its "[N]" (every
-// language's text carries one); a text without it gets the level after it.
+// language's text carries one; one that lost it gets the level after it),
+// over the second line.
 std::string AnnouncementText(int levelNumber, const std::string& secondLine) {
   std::string reached = Localize("youReachedXpLvl");
-  const std::string level = std::to_string(levelNumber);
-  constexpr std::string_view kPlaceholder = "[N]";
-  if (const size_t at = reached.find(kPlaceholder); at != std::string::npos) {
-    reached.replace(at, kPlaceholder.size(), level);
-  } else {
-    reached += " " + level;
-  }
+  if (!FillLevel(reached, levelNumber)) reached += " " + std::to_string(levelNumber);
   return reached + "\n" + secondLine;
+}
+
+// A street's second line. Those that name the level the street opens at
+// ("At level [N], you can unlock the taco street!") get it in place of the
+// mark; the others ("Street 5 is now available!") show as they are.
+std::string StreetLine(int street, const std::string& key) {
+  std::string text = Localize(key);
+  FillLevel(text, UnlockLevel(street));
+  return text;
 }
 
 // Writes an announcement into the level-up screen's label, shaped right to
@@ -352,7 +365,8 @@ void AnnounceLevel(int level) {
       if (StreetLocked(18)) {
         StandardAnnouncement(18, "xpBrazilLocationText");
         if (!IsArabic()) {
-          engine::Log::Error("UNLOCK TEXT : " + AnnouncementText(UnlockLevel(18), Localize("xpBrazilLocationText")));
+          engine::Log::Error("UNLOCK TEXT : " +
+                             AnnouncementText(UnlockLevel(18), StreetLine(18, "xpBrazilLocationText")));
         }
         if (Global::earlyUnlockOffer()) {
           contracts::Get<contracts::CityMapLive>().CheckEarlyUnlockCondition(true);
@@ -364,6 +378,7 @@ void AnnounceLevel(int level) {
       const bool popcornLocked = StreetLocked(19);
       const bool donutLocked = StreetLocked(20);
       std::string key;
+      int street = 19;
       if (popcornLocked && donutLocked) {
         BannerOff();
         PlayerExperience::SetCityUnlockSprite(19);
@@ -378,10 +393,11 @@ void AnnounceLevel(int level) {
         PlaceAtMainPicture(w.unlockScreenDonutStreet, w);
         SetActive(w.unlockScreenDonutStreet, true);
         key = "XPDonutLocationText";
+        street = 20;
       } else {
         key = "XPDonutPopcornLocationText";
       }
-      PlayerExperience::UpdateStreetUnlockLoca(19, key, IsArabic());
+      PlayerExperience::UpdateStreetUnlockLoca(street, key, IsArabic());
       BannerOn();
       break;
     }
@@ -599,7 +615,7 @@ void PlayerExperience::SetCityUnlockSprite(int cityId) {
 }
 
 void PlayerExperience::UpdateStreetUnlockLoca(int cityId, const std::string& locaKey, bool isArabicLanguage) {
-  WriteAnnouncement(AnnouncementText(UnlockLevel(cityId), Localize(locaKey)), isArabicLanguage);
+  WriteAnnouncement(AnnouncementText(UnlockLevel(cityId), StreetLine(cityId, locaKey)), isArabicLanguage);
 }
 
 void PlayerExperience::AdjustArabicAlignment() {

@@ -342,7 +342,7 @@ TEST(ShippedLocalizationTable, HasTheThirteenColumnsInOrderAndTranslatesTheScree
 // rich-text tags) differ from the English text's. One line per fault.
 std::multiset<std::string> Placeholders(const std::string& text) {
   static const std::regex kPiece(
-      R"(\{\d+\}|%[-+ #0]*\d*(?:\.\d+)?[dsfiu@]|\[X\]|\[\]|\bXX\b|\$|#|\\n|\r?\n|</?(?:b|i|size|color)(?:=[^>]*)?>)",
+      R"(\{\d+\}|%[-+ #0]*\d*(?:\.\d+)?[dsfiu@]|\[X\]|\[N\]|\[\]|\bXX\b|\$|#|\\n|\r?\n|</?(?:b|i|size|color)(?:=[^>]*)?>)",
       std::regex::icase);
   std::multiset<std::string> found;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), kPiece); it != std::sregex_iterator(); ++it) {
@@ -390,6 +390,7 @@ TEST(ShippedLocalizationTable, FaultsAreFoundInAFixtureTable) {
       {"empty,Hello,zh,", {"empty: no German text"}},
       {"short,Hello", {"short: no Chinese text", "short: no German text"}},
       {"count,Get [] boosts,zh [],Hol dir Boosts", {"count: German placeholders differ from English"}},
+      {"level,At level [N]!,zh [N],Ab Level 40!", {"level: German placeholders differ from English"}},
       {"size,Download size: XX,zh XX,Downloadgröße: XX", {}},
       {"price,For $ coins and # gems?,zh $ #,Für # Münzen und $ Steine?", {}},  // the order is free
       {"tag,<color=#ff0000>Hot</color>,<color=#f00>zh</color>,<color=red>Heiß</color>", {}},

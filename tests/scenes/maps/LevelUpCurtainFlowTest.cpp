@@ -105,5 +105,40 @@ TEST_F(LevelUpCurtainFlowTest, TheLevelUpComesAsTheCurtainHandsOverTheTapsNeverU
   EXPECT_EQ(Refusals(), 0) << "no tap was refused";
 }
 
+// The city map's level-up waits for the same hand-over: entered as a level's
+// result leads to it (a new load of the scene with the curtain over it) with
+// a level-up owed, the level-up is never drawn under the curtain.
+TEST_F(LevelUpCurtainFlowTest, TheCityMapsLevelUpComesAsTheCurtainHandsOverNeverUnderIt) {
+  ReturningUpgradePlayer();
+  Global::set_isLevelUpOnBoardingDone(true);
+  ASSERT_NE(OpenMainMenuAsGuest(), nullptr);
+  Global::set_isPlayerLevelUp(true);
+  Global::loadCitySelectionState = true;
+  engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
+  Step(1, kFrame);
+  ASSERT_NE(MenuSystem::instance(), nullptr);
+
+  int mapFrames = 0;
+  for (int frame = 0; frame < static_cast<int>(8.0f / kFrame) && !(LevelUpShown() && !CurtainShown()); ++frame) {
+    if (CurtainShown()) {
+      if (MenuSystem::instance()->currentStateID == StateID::CitySelectionState) ++mapFrames;
+      EXPECT_FALSE(LevelUpShown()) << "the level-up shows under the curtain at frame " << frame;
+    }
+    Step(1, kFrame);
+  }
+  EXPECT_GT(mapFrames, 0) << "the city map came with no curtain over it: the case is gone";
+  ASSERT_EQ(MenuSystem::instance()->currentStateID, StateID::CitySelectionState);
+  ASSERT_TRUE(LevelUpShown()) << "the level-up once the curtain has gone";
+  EXPECT_FALSE(CurtainShown());
+  Step(2, kFrame);
+  MainMenuState* menu = MainMenuState::instance();
+  engine::GameObject* screen = engine::ShownInHierarchy(menu->playerLevelUpScreen.get())
+                                   ? menu->playerLevelUpScreen.get()
+                                   : menu->newCityUnlockLevelUpScreen.get();
+  engine::Transform* button = screen->transform()->Find("Panel/CollectButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(Tappable(button->gameObject())) << "the level-up's Collect is covered";
+}
+
 }  // namespace
 }  // namespace startup_flow::levelup_curtain

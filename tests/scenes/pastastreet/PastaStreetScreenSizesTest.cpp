@@ -17,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRect.h"
+#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "scenes/pastastreet/PastaStreetLayout.h"
 
 namespace pastastreettest {
@@ -116,10 +117,16 @@ TEST_P(PastaStreetScreenSizesTest, TheWholeKitchenIsOnScreen) {
   // touch box stands in the scene.
   const engine::Rect visible = Visible();
   if (c.viewRatio != kOwn && screenRatio < ratio) {
-    // Bars above and below: the kitchen is as wide as the picture.
+    // Bars above and below: the kitchen is as wide as the picture, with the
+    // customers at their places and their callouts.
     const engine::Rect kitchen = street.layout.PlayBounds();
-    const float reach = std::max(std::abs(kitchen.xMin()), std::abs(kitchen.xMax()));
-    EXPECT_NEAR(visible.width * 0.5f, reach, 0.01f) << "the widest station at the picture's edge";
+    float reach = std::max(std::abs(kitchen.xMin()), std::abs(kitchen.xMax()));
+    const engine::Rect customer = CustomerReach();
+    for (int i = 0; i < street.layout.Count("customerPlaces"); ++i) {
+      const float x = street.layout.World("customerPlaces", i).x;
+      reach = std::max({reach, std::abs(x + customer.xMin()), std::abs(x + customer.xMax())});
+    }
+    EXPECT_NEAR(visible.width * 0.5f, reach, 0.01f) << "the widest station or callout at the picture's edge";
     EXPECT_EQ(pixels.width, static_cast<float>(c.width)) << "the picture takes the whole width";
   }
   for (const std::string& station : PastaStreetLayout::PlayStations())

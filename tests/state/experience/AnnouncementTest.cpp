@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/i18n/RtlText.h"
+#include "engine/json/Csv.h"
+#include "engine/storage/Resources.h"
 #include "state/experience/ExperienceFakes.h"
 
 namespace state_test {
@@ -254,6 +262,63 @@ TEST_F(LevelUpAnnouncement, BrazilStreetOffersTheEarlyUnlockAndLogsItsText) {
   engine::PlayerPrefs::SetInt("TrvBrazilEarlyUnlock", 1);
   Reach(42);
   EXPECT_EQ(cityMap->calls, (std::vector<bool>{true}));
+}
+
+// The street lines that name the level a street opens at ("At level [N], you
+// can unlock the taco street!"), as the table ships them in every language the
+// settings offer: the announcement shows each with the street's own unlock
+// level and no mark left unfilled.
+TEST_F(LevelUpAnnouncement, ShippedStreetLinesShowTheStreetsLevelAndNoUnfilledMark) {
+  auto remote = Install<FixedRemoteVariants>();
+  remote->ramen = true;
+  remote->taco = true;
+  const std::optional<std::string> csv = engine::Resources::LoadText("Localization");
+  ASSERT_TRUE(csv);
+  const std::vector<engine::CsvRecord> table = engine::ParseCsv(*csv);
+  ASSERT_FALSE(table.empty());
+  std::map<std::string, engine::CsvRecord> rows;
+  for (const engine::CsvRecord& row : table)
+    if (!row.empty()) rows[row[0]] = row;
+
+  struct Case {
+    int level;
+    std::vector<int> locked;
+    int street;  // whose unlock level the line names
+    const char* key;
+  };
+  const Case cases[] = {
+      {36, {15}, 15, "xplocationtext"},
+      {38, {16}, 16, "xpTacoLocationText"},
+      {40, {17}, 17, "xpTandoorLocationText"},
+      {42, {18}, 18, "xpBrazilLocationText"},
+      {45, {19, 20}, 19, "XPDonutPopcornLocationText"},
+      {45, {19}, 19, "XPPopcornLocationText"},
+      {45, {20}, 20, "XPDonutLocationText"},
+  };
+  static const std::regex kMark(R"(\[[A-Za-z]?\])");
+  const engine::CsvRecord& header = table.front();
+  for (const Case& c : cases) {
+    ASSERT_TRUE(rows.count(c.key)) << c.key;
+    const engine::CsvRecord& row = rows[c.key];
+    const std::string level = std::to_string(Global::unlockCityExperienceLevel.at(static_cast<size_t>(c.street)));
+    for (size_t column = 1; column < header.size() && column < row.size(); ++column) {
+      SCOPED_TRACE(std::string(c.key) + " in " + header[column]);
+      Global::set_oldLanguageSelected(header[column]);
+      texts->texts["youReachedXpLvl"] = rows["youReachedXpLvl"].at(column);
+      texts->texts[c.key] = row[column];
+      for (int s = 15; s <= 20; ++s) Global::citiesUnlocked.at(static_cast<size_t>(s)) = true;
+      for (int s : c.locked) Global::citiesUnlocked.at(static_cast<size_t>(s)) = false;
+      menu->w.playerLevelTextCityUnlock->set_text("");
+      Reach(c.level);
+      const std::string label = Label();
+      const size_t lineBreak = label.find('\n');
+      ASSERT_NE(lineBreak, std::string::npos) << label;
+      EXPECT_FALSE(std::regex_search(label, kMark)) << label;
+      // Both lines name the level: the one reached and the one the street opens at.
+      EXPECT_NE(label.substr(0, lineBreak).find(level), std::string::npos) << label;
+      EXPECT_NE(label.substr(lineBreak + 1).find(level), std::string::npos) << label;
+    }
+  }
 }
 
 TEST_F(LevelUpAnnouncement, StarterPackTimeIsRecordedAtLevelThreeUnlessAnOfferRuns) {

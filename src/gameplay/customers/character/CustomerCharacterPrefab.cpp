@@ -1,7 +1,9 @@
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -64,6 +66,17 @@ engine::SpriteRenderer* Art(GameObject* go, std::string_view sprite, int order) 
   return Art(go, engine::Sprites::Get(sprite), order);
 }
 
+// Where the body, the callouts and the emoticon bubble lie about the
+// character's origin, in world units (a callout's scale is its bubble's
+// size): what is built and what CustomerReach tells the screen are one.
+constexpr Vector3 kBodySize{1.4f, 2.6f, 1};
+constexpr Vector3 kCalloutAt{-1.6f, 0.6f, 0};
+constexpr Vector3 kCalloutScale{1.3f, 2.4f, 1};
+constexpr Vector3 kDessertCalloutAt{1.6f, 0.9f, 0};
+constexpr Vector3 kDessertCalloutScale{1.0f, 1.0f, 1};
+constexpr Vector3 kEmoticonAt{0.8f, 1.7f, 0};
+constexpr Vector3 kEmoticonScale{0.6f, 0.6f, 1};
+
 GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
   GameObject* root = GameObject::Create(std::string(kPrefabBase));
   engine::Transform* t = root->transform();
@@ -75,12 +88,12 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
   // first shown.
   root->AddComponent<SpecialCustomer>()->moveCustomer = move;
   auto* collider = root->AddComponent<engine::BoxCollider>();
-  collider->set_size({1.4f, 2.6f, 1.0f});
+  collider->set_size(kBodySize);
 
   // 0: the body. The animator's tracks bob the figure while it walks and swap
   // the face (the mood); the figure is one picture throughout.
   GameObject* body = Part("Body", t, {0, 0, 0});
-  GameObject* figure = Part("Figure", body->transform(), {0, 0, 0}, {1.4f, 2.6f, 1});
+  GameObject* figure = Part("Figure", body->transform(), {0, 0, 0}, kBodySize);
   auto* figureArt = Art(figure, customer_art::kFigure, kFigureOrder);
   GameObject* face = Part("Face", body->transform(), {0, 0.75f, 0}, {0.9f, 0.9f, 1});
   auto* faceArt = Art(face, customer_art::kHappy, kFaceOrder);
@@ -90,8 +103,7 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
 
   // 1: the order callout, to the left of the customer, hidden until arrival.
   // Its full scale is the bubble's size in world units.
-  const Vector3 calloutScale{1.3f, 2.4f, 1};
-  GameObject* callout = Part("ItemPlace", t, {-1.6f, 0.6f, 0}, calloutScale);
+  GameObject* callout = Part("ItemPlace", t, kCalloutAt, kCalloutScale);
   auto* bubble = Art(callout, customer_art::kCallout, kCalloutOrder);
   GameObject* specialMark = Part("SpecialMark", callout->transform(), {0, 0.42f, 0}, {0.5f, 0.12f, 1});
   Art(specialMark, "QuirkCallout", kCalloutOrder + 1);
@@ -126,13 +138,13 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
     for (int n = 0; n < 3; ++n) Part(anchor + std::to_string(n + 1), slots->transform(), {-1.65f, 0.6f + slotY[n], 0});
 
   // 5, 6: the dessert callout.
-  Part("Special Item Pos", t, {1.6f, 0.9f, 0});
-  GameObject* dessertBubble = Part("SpecialItemBg", t, {1.6f, 0.9f, 0}, {1.0f, 1.0f, 1});
+  Part("Special Item Pos", t, kDessertCalloutAt);
+  GameObject* dessertBubble = Part("SpecialItemBg", t, kDessertCalloutAt, kDessertCalloutScale);
   Art(dessertBubble, "DessertCallout", kCalloutOrder);
   dessertBubble->SetActive(false);
 
   // 7: the emoticon bubble.
-  GameObject* emoticon = Part("Emoticon", t, {0.8f, 1.7f, 0}, {0.6f, 0.6f, 1});
+  GameObject* emoticon = Part("Emoticon", t, kEmoticonAt, kEmoticonScale);
   Art(emoticon, "EmoticonBubble", kReactionOrder);
   auto* emoticonAnim = emoticon->AddComponent<engine::Animator>();
   emoticonAnim->set_runtimeAnimatorController(engine::AnimatorControllers::Get(kEmoticonAnimatorController));
@@ -178,7 +190,7 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
   move->jukeBoxObj = notes;
   move->specialCallOut = specialNotes;
   move->customerCollider = collider;
-  move->itemBGScale = calloutScale;
+  move->itemBGScale = kCalloutScale;
   move->color = {{0.30f, 0.82f, 0.32f, 1}, {1.0f, 0.66f, 0.12f, 1}, {0.90f, 0.20f, 0.18f, 1}};
 
   root->SetActive(false);
@@ -190,6 +202,19 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
 std::string CustomerCharacterPrefabName(int street) {
   const int own = CustomerHandler::DefaultChildCountForStreet(street);
   return own <= kBaseOwnChildren ? std::string(kPrefabBase) : std::string(kPrefabBase) + std::to_string(own);
+}
+
+engine::Rect CustomerReach() {
+  float x0 = -kBodySize.x / 2, x1 = kBodySize.x / 2, y0 = -kBodySize.y / 2, y1 = kBodySize.y / 2;
+  for (const auto& [at, size] :
+       {std::pair{kCalloutAt, kCalloutScale}, std::pair{kDessertCalloutAt, kDessertCalloutScale},
+        std::pair{kEmoticonAt, kEmoticonScale}}) {
+    x0 = std::min(x0, at.x - size.x / 2);
+    x1 = std::max(x1, at.x + size.x / 2);
+    y0 = std::min(y0, at.y - size.y / 2);
+    y1 = std::max(y1, at.y + size.y / 2);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void RegisterCustomerCharacterPrefabs() {

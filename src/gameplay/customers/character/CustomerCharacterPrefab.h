@@ -34,6 +34,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
 // Placeholder art: every mood has its own sprite name, so a screenshot shows it.
@@ -52,6 +53,11 @@ inline constexpr std::string_view kBarFrame = "PatienceFrame";
 
 // The animator controller of the customer's body (resources/animators/Customer.json).
 inline constexpr std::string_view kCustomerAnimatorController = "Customer";
+
+// Where a customer standing at its place shows, about its origin in world
+// units: its body, the order callout on its left, the dessert callout on its
+// right and the emoticon bubble above, as the prefab lays them out.
+engine::Rect CustomerReach();
 
 // Registers the prefabs "CustomerCharacter" (9 own children),
 // "CustomerCharacter10" and "CustomerCharacter11" on the current engine; a
