@@ -55,14 +55,14 @@ std::set<std::string> StationFaults() {
 // Streets whose stations overlap in play, still to be set apart.
 bool StillToMendInPlay(int street) {
   constexpr int kStillToMend[] = {
-      // The barbecue, alpine and popcorn streets: the barbecue's plate stack
-      // drawn twice (its plates and its level's piece); the alpine potato
-      // oven's door over its rack and stage lamps, and the rosti and sausage
-      // pans' lamps with no pan under them; at level 5 the popcorn bowls'
+      // The barbecue, bubble-tea, alpine, ramen and popcorn streets: the
+      // barbecue's plate stack drawn twice (its plates and its level's
+      // piece); the bubble tea's cream spoon over its whipped cream; the
+      // alpine potato oven's door over its rack and stage lamps, and the rosti
+      // and sausage pans' lamps with no pan under them; at level 5 the ramen
+      // boiled eggs over the nori and egg-roll trays and the popcorn bowls'
       // third lock over the freezer.
-      6,
-      12,
-      19,
+      6, 10, 12, 15, 19,
   };
   return std::find(std::begin(kStillToMend), std::end(kStillToMend), street) != std::end(kStillToMend);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The pictures a street's kitchen shows on the level's screen, and the one
 // rule its stations keep wherever they are looked at (a level's opening, a
-// moment in play): no two pictures at one drawing order lie on each other
-// beyond a small margin (pieces that sit on a station draw over it, at a
-// higher order or as its children), and every lamp sits on a station
-// picture (a lamp whose machine is locked or not drawn floats on the
+// moment in play): no two pictures at one drawing order, nor two of
+// different stations, lie on each other beyond a small margin (pieces that
+// sit on a station draw over it, at a higher order or as its children), and
+// every lamp sits on a station picture (a lamp whose machine is locked or not drawn floats on the
 // counter). Also the street's shipped art, read as the city map's stat
 // screen reads it before the level.
 //
@@ -61,15 +61,16 @@ inline bool IsLamp(const ShownPicture& p) { return p.object->name().find("Light"
 
 // Every picture of the kitchen the active scene shows above the street, the
 // counter and the floor (which lie under everything at orders of -5 and
-// below). The customers and their order callouts are no stations: customers
-// pass each other in the street and a callout lays its pieces over each other.
+// below). The customers, their order callouts and the coins they leave are
+// no stations: customers pass each other in the street, a callout lays its
+// pieces over each other and a coin lies where it falls.
 inline std::vector<ShownPicture> ShownPictures() {
   std::vector<ShownPicture> shown;
   for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
     for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
       if (!r->isVisible() || !r->sprite() || r->sortingOrder() <= -5 || r->color().a <= 0.0f) continue;
       std::string path = PathOf(r->gameObject());
-      if (path.find("Customers/") != std::string::npos) continue;
+      if (path.find("Customers/") != std::string::npos || path.find("CoinFlights/") != std::string::npos) continue;
       shown.push_back({r->gameObject(), std::move(path), r->WorldBounds(), r->sortingOrder()});
     }
   return shown;
@@ -78,16 +79,35 @@ inline std::vector<ShownPicture> ShownPictures() {
 // A tenth of a world unit: about six pixels at 1280 x 720.
 inline constexpr float kMargin = 0.1f;
 
-// "<path> and <path>" for each two pictures at one drawing order, neither
-// the other's child, that cover each other by more than the margin.
+// Whether `in` lies on `out` (a pot on its stove), to the margin.
+inline bool Within(const engine::Rect& in, const engine::Rect& out) {
+  return in.xMin() >= out.xMin() - kMargin && in.xMax() <= out.xMax() + kMargin && in.yMin() >= out.yMin() - kMargin &&
+         in.yMax() <= out.yMax() + kMargin;
+}
+
+// The station a picture belongs to: the kitchen's child it lies under
+// ("Kitchen/PlateStack" for "Kitchen/PlateStack/PlateChunk_0").
+inline std::string StationOf(const std::string& path) {
+  const size_t first = path.find('/');
+  if (first == std::string::npos) return path;
+  return path.substr(0, path.find('/', first + 1));
+}
+
+// "<path> and <path>" for each two pictures, neither the other's child, that
+// cover each other by more than the margin: at one drawing order, or, lamps
+// aside, of two stations (a piece draws over its own station, never over the
+// next one).
 inline std::vector<std::string> OnEachOther(const std::vector<ShownPicture>& shown) {
   std::vector<std::string> out;
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const ShownPicture& a = shown[i];
       const ShownPicture& b = shown[j];
-      if (a.order != b.order || IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object)) continue;
-      if (Overlap(a.rect, b.rect) > kMargin) out.push_back(a.path + " and " + b.path);
+      if (IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object)) continue;
+      if (Overlap(a.rect, b.rect) <= kMargin) continue;
+      const bool twoStations = !IsLamp(a) && !IsLamp(b) && StationOf(a.path) != StationOf(b.path) &&
+                               !Within(a.rect, b.rect) && !Within(b.rect, a.rect);
+      if (a.order == b.order || twoStations) out.push_back(a.path + " and " + b.path);
     }
   return out;
 }
