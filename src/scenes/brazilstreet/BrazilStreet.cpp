@@ -240,9 +240,10 @@ class KitchenBuilder {
       Draw(stew, nullptr, kPotOrder + 1);
       stew->SetActive(false);
       pot->SetActive(false);
-      // 1: the ladle that hangs by the first pot.
+      // 1: the ladle that hangs by the first pot, over the pot's rim and the
+      // stew in it.
       GameObject* ladle = Local("Ladle", go->transform(), {0.45f * size.x, 0.2f * size.y, kOnStation});
-      Draw(ladle, Art("BrazilLadle", Scaled(size, 0.4f)), kPotOrder + 1);
+      Draw(ladle, Art("BrazilLadle", Scaled(size, 0.4f)), kPotOrder + 2);
       FryingPanDetails* pan = pans::PanDetails(go, i, collider, "BoilingEffect", "CookedEffect");
       pan->fryingPanRenderer = body;
       pan->isUnlocked = false;

@@ -43,7 +43,8 @@ const street::PlacementTable& BrazilStreetTable::BuiltIn() {
       {"juicers", {{{1205, 445}, {1205, 550}, {1205, 655}}, {100, 96}}},
       {"glasses", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},
       {"juicerLights", {{{1158, 395}, {1252, 395}}, {22, 22}}},
-      {"dustBin", {{{1090, 662}}, {80, 96}}},
+      // Beside the food warmer, clear of its right end.
+      {"dustBin", {{{1100, 672}}, {80, 96}}},
       // The papaya-cream refill popup, over its button.
       {"refillPopup", {{{1010, 560}}, {260, 150}}},
   });

@@ -33,6 +33,8 @@
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/sprites/FishAndChipsKitchenManagerSprites.h"
+#include "gameplay/level/sprites/SpriteHolders.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
@@ -67,15 +69,15 @@ constexpr int kTartLevels = 3;
 // pictures by level.
 using Layer = stations::LayerArt<FishAndChipsStreet>;
 const std::vector<Layer> kLayers = {
-    {Ingredients::Ingredient_Ketchup, "Kp", "ketchupDeliverySprite", "KetchUpSauceOnplate_Picker", kSideOrder,
+    {Ingredients::Ingredient_Ketchup, "Kp", "ketchupDeliverySprite", "Ketchup_OnPlate_", kSideOrder,
      &FishAndChipsStreet::ketchupDeliverySprite},
     {Ingredients::Ingredient_Cod, "Cod", "codCookedSprites", "CODFish_Cooked_", kMainOrder,
      &FishAndChipsStreet::codCookedSprites},
     {Ingredients::Ingredient_Hand_Cut_Chips, "Hcp", "HandCutChipsFryer.handCutChipsSprite", "PotatoChips_", kSideOrder,
      nullptr},
-    {Ingredients::Ingredient_Mustard, "Md", "mustaredDeliverySprites", "MustardSauceOnplate_Picker", kSideOrder,
+    {Ingredients::Ingredient_Mustard, "Md", "mustaredDeliverySprites", "Mustard_OnPlate_", kSideOrder,
      &FishAndChipsStreet::mustaredDeliverySprites},
-    {Ingredients::Ingredient_Mushy_Beans, "Mbns", "mushyBeansDeliverySprites", "MushyPeasOnPlate_", kSideOrder,
+    {Ingredients::Ingredient_Mushy_Beans, "Mbns", "mushyBeansDeliverySprites", "MushyBeans_OnPlate_", kSideOrder,
      &FishAndChipsStreet::mushyBeansDeliverySprites},
 };
 
@@ -108,6 +110,23 @@ const street::parts::SharedSpriteTable<Fryer> kChipsTables[] = {
      "PotatoChips_"},
 };
 
+// The sauces and beans as they lie on a plate and the cider as it is served:
+// the kitchen's tables, named from the art table (the kitchen keeps the names
+// it is given).
+using KitchenSprites = FishAndChipsKitchenManagerSprites;
+const street::parts::SharedSpriteTable<FishAndChipsStreet> kServedLayerTables[] = {
+    {&FishAndChipsStreet::ketchupDeliverySprite, &KitchenSprites::ketchupDeliverySpriteName, "ketchupDeliverySprite",
+     "Ketchup_OnPlate_"},
+    {&FishAndChipsStreet::mustaredDeliverySprites, &KitchenSprites::mustaredDeliverySpritesName,
+     "mustaredDeliverySprites", "Mustard_OnPlate_"},
+    {&FishAndChipsStreet::mushyBeansDeliverySprites, &KitchenSprites::mushyBeansDeliverySpritesName,
+     "mushyBeansDeliverySprites", "MushyBeans_OnPlate_"},
+};
+const street::parts::SharedSpriteTable<FishAndChipsStreet> kServedDrinkTables[] = {
+    {&FishAndChipsStreet::ciderDeliverySprites, &KitchenSprites::ciderDeliverySpritesName, "ciderDeliverySprites",
+     "Cider_Delivery_"},
+};
+
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
 engine::SpritePtr First(const std::vector<engine::SpritePtr>& table) { return table.empty() ? nullptr : table[0]; }
@@ -122,9 +141,6 @@ std::vector<engine::SpritePtr> Levels(const std::string& stem, Vector2 size, int
 // A crumpet's picture: the art table's for the crumpet maker's level 0.
 std::string CrumpetPicture() {
   return street::parts::ArtName(kStreet, "CrumpetPanmaker.crumpetSprite", 0, "Crumpet_Delivery_0");
-}
-std::vector<engine::SpritePtr> Same(const std::string& name, Vector2 size) {
-  return std::vector<engine::SpritePtr>(kLevels, A(name, size));
 }
 
 class KitchenBuilder {
@@ -182,10 +198,8 @@ class KitchenBuilder {
     out_.codCookedSprites = Levels("CODFish_Cooked_", layer);
     out_.ketchupSprite = Levels("Ketchup_", sauce);
     out_.mustaredSprites = Levels("MustardSauce_", sauce);
-    out_.ketchupDeliverySprite = Same("KetchUpSauceOnplate_Picker", layer);
-    out_.mustaredDeliverySprites = Same("MustardSauceOnplate_Picker", layer);
-    out_.mushyBeansDeliverySprites = Levels("MushyPeasOnPlate_", layer);
-    out_.ciderDeliverySprites = Levels("CiderGlass_", Scaled(glass, 1.1f));
+    street::parts::FillSharedSpriteTables(kStreet, out_, kServedLayerTables, layer);
+    street::parts::FillSharedSpriteTables(kStreet, out_, kServedDrinkTables, Scaled(glass, 1.1f));
     out_.cherryTratDeliverySprite = Levels("CherryTart_", Scaled(L_.WorldSize("cherryTartPieces"), 1.4f), kTartLevels);
     out_.crumpetShadow = A("Empty_Plate", L_.WorldSize("crumpets"));
     out_.ciderShadow = A("GlassShadow", Scaled(glass, 0.8f));
@@ -354,6 +368,10 @@ class KitchenBuilder {
     const Vector2 size = L_.WorldSize("crumpetPan");
     out_.crumpetPan = Place("CrumpetPan", root_->transform(), L_.World("crumpetPan"));
     Draw(out_.crumpetPan, A("CrumpetPan_0", size), kStationOrder);
+    // The crumpets by the maker's level under the art table's names (the
+    // maker keeps the names it is given as it wakes).
+    CrumpetPanmakerSprites::crumpetSpriteName =
+        street::parts::LevelNames(kStreet, "CrumpetPanmaker.crumpetSprite", "Crumpet_Delivery_");
     out_.crumpetMaker = out_.crumpetPan->AddComponent<CrumpetPanmaker>();
     out_.crumpetMaker->crumpetPan = out_.crumpetPan;
     GameObject* tap = Local("Crumpetpan", out_.crumpetPan->transform());

@@ -1,5 +1,7 @@
 #include "scenes/street/StreetStations.h"
 
+#include <algorithm>
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
@@ -428,8 +430,16 @@ std::vector<std::vector<GameObject*>> PlateStack(engine::Transform* root, const 
   GameObject* station = Place("PlateStack", root, L.World("plateStack"));
   for (int l = 0; l < kLevels; ++l) {
     GameObject* go = Place(Level("PlateChunk_", l), station->transform(), L.World("plateStack", 0, kOnStation));
-    Draw(go, static_cast<size_t>(l) < plates.size() ? plates[static_cast<size_t>(l)] : nullptr, kBodyOrder + 1);
-    Touchable(go, stack, nullptr);
+    const engine::SpritePtr plate = static_cast<size_t>(l) < plates.size() ? plates[static_cast<size_t>(l)] : nullptr;
+    Draw(go, plate, kBodyOrder + 1);
+    // The stack shows a plate's picture, which is larger than the stack's
+    // place: drawn within the place, so it does not reach over the plates
+    // and trays beside it, and touched over the whole place.
+    float scale = 1.0f;
+    if (plate && plate->size().x > 0.0f && plate->size().y > 0.0f)
+      scale = std::min({1.0f, stack.x / plate->size().x, stack.y / plate->size().y});
+    go->transform()->set_localScale({scale, scale, 1.0f});
+    Touchable(go, {stack.x / scale, stack.y / scale}, nullptr);
     go->SetActive(false);
     out.push_back({go});
   }

@@ -387,6 +387,50 @@ TEST_F(FishAndChipsSceneTest, TheFishAndChipsKitchenIsOnItsObjectWithTheScenesLi
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 
+// The ketchup, mustard and mushy beans on a plate, the served cider and the
+// crumpet maker's crumpets are named as the street's art table names them,
+// level by level, and the scene draws them with the pictures of those names:
+// the level's binding looks those names up again in the street's bundle.
+TEST_F(FishAndChipsSceneTest, TheSaucesCiderAndCrumpetsBindTheArtTablesNames) {
+  engine::LogCapture log;
+  BuildFishAndChips();
+  FishAndChipsManager* kitchen = Kitchen();
+  ASSERT_NE(kitchen, nullptr);
+  const KitchenArt& art = KitchenArt::ForStreet(fishandchipsstreet::kStreet);
+  struct Table {
+    const char* field;
+    const std::vector<std::string>& names;
+    const std::vector<engine::SpritePtr>* sprites;
+  };
+  const Table tables[] = {
+      {"ketchupDeliverySprite", FishAndChipsManager::ketchupDeliverySpriteName, &kitchen->ketchupDeliverySprite},
+      {"mustaredDeliverySprites", FishAndChipsManager::mustaredDeliverySpritesName, &kitchen->mustaredDeliverySprites},
+      {"mushyBeansDeliverySprites", FishAndChipsManager::mushyBeansDeliverySpritesName,
+       &kitchen->mushyBeansDeliverySprites},
+      {"ciderDeliverySprites", FishAndChipsManager::ciderDeliverySpritesName, &kitchen->ciderDeliverySprites},
+      {"CrumpetPanmaker.crumpetSprite", CrumpetPanmakerSprites::crumpetSpriteName, nullptr},
+  };
+  for (const Table& t : tables) {
+    ASSERT_EQ(t.names.size(), 4u) << t.field;
+    for (int level = 0; level < 4; ++level) {
+      const std::optional<std::string> named = art.Name(t.field, level);
+      ASSERT_TRUE(named) << t.field << " " << level;
+      EXPECT_EQ(t.names[static_cast<size_t>(level)], *named) << t.field << " " << level;
+      if (t.sprites == nullptr) continue;
+      ASSERT_EQ(t.sprites->size(), 4u) << t.field;
+      const engine::SpritePtr& drawn = (*t.sprites)[static_cast<size_t>(level)];
+      ASSERT_NE(drawn, nullptr) << t.field << " " << level;
+      EXPECT_EQ(drawn->name(), *named) << t.field << " " << level;
+    }
+  }
+  // A crumpet lying ready shows the crumpet of the maker's first level.
+  ASSERT_FALSE(street.crumpets.empty());
+  const auto* crumpet = street.crumpets[0]->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(crumpet->sprite(), nullptr);
+  EXPECT_EQ(crumpet->sprite()->name(), art.Name("CrumpetPanmaker.crumpetSprite", 0).value_or("?"));
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
 // The street's shipped bundle holds every picture the scene draws from it and
 // every one the level's binding looks up again.
 TEST_F(FishAndChipsSceneTest, TheShippedBundleHoldsEveryPictureTheSceneAndTheBindingName) {

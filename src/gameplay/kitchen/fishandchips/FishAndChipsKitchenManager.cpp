@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/kitchens/FishAndChipsKitchen.h"
@@ -38,7 +39,6 @@ using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
 using streetkitchen::LevelNames;
-using streetkitchen::SameNames;
 using streetkitchen::SetSprite;
 using streetkitchen::Show;
 using streetkitchen::ShowChunk;
@@ -123,11 +123,14 @@ FishAndChipsKitchenManager::FishAndChipsKitchenManager() {
   using S = FishAndChipsKitchenManagerSprites;
   S::fryingPanSpritesName = LevelNames("Skillet_");
   S::plateSpritesName = LevelNames("FishAndChipsPlate_");
-  S::ketchupDeliverySpriteName = SameNames("KetchUpSauceOnplate_Picker");
   S::codCookedSpritesName = LevelNames("CODFish_Cooked_");
-  S::mustaredDeliverySpritesName = SameNames("MustardSauceOnplate_Picker");
-  S::mushyBeansDeliverySpritesName = LevelNames("MushyPeasOnPlate_");
-  S::ciderDeliverySpritesName = LevelNames("CiderGlass_");
+  // The sauces and beans on a plate and the served cider: the names the
+  // street's scene gave from its art table, else that table's own.
+  for (auto [names, stem] : {std::pair{&S::ketchupDeliverySpriteName, "Ketchup_OnPlate_"},
+                             std::pair{&S::mustaredDeliverySpritesName, "Mustard_OnPlate_"},
+                             std::pair{&S::mushyBeansDeliverySpritesName, "MushyBeans_OnPlate_"},
+                             std::pair{&S::ciderDeliverySpritesName, "Cider_Delivery_"}})
+    if (names->empty()) *names = LevelNames(stem);
   S::ketchupSpriteName = LevelNames("Ketchup_");
   S::mustaredSpritesName = LevelNames("MustardSauce_");
   S::cherryTratDeliverySpriteName = {"CherryTart_0", "CherryTart_1", "CherryTart_2"};

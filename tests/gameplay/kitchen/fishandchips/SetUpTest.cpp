@@ -262,11 +262,15 @@ TEST_F(FishAndChipsSetUpTest, TheKitchenNamesThePicturesItsStreetsSpriteBindingF
   };
   const NameCase cases[] = {
       {S::fryingPanSpritesName, {"Skillet_0", "Skillet_1", "Skillet_2", "Skillet_3"}},
+      // The sauces and beans on a plate and the served cider under the art
+      // table's names (KitchenArt/Street11.json), when no scene named them.
       {S::ketchupDeliverySpriteName,
-       {"KetchUpSauceOnplate_Picker", "KetchUpSauceOnplate_Picker", "KetchUpSauceOnplate_Picker",
-        "KetchUpSauceOnplate_Picker"}},
+       {"Ketchup_OnPlate_0", "Ketchup_OnPlate_1", "Ketchup_OnPlate_2", "Ketchup_OnPlate_3"}},
+      {S::mustaredDeliverySpritesName,
+       {"Mustard_OnPlate_0", "Mustard_OnPlate_1", "Mustard_OnPlate_2", "Mustard_OnPlate_3"}},
       {S::mushyBeansDeliverySpritesName,
-       {"MushyPeasOnPlate_0", "MushyPeasOnPlate_1", "MushyPeasOnPlate_2", "MushyPeasOnPlate_3"}},
+       {"MushyBeans_OnPlate_0", "MushyBeans_OnPlate_1", "MushyBeans_OnPlate_2", "MushyBeans_OnPlate_3"}},
+      {S::ciderDeliverySpritesName, {"Cider_Delivery_0", "Cider_Delivery_1", "Cider_Delivery_2", "Cider_Delivery_3"}},
       {S::mustaredSpritesName, {"MustardSauce_0", "MustardSauce_1", "MustardSauce_2", "MustardSauce_3"}},
       {S::cherryTratDeliverySpriteName, {"CherryTart_0", "CherryTart_1", "CherryTart_2"}},
   };
