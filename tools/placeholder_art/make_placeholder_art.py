@@ -2157,6 +2157,8 @@ def street_kind(name):
         return draw_glass
     if "fryer" in low:
         return draw_fryer
+    if "servingplate" in low:  # the tandoor's serving plate, not its oven
+        return draw_street_plate
     if re.search(r"maker|machine|dispenser|steamer|conveyor|fridge|grill|toaster|cooker|tandoor|blender|kettle|"
                  r"oven|stove|station|freezer|roaster|warmer|heater|press|mixer|cart|tap$|tap_", low):
         return None if low.startswith(("foodwarmer", "autocooker", "garlicoven")) else draw_appliance

@@ -459,7 +459,21 @@ void KitchenBuilder::ItemTemplates(CustomerHandler& handler) {
     // Callout pieces draw over the callout's bubble (order 2).
     if (!t.ingredients.empty()) {
       go->transform()->set_localScale({kPizzaCalloutScale, kPizzaCalloutScale, 1});
-      Draw(go, Art(std::string(Products::NameOf(t.productId)) + "_Delivery", plate), 3);
+      const engine::SpritePtr delivery = Art(std::string(Products::NameOf(t.productId)) + "_Delivery", plate);
+      Draw(go, delivery, 3);
+      // Built as the callout reads a pizza: the base on the template itself
+      // and a child per topping, each painted with its cooked picture when
+      // the order is shown. With no base named the callout kept the
+      // template's plain picture (a bare green blob).
+      for (int id : t.ingredients) {
+        if (id == kRound || id == kSquare || id == kTriangle) {
+          go->AddComponent<IngredientDetails>()->ID = id;
+          continue;
+        }
+        GameObject* topping = Place("Topping" + std::to_string(id), go->transform(), {0, 0, 0});
+        topping->AddComponent<IngredientDetails>()->ID = id;
+        Draw(topping, delivery, kToppingOrder);
+      }
     } else if (t.productId == Products::PeachIcedTea) {
       Draw(go, out_.coffeeDeliverySprite[0], 9);
     } else if (t.productId == Products::ChocolateTruffle) {

@@ -23,7 +23,9 @@ constexpr float kMinX = -StreetLayout::kReferenceWidth / 2.0f;
 constexpr float kMaxX = StreetLayout::kReferenceWidth * 1.5f;
 constexpr float kMinY = -StreetLayout::kReferenceHeight / 2.0f;
 constexpr float kMaxY = StreetLayout::kReferenceHeight * 1.5f;
-constexpr float kMaxSize = 1400.0f;
+// A station may be as large as the backdrops, which reach past every screen
+// shape's view (2000 wide), and no larger.
+constexpr float kMaxSize = 2000.0f;
 
 bool Finite(const engine::JsonNode& n, float& out) {
   if (!n.IsNumber()) return false;
@@ -71,12 +73,15 @@ std::vector<Vector2> StreetLayout::Row(float x0, float step, int n, float y) {
 
 PlacementTable StreetLayout::WithSharedStations(PlacementTable own) {
   static const PlacementTable shared = {
-      // The street, the counter and the kitchen behind it.
-      {"street", {{{640, 170}}, {1400, 400}}},
-      {"counter", {{{640, 385}}, {1400, 70}}},
-      // The floor reaches well below the reference screen: the camera of a
-      // narrower screen shows more height than 720 pixels' worth.
-      {"kitchenFloor", {{{640, 630}}, {1400, 440}}},
+      // The street, the counter and the kitchen behind it. They reach well
+      // past the reference screen on every side: the camera of another
+      // screen shape, or of a street fitted at a larger size (the space and
+      // donut streets), shows more than 1280 x 720 pixels' worth, as much as
+      // 1640 wide (2.22:1) and 1280 high (a portrait window's letterbox), and
+      // where they stopped the camera's clear colour showed as a border.
+      {"street", {{{640, 35}}, {2000, 670}}},
+      {"counter", {{{640, 385}}, {2000, 70}}},
+      {"kitchenFloor", {{{640, 730}}, {2000, 640}}},
       // Customers: the four counter places, where the pool waits, and the two
       // exits (points only: a customer's size is the character's own).
       // The places stand 319 pixels apart: a waiting customer takes its order

@@ -20,6 +20,8 @@
 #include "content/bundles/Game.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Services.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Image.h"
@@ -29,6 +31,7 @@
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/level/ingame/InGameState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
 #include "support/StationPictures.h"
@@ -379,6 +382,113 @@ TEST_P(StreetArtTest, TheFifthLevelsStationsLieApartAndNoLampFloats) {
   if (std::find(stillToMend.begin(), stillToMend.end(), c.street) != stillToMend.end())
     GTEST_SKIP() << "street " << c.street << "'s stations are still to be set apart";
   ExpectStationsApartAtTheOpeningOf(c, 5);
+}
+
+// The street, the counter and the kitchen floor lie behind everything else and
+// between them cover all the camera shows once the level has fitted it to
+// the screen, at every window shape the game is played in: where they stop
+// short, the camera's clear colour shows as a border round a smaller kitchen
+// (the space and donut streets' cameras show more than 1280 x 720 reference
+// pixels' worth even at 16:9).
+TEST_P(StreetArtTest, TheStreetsBackgroundCoversAllTheCameraShows) {
+  const ArtStreet c = GetParam();
+  c.registerScene();
+  struct Size {
+    int w, h;
+  };
+  constexpr Size kSizes[] = {{1280, 720}, {600, 800}, {800, 600}, {700, 320}, {1920, 1080}};
+  for (const Size size : kSizes) {
+    engine::Screen::SetSize(size.w, size.h);
+    LoadStreet(c);
+    InGameState* level = InGameState::instance();
+    ASSERT_NE(level, nullptr) << c.scene;
+    level->ComputeSize();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr) << c.scene;
+
+    std::vector<engine::Rect> backdrops;
+    for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+      for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+        const std::string& name = r->gameObject()->name();
+        if (r->isVisible() && (name == "Street" || name == "Counter" || name == "KitchenFloor"))
+          backdrops.push_back(r->WorldBounds());
+      }
+    ASSERT_EQ(backdrops.size(), 3u) << "street " << c.street << ": the street, counter and floor";
+
+    const engine::Vector3 lo = camera->ViewportToWorldPoint({0, 0, 0});
+    const engine::Vector3 hi = camera->ViewportToWorldPoint({1, 1, 0});
+    constexpr int kSteps = 12;
+    std::vector<std::string> bare;
+    for (int i = 0; i <= kSteps; ++i)
+      for (int j = 0; j <= kSteps; ++j) {
+        const float x = lo.x + (hi.x - lo.x) * static_cast<float>(i) / kSteps;
+        const float y = lo.y + (hi.y - lo.y) * static_cast<float>(j) / kSteps;
+        const bool covered = std::any_of(backdrops.begin(), backdrops.end(), [&](const engine::Rect& r) {
+          return x >= r.xMin() - 0.01f && x <= r.xMax() + 0.01f && y >= r.yMin() - 0.01f && y <= r.yMax() + 0.01f;
+        });
+        if (!covered) bare.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+      }
+    EXPECT_EQ(bare, std::vector<std::string>{})
+        << "street " << c.street << " at " << size.w << "x" << size.h << ": the camera shows no background there";
+  }
+}
+
+// The street's first level as a new player starts it in a window of each
+// shape the game is played in, once the level has fitted the camera: every
+// picture the kitchen shows lies whole inside the camera's picture. The fit
+// reads the stations' layout rects; a picture drawn past its rect (a plate
+// stack's offset plate, a pot's handle and lamps) would be cut at the
+// window's edge while the rects still fit.
+TEST_P(StreetArtTest, TheFirstLevelsPicturesLieWithinTheWindowAtEveryShape) {
+  const ArtStreet c = GetParam();
+  c.registerScene();
+  engine::Sprites::ResetForTests();
+  engine::Sprites::SetFolder("");
+  ReadShippedArt(c.street);
+  Global::levelNumber = 1;
+  const std::optional<std::string> gameData = engine::Resources::LoadText("ProductData/ServerData");
+  ASSERT_TRUE(gameData);
+  UpgradeManager::ParseUpgradeData(*gameData);
+  engine::ServiceSet catalogue;
+  UpgradeManagerLinks::Install(catalogue, std::make_shared<UpgradeManagerLinks>());
+
+  struct Size {
+    int w, h;
+  };
+  constexpr Size kSizes[] = {{1280, 720}, {600, 800}, {800, 600}, {700, 320}};
+  for (const Size size : kSizes) {
+    engine::Screen::SetSize(size.w, size.h);
+    LoadStreet(c);
+    Step(8, kFrame);
+    auto* level = engine::FindObjectOfType<InGameState>(true);
+    ASSERT_NE(level, nullptr) << c.scene;
+    level->FitToTheKitchenAsShown();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr) << c.scene;
+    // At 16:9, the shape the kitchens are laid out for, the picture takes the
+    // whole window: no picture reaching past its rect letterboxes it.
+    if (size.w * 9 == size.h * 16) {
+      const engine::Rect pixels = camera->pixelRect();
+      EXPECT_EQ(pixels.width, static_cast<float>(size.w)) << "street " << c.street << " letterboxed at 16:9";
+      EXPECT_EQ(pixels.height, static_cast<float>(size.h)) << "street " << c.street << " letterboxed at 16:9";
+    }
+    const engine::Vector3 lo = camera->ViewportToWorldPoint({0, 0, 0});
+    const engine::Vector3 hi = camera->ViewportToWorldPoint({1, 1, 0});
+
+    std::vector<std::string> cut;
+    for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+      for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+        if (!r->isVisible() || !r->sprite() || r->sortingOrder() <= -5 || r->color().a <= 0.0f) continue;
+        const engine::Rect b = r->WorldBounds();
+        // A tenth of a world unit: a few pixels.
+        constexpr float kMargin = 0.1f;
+        if (b.xMin() < lo.x - kMargin || b.xMax() > hi.x + kMargin || b.yMin() < lo.y - kMargin)
+          cut.push_back(PathOf(r->gameObject()) + " x " + std::to_string(b.xMin()) + ".." + std::to_string(b.xMax()) +
+                        " y " + std::to_string(b.yMin()) + " of " + std::to_string(lo.x) + ".." + std::to_string(hi.x));
+      }
+    EXPECT_EQ(cut, std::vector<std::string>{})
+        << "street " << c.street << " at " << size.w << "x" << size.h << ": pictures past the window's edge";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStreet, StreetArtTest, testing::ValuesIn(streetscenes::kBundledStreetScenes),

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/orders/CalloutBlocks.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -333,6 +336,49 @@ TEST_F(PizzaStreetSceneTest, ATouchOnEveryStationFindsThatStationThroughTheRoute
     EXPECT_EQ(hit.collider()->gameObject(), go)
         << go->name() << " is covered by " << hit.collider()->gameObject()->name();
   }
+}
+
+// A pizza's order callout, painted as an order paints it: the template itself
+// draws the pizza's cooked base and each of its toppings draws its own cooked
+// picture over the base (the template carried no base and no toppings, so the
+// callout showed the template's plain picture, a green blob).
+TEST_F(PizzaStreetSceneTest, EveryPizzasCalloutDrawsItsCookedBaseAndEachToppingOverIt) {
+  Build();
+  ASSERT_NE(street.customerHandler, nullptr);
+  constexpr int kRound = 7, kTriangle = 9, kCheese = 10, kJalapeno = 13;
+  int pizzas = 0;
+  std::vector<std::string> faults;
+  for (const auto& original : street.customerHandler->item) {
+    auto* product = original ? original->GetComponent<ProductDetails>() : nullptr;
+    if (!product || product->ingredientsContains.empty()) continue;
+    const std::vector<int>& parts = product->ingredientsContains;
+    if (std::none_of(parts.begin(), parts.end(), [&](int id) { return id >= kRound && id <= kTriangle; })) continue;
+    ++pizzas;
+    const std::optional<callouts::Block> block = callouts::BlockFor(product->ID, *street.customerHandler);
+    ASSERT_TRUE(block) << product->ID;
+    GameObject* clone = engine::Instantiate(original.get());
+    clone->SetActive(true);
+    if (block->paint) block->paint(*clone->transform());
+    const std::string pizza = std::to_string(product->ID) + " " + original->name();
+    auto* base = clone->GetComponent<engine::SpriteRenderer>();
+    if (!base || !base->sprite() || !Contains(base->sprite()->name(), "PizzaBase_Cooked"))
+      faults.push_back(pizza + ": base drawn as " + (base && base->sprite() ? base->sprite()->name() : "nothing"));
+    for (int id : parts) {
+      if (id < kCheese || id > kJalapeno) continue;
+      engine::SpriteRenderer* drawn = nullptr;
+      for (Transform* t : clone->GetComponentsInChildren<Transform>(true))
+        if (auto* part = t->gameObject()->GetComponent<IngredientDetails>();
+            part && part->ID == id && t != clone->transform())
+          drawn = t->gameObject()->GetComponent<engine::SpriteRenderer>();
+      if (!drawn || !drawn->sprite() || !Contains(drawn->sprite()->name(), "_Cooked"))
+        faults.push_back(pizza + ": topping " + std::to_string(id) + " not drawn cooked");
+      else if (base && drawn->sortingOrder() <= base->sortingOrder())
+        faults.push_back(pizza + ": topping " + std::to_string(id) + " under the base");
+    }
+    engine::Destroy(clone);
+  }
+  EXPECT_GT(pizzas, 0);
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(PizzaStreetSceneTest, TheShippedLayoutFileIsTheBuiltInTable) {

@@ -276,7 +276,7 @@ void InGameState::OnEnter() {
   MenuSystem::isLevelClicked = false;
 
   EnableRefillPlusButton();
-  ComputeSize();
+  FitToTheKitchenAsShown();
   // A desktop window resized during the level keeps the whole kitchen in view.
   const auto refit = engine::Delegate<>::Bind(this, &InGameState::OnScreenResized);
   engine::Screen::resized() -= refit;

@@ -183,6 +183,9 @@ class InGameState : public MenuState {
   // street scene that lays its stations out. Empty: the table's size is taken
   // as it stands and the camera keeps the whole screen.
   engine::Rect kitchenBounds{0, 0, 0, 0};
+  // The stations' rect as the scene gave it, before the level's start
+  // widened kitchenBounds to the pictures shown.
+  std::optional<engine::Rect> stationBounds;
   // The partner's live-ops manager and its record, taken when the screen is created.
   std::optional<contracts::DailyChallengeLiveOpsData> dailyChallengeLiveOpsData;
   // The Pelbin goal popup has been shown in this scene.
@@ -236,6 +239,10 @@ class InGameState : public MenuState {
   // --- Layout ---------------------------------------------------------------------------------------------
   // Camera size and tutorial hands for the current screen and street.
   void ComputeSize();
+  // At the level's start: kitchenBounds also holds every picture the set-up
+  // kitchen shows (a picture may reach past its station's layout rect: a
+  // plate stack's offset plate), then the camera is fitted (ComputeSize).
+  void FitToTheKitchenAsShown();
   // The window's size changed during the level: the kitchen is fitted again.
   void OnScreenResized();
   // The camera's size and rect that keep kitchenBounds whole on screen.

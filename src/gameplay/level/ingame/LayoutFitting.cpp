@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -223,6 +224,10 @@ constexpr int kTomatoSaucePizzaBaseSelectMsg = 112;
 
 constexpr const char* kRightHand = "Tapping_Hand_Right";
 
+// The counter's drawing order: the street, the counter and the floor lie at
+// it and below.
+constexpr int kCounterOrder = -5;
+
 // 16:9, the shape the level's panels are laid out for.
 constexpr float kSixteenByNine = 16.0f / 9.0f;
 
@@ -252,6 +257,29 @@ void PlaceHand(GameObject* step, const char* hand, engine::Vector2 at) {
 
 void InGameState::OnScreenResized() {
   if (isPlayerPlaying && engine::IsAlive(this) && gameObject()->activeInHierarchy()) ComputeSize();
+}
+
+void InGameState::FitToTheKitchenAsShown() {
+  if (!stationBounds) stationBounds = kitchenBounds;
+  engine::Rect bounds = *stationBounds;
+  const engine::SpriteRenderer* floor = KitchenImage.get();
+  const engine::Transform* kitchen = floor ? floor->transform()->parent() : nullptr;
+  if (kitchen && bounds.width > 0.0f && bounds.height > 0.0f) {
+    // The pictures over the floor and counter, on the floor's layer; the
+    // street (on a layer behind), the counter and the floor themselves reach
+    // past every screen.
+    for (const engine::SpriteRenderer* r :
+         kitchen->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+      if (!r->isVisible() || !r->sprite() || r->sortingLayerName() != floor->sortingLayerName() ||
+          r->sortingOrder() <= kCounterOrder || r->color().a <= 0.0f)
+        continue;
+      const engine::Rect drawn = r->WorldBounds();
+      const float x0 = std::min(bounds.xMin(), drawn.xMin()), y0 = std::min(bounds.yMin(), drawn.yMin());
+      bounds = {x0, y0, std::max(bounds.xMax(), drawn.xMax()) - x0, std::max(bounds.yMax(), drawn.yMax()) - y0};
+    }
+  }
+  kitchenBounds = bounds;
+  ComputeSize();
 }
 
 void InGameState::ComputeSize() {
