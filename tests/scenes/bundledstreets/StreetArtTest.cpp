@@ -134,6 +134,19 @@ class StreetArtTest : public BundledStreetTest, public testing::WithParamInterfa
     engine::SceneManager::LoadScene(c.scene);
     Step(4, kFrame);
   }
+  // The street's scene registered with its shipped art, the level to open
+  // and the upgrade catalogue read, as the city map leaves them for a level.
+  static void ReadyStreetAtLevel(const ArtStreet& c, int level, engine::ServiceSet& catalogue) {
+    c.registerScene();
+    engine::Sprites::ResetForTests();
+    engine::Sprites::SetFolder("");
+    stationpictures::ReadShippedArt(c.street);
+    Global::levelNumber = level;
+    const std::optional<std::string> gameData = engine::Resources::LoadText("ProductData/ServerData");
+    ASSERT_TRUE(gameData);
+    UpgradeManager::ParseUpgradeData(*gameData);
+    UpgradeManagerLinks::Install(catalogue, std::make_shared<UpgradeManagerLinks>());
+  }
   void ExpectStationsApartAtTheOpeningOf(const ArtStreet& c, int level);
   static engine::SpritePtr Shipped(int street, const std::string& name) {
     const auto& dict = Game::spriteDict[static_cast<size_t>(street)];
@@ -316,16 +329,8 @@ TEST_F(CakeCalloutTest, EveryCakesCalloutDrawsItsBaseAndDressingsOverItsPlate) {
 // (support/StationPictures.h; the bot's whole-level runs keep the same rule
 // at a moment in play).
 void StreetArtTest::ExpectStationsApartAtTheOpeningOf(const ArtStreet& c, int level) {
-  c.registerScene();
-  engine::Sprites::ResetForTests();
-  engine::Sprites::SetFolder("");
-  stationpictures::ReadShippedArt(c.street);
-  Global::levelNumber = level;
-  const std::optional<std::string> gameData = engine::Resources::LoadText("ProductData/ServerData");
-  ASSERT_TRUE(gameData);
-  UpgradeManager::ParseUpgradeData(*gameData);
   engine::ServiceSet catalogue;
-  UpgradeManagerLinks::Install(catalogue, std::make_shared<UpgradeManagerLinks>());
+  ASSERT_NO_FATAL_FAILURE(ReadyStreetAtLevel(c, level, catalogue));
   // The level screen is up, so the kitchen sets itself up as a level starts.
   auto* host = GameObject::Create("MenuSystem")->AddComponent<MenuSystem>();
   host->set_enabled(false);
@@ -441,16 +446,8 @@ TEST_P(StreetArtTest, TheStreetsBackgroundCoversAllTheCameraShows) {
 // window's edge while the rects still fit.
 TEST_P(StreetArtTest, TheFirstLevelsPicturesLieWithinTheWindowAtEveryShape) {
   const ArtStreet c = GetParam();
-  c.registerScene();
-  engine::Sprites::ResetForTests();
-  engine::Sprites::SetFolder("");
-  ReadShippedArt(c.street);
-  Global::levelNumber = 1;
-  const std::optional<std::string> gameData = engine::Resources::LoadText("ProductData/ServerData");
-  ASSERT_TRUE(gameData);
-  UpgradeManager::ParseUpgradeData(*gameData);
   engine::ServiceSet catalogue;
-  UpgradeManagerLinks::Install(catalogue, std::make_shared<UpgradeManagerLinks>());
+  ASSERT_NO_FATAL_FAILURE(ReadyStreetAtLevel(c, 1, catalogue));
 
   struct Size {
     int w, h;
@@ -483,8 +480,9 @@ TEST_P(StreetArtTest, TheFirstLevelsPicturesLieWithinTheWindowAtEveryShape) {
         // A tenth of a world unit: a few pixels.
         constexpr float kMargin = 0.1f;
         if (b.xMin() < lo.x - kMargin || b.xMax() > hi.x + kMargin || b.yMin() < lo.y - kMargin)
-          cut.push_back(PathOf(r->gameObject()) + " x " + std::to_string(b.xMin()) + ".." + std::to_string(b.xMax()) +
-                        " y " + std::to_string(b.yMin()) + " of " + std::to_string(lo.x) + ".." + std::to_string(hi.x));
+          cut.push_back(stationpictures::PathOf(r->gameObject()) + " x " + std::to_string(b.xMin()) + ".." +
+                        std::to_string(b.xMax()) + " y " + std::to_string(b.yMin()) + " of " + std::to_string(lo.x) +
+                        ".." + std::to_string(hi.x));
       }
     EXPECT_EQ(cut, std::vector<std::string>{})
         << "street " << c.street << " at " << size.w << "x" << size.h << ": pictures past the window's edge";
