@@ -37,7 +37,7 @@ std::optional<PreferenceValue> PreferenceStore::KeptAside(std::string_view key) 
 }
 
 void PreferenceStore::NoteDamaged(std::string_view key, const PreferenceValue& found,
-                                  std::optional<PreferenceValue> handedOut) {
+                                  std::optional<PreferenceValue> handedOut, std::string_view problem) {
   {
     std::lock_guard lock(damageMutex_);
     auto it = damaged_.find(key);
@@ -49,8 +49,8 @@ void PreferenceStore::NoteDamaged(std::string_view key, const PreferenceValue& f
     }
     damaged_.emplace(std::string(key), std::move(handedOut));
   }
-  Log::Error("Preference \"" + std::string(key) + "\" holds " + Describe(found) +
-             ", not the type it is read as; reading its default, keeping the stored value aside and in place");
+  Log::Error("Preference \"" + std::string(key) + "\" holds " + Describe(found) + ", " + std::string(problem) +
+             "; reading its default, keeping the stored value aside and in place");
   KeepAside(key, found);
 }
 
