@@ -588,6 +588,14 @@ const std::vector<Named_>& Steps() {
       {Step::donutLv3FirstCustomer, Hint::None, "nothing (it waits)", nullptr, nullptr},
       {Step::donutTapOnHotChocolateMachine, Hint::Tap, "the hot chocolate machine",
        [] { return Child(Kitchen(), "HotChocolateStation/HotChocolateDispener"); }, nullptr},
+      // Brazil's and the donut street's third levels: the acaraje and the hot
+      // chocolate go onto the dish the first order pairs them with.
+      {Step::brazilStreetDragVattapaToPlate, Hint::Drag, "the acaraje onto the feijoada",
+       [] { return ShownChild(Child(Kitchen(), "AcarajeTrays"), "Acaraje_", Drawn); },
+       [] { return PlaceShowing("Plates", "Plate_", "Feijoada"); }},
+      {Step::donutCanAddHotChocolate, Hint::Drag, "the hot chocolate onto the donut",
+       [] { return ShownChild(Piece("HotChocolateStation", "HotChocolateMug"), "HotChocolateMugs_", Drawn); },
+       [] { return PlaceShowing("Plates", "Plate_", "Donut"); }},
   };
   static const std::vector<Named_> all = [] {
     std::vector<Named_> with = steps;
@@ -680,6 +688,8 @@ struct StreetLessons {
   int level = 1;  // the street's level whose lessons these are
   // Marks done what the player learnt on the street's earlier levels; none for level 1.
   void (*learntBefore)() = nullptr;
+  // Whether the lessons were passed to their end; not looked at when none.
+  bool (*passed)() = nullptr;
 };
 struct StreetSetting {
   StreetLessons lessons;
@@ -725,6 +735,10 @@ TEST_P(StreetLessonHands, TheStreetsFirstLessonsPointAtWhatTheyNameAndNothingCov
   for (Step step : setting.lessons.first)
     EXPECT_NE(std::find(seen.begin(), seen.end(), InGameBoarding::ToString(step)), seen.end())
         << InGameBoarding::ToString(step) << " never showed; seen: " << ::testing::PrintToString(seen);
+  if (setting.lessons.passed) {
+    EXPECT_TRUE(setting.lessons.passed())
+        << "the lessons were not passed to their end; seen: " << ::testing::PrintToString(seen);
+  }
   const std::vector<std::string> faults = walk.Faults();
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
 }
@@ -790,13 +804,20 @@ const StreetLessons kDonuts{
     true};
 
 // Their third levels' lessons: the acaraje and the hot chocolate, up to the
-// step that asks to put them on a dish none of the plates holds yet.
-const StreetLessons kBrazilLevel3{18,
-                                  {Step::brazilStreetLv3FirstCustomer, Step::brazilStreetTapOnFryer,
-                                   Step::brazilStreetWaitForFrying, Step::brazilStreetTapOnVattapa},
-                                  true,
-                                  3};
-const StreetLessons kDonutsLevel3{20, {Step::donutLv3FirstCustomer, Step::donutTapOnHotChocolateMachine}, true, 3};
+// drag that puts them on the dish the first order pairs them with (plated by
+// the player between the steps); the lesson ends with that drag.
+const StreetLessons kBrazilLevel3{
+    18,
+    {Step::brazilStreetLv3FirstCustomer, Step::brazilStreetTapOnFryer, Step::brazilStreetWaitForFrying,
+     Step::brazilStreetTapOnVattapa, Step::brazilStreetDragVattapaToPlate},
+    true,
+    3,
+    [] { Global::set_BrazilStreetLv1OnboardingDone(true); },
+    [] { return std::get<bool>(Global::FindProperty(Global::brazilStreetLv3Onboarding)->get()); }};
+const StreetLessons kDonutsLevel3{
+    20,      {Step::donutLv3FirstCustomer, Step::donutTapOnHotChocolateMachine, Step::donutCanAddHotChocolate},
+    true,    3,
+    nullptr, [] { return Global::Islevel_3_DonutOnboardingDone(); }};
 
 const StreetLessons kSpace{14,
                            {Step::tapOnStarSteak, Step::waitForStarSteakToCook, Step::tapOnSpacePlate,

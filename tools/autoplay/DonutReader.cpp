@@ -291,6 +291,7 @@ bool Asks(Step step) {
     case Step::donutDragSprinkles:
     case Step::donutServeToCustomer:
     case Step::donutTapOnHotChocolateMachine:
+    case Step::donutCanAddHotChocolate:
     case Step::donutTapOnDonutHolesMachine:
     case Step::donutServeDonutHolesToCustomer:
       return true;
@@ -331,6 +332,11 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
     }
     case Step::donutTapOnHotChocolateMachine:
       return v.chocolateMachine ? TapOn(v.chocolateMachine, "lesson: hot chocolate machine") : Gesture{};
+    case Step::donutCanAddHotChocolate: {
+      const Dish* d = FirstDish(v, true);
+      return d && !v.mugs.empty() ? DragTo(v.mugs.front(), d->place, "lesson: hot chocolate onto the donut")
+                                  : Gesture{};
+    }
     case Step::donutTapOnDonutHolesMachine:
       return v.holeFryer ? TapOn(v.holeFryer, "lesson: donut-hole fryer") : Gesture{};
     case Step::donutServeDonutHolesToCustomer: {

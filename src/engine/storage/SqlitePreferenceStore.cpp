@@ -271,12 +271,7 @@ void SqlitePreferenceStore::PlayFromTheFileInMemory(const std::string& error, in
     return;
   }
   const ReadInPlace file(filePath_);
-  if (file.read) {
-    std::lock_guard lock(mutex_);
-    cache_ = file.rows;
-  }
-  for (const auto& [key, value] : file.aside) PreferenceStore::KeepAside(key, value);
-  for (const auto& [key, value] : file.odd) PreferenceStore::KeepAside(key, value);
+  if (file.read) PlayOn(file.rows, file.aside, file.odd);
   // Writing is tried again only over a file read whole: the values in
   // memory then are the file's own, changed by this run.
   reopenable_ = file.read && file.whole;
@@ -290,6 +285,17 @@ void SqlitePreferenceStore::PlayFromTheFileInMemory(const std::string& error, in
                "); the file is kept as it is and cannot be read whole either (" + std::to_string(file.rows.size()) +
                " keys read); keeping preferences in memory for this run, writing nothing to the file");
   }
+}
+
+// The rows of a file the store will not write, as this run's values, with
+// its kept-aside values and its rows not stored as written kept aside here.
+void SqlitePreferenceStore::PlayOn(const Rows& rows, const Rows& aside, const Rows& odd) {
+  {
+    std::lock_guard lock(mutex_);
+    cache_ = rows;
+  }
+  for (const auto& [key, value] : aside) PreferenceStore::KeepAside(key, value);
+  for (const auto& [key, value] : odd) PreferenceStore::KeepAside(key, value);
 }
 
 void SqlitePreferenceStore::Recover() {
@@ -531,11 +537,7 @@ bool SqlitePreferenceStore::MoveAside(const std::string& reason) {
     // Nothing is deleted: the damaged file stays where it is, what can be
     // read of it is played on in memory, and nothing is written to it.
     const ReadInPlace file(filePath_);
-    {
-      std::lock_guard lock(mutex_);
-      cache_ = file.rows;
-    }
-    for (const auto& [key, value] : file.aside) PreferenceStore::KeepAside(key, value);
+    PlayOn(file.rows, file.aside, file.odd);
     Log::Error("Preference store " + filePath_ + " is unreadable (" + reason + ") and cannot be moved aside (" +
                moveError.message() + "); it is kept where it is, and its " + std::to_string(file.rows.size()) +
                " readable keys are kept in memory for this run");

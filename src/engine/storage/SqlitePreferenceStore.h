@@ -106,6 +106,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool Reopen(bool now);
   void Recover();
   void OfferMovedFiles();
+  // Rows of a file the store will not write, taken as this run's values.
+  void PlayOn(const Rows& rows, const Rows& aside, const Rows& odd);
   // Rows read from a moved file, over what the store holds.
   void Bring(const Rows& rows, const Rows& aside, const Rows& odd);
   // True the first time a moved file is noted as read back.

@@ -87,14 +87,19 @@ std::string LevelDataKey(int street, int levelIndex) {
   return "Level" + std::to_string(StreetBaseSlot(street) + levelIndex + 1);
 }
 
-int LevelsInData(int street) {
-  if (!IsStreet(street)) return 0;
+bool LevelInData(int street, int levelIndex) {
+  if (!IsStreet(street) || levelIndex < 0 || levelIndex >= StreetLevelCount(street)) return false;
   // A level counts when either copy of the file has it, so a broken or
   // partial download never hides the packaged levels.
-  int count = 0;
-  while (count < StreetLevelCount(street) && LevelDataFiles::HasLevel(kCityLevelData, LevelDataKey(street, count)))
-    ++count;
-  return count;
+  return LevelDataFiles::HasLevel(kCityLevelData, LevelDataKey(street, levelIndex));
+}
+
+int LevelsInData(int street) {
+  // Up to the street's last level the data has: a level missing before it
+  // is refused on its own and never hides the levels after it.
+  for (int count = StreetLevelCount(street); count > 0; --count)
+    if (LevelInData(street, count - 1)) return count;
+  return 0;
 }
 
 int SpaceStreetScrollEntry(int levelIndex) {

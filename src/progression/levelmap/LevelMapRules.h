@@ -63,11 +63,15 @@ int WonLevels(int street);
 // value held to [0, count]; a count below 0 counts as 0.
 int ClampIndex(int value, int count);
 
-// How many of the street's levels the city level data holds, counted from
-// its first level while they follow each other ("Level" + slot + 1), at
-// most the street's level count. A level counts when the downloaded copy or
-// the packaged one has it (LevelDataFiles, which parses them once and logs
-// a copy it cannot read); 0 only when neither copy has the street's first.
+// Whether the city level data holds a level record for level index
+// levelIndex of the street ("Level" + slot + 1): the downloaded copy or the
+// packaged one has it as a level object (LevelDataFiles, which parses them
+// once and logs a copy it cannot read). False outside the street's levels.
+bool LevelInData(int street, int levelIndex);
+// How many of the street's level places the map shows: up to the street's
+// last level the level data holds, at most the street's level count. A
+// level missing or bad before it is shown unavailable, not left out; 0 only
+// when the data holds none of the street's levels.
 int LevelsInData(int street);
 
 // The entry of the space street's seven row positions for level index k.

@@ -18,6 +18,7 @@
 #include "contracts/LevelScreen.h"
 #include "contracts/Offers.h"
 #include "contracts/Tutorial.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -107,6 +108,15 @@ void LevelSelection::SelectLevel(int levelNo) {
       Global::set_levelNoForAnalytics(numbers.levelNumber);
       GameManager::levelNumber = numbers.absoluteLevelNumber;
       break;
+  }
+
+  // A street level the level data lacks (or holds a bad record for) starts
+  // nothing, as a locked one does.
+  if (track == LevelTrack::Normal && IsStreet(street) && !levelmap::LevelInData(street, levelNo)) {
+    engine::Log::Warning("Level " + std::to_string(levelNo + 1) + " of street " + std::to_string(street) + " (\"" +
+                         levelmap::LevelDataKey(street, levelNo) + "\") cannot be played: the level data lacks it");
+    PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return tellLeagues();
   }
 
   contracts::Tutorial& tutorial = OnBoarding();

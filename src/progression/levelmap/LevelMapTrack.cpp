@@ -25,7 +25,13 @@ void LevelSelection::CheckLevelProgression() {
   levelButtons.clear();
   for (GameObject* button : GameObject::FindGameObjectsWithTag(kLevelButtonTag)) levelButtons.emplace_back(button);
 
-  for (int k = 0; k < static_cast<int>(levelDetails.size()); ++k) DrawLevel(street, base, k);
+  const int shown = levelmap::LevelsInData(street);
+  for (int k = 0; k < static_cast<int>(levelDetails.size()); ++k) {
+    DrawLevel(street, base, k);
+    // A level the data lacks cannot be played: its button looks locked.
+    if (k < shown && k < static_cast<int>(levelButtons.size()) && !levelmap::LevelInData(street, k))
+      SetButtonSprite(levelButtons[k].get(), disabledButtonSprite);
+  }
   PlaceTruck(street);
   SetItemUnlockUI(street);
 }

@@ -37,6 +37,7 @@
 #include "core/signals/SignalManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
@@ -336,6 +337,10 @@ void LevelSelection::ShowStreetLevels(int street) {
     engine::GameObject* place = levelPlaces[k].get();
     SetShown(place, k < count);
     if (k >= count || !place) continue;
+    if (!levelmap::LevelInData(street, k))
+      engine::Log::Error("Level " + std::to_string(k + 1) + " of street " + std::to_string(street) + " (\"" +
+                         levelmap::LevelDataKey(street, k) +
+                         "\") is missing or bad in the level data: its button is shown unavailable");
     auto* rect = engine::ui::RectTransform::Of(place);
     if (!first) first = rect;
     last = rect;

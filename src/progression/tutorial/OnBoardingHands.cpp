@@ -1299,6 +1299,12 @@ GameObject* LaidDonutPlate() { return PlaceShowing({"Plates", "Plate_"}); }
 GameObject* Sprinkles() { return Piece("SprinklesStation", "SprinklePicker_"); }
 GameObject* PlateWithDonut() { return PlaceShowing({"Plates", "Plate_"}, "Donut"); }
 GameObject* HotChocolateMachine() { return Path(Kitchen(), "HotChocolateStation/HotChocolateDispener"); }
+// The third levels' pairings: a poured mug (its cup drawn while it stands),
+// and the acaraje the vatapa topped.
+GameObject* PouredMug() {
+  return ShownChild(Piece("HotChocolateStation", "HotChocolateMug"), "HotChocolateMugs_", Drawn);
+}
+GameObject* FriedAcaraje() { return ShownChild(Path(Kitchen(), "AcarajeTrays"), "Acaraje_", Drawn); }
 
 GameObject* ResultNext() { return Found("NextButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
@@ -1551,6 +1557,10 @@ constexpr NamedObject kNamedObjects[] = {
     {454, Hint::Drag, PlateWithDonut, CustomerOrderingDonut, {}, kDonutStreet},
     {455, Hint::Wait, None, None, {}, kDonutStreet},
     {456, Hint::Tap, HotChocolateMachine, None, {}, kDonutStreet},
+    // The Brazil and donut streets' third levels: the acaraje onto the plated
+    // feijoada, the hot chocolate onto the plated donut.
+    {383, Hint::Drag, FriedAcaraje, PlateWithFeijoada, {}, kBrazilStreet},
+    {457, Hint::Drag, PouredMug, PlateWithDonut, {}, kDonutStreet},
 };
 
 const NamedObject* NamedBy(ID id) {

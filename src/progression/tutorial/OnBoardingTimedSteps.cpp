@@ -225,9 +225,8 @@ std::vector<TimedStep> Build() {
       Row(S::PelbinReminder, TapWait, kUnscaled, Anywhere, Nothing, {Hide(S::PelbinReminder)}),
       Row(S::brazilStreetLv1FirstCustomer, Wait, kScaled, InLevel, Nothing, {Next(S::brazilStreetTapOnBroth)}),
       Row(S::brazilStreetLv3FirstCustomer, Wait, kScaled, InLevel, Nothing, {Next(S::brazilStreetTapOnFryer)}),
-      Row(S::brazilStreetDragVattapaToPlate, Wait, kScaled, Anywhere, Nothing,
-          {kResumeClockLess2, kRelease, Set("BrazilStreetLv3OnboardingDone"),
-           DustBin(StreetKitchenId::BrazilKitchenManager), Hide(S::brazilStreetDragVattapaToPlate), kNoStep}),
+      // The acaraje step waits for its drag; the kitchen ends the lesson there.
+      WaitingForFood(S::brazilStreetDragVattapaToPlate),
       Row(S::brazilStreetLv13FirstCustomer, Wait, kScaled, InLevel, Nothing,
           {Next(S::brazilStreetTapOnInductionCooker)}),
       Row(S::brazilStreetDragShrimpToCustomer, Wait, kScaled, Anywhere, Nothing,

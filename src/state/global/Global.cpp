@@ -104,9 +104,9 @@ std::optional<int32_t> ReadScrambledBits(std::string_view key, int32_t handedOut
   if (!stored) return std::nullopt;
   std::string_view problem;
   if (const int32_t* old = std::get_if<int32_t>(&*stored)) {
-    // A row the store could not read as an int comes back as 0, whose
-    // unscrambled value is 1,822,202,290: no count the game keeps, so the 0
-    // is taken for the damage it is.
+    // No value the game keeps scrambles to 0 (it unscrambles to
+    // 1,822,202,290), and 0 is what a damaged int row read as in earlier
+    // builds of the store: it is taken for the damage it is.
     if (*old != 0) return *old;
     problem = "which no scrambled integer is stored as";
   } else if (const std::string* text = std::get_if<std::string>(&*stored)) {

@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "LevelMapTestSupport.h"
 #include "engine/core/Log.h"
@@ -85,6 +88,52 @@ TEST_F(LevelMapRulesTest, ABrokenDownloadedLevelFileNeverHidesThePackagedLevels)
     EXPECT_EQ(levelmap::LevelsInData(0), 40);
     EXPECT_EQ(log.messages().size(), said) << "read and reported once, not at every opening of the map";
   }
+  engine::Paths::ResetForTests();
+}
+
+// A level the packaged file lacks, or holds as something other than a
+// level object, used to end the street there: one missing "Level1" emptied
+// the whole map. Now it refuses only itself.
+TEST_F(LevelMapRulesTest, AMissingOrBadLevelRefusesOnlyItselfNotTheLevelsAfterIt) {
+  struct Case {
+    const char* name;
+    std::set<int> missing;           // levels (1-based) the file leaves out
+    std::map<int, std::string> bad;  // levels whose record is no level object
+    int last;                        // the file's last level of the pasta street
+    int shown;
+  };
+  const Case cases[] = {
+      {"no Level1", {1}, {}, 40, 40},
+      {"gaps in the middle", {7, 20}, {}, 40, 40},
+      {"bad records", {}, {{3, "[5]"}, {9, "\"x\""}, {12, "[]"}}, 40, 40},
+      {"the street ends early", {}, {}, 12, 12},
+      {"a gap before an early end", {2}, {}, 12, 12},
+  };
+  testing_support::TempFolder assets{"levelmap-assets"};
+  engine::Paths::set_assetsPath(assets.path());
+  const std::filesystem::path packaged =
+      std::filesystem::path(assets.path()) / "resources" / "LevelData" / "CityLevelData.txt";
+  std::filesystem::create_directories(packaged.parent_path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = "{";
+    for (int level = 1; level <= c.last; ++level) {
+      if (c.missing.count(level)) continue;
+      if (text.size() > 1) text += ",";
+      const auto bad = c.bad.find(level);
+      text += "\"Level" + std::to_string(level) + "\":" + (bad != c.bad.end() ? bad->second : "[{\"SIZE\":1}]");
+    }
+    std::ofstream(packaged, std::ios::trunc) << text << "}";
+    LevelData::ResetForTests();
+    EXPECT_EQ(levelmap::LevelsInData(0), c.shown);
+    for (int level = 1; level <= 40; ++level) {
+      const bool held = level <= c.last && !c.missing.count(level) && !c.bad.count(level);
+      EXPECT_EQ(levelmap::LevelInData(0, level - 1), held) << "level " << level;
+    }
+    EXPECT_EQ(levelmap::LevelsInData(1), 0) << "a street the file has no level of shows none";
+  }
+  EXPECT_FALSE(levelmap::LevelInData(0, -1));
+  EXPECT_FALSE(levelmap::LevelInData(0, 40)) << "beyond the street's own levels";
   engine::Paths::ResetForTests();
 }
 

@@ -280,8 +280,7 @@ const Row kRows[] = {
     {359, "tap-wait, unscaled", "hide 359"},
     {370, "wait, scaled, in level", "-> 371"},
     {379, "wait, scaled, in level", "-> 380"},
-    {383, "wait, scaled",
-     "resume clock -2; release; set BrazilStreetLv3OnboardingDone; open dust bin of brazil; hide 383; no step"},
+    {383, "waiting", ""},
     {384, "wait, scaled, in level", "-> 385"},
     {387, "wait, scaled, diagnostics",
      "resume clock -2; release; set BrazilStreetLv13OnboardingDone; open dust bin of brazil; hide 387; no step"},
@@ -343,7 +342,7 @@ TEST(OnBoardingTimedSteps, EverySavedFlagIsAFlagOfTheGlobalState) {
       seen.insert(std::string(e.flag));
     }
   }
-  EXPECT_EQ(seen.size(), 28u);
+  EXPECT_EQ(seen.size(), 27u);
 }
 
 TEST(OnBoardingTimedSteps, StartTimerIsTakenOnTheRowsClockExceptWhereTheGameTakesNone) {

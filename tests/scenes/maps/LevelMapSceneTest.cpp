@@ -9,16 +9,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "MapSceneSupport.h"
 #include "contracts/events/SeasonalEvent.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonNode.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/data/LevelDataFiles.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelMapAutoScrollHandler.h"
@@ -27,6 +32,7 @@
 #include "scenes/startup/StartupFlowSupport.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
 
 namespace startup_flow {
 namespace {
@@ -207,6 +213,79 @@ TEST_F(LevelMapSceneTest, ALockedLevelStaysOnTheMap) {
   EXPECT_FALSE(Global::isGamePlayState);
   EXPECT_EQ(ActiveScene(), startup::kMainMenuSceneName);
   EXPECT_EQ(MenuSystem::instance()->currentStateID, StateID::LevelSelectionState);
+}
+
+// The game's assets folder as links, with the packaged city level data
+// written anew holding only `keys` of the shipped file; the folder the
+// game reads its assets from is back as it was when this goes.
+class PackagedLevelsWith {
+ public:
+  PackagedLevelsWith(const testing_support::TempFolder& into, const std::vector<std::string>& keys)
+      : original_(engine::Paths::assetsPath()) {
+    namespace fs = std::filesystem;
+    std::string text = "{";
+    for (const std::string& key : keys) {
+      const engine::JsonNode* record = LevelDataFiles::FindLevel("LevelData/CityLevelData", key);
+      EXPECT_NE(record, nullptr) << key;
+      if (!record) continue;
+      text += (text.size() > 1 ? ",\"" : "\"") + key + "\":[" + record->Dump() + "]";
+    }
+    const fs::path root = into.path();
+    auto mirror = [](const fs::path& from, const fs::path& to, const std::string& except) {
+      fs::create_directories(to);
+      for (const fs::directory_entry& e : fs::directory_iterator(from))
+        if (e.path().stem() != except) fs::create_symlink(e.path(), to / e.path().filename());
+    };
+    const fs::path shipped = original_;
+    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
+      if (e.path().filename() != "resources") fs::create_symlink(e.path(), root / e.path().filename());
+    mirror(shipped / "resources", root / "resources", "LevelData");
+    mirror(shipped / "resources" / "LevelData", root / "resources" / "LevelData", "CityLevelData");
+    std::ofstream(root / "resources" / "LevelData" / "CityLevelData.txt") << text << "}";
+    engine::Paths::set_assetsPath(root.string());
+    LevelData::ResetForTests();
+  }
+  ~PackagedLevelsWith() {
+    engine::Paths::set_assetsPath(original_);
+    LevelData::ResetForTests();
+  }
+
+ private:
+  std::string original_;
+};
+
+// A packaged level file without "Level1" used to leave the pasta street's
+// map empty: now level 1 alone is refused and the levels after it play.
+TEST_F(LevelMapSceneTest, ALevelTheDataLacksIsShownUnavailableAndTheLevelsAfterItPlay) {
+  Global::set_isWelcomingOnBoardingDone(true);
+  WonPastaStreetLevels({3});
+  std::vector<std::string> keys;
+  for (int level = 2; level <= 40; ++level) keys.push_back("Level" + std::to_string(level));
+  testing_support::TempFolder assets{"levelmap-assets"};
+  PackagedLevelsWith lacking(assets, keys);
+  engine::LogCapture log;
+  ASSERT_NE(OpenPastaStreetLevelMap(), nullptr);
+  EXPECT_EQ(LevelSelection::levelButtons.size(), 40u) << "every level of the street shows";
+  EXPECT_EQ(Look(1), "LevelButton_Closed") << "level 1 looks as a locked level does";
+  EXPECT_EQ(Look(2), "LevelButton_Open");
+  EXPECT_EQ(Look(3), "LevelButton_Closed");
+  EXPECT_TRUE(log.Contains("Level 1 of street 0 (\"Level1\") is missing or bad in the level data"));
+
+  const int refused = Refusals();
+  TapOn("Level_1");
+  Step(30, kFrame);
+  EXPECT_FALSE(Global::isGamePlayState) << "level 1 starts nothing";
+  EXPECT_EQ(Refusals(), refused + 1) << "and says so with the refused-tap sound";
+  EXPECT_TRUE(log.Contains("(\"Level1\") cannot be played"));
+  EXPECT_EQ(MenuSystem::instance()->currentStateID, StateID::LevelSelectionState);
+
+  TapOn("Level_2");
+  EXPECT_TRUE(Global::isGamePlayState);
+  EXPECT_EQ(Global::levelNumber, 2);
+  EXPECT_EQ(GameManager::levelNumber, 1);
+  ASSERT_TRUE(RunUntilScene("City1", 6));
+  ASSERT_TRUE(LevelData::ReadFromFile());
+  EXPECT_EQ(LevelData::lastLevelKey(), "Level2");
 }
 
 TEST_F(LevelMapSceneTest, TheBackKeyLeadsToTheCityMap) {

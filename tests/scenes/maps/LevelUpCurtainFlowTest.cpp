@@ -32,15 +32,6 @@ bool CurtainShown() {
   return host && engine::ShownInHierarchy(host->cloudObject.get());
 }
 
-// How often the tap-refused sound has been played.
-int Refusals() {
-  const std::string clip(SoundClipName(SoundStateInfoOf(SoundState::SFX_BUTTON_TAP_DISABLE).slot));
-  int n = 0;
-  for (const auto& call : engine::AudioService::Current()->nullBackend()->calls())
-    if (call.op == engine::NullAudioBackend::Op::Play && call.clip == clip) ++n;
-  return n;
-}
-
 // The middle of the object when a finger's tap there reaches it (nothing
 // lies over it), or nothing.
 std::optional<engine::Vector2> Tappable(engine::GameObject* go) {

@@ -17,6 +17,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/sound/SoundState.h"
+#include "engine/audio/AudioService.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +39,15 @@
 namespace startup_flow {
 
 inline constexpr const char* kStreetStandIn = "PastaStreetStandIn";
+
+// How often the tap-refused sound has been played.
+inline int Refusals() {
+  const std::string clip(SoundClipName(SoundStateInfoOf(SoundState::SFX_BUTTON_TAP_DISABLE).slot));
+  int n = 0;
+  for (const auto& call : engine::AudioService::Current()->nullBackend()->calls())
+    if (call.op == engine::NullAudioBackend::Op::Play && call.clip == clip) ++n;
+  return n;
+}
 
 class MapSceneTest : public StartupFlowTest {
  protected:

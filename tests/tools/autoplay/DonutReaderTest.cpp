@@ -190,6 +190,14 @@ TEST_F(DonutReaderTest, EachStepOfTheLessonsAsksForTheGestureItsHandShows) {
        },
        "drag Plate_1 (Plates) -> Customer1"},
       {Id::donutTapOnHotChocolateMachine, [] {}, "tap HotChocolateDispener"},
+      // The hot chocolate's note shows once a donut is plated and a mug poured:
+      // the mug goes onto that donut.
+      {Id::donutCanAddHotChocolate,
+       [this] {
+         Lay(0, {"Donut"});
+         MugPoured();
+       },
+       "drag HotChocolateMugs_0 (HotChocolateMug0) -> Plate_1"},
       {Id::donutTapOnDonutHolesMachine, [] {}, "tap DonutHolesFryer"},
       {Id::donutServeDonutHolesToCustomer, [this] { autoplaytest::PortionReady(donut.holeBowls[0]); },
        "drag DonutHolesCooked0 (DonutHolesStation) -> Customer1"},
@@ -197,7 +205,6 @@ TEST_F(DonutReaderTest, EachStepOfTheLessonsAsksForTheGestureItsHandShows) {
       {Id::donutDragDonutToPlate, [this] { Lay(0, {}); }, "none"},
       // The welcomes and the notes of a new topping are read and tapped on.
       {Id::donutLv1FirstCustomer, [] {}, "asks nothing"},
-      {Id::donutCanAddHotChocolate, [] {}, "asks nothing"},
       {Id::donutCanAddMarshmallow, [] {}, "asks nothing"},
   };
   for (const Case& c : cases) {

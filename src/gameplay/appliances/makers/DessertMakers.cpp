@@ -214,9 +214,12 @@ engine::Routine HotChocolateDispenser::PrepareHotChocolate() {
     EnableBoxCollider(drink);
   }
   canstartDispenser = true;
+  // The lesson's hot chocolate goes onto the first order's donut, which the
+  // player makes now: the kitchen is the player's until a donut is plated,
+  // when the kitchen shows the step that puts the mug on it.
   if (TutorialPlaying() && CurrentStep() == InGameBoardingIDs::donutTapOnHotChocolateMachine &&
       Global::levelNumber == kLessonLevel)
-    ShowStep(InGameBoardingIDs::donutCanAddHotChocolate);
+    appliances::Tutorial().set_onBoardingPlaying(false);
 }
 
 // ================================================================== juice machines

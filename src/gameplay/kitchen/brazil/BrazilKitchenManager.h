@@ -257,6 +257,9 @@ class BrazilKitchenManager
 
   // --- Drag, release and placing (BrazilKitchenTouch.cpp)
   void PutSelectedToTarget(engine::Transform* plate);
+  // The third level's acaraje lesson: see the definitions.
+  void ShowAcarajeStepOnPlatedFeijoada();
+  void EndAcarajeLesson();
   void resetSelected();
   void EnableItem();
 

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/brazil/BrazilKitchenManager.h"
@@ -114,7 +115,7 @@ void PlateHighlight(K& k, engine::GameObject* hit, const std::string& heldName) 
 
 // The lesson steps that put items on a plate allow only the first place.
 bool PlateOpenInLesson(const engine::GameObject* place) {
-  if (!lesson::Playing()) return true;
+  if (!lesson::Playing() || lesson::At(Step::brazilStreetDragVattapaToPlate)) return true;
   return (lesson::At(Step::brazilStreetDragOrangeToPlate) || lesson::At(Step::brazilStreetDragPotToPlate)) &&
          Contains(place->name(), "Plate_1");
 }
@@ -237,6 +238,7 @@ void BrazilKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
   if (Contains(name, "Acaraje_")) {
     UseUpAcaraje(*this, name);
     DestroySelected();
+    if (lesson::At(Step::brazilStreetDragVattapaToPlate)) EndAcarajeLesson();
   } else if (Contains(name, "Chard_") || Contains(name, "Salsa_")) {
     PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
     DestroySelected();
@@ -248,9 +250,44 @@ void BrazilKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
     FreeStationOfPlacedPot(*this, held);
     PlaySfx(SoundState::SFX_POUR_SAUCE);
     StartCoroutine(StopParticle(0));
+    ShowAcarajeStepOnPlatedFeijoada();
   }
   if (dish != nullptr) dish->matched = false;
   ProductManager::added = false;
+}
+
+// The third level's first order is a feijoada with acaraje: once the
+// acaraje is topped (the kitchen then the player's) and a feijoada is
+// plated, the lesson shows the step that puts the acaraje on it.
+void BrazilKitchenManager::ShowAcarajeStepOnPlatedFeijoada() {
+  if (Global::levelNumber != 3 || Global::BrazilStreetLv3OnboardingDone()) return;
+  contracts::Tutorial& tutorial = lesson::Tutorial();
+  if (!tutorial.Exists() || tutorial.onBoardingPlaying() ||
+      tutorial.currentBoardingID() != Step::brazilStreetTapOnVattapa)
+    return;
+  // An acaraje already used elsewhere leaves the step nothing to drag.
+  HandCutChipsFryer* fryer = HandCutChipsFryer::instance();
+  if (fryer == nullptr) return;
+  const bool topped = std::any_of(fryer->handCutChips.begin(), fryer->handCutChips.end(), [](const auto& acaraje) {
+    const auto* record =
+        acaraje.get() && acaraje->activeSelf() ? acaraje->template GetComponent<IngredientDetails>() : nullptr;
+    return record != nullptr && record->ID == kAcarajeVatapaId;
+  });
+  if (!topped) return;
+  tutorial.set_onBoardingPlaying(true);
+  tutorial.DisplayInGameOnBoarding(Step::brazilStreetDragVattapaToPlate);
+}
+
+// The acaraje lesson ends with its drag: the clocks run again, the level's
+// lesson is marked done and the bin opens.
+void BrazilKitchenManager::EndAcarajeLesson() {
+  contracts::Tutorial& tutorial = lesson::Tutorial();
+  streetkitchen::MoveCustomerClockOn();
+  tutorial.set_disableTimer(false);
+  tutorial.set_onBoardingPlaying(false);
+  Global::set_BrazilStreetLv3OnboardingDone(true);
+  EnableDustBinCollider();
+  tutorial.HideInGameOnBoarding(Step::brazilStreetDragVattapaToPlate);
 }
 
 // A pot flies home to its slot, drawn there again (a warmer slot's lid

@@ -125,7 +125,12 @@ void TouchDown::Rows(engine::GameObject* hit, const std::string& name) {
     if (!lesson::StepOrNone({Step::brazilStreetTapOnVattapa})) return;
     TopWithVatapa();
     PlaySfx(SoundState::SFX_PICK2);
-    lesson::SwapAt(Step::brazilStreetTapOnVattapa, Step::brazilStreetDragVattapaToPlate);
+    // The acaraje goes onto the first order's feijoada, which the player
+    // cooks now: the kitchen is the player's until a feijoada is plated.
+    if (lesson::At(Step::brazilStreetTapOnVattapa)) {
+      lesson::Tutorial().HideInGameOnBoarding(Step::brazilStreetTapOnVattapa);
+      lesson::Tutorial().set_onBoardingPlaying(false);
+    }
     return;
   }
   if (Contains(name, "Chard_")) {
@@ -141,7 +146,8 @@ void TouchDown::Rows(engine::GameObject* hit, const std::string& name) {
     return;
   }
   if (Contains(name, "Acaraje_")) {
-    if (free && IngredientOf(hit) == K::kAcarajeVatapaId) TakeAcaraje(hit);
+    if ((free || lesson::At(Step::brazilStreetDragVattapaToPlate)) && IngredientOf(hit) == K::kAcarajeVatapaId)
+      TakeAcaraje(hit);
     return;
   }
   if (name == "Pork") {

@@ -80,8 +80,12 @@ void Release::OnPlate(engine::GameObject* place) {
   }
   if (PlateTakes(dish, held)) {
     PlaySfx(SoundState::SFX_TOPPING_ON_PLATE);
-    if (IsCookedDonut(held->name())) DrawAt(held, k_.prevSortingorder);
+    const bool donut = IsCookedDonut(held->name());
+    const bool mug = IsMugName(held->name());
+    if (donut) DrawAt(held, k_.prevSortingorder);
     k_.PutSelectedToTarget(place->transform());
+    if (donut) k_.ShowHotChocolateStepOnPlatedDonut();
+    if (mug && lesson::At(Step::donutCanAddHotChocolate)) k_.EndLessonStep();
   } else {
     k_.shouldMove = true;
   }

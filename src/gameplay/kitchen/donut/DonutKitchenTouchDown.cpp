@@ -137,7 +137,7 @@ void TouchDown::Rows(engine::GameObject* hit, const std::string& name) {
   } else if (!plate && name == K::DONUT_BATTER) {
     LiftDonut(hit);
   } else if (!plate && IsMugName(name)) {
-    if (free) TakeMug(hit);
+    if (free || lesson::At(Step::donutCanAddHotChocolate)) TakeMug(hit);
   } else if (!plate && Contains(name, "Storage")) {
     // A fridge place only takes a donut on release.
   } else if (!plate && Contains(name, K::DONUT_BATTER_BURNT)) {

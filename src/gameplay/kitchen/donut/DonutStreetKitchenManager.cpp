@@ -7,6 +7,7 @@
 
 #include "gameplay/kitchen/donut/DonutStreetKitchenManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -301,6 +302,14 @@ void DonutStreetKitchenManager::DisableCurrentOnBoarding() {
   contracts::Tutorial& tutorial = streetkitchen::lesson::Tutorial();
   const InGameBoardingIDs current = tutorial.currentBoardingID();
   if (!onboardingIdsToDisableOnTap.contains(current)) return;
+  // The hot chocolate step is passed by its drag (EndLessonStep), not a tap.
+  if (current == Step::donutCanAddHotChocolate) return;
+  EndLessonStep();
+}
+
+void DonutStreetKitchenManager::EndLessonStep() {
+  contracts::Tutorial& tutorial = streetkitchen::lesson::Tutorial();
+  const InGameBoardingIDs current = tutorial.currentBoardingID();
   // The lesson's time does not count against the customers.
   streetkitchen::MoveCustomerClockOn();
   tutorial.set_disableTimer(false);
@@ -329,6 +338,24 @@ void DonutStreetKitchenManager::SetFTUEAsCompleted() {
 }
 
 // --- Per frame --------------------------------------------------------------------------------
+
+// The third level's first order is a donut with hot chocolate: once the mugs
+// are poured (the kitchen then the player's) and a donut is plated, the
+// lesson shows the step that puts a mug on it.
+void DonutStreetKitchenManager::ShowHotChocolateStepOnPlatedDonut() {
+  if (Global::levelNumber != 3 || Global::Islevel_3_DonutOnboardingDone()) return;
+  contracts::Tutorial& tutorial = streetkitchen::lesson::Tutorial();
+  if (!tutorial.Exists() || tutorial.onBoardingPlaying() ||
+      tutorial.currentBoardingID() != Step::donutTapOnHotChocolateMachine)
+    return;
+  HotChocolateDispenser* chocolate = HotChocolateDispenser::instance();
+  if (chocolate == nullptr) return;
+  const bool poured = std::any_of(chocolate->hotChocolateMugs.begin(), chocolate->hotChocolateMugs.end(),
+                                  [](const auto& mug) { return mug.get() && mug->activeSelf(); });
+  if (!poured) return;
+  tutorial.set_onBoardingPlaying(true);
+  tutorial.DisplayInGameOnBoarding(Step::donutCanAddHotChocolate);
+}
 
 void DonutStreetKitchenManager::DonutStreetKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(streetkitchen::PickUpByNames(kPickUps));

@@ -252,6 +252,12 @@ class DonutStreetKitchenManager
   void ChangeItemSpriteAccordingToUpgradeLevel();
   // A press ends a running tap-to-continue lesson step (levels 3, 6 and 9).
   void DisableCurrentOnBoarding();
+  // Ends the current lesson step the kitchen ends (a tap-to-continue step, or
+  // the hot chocolate step at its drag): the clocks run again, the level's
+  // lesson is marked done and the bin opens.
+  void EndLessonStep();
+  // Called as a donut is plated: see the definition.
+  void ShowHotChocolateStepOnPlatedDonut();
   // The done flag of the running tap-to-continue step's level stored.
   void SetFTUEAsCompleted();
   void DonutStreetKitchenManagerUpdate();

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Log.h"
@@ -72,6 +73,12 @@ void Look(Copy& copy, std::string_view name, const char* which, const std::strin
     copy.problem = std::move(problem);
     engine::Log::Error(described + " (" + copy.stamp->path + ") " + copy.problem + "; its levels are not used");
   };
+  // The largest shipped file holds under half a megabyte; a file many times
+  // that size is no level data, and reading it whole would take the memory.
+  constexpr std::int64_t kMostBytes = 4 * 1024 * 1024;
+  if (copy.stamp->size > kMostBytes)
+    return fail("holds " + std::to_string(copy.stamp->size) + " bytes, more than the " +
+                std::to_string(kMostBytes / (1024 * 1024)) + " MB a level data file may hold");
   std::optional<std::string> text = engine::File::TryReadAllText(copy.stamp->path);
   if (!text || text->empty()) return fail("is empty or cannot be read");
   std::string why;

@@ -259,10 +259,12 @@ TEST_F(HotChocolateTest, TheLevelsDispenserPoursWithBothLampsAndRefillsTheMugsBy
   EXPECT_FALSE(Shown(Mug(2))) << "mug 2 is beyond the capacity";
 }
 
-TEST_F(HotChocolateTest, TheLessonAddsTheHotChocolateStepOnlyOnItsOwnStreetLevel) {
+// The pour ends the machine's step on the lesson's own level: the kitchen is
+// the player's (the kitchen shows the next step once a donut is plated).
+TEST_F(HotChocolateTest, ThePourHandsTheKitchenBackOnlyOnItsOwnStreetLevel) {
   const struct {
     int level;
-    bool next;
+    bool handedBack;
   } rows[] = {{3, true}, {4, false}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.level);
@@ -272,7 +274,8 @@ TEST_F(HotChocolateTest, TheLessonAddsTheHotChocolateStepOnlyOnItsOwnStreetLevel
     tutorial->Play(InGameBoardingIDs::donutTapOnHotChocolateMachine);
     dispenser->StartNow();
     EXPECT_NEAR(SecondsUntilReady(), Global::ftueCookingTime + 0.35f, appliancekit::kFrame);
-    EXPECT_EQ(calls.Has("show:donutCanAddHotChocolate"), row.next);
+    EXPECT_FALSE(calls.Has("show:donutCanAddHotChocolate")) << "no donut is plated yet";
+    EXPECT_EQ(tutorial->playing, !row.handedBack);
     engine::DestroyImmediate(dispenser->gameObject());
   }
 }

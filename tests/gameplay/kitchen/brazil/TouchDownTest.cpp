@@ -343,24 +343,27 @@ KITCHEN_TEST_P(LessonGateTest, ARowAnswersOnlyAtItsOwnStepAndMovesTheLessonOn) {
   }
 }
 
-KITCHEN_CASES(
-    Rows, LessonGateTest,
-    kitchenkit::Cases(
-        GateCase{"Broth", Step::brazilStreetTapOnBroth, Step::brazilStreetTapOnPork},
-        GateCase{"Pork", Step::brazilStreetTapOnPork, Step::brazilStreetTapOnBeans},
-        GateCase{"Beans", Step::brazilStreetTapOnBeans, Step::brazilStreetTapOnBowl},
-        GateCase{"PrepPan", Step::brazilStreetTapOnBowl, Step::brazilStreetWaitForFry},
-        GateCase{"Fryer", Step::brazilStreetTapOnFryer, Step::brazilStreetWaitForFrying},
-        GateCase{"Vatapa", Step::brazilStreetTapOnVattapa, Step::brazilStreetDragVattapaToPlate},
-        GateCase{"InductionCooker", Step::brazilStreetTapOnInductionCooker, Step::brazilStreetWaitForInductionCooker},
-        GateCase{"Oranges", Step::brazilStreetDragOrangeToPlate, Step::defaultID},
-        GateCase{"CookedPot", Step::brazilStreetDragPotToPlate, Step::defaultID},
-        GateCase{"Plate", Step::brazilStreetDragPlateToCustomer, Step::defaultID},
-        GateCase{"BurntPot", Step::defaultID, Step::defaultID}, GateCase{"Lemonade", Step::defaultID, Step::defaultID},
-        GateCase{"Shrimp", Step::defaultID, Step::defaultID}, GateCase{"PapayaCream", Step::defaultID, Step::defaultID},
-        GateCase{"Chard", Step::defaultID, Step::defaultID}, GateCase{"Salsa", Step::defaultID, Step::defaultID},
-        GateCase{"Acaraje", Step::defaultID, Step::defaultID}),
-    [](const auto& param) { return std::string(param.param.what); });
+KITCHEN_CASES(Rows, LessonGateTest,
+              kitchenkit::Cases(GateCase{"Broth", Step::brazilStreetTapOnBroth, Step::brazilStreetTapOnPork},
+                                GateCase{"Pork", Step::brazilStreetTapOnPork, Step::brazilStreetTapOnBeans},
+                                GateCase{"Beans", Step::brazilStreetTapOnBeans, Step::brazilStreetTapOnBowl},
+                                GateCase{"PrepPan", Step::brazilStreetTapOnBowl, Step::brazilStreetWaitForFry},
+                                GateCase{"Fryer", Step::brazilStreetTapOnFryer, Step::brazilStreetWaitForFrying},
+                                // The acaraje step shows once a feijoada is plated.
+                                GateCase{"Vatapa", Step::brazilStreetTapOnVattapa, Step::defaultID},
+                                GateCase{"InductionCooker", Step::brazilStreetTapOnInductionCooker,
+                                         Step::brazilStreetWaitForInductionCooker},
+                                GateCase{"Oranges", Step::brazilStreetDragOrangeToPlate, Step::defaultID},
+                                GateCase{"CookedPot", Step::brazilStreetDragPotToPlate, Step::defaultID},
+                                GateCase{"Plate", Step::brazilStreetDragPlateToCustomer, Step::defaultID},
+                                GateCase{"BurntPot", Step::defaultID, Step::defaultID},
+                                GateCase{"Lemonade", Step::defaultID, Step::defaultID},
+                                GateCase{"Shrimp", Step::defaultID, Step::defaultID},
+                                GateCase{"PapayaCream", Step::defaultID, Step::defaultID},
+                                GateCase{"Chard", Step::defaultID, Step::defaultID},
+                                GateCase{"Salsa", Step::defaultID, Step::defaultID},
+                                GateCase{"Acaraje", Step::defaultID, Step::defaultID}),
+              [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(BrazilTouchDownTest, StationRowsMoveTheirStepOnWhateverTheirStationDoes) {
   Open();
@@ -369,11 +372,13 @@ TEST_F(BrazilTouchDownTest, StationRowsMoveTheirStepOnWhateverTheirStationDoes) 
   Lesson(Step::brazilStreetTapOnFryer);
   TapAt(At(kitchen->deepFryer.get()));
   EXPECT_EQ(onBoarding->displayed, std::vector<InGameBoardingIDs>{Step::brazilStreetWaitForFrying});
-  // A vatapa bowl with no plain acaraje tops nothing but still sounds and moves on.
+  // A vatapa bowl with no plain acaraje tops nothing but still sounds and
+  // ends its step: the kitchen is the player's until a feijoada is plated.
   Lesson(Step::brazilStreetTapOnVattapa);
   TapAt(At(kitchen->vatapaChunk.at(0).get()));
   EXPECT_TRUE(sound.Heard(SoundState::SFX_PICK2));
-  EXPECT_EQ(onBoarding->displayed.back(), Step::brazilStreetDragVattapaToPlate);
+  EXPECT_TRUE(onBoarding->WasHidden(Step::brazilStreetTapOnVattapa));
+  EXPECT_FALSE(onBoarding->playing);
 }
 
 // --- The prep pans ----------------------------------------------------------------------------

@@ -356,7 +356,8 @@ struct TapLessonCase {
 };
 
 const TapLessonCase kTapLessons[] = {
-    {Step::donutCanAddHotChocolate, &Global::Islevel_3_DonutOnboardingDone},
+    // The hot chocolate step ends at its drag, not at a press.
+    {Step::donutCanAddHotChocolate, nullptr},
     {Step::donutCanAddMarshmallow, &Global::Islevel_6_DonutOnboardingDone},
     {Step::donutCanAddMacaron, &Global::Islevel_9_DonutOnboardingDone},
     {Step::donutServeToCustomer, nullptr},

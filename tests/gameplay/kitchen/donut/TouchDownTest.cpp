@@ -160,10 +160,21 @@ KITCHEN_CASES(Steps, StationStepTest,
 // A tap-to-continue step ends at any press that hits something, before the
 // press is judged: the press then works as without a lesson.
 TEST_F(DonutTouchDownTest, APressFirstEndsATapToContinueStepAndThenWorks) {
-  Lesson(InGameBoardingIDs::donutCanAddHotChocolate);
+  Lesson(InGameBoardingIDs::donutCanAddMarshmallow);
   touch.DownWorld(At(ReadyMug(0)));
   EXPECT_FALSE(onBoarding->playing);
-  EXPECT_EQ(onBoarding->hidden, std::vector<InGameBoardingIDs>{InGameBoardingIDs::donutCanAddHotChocolate});
+  EXPECT_EQ(onBoarding->hidden, std::vector<InGameBoardingIDs>{InGameBoardingIDs::donutCanAddMarshmallow});
+  EXPECT_NE(Held(), nullptr) << "the mug is taken";
+  touch.Up();
+}
+
+// The hot chocolate step names a drag from the mug: a press on the mug takes
+// it while the step stays; the drop ends the step.
+TEST_F(DonutTouchDownTest, TheHotChocolateStepLetsTheMugBeTakenAndStays) {
+  Lesson(InGameBoardingIDs::donutCanAddHotChocolate);
+  touch.DownWorld(At(ReadyMug(0)));
+  EXPECT_TRUE(onBoarding->playing);
+  EXPECT_TRUE(onBoarding->hidden.empty());
   EXPECT_NE(Held(), nullptr) << "the mug is taken";
   touch.Up();
 }

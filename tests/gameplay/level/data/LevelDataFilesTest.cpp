@@ -48,6 +48,10 @@ TEST_F(LevelDataFilesTest, ADownloadedCopyThatCannotBeUsedLeavesThePackagedLevel
       {"does not decipher", "bm90IHRoZSBzdG9yZWQgZm9ybQ==", engine::LogType::Error, "does not decipher"},
       {"empty", "", engine::LogType::Error, "is empty or cannot be read"},
       {"lacks Level1", "{\"Level2\":[" + LevelObject(7) + "]}", engine::LogType::Warning, "has no \"Level1\""},
+      {"over the size cap", "{\"Level1\":[" + LevelObject(7) + "]," + std::string(5 * 1024 * 1024, ' ') + "}",
+       engine::LogType::Error, "more than the 4 MB a level data file may hold"},
+      {"names that meet when written", "{\"Level1\":[{\"b\xBFg\":1,\"b\xC2\xBFg\":2}]}", engine::LogType::Error,
+       "two member names would both be written as"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
