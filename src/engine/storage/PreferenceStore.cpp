@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogQuote.h"
 
 namespace engine {
 namespace {
@@ -10,8 +11,10 @@ namespace {
 std::string Describe(const PreferenceValue& value) {
   if (auto* i = std::get_if<int32_t>(&value)) return "the int " + std::to_string(*i);
   if (auto* f = std::get_if<float>(&value)) return "the float " + std::to_string(*f);
+  // The stored text may be anything a damaged file or a hand edit left:
+  // a few bytes of it, escaped, say what it was.
   const std::string& text = std::get<std::string>(value);
-  return "a text of " + std::to_string(text.size()) + " bytes";
+  return "the text \"" + LogQuote(text) + "\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace

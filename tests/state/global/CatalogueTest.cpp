@@ -2,6 +2,11 @@
 // reads its default from an empty store, stores its raw form under its own key
 // only, and reads back what was written.
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -13,8 +18,11 @@
 #include "contracts/Quests.h"
 #include "contracts/events/Carnival.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogQuote.h"
+#include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/system/Application.h"
 #include "state/global/GlobalTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace global_test {
 namespace {
@@ -127,6 +135,7 @@ TEST_F(GlobalSecureInt, AValueThatFailsItsCheckReadsTheDefaultAndIsKeptAside) {
       Global::ScrambledText(250).substr(0, 8) + Global::ScrambledText(251).substr(8),  // another value's check
       "5A3C96E1" + Global::ScrambledText(0).substr(8),                                 // upper case
       std::string("5a3c96e1"),                                                         // the bits alone
+      std::string("5a3c96e1787a8b\xc2\xbf"),  // sixteen bytes, two of them no hex digit nor ASCII
       std::string("12"),
       int32_t{0},
       3.5f,
@@ -143,6 +152,13 @@ TEST_F(GlobalSecureInt, AValueThatFailsItsCheckReadsTheDefaultAndIsKeptAside) {
     EXPECT_EQ(Global::currentLevelNo.at(i), 0);
     EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"" + key + "\""));
+    // The line says what is stored: a text as a few of its bytes, escaped.
+    if (const std::string* text = std::get_if<std::string>(&cases[i])) {
+      EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"" + engine::LogQuote(*text) + "\""));
+    }
+    for (const engine::LogMessage& m : log.messages()) {
+      EXPECT_TRUE(std::all_of(m.text.begin(), m.text.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) << m.text;
+    }
     ASSERT_TRUE(store().KeptAside(key).has_value());
     EXPECT_TRUE(engine::SamePreferenceValue(*store().KeptAside(key), cases[i]));
 
@@ -160,6 +176,46 @@ TEST_F(GlobalSecureInt, AValueThatFailsItsCheckReadsTheDefaultAndIsKeptAside) {
   // The wallet's own reader, on the 0 row.
   store().Set("TC", int32_t{0});
   EXPECT_EQ(Global::TC(), 0);  // not Unshuffle(0), the 1,822,202,290 coins it read before
+}
+
+// A scrambled write is the one row of its key: a process killed once the
+// frame that wrote the text committed, with the next frame's writes under
+// way, leaves that text, which reads; the killed frame leaves nothing, and a
+// key still in the int form of earlier runs reads as it did.
+TEST_F(GlobalSecureInt, AKillAfterTheTextIsWrittenLeavesValuesThatRead) {
+  const testing_support::TempFolder folder("secure-int");
+  const std::string file = folder.path() + "/prefs.sqlite";
+  {
+    engine::SqlitePreferenceStore earlierRun(file);
+    earlierRun.Set("TC", int32_t{Global::Shuffle(2500)});
+    earlierRun.Set("curLN2", int32_t{Global::Shuffle(17)});
+    earlierRun.Set("PX", int32_t{Global::Shuffle(40)});
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    engine().SetService<engine::PreferenceStore>(std::make_shared<engine::SqlitePreferenceStore>(file));
+    Global::set_TC(Global::TC() + 100);  // the int form replaced by the text
+    Global::set_PX(55);
+    engine::PlayerPrefs::Commit();  // the end of the frame
+    Global::set_TC(9999);
+    Global::set_PX(Global::PX() + 1);
+    Global::Indexed::set_curLN(2, 30);
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(1);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+  engine::LogCapture log;
+  engine().SetService<engine::PreferenceStore>(std::make_shared<engine::SqlitePreferenceStore>(file));
+  EXPECT_EQ(*Raw("TC"), PreferenceValue(Global::ScrambledText(2600)));
+  EXPECT_EQ(Global::TC(), 2600);
+  EXPECT_EQ(Global::PX(), 55);
+  EXPECT_EQ(*Raw("curLN2"), PreferenceValue(int32_t{Global::Shuffle(17)})) << "untouched by the killed frame";
+  EXPECT_EQ(Global::Indexed::curLN(2), 17);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 
 TEST(GlobalKeys, IndexedKeysAppendTheDecimalIndexWithoutPadding) {
