@@ -51,7 +51,10 @@ class UpgradeTest : public testing_support::EngineTest {
   static int SavedInt(const std::string& key) {
     return engine::PlayerPrefs::HasKey(key) ? Global::GetSecureInt(key, -1) : -1;
   }
-  static void SaveInt(const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, Global::Shuffle(value)); }
+  // As the game saves it (the checked text).
+  static void SaveInt(const std::string& key, int value) {
+    engine::PlayerPrefs::SetString(key, Global::ScrambledText(value));
+  }
 
   std::shared_ptr<engine::MemoryPreferenceStore> store;
 };
