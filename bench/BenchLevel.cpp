@@ -58,8 +58,8 @@ void InstallTopLevelCatalogue(engine::Engine& engine) {
   auto saveTop = [](UpgradeManager::KitchenKind kind, const auto* rows) {
     if (!rows) throw std::runtime_error("the game data has no kitchen of street 0");
     for (size_t i = 0; i < rows->size(); ++i)
-      engine::PlayerPrefs::SetInt(UpgradeManager::LevelKey(kind, kStreet, static_cast<int>(i)),
-                                  Global::Shuffle((*rows)[i].maxUpgradeLevel));
+      engine::PlayerPrefs::SetString(UpgradeManager::LevelKey(kind, kStreet, static_cast<int>(i)),
+                                     Global::ScrambledText((*rows)[i].maxUpgradeLevel));
   };
   saveTop(UpgradeManager::KitchenKind::Ingredient, UpgradeManager::IngredientRecords(kStreet));
   saveTop(UpgradeManager::KitchenKind::Product, UpgradeManager::Products(kStreet));

@@ -9,10 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/savedkeys/SavedKeys.h"
@@ -26,6 +29,7 @@
 #include "program/ThrowawayProfile.h"
 #include "state/experience/ProgressionFakes.h"
 #include "state/global/Global.h"
+#include "state/global/GlobalCatalogue.h"
 #include "state/reset/UnloadGlobal.h"
 
 namespace {
@@ -34,6 +38,39 @@ namespace {
 // list, or a feature's table.
 bool InATable(std::string_view key) {
   return Global::IsSavedKey(key) || Global::IsDeviceOnlyKey(key) || SavedKeyTables::ScopeOf(key).has_value();
+}
+
+// Whether the saved state keeps key as a scrambled integer: its catalogue
+// row, or else the family it belongs to, says so.
+bool ScrambledKey(std::string_view key) {
+  for (const GlobalCatalogueEntry& entry : Global::Catalogue())
+    if (entry.key == key) return entry.encoding == GlobalEncoding::ScrambledInt;
+  for (const GlobalFamilyEntry& family : Global::Families())
+    if (family.Matches(key)) return family.encoding == GlobalEncoding::ScrambledInt;
+  return false;
+}
+
+// The scrambled keys among the stored values whose value is not the checked
+// text of the number it holds (the int form of earlier runs, a text whose
+// check fails, anything else), each with what it holds; and how many
+// scrambled keys were looked at.
+std::vector<std::string> ScrambledKeysNotInTheCheckedForm(engine::PreferenceStore& store, int& looked) {
+  std::vector<std::string> bad;
+  looked = 0;
+  for (const std::string& key : store.Keys()) {
+    if (!ScrambledKey(key)) continue;
+    ++looked;
+    const std::optional<engine::PreferenceValue> value = store.Get(key);
+    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    bool checked = false;
+    if (text && text->size() == 16 &&
+        std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isxdigit(c) && !std::isupper(c); })) {
+      const auto bits = static_cast<int32_t>(std::stoul(text->substr(0, 8), nullptr, 16));
+      checked = Global::ScrambledText(Global::Unshuffle(bits)) == *text;
+    }
+    if (!checked) bad.push_back(key + (text ? " holds \"" + *text + "\"" : " holds no text"));
+  }
+  return bad;
 }
 
 std::vector<std::string> KeysInNoTable(const std::set<std::string>& keys) {
@@ -91,6 +128,13 @@ TEST_F(SavedKeysRun, TheJourneyAndTheBotsLevelsWriteNoKeyOutsideTheTables) {
   const std::vector<std::string> stored = StoredKeys();
   EXPECT_GT(stored.size(), 20u);
   EXPECT_EQ(KeysInNoTable(std::set<std::string>(stored.begin(), stored.end())), std::vector<std::string>{});
+
+  // And every scrambled number in it was written through the one encoding:
+  // the checked text, never the bare int nor a form of a writer's own.
+  engine::SqlitePreferenceStore profile((dir_ / "data" / engine::SqlitePreferenceStore::kDefaultFileName).string());
+  int scrambled = 0;
+  EXPECT_EQ(ScrambledKeysNotInTheCheckedForm(profile, scrambled), std::vector<std::string>{});
+  EXPECT_GT(scrambled, 10) << "the wallet, the level's stars and the track are scrambled";
 }
 
 // The check itself: a key that a run writes past every table is named, one

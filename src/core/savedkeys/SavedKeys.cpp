@@ -131,4 +131,13 @@ void SavedKeyTables::ResetForTests() { InstalledTables().clear(); }
 
 std::optional<std::string> SavedKeyStore::FindString(std::string_view key) { return PlayerPrefs::FindString(key); }
 
+std::optional<engine::PreferenceValue> SavedKeyStore::FindValue(std::string_view key) {
+  return PlayerPrefs::store().Get(key);
+}
+
+void SavedKeyStore::NoteDamaged(std::string_view key, const engine::PreferenceValue& found,
+                                const engine::PreferenceValue& handedOut, std::string_view problem) {
+  PlayerPrefs::store().NoteDamaged(key, found, handedOut, problem);
+}
+
 void SavedKeyStore::DeleteEverything() { PlayerPrefs::DeleteAll(); }

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogQuote.h"
 
 namespace engine {
 namespace {
@@ -10,8 +11,10 @@ namespace {
 std::string Describe(const PreferenceValue& value) {
   if (auto* i = std::get_if<int32_t>(&value)) return "the int " + std::to_string(*i);
   if (auto* f = std::get_if<float>(&value)) return "the float " + std::to_string(*f);
+  // The stored text may be anything a damaged file or a hand edit left:
+  // a few bytes of it, escaped, say what it was.
   const std::string& text = std::get<std::string>(value);
-  return "a text of " + std::to_string(text.size()) + " bytes";
+  return "the text \"" + LogQuote(text) + "\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace
@@ -37,7 +40,7 @@ std::optional<PreferenceValue> PreferenceStore::KeptAside(std::string_view key) 
 }
 
 void PreferenceStore::NoteDamaged(std::string_view key, const PreferenceValue& found,
-                                  std::optional<PreferenceValue> handedOut) {
+                                  std::optional<PreferenceValue> handedOut, std::string_view problem) {
   {
     std::lock_guard lock(damageMutex_);
     auto it = damaged_.find(key);
@@ -49,8 +52,8 @@ void PreferenceStore::NoteDamaged(std::string_view key, const PreferenceValue& f
     }
     damaged_.emplace(std::string(key), std::move(handedOut));
   }
-  Log::Error("Preference \"" + std::string(key) + "\" holds " + Describe(found) +
-             ", not the type it is read as; reading its default, keeping the stored value aside and in place");
+  Log::Error("Preference \"" + std::string(key) + "\" holds " + Describe(found) + ", " + std::string(problem) +
+             "; reading its default, keeping the stored value aside and in place");
   KeepAside(key, found);
 }
 

@@ -65,7 +65,9 @@ class PreferenceStore {
   // --- the damage guard, shared by every store (PlayerPrefs calls these) ---
   // A reader expected another type than `found` under key and was handed
   // `handedOut` in its stored form (nothing: the reader saw an absent key).
-  void NoteDamaged(std::string_view key, const PreferenceValue& found, std::optional<PreferenceValue> handedOut);
+  // `problem` says what is wrong with `found` in the error line.
+  void NoteDamaged(std::string_view key, const PreferenceValue& found, std::optional<PreferenceValue> handedOut,
+                   std::string_view problem = "not the type it is read as");
   // Whether setting key to value changes nothing: the store holds that value,
   // or the key is damaged and value is what its reader was handed.
   bool Unchanged(std::string_view key, const PreferenceValue& value);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <exception>
 
 #include "contracts/Analytics.h"
@@ -62,10 +63,78 @@ int32_t Global::Unshuffle(int32_t value) {
   return static_cast<int32_t>(Permute(static_cast<uint32_t>(value) ^ kMask, kInverse));
 }
 
+namespace {
+
+// The check of the stored text: a mix of the scrambled bits in which every
+// input bit changes about half of the output bits, so a changed digit of
+// either half fails it.
+uint32_t CheckOf(uint32_t scrambled) {
+  uint32_t h = scrambled ^ 0x3B9AC6F5u;
+  h ^= h >> 16;
+  h *= 0x85EBCA6Bu;
+  h ^= h >> 13;
+  h *= 0xC2B2AE35u;
+  h ^= h >> 16;
+  return h;
+}
+
+std::optional<uint32_t> ParseHex8(std::string_view digits) {
+  uint32_t out = 0;
+  for (char c : digits) {
+    uint32_t d;
+    if (c >= '0' && c <= '9') {
+      d = static_cast<uint32_t>(c - '0');
+    } else if (c >= 'a' && c <= 'f') {
+      d = static_cast<uint32_t>(c - 'a' + 10);
+    } else {
+      return std::nullopt;
+    }
+    out = (out << 4) | d;
+  }
+  return out;
+}
+
+// The scrambled bits under key, as stored: the checked text, or the int of
+// earlier runs. Nothing when the key is missing or holds no usable value;
+// a damaged value is noted, with the checked text of handedOut as what its
+// reader got, so the write-back of that default leaves the damaged value in
+// place.
+std::optional<int32_t> ReadScrambledBits(std::string_view key, int32_t handedOut) {
+  const std::optional<PreferenceValue> stored = SavedKeyStore::FindValue(key);
+  if (!stored) return std::nullopt;
+  std::string_view problem;
+  if (const int32_t* old = std::get_if<int32_t>(&*stored)) {
+    // No value the game keeps scrambles to 0 (it unscrambles to
+    // 1,822,202,290), and 0 is what a damaged int row read as in earlier
+    // builds of the store: it is taken for the damage it is.
+    if (*old != 0) return *old;
+    problem = "which no scrambled integer is stored as";
+  } else if (const std::string* text = std::get_if<std::string>(&*stored)) {
+    if (text->size() == 16) {
+      const std::optional<uint32_t> bits = ParseHex8(std::string_view(*text).substr(0, 8));
+      const std::optional<uint32_t> check = ParseHex8(std::string_view(*text).substr(8));
+      if (bits && check && *check == CheckOf(*bits)) return static_cast<int32_t>(*bits);
+    }
+    problem = "whose scrambled integer fails its check";
+  } else {
+    problem = "not the type it is read as";
+  }
+  SavedKeyStore::NoteDamaged(key, *stored, PreferenceValue(Global::ScrambledText(handedOut)), problem);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string Global::ScrambledText(int32_t value) {
+  const uint32_t bits = static_cast<uint32_t>(Shuffle(value));
+  char text[17];
+  std::snprintf(text, sizeof text, "%08x%08x", static_cast<unsigned>(bits), static_cast<unsigned>(CheckOf(bits)));
+  return text;
+}
+
 int32_t Global::GetSecureInt(std::string_view key, int32_t defaultValue) {
-  // The fallback goes in scrambled, so a damaged key knows the write-back of
-  // the default when it comes.
-  return Unshuffle(SavedKey(key).GetInt(Shuffle(defaultValue)));
+  const std::optional<int32_t> bits = ReadScrambledBits(key, defaultValue);
+  return bits ? Unshuffle(*bits) : defaultValue;
 }
 
 int32_t Global::GetSecureInt2(std::string_view key, int32_t defaultValue) { return GetSecureInt(key, defaultValue); }
@@ -93,7 +162,7 @@ int32_t ReadInt(std::string_view key, int32_t defaultValue) { return SavedKey(ke
 
 void WriteInt(std::string_view key, int32_t value) { SavedKey(key).SetInt(value); }
 
-void WriteScrambled(std::string_view key, int32_t value) { SavedKey(key).SetInt(Global::Shuffle(value)); }
+void WriteScrambled(std::string_view key, int32_t value) { SavedKey(key).SetString(Global::ScrambledText(value)); }
 
 float ReadFloat(std::string_view key, float defaultValue) { return SavedKey(key).GetFloat(defaultValue); }
 
@@ -149,10 +218,9 @@ GlobalValueType<E, A> ReadProperty(std::string_view key, ReadDefault<E, A> def) 
     return ReadInt(key, def);
   } else if constexpr (E == GlobalEncoding::ScrambledInt) {
     if constexpr (A == GlobalAccess::ScrambledAboveZero) {
-      // Missing reads as the scrambled 0 (which is above zero), so the
-      // fallback a damaged key hands out is the one its write-back writes.
-      const int32_t raw = SavedKey(key).GetInt(Global::Shuffle(0));
-      return raw < 1 ? 0 : Global::Unshuffle(raw);
+      // Missing or damaged reads 0, and so does a stored form below 1.
+      const std::optional<int32_t> raw = ReadScrambledBits(key, 0);
+      return !raw || *raw < 1 ? 0 : Global::Unshuffle(*raw);
     } else if constexpr (A == GlobalAccess::SecureInt2) {
       return Global::GetSecureInt2(key, def);
     } else {

@@ -139,10 +139,16 @@ class Global {
   // value's sign. The wallet, experience and upgrade levels use the same pair.
   static int32_t Shuffle(int32_t value);
   static int32_t Unshuffle(int32_t value);
-  // Reads a scrambled integer: defaultValue when nothing (or no integer) is
-  // stored under key, else the unscrambled stored value. Presence is decided by
-  // the key, so every value, also one whose scrambled form equals defaultValue,
-  // reads back as itself.
+  // The stored form of a scrambled integer: a text of 16 lowercase hex digits,
+  // the scrambled bits and then a check of them. Earlier runs stored the
+  // scrambled int itself; both read back, and a write stores the text.
+  static std::string ScrambledText(int32_t value);
+  // Reads a scrambled integer: defaultValue when nothing is stored under key,
+  // else the unscrambled stored value. Presence is decided by the key, so
+  // every value, also one whose scrambled form equals defaultValue, reads back
+  // as itself. A stored value that is no scrambled integer (a text whose check
+  // fails, the int 0 a damaged row reads as, a float) reads defaultValue, with
+  // one error line naming the key; the value is kept aside and in place.
   static int32_t GetSecureInt(std::string_view key, int32_t defaultValue);
   // The same reader under the second name some properties use.
   static int32_t GetSecureInt2(std::string_view key, int32_t defaultValue);

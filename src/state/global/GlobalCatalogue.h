@@ -14,7 +14,7 @@
 enum class GlobalEncoding {
   Flag,          // integer 1 for true, 0 for false; any other integer reads false
   PlainInt,      // the integer itself
-  ScrambledInt,  // Global::Shuffle of the integer
+  ScrambledInt,  // Global::ScrambledText of the integer (earlier runs: the int Global::Shuffle gives)
   Text,          // the text itself
   Float,         // a 32-bit float
 };

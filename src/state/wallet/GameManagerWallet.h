@@ -11,7 +11,7 @@
 // feature uses. Code below the level session calls GameManagerWallet:: directly.
 //
 // Nothing is held in memory: every read goes to the preference store and every
-// write is stored at once, scrambled with Global::Shuffle. The wallet checks no
+// write is stored at once, scrambled (Global::ScrambledText). The wallet checks no
 // bounds, raises no event and refreshes no display; callers read, add or
 // subtract, write back and refresh the HUD themselves. Main thread only.
 

@@ -191,7 +191,7 @@ TEST_F(CarnivalTest, CookOffRecountsTheStreetAndItsRequirement) {
   EXPECT_FALSE(popup.participateEnabled);
   EXPECT_EQ(popup.requiredLevels, 18);
   EXPECT_EQ(Global::latestLevelUnlocked[0], 18);
-  EXPECT_EQ(Global::Unshuffle(engine::PlayerPrefs::GetInt("latestLevelUnlocked0", 0)), 18) << "saved";
+  EXPECT_EQ(Global::GetSecureInt("latestLevelUnlocked0", 0), 18) << "saved";
   EXPECT_EQ(Global::cityID, 0);
 }
 

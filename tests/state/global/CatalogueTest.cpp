@@ -2,6 +2,11 @@
 // reads its default from an empty store, stores its raw form under its own key
 // only, and reads back what was written.
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -13,8 +18,11 @@
 #include "contracts/Quests.h"
 #include "contracts/events/Carnival.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogQuote.h"
+#include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/system/Application.h"
 #include "state/global/GlobalTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace global_test {
 namespace {
@@ -82,6 +90,132 @@ TEST_F(GlobalSecureInt, DecidesPresenceByTheKeySoEveryValueReadsBackAsItself) {
   // A text under the key is no scrambled integer.
   engine::PlayerPrefs::SetString("value", "12");
   EXPECT_EQ(Global::GetSecureInt("value", 5), 5);
+}
+
+// Every write stores the checked text; the int form of earlier runs reads as
+// it always did, so a saved game from before keeps its wallet and records.
+TEST_F(GlobalSecureInt, WritesTheCheckedTextAndStillReadsTheIntOfEarlierRuns) {
+  // Pinned as KeepsTheStoredFormsOfEarlierRuns pins the ints: Shuffle's bits in hex, then the check.
+  EXPECT_EQ(Global::ScrambledText(0), "5a3c96e1787a8bb1");
+  EXPECT_EQ(Global::ScrambledText(1), "5a3c96e92e4a2710");
+
+  engine::PlayerPrefs::SetInt("TC", Global::Shuffle(2500));  // a wallet saved by an earlier run
+  engine::PlayerPrefs::SetInt("curLN2", Global::Shuffle(17));
+  EXPECT_EQ(Global::TC(), 2500);
+  Global::LoadCurrentLevelOfCities();
+  EXPECT_EQ(Global::currentLevelNo.at(2), 17);
+
+  for (int32_t v : {0, 1, -1, 2600, INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(v);
+    Global::set_TC(v);
+    ASSERT_EQ(*Raw("TC"), PreferenceValue(Global::ScrambledText(v)));
+    EXPECT_EQ(Global::TC(), v);
+  }
+  // The kitchen upgrade levels read through their own reader, old and new forms.
+  engine::PlayerPrefs::SetInt("IUL3", Global::Shuffle(4));
+  EXPECT_EQ(Global::Indexed::IUL(3), 4);
+  Global::Indexed::set_IUL(3, 5);
+  EXPECT_EQ(*Raw("IUL3"), PreferenceValue(Global::ScrambledText(5)));
+  EXPECT_EQ(Global::Indexed::IUL(3), 5);
+}
+
+// A stored value that is no scrambled integer reads the default, logs one
+// error naming the key however often it is read, is kept aside, and stays in
+// place through the write-back of that default; the player's next own value
+// replaces it. The int 0 is what the store reads for an int row it cannot
+// read: as a scrambled int it would be 1,822,202,290 coins.
+TEST_F(GlobalSecureInt, AValueThatFailsItsCheckReadsTheDefaultAndIsKeptAside) {
+  std::string changed = Global::ScrambledText(250);
+  changed[3] = changed[3] == '0' ? '1' : '0';  // one digit of the bits
+  std::string changedCheck = Global::ScrambledText(250);
+  changedCheck[15] = changedCheck[15] == '0' ? '1' : '0';
+  const PreferenceValue cases[] = {
+      changed,
+      changedCheck,
+      Global::ScrambledText(250).substr(0, 8) + Global::ScrambledText(251).substr(8),  // another value's check
+      "5A3C96E1" + Global::ScrambledText(0).substr(8),                                 // upper case
+      std::string("5a3c96e1"),                                                         // the bits alone
+      std::string("5a3c96e1787a8b\xc2\xbf"),  // sixteen bytes, two of them no hex digit nor ASCII
+      std::string("12"),
+      int32_t{0},
+      3.5f,
+  };
+  Global::nextLevelNo.at(1) = 8;
+  Global::SaveCurrentLevelOfCities();  // the player's other progress, which must read back unchanged
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    const std::string key = Global::IndexedKey("curLN", i);
+    SCOPED_TRACE(key);
+    store().Set(key, cases[i]);
+    engine::LogCapture log;
+    EXPECT_EQ(Global::GetSecureInt(key, 7), 7);
+    Global::LoadCurrentLevelOfCities();  // the last reader, whose default the save writes back
+    EXPECT_EQ(Global::currentLevelNo.at(i), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"" + key + "\""));
+    // The line says what is stored: a text as a few of its bytes, escaped.
+    if (const std::string* text = std::get_if<std::string>(&cases[i])) {
+      EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"" + engine::LogQuote(*text) + "\""));
+    }
+    for (const engine::LogMessage& m : log.messages()) {
+      EXPECT_TRUE(std::all_of(m.text.begin(), m.text.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) << m.text;
+    }
+    ASSERT_TRUE(store().KeptAside(key).has_value());
+    EXPECT_TRUE(engine::SamePreferenceValue(*store().KeptAside(key), cases[i]));
+
+    Global::SaveCurrentLevelOfCities();  // the default written back
+    EXPECT_TRUE(engine::SamePreferenceValue(*Raw(key), cases[i]));
+  }
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) Global::currentLevelNo.at(i) = 90 + i;
+  Global::SaveCurrentLevelOfCities();  // the player's own new values replace the damage
+  Global::currentLevelNo.assign(24, 0);
+  Global::nextLevelNo.assign(24, 0);
+  Global::LoadCurrentLevelOfCities();
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) EXPECT_EQ(Global::currentLevelNo.at(i), 90 + i);
+  EXPECT_EQ(Global::nextLevelNo.at(1), 8);
+
+  // The wallet's own reader, on the 0 row.
+  store().Set("TC", int32_t{0});
+  EXPECT_EQ(Global::TC(), 0);  // not Unshuffle(0), the 1,822,202,290 coins it read before
+}
+
+// A scrambled write is the one row of its key: a process killed once the
+// frame that wrote the text committed, with the next frame's writes under
+// way, leaves that text, which reads; the killed frame leaves nothing, and a
+// key still in the int form of earlier runs reads as it did.
+TEST_F(GlobalSecureInt, AKillAfterTheTextIsWrittenLeavesValuesThatRead) {
+  const testing_support::TempFolder folder("secure-int");
+  const std::string file = folder.path() + "/prefs.sqlite";
+  {
+    engine::SqlitePreferenceStore earlierRun(file);
+    earlierRun.Set("TC", int32_t{Global::Shuffle(2500)});
+    earlierRun.Set("curLN2", int32_t{Global::Shuffle(17)});
+    earlierRun.Set("PX", int32_t{Global::Shuffle(40)});
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    engine().SetService<engine::PreferenceStore>(std::make_shared<engine::SqlitePreferenceStore>(file));
+    Global::set_TC(Global::TC() + 100);  // the int form replaced by the text
+    Global::set_PX(55);
+    engine::PlayerPrefs::Commit();  // the end of the frame
+    Global::set_TC(9999);
+    Global::set_PX(Global::PX() + 1);
+    Global::Indexed::set_curLN(2, 30);
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(1);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+  engine::LogCapture log;
+  engine().SetService<engine::PreferenceStore>(std::make_shared<engine::SqlitePreferenceStore>(file));
+  EXPECT_EQ(*Raw("TC"), PreferenceValue(Global::ScrambledText(2600)));
+  EXPECT_EQ(Global::TC(), 2600);
+  EXPECT_EQ(Global::PX(), 55);
+  EXPECT_EQ(*Raw("curLN2"), PreferenceValue(int32_t{Global::Shuffle(17)})) << "untouched by the killed frame";
+  EXPECT_EQ(Global::Indexed::curLN(2), 17);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 
 TEST(GlobalKeys, IndexedKeysAppendTheDecimalIndexWithoutPadding) {
@@ -270,7 +404,7 @@ class GlobalCatalogueRows : public GlobalTest {
         break;
       case GlobalEncoding::ScrambledInt: {
         const int32_t lookalike = Global::Unshuffle(std::get<int32_t>(e.defaultValue));
-        for (int32_t v : {lookalike, 7, -5, 0, 1, INT32_MAX, INT32_MIN}) out.push_back({v, Global::Shuffle(v)});
+        for (int32_t v : {lookalike, 7, -5, 0, 1, INT32_MAX, INT32_MIN}) out.push_back({v, Global::ScrambledText(v)});
         break;
       }
       case GlobalEncoding::Float:
@@ -356,7 +490,7 @@ TEST_F(GlobalSpecialProperties, DailyQuestFlagsAreHandedToTheManagerAfterTheyAre
 TEST_F(GlobalSpecialProperties, AZeroDrinkCounterStartsFromTheCoffeeCounter) {
   Global::set_totalNoOfCoffeeServed(12);
   EXPECT_EQ(Global::totalNoOfDrinksServed(), 12);
-  EXPECT_EQ(*Raw("totalNoOfDrinksServed"), PreferenceValue(Global::Shuffle(12)));
+  EXPECT_EQ(*Raw("totalNoOfDrinksServed"), PreferenceValue(Global::ScrambledText(12)));
 
   Global::set_totalNoOfDrinksServed(20);
   EXPECT_EQ(Global::totalNoOfDrinksServed(), 20);
@@ -364,7 +498,7 @@ TEST_F(GlobalSpecialProperties, AZeroDrinkCounterStartsFromTheCoffeeCounter) {
   // While both read 0 every read stores 0 again.
   store().DeleteAll();
   EXPECT_EQ(Global::totalNoOfDrinksServed(), 0);
-  EXPECT_EQ(*Raw("totalNoOfDrinksServed"), PreferenceValue(Global::Shuffle(0)));
+  EXPECT_EQ(*Raw("totalNoOfDrinksServed"), PreferenceValue(Global::ScrambledText(0)));
 }
 
 TEST_F(GlobalSpecialProperties, MasterPackAlwaysReadsOnWhateverIsStored) {

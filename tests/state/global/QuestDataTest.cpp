@@ -66,10 +66,10 @@ TEST_F(GlobalQuestData, SaveThenLoadGivesBackTheSameArrays) {
 
   // -1 is what a missing slot reads, so that slot is left unwritten.
   EXPECT_FALSE(store().Has("currentRunningQuests0"));
-  EXPECT_EQ(*Raw("currentRunningQuests1"), PreferenceValue(Global::Shuffle(12)));
+  EXPECT_EQ(*Raw("currentRunningQuests1"), PreferenceValue(Global::ScrambledText(12)));
   EXPECT_EQ(*Raw("levelUnlocked4"), PreferenceValue(int32_t{17}));
   EXPECT_EQ(*Raw("locationUnlockedForQuest4"), PreferenceValue(int32_t{1}));
-  EXPECT_EQ(*Raw("completedServeSpecificQuestID5"), PreferenceValue(Global::Shuffle(105)));
+  EXPECT_EQ(*Raw("completedServeSpecificQuestID5"), PreferenceValue(Global::ScrambledText(105)));
   // The flags and the location index are written by others, not here.
   EXPECT_FALSE(store().Has("isQuestClaimed0"));
   EXPECT_FALSE(store().Has("specificQuestLocationIndex"));
@@ -117,7 +117,7 @@ TEST_F(GlobalQuestData, ResetStartsAFreshCycleInMemoryAndClearsTheFlagsInTheStor
     EXPECT_EQ(*Raw(Global::IndexedKey("isQuestUnlocked", i)), PreferenceValue(0));
   }
   // The running quests of the last cycle stay stored until the next save.
-  EXPECT_EQ(*Raw("currentRunningQuests0"), PreferenceValue(Global::Shuffle(4)));
+  EXPECT_EQ(*Raw("currentRunningQuests0"), PreferenceValue(Global::ScrambledText(4)));
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ TEST_F(GlobalRecords, IntegerFamiliesRoundTripInTheirEncodingAndDefault) {
     r.save();
     // An element at the record's default stays unwritten: it reads back the same.
     for (int i = 0; i < static_cast<int>(array.size()); ++i) {
-      const int32_t raw = r.scrambled ? Global::Shuffle(array[i]) : array[i];
+      const PreferenceValue raw =
+          r.scrambled ? PreferenceValue(Global::ScrambledText(array[i])) : PreferenceValue(int32_t{array[i]});
       const std::optional<PreferenceValue> expected =
           array[i] == r.defaultValue ? std::nullopt : std::optional<PreferenceValue>(raw);
       ASSERT_EQ(Raw(Global::IndexedKey(r.base, i)), expected) << "element " << i;
@@ -237,7 +238,7 @@ TEST_F(GlobalRecords, SeasonalRowIsTwoSingleKeys) {
   Global::seasonalEventNextLevelNo = 5;
   Global::SaveEventCurrentLevelOfCities();
   EXPECT_EQ(store().Keys(), (std::vector<std::string>{"secnLN", "securLN"}));
-  EXPECT_EQ(*Raw("securLN"), PreferenceValue(Global::Shuffle(4)));
+  EXPECT_EQ(*Raw("securLN"), PreferenceValue(Global::ScrambledText(4)));
   Global::ResetForTests();
   Global::LoadEventCurrentLevelOfCities();
   EXPECT_EQ(Global::seasonalEventCurrentLevelNo, 4);
@@ -253,8 +254,8 @@ TEST_F(GlobalRecords, ChallengeStartIsFourSingleKeys) {
   Global::SaveMonth();
   Global::SaveYear();
   Global::SaveTime();
-  EXPECT_EQ(*Raw("Date"), PreferenceValue(Global::Shuffle(25)));
-  EXPECT_EQ(*Raw("Year"), PreferenceValue(Global::Shuffle(2023)));
+  EXPECT_EQ(*Raw("Date"), PreferenceValue(Global::ScrambledText(25)));
+  EXPECT_EQ(*Raw("Year"), PreferenceValue(Global::ScrambledText(2023)));
   EXPECT_EQ(*Raw("challangeStartTime"), PreferenceValue(std::string("2:0:0 PM")));
   Global::ResetForTests();
   Global::LoadDate();
@@ -404,8 +405,8 @@ TEST_F(GlobalRecords, StreetDetailsRoundTripWithTheirFamilies) {
   Global::SaveCityDetails();
 
   EXPECT_EQ(*Raw("CUL3"), PreferenceValue(int32_t{1}));
-  EXPECT_EQ(*Raw("latestLevelUnlocked3"), PreferenceValue(Global::Shuffle(12)));
-  EXPECT_EQ(*Raw("latestChallangeLevelUnlocked3"), PreferenceValue(Global::Shuffle(4)));
+  EXPECT_EQ(*Raw("latestLevelUnlocked3"), PreferenceValue(Global::ScrambledText(12)));
+  EXPECT_EQ(*Raw("latestChallangeLevelUnlocked3"), PreferenceValue(Global::ScrambledText(4)));
   EXPECT_EQ(*Raw("CITY3LAS0"), PreferenceValue(std::string("5")));
   EXPECT_EQ(*Raw("CITY3LAS1"), PreferenceValue(std::string("9")));
   EXPECT_EQ(*Raw("CITY3LACPC12"), PreferenceValue(int32_t{7}));

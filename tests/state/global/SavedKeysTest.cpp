@@ -117,7 +117,7 @@ TEST_F(GlobalFamilyRows, EveryFamilyStoresItsRawFormUnderItsKeyAndReadsBack) {
       case GlobalEncoding::ScrambledInt:
         EXPECT_EQ(f.get(4, 2), GlobalValue(std::get<int32_t>(f.defaultValue)));
         written = int32_t{12};
-        raw = Global::Shuffle(12);
+        raw = Global::ScrambledText(12);
         break;
       case GlobalEncoding::Float:
         written = 2.5f;

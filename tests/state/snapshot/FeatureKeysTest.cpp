@@ -43,7 +43,7 @@ TEST_F(SnapshotFeatureKeys, TheRefreshCarriesTheProgressKeysWithTheirTypesAndThe
   PlayerPrefs::SetFloat("streetFeatureRatio", 0.5f);
   PlayerPrefs::SetString("streetFeatureDishes12", "1,2,3");
   PlayerPrefs::SetString("streetFeatureConfig", "{}");
-  PlayerPrefs::SetInt("TC", Global::Shuffle(100));
+  PlayerPrefs::SetString("TC", Global::ScrambledText(100));
 
   PBGameData data;
   GameData::CopyMirroredValues(data);

@@ -87,7 +87,7 @@ TEST_F(PlayerWallet, ChangingCoinAndGemWritesMarkGlobalDataAndStreetOnce) {
 TEST_F(PlayerWallet, BalancesAreStoredScrambledAndReadBackUnchanged) {
   for (int value : {0, 1, 10, 5000, INT_MAX}) {
     GameManagerWallet::set_TG(value);
-    EXPECT_EQ(PlayerPrefs::GetInt("TG", -1), Global::Shuffle(value));
+    EXPECT_EQ(PlayerPrefs::GetString("TG"), Global::ScrambledText(value));
     EXPECT_EQ(GameManagerWallet::TG(), value);
   }
 }

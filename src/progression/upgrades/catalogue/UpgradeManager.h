@@ -6,7 +6,7 @@
 // effects, plus the player experience table) is rebuilt from the game-data
 // text once per start-up by ParseUpgradeData. The player's progress lives
 // apart from it in the preference store: every kitchen item's level and
-// install start time as a scrambled integer (Global::Shuffle), and every
+// install start time as a scrambled integer (Global::ScrambledText), and every
 // exterior item as one JSON text of its whole record. ParseUpgradeData merges
 // both into the fresh tables.
 //

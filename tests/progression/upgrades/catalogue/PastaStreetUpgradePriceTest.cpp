@@ -42,7 +42,8 @@ class PastaStreetUpgradePriceTest : public PastaStreetTest {
 
 TEST_F(PastaStreetUpgradePriceTest, AServedGarlicBreadIsPaidItsCataloguePriceAtTheBoughtLevel) {
   // Garlic bread (product 1) bought up to level 2: 8 coins (6 at level 0).
-  engine::PlayerPrefs::SetInt(UpgradeManager::LevelKey(UpgradeManager::KitchenKind::Product, 0, 1), Global::Shuffle(2));
+  engine::PlayerPrefs::SetString(UpgradeManager::LevelKey(UpgradeManager::KitchenKind::Product, 0, 1),
+                                 Global::ScrambledText(2));
   InstallCatalogue();
   WriteLevel(25, 150, 100, {"0,1,90,0,7", "1,1,90,100,0"});
   engine::LogCapture log;

@@ -49,9 +49,12 @@ class UpgradeTest : public testing_support::EngineTest {
     return engine::GameObject::Create("UpgradeManager")->AddComponent<UpgradeManager>();
   }
   static int SavedInt(const std::string& key) {
-    return engine::PlayerPrefs::HasKey(key) ? Global::Unshuffle(engine::PlayerPrefs::GetInt(key)) : -1;
+    return engine::PlayerPrefs::HasKey(key) ? Global::GetSecureInt(key, -1) : -1;
   }
-  static void SaveInt(const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, Global::Shuffle(value)); }
+  // As the game saves it (the checked text).
+  static void SaveInt(const std::string& key, int value) {
+    engine::PlayerPrefs::SetString(key, Global::ScrambledText(value));
+  }
 
   std::shared_ptr<engine::MemoryPreferenceStore> store;
 };
