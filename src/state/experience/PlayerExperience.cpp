@@ -156,10 +156,13 @@ bool FillLevel(std::string& text, int levelNumber) {
   return true;
 }
 
-// "You reached level [N]!" with the level in place of its "[N]" (every
-// language's text carries one; one that lost it gets the level after it),
-// over the second line.
-std::string AnnouncementText(int levelNumber, const std::string& secondLine) {
+// "You reached level [N]!" with the level just reached in place of its "[N]"
+// (every language's text carries one; one that lost it gets the level after
+// it), over the second line. A street is announced at each level-up from a
+// few levels before it opens, so its own level belongs in the second line,
+// never here: "You reached level 18!" read at level 14.
+std::string AnnouncementText(const std::string& secondLine) {
+  const int levelNumber = PlayerExperience::PL();
   std::string reached = Localize("youReachedXpLvl");
   if (!FillLevel(reached, levelNumber)) reached += " " + std::to_string(levelNumber);
   return reached + "\n" + secondLine;
@@ -192,9 +195,7 @@ void AnnounceStreet(int street, const std::string& key) {
 }
 
 // U(s): street s is unlocked (fixed English words).
-void AnnounceUnlocked(int street) {
-  WriteAnnouncement(AnnouncementText(UnlockLevel(street), "YOU HAVE UNLOCKED"), IsArabic());
-}
+void AnnounceUnlocked(int street) { WriteAnnouncement(AnnouncementText("YOU HAVE UNLOCKED"), IsArabic()); }
 
 // S(s, key): the standard announcement of one street with its picture.
 void StandardAnnouncement(int street, const std::string& key) {
@@ -208,7 +209,7 @@ void AnnounceCasino() {
   MainMenuStateXpWidgets& w = Widgets();
   const bool casino = Global::TRV_Feature_Enabled() != 0;
   const std::string key = casino ? "cruiseAvailable" : "partyBusAvailable";
-  WriteAnnouncement(AnnouncementText(Global::unlockCasinoExperienceLevel, Localize(key)), IsArabic());
+  WriteAnnouncement(AnnouncementText(Localize(key)), IsArabic());
   SetMainPictureActive(w, true);
   SetMainPictureSprite(w, casino ? w.unlockCasinoImage : w.unlockPartyBusImage);
   if (casino) {
@@ -365,8 +366,7 @@ void AnnounceLevel(int level) {
       if (StreetLocked(18)) {
         StandardAnnouncement(18, "xpBrazilLocationText");
         if (!IsArabic()) {
-          engine::Log::Error("UNLOCK TEXT : " +
-                             AnnouncementText(UnlockLevel(18), StreetLine(18, "xpBrazilLocationText")));
+          engine::Log::Error("UNLOCK TEXT : " + AnnouncementText(StreetLine(18, "xpBrazilLocationText")));
         }
         if (Global::earlyUnlockOffer()) {
           contracts::Get<contracts::CityMapLive>().CheckEarlyUnlockCondition(true);
@@ -615,7 +615,7 @@ void PlayerExperience::SetCityUnlockSprite(int cityId) {
 }
 
 void PlayerExperience::UpdateStreetUnlockLoca(int cityId, const std::string& locaKey, bool isArabicLanguage) {
-  WriteAnnouncement(AnnouncementText(UnlockLevel(cityId), StreetLine(cityId, locaKey)), isArabicLanguage);
+  WriteAnnouncement(AnnouncementText(StreetLine(cityId, locaKey)), isArabicLanguage);
 }
 
 void PlayerExperience::AdjustArabicAlignment() {

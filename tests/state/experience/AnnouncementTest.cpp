@@ -42,8 +42,10 @@ class LevelUpAnnouncement : public StateTest {
   static void Unlock(std::initializer_list<int> streets) {
     for (int s : streets) Global::citiesUnlocked.at(s) = true;
   }
-  static std::string Announced(int unlockLevel, const std::string& secondLine) {
-    return "[youReachedXpLvl] " + std::to_string(unlockLevel) + "\n" + secondLine;
+  // The first line names the level just reached; a street's own level is
+  // the second line's to give.
+  static std::string Announced(int reached, const std::string& secondLine) {
+    return "[youReachedXpLvl] " + std::to_string(reached) + "\n" + secondLine;
   }
   std::string Label() const { return menu->w.playerLevelTextCityUnlock->text(); }
   engine::SpritePtr Picture() const { return menu->w.unlockScreenImage->sprite(); }
@@ -64,7 +66,7 @@ TEST_F(LevelUpAnnouncement, AStreetIsAnnouncedOnlyWhileItIsLocked) {
 
   Lock({4});
   Reach(14);
-  EXPECT_EQ(Label(), Announced(18, "[city5Available]"));
+  EXPECT_EQ(Label(), Announced(14, "[city5Available]"));
   EXPECT_EQ(Picture(), StreetPicture(4));
   EXPECT_EQ(banner->indices, (std::vector<int>{4}));
   EXPECT_EQ(menu->events, (std::vector<std::string>{"banner off", "banner on"}));
@@ -72,21 +74,21 @@ TEST_F(LevelUpAnnouncement, AStreetIsAnnouncedOnlyWhileItIsLocked) {
 
 TEST_F(LevelUpAnnouncement, StandardStreetsByLevel) {
   struct Case {
-    int level, street, unlockLevel;
+    int level, street;
     const char* key;
   };
   const Case cases[] = {
-      {11, 3, 13, "city4Available"},   {18, 4, 18, "city5Available"},         {20, 5, 21, "city6Available"},
-      {24, 8, 26, "city9Available"},   {27, 7, 28, "city8Available"},         {29, 9, 29, "city10Available"},
-      {30, 10, 30, "city11Available"}, {31, 11, 31, "city12Available"},       {32, 12, 32, "city13Available"},
-      {34, 13, 34, "city14Available"}, {40, 17, 40, "xpTandoorLocationText"}, {42, 18, 42, "xpBrazilLocationText"},
+      {11, 3, "city4Available"},   {18, 4, "city5Available"},         {20, 5, "city6Available"},
+      {24, 8, "city9Available"},   {27, 7, "city8Available"},         {29, 9, "city10Available"},
+      {30, 10, "city11Available"}, {31, 11, "city12Available"},       {32, 12, "city13Available"},
+      {34, 13, "city14Available"}, {40, 17, "xpTandoorLocationText"}, {42, 18, "xpBrazilLocationText"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     menu->w.playerLevelTextCityUnlock->set_text("");
     Lock({c.street});
     Reach(c.level);
-    EXPECT_EQ(Label(), Announced(c.unlockLevel, std::string("[") + c.key + "]"));
+    EXPECT_EQ(Label(), Announced(c.level, std::string("[") + c.key + "]"));
     EXPECT_EQ(Picture(), StreetPicture(c.street));
     EXPECT_EQ(banner->indices.back(), c.street);
   }
@@ -100,13 +102,13 @@ TEST_F(LevelUpAnnouncement, TheLevelStandsInPlaceOfTheTextsPlaceholder) {
     const char* shown;
   };
   const Case cases[] = {
-      {"You reached level [N]!", "You reached level 18!"},
-      {"Du hast Level [N] erreicht!", "Du hast Level 18 erreicht!"},
+      {"You reached level [N]!", "You reached level 14!"},
+      {"Du hast Level [N] erreicht!", "Du hast Level 14 erreicht!"},
       {"\xE3\x83\xAC\xE3\x83\x99\xE3\x83\xAB[N]\xE3\x81\xAB\xE5\x88\xB0\xE9\x81\x94",  // Japanese
        "\xE3\x83\xAC\xE3\x83\x99\xE3\x83\xAB"
-       "18\xE3\x81\xAB\xE5\x88\xB0\xE9\x81\x94"},
+       "14\xE3\x81\xAB\xE5\x88\xB0\xE9\x81\x94"},
       // A text that lost its mark still shows the level, after it.
-      {"You reached a new level!", "You reached a new level! 18"},
+      {"You reached a new level!", "You reached a new level! 14"},
   };
   Lock({4});
   for (const Case& c : cases) {
@@ -121,7 +123,7 @@ TEST_F(LevelUpAnnouncement, TheLevelStandsInPlaceOfTheTextsPlaceholder) {
   Global::set_oldLanguageSelected("Arabic");
   texts->texts["youReachedXpLvl"] = "\xD9\x88\xD8\xB5\xD9\x84\xD8\xAA [N]!";  // "you reached [N]!"
   Reach(14);
-  EXPECT_EQ(Label(), engine::ArabicFixer::Fix("\xD9\x88\xD8\xB5\xD9\x84\xD8\xAA 18!\n[city5Available]"));
+  EXPECT_EQ(Label(), engine::ArabicFixer::Fix("\xD9\x88\xD8\xB5\xD9\x84\xD8\xAA 14!\n[city5Available]"));
 }
 
 TEST_F(LevelUpAnnouncement, LevelsWithoutAnAnnouncementLeaveTheLabelAlone) {
@@ -187,7 +189,7 @@ TEST_F(LevelUpAnnouncement, PizzaStreetWithItsNeighbour) {
 TEST_F(LevelUpAnnouncement, TexMexStreetWithTheSpaceStreet) {
   Lock({2, 14});
   Reach(9);
-  EXPECT_EQ(Label(), Announced(10, "[city7AvailableNew]"));
+  EXPECT_EQ(Label(), Announced(9, "[city7AvailableNew]"));
   EXPECT_TRUE(menu->w.unlockScreenImage3->activeSelf());
   EXPECT_EQ(Picture(), StreetPicture(2));
 
@@ -200,7 +202,7 @@ TEST_F(LevelUpAnnouncement, TexMexStreetWithTheSpaceStreet) {
   Unlock({2});
   Lock({14});
   Reach(8);
-  EXPECT_EQ(Label(), Announced(10, "YOU HAVE UNLOCKED"));
+  EXPECT_EQ(Label(), Announced(8, "YOU HAVE UNLOCKED"));
   EXPECT_FALSE(menu->w.unlockScreenImage->gameObject()->activeSelf());
   EXPECT_TRUE(FakeMainMenu::FirstChildActive(menu->w.unlockScreenImage3));
   const engine::Vector3 scale = menu->w.unlockScreenImage3->transform()->localScale();
@@ -211,7 +213,7 @@ TEST_F(LevelUpAnnouncement, CasinoOrPartyBusByTheRemoteSwitch) {
   Global::unlockCasinoExperienceLevel = 7;
   menu->w.cruiseRoyalObject->SetActive(false);
   Reach(5);
-  EXPECT_EQ(Label(), Announced(7, "[partyBusAvailable]"));
+  EXPECT_EQ(Label(), Announced(5, "[partyBusAvailable]"));
   EXPECT_EQ(Picture(), menu->w.unlockPartyBusImage);
   EXPECT_EQ(menu->w.cruiseRoyalTextText->text(), "");
   EXPECT_FALSE(menu->w.cruiseRoyalObject->activeSelf());
@@ -315,7 +317,7 @@ TEST_F(LevelUpAnnouncement, ShippedStreetLinesShowTheStreetsLevelAndNoUnfilledMa
       ASSERT_NE(lineBreak, std::string::npos) << label;
       EXPECT_FALSE(std::regex_search(label, kMark)) << label;
       // Both lines name the level: the one reached and the one the street opens at.
-      EXPECT_NE(label.substr(0, lineBreak).find(level), std::string::npos) << label;
+      EXPECT_NE(label.substr(0, lineBreak).find(std::to_string(c.level)), std::string::npos) << label;
       EXPECT_NE(label.substr(lineBreak + 1).find(level), std::string::npos) << label;
     }
   }
@@ -339,7 +341,7 @@ TEST_F(LevelUpAnnouncement, ArabicIsShapedAndTurnsTheLabelRight) {
   texts->texts["city5Available"] = "\xD8\xB4\xD8\xA7\xD8\xB1\xD8\xB9";   // "street"
   Lock({4});
   Reach(14);
-  const std::string raw = texts->texts["youReachedXpLvl"] + " 18\n" + texts->texts["city5Available"];
+  const std::string raw = texts->texts["youReachedXpLvl"] + " 14\n" + texts->texts["city5Available"];
   EXPECT_EQ(Label(), engine::ArabicFixer::Fix(raw));
   EXPECT_NE(Label(), raw);
   EXPECT_EQ(menu->w.playerLevelTextCityUnlock->alignment(), engine::ui::TextAnchor::MiddleRight);
