@@ -148,6 +148,10 @@ void LevelSelection::CheckForOnBoarding() {
       ShowPrompt(Step::missionTapHereMsg1);
       return;
     }
+    // The prompts to the kitchen and decor screens point at the street's own
+    // map's buttons; the carnival or seasonal track shows neither, and its
+    // levels take no tap while a prompt waits.
+    if (levelmap::ShownTrack(street) != levelmap::LevelTrack::Normal) return;
     const int reached = Global::latestLevelUnlocked.empty() ? 0 : Global::latestLevelUnlocked[0];
     const std::optional<int> upgradeCoins = UpgradePromptCoins(street);
     if (!Global::isUpgradeScreenOnBoardingDone() && reached > 2 && upgradeCoins &&
