@@ -27,6 +27,16 @@ bool LevelUpShown() {
   return menu && (engine::ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
                   engine::ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()));
 }
+// The Collect button of the level-up screen that shows (the plain one or the
+// one announcing a street).
+engine::GameObject* LevelUpCollect() {
+  MainMenuState* menu = MainMenuState::instance();
+  engine::GameObject* screen = engine::ShownInHierarchy(menu->playerLevelUpScreen.get())
+                                   ? menu->playerLevelUpScreen.get()
+                                   : menu->newCityUnlockLevelUpScreen.get();
+  engine::Transform* button = screen ? screen->transform()->Find("Panel/CollectButton") : nullptr;
+  return button ? button->gameObject() : nullptr;
+}
 bool CurtainShown() {
   MenuSystem* host = MenuSystem::instance();
   return host && engine::ShownInHierarchy(host->cloudObject.get());
@@ -86,13 +96,8 @@ TEST_F(LevelUpCurtainFlowTest, TheLevelUpComesAsTheCurtainHandsOverTheTapsNeverU
   Step(2, kFrame);
 
   // Its Collect takes a finger's tap on it: nothing lies over it.
-  MainMenuState* menu = MainMenuState::instance();
-  engine::GameObject* screen = engine::ShownInHierarchy(menu->playerLevelUpScreen.get())
-                                   ? menu->playerLevelUpScreen.get()
-                                   : menu->newCityUnlockLevelUpScreen.get();
-  engine::Transform* button = screen->transform()->Find("Panel/CollectButton");
-  ASSERT_NE(button, nullptr);
-  engine::GameObject* collect = button->gameObject();
+  engine::GameObject* collect = LevelUpCollect();
+  ASSERT_NE(collect, nullptr);
   ASSERT_TRUE(Tappable(collect)) << "the level-up's Collect is covered";
   Tap(collect);
   Step(static_cast<int>(1.0f / kFrame), kFrame);
@@ -131,13 +136,9 @@ TEST_F(LevelUpCurtainFlowTest, TheCityMapsLevelUpComesAsTheCurtainHandsOverNever
   ASSERT_TRUE(LevelUpShown()) << "the level-up once the curtain has gone";
   EXPECT_FALSE(CurtainShown());
   Step(2, kFrame);
-  MainMenuState* menu = MainMenuState::instance();
-  engine::GameObject* screen = engine::ShownInHierarchy(menu->playerLevelUpScreen.get())
-                                   ? menu->playerLevelUpScreen.get()
-                                   : menu->newCityUnlockLevelUpScreen.get();
-  engine::Transform* button = screen->transform()->Find("Panel/CollectButton");
-  ASSERT_NE(button, nullptr);
-  EXPECT_TRUE(Tappable(button->gameObject())) << "the level-up's Collect is covered";
+  engine::GameObject* collect = LevelUpCollect();
+  ASSERT_NE(collect, nullptr);
+  EXPECT_TRUE(Tappable(collect)) << "the level-up's Collect is covered";
 }
 
 }  // namespace
