@@ -57,6 +57,9 @@ const Named_* LaterStep(Step step) {
       // The level map's prompt to the decor screen (texts-screens).
       {Step::tapHereForExteriorUpgrade, Hint::Tap, "the level map's decor button",
        [] { return Named("LevelSelectScreen/ExteriorUpgradeButton"); }, nullptr},
+      // The level map's prompt to the kitchen screen (prompt-hud).
+      {Step::tapHereForUpgrade, Hint::Tap, "the level map's kitchen button",
+       [] { return Named("LevelSelectScreen/UpgradeButton"); }, nullptr},
   };
   for (const Named_& n : steps)
     if (n.step == step) return &n;
@@ -231,6 +234,49 @@ TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScr
   EXPECT_NE(std::find(seen.begin(), seen.end(), "buyExteriorUpgrades"), seen.end())
       << "the decoration step never showed; seen: " << ::testing::PrintToString(seen);
   EXPECT_TRUE(clock_.Lasted(Step::buyExteriorUpgrades).has_value()) << "the decoration step never went";
+  const std::vector<std::string> faults = walk_.Faults();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
+}
+
+// The kitchen prompt, for a player past level 2 who can pay the first
+// kitchen upgrade and has not been to the kitchen screen: the level map's
+// "Tap here to upgrade your kitchen." points at its kitchen button, and the
+// tap there (through the prompt's dark screen) opens the kitchen screen and
+// ends the prompt. The walk stops once the prompt has gone.
+TEST_P(LaterLessonHandsJourney, TheKitchenPromptIsPassedByATapOnTheLevelMapsKitchenButton) {
+  engine::Screen::SetSize(GetParam().width, GetParam().height);
+  programtest::ReturningPastaPlayer(2, 3, 2);
+  pastastreet::MarkLessonsDone();
+  GameManagerWallet::set_TC(2000);
+  GameManagerWallet::set_TG(20);
+  Global::set_isUpgradeScreenOnBoardingDone(false);
+  Global::set_isExteriorUpgradeOnBoardingDone(true);
+  Global::set_autoEnableQuestPopup(false);
+  Global::set_isLetsStartCookingOnBoardingDone(true);
+  walk_ = LessonWalk(LaterStep, "", 58);  // its picture after the decor walk's
+  autoplay::JourneyOptions journey;
+  journey.exterior = true;               // the way to the level map, where...
+  journey.bot.followLessonHints = true;  // ... the prompt's hand is followed
+  // The kitchen screen comes once the tap has gone through (under the
+  // curtain between screens); the walk stops then, or some seconds after
+  // the prompt went.
+  bool kitchenShown = false;
+  float sinceGone = 0;
+  journey.frame = [this, &kitchenShown, &sinceGone](float& stepped) {
+    kitchenShown = kitchenShown || programtest::Screen() == StateID::UpgradeMenuState;
+    if (clock_.Lasted(Step::tapHereForUpgrade)) sinceGone += stepped;
+    if (kitchenShown || sinceGone > 10.0f || !StepFrame(stepped)) return false;
+    walk_.Look();
+    clock_.Look();
+    return true;
+  };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  const std::vector<std::string> seen = walk_.Seen();
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "tapHereForUpgrade"), seen.end())
+      << "the level map's kitchen prompt never showed; seen: " << ::testing::PrintToString(seen) << "\n"
+      << outcome.failure << "\nstops: " << ::testing::PrintToString(outcome.stops);
+  EXPECT_TRUE(clock_.Lasted(Step::tapHereForUpgrade).has_value()) << "the kitchen prompt never went";
+  EXPECT_TRUE(kitchenShown) << "the tap on the prompt's hand did not open the kitchen";
   const std::vector<std::string> faults = walk_.Faults();
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
 }

@@ -34,6 +34,9 @@ using engine::SetShown;
 using engine::ShownInHierarchy;
 using engine::ShownSelf;
 
+// The object of a component still alive; none once it has gone.
+inline engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
+
 inline void SetShownWithParent(engine::GameObject* go, bool on) {
   SetShown(go, on);
   SetShown(ParentOf(go), on);

@@ -154,13 +154,20 @@ void LevelSelection::CheckForOnBoarding() {
     if (levelmap::ShownTrack(street) != levelmap::LevelTrack::Normal) return;
     const int reached = Global::latestLevelUnlocked.empty() ? 0 : Global::latestLevelUnlocked[0];
     const std::optional<int> upgradeCoins = UpgradePromptCoins(street);
+    // The map hides its upgrade buttons until the kitchen screen's lesson is
+    // done; a prompt's button shows while the prompt points there (before
+    // it, so the hand finds it), and hides again where the prompt is skipped.
+    auto promptAt = [this](Step step, engine::Component* button) {
+      SetShown(ObjectOf(button), true);
+      if (!ShowPrompt(step)) SetShown(ObjectOf(button), Global::isUpgradeScreenOnBoardingDone());
+    };
     if (!Global::isUpgradeScreenOnBoardingDone() && reached > 2 && upgradeCoins &&
         GameManagerWallet::TC() >= *upgradeCoins) {
-      ShowPrompt(Step::tapHereForUpgrade);
+      promptAt(Step::tapHereForUpgrade, upgradeButton.get());
       return;
     }
     if (!Global::isExteriorUpgradeOnBoardingDone() && reached > 4) {
-      ShowPrompt(Step::tapHereForExteriorUpgrade);
+      promptAt(Step::tapHereForExteriorUpgrade, exteriorUpgradeButton.get());
       return;
     }
   }

@@ -72,8 +72,6 @@ engine::GameObject* EarlyUnlockIcon() {
   return map ? map->earlyUnlock.earlyUnlock_Icon.get() : nullptr;
 }
 
-engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
-
 }  // namespace
 
 // --- Registration ----------------------------------------------------------------------------------

@@ -1359,6 +1359,8 @@ GameObject* ResultNext() { return Found("NextButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
 // The level map's own decor button (the stat screen has one of the same name).
 GameObject* LevelMapDecorButton() { return Found("LevelSelectScreen/ExteriorUpgradeButton"); }
+// The level map's own kitchen button.
+GameObject* LevelMapKitchenButton() { return Found("LevelSelectScreen/UpgradeButton"); }
 GameObject* LevelTwo() { return Found("Level_2/Button"); }
 GameObject* Trophy() { return Found("QuestsButton"); }
 GameObject* Claim() {
@@ -1420,6 +1422,8 @@ constexpr NamedObject kNamedObjects[] = {
     {89, Hint::Tap, ExteriorCard, None},
     // The level map's prompt to the decor screen (texts-screens).
     {80, Hint::Tap, LevelMapDecorButton, None},
+    // The level map's prompt to the kitchen screen (prompt-hud).
+    {79, Hint::Tap, LevelMapKitchenButton, None},
     {66, Hint::Tap, Claim, None, {}, kEveryStreet},
     {260, Hint::Tap, ResultNext, None, {"RetryButton", "HomeButton", "NextButton"}, kEveryStreet},
     {261, Hint::Tap, LevelOne, None, {}, kEveryStreet},

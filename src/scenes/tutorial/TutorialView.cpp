@@ -118,6 +118,8 @@ constexpr StepText kStepTexts[] = {
     {76, "onboardingFoodWarmerIntro"},
     {77, "onboardingBasilIntro"},
     {78, "onboardingTapOnWhiteSauceAgain"},
+    // The level map's prompt to the kitchen screen, on the way to step 42.
+    {79, "onboardingTapHereForUpgrade"},
     // The level map's prompt to the decor screen, on the way to step 89.
     {80, "onboardingTapHereForExteriorUpgrade"},
     {85, "onboardingStats"},
@@ -510,11 +512,13 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
   if (key) {
     // The upgrade and achievement lessons end with a tap on a button of the
     // screen beneath them (the buy button, the trophy, the claim button, the
-    // level map's decor button), so their dark screen lets that tap through.
+    // level map's kitchen and decor buttons), so their dark screen lets that
+    // tap through.
     const bool endsBeneath =
         id == InGameBoardingIDs::tapOnTheUpgradeBtn || id == InGameBoardingIDs::achievementTapOnMissionBtn ||
         id == InGameBoardingIDs::achievementClaimBtn || id == InGameBoardingIDs::missionTapHereMsg1 ||
-        id == InGameBoardingIDs::missionTapHereMsg2 || id == InGameBoardingIDs::tapHereForExteriorUpgrade;
+        id == InGameBoardingIDs::missionTapHereMsg2 || id == InGameBoardingIDs::tapHereForUpgrade ||
+        id == InGameBoardingIDs::tapHereForExteriorUpgrade;
     const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
                              !endsBeneath && !KitchenEndsStep(id);
     ui::Image* dark = Dimmer("Dark Screen", T(message));

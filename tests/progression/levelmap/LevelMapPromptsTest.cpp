@@ -263,6 +263,27 @@ TEST_F(LevelMapPromptsTest, AnUpgradePromptWhoseScreenIsNotBuiltNeverBlocksTheMa
   EXPECT_TRUE(Global::isGamePlayState);
 }
 
+// The map hides its upgrade buttons until the kitchen screen's lesson is
+// done; the decor prompt, which may come first, shows the button it points at.
+TEST_F(LevelMapPromptsTest, TheDecorPromptShowsTheDecorButtonTheMapHidesBeforeTheKitchenLesson) {
+  Global::set_isWelcomingOnBoardingDone(true);
+  Global::set_isLetsStartCookingOnBoardingDone(true);
+  Global::set_isAchievementOnBoardingDone(true);
+  Global::latestLevelUnlocked[0] = 6;
+  SaveStars(0, Won(5));
+  tutorial->built.push_back(static_cast<int>(Prompt::tapHereForExteriorUpgrade));
+  Build();
+  map->upgradeButton = GameObject::Create("Upgrade")->AddComponent<ui::Button>();
+  map->exteriorUpgradeButton = GameObject::Create("Exterior")->AddComponent<ui::Button>();
+  Enter(0);
+  ASSERT_FALSE(ShownSelf(map->exteriorUpgradeButton->gameObject()));
+  tutorial->shown.clear();
+  map->CheckForOnBoarding();
+  EXPECT_EQ(tutorial->shown, std::vector<int>{static_cast<int>(Prompt::tapHereForExteriorUpgrade)});
+  EXPECT_TRUE(ShownSelf(map->exteriorUpgradeButton->gameObject()));
+  EXPECT_FALSE(ShownSelf(map->upgradeButton->gameObject()));
+}
+
 TEST_F(LevelMapPromptsTest, TheAchievementStepOnTheQuestsButtonOpensTheTabAndPointsAtTheClaimLater) {
   Global::set_isWelcomingOnBoardingDone(true);
   Build();
