@@ -224,9 +224,10 @@ TEST_P(StreetArtTest, EveryPictureTheStreetBindsShipsAtItsLayoutSizeUnderItsArtT
 }
 
 // A dish a customer orders on the street's first level shows on its callout
-// what is in it: the callout's item, painted as an order paints it, draws at
-// least one of the dish's own ingredients with the street's shipped art (not
-// only the bare plate or bag).
+// what is in it: the callout's item, painted and ordered as an order does it,
+// draws at least one of the dish's own ingredients with the street's shipped
+// art over its plate or bag (not only the bare plate, nor the food hidden
+// under it).
 TEST_P(StreetArtTest, EveryOrderedDishsCalloutDrawsItsIngredients) {
   const ArtStreet c = GetParam();
   c.registerScene();
@@ -248,18 +249,23 @@ TEST_P(StreetArtTest, EveryOrderedDishsCalloutDrawsItsIngredients) {
     // Shown, as an order shows it.
     clone->SetActive(true);
     if (block->paint) block->paint(*clone->transform());
+    auto* dish = clone->GetComponent<engine::SpriteRenderer>();
+    if (block->sortingOrder && dish) dish->set_sortingOrder(*block->sortingOrder);
+    const bool dishDrawn = dish && dish->enabled() && dish->sprite();
     const std::vector<int>& wanted = product->ingredientsContains;
     int drawn = 0;
     for (engine::SpriteRenderer* r : clone->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
       auto* part = r->gameObject()->GetComponent<IngredientDetails>();
       if (!part || std::find(wanted.begin(), wanted.end(), part->ID) == wanted.end()) continue;
       if (!r->gameObject()->activeSelf() || !r->enabled() || !r->sprite() || r->sprite()->isPlaceholder()) continue;
+      if (r != dish && dishDrawn && r->sortingOrder() <= dish->sortingOrder()) continue;
       ++drawn;
     }
     if (drawn == 0) bare.push_back(std::to_string(product->ID) + " " + clone->name());
     engine::Destroy(clone);
   }
-  EXPECT_EQ(bare, std::vector<std::string>{}) << "street " << c.street << ": callouts with no ingredient drawn";
+  EXPECT_EQ(bare, std::vector<std::string>{})
+      << "street " << c.street << ": callouts with no ingredient drawn over their plate";
 }
 
 // A cake's callout, painted and ordered as an order does it, through the

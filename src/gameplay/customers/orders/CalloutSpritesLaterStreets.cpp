@@ -147,10 +147,14 @@ struct TandoorPart {
   const char* field;
   int order;
 };
+// The food draws over the serving plate, which an order's callout raises to
+// order 9 (at 4 to 7 it lay hidden under the plate, and the callout showed a
+// bare plate); among themselves the chicken under the naan, the biryani over
+// both and the curry and raita on top.
 constexpr TandoorPart kTandoorParts[] = {
-    {134, 0, "tandoorNanOnPlateSprite", 5},           {135, 1, "tandoorChickenOnPlateSprite", 4},
-    {136, 2, "tandoorButterChickenOnPlateSprite", 7}, {137, 3, "tandoorRaitaOnPlateSprite", 7},
-    {138, 4, "tandoorBiriyaniOnPlateSprite", 6},
+    {134, 0, "tandoorNanOnPlateSprite", 11},           {135, 1, "tandoorChickenOnPlateSprite", 10},
+    {136, 2, "tandoorButterChickenOnPlateSprite", 13}, {137, 3, "tandoorRaitaOnPlateSprite", 13},
+    {138, 4, "tandoorBiriyaniOnPlateSprite", 12},
 };
 
 constexpr PartRule kBrazilParts[] = {

@@ -536,7 +536,8 @@ TEST_F(CalloutArtTest, TandoorPlatesAndDrinksShowTheSavedLevelWhileTheFoodShowsS
   EXPECT_EQ(SpriteName(plate->transform()), ArtName(17, "tandoorServingPlateSprite", 1));
   EXPECT_EQ(SortingOrder(plate->transform()), 3);
   EXPECT_EQ(SpriteName(plate->transform()->GetChild(0)), ArtName(17, "tandoorNanOnPlateSprite", 3));
-  EXPECT_EQ(SortingOrder(plate->transform()->GetChild(0)), 5);
+  // Over the plate, which an order's callout raises to order 9.
+  EXPECT_GT(SortingOrder(plate->transform()->GetChild(0)), 9);
   EXPECT_EQ(SpriteName(halwa->transform()), ArtName(17, "halwaDeliverySprite", 1));
   EXPECT_EQ(SpriteName(lassi->transform()), ArtName(17, "lassiDeliverySprite", 1));
 }
