@@ -200,13 +200,15 @@ void LevelSelection::OnBack() {
   const bool levelUp = menu && (Global::isPlayerLevelUp() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
                                 ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()));
   const bool questsShown = ShownInHierarchy(quests.go_UnClaimedQuestUI()) || quests.isUIActive();
-  // The prompt to the decor screen is a hint over the map, not a step the
-  // map waits for: the back key ends it (it comes again at the next visit)
-  // and goes on as on the bare map.
-  if (OnBoardingAt(LevelSelection::kTapHereForExteriorUpgrade)) {
-    OnBoarding().HideInGameOnBoarding(LevelSelection::kTapHereForExteriorUpgrade);
-    OnBoarding().set_onBoardingPlaying(false);
-  }
+  // The prompts to the kitchen and decor screens are hints over the map, not
+  // steps the map waits for: the back key ends them (they come again at the
+  // next visit) and goes on as on the bare map.
+  for (const InGameBoardingIDs prompt :
+       {LevelSelection::kTapHereForUpgrade, LevelSelection::kTapHereForExteriorUpgrade})
+    if (OnBoardingAt(prompt)) {
+      OnBoarding().HideInGameOnBoarding(prompt);
+      OnBoarding().set_onBoardingPlaying(false);
+    }
   // The map is never left under a running step: what it waits for is here.
   if (!levelUp && !questsShown && OnBoardingPlaying()) return;
 

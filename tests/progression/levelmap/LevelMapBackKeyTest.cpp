@@ -198,6 +198,24 @@ KITCHEN_CASES(Streets, LocationDiscountRowTest,
               kitchenkit::Cases(StreetRowCase{"FirstStreet", 0, true}, StreetRowCase{"AnotherStreet", 4, false}),
               [](const ::testing::TestParamInfo<StreetRowCase>& p) { return std::string(p.param.name); });
 
+// The prompts to the kitchen and decor screens wait for a tap on their
+// button, but they are hints over the map: the key ends either and leaves.
+class PromptBackKeyTest : public LevelMapBackKeyTest, public testing::WithParamInterface<InGameBoardingIDs> {};
+
+TEST_P(PromptBackKeyTest, ThePromptEndsAtTheKeyWhichLeavesTheMap) {
+  BuildAndEnter(0);
+  tutorial->set_currentBoardingID(GetParam());
+  tutorial->playing = true;
+  tutorial->endsOnAnyTap = false;
+  map->OnBack();
+  EXPECT_FALSE(tutorial->playing) << "the prompt ends";
+  EXPECT_TRUE(LeftTheMap()) << "the map is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(KitchenAndDecor, PromptBackKeyTest,
+                         testing::Values(InGameBoardingIDs::tapHereForUpgrade,
+                                         InGameBoardingIDs::tapHereForExteriorUpgrade));
+
 TEST_F(LevelMapBackKeyTest, AnOpenQuestsPanelGetsTheKeyAfterTheTapSoundInsteadOfTheCityMap) {
   BuildAndEnter(0);
   quests->panelOpen = true;
