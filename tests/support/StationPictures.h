@@ -13,6 +13,7 @@
 // bundle libraries.
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -115,6 +116,32 @@ inline std::vector<std::string> OnEachOther(const std::vector<ShownPicture>& sho
       const bool twoStations = !HangsOnAStation(a) && !HangsOnAStation(b) && StationOf(a.path) != StationOf(b.path) &&
                                !Within(a.rect, b.rect) && !Within(b.rect, a.rect);
       if (a.order == b.order || twoStations) out.push_back(a.path + " and " + b.path);
+    }
+  return out;
+}
+
+// Whether two rects are of one size, to the margin.
+inline bool SameSize(const engine::Rect& a, const engine::Rect& b) {
+  return std::abs(a.width - b.width) <= kMargin && std::abs(a.height - b.height) <= kMargin;
+}
+
+// "<path> and <path>" for each two pictures of one size hung from one parent
+// (a machine and its front layer, two machines of one station) that cover
+// each other by more than the margin, whatever their drawing orders, unless
+// they lie on the same place: a second picture of a machine set off its
+// body reads as the machine drawn twice. A stack ("PlateStack") lays its
+// pieces over each other.
+inline std::vector<std::string> DrawnTwice(const std::vector<ShownPicture>& shown) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const ShownPicture& a = shown[i];
+      const ShownPicture& b = shown[j];
+      engine::Transform* parent = a.object->transform()->parent();
+      if (!parent || parent != b.object->transform()->parent() || HangsOnAStation(a) || HangsOnAStation(b)) continue;
+      if (a.path.find("Stack") != std::string::npos) continue;
+      if (SameSize(a.rect, b.rect) && Overlap(a.rect, b.rect) > kMargin && !Within(a.rect, b.rect))
+        out.push_back(a.path + " and " + b.path);
     }
   return out;
 }

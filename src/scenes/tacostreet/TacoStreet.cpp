@@ -265,7 +265,8 @@ class KitchenBuilder {
       const engine::SpritePtr front =
           First("appliance_HardShellTacoMaker_FrontLayer_SpriteDetails", "HardShellTacoMaker_Front_", size);
       for (int l = 0; l < kLevels; ++l) {
-        GameObject* layer = Local(Level("FrontLayer_", l), go->transform(), {0, -0.2f * size.y, 2 * kOnStation});
+        // The front is drawn on the body's own place: set lower, it showed as a second maker.
+        GameObject* layer = Local(Level("FrontLayer_", l), go->transform(), {0, 0, 2 * kOnStation});
         Draw(layer, front, kFrontOrder);
         layer->SetActive(false);
         m->hardShellTakoFryerFront.emplace_back(layer);

@@ -331,7 +331,8 @@ TEST_F(CakeCalloutTest, EveryCakesCalloutDrawsItsBaseAndDressingsOverItsPlate) {
 // The street's level as a new player opens it: the kitchen's set-up shows
 // the stations of the first bought levels and of the items unlocked by then.
 // No two of the pictures it shows at one drawing order lie on each other
-// beyond a small margin, and every lamp and lock it shows sits on a station picture
+// beyond a small margin, no machine's second picture (its front layer) lies
+// set off its body, and every lamp and lock it shows sits on a station picture
 // (support/StationPictures.h; the bot's whole-level runs keep the same rule
 // at a moment in play).
 void StreetArtTest::ExpectStationsApartAtTheOpeningOf(const ArtStreet& c, int level) {
@@ -349,6 +350,8 @@ void StreetArtTest::ExpectStationsApartAtTheOpeningOf(const ArtStreet& c, int le
   ASSERT_FALSE(shown.empty()) << c.scene;
   EXPECT_EQ(stationpictures::OnEachOther(shown), std::vector<std::string>{})
       << "street " << c.street << ", level " << level << ": pictures on each other";
+  EXPECT_EQ(stationpictures::DrawnTwice(shown), std::vector<std::string>{})
+      << "street " << c.street << ", level " << level << ": pictures of one machine set off each other";
   EXPECT_EQ(stationpictures::FloatingLamps(shown), std::vector<std::string>{})
       << "street " << c.street << ", level " << level << ": lamps on no station";
   EXPECT_EQ(stationpictures::FloatingLocks(shown), std::vector<std::string>{})
