@@ -151,7 +151,7 @@ void LevelSelection::CheckForOnBoarding() {
     // The prompts to the kitchen and decor screens point at the street's own
     // map's buttons; the carnival or seasonal track shows neither, and its
     // levels take no tap while a prompt waits.
-    if (levelmap::ShownTrack(street) != levelmap::LevelTrack::Normal) return;
+    const bool ownTrack = levelmap::ShownTrack(street) == levelmap::LevelTrack::Normal;
     const int reached = Global::latestLevelUnlocked.empty() ? 0 : Global::latestLevelUnlocked[0];
     const std::optional<int> upgradeCoins = UpgradePromptCoins(street);
     // The map hides its upgrade buttons until the kitchen screen's lesson is
@@ -161,12 +161,12 @@ void LevelSelection::CheckForOnBoarding() {
       SetShown(ObjectOf(button), true);
       if (!ShowPrompt(step)) SetShown(ObjectOf(button), Global::isUpgradeScreenOnBoardingDone());
     };
-    if (!Global::isUpgradeScreenOnBoardingDone() && reached > 2 && upgradeCoins &&
+    if (ownTrack && !Global::isUpgradeScreenOnBoardingDone() && reached > 2 && upgradeCoins &&
         GameManagerWallet::TC() >= *upgradeCoins) {
       promptAt(Step::tapHereForUpgrade, upgradeButton.get());
       return;
     }
-    if (!Global::isExteriorUpgradeOnBoardingDone() && reached > 4) {
+    if (ownTrack && !Global::isExteriorUpgradeOnBoardingDone() && reached > 4) {
       promptAt(Step::tapHereForExteriorUpgrade, exteriorUpgradeButton.get());
       return;
     }
