@@ -178,10 +178,16 @@ void LevelSelection::CheckChallengeLevelProgression() {
     // The row is the seasonal track's too; its candy marker is not the carnival's.
     SetShown(EventMarkerOf(level.disabledStars.get()), false);
     GameObject* button = i < static_cast<int>(levelButtonsChallenge.size()) ? levelButtonsChallenge[i].get() : nullptr;
+    // A level the carnival's data lacks (or holds a bad record for) cannot be
+    // played: its button looks locked, as on the city track.
+    const bool inData = levelmap::ChallengeLevelInData(street, i);
+    if (!inData && look.look != levelmap::ChallengeLook::Locked && button)
+      engine::Log::Error("Carnival level " + std::to_string(i + 1) + " of street " + std::to_string(street) +
+                         " is missing or bad in the level data: its button is shown unavailable");
     if (look.styled) {
-      SetButtonSprite(button, look.look == levelmap::ChallengeLook::Locked ? disabledButtonSprite
-                              : look.look == levelmap::ChallengeLook::Next ? unlockedButtonSprite
-                                                                           : enabledButtonSprite);
+      SetButtonSprite(button, look.look == levelmap::ChallengeLook::Locked || !inData ? disabledButtonSprite
+                              : look.look == levelmap::ChallengeLook::Next            ? unlockedButtonSprite
+                                                                                      : enabledButtonSprite);
     }
     SetShown(level.disabledStars.get(), look.holderShown);
   }

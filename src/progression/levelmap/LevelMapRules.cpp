@@ -21,6 +21,7 @@ namespace {
 
 // The level reader's file: the downloaded copy first, else the packaged one.
 constexpr const char* kCityLevelData = "LevelData/CityLevelData";
+constexpr const char* kChallengeLevelData = "Carnival/ChallengeModeData";
 
 }  // namespace
 
@@ -92,6 +93,14 @@ bool LevelInData(int street, int levelIndex) {
   // A level counts when either copy of the file has it, so a broken or
   // partial download never hides the packaged levels.
   return LevelDataFiles::HasLevel(kCityLevelData, LevelDataKey(street, levelIndex));
+}
+
+bool ChallengeLevelInData(int street, int levelIndex) {
+  const int perStreet = At(Global::totalChallengeLevelsPerCity, street, 0);
+  if (!IsStreet(street) || levelIndex < 0 || levelIndex >= perStreet) return false;
+  // The reader's key: the level's number on its street after the streets before.
+  return LevelDataFiles::HasLevel(kChallengeLevelData,
+                                  "ChallengeLevel" + std::to_string(levelIndex + 1 + street * perStreet));
 }
 
 int LevelsInData(int street) {

@@ -73,6 +73,11 @@ bool LevelInData(int street, int levelIndex);
 // level missing or bad before it is shown unavailable, not left out; 0 only
 // when the data holds none of the street's levels.
 int LevelsInData(int street);
+// Whether the carnival's level data holds a record for challenge level index
+// levelIndex of the street ("ChallengeLevel" + the level's number over all
+// streets), under the same rules as the city levels. False outside the
+// street's challenge levels.
+bool ChallengeLevelInData(int street, int levelIndex);
 
 // The entry of the space street's seven row positions for level index k.
 int SpaceStreetScrollEntry(int levelIndex);

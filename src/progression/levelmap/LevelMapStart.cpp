@@ -118,6 +118,12 @@ void LevelSelection::SelectLevel(int levelNo) {
     PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
     return tellLeagues();
   }
+  if (track == LevelTrack::Carnival && IsStreet(street) && !levelmap::ChallengeLevelInData(street, levelNo)) {
+    engine::Log::Warning("Carnival level " + std::to_string(levelNo + 1) + " of street " + std::to_string(street) +
+                         " cannot be played: the level data lacks it");
+    PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return tellLeagues();
+  }
 
   contracts::Tutorial& tutorial = OnBoarding();
   if (levelNo == 0) {

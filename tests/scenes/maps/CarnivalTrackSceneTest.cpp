@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "MapSceneSupport.h"
+#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/system/Application.h"
@@ -27,6 +28,7 @@
 #include "scenes/startup/StartupFlowSupport.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
 
 namespace startup_flow {
 namespace {
@@ -104,6 +106,38 @@ TEST_F(CarnivalTrackSceneTest, TheCarnivalStreetsMapShowsItsChallengeLevelsAndTh
   EXPECT_EQ(GameManager::challangeLevelNumber, 3);
   ASSERT_TRUE(RunUntilScene("City1", 6));
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
+// A challenge level the carnival's level data lacks used to show as playable
+// and start a level that never came: it shows locked and a tap on it is
+// refused with the refused-tap sound; the levels around it keep their looks.
+TEST_F(CarnivalTrackSceneTest, AChallengeLevelTheDataLacksIsShownUnavailableAndRefused) {
+  BoughtIntoThePastaStreetsCarnival();
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  std::vector<std::string> keys;
+  for (int level = 1; level <= 15; ++level)
+    if (level != 2 && level != 4) keys.push_back("ChallengeLevel" + std::to_string(level));
+  testing_support::TempFolder assets{"carnival-assets"};
+  engine::LogCapture log;
+  PackagedLevelsWith lacking(assets, "Carnival/ChallengeModeData", keys);
+  LevelSelection* map = OpenPastaStreetLevelMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(Shown(map->levelSelectChallangeScreen.get()));
+  EXPECT_EQ(Look(1), "LevelButton_Cleared");
+  EXPECT_EQ(Look(2), "LevelButton_Closed") << "a won level the data lacks";
+  EXPECT_EQ(Look(3), "LevelButton_Cleared");
+  EXPECT_EQ(Look(4), "LevelButton_Closed") << "the next level, which the data lacks";
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Carnival level 4 of street 0 is missing or bad"));
+
+  const int refused = Refusals();
+  TapOn("ChallengeLevel_4");
+  Step(30, kFrame);
+  EXPECT_FALSE(Global::isGamePlayState) << "the level starts nothing";
+  EXPECT_EQ(Refusals(), refused + 1);
+  EXPECT_TRUE(log.Contains("Carnival level 4 of street 0 cannot be played"));
+  TapOn("ChallengeLevel_3");
+  EXPECT_TRUE(Global::isGamePlayState) << "a level the data holds still plays";
+  EXPECT_EQ(Global::challangeLevelNumber, 3);
 }
 
 // The track's popups (the run's reward, the run over) are built hidden; none

@@ -216,49 +216,6 @@ TEST_F(LevelMapSceneTest, ALockedLevelStaysOnTheMap) {
   EXPECT_EQ(MenuSystem::instance()->currentStateID, StateID::LevelSelectionState);
 }
 
-// The game's assets folder as links, with the packaged city level data
-// written anew holding only `keys` of the shipped file, those in `spoiled`
-// with two more names that would meet when written; the folder the game
-// reads its assets from is back as it was when this goes.
-class PackagedLevelsWith {
- public:
-  PackagedLevelsWith(const testing_support::TempFolder& into, const std::vector<std::string>& keys,
-                     const std::set<std::string>& spoiled = {})
-      : original_(engine::Paths::assetsPath()) {
-    namespace fs = std::filesystem;
-    std::string text = "{";
-    for (const std::string& key : keys) {
-      const engine::JsonNode* record = LevelDataFiles::FindLevel("LevelData/CityLevelData", key);
-      EXPECT_NE(record, nullptr) << key;
-      if (!record) continue;
-      std::string dumped = record->Dump();
-      if (spoiled.count(key)) dumped.insert(1, "\"b\xBFg\":1,\"b\xC2\xBFg\":2,");
-      text += (text.size() > 1 ? ",\"" : "\"") + key + "\":[" + dumped + "]";
-    }
-    const fs::path root = into.path();
-    auto mirror = [](const fs::path& from, const fs::path& to, const std::string& except) {
-      fs::create_directories(to);
-      for (const fs::directory_entry& e : fs::directory_iterator(from))
-        if (e.path().stem() != except) fs::create_symlink(e.path(), to / e.path().filename());
-    };
-    const fs::path shipped = original_;
-    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
-      if (e.path().filename() != "resources") fs::create_symlink(e.path(), root / e.path().filename());
-    mirror(shipped / "resources", root / "resources", "LevelData");
-    mirror(shipped / "resources" / "LevelData", root / "resources" / "LevelData", "CityLevelData");
-    std::ofstream(root / "resources" / "LevelData" / "CityLevelData.txt") << text << "}";
-    engine::Paths::set_assetsPath(root.string());
-    LevelData::ResetForTests();
-  }
-  ~PackagedLevelsWith() {
-    engine::Paths::set_assetsPath(original_);
-    LevelData::ResetForTests();
-  }
-
- private:
-  std::string original_;
-};
-
 // How the packaged level file fails level 1: it lacks "Level1", or holds it
 // with names that would meet when written (which once refused the whole file).
 struct LevelOneFault {
@@ -277,7 +234,7 @@ TEST_P(LevelMapDataTest, ALevelTheDataLacksIsShownUnavailableAndTheLevelsAfterIt
   for (int level = GetParam().spoiled ? 1 : 2; level <= 40; ++level) keys.push_back("Level" + std::to_string(level));
   testing_support::TempFolder assets{"levelmap-assets"};
   engine::LogCapture log;
-  PackagedLevelsWith lacking(assets, keys,
+  PackagedLevelsWith lacking(assets, "LevelData/CityLevelData", keys,
                              GetParam().spoiled ? std::set<std::string>{"Level1"} : std::set<std::string>{});
   ASSERT_NE(OpenPastaStreetLevelMap(), nullptr);
   if (GetParam().spoiled) {

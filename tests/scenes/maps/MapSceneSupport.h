@@ -13,17 +13,23 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/sound/SoundState.h"
 #include "engine/audio/AudioService.h"
+#include "engine/json/JsonNode.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
 #include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/data/LevelDataFiles.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelMapAutoScrollHandler.h"
@@ -35,6 +41,7 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
 
 namespace startup_flow {
 
@@ -161,6 +168,52 @@ class UpgradeSceneTest : public MapSceneTest {
     Global::set_isUpgradeScreenOnBoardingDone(true);
     WonPastaStreetLevels({3, 3, 3});
   }
+};
+
+// The game's assets folder as links, with the packaged level data file
+// `file` ("LevelData/CityLevelData") written anew holding only `keys` of the
+// shipped file, those in `spoiled` with two more names that would meet when
+// written; the folder the game reads its assets from is back as it was when
+// this goes.
+class PackagedLevelsWith {
+ public:
+  PackagedLevelsWith(const testing_support::TempFolder& into, const std::string& file,
+                     const std::vector<std::string>& keys, const std::set<std::string>& spoiled = {})
+      : original_(engine::Paths::assetsPath()) {
+    namespace fs = std::filesystem;
+    std::string text = "{";
+    for (const std::string& key : keys) {
+      const engine::JsonNode* record = LevelDataFiles::FindLevel(file, key);
+      EXPECT_NE(record, nullptr) << key;
+      if (!record) continue;
+      std::string dumped = record->Dump();
+      if (spoiled.count(key)) dumped.insert(1, "\"b\xBFg\":1,\"b\xC2\xBFg\":2,");
+      text += (text.size() > 1 ? ",\"" : "\"") + key + "\":[" + dumped + "]";
+    }
+    const fs::path root = into.path();
+    auto mirror = [](const fs::path& from, const fs::path& to, const std::string& except) {
+      fs::create_directories(to);
+      for (const fs::directory_entry& e : fs::directory_iterator(from))
+        if (e.path().stem() != except) fs::create_symlink(e.path(), to / e.path().filename());
+    };
+    const fs::path shipped = original_;
+    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
+      if (e.path().filename() != "resources") fs::create_symlink(e.path(), root / e.path().filename());
+    const fs::path folder = fs::path(file).parent_path();
+    const std::string stem = fs::path(file).filename().string();
+    mirror(shipped / "resources", root / "resources", folder.string());
+    mirror(shipped / "resources" / folder, root / "resources" / folder, stem);
+    std::ofstream(root / "resources" / folder / (stem + ".txt")) << text << "}";
+    engine::Paths::set_assetsPath(root.string());
+    LevelData::ResetForTests();
+  }
+  ~PackagedLevelsWith() {
+    engine::Paths::set_assetsPath(original_);
+    LevelData::ResetForTests();
+  }
+
+ private:
+  std::string original_;
 };
 
 }  // namespace startup_flow

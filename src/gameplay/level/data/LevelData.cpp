@@ -1,6 +1,7 @@
 #include "gameplay/level/data/LevelData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "app/menusystem/MenuSystemLinks.h"
@@ -201,6 +202,9 @@ bool LevelData::ReadGameData(const std::string& fileName, int levelNo) {
     return ParseRecord(*record, "\"" + lastLevelKey_ + "\" of \"" + source + "\"");
   }
   if (text.empty()) return Fail("Level data file \"" + source + "\" is missing or empty");
+  if (static_cast<std::int64_t>(text.size()) > LevelDataFiles::kMostBytes)
+    return Fail("Level data file \"" + source + "\" " +
+                LevelDataFiles::TooLarge(static_cast<std::int64_t>(text.size())) + "; its levels are not used");
   Global::levelGamedata = text;
 
   engine::JsonNode root;

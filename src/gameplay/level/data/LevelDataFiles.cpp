@@ -79,12 +79,7 @@ void Look(Copy& copy, std::string_view name, const char* which, const std::strin
     copy.problem = std::move(problem);
     engine::Log::Error(described + " (" + copy.stamp->path + ") " + copy.problem + "; its levels are not used");
   };
-  // The largest shipped file holds under half a megabyte; a file many times
-  // that size is no level data, and reading it whole would take the memory.
-  constexpr std::int64_t kMostBytes = 4 * 1024 * 1024;
-  if (copy.stamp->size > kMostBytes)
-    return fail("holds " + std::to_string(copy.stamp->size) + " bytes, more than the " +
-                std::to_string(kMostBytes / (1024 * 1024)) + " MB a level data file may hold");
+  if (copy.stamp->size > LevelDataFiles::kMostBytes) return fail(LevelDataFiles::TooLarge(copy.stamp->size));
   std::optional<std::string> text = engine::File::TryReadAllText(copy.stamp->path);
   if (!text || text->empty()) return fail("is empty or cannot be read");
   std::string why;
@@ -149,6 +144,11 @@ const engine::JsonNode* LevelDataFiles::FindLevel(std::string_view name, std::st
     }
   }
   return level;
+}
+
+std::string LevelDataFiles::TooLarge(std::int64_t bytes) {
+  return "holds " + std::to_string(bytes) + " bytes, more than the " + std::to_string(kMostBytes / (1024 * 1024)) +
+         " MB a level data file may hold";
 }
 
 std::string LevelDataFiles::Problem(std::string_view name, Copies copies) {

@@ -21,6 +21,7 @@
 // modification time), as when the level data is downloaded during the run.
 // Main thread only.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,12 @@ class LevelDataFiles {
   // Why nothing could be found, for the caller's own message.
   enum class Lack { None, NoFile, NotJson, BadRecord, NoKey };
   enum class Copies { DownloadedFirst, PackagedOnly };
+
+  // The largest shipped file holds under half a megabyte; a file many times
+  // that size is no level data, and reading it whole would take the memory.
+  static constexpr std::int64_t kMostBytes = 4 * 1024 * 1024;
+  // The refusal's wording for a file of `bytes` over the cap.
+  static std::string TooLarge(std::int64_t bytes);
 
   // The level object (the first element of the key's array) under `key` of
   // file `name`, downloaded copy first; null when neither copy has it, with

@@ -107,6 +107,26 @@ TEST_F(LevelDataTest, AChefEventFileWithoutTheStreetIsReported) {
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Street key \"City4\" not found in \"PelbinEvent\""));
 }
 
+// The chef events read their own text, under the same size cap as the other
+// level files: a huge one is refused before it is parsed, a normal one plays.
+TEST_F(LevelDataTest, AChefEventFileOverTheSizeCapIsRefused) {
+  Global::cityID = 3;
+  Global::isPelbinEventGameMode = true;
+  Global::set_PelbinEventLevelNo(1);
+  const std::string level = PerStreet(3, "Level1", LevelObject(50));
+  Packaged("PelbinEvent", level.substr(0, level.size() - 1) + std::string(5 * 1024 * 1024, ' ') + "}");
+  {
+    engine::LogCapture log;
+    EXPECT_FALSE(LevelData::ReadFromFile());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "more than the 4 MB a level data file may hold"));
+    EXPECT_TRUE(Global::levelGamedata.empty()) << "the huge text is not kept";
+  }
+  LevelData::ResetForTests();
+  Packaged("PelbinEvent", level);
+  EXPECT_TRUE(LevelData::ReadFromFile());
+  EXPECT_EQ(LevelData::levelTarget[0], 50);
+}
+
 // The committed levels of the pasta street, through the same reader the game
 // uses: every level is there and every row is one the customer table can use.
 TEST_F(LevelDataTest, ThePastaStreetLevelsAreCompleteAndWellFormed) {
