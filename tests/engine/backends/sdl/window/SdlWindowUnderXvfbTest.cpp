@@ -11,6 +11,8 @@
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -101,6 +103,37 @@ TEST_F(SdlWindowUnderXvfbTest, TheMouseIsTheFingerEscapeIsTheBackKeyAndClosingEn
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
   EXPECT_FALSE(window_->PumpEvents());
+}
+
+// A window the player resizes (or a desktop that gives it another shape)
+// sizes the screen anew, and what fits itself to the screen follows at the
+// next frame: a portrait window gets a portrait canvas, not the old one
+// letterboxed or stretched.
+TEST_F(SdlWindowUnderXvfbTest, AResizedWindowSizesTheScreenAndTheCanvasFollows) {
+  SDL_Window* sdl = nullptr;
+  for (Uint32 id = 1; id < 64 && !sdl; ++id) sdl = SDL_GetWindowFromID(id);
+  ASSERT_NE(sdl, nullptr);
+  engine::GameObject* go = engine::GameObject::Create("Canvas");
+  go->AddComponent<engine::ui::Canvas>();
+  auto* scaler = go->AddComponent<engine::ui::CanvasScaler>();
+  scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1280, 720};
+  Step();
+  engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(go);
+  ASSERT_GT(rect->rect().width, rect->rect().height) << "a landscape window at first";
+
+  SDL_SetWindowSize(sdl, 300, 400);
+  for (int i = 0; i < 200 && window_->pixelWidth() >= window_->pixelHeight(); ++i) {
+    ASSERT_TRUE(window_->PumpEvents());
+    SDL_Delay(5);
+  }
+  ASSERT_LT(window_->pixelWidth(), window_->pixelHeight()) << "the display never resized the window";
+  EXPECT_EQ(engine::Screen::width(), window_->pixelWidth());
+  EXPECT_EQ(engine::Screen::height(), window_->pixelHeight());
+  Step();
+  window_->Present();
+  EXPECT_LT(rect->rect().width, rect->rect().height) << "the canvas takes the window's new shape";
+  EXPECT_NEAR(rect->rect().width * go->transform()->localScale().x, window_->pixelWidth(), 1.0f);
 }
 
 }  // namespace
