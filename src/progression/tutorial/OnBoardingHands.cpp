@@ -876,6 +876,10 @@ struct NamedObject {
   std::array<const char*, 3> needs{};
   // The street whose kitchen has what the step names, or kEveryStreet.
   int street = kPastaStreet;
+  // What the step names changes while the step shows and the pieces found
+  // before still show (a serve step whose first half lays the dish): found
+  // afresh every frame.
+  bool foundEachFrame = false;
 };
 
 bool Starts(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
@@ -1354,6 +1358,16 @@ GameObject* FriedCod() {
   return Under(Path(Kitchen(), "FoodWarmer"), "CodCooked", Drawn);
 }
 GameObject* LaidFishPlate() { return PlaceShowing({"Plates", "Plate"}); }
+GameObject* PlateWithCod() { return PlaceShowing({"Plates", "Plate"}, "Cod"); }
+GameObject* CustomerOrderingCod() { return CustomerOrderingDish({"Cod"}); }
+// "Drag the cod onto the plate and the plate to the customer": from the
+// fried cod to a laid plate, and once a plate holds its cod, from that plate
+// to the customer who ordered it.
+GameObject* CodOrPlateWithCod() {
+  if (GameObject* plate = PlateWithCod()) return plate;
+  return FriedCod();
+}
+GameObject* LaidPlateOrCustomer() { return PlateWithCod() ? CustomerOrderingCod() : LaidFishPlate(); }
 
 GameObject* ResultNext() { return Found("NextButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
@@ -1643,7 +1657,7 @@ constexpr NamedObject kNamedObjects[] = {
     {216, Hint::Drag, SlotWithSourPatch, CustomerOrderingIceCream, {}, kIceCreamStreet},
     // The fish-and-chips street's first order, from the plates on.
     {237, Hint::Tap, FishPlates, None, {}, kFishAndChipsStreet},
-    {238, Hint::Drag, FriedCod, LaidFishPlate, {}, kFishAndChipsStreet},
+    {238, Hint::Drag, CodOrPlateWithCod, LaidPlateOrCustomer, {}, kFishAndChipsStreet, true},
 };
 
 const NamedObject* NamedBy(ID id) {
@@ -1946,8 +1960,8 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
     // What the step names, as last found while it still shows, else found again by name.
     if (aimed_.step != step) aimed_ = Aimed{};
     aimed_.step = step;
-    auto find = [](engine::Ref<GameObject>& found, GameObject* (*by)()) {
-      if (!engine::ShownInHierarchy(found.get())) found = by();
+    auto find = [named](engine::Ref<GameObject>& found, GameObject* (*by)()) {
+      if (named->foundEachFrame || !engine::ShownInHierarchy(found.get())) found = by();
       return found.get();
     };
     engine::Rect at, to;
