@@ -158,6 +158,9 @@ struct Named_ {
   std::function<GameObject*()> at;   // what a tap goes to, or a drag's source
   std::function<GameObject*()> to;   // a drag's target
   std::vector<const char*> needs{};  // buttons the step's screen must leave free
+  // A tap a drag step needs before its target is there (the plates, to lay
+  // the plate its dish goes on): the step asks for it meanwhile.
+  std::function<GameObject*()> tapFirst{};
 };
 
 inline std::string Str(Rect r) {
@@ -218,6 +221,14 @@ class LessonWalk {
     // least once.
     const std::string name = InGameBoarding::ToString(step);
     const Named_* named = namedBy_(step);
+    Named_ tapFirst{};
+    if (named && named->hint == Hint::Drag && named->tapFirst && named->to && !named->to()) {
+      tapFirst = *named;
+      tapFirst.hint = Hint::Tap;
+      tapFirst.at = named->tapFirst;
+      tapFirst.to = nullptr;
+      named = &tapFirst;
+    }
     if (++shownFor_ < 6) {
       if (named && named->hint != Hint::None) LookBriefly(name, *named);
       return;
