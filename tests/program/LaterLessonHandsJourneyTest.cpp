@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,15 +24,19 @@
 #include "autoplay/LevelRun.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "program/LessonWalk.h"
 #include "program/ProgramInProcess.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
+#include "scenes/wafflestreet/WaffleStreetLevel.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -40,6 +46,47 @@ namespace laterlessonhands {
 
 // The walk and what the steps name, shared with the other lesson walks.
 using namespace lessonwalk;  // NOLINT(google-build-using-namespace)
+
+// The waffle street's stations its later lessons name: the first shown piece
+// under `root` named from `prefix`, depth first (a station by upgrade level
+// shows only its level's piece), and a piece that draws (its picture on).
+GameObject* Deep(const GameObject* root, const std::string& prefix,
+                 const std::function<bool(GameObject*)>& also = nullptr) {
+  if (!Shown(root)) return nullptr;
+  GameObject* found = nullptr;
+  root->WalkDepthFirst(false, [&](const GameObject& go) {
+    auto* candidate = const_cast<GameObject*>(&go);
+    if (&go == root || !Shown(candidate) || !StartsWith(go.name(), prefix) || (also && !also(candidate))) return true;
+    found = candidate;
+    return false;
+  });
+  return found;
+}
+bool Draws(const GameObject* go) {
+  if (!Shown(go)) return false;
+  const auto* picture = go->GetComponent<engine::SpriteRenderer>();
+  return picture == nullptr || picture->enabled();
+}
+GameObject* WaffleSlab() { return Child(Kitchen(), "WaffleSlab"); }
+// The slab once its dish holds `layer` ("W" the waffle, "I" the ice cream).
+GameObject* SlabWith(const char* layer) { return Draws(Child(WaffleSlab(), layer)) ? WaffleSlab() : nullptr; }
+// A plate place whose dish is laid, or holds `layer` when one is named.
+GameObject* PlateWith(const std::string& layer) {
+  return ShownChild(Child(Kitchen(), "Plates"), "Plate", [&layer](GameObject* p) {
+    GameObject* item = Child(p, "Item");
+    return !Shown(Child(p, "Lock")) && (layer.empty() ? Draws(item) : Draws(Child(item, layer)));
+  });
+}
+// The top waffle of the maker's stack: the one that takes a touch.
+GameObject* BakedWaffle() {
+  return ShownChild(Child(Kitchen(), "WaffleStack"), "Waffle_", [](GameObject* w) {
+    const auto* body = w->GetComponent<engine::Collider>();
+    return body != nullptr && body->enabled();
+  });
+}
+GameObject* IceCreamTub() { return Deep(Child(Kitchen(), "IcecreamTray"), "IceCream_"); }
+GameObject* Syrup(const char* tray, const char* prefix) { return Deep(Child(Kitchen(), tray), prefix); }
+GameObject* WafflePlates() { return Deep(Child(Kitchen(), "PlateStack"), "PlateChunk_"); }
 
 // What the steps walked here name.
 const Named_* LaterStep(Step step) {
@@ -60,6 +107,47 @@ const Named_* LaterStep(Step step) {
       // The level map's prompt to the kitchen screen (prompt-hud).
       {Step::tapHereForUpgrade, Hint::Tap, "the level map's kitchen button",
        [] { return Named("LevelSelectScreen/UpgradeButton"); }, nullptr},
+      // The waffle street's later lessons: the dome plates where they unlock,
+      // the waffle with ice cream and strawberry syrup of level 15 and the
+      // ice cream with blueberry syrup of level 25.
+      {Step::DomePlate, Hint::Tap, "an open dome plate",
+       [] { return Deep(Child(Kitchen(), "DomePlates"), "DomeBase", Draws); }, nullptr},
+      {Step::TapOnIceCream_Level15, Hint::Tap, "the ice-cream tub", IceCreamTub, nullptr},
+      {Step::PrepareSomeWaffle_Level15, Hint::Tap, "the waffle maker", [] { return Child(Kitchen(), "WaffleMaker"); },
+       nullptr},
+      {Step::WaitWaffleForCooking_Level15, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::DragWaffleOnTable_Level15, Hint::Drag, "a baked waffle onto the slab", BakedWaffle, WaffleSlab},
+      {Step::PlaceWaffleToTable_Level15, Hint::Drag, "a baked waffle onto the slab", BakedWaffle, WaffleSlab},
+      {Step::DragStrawberySyrupOnTable_Level15, Hint::Drag, "the strawberry syrup onto the waffle",
+       [] { return Syrup("StrawberrySyrupTray", "StrawberrySyrup_"); }, [] { return SlabWith("W"); }},
+      {Step::PlaceStrawberySyrupOnTable_Level15, Hint::Drag, "the strawberry syrup onto the waffle",
+       [] { return Syrup("StrawberrySyrupTray", "StrawberrySyrup_"); }, [] { return SlabWith("W"); }},
+      {Step::DishReady_level15, Hint::None, "nothing (it waits)", nullptr, nullptr},
+      {Step::TapOnPlateChuck_level15, Hint::Tap, "the plates", WafflePlates, nullptr},
+      {Step::DragWaffleToPlate_level15, Hint::Drag, "the dish onto the plate", [] { return SlabWith("W"); },
+       [] { return PlateWith(""); }},
+      {Step::PlaceWaffleOnPlate_level15, Hint::Drag, "the dish onto the plate", [] { return SlabWith("W"); },
+       [] { return PlateWith(""); }},
+      {Step::ServeWaffleToCustomer_level15, Hint::Drag, "the plate to the customer who ordered it",
+       [] { return PlateWith("W"); }, CustomerOrderingDish({"WISs"})},
+      {Step::TapOnIceCreamAgain, Hint::Drag, "a scoop of ice cream onto the slab", IceCreamTub, WaffleSlab},
+      {Step::DragBlueberrySyrup, Hint::Drag, "the blueberry syrup onto the ice cream",
+       [] { return Syrup("BlueberrySyrupTray", "BlueberrySyrup_"); }, [] { return SlabWith("I"); }},
+      {Step::DragBlueberrySyrupOnTable, Hint::Drag, "the blueberry syrup onto the ice cream",
+       [] { return Syrup("BlueberrySyrupTray", "BlueberrySyrup_"); }, [] { return SlabWith("I"); }},
+      // "Put the ice cream on a plate and drag it to the customer": the
+      // plates tapped while none is laid, the slab's dish onto the plate,
+      // then the plate to the customer.
+      {Step::DragIceCreamDishToCustomer,
+       Hint::Drag,
+       "the ice cream onto a plate, then the plate to the customer who ordered it",
+       [] {
+         GameObject* plate = PlateWith("I");
+         return plate ? plate : SlabWith("I");
+       },
+       [] { return PlateWith("I") ? CustomerOrderingDish({"IBs"})() : PlateWith(""); },
+       {},
+       WafflePlates},
   };
   for (const Named_& n : steps)
     if (n.step == step) return &n;
@@ -280,6 +368,97 @@ TEST_P(LaterLessonHandsJourney, TheKitchenPromptIsPassedByATapOnTheLevelMapsKitc
   const std::vector<std::string> faults = walk_.Faults();
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
 }
+
+// The waffle street's later lessons, each on the level that brings it for a
+// player who has learnt the street's others: the bot does only what the
+// hints show, and each step must be passed by that gesture.
+class WaffleLessons : public LaterLessonHandsJourney {
+ protected:
+  // The street's level `level` with the lessons whose flags `toLearn` set
+  // still to learn, walked for at most `seconds`.
+  autoplay::LevelOutcome PlayWaffleLevel(int level, std::initializer_list<void (*)(const bool&)> toLearn,
+                                         float seconds) {
+    Global::citiesUnlocked[kWaffleStreet] = true;
+    wafflestreet::MarkLessonsDone();
+    for (void (*setDone)(const bool&) : toLearn) setDone(false);
+    play_.street = kWaffleStreet;
+    play_.bot.street = kWaffleStreet;
+    return Play({false, level}, seconds);
+  }
+  // The drag step's hint ran on to a customer (its dish laid first on the same step).
+  void ExpectOnToTheCustomer(Step step) {
+    const std::set<std::string> targets = walk_.DragTargets(step);
+    EXPECT_TRUE(std::any_of(targets.begin(), targets.end(),
+                            [](const std::string& target) { return StartsWith(target, "Customer"); }))
+        << InGameBoarding::ToString(step) << "'s hint never ran on to the customer; it ran to "
+        << ::testing::PrintToString(targets);
+  }
+  static constexpr int kWaffleStreet = 8;
+};
+
+// "Dome plates keep your dishes until a customer asks for them." shows with
+// the dome plates, at the level they unlock (25), and points at one.
+TEST_P(WaffleLessons, TheDomePlatesLessonPointsAtAnOpenDome) {
+  constexpr int kDomePlatesLevel = 25;
+  std::optional<int> unlock;
+  play_.onStarted = [&unlock] {
+    unlock = contracts::Get<contracts::UpgradeCatalogue>().applianceUnlockLevel(kWaffleStreet, 4);
+  };
+  walk_ = LessonWalk(LaterStep, "", 60);
+  const autoplay::LevelOutcome outcome =
+      PlayWaffleLevel(kDomePlatesLevel, {&Global::set_isLevel_5_OnboardingInWaffleStreetDone}, 20.0f);
+  EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  EXPECT_EQ(unlock, std::optional<int>(kDomePlatesLevel)) << "the dome plates unlock at another level";
+  ExpectPassedByTheirGestures({Step::DomePlate});
+  EXPECT_TRUE(Global::isLevel_5_OnboardingInWaffleStreetDone());
+}
+
+// Level 15's waffle with ice cream and strawberry syrup, from the tub to the
+// customer.
+TEST_P(WaffleLessons, TheWaffleWithIceCreamIsTaughtFromTheTubToTheCustomer) {
+  walk_ = LessonWalk(LaterStep, "", 61);
+  const autoplay::LevelOutcome outcome =
+      PlayWaffleLevel(15, {&Global::set_isLevel_15_OnboardingInWaffleStreetDone}, 90.0f);
+  EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  ExpectPassedByTheirGestures({Step::TapOnIceCream_Level15, Step::PrepareSomeWaffle_Level15,
+                               Step::DragWaffleOnTable_Level15, Step::DragStrawberySyrupOnTable_Level15,
+                               Step::TapOnPlateChuck_level15, Step::DragWaffleToPlate_level15,
+                               Step::ServeWaffleToCustomer_level15});
+  ExpectOnToTheCustomer(Step::ServeWaffleToCustomer_level15);
+  EXPECT_TRUE(Global::isLevel_15_OnboardingInWaffleStreetDone()) << "the lesson did not end with the serve";
+}
+
+// Level 25's ice cream with blueberry syrup: a scoop onto the slab, the
+// syrup, then "Put the ice cream on a plate and drag it to the customer",
+// its plate laid from the plates its hand points at first.
+TEST_P(WaffleLessons, TheIceCreamWithBlueberrySyrupIsTaughtFromTheTubToTheCustomer) {
+  walk_ = LessonWalk(LaterStep, "", 70);
+  const autoplay::LevelOutcome outcome =
+      PlayWaffleLevel(25, {&Global::set_isLevel_25_OnboardingInWaffleStreetDone}, 90.0f);
+  EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  ExpectPassedByTheirGestures({Step::TapOnIceCreamAgain, Step::DragBlueberrySyrup});
+  EXPECT_TRUE(clock_.Lasted(Step::DragIceCreamDishToCustomer).has_value()) << "the serve step was never passed";
+  ExpectOnToTheCustomer(Step::DragIceCreamDishToCustomer);
+  EXPECT_TRUE(Global::isLevel_25_OnboardingInWaffleStreetDone()) << "the lesson did not end with the serve";
+}
+
+// A player who reaches level 25 meets both: the dome plates, which unlock
+// there, then the ice cream with blueberry syrup with its first customer.
+TEST_P(WaffleLessons, LevelTwentyFiveTeachesTheDomePlatesAndThenTheIceCream) {
+  walk_ = LessonWalk(LaterStep, "", 73);
+  const autoplay::LevelOutcome outcome = PlayWaffleLevel(
+      25, {&Global::set_isLevel_5_OnboardingInWaffleStreetDone, &Global::set_isLevel_25_OnboardingInWaffleStreetDone},
+      90.0f);
+  EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  ExpectPassedByTheirGestures({Step::DomePlate, Step::TapOnIceCreamAgain, Step::DragBlueberrySyrup});
+  EXPECT_TRUE(Global::isLevel_5_OnboardingInWaffleStreetDone());
+  EXPECT_TRUE(Global::isLevel_25_OnboardingInWaffleStreetDone()) << "the ice-cream lesson did not end with the serve";
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, WaffleLessons, ::testing::Values(Size{1280, 720}, Size{600, 800}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LaterLessonHandsJourney, ::testing::Values(Size{1280, 720}, Size{600, 800}),
                          [](const auto& p) {

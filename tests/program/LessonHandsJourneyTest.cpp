@@ -298,8 +298,7 @@ const std::vector<Named_>& Steps() {
        nullptr},
       {Step::WaitForFryCod, Hint::None, "nothing (it waits)", nullptr, nullptr},
       // The waffle, ice-cream and fish-and-chips streets' first orders, from
-      // their first dish on to its serve (fish and chips: to its plate, the
-      // drop that ends the lesson).
+      // their first dish on to its serve.
       {Step::DragWaffleToTable, Hint::Drag, "the baked waffle onto the slab", BakedWaffle, WaffleSlab},
       {Step::PlaceWaffleOnTable, Hint::Drag, "the baked waffle onto the slab", BakedWaffle, WaffleSlab},
       {Step::DragChocolateSyrup, Hint::Drag, "the chocolate syrup onto the waffle",
@@ -331,8 +330,18 @@ const std::vector<Named_>& Steps() {
        [] { return SlotHolding("SourPatch"); }, CustomerOrderingDish({"LSp"})},
       {Step::TapOnPlateFishAndChips, Hint::Tap, "the plates", [] { return Piece("PlateStack", "PlateChunk_"); },
        nullptr},
-      {Step::DragCodToPlateAndServeItToCustomer, Hint::Drag, "the fried cod onto the plate",
-       [] { return OnPan("FryingPans", "Pan", "CodCooked"); }, [] { return PlaceShowing("Plates", "Plate", ""); }},
+      // "Drag the cod onto the plate and the plate to the customer": the
+      // plate holding the cod names the step's second half.
+      {Step::DragCodToPlateAndServeItToCustomer, Hint::Drag,
+       "the fried cod onto the plate, then the plate to the customer who ordered it",
+       [] {
+         GameObject* plate = PlaceShowing("Plates", "Plate", "Cod");
+         return plate ? plate : OnPan("FryingPans", "Pan", "CodCooked");
+       },
+       [] {
+         return PlaceShowing("Plates", "Plate", "Cod") ? CustomerOrderingDish({"Cod"})()
+                                                       : PlaceShowing("Plates", "Plate", "");
+       }},
       // The space street's first order.
       {Step::tapOnStarSteak, Hint::Tap, "the star steak", KitchenPart("Ingredient_StarSteak_Raw_"), nullptr},
       {Step::waitForStarSteakToCook, Hint::None, "nothing (it waits)", nullptr, nullptr},
@@ -770,6 +779,9 @@ struct StreetLessons {
   void (*learntBefore)() = nullptr;
   // Whether the lessons were passed to their end; not looked at when none.
   bool (*passed)() = nullptr;
+  // The drag steps whose hint must have run on to a customer (a serve step
+  // that lays its dish first, on the same step).
+  std::vector<Step> onToTheCustomer{};
 };
 struct StreetSetting {
   StreetLessons lessons;
@@ -819,6 +831,13 @@ TEST_P(StreetLessonHands, TheStreetsFirstLessonsPointAtWhatTheyNameAndNothingCov
     EXPECT_TRUE(setting.lessons.passed())
         << "the lessons were not passed to their end; seen: " << ::testing::PrintToString(seen);
   }
+  for (Step step : setting.lessons.onToTheCustomer) {
+    const std::set<std::string> targets = walk.DragTargets(step);
+    EXPECT_TRUE(std::any_of(targets.begin(), targets.end(),
+                            [](const std::string& target) { return StartsWith(target, "Customer"); }))
+        << InGameBoarding::ToString(step) << "'s hint never ran on to the customer; it ran to "
+        << ::testing::PrintToString(targets);
+  }
   const std::vector<std::string> faults = walk.Faults();
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
 }
@@ -831,7 +850,8 @@ const StreetLessons kBakery{
      Step::DragOnBakersOven, Step::WaitForCakeToBake, Step::DragCakeToCustomer, Step::TapHereToMakeWaffels}};
 
 // The waffle, ice-cream and fish-and-chips streets' first orders, to their
-// serve (fish and chips: to the cod's plate), the bot following the hints.
+// serve, the bot following the hints (the fish-and-chips lesson ends only
+// once its plate reached the customer).
 const StreetLessons kWaffles{8,
                              {Step::FirstCustomerInWaffleStreet, Step::TapOnWaffleMaker, Step::WaitForWaffleToCook,
                               Step::DragWaffleToTable, Step::DragChocolateSyrup, Step::WaffleIsReady,
@@ -868,7 +888,8 @@ const StreetLessons kFishAndChips{
     true,
     1,
     nullptr,
-    [] { return Global::Islevel_1_FishAndOnboardingDone(); }};
+    [] { return Global::Islevel_1_FishAndOnboardingDone(); },
+    {Step::DragCodToPlateAndServeItToCustomer}};
 
 const StreetLessons kBarbecue{6,
                               {Step::customerOrderMashPotato, Step::tapOnMashPotato, Step::serveMashPotatoToCustomer,

@@ -158,6 +158,9 @@ struct Named_ {
   std::function<GameObject*()> at;   // what a tap goes to, or a drag's source
   std::function<GameObject*()> to;   // a drag's target
   std::vector<const char*> needs{};  // buttons the step's screen must leave free
+  // A tap a drag step needs before its target is there (the plates, to lay
+  // the plate its dish goes on): the step asks for it meanwhile.
+  std::function<GameObject*()> tapFirst{};
 };
 
 inline std::string Str(Rect r) {
@@ -218,6 +221,14 @@ class LessonWalk {
     // least once.
     const std::string name = InGameBoarding::ToString(step);
     const Named_* named = namedBy_(step);
+    Named_ tapFirst{};
+    if (named && named->hint == Hint::Drag && named->tapFirst && named->to && !named->to()) {
+      tapFirst = *named;
+      tapFirst.hint = Hint::Tap;
+      tapFirst.at = named->tapFirst;
+      tapFirst.to = nullptr;
+      named = &tapFirst;
+    }
     if (++shownFor_ < 6) {
       if (named && named->hint != Hint::None) LookBriefly(name, *named);
       return;
@@ -256,9 +267,10 @@ class LessonWalk {
         const Rect toRect = OnScreen(target);
         keepFree.push_back(toRect);
         const std::string wrong = DragFault(*named, atRect, toRect);
-        if (wrong.empty())
+        if (wrong.empty()) {
           brief_[name].right = true;
-        else
+          dragTargets_[name].insert(target->name());
+        } else
           Fault(name, "drag", wrong);
       }
     }
@@ -410,6 +422,12 @@ class LessonWalk {
     return all;
   }
   std::vector<std::string> Seen() const { return {shownSteps_.begin(), shownSteps_.end()}; }
+  // The names of the targets a drag step's hint was seen running to, right
+  // and steadily (a serve step that lays its dish first has two).
+  std::set<std::string> DragTargets(Step step) const {
+    auto found = dragTargets_.find(InGameBoarding::ToString(step));
+    return found == dragTargets_.end() ? std::set<std::string>{} : found->second;
+  }
   // How often the message box's words were looked at.
   int WordsLooked() const { return wordsLooked_; }
 
@@ -426,6 +444,7 @@ class LessonWalk {
   std::map<std::string, size_t> shot_;  // a step's picture number
   std::map<std::string, int> settled_;
   std::map<std::string, bool> seen_;  // the steps named above: whether their target showed with them
+  std::map<std::string, std::set<std::string>> dragTargets_;
   // A tap or drag step's hint as looked at in its first frames: whether it
   // showed right once, else what was last wrong.
   struct Brief {

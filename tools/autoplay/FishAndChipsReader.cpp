@@ -316,7 +316,7 @@ bool Asks(Step step) {
   }
 }
 
-Gesture LessonGesture(const View& v, Step step, const Counter&) {
+Gesture LessonGesture(const View& v, Step step, const Counter& c) {
   switch (step) {
     case Step::TapOnCod:
       return v.codBox ? TapOn(v.codBox, "lesson: cod into the batter") : Gesture{};
@@ -325,6 +325,12 @@ Gesture LessonGesture(const View& v, Step step, const Counter&) {
     case Step::TapOnPlateFishAndChips:
       return v.stack ? TapOn(v.stack, "lesson: plate") : Gesture{};
     case Step::DragCodToPlateAndServeItToCustomer:
+      // The step's second half: the plate that took the cod to its customer.
+      for (const Plate& p : v.plates)
+        if (p.laid && p.foods.count(kCod)) {
+          GameObject* customer = CustomerFor(c, p.product());
+          return customer ? DragTo(p.place, customer, "lesson: the cod to the customer") : Gesture{};
+        }
       for (const Plate& p : v.plates)
         if (p.laid && !v.friedCods.empty()) return DragTo(v.friedCods.front(), p.place, "lesson: cod on the plate");
       return {};

@@ -876,6 +876,14 @@ struct NamedObject {
   std::array<const char*, 3> needs{};
   // The street whose kitchen has what the step names, or kEveryStreet.
   int street = kPastaStreet;
+  // What the step names changes while the step shows and the pieces found
+  // before still show (a serve step whose first half lays the dish): found
+  // afresh every frame.
+  bool foundEachFrame = false;
+  // A tap a drag step needs before its drag can start, pointed at while the
+  // drag's target is not there (the plates, tapped to lay the plate the dish
+  // goes on).
+  GameObject* (*tapFirst)() = nullptr;
 };
 
 bool Starts(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
@@ -1326,6 +1334,32 @@ GameObject* WafflePlates() { return Piece("PlateStack", "PlateChunk_"); }
 GameObject* LaidWafflePlate() { return PlaceShowing({"Plates", "Plate"}); }
 GameObject* PlateWithWaffle() { return PlaceShowing({"Plates", "Plate"}, "W"); }
 GameObject* CustomerOrderingWaffle() { return CustomerOrderingDish({"WChs"}); }
+// The waffle street's later lessons: the ice-cream tub, whose touch lays a
+// scoop on the slab; the strawberry and blueberry syrups; the slab and a
+// plate holding the ice cream; the dome plates (an open dome, its base
+// drawn); the customers of the level-15 waffle with ice cream and
+// strawberry syrup and of the level-25 ice cream with blueberry syrup.
+GameObject* IceCreamTub() { return Piece("IcecreamTray", "IceCream_"); }
+GameObject* StrawberrySyrup() { return Piece("StrawberrySyrupTray", "StrawberrySyrup_"); }
+GameObject* BlueberrySyrup() { return Piece("BlueberrySyrupTray", "BlueberrySyrup_"); }
+GameObject* SlabWithIceCream() {
+  GameObject* slab = WaffleSlab();
+  return Drawn(Path(slab, "I")) ? slab : nullptr;
+}
+GameObject* PlateWithIceCream() { return PlaceShowing({"Plates", "Plate"}, "I"); }
+GameObject* DomePlate() { return ShownChild(Path(Kitchen(), "DomePlates"), "DomeBase", Drawn); }
+GameObject* CustomerOrderingWaffleWithIceCream() { return CustomerOrderingDish({"WISs"}); }
+GameObject* CustomerOrderingIceCreamWithBlueberry() { return CustomerOrderingDish({"IBs"}); }
+// "Put the ice cream on a plate and drag it to the customer": from the slab
+// to a laid plate (the plates tapped first when none is laid), and once the
+// plate holds it, from the plate to the customer who ordered it.
+GameObject* IceCreamOnSlabOrPlate() {
+  if (GameObject* plate = PlateWithIceCream()) return plate;
+  return SlabWithIceCream();
+}
+GameObject* LaidPlateOrIceCreamCustomer() {
+  return PlateWithIceCream() ? CustomerOrderingIceCreamWithBlueberry() : LaidWafflePlate();
+}
 // Ice cream: the lesson fills the machine's first slot, a cone from the
 // candy-floss maker, the slot's nozzle, the sour patch; the slot holding the
 // ice cream, then with its sour patch, and the customer who ordered it.
@@ -1354,6 +1388,16 @@ GameObject* FriedCod() {
   return Under(Path(Kitchen(), "FoodWarmer"), "CodCooked", Drawn);
 }
 GameObject* LaidFishPlate() { return PlaceShowing({"Plates", "Plate"}); }
+GameObject* PlateWithCod() { return PlaceShowing({"Plates", "Plate"}, "Cod"); }
+GameObject* CustomerOrderingCod() { return CustomerOrderingDish({"Cod"}); }
+// "Drag the cod onto the plate and the plate to the customer": from the
+// fried cod to a laid plate, and once a plate holds its cod, from that plate
+// to the customer who ordered it.
+GameObject* CodOrPlateWithCod() {
+  if (GameObject* plate = PlateWithCod()) return plate;
+  return FriedCod();
+}
+GameObject* LaidPlateOrCustomer() { return PlateWithCod() ? CustomerOrderingCod() : LaidFishPlate(); }
 
 GameObject* ResultNext() { return Found("NextButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
@@ -1630,6 +1674,27 @@ constexpr NamedObject kNamedObjects[] = {
     {177, Hint::Drag, SlabWithWaffle, LaidWafflePlate, {}, kWaffleStreet},
     {178, Hint::Drag, SlabWithWaffle, LaidWafflePlate, {}, kWaffleStreet},
     {179, Hint::Drag, PlateWithWaffle, CustomerOrderingWaffle, {}, kWaffleStreet},
+    // The waffle street's later lessons: the dome plates (where they
+    // unlock), the waffle with ice cream and strawberry syrup (level 15) and
+    // the ice cream with blueberry syrup (level 25). A press on the tub lays
+    // the scoop that "Drag a scoop of ice cream onto the table." asks for.
+    {184, Hint::Tap, DomePlate, None, {}, kWaffleStreet},
+    {185, Hint::Tap, IceCreamTub, None, {}, kWaffleStreet},
+    {186, Hint::Tap, WaffleMaker, None, {}, kWaffleStreet},
+    {187, Hint::Wait, None, None, {}, kWaffleStreet},
+    {188, Hint::Drag, BakedWaffle, WaffleSlab, {}, kWaffleStreet},
+    {189, Hint::Drag, BakedWaffle, WaffleSlab, {}, kWaffleStreet},
+    {190, Hint::Drag, StrawberrySyrup, SlabWithWaffle, {}, kWaffleStreet},
+    {191, Hint::Drag, StrawberrySyrup, SlabWithWaffle, {}, kWaffleStreet},
+    {192, Hint::Wait, None, None, {}, kWaffleStreet},
+    {193, Hint::Tap, WafflePlates, None, {}, kWaffleStreet},
+    {194, Hint::Drag, SlabWithWaffle, LaidWafflePlate, {}, kWaffleStreet},
+    {195, Hint::Drag, SlabWithWaffle, LaidWafflePlate, {}, kWaffleStreet},
+    {196, Hint::Drag, PlateWithWaffle, CustomerOrderingWaffleWithIceCream, {}, kWaffleStreet},
+    {180, Hint::Drag, IceCreamTub, WaffleSlab, {}, kWaffleStreet},
+    {181, Hint::Drag, BlueberrySyrup, SlabWithIceCream, {}, kWaffleStreet},
+    {182, Hint::Drag, BlueberrySyrup, SlabWithIceCream, {}, kWaffleStreet},
+    {183, Hint::Drag, IceCreamOnSlabOrPlate, LaidPlateOrIceCreamCustomer, {}, kWaffleStreet, true, WafflePlates},
     // The ice-cream street's first order, from the candy-floss cone on.
     {207, Hint::Drag, CandyFlossCone, FirstIceCreamSlot, {}, kIceCreamStreet},
     {208, Hint::Drag, CandyFlossCone, FirstIceCreamSlot, {}, kIceCreamStreet},
@@ -1643,7 +1708,7 @@ constexpr NamedObject kNamedObjects[] = {
     {216, Hint::Drag, SlotWithSourPatch, CustomerOrderingIceCream, {}, kIceCreamStreet},
     // The fish-and-chips street's first order, from the plates on.
     {237, Hint::Tap, FishPlates, None, {}, kFishAndChipsStreet},
-    {238, Hint::Drag, FriedCod, LaidFishPlate, {}, kFishAndChipsStreet},
+    {238, Hint::Drag, CodOrPlateWithCod, LaidPlateOrCustomer, {}, kFishAndChipsStreet, true},
 };
 
 const NamedObject* NamedBy(ID id) {
@@ -1929,6 +1994,15 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
   GameObject* message = inGameOnBoardingObj(step);
   auto* plane = message ? RectTransform::Of(message) : nullptr;
   if (!named || !plane) return false;
+  // A drag whose target needs a tap first asks for that tap meanwhile.
+  NamedObject tapFirst{};
+  if (named->hint == Hint::Drag && named->tapFirst && !engine::ShownInHierarchy(named->to())) {
+    tapFirst = *named;
+    tapFirst.hint = Hint::Tap;
+    tapFirst.at = named->tapFirst;
+    tapFirst.to = None;
+    named = &tapFirst;
+  }
   GameObject* hand = handTapObject.get();
   GameObject* dragHolder = dragAnimator ? engine::ParentOf(dragAnimator->gameObject()) : nullptr;
   // The hints go on the screen canvas the messages are drawn on, last.
@@ -1946,8 +2020,8 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
     // What the step names, as last found while it still shows, else found again by name.
     if (aimed_.step != step) aimed_ = Aimed{};
     aimed_.step = step;
-    auto find = [](engine::Ref<GameObject>& found, GameObject* (*by)()) {
-      if (!engine::ShownInHierarchy(found.get())) found = by();
+    auto find = [named](engine::Ref<GameObject>& found, GameObject* (*by)()) {
+      if (named->foundEachFrame || !engine::ShownInHierarchy(found.get())) found = by();
       return found.get();
     };
     engine::Rect at, to;

@@ -185,7 +185,9 @@ TEST_F(FishAndChipsReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItN
   }
 }
 
-// The cod lesson's steps each ask for one gesture, the one their hand shows;
+// The cod lesson's steps each ask for one gesture, the one their hand shows
+// (the serve step its two in turn: the cod onto a plate, the plate on to
+// the customer);
 // the steps that only tell (or wait for the fryer) are read and tapped on.
 TEST_F(FishAndChipsReaderTest, EachStepOfTheCodLessonAsksForItsOwnGesture) {
   struct Case {
@@ -206,6 +208,16 @@ TEST_F(FishAndChipsReaderTest, EachStepOfTheCodLessonAsksForItsOwnGesture) {
        },
        "drag CodCooked (Pan0) -> Plate1"},
       {LessonStep::DragCodToPlateAndServeItToCustomer, [this] { InFryer(0, "CodCooked"); }, "none"},
+      // Once the plate holds the cod the step goes on to the customer.
+      {LessonStep::DragCodToPlateAndServeItToCustomer, [this] { Lay(0, {"Cod"}); },
+       "drag Plate1 (Plates) -> Customer1"},
+      {LessonStep::DragCodToPlateAndServeItToCustomer,
+       [this] {
+         InFryer(0, "CodCooked");
+         Lay(0, {"Cod"});
+         Lay(1, {});
+       },
+       "drag Plate1 (Plates) -> Customer1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(InGameBoarding::ToString(c.step));

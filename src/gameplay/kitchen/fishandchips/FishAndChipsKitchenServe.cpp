@@ -15,11 +15,14 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
@@ -101,6 +104,23 @@ void CompleteCustomer(K& k, Transform* customer, int customerDetailsId, Complete
   streetkitchen::FinishCompletedOrder(k, customer, move, K::kCherryTartId, done);
 }
 
+// The first lesson's last step, "Drag the cod onto the plate and the plate
+// to the customer", ends with the serve of its cod dish (a plate taking the
+// cod only moves its hint on to the customer): the level and the customers'
+// clock run again, the lesson is saved as done and the dust bin takes items
+// again.
+void EndServeLesson(K& k) {
+  namespace lesson = streetkitchen::lesson;
+  if (!lesson::At(InGameBoardingIDs::DragCodToPlateAndServeItToCustomer) || Global::levelNumber != 1) return;
+  contracts::Tutorial& tutorial = lesson::Tutorial();
+  tutorial.HideInGameOnBoarding(InGameBoardingIDs::DragCodToPlateAndServeItToCustomer);
+  streetkitchen::RestartCustomerClock();
+  tutorial.set_disableTimer(false);
+  tutorial.set_onBoardingPlaying(false);
+  Global::set_Islevel_1_FishAndOnboardingDone(true);
+  k.EnableDustBinCollider();
+}
+
 }  // namespace
 
 // --- Callout sizes ----------------------------------------------------------------------------
@@ -152,6 +172,7 @@ void FishAndChipsKitchenManager::ServeDish(Transform* customer, Transform* item,
     Global::set_NoOfCodServed(Global::NoOfCodServed() + 1);
     streetkitchen::FreePlatePlace(item);
     streetkitchen::CountTimedServe(*this, currentServeCodIn5Seconds, kCodCheck);
+    EndServeLesson(*this);
   };
   booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kDish, price); };
   booking.patience = increaseWaitingTime;

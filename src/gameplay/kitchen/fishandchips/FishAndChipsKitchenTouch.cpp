@@ -15,7 +15,6 @@
 
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
-#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
@@ -27,7 +26,6 @@
 #include "gameplay/kitchen/fishandchips/FishAndChipsTouch.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
@@ -124,20 +122,6 @@ bool KeepCod(K& k, engine::GameObject* place, bool arrival) {
       {.street = K::kStreet, .sound = SoundState::SFX_MEX_COSTER, .autoCookerOn = false, .placePiece = {}});
 }
 
-// The first lesson's step that asked for the cod on a plate is done once a
-// plate took it: the level and the customers' clock run again, the lesson
-// is saved as done and the dust bin takes items again.
-void EndPlateLesson(K& k) {
-  if (!lesson::At(Step::DragCodToPlateAndServeItToCustomer) || Global::levelNumber != 1) return;
-  contracts::Tutorial& tutorial = lesson::Tutorial();
-  tutorial.HideInGameOnBoarding(Step::DragCodToPlateAndServeItToCustomer);
-  streetkitchen::RestartCustomerClock();
-  tutorial.set_disableTimer(false);
-  tutorial.set_onBoardingPlaying(false);
-  Global::set_Islevel_1_FishAndOnboardingDone(true);
-  k.EnableDustBinCollider();
-}
-
 // With the cherry tarts used up: the refill button shown and the tray's
 // first shadow hidden.
 void ShowRefillWhenOut(K& k) {
@@ -182,8 +166,8 @@ void Release::OnPlate(engine::GameObject* place) {
   const ProductManager* record = RecordOf(ChildAt(place, 0));
   const int id = IngredientOf(held);
   if (id != -1 && record != nullptr && !record->Contains(id) && record->canPutIngredients) {
+    // The lesson's serve step goes on to the customer: it ends with the serve.
     k_.PutSelectedToTarget(place->transform());
-    EndPlateLesson(k_);
   } else {
     k_.shouldMove = true;
   }

@@ -1,7 +1,7 @@
 // The fish-and-chips kitchen's drag, release and flight home through the
 // router: what a plate takes and refuses, the cod kept in the food warmer,
 // serving by a drop on a customer, what the drag enlarges, the sounds of an
-// item come home, the tart tray's shadows, the first lesson's plate step,
+// item come home, the tart tray's shadows, the first lesson's serve step,
 // and the flights that end without their item.
 
 #include <gtest/gtest.h>
@@ -370,21 +370,65 @@ TEST_F(FishAndChipsReleaseTest, WithTheTartsUsedUpEveryReleaseShowsTheRefillButt
 
 // --- The first lesson -------------------------------------------------------------------------
 
-TEST_F(FishAndChipsReleaseTest, TheFirstLessonsPlateStepEndsWhenAPlateTakesTheCod) {
+// "Drag the cod onto the plate and the plate to the customer": the plate
+// taking the cod is the step's first half, and the lesson holds the level on
+// until the plate reaches the customer.
+TEST_F(FishAndChipsReleaseTest, TheFirstLessonsServeStepGoesOnPastThePlateAndEndsWithTheServe) {
   Global::levelNumber = 1;
   Global::set_Islevel_1_FishAndOnboardingDone(false);
   onBoarding->playing = true;
   onBoarding->timerDisabled = true;
   onBoarding->current = Boarding::DragCodToPlateAndServeItToCustomer;
   kitchen->DisableDustBinCollider();
+  kitchenkit::Guest g = Order(3, {K::kFirstCodDishId});
   SetOut(0);
   DropOn(CodInFryer(0), At(Place(0)));
+  ASSERT_TRUE(PlateRecord(0)->Contains(K::kCodId));
+  EXPECT_TRUE(onBoarding->hidden.empty()) << "the step still shows, its hint now on the customer";
+  EXPECT_TRUE(onBoarding->playing);
+  EXPECT_TRUE(onBoarding->timerDisabled);
+  EXPECT_FALSE(Global::Islevel_1_FishAndOnboardingDone());
+  EXPECT_FALSE(ColliderOn(kitchen->dustbin.get())) << "the bin stays shut while the lesson plays";
+
+  DropOn(Place(0), At(g.figure));
+  ASSERT_TRUE(g.live->isServed) << "the plate was not served";
   EXPECT_EQ(onBoarding->hidden, std::vector<Boarding>{Boarding::DragCodToPlateAndServeItToCustomer});
   EXPECT_FALSE(onBoarding->playing);
   EXPECT_FALSE(onBoarding->timerDisabled);
   EXPECT_TRUE(Global::Islevel_1_FishAndOnboardingDone());
   EXPECT_TRUE(ColliderOn(kitchen->dustbin.get()));
 }
+
+// The serve ends only the first level's lesson at its serve step: another
+// level's cod dish, or one served at another step, leaves the lesson alone.
+struct OutsideCase {
+  const char* what;
+  int level;
+  Boarding step;
+};
+
+class ServedOutsideTheServeStepTest : public FishAndChipsReleaseTest, public kitchenkit::WithCase<OutsideCase> {};
+
+KITCHEN_TEST_P(ServedOutsideTheServeStepTest, ACodDishServedEndsNoLesson) {
+  const OutsideCase& c = GetParam();
+  Global::levelNumber = c.level;
+  Global::set_Islevel_1_FishAndOnboardingDone(false);
+  onBoarding->playing = true;
+  onBoarding->current = c.step;
+  kitchenkit::Guest g = Order(3, {K::kFirstCodDishId});
+  SetOut(0);
+  DropOn(CodInFryer(0), At(Place(0)));
+  DropOn(Place(0), At(g.figure));
+  ASSERT_TRUE(g.live->isServed);
+  EXPECT_TRUE(onBoarding->hidden.empty());
+  EXPECT_TRUE(onBoarding->playing);
+  EXPECT_FALSE(Global::Islevel_1_FishAndOnboardingDone());
+}
+
+KITCHEN_CASES(Moments, ServedOutsideTheServeStepTest,
+              kitchenkit::Cases(OutsideCase{"ServeStepOfLevel2", 2, Boarding::DragCodToPlateAndServeItToCustomer},
+                                OutsideCase{"PlateStepOfLevel1", 1, Boarding::TapOnPlateFishAndChips}),
+              [](const testing::TestParamInfo<OutsideCase>& p) { return std::string(p.param.what); });
 
 // --- Flights that lose their item -------------------------------------------------------------
 
