@@ -306,16 +306,25 @@ void PhysicsWorld::ScanTriggers3D() {
   std::vector<const KeptShape*> shapes;
   shapes.reserve(live.size());
   for (Collider* c : live) shapes.push_back(&ShapeOf(c));
-  // Every pair with a trigger in it, each once, taken from its trigger's side
-  // (from the first one's where both are).
-  std::vector<size_t> triggers;
-  for (size_t i = 0; i < live.size(); ++i)
-    if (live[i]->isTrigger()) triggers.push_back(i);
+  // The pairs whose world boxes meet, found by sweeping the boxes in the
+  // order of their lowest x: a box meets only the ones that start before
+  // it ends along x.
+  // A box with no number along x meets nothing.
+  std::vector<float> minX(live.size()), maxX(live.size());
+  std::vector<size_t> byX;
+  byX.reserve(live.size());
+  for (size_t i = 0; i < live.size(); ++i) {
+    minX[i] = shapes[i]->box.min().x;
+    maxX[i] = shapes[i]->box.max().x;
+    if (!std::isnan(minX[i]) && !std::isnan(maxX[i])) byX.push_back(i);
+  }
+  std::sort(byX.begin(), byX.end(), [&](size_t a, size_t b) { return minX[a] < minX[b]; });
   std::map<Key, Pair> now;
-  for (size_t t : triggers)
-    for (size_t other = 0; other < live.size(); ++other) {
-      if (other == t || (other < t && live[other]->isTrigger())) continue;
-      const size_t i = std::min(t, other), j = std::max(t, other);
+  for (size_t n = 0; n < byX.size(); ++n) {
+    const float end = maxX[byX[n]];
+    for (size_t m = n + 1; m < byX.size() && minX[byX[m]] <= end; ++m) {
+      const size_t i = std::min(byX[n], byX[m]), j = std::max(byX[n], byX[m]);
+      if (!live[i]->isTrigger() && !live[j]->isTrigger()) continue;
       if (live[i]->gameObject() == live[j]->gameObject()) continue;
       const KeptShape& a = *shapes[i];
       const KeptShape& b = *shapes[j];
@@ -332,6 +341,7 @@ void PhysicsWorld::ScanTriggers3D() {
       if (!test.overlap) continue;
       now[MakeKey(live[i], live[j])] = Pair{Ref<Object>(live[i]), Ref<Object>(live[j]), false, true};
     }
+  }
   if (keptOverlaps_.size() > 4096) keptOverlaps_.clear();
   ApplyScan(std::move(now), false);
 }
