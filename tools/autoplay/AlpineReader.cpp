@@ -193,7 +193,7 @@ void ReadPlates(GameObject* parent, const char* word, const char* item, const La
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   ReadPlates(Child(kitchen, "Plates"), "Plate", "Item", kPlateLayers, std::size(kPlateLayers), false, v.plates,
              &v.firstPlace);

@@ -111,7 +111,7 @@ void ReadFoods(GameObject* item, const Food* foods, size_t n, Dish& d) {
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   ReadPlaces(
       Child(kitchen, "Plates"), "plate", Holder::Plate, v.dishes,

@@ -142,7 +142,7 @@ struct View {
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   for (const PlatePlace& place : UnlockedPlates(kitchen)) {
     Worktop w;

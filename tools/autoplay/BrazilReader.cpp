@@ -113,7 +113,7 @@ GameObject* Bin(GameObject* kitchen, const char* path) {
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   // A plate place takes foods once its plate is laid: its "Item" shown.
   ReadPlaces(

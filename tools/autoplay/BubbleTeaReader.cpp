@@ -177,7 +177,7 @@ void ReadGlasses(GameObject* kitchen, View& v) {
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   ReadGlasses(kitchen, v);
   v.stack = ShownStation(Child(kitchen, "GlassStack"), "GlassChunk_");
@@ -376,7 +376,7 @@ class BubbleTeaReader : public StationReader {
   }
   // The dust bin: during a lesson it takes nothing.
   GameObject* ReadOnTarget() override {
-    GameObject* kitchen = GameObject::Find("Kitchen");
+    GameObject* kitchen = FindHolder("Kitchen");
     GameObject* bin = kitchen ? Child(kitchen, "DustBin") : nullptr;
     return Shown(bin) ? bin : nullptr;
   }

@@ -116,7 +116,7 @@ bool AnyShown(GameObject* parent, std::string_view prefix, std::string_view lamp
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   // A place takes foods once a plate is laid out: its "Item" drawn with
   // the plate's picture (a served plate's dish keeps no picture).

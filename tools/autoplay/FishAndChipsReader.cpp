@@ -141,7 +141,7 @@ GameObject* SaucePiece(GameObject* station, const char* piece) {
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   if (GameObject* plates = Child(kitchen, "Plates"); Shown(plates))
     for (int i = 0; i < plates->transform()->childCount(); ++i) {

@@ -163,7 +163,7 @@ void ReadSlot(GameObject* slot, int k, View& v) {
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   if (GameObject* machine = Child(kitchen, "IcecreamMachine"); Shown(machine))
     for (int k = 0; k < static_cast<int>(std::size(kSlotFlavours)); ++k)

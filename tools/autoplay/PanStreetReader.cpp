@@ -153,7 +153,7 @@ void ReadCooked(const PanStreet& street, GameObject* item, View& v) {
 
 View SeeKitchen(const PanStreet& street) {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   for (const PlatePlace& place : UnlockedPlates(kitchen)) {
     Plate p;

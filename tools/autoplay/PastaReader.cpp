@@ -95,7 +95,7 @@ struct View {
 };
 
 void SeeKitchen(View& v) {
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return;
   for (int i = 0;; ++i) {
     GameObject* plate = Child(kitchen, "Plate" + std::to_string(i));

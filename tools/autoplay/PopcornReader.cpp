@@ -139,7 +139,7 @@ void ReadSources(GameObject* kitchen, const Source* sources, size_t n, Sources& 
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   for (const PlatePlace& place : UnlockedPlates(kitchen)) {
     if (v.firstPlace == nullptr) v.firstPlace = place.plate;

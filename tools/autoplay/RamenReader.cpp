@@ -103,7 +103,7 @@ struct View {
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   // A bowl takes foods once the broth is poured: its "Item" drawn.
   ReadPlaces(

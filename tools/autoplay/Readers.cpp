@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -94,9 +96,21 @@ GameObject* CustomerFor(const Counter& counter, int product) {
 
 using namespace look;
 
+engine::GameObject* FindHolder(std::string_view name) {
+  static std::map<std::string, engine::Ref<GameObject>, std::less<>> kept;
+  auto it = kept.find(name);
+  if (it != kept.end())
+    if (GameObject* g = it->second.get(); g && g->activeInHierarchy() && !g->pendingDestroy() && g->name() == name)
+      return g;
+  GameObject* found = GameObject::Find(name);
+  if (it == kept.end()) it = kept.emplace(std::string(name), engine::Ref<GameObject>()).first;
+  it->second = engine::Ref<GameObject>(found);
+  return found;
+}
+
 Counter SeeCounter(int specialItem) {
   Counter v;
-  if (GameObject* pool = GameObject::Find("Customers"); Shown(pool)) {
+  if (GameObject* pool = FindHolder("Customers"); Shown(pool)) {
     for (int i = 0; i < pool->transform()->childCount(); ++i) {
       GameObject* c = ChildAt(pool, i);
       if (!Shown(c) || !StartsWith(c->name(), "Customer") || StartsWith(c->name(), "CustomerExit")) continue;
@@ -120,7 +134,7 @@ Counter SeeCounter(int specialItem) {
     std::stable_sort(v.customers.begin(), v.customers.end(),
                      [](const Customer& a, const Customer& b) { return a.patience < b.patience; });
   }
-  if (GameObject* places = GameObject::Find("CustomerPlaces"); Shown(places)) {
+  if (GameObject* places = FindHolder("CustomerPlaces"); Shown(places)) {
     for (int i = 0; i < places->transform()->childCount(); ++i)
       if (GameObject* coin = Child(ChildAt(places, i), "Coin_Gold"); Touchable(coin)) v.coins.push_back(coin);
   }

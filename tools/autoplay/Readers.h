@@ -42,6 +42,12 @@ struct Counter {
 // the street (its special item).
 Counter SeeCounter(int specialItem);
 
+// engine::GameObject::Find for the holders a street's scene has one of
+// ("Kitchen", "Customers"): the object found is kept while it stays alive,
+// active and so named, so a look at the scene every frame does not search
+// the whole scene for it.
+engine::GameObject* FindHolder(std::string_view name);
+
 struct Gesture {
   enum Kind { None, Tap, Drag } kind = None;
   engine::GameObject* item = nullptr;

@@ -150,7 +150,7 @@ void ReadLanes(GameObject* cooker, View& v) {
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   // A plate place takes foods once a plate is laid: its "Item" drawn with
   // the plate's picture (a served plate leaves it drawn without one).

@@ -121,7 +121,7 @@ Slot ReadSlot(GameObject* slot) {
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   // A place takes foods once a plate is laid out: its "PlateItem" drawn.
   ReadPlaces(

@@ -122,7 +122,7 @@ void ReadSources(GameObject* kitchen, const Source* sources, size_t n, std::vect
 
 View SeeKitchen() {
   View v;
-  GameObject* kitchen = GameObject::Find("Kitchen");
+  GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
   if (GameObject* plates = Child(kitchen, "Plates"); Shown(plates)) {
     for (int i = 1;; ++i) {

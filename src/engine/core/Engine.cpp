@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
@@ -72,12 +73,84 @@ struct SceneEntry {
 
 class SceneLoadOperation : public AsyncOperation {};
 
+// The behaviours of one phase that are enabled on an active object (OnEnable
+// delivered, no OnDisable since) and whose class overrides the phase's
+// method, in the order they were added to their objects. A behaviour that is
+// disabled, or whose object is hidden, is off the list until it is enabled
+// again, and goes back in at its place.
+struct PhaseList {
+  struct Entry {
+    std::uint64_t serial;  // the order the behaviour was added in
+    Ref<Behaviour> ref;    // empty once it left during a pass (a hole)
+  };
+  std::vector<Entry> entries;
+  // The positions of the passes walking the list (more than one when a
+  // pass runs a frame of its own): an entry put in at or before a pass's
+  // position moves that position on.
+  std::vector<size_t*> cursors;
+  size_t holes = 0;
+
+  std::vector<Entry>::iterator Find(std::uint64_t serial) {
+    return std::lower_bound(entries.begin(), entries.end(), serial,
+                            [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+  }
+  void Add(std::uint64_t serial, Behaviour* b) {
+    auto it = Find(serial);
+    if (it != entries.end() && it->serial == serial) {
+      if (!it->ref) --holes;
+      it->ref = Ref<Behaviour>(b);
+      return;
+    }
+    const size_t at = static_cast<size_t>(it - entries.begin());
+    entries.insert(it, Entry{serial, Ref<Behaviour>(b)});
+    for (size_t* c : cursors)
+      if (at <= *c) ++*c;
+  }
+  void Remove(std::uint64_t serial) {
+    auto it = Find(serial);
+    if (it == entries.end() || it->serial != serial || !it->ref) return;
+    if (cursors.empty()) {
+      entries.erase(it);
+      return;
+    }
+    it->ref = Ref<Behaviour>();
+    ++holes;
+  }
+  // Drops holes and entries whose behaviour is gone; not while a pass walks.
+  void Sweep() {
+    if (!cursors.empty()) return;
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.ref; }), entries.end());
+    holes = 0;
+  }
+};
+
 struct Engine::Impl {
-  // The behaviours whose class overrides Update, LateUpdate, FixedUpdate
-  // (index as RunBehaviours' `which`), each in creation order.
-  std::vector<Ref<Behaviour>> phaseLists[3];
+  // Update, LateUpdate, FixedUpdate (index as RunBehaviours' `which`).
+  PhaseList phaseLists[3];
+  // Every behaviour added to an object: the order it was added in, and the
+  // phases its class overrides.
+  struct Enrolment {
+    std::uint64_t serial;
+    unsigned phases;
+  };
+  std::unordered_map<const Behaviour*, Enrolment> enrolled;
+  std::uint64_t nextSerial = 1;
   // Something was destroyed since the phase lists were last swept.
   bool destroyedSinceSweep = false;
+
+  // A behaviour came into (OnEnable) or went out of (OnDisable) its running
+  // state: onto or off the lists of the phases its class overrides.
+  void SetLive(Behaviour* b, bool live) {
+    auto it = enrolled.find(b);
+    if (it == enrolled.end()) return;
+    for (int which = 0; which < 3; ++which) {
+      if (!(it->second.phases & (1u << which))) continue;
+      if (live)
+        phaseLists[which].Add(it->second.serial, b);
+      else
+        phaseLists[which].Remove(it->second.serial);
+    }
+  }
   std::vector<Ref<Behaviour>> startQueue;
   std::vector<std::shared_ptr<RoutineRecord>> routines;  // start order
   std::vector<InvokeRecord> invokes;
@@ -289,10 +362,18 @@ void Engine::RunStarts() {
 
 // which: 0 Update, 1 LateUpdate, 2 FixedUpdate
 void Engine::RunBehaviours(int which) {
-  auto& list = impl_->phaseLists[which];
-  size_t count = list.size();  // ones added during the pass wait for next frame
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i].get();
+  PhaseList& list = impl_->phaseLists[which];
+  if (list.holes > 0) list.Sweep();
+  // Ones added to their objects during the pass wait for next frame.
+  const std::uint64_t limit = impl_->nextSerial;
+  size_t i = 0;
+  list.cursors.push_back(&i);
+  struct PassEnd {
+    PhaseList& list;
+    ~PassEnd() { list.cursors.pop_back(); }
+  } passEnd{list};
+  for (; i < list.entries.size() && list.entries[i].serial < limit; ++i) {
+    Behaviour* b = list.entries[i].ref.get();
     // Objects queued for destruction still update in this frame.
     if (!b || !b->started_ || !b->enableState_) continue;
     Guarded(b, [&] {
@@ -312,10 +393,7 @@ void Engine::RunBehaviours(int which) {
 void Engine::OnComponentAdded(Component& c) {
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;
-  const unsigned phases = b->PhasesOverridden();
-  if (phases & Behaviour::kUpdate) impl_->phaseLists[0].emplace_back(b);
-  if (phases & Behaviour::kLateUpdate) impl_->phaseLists[1].emplace_back(b);
-  if (phases & Behaviour::kFixedUpdate) impl_->phaseLists[2].emplace_back(b);
+  impl_->enrolled[b] = Impl::Enrolment{impl_->nextSerial++, b->PhasesOverridden()};
   GameObject* go = c.gameObject_;
   if (!go->activeInHierarchy()) return;
   if (constructing()) {
@@ -328,6 +406,7 @@ void Engine::OnComponentAdded(Component& c) {
   if (b->alive() && b->enabled_ && !b->pendingDestroy() && go->activeInHierarchy() && !go->pendingDestroy() &&
       !b->enableState_) {
     b->enableState_ = true;
+    impl_->SetLive(b, true);
     Guarded(b, [&] { b->OnEnable(); });
     if (!b->started_ && !b->startQueued_) {
       b->startQueued_ = true;
@@ -353,6 +432,8 @@ void Engine::OnActivated(GameObject& go) {
     if (!b->alive() || b->pendingDestroy() || go.pendingDestroy() || !go.activeInHierarchy()) continue;
     if (b->enabled_ && !b->enableState_) {
       b->enableState_ = true;
+      impl_->SetLive(b, true);
+      impl_->SetLive(b, true);
       Guarded(b, [&] { b->OnEnable(); });
       if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
@@ -370,6 +451,7 @@ void Engine::OnDeactivated(GameObject& go) {
     if (!b) continue;
     if (b->enableState_) {
       b->enableState_ = false;
+      impl_->SetLive(b, false);
       Guarded(b, [&] { b->OnDisable(); });
     }
     // Deactivating the host ends its routines for good.
@@ -382,6 +464,7 @@ void Engine::OnBehaviourEnabledChanged(Behaviour& b) {
   if (!go || !b.awoken_ || !go->activeInHierarchy() || b.pendingDestroy()) return;
   if (b.enabled_ && !b.enableState_) {
     b.enableState_ = true;
+    impl_->SetLive(&b, true);
     Guarded(&b, [&] { b.OnEnable(); });
     if (!b.started_ && !b.startQueued_) {
       b.startQueued_ = true;
@@ -389,6 +472,7 @@ void Engine::OnBehaviourEnabledChanged(Behaviour& b) {
     }
   } else if (!b.enabled_ && b.enableState_) {
     b.enableState_ = false;
+    impl_->SetLive(&b, false);
     Guarded(&b, [&] { b.OnDisable(); });
   }
 }
@@ -589,7 +673,7 @@ void Engine::ProcessDestroys() {
   // Only a destroy can leave a dead entry behind.
   if (impl_->destroyedSinceSweep) {
     impl_->destroyedSinceSweep = false;
-    for (auto& b : impl_->phaseLists) b.erase(std::remove_if(b.begin(), b.end(), [](auto& r) { return !r; }), b.end());
+    for (auto& list : impl_->phaseLists) list.Sweep();
   }
 }
 
@@ -607,6 +691,8 @@ void Engine::DestroyNow(Object* o) {
       for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableState_) {
           b->enableState_ = false;
+          impl_->SetLive(b, false);
+          impl_->SetLive(b, false);
           Guarded(b, [&] { b->OnDisable(); });
         }
     for (GameObject* g : subtree)
@@ -619,7 +705,10 @@ void Engine::DestroyNow(Object* o) {
     for (GameObject* g : subtree) {
       g->destroyed_ = true;
       g->activeInHierarchy_ = false;
-      for (auto& c : g->components_) c->destroyed_ = true;
+      for (auto& c : g->components_) {
+        c->destroyed_ = true;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) impl_->enrolled.erase(b);
+      }
       g->ComponentsChanged();
     }
     impl_->destroyedSinceSweep = true;
@@ -652,6 +741,7 @@ void Engine::DestroyNow(Object* o) {
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     if (b->enableState_) {
       b->enableState_ = false;
+      impl_->SetLive(b, false);
       Guarded(b, [&] { b->OnDisable(); });
     }
     StopAllRoutines(b);
@@ -659,6 +749,7 @@ void Engine::DestroyNow(Object* o) {
     if (b->awoken_) Guarded(b, [&] { b->OnDestroy(); });
   }
   c->destroyed_ = true;
+  if (auto* b = dynamic_cast<Behaviour*>(c)) impl_->enrolled.erase(b);
   impl_->destroyedSinceSweep = true;
   if (GameObject* go = c->gameObject_) {
     auto& list = go->components_;

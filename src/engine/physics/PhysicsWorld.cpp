@@ -232,25 +232,117 @@ PhysicsWorld::Key MakeKey(const Object* a, const Object* b) {
 }
 }  // namespace
 
+namespace {
+// The settings a collider of the engine's own kinds takes its shape from, in
+// `out`; false for any other kind, whose shape is taken at every scan.
+bool ShapeSettings(const Collider& c, float (&out)[8]) {
+  const std::string_view kind = c.TypeName();
+  auto put = [&](Vector3 center) {
+    out[0] = center.x;
+    out[1] = center.y;
+    out[2] = center.z;
+  };
+  if (kind == BoxCollider::StaticTypeName) {
+    const auto& box = static_cast<const BoxCollider&>(c);
+    put(box.center());
+    out[3] = box.size().x;
+    out[4] = box.size().y;
+    out[5] = box.size().z;
+    return true;
+  }
+  if (kind == SphereCollider::StaticTypeName) {
+    const auto& sphere = static_cast<const SphereCollider&>(c);
+    put(sphere.center());
+    out[3] = sphere.radius();
+    return true;
+  }
+  if (kind == CapsuleCollider::StaticTypeName) {
+    const auto& capsule = static_cast<const CapsuleCollider&>(c);
+    put(capsule.center());
+    out[3] = capsule.radius();
+    out[4] = capsule.height();
+    out[5] = static_cast<float>(capsule.direction());
+    return true;
+  }
+  return false;
+}
+
+uint64_t PairKey(uint64_t a, uint64_t b) { return a < b ? (a << 32) ^ b : (b << 32) ^ a; }
+}  // namespace
+
+// A transform's pose version moves whenever its world pose may have changed
+// (its own or an ancestor's), so a shape taken at the same version from the
+// same settings is the shape worldShape() would give now.
+const PhysicsWorld::KeptShape& PhysicsWorld::ShapeOf(Collider* c) {
+  KeptShape& kept = keptShapes_[c->GetInstanceID()];
+  const Transform* t = c->transform();
+  float settings[8] = {};
+  const bool known = ShapeSettings(*c, settings);
+  if (known && kept.collider == c && kept.transform == t && t && kept.pose == t->poseVersion() &&
+      std::equal(std::begin(settings), std::end(settings), std::begin(kept.settings)))
+    return kept;
+  kept.collider = known ? c : nullptr;
+  kept.transform = t;
+  kept.pose = t ? t->poseVersion() : 0;
+  std::copy(std::begin(settings), std::end(settings), std::begin(kept.settings));
+  kept.shape = c->worldShape();
+  kept.box = ShapeBounds(kept.shape);
+  kept.serial = nextShapeSerial_++;
+  return kept;
+}
+
 void PhysicsWorld::ScanTriggers3D() {
   std::vector<Collider*> live = LiveColliders();
   // Without a trigger there is nothing to test: skip the shapes.
   if (std::none_of(live.begin(), live.end(), [](Collider* c) { return c->isTrigger(); })) live.clear();
-  std::vector<Shape3D> shapes;
-  std::vector<Bounds> boxes;
-  shapes.reserve(live.size());
-  for (Collider* c : live) {
-    shapes.push_back(c->worldShape());
-    boxes.push_back(ShapeBounds(shapes.back()));
+  // Colliders that left: their kept shapes and tests go too.
+  if (keptShapes_.size() > 2 * live.size() + 64) {
+    std::unordered_map<int, KeptShape> still;
+    for (Collider* c : live)
+      if (auto it = keptShapes_.find(c->GetInstanceID()); it != keptShapes_.end()) still.emplace(*it);
+    keptShapes_ = std::move(still);
+    keptOverlaps_.clear();
   }
+  std::vector<const KeptShape*> shapes;
+  shapes.reserve(live.size());
+  for (Collider* c : live) shapes.push_back(&ShapeOf(c));
+  // The pairs whose world boxes meet, found by sweeping the boxes in the
+  // order of their lowest x: a box meets only the ones that start before
+  // it ends along x.
+  // A box with no number along x meets nothing.
+  std::vector<float> minX(live.size()), maxX(live.size());
+  std::vector<size_t> byX;
+  byX.reserve(live.size());
+  for (size_t i = 0; i < live.size(); ++i) {
+    minX[i] = shapes[i]->box.min().x;
+    maxX[i] = shapes[i]->box.max().x;
+    if (!std::isnan(minX[i]) && !std::isnan(maxX[i])) byX.push_back(i);
+  }
+  std::sort(byX.begin(), byX.end(), [&](size_t a, size_t b) { return minX[a] < minX[b]; });
   std::map<Key, Pair> now;
-  for (size_t i = 0; i < live.size(); ++i)
-    for (size_t j = i + 1; j < live.size(); ++j) {
+  for (size_t n = 0; n < byX.size(); ++n) {
+    const float end = maxX[byX[n]];
+    for (size_t m = n + 1; m < byX.size() && minX[byX[m]] <= end; ++m) {
+      const size_t i = std::min(byX[n], byX[m]), j = std::max(byX[n], byX[m]);
       if (!live[i]->isTrigger() && !live[j]->isTrigger()) continue;
       if (live[i]->gameObject() == live[j]->gameObject()) continue;
-      if (!boxes[i].Intersects(boxes[j]) || !Overlap(shapes[i], shapes[j])) continue;
+      const KeptShape& a = *shapes[i];
+      const KeptShape& b = *shapes[j];
+      if (!a.box.Intersects(b.box)) continue;
+      // Two shapes that did not change since their last test overlap as they did.
+      KeptOverlap& test = keptOverlaps_[PairKey(static_cast<uint32_t>(live[i]->GetInstanceID()),
+                                                static_cast<uint32_t>(live[j]->GetInstanceID()))];
+      const bool keptA = a.collider != nullptr, keptB = b.collider != nullptr;
+      if (!keptA || !keptB || test.a != a.serial || test.b != b.serial) {
+        test.a = a.serial;
+        test.b = b.serial;
+        test.overlap = Overlap(a.shape, b.shape);
+      }
+      if (!test.overlap) continue;
       now[MakeKey(live[i], live[j])] = Pair{Ref<Object>(live[i]), Ref<Object>(live[j]), false, true};
     }
+  }
+  if (keptOverlaps_.size() > 4096) keptOverlaps_.clear();
   ApplyScan(std::move(now), false);
 }
 

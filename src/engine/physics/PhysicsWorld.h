@@ -4,8 +4,10 @@
 // and runs the fixed-step system (2D bodies, then trigger and collision
 // messages). Not for game code.
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -119,6 +121,27 @@ class PhysicsWorld {
   std::vector<Ref<Collider2D>> colliders2D_;
   std::vector<Ref<Rigidbody2D>> bodies_;
   std::map<Key, Pair> pairs_;
+
+  // The last trigger scan's world shape of each 3D collider, by instance id,
+  // kept while its transform's pose and its own shape settings stay as they
+  // were; and the last overlap test of each pair of shapes.
+  struct KeptShape {
+    const Collider* collider = nullptr;
+    const Transform* transform = nullptr;
+    uint32_t pose = 0;
+    float settings[8] = {};
+    Shape3D shape;
+    Bounds box;
+    uint64_t serial = 0;  // moves on whenever the shape is taken again
+  };
+  struct KeptOverlap {
+    uint64_t a = 0, b = 0;  // the shapes' serials it was tested at
+    bool overlap = false;
+  };
+  const KeptShape& ShapeOf(Collider* c);
+  std::unordered_map<int, KeptShape> keptShapes_;
+  std::unordered_map<uint64_t, KeptOverlap> keptOverlaps_;
+  uint64_t nextShapeSerial_ = 1;
 
   struct Box2DWorld;
   std::unique_ptr<Box2DWorld> box2d_;

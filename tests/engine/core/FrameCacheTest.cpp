@@ -206,4 +206,108 @@ TEST_F(FrameCacheTest, EachPhaseVisitsWhatOverridesItInCreationOrder) {
                             "A.LateUpdate", "B.LateUpdate", "G.LateUpdate"}));
 }
 
+// Switches another behaviour on or off from its own Update.
+class Switcher : public Behaviour {
+  TRV_COMPONENT(Switcher, "Test.Switcher")
+ public:
+  Behaviour* target = nullptr;
+  bool turnOn = true;
+  void Update() override {
+    log().push_back(name() + ".Update");
+    if (target) target->set_enabled(turnOn);
+    target = nullptr;
+  }
+};
+// Turns itself off and on again in its own Update.
+class Flicker : public Behaviour {
+  TRV_COMPONENT(Flicker, "Test.Flicker")
+ public:
+  void Update() override {
+    log().push_back(name() + ".Update");
+    set_enabled(false);
+    set_enabled(true);
+  }
+};
+
+TEST_F(FrameCacheTest, AHiddenOrDisabledBehaviourComesBackAtItsOwnPlace) {
+  GameObject* screen = GameObject::Create("Screen");
+  GameObject::Create("A")->AddComponent<UpdateOnly>();
+  GameObject* b = GameObject::Create("B");
+  b->transform()->SetParent(screen->transform());
+  b->AddComponent<AllPhases>();
+  GameObject::Create("C")->AddComponent<UpdateOnly>();
+  auto* d = GameObject::Create("D")->AddComponent<UpdateOnly>();
+  Step();
+  log().clear();
+
+  // Hidden for some frames, then shown: B comes back between A and C, in
+  // every phase, and D, off and on again, after C.
+  screen->SetActive(false);
+  d->set_enabled(false);
+  Step(2, 0.02f);
+  EXPECT_EQ(log(), (Journal{"A.Update", "C.Update", "A.Update", "C.Update"}));
+  log().clear();
+  d->set_enabled(true);
+  screen->SetActive(true);
+  Step(1, 0.02f);
+  EXPECT_EQ(log(), (Journal{"B.FixedUpdate", "A.Update", "B.Update", "C.Update", "D.Update", "B.LateUpdate"}));
+}
+
+TEST_F(FrameCacheTest, ABehaviourSwitchedDuringThePassRunsThisFrameOnlyWhenItsPlaceIsStillToCome) {
+  struct Case {
+    const char* what;
+    bool switcherFirst;  // the switcher is created before its target
+    bool turnOn;
+    Journal frame;  // the frame in which the target is switched
+  };
+  const Case cases[] = {
+      {"switched on, later in order: runs this frame", true, true, {"S.Update", "T.Update", "Z.Update"}},
+      {"switched on, earlier in order: waits for the next frame", false, true, {"S.Update", "Z.Update"}},
+      {"switched off, later in order: does not run", true, false, {"S.Update", "Z.Update"}},
+      {"switched off, earlier in order: had run", false, false, {"T.Update", "S.Update", "Z.Update"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* s = GameObject::Create("S");
+    GameObject* t = GameObject::Create("T");
+    Switcher* switcher = nullptr;
+    UpdateOnly* target = nullptr;
+    if (c.switcherFirst) {
+      switcher = s->AddComponent<Switcher>();
+      target = t->AddComponent<UpdateOnly>();
+    } else {
+      target = t->AddComponent<UpdateOnly>();
+      switcher = s->AddComponent<Switcher>();
+    }
+    GameObject::Create("Z")->AddComponent<UpdateOnly>();
+    Step();  // each has started
+    target->set_enabled(!c.turnOn);
+    Step();
+    log().clear();
+    switcher->target = target;
+    switcher->turnOn = c.turnOn;
+    Step();
+    EXPECT_EQ(log(), c.frame);
+    log().clear();
+    Step();
+    const Journal next = !c.turnOn         ? Journal{"S.Update", "Z.Update"}
+                         : c.switcherFirst ? Journal{"S.Update", "T.Update", "Z.Update"}
+                                           : Journal{"T.Update", "S.Update", "Z.Update"};
+    EXPECT_EQ(log(), next) << "the next frame";
+    for (const char* name : {"S", "T", "Z"}) Destroy(GameObject::Find(name));
+    Step();
+    log().clear();
+  }
+}
+
+TEST_F(FrameCacheTest, ABehaviourThatTurnsItselfOffAndOnInItsUpdateRunsOnceAFrame) {
+  GameObject::Create("A")->AddComponent<UpdateOnly>();
+  GameObject::Create("F")->AddComponent<Flicker>();
+  GameObject::Create("Z")->AddComponent<UpdateOnly>();
+  Step();
+  log().clear();
+  Step(2);
+  EXPECT_EQ(log(), (Journal{"A.Update", "F.Update", "Z.Update", "A.Update", "F.Update", "Z.Update"}));
+}
+
 }  // namespace

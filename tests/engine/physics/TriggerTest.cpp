@@ -1,6 +1,9 @@
 // Trigger enter and exit for colliders moved by their transforms (the dust
 // bin's area and the items dragged over it).
 
+#include <algorithm>
+#include <functional>
+
 #include "PhysicsTest.h"
 
 namespace physics_tests {
@@ -59,6 +62,99 @@ TEST_F(TriggerTest, EnterAndExitFollowTheOverlapAndTheCollidersLife) {
     row.act();
     Tick();
     EXPECT_EQ(take(), row.expected) << row.what;
+  }
+}
+
+// The scan keeps each collider's world shape between steps; everything a
+// shape is made from must still reach the overlap: an ancestor's pose, the
+// collider's own settings, a new parent, each kind of collider.
+TEST_F(TriggerTest, AShapeFollowsEverythingItIsMadeFrom) {
+  BoxCollider* bin = Box("Bin", {0, 0, 0}, {2, 2, 2});
+  bin->set_isTrigger(true);
+  bin->gameObject()->AddComponent<Listener>();
+  GameObject* tray = Object("Tray", {5, 0, 0});
+  GameObject* item = Object("Item", {5, 0, 0}, tray->transform());
+  auto* box = item->AddComponent<BoxCollider>();
+  item->AddComponent<Listener>();
+  GameObject* elsewhere = Object("Elsewhere", {0, 30, 0});
+  GameObject* ball = Object("Ball", {0, 4, 0});
+  auto* sphere = ball->AddComponent<SphereCollider>();
+  ball->AddComponent<Listener>();
+  GameObject* pill = Object("Pill", {0, -4, 0});
+  auto* capsule = pill->AddComponent<CapsuleCollider>();
+  pill->AddComponent<Listener>();
+  const Journal itemIn{"Bin<Item", "Item<Bin"}, itemOut{"Bin>Item", "Item>Bin"};
+
+  struct Row {
+    const char* what;
+    std::function<void()> act;
+    Journal expected;
+  } rows[] = {
+      {"apart", [] {}, {}},
+      {"its parent moved over the bin",
+       [&] {
+         tray->transform()->set_position({0, 0, 0});
+       },
+       itemIn},
+      {"its parent moved away",
+       [&] {
+         tray->transform()->set_position({5, 0, 0});
+       },
+       itemOut},
+      {"grown to reach the bin",
+       [&] {
+         box->set_size({12, 1, 1});
+       },
+       itemIn},
+      {"shrunk back",
+       [&] {
+         box->set_size({1, 1, 1});
+       },
+       itemOut},
+      {"its centre set over the bin",
+       [&] {
+         box->set_center({-5, 0, 0});
+       },
+       itemIn},
+      {"put under another parent far away, keeping its local pose",
+       [&] { item->transform()->SetParent(elsewhere->transform(), false); }, itemOut},
+      {"that parent scaled and moved to bring it back",
+       [&] {
+         elsewhere->transform()->set_localScale({2, 2, 2});
+         elsewhere->transform()->set_position({10, 0, 0});
+       },
+       itemIn},
+      {"a sphere grown to the bin", [&] { sphere->set_radius(3.5f); }, {"Ball<Bin", "Bin<Ball"}},
+      {"a capsule lengthened to the bin", [&] { capsule->set_height(7.0f); }, {"Bin<Pill", "Pill<Bin"}},
+      {"the capsule laid on its side", [&] { capsule->set_direction(0); }, {"Bin>Pill", "Pill>Bin"}},
+      {"the sphere's centre moved off",
+       [&] {
+         sphere->set_center({10, 0, 0});
+       },
+       {"Ball>Bin", "Bin>Ball"}},
+      {"the bin grown to take in the others",
+       [&] {
+         bin->set_size({60, 60, 2});
+       },
+       {"Ball<Bin", "Bin<Ball", "Bin<Pill", "Pill<Bin"}},
+      {"the ball made a trigger and moved off",
+       [&] {
+         sphere->set_isTrigger(true);
+         sphere->set_center({40, 0, 0});
+       },
+       {"Ball>Bin", "Bin>Ball"}},
+      {"back: it meets the other trigger and the item",
+       [&] {
+         sphere->set_center({0, 0, 0});
+       },
+       {"Ball<Bin", "Ball<Item", "Bin<Ball", "Item<Ball"}},
+  };
+  for (Row& row : rows) {
+    row.act();
+    Tick();
+    Journal got = take();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, row.expected) << row.what;
   }
 }
 

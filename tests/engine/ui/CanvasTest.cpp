@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestSupport.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 
@@ -70,6 +74,91 @@ TEST_F(CanvasTest, OverlayRootCoversTheScreenAndFollowsItsSize) {
   Step();
   EXPECT_NEAR(rt->rect().height, 720 / go->transform()->localScale().y, 1e-2);
   EXPECT_FLOAT_EQ(go->transform()->position().x, 640);
+}
+
+// A root canvas is sized again only when something it is sized from
+// changed; each of those must still reach it.
+TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
+  Screen::SetSize(1280, 720);
+  GameObject* camGo = GameObject::Create("Camera");
+  auto* cam = camGo->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 5;
+  GameObject* go = GameObject::Create("Canvas");
+  auto* canvas = go->AddComponent<Canvas>();
+  auto* scaler = go->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1920, 1080};
+  scaler->matchWidthOrHeight = 0.5f;
+  Step();
+  RectTransform* rt = RectTransform::Of(go);
+  Transform* t = go->transform();
+  // What the canvas shows now, worked out from its inputs as they are.
+  auto expectCovering = [&](const char* what) {
+    const float k =
+        scaler->ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    const bool onCamera = canvas->renderMode() == RenderMode::ScreenSpaceCamera;
+    const Rect pixels = onCamera
+                            ? cam->pixelRect()
+                            : Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    EXPECT_NEAR(canvas->scaleFactor(), k, 1e-5) << what;
+    EXPECT_NEAR(rt->rect().width, pixels.width / k, 1e-2) << what;
+    EXPECT_NEAR(rt->rect().height, pixels.height / k, 1e-2) << what;
+    if (onCamera) {
+      const Vector3 at = camGo->transform()->position() + Vector3::forward() * canvas->planeDistance();
+      EXPECT_NEAR(t->position().x, at.x, 1e-3) << what;
+      EXPECT_NEAR(t->position().y, at.y, 1e-3) << what;
+      EXPECT_NEAR(t->position().z, at.z, 1e-3) << what;
+      EXPECT_NEAR(t->localScale().x, 2.0f * cam->orthographicSize * k / pixels.height, 1e-5) << what;
+    } else {
+      EXPECT_FLOAT_EQ(t->position().x, Screen::width() * 0.5f) << what;
+      EXPECT_FLOAT_EQ(t->position().y, Screen::height() * 0.5f) << what;
+      EXPECT_NEAR(t->localScale().x, k, 1e-5) << what;
+    }
+  };
+  struct Row {
+    const char* what;
+    std::function<void()> change;
+  } rows[] = {
+      {"nothing", [] {}},
+      {"the window", [] { Screen::SetSize(600, 800); }},
+      {"the scaler's reference",
+       [&] {
+         scaler->referenceResolution = {1080, 1920};
+       }},
+      {"the scaler's weight", [&] { scaler->matchWidthOrHeight = 1.0f; }},
+      {"its factor written over", [&] { canvas->set_scaleFactor(3.0f); }},
+      {"its size written over",
+       [&] {
+         rt->set_sizeDelta({10, 10});
+       }},
+      {"its pose written over",
+       [&] {
+         t->set_position({1, 2, 3});
+       }},
+      {"its scale written over",
+       [&] {
+         t->set_localScale({4, 4, 4});
+       }},
+      {"put on the camera",
+       [&] {
+         canvas->set_worldCamera(cam);
+         canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
+       }},
+      {"the camera moved",
+       [&] {
+         camGo->transform()->set_position({5, 6, -10});
+       }},
+      {"the camera zoomed", [&] { cam->orthographicSize = 8; }},
+      {"the camera's plane", [&] { canvas->set_planeDistance(50); }},
+      {"the window again, on the camera", [] { Screen::SetSize(1280, 720); }},
+      {"back to an overlay", [&] { canvas->set_renderMode(RenderMode::ScreenSpaceOverlay); }},
+  };
+  for (Row& row : rows) {
+    row.change();
+    Step();
+    expectCovering(row.what);
+  }
 }
 
 class CanvasDrawTest : public ui_test::UiTest {

@@ -55,22 +55,28 @@ class CountingStore final : public engine::PreferenceStore {
   engine::MemoryPreferenceStore inner_;
 };
 
-class LevelSavesTest : public pastastreettest::PastaStreetTest {};
+class LevelSavesTest : public pastastreettest::PastaStreetTest {
+ protected:
+  // The pasta street registered, and a counting store in the place of the
+  // fixture's, holding what the profile held before (the fixture's lessons
+  // and language) unseen; the tables the login loads before any level.
+  std::shared_ptr<CountingStore> CountingProfile() {
+    pastastreet::RegisterPastaStreetScene();
+    auto store = std::make_shared<CountingStore>();
+    for (const std::string& key : engine::PlayerPrefs::store().Keys())
+      store->Set(key, *engine::PlayerPrefs::store().Get(key));
+    store->writes.clear();
+    engine().SetService<engine::PreferenceStore>(store);
+    Global::LoadCityDetails();
+    Global::LoadChallengeCityDetails();
+    Global::LoadStarsAchievedPerLevel();
+    Global::LoadChallangeStarsAchievedPerLevel();
+    return store;
+  }
+};
 
 TEST_F(LevelSavesTest, AWholeLevelWritesFewerThanAHundredKeys) {
-  pastastreet::RegisterPastaStreetScene();
-  // What the profile held before the level (the fixture's lessons and
-  // language) goes over to the counting store unseen.
-  auto store = std::make_shared<CountingStore>();
-  for (const std::string& key : engine::PlayerPrefs::store().Keys())
-    store->Set(key, *engine::PlayerPrefs::store().Get(key));
-  store->writes.clear();
-  engine().SetService<engine::PreferenceStore>(store);
-  // The tables the login loads before any level is played.
-  Global::LoadCityDetails();
-  Global::LoadChallengeCityDetails();
-  Global::LoadStarsAchievedPerLevel();
-  Global::LoadChallangeStarsAchievedPerLevel();
+  auto store = CountingProfile();
 
   autoplay::PlayOptions options;
   options.frameSeconds = pastastreettest::kFrame;
@@ -81,6 +87,23 @@ TEST_F(LevelSavesTest, AWholeLevelWritesFewerThanAHundredKeys) {
   RecordProperty("key_writes", store->total());
   EXPECT_GT(store->total(), 0);
   EXPECT_LT(store->total(), 100) << store->Listing();
+}
+
+// The bot's run of the street's first five levels, one after the other on
+// one profile as the program plays them: no level writes more than a
+// hundred keys.
+TEST_F(LevelSavesTest, EveryLevelOfTheBotsRunWritesAtMostAHundredKeys) {
+  auto store = CountingProfile();
+  autoplay::PlayOptions options;
+  options.frameSeconds = pastastreettest::kFrame;
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    store->writes.clear();
+    const autoplay::LevelOutcome o = autoplay::PlayLevel({false, level}, options);
+    ASSERT_TRUE(o.won()) << autoplay::Describe(o);
+    RecordProperty("key_writes_level_" + std::to_string(level), store->total());
+    EXPECT_LE(store->total(), 100) << store->Listing();
+  }
 }
 
 }  // namespace

@@ -44,14 +44,22 @@ void FryingPanDetails::CookingIng() {
   if (!Updating()) return;
   engine::GameObject* content = ItemObject();
   if (!content) return;
-  const std::string L1 = std::to_string(IngredientLevel(1));
-  const std::string L5 = std::to_string(IngredientLevel(5));
-  const std::string A5 = std::to_string(ApplianceLevel(5));
-  const int redLevel = IngredientLevel(1);
-  const int whiteLevel = IngredientLevel(5);
+  // The sauces' levels, read at the tick that may change the pan (the
+  // levels do not change in between).
+  int redLevel = 0;
+  int whiteLevel = 0;
+  std::string L1, L5, A5;
+  auto readLevels = [&] {
+    redLevel = IngredientLevel(1);
+    whiteLevel = IngredientLevel(5);
+    L1 = std::to_string(redLevel);
+    L5 = std::to_string(whiteLevel);
+    A5 = std::to_string(ApplianceLevel(5));
+  };
 
   if (init) {
     if (!CookingTickReached()) return;
+    readLevels();
     if (content->name() == "Ingredient1_Raw" + L1 + "Cooking") {
       SetSprite(ChildNamed(content, "RedSauce"), Table(&KitchenManager::redSauceCooked, redLevel));
       Write(content, Ingredients::Ingredient_1, IngredientPriceAt(1, redLevel));
@@ -94,6 +102,7 @@ void FryingPanDetails::CookingIng() {
   const bool gateOpen = step != Step::whiteSauceIsReady && step != Step::pourWhiteSauceHere &&
                         step != Step::extraWhiteSauce && step != Step::savedByFoodWarmer && !OrderedPastaFirstTime();
   if (!WaitingTickReached(gateOpen, true)) return;
+  readLevels();
   if (SpriteOf(content) && content->name() == "Ingredient1_Cooked" + L1) {
     SetSprite(ChildNamed(content, "RedSauce"), Table(&KitchenManager::redSauceBurnt, redLevel));
     Write(content, -1, IngredientPriceAt(1, redLevel));

@@ -145,10 +145,16 @@ void FryingPanDetails::StartSandwichGrill(std::string spriteName) {
 void FryingPanDetails::GrillSandwich() {
   if (!Updating() || !item) return;
   engine::GameObject* stack = item->gameObject();
-  auto* plate = stack->GetComponent<ProductManager>();
-  auto* k = engine::FindObjectOfType<SandwichKitchenManagerSprites>();
+  // Looked up at the tick that changes the sandwich, not every frame.
+  ProductManager* plate = nullptr;
+  SandwichKitchenManagerSprites* k = nullptr;
+  auto lookUp = [&] {
+    plate = stack->GetComponent<ProductManager>();
+    k = engine::FindObjectOfType<SandwichKitchenManagerSprites>();
+  };
   if (init) {
     if (!CookingTickReached()) return;
+    lookUp();
     counter = 0;
     init = false;
     StopAndHide(fryingParticle);
@@ -171,6 +177,7 @@ void FryingPanDetails::GrillSandwich() {
     return;
   }
   if (!WaitingTickReached(true, true)) return;
+  lookUp();
   PaintLayers(item.get(), k, Look::Burnt);
   updateNow = false;
   if (plate) plate->isItemPrepared = false;

@@ -4,6 +4,7 @@
 // them at level start); the barbecue street's from its kitchen art table.
 
 #include <optional>
+#include <type_traits>
 
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
@@ -48,9 +49,19 @@ struct FryingPanDetails::SequenceItem {
 
 namespace {
 
+// The street's sprite tables. A scene holds one; it is searched for once and
+// kept while it stays in play, not searched for every frame by every pan.
 template <class Holder>
 Holder* Kitchen() {
-  return engine::FindObjectOfType<Holder>();
+  static engine::Ref<Holder> kept;
+  if (Holder* h = kept.get()) {
+    bool inPlay = h->gameObject()->activeInHierarchy();
+    if constexpr (std::is_base_of_v<engine::Behaviour, Holder>) inPlay = inPlay && h->enabled();
+    if (inPlay) return h;
+  }
+  Holder* found = engine::FindObjectOfType<Holder>();
+  kept = engine::Ref<Holder>(found);
+  return found;
 }
 
 const FryingPanIngredientsCombinations* RecordAt(const Combinations* combos, int level) {
@@ -264,9 +275,9 @@ void FryingPanDetails::CookByName(const NamedCook& dish) {
   if (!Updating()) return;
   engine::GameObject* content = ItemObject();
   if (!content) return;
-  const int level = IngredientLevel(0);
   if (init) {
     if (!CookingTickReached() || content->name() != dish.cooking) return;
+    const int level = IngredientLevel(0);
     if (const auto look = dish.look(level, false)) SetSprite(content, *look);
     Write(content, dish.id, IngredientPrice(0));
     content->set_name(dish.cooked);
@@ -280,7 +291,7 @@ void FryingPanDetails::CookByName(const NamedCook& dish) {
   const Step step = CurrentStep();
   if (step == dish.servingStep || step == dish.carryingStep) return;
   if (!SpriteOf(content) || content->name() != dish.cooked) return;
-  if (const auto look = dish.look(level, true)) SetSprite(content, *look);
+  if (const auto look = dish.look(IngredientLevel(0), true)) SetSprite(content, *look);
   Write(content, -1, IngredientPrice(0));
   content->set_name(dish.burnt);
   CommonBurntEffects();
@@ -312,11 +323,11 @@ void FryingPanDetails::CookingFejioada() {
   engine::GameObject* content = ItemObject();
   if (!content) return;
   auto* k = Kitchen<BrazilKitchenManagerSprites>();
-  const int level = contracts::Get<contracts::BrazilKitchen>().fejioadaLevel();
   engine::GameObject* dish = ChildAt(content, 3);
+  auto level = [] { return contracts::Get<contracts::BrazilKitchen>().fejioadaLevel(); };
   if (init) {
     if (!CookingTickReached()) return;
-    if (k) SetSprite(dish, At(k->porkDishSprite.cookedFejioada, level));
+    if (k) SetSprite(dish, At(k->porkDishSprite.cookedFejioada, level()));
     Write(content, Ingredients::Ingredient_Brazil_Fejioda, IngredientPrice(8));
     content->set_name("CookedFejioada");
     CommonCookedEffects(false);
@@ -326,7 +337,7 @@ void FryingPanDetails::CookingFejioada() {
   }
   if (!WaitingTickReached(!TutorialPlaying(), false)) return;
   // The burnt pot keeps its id and price; the kitchen tells it apart by its name.
-  if (k) SetSprite(dish, At(k->porkDishSprite.burntFejioada, level));
+  if (k) SetSprite(dish, At(k->porkDishSprite.burntFejioada, level()));
   content->set_name("BurntFejioada");
   CommonBurntEffects(BurnKind::Brazil);
 }
@@ -335,13 +346,16 @@ void FryingPanDetails::CookingOxtail() {
   if (!Updating()) return;
   engine::GameObject* content = ItemObject();
   if (!content) return;
-  auto* k = Kitchen<RVFCaribbeanKitchenManagerSprites>();
-  contracts::Festival& festival = contracts::Get<contracts::Festival>();
-  const int phase = SuperChef() ? 3 : festival.CurrentSeletedPhase();
-  const OxtailSprite* looks =
-      k && phase >= 0 && phase < static_cast<int>(k->oxtailSprite.size()) ? &k->oxtailSprite[phase] : nullptr;
+  // The festival's phase picks the looks; read at the tick that changes the pot.
+  auto oxtailLooks = []() -> const OxtailSprite* {
+    auto* k = Kitchen<RVFCaribbeanKitchenManagerSprites>();
+    contracts::Festival& festival = contracts::Get<contracts::Festival>();
+    const int phase = SuperChef() ? 3 : festival.CurrentSeletedPhase();
+    return k && phase >= 0 && phase < static_cast<int>(k->oxtailSprite.size()) ? &k->oxtailSprite[phase] : nullptr;
+  };
   if (init) {
     if (!CookingTickReached()) return;
+    const OxtailSprite* looks = oxtailLooks();
     if (looks) SetSprite(content, looks->cookedOxtail);
     contracts::Festival& tables = contracts::Get<contracts::Festival>();
     const IngredientUpgrade* oxtail = tables.festivalIngredientUpgrade(kFestivalStreet, 0);
@@ -353,7 +367,7 @@ void FryingPanDetails::CookingOxtail() {
   }
   const bool truckNoBurn = contracts::Get<contracts::FestivalKitchen>().noBurnBooster();
   if (!WaitingTickReached(!TutorialPlaying() && !truckNoBurn, false)) return;
-  if (looks) SetSprite(content, looks->burntOxtail);
+  if (const OxtailSprite* looks = oxtailLooks()) SetSprite(content, looks->burntOxtail);
   if (IngredientDetails* details = DetailsOf(content)) details->ID = 0;
   content->set_name("BurntOxtail");
   CommonBurntEffects(BurnKind::Festival);

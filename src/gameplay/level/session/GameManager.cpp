@@ -75,6 +75,18 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
   if (label) label->set_text(text);
 }
 
+// The level clock's "mm:ss", formatted again only when its second changes.
+const std::string& ClockText(int minutes, int seconds) {
+  static int shown = -1;
+  static std::string text;
+  const int key = minutes * 60 + seconds;
+  if (key != shown) {
+    text = engine::Format("{0:00}:{1:00}", minutes, seconds);
+    shown = key;
+  }
+  return text;
+}
+
 engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& objects, int i) {
   return i >= 0 && i < static_cast<int>(objects.size()) ? objects[static_cast<size_t>(i)].get() : nullptr;
 }
@@ -263,7 +275,7 @@ void GameManager::RunClock() {
     preSec = 0;
   }
 
-  const std::string clock = engine::Format("{0:00}:{1:00}", minutes, seconds);
+  const std::string& clock = ClockText(minutes, seconds);
   SetText(remainingTimeLabel, clock);
   if (Global::isSuperChefGameMode) {
     contracts::Get<contracts::SuperChef>().UpdateTimeInHUD(clock);

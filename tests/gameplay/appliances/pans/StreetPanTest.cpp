@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "PanTestFixture.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
@@ -93,6 +96,35 @@ TEST_F(StreetPanTest, TexMexItemsAreKnownByTheRawPictureOfTheirOwnLevel) {
   EXPECT_EQ(TicksUntilRenamed(), 2);
   EXPECT_EQ(ItemName(), "ChickenSteak");
   EXPECT_EQ(Details()->price, 8);
+}
+
+// The pans keep the sprite tables they found; a table that leaves play
+// (destroyed, hidden or switched off) is searched for again.
+TEST_F(StreetPanTest, ThePansPaintFromTheSpriteTablesInPlayNow) {
+  Prepares(7, 1, 1);
+  const std::function<void(BreakfastKitchenManagerSprites*)> outOfPlay[] = {
+      [](BreakfastKitchenManagerSprites* k) { engine::DestroyImmediate(k->gameObject()); },
+      [](BreakfastKitchenManagerSprites* k) { k->gameObject()->SetActive(false); },
+      [](BreakfastKitchenManagerSprites* k) { k->set_enabled(false); },
+  };
+  int pan = 0;
+  for (size_t i = 0; i < std::size(outOfPlay); ++i) {
+    SCOPED_TRACE(i);
+    const engine::Ref<BreakfastKitchenManagerSprites> first(
+        Kitchen<BreakfastKitchenManagerSprites>(FryingPanDetails::kBreakfastStreet));
+    first->fryingPanEggCombination = Looks("Egg");
+    PutOn(MakePan(pan++), "Cooking", Look("Egg", "_Raw", 0));
+    ASSERT_EQ(TicksUntilRenamed(), 1);
+    EXPECT_EQ(ItemSprite(), Look("Egg", "_Cooked", 0));
+    auto* next = Kitchen<BreakfastKitchenManagerSprites>(FryingPanDetails::kBreakfastStreet);
+    next->fryingPanEggCombination = Looks("NextEgg");
+    outOfPlay[i](first.get());
+    PutOn(MakePan(pan++), "Cooking", Look("NextEgg", "_Raw", 0));
+    ASSERT_EQ(TicksUntilRenamed(), 1);
+    EXPECT_EQ(ItemSprite(), Look("NextEgg", "_Cooked", 0));
+    engine::DestroyImmediate(next->gameObject());
+    if (first) engine::DestroyImmediate(first->gameObject());
+  }
 }
 
 TEST_F(StreetPanTest, BreakfastEggsCookAsEggsAndBurnAsEgg) {

@@ -2,6 +2,8 @@
 // its label and 10-second alert, what stops it, the customers still to come,
 // and the end of the level when time or customers run out.
 
+#include <cstdio>
+#include <set>
 #include <string>
 
 #include "SessionTestSupport.h"
@@ -69,6 +71,28 @@ TEST_F(SessionTest, TheTenSecondAlertShowsOnArrivalAtTenSecondsOnly) {
   LevelData::levelTimer += 6.0f;  // bought time brings the clock back through 00:10
   runUntil("00:09");
   EXPECT_EQ(recorder->notices, 2);
+}
+
+TEST_F(SessionTest, TheClockLabelReadsTheTimeLeftEveryFrameWhateverWroteItBefore) {
+  LevelData::levelTimer = 75.0f;
+  StartLevel();
+  auto shown = [this] {
+    const int secs = static_cast<int>(manager->timeRemaining);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", secs / 60, secs % 60);
+    return std::string(text);
+  };
+  // The text is formatted once a second, but the label shows the time left
+  // on every frame, even after something else wrote over it in between.
+  std::set<std::string> seen;
+  for (int frame = 0; frame < 1200 && manager->timeRemaining >= 0.0f; ++frame) {
+    ASSERT_EQ(manager->remainingTimeLabel->text(), shown()) << "frame " << frame;
+    seen.insert(shown());
+    if (frame % 7 == 0) manager->remainingTimeLabel->set_text("--:--");
+    Step(1, kFrame);
+  }
+  EXPECT_GE(seen.size(), 15u) << "the clock went through its seconds";
+  EXPECT_TRUE(seen.count("01:00") && seen.count("00:59")) << "and across a minute";
 }
 
 TEST_F(SessionTest, TheClockStandsOnOtherScreensAndWithoutPlay) {
