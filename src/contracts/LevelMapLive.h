@@ -39,6 +39,12 @@ class LevelMapLive {
   }
   // The level map's buttons by index.
   virtual void OnClickLevelSelectionEvents(int /*index*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The map's prompt to the kitchen screen where its rule holds, with the
+  // kitchen button it points at shown; false (nothing shown) otherwise.
+  virtual bool ShowKitchenPrompt() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 };
 
 }  // namespace contracts

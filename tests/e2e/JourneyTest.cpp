@@ -466,6 +466,32 @@ TEST_F(E2E, AFreshInstallPlaysTheDemoAndLevelsOneToFiveWithTheirLessons) {
   EXPECT_EQ(saved->unlocked, 6);
 }
 
+// A fresh install's way to its first decoration: the bot plays the pasta
+// street's levels on until the decoration's price is earned (the map shows
+// its decor button once the kitchen lesson is done, and the first
+// decoration costs 300 coins), then on to the decor screen (the last
+// result's next leads there), whose first visit's lesson it follows: the decoration chosen,
+// bought, its install's timer, its install for gems. A new start finds it
+// installed.
+TEST_F(E2E, AFreshInstallPlaysOnToTheFirstDecorationThroughItsLessonAndARestartFindsItInstalled) {
+  ServeTheRealContent();
+  const Journey j = RunJourney("exterior");
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  for (const char* stop : {"level demo", "level 1", "level 4", "kitchen upgrades", "level 5", "exterior installed"})
+    EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
+  for (const char* lesson : {"tapOnTheUpgradeBtn", "buyExteriorUpgrades", "selectAnExteriorItem",
+                             "purchaseExteriorItem", "waitForExteriorItemDelivery", "instantExteriorItemDelivery"})
+    EXPECT_TRUE(j.Saw(lesson)) << lesson << "\n" << j.output;
+  EXPECT_NE(j.output.find("exterior: the first item is installed"), std::string::npos) << j.output;
+
+  auto report = Start("report");
+  std::string exterior;
+  while (std::optional<std::string> line = report->NextLine())
+    if (line->rfind("saved exterior:", 0) == 0) exterior = *line;
+  EXPECT_EQ(report->Wait(), 0) << report->Output() << report->ErrorTail();
+  EXPECT_EQ(exterior, "saved exterior: street 1 tables level 1, installed");
+}
+
 // The same first hour as a player who knows only what the lessons show
 // plays it: in the levels the bot touches only where a shown lesson's hint
 // points while it shows, and between lessons makes no gesture no lesson had

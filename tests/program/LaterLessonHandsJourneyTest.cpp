@@ -35,6 +35,7 @@
 #include "engine/render/Screen.h"
 #include "program/LessonWalk.h"
 #include "program/ProgramInProcess.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
 #include "state/global/Global.h"
@@ -104,6 +105,21 @@ const Named_* LaterStep(Step step) {
       // The level map's prompt to the decor screen (texts-screens).
       {Step::tapHereForExteriorUpgrade, Hint::Tap, "the level map's decor button",
        [] { return Named("LevelSelectScreen/ExteriorUpgradeButton"); }, nullptr},
+      // The decor screen's first visit (decor-lesson): the lesson's own row
+      // chosen, its price, its install's timer (the guide and the box leave
+      // it in sight), its install for gems.
+      {Step::selectAnExteriorItem, Hint::Tap, "the lesson's decoration", [] { return Named("TutorialItem/ItemImage"); },
+       nullptr},
+      {Step::purchaseExteriorItem, Hint::Tap, "the lesson's decoration's price",
+       [] { return Named("TutorialItem/UpgradeButton"); }, nullptr},
+      {Step::waitForExteriorItemDelivery,
+       Hint::None,
+       "the install's timer",
+       nullptr,
+       nullptr,
+       {"TutorialItem/Timer", "TutorialItem/InstantInstallButton"}},
+      {Step::instantExteriorItemDelivery, Hint::Tap, "the install for gems",
+       [] { return Named("TutorialItem/InstantInstallButton"); }, nullptr},
       // The level map's prompt to the kitchen screen (prompt-hud).
       {Step::tapHereForUpgrade, Hint::Tap, "the level map's kitchen button",
        [] { return Named("LevelSelectScreen/UpgradeButton"); }, nullptr},
@@ -291,8 +307,11 @@ TEST_P(LaterLessonHandsJourney, TheBurntSauceIsTaughtFromThePanToTheBin) {
 // The decoration lesson, for a player past level 5 who has not been to the
 // decor screen: the level map's "Tap here to decorate your truck." points at
 // its decor button, the journey goes from there to the decor screen, whose
-// "Buy a decoration for your truck." points at the first decoration. The walk
-// stops once the step has gone.
+// "Buy a decoration for your truck." points at the first decoration. Then the
+// lesson's own row: the hand on the decoration, on its price, no hand while
+// its install's timer is told of (which the guide and the box leave in
+// sight), the hand on the install for gems; each passed by the tap its hand
+// shows, and the decoration is bought and installed, the lesson done.
 TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScreen) {
   engine::Screen::SetSize(GetParam().width, GetParam().height);
   programtest::ReturningPastaPlayer(5, 6, 3);
@@ -306,15 +325,15 @@ TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScr
   walk_ = LessonWalk(LaterStep, "", 56);
   autoplay::JourneyOptions journey;
   journey.exterior = true;
+  journey.bot.followLessonHints = true;  // every step's hand and dark screen followed
   journey.frame = [this](float& stepped) {
-    if (clock_.Lasted(Step::buyExteriorUpgrades) || !StepFrame(stepped)) return false;
+    if (!StepFrame(stepped)) return false;
     walk_.Look();
     clock_.Look();
     return true;
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
-  EXPECT_NE(std::find(outcome.stops.begin(), outcome.stops.end(), "exterior screen"), outcome.stops.end())
-      << outcome.failure << "\nstops: " << ::testing::PrintToString(outcome.stops);
+  EXPECT_TRUE(outcome.wentOn) << outcome.failure << "\nstops: " << ::testing::PrintToString(outcome.stops);
   const std::vector<std::string> seen = walk_.Seen();
   // The map's prompt sends the player to the decor screen.
   EXPECT_NE(std::find(seen.begin(), seen.end(), "tapHereForExteriorUpgrade"), seen.end())
@@ -322,8 +341,18 @@ TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScr
   EXPECT_NE(std::find(seen.begin(), seen.end(), "buyExteriorUpgrades"), seen.end())
       << "the decoration step never showed; seen: " << ::testing::PrintToString(seen);
   EXPECT_TRUE(clock_.Lasted(Step::buyExteriorUpgrades).has_value()) << "the decoration step never went";
-  const std::vector<std::string> faults = walk_.Faults();
-  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "waitForExteriorItemDelivery"), seen.end())
+      << "the install's timer was never told of; seen: " << ::testing::PrintToString(seen);
+  ExpectPassedByTheirGestures(
+      {Step::selectAnExteriorItem, Step::purchaseExteriorItem, Step::instantExteriorItemDelivery});
+  EXPECT_TRUE(Global::isExteriorUpgradeOnBoardingDone()) << "the decor lesson did not end";
+  const InteriorUpgrade* first = UpgradeManager::Exterior(0, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->upgradeLevel, 1) << "the lesson's decoration was not installed";
+  EXPECT_FALSE(first->isUpgradeStarted);
+  // Nothing of the lesson is left on the screen once it is over.
+  for (const char* left : {"TutorialItem", "Tapping_Hand"})
+    EXPECT_FALSE(Shown(GameObject::Find(left))) << left << " still shows after the lesson";
 }
 
 // The kitchen prompt, for a player past level 2 who can pay the first

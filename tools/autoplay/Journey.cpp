@@ -103,6 +103,10 @@ struct Stop {
   bool (*when)() = nullptr;
   // Shows only while this street is the chosen one (Global::cityID); -1: any.
   int street = -1;
+  // Its button is the street's next open level's, and once tapped that level
+  // is played and the stop comes again after it (the exterior visit's way
+  // to the first decoration's price).
+  bool playsOn = false;
   // Its level is another street's, played on the way (the pasta level a new
   // player must win first), not one of the journey's levels.
   bool onTheWay = false;
@@ -293,23 +297,111 @@ void AddFirstPastaLevels(std::vector<Stop>& stops, int from) {
 // The pasta street's level 1 has a star.
 bool FirstPastaLevelWon() { return !Global::starsAchievedPerLevel.empty() && Global::starsAchievedPerLevel[0] > 0; }
 
-// The exterior visit: a returning player's way to the level map, then its
-// exterior button, the first item, its buy button and its install-now
-// button, until the item offers its next level (its own finish).
+// --- The exterior visit ---
+// The pasta street's first decoration: whether it is still to buy and its
+// price is in the wallet, installing, or installed.
+const InteriorUpgrade* FirstDecoration() { return UpgradeManager::Exterior(kDefaultStreet, 0); }
+bool FirstDecorationPayable() {
+  const InteriorUpgrade* first = FirstDecoration();
+  if (first == nullptr || first->upgradeLevel != 0 || first->isUpgradeStarted) return false;
+  const size_t next = 1;
+  return next < first->upgradeCostCoins.size() && next < first->upgradeCostGolds.size() &&
+         GameManagerWallet::TC() >= first->upgradeCostCoins[next] &&
+         GameManagerWallet::TG() >= first->upgradeCostGolds[next];
+}
+bool FirstDecorationInstalling() {
+  const InteriorUpgrade* first = FirstDecoration();
+  return first != nullptr && first->upgradeLevel == 0 && first->isUpgradeStarted;
+}
+bool FirstDecorationInstalled() {
+  const InteriorUpgrade* first = FirstDecoration();
+  return first != nullptr && first->upgradeLevel >= 1 && !first->isUpgradeStarted;
+}
+// The level map's decor button leads on once the decoration can be had.
+bool DecorationWithinReach() {
+  return FirstDecorationPayable() || FirstDecorationInstalling() || FirstDecorationInstalled();
+}
+bool DecorationOutOfReach() { return !DecorationWithinReach(); }
+
+constexpr const char* kPlayOn = "level map, the next level";
+
+// The exterior visit's level map: the decor button once the first
+// decoration can be had; until then the street's next open level is played
+// (a stop whose button is that level's, followed by the level, its result
+// and the way back to the map), and the map comes again.
+void AddExteriorLevelMap(std::vector<Stop>& stops) {
+  Stop playOn{kPlayOn, Act::Tap, false, "MainMenu", ""};
+  playOn.when = &DecorationOutOfReach;
+  playOn.street = kDefaultStreet;
+  playOn.playsOn = true;
+  stops.push_back(playOn);
+  // The level map's own button (the stat screen has one of the same name).
+  // Not required: a result's next may go to the decor screen by itself.
+  Stop decor{"level map", Act::Tap, false, "MainMenu", "LevelSelectScreen/ExteriorUpgradeButton"};
+  decor.when = &DecorationWithinReach;
+  decor.street = kDefaultStreet;
+  stops.push_back(decor);
+}
+
+// The level the play-on stop just tapped opened: played, its result's next,
+// the kitchen visit it may open, the way of the menus, then the level map again.
+void AddPlayedOnLevel(std::vector<Stop>& stops, int after, int level) {
+  const std::string number = std::to_string(level);
+  std::vector<Stop> block{
+      {"level " + number, Act::PlayLevel, true, kDemoScene, "", false, level},
+      {"result " + number, Act::Tap, true, kDemoScene, "NextButton", false, level},
+  };
+  AddKitchenVisit(block);
+  block.push_back({"main menu", Act::Tap, false, "MainMenu", "PlayButton"});
+  block.push_back({"city map", Act::Tap, false, "MainMenu", "Play_City1"});
+  block.push_back({"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"});
+  for (Stop& stop : block) {
+    stop.street = kDefaultStreet;
+    stop.onTheWay = true;
+  }
+  Stop again{kPlayOn, Act::Tap, false, "MainMenu", ""};
+  again.when = &DecorationOutOfReach;
+  again.street = kDefaultStreet;
+  again.playsOn = true;
+  block.push_back(again);
+  stops.insert(stops.begin() + after + 1, block.begin(), block.end());
+}
+
+// The exterior visit: the player's way to the pasta street's level map (a
+// new player's demo on the way), the levels that earn the first decoration's
+// price, then the map's decor button. On the exterior screen the first
+// visit's lesson is followed where it shows (its row chosen, bought and
+// installed at once for gems); a player who has had it picks the first item,
+// buys it and installs it at once; either way until the item offers its next
+// level (its own finish).
 std::vector<Stop> ExteriorStops() {
-  return {
+  std::vector<Stop> stops{
       {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
       {"login choice", Act::Tap, false, "Splash", "GuestButton"},
+      {"level demo", Act::PlayDemo, false, kDemoScene, ""},
+      {"result demo", Act::Tap, false, kDemoScene, "NextButton"},
       {"main menu", Act::Tap, false, "MainMenu", "PlayButton"},
       {"city map", Act::Tap, false, "MainMenu", "Play_City1"},
       {"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"},
-      // The level map's own button (the stat screen has one of the same name).
-      {"level map", Act::Tap, true, "MainMenu", "LevelSelectScreen/ExteriorUpgradeButton"},
-      {"exterior screen", Act::Tap, true, "MainMenu", "Item_1/ItemImage"},
-      {"exterior buy", Act::Tap, true, "MainMenu", "Item_1/UpgradeButton"},
-      {"exterior install now", Act::Tap, true, "MainMenu", "Item_1/InstantInstallButton"},
+  };
+  AddExteriorLevelMap(stops);
+  std::vector<Stop> screen{
+      // The first visit's lesson: its row over the grid's first card.
+      {"exterior lesson decoration", Act::Tap, false, "MainMenu", "TutorialItem/ItemImage"},
+      {"exterior lesson buy", Act::Tap, false, "MainMenu", "TutorialItem/UpgradeButton"},
+      {"exterior lesson install now", Act::Tap, false, "MainMenu", "TutorialItem/InstantInstallButton"},
+      // A player who has had the lesson.
+      {"exterior screen", Act::Tap, false, "MainMenu", "Item_1/ItemImage"},
+      {"exterior buy", Act::Tap, false, "MainMenu", "Item_1/UpgradeButton"},
+      {"exterior install now", Act::Tap, false, "MainMenu", "Item_1/InstantInstallButton"},
       {"exterior installed", Act::Finish, true, "MainMenu", "Item_1/UpgradeButton"},
   };
+  screen[3].when = &FirstDecorationPayable;
+  screen[4].when = &FirstDecorationPayable;
+  screen[5].when = &FirstDecorationInstalling;
+  screen[6].when = &FirstDecorationInstalled;
+  stops.insert(stops.end(), screen.begin(), screen.end());
+  return stops;
 }
 
 bool IsResult(const Stop& stop) { return stop.name.rfind("result", 0) == 0; }
@@ -394,9 +486,10 @@ constexpr std::array<std::string_view, 7> kDismissButtons{
 
 // The lessons that hold a menu screen until the player taps where their hand
 // points (the lessons of a level are the Bot's).
-constexpr std::array<InGameBoardingIDs, 3> kMenuLessons{InGameBoardingIDs::tapOnTheUpgradeBtn,
-                                                        InGameBoardingIDs::achievementTapOnMissionBtn,
-                                                        InGameBoardingIDs::achievementClaimBtn};
+constexpr std::array<InGameBoardingIDs, 6> kMenuLessons{
+    InGameBoardingIDs::tapOnTheUpgradeBtn,   InGameBoardingIDs::achievementTapOnMissionBtn,
+    InGameBoardingIDs::achievementClaimBtn,  InGameBoardingIDs::selectAnExteriorItem,
+    InGameBoardingIDs::purchaseExteriorItem, InGameBoardingIDs::instantExteriorItemDelivery};
 
 // The tutorial's tap hand.
 constexpr const char* kTutorialHand = "Tapping_Hand";
@@ -449,6 +542,9 @@ std::optional<LessonHand> ShownLessonHand(bool everyStep) {
   return LessonHand{step, ui::ScreenRectOf(point)->center()};
 }
 
+// The level map's button of the pasta street's next open level.
+std::string NextLevelButton() { return "Level_" + std::to_string(FirstStreetOpenLevel()) + "/Button"; }
+
 // The stop's screen shows now; for a tap stop, what to tap.
 bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable** target) {
   *target = nullptr;
@@ -470,7 +566,7 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
         if (!ResultScreenUp() || ServerDataHandler::OpenDemoLevel() != demo) return false;
         if (!demo && Global::levelNumber != stop.level) return false;
       }
-      *target = Named(shown, stop.button);
+      *target = Named(shown, stop.playsOn ? NextLevelButton() : stop.button);
       return *target != nullptr || stop.sceneIsEnough;
   }
   return false;
@@ -676,6 +772,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
             at = i;
             out.stops.push_back(ahead.name);
             print("stop " + ahead.name + " (" + ActiveScene() + ", " + Seconds(now) + ", the lesson's hand)");
+            if (ahead.playsOn) AddPlayedOnLevel(stops, i, FirstStreetOpenLevel());
             progressAt = now;
             progressAtWall = WallClock::now();
             break;
@@ -750,6 +847,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (act == Act::Tap) {
         if (target != nullptr) tap(*target);
         tappedAt = now;
+        if (stop.playsOn) AddPlayedOnLevel(stops, found, FirstStreetOpenLevel());
         continue;
       }
       const bool demo = stop.act == Act::PlayDemo;

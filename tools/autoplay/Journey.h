@@ -119,9 +119,11 @@ struct JourneyOptions {
   int levels = 1;
   // Past the last level's result to the level map that follows it.
   bool goOn = false;
-  // In place of level 1: from the level map to the exterior upgrade screen,
-  // where the street's first item is bought and installed at once
-  // (wentOn once the item offers its next level).
+  // In place of level 1: to the pasta street's level map, its next open
+  // levels played until the first decoration's price is earned, then to the
+  // exterior upgrade screen, where the street's first item is bought and
+  // installed at once, through the screen's first-visit lesson where it
+  // shows (wentOn once the item offers its next level).
   bool exterior = false;
   // On from that level map to the achievements screen, where the first
   // achievement (served a customer) is claimed; implies goOn.

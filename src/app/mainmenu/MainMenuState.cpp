@@ -29,7 +29,6 @@
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
-#include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -675,20 +674,11 @@ void MainMenuState::ContinueFirstStreetTutorial() {
         current == StateID::CitySelectionState))
     return;
 
-  bool upgradeHint = false;
-  if (current == StateID::LevelSelectionState && !Global::isUpgradeScreenOnBoardingDone()) {
-    const int city = Global::cityID;
-    const bool playedOn = city >= 0 && city < static_cast<int>(Global::latestLevelUnlocked.size()) &&
-                          Global::latestLevelUnlocked[static_cast<size_t>(city)] > 1;
-    // The second price of the street's third appliance: what the hint asks the player to buy.
-    const int cost = contracts::Get<contracts::UpgradeCatalogue>().applianceUpgradeCostCoins(city, 2, 1);
-    upgradeHint = playedOn && cost >= 0 && GameManagerWallet::TC() >= cost;
-  }
-  if (upgradeHint) {
-    ShowTutorialStep(kTapHereForUpgrade);
-  } else if (IsRunningStep(kLevelUpMsg1)) {
-    HideTutorialStep(kLevelUpMsg1);
-  }
+  // On the level map the kitchen prompt comes by the map's own rule, with
+  // the kitchen button it points at.
+  const bool upgradeHint = current == StateID::LevelSelectionState && !Global::isUpgradeScreenOnBoardingDone() &&
+                           contracts::Get<contracts::LevelMapLive>().ShowKitchenPrompt();
+  if (!upgradeHint && IsRunningStep(kLevelUpMsg1)) HideTutorialStep(kLevelUpMsg1);
 }
 
 void MainMenuState::CloseOrdinaryLevelUpScreen() {

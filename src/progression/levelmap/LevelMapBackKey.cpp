@@ -205,10 +205,7 @@ void LevelSelection::OnBack() {
   // next visit) and goes on as on the bare map.
   for (const InGameBoardingIDs prompt :
        {LevelSelection::kTapHereForUpgrade, LevelSelection::kTapHereForExteriorUpgrade})
-    if (OnBoardingAt(prompt)) {
-      OnBoarding().HideInGameOnBoarding(prompt);
-      OnBoarding().set_onBoardingPlaying(false);
-    }
+    if (OnBoardingAt(prompt)) EndUpgradePrompt(prompt);
   // The map is never left under a running step: what it waits for is here.
   if (!levelUp && !questsShown && OnBoardingPlaying()) return;
 

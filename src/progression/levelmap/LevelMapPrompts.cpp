@@ -64,6 +64,16 @@ std::optional<int> UpgradePromptCoins(int street) {
   return entry->upgradeCostCoins[1];
 }
 
+// The street's first decoration, which the decor screen's lesson has the
+// player buy, is not bought yet and the wallet pays it.
+bool FirstDecorationPayable(int street) {
+  const auto decorations = contracts::Get<contracts::UpgradeCatalogue>().exteriorUpgrades(street);
+  if (decorations.empty() || !decorations.front()) return false;
+  const auto& first = *decorations.front();
+  if (first.upgradeLevel != 0 || first.upgradeCostCoins.size() < 2 || first.upgradeCostGolds.size() < 2) return false;
+  return GameManagerWallet::TC() >= first.upgradeCostCoins[1] && GameManagerWallet::TG() >= first.upgradeCostGolds[1];
+}
+
 }  // namespace
 
 // --- Interstitials ---------------------------------------------------------------------------------
@@ -148,31 +158,49 @@ void LevelSelection::CheckForOnBoarding() {
       ShowPrompt(Step::missionTapHereMsg1);
       return;
     }
+    if (ShowKitchenPrompt()) return;
     // The prompts to the kitchen and decor screens point at the street's own
     // map's buttons; the carnival or seasonal track shows neither, and its
     // levels take no tap while a prompt waits.
     const bool ownTrack = levelmap::ShownTrack(street) == levelmap::LevelTrack::Normal;
     const int reached = Global::latestLevelUnlocked.empty() ? 0 : Global::latestLevelUnlocked[0];
-    const std::optional<int> upgradeCoins = UpgradePromptCoins(street);
-    // The map hides its upgrade buttons until the kitchen screen's lesson is
-    // done; a prompt's button shows while the prompt points there (before
-    // it, so the hand finds it), and hides again where the prompt is skipped.
-    auto promptAt = [this](Step step, engine::Component* button) {
-      SetShown(ObjectOf(button), true);
-      if (!ShowPrompt(step)) SetShown(ObjectOf(button), Global::isUpgradeScreenOnBoardingDone());
-    };
-    if (ownTrack && !Global::isUpgradeScreenOnBoardingDone() && reached > 2 && upgradeCoins &&
-        GameManagerWallet::TC() >= *upgradeCoins) {
-      promptAt(Step::tapHereForUpgrade, upgradeButton.get());
+    // Only where the decor screen's lesson can be played: its decoration paid.
+    if (ownTrack && !Global::isExteriorUpgradeOnBoardingDone() && reached > 4 && FirstDecorationPayable(street) &&
+        PromptAt(Step::tapHereForExteriorUpgrade, exteriorUpgradeButton.get()))
       return;
-    }
-    if (ownTrack && !Global::isExteriorUpgradeOnBoardingDone() && reached > 4) {
-      promptAt(Step::tapHereForExteriorUpgrade, exteriorUpgradeButton.get());
-      return;
-    }
   }
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
   if (street >= 0 && street <= levelmap::kLastStreet && quests.HasQuestPanel()) quests.ShowOnBoardingForDailyQuest();
+}
+
+// The map hides its upgrade buttons until the kitchen screen's lesson is
+// done; a prompt's button shows while the prompt points there (before it, so
+// the hand finds it), and follows the map's rule again where the prompt is
+// skipped or ends.
+bool LevelSelection::PromptAt(InGameBoardingIDs step, engine::Component* button) {
+  SetShown(ObjectOf(button), true);
+  if (ShowPrompt(step)) return true;
+  SetShown(ObjectOf(button), Global::isUpgradeScreenOnBoardingDone());
+  return false;
+}
+
+bool LevelSelection::ShowKitchenPrompt() {
+  const int street = Global::cityID;
+  if (street != 0 || Global::isUpgradeScreenOnBoardingDone()) return false;
+  if (levelmap::ShownTrack(street) != levelmap::LevelTrack::Normal) return false;
+  const int reached = Global::latestLevelUnlocked.empty() ? 0 : Global::latestLevelUnlocked[0];
+  const std::optional<int> upgradeCoins = UpgradePromptCoins(street);
+  if (reached <= 2 || !upgradeCoins || GameManagerWallet::TC() < *upgradeCoins) return false;
+  return PromptAt(Step::tapHereForUpgrade, upgradeButton.get());
+}
+
+void LevelSelection::EndUpgradePrompt(InGameBoardingIDs step) {
+  contracts::Tutorial& tutorial = OnBoarding();
+  tutorial.HideInGameOnBoarding(step);
+  tutorial.set_onBoardingPlaying(false);
+  const bool shown = Global::isUpgradeScreenOnBoardingDone();
+  SetShown(ObjectOf(upgradeButton.get()), shown);
+  SetShown(ObjectOf(exteriorUpgradeButton.get()), shown);
 }
 
 void LevelSelection::CheckForLevel2OnBoarding() {

@@ -28,6 +28,12 @@ class LevelSelectionServices final : public contracts::LevelMapLive {
     if (auto* m = map_.get()) m->OnClickLevelSelectionEvents(index);
   }
 
+  // --- contracts::LevelMapLive: the level-up's close goes on to the map's kitchen prompt ---
+  bool ShowKitchenPrompt() override {
+    auto* m = map_.get();
+    return m && m->ShowKitchenPrompt();
+  }
+
   // --- contracts::LevelMapLive: the screens over the map start its countdowns ---
   void ShowLocationDiscountPopUp(int street) override {
     if (auto* m = map_.get()) m->ShowLocationDiscountPopUp(street);

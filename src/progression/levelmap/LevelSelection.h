@@ -348,6 +348,14 @@ class LevelSelection : public MenuState {
 
   // --- Handlers reached by name or by signal ----------------------------------------------------
   void CheckForOnBoarding();
+  // The first street's prompt to the kitchen screen, by the map's one rule (a
+  // player past level 2 on the street's own track, who has not done the
+  // kitchen screen's lesson and can pay its first upgrade), its button shown
+  // with it; false where the rule does not hold or the prompt cannot show.
+  bool ShowKitchenPrompt();
+  // The back key or the screen's own button ended the kitchen or decor
+  // prompt: its button follows the map's rule again.
+  void EndUpgradePrompt(InGameBoardingIDs step);
   void ShowQuestUIOnRefresh();
   void DisableLbIcon();
   void ChekForLevelReplayabilityPopups();
@@ -424,6 +432,9 @@ class LevelSelection : public MenuState {
   // button during the achievement step.
   void OnEnterOnBoardingDecisions(int street);
   bool ShowPrompt(InGameBoardingIDs step);
+  // The kitchen or decor prompt with its button shown; false (the button
+  // back to the map's rule) where the prompt cannot show.
+  bool PromptAt(InGameBoardingIDs step, engine::Component* button);
   void OnAchievementTutorialButton();
   // This entry came straight from a level's result.
   bool enteredFromResult_ = false;

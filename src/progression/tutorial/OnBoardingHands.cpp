@@ -1419,6 +1419,12 @@ GameObject* UpgradeBuyButton() {
   GameObject* buy = contracts::Get<contracts::UpgradeScreens>().kitchenLessonBuyButton();
   return engine::ShownInHierarchy(buy) ? buy : nullptr;
 }
+// The decor screen's first visit (decor-lesson): the lesson's own row, laid
+// over the grid's first card: its picture (a tap chooses it), its price and,
+// once bought, its install for gems.
+GameObject* LessonDecoration() { return Found("TutorialItem/ItemImage"); }
+GameObject* LessonDecorationPrice() { return Found("TutorialItem/UpgradeButton"); }
+GameObject* LessonDecorationInstallNow() { return Found("TutorialItem/InstantInstallButton"); }
 GameObject* None() { return nullptr; }
 
 // The pasta street's lessons from the demo on, the result's and the maps'.
@@ -1463,9 +1469,15 @@ constexpr NamedObject kNamedObjects[] = {
     {46, Hint::Wait, None, None},
     {65, Hint::Tap, Trophy, None, {}, kEveryStreet},
     {44, Hint::Tap, UpgradeBuyButton, None, {}, kEveryStreet},
-    {89, Hint::Tap, ExteriorCard, None},
     // The level map's prompt to the decor screen (texts-screens).
     {80, Hint::Tap, LevelMapDecorButton, None},
+    // The decor screen's first visit (decor-lesson): the welcome over the
+    // grid, then the lesson's row chosen, bought, its timer and its install.
+    {89, Hint::Tap, ExteriorCard, None},
+    {81, Hint::Tap, LessonDecoration, None},
+    {82, Hint::Tap, LessonDecorationPrice, None},
+    {83, Hint::Wait, None, None, {"TutorialItem/Timer", "TutorialItem/InstantInstallButton"}},
+    {84, Hint::Tap, LessonDecorationInstallNow, None},
     // The level map's prompt to the kitchen screen (prompt-hud).
     {79, Hint::Tap, LevelMapKitchenButton, None},
     {66, Hint::Tap, Claim, None, {}, kEveryStreet},
@@ -1981,6 +1993,16 @@ engine::Routine OnBoarding::KeepAimingAtNamedObject(InGameBoardingIDs step) {
     co_yield nullptr;
     if (!engine::ShownInHierarchy(inGameOnBoardingObj(step))) {
       ++hidden;
+      // The step has ended and no lesson plays (the decor lesson's last step,
+      // whose ending leaves the hand alone): its hint, still where it was
+      // aimed, would point at nothing.
+      if (!onBoardingPlaying_ && aimed_.step == step && !aimed_.away) {
+        GameObject* hand = handTapObject.get();
+        GameObject* drag = dragAnimator ? engine::ParentOf(dragAnimator->gameObject()) : nullptr;
+        for (GameObject* hint : {hand, drag})
+          if (engine::ShownInHierarchy(hint) && hint->transform()->position() == aimed_.hint)
+            engine::SetShown(hint, false);
+      }
       continue;
     }
     hidden = 0;

@@ -219,8 +219,9 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   BuildInfoPopup(root, screen);
   parent->SetActive(false);
 
-  // The tutorial's row lies over the tutorial's dimmed screen, where the
-  // first card of the grid shows; it is shown by the tour.
+  // The tutorial's row lies over the screen, where the first card of the
+  // grid shows, under the tutorial's messages and hand; it is shown by the
+  // tour.
   Transform* lesson = T(RootCanvas(kExteriorTutorialCanvasName, kExteriorTutorialSortingOrder));
   ui::RectTransform* slot = Node("TutorialSlot", lesson, {1280, kCardHeight}, {0, 10});
   screen.tutorialItem = MakeRow(T(slot), -1, screen);

@@ -23,9 +23,10 @@ namespace exteriorscene {
 inline constexpr const char* kExteriorCanvasName = "Canvas_ExteriorUpgrade";
 // Over the maps (5 and 6), below the menu HUD (10).
 inline constexpr int kExteriorSortingOrder = 7;
-// The tutorial's row, over the tutorial's own canvas (90).
+// The tutorial's row, over every screen and under the tutorial's own canvas
+// (90), whose hand points at it.
 inline constexpr const char* kExteriorTutorialCanvasName = "Canvas_ExteriorTutorialItem";
-inline constexpr int kExteriorTutorialSortingOrder = 95;
+inline constexpr int kExteriorTutorialSortingOrder = 89;
 inline constexpr int kRowCount = UpgradeManager::kExteriorItems;
 inline constexpr int kLevelMarks = 5;
 

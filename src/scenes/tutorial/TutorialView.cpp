@@ -122,6 +122,12 @@ constexpr StepText kStepTexts[] = {
     {79, "onboardingTapHereForUpgrade"},
     // The level map's prompt to the decor screen, on the way to step 89.
     {80, "onboardingTapHereForExteriorUpgrade"},
+    // The decor screen's first visit: the lesson's decoration chosen and
+    // bought, its install timer, then its install for gems.
+    {81, "onboardingSelectAnExteriorItem"},
+    {82, "onboardingPurchaseExteriorItem"},
+    {83, "onboardingWaitForExteriorItemDelivery"},
+    {84, "onboardingInstantExteriorItemDelivery"},
     {85, "onboardingStats"},
     {86, "onboardingStatsEarning"},
     {87, "onboardingStatsInteriorUpgrade"},
@@ -512,13 +518,15 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
   if (key) {
     // The upgrade and achievement lessons end with a tap on a button of the
     // screen beneath them (the buy button, the trophy, the claim button, the
-    // level map's kitchen and decor buttons), so their dark screen lets that
+    // level map's kitchen and decor buttons, the decor lesson's decoration,
+    // its price and its install for gems), so their dark screen lets that
     // tap through.
     const bool endsBeneath =
         id == InGameBoardingIDs::tapOnTheUpgradeBtn || id == InGameBoardingIDs::achievementTapOnMissionBtn ||
         id == InGameBoardingIDs::achievementClaimBtn || id == InGameBoardingIDs::missionTapHereMsg1 ||
         id == InGameBoardingIDs::missionTapHereMsg2 || id == InGameBoardingIDs::tapHereForUpgrade ||
-        id == InGameBoardingIDs::tapHereForExteriorUpgrade;
+        id == InGameBoardingIDs::tapHereForExteriorUpgrade || id == InGameBoardingIDs::selectAnExteriorItem ||
+        id == InGameBoardingIDs::purchaseExteriorItem || id == InGameBoardingIDs::instantExteriorItemDelivery;
     const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
                              !endsBeneath && !KitchenEndsStep(id);
     ui::Image* dark = Dimmer("Dark Screen", T(message));

@@ -262,32 +262,39 @@ class MainMenuFirstStreetTest : public MainMenuLevelUpTest {
   }
 };
 
-TEST_F(MainMenuFirstStreetTest, EnoughCoinsOnTheLevelMapBeforeTheUpgradeTutorialShowsTheUpgradeHint) {
+// On the level map before the kitchen lesson the close asks the map for its
+// kitchen prompt, which comes by the map's one rule with the button it
+// points at (the map's prompts test holds that rule).
+TEST_F(MainMenuFirstStreetTest, OnTheLevelMapBeforeTheKitchenLessonTheCloseAsksTheMapForItsKitchenPrompt) {
+  levelMap->kitchenPrompt = true;
+  tutorial->playing = true;
+  tutorial->current = static_cast<int>(MainMenuState::kLevelUpMsg1);
   CloseOrdinaryScreen();
-  EXPECT_TRUE(Journaled("cost 0/2/1"));
-  EXPECT_TRUE(Journaled("show step 79"));
-  EXPECT_TRUE(tutorial->playing);
+  EXPECT_TRUE(Journaled("kitchen prompt"));
+  EXPECT_FALSE(Journaled("show step 79")) << "the menu shows no prompt of its own";
+  EXPECT_FALSE(Journaled("hide step 18"));
 }
 
-TEST_F(MainMenuFirstStreetTest, TheUpgradeHintNeedsEveryConditionAndOtherwiseEndsTheLevelUpStep) {
+TEST_F(MainMenuFirstStreetTest, WithoutTheMapsKitchenPromptTheCloseEndsTheLevelUpStep) {
   struct Row {
     const char* name;
     std::function<void()> change;
+    bool asked;  // whether the map is asked at all
   };
   const std::vector<Row> rows = {
-      {"too few coins", [] { GameManagerWallet::set_TC(299); }},
-      {"only the first level played", [] { Global::latestLevelUnlocked[0] = 1; }},
-      {"upgrade tutorial done", [] { Global::set_isUpgradeScreenOnBoardingDone(true); }},
-      {"on the city map", [this] { SetScreen(StateID::CitySelectionState); }},
-      {"no such upgrade", [this] { costs->cost = -1; }},
+      {"the map's rule does not hold", [] {}, true},
+      {"upgrade tutorial done", [] { Global::set_isUpgradeScreenOnBoardingDone(true); }, false},
+      {"on the city map", [this] { SetScreen(StateID::CitySelectionState); }, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Conditions();
+    levelMap->kitchenPrompt = false;
     row.change();
     tutorial->playing = true;
     tutorial->current = static_cast<int>(MainMenuState::kLevelUpMsg1);
     CloseOrdinaryScreen();
+    EXPECT_EQ(Journaled("kitchen prompt"), row.asked);
     EXPECT_FALSE(Journaled("show step 79"));
     EXPECT_TRUE(Journaled("hide step 18"));
   }

@@ -114,6 +114,12 @@ struct FakeCityMap : contracts::CityMapLive, Recorder {
 
 struct FakeLevelMap : contracts::LevelMapLive, Recorder {
   void OnClickLevelSelectionEvents(int index) override { Write("level map button " + std::to_string(index)); }
+  // Whether the map's own rule for its kitchen prompt holds.
+  bool kitchenPrompt = false;
+  bool ShowKitchenPrompt() override {
+    Write("kitchen prompt");
+    return kitchenPrompt;
+  }
 };
 
 struct FakeLevelResult : contracts::LevelResult, Recorder {

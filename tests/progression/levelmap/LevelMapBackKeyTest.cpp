@@ -200,16 +200,33 @@ KITCHEN_CASES(Streets, LocationDiscountRowTest,
 
 // The prompts to the kitchen and decor screens wait for a tap on their
 // button, but they are hints over the map: the key ends either and leaves.
-class PromptBackKeyTest : public LevelMapBackKeyTest, public testing::WithParamInterface<InGameBoardingIDs> {};
+// The prompt had shown its button, which the map hides before the kitchen
+// lesson: with the prompt gone the button follows that rule again.
+class PromptBackKeyTest : public LevelMapBackKeyTest, public testing::WithParamInterface<InGameBoardingIDs> {
+ protected:
+  // The map, its prompt up with the button it showed.
+  GameObject* PromptUp() {
+    BuildAndEnter(0);
+    map->upgradeButton = GameObject::Create("Upgrade")->AddComponent<ui::Button>();
+    map->exteriorUpgradeButton = GameObject::Create("Exterior")->AddComponent<ui::Button>();
+    Global::set_isUpgradeScreenOnBoardingDone(false);
+    GameObject* button = (GetParam() == InGameBoardingIDs::tapHereForUpgrade ? map->upgradeButton.get()
+                                                                             : map->exteriorUpgradeButton.get())
+                             ->gameObject();
+    button->SetActive(true);
+    tutorial->set_currentBoardingID(GetParam());
+    tutorial->playing = true;
+    tutorial->endsOnAnyTap = false;
+    return button;
+  }
+};
 
 TEST_P(PromptBackKeyTest, ThePromptEndsAtTheKeyWhichLeavesTheMap) {
-  BuildAndEnter(0);
-  tutorial->set_currentBoardingID(GetParam());
-  tutorial->playing = true;
-  tutorial->endsOnAnyTap = false;
+  GameObject* button = PromptUp();
   map->OnBack();
   EXPECT_FALSE(tutorial->playing) << "the prompt ends";
   EXPECT_TRUE(LeftTheMap()) << "the map is left";
+  EXPECT_FALSE(ShownSelf(button)) << "the button the prompt showed stays shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(KitchenAndDecor, PromptBackKeyTest,

@@ -14,8 +14,10 @@
 
 #include "LevelMapTestSupport.h"
 #include "contracts/Achievements.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/text/DateTime.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/CaseTables.h"
 
 namespace levelmap_test {
@@ -34,10 +36,28 @@ struct FakeAchievements : contracts::Achievements {
   void SwitchOffClaimButtons() override { ++claimButtonsOff; }
 };
 
+// The first street's prices the kitchen and decor prompts read: the third
+// appliance's first upgrade (the kitchen lesson's) and the first decoration
+// (the decor lesson's).
+struct PromptPrices : contracts::UpgradeCatalogue {
+  int kitchenCoins = 200;
+  int decorationCoins = 300;
+  int decorationLevel = 0;
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> applianceUpgrades(int) override {
+    return {contracts::CityMapUpgradeItem{}, contracts::CityMapUpgradeItem{},
+            contracts::CityMapUpgradeItem{0, 3, {0, kitchenCoins}, {0, 0}}};
+  }
+  std::vector<std::optional<contracts::CityMapUpgradeItem>> exteriorUpgrades(int) override {
+    return {contracts::CityMapUpgradeItem{decorationLevel, 5, {0, decorationCoins}, {0, 0}}};
+  }
+};
+
 class LevelMapPromptsTest : public LevelMapTest {
  public:
   void SetUp() override {
     LevelMapTest::SetUp();
+    prices = Provide<contracts::UpgradeCatalogue>(std::make_shared<PromptPrices>());
+    GameManagerWallet::set_TC(300);
     quests = Provide<contracts::Quests>(std::make_shared<FakeQuests>());
     offers = Provide<contracts::Offers>(std::make_shared<FakeOffers>());
     ads = Provide<contracts::Ads>(std::make_shared<FakeAds>());
@@ -49,6 +69,7 @@ class LevelMapPromptsTest : public LevelMapTest {
     return std::count(tutorial->shown.begin(), tutorial->shown.end(), static_cast<int>(step)) > 0;
   }
 
+  std::shared_ptr<PromptPrices> prices;
   std::shared_ptr<FakeQuests> quests;
   std::shared_ptr<FakeOffers> offers;
   std::shared_ptr<FakeAds> ads;
@@ -272,6 +293,7 @@ TEST_F(LevelMapPromptsTest, TheDecorPromptShowsTheDecorButtonTheMapHidesBeforeTh
   Global::latestLevelUnlocked[0] = 6;
   SaveStars(0, Won(5));
   tutorial->built.push_back(static_cast<int>(Prompt::tapHereForExteriorUpgrade));
+  prices->kitchenCoins = 1000;  // the kitchen prompt waits for its price
   Build();
   map->upgradeButton = GameObject::Create("Upgrade")->AddComponent<ui::Button>();
   map->exteriorUpgradeButton = GameObject::Create("Exterior")->AddComponent<ui::Button>();
@@ -283,6 +305,59 @@ TEST_F(LevelMapPromptsTest, TheDecorPromptShowsTheDecorButtonTheMapHidesBeforeTh
   EXPECT_TRUE(ShownSelf(map->exteriorUpgradeButton->gameObject()));
   EXPECT_FALSE(ShownSelf(map->upgradeButton->gameObject()));
 }
+
+// The kitchen and decor prompts come by one rule each, the kitchen's also
+// where the level-up's close asks for it: a player past level 2 who has not
+// done the kitchen lesson and can pay its first upgrade; a player past level
+// 4 who has not done the decor lesson and can pay its decoration (else the
+// lesson's purchase could not be passed). A prompt shows its button.
+struct UpgradePromptCase {
+  const char* name;
+  int reached;
+  int coins;
+  bool kitchenDone;
+  int decorationLevel;
+  std::vector<int> shown;
+};
+
+void PrintTo(const UpgradePromptCase& c, std::ostream* os) { *os << c.name; }
+
+class UpgradePromptRuleTest : public LevelMapPromptsTest, public kitchenkit::WithCase<UpgradePromptCase> {};
+
+KITCHEN_TEST_P(UpgradePromptRuleTest, EachPromptComesByTheMapsOneRuleWithItsButton) {
+  const UpgradePromptCase& c = GetParam();
+  Global::set_isWelcomingOnBoardingDone(true);
+  Global::set_isLetsStartCookingOnBoardingDone(true);
+  Global::set_isAchievementOnBoardingDone(true);
+  Global::set_isUpgradeScreenOnBoardingDone(c.kitchenDone);
+  Global::latestLevelUnlocked[0] = c.reached;
+  prices->decorationLevel = c.decorationLevel;
+  tutorial->built.push_back(static_cast<int>(Prompt::tapHereForUpgrade));
+  tutorial->built.push_back(static_cast<int>(Prompt::tapHereForExteriorUpgrade));
+  Build();
+  map->upgradeButton = GameObject::Create("Upgrade")->AddComponent<ui::Button>();
+  map->exteriorUpgradeButton = GameObject::Create("Exterior")->AddComponent<ui::Button>();
+  Enter(0);
+  GameManagerWallet::set_TC(c.coins);
+  tutorial->shown.clear();
+  map->CheckForOnBoarding();
+  EXPECT_EQ(tutorial->shown, c.shown);
+  const bool kitchen = Showed(Prompt::tapHereForUpgrade), decor = Showed(Prompt::tapHereForExteriorUpgrade);
+  EXPECT_EQ(ShownSelf(map->upgradeButton->gameObject()), kitchen || c.kitchenDone);
+  EXPECT_EQ(ShownSelf(map->exteriorUpgradeButton->gameObject()), decor || c.kitchenDone);
+  // The level-up's close asks the map the same.
+  tutorial->shown.clear();
+  EXPECT_EQ(map->ShowKitchenPrompt(), kitchen);
+}
+
+KITCHEN_CASES(Rules, UpgradePromptRuleTest,
+              kitchenkit::Cases(UpgradePromptCase{"KitchenAtLevel3", 3, 200, false, 0, {79}},
+                                UpgradePromptCase{"NoKitchenPromptAtLevel2", 2, 200, false, 0, {}},
+                                UpgradePromptCase{"NoKitchenPromptWithoutItsPrice", 3, 199, false, 0, {}},
+                                UpgradePromptCase{"DecorAtLevel5", 5, 300, true, 0, {80}},
+                                UpgradePromptCase{"NoDecorPromptWithoutItsPrice", 5, 299, true, 0, {}},
+                                UpgradePromptCase{"NoDecorPromptOnceTheDecorationIsBought", 5, 300, true, 1, {}}),
+              [](const ::testing::TestParamInfo<UpgradePromptCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelMapPromptsTest, TheAchievementStepOnTheQuestsButtonOpensTheTabAndPointsAtTheClaimLater) {
   Global::set_isWelcomingOnBoardingDone(true);

@@ -80,6 +80,14 @@ bool LessonDone() {
   return Global::isExteriorUpgradeOnBoardingDone() || !contracts::Get<contracts::Tutorial>().Exists();
 }
 bool LevelUpWaiting() { return Global::isPlayerLevelUp(); }
+bool Affordable(const InteriorUpgrade& record);
+// The lesson has the player buy the street's first item: without its price
+// in the wallet its purchase step could not be passed, and the lesson waits
+// for a visit that can pay it.
+bool LessonPayable() {
+  const InteriorUpgrade* first = UpgradeManager::Exterior(Global::cityID, 0);
+  return first != nullptr && first->upgradeLevel == 0 && Affordable(*first);
+}
 
 void SetText(engine::ui::Text* label, const std::string& text) {
   if (label) label->set_text(text);
@@ -234,8 +242,12 @@ void ExteriorUpgradeState::OnEnter() {
     contracts::Offers& offers = contracts::Get<contracts::Offers>();
     if (offers.HasStarterPackOfferHandler()) offers.ProcessStarterPackData();
     contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
-  } else if (Global::cityID == 0) {
+  } else if (Global::cityID == 0 && LessonPayable()) {
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    // A prompt of the screen before that let its buttons through (the level
+    // map's missions prompt) is not left over this screen's lesson; it comes
+    // again where it was shown.
+    for (GameObject* message : tutorial.inGameOnBoardingObjs()) SetShown(message, false);
     if (screenScroll) screenScroll->set_enabled(false);
     tutorial.set_onBoardingPlaying(true);
     StartCoroutine(tutorial.DisplayOnBoardingAfterDelay(InGameBoardingIDs::buyExteriorUpgrades, 1.0f));
@@ -312,14 +324,16 @@ void ExteriorUpgradeState::SetAndShowTutorialItem() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   contracts::Ads& ads = contracts::Get<contracts::Ads>();
   if (record->isUpgradeStarted) {
-    tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::waitForExteriorItemDelivery);
-    Global::set_isExteriorUpgradeOnBoardingDone(true);
+    // The row's timer and install show first: the step's message is placed
+    // clear of them as it shows.
     SetShown(row.upgradeButtonObj.get(), false);
     SetShown(row.timerObject.get(), true);
     const int* instant = Entry(record->speedUpCostGems, 1);
     SetText(row.instantInstallCost.get(), std::to_string(instant ? std::max(*instant, 0) : 0));
     SetShown(row.instantInstallButtonObj.get(), true);
     SetShown(speedUpAdButton.get(), false);
+    tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::waitForExteriorItemDelivery);
+    Global::set_isExteriorUpgradeOnBoardingDone(true);
     ads.set_itemSelectedForExterior(0);
     ads.CheckAdStatus(contracts::AdPlacement::Exterior_Upgrade_Speedup);
     return;
@@ -456,6 +470,15 @@ void ExteriorUpgradeState::Update() {
     return;
   }
   CopyRowToTutorialItem();
+  // The lesson's last step may end by itself (its time out) before its
+  // install: the lesson's row then gives way to the grid's own, selected,
+  // with its timer and its install for gems.
+  GameObject* lessonRow = engine::ParentOf(ObjectOf(tutorialItem.itemImage.get()));
+  if (ShownInHierarchy(lessonRow) && !TutorialPlaying() && Global::isExteriorUpgradeOnBoardingDone()) {
+    ShowTutorialRow(false);
+    DeselectAllItems();
+    ShowSelectedItem();
+  }
 }
 
 // ------------------------------------------------------------------ navigation

@@ -25,6 +25,12 @@
 //  - the speed-up takes time off only after an ad that played to its end;
 //  - without a tutorial in the game the first-visit tour never starts and the
 //    screen behaves as if its lesson were done (a level-up waiting is shown);
+//  - the first-visit lesson starts only on a visit whose wallet pays the
+//    first item it has the player buy (its purchase step could not be passed
+//    otherwise); a visit that cannot is a plain one and the lesson waits;
+//  - the tour ends with the grid where it starts, its first card under the
+//    tutorial's row; a lesson whose last step ends by itself gives the row
+//    back to the grid's own, selected, with its timer and its install;
 //  - the interstitial is offered when the player leaves for the level map
 //    (next button or back key), never on the way to the store.
 //
@@ -173,8 +179,10 @@ class ExteriorUpgradeState : public MenuState {
   void HandleRateUsPopUpByLevelFrequency();
   // An interstitial on leaving, when the ad feature has one ready.
   void TryShowInterstitalAds();
+  // The tour slides the grid away and back to where it starts, the first
+  // card under the tutorial's row.
   static constexpr float kTourFarX = -400.0f;
-  static constexpr float kTourBackX = -165.2f;
+  static constexpr float kTourBackX = 0.0f;
   static constexpr const char* kInterstitialPlacement = "Level_Earning_Booster";
   static constexpr int kExperienceStars = 10;
   // The pizza street's (1) mission of an upgrade worth 4000 coins: row 9 from

@@ -118,6 +118,30 @@ class ExteriorFirstVisitTest : public ExteriorScreenTest {
   std::shared_ptr<TutorialRecorder> tutorial;
 };
 
+// The lesson has the player buy the first item: a visit that cannot pay it
+// has no lesson (its purchase step could not be passed, and the step holds
+// the screen's rows, its next button and its back key), and the lesson
+// waits for a visit that can.
+TEST_F(ExteriorFirstVisitTest, AVisitThatCannotPayTheFirstItemHasNoLessonAndLeavesItForALaterOne) {
+  Wallet(299, 10);
+  Enter();
+  Step(30, 0.1f);
+  EXPECT_TRUE(tutorial->shown.empty());
+  EXPECT_FALSE(tutorial->playing);
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_TRUE(screen->nextButton->interactable());
+  EXPECT_FALSE(TutorialRowShown());
+  screen->OnClickItemSelect(0);
+  EXPECT_EQ(screen->itemSelected, 0) << "the rows are the player's";
+  EXPECT_FALSE(Global::isExteriorUpgradeOnBoardingDone());
+
+  screen->OnExit();
+  Wallet(300, 10);
+  Enter();
+  Step(12, 0.1f);
+  EXPECT_EQ(tutorial->shown, std::vector<S>{S::buyExteriorUpgrades}) << "the visit that can pay has the lesson";
+}
+
 TEST_F(ExteriorFirstVisitTest, TheFirstVisitToursTheGridAndBuysTheFirstItemWithTheTutorial) {
   Wallet(1000, 10);
   Enter();
@@ -142,7 +166,7 @@ TEST_F(ExteriorFirstVisitTest, TheFirstVisitToursTheGridAndBuysTheFirstItemWithT
   EXPECT_LT(GridX(), -100.0f);
   EXPECT_FALSE(Row(0).itemButton->interactable()) << "the rows wait for the tour";
   Step(20, 0.1f);
-  EXPECT_FLOAT_EQ(GridX(), -165.0f) << "snapped to whole units";
+  EXPECT_FLOAT_EQ(GridX(), 0.0f) << "back where it starts, its first card under the lesson's row";
   EXPECT_TRUE(Row(0).itemButton->interactable());
   EXPECT_FALSE(MenuSystem::isBackDisabled);
   EXPECT_TRUE(screen->nextButton->interactable());
