@@ -178,6 +178,8 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
     int width = 0, height = 0;
     // What the step names is away: the box and the guide were placed without it.
     bool away = false;
+    // The counter's places a customer stood at when they were placed, a bit for each.
+    unsigned standing = 0;
   };
   Aimed aimed_;
   // The steps that point at a station of a street kitchen the game does not have yet.
