@@ -1761,9 +1761,11 @@ std::vector<engine::Rect> CustomersAndOrders() {
 
 // Which places of the counter a customer stands at, a bit for each: when a
 // customer comes to one or leaves it, the box and the guide are placed again.
-unsigned CustomersStanding() {
-  GameObject* customers = Found("Customers");
-  GameObject* counter = Found("CustomerPlaces");
+// Looked at every frame a lesson shows: the customers and the counter's
+// places are found by name once, then kept.
+unsigned CustomersStanding(engine::Ref<GameObject>& customers, engine::Ref<GameObject>& counter) {
+  if (!engine::ShownInHierarchy(customers.get())) customers = Found("Customers");
+  if (!engine::ShownInHierarchy(counter.get())) counter = Found("CustomerPlaces");
   const engine::Camera* camera = engine::Camera::main();
   if (!customers || !counter || !camera) return 0;
   unsigned standing = 0;
@@ -1832,9 +1834,9 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
   Vector2 focus{0, 0};  // the middle of what the step keeps free
   for (const engine::Rect& r : free) focus = focus + r.center() * (1.0f / static_cast<float>(free.size()));
   // The level's HUD (the coins earned, the progress stars, the customers and
-  // the time left, the pause and mission buttons) stays in sight, and so do the customers with their orders
-  // and the kitchen's stations, which a player may need whatever the step
-  // names, where the screen leaves room.
+  // the time left, the pause and mission buttons) stays in sight, and so do
+  // the customers with their orders and the kitchen's stations, which a
+  // player may need whatever the step names, where the screen leaves room.
   auto with = [](std::vector<engine::Rect> rects, const std::vector<engine::Rect>& more) {
     rects.insert(rects.end(), more.begin(), more.end());
     return rects;
@@ -1993,7 +1995,7 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
   Transform* screen = messages ? messages->rootCanvas()->transform() : transform();
 
   std::vector<engine::Rect> keepFree;  // in screen pixels
-  const unsigned standing = CustomersStanding();
+  const unsigned standing = CustomersStanding(aimed_.customers, aimed_.counter);
   if (named->hint == Hint::Wait) {
     if (aimed_.step == step && aimed_.standing == standing && !engine::ShownInHierarchy(hand) &&
         !engine::ShownInHierarchy(dragHolder))
