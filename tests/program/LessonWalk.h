@@ -5,9 +5,9 @@
 // hint from its source to its target), a step that only waits shows no hand,
 // and neither the guide nor the message box covers what the step names or a
 // button the step needs; in a level the message box and the guide leave the
-// HUD's counters and pause button in sight. What a step names is found by
-// the scene's own names, as a player finds it on the screen; the hints are
-// read as the bot reads them.
+// HUD's counters, progress stars, pause and mission buttons in sight.
+// What a step names is found by the scene's own names, as a player finds it
+// on the screen; the hints are read as the bot reads them.
 
 #include <algorithm>
 #include <cstdlib>
@@ -319,13 +319,18 @@ class LessonWalk {
     LookAtHud(name, box, girl);
   }
 
-  // In a level the box and the guide leave the HUD's counters and its
-  // pause button in sight.
-  void LookAtHud(const std::string& name, GameObject* box, GameObject* girl) {
+  // In a level the box and the guide leave the HUD's counters and its pause
+  // and mission buttons in sight, and its progress-star bar too while what
+  // the step names shows (before it shows, the stations and the customers,
+  // where it will show, are kept clear first, and on a full screen the box
+  // may lie over the stars).
+  void LookAtHud(const std::string& name, GameObject* box, GameObject* girl, bool withProgressBar = true) {
     for (const auto& [who, go] : {std::pair{"the message box", box}, std::pair{"the guide", girl}}) {
       if (!Shown(go)) continue;
-      for (const char* part : {"EarnedCoins", "CustomersLeft", "TimeLeft", "PauseButton"})
-        if (GameObject* hud = Named(part); hud && OnScreen(go).Overlaps(OnScreen(hud)))
+      for (const char* part :
+           {"EarnedCoins", "LevelProgress", "CustomersLeft", "TimeLeft", "PauseButton", "InGameHUD/MissionButton"})
+        if (GameObject* hud = Named(part);
+            hud && (withProgressBar || std::string(part) != "LevelProgress") && OnScreen(go).Overlaps(OnScreen(hud)))
           Fault(name, std::string(who) + " hud",
                 std::string(who) + " " + Str(OnScreen(go)) + " covers the HUD's " + part + " " + Str(OnScreen(hud)));
     }
@@ -337,7 +342,7 @@ class LessonWalk {
   void LookWhileAway(const std::string& name, GameObject* message) {
     GameObject* box = Child(message, "Message Box");
     GameObject* girl = GameObject::Find("Girl");
-    LookAtHud(name, box, girl);
+    LookAtHud(name, box, girl, false);
     GameObject* customers = GameObject::Find("Customers");
     for (int i = 0; Shown(customers) && i < customers->transform()->childCount(); ++i) {
       GameObject* customer = customers->transform()->GetChild(i)->gameObject();

@@ -4,12 +4,14 @@
 // it is resized) and in what feeds input; the bot's touches go through the
 // same input feed either way. So each street is played with the program's
 // own wiring on a screen of the size a window opens at: the default
-// 1280x720 and a tall 600x800. A station laid off the screen, or a touch
-// area apart from its picture, leaves the bot nothing to serve with.
+// 1280x720, a tall 600x800 and a squarer 800x600. A station laid off the
+// screen, or a touch area apart from its picture, leaves the bot nothing to
+// serve with.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/UiModule.h"
@@ -28,6 +31,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "program/ProgramInProcess.h"
 #include "state/global/Global.h"
+#include "support/StationPictures.h"
 
 namespace {
 
@@ -49,30 +53,41 @@ bool Under(const engine::GameObject& go, const char* name) {
   return false;
 }
 
+// Where a picture of the world shows on the screen, in pixels.
+engine::Rect OnScreen(const engine::Rect& world) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return world;
+  const engine::Vector3 a = camera->WorldToScreenPoint({world.xMin(), world.yMin(), 0});
+  const engine::Vector3 b = camera->WorldToScreenPoint({world.xMax(), world.yMax(), 0});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+}
+
 // The level's screen as a player sees it, looked at each frame of play: a
 // customer standing at the counter lies within the screen with the callouts
-// it shows, and the HUD's mission button, where shown, covers no station
-// (a piece a player can touch: the floor and the counter, which span half
-// the screen or more, are none). One line per object found at fault.
+// it shows, and the HUD's mission button, where shown, covers none of them
+// and no station: neither a piece a player can touch nor a picture the
+// kitchen draws (the floor and the counter, which span half the screen or
+// more, are none; a piece the player drags is the kitchen's again once
+// dropped). One line per object found at fault.
 class LevelScreenLook {
  public:
-  explicit LevelScreenLook(bool missionButtonChecked) : missionButtonChecked_(missionButtonChecked) {}
   void Look() {
     MenuSystem* host = MenuSystem::instance();
     if (!host || host->currentStateID != StateID::InGameState) return;
     const engine::Rect window(0, 0, static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height()));
     engine::ui::UiModule::UpdateLayoutIfDue();
+    std::vector<std::pair<std::string, engine::Rect>> atTheCounter;  // the customers and their callouts
     if (CustomerHandler* customers = CustomerHandler::instance(); customers)
       for (const engine::Ref<engine::GameObject>& customer : customers->Customers) {
         if (!engine::ShownInHierarchy(customer.get())) continue;
         const MoveCustomer* move = customer->GetComponent<MoveCustomer>();
         if (!move || move->placeID < 0 || move->isComing || move->isGoing) continue;
-        Expect(customer.get(), customer->name(), window);
+        Expect(customer.get(), customer->name(), window, atTheCounter);
         for (const char* callout : {"ItemPlace", "SpecialItemBg"})
           if (engine::Transform* part = customer->transform()->Find(callout);
               part && engine::ShownInHierarchy(part->gameObject()))
-            Expect(part->gameObject(), customer->name() + "'s " + callout, window);
+            Expect(part->gameObject(), customer->name() + "'s " + callout, window, atTheCounter);
       }
     engine::GameObject* mission = nullptr;
     std::vector<engine::GameObject*> stations;
@@ -89,18 +104,30 @@ class LevelScreenLook {
           button && engine::ShownInHierarchy(button->gameObject()))
         mission = button->gameObject();
     const std::optional<engine::Rect> button = mission ? engine::ui::ScreenRectOf(mission) : std::nullopt;
-    if (!button || !missionButtonChecked_) return;
-    for (engine::GameObject* station : stations) {
-      const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(station);
-      if (!r || r->width >= window.width / 2 || r->height >= window.height / 2) continue;
-      if (Overlap(*button, *r) > 2.0f) Note("the mission button covers " + station->name());
+    if (!button) return;
+    auto station = [&window](const engine::Rect& r) {
+      return r.width < window.width / 2 && r.height < window.height / 2;
+    };
+    for (engine::GameObject* touched : stations) {
+      const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(touched);
+      if (r && station(*r) && Overlap(*button, *r) > kCovered)
+        Note("the mission button covers the touch area of " + touched->name());
+    }
+    for (const auto& [who, r] : atTheCounter)
+      if (Overlap(*button, r) > kCovered) Note("the mission button covers " + who);
+    for (const stationpictures::ShownPicture& picture : stationpictures::ShownPictures()) {
+      if (picture.path.rfind("Kitchen/", 0) != 0) continue;
+      const engine::Rect r = OnScreen(picture.rect);
+      if (station(r) && Overlap(*button, r) > kCovered) Note("the mission button covers the picture " + picture.path);
     }
   }
   std::vector<std::string> faults;
 
  private:
-  void Expect(const engine::GameObject* go, const std::string& what, const engine::Rect& window) {
+  void Expect(const engine::GameObject* go, const std::string& what, const engine::Rect& window,
+              std::vector<std::pair<std::string, engine::Rect>>& shown) {
     const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(go);
+    if (r) shown.emplace_back(what, *r);
     if (r && !Inside(*r, window))
       Note(what + " lies beyond the screen's edge: x " + std::to_string(r->xMin()) + " to " +
            std::to_string(r->xMax()) + ", y " + std::to_string(r->yMin()) + " to " + std::to_string(r->yMax()));
@@ -111,18 +138,10 @@ class LevelScreenLook {
     noted_.push_back(key);
     faults.push_back(fault);
   }
-  bool missionButtonChecked_;
+  // Pixels of one rect over another that read as touching, not covering.
+  static constexpr float kCovered = 2.0f;
   std::vector<std::string> noted_;
 };
-
-// Still to mend: at 1280x720 the mission button in the bottom-left corner
-// covers a station of these streets' kitchens (the pizza cheese, the
-// quesadilla, the sandwich plate, the tofu, the eggs, the waffle maker, the
-// popcorn maker).
-bool MissionButtonStillCovers(int street, int width) {
-  constexpr int kStreets[] = {1, 2, 4, 5, 7, 8, 19};
-  return width == 1280 && std::find(std::begin(kStreets), std::end(kStreets), street) != std::end(kStreets);
-}
 
 struct WindowSetting {
   int street;
@@ -151,7 +170,7 @@ TEST_P(StreetBotWindowJourney, TheBotServesCustomersOnLevelOne) {
   play.street = setting.street;
   play.bot.street = setting.street;
   play.followLessons = true;
-  LevelScreenLook look(!MissionButtonStillCovers(setting.street, setting.width));
+  LevelScreenLook look;
   play.frame = [this, &look](float& stepped) {
     if (!StepFrame(stepped)) return false;
     look.Look();
@@ -170,7 +189,7 @@ std::vector<WindowSetting> WindowSettings() {
   std::vector<WindowSetting> settings;
   for (int street = 0; street < 64; ++street) {
     if (autoplay::FindStreet(street) == nullptr) continue;
-    for (auto [width, height] : {std::pair{1280, 720}, std::pair{600, 800}})
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{600, 800}, std::pair{800, 600}})
       settings.push_back({street, width, height});
   }
   return settings;

@@ -178,6 +178,10 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
     int width = 0, height = 0;
     // What the step names is away: the box and the guide were placed without it.
     bool away = false;
+    // The counter's places a customer stood at when they were placed, a bit
+    // for each, and the customers and the places as found.
+    unsigned standing = 0;
+    engine::Ref<engine::GameObject> customers, counter;
   };
   Aimed aimed_;
   // The steps that point at a station of a street kitchen the game does not have yet.

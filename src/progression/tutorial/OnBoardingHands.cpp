@@ -27,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -1761,15 +1762,29 @@ engine::Rect OnPlane(const RectTransform* plane, const engine::Rect& screen) {
 engine::Rect Centred(Vector2 at, Vector2 size) { return {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y}; }
 
 // The message box's places, at the size given, on a plane of half-width w
-// and half-height h: top middle, bottom middle, then the four corners.
-std::array<Vector2, 6> BoxPlaces(Vector2 size, float w, float h, float margin) {
+// and half-height h: top middle, bottom middle, then the four corners; then,
+// for a screen whose edges the HUD and the kitchen fill, places between the
+// edges (the street between the HUD and the counter is often free), row by
+// row from the top, the middle of each row first.
+constexpr size_t kBoxPlaceCount = 6 + 5 * 5;
+std::array<Vector2, kBoxPlaceCount> BoxPlaces(Vector2 size, float w, float h, float margin) {
   const float x = std::max(0.0f, w - margin - size.x / 2), y = std::max(0.0f, h - margin - size.y / 2);
-  return {Vector2{0, y}, Vector2{0, -y}, Vector2{-x, y}, Vector2{x, y}, Vector2{-x, -y}, Vector2{x, -y}};
+  std::array<Vector2, kBoxPlaceCount> places{Vector2{0, y}, Vector2{0, -y},  Vector2{-x, y},
+                                             Vector2{x, y}, Vector2{-x, -y}, Vector2{x, -y}};
+  constexpr std::array<float, 5> kRows{2.0f / 3, 1.0f / 3, 0, -1.0f / 3, -2.0f / 3};
+  constexpr std::array<float, 5> kColumns{0, -1, 1, -0.5f, 0.5f};
+  size_t i = 6;
+  for (float row : kRows)
+    for (float column : kColumns) places[i++] = {x * column, y * row};
+  return places;
 }
 
 // The level HUD's parts, by the names the level screen gives them: its
-// counters and the pause button.
-constexpr std::array<const char*, 4> kLevelHudParts = {"EarnedCoins", "CustomersLeft", "TimeLeft", "PauseButton"};
+// counters, the progress-star bar, the pause button and the mission button
+// (by its path: the result screen has one of that name too).
+constexpr const char* kProgressBar = "LevelProgress";
+constexpr std::array<const char*, 6> kLevelHudParts = {"EarnedCoins", kProgressBar,  "CustomersLeft",
+                                                       "TimeLeft",    "PauseButton", "InGameHUD/MissionButton"};
 
 // Where the kitchen's stations show, in screen pixels: every piece a player
 // can touch (its collider on), whichever step is showing, and the machines
@@ -1821,6 +1836,31 @@ std::vector<engine::Rect> CustomersAndOrders() {
   return shown;
 }
 
+// Which places of the counter a customer stands at, a bit for each: when a
+// customer comes to one or leaves it, the box and the guide are placed again.
+// Looked at every frame a lesson shows: the customers and the counter's
+// places are found by name once, then kept.
+unsigned CustomersStanding(engine::Ref<GameObject>& customers, engine::Ref<GameObject>& counter) {
+  if (!engine::ShownInHierarchy(customers.get())) customers = Found("Customers");
+  if (!engine::ShownInHierarchy(counter.get())) counter = Found("CustomerPlaces");
+  const engine::Camera* camera = engine::Camera::main();
+  if (!customers || !counter || !camera) return 0;
+  unsigned standing = 0;
+  for (const auto& customer : customers->transform()->childObjects()) {
+    engine::Rect body;
+    if (!engine::ShownInHierarchy(customer.get()) || Starts(customer->name(), "CustomerExit") ||
+        !ScreenRect(customer.get(), body))
+      continue;
+    unsigned bit = 1;
+    for (const auto& place : counter->transform()->childObjects()) {
+      if (std::abs(camera->WorldToScreenPoint(place->transform()->position()).x - body.center().x) < body.width / 4)
+        standing |= bit;
+      bit <<= 1;
+    }
+  }
+  return standing;
+}
+
 // How much of `b` the rect `a` covers.
 float OverlapArea(const engine::Rect& a, const engine::Rect& b) {
   const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
@@ -1848,7 +1888,7 @@ std::vector<engine::Rect> NeededButtons(const NamedObject& named) {
 // it), on the message's plane: the first of their places (and sizes) that
 // leaves `keepFree` (in screen pixels) free.
 void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObject* girl,
-                      const std::vector<engine::Rect>& keepFree) {
+                      const std::vector<engine::Rect>& keepFree, bool targetAway = false) {
   std::vector<engine::Rect> free;
   for (const engine::Rect& r : keepFree) free.push_back(OnPlane(plane, r));
   GameObject* box = DirectChild(message, "Message Box");
@@ -1870,18 +1910,20 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
   };
   Vector2 focus{0, 0};  // the middle of what the step keeps free
   for (const engine::Rect& r : free) focus = focus + r.center() * (1.0f / static_cast<float>(free.size()));
-  // The level's HUD (the coins earned, the customers and the time left, the
-  // pause button) stays in sight, and so do the customers with their orders
-  // and the kitchen's stations, which a player may need whatever the step
-  // names, where the screen leaves room.
+  // The level's HUD (the coins earned, the progress stars, the customers and
+  // the time left, the pause and mission buttons) stays in sight, and so do
+  // the customers with their orders and the kitchen's stations, which a
+  // player may need whatever the step names, where the screen leaves room.
   auto with = [](std::vector<engine::Rect> rects, const std::vector<engine::Rect>& more) {
     rects.insert(rects.end(), more.begin(), more.end());
     return rects;
   };
-  std::vector<engine::Rect> hud, customers, stations;
+  std::vector<engine::Rect> hud, customers, stations, bar, hudButBar;
   for (const char* part : kLevelHudParts) {
     engine::Rect r;
-    if (ScreenRect(Found(part), r)) hud.push_back(OnPlane(plane, r));
+    if (!ScreenRect(Found(part), r)) continue;
+    hud.push_back(OnPlane(plane, r));
+    (std::string_view(part) == kProgressBar ? bar : hudButBar).push_back(hud.back());
   }
   for (const engine::Rect& r : CustomersAndOrders()) customers.push_back(OnPlane(plane, r));
   for (const engine::Rect& r : KitchenStations()) stations.push_back(OnPlane(plane, r));
@@ -1907,7 +1949,7 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
     };
     for (float scale : kScales) {
       const Vector2 bs{boxSize.x * scale, boxSize.y * scale};
-      const std::array<Vector2, 6> boxPlaces = BoxPlaces(bs, w, h, kMargin);
+      const std::array<Vector2, kBoxPlaceCount> boxPlaces = BoxPlaces(bs, w, h, kMargin);
       for (Vector2 b : boxPlaces) {
         const engine::Rect br = Centred(b, bs);
         if (!Clear(br, boxFree)) continue;
@@ -1935,25 +1977,42 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
     }
     return best;
   };
-  // No place leaves both clear: the box alone at its smallest, the guide away.
-  auto alone = [&](const std::vector<engine::Rect>& boxFree) -> std::optional<Choice> {
+  // No place leaves both clear: the box alone at its smallest, the guide
+  // away, where it covers the least of `least` (the first such place).
+  auto alone = [&](const std::vector<engine::Rect>& boxFree,
+                   const std::vector<engine::Rect>& least) -> std::optional<Choice> {
     const Vector2 bs{boxSize.x * 0.6f, boxSize.y * 0.6f};
-    for (Vector2 b : BoxPlaces(bs, w, h, kMargin))
-      if (Clear(Centred(b, bs), boxFree)) return Choice{0.6f, b, {}, false};
-    return std::nullopt;
+    std::optional<Choice> best;
+    float bestCover = 0;
+    for (Vector2 b : BoxPlaces(bs, w, h, kMargin)) {
+      const engine::Rect br = Centred(b, bs);
+      if (!Clear(br, boxFree)) continue;
+      float cover = 0;
+      for (const engine::Rect& l : least) cover += OverlapArea(br, l);
+      if (!best || cover < bestCover) best = Choice{0.6f, b, {}, false}, bestCover = cover;
+    }
+    return best;
   };
   // Where nothing is free, a station the step does not name is covered
   // first, then a customer, then the guide stands away, then the box covers
-  // the HUD; what the step names stays clear to the last, and the guide never
-  // covers the HUD.
+  // the HUD; each time at the place that covers the least of it. What the
+  // step names stays clear to the last, and the guide never covers the HUD.
   std::optional<Choice> chosen = place(freeOfAll, freeOfAll);
+  // While what the step names is not in its place on the screen (not there
+  // yet, or in the player's hand), the player looks out for it among the
+  // stations and the customers: the box covers the progress stars (the least
+  // of them) before any of those.
+  if (!chosen && targetAway) {
+    const std::vector<engine::Rect> freeButBar = with(with(with(free, hudButBar), customers), stations);
+    chosen = place(freeButBar, freeOfAll, bar);
+  }
   if (!chosen) chosen = place(freeOfCustomers, freeOfCustomers, stations);
   if (!chosen) chosen = place(freeOfHud, freeOfHud, with(customers, stations));
-  if (!chosen) chosen = alone(freeOfAll);
-  if (!chosen) chosen = alone(freeOfCustomers);
-  if (!chosen) chosen = alone(freeOfHud);
-  if (!chosen) chosen = place(free, freeOfHud);
-  if (!chosen) chosen = alone(free);
+  if (!chosen) chosen = alone(freeOfAll, {});
+  if (!chosen) chosen = alone(freeOfCustomers, stations);
+  if (!chosen) chosen = alone(freeOfHud, with(customers, stations));
+  if (!chosen) chosen = place(free, freeOfHud, hud);
+  if (!chosen) chosen = alone(free, hud);
   if (!chosen) chosen = Choice{0.6f, BoxPlaces({boxSize.x * 0.6f, boxSize.y * 0.6f}, w, h, kMargin)[0], {}, false};
   const Vector3 size{chosen->scale, chosen->scale, 1};
   boxRect->set_anchoredPosition(chosen->box);
@@ -2032,10 +2091,14 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
   Transform* screen = messages ? messages->rootCanvas()->transform() : transform();
 
   std::vector<engine::Rect> keepFree;  // in screen pixels
+  const unsigned standing = CustomersStanding(aimed_.customers, aimed_.counter);
   if (named->hint == Hint::Wait) {
-    if (aimed_.step == step && !engine::ShownInHierarchy(hand) && !engine::ShownInHierarchy(dragHolder)) return true;
+    if (aimed_.step == step && aimed_.standing == standing && !engine::ShownInHierarchy(hand) &&
+        !engine::ShownInHierarchy(dragHolder))
+      return true;
     aimed_ = Aimed{};
     aimed_.step = step;
+    aimed_.standing = standing;
     engine::SetShown(hand, false);
     engine::SetShown(dragHolder, false);
   } else {
@@ -2050,18 +2113,20 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
     // What the step names is not on the screen (yet): no hint points
     // elsewhere, and the box and the guide stand clear of what the screen
     // shows meanwhile, placed once while it stays away (again at another
-    // window size) and again the frame it shows.
+    // window size, or when a customer comes to the counter or leaves it) and
+    // again the frame it shows.
     if (!ScreenRect(find(aimed_.at, named->at), at) ||
         (named->hint == Hint::Drag && !ScreenRect(find(aimed_.to, named->to), to))) {
       engine::SetShown(hand, false);
       engine::SetShown(dragHolder, false);
-      const bool placed =
-          aimed_.away && aimed_.width == engine::Screen::width() && aimed_.height == engine::Screen::height();
+      const bool placed = aimed_.away && aimed_.width == engine::Screen::width() &&
+                          aimed_.height == engine::Screen::height() && aimed_.standing == standing;
       aimed_.away = true;
+      aimed_.standing = standing;
       aimed_.atRect = aimed_.toRect = engine::Rect{};
       aimed_.width = engine::Screen::width();
       aimed_.height = engine::Screen::height();
-      if (!placed) PlaceBoxAndGuide(message, plane, girlObject.get(), NeededButtons(*named));
+      if (!placed) PlaceBoxAndGuide(message, plane, girlObject.get(), NeededButtons(*named), true);
       return false;
     }
     aimed_.away = false;
@@ -2070,8 +2135,9 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
     const Vector3 hintAt = shown ? shown->transform()->position() : Vector3{};
     const bool same = aimed_.atRect == at && aimed_.toRect == to && aimed_.width == engine::Screen::width() &&
                       aimed_.height == engine::Screen::height() && engine::ShownInHierarchy(shown) &&
-                      shown->transform()->parent() == screen && aimed_.hint == hintAt;
+                      shown->transform()->parent() == screen && aimed_.hint == hintAt && aimed_.standing == standing;
     if (same) return true;
+    aimed_.standing = standing;
     aimed_.atRect = at;
     aimed_.toRect = to;
     aimed_.width = engine::Screen::width();
@@ -2127,6 +2193,9 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
     if (shown) aimed_.hint = shown->transform()->position();
   }
   for (const engine::Rect& r : NeededButtons(*named)) keepFree.push_back(r);
-  PlaceBoxAndGuide(message, plane, girlObject.get(), keepFree);
+  // What the step names, looked up afresh: a piece the player drags has left
+  // the station where it is found.
+  const bool away = named->hint != Hint::Wait && (!named->at() || (named->hint == Hint::Drag && !named->to()));
+  PlaceBoxAndGuide(message, plane, girlObject.get(), keepFree, away);
   return true;
 }

@@ -26,6 +26,8 @@ constexpr int kFieldCanvasOrder = 0;
 constexpr int kHudCanvasOrder = 10;
 constexpr int kGoalCanvasOrder = 40;
 
+constexpr Vector2 kMissionButtonSize{72, 72};
+
 constexpr engine::Color kStreetColor{0.45f, 0.70f, 0.88f, 1.0f};
 constexpr engine::Color kBarFill{0.99f, 0.78f, 0.20f, 1.0f};
 
@@ -68,9 +70,13 @@ void BuildHud(LevelView& v, Transform* root) {
   Transform* hud = T(v.inGameHUD);
 
   v.pauseButton = PictureButton("PauseButton", hud, "Pause_Button", {84, 84}, {24, -18}, {0, 1});
-  ui::RectTransform* mission = Node("MissionButton", hud, {96, 96}, {24, 24}, {0, 0});
+  // The mission button keeps to the bottom-left corner, where a player looks
+  // for it on every street, close in and small enough to leave whole the
+  // stations a kitchen lays nearest that corner (a pan, a maker on the
+  // bottom row at a 16:9 screen lies some 95 pixels up from the bottom).
+  ui::RectTransform* mission = Node("MissionButton", hud, kMissionButtonSize, {12, 12}, {0, 0});
   v.missionButton = mission->gameObject();
-  v.missionButtonButton = PictureButton("Button", T(mission), "Mission_Button", {96, 96}, {});
+  v.missionButtonButton = PictureButton("Button", T(mission), "Mission_Button", kMissionButtonSize, {});
   v.refillSpecialItem2 = PictureButton("RefillPlus", hud, "Refill_Plus", {64, 64}, {-260, 150})->gameObject();
   v.refillSpecialItem2->SetActive(false);
 
