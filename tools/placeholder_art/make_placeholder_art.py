@@ -2125,8 +2125,9 @@ def draw_pour(c, name):
 
 
 def draw_machine_body(c, name):
-    """A machine's body that its pieces stand on (the ice-cream maker under
-    its nozzles and cone bays, the donut maker under its pans): the housing
+    """A machine's body that its pieces stand on or hang from (the ice-cream
+    maker under its nozzles and cone bays, the donut maker under its pans,
+    the Brazil juicer's press over its dispensers): the housing
     alone, a band along the top and a drip rail along the bottom, with no
     window, nozzle or lamps of its own (its pieces are those)."""
     w = c.aw
@@ -2164,6 +2165,17 @@ def draw_dispenser_bay(c, name):
     for k in range(5):
         x = w * (0.24 + 0.13 * k)
         c.line(x, 0.845, x, 0.895, 0.012, STEEL_DARK)
+
+
+def draw_dispenser_unit(c, name):
+    """A dispenser standing under its machine's press (the Brazil juicer's):
+    its own housing round the bay, with no window or lamps (the press above
+    carries the lamps)."""
+    w = c.aw
+    col = mix(food_colour(name), STEEL, 0.45)
+    c.rect(0.02 * w, 0.0, 0.98 * w, 0.98, INK, 0.06)
+    c.rect(0.05 * w, 0.0, 0.95 * w, 0.95, col, 0.05)
+    draw_dispenser_bay(c, name)
 
 
 def draw_nozzle(c, name):
@@ -2209,7 +2221,7 @@ MACHINE_PARTS = {
         "Main Bevrage DispenserMachine": draw_dispenser_bay},
     17: {"MangoLassiMaker_": draw_column, "LassiMachine": draw_dispenser_bay, "ClayOven": draw_machine_body,
          "ClayOvenSlot": draw_cone_bay},
-    18: {"LemonadeJuicer_": draw_column, "LemonadeMachine": draw_dispenser_bay},
+    18: {"LemonadeJuicer_": draw_machine_body, "LemonadeMachine": draw_dispenser_unit},
     20: {"DonutMakerBody": draw_machine_body, "DonutMaker_": draw_fry_well,
          "StrawberrySmoothieDispenser_": draw_column, "SmoothieMachine": draw_dispenser_bay},
 }

@@ -387,7 +387,7 @@ class KitchenBuilder {
 
   // Lemonade: the glasses under their juicers, and the juicer machine of each
   // level with its lamps, of which the drinks show the bought level's: the
-  // column the dispensers stand on (drawn small behind the first dispenser,
+  // press on top of the dispensers (drawn small behind the first dispenser,
   // it was a second machine no one saw).
   void Lemonade() {
     const stations::MainDrinks drinks =
