@@ -2211,6 +2211,18 @@ def draw_fry_well(c, name):
     pips(c, level_of(name))
 
 
+def draw_burner(c, name):
+    """A stove's burner its pot stands on: dark rings of the gas ring on the
+    stove's top."""
+    w = c.aw
+    r = min(w, 1.0) * 0.46
+    c.ellipse(w / 2, 0.5, r * 1.0, 0.44, INK)
+    c.ellipse(w / 2, 0.5, r * 0.9, 0.39, STEEL_DARK)
+    c.ellipse(w / 2, 0.5, r * 0.6, 0.26, INK)
+    c.ellipse(w / 2, 0.5, r * 0.5, 0.21, STEEL)
+    c.ellipse(w / 2, 0.5, r * 0.2, 0.09, INK)
+
+
 # The pictures of a street whose names read as a whole machine but stand on
 # a bigger machine of their station, or are that bigger machine: each is
 # drawn as its part, so the station reads as one machine. A name ending
@@ -2221,7 +2233,8 @@ MACHINE_PARTS = {
         "Main Bevrage DispenserMachine": draw_dispenser_bay},
     17: {"MangoLassiMaker_": draw_column, "LassiMachine": draw_dispenser_bay, "ClayOven": draw_machine_body,
          "ClayOvenSlot": draw_cone_bay},
-    18: {"LemonadeJuicer_": draw_machine_body, "LemonadeMachine": draw_dispenser_unit},
+    18: {"LemonadeJuicer_": draw_machine_body, "LemonadeMachine": draw_dispenser_unit,
+         "BrazilStove_": draw_machine_body, "BrazilStoveRing": draw_burner},
     20: {"DonutMakerBody": draw_machine_body, "DonutMaker_": draw_fry_well,
          "StrawberrySmoothieDispenser_": draw_column, "SmoothieMachine": draw_dispenser_bay},
 }
