@@ -4,7 +4,8 @@
 // it, a machine filled, a pan cooking) and the stations a later level
 // unlocks are checked here, with the same rule (support/StationPictures.h):
 // no two pictures at one drawing order on each other beyond a small margin
-// unless one is the other's child, and no lamp on no station.
+// unless one is the other's child, no machine's second picture set off its
+// body, and no lamp or lock on no station.
 //
 // Level 1 is played by the bot with the program's own wiring; every half
 // second of its first minute the shown pictures are looked at, and two that
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,33 +43,21 @@ class StationsInPlayJourney : public programtest::ProgramInProcessTest, public :
   bool started_ = false;
 };
 
-// What one look at the shown pictures finds: pictures on each other, lamps on no station.
+// What one look at the shown pictures finds: pictures on each other, a
+// machine's pictures of one size set off each other, lamps and locks on no
+// station.
 std::set<std::string> StationFaults() {
   const std::vector<stationpictures::ShownPicture> shown = stationpictures::ShownPictures();
   std::set<std::string> faults;
   for (const std::string& pair : stationpictures::OnEachOther(shown)) faults.insert(pair);
+  for (const std::string& pair : stationpictures::DrawnTwice(shown)) faults.insert("drawn twice: " + pair);
   for (const std::string& lamp : stationpictures::FloatingLamps(shown)) faults.insert("lamp on no station: " + lamp);
+  for (const std::string& lock : stationpictures::FloatingLocks(shown)) faults.insert("lock on no station: " + lock);
   return faults;
-}
-
-// Streets whose stations overlap in play, still to be set apart.
-bool StillToMendInPlay(int street) {
-  constexpr int kStillToMend[] = {
-      // The barbecue, bubble-tea, alpine, ramen and popcorn streets: the
-      // barbecue's plate stack drawn twice (its plates and its level's
-      // piece); the bubble tea's cream spoon over its whipped cream; the
-      // alpine potato oven's door over its rack and stage lamps, and the rosti
-      // and sausage pans' lamps with no pan under them; at level 5 the ramen
-      // boiled eggs over the nori and egg-roll trays and the popcorn bowls'
-      // third lock over the freezer.
-      6, 10, 12, 15, 19,
-  };
-  return std::find(std::begin(kStillToMend), std::end(kStillToMend), street) != std::end(kStillToMend);
 }
 
 TEST_P(StationsInPlayJourney, TheStationsLieApartOncePlayStarts) {
   const int street = GetParam();
-  if (StillToMendInPlay(street)) GTEST_SKIP() << "street " << street << "'s stations are still to be set apart in play";
   engine::Screen::SetSize(1280, 720);
   Global::citiesUnlocked[static_cast<size_t>(street)] = true;
   autoplay::PlayOptions play = Player(street);
@@ -98,7 +86,6 @@ TEST_P(StationsInPlayJourney, TheStationsLieApartOncePlayStarts) {
 
 TEST_P(StationsInPlayJourney, TheFifthLevelsStationsLieApartAsItOpens) {
   const int street = GetParam();
-  if (StillToMendInPlay(street)) GTEST_SKIP() << "street " << street << "'s stations are still to be set apart in play";
   engine::Screen::SetSize(1280, 720);
   Global::citiesUnlocked[static_cast<size_t>(street)] = true;
   autoplay::PlayOptions play = Player(street);

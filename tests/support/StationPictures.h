@@ -130,7 +130,8 @@ inline bool SameSize(const engine::Rect& a, const engine::Rect& b) {
 // each other by more than the margin, whatever their drawing orders, unless
 // they lie on the same place: a second picture of a machine set off its
 // body reads as the machine drawn twice. A stack ("PlateStack") lays its
-// pieces over each other.
+// pieces over each other, and so does a dish as it is built (the layers of
+// a grill's sandwich under its "Item").
 inline std::vector<std::string> DrawnTwice(const std::vector<ShownPicture>& shown) {
   std::vector<std::string> out;
   for (size_t i = 0; i < shown.size(); ++i)
@@ -139,7 +140,7 @@ inline std::vector<std::string> DrawnTwice(const std::vector<ShownPicture>& show
       const ShownPicture& b = shown[j];
       engine::Transform* parent = a.object->transform()->parent();
       if (!parent || parent != b.object->transform()->parent() || HangsOnAStation(a) || HangsOnAStation(b)) continue;
-      if (a.path.find("Stack") != std::string::npos) continue;
+      if (a.path.find("Stack") != std::string::npos || parent->gameObject()->name() == "Item") continue;
       if (SameSize(a.rect, b.rect) && Overlap(a.rect, b.rect) > kMargin && !Within(a.rect, b.rect))
         out.push_back(a.path + " and " + b.path);
     }

@@ -188,7 +188,7 @@ def street_table_path(street):
     return os.path.join(STREET_LISTS, "Street%d.tsv" % street)
 
 
-def run_collector(build_dir, names, table, street=None):
+def run_collector(build_dir, names, table, street=None, foreign=frozenset()):
     tool = os.path.join(build_dir, "tools", "placeholder_art", "placeholder_art_collect")
     if not os.path.exists(tool):
         sys.exit("no %s: build the target placeholder_art_collect first" % tool)
@@ -200,7 +200,7 @@ def run_collector(build_dir, names, table, street=None):
         env = dict(os.environ, TARVELLO_ASSETS=os.path.join(ROOT, "assets"))
         cmd = [tool, out, candidates] + ([] if street is None else ["--street", str(street)])
         subprocess.run(cmd, check=True, cwd=ROOT, env=env, stdout=subprocess.DEVNULL)
-        new = read_table(out)
+        new = {n: row for n, row in read_table(out).items() if n not in foreign}
     # A name the run did not reach (a level not bought in it) keeps the size
     # an earlier run listed.
     rows = read_table(table)
@@ -217,8 +217,13 @@ def collect(build_dir, names):
     (streets/Street<id>.tsv): the size its layout gives every picture its
     scene and kitchen bind."""
     run_collector(build_dir, names, TABLE)
+    lists = {street: street_names(street) for street in STREET_BUNDLES}
     for street in sorted(STREET_BUNDLES):
-        run_collector(build_dir, street_names(street), street_table_path(street), street)
+        # Another street's own picture the scene draws by that street's name
+        # (a plate the level's screens bind for the street before it) is
+        # drawn at no size of this street's: its art is the other street's.
+        foreign = set().union(*(lists[s] for s in lists if s != street)) - lists[street] - names
+        run_collector(build_dir, lists[street], street_table_path(street), street, foreign)
 
 
 # --- Drawing ---------------------------------------------------------------------------------------
@@ -2119,6 +2124,130 @@ def draw_pour(c, name):
     c.polygon([(w / 2 - r * 0.9, 0.55), (w / 2 + r * 0.9, 0.55), (w / 2, 0.08)], col)
 
 
+def draw_machine_body(c, name):
+    """A machine's body that its pieces stand on or hang from (the ice-cream
+    maker under its nozzles and cone bays, the donut maker under its pans,
+    the Brazil juicer's press over its dispensers): the housing
+    alone, a band along the top and a drip rail along the bottom, with no
+    window, nozzle or lamps of its own (its pieces are those)."""
+    w = c.aw
+    col = mix(food_colour(name), STEEL, 0.45)
+    c.rect(0.01 * w, 0.03, 0.99 * w, 0.98, INK, 0.08)
+    c.rect(0.025 * w, 0.06, 0.975 * w, 0.94, col, 0.06)
+    c.rect(0.025 * w, 0.06, 0.975 * w, 0.2, shade(col, 0.78), 0.06)
+    c.rect(0.04 * w, 0.84, 0.96 * w, 0.9, STEEL_DARK, 0.02)
+    pips(c, level_of(name))
+
+
+def draw_column(c, name):
+    """A tall drink machine its dispensers stand in, one over another: the
+    housing with a coloured sign along the top and a plinth, no window or
+    nozzle of its own (its dispensers are those)."""
+    w = c.aw
+    col = mix(food_colour(name), STEEL, 0.45)
+    c.rect(0.02 * w, 0.005, 0.98 * w, 0.995, INK, 0.04)
+    c.rect(0.06 * w, 0.012, 0.94 * w, 0.988, col, 0.03)
+    c.rect(0.14 * w, 0.02, 0.86 * w, 0.045, food_colour(name), 0.01)
+    c.rect(0.06 * w, 0.955, 0.94 * w, 0.988, STEEL_DARK, 0.01)
+    pips(c, level_of(name))
+
+
+def draw_dispenser_bay(c, name):
+    """One dispenser of a drink machine, set into the machine's front: a dark
+    recess with the spout at its top and a drip grate at its foot; no housing
+    or lamps of its own, so the machine reads as one."""
+    w = c.aw
+    c.rect(0.08 * w, 0.06, 0.92 * w, 0.96, shade(STEEL_DARK, 0.8), 0.06)
+    c.rect(0.12 * w, 0.1, 0.88 * w, 0.92, rgb("4a525b"), 0.05)
+    c.rect(0.38 * w, 0.1, 0.62 * w, 0.2, STEEL, 0.02)
+    c.polygon([(0.42 * w, 0.2), (0.58 * w, 0.2), (0.53 * w, 0.3), (0.47 * w, 0.3)], GREY)
+    c.rect(0.18 * w, 0.84, 0.82 * w, 0.9, GREY_DARK, 0.02)
+    for k in range(5):
+        x = w * (0.24 + 0.13 * k)
+        c.line(x, 0.845, x, 0.895, 0.012, STEEL_DARK)
+
+
+def draw_dispenser_unit(c, name):
+    """A dispenser standing under its machine's press (the Brazil juicer's):
+    its own housing round the bay, with no window or lamps (the press above
+    carries the lamps)."""
+    w = c.aw
+    col = mix(food_colour(name), STEEL, 0.45)
+    c.rect(0.02 * w, 0.0, 0.98 * w, 0.98, INK, 0.06)
+    c.rect(0.05 * w, 0.0, 0.95 * w, 0.95, col, 0.05)
+    draw_dispenser_bay(c, name)
+
+
+def draw_nozzle(c, name):
+    """A machine's nozzle: a steel head hung from the machine's top band and
+    a spout narrowing down to where it pours."""
+    w = c.aw
+    c.rect(0.1 * w, 0.04, 0.9 * w, 0.52, INK, 0.1)
+    c.rect(0.14 * w, 0.08, 0.86 * w, 0.48, GREY, 0.08)
+    c.rect(0.14 * w, 0.08, 0.86 * w, 0.18, rgb("ffffff", 0.35), 0.06)
+    c.polygon([(0.3 * w, 0.5), (0.7 * w, 0.5), (0.58 * w, 0.96), (0.42 * w, 0.96)], INK)
+    c.polygon([(0.34 * w, 0.5), (0.66 * w, 0.5), (0.555 * w, 0.92), (0.445 * w, 0.92)], STEEL)
+
+
+def draw_cone_bay(c, name):
+    """A bay in a machine's front that holds what it makes (a cone under the
+    ice-cream maker's nozzle, a naan in the clay oven): a dark recess with a
+    wire ring near its foot."""
+    w = c.aw
+    c.rect(0.06 * w, 0.04, 0.94 * w, 0.97, shade(STEEL_DARK, 0.8), 0.08)
+    c.rect(0.1 * w, 0.08, 0.9 * w, 0.93, rgb("4a525b"), 0.06)
+    c.ellipse(0.5 * w, 0.78, 0.3 * w, 0.06, GREY_DARK)
+    c.ellipse(0.5 * w, 0.78, 0.24 * w, 0.035, rgb("4a525b"))
+
+
+def draw_fry_well(c, name):
+    """A pan set into a machine's top (the donut maker's): a steel rim round
+    a well of hot oil."""
+    w = c.aw
+    c.rect(0.03 * w, 0.08, 0.97 * w, 0.94, INK, 0.2)
+    c.rect(0.07 * w, 0.13, 0.93 * w, 0.89, GREY, 0.17)
+    c.rect(0.15 * w, 0.23, 0.85 * w, 0.79, shade(rgb("c9962a"), 0.85), 0.12)
+    c.ellipse(0.4 * w, 0.38, 0.16 * w, 0.05, rgb("ffe08a", 0.7))
+    pips(c, level_of(name))
+
+
+def draw_burner(c, name):
+    """A stove's burner its pot stands on: dark rings of the gas ring on the
+    stove's top."""
+    w = c.aw
+    r = min(w, 1.0) * 0.46
+    c.ellipse(w / 2, 0.5, r * 1.0, 0.44, INK)
+    c.ellipse(w / 2, 0.5, r * 0.9, 0.39, STEEL_DARK)
+    c.ellipse(w / 2, 0.5, r * 0.6, 0.26, INK)
+    c.ellipse(w / 2, 0.5, r * 0.5, 0.21, STEEL)
+    c.ellipse(w / 2, 0.5, r * 0.2, 0.09, INK)
+
+
+# The pictures of a street whose names read as a whole machine but stand on
+# a bigger machine of their station, or are that bigger machine: each is
+# drawn as its part, so the station reads as one machine. A name ending
+# "_" is a stem (any upgrade level after it).
+MACHINE_PARTS = {
+    9: {"IcecreamMachine_": draw_machine_body, "IceCreamMaker_Nozzle": draw_nozzle,
+        "IceCreamMaker_Slot": draw_cone_bay, "SmoothieDispenser_": draw_column,
+        "Main Bevrage DispenserMachine": draw_dispenser_bay},
+    17: {"MangoLassiMaker_": draw_column, "LassiMachine": draw_dispenser_bay, "ClayOven": draw_machine_body,
+         "ClayOvenSlot": draw_cone_bay},
+    18: {"LemonadeJuicer_": draw_machine_body, "LemonadeMachine": draw_dispenser_unit,
+         "BrazilStove_": draw_machine_body, "BrazilStoveRing": draw_burner},
+    20: {"DonutMakerBody": draw_machine_body, "DonutMaker_": draw_fry_well,
+         "StrawberrySmoothieDispenser_": draw_column, "SmoothieMachine": draw_dispenser_bay},
+}
+
+
+def machine_part(street, name):
+    """The drawing of a street's picture that is a part of a machine, or None."""
+    for key, kind in MACHINE_PARTS.get(street, {}).items():
+        if name == key or (key.endswith("_") and name.startswith(key)):
+            return kind
+    return None
+
+
 # What rises from a ready drink or dish ("CiderFizz", "LemonadeReady", "BakedBeans_Steam"):
 # no upgrade level; the ice-cream machine's "IceCream_Ready" is its lamp.
 READY_EFFECT = re.compile(r"(steam|fizz|sparkle|cold|ready)$")
@@ -2265,9 +2394,10 @@ RULES = [
 ]
 
 
-def draw(name, w, h, dw, dh, street=False):
+def draw(name, w, h, dw, dh, street=None):
+    """A picture's PNG; `street`: the later street whose kitchen art it is."""
     c = Canvas(w, h, dw, dh)
-    kind = street_kind(name) if street else None
+    kind = (machine_part(street, name) or street_kind(name)) if street is not None else None
     if kind:
         kind(c, name)
         return c.png()
@@ -2354,7 +2484,7 @@ def shared_size(name):
     return struct.unpack(">II", head[16:24])
 
 
-def draw_all(names, table, out, only=None, list_only=False, street=False):
+def draw_all(names, table, out, only=None, list_only=False, street=None):
     if only:
         names = [n for n in names if re.search(only, n)]
     if list_only:
@@ -2388,13 +2518,13 @@ def main():
     table = read_table()
     if args.street is not None:
         names, merged = street_sprites(args.street, table)
-        draw_all(names, merged, args.out or street_out(args.street), args.only, args.list, True)
+        draw_all(names, merged, args.out or street_out(args.street), args.only, args.list, args.street)
         return
     draw_all(all_names(table), table, args.out or OUT, args.only, args.list)
     if args.all_streets:
         for street in sorted(STREET_BUNDLES):
             names, merged = street_sprites(street, table)
-            draw_all(names, merged, street_out(street), args.only, args.list, True)
+            draw_all(names, merged, street_out(street), args.only, args.list, street)
 
 
 if __name__ == "__main__":

@@ -355,6 +355,11 @@ class KitchenBuilder {
   // the racks with their raw potatoes, the doors and the switch; and the
   // plates it lays potato skins on, each with its dish "PotatoItem".
   void Oven() {
+    // The doors draw over the racks and the potatoes on them (the shut door
+    // hides them while they bake), the stage lights and the switch over the
+    // doors.
+    constexpr int kDoorOrder = stations::kLockOrder + 1;
+    constexpr int kOverDoorOrder = kDoorOrder + 1;
     const Vector2 size = L_.WorldSize("potatoOven");
     GameObject* go = Place("PotatoOven", root_->transform(), L_.World("potatoOven"));
     Draw(go, A("PotatoOven", size), stations::kBodyOrder);
@@ -368,7 +373,7 @@ class KitchenBuilder {
     for (int k = 0; k < 3; ++k) {
       GameObject* light = Local(Level("StageLight", k), go->transform(),
                                 {(static_cast<float>(k) - 1.0f) * 0.18f, 0.4f * size.y, kOnStation});
-      Draw(light, A("InductionLight_Red", L_.WorldSize("sausageLights")), stations::kLockOrder);
+      Draw(light, A("InductionLight_Red", L_.WorldSize("sausageLights")), kOverDoorOrder);
       light->SetActive(false);
       oven->ovenLights.emplace_back(light);
     }
@@ -384,7 +389,7 @@ class KitchenBuilder {
     }
     auto door = [&](const char* name, const char* picture, bool shown) {
       GameObject* d = Local(name, go->transform(), {0, 0, 2 * kOnStation});
-      Draw(d, A(picture, size), stations::kLockOrder);
+      Draw(d, A(picture, size), kDoorOrder);
       d->SetActive(shown);
       return d;
     };
@@ -392,11 +397,11 @@ class KitchenBuilder {
     oven->potatoOvenClose = door("Close", "PotatoOven_Close", false);
     const Vector2 knob{0.25f, 0.25f};
     GameObject* on = Local("SwitchOn", go->transform(), {0.4f * size.x, -0.35f * size.y, 2 * kOnStation});
-    Draw(on, A("PotatoOven_SwitchOn", knob), stations::kLockOrder + 1);
+    Draw(on, A("PotatoOven_SwitchOn", knob), kOverDoorOrder);
     on->SetActive(false);
     oven->potatoSwitchOn = on;
     GameObject* off = Local("SwitchOff", go->transform(), {0.4f * size.x, -0.35f * size.y, 2 * kOnStation});
-    Draw(off, A("PotatoOven_SwitchOff", knob), stations::kLockOrder + 1);
+    Draw(off, A("PotatoOven_SwitchOff", knob), kOverDoorOrder);
     oven->potatoSwitchOff = off;
 
     const Vector2 plate = L_.WorldSize("potatoPlates");

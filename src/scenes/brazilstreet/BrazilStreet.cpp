@@ -386,18 +386,21 @@ class KitchenBuilder {
   }
 
   // Lemonade: the glasses under their juicers, and the juicer machine of each
-  // level with its lamps, of which the drinks show the bought level's.
+  // level with its lamps, of which the drinks show the bought level's: the
+  // press on top of the dispensers (drawn small behind the first dispenser,
+  // it was a second machine no one saw).
   void Lemonade() {
     const stations::MainDrinks drinks =
         stations::Drinks(root_->transform(), L_, kStreet, "Lemonade",
                          {"Lemonade", "juicers", "glasses", "juicerLights", "LemonadeReady", "Shadow"});
     out_.beverages = drinks.manager;
     out_.lemonadeGlasses = drinks.cups;
-    const Vector2 size = L_.WorldSize("juicers");
+    const Vector2 size = L_.WorldSize("juicerMaker");
     const Vector2 lamp = L_.WorldSize("juicerLights");
     for (int l = 0; l < kLevels; ++l) {
-      GameObject* juicer = Place(Level("Juicer_", l), drinks.manager->transform(), L_.World("juicers", 0, 0.1f));
-      Draw(juicer, A(Level("LemonadeJuicer_", l), Scaled(size, 0.6f)), stations::kBodyOrder - 1);
+      GameObject* juicer =
+          Place(Level("Juicer_", l), drinks.manager->transform(), L_.World("juicerMaker", 0, -kOnStation));
+      Draw(juicer, A(Level("LemonadeJuicer_", l), size), stations::kBodyOrder - 2);
       juicer->AddComponent<engine::Animator>();
       juicer->SetActive(false);
       out_.juicers.push_back(juicer);

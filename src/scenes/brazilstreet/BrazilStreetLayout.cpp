@@ -11,7 +11,7 @@ using street::StreetLayout;
 // slots (y 588); clear of the level's mission button in the corner, the
 // acaraje fryer with its three plates, the vatapa bowl, the orange, salsa and
 // chard bins and the dust bin (y 678); the lemonade dispensers stand in a
-// column on the right.
+// column on the right, under the juicer of the bought level.
 const street::PlacementTable& BrazilStreetTable::BuiltIn() {
   static const street::PlacementTable table = StreetLayout::WithSharedStations({
       // The plate places, "Plate_1" to "Plate_4"; the size is the drawn plate.
@@ -39,7 +39,11 @@ const street::PlacementTable& BrazilStreetTable::BuiltIn() {
       {"vatapaBowl", {{{490, 678}}, {66, 50}}},
       // Orange slices, salsa, chard.
       {"toppings", {StreetLayout::Row(580, 72, 3, 678), {62, 50}}},
-      // Lemonade: the juicers, the glasses, the two lamps.
+      // Lemonade: the juicer by level, the press on top of its dispensers
+      // (its lamps on it; a column down to the floor left the lesson's guide
+      // no room beside the first dispenser), the dispensers, the glasses, the
+      // two lamps.
+      {"juicerMaker", {{{1205, 390}}, {118, 36}}},
       {"juicers", {{{1205, 445}, {1205, 550}, {1205, 655}}, {100, 96}}},
       {"glasses", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},
       {"juicerLights", {{{1158, 395}, {1252, 395}}, {22, 22}}},

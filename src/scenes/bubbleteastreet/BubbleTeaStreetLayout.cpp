@@ -18,7 +18,9 @@ const street::PlacementTable& BubbleTeaStreetTable::BuiltIn() {
       {"glasses", {StreetLayout::Row(150, 95, 4, 470), {80, 96}}},
       {"glassShadows", {StreetLayout::Row(150, 95, 4, 514), {70, 16}}},
       {"whippedCream", {{{540, 470}}, {70, 60}}},
-      {"creamSpoon", {{{572, 446}}, {22, 40}}},
+      // The spoon stands in the whipped cream, within its bowl: set half
+      // past the bowl's edge it lay over the garnish beside it.
+      {"creamSpoon", {{{556, 462}}, {22, 40}}},
       {"fruitGarnish", {{{625, 470}}, {70, 60}}},
       // The boba steamer: its body, the portions on top, the timer lights and
       // the switch.

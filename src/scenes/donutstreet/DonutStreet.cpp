@@ -411,18 +411,20 @@ class KitchenBuilder {
   }
 
   // Strawberry smoothie: the glasses under their dispensers, and the machine
-  // of each level, of which the drinks show the bought level's.
+  // of each level, of which the drinks show the bought level's: the column
+  // the dispensers stand on (drawn small behind the first dispenser, it was
+  // a second machine no one saw).
   void Smoothie() {
     const stations::MainDrinks drinks = stations::Drinks(
         root_->transform(), L_, kStreet, "StrawberrySmoothie",
         {"Smoothie", "smoothieMachines", "smoothieCups", "smoothieLights", "SmoothieReady", "Main Beverage Shadow"});
     out_.beverages = drinks.manager;
     out_.smoothieGlasses = drinks.cups;
-    const Vector2 size = L_.WorldSize("smoothieMachines");
+    const Vector2 size = L_.WorldSize("smoothieMaker");
     for (int l = 0; l < kLevels; ++l) {
       GameObject* machine =
-          Place(Level("SmoothieMachine_", l), drinks.manager->transform(), L_.World("smoothieMachines", 0, 0.1f));
-      Draw(machine, A(Level("StrawberrySmoothieDispenser_", l), Scaled(size, 0.6f)), stations::kBodyOrder - 1);
+          Place(Level("SmoothieMachine_", l), drinks.manager->transform(), L_.World("smoothieMaker", 0, -kOnStation));
+      Draw(machine, A(Level("StrawberrySmoothieDispenser_", l), size), stations::kBodyOrder - 2);
       machine->SetActive(false);
       out_.smoothieMachines.push_back(machine);
       out_.beverages->StrawberrySmoothieUpgrades.emplace_back(machine);

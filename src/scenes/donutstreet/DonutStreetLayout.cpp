@@ -11,7 +11,7 @@ using street::StreetLayout;
 // (y 588); clear of the level's mission button in the corner, the plate
 // stack, the sprinkles, marshmallow and macaron bowls, the donut fridge with
 // its four places and the dust bin (y 678); the smoothie dispensers stand in
-// a column on the right.
+// a column on the right, on the smoothie machine of the bought level.
 const street::PlacementTable& DonutStreetTable::BuiltIn() {
   static const street::PlacementTable table = StreetLayout::WithSharedStations({
       // The plate places, "Plate_1" to "Plate_4"; the size is the drawn plate.
@@ -38,7 +38,9 @@ const street::PlacementTable& DonutStreetTable::BuiltIn() {
       // The donut fridge and its places.
       {"fridge", {{{640, 680}}, {290, 70}}},
       {"fridgePlaces", {StreetLayout::Row(540, 66, 4, 678), {58, 48}}},
-      // Strawberry smoothie: the dispensers, the glasses, the two lamps.
+      // Strawberry smoothie: the machine by level behind its dispensers, the
+      // dispensers, the glasses, the two lamps.
+      {"smoothieMaker", {{{1205, 550}}, {118, 320}}},
       {"smoothieMachines", {{{1205, 445}, {1205, 550}, {1205, 655}}, {100, 96}}},
       {"smoothieCups", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},
       {"smoothieLights", {{{1158, 395}, {1252, 395}}, {22, 22}}},

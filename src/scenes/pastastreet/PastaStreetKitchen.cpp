@@ -43,6 +43,7 @@
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
 #include "scenes/pastastreet/StationLock.h"
+#include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 #include "state/global/Global.h"
 
@@ -492,6 +493,9 @@ void KitchenBuilder::GarlicBread() {
   // Last among the machine's children: the oven's code finds the others by place.
   GameObject* lock = Local("GarlicBreadLock", machine->transform(), {0, 0, kOnStation});
   Draw(lock, Art("Tray_Lock", Scaled(start, 0.6f)), kLockOrder + 2);
+  // The kitchen shows no start button before the garlic bread is bought: the
+  // machine is drawn faded under its lock, so the lock keeps to its station.
+  street::parts::LockedStation(lock, Art(Level("GarlicRaw_", 0), start), kStationOrder - 1);
   LockUntilBought(machine, lock, [] { return !Global::isAppetizerUnlocked(); });
 }
 

@@ -409,8 +409,16 @@ LevelSource LevelSources(engine::Transform* root, const StreetLayout& L, const s
   for (int l = 0; l < kLevels; ++l) {
     // The source itself: what a touch takes a copy of.
     GameObject* go = Place(Level(names.prefix, l), out.station->transform(), {where.x, where.y, kOnStation});
-    Draw(go, BundleArt(street, Level(names.word + names.pictureSuffix, l), Scaled(tray, 0.6f)), kBodyOrder + 1);
-    Touchable(go, Scaled(tray, 0.8f), nullptr);
+    const engine::SpritePtr picture = BundleArt(street, Level(names.word + names.pictureSuffix, l), Scaled(tray, 0.6f));
+    Draw(go, picture, kBodyOrder + 1);
+    // A source may show the picture its food has on a dish (the ramen's
+    // boiled egg and nori), larger than the tray: drawn within the tray, so
+    // it does not reach over the trays beside it, and touched over its part.
+    float scale = 1.0f;
+    if (picture && picture->size().x > 0.0f && picture->size().y > 0.0f)
+      scale = std::min({1.0f, tray.x / picture->size().x, tray.y / picture->size().y});
+    go->transform()->set_localScale({scale, scale, 1.0f});
+    Touchable(go, Scaled(tray, 0.8f / scale), nullptr);
     go->AddComponent<IngredientDetails>()->ID = names.id;
     go->SetActive(false);
     out.sources.push_back(go);

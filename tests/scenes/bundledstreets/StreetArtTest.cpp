@@ -376,26 +376,12 @@ void StreetArtTest::ExpectStationsApartAtTheOpeningOf(const ArtStreet& c, int le
 }
 
 TEST_P(StreetArtTest, TheFirstLevelsStationsLieApartAndNoLampFloats) {
-  const ArtStreet c = GetParam();
-  // Still to mend, found since pictures of two stations count whatever their
-  // orders: the bubble tea's cream spoon over its whipped cream.
-  constexpr int kStillToMendAcrossStations[] = {10};
-  if (std::find(std::begin(kStillToMendAcrossStations), std::end(kStillToMendAcrossStations), c.street) !=
-      std::end(kStillToMendAcrossStations))
-    GTEST_SKIP() << "street " << c.street << "'s stations are still to be set apart";
-  ExpectStationsApartAtTheOpeningOf(c, 1);
+  ExpectStationsApartAtTheOpeningOf(GetParam(), 1);
 }
 
 // Level 5 opens with the stations the levels before it unlocked.
 TEST_P(StreetArtTest, TheFifthLevelsStationsLieApartAndNoLampFloats) {
-  const ArtStreet c = GetParam();
-  // The bubble tea's cream spoon over its whipped cream (as at level 1), the
-  // ramen boiled eggs over the nori and egg-roll trays, the popcorn bowls'
-  // third lock over the freezer.
-  const std::vector<int> stillToMend = {10, 15, 19};
-  if (std::find(stillToMend.begin(), stillToMend.end(), c.street) != stillToMend.end())
-    GTEST_SKIP() << "street " << c.street << "'s stations are still to be set apart";
-  ExpectStationsApartAtTheOpeningOf(c, 5);
+  ExpectStationsApartAtTheOpeningOf(GetParam(), 5);
 }
 
 // The street, the counter and the kitchen floor lie behind everything else and
