@@ -2267,7 +2267,8 @@ def street_kind(name):
     if "chunk" in low:
         return draw_chunks
     if re.search(r"on_?(plate|plat|tray|bowl)|delivery|picker|served|_done", low):
-        if has_word(name, "glass", "cup", "shake", "smoothie", "juice", "tea", "fresca", "beer", "cider",
+        # A steak is no tea.
+        if has_word(name.lower().replace("steak", ""), "glass", "cup", "shake", "smoothie", "juice", "tea", "fresca", "beer", "cider",
                     "lassi", "soda", "lemonade", "coffee", "milk", "schorle", "cola", "sangria", "drink", "chai"):
             return draw_glass
         if has_word(name, "ketchup", "mustard", "syrup", "sauce") and "ontray" in low:

@@ -60,7 +60,7 @@ constexpr int kCoverOrder = 12;
 constexpr BackdropColors kColors{{0.86f, 0.93f, 0.86f, 1.0f}, {0.36f, 0.56f, 0.48f, 1.0f}, {0.97f, 0.92f, 0.86f, 1.0f}};
 
 // The callouts' rest scales: teas, the fortune cookie, lollipops, balloons, popcorn.
-constexpr float kTeaCalloutScale = 0.64f;
+constexpr float kTeaCalloutScale = 0.8f;
 constexpr float kGoodsCalloutScale = 0.47f;
 constexpr float kCookieCalloutScale = 0.5f;
 

@@ -54,8 +54,10 @@ constexpr int kPanOrder = 4;
 constexpr BackdropColors kColors{{0.98f, 0.80f, 0.86f, 1.0f}, {0.55f, 0.30f, 0.22f, 1.0f}, {0.96f, 0.90f, 0.82f, 1.0f}};
 // The plate places' rest scale (the kitchen's platesOrignalScale).
 constexpr float kPlateScale = 0.6f;
-// A plated dish's scale in an order callout (deliveryItemOrignalScale[0]).
-constexpr float kDishCalloutScale = 0.7f;
+// A plated dish's scale in an order callout (deliveryItemOrignalScale[0]):
+// the donut plate is wider than the other streets' plates, and at this scale
+// it fits the callout's width.
+constexpr float kDishCalloutScale = 0.5f;
 constexpr int kCheesecakeLevels = 4;
 
 engine::SpritePtr First(std::string_view field, const std::string& prefix, Vector2 size) {

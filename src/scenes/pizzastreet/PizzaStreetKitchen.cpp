@@ -65,8 +65,9 @@ constexpr engine::Color kFloorColor{0.90f, 0.86f, 0.78f, 1.0f};
 constexpr float kOnStation = -0.2f;
 // The plates' normal scale (platesOrignalScale).
 constexpr float kPlateScale = 1.25f;
-// A pizza's scale in an order callout (deliveryItemOrignalScale[0]).
-constexpr float kPizzaCalloutScale = 0.7f;
+// A pizza's scale in an order callout (deliveryItemOrignalScale[0]): the
+// pizza takes most of its slot, as a plated dish does.
+constexpr float kPizzaCalloutScale = 1.1f;
 
 // The pizza street's ingredient ids.
 constexpr int kRound = 7, kSquare = 8, kTriangle = 9, kCheese = 10, kOlive = 11, kPepperoni = 12, kJalapeno = 13;

@@ -28,6 +28,7 @@
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/street/StreetPans.h"
@@ -61,6 +62,10 @@ constexpr BackdropColors kColors{{0.10f, 0.08f, 0.24f, 1.0f}, {0.32f, 0.34f, 0.4
 constexpr float kPlateScale = 0.9f;
 // A plate dish's scale in an order callout (deliveryItemOrignalScale[0]).
 constexpr float kDishCalloutScale = 0.79f;
+// The callout glass's shadow: under the glass, at its foot (a share of the
+// glass's height below its centre).
+constexpr int kGlassShadowOrder = 8;
+constexpr float kGlassShadowDrop = 0.42f;
 // The churros come in three looks.
 constexpr int kChurrosLevels = 3;
 
@@ -144,6 +149,15 @@ class KitchenBuilder {
                                    return out_.tessaractChurrosDeliverySprite.sprites[0];
                                  return out_.spaceKababDelivarySprite.sprites[0];
                                });
+    // The neutron zing's glass stands on its shadow (its first child), as
+    // the callout paints it.
+    for (GameObject* item : out_.itemTemplates) {
+      auto* product = item ? item->GetComponent<ProductDetails>() : nullptr;
+      if (!product || product->ID != Products::Space_neutronZing) continue;
+      const float glass = out_.neutronZingDeliverySprite.sprites[0]->size().y;
+      GameObject* shadow = Local("Shadow", item->transform(), {0, -glass * kGlassShadowDrop, 0});
+      Draw(shadow, out_.shadowGlassSprites, kGlassShadowOrder);
+    }
   }
 
  private:

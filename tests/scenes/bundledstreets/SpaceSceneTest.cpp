@@ -21,6 +21,9 @@
 #include "engine/render/Sprite.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/orders/CalloutArt.h"
+#include "gameplay/customers/orders/CalloutBlocks.h"
+#include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
@@ -247,6 +250,30 @@ TEST_F(SpaceSceneTest, ADishComposedOnTheScenesPlateShowsItsLayers) {
   EXPECT_EQ(dish.productID, Products::Space_SsRsSal);
   const bool shown[] = {true, false, false, true, true, false};
   for (int p = 0; p < 6; ++p) EXPECT_EQ(Child(dish.item.get(), p)->activeSelf(), shown[p]) << kLayers[p].first;
+}
+
+// The neutron zing's order callout, painted and ordered as an order does it:
+// its glass stands on the glass shadow, drawn under it (the painting set the
+// shadow on the template's first child, which the template did not have).
+TEST_F(SpaceSceneTest, TheNeutronZingsCalloutGlassStandsOnItsShadow) {
+  BuildSpace({.withScreenHost = false});
+  auto* handler = engine::FindObjectOfType<CustomerHandler>(true);
+  ASSERT_NE(handler, nullptr);
+  const std::optional<callouts::Block> block = callouts::BlockFor(Products::Space_neutronZing, *handler);
+  ASSERT_TRUE(block);
+  GameObject* glass = engine::Instantiate(handler->item.at(static_cast<size_t>(block->templateIndex)).get());
+  ASSERT_NE(glass, nullptr);
+  glass->SetActive(true);
+  if (block->paint) block->paint(*glass->transform());
+  if (block->sortingOrder) callouts::SetSortingOrder(glass->transform(), *block->sortingOrder);
+  ASSERT_GE(glass->transform()->childCount(), 1);
+  auto* shadow = glass->transform()->GetChild(0)->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(shadow, nullptr);
+  ASSERT_NE(shadow->sprite(), nullptr);
+  EXPECT_EQ(shadow->sprite()->name(), space.shadowGlassSpritesName);
+  EXPECT_TRUE(shadow->enabled() && shadow->gameObject()->activeSelf());
+  EXPECT_LT(shadow->sortingOrder(), glass->GetComponent<engine::SpriteRenderer>()->sortingOrder());
+  EXPECT_LT(shadow->transform()->position().y, glass->transform()->position().y) << "the shadow lies at its foot";
 }
 
 TEST_F(SpaceSceneTest, ATouchOnEveryStationFindsThatStation) {

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BundledStreetTestSupport.h"
@@ -26,14 +27,19 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/Image.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/CalloutBlocks.h"
+#include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
+#include "scenes/pastastreet/PastaStreet.h"
+#include "scenes/pizzastreet/PizzaStreet.h"
 #include "support/StationPictures.h"
 #include "support/StreetScenes.h"
 
@@ -147,6 +153,8 @@ class StreetArtTest : public BundledStreetTest, public testing::WithParamInterfa
     UpgradeManager::ParseUpgradeData(*gameData);
     UpgradeManagerLinks::Install(catalogue, std::make_shared<UpgradeManagerLinks>());
   }
+  // The street's level as a new player opens it, the level screen up.
+  void OpenTheLevel(const ArtStreet& c, int level, engine::ServiceSet& catalogue);
   void ExpectStationsApartAtTheOpeningOf(const ArtStreet& c, int level);
   static engine::SpritePtr Shipped(int street, const std::string& name) {
     const auto& dict = Game::spriteDict[static_cast<size_t>(street)];
@@ -335,8 +343,7 @@ TEST_F(CakeCalloutTest, EveryCakesCalloutDrawsItsBaseAndDressingsOverItsPlate) {
 // set off its body, and every lamp and lock it shows sits on a station picture
 // (support/StationPictures.h; the bot's whole-level runs keep the same rule
 // at a moment in play).
-void StreetArtTest::ExpectStationsApartAtTheOpeningOf(const ArtStreet& c, int level) {
-  engine::ServiceSet catalogue;
+void StreetArtTest::OpenTheLevel(const ArtStreet& c, int level, engine::ServiceSet& catalogue) {
   ASSERT_NO_FATAL_FAILURE(ReadyStreetAtLevel(c, level, catalogue));
   // The level screen is up, so the kitchen sets itself up as a level starts.
   auto* host = GameObject::Create("MenuSystem")->AddComponent<MenuSystem>();
@@ -345,6 +352,11 @@ void StreetArtTest::ExpectStationsApartAtTheOpeningOf(const ArtStreet& c, int le
   engine::DontDestroyOnLoad(host->gameObject());
   LoadStreet(c);
   Step(8, kFrame);
+}
+
+void StreetArtTest::ExpectStationsApartAtTheOpeningOf(const ArtStreet& c, int level) {
+  engine::ServiceSet catalogue;
+  ASSERT_NO_FATAL_FAILURE(OpenTheLevel(c, level, catalogue));
 
   const std::vector<stationpictures::ShownPicture> shown = stationpictures::ShownPictures();
   ASSERT_FALSE(shown.empty()) << c.scene;
@@ -483,6 +495,231 @@ TEST_P(StreetArtTest, TheFirstLevelsPicturesLieWithinTheWindowAtEveryShape) {
         << "street " << c.street << " at " << size.w << "x" << size.h << ": pictures past the window's edge";
   }
 }
+
+// --- Order callouts that read --------------------------------------------------------------
+
+// The street's orders as its customers put them up at the counter: every
+// order of the level's customer table, and each item it orders on its own,
+// built by the street's order builder on a customer of the street's pool and
+// shown as the customer shows it on arrival (the kitchen sets each item to
+// its rest size then). Every picture an item draws lies inside the callout's
+// bubble; each item is drawn at a size that reads (its pictures together
+// cover at least a quarter of its slot, a third of the bubble); and no two
+// items of one order draw at one place.
+class CalloutReadTest : public StreetArtTest {
+ protected:
+  void ExpectOrdersReadAt(const ArtStreet& c, int level);
+};
+
+// Where an item's pictures draw: each shown one and all of them together.
+struct ItemPictures {
+  std::vector<std::pair<std::string, engine::Rect>> pieces;
+  engine::Rect extent;
+};
+
+// Where a picture draws: the part of its rect its opaque pixels cover (the
+// art's transparent margin draws nothing).
+engine::Rect DrawnRect(const engine::SpriteRenderer& r) {
+  const engine::Rect whole = r.WorldBounds();
+  const engine::SpritePtr& sprite = r.sprite();
+  const engine::ImagePtr& image = sprite ? sprite->image() : nullptr;
+  if (!image || image->empty()) return whole;
+  const engine::Rect px = sprite->rect();
+  const int x0 = static_cast<int>(px.x), y0 = static_cast<int>(px.y);
+  const int x1 = std::min(image->width(), x0 + static_cast<int>(px.width));
+  const int y1 = std::min(image->height(), y0 + static_cast<int>(px.height));
+  int left = x1, right = x0 - 1, top = y1, bottom = y0 - 1;
+  constexpr uint8_t kSeen = 32;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (image->at(x, y).a >= kSeen) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (right < left || x1 <= x0 || y1 <= y0) return {whole.x, whole.y, 0, 0};
+  const float w = static_cast<float>(x1 - x0), h = static_cast<float>(y1 - y0);
+  float u0 = static_cast<float>(left - x0) / w, u1 = static_cast<float>(right + 1 - x0) / w;
+  // Image rows run down, world y up.
+  float v0 = static_cast<float>(y1 - bottom - 1) / h, v1 = static_cast<float>(y1 - top) / h;
+  if (r.flipX) std::tie(u0, u1) = std::pair{1.0f - u1, 1.0f - u0};
+  if (r.flipY) std::tie(v0, v1) = std::pair{1.0f - v1, 1.0f - v0};
+  return {whole.x + u0 * whole.width, whole.y + v0 * whole.height, (u1 - u0) * whole.width, (v1 - v0) * whole.height};
+}
+
+ItemPictures PicturesOf(engine::Transform* item) {
+  ItemPictures out;
+  for (engine::SpriteRenderer* r : item->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    if (!r->enabled() || !r->sprite() || r->color().a <= 0.0f) continue;
+    bool shown = true;
+    for (engine::Transform* t = r->transform(); t && shown; t = t == item ? nullptr : t->parent())
+      shown = t->gameObject()->activeSelf();
+    if (!shown) continue;
+    const engine::Rect b = DrawnRect(*r);
+    if (b.width <= 0.0f || b.height <= 0.0f) continue;
+    out.pieces.emplace_back(r->gameObject()->name() + " (" + r->sprite()->name() + ")", b);
+    if (out.pieces.size() == 1) {
+      out.extent = b;
+    } else {
+      const float x0 = std::min(out.extent.xMin(), b.xMin()), y0 = std::min(out.extent.yMin(), b.yMin());
+      const float x1 = std::max(out.extent.xMax(), b.xMax()), y1 = std::max(out.extent.yMax(), b.yMax());
+      out.extent = {x0, y0, x1 - x0, y1 - y0};
+    }
+  }
+  return out;
+}
+
+float AreaOf(const engine::Rect& r) { return r.width * r.height; }
+
+float SharedArea(const engine::Rect& a, const engine::Rect& b) {
+  const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+  const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+  return w > 0.0f && h > 0.0f ? w * h : 0.0f;
+}
+
+std::string Describe(const engine::Rect& r) {
+  std::ostringstream line;
+  line.precision(2);
+  line << std::fixed << "x " << r.xMin() << ".." << r.xMax() << " y " << r.yMin() << ".." << r.yMax();
+  return line.str();
+}
+
+// Items still drawn under a quarter of a slot, by street: the drinks and
+// sides these streets draw at their old callout sizes, and the tandoor's
+// dishes on their small serving plate. They are still checked inside the
+// bubble and apart from the order's other items.
+const std::map<int, std::set<int>> kStillToEnlarge = {
+    {0, {4, 7}}, {1, {23, 24}},   {2, {63}},       {3, {131}},  {4, {186, 187}},
+    {5, {213}},  {6, {220, 243}}, {8, {368, 369}}, {9, {376}},  {11, {548}},
+    {12, {582}}, {13, {643}},     {14, {649}},     {15, {702}}, {17, {729, 730, 731, 734, 745}},
+    {18, {768}}, {19, {842}},     {20, {990}},
+};
+
+bool StillToEnlarge(int street, const std::string& item) {
+  const auto it = kStillToEnlarge.find(street);
+  return it != kStillToEnlarge.end() && it->second.count(std::atoi(item.c_str())) > 0;
+}
+
+void CalloutReadTest::ExpectOrdersReadAt(const ArtStreet& c, int level) {
+  engine::ServiceSet catalogue;
+  ASSERT_NO_FATAL_FAILURE(OpenTheLevel(c, level, catalogue));
+  // The customers come on as play starts, with the level's table.
+  auto* handler = engine::FindObjectOfType<CustomerHandler>(true);
+  ASSERT_NE(handler, nullptr) << c.scene;
+  ASSERT_TRUE(LevelData::ReadFromFile()) << "street " << c.street << ", level " << level;
+  handler->gameObject()->SetActive(true);
+  handler->StartLevel();
+  auto* builder = engine::FindObjectOfType<CustomerOrderBuilder>(true);
+  ASSERT_NE(builder, nullptr) << c.scene;
+  ASSERT_FALSE(handler->Customers.empty()) << c.scene;
+  ASSERT_FALSE(handler->customerDetails.empty()) << "street " << c.street << ", level " << level << ": no customers";
+
+  // The level's orders, then each of their items alone.
+  std::vector<std::vector<int>> orders;
+  std::set<int> items;
+  for (const CustomerDetailPtr& row : handler->customerDetails) {
+    if (!row || !row->itemID || row->itemID->empty()) continue;
+    if (std::find(orders.begin(), orders.end(), *row->itemID) == orders.end()) orders.push_back(*row->itemID);
+    items.insert(row->itemID->begin(), row->itemID->end());
+  }
+  for (int id : items)
+    if (std::find(orders.begin(), orders.end(), std::vector<int>{id}) == orders.end()) orders.push_back({id});
+
+  engine::GameObject* figure = handler->Customers.front().get();
+  ASSERT_NE(figure, nullptr);
+  auto* customer = figure->GetComponent<MoveCustomer>();
+  ASSERT_NE(customer, nullptr);
+  engine::Transform* place = figure->transform()->Find(CustomerOrderBuilder::kItemPlaceName);
+  auto* bubbleArt = place ? place->GetComponent<engine::SpriteRenderer>() : nullptr;
+  ASSERT_NE(bubbleArt, nullptr) << c.scene;
+  const engine::Rect bubble = DrawnRect(*bubbleArt);
+  const float slotArea = AreaOf(bubble) / CustomerOrderBuilder::kCalloutSlots;
+  // A hundredth of a world unit: under a pixel.
+  constexpr float kEdge = 0.01f;
+
+  std::vector<std::string> outside, small, together;
+  for (const std::vector<int>& order : orders) {
+    std::string name;
+    for (int id : order) name += (name.empty() ? "" : "+") + std::to_string(id);
+    const int row = static_cast<int>(handler->customerDetails.size());
+    auto record = std::make_shared<CustomerDetail>(row, static_cast<int>(order.size()), order, true, false, false,
+                                                   false, 30.0f, 0.0f, 0, 0, false, 0, 0, false, false, 0, false);
+    handler->customerDetails.push_back(record);
+    // The customer takes its record as the handler places it, and puts its
+    // order up on arrival.
+    const int first = figure->transform()->childCount();
+    builder->GetOrder(row, 0, 0);
+    customer->customerDetail = {record};
+    customer->customerNumber = 0;
+    customer->customerID = record->id;
+    customer->EnableItemOrdered();
+
+    std::vector<std::pair<std::string, ItemPictures>> shown;
+    for (int i = first; i < figure->transform()->childCount(); ++i) {
+      engine::Transform* item = figure->transform()->GetChild(i);
+      shown.emplace_back(item->gameObject()->name(), PicturesOf(item));
+    }
+    for (const auto& [id, pictures] : shown) {
+      const std::string where = "order " + name + ", item " + id;
+      if (pictures.pieces.empty()) {
+        small.push_back(where + ": draws nothing");
+        continue;
+      }
+      for (const auto& [piece, rect] : pictures.pieces)
+        if (rect.xMin() < bubble.xMin() - kEdge || rect.xMax() > bubble.xMax() + kEdge ||
+            rect.yMin() < bubble.yMin() - kEdge || rect.yMax() > bubble.yMax() + kEdge)
+          outside.push_back(where + ": " + piece + " " + Describe(rect) + " of " + Describe(bubble));
+      if (AreaOf(pictures.extent) < slotArea / 4 && !StillToEnlarge(c.street, id))
+        small.push_back(where + ": " + Describe(pictures.extent) + " in a slot of " +
+                        std::to_string(AreaOf(bubble) / CustomerOrderBuilder::kCalloutSlots));
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const engine::Rect& a = shown[i].second.extent;
+        const engine::Rect& b = shown[j].second.extent;
+        if (shown[i].second.pieces.empty() || shown[j].second.pieces.empty()) continue;
+        if (SharedArea(a, b) > std::min(AreaOf(a), AreaOf(b)) / 4)
+          together.push_back("order " + name + ": " + shown[i].first + " " + Describe(a) + " and " + shown[j].first +
+                             " " + Describe(b));
+      }
+
+    for (int i = figure->transform()->childCount() - 1; i >= first; --i)
+      engine::DestroyImmediate(figure->transform()->GetChild(i)->gameObject());
+    handler->customerDetails.pop_back();
+    customer->customerDetail.clear();
+  }
+  const std::string at = "street " + std::to_string(c.street) + ", level " + std::to_string(level);
+  EXPECT_EQ(outside, std::vector<std::string>{}) << at << ": callout pictures outside the bubble";
+  EXPECT_EQ(small, std::vector<std::string>{}) << at << ": callout items too small to read";
+  EXPECT_EQ(together, std::vector<std::string>{}) << at << ": items of one order drawn at one place";
+}
+
+TEST_P(CalloutReadTest, TheFirstLevelsOrdersDrawInsideTheirBubbleAtASizeThatReads) {
+  ExpectOrdersReadAt(GetParam(), 1);
+}
+
+TEST_P(CalloutReadTest, TheFifthLevelsOrdersDrawInsideTheirBubbleAtASizeThatReads) {
+  ExpectOrdersReadAt(GetParam(), 5);
+}
+
+// The pasta and pizza streets, whose art ships with the game, and every
+// bundled street.
+std::vector<ArtStreet> EveryStreetScene() {
+  constexpr int kPastaStreet = 0;
+  std::vector<ArtStreet> streets = {
+      {kPastaStreet, pastastreet::kSceneName, pastastreet::RegisterPastaStreetScene},
+      {pizzastreet::kStreet, pizzastreet::kSceneName, pizzastreet::RegisterPizzaStreetScene},
+  };
+  streets.insert(streets.end(), std::begin(streetscenes::kBundledStreetScenes),
+                 std::end(streetscenes::kBundledStreetScenes));
+  return streets;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStreet, CalloutReadTest, testing::ValuesIn(EveryStreetScene()),
+                         [](const testing::TestParamInfo<ArtStreet>& param) {
+                           return std::string("Street") + std::to_string(param.param.street);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryStreet, StreetArtTest, testing::ValuesIn(streetscenes::kBundledStreetScenes),
                          [](const testing::TestParamInfo<ArtStreet>& param) {

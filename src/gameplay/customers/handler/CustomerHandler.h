@@ -95,12 +95,12 @@ class CustomerHandler : public engine::Behaviour {
   std::array<float, 3> offsetY_Sandwich{0.764f, -0.05f, -0.9f};
   std::array<float, 3> offsetX_Breakfast{-1.6575f, -1.605f, -1.65f};
   std::array<float, 3> offsetY_Breakfast{1.5f, 0.74f, -0.035f};
-  std::array<float, 3> offsetYWaffle{0.82f, -0.025f, -0.82f};
+  std::array<float, 3> offsetYWaffle{0.76f, -0.025f, -0.82f};
   std::array<float, 3> offsetX_SpaceStreet{-1.618f, -1.605f, -1.65f};
   std::array<float, 3> offsetX_TacoStreet{-1.618f, -1.605f, -1.65f};
   std::array<float, 3> offsetX_TandoorStreet{-1.618f, -1.605f, -1.65f};
   std::array<float, 3> offsetY_SpaceStreet{1.344f, 0.58f, -0.195f};
-  std::array<float, 3> offsetY_TacoStreet{1.56f, 0.7f, -0.169f};
+  std::array<float, 3> offsetY_TacoStreet{1.344f, 0.58f, -0.195f};
   std::array<float, 3> offsetY_TandoorStreet{1.414f, 0.568f, -0.294f};
 
   // --- The level's tables -----------------------------------------------------------

@@ -354,14 +354,15 @@ std::optional<Block> OrientalBlock(int id, const CustomerHandler& h) {
   Block b;
   b.street = kStreet;
   b.sortingOrder = 9;
-  // The dishes are grouped by their base (tofu, fish, steak), which sets the x offset.
+  // The dishes are grouped by their base (tofu, fish, steak), which sets the
+  // x offset; each plate lies whole inside the bubble.
   float dx = 0.0f;
   if (OneOf(id, {189, 210}) || InRanges(id, {{192, 194}, {201, 203}})) {
-    dx = -0.2064f;
+    dx = -0.0864f;
   } else if (OneOf(id, {190, 211}) || InRanges(id, {{195, 197}, {204, 206}})) {
-    dx = -0.2275f;
+    dx = -0.1075f;
   } else if (OneOf(id, {191, 212}) || InRanges(id, {{198, 200}, {207, 209}})) {
-    dx = -0.21f;
+    dx = -0.09f;
   }
   if (dx != 0.0f) {
     b.templateIndex = id - 189;

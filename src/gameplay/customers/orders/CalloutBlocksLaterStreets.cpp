@@ -44,7 +44,8 @@ std::optional<Block> BreakfastBlock(int id, const CustomerHandler& h) {
   if (InRanges(id, {{245, 247}, {250, 270}})) {
     b.templateIndex = id - 245;
     b.scale = 0.45f;
-    b.placement = Placement::C(0, h.offsetX_Breakfast, h.offsetY_Breakfast);
+    // A little lower than the column's slots: the plate's rim stays inside the bubble.
+    b.placement = Placement::C(0, h.offsetX_Breakfast, h.offsetY_Breakfast, -0.1f);
     b.paint = Calls(CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelBreakfast);
     return b;
   }
@@ -91,7 +92,9 @@ std::optional<Block> WaffleBlock(int id, const CustomerHandler& h) {
   constexpr int kStreet = 8;
   Block b;
   b.street = kStreet;
-  b.placement = Placement::W(-0.2275f, h.offsetYWaffle);
+  // A plated waffle stands in the middle of the callout: its plate is nearly
+  // as wide as the bubble.
+  b.placement = Placement::W(0.0f, h.offsetYWaffle);
   if (InRanges(id, {{272, 278}, {288, 294}, {296, 302}, {312, 318}, {336, 342}, {352, 358}, {360, 366}})) {
     b.templateIndex = id - 272;
     b.scale = 0.4f;
@@ -147,7 +150,7 @@ std::optional<Block> IcecreamBlock(int id, const CustomerHandler&) {
   constexpr int kStreet = 9;
   Block b;
   b.street = kStreet;
-  b.placement = Placement::F(-1.68f, {1.37f, 0.48f, -0.37f}, 0.5f);
+  b.placement = Placement::F(-1.68f, {1.25f, 0.42f, -0.37f}, 0.5f);
   if (InRanges(id, {{372, 375}, {377, 395}, {397, 418}, {420, 474}})) {
     b.templateIndex = id - 372;
     b.scale = 0.64f;
@@ -183,7 +186,7 @@ std::optional<Block> BubbleTeaBlock(int id, const CustomerHandler&) {
   b.placement = Placement::At("Item pos");
   if (id >= 476 && id <= 523) {
     b.templateIndex = id - 476;
-    b.scale = 0.64f;
+    b.scale = 0.8f;
     b.paint = Calls(CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelBubbleTeaStreet);
     return b;
   }
@@ -244,7 +247,7 @@ std::optional<Block> AlpineBlock(int id, const CustomerHandler&) {
   constexpr int kStreet = 12;
   Block b;
   b.street = kStreet;
-  b.placement = Placement::F(-1.63f, {1.46f, 0.58f, -0.3f}, 0.5f);
+  b.placement = Placement::F(-1.63f, {1.42f, 0.58f, -0.3f}, 0.5f);
   const auto routine = [](bool potatoSkin) {
     return [potatoSkin](engine::Transform& t) {
       CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelAlpineStreet(&t, potatoSkin);

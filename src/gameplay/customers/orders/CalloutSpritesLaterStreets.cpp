@@ -451,7 +451,6 @@ void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLeve
 
 void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelBrazilStreet(engine::Transform* item) {
   constexpr int kStreet = 18;
-  engine::Log::Error("GET ORDER CALLED 3 ::");
   if (!item) return;
   for (int i = 0; i < item->childCount(); ++i) {
     engine::Transform* child = item->GetChild(i);
@@ -484,7 +483,6 @@ void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLeve
     engine::Transform* item) {
   constexpr int kStreet = 24;
   if (!item) return;
-  engine::Log::Error("GET ORDER CALLED RVF ::" + std::to_string(item->childCount()));
   struct Dish {
     const char* plateKey;  // the item's plate, a sprite of the truck's bundle; null: unchanged
     const char* field;

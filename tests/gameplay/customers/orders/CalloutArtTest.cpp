@@ -616,6 +616,22 @@ TEST_F(CalloutArtTest, TheFestivalTruckShowsItsPhaseAndItsDishPlates) {
   EXPECT_EQ(SpriteName(oxtail->transform()->GetChild(0)), ArtName(24, "oxtailSprite.mainDishPlating", 3));
 }
 
+// Painting a callout is no fault: no street's routine logs an error for an
+// item it paints as it should (one logged "GET ORDER CALLED" at every
+// callout of the Brazil street and of the festival truck).
+TEST_F(CalloutArtTest, PaintingAnItemLogsNoError) {
+  for (int street : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 24}) {
+    SCOPED_TRACE(street);
+    TearDown();
+    SetUp();
+    Global::cityID = street;
+    engine::GameObject* item = Template(0, ProductOf(street), {{std::nullopt, "part"}}, OwnIngredient(street));
+    engine::LogCapture log;
+    RoutineOf(street)(item->transform());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+  }
+}
+
 TEST_F(CalloutArtTest, LevelsAreReadForTheStreetBeingPlayed) {
   Global::cityID = 2;
   engine::GameObject* dish = Template(0, 39, {{14}});
