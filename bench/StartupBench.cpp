@@ -3,10 +3,12 @@
 //
 // Each iteration is a fresh process (this bench run again as a child) with
 // an empty data folder: a first launch on a new install. The child goes the
-// program's way (program::Run): the DES cipher check, an engine, the scenes'
-// registration, the headless back ends with the SQLite preference store, the
-// desktop Android layer, then "AgreementScene". Two things differ, so that
-// nothing waits on the wall clock:
+// program's way (program::Run), through the program's own steps: the DES
+// cipher check, an engine, every feature's and scene's registration
+// (program::Register), the headless back ends with the SQLite preference
+// store and the desktop Android layer (program::InstallBackends), then
+// "AgreementScene". Two things differ, so that nothing waits on the wall
+// clock:
 //   - the clock is driven: each frame advances it by the program's 1/60 s, so
 //     splash timers, curtains and WaitForSecondsRealtime pass in as many
 //     frames as they last, without sleeping;
@@ -36,16 +38,14 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
-#include "content/analytics/AnalyticsManagerLink.h"
 #include "core/storage/EncryptDecryptData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpService.h"
 #include "engine/system/Random.h"
 #include "engine/ui/UiDriver.h"
-#include "platform/android/AndroidPlatform.h"
 #include "program/Backends.h"
-#include "program/Scenes.h"
+#include "program/Program.h"
 #include "scenes/startup/StartupViews.h"
 #include "state/global/Global.h"
 
@@ -119,14 +119,11 @@ int StartupChild(int fd, const std::vector<std::string>&) {
     // No clock given: a manual one, advanced by each frame.
     engine::Engine engine;
     engine::Random::SeedFromClock(engine.clock());
-    engine.SetService<contracts::Analytics>(std::make_shared<AnalyticsEventRecorder>());
-    program::RegisterScenes();
     program::ProgramOptions options;
     options.headless = true;
-    backends = program::Backends::Choose(options);
-    backends->Install(engine);
+    program::Register(engine);
+    backends = program::InstallBackends(engine, options);
     engine::HttpService::Install(engine).UseFakeTransport();
-    platform::InstallDesktopAndroidPlatform(engine);
     // A new player plays the demo level before the menu: the measured player
     // has played it (written once the preference store is in place).
     if (Global::isDemoLevelEnabled) Global::set_IsDemoLevelCompleted(true);

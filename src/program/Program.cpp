@@ -303,6 +303,27 @@ int Main(const std::vector<std::string>& args) {
   return Run(*options);
 }
 
+void Register(engine::Engine& engine) {
+  // Every feature contract's answer, before any scene wakes.
+  RegisterFeatures(engine);
+#if defined(TARVELLO_DEV_TOOLS)
+  // The console captures from the first message on, and the panel's handler
+  // takes over its stand-in before anything reads it.
+  DevTools::DevTools::Install();
+  engine::SceneManager::sceneLoaded().Add(&OnSceneLoadedForDevTools);
+#endif
+  RegisterScenes();
+}
+
+std::unique_ptr<Backends> InstallBackends(engine::Engine& engine, const ProgramOptions& options) {
+  std::unique_ptr<Backends> backends = Backends::Choose(options);
+  backends->Install(engine);
+  // The phone's side of the Android bridge, as the desktop stands in for it
+  // (notifications become desktop notices, the referrer stays empty).
+  platform::InstallDesktopAndroidPlatform(engine);
+  return backends;
+}
+
 int Run(const ProgramOptions& options) {
   const RunEnd runEnd;
   const RunLog log(options.verbose);
@@ -359,17 +380,8 @@ int Run(const ProgramOptions& options) {
   LevelRandom::set_runSeed(options.seed                ? *options.seed
                            : !options.autoplay.empty() ? kDefaultSeed
                                                        : engine::Random::source().NextUInt());
-  // Every feature contract's answer, before any scene wakes.
-  RegisterFeatures(engine);
-#if defined(TARVELLO_DEV_TOOLS)
-  // The console captures from the first message on, and the panel's handler
-  // takes over its stand-in before anything reads it.
-  DevTools::DevTools::Install();
-  engine::SceneManager::sceneLoaded().Add(&OnSceneLoadedForDevTools);
-#endif
-
-  RegisterScenes();
   const std::string first = !levels.empty() ? kDemoLevelScene : options.scene.empty() ? kFirstScene : options.scene;
+  Register(engine);
   if (!engine::SceneManager::HasScene(first)) {
     std::fprintf(stderr, "tarvello: no scene named '%s'\n", first.c_str());
     return kExitUsage;
@@ -385,11 +397,7 @@ int Run(const ProgramOptions& options) {
     }
   }
 
-  backends = Backends::Choose(options);
-  backends->Install(engine);
-  // The phone's side of the Android bridge, as the desktop stands in for it
-  // (notifications become desktop notices, the referrer stays empty).
-  platform::InstallDesktopAndroidPlatform(engine);
+  backends = InstallBackends(engine, options);
   if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
   if (!options.killAt.empty()) {
     killPoint.text = options.killAt;

@@ -3,10 +3,15 @@
 // the frame loop until the game quits, the window closes or the frame budget
 // is spent.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "program/ProgramOptions.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace program {
 
@@ -24,5 +29,15 @@ int Main(const std::vector<std::string>& args);
 
 // Runs with parsed options; returns the process exit code.
 int Run(const ProgramOptions& options);
+
+class Backends;
+
+// What a run does to its engine before the first scene, in two steps (a run
+// checks its scene and levels between them, before a window opens): every
+// feature's answer and every scene registered, then the back ends the options
+// choose installed with the desktop's side of the Android bridge. The back
+// ends are returned for the caller to keep for as long as the engine runs.
+void Register(engine::Engine& engine);
+std::unique_ptr<Backends> InstallBackends(engine::Engine& engine, const ProgramOptions& options);
 
 }  // namespace program

@@ -253,15 +253,24 @@ SpritePtr AssetBundle::SpriteAt(std::size_t index) {
   if (broken_.count(index)) return nullptr;
   const std::span<const std::uint8_t> body = Body(index);
   const SpriteInfo info = ReadSpriteInfo(body.data());
-  const std::vector<std::uint8_t> png(body.begin() + fmt::kSpriteInfoBytes, body.end());
-  auto image = std::make_shared<Image>();
-  if (!Image::DecodePng(png, *image)) {
+  const std::span<const std::uint8_t> png = body.subspan(fmt::kSpriteInfoBytes);
+  int width = 0, height = 0;
+  if (!Image::ReadPngSize(png, width, height)) {
     Log::Warning("Bundle sprite \"" + entries_[index].name + "\" is not a readable PNG");
     broken_.insert(index);
     return nullptr;
   }
-  auto sprite = std::make_shared<Sprite>(LastSegment(entries_[index].name), std::move(image), info.values[0],
-                                         Vector2{info.values[1], info.values[2]});
+  // The pixels are decoded when the sprite is first drawn, from the bundle's
+  // bytes, which the sprite keeps until then (also past an Unload).
+  auto decode = [bytes = bytes_, offset = static_cast<std::size_t>(png.data() - bytes_->data()), size = png.size(),
+                 name = entries_[index].name]() -> ImagePtr {
+    auto image = std::make_shared<Image>();
+    if (Image::DecodePng(std::span<const std::uint8_t>(bytes->data() + offset, size), *image)) return image;
+    Log::Warning("Bundle sprite \"" + name + "\" is not a readable PNG");
+    return nullptr;
+  };
+  auto sprite = std::make_shared<Sprite>(LastSegment(entries_[index].name), width, height, std::move(decode),
+                                         info.values[0], Vector2{info.values[1], info.values[2]});
   sprite->set_border({info.values[3], info.values[4], info.values[5], info.values[6]});
   sprites_[index] = sprite;
   return sprite;

@@ -34,6 +34,7 @@ class Component : public Object {
   Component() = default;
   Component(const Component& other);
   ~Component() override;
+  Component* AsComponent() final { return this; }
 
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;
@@ -71,6 +72,7 @@ class Behaviour : public Component {
   Behaviour() = default;
   Behaviour(const Behaviour& other);
   ~Behaviour() override;
+  Behaviour* AsBehaviour() final { return this; }
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool on);

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -194,14 +195,17 @@ Engine::~Engine() {
   TearDownAll();
   impl_->routines.clear();
   impl_->graveyard.clear();
-  services_.clear();
-  standIns_.clear();
+  // Services first, then the stand-ins that answer once they are gone; a
+  // service that looks another up while it goes finds an empty entry.
+  for (ServiceSlot& slot : slots_) slot.service.reset();
+  for (ServiceSlot& slot : slots_) slot.standIn.reset();
+  slots_.clear();
   g_current = nullptr;
 }
 
 bool Engine::IsStandInObject(const void* object) const {
-  for (const auto& [type, standIn] : standIns_)
-    if (standIn.get() == object) return true;
+  for (const ServiceSlot& slot : slots_)
+    if (slot.standIn && slot.standIn.get() == object) return true;
   return false;
 }
 
@@ -256,11 +260,17 @@ void NoteMissingLookup(const std::type_info& type, const engine::SourceLocation&
   if (FirstMissingLookup(&type, caller)) LogMissingLookup(TypeNameOf(type), caller);
 }
 
-bool Engine::RemoveServiceIfOwn(std::type_index type, const void* instance) {
-  auto it = services_.find(type);
-  if (it == services_.end() || it->second.get() != instance) return false;
-  services_.erase(it);
+bool Engine::RemoveServiceIfOwn(int slot, const void* instance) {
+  if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return false;
+  std::shared_ptr<void>& service = slots_[static_cast<size_t>(slot)].service;
+  if (!service || service.get() != instance) return false;
+  service.reset();
   return true;
+}
+
+int NextServiceSlot() {
+  static std::atomic<int> next{0};
+  return next++;
 }
 
 Engine& Engine::Current() {

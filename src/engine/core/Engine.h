@@ -36,6 +36,16 @@ namespace engine {
 //   destruction of objects queued by Destroy, then a pending scene switch
 enum class FramePhase { EarlyUpdate, FixedUpdate, Input, PreLateUpdate, PostLateUpdate, Render, EndOfFrame };
 
+// A small number for each service type, handed out the first time the type
+// is used as a service in this process: the engine keeps its services in a
+// table indexed by it, so a lookup is one index and no comparison of names.
+int NextServiceSlot();
+template <class T>
+int ServiceSlotOf() {
+  static const int slot = NextServiceSlot();
+  return slot;
+}
+
 struct EngineOptions {
   // Null: a ManualClock, advanced by each Step.
   std::shared_ptr<Clock> clock;
@@ -80,7 +90,7 @@ class Engine {
   // (ServiceSet in engine/core/Services.h does both for a whole set).
   template <class T>
   void SetService(std::shared_ptr<T> s) {
-    std::shared_ptr<void>& slot = services_[std::type_index(typeid(T))];
+    std::shared_ptr<void>& slot = SlotFor(ServiceSlotOf<T>()).service;
     if (slot && s && slot.get() != s.get()) NoteReplacement(std::type_index(typeid(T)));
     slot = std::move(s);
   }
@@ -95,16 +105,17 @@ class Engine {
   const std::vector<ServiceReplacement>& serviceReplacements() const { return replacements_; }
   template <class T>
   T* FindService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = static_cast<size_t>(ServiceSlotOf<T>());
+    return slot < slots_.size() ? static_cast<T*>(slots_[slot].service.get()) : nullptr;
   }
   template <class T>
   void RemoveService() {
-    services_.erase(std::type_index(typeid(T)));
+    const size_t slot = static_cast<size_t>(ServiceSlotOf<T>());
+    if (slot < slots_.size()) slots_[slot].service.reset();
   }
-  // Takes out the service of `type` only when `instance` is still the one
-  // installed; true when it did.
-  bool RemoveServiceIfOwn(std::type_index type, const void* instance);
+  // Takes out the service in `slot` (ServiceSlotOf) only when `instance` is
+  // still the one installed; true when it did.
+  bool RemoveServiceIfOwn(int slot, const void* instance);
 
   // Stand-ins answer a type while no service is installed for it: the
   // program's registration list puts one in for every feature contract, so a
@@ -112,12 +123,12 @@ class Engine {
   // instead of to nobody.
   template <class T>
   void SetStandIn(std::shared_ptr<T> s) {
-    standIns_[std::type_index(typeid(T))] = std::move(s);
+    SlotFor(ServiceSlotOf<T>()).standIn = std::move(s);
   }
   template <class T>
   T* FindStandIn() const {
-    auto it = standIns_.find(std::type_index(typeid(T)));
-    return it == standIns_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = static_cast<size_t>(ServiceSlotOf<T>());
+    return slot < slots_.size() ? static_cast<T*>(slots_[slot].standIn.get()) : nullptr;
   }
   // True when `object` is one of the stand-ins.
   bool IsStandInObject(const void* object) const;
@@ -198,8 +209,16 @@ class Engine {
   EngineOptions options_;
   std::shared_ptr<Clock> clock_;
   TimeState time_;
-  std::map<std::type_index, std::shared_ptr<void>> services_;
-  std::map<std::type_index, std::shared_ptr<void>> standIns_;
+  // What serves a type and its stand-in, at the type's ServiceSlotOf.
+  struct ServiceSlot {
+    std::shared_ptr<void> service;
+    std::shared_ptr<void> standIn;
+  };
+  std::vector<ServiceSlot> slots_;
+  ServiceSlot& SlotFor(int slot) {
+    if (static_cast<size_t>(slot) >= slots_.size()) slots_.resize(static_cast<size_t>(slot) + 1);
+    return slots_[static_cast<size_t>(slot)];
+  }
   std::vector<ServiceReplacement> replacements_;
   void NoteReplacement(std::type_index type);
   std::unique_ptr<Scene> activeScene_;

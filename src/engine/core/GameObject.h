@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -24,6 +25,7 @@ class GameObject : public Object {
 
   GameObject(std::string name);  // use Create; public for make_shared
   ~GameObject() override;
+  GameObject* AsGameObject() final { return this; }
 
   void set_name(std::string n) override { name_ = std::move(n); }
   Transform* transform() const { return transform_; }
@@ -148,9 +150,26 @@ class GameObject : public Object {
   // After any change to components_ or to a component's destroyed flag.
   void ComponentsChanged();
 
+  // The engine's own kinds answer without a type test, a type nothing
+  // derives from by comparing the exact type, and a behaviour type is tested
+  // only against the object's behaviours.
   template <class T>
   static void* CastTo(Component* c) {
-    return const_cast<void*>(static_cast<const void*>(dynamic_cast<T*>(c)));
+    if constexpr (std::is_same_v<T, Component>) {
+      return c;
+    } else if constexpr (std::is_same_v<T, Behaviour>) {
+      return c->AsBehaviour();
+    } else if constexpr (std::is_same_v<T, Transform>) {
+      return c->AsTransform();
+    } else if constexpr (std::is_final_v<T>) {
+      // No type derives from T: it is T exactly or not at all.
+      return typeid(*c) == typeid(T) ? static_cast<void*>(static_cast<T*>(c)) : nullptr;
+    } else if constexpr (std::is_base_of_v<Behaviour, T>) {
+      Behaviour* b = c->AsBehaviour();
+      return b ? const_cast<void*>(static_cast<const void*>(dynamic_cast<T*>(b))) : nullptr;
+    } else {
+      return const_cast<void*>(static_cast<const void*>(dynamic_cast<T*>(c)));
+    }
   }
   const std::vector<void*>& Lookup(const std::type_info& type, void* (*cast)(Component*)) const;
 

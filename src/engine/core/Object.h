@@ -14,6 +14,10 @@
 namespace engine {
 
 class Object;
+class GameObject;
+class Component;
+class Behaviour;
+class Transform;
 
 class MissingReferenceException : public std::runtime_error {
  public:
@@ -57,6 +61,13 @@ class Object : public std::enable_shared_from_this<Object> {
   const std::string& name() const { return name_; }
   virtual void set_name(std::string n) { name_ = std::move(n); }
   int GetInstanceID() const { return instanceId_; }
+
+  // What the object is, answered by each of the engine's own kinds for
+  // itself: the engine's hot paths ask these instead of testing the type.
+  virtual GameObject* AsGameObject() { return nullptr; }
+  virtual Component* AsComponent() { return nullptr; }
+  virtual Behaviour* AsBehaviour() { return nullptr; }
+  virtual Transform* AsTransform() { return nullptr; }
 
   // False once the object has really been destroyed (not merely queued).
   bool alive() const { return !destroyed_; }

@@ -11,7 +11,6 @@
 //   own_.services.RemoveAll();   // or let the set go out of scope
 
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -54,7 +53,7 @@ class ServiceSet {
   void RemoveAll() {
     Engine* e = Engine::TryCurrent();
     if (e && e->serial() == serial_)
-      for (const Entry& entry : entries_) e->RemoveServiceIfOwn(entry.type, entry.instance);
+      for (const Entry& entry : entries_) e->RemoveServiceIfOwn(entry.slot, entry.instance);
     entries_.clear();
     serial_ = 0;
   }
@@ -63,7 +62,7 @@ class ServiceSet {
 
  private:
   struct Entry {
-    std::type_index type;
+    int slot;  // the type's ServiceSlotOf
     const void* instance;
   };
 
@@ -72,7 +71,7 @@ class ServiceSet {
     std::shared_ptr<T> as(impl, static_cast<T*>(impl.get()));
     const void* instance = as.get();
     e.SetService<T>(std::move(as));
-    entries_.push_back(Entry{std::type_index(typeid(T)), instance});
+    entries_.push_back(Entry{ServiceSlotOf<T>(), instance});
   }
 
   unsigned long long serial_ = 0;  // the engine the entries were installed in

@@ -17,6 +17,7 @@ class Transform : public Component {
  public:
   Transform() = default;
   Transform(const Transform& other);
+  Transform* AsTransform() final { return this; }
 
   // Pose.
   Vector3 localPosition() const { return localPosition_; }

@@ -30,12 +30,16 @@ Image::Image(int w, int h, Rgba fill) {
 
 void Image::Fill(Rgba c) { std::fill(pixels_.begin(), pixels_.end(), c); }
 
-bool Image::DecodePng(const std::vector<uint8_t>& bytes, Image& out) {
+namespace {
+
+// Reads the header into `img`; false (with a warning, and `img` freed) when
+// it is no PNG's or gives a size the decoder refuses.
+bool BeginRead(std::span<const uint8_t> bytes, png_image& img) {
   if (bytes.empty()) {
     Log::Warning("PNG decode failed: no data");
     return false;
   }
-  png_image img{};
+  img = png_image{};
   img.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) {
     Log::Warning(std::string("PNG decode failed: ") + img.message);
@@ -48,6 +52,23 @@ bool Image::DecodePng(const std::vector<uint8_t>& bytes, Image& out) {
     png_image_free(&img);
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool Image::ReadPngSize(std::span<const uint8_t> bytes, int& width, int& height) {
+  png_image img{};
+  if (!BeginRead(bytes, img)) return false;
+  width = static_cast<int>(img.width);
+  height = static_cast<int>(img.height);
+  png_image_free(&img);
+  return true;
+}
+
+bool Image::DecodePng(std::span<const uint8_t> bytes, Image& out) {
+  png_image img{};
+  if (!BeginRead(bytes, img)) return false;
   img.format = PNG_FORMAT_RGBA;
   Image decoded(static_cast<int>(img.width), static_cast<int>(img.height));
   if (!png_image_finish_read(&img, nullptr, decoded.data(), 0, nullptr)) {

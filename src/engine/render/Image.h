@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,11 @@ class Image {
 
   // PNG files; false (and a warning in the log) on failure.
   static bool LoadPng(const std::string& path, Image& out);
-  static bool DecodePng(const std::vector<uint8_t>& bytes, Image& out);
+  static bool DecodePng(std::span<const uint8_t> bytes, Image& out);
+  // The size a PNG's header gives, read without decoding its pixels; false
+  // (and a warning) where DecodePng would refuse the header. Pixels that are
+  // broken past the header show only when they are decoded.
+  static bool ReadPngSize(std::span<const uint8_t> bytes, int& width, int& height);
   bool SavePng(const std::string& path) const;
 
  private:

@@ -1,6 +1,8 @@
 #include "engine/render/Sprite.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -37,6 +39,34 @@ Sprite::Sprite(std::string name, ImagePtr image, Rect rectPx, float pixelsPerUni
   rect_ = {x0, y0, static_cast<float>(w), static_cast<float>(h)};
   widthPx_ = w;
   heightPx_ = h;
+}
+
+Sprite::Sprite(std::string name, int widthPx, int heightPx, Decoder decode, float pixelsPerUnit, Vector2 pivot)
+    : name_(std::move(name)),
+      decode_(std::move(decode)),
+      widthPx_(widthPx > 0 ? widthPx : 100),
+      heightPx_(heightPx > 0 ? heightPx : 100),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f),
+      pivot_(pivot) {
+  rect_ = {0, 0, static_cast<float>(widthPx_), static_cast<float>(heightPx_)};
+}
+
+const ImagePtr& Sprite::image() const {
+  if (decode_) {
+    const Decoder decode = std::move(decode_);
+    decode_ = nullptr;
+    ImagePtr image = decode();
+    // The size was promised before the pixels came; pixels of another size
+    // would be sampled outside their image.
+    if (image && (image->width() != widthPx_ || image->height() != heightPx_)) {
+      Log::Warning("Sprite \"" + name_ + "\" decoded at " + std::to_string(image->width()) + "x" +
+                   std::to_string(image->height()) + ", not the " + std::to_string(widthPx_) + "x" +
+                   std::to_string(heightPx_) + " its header gave; it draws as a placeholder");
+      image.reset();
+    }
+    image_ = std::move(image);
+  }
+  return image_;
 }
 
 std::shared_ptr<Sprite> Sprite::Placeholder(std::string name, int widthPx, int heightPx) {
@@ -84,6 +114,13 @@ std::string Folder() {
   return c.folder.empty() ? Paths::assetsPath() + "/sprites" : c.folder;
 }
 
+bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
 SpritePtr LoadFromFile(std::string_view name) {
   SpriteCache& c = Cache();
   if (auto it = c.loaded.find(name); it != c.loaded.end()) return it->second;
@@ -94,12 +131,22 @@ SpritePtr LoadFromFile(std::string_view name) {
     c.missing.emplace(name);
     return nullptr;
   }
-  auto image = std::make_shared<Image>();
-  if (!Image::LoadPng(path, *image)) {
-    c.missing.emplace(name);  // already logged; a broken file reads as missing art
+  // The file is read now and only its header looked at; its pixels are
+  // decoded when the sprite is first drawn, and the bytes go then.
+  auto bytes = std::make_shared<std::vector<uint8_t>>();
+  int width = 0, height = 0;
+  if (!ReadFile(path, *bytes) || !Image::ReadPngSize(*bytes, width, height)) {
+    Log::Warning("PNG load failed: " + path);
+    c.missing.emplace(name);  // a broken file reads as missing art
     return nullptr;
   }
-  auto sprite = std::make_shared<Sprite>(std::string(name), std::move(image));
+  auto decode = [bytes, path]() -> ImagePtr {
+    auto image = std::make_shared<Image>();
+    if (Image::DecodePng(*bytes, *image)) return image;
+    Log::Warning("PNG load failed: " + path);
+    return nullptr;
+  };
+  auto sprite = std::make_shared<Sprite>(std::string(name), width, height, std::move(decode));
   c.loaded.emplace(std::string(name), sprite);
   return sprite;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Sprites by name. A sprite's name is data the game compares ("CookedNaan_3"),
-// so it stays exactly as given. Images come from assets/sprites/<name>.png;
+// so it stays exactly as given. Images come from assets/sprites/<name>.png,
+// whose size is read from the file's header when the sprite is made and whose
+// pixels are decoded when the sprite is first drawn;
 // where none exists yet, the sprite is a placeholder that the painter draws as
 // a shape and colour derived from the name, with a short label, so every
 // screen is readable before its art exists.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,12 +29,23 @@ class Sprite {
   Sprite(std::string name, ImagePtr image, float pixelsPerUnit = 100.0f, Vector2 pivot = {0.5f, 0.5f});
   // A region of a larger image (a sheet): rectPx in the image's pixels, top-left origin.
   Sprite(std::string name, ImagePtr image, Rect rectPx, float pixelsPerUnit = 100.0f, Vector2 pivot = {0.5f, 0.5f});
+  // A picture of a known size whose pixels are decoded the first time they
+  // are asked for (by image() or isPlaceholder(), which drawing asks): the
+  // decoder gives the image, or null when the pixels do not decode, and the
+  // sprite then draws as a placeholder of the same size. Size, rect, pivot and
+  // borders never need the pixels.
+  using Decoder = std::function<ImagePtr()>;
+  Sprite(std::string name, int widthPx, int heightPx, Decoder decode, float pixelsPerUnit = 100.0f,
+         Vector2 pivot = {0.5f, 0.5f});
   // A placeholder of the given size in pixels.
   static std::shared_ptr<Sprite> Placeholder(std::string name, int widthPx = 100, int heightPx = 100);
 
   const std::string& name() const { return name_; }
-  const ImagePtr& image() const { return image_; }
-  bool isPlaceholder() const { return !image_; }
+  // The pixels, decoded here on the first call of a sprite made with a decoder.
+  const ImagePtr& image() const;
+  bool isPlaceholder() const { return !image(); }
+  // False while a decoder's pixels have not been asked for yet.
+  bool decoded() const { return !decode_; }
   int widthPx() const { return widthPx_; }
   int heightPx() const { return heightPx_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -46,7 +60,8 @@ class Sprite {
 
  private:
   std::string name_;
-  ImagePtr image_;
+  mutable ImagePtr image_;
+  mutable Decoder decode_;
   Rect rect_{0, 0, 100, 100};
   SpriteBorder border_;
   int widthPx_ = 100, heightPx_ = 100;

@@ -23,7 +23,7 @@ void LogHandlerException(std::exception_ptr e, const GameObject* go) {
 
 bool ComponentCanHandle(const Component* c) {
   if (!c || !c->alive()) return false;
-  if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
+  if (const Behaviour* b = const_cast<Component*>(c)->AsBehaviour()) return b->isActiveAndEnabled();
   return true;
 }
 }  // namespace detail

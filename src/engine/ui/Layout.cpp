@@ -15,15 +15,17 @@ namespace {
 
 bool Usable(Component* c) {
   if (!c || !c->alive()) return false;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) return b->isActiveAndEnabled();
+  if (Behaviour* b = c->AsBehaviour()) return b->isActiveAndEnabled();
   return true;
 }
-
 template <class F>
 float GetLayoutProperty(const RectTransform* rect, F&& property, float defaultValue) {
   if (!rect || !rect->gameObject()) return 0;
   float value = defaultValue;
   int maxPriority = INT_MIN;
+  // Most objects have none: the object's table of its types says so
+  // without a type test of each component.
+  if (!rect->gameObject()->HasComponent<ILayoutElement>()) return value;
   for (auto& c : rect->gameObject()->components()) {
     auto* e = dynamic_cast<ILayoutElement*>(c.get());
     if (!e || !Usable(c.get())) continue;
@@ -45,6 +47,9 @@ template <class I>
 std::vector<I*> UsableComponents(const RectTransform* rect) {
   std::vector<I*> out;
   if (!rect || !rect->gameObject()) return out;
+  // Most objects have none: the object's table of its types says so
+  // without a type test of each component.
+  if (!rect->gameObject()->HasComponent<I>()) return out;
   for (auto& c : rect->gameObject()->components())
     if (auto* i = dynamic_cast<I*>(c.get()); i && Usable(c.get())) out.push_back(i);
   return out;

@@ -42,7 +42,7 @@ namespace engine::ui {
 
 class Canvas;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   TRV_COMPONENT(RectTransform, "RectTransform")
  public:
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };

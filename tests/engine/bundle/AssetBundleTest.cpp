@@ -157,6 +157,41 @@ TEST_F(AssetBundleTest, AnUndecodableSpriteIsLeftOutWithOneWarning) {
   EXPECT_EQ(log.Count(LogType::Warning), 2u) << "one from the decoder, one naming the entry; not again";
 }
 
+// A sprite's size comes from its PNG's header when it is loaded; its pixels
+// are decoded when first asked for. Pixels broken past a sound header show
+// then: the sprite keeps its size and draws as a placeholder, with one
+// warning naming the entry.
+TEST_F(AssetBundleTest, ASpritesPixelsAreDecodedWhenFirstAskedFor) {
+  std::vector<std::uint8_t> cut = PngOf(TestImage());
+  cut.resize(cut.size() - 20);  // the end of the pixel data and the end marker
+  BundleWriter w;
+  ASSERT_TRUE(w.AddSprite("Whole", PngOf(TestImage())));
+  ASSERT_TRUE(w.AddSprite("Cut", cut));
+  AssetBundlePtr b = AssetBundle::LoadFromMemory(w.Build());
+  ASSERT_TRUE(b);
+  LogCapture log;
+
+  SpritePtr whole = b->LoadSprite("Whole");
+  SpritePtr broken = b->LoadSprite("Cut");
+  ASSERT_TRUE(whole && broken) << "a sound header is enough to load";
+  for (const SpritePtr& s : {whole, broken}) {
+    EXPECT_FALSE(s->decoded()) << s->name();
+    EXPECT_EQ(s->widthPx(), TestImage().width()) << s->name();
+    EXPECT_EQ(s->heightPx(), TestImage().height()) << s->name();
+  }
+  EXPECT_EQ(log.Count(LogType::Warning), 0u);
+
+  EXPECT_FALSE(whole->isPlaceholder());
+  EXPECT_TRUE(whole->decoded());
+  EXPECT_EQ(whole->image()->at(1, 0), TestImage().at(1, 0));
+
+  EXPECT_TRUE(broken->isPlaceholder());
+  EXPECT_TRUE(broken->isPlaceholder());
+  EXPECT_EQ(broken->widthPx(), TestImage().width()) << "the size the layout was given stays";
+  EXPECT_TRUE(log.Contains(LogType::Warning, "\"Cut\""));
+  EXPECT_EQ(log.Count(LogType::Warning), 2u) << "one from the decoder, one naming the entry; not again";
+}
+
 TEST_F(AssetBundleTest, DamagedFilesAreRefusedWithTheirReason) {
   const std::vector<std::uint8_t> good = SmallBundle();
   // Offsets inside the first manifest record (the sprite "Island_1").

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "Recorder.h"
 #include "support/EngineTest.h"
 
@@ -134,6 +139,74 @@ TEST_F(HierarchyTest, ComponentLookupsWalkTheRightWay) {
   EXPECT_EQ(FindObjectsOfType<Marker>().size(), 2u);
   EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 3u);
   EXPECT_EQ(rootMarker->TypeName(), "Tests.Marker");
+}
+
+// A component that is no behaviour, one nothing derives from, and an
+// interface a component implements: the lookups answer each kind without a
+// type test of every component, and must still answer as one would.
+class Plaque : public Component {
+  TRV_COMPONENT(Plaque, "Tests.Plaque")
+};
+class Seal final : public Component {
+  TRV_COMPONENT(Seal, "Tests.Seal")
+};
+struct Labelled {
+  virtual ~Labelled() = default;
+};
+class LabelledMarker : public Marker, public Labelled {
+  TRV_COMPONENT(LabelledMarker, "Tests.LabelledMarker")
+};
+
+TEST_F(HierarchyTest, LookupsByKindFindWhatATypeTestFinds) {
+  auto* go = GameObject::Create("Shelf");
+  auto* plaque = go->AddComponent<Plaque>();
+  auto* marker = go->AddComponent<Marker>();
+  auto* seal = go->AddComponent<Seal>();
+  auto* sub = go->AddComponent<SubMarker>();
+  auto* labelled = go->AddComponent<LabelledMarker>();
+  auto* other = GameObject::Create("Bare");
+
+  auto names = [](const auto& found) {
+    std::vector<std::string_view> out;
+    for (auto* c : found) out.push_back(dynamic_cast<Component*>(c)->TypeName());
+    return out;
+  };
+  using Names = std::vector<std::string_view>;
+  EXPECT_EQ(names(go->GetComponents<Component>()), (Names{"Transform", "Tests.Plaque", "Tests.Marker", "Tests.Seal",
+                                                          "Tests.SubMarker", "Tests.LabelledMarker"}));
+  EXPECT_EQ(names(go->GetComponents<Behaviour>()), (Names{"Tests.Marker", "Tests.SubMarker", "Tests.LabelledMarker"}));
+  EXPECT_EQ(names(go->GetComponents<Marker>()), (Names{"Tests.Marker", "Tests.SubMarker", "Tests.LabelledMarker"}));
+  EXPECT_EQ(names(go->GetComponents<Labelled>()), (Names{"Tests.LabelledMarker"}));
+  EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+  EXPECT_EQ(go->GetComponent<Plaque>(), plaque);
+  EXPECT_EQ(go->GetComponent<Seal>(), seal);
+  EXPECT_EQ(go->GetComponent<SubMarker>(), sub);
+  EXPECT_EQ(other->GetComponent<Seal>(), nullptr);
+  EXPECT_EQ(other->GetComponent<Behaviour>(), nullptr);
+  EXPECT_EQ(other->GetComponents<Component>().size(), 1u) << "its transform";
+
+  // What the engine asks of an object instead of testing its type.
+  const std::vector<std::pair<Object*, std::string>> kinds = {{go, "object"},
+                                                              {go->transform(), "component transform"},
+                                                              {plaque, "component"},
+                                                              {marker, "component behaviour"},
+                                                              {labelled, "component behaviour"}};
+  for (const auto& [object, kind] : kinds) {
+    std::string said;
+    if (object->AsGameObject()) said += "object";
+    if (object->AsComponent()) said += "component";
+    if (object->AsTransform()) said += " transform";
+    if (object->AsBehaviour()) said += " behaviour";
+    EXPECT_EQ(said, kind) << object->name();
+  }
+
+  // A destroyed component leaves every kind's answer.
+  DestroyImmediate(seal);
+  DestroyImmediate(marker);
+  EXPECT_EQ(go->GetComponent<Seal>(), nullptr);
+  EXPECT_EQ(names(go->GetComponents<Behaviour>()), (Names{"Tests.SubMarker", "Tests.LabelledMarker"}));
+  EXPECT_EQ(names(go->GetComponents<Component>()),
+            (Names{"Transform", "Tests.Plaque", "Tests.SubMarker", "Tests.LabelledMarker"}));
 }
 
 TEST_F(HierarchyTest, TagsAreFoundInSceneOrder) {

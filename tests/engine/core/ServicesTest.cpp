@@ -73,6 +73,43 @@ TEST(ServiceSetTest, ASetThatOutlivesItsEngineTouchesNoOtherEngine) {
   EXPECT_EQ(second.FindService<Door>()->Knock(), 3);
 }
 
+// Services are kept by a number per type: many types keep apart, a type that
+// was never installed in this engine finds nothing (also past the end of the
+// engine's table), and a new engine starts with none of the old one's.
+template <int N>
+struct Room : Door {
+  int Knock() override { return N; }
+};
+
+TEST(ServiceSlotTest, EveryTypeKeepsItsOwnServiceAndStandIn) {
+  {
+    engine::Engine e;
+    e.SetService<Door>(std::make_shared<Room<1>>());
+    e.SetService<Room<2>>(std::make_shared<Room<2>>());
+    e.SetStandIn<Room<3>>(std::make_shared<Room<3>>());
+    e.SetService<Room<4>>(std::make_shared<Room<4>>());
+    EXPECT_EQ(e.FindService<Door>()->Knock(), 1);
+    EXPECT_EQ(e.FindService<Room<2>>()->Knock(), 2);
+    EXPECT_EQ(e.FindService<Room<3>>(), nullptr) << "a stand-in is no service";
+    EXPECT_EQ(e.Serving<Room<3>>()->Knock(), 3);
+    EXPECT_EQ(e.FindService<Room<4>>()->Knock(), 4);
+    EXPECT_EQ(e.FindService<Room<5>>(), nullptr) << "a type first asked for after the others";
+    EXPECT_EQ(e.FindStandIn<Room<6>>(), nullptr);
+    EXPECT_NE(engine::ServiceSlotOf<Room<2>>(), engine::ServiceSlotOf<Room<4>>());
+    EXPECT_EQ(engine::ServiceSlotOf<Room<2>>(), engine::ServiceSlotOf<Room<2>>());
+    e.RemoveService<Room<2>>();
+    EXPECT_EQ(e.FindService<Room<2>>(), nullptr);
+    EXPECT_EQ(e.FindService<Room<4>>()->Knock(), 4);
+    EXPECT_FALSE(e.RemoveServiceIfOwn(engine::ServiceSlotOf<Room<4>>(), nullptr)) << "not the installed object";
+    EXPECT_FALSE(e.RemoveServiceIfOwn(engine::ServiceSlotOf<Room<7>>(), nullptr)) << "past the table";
+    EXPECT_TRUE(e.IsStandInObject(e.Serving<Room<3>>()));
+    EXPECT_FALSE(e.IsStandInObject(e.FindService<Door>()));
+  }
+  engine::Engine next;
+  EXPECT_EQ(next.FindService<Door>(), nullptr);
+  EXPECT_EQ(next.Serving<Room<3>>(), nullptr);
+}
+
 // The engine records a service put in while another object still served its
 // type; putting the same object in again, or one after the first left, is
 // no replacement.

@@ -138,6 +138,44 @@ TEST_F(ImageTest, SpriteNamesCannotReachFilesOutsideTheSpritesFolder) {
   }
 }
 
+// A sprite file is read when its sprite is looked up, but its pixels are
+// decoded only when first asked for (drawing asks): layout reads the size
+// from the header alone. A file cut short past its header keeps that size
+// and draws as a placeholder, with a warning naming the file.
+TEST_F(ImageTest, SpriteFilesAreDecodedWhenFirstDrawnWithTheirSizeKnownBefore) {
+  Sprites::SetFolder(dir.path());
+  ASSERT_TRUE(Sample().SavePng(dir.path() + "/Tomato.png"));
+  ASSERT_TRUE(Sample().SavePng(dir.path() + "/Cut.png"));
+  const std::string bytes = ReadBytes(dir.path() + "/Cut.png");
+  WriteBytes(dir.path() + "/Cut.png", bytes.substr(0, bytes.size() - 20));
+  LogCapture log;
+
+  engine::SpritePtr tomato = Sprites::Get("Tomato");
+  engine::SpritePtr cut = Sprites::Get("Cut");
+  for (const engine::SpritePtr& s : {tomato, cut}) {
+    EXPECT_FALSE(s->decoded()) << s->name();
+    EXPECT_EQ(s->widthPx(), 3) << s->name();
+    EXPECT_EQ(s->heightPx(), 2) << s->name();
+    EXPECT_EQ(s->rect(), engine::Rect(0, 0, 3, 2)) << s->name();
+  }
+  EXPECT_FALSE(log.Contains(LogType::Warning, ".png"));
+
+  // Drawing the sprite decodes it.
+  engine::Screen::SetSize(8, 8);
+  MakeCamera(0, 0, 4);
+  engine::GameObject::Create("Tomato")->AddComponent<engine::SpriteRenderer>()->set_sprite(tomato);
+  EXPECT_FALSE(tomato->decoded()) << "placing it on screen needs no pixels";
+  Image frame;
+  engine::RenderPipeline::Render(frame);
+  EXPECT_TRUE(tomato->decoded());
+  EXPECT_EQ(Dump(*tomato->image()), Dump(Sample()));
+  EXPECT_EQ(Sprites::Get("Tomato"), tomato);
+
+  EXPECT_TRUE(cut->isPlaceholder());
+  EXPECT_EQ(cut->widthPx(), 3);
+  EXPECT_TRUE(log.Contains(LogType::Warning, "Cut.png"));
+}
+
 TEST_F(ImageTest, BrokenSpriteFileIsAPlaceholderWithAWarning) {
   Sprites::SetFolder(dir.path());
   WriteBytes(dir.path() + "/Broken.png", "\x89PNG\r\n\x1a\n garbage");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "contracts/Session.h"
 #include "core/app/ApplicationHandler.h"
 #include "engine/core/Event.h"
+#include "engine/render/Image.h"
 #include "engine/text/DateTime.h"
+#include "engine/ui/Image.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace startup_flow {
@@ -75,6 +78,32 @@ TEST_F(StartupFlowTest, OfflineEmptyProfileGoesFromTheAgreementThroughTheLoginCh
   EXPECT_NE(AndroidNative::instance(), nullptr);
   EXPECT_EQ(Global::previousSceneName, startup::kSplashSceneName);
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
+// The start-up decodes no picture: the scenes are laid out from the sizes in
+// the files' headers, and a picture's pixels are decoded when it is first
+// painted. The first paint of the menu decodes what it shows.
+TEST_F(StartupFlowTest, TheMainMenuIsReachedWithNoPictureDecodedAndItsFirstPaintDecodesWhatItShows) {
+  ASSERT_NE(OpenMainMenuAsGuest(), nullptr);
+  auto waiting = [] {
+    std::set<const engine::Sprite*> undecoded;
+    for (engine::GameObject* go : engine::AllSceneObjects(true))
+      for (engine::ui::Image* image : go->GetComponents<engine::ui::Image>())
+        if (image->sprite() && !image->sprite()->decoded()) undecoded.insert(image->sprite().get());
+    return undecoded;
+  };
+  const size_t before = waiting().size();
+  EXPECT_GT(before, 20u) << "the menu's pictures come from files";
+
+  engine::Image frame;
+  engine::RenderPipeline::Render(frame);
+  EXPECT_LT(waiting().size(), before) << "the paint decoded the pictures it drew";
+  // What stays undecoded is what the frame did not draw: the screens not shown.
+  for (engine::GameObject* go : engine::AllSceneObjects(false))
+    for (engine::ui::Image* image : go->GetComponents<engine::ui::Image>())
+      if (image->isActiveAndEnabled() && image->sprite() && image->color().a > 0) {
+        EXPECT_TRUE(image->sprite()->decoded()) << go->name() << " shows but was not decoded";
+      }
 }
 
 TEST_F(StartupFlowTest, WithTheTimeServiceAnsweringTheServerClockIsSetBeforeTheLoginChoice) {

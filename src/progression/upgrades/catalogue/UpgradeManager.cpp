@@ -106,9 +106,8 @@ std::vector<InteriorUpgrade> ReadExteriors(const engine::JsonNode& gameData, std
 // catalogue data, read street by street. A street that fails keeps the empty
 // list it was given and the error goes on to the caller.
 template <class Holder, class Row, class Reader>
-void RebuildTable(std::vector<Holder>& table, std::optional<std::vector<Row>> Holder::*list, const std::string& json,
-                  Reader read) {
-  const engine::JsonNode data = engine::JsonNode::Parse(json);
+void RebuildTable(std::vector<Holder>& table, std::optional<std::vector<Row>> Holder::*list,
+                  const engine::JsonNode& data, Reader read) {
   table.assign(UpgradeManager::kStreetSlots, Holder{});
   for (int s = 0; s <= LastCatalogueStreet(); ++s) {
     (table[static_cast<size_t>(s)].*list).emplace();
@@ -349,12 +348,57 @@ InteriorUpgrade* UpgradeManager::Exterior(int street, int index) { return EntryO
 
 // ------------------------------------------------------------------ reading the game data
 
+namespace {
+
+// Each kind's table from the parsed game data.
+void ReadProductTable(const engine::JsonNode& data) {
+  RebuildTable(UpgradeManager::productUpgradePerCity, &ProductUpgradePerCity::productUpgrade, data,
+               [](const engine::JsonNode& street, std::string_view prefix) {
+                 return UpgradeCatalogueData::ReadProducts(street, prefix);
+               });
+}
+
+void ReadIngredientTable(const engine::JsonNode& data) {
+  RebuildTable(UpgradeManager::ingredientUpgardePerCity, &IngredientUpgardePerCity::ingredientUpgrade, data,
+               [](const engine::JsonNode& street, std::string_view prefix) {
+                 std::vector<int> earned;
+                 std::vector<IngredientUpgrade> rows = UpgradeCatalogueData::ReadIngredients(street, prefix, &earned);
+                 // Streets share ingredient ids; the later street wins.
+                 for (size_t k = 0; k < rows.size() && k < earned.size(); ++k)
+                   Ingredients::SetIngredientXP(rows[k].ingredientID, earned[k]);
+                 return rows;
+               });
+}
+
+void ReadApplianceTable(const engine::JsonNode& data) {
+  engine::Log::Info("<Color=Green>--->>></Color>Parse ParseApplianceDataLite");
+  RebuildTable(UpgradeManager::applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade, data,
+               [](const engine::JsonNode& street, std::string_view prefix) {
+                 return UpgradeCatalogueData::ReadAppliances(street, prefix);
+               });
+}
+
+void ReadExteriorTable(const engine::JsonNode& data) {
+  RebuildTable(UpgradeManager::exteriorUpgradePerCity, &ExteriorUpgradePerCity::interiorUpgrade, data, ReadExteriors);
+}
+
+void ReadPlayerTable(const engine::JsonNode& data, bool makePlayerXpNull) {
+  if (makePlayerXpNull) UpgradeManager::playerXP.reset();
+  // The first table read in a run stays until a caller asks for a new one.
+  if (UpgradeManager::playerXP) return;
+  UpgradeManager::playerXP = UpgradeCatalogueData::ReadPlayerXP(data);
+}
+
+}  // namespace
+
 void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
-  ParseProductData(jsonString);
-  ParseIngredientData(jsonString);
-  ParseApplianceData(jsonString);
-  ParseExteriorData(jsonString);
-  ParsePlayerData(jsonString, false);
+  // The text is parsed once and each kind read from the one tree.
+  const engine::JsonNode data = engine::JsonNode::Parse(jsonString);
+  ReadProductTable(data);
+  ReadIngredientTable(data);
+  ReadApplianceTable(data);
+  ReadExteriorTable(data);
+  ReadPlayerTable(data, false);
   LoadObject();
   LoadUpgradeLevel();
   UpdateUpgradeLevelProduct();
@@ -366,42 +410,19 @@ void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
 }
 
 void UpgradeManager::ParseProductData(const std::string& jsonString) {
-  RebuildTable(productUpgradePerCity, &ProductUpgradePerCity::productUpgrade, jsonString,
-               [](const engine::JsonNode& data, std::string_view prefix) {
-                 return UpgradeCatalogueData::ReadProducts(data, prefix);
-               });
+  ReadProductTable(engine::JsonNode::Parse(jsonString));
 }
-
 void UpgradeManager::ParseIngredientData(const std::string& jsonString) {
-  RebuildTable(ingredientUpgardePerCity, &IngredientUpgardePerCity::ingredientUpgrade, jsonString,
-               [](const engine::JsonNode& data, std::string_view prefix) {
-                 std::vector<int> earned;
-                 std::vector<IngredientUpgrade> rows = UpgradeCatalogueData::ReadIngredients(data, prefix, &earned);
-                 // Streets share ingredient ids; the later street wins.
-                 for (size_t k = 0; k < rows.size() && k < earned.size(); ++k)
-                   Ingredients::SetIngredientXP(rows[k].ingredientID, earned[k]);
-                 return rows;
-               });
+  ReadIngredientTable(engine::JsonNode::Parse(jsonString));
 }
-
 void UpgradeManager::ParseApplianceData(const std::string& jsonString) {
-  engine::Log::Info("<Color=Green>--->>></Color>Parse ParseApplianceDataLite");
-  RebuildTable(applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade, jsonString,
-               [](const engine::JsonNode& data, std::string_view prefix) {
-                 return UpgradeCatalogueData::ReadAppliances(data, prefix);
-               });
+  ReadApplianceTable(engine::JsonNode::Parse(jsonString));
 }
-
 void UpgradeManager::ParseExteriorData(const std::string& jsonString) {
-  RebuildTable(exteriorUpgradePerCity, &ExteriorUpgradePerCity::interiorUpgrade, jsonString, ReadExteriors);
+  ReadExteriorTable(engine::JsonNode::Parse(jsonString));
 }
-
 void UpgradeManager::ParsePlayerData(const std::string& jsonString, bool makePlayerXpNull) {
-  const engine::JsonNode data = engine::JsonNode::Parse(jsonString);
-  if (makePlayerXpNull) playerXP.reset();
-  // The first table read in a run stays until a caller asks for a new one.
-  if (playerXP) return;
-  playerXP = UpgradeCatalogueData::ReadPlayerXP(data);
+  ReadPlayerTable(engine::JsonNode::Parse(jsonString), makePlayerXpNull);
 }
 
 bool UpgradeManager::LoadGameData() {
@@ -553,8 +574,10 @@ void UpgradeManager::LoadObject() {
       const SavedSlot stored = ExteriorRecord(s, static_cast<int>(i));
       std::string text = stored.ReadText();
       if (text.empty()) {
-        text = engine::ToJson(record);
-        stored.WriteText(text);
+        // Nothing saved yet: the catalogue's record is the saved one, and
+        // reading back the text just written would give the record itself.
+        stored.WriteText(engine::ToJson(record));
+        continue;
       }
       std::optional<InteriorUpgrade> saved = engine::FromJson<InteriorUpgrade>(text);
       if (!saved) {
