@@ -106,6 +106,8 @@ void BM_PastaLevelPeakMemory(benchmark::State& state) {
     state.counters["at_launch_MB"] = Megabytes(r.Number("launch"));
     state.counters["after_build_MB"] = Megabytes(r.Number("built"));
     state.counters["maxrss_MB"] = r.Number("maxrss_kb") / 1024.0;
+    state.counters["objects_at_start"] = r.Number("objects");
+    state.counters["active_at_start"] = r.Number("active");
   }
 }
 BENCHMARK(BM_PastaLevelPeakMemory)->Arg(120)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -118,6 +120,9 @@ int LevelMemoryChild(int fd, const std::vector<std::string>& args) {
     Report(fd, "launch", std::to_string(PeakResidentBytes()));
     PastaLevel level;
     level.Start();
+    // What the level's start made: every scene object, and those shown.
+    Report(fd, "objects", std::to_string(engine::AllSceneObjects(true).size()));
+    Report(fd, "active", std::to_string(engine::AllSceneObjects(false).size()));
     level.MakeBusy();
     Report(fd, "built", std::to_string(PeakResidentBytes()));
     const int frames = static_cast<int>(seconds / kFrameDelta);

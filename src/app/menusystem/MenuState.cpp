@@ -10,3 +10,11 @@ bool MenuState::BackPressTakenAsLessonTap() {
   Global::isTapped = true;
   return true;
 }
+
+void MenuState::BuildIfStillToBuild() {
+  if (!build_) return;
+  // Cleared first: what the build does may ask whether the screen is built.
+  std::function<void()> build = std::move(build_);
+  build_ = nullptr;
+  build();
+}

@@ -188,6 +188,7 @@ void MenuSystem::changeState(StateID id, bool fromback) {
     currentState = target;
     currentStateID = target->ID();
     contracts::Get<contracts::StarCollectEvent>().CheckStateForButtonDisplay();
+    target->BuildIfStillToBuild();
     target->OnEnter();
   }
 

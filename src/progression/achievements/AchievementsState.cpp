@@ -144,10 +144,14 @@ void AchievementsState::Awake() {
   set_enabled(false);
   stateID = StateID::AchievementState;
   if (Global::cityID > 23) Global::cityID = Global::TempCityID();
+  TakeGridPlaces();
+  if (missionUI.empty()) missionUI.emplace_back();
+}
+
+void AchievementsState::TakeGridPlaces() {
   SetMissionScollPosition(Global::cityID);
   achievementGridPos = LocalXY(achievementGrid.get());
   missionGridPos = LocalXY(missionGrid.get());
-  if (missionUI.empty()) missionUI.emplace_back();
 }
 
 // The quest clock runs for as long as the screen's object lives.
@@ -298,7 +302,8 @@ void AchievementsState::UpdateUI() {
   achievementClaimIndicator = 0;
   missionClaimIndicator = 0;
   contracts::Get<contracts::Missions>().CheckMissions();
-  if ((!InMainMenuScenes() || OpenedOnAStreet()) && !missionUI.empty())
+  // Rows made when the screen first opens are filled as it opens.
+  if ((!InMainMenuScenes() || OpenedOnAStreet()) && !missionUI.empty() && built())
     SetMissionsUI(missionUI[0].missionUIItems, Global::cityID);
   if (CustomAchievementsManager* catalogue = Catalogue()) {
     for (int i = 0; i < catalogue->noOfAchievements; ++i) {

@@ -98,6 +98,10 @@ class AchievementsState : public MenuState {
   void OnExit() override;
   void OnBack() override;
 
+  // Where the grids stand and scroll back to, from their objects: on waking,
+  // and again once objects made after it exist.
+  void TakeGridPlaces();
+
   // --- Refresh ---
   void UpdateUI();
   void UpdateUIForCityMap();

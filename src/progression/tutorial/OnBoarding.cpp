@@ -148,13 +148,22 @@ void OnBoarding::OnApplicationQuit() { _instance = nullptr; }
 
 // --- The contract -------------------------------------------------------------------------------
 
-GameObject* OnBoarding::StepObject(int index) const {
+GameObject* OnBoarding::MadeStepObject(int index) const {
   if (index < 0 || index >= static_cast<int>(inGameOnBoardingObjs_.size())) return nullptr;
   return inGameOnBoardingObjs_[static_cast<size_t>(index)].get();
 }
 
+GameObject* OnBoarding::StepObject(int index) {
+  GameObject* made = MadeStepObject(index);
+  if (made || !makeMessage || index < 0 || index >= static_cast<int>(inGameOnBoardingObjs_.size())) return made;
+  GameObject* message = makeMessage(index);
+  inGameOnBoardingObjs_[static_cast<size_t>(index)] = message;
+  return message;
+}
+
 GameObject* OnBoarding::inGameOnBoardingObj(InGameBoardingIDs id) { return StepObject(static_cast<int>(id)); }
 
+// The messages made so far: one not made yet is not shown.
 std::vector<GameObject*> OnBoarding::inGameOnBoardingObjs() {
   std::vector<GameObject*> out;
   out.reserve(inGameOnBoardingObjs_.size());
@@ -163,7 +172,7 @@ std::vector<GameObject*> OnBoarding::inGameOnBoardingObjs() {
 }
 
 bool OnBoarding::IsStepObjectShown(InGameBoardingIDs id) {
-  GameObject* go = StepObject(static_cast<int>(id));
+  GameObject* go = MadeStepObject(static_cast<int>(id));
   return go && go->activeSelf();
 }
 
@@ -751,7 +760,7 @@ void OnBoarding::RestoreGameSpeed() {
   pausedBy_ = InGameBoardingIDs::defaultID;
 }
 
-void OnBoarding::HideMessage(int index) { SetShown(StepObject(index), false); }
+void OnBoarding::HideMessage(int index) { SetShown(MadeStepObject(index), false); }
 
 void OnBoarding::HideParentOf(int index) {
   GameObject* message = StepObject(index);
@@ -1508,7 +1517,7 @@ void OnBoarding::LocalizeAgainOnboarding() {
     return index == 0;
   };
   for (int index = 0; index < static_cast<int>(list.size()); ++index) {
-    GameObject* entry = StepObject(list[static_cast<size_t>(index)]);
+    GameObject* entry = MadeStepObject(list[static_cast<size_t>(index)]);
     if (index == 0 || allActive) {
       if (entry && entry->activeSelf()) {
         RefreshText(entry);

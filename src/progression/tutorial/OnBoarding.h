@@ -14,6 +14,7 @@
 // sections name the file that holds their bodies.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -279,6 +280,10 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   // --- Scene references ------------------------------------------------------------------------
   // Element n is the message of step n; the Parent ids hold a dish's messages.
   std::vector<engine::Ref<engine::GameObject>> inGameOnBoardingObjs_;
+  // Makes a step's message the first time it is asked for, null for a step
+  // that has none: a street's tutorial makes only the messages of the lessons
+  // it plays. Unset where every message is made with the scene.
+  std::function<engine::GameObject*(int step)> makeMessage;
   engine::Ref<engine::GameObject> girlObject;
   engine::Ref<engine::Animator> girlAnimator;
   engine::Ref<engine::GameObject> PelbinObjetct_left;
@@ -337,8 +342,11 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   static const std::array<int, 21> city13OnboardingObjectNum;
 
  private:
-  // The message object of step `index`, or null (missing entries allowed).
-  engine::GameObject* StepObject(int index) const;
+  // The message object of step `index`, made now if it is made when first
+  // asked for; null where the step has none (missing entries allowed).
+  engine::GameObject* StepObject(int index);
+  // The same, only if it is made already: for asking whether it shows.
+  engine::GameObject* MadeStepObject(int index) const;
 
   // Showing: the screen a lesson points at when this build has not got it;
   // a lesson that cannot be shown is ended at once so that nothing waits for it.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -242,9 +243,20 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
   return v;
 }
 
-AchievementsState* AddAchievementsScreen(GameObject* hostObject, int sortingOrder) {
+AchievementsState* AddAchievementsScreen(GameObject* hostObject, int sortingOrder, ScreenObjects made) {
   auto* screen = hostObject->AddComponent<AchievementsState>();
-  BuildAchievementsView(*screen, sortingOrder);
+  if (made == ScreenObjects::MadeWithScene) {
+    BuildAchievementsView(*screen, sortingOrder);
+    return screen;
+  }
+  screen->BuildWhenFirstOpened([screen = engine::Ref<AchievementsState>(screen), sortingOrder] {
+    AchievementsState* s = screen.get();
+    if (!s) return;
+    // Made as the scene's own objects are: each wakes when it is first shown.
+    engine::ConstructionScope scope;
+    BuildAchievementsView(*s, sortingOrder);
+    s->TakeGridPlaces();
+  });
   return screen;
 }
 

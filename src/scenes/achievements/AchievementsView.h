@@ -55,8 +55,11 @@ struct AchievementsView {
 // Builds the objects and hands them to `screen`, the buttons wired to it.
 AchievementsView BuildAchievementsView(achievements::AchievementsState& screen, int sortingOrder);
 
-// Adds the screen to the host's object, built and wired; returns it for the
-// host's list of screens.
-achievements::AchievementsState* AddAchievementsScreen(engine::GameObject* hostObject, int sortingOrder);
+// Adds the screen to the host's object, wired, its objects made now or when
+// the screen is first opened (`made`); returns it for the host's list of
+// screens. Until its objects are made the missions, achievements and quests
+// it refreshes are checked and saved as ever, with no rows to show them.
+achievements::AchievementsState* AddAchievementsScreen(engine::GameObject* hostObject, int sortingOrder,
+                                                       ScreenObjects made = ScreenObjects::MadeWithScene);
 
 }  // namespace achievementsscene

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/popups/PopUp.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
@@ -421,13 +422,31 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
   parent->SetActive(false);
 }
 
-UpgradeMenuState* AddKitchenUpgradeScreen(GameObject* hostObject, int sortingOrder) {
+UpgradeMenuState* AddKitchenUpgradeScreen(GameObject* hostObject, int sortingOrder, ScreenObjects made) {
   auto* screen = hostObject->AddComponent<UpgradeMenuState>();
   auto* timers = hostObject->AddComponent<KitchenUpgradeTimers>();
   hostObject->AddComponent<AutoCookerOffers>();
-  BuildKitchenUpgradeView(*screen, sortingOrder);
-  timers->upgradeItemDeliveryPopUp = BuildItemDeliveryPopup(sortingOrder + kDeliveryAboveScreen);
+  const auto build = [screen = engine::Ref<UpgradeMenuState>(screen),
+                      timers = engine::Ref<KitchenUpgradeTimers>(timers), sortingOrder] {
+    UpgradeMenuState* s = screen.get();
+    if (!s) return;
+    BuildKitchenUpgradeView(*s, sortingOrder);
+    if (KitchenUpgradeTimers* t = timers.get())
+      t->upgradeItemDeliveryPopUp = BuildItemDeliveryPopup(sortingOrder + kDeliveryAboveScreen);
+    s->ConnectFeatures();
+  };
+  if (made == ScreenObjects::MadeWithScene) {
+    build();
+    return screen;
+  }
+  // The timers and offers reach the screen before its rows exist: a timer
+  // that ends before the screen opens still applies its level.
   screen->ConnectFeatures();
+  // Made as the scene's own objects are: each wakes when it is first shown.
+  screen->BuildWhenFirstOpened([build] {
+    engine::ConstructionScope scope;
+    build();
+  });
   return screen;
 }
 

@@ -39,10 +39,13 @@ inline constexpr int kDeliveryAboveScreen = 5;
 // street scene puts the canvas over its level and result (sortingOrder).
 void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder = kKitchenUpgradeSortingOrder);
 
-// Adds the screen to the host's object, built and wired; returns it for the
-// host's list of screens.
+// Adds the screen to the host's object, wired, its objects and the delivery
+// popup made now or when the screen is first opened (`made`); returns it for
+// the host's list of screens. Until its objects are made the install timers
+// and the auto-cooker offers work without the rows.
 UpgradeMenuState* AddKitchenUpgradeScreen(engine::GameObject* hostObject,
-                                          int sortingOrder = kKitchenUpgradeSortingOrder);
+                                          int sortingOrder = kKitchenUpgradeSortingOrder,
+                                          ScreenObjects made = ScreenObjects::MadeWithScene);
 
 // The item-delivery popup on its own canvas, hidden; its close and collect
 // buttons open the kitchen upgrade screen.

@@ -376,13 +376,15 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   AddResultScreen();
   AddPauseAndSettings();
   // The kitchen upgrade screen, where the result's next button may lead, and
-  // what the result and its popups ask of the upgrade screens.
-  s_.host->states.emplace_back(
-      kitchenupgradescene::AddKitchenUpgradeScreen(s_.host->gameObject(), kKitchenUpgradeCanvasOrder));
+  // what the result and its popups ask of the upgrade screens. Most levels
+  // never open it, nor the achievements screen: their objects are made when
+  // they are first opened.
+  s_.host->states.emplace_back(kitchenupgradescene::AddKitchenUpgradeScreen(
+      s_.host->gameObject(), kKitchenUpgradeCanvasOrder, ScreenObjects::MadeWhenFirstOpened));
   s_.host->gameObject()->AddComponent<UpgradeScreensService>();
   // The missions, achievements and quests screen, opened from the level and its result.
-  s_.host->states.emplace_back(
-      achievementsscene::AddAchievementsScreen(s_.host->gameObject(), achievementsscene::kStreetSortingOrder));
+  s_.host->states.emplace_back(achievementsscene::AddAchievementsScreen(
+      s_.host->gameObject(), achievementsscene::kStreetSortingOrder, ScreenObjects::MadeWhenFirstOpened));
   startup::WireHostWidgets(s_.host, widgets);
   for (ui::CanvasScaler* scaler : view.canvasScalers) s_.host->canvasScalerArray.emplace_back(scaler);
   // What a level that ends below its first target can offer before the result.
@@ -424,7 +426,7 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   AddCoinParticles(playBounds);
   if (!options_.withTutorial) return;
   // The tutorial holds the level through the session and the customers.
-  s_.tutorial = tutorialscene::BuildTutorial();
+  s_.tutorial = tutorialscene::BuildTutorial(tutorialscene::Messages::MadeWhenAskedFor);
   s_.tutorial->gameManager = session;
   s_.tutorial->customerHandler = s_.customerHandler->gameObject();
   LeadTheDemoToItsResult();

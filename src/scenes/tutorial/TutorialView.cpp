@@ -1,6 +1,7 @@
 #include "scenes/tutorial/TutorialView.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -597,7 +598,50 @@ const char* TextKeyOf(int step) {
   return nullptr;
 }
 
-OnBoarding* BuildTutorial() {
+namespace {
+
+// Makes the message of a step of kStepTexts the first time it is asked for,
+// among the messages made before it in step order, as if all were made with
+// the scene; null for a step that has none here.
+class MessageMaker {
+ public:
+  explicit MessageMaker(engine::Transform* messages) : messages_(messages) {}
+
+  GameObject* operator()(int step) {
+    const StepText* row = RowOf(step);
+    engine::Transform* messages = messages_.get();
+    if (row == nullptr || messages == nullptr) return nullptr;
+    // Made before and asked for again: it was destroyed, and stays gone as
+    // it would had it been made with the scene.
+    const auto at = std::lower_bound(made_.begin(), made_.end(), step, [](const Made& m, int s) { return m.step < s; });
+    if (at != made_.end() && at->step == step) return nullptr;
+    engine::ConstructionScope scope;
+    GameObject* message = Message(row->step, row->key, messages);
+    const auto before =
+        std::count_if(made_.begin(), at, [](const Made& m) { return engine::IsAlive(m.message.get()); });
+    message->transform()->SetSiblingIndex(static_cast<int>(before));
+    made_.insert(at, Made{step, engine::Ref<GameObject>(message)});
+    return message;
+  }
+
+ private:
+  static const StepText* RowOf(int step) {
+    const auto row = std::find_if(std::begin(kStepTexts), std::end(kStepTexts),
+                                  [step](const StepText& r) { return r.step == step; });
+    return row != std::end(kStepTexts) ? row : nullptr;
+  }
+
+  struct Made {
+    int step;
+    engine::Ref<GameObject> message;
+  };
+  engine::Ref<engine::Transform> messages_;
+  std::vector<Made> made_;  // in step order, as their messages lie
+};
+
+}  // namespace
+
+OnBoarding* BuildTutorial(Messages made) {
   engine::ConstructionScope scope;
   ui::Canvas* canvas = RootCanvas("Canvas_OnBoarding", kTutorialCanvasOrder);
   GameObject* root = canvas->gameObject();
@@ -610,8 +654,12 @@ OnBoarding* BuildTutorial() {
 
   ui::RectTransform* messages = Fill("Messages", T(root));
   tutorial->inGameOnBoardingObjs_.assign(InGameBoarding::kCount, nullptr);
-  for (const StepText& row : kStepTexts)
-    tutorial->inGameOnBoardingObjs_[static_cast<size_t>(row.step)] = Message(row.step, row.key, T(messages));
+  if (made == Messages::MadeWhenAskedFor) {
+    tutorial->makeMessage = MessageMaker(T(messages));
+  } else {
+    for (const StepText& row : kStepTexts)
+      tutorial->inGameOnBoardingObjs_[static_cast<size_t>(row.step)] = Message(row.step, row.key, T(messages));
+  }
 
   ui::Image* girl = Picture("Girl", T(root), "Tutorial_Girl", {220, 330}, {-420, -200});
   girl->set_raycastTarget(false);

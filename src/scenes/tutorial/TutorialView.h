@@ -22,7 +22,12 @@ const std::vector<int>& StepsWithMessages();
 // The localisation key of a step's text; empty for a group object.
 const char* TextKeyOf(int step);
 
+// When the steps' messages are made: all with the scene, or each the first
+// time the tutorial asks for it (a street level, which plays at most a
+// lesson or two of them).
+enum class Messages { MadeWithScene, MadeWhenAskedFor };
+
 // Builds the tutorial's objects and returns the scene's OnBoarding.
-OnBoarding* BuildTutorial();
+OnBoarding* BuildTutorial(Messages made = Messages::MadeWithScene);
 
 }  // namespace tutorialscene

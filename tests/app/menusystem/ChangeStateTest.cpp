@@ -327,3 +327,25 @@ TEST_F(MenuSystemTest, AddAndDeleteStates) {
   EXPECT_EQ(host->states.size(), 1u);
   EXPECT_EQ(host->CurrentState(), city);  // the current screen stays
 }
+
+// A screen whose objects are made when it is first opened: they are made
+// once, after the left screen's exit and before the screen's first enter,
+// and never for a screen nobody opens.
+TEST_F(MenuSystemTest, AScreenMadeWhenFirstOpenedIsMadeOnceJustBeforeItsFirstEnter) {
+  Screens({S::InGameState, S::UpgradeMenuState, S::AchievementState});
+  for (S id : {S::UpgradeMenuState, S::AchievementState})
+    Screen(id)->BuildWhenFirstOpened([this, id] {
+      journal.push_back("build " + std::to_string(static_cast<int>(id)));
+      EXPECT_TRUE(Screen(id)->built()) << "asked from the build, the screen counts as made";
+    });
+  host->changeState(S::InGameState, false);
+  EXPECT_FALSE(Screen(S::UpgradeMenuState)->built());
+  journal.clear();
+
+  host->changeState(S::UpgradeMenuState, true);
+  host->changeState(S::InGameState, false);
+  host->changeState(S::UpgradeMenuState, true);
+  EXPECT_EQ(journal, (Journal{"exit 4", "build 7", "enter 7", "exit 7", "enter 4", "exit 4", "enter 7"}));
+  EXPECT_TRUE(Screen(S::UpgradeMenuState)->built());
+  EXPECT_FALSE(Screen(S::AchievementState)->built()) << "never opened, never made";
+}

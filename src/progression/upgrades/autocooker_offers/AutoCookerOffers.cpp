@@ -191,6 +191,11 @@ void AutoCookerOffers::CheckForAutoMachineUnlocked(int street) {
       saved = now;
       if (screen) screen->startDate[slot] = now;
       SaveDate(street, now);
+      if (screen && screen->makeScreenObjects) {
+        // A copy: making the objects wires the screen to its offers afresh.
+        const std::function<void()> make = screen->makeScreenObjects;
+        make();
+      }
       if (screen)
         if (AutoCookerRow* row = screen->RowOf(street)) engine::SetShown(row->autoCookerUnlockInfoPopup.get(), true);
     }

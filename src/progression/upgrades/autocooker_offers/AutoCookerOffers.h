@@ -114,6 +114,9 @@ class AutoCookerOffers : public engine::Behaviour {
   // The screen's refreshes: the appliance tab, and every tab with its badges.
   std::function<void()> refreshApplianceTab;
   std::function<void()> refreshAllTabs;
+  // Makes the screen's objects where they are made when it is first opened:
+  // an offer that opens shows its popup there, to be seen when it opens.
+  std::function<void()> makeScreenObjects;
 
   // --- Screen state ------------------------------------------------------------------------
   std::array<engine::DateTime, 24> startDate{};

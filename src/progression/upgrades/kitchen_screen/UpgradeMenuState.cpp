@@ -270,7 +270,9 @@ void UpgradeMenuState::ConnectFeatures() {
       if (UpgradeMenuState* screen = self.get()) screen->LevelChange(static_cast<Kind>(kind), id, gems, ended);
     };
     running->storeOkButton = storeOkButton;
-    if (!running->upgradeItemDeliveryPopUp) running->upgradeItemDeliveryPopUp = UpgradeItemDeliveryPopUp::instance();
+    // The popup comes with the screen's objects.
+    if (!running->upgradeItemDeliveryPopUp && built())
+      running->upgradeItemDeliveryPopUp = UpgradeItemDeliveryPopUp::instance();
   }
   if (AutoCookerOffers* offers = autoCookers()) {
     if (engine::IsAlive(appliancesGrid.get())) offers->appliancesGrid = appliancesGrid->transform();
@@ -284,6 +286,9 @@ void UpgradeMenuState::ConnectFeatures() {
         screen->CheckLockedItems();
         screen->UpdateUpgradeItems();
       }
+    };
+    offers->makeScreenObjects = [self] {
+      if (UpgradeMenuState* screen = self.get()) screen->BuildIfStillToBuild();
     };
   }
 }
