@@ -304,8 +304,12 @@ TEST_F(StreetWiringTest, NextAfterANewPlayersWonLevelOpensTheKitchenUpgrades) {
 TEST_F(StreetWiringTest, TheDeliveryTurnAndTheAutoCookerCheckReachTheKitchenScreensFeatures) {
   StartLevel();
   contracts::UpgradeScreens& screens = contracts::Get<contracts::UpgradeScreens>();
-  ASSERT_NE(UpgradeItemDeliveryPopUp::instance(), nullptr) << "the street has no delivery popup";
-  EXPECT_TRUE(screens.OpenItemDeliveryPopup());
+  // The popup comes with the kitchen screen's objects, still to be made: the
+  // turn makes them.
+  ASSERT_NE(UpgradeMenuState::instance(), nullptr);
+  EXPECT_FALSE(UpgradeMenuState::instance()->built());
+  EXPECT_TRUE(screens.OpenItemDeliveryPopup()) << "the street has no delivery popup";
+  ASSERT_NE(UpgradeItemDeliveryPopUp::instance(), nullptr);
   const int levels = Global::totalLevelsPerCity[0];
   ASSERT_GE(levels, 17);
   for (int i = 0; i < 17; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
@@ -354,6 +358,7 @@ TEST_F(StreetWiringTest, TheKitchenScreensRefillButtonRefillsTheCheesecake) {
   Global::set_SI_2_Count(0);
   Global::set_isRanOutOfCheeseOnBoardingDone(true);
   GameManagerWallet::set_TG(50);
+  screen->BuildIfStillToBuild();
   const std::optional<int> price = SpecialItems::RefillPrice(0);
   ASSERT_TRUE(price.has_value());
   UpgradeDetailsForProduct& row = screen->productUpgradeDetails[5];

@@ -5,7 +5,12 @@
 #include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
 #include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
 
-bool UpgradeScreensRouter::OpenItemDeliveryPopup() { return UpgradeItemDeliveryPopUp::OpenItemDeliveryPopup(); }
+bool UpgradeScreensRouter::OpenItemDeliveryPopup() {
+  // On a street level the popup comes with the kitchen screen's objects, which
+  // are made when the screen is first needed: the delivery turn needs it now.
+  if (UpgradeMenuState* kitchen = UpgradeMenuState::instance()) kitchen->BuildIfStillToBuild();
+  return UpgradeItemDeliveryPopUp::OpenItemDeliveryPopup();
+}
 
 void UpgradeScreensRouter::CheckForAutoMachineUnlocked(int street) {
   AutoCookerOffers::CheckForAutoMachineUnlocked(street);

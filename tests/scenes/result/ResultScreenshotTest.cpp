@@ -119,8 +119,9 @@ TEST_F(ResultScreenshotTest, AWonLevelWithThreeStarsOnThePastaStreet) {
     const engine::Rect r = viewtest::ImageRect(rect);
     EXPECT_GT(GoldIn(shot, rect), static_cast<int>(r.width * r.height * 0.15f)) << star->name() << " is drawn lit";
   }
-  // The kitchen stays in sight behind the overlay, darker.
-  const engine::Rgba was = before.at(20, 700), now = shot.at(20, 700);
+  // The kitchen stays in sight behind the overlay, darker (read beside the mission button's
+  // corner, which the result screen hides).
+  const engine::Rgba was = before.at(110, 700), now = shot.at(110, 700);
   EXPECT_LT(now.r + now.g + now.b, (was.r + was.g + was.b) * 3 / 4) << "the overlay dims the level";
   EXPECT_GT(now.r + now.g + now.b, 0);
   // The panel covers the kitchen, and each result button and row is painted on it.
