@@ -2327,6 +2327,29 @@ def street_kind(name):
     return draw_food  # a kitchen's piece of food the words above do not name
 
 
+# The two pictures a street's stat screen shows ("Ingredient_A<NN>" and
+# "Ingredient_B<NN>", NN the street's id + 1), drawn as two of the street's
+# own foods or drinks by the words that name them; the pasta street keeps
+# its pasta heap and sauce.
+STAT_SCREEN_FOODS = {
+    2: ("Pizza", "ChickenWings"), 3: ("Burrito", "Nacho"), 4: ("Cake", "HotChocolate_Mug"), 5: ("Toast", "Soup"),
+    6: ("Noodle", "Dumpling"), 7: ("PorkChops", "Potato"), 8: ("Egg", "Pancake"), 9: ("Waffle", "Syrup_Bottle"),
+    10: ("IceCream", "CandyFloss"), 11: ("BubbleTea_Glass", "Cookie"), 12: ("Cod", "Chips"),
+    13: ("Sausage", "Pretzel"), 14: ("Calamari", "Padron"), 15: ("StarSteak", "SpaceCrab"),
+    16: ("Ramen_Bowl", "KombuchaTea_Glass"), 17: ("Taco", "Rice"), 18: ("Naan", "Lassi_Glass"),
+    19: ("Shrimp", "Lemonade_Glass"), 20: ("Popcorn", "Brownie"), 21: ("Donut", "Smoothie_Glass"),
+}
+
+
+def draw_stat_ingredient(c, name):
+    foods = STAT_SCREEN_FOODS.get(int(name[-2:]))
+    if foods is None:
+        (draw_pasta_heap if name[-3] == "A" else draw_sauce_on_plate)(c, name)
+        return
+    food = foods[0 if name[-3] == "A" else 1]
+    (street_kind(food) or draw_food)(c, food)
+
+
 # Which kind a name is: the first rule whose test holds --------------------------------------------
 
 BACKDROPS = {"Street_Background": (350, 100), "Kitchen_Counter": (400, 20), "Kitchen_Floor": (412, 100)}
@@ -2383,6 +2406,7 @@ RULES = [
     (lambda n: n == "Sign_RoadWorks", draw_road_works_sign),
     (lambda n: n == "Party_Bus", draw_party_bus),
     (lambda n: n.startswith("Street_") and n != "Street_Background", draw_street_tile),
+    (lambda n: re.fullmatch(r"Ingredient_[AB]\d\d", n) is not None, draw_stat_ingredient),
     (lambda n: n.startswith("Ingredient_A"), draw_pasta_heap),
     (lambda n: n.startswith("Ingredient_B"), draw_sauce_on_plate),
     (lambda n: n.startswith("Flag_"), draw_flag),

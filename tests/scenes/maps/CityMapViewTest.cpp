@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/localisation/UiLocalize.h"
 #include "content/bundles/Game.h"
@@ -22,6 +23,7 @@
 #include "engine/json/Csv.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -195,6 +197,34 @@ TEST_P(CityMapViewTest, StatScreenOfTheFirstStreet) {
   const engine::Color background{0.16f, 0.20f, 0.30f, 1};
   ExpectPainted(shot, map->stats.statsScreenHeading->gameObject(), background, "the street's name");
   ExpectPainted(shot, map->stats.levelCompletedText->transform()->parent()->gameObject(), background, "the levels");
+}
+
+// Regression: every street's stat screen showed the pasta street's pasta and
+// sauce, so the oriental street's screen read as the pasta street's. Each
+// street a player can open (pasta to donut, ids 0 to 20) shows two pictures
+// that no other street's screen shows.
+TEST_P(CityMapViewTest, EveryStreetsStatScreenShowsPicturesOfItsOwn) {
+  constexpr int kOpenableStreets = 21;
+  BuildScene();
+  ASSERT_GE(map->statScreenIngredientImage.size(), static_cast<size_t>(kOpenableStreets));
+  const auto pixels = [](const engine::SpritePtr& sprite) {
+    if (!sprite || sprite->isPlaceholder()) return std::string();
+    const engine::Image& image = *sprite->image();
+    const auto* bytes = reinterpret_cast<const char*>(image.data());
+    return std::to_string(image.width()) + "x" + std::to_string(image.height()) + ":" +
+           std::string(bytes, bytes + sizeof(engine::Rgba) * image.width() * image.height());
+  };
+  std::map<std::string, std::string> shownBy;  // a picture's pixels to the first street and side showing it
+  for (int street = 0; street < kOpenableStreets; ++street) {
+    const StatScreenIngredientImage& pictures = map->statScreenIngredientImage[static_cast<size_t>(street)];
+    for (const auto& [side, sprite] : {std::pair{"first", pictures.ingredient1}, {"second", pictures.ingredient2}}) {
+      const std::string where = "street " + std::to_string(street) + "'s " + side + " picture";
+      const std::string drawn = pixels(sprite);
+      ASSERT_FALSE(drawn.empty()) << where << " ships no art";
+      const auto [it, fresh] = shownBy.try_emplace(drawn, where);
+      EXPECT_TRUE(fresh) << where << " is " << it->second;
+    }
+  }
 }
 
 // The early unlock of the Brazil street at level 20, and a reward popup of
