@@ -495,7 +495,7 @@ TEST_F(E2E, AFreshInstallPlaysOnToTheFirstDecorationThroughItsLessonAndARestartF
 // The same first hour as a player who knows only what the lessons show
 // plays it: in the levels the bot touches only where a shown lesson's hint
 // points while it shows, and between lessons makes no gesture no lesson had
-// shown; the demo and levels 1 to 3 are won.
+// shown; the demo and levels 1 to 3 are won, the demo's lessons shown once.
 TEST_F(E2E, APlayerWhoDoesOnlyWhatTheLessonsShowWinsTheDemoAndLevelsOneToThree) {
   ServeTheRealContent();
   const Journey j = RunJourney("journey-lessons");
@@ -507,6 +507,11 @@ TEST_F(E2E, APlayerWhoDoesOnlyWhatTheLessonsShowWinsTheDemoAndLevelsOneToThree) 
   }
   for (const char* lesson : {"tapOnPastaMsg", "tapNPourRedSauceMsg", "pastaReadyToServeMsg", "canAddCheese"})
     EXPECT_TRUE(j.Saw(lesson)) << lesson << "\n" << j.output;
+  // The demo teaches each of its steps once, on its first dish: the dishes
+  // after it are the player's to make and serve, with no lesson over them.
+  for (const char* lesson : {"firstCustomerCameMsg", "tapOnPastaMsg", "tapOnRedSauceMsg", "sauceWillNeedSomeTimeMsg",
+                             "tapNPourRedSauceMsg", "pastaReadyToServeMsg", "firstEarningMsg"})
+    EXPECT_EQ(std::count(j.lessons.begin(), j.lessons.end(), lesson), 1) << lesson << "\n" << j.output;
 }
 
 // A new player from the demo's end: the level map asks to tap level 1 (a

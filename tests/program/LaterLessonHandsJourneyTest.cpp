@@ -322,7 +322,7 @@ TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScr
   Global::set_isExteriorUpgradeOnBoardingDone(false);
   Global::set_autoEnableQuestPopup(false);
   Global::set_isLetsStartCookingOnBoardingDone(true);
-  walk_ = LessonWalk(LaterStep, "", 56);
+  walk_ = LessonWalk(LaterStep, "", 56);  // its pictures after the burnt sauce's
   autoplay::JourneyOptions journey;
   journey.exterior = true;
   journey.bot.followLessonHints = true;  // every step's hand and dark screen followed
@@ -370,7 +370,7 @@ TEST_P(LaterLessonHandsJourney, TheKitchenPromptIsPassedByATapOnTheLevelMapsKitc
   Global::set_isExteriorUpgradeOnBoardingDone(true);
   Global::set_autoEnableQuestPopup(false);
   Global::set_isLetsStartCookingOnBoardingDone(true);
-  walk_ = LessonWalk(LaterStep, "", 58);  // its picture after the decor walk's
+  walk_ = LessonWalk(LaterStep, "", 62);  // its picture after the decor walk's six
   autoplay::JourneyOptions journey;
   journey.exterior = true;               // the way to the level map, where...
   journey.bot.followLessonHints = true;  // ... the prompt's hand is followed
@@ -433,7 +433,7 @@ TEST_P(WaffleLessons, TheDomePlatesLessonPointsAtAnOpenDome) {
   play_.onStarted = [&unlock] {
     unlock = contracts::Get<contracts::UpgradeCatalogue>().applianceUnlockLevel(kWaffleStreet, 4);
   };
-  walk_ = LessonWalk(LaterStep, "", 60);
+  walk_ = LessonWalk(LaterStep, "", 80);
   const autoplay::LevelOutcome outcome =
       PlayWaffleLevel(kDomePlatesLevel, {&Global::set_isLevel_5_OnboardingInWaffleStreetDone}, 20.0f);
   EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
@@ -445,7 +445,7 @@ TEST_P(WaffleLessons, TheDomePlatesLessonPointsAtAnOpenDome) {
 // Level 15's waffle with ice cream and strawberry syrup, from the tub to the
 // customer.
 TEST_P(WaffleLessons, TheWaffleWithIceCreamIsTaughtFromTheTubToTheCustomer) {
-  walk_ = LessonWalk(LaterStep, "", 61);
+  walk_ = LessonWalk(LaterStep, "", 81);
   const autoplay::LevelOutcome outcome =
       PlayWaffleLevel(15, {&Global::set_isLevel_15_OnboardingInWaffleStreetDone}, 90.0f);
   EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
@@ -461,7 +461,7 @@ TEST_P(WaffleLessons, TheWaffleWithIceCreamIsTaughtFromTheTubToTheCustomer) {
 // syrup, then "Put the ice cream on a plate and drag it to the customer",
 // its plate laid from the plates its hand points at first.
 TEST_P(WaffleLessons, TheIceCreamWithBlueberrySyrupIsTaughtFromTheTubToTheCustomer) {
-  walk_ = LessonWalk(LaterStep, "", 70);
+  walk_ = LessonWalk(LaterStep, "", 90);
   const autoplay::LevelOutcome outcome =
       PlayWaffleLevel(25, {&Global::set_isLevel_25_OnboardingInWaffleStreetDone}, 90.0f);
   EXPECT_TRUE(outcome.started) << autoplay::Describe(outcome);
@@ -474,7 +474,7 @@ TEST_P(WaffleLessons, TheIceCreamWithBlueberrySyrupIsTaughtFromTheTubToTheCustom
 // A player who reaches level 25 meets both: the dome plates, which unlock
 // there, then the ice cream with blueberry syrup with its first customer.
 TEST_P(WaffleLessons, LevelTwentyFiveTeachesTheDomePlatesAndThenTheIceCream) {
-  walk_ = LessonWalk(LaterStep, "", 73);
+  walk_ = LessonWalk(LaterStep, "", 95);
   const autoplay::LevelOutcome outcome = PlayWaffleLevel(
       25, {&Global::set_isLevel_5_OnboardingInWaffleStreetDone, &Global::set_isLevel_25_OnboardingInWaffleStreetDone},
       90.0f);

@@ -5,7 +5,8 @@
 // hint from its source to its target), a step that only waits shows no hand,
 // and neither the guide nor the message box covers what the step names or a
 // button the step needs; in a level the message box and the guide leave the
-// HUD's counters, progress stars, pause and mission buttons in sight.
+// HUD's counters, progress stars, pause and mission buttons in sight, on a
+// menu screen its experience bar and coin and gem counters.
 // What a step names is found by the scene's own names, as a player finds it
 // on the screen; the hints are read as the bot reads them.
 
@@ -22,6 +23,7 @@
 
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
+#include "app/menusystem/MenuSystem.h"
 #include "autoplay/LessonHint.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
@@ -280,8 +282,9 @@ class LessonWalk {
       if (!r.Overlaps(Window())) Fault(name, "offscreen", "what it names lies off the screen " + Str(r));
     // Asked for (TARVELLO_LESSON_SHOTS names a folder): a picture of each step
     // once what it names has shown with it steadily (again a little later, when
-    // the step lasts), for the lessons' docs page.
-    if (const char* folder = std::getenv("TARVELLO_LESSON_SHOTS"); folder && seen_[name]) {
+    // the step lasts), for the lessons' docs page; not while the curtain
+    // between screens is drawn over the step (a map's step comes under it).
+    if (const char* folder = std::getenv("TARVELLO_LESSON_SHOTS"); folder && seen_[name] && !CurtainDrawn()) {
       const int looks = ++settled_[name];
       if (looks == 1) shot_.emplace(name, shot_.size() + firstShot_);
       if (looks == 1 || looks == kSteadyLooks || looks == kShotLooks) {
@@ -319,16 +322,19 @@ class LessonWalk {
     LookAtHud(name, box, girl);
   }
 
-  // In a level the box and the guide leave the HUD's counters and its pause
-  // and mission buttons in sight, and its progress-star bar too while what
+  // On a menu screen the box and the guide leave the experience bar and the
+  // coin and gem counters in sight (a lesson that has the player buy
+  // something shows the price leave the wallet). In a level they leave the
+  // HUD's counters and its pause and mission buttons in sight, and its
+  // progress-star bar too while what
   // the step names shows (before it shows, the stations and the customers,
   // where it will show, are kept clear first, and on a full screen the box
   // may lie over the stars).
   void LookAtHud(const std::string& name, GameObject* box, GameObject* girl, bool withProgressBar = true) {
     for (const auto& [who, go] : {std::pair{"the message box", box}, std::pair{"the guide", girl}}) {
       if (!Shown(go)) continue;
-      for (const char* part :
-           {"EarnedCoins", "LevelProgress", "CustomersLeft", "TimeLeft", "PauseButton", "InGameHUD/MissionButton"})
+      for (const char* part : {"EarnedCoins", "LevelProgress", "CustomersLeft", "TimeLeft", "PauseButton",
+                               "InGameHUD/MissionButton", "MenuHUD/XPBar", "MenuHUD/CoinCounter", "MenuHUD/GemCounter"})
         if (GameObject* hud = Named(part);
             hud && (withProgressBar || std::string(part) != "LevelProgress") && OnScreen(go).Overlaps(OnScreen(hud)))
           Fault(name, std::string(who) + " hud",
@@ -379,6 +385,11 @@ class LessonWalk {
       return true;
     });
     return out;
+  }
+
+  static bool CurtainDrawn() {
+    MenuSystem* host = MenuSystem::instance();
+    return host != nullptr && Shown(host->cloudObject.get());
   }
 
   // What is wrong with the drag hint shown now, empty when it runs from

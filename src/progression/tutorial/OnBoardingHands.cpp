@@ -1785,6 +1785,11 @@ std::array<Vector2, kBoxPlaceCount> BoxPlaces(Vector2 size, float w, float h, fl
 constexpr const char* kProgressBar = "LevelProgress";
 constexpr std::array<const char*, 6> kLevelHudParts = {"EarnedCoins", kProgressBar,  "CustomersLeft",
                                                        "TimeLeft",    "PauseButton", "InGameHUD/MissionButton"};
+// The menu screens' HUD (the maps, the decor, kitchen and achievements
+// screens): the experience bar and the coin and gem counters, which a lesson
+// that has the player buy or claim something leaves in sight, so the player
+// sees the price go from the wallet.
+constexpr std::array<const char*, 3> kMenuHudParts = {"MenuHUD/XPBar", "MenuHUD/CoinCounter", "MenuHUD/GemCounter"};
 
 // Where the kitchen's stations show, in screen pixels: every piece a player
 // can touch (its collider on), whichever step is showing, and the machines
@@ -1911,7 +1916,8 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
   Vector2 focus{0, 0};  // the middle of what the step keeps free
   for (const engine::Rect& r : free) focus = focus + r.center() * (1.0f / static_cast<float>(free.size()));
   // The level's HUD (the coins earned, the progress stars, the customers and
-  // the time left, the pause and mission buttons) stays in sight, and so do
+  // the time left, the pause and mission buttons) and the menu screens' (the
+  // experience bar, the coins and the gems) stay in sight, and so do
   // the customers with their orders and the kitchen's stations, which a
   // player may need whatever the step names, where the screen leaves room.
   auto with = [](std::vector<engine::Rect> rects, const std::vector<engine::Rect>& more) {
@@ -1919,12 +1925,14 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
     return rects;
   };
   std::vector<engine::Rect> hud, customers, stations, bar, hudButBar;
-  for (const char* part : kLevelHudParts) {
+  auto addHud = [&](const char* part) {
     engine::Rect r;
-    if (!ScreenRect(Found(part), r)) continue;
+    if (!ScreenRect(Found(part), r)) return;
     hud.push_back(OnPlane(plane, r));
     (std::string_view(part) == kProgressBar ? bar : hudButBar).push_back(hud.back());
-  }
+  };
+  for (const char* part : kLevelHudParts) addHud(part);
+  for (const char* part : kMenuHudParts) addHud(part);
   for (const engine::Rect& r : CustomersAndOrders()) customers.push_back(OnPlane(plane, r));
   for (const engine::Rect& r : KitchenStations()) stations.push_back(OnPlane(plane, r));
   const std::vector<engine::Rect> freeOfHud = with(free, hud), freeOfCustomers = with(freeOfHud, customers),

@@ -581,6 +581,27 @@ GameObject* TapHand(const std::string& name, engine::Transform* parent) {
   return hand->gameObject();
 }
 
+// The drag hint is drawn as long as the drag it shows (a burnt pan to the
+// bin runs across most of the screen): its hand, the art's left 70 px, and
+// its arrow head, the right 30 px, keep the shape they have at the hint's
+// own size (300x160 for the art's 160x85 px), and only the dotted trail
+// between them stretches. Stretched whole, the hand grew as wide as the drag
+// and covered the piece the drag starts from.
+void SliceDragHint(ui::Image& hint) {
+  const engine::SpritePtr art = hint.sprite();
+  const float imagePpu = hint.pixelsPerUnit();
+  const float height = ui::RectTransform::Ensure(hint.gameObject())->sizeDelta().y;
+  if (!art || art->heightPx() <= 0 || imagePpu <= 0 || height <= 0) return;
+  // Pixels per canvas unit that draw the art's height at the hint's height.
+  const float drawnPpu = static_cast<float>(art->heightPx()) / height;
+  auto sliced = std::make_shared<engine::Sprite>(
+      art->name(), art->widthPx(), art->heightPx(), [art] { return art->image(); },
+      art->pixelsPerUnit() * drawnPpu / imagePpu, art->pivot());
+  sliced->set_border({70, 0, 30, 0});
+  hint.set_sprite(sliced);
+  hint.set_type(ui::Image::Type::Sliced);
+}
+
 }  // namespace
 
 const std::vector<int>& StepsWithMessages() {
@@ -691,6 +712,7 @@ OnBoarding* BuildTutorial(Messages made) {
   ui::RectTransform* dragHolder = Node("DragHolder", T(root), {300, 160});
   ui::Image* drag = Picture("DragHint", T(dragHolder), "Tutorial_DragHint", {300, 160});
   drag->set_raycastTarget(false);
+  SliceDragHint(*drag);
   tutorial->dragAnimator = drag->gameObject()->AddComponent<engine::Animator>();
   tutorial->dragAnimator->set_runtimeAnimatorController(
       TriggerController("DragHint", "Drag", OnBoarding::DragHintTriggers()));

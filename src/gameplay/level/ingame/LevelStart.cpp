@@ -391,6 +391,10 @@ void InGameState::StartOfPlay() {
 }
 
 void InGameState::CountAttempt() {
+  // The demo is no level of the street: counted, its play stood as an
+  // attempt at level 1, and the level map's prompt after it asked a player
+  // who had never played level 1 to play it again.
+  if (IsDemoLevel()) return;
   const int street = Street();
   if (contracts::Get<contracts::LevelReplay>().IsStarLevel(street, Global::levelNumber)) return;
 

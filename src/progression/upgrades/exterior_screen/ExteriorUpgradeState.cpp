@@ -571,7 +571,19 @@ void ExteriorUpgradeState::EndTutorialDelivery() {
 }
 
 void ExteriorUpgradeState::ShowTutorialRow(bool shown) {
-  if (GameObject* picture = ObjectOf(tutorialItem.itemImage.get())) SetShown(engine::ParentOf(picture), shown);
+  GameObject* picture = ObjectOf(tutorialItem.itemImage.get());
+  if (!picture) return;
+  // Laid over the first card, the lesson's row shows that card's name and
+  // picture from the start: a nameless row under "Tap this decoration to
+  // choose it." tells the player nothing of what they choose.
+  const InteriorUpgrade* record = UpgradeManager::Exterior(Global::cityID, 0);
+  if (shown && record) {
+    SetText(tutorialItem.nameText.get(), Localization::GetWithArabicFix(record->name));
+    SetShown(ObjectOf(tutorialItem.nameText.get()), true);
+    if (ExteriorUpgradeItemsUI* first = Row(0); first && first->itemImage)
+      SetSprite(tutorialItem.itemImage.get(), first->itemImage->sprite());
+  }
+  SetShown(engine::ParentOf(picture), shown);
 }
 
 void ExteriorUpgradeState::DeselectAllItems() {

@@ -430,6 +430,13 @@ TEST_F(LevelStartTest, TheAttemptIsCountedAtTheLevelsIndexForItsMode) {
        -1},
       {"an index beyond the street's levels", [](InGameTest&) { GameManager::levelNumber = 45 + 3 * 40; }, -1},
       {"an index before the street's levels", [](InGameTest&) { GameManager::levelNumber = 5; }, -1},
+      // The demo stands at the street's first level; a play of it is no attempt at that level.
+      {"the demo level",
+       [](InGameTest&) {
+         Global::set_OpenDemoLevel(true);
+         GameManager::levelNumber = 3 * 40;
+       },
+       -1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

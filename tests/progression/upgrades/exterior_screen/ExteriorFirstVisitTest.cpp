@@ -174,6 +174,11 @@ TEST_F(ExteriorFirstVisitTest, TheFirstVisitToursTheGridAndBuysTheFirstItemWithT
   EXPECT_FALSE(Shown(Row(0).notifyIcon));
   EXPECT_EQ(tutorial->current, S::selectAnExteriorItem);
   EXPECT_TRUE(TutorialRowShown());
+  // The row laid over the first card reads as that card (its name) before
+  // it is tapped.
+  EXPECT_FALSE(Row(0).nameText->text().empty());
+  EXPECT_EQ(screen->tutorialItem.nameText->text(), Row(0).nameText->text());
+  EXPECT_TRUE(Shown(screen->tutorialItem.nameText));
 
   // While a step plays the rows, the popup and the next button do nothing.
   screen->OnClickItemSelect(1);

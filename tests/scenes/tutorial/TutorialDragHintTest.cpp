@@ -1,0 +1,79 @@
+// The tutorial's drag hint drawn with its own art: aimed at a short and at a
+// long drag (the length across the screen a burnt pan's way to the bin
+// takes), its hand keeps its size, and only the trail between the hand and
+// the arrow grows with the drag. Stretched as one picture, the hand grew as
+// wide as the drag and covered the piece it starts from.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/tutorial/OnBoarding.h"
+#include "scenes/tutorial/TutorialView.h"
+#include "support/ViewTestSupport.h"
+
+namespace {
+
+class TutorialDragHintTest : public viewtest::ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    engine::Sprites::SetFolder(TARVELLO_SPRITES_DIR);
+    tutorial = tutorialscene::BuildTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_NE(tutorial->dragAnimator, nullptr);
+  }
+  void TearDown() override {
+    engine::Sprites::SetFolder("");
+    ViewTest::TearDown();
+  }
+
+  // The hint laid from the screen's left third, `length` canvas units long,
+  // as a step aims it; the pixels drawn in the hand's colour.
+  int HandPixels(float length) {
+    engine::GameObject* art = tutorial->dragAnimator->gameObject();
+    engine::GameObject* holder = engine::ParentOf(art);
+    holder->SetActive(true);
+    auto* rect = engine::ui::RectTransform::Of(art);
+    rect->set_pivot({0, 0.5f});
+    rect->set_anchoredPosition({0, 0});
+    rect->set_sizeDelta({length, rect->sizeDelta().y});
+    engine::ui::RectTransform::Of(holder)->set_anchoredPosition({-500, 0});
+    Step();
+    engine::Image frame(engine::Screen::width(), engine::Screen::height());
+    engine::RenderPipeline::Render(frame);
+    int hand = 0;
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x < frame.width(); ++x) {
+        const engine::Rgba p = frame.at(x, y);
+        if (std::abs(p.r - 242) + std::abs(p.g - 201) + std::abs(p.b - 160) < 24) ++hand;
+      }
+    return hand;
+  }
+
+  OnBoarding* tutorial = nullptr;
+};
+
+TEST_F(TutorialDragHintTest, TheHandKeepsItsSizeWhateverTheLengthOfTheDrag) {
+  const int atItsOwnSize = HandPixels(300);
+  ASSERT_GT(atItsOwnSize, 1000) << "the hint's hand was not drawn";
+  struct Case {
+    const char* what;
+    float length;
+  };
+  for (const Case c : {Case{"a plate to a customer", 450}, Case{"a burnt pan to the bin", 950}}) {
+    SCOPED_TRACE(c.what);
+    const int drawn = HandPixels(c.length);
+    EXPECT_GT(drawn, atItsOwnSize * 9 / 10);
+    EXPECT_LT(drawn, atItsOwnSize * 11 / 10) << "the hand grows with the drag";
+  }
+}
+
+}  // namespace
