@@ -1,5 +1,6 @@
 #include "app/localisation/Localization.h"
 
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -35,7 +36,7 @@ void Fill(Table& t, std::string_view csv) {
   for (size_t i = 1; i < records.size(); ++i) {
     auto& rec = records[i];
     if (rec.empty() || rec.front().empty()) continue;
-    std::vector<std::string> cells(rec.begin() + 1, rec.end());
+    std::vector<std::string> cells(std::make_move_iterator(rec.begin() + 1), std::make_move_iterator(rec.end()));
     // The first row of a key wins, as a later duplicate is most likely a slip.
     t.rows.emplace(std::move(rec.front()), std::move(cells));
   }

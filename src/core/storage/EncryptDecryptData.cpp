@@ -28,6 +28,24 @@ std::shared_ptr<Tarvello::Storage::MainThreadRoutines>& DefaultEncryptedWriteSch
 
 void FlushEncryptedWritesOnShutdown() { EncryptDecryptData::FlushPendingWrites(); }
 
+// The DES key of a password over the salt. Every text of a run is
+// enciphered with the same password and salt, and the derivation's 555
+// rounds cost more than the cipher itself, so the last key is kept; the
+// workers share it.
+crypto::Bytes DesKey(std::string_view password, const std::vector<uint8_t>& salt) {
+  static std::mutex mutex;
+  static std::string lastPassword;
+  static std::vector<uint8_t> lastSalt;
+  static crypto::Bytes lastKey;
+  std::lock_guard lock(mutex);
+  if (lastKey.empty() || lastPassword != password || lastSalt != salt) {
+    lastKey = crypto::Pbkdf2HmacSha1(crypto::AsBytes(password), salt, EncryptDecryptData::kIterations, 8);
+    lastPassword = std::string(password);
+    lastSalt = salt;
+  }
+  return lastKey;
+}
+
 void LogEncryptedPreferenceNotWritten(std::string_view key) {
   engine::Log::Error("Encrypted preference not written: enciphering failed, so the value of \"" + std::string(key) +
                      "\" stays in memory only for this run");
@@ -74,7 +92,7 @@ std::optional<std::string> EncryptDecryptData::TryEncryptData(std::string_view s
     crypto::EnsureProviders();
     const std::vector<uint8_t> salt = GetByteData();
     crypto::SymmetricAlgorithm des = crypto::SymmetricAlgorithm::CreateDes();
-    des.set_Key(crypto::Pbkdf2HmacSha1(crypto::AsBytes(password), salt, kIterations, 8));
+    des.set_Key(DesKey(password, salt));
     des.set_IV(crypto::ByteView(salt).first(8));
     crypto::Bytes stored = salt;
     const crypto::Bytes cipher = des.Encrypt(crypto::AsBytes(strPlain));
@@ -120,7 +138,7 @@ std::optional<std::string> EncryptDecryptData::TryDecryptData(std::string_view s
     // configured salt.
     const size_t skip = std::min(bytes.size(), salt.size());
     crypto::SymmetricAlgorithm des = crypto::SymmetricAlgorithm::CreateDes();
-    des.set_Key(crypto::Pbkdf2HmacSha1(crypto::AsBytes(password), salt, kIterations, 8));
+    des.set_Key(DesKey(password, salt));
     des.set_IV(crypto::ByteView(salt).first(8));
     return engine::File::DecodeText(des.Decrypt(crypto::ByteView(bytes).subspan(skip)));
   } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #include "engine/json/Csv.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::vector<CsvRecord> ParseCsv(std::string_view text, char delimiter) {
@@ -20,7 +22,10 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, char delimiter) {
     field.clear();
     lineHasContent = false;
   };
+  const auto special = [delimiter](char c) { return c == delimiter || c == '\r' || c == '\n'; };
 
+  // Runs of ordinary characters are copied whole: the text table is half a
+  // megabyte, read at every start.
   while (i < n) {
     const char c = text[i];
     if (c == '"' && field.empty()) {
@@ -28,16 +33,17 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, char delimiter) {
       lineHasContent = true;
       ++i;
       while (i < n) {
-        if (text[i] == '"') {
-          if (i + 1 < n && text[i + 1] == '"') {
-            field += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
+        const size_t quote = std::min(text.find('"', i), n);
+        field.append(text.substr(i, quote - i));
+        i = quote;
+        if (i == n) break;
+        if (i + 1 < n && text[i + 1] == '"') {
+          field += '"';
+          i += 2;
+          continue;
         }
-        field += text[i++];
+        ++i;
+        break;
       }
       continue;
     }
@@ -53,9 +59,13 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, char delimiter) {
       i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
       continue;
     }
+    // The field is not empty once this character is in it, so a quote
+    // further on is ordinary too.
     lineHasContent = true;
-    field += c;
-    ++i;
+    size_t end = i + 1;
+    while (end < n && !special(text[end])) ++end;
+    field.append(text.substr(i, end - i));
+    i = end;
   }
   endRecord();
   return records;

@@ -306,13 +306,15 @@ class JsonNodeBuilder {
   bool String(std::string& out) {
     const char quote = text_[pos_++];
     for (;;) {
+      // The characters up to the next quote or escape, copied whole: the game
+      // data is a quarter of a megabyte of mostly strings, read at every start.
+      size_t run = pos_;
+      while (run < text_.size() && text_[run] != quote && text_[run] != '\\') ++run;
+      out.append(text_.substr(pos_, run - pos_));
+      pos_ = run;
       if (pos_ >= text_.size()) return Fail("unterminated string");
       const char c = text_[pos_++];
       if (c == quote) return true;
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
       if (pos_ >= text_.size()) return Fail("unterminated string");
       const char e = text_[pos_++];
       switch (e) {

@@ -363,7 +363,9 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
     LocalisedLabel("Text", T(dim), keys[i], {230, 50}, {}, Style(26, palette::kText, true));
     screen.enableButtons.emplace_back(lit->gameObject());
     screen.disableButtons.emplace_back(Hidden(dim->gameObject()));
-    screen.availabilityIndicators.emplace_back(Bang("Indicator", T(tab), {110, 24}));
+    // The tabs' marks come first: the map's badges may be added before them.
+    if (screen.availabilityIndicators.size() < 2) screen.availabilityIndicators.resize(2);
+    screen.availabilityIndicators[static_cast<size_t>(i)] = Bang("Indicator", T(tab), {110, 24});
   }
 
   ui::RectTransform* equipment = Node("EquipmentTab", T(page), {1280, kCardHeight + 20}, {0, 10});
@@ -431,7 +433,7 @@ UpgradeMenuState* AddKitchenUpgradeScreen(GameObject* hostObject, int sortingOrd
     UpgradeMenuState* s = screen.get();
     if (!s) return;
     BuildKitchenUpgradeView(*s, sortingOrder);
-    if (KitchenUpgradeTimers* t = timers.get())
+    if (KitchenUpgradeTimers* t = timers.get(); t && !t->upgradeItemDeliveryPopUp)
       t->upgradeItemDeliveryPopUp = BuildItemDeliveryPopup(sortingOrder + kDeliveryAboveScreen);
     s->ConnectFeatures();
   };
@@ -448,6 +450,13 @@ UpgradeMenuState* AddKitchenUpgradeScreen(GameObject* hostObject, int sortingOrd
     build();
   });
   return screen;
+}
+
+void AddItemDeliveryPopupNow(UpgradeMenuState& screen, int sortingOrder) {
+  KitchenUpgradeTimers* timers =
+      engine::IsAlive(screen.gameObject()) ? screen.gameObject()->GetComponent<KitchenUpgradeTimers>() : nullptr;
+  if (!timers || timers->upgradeItemDeliveryPopUp) return;
+  timers->upgradeItemDeliveryPopUp = BuildItemDeliveryPopup(sortingOrder + kDeliveryAboveScreen);
 }
 
 void AddOutsideBadge(UpgradeMenuState& screen, ui::Button* button) {

@@ -47,6 +47,12 @@ UpgradeMenuState* AddKitchenUpgradeScreen(engine::GameObject* hostObject,
                                           int sortingOrder = kKitchenUpgradeSortingOrder,
                                           ScreenObjects made = ScreenObjects::MadeWithScene);
 
+// Makes the delivery popup of a screen whose objects are made when it is
+// first opened now, with the scene: where a popup queue gathers its entries
+// as the scene loads (the main menu's), a delivery that came while the
+// screen was away still gets its turn on the maps.
+void AddItemDeliveryPopupNow(UpgradeMenuState& screen, int sortingOrder = kKitchenUpgradeSortingOrder);
+
 // The item-delivery popup on its own canvas, hidden; its close and collect
 // buttons open the kitchen upgrade screen.
 UpgradeItemDeliveryPopUp* BuildItemDeliveryPopup(int sortingOrder);

@@ -354,15 +354,22 @@ void BuildMainMenuScene() {
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   // The kitchen upgrade screen, opened from the level map, the stat screen
-  // and the result; the level map's upgrade button carries its "!".
-  UpgradeMenuState* kitchen = kitchenupgradescene::AddKitchenUpgradeScreen(hostObject);
+  // and the result; the level map's upgrade button carries its "!". The menu
+  // shows neither it nor the achievements screen: their objects are made
+  // when they are first opened, the kitchen's rows also when the level map
+  // first counts them for its "!". The delivery popup is the popup queue's,
+  // which gathers it as the scene loads: it comes with the scene.
+  UpgradeMenuState* kitchen = kitchenupgradescene::AddKitchenUpgradeScreen(
+      hostObject, kitchenupgradescene::kKitchenUpgradeSortingOrder, ScreenObjects::MadeWhenFirstOpened);
+  kitchenupgradescene::AddItemDeliveryPopupNow(*kitchen);
   kitchenupgradescene::AddOutsideBadge(*kitchen, levelMap->upgradeButton.get());
   kitchenupgradescene::AddAutoCookerNotifyIcons(*kitchen, levelMap->upgradeButton.get());
   host->states.emplace_back(kitchen);
   // What the menu, the level map and the popups ask of the upgrade screens.
   hostObject->AddComponent<UpgradeScreensService>();
   // The missions, achievements and quests screen, opened from the level map.
-  host->states.emplace_back(achievementsscene::AddAchievementsScreen(hostObject, achievementsscene::kMenuSortingOrder));
+  host->states.emplace_back(achievementsscene::AddAchievementsScreen(hostObject, achievementsscene::kMenuSortingOrder,
+                                                                     ScreenObjects::MadeWhenFirstOpened));
   if (m.playButton)
     m.playButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
       if (MainMenuState* s = ref.get()) s->StartCoroutine(s->OnClickPlayButton(0.0f));
@@ -377,7 +384,8 @@ void BuildMainMenuScene() {
   settingscene::WireSettingScript(settings, *hostObject->AddComponent<SettingScript>());
 
   MakeSoundManager();
-  OnBoarding* tutorial = tutorialscene::BuildTutorial();
+  // A lesson's message is made when the lesson first shows it.
+  OnBoarding* tutorial = tutorialscene::BuildTutorial(tutorialscene::Messages::MadeWhenAskedFor);
   // The HUD's side columns and the experience bar's info popup; the quest
   // lessons lift the right column's daily-quest icon.
   SideHudView sideHud = BuildSideHud(m.menuHUD->transform());

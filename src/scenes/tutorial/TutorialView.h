@@ -23,8 +23,8 @@ const std::vector<int>& StepsWithMessages();
 const char* TextKeyOf(int step);
 
 // When the steps' messages are made: all with the scene, or each the first
-// time the tutorial asks for it (a street level, which plays at most a
-// lesson or two of them).
+// time the tutorial asks for it (a street level or the main menu, which play
+// at most a few lessons of them in a visit).
 enum class Messages { MadeWithScene, MadeWhenAskedFor };
 
 // Builds the tutorial's objects and returns the scene's OnBoarding.

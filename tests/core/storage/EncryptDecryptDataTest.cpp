@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "core/crypto/CipherSettings.h"
 #include "core/storage/EncryptDecryptData.h"
@@ -24,6 +25,8 @@ const std::string kPassword = "HelloQuartz#78";
 const std::string kStoredEmpty = "UHE4c0t3NDdSekUqWzZXm03f";
 const std::string kStored12345678 = "UHE4c0t3NDdSejCwzlgVOucczBUt+1F5OQA=";
 const std::string kStoredCoins = "UHE4c0t3NDdSej8ziReTaurK";
+const std::string kStoredCoinsOtherPassword = "UHE4c0t3NDdSejc9smkcoRjV";  // password AnotherQuartz#9
+const std::string kStoredCoinsOtherSalt = "Wng5YUxtMzFRZTRzyd2GNBgO";      // salt Zx9aLm31Qe
 
 class EncryptDecryptDataTest : public StorageFixture {
  protected:
@@ -55,6 +58,32 @@ TEST_F(EncryptDecryptDataTest, StoredFormsMatchOpensslAndReadBack) {
   }
   EXPECT_EQ(kStoredEmpty.size(), 24u);
   EXPECT_EQ(kStored12345678.size(), 36u);
+}
+
+// The key is derived once and kept: each text must still be enciphered with
+// the key of the password and salt it is given, also when they change from
+// one text to the next and back (a key kept from the last text would pass
+// the first case only).
+TEST_F(EncryptDecryptDataTest, TheKeyFollowsThePasswordAndTheSaltFromOneTextToTheNext) {
+  using Corvane::Framework::Cryptography::CipherSettings;
+  struct Case {
+    const char* label;
+    std::string password, salt, stored;
+  };
+  const Case cases[] = {
+      {"the packaged settings", kPassword, "", kStoredCoins},
+      {"another password", "AnotherQuartz#9", "", kStoredCoinsOtherPassword},
+      {"the packaged settings again", kPassword, "", kStoredCoins},
+      {"another salt", kPassword, "Zx9aLm31Qe", kStoredCoinsOtherSalt},
+      {"the packaged settings once more", kPassword, "", kStoredCoins},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (!c.salt.empty()) CipherSettings::SetForTests({c.password, c.salt, "IvIvIvIvIvIvIvIv"});
+    EXPECT_EQ(EncryptDecryptData::EncryptData("coins", c.password), c.stored);
+    EXPECT_EQ(EncryptDecryptData::DecryptData(c.stored, c.password), "coins");
+    CipherSettings::ResetForTests();
+  }
 }
 
 TEST_F(EncryptDecryptDataTest, PlainTextPassesThroughTheDecipherWithAWarning) {

@@ -22,3 +22,15 @@ stored() {
 for plain in "" "12345678" "coins" "250" '{"coins":250,"chef":"Zoë"}' "5" "_TotalListOfKeys"; do
   echo "stored '$plain' = $(stored "$plain")"
 done
+
+# "coins" under another password, and under another salt: the key follows both.
+stored_with() {
+  local key iv
+  key=$(openssl kdf -keylen 8 -kdfopt digest:SHA1 -kdfopt "pass:$1" -kdfopt "salt:$2" -kdfopt iter:555 PBKDF2 |
+        tr -d ':\n')
+  iv=$(printf '%s' "${2:0:8}" | xxd -p)
+  (printf '%s' "$2"; printf '%s' "$3" | openssl enc -des-cbc -K "$key" -iv "$iv" -provider legacy -provider default) |
+    base64 -w0
+}
+echo "stored 'coins' with AnotherQuartz#9 = $(stored_with 'AnotherQuartz#9' "$SALT" coins)"
+echo "stored 'coins' with salt Zx9aLm31Qe = $(stored_with "$PASSWORD" Zx9aLm31Qe coins)"

@@ -27,6 +27,11 @@ TEST(CsvTest, SplitsRecordsAndFieldsByTheQuotingRules) {
       {"k,ab\"c", {{"k", "ab\"c"}}},         // a quote inside a field is kept
       {"k,\"ab\"c,d", {{"k", "abc", "d"}}},  // text after the closing quote is kept
       {"k,\"open", {{"k", "open"}}},         // unterminated quote runs to the end
+      // After a closing quote the field is no longer empty: a later quote is
+      // an ordinary character, and a delimiter or line break still ends it.
+      {"k,\"ab\"c\"d,e\n\"x\"y\nz", {{"k", "abc\"d", "e"}, {"xy"}, {"z"}}},
+      // Doubled quotes at either end of a quoted field, and one left open.
+      {"k,\"\"\"x\"\"\",\"a\"\"", {{"k", "\"x\"", "a\""}}},
       {"\xEF\xBB\xBFKEY,English", {{"KEY", "English"}}},
       {"", {}},
   };

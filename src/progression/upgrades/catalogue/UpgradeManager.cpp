@@ -389,6 +389,35 @@ void ReadPlayerTable(const engine::JsonNode& data, bool makePlayerXpNull) {
   UpgradeManager::playerXP = UpgradeCatalogueData::ReadPlayerXP(data);
 }
 
+// The saved exterior records read over the catalogue's. A record with nothing
+// saved yet keeps the catalogue's, stored now when `storeNew`: a caller that
+// saves every record next leaves it to that save.
+void ReadSavedExteriors(bool storeNew) {
+  for (int s = 0; s <= LastSavedStreet(); ++s) {
+    std::vector<InteriorUpgrade>* records = UpgradeManager::Exteriors(s);
+    if (!records) continue;
+    for (size_t i = 0; i < records->size(); ++i) {
+      InteriorUpgrade& record = (*records)[i];
+      const SavedSlot stored = ExteriorRecord(s, static_cast<int>(i));
+      std::string text = stored.ReadText();
+      if (text.empty()) {
+        // Nothing saved yet: the catalogue's record is the saved one, and
+        // reading back the text just written would give the record itself.
+        if (storeNew) stored.WriteText(engine::ToJson(record));
+        continue;
+      }
+      std::optional<InteriorUpgrade> saved = engine::FromJson<InteriorUpgrade>(text);
+      if (!saved) {
+        engine::Log::Warning("The saved exterior upgrade \"" + UpgradeManager::ExteriorKey(s, static_cast<int>(i)) +
+                             "\" could not be read; it starts afresh");
+        stored.WriteText(engine::ToJson(record));
+        saved = record;
+      }
+      record = UpgradeManager::RetainValuesForExteriorUpgrade(record, *saved);
+    }
+  }
+}
+
 }  // namespace
 
 void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
@@ -399,7 +428,9 @@ void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
   ReadApplianceTable(data);
   ReadExteriorTable(data);
   ReadPlayerTable(data, false);
-  LoadObject();
+  // The save at the end stores every exterior record, those new to this
+  // profile too.
+  ReadSavedExteriors(false);
   LoadUpgradeLevel();
   UpdateUpgradeLevelProduct();
   UpdateUpgradeLevelAppliance();
@@ -564,31 +595,7 @@ void UpgradeManager::ResetInteriorUpgradeTimer() {
 
 // ------------------------------------------------------------------ saved exterior records
 
-void UpgradeManager::LoadObject() {
-  for (int s = 0; s <= LastSavedStreet(); ++s) {
-    std::vector<InteriorUpgrade>* records = Exteriors(s);
-    if (!records) continue;
-    for (size_t i = 0; i < records->size(); ++i) {
-      InteriorUpgrade& record = (*records)[i];
-      const std::string key = ExteriorKey(s, static_cast<int>(i));
-      const SavedSlot stored = ExteriorRecord(s, static_cast<int>(i));
-      std::string text = stored.ReadText();
-      if (text.empty()) {
-        // Nothing saved yet: the catalogue's record is the saved one, and
-        // reading back the text just written would give the record itself.
-        stored.WriteText(engine::ToJson(record));
-        continue;
-      }
-      std::optional<InteriorUpgrade> saved = engine::FromJson<InteriorUpgrade>(text);
-      if (!saved) {
-        engine::Log::Warning("The saved exterior upgrade \"" + key + "\" could not be read; it starts afresh");
-        stored.WriteText(engine::ToJson(record));
-        saved = record;
-      }
-      record = RetainValuesForExteriorUpgrade(record, *saved);
-    }
-  }
-}
+void UpgradeManager::LoadObject() { ReadSavedExteriors(true); }
 
 InteriorUpgrade UpgradeManager::RetainValuesForExteriorUpgrade(const InteriorUpgrade& loadedData,
                                                                const InteriorUpgrade& fromGameFile) {

@@ -624,6 +624,9 @@ void UpgradeMenuState::ResetGrid() {
 
 void UpgradeMenuState::UpdateUpgradeItems() {
   if (Global::cityID > 23) return;
+  // The marks outside the screen count what its rows offer: a screen that
+  // has them (the level map's upgrade button) makes its rows for the count.
+  if (availabilityIndicators.size() > 2) BuildIfStillToBuild();
   availableKitchenItems = 0;
   availableIngredients = 0;
   UpdateApplianceUI();

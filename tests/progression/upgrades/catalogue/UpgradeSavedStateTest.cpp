@@ -2,8 +2,11 @@
 // exterior record, the merge of saved values into a fresh catalogue, a
 // restart on the same store, and the resets.
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "UpgradeTestSupport.h"
 #include "engine/core/Log.h"
@@ -183,6 +186,29 @@ TEST_F(UpgradeSavedStateTest, ASavedExteriorRecordKeepsItsLevelAndTimerButTakesT
   EXPECT_EQ(merged.tipValue, (std::vector<int>{0, 1, 1, 2}));
   // The merged record is what is stored now.
   EXPECT_EQ(engine::FromJson<InteriorUpgrade>(engine::PlayerPrefs::GetString("interior0"))->tipValue, merged.tipValue);
+}
+
+// A first start: nothing saved, and the load leaves every exterior record of
+// the catalogue stored, each as the catalogue gives it.
+TEST_F(UpgradeSavedStateTest, TheFirstLoadStoresEveryExteriorRecordOfTheCatalogue) {
+  UpgradeManager::ParseUpgradeData(PackagedGameData());
+  int stored = 0;
+  for (int street = 0; street <= std::min(Global::totalCitiesImplemented, UpgradeManager::kStreetSlots - 1); ++street) {
+    const std::vector<InteriorUpgrade>* records = UpgradeManager::Exteriors(street);
+    if (!records) continue;
+    for (size_t i = 0; i < records->size(); ++i) {
+      const std::string key = UpgradeManager::ExteriorKey(street, static_cast<int>(i));
+      SCOPED_TRACE(key);
+      const std::optional<InteriorUpgrade> saved =
+          engine::FromJson<InteriorUpgrade>(engine::PlayerPrefs::GetString(key));
+      ASSERT_TRUE(saved.has_value()) << "not stored";
+      EXPECT_EQ(saved->name, (*records)[i].name);
+      EXPECT_EQ(saved->upgradeLevel, 0);
+      EXPECT_EQ(saved->tipValue, (*records)[i].tipValue);
+      ++stored;
+    }
+  }
+  EXPECT_GT(stored, 0) << "the packaged catalogue has exterior records";
 }
 
 TEST_F(UpgradeSavedStateTest, AnUnreadableSavedExteriorRecordStartsAfreshAndTheLoadGoesOn) {

@@ -1,0 +1,145 @@
+// The main menu makes the screens it does not show at launch when they are
+// first opened: a returning player reaches the menus with no kitchen-upgrade
+// or achievements screen made (the delivery popup, which the popup queue
+// gathers as the scene loads, is there), and each opens from the level map
+// with its rows filled, made once. The level map's "!" on its upgrade button counts
+// the kitchen screen's rows, so it still shows, before that screen was ever
+// opened, when the player can afford an upgrade.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "contracts/Achievements.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiDriver.h"
+#include "program/ProgramInProcess.h"
+#include "program/Scenes.h"
+#include "progression/achievements/AchievementsState.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
+#include "scenes/achievements/AchievementsView.h"
+#include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace {
+
+using programtest::Screen;
+
+int Copies(const std::string& name) {
+  int n = 0;
+  for (engine::GameObject* go : engine::AllSceneObjects(true))
+    if (go->name() == name) ++n;
+  return n;
+}
+
+class MainMenuScreensWhenOpened : public programtest::ProgramInProcessTest {
+ protected:
+  MainMenuScreensWhenOpened() : ProgramInProcessTest("main-menu-screens", "MainMenuScreensPassword#1") {}
+
+  // Through the start-up scenes to the first menu screen, the curtain open.
+  bool ReachTheMenus() {
+    engine::SceneManager::LoadScene(program::kFirstScene);
+    for (float t = 0; t < 120; t += kFrame) {
+      const StateID at = Screen();
+      if ((at == StateID::MainMenuState || at == StateID::CitySelectionState) && !MenuSystem::isBackDisabled)
+        return true;
+      for (const char* name : {"AcceptButton", "GuestButton"})
+        if (engine::GameObject* go = engine::GameObject::Find(name); go && go->activeInHierarchy())
+          engine::ui::UiDriver::Tap(name);
+      engine_.Step(kFrame);
+    }
+    return false;
+  }
+  void Open(StateID id) {
+    MenuSystem::instance()->changeState(id, true);
+    for (int i = 0; i < 8; ++i) engine_.Step(kFrame);
+  }
+  static constexpr float kFrame = 1.0f / 30.0f;
+};
+
+TEST_F(MainMenuScreensWhenOpened, TheMenuStartsWithoutTheScreensItDoesNotShowAndEachOpensWithItsRowsMadeOnce) {
+  programtest::ReturningPastaPlayer(3, 4, 3);
+  Global::set_IsDemoLevelCompleted(true);
+  ASSERT_TRUE(ReachTheMenus()) << "stuck on screen " << static_cast<int>(Screen());
+  for (const char* canvas :
+       {kitchenupgradescene::kKitchenUpgradeCanvasName, achievementsscene::kAchievementsCanvasName})
+    EXPECT_EQ(Copies(canvas), 0) << canvas << " made before it was opened";
+  // The delivery popup is the popup queue's, gathered as the scene loaded.
+  EXPECT_EQ(Copies(kitchenupgradescene::kItemDeliveryCanvasName), 1);
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_TRUE(host->HasState(StateID::UpgradeMenuState));
+  ASSERT_TRUE(host->HasState(StateID::AchievementState));
+
+  Global::cityID = 0;
+  Open(StateID::LevelSelectionState);
+  ASSERT_EQ(Screen(), StateID::LevelSelectionState);
+  struct Case {
+    StateID id;
+    const char* canvas;
+    std::function<engine::GameObject*()> shown;
+    std::function<bool()> rowsFilled;
+  };
+  const Case cases[] = {
+      {StateID::UpgradeMenuState, kitchenupgradescene::kKitchenUpgradeCanvasName,
+       [] { return UpgradeMenuState::instance()->upgradeScreen.get(); },
+       [] {
+         UpgradeMenuState* screen = UpgradeMenuState::instance();
+         const auto* appliances = UpgradeManager::Appliances(0);
+         if (!appliances || appliances->empty() || screen->kitchenUpgradeDetails.size() < appliances->size())
+           return false;
+         for (size_t i = 0; i < appliances->size(); ++i)
+           if (screen->kitchenUpgradeDetails[i].nameText->text().empty()) return false;
+         return true;
+       }},
+      {StateID::AchievementState, achievementsscene::kAchievementsCanvasName,
+       [] { return achievements::AchievementsState::instance()->achievementScreen.get(); },
+       [] {
+         achievements::AchievementsState* screen = achievements::AchievementsState::instance();
+         return screen->achievementUI.size() == static_cast<size_t>(contracts::kCustomAchievementCount) &&
+                !screen->achievementUI.front().titleText->text().empty();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.canvas);
+    for (int opening = 1; opening <= 2; ++opening) {
+      SCOPED_TRACE(opening);
+      Open(c.id);
+      ASSERT_EQ(Screen(), c.id);
+      EXPECT_EQ(Copies(c.canvas), 1) << "the screen's objects, made once";
+      ASSERT_NE(c.shown(), nullptr);
+      EXPECT_TRUE(c.shown()->activeInHierarchy());
+      EXPECT_TRUE(c.rowsFilled());
+      Open(StateID::LevelSelectionState);
+      ASSERT_EQ(Screen(), StateID::LevelSelectionState);
+      EXPECT_FALSE(c.shown()->activeInHierarchy());
+    }
+  }
+}
+
+// A player who can afford an upgrade sees the "!" on the level map's upgrade
+// button the first time the map opens, the kitchen screen never opened.
+TEST_F(MainMenuScreensWhenOpened, TheLevelMapsUpgradeMarkShowsBeforeTheKitchenScreenWasOpened) {
+  programtest::ReturningPastaPlayer(3, 4, 3);
+  Global::set_IsDemoLevelCompleted(true);
+  GameManagerWallet::set_TC(20000);
+  GameManagerWallet::set_TG(200);
+  ASSERT_TRUE(ReachTheMenus()) << "stuck on screen " << static_cast<int>(Screen());
+  ASSERT_EQ(Copies(kitchenupgradescene::kKitchenUpgradeCanvasName), 0);
+  Global::cityID = 0;
+  Open(StateID::LevelSelectionState);
+  ASSERT_EQ(Screen(), StateID::LevelSelectionState);
+  UpgradeMenuState* kitchen = UpgradeMenuState::instance();
+  ASSERT_NE(kitchen, nullptr);
+  ASSERT_GT(kitchen->availabilityIndicators.size(), 2u);
+  engine::GameObject* mark = kitchen->availabilityIndicators[2].get();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->activeInHierarchy()) << "no \"!\" on the level map's upgrade button";
+}
+
+}  // namespace
