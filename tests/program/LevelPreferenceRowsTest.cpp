@@ -61,12 +61,12 @@ class LevelPreferenceRows : public programtest::ThrowawayProfileTest, public ::t
 };
 
 // Off in the suite for now: a new player's level 1 still writes about two
-// hundred rows (every street's sixty exterior records stored unchanged at the
-// upgrade catalogue's first load, the carnival's draw, the first launch's
-// keys), and the pasta street's levels 4 and 5 write 112 and 103, ten rows at
-// every customer served (the served, tip and experience counters) on top of
-// the result's saves. Run it with --gtest_also_run_disabled_tests; each
-// level's rows are recorded as rows_level_<n>.
+// hundred rows (every street's sixty exterior records stored unchanged by the
+// upgrade catalogue's load, the carnival's draw, the first launch's keys),
+// and the pasta street's levels 4 and 5 write 112 and 103, ten rows at every
+// customer served (the served, tip and experience counters) on top of the
+// result's saves. Run it with --gtest_also_run_disabled_tests; each level's
+// rows are recorded as rows_level_<n>.
 TEST_P(LevelPreferenceRows, DISABLED_NoLevelOfTheProgramsBotRunWritesMoreThanAHundredRows) {
   testing::internal::CaptureStdout();
   const int exit = program::Main(
