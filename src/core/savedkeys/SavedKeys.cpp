@@ -17,6 +17,11 @@ void SavedKeyAccess<Self>::SetInt(int32_t value) const {
   PlayerPrefs::SetInt(Key(), value);
 }
 template <class Self>
+void SavedKeyAccess<Self>::SaveInt(int32_t value, int32_t missingReadsAs) const {
+  if (value == missingReadsAs && !Has()) return;
+  SetInt(value);
+}
+template <class Self>
 float SavedKeyAccess<Self>::GetFloat(float defaultValue) const {
   return PlayerPrefs::GetFloat(Key(), defaultValue);
 }

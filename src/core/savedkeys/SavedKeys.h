@@ -56,6 +56,12 @@ class SavedKeyAccess {
   // A flag is the integer 1 when set; any other value or none reads false.
   bool GetFlag() const { return GetInt(0) == 1; }
   void SetFlag(bool value) const { SetInt(value ? 1 : 0); }
+  // A whole table's save of one slot: the value is written unless the key is
+  // missing and the value is what the table's load reads for a missing key
+  // (`missingReadsAs`). A fresh profile's save of a table still at its
+  // defaults then writes nothing, and a load reads back the same either way.
+  void SaveInt(int32_t value, int32_t missingReadsAs) const;
+  void SaveFlag(bool value) const { SaveInt(value ? 1 : 0, 0); }
   bool Has() const;
   void Delete() const;
 

@@ -130,6 +130,11 @@ class JsonNodeBuilder {
     return true;
   }
   void Close() {
+    // A parsed tree is kept as it is read (the level data for the whole run):
+    // the container gives back what its growth reserved and never used.
+    JsonNode& done = *stack_.back();
+    done.items_.shrink_to_fit();
+    done.keys_.shrink_to_fit();
     stack_.pop_back();
     oddNames_.pop_back();
     // The record that held names that meet is complete: it goes, the rest stays.

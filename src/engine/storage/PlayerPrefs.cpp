@@ -52,6 +52,11 @@ std::function<void(std::string_view)>& WriteObserver() {
   return observer;
 }
 
+PreferenceCommitObserver& CommitObserver() {
+  static PreferenceCommitObserver observer;
+  return observer;
+}
+
 void SetIfChanged(std::string_view key, PreferenceValue value) {
   if (const auto& observer = WriteObserver()) observer(key);
   PreferenceStore& s = PlayerPrefs::store();
@@ -71,6 +76,10 @@ void ReleasePreferenceCommits() {
 }
 
 bool PreferenceCommitsHeld() { return CommitHolds() > 0; }
+
+void SetPreferenceCommitObserver(PreferenceCommitObserver observer) { CommitObserver() = std::move(observer); }
+
+const PreferenceCommitObserver& CurrentPreferenceCommitObserver() { return CommitObserver(); }
 
 void SetPreferenceWriteObserver(std::function<void(std::string_view key)> observer) {
   WriteObserver() = std::move(observer);

@@ -15,6 +15,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PreferenceHolds.h"
+#include "engine/storage/PreferenceWrites.h"
 
 namespace engine {
 namespace {
@@ -700,6 +701,12 @@ bool SqlitePreferenceStore::CommitLocked(bool reopenNow) {
   commitFailing_ = false;
   ++commits_;
   rowsWritten_ += rows;
+  if (const PreferenceCommitObserver& observer = CurrentPreferenceCommitObserver(); observer && rows > 0) {
+    std::vector<std::string> keys;
+    keys.reserve(pending_.size());
+    for (const auto& row : pending_) keys.push_back(row.first);
+    observer(keys);
+  }
   pending_.clear();
   pendingAside_.clear();
   pendingClear_ = false;

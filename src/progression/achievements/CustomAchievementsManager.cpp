@@ -270,9 +270,10 @@ void CustomAchievementsManager::FailsafeForAchievementLoad() {
 void CustomAchievementsManager::SaveCustomAchievements(int id) {
   const CustomAchievements* r = record(static_cast<ID>(id));
   if (!r) return;
-  Global::CatalogueKey(Global::IndexedKey("isUnlocked", id)).SetFlag(r->isUnlocked);
-  Global::CatalogueKey(Global::IndexedKey("isClaimed", id)).SetFlag(r->isClaimed);
-  Global::CatalogueKey(Global::IndexedKey("currentProgress", id)).SetInt(r->currentProgress);
+  // Saved as the load reads them: an achievement not begun stays unwritten.
+  Global::CatalogueKey(Global::IndexedKey("isUnlocked", id)).SaveFlag(r->isUnlocked);
+  Global::CatalogueKey(Global::IndexedKey("isClaimed", id)).SaveFlag(r->isClaimed);
+  Global::CatalogueKey(Global::IndexedKey("currentProgress", id)).SaveInt(r->currentProgress, 0);
 }
 
 void CustomAchievementsManager::SaveCustomAchievements() {

@@ -144,9 +144,20 @@ void NewMissionManager::LoadAllmission() {
 void NewMissionManager::SaveMissions(int cityID, int missionId) {
   const MissionUI* m = Find(cityID, missionId);
   if (!m) return;
-  Global::CatalogueKey(missions::MissionKey(MissionValue::Unlocked, cityID, missionId)).SetFlag(m->isUnlocked);
-  Global::CatalogueKey(missions::MissionKey(MissionValue::Claimed, cityID, missionId)).SetFlag(m->isClaimed);
-  Global::CatalogueKey(missions::MissionKey(MissionValue::Progress, cityID, missionId)).SetInt(m->currentProgress);
+  // Saved as the load reads them: a mission not begun stays unwritten, unless
+  // an old save's key would be read in its place.
+  auto save = [&](MissionValue value, int v) {
+    const std::string key = missions::MissionKey(value, cityID, missionId);
+    const std::string legacy = missions::LegacyMissionKey(value, cityID, missionId);
+    const SavedKeyName saved = Global::CatalogueKey(key);
+    if (key != legacy && Global::CatalogueKey(legacy).Has())
+      saved.SetInt(v);
+    else
+      saved.SaveInt(v, 0);
+  };
+  save(MissionValue::Unlocked, m->isUnlocked ? 1 : 0);
+  save(MissionValue::Claimed, m->isClaimed ? 1 : 0);
+  save(MissionValue::Progress, m->currentProgress);
 }
 
 void NewMissionManager::ResetMissions() {

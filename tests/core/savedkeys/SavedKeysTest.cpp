@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -93,6 +94,42 @@ TEST_F(SavedKeyTablesTest, ReadsAndWritesGoToTheStoreUnderTheListedKey) {
   EXPECT_EQ(kFixtureKeys["fixtureCachedConfig"].GetString(), "{}");
   bonus.Delete();
   EXPECT_FALSE(PlayerPrefs::HasKey("fixtureCoinsBonus"));
+}
+
+// A whole table's save leaves a missing slot missing while it holds what the
+// load reads for a missing key, and writes every other value, a slot set back
+// to that value included (a progress undone must reach the file).
+TEST_F(SavedKeyTablesTest, ATableSaveWritesOnlyWhatALoadWouldNotReadBack) {
+  const SavedKeyName slot = kFixtureKeys.family("fixtureLevelStars", 1);
+  struct Case {
+    const char* what;
+    std::optional<int32_t> stored;
+    int32_t saved;
+    int32_t missingReadsAs;
+    std::optional<int32_t> after;
+  };
+  const Case cases[] = {
+      {"missing, at the load's value", std::nullopt, 0, 0, std::nullopt},
+      {"missing, at another load's value", std::nullopt, -1, -1, std::nullopt},
+      {"missing, begun", std::nullopt, 3, 0, 3},
+      {"missing, at the value of another load", std::nullopt, 0, -1, 0},
+      {"stored, set back to the load's value", 3, 0, 0, 0},
+      {"stored, changed", 3, 4, 0, 4},
+  };
+  for (const Case& c : cases) {
+    slot.Delete();
+    if (c.stored) slot.SetInt(*c.stored);
+    slot.SaveInt(c.saved, c.missingReadsAs);
+    const std::optional<PreferenceValue> after = PlayerPrefs::store().Get(slot.key());
+    EXPECT_EQ(after, c.after ? std::optional<PreferenceValue>(*c.after) : std::nullopt) << c.what;
+    EXPECT_EQ(slot.GetInt(c.missingReadsAs), c.saved) << c.what << ": the load reads back what was saved";
+  }
+  const SavedKey& flag = kFixtureKeys["fixtureCoinsBonus"];
+  flag.SaveFlag(false);
+  EXPECT_FALSE(flag.Has()) << "a flag not set stays missing";
+  flag.SaveFlag(true);
+  flag.SaveFlag(false);
+  EXPECT_EQ(PlayerPrefs::store().Get(flag.key()), std::optional<PreferenceValue>(int32_t{0}));
 }
 
 TEST_F(SavedKeyTablesTest, AllTablesAreFoundOnceWhateverTheyAreInstalledAs) {

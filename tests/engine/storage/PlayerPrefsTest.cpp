@@ -12,6 +12,7 @@
 #include "StorageTest.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceHolds.h"
+#include "engine/storage/PreferenceWrites.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 
 using namespace std::string_literals;
@@ -398,6 +399,60 @@ TEST_F(PlayerPrefsTest, TheWritesOfOneFrameCommitTogetherAndOnlyChangesAreWritte
   store.reset();
   SqlitePreferenceStore reopened(file);
   EXPECT_EQ(reopened.Keys(), (std::vector<std::string>{"AfterReset", "AtQuit"}));
+}
+
+// The watch on the commits sees each commit's rows as the file gets them: a
+// key once however often the frame set it, a Set of the stored value not at
+// all, a deletion as a row, nothing while a hold lasts and everything held at
+// the first commit after it, and nothing from a frame that changed nothing.
+TEST_F(PlayerPrefsTest, TheCommitWatchSeesTheRowsEachCommitWrote) {
+  auto store = std::make_shared<SqlitePreferenceStore>(InTemp("prefs.sqlite"));
+  engine().SetService<PreferenceStore>(store);
+  PlayerPrefs::SetInt("Coins", 5);
+  PlayerPrefs::SetInt("Gems", 1);
+  PlayerPrefs::Commit();
+
+  std::vector<std::vector<std::string>> seen;
+  engine::SetPreferenceCommitObserver([&](const std::vector<std::string>& keys) { seen.push_back(keys); });
+  struct Frame {
+    const char* what;
+    std::function<void()> writes;
+    std::vector<std::vector<std::string>> commits;
+  };
+  const Frame frames[] = {
+      {"a key set three times",
+       [] {
+         for (int coins : {6, 7, 8}) PlayerPrefs::SetInt("Coins", coins);
+       },
+       {{"Coins"}}},
+      {"the stored value again", [] { PlayerPrefs::SetInt("Gems", 1); }, {}},
+      {"a deletion and a new key",
+       [] {
+         PlayerPrefs::DeleteKey("Gems");
+         PlayerPrefs::SetInt("XP", 3);
+       },
+       {{"Gems", "XP"}}},
+      {"under a hold, then after it",
+       [] {
+         engine::HoldPreferenceCommits();
+         PlayerPrefs::SetInt("Coins", 9);
+         PlayerPrefs::Commit();
+         PlayerPrefs::SetInt("Stars", 3);
+         engine::ReleasePreferenceCommits();
+       },
+       {{"Coins", "Stars"}}},
+      {"nothing changed", [] {}, {}},
+  };
+  for (const Frame& f : frames) {
+    seen.clear();
+    f.writes();
+    PlayerPrefs::Commit();
+    EXPECT_EQ(seen, f.commits) << f.what;
+  }
+  engine::SetPreferenceCommitObserver(nullptr);
+  PlayerPrefs::SetInt("Coins", 10);
+  PlayerPrefs::Commit();
+  EXPECT_EQ(seen, std::vector<std::vector<std::string>>{}) << "an ended watch sees nothing";
 }
 
 // Coins saved as text by a broken build: the reader gets its default, but the

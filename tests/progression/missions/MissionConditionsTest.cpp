@@ -122,7 +122,10 @@ class MissionConditionsTest : public MissionsTest {
   }
 };
 
-TEST_F(MissionConditionsTest, WithEverythingAtZeroNoStreetsMissionCompletesAndEveryMissionIsSaved) {
+// Every mission is saved as it stands: a load reads back its progress and its
+// lock. A mission still at nothing stays unwritten (a missing slot reads the
+// same); the waffle street's fifth, one up, is written.
+TEST_F(MissionConditionsTest, WithEverythingAtZeroNoStreetsMissionCompletesAndEveryMissionReadsBackAsSaved) {
   for (int street = 0; street <= 20; ++street) {
     Start(FullCatalogueText(5));
     Catalogue(street, 0, 3);
@@ -132,8 +135,13 @@ TEST_F(MissionConditionsTest, WithEverythingAtZeroNoStreetsMissionCompletesAndEv
       // The waffle street's fifth shows one above its station's level.
       EXPECT_EQ(Mission(street, n).currentProgress, street == 8 && n == 5 ? 1 : 0)
           << "street " << street << " mission " << n;
-      EXPECT_TRUE(engine::PlayerPrefs::HasKey(missions::MissionKey(missions::MissionValue::Unlocked, street, n - 1)))
-          << "street " << street << " mission " << n << " not saved";
+      const SavedKeyName progress =
+          Global::CatalogueKey(missions::MissionKey(missions::MissionValue::Progress, street, n - 1));
+      EXPECT_EQ(progress.GetInt(0), Mission(street, n).currentProgress) << "street " << street << " mission " << n;
+      EXPECT_EQ(progress.Has(), Mission(street, n).currentProgress != 0) << "street " << street << " mission " << n;
+      EXPECT_FALSE(
+          Global::CatalogueKey(missions::MissionKey(missions::MissionValue::Unlocked, street, n - 1)).GetFlag())
+          << "street " << street << " mission " << n;
     }
   }
 }
