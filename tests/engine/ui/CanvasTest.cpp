@@ -150,6 +150,10 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
          camGo->transform()->set_position({5, 6, -10});
        }},
       {"the camera zoomed", [&] { cam->orthographicSize = 8; }},
+      {"the camera's viewport",
+       [&] {
+         cam->rect = {0, 0, 0.5f, 1};
+       }},
       {"the camera's plane", [&] { canvas->set_planeDistance(50); }},
       {"the window again, on the camera", [] { Screen::SetSize(1280, 720); }},
       {"back to an overlay", [&] { canvas->set_renderMode(RenderMode::ScreenSpaceOverlay); }},
