@@ -99,11 +99,21 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *raw;
 }
 
-void PhysicsWorld::Add(Collider* c) { colliders_.emplace_back(c); }
+void PhysicsWorld::Add(Collider* c) {
+  colliders_.emplace_back(c);
+  liveKept_ = false;
+}
 void PhysicsWorld::Add(Collider2D* c) { colliders2D_.emplace_back(c); }
 void PhysicsWorld::Add(Rigidbody2D* b) { bodies_.emplace_back(b); }
 
-std::vector<Collider*> PhysicsWorld::LiveColliders() { return Live(colliders_); }
+const std::vector<Collider*>& PhysicsWorld::LiveColliders() {
+  if (!liveKept_ || liveActivity_ != ActivityChangeCount()) {
+    liveColliders_ = Live(colliders_);
+    liveActivity_ = ActivityChangeCount();
+    liveKept_ = true;
+  }
+  return liveColliders_;
+}
 
 std::vector<Collider2D*> PhysicsWorld::LiveColliders2D() {
   std::vector<Collider2D*> out = Live(colliders2D_);
@@ -292,9 +302,11 @@ const PhysicsWorld::KeptShape& PhysicsWorld::ShapeOf(Collider* c) {
 }
 
 void PhysicsWorld::ScanTriggers3D() {
-  std::vector<Collider*> live = LiveColliders();
+  static const std::vector<Collider*> none;
+  const std::vector<Collider*>& all = LiveColliders();
   // Without a trigger there is nothing to test: skip the shapes.
-  if (std::none_of(live.begin(), live.end(), [](Collider* c) { return c->isTrigger(); })) live.clear();
+  const std::vector<Collider*>& live =
+      std::any_of(all.begin(), all.end(), [](Collider* c) { return c->isTrigger(); }) ? all : none;
   // Colliders that left: their kept shapes and tests go too.
   if (keptShapes_.size() > 2 * live.size() + 64) {
     std::unordered_map<int, KeptShape> still;

@@ -90,8 +90,10 @@ class PhysicsWorld {
   void Add(Rigidbody2D* b);
   void RemoveBody(Rigidbody2D* b);
 
-  // Colliders that take part now (enabled, on an active object), in creation order.
-  std::vector<Collider*> LiveColliders();
+  // Colliders that take part now (enabled, on an active object), in creation
+  // order. Kept until a collider is added or anything is enabled, disabled,
+  // shown, hidden or destroyed; good until the next call.
+  const std::vector<Collider*>& LiveColliders();
   std::vector<Collider2D*> LiveColliders2D();
 
   // A collider that stops taking part leaves its trigger pairs at once, so
@@ -118,6 +120,9 @@ class PhysicsWorld {
   void ApplyScan(std::map<Key, Pair> now, bool is2D);
 
   std::vector<Ref<Collider>> colliders_;
+  std::vector<Collider*> liveColliders_;
+  uint64_t liveActivity_ = 0;
+  bool liveKept_ = false;
   std::vector<Ref<Collider2D>> colliders2D_;
   std::vector<Ref<Rigidbody2D>> bodies_;
   std::map<Key, Pair> pairs_;
