@@ -122,6 +122,7 @@ class PhysicsWorld {
   std::vector<Ref<Collider>> colliders_;
   std::vector<Collider*> liveColliders_;
   uint64_t liveActivity_ = 0;
+  uint64_t liveGeneration_ = 0;  // moves on whenever the live list is gathered again
   bool liveKept_ = false;
   std::vector<Ref<Collider2D>> colliders2D_;
   std::vector<Ref<Rigidbody2D>> bodies_;
@@ -147,6 +148,14 @@ class PhysicsWorld {
   std::unordered_map<int, KeptShape> keptShapes_;
   std::unordered_map<uint64_t, KeptOverlap> keptOverlaps_;
   uint64_t nextShapeSerial_ = 1;
+  // The trigger scan's work lists, kept between steps: the live colliders'
+  // shapes and box ends along x, and the order the boxes were swept in (by
+  // their lowest x), which the next step starts from while the live list
+  // stays the one it was made for.
+  std::vector<const KeptShape*> scanShapes_;
+  std::vector<float> scanMinX_, scanMaxX_;
+  std::vector<size_t> sweepOrder_;
+  uint64_t sweepGeneration_ = 0;
 
   struct Box2DWorld;
   std::unique_ptr<Box2DWorld> box2d_;
