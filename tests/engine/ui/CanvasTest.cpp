@@ -127,6 +127,15 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
          scaler->referenceResolution = {1080, 1920};
        }},
       {"the scaler's weight", [&] { scaler->matchWidthOrHeight = 1.0f; }},
+      {"the scaler's mode", [&] { scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize; }},
+      {"the screen's density", [] { Screen::SetDpi(320); }},
+      {"the scaler's unit", [&] { scaler->physicalUnit = CanvasScaler::Unit::Picas; }},
+      {"a constant factor",
+       [&] {
+         scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+         scaler->scaleFactor = 2;
+       }},
+      {"back to the screen size", [&] { scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize; }},
       {"its factor written over", [&] { canvas->set_scaleFactor(3.0f); }},
       {"its size written over",
        [&] {
