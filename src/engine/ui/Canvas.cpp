@@ -204,27 +204,7 @@ void CanvasScaler::Handle() {
 }
 
 void CanvasScaler::WriteTo(Canvas& c) const {
-  FactorFrom now;
-  now.valid = true;
-  now.mode = uiScaleMode;
-  now.match = screenMatchMode;
-  now.unit = physicalUnit;
-  now.constant = scaleFactor;
-  now.weight = matchWidthOrHeight;
-  now.fallbackDpi = fallbackScreenDPI;
-  now.dpi = Screen::dpi();
-  now.reference = referenceResolution;
-  now.screen = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-  const FactorFrom& was = factorFrom_;
-  const bool same = was.valid && was.mode == now.mode && was.match == now.match && was.unit == now.unit &&
-                    was.constant == now.constant && was.weight == now.weight && was.fallbackDpi == now.fallbackDpi &&
-                    was.dpi == now.dpi && was.reference.x == now.reference.x && was.reference.y == now.reference.y &&
-                    was.screen.x == now.screen.x && was.screen.y == now.screen.y;
-  if (!same) {
-    now.factor = ComputeScaleFactor(now.screen);
-    factorFrom_ = now;
-  }
-  c.set_scaleFactor(factorFrom_.factor);
+  c.set_scaleFactor(ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
   c.set_referencePixelsPerUnit(referencePixelsPerUnit);
 }
 

@@ -158,18 +158,6 @@ class CanvasScaler : public Behaviour {
   friend class Canvas;
   // Handle for a canvas already known to be this object's root screen canvas.
   void WriteTo(Canvas& c) const;
-  // The last factor worked out and what it was worked out from: the screen
-  // and the settings above stay the same from frame to frame.
-  struct FactorFrom {
-    bool valid = false;
-    ScaleMode mode = ScaleMode::ConstantPixelSize;
-    ScreenMatchMode match = ScreenMatchMode::MatchWidthOrHeight;
-    Unit unit = Unit::Points;
-    float constant = 0, weight = 0, fallbackDpi = 0, dpi = 0;
-    Vector2 reference{}, screen{};
-    float factor = 1;
-  };
-  mutable FactorFrom factorFrom_;
 };
 
 // Alpha, interactivity and raycast blocking for a subtree. Alpha multiplies
