@@ -369,7 +369,7 @@ void Animator::Update(float deltaTime) { Evaluate(deltaTime, false); }
 
 bool Animator::ConditionsMet(const AnimatorTransition& t) const {
   for (const AnimatorCondition& c : t.conditions) {
-    int i = controller_->FindParameter(c.parameter);
+    int i = controller_->ParameterOf(c);
     if (i < 0) return false;
     const ParamValue& v = params_[i];
     switch (controller_->parameters[i].type) {
@@ -548,7 +548,7 @@ void Animator::Evaluate(float deltaTime, bool fromSystem) {
     }
     if (taken) {
       for (const AnimatorCondition& c : taken->conditions) {
-        int p = keep->FindParameter(c.parameter);
+        int p = keep->ParameterOf(c);
         if (p >= 0 && keep->parameters[p].type == PT::Trigger) params_[p].b = false;
       }
       int to = layer.FindState(taken->to);

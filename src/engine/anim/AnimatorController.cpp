@@ -203,6 +203,13 @@ int AnimatorController::FindParameter(std::string_view parameterName) const {
   return -1;
 }
 
+int AnimatorController::ParameterOf(const AnimatorCondition& c) const {
+  const int at = c.foundAt;
+  if (at >= 0 && static_cast<size_t>(at) < parameters.size() && parameters[at].name == c.parameter) return at;
+  c.foundAt = FindParameter(c.parameter);
+  return c.foundAt;
+}
+
 int AnimatorController::FindParameterByHash(int hash) const {
   for (size_t i = 0; i < parameters.size(); ++i)
     if (parameters[i].nameHash() == hash) return static_cast<int>(i);

@@ -122,6 +122,9 @@ struct AnimatorCondition {
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   std::string parameter;
   float threshold = 0.0f;
+  // Where `parameter` was last found in the controller's list (checked by
+  // name before use): animators test their transitions every frame.
+  mutable int foundAt = -1;
 };
 
 // Transitions switch at once (a duration is accepted and not blended).
@@ -161,6 +164,8 @@ class AnimatorController {
   static std::shared_ptr<AnimatorController> FromJson(std::string_view json, std::string name = {});
 
   int FindParameter(std::string_view parameterName) const;
+  // The parameter a condition tests, or -1.
+  int ParameterOf(const AnimatorCondition& c) const;
   int FindParameterByHash(int hash) const;
   // Every clip of every layer (animationClips).
   std::vector<const AnimationClip*> animationClips() const;

@@ -71,6 +71,7 @@ void Behaviour::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   NoteUiChange();
+  NoteActivityChange();
   if (gameObject_) MarkForUi(gameObject_->transform(), false);
   if (auto* e = Engine::TryCurrent()) e->OnBehaviourEnabledChanged(*this);
 }

@@ -712,6 +712,7 @@ void Engine::DestroyNow(Object* o) {
           CancelInvokes(b, {}, true);
           if (b->awoken_ && c->alive()) Guarded(b, [&] { b->OnDestroy(); });
         }
+    NoteActivityChange();
     for (GameObject* g : subtree) {
       g->destroyed_ = true;
       g->activeInHierarchy_ = false;
@@ -741,6 +742,7 @@ void Engine::DestroyNow(Object* o) {
   auto* c = dynamic_cast<Component*>(o);
   if (!c) {
     o->destroyed_ = true;
+    NoteActivityChange();
     return;
   }
   if (dynamic_cast<Transform*>(c)) {
@@ -759,6 +761,7 @@ void Engine::DestroyNow(Object* o) {
     if (b->awoken_) Guarded(b, [&] { b->OnDestroy(); });
   }
   c->destroyed_ = true;
+  NoteActivityChange();
   if (auto* b = dynamic_cast<Behaviour*>(c)) impl_->enrolled.erase(b);
   impl_->destroyedSinceSweep = true;
   if (GameObject* go = c->gameObject_) {

@@ -90,12 +90,15 @@ class Event {
   using Handler = Delegate<A...>;
 
   void Add(Handler h) {
-    if (h) handlers_.push_back(std::move(h));
+    if (h) Writable().push_back(std::move(h));
   }
   void Remove(const Handler& h) {
-    for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
+    if (!handlers_) return;
+    for (auto it = handlers_->rbegin(); it != handlers_->rend(); ++it) {
       if (*it == h) {
-        handlers_.erase(std::next(it).base());
+        const auto at = std::next(it).base() - handlers_->begin();
+        std::vector<Handler>& list = Writable();
+        list.erase(list.begin() + at);
         return;
       }
     }
@@ -110,10 +113,12 @@ class Event {
   }
 
   void Invoke(A... a) {
-    if (handlers_.empty()) return;
-    std::vector<Handler> snapshot = handlers_;
+    if (empty()) return;
+    // The snapshot shares the list; a handler that adds or removes during
+    // the call makes the event a list of its own (copy on write).
+    const std::shared_ptr<const std::vector<Handler>> snapshot = handlers_;
     bool dropDead = false;
-    for (auto& h : snapshot) {
+    for (auto& h : *snapshot) {
       if (!h.Live()) {
         dropDead = true;
         continue;
@@ -121,18 +126,27 @@ class Event {
       h(a...);
     }
     if (dropDead) {
-      handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](const Handler& h) { return !h.Live(); }),
-                      handlers_.end());
+      std::vector<Handler>& list = Writable();
+      list.erase(std::remove_if(list.begin(), list.end(), [](const Handler& h) { return !h.Live(); }), list.end());
     }
   }
   void operator()(A... a) { Invoke(a...); }
 
-  bool empty() const { return handlers_.empty(); }
-  size_t size() const { return handlers_.size(); }
-  void Clear() { handlers_.clear(); }
+  bool empty() const { return !handlers_ || handlers_->empty(); }
+  size_t size() const { return handlers_ ? handlers_->size() : 0; }
+  void Clear() { handlers_.reset(); }
 
  private:
-  std::vector<Handler> handlers_;
+  // The list to change: this event's own, copied first while a call in
+  // progress (or a copy of the event) still shares it.
+  std::vector<Handler>& Writable() {
+    if (!handlers_)
+      handlers_ = std::make_shared<std::vector<Handler>>();
+    else if (handlers_.use_count() > 1)
+      handlers_ = std::make_shared<std::vector<Handler>>(*handlers_);
+    return *handlers_;
+  }
+  std::shared_ptr<std::vector<Handler>> handlers_;
 };
 
 // Removes a handler from an event when it goes out of scope.

@@ -96,6 +96,7 @@ void GameObject::RecomputeActive(bool parentActive) {
   walk(walk, this, parentActive);
   if (!turnedOn.empty() || !turnedOff.empty()) {
     NoteUiChange();
+    NoteActivityChange();
     MarkForUiWithParent(transform_);
   }
   Engine* engine = Engine::TryCurrent();

@@ -8,7 +8,11 @@ std::atomic<int> g_nextInstanceId{1};
 uint64_t g_changeStamp = 0;
 uint64_t g_uiChanges = 0;
 uint64_t g_layoutChanges = 0;
+uint64_t g_activityChanges = 0;
 }  // namespace
+
+void NoteActivityChange() { ++g_activityChanges; }
+uint64_t ActivityChangeCount() { return g_activityChanges; }
 
 void NoteLayoutChange() { ++g_layoutChanges; }
 uint64_t LayoutChangeCount() { return g_layoutChanges; }

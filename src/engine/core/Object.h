@@ -39,6 +39,12 @@ uint64_t UiChangeCount();
 // keep their computed rect while this count stands still.
 void NoteLayoutChange();
 uint64_t LayoutChangeCount();
+// Counts changes that may alter whether a behaviour is active and enabled:
+// a behaviour enabled or disabled, objects shown or hidden, anything
+// destroyed. Lists of the live members of a kind keep their members while
+// this count stands still.
+void NoteActivityChange();
+uint64_t ActivityChangeCount();
 
 namespace detail {
 class RefBase;

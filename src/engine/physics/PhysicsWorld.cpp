@@ -99,11 +99,22 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *raw;
 }
 
-void PhysicsWorld::Add(Collider* c) { colliders_.emplace_back(c); }
+void PhysicsWorld::Add(Collider* c) {
+  colliders_.emplace_back(c);
+  liveKept_ = false;
+}
 void PhysicsWorld::Add(Collider2D* c) { colliders2D_.emplace_back(c); }
 void PhysicsWorld::Add(Rigidbody2D* b) { bodies_.emplace_back(b); }
 
-std::vector<Collider*> PhysicsWorld::LiveColliders() { return Live(colliders_); }
+const std::vector<Collider*>& PhysicsWorld::LiveColliders() {
+  if (!liveKept_ || liveActivity_ != ActivityChangeCount()) {
+    liveColliders_ = Live(colliders_);
+    liveActivity_ = ActivityChangeCount();
+    ++liveGeneration_;
+    liveKept_ = true;
+  }
+  return liveColliders_;
+}
 
 std::vector<Collider2D*> PhysicsWorld::LiveColliders2D() {
   std::vector<Collider2D*> out = Live(colliders2D_);
@@ -292,9 +303,11 @@ const PhysicsWorld::KeptShape& PhysicsWorld::ShapeOf(Collider* c) {
 }
 
 void PhysicsWorld::ScanTriggers3D() {
-  std::vector<Collider*> live = LiveColliders();
+  static const std::vector<Collider*> none;
+  const std::vector<Collider*>& all = LiveColliders();
   // Without a trigger there is nothing to test: skip the shapes.
-  if (std::none_of(live.begin(), live.end(), [](Collider* c) { return c->isTrigger(); })) live.clear();
+  const std::vector<Collider*>& live =
+      std::any_of(all.begin(), all.end(), [](Collider* c) { return c->isTrigger(); }) ? all : none;
   // Colliders that left: their kept shapes and tests go too.
   if (keptShapes_.size() > 2 * live.size() + 64) {
     std::unordered_map<int, KeptShape> still;
@@ -303,26 +316,49 @@ void PhysicsWorld::ScanTriggers3D() {
     keptShapes_ = std::move(still);
     keptOverlaps_.clear();
   }
-  std::vector<const KeptShape*> shapes;
-  shapes.reserve(live.size());
+  std::vector<const KeptShape*>& shapes = scanShapes_;
+  shapes.clear();
   for (Collider* c : live) shapes.push_back(&ShapeOf(c));
   // The pairs whose world boxes meet, found by sweeping the boxes in the
   // order of their lowest x: a box meets only the ones that start before
   // it ends along x.
-  // A box with no number along x meets nothing.
-  std::vector<float> minX(live.size()), maxX(live.size());
-  std::vector<size_t> byX;
-  byX.reserve(live.size());
+  // A box with no number along x meets nothing: those go last and are not swept.
+  std::vector<float>& minX = scanMinX_;
+  std::vector<float>& maxX = scanMaxX_;
+  minX.resize(live.size());
+  maxX.resize(live.size());
+  size_t sweepable = 0;
   for (size_t i = 0; i < live.size(); ++i) {
     minX[i] = shapes[i]->box.min().x;
     maxX[i] = shapes[i]->box.max().x;
-    if (!std::isnan(minX[i]) && !std::isnan(maxX[i])) byX.push_back(i);
+    if (!std::isnan(minX[i]) && !std::isnan(maxX[i])) ++sweepable;
   }
-  std::sort(byX.begin(), byX.end(), [&](size_t a, size_t b) { return minX[a] < minX[b]; });
+  auto before = [&](size_t a, size_t b) {
+    const bool sweptA = !std::isnan(minX[a]) && !std::isnan(maxX[a]);
+    const bool sweptB = !std::isnan(minX[b]) && !std::isnan(maxX[b]);
+    if (sweptA != sweptB) return sweptA;
+    return sweptA && minX[a] < minX[b];
+  };
+  std::vector<size_t>& byX = sweepOrder_;
+  if (sweepGeneration_ != liveGeneration_ || byX.size() != live.size()) {
+    byX.resize(live.size());
+    for (size_t i = 0; i < byX.size(); ++i) byX[i] = i;
+    std::sort(byX.begin(), byX.end(), before);
+    sweepGeneration_ = liveGeneration_;
+  } else {
+    // The boxes move little between steps: the last order is nearly right,
+    // and putting it right by insertion costs about one comparison a box.
+    for (size_t k = 1; k < byX.size(); ++k) {
+      const size_t v = byX[k];
+      size_t m = k;
+      for (; m > 0 && before(v, byX[m - 1]); --m) byX[m] = byX[m - 1];
+      byX[m] = v;
+    }
+  }
   std::map<Key, Pair> now;
-  for (size_t n = 0; n < byX.size(); ++n) {
+  for (size_t n = 0; n < sweepable; ++n) {
     const float end = maxX[byX[n]];
-    for (size_t m = n + 1; m < byX.size() && minX[byX[m]] <= end; ++m) {
+    for (size_t m = n + 1; m < sweepable && minX[byX[m]] <= end; ++m) {
       const size_t i = std::min(byX[n], byX[m]), j = std::max(byX[n], byX[m]);
       if (!live[i]->isTrigger() && !live[j]->isTrigger()) continue;
       if (live[i]->gameObject() == live[j]->gameObject()) continue;

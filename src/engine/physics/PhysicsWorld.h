@@ -90,8 +90,10 @@ class PhysicsWorld {
   void Add(Rigidbody2D* b);
   void RemoveBody(Rigidbody2D* b);
 
-  // Colliders that take part now (enabled, on an active object), in creation order.
-  std::vector<Collider*> LiveColliders();
+  // Colliders that take part now (enabled, on an active object), in creation
+  // order. Kept until a collider is added or anything is enabled, disabled,
+  // shown, hidden or destroyed; good until the next call.
+  const std::vector<Collider*>& LiveColliders();
   std::vector<Collider2D*> LiveColliders2D();
 
   // A collider that stops taking part leaves its trigger pairs at once, so
@@ -118,6 +120,10 @@ class PhysicsWorld {
   void ApplyScan(std::map<Key, Pair> now, bool is2D);
 
   std::vector<Ref<Collider>> colliders_;
+  std::vector<Collider*> liveColliders_;
+  uint64_t liveActivity_ = 0;
+  uint64_t liveGeneration_ = 0;  // moves on whenever the live list is gathered again
+  bool liveKept_ = false;
   std::vector<Ref<Collider2D>> colliders2D_;
   std::vector<Ref<Rigidbody2D>> bodies_;
   std::map<Key, Pair> pairs_;
@@ -142,6 +148,14 @@ class PhysicsWorld {
   std::unordered_map<int, KeptShape> keptShapes_;
   std::unordered_map<uint64_t, KeptOverlap> keptOverlaps_;
   uint64_t nextShapeSerial_ = 1;
+  // The trigger scan's work lists, kept between steps: the live colliders'
+  // shapes and box ends along x, and the order the boxes were swept in (by
+  // their lowest x), which the next step starts from while the live list
+  // stays the one it was made for.
+  std::vector<const KeptShape*> scanShapes_;
+  std::vector<float> scanMinX_, scanMaxX_;
+  std::vector<size_t> sweepOrder_;
+  uint64_t sweepGeneration_ = 0;
 
   struct Box2DWorld;
   std::unique_ptr<Box2DWorld> box2d_;

@@ -76,11 +76,40 @@ void Canvas::OnDestroy() { UiModule::UnregisterCanvas(this); }
 
 void Canvas::UpdateRootRect() {
   if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
-  if (CanvasScaler* s = GetComponent<CanvasScaler>(); s && s->enabled()) s->Handle();
+  if (CanvasScaler* s = GetComponent<CanvasScaler>(); s && s->enabled()) s->WriteTo(*this);
   RectTransform* rt = RectTransform::Ensure(gameObject());
   Transform* t = transform();
   const float k = scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
   Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
+
+  // Anything the sizing below reads or writes that moved since the last
+  // time makes it run again: the screen, the factor, the camera and its
+  // pose, zoom and viewport, and the canvas's own pose (its version moves
+  // with any write to it or above it) and size.
+  Transform* ct = cam ? cam->transform() : nullptr;
+  SizedFrom now;
+  now.valid = true;
+  now.screenWidth = Screen::width();
+  now.screenHeight = Screen::height();
+  now.mode = renderMode_;
+  now.factor = k;
+  now.planeDistance = planeDistance_;
+  now.camera = cam;
+  now.cameraTransform = ct;
+  now.cameraPose = ct ? ct->poseVersion() : 0;
+  now.cameraRect = cam ? cam->rect : Rect{};
+  now.cameraSize = cam ? cam->orthographicSize : 0;
+  now.transform = t;
+  now.pose = t->poseVersion();
+  now.size = rt->sizeDelta();
+  const SizedFrom& was = sizedFrom_;
+  if (was.valid && was.screenWidth == now.screenWidth && was.screenHeight == now.screenHeight && was.mode == now.mode &&
+      was.factor == now.factor && was.planeDistance == now.planeDistance && was.camera == now.camera &&
+      was.cameraTransform == now.cameraTransform && was.cameraPose == now.cameraPose &&
+      was.cameraRect == now.cameraRect && was.cameraSize == now.cameraSize && was.transform == now.transform &&
+      was.pose == now.pose && was.size.x == now.size.x && was.size.y == now.size.y &&
+      rt->anchorMin() == Vector2::zero() && rt->anchorMax() == Vector2::zero() && rt->pivot() == Vector2(0.5f, 0.5f))
+    return;
 
   Vector2 pixels;
   Vector3 position;
@@ -89,7 +118,6 @@ void Canvas::UpdateRootRect() {
   if (cam) {
     Rect pr = cam->pixelRect();
     pixels = {pr.width, pr.height};
-    Transform* ct = cam->transform();
     rotation = ct ? ct->rotation() : Quaternion::identity();
     position = (ct ? ct->position() : Vector3::zero()) + rotation * Vector3::forward() * planeDistance_;
     // The canvas covers the camera's view at the plane.
@@ -113,6 +141,9 @@ void Canvas::UpdateRootRect() {
   Vector3 p = t->position();
   if (p.x != position.x || p.y != position.y || p.z != position.z) t->set_position(position);
   rt->Sync();
+  now.pose = t->poseVersion();
+  now.size = rt->sizeDelta();
+  sizedFrom_ = now;
 }
 
 // ---------------------------------------------------------------------------
@@ -169,8 +200,12 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
 void CanvasScaler::Handle() {
   Canvas* c = GetComponent<Canvas>();
   if (!c || !c->isRootCanvas() || c->renderMode() == RenderMode::WorldSpace) return;
-  c->set_scaleFactor(ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
-  c->set_referencePixelsPerUnit(referencePixelsPerUnit);
+  WriteTo(*c);
+}
+
+void CanvasScaler::WriteTo(Canvas& c) const {
+  c.set_scaleFactor(ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
+  c.set_referencePixelsPerUnit(referencePixelsPerUnit);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // own sorting layer and order, the game's way of lifting a tutorial hand or a
 // highlighted button above a dimmed screen.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -101,6 +102,25 @@ class Canvas : public Behaviour {
   float scaleFactor_ = 1.0f;
   float referencePixelsPerUnit_ = 100.0f;
   int renderOrder_ = 0;
+
+  // What a root canvas was last sized from, and the pose and rect it left:
+  // while all of it stays, sizing again would write nothing, so it is
+  // skipped (the UI pass sizes every root canvas every frame).
+  struct SizedFrom {
+    bool valid = false;
+    int screenWidth = 0, screenHeight = 0;
+    RenderMode mode = RenderMode::ScreenSpaceOverlay;
+    float factor = 0, planeDistance = 0;
+    const Camera* camera = nullptr;
+    const Transform* cameraTransform = nullptr;
+    uint32_t cameraPose = 0;
+    Rect cameraRect{};
+    float cameraSize = 0;
+    const Transform* transform = nullptr;
+    uint32_t pose = 0;
+    Vector2 size{};
+  };
+  SizedFrom sizedFrom_;
 };
 
 // Sets the canvas's scale factor from the screen. The game's canvases scale
@@ -133,6 +153,11 @@ class CanvasScaler : public Behaviour {
 
   void OnEnable() override { Handle(); }
   void Update() override { Handle(); }
+
+ private:
+  friend class Canvas;
+  // Handle for a canvas already known to be this object's root screen canvas.
+  void WriteTo(Canvas& c) const;
 };
 
 // Alpha, interactivity and raycast blocking for a subtree. Alpha multiplies

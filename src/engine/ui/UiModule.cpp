@@ -428,6 +428,7 @@ void UiModule::UpdateLayout() {
   for (int iteration = 0; iteration < 4; ++iteration) {
     std::erase_if(rt->canvases, [](const Ref<Canvas>& r) { return !r; });
     std::vector<Ref<Canvas>> roots;
+    roots.reserve(rt->canvases.size());
     for (auto& c : rt->canvases)
       if (c->enabled() && c->gameObject()->activeInHierarchy() && c->isRootCanvas()) roots.push_back(c);
     for (auto& c : roots)

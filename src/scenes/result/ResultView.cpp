@@ -62,9 +62,10 @@ bool InStar(const StarOutline& star, float x, float y) {
 
 // A star with a darker rim, smoothed by 4 x 4 samples per pixel. The outlines
 // are worked out once a sprite, not once a sample.
-engine::SpritePtr StarSprite(const std::string& name, Rgb fill, Rgb rim) {
-  if (engine::SpritePtr known = engine::Sprites::Find(name)) return known;
-  constexpr int kSize = 128;
+constexpr int kStarSize = 128;
+
+engine::ImagePtr DrawStar(Rgb fill, Rgb rim) {
+  constexpr int kSize = kStarSize;
   const StarOutline fillStar = StarOf(0.82f);
   const StarOutline rimStar = StarOf(0.98f);
   auto image = std::make_shared<engine::Image>(kSize, kSize, engine::Rgba{0, 0, 0, 0});
@@ -86,7 +87,15 @@ engine::SpritePtr StarSprite(const std::string& name, Rgb fill, Rgb rim) {
       image->at(x, y) = {mix(fill.r, rim.r), mix(fill.g, rim.g), mix(fill.b, rim.b),
                          static_cast<uint8_t>(255 * covered / 16)};
     }
-  auto sprite = std::make_shared<engine::Sprite>(name, image);
+  return image;
+}
+
+// Drawn the first time its pixels are asked for: a run without a window
+// never draws the result screen's stars (a quarter of a million samples).
+engine::SpritePtr StarSprite(const std::string& name, Rgb fill, Rgb rim) {
+  if (engine::SpritePtr known = engine::Sprites::Find(name)) return known;
+  auto sprite =
+      std::make_shared<engine::Sprite>(name, kStarSize, kStarSize, [fill, rim] { return DrawStar(fill, rim); });
   engine::Sprites::Register(sprite);
   return sprite;
 }

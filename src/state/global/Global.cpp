@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <unordered_set>
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -511,9 +512,14 @@ const GlobalFamilyEntry* Global::FindFamily(std::string_view name) {
 }
 
 bool Global::IsSavedKey(std::string_view key) {
-  for (const GlobalCatalogueEntry& entry : Catalogue()) {
-    if (entry.key == key) return true;
-  }
+  // Asked for every key a feature names (achievements and missions name
+  // hundreds as they save); the catalogue's keys are put in a set once.
+  static const std::unordered_set<std::string_view> keys = [] {
+    std::unordered_set<std::string_view> all;
+    for (const GlobalCatalogueEntry& entry : Catalogue()) all.insert(entry.key);
+    return all;
+  }();
+  if (keys.contains(key)) return true;
   for (const GlobalFamilyEntry& entry : Families()) {
     if (entry.Matches(key)) return true;
   }

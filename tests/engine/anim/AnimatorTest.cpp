@@ -1,6 +1,8 @@
 // The animator: parameters and transitions, exit times, Play, Rebind,
 // animation events, update modes, property tracks, and what activation does.
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "AnimTest.h"
@@ -113,6 +115,35 @@ TEST_F(AnimatorTest, BoolAndIntConditions) {
     EXPECT_EQ(State(a), r.state) << r.what;
   }
   EXPECT_EQ(a->GetInteger("Level"), 3);
+}
+
+// A controller made from another one (its parameters listed in another
+// order) tests each condition's own parameter, whatever the first one's
+// animators found where.
+TEST_F(AnimatorTest, AControllerCopiedWithItsParametersReorderedTestsTheRightOnes) {
+  Animator* first = MakeAnimator("First");
+  first->SetBool("CoinAnim", true);
+  first->SetInteger("Level", 3);
+  Step(1, kDt);
+  ASSERT_EQ(State(first), "Pulse");
+  auto copy = std::make_shared<AnimatorController>(*controller);
+  std::reverse(copy->parameters.begin(), copy->parameters.end());
+  Animator* second = MakeAnimator("Second");
+  second->set_runtimeAnimatorController(copy);
+  struct Row {
+    const char* what;
+    std::function<void()> act;
+    const char* state;
+  } rows[] = {
+      {"nothing set", [] {}, "Idle"},
+      {"the int above its threshold", [&] { second->SetInteger("Level", 3); }, "Big"},
+      {"back, then the bool on", [&] { second->Play("Idle", 0, 0.0f), second->SetBool("CoinAnim", true); }, "Pulse"},
+  };
+  for (const Row& r : rows) {
+    r.act();
+    Step(1, kDt);
+    EXPECT_EQ(State(second), r.state) << r.what;
+  }
 }
 
 TEST_F(AnimatorTest, ExitTimeEndsAOneShotStateAfterItsLength) {

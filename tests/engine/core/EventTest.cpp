@@ -62,6 +62,39 @@ TEST_F(EventTest, DispatchRunsOverASnapshot) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"B"}));
 }
 
+TEST_F(EventTest, ACopyOfAnEventKeepsItsOwnHandlers) {
+  Event<> original;
+  original += FreeA;
+  Event<> copy = original;
+  copy += FreeB;
+  original -= FreeA;
+  original.Invoke();
+  EXPECT_TRUE(g_calls.empty()) << "the original lost its handler, the copy's addition is not its";
+  copy.Invoke();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(EventTest, AnEventClearedOrCalledAgainDuringACallFinishesTheCall) {
+  Event<> e;
+  int depth = 0;
+  Delegate<> again([&] {
+    g_calls.push_back("again");
+    if (depth++ == 0) {
+      e -= FreeB;
+      e.Invoke();  // without B already, the outer call still has it
+      e.Clear();
+      e += FreeA;
+    }
+  });
+  e += again;
+  e += FreeB;
+  e.Invoke();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"again", "again", "B"}));
+  g_calls.clear();
+  e.Invoke();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"A"}));
+}
+
 TEST_F(EventTest, MemberHandlersHaveIdentityAndDieWithTheirObject) {
   auto* l1 = GameObject::Create("one")->AddComponent<Listener>();
   auto* l2 = GameObject::Create("two")->AddComponent<Listener>();

@@ -188,6 +188,25 @@ TEST_F(RaycastTest, DisabledCollidersAndInactiveObjectsAreNotHit) {
   EXPECT_EQ(HitName(from, along), "Cup") << "destroyed";
 }
 
+// The colliders taking part are kept between queries; each change to who
+// takes part must show in the very next query, with no frame between.
+TEST_F(RaycastTest, ACollidersComingAndGoingShowInTheNextQuery) {
+  Box("Cup", {0, 0, 0});
+  const Vector3 from{0, 0, -5}, along{0, 0, 1};
+  ASSERT_EQ(HitName(from, along), "Cup");
+  BoxCollider* lid = Box("Lid", {0, 0, -2});
+  EXPECT_EQ(HitName(from, along), "Lid") << "added in front";
+  auto* second = lid->gameObject()->AddComponent<SphereCollider>();
+  lid->set_enabled(false);
+  EXPECT_EQ(HitName(from, along), "Lid") << "one of two colliders on the object disabled";
+  DestroyImmediate(second);
+  EXPECT_EQ(HitName(from, along), "Cup") << "the other one destroyed";
+  lid->set_enabled(true);
+  EXPECT_EQ(HitName(from, along), "Lid");
+  DestroyImmediate(lid->gameObject());
+  EXPECT_EQ(HitName(from, along), "Cup") << "its object destroyed";
+}
+
 TEST_F(RaycastTest, IgnoreListLetsTheDropRaySeeThroughTheHeldCopy) {
   // A dish on its plate, and the held copy of it (which keeps the collider of
   // its source) dropped over a second plate.

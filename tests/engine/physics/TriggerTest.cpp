@@ -65,6 +65,36 @@ TEST_F(TriggerTest, EnterAndExitFollowTheOverlapAndTheCollidersLife) {
   }
 }
 
+// The scan sweeps the boxes in the order of their lowest x and starts each
+// step from the last step's order: a box that jumps past others must still
+// meet the ones it lands on.
+TEST_F(TriggerTest, ATriggerThatOvertakesOthersAlongXMeetsWhereItLands) {
+  BoxCollider* bin = Box("Bin", {9, 0, 0});
+  bin->set_isTrigger(true);
+  bin->gameObject()->AddComponent<Listener>();
+  Box("Cup", {3, 0, 0});
+  Box("Pot", {6, 0, 0});
+  Transform* t = bin->transform();
+  struct Row {
+    const char* what;
+    float binX, cupX;
+    Journal expected;
+  } rows[] = {
+      {"all apart", 9, 3, {}},
+      {"the bin jumps back past the pot onto the cup", 3, 3, {"Bin<Cup"}},
+      {"on to the pot", 6, 3, {"Bin>Cup", "Bin<Pot"}},
+      {"back before everything", -5, 3, {"Bin>Pot"}},
+      {"the cup jumps back past the pot onto the bin", -5, -5, {"Bin<Cup"}},
+  };
+  Transform* cup = GameObject::Find("Cup")->transform();
+  for (const Row& row : rows) {
+    t->set_position({row.binX, 0, 0});
+    cup->set_position({row.cupX, 0, 0});
+    Tick();
+    EXPECT_EQ(take(), row.expected) << row.what;
+  }
+}
+
 // The scan keeps each collider's world shape between steps; everything a
 // shape is made from must still reach the overlap: an ancestor's pose, the
 // collider's own settings, a new parent, each kind of collider.

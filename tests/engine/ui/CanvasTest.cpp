@@ -127,6 +127,15 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
          scaler->referenceResolution = {1080, 1920};
        }},
       {"the scaler's weight", [&] { scaler->matchWidthOrHeight = 1.0f; }},
+      {"the scaler's mode", [&] { scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize; }},
+      {"the screen's density", [] { Screen::SetDpi(320); }},
+      {"the scaler's unit", [&] { scaler->physicalUnit = CanvasScaler::Unit::Picas; }},
+      {"a constant factor",
+       [&] {
+         scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+         scaler->scaleFactor = 2;
+       }},
+      {"back to the screen size", [&] { scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize; }},
       {"its factor written over", [&] { canvas->set_scaleFactor(3.0f); }},
       {"its size written over",
        [&] {
@@ -150,6 +159,10 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
          camGo->transform()->set_position({5, 6, -10});
        }},
       {"the camera zoomed", [&] { cam->orthographicSize = 8; }},
+      {"the camera's viewport",
+       [&] {
+         cam->rect = {0, 0, 0.5f, 1};
+       }},
       {"the camera's plane", [&] { canvas->set_planeDistance(50); }},
       {"the window again, on the camera", [] { Screen::SetSize(1280, 720); }},
       {"back to an overlay", [&] { canvas->set_renderMode(RenderMode::ScreenSpaceOverlay); }},
