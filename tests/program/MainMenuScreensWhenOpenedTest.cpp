@@ -26,6 +26,7 @@
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/KitchenScreenRows.h"
 
 namespace {
 
@@ -42,20 +43,6 @@ class MainMenuScreensWhenOpened : public programtest::ProgramInProcessTest {
  protected:
   MainMenuScreensWhenOpened() : ProgramInProcessTest("main-menu-screens", "MainMenuScreensPassword#1") {}
 
-  // Through the start-up scenes to the first menu screen, the curtain open.
-  bool ReachTheMenus() {
-    engine::SceneManager::LoadScene(program::kFirstScene);
-    for (float t = 0; t < 120; t += kFrame) {
-      const StateID at = Screen();
-      if ((at == StateID::MainMenuState || at == StateID::CitySelectionState) && !MenuSystem::isBackDisabled)
-        return true;
-      for (const char* name : {"AcceptButton", "GuestButton"})
-        if (engine::GameObject* go = engine::GameObject::Find(name); go && go->activeInHierarchy())
-          engine::ui::UiDriver::Tap(name);
-      engine_.Step(kFrame);
-    }
-    return false;
-  }
   void Open(StateID id) {
     MenuSystem::instance()->changeState(id, true);
     for (int i = 0; i < 8; ++i) engine_.Step(kFrame);
@@ -87,16 +74,7 @@ TEST_F(MainMenuScreensWhenOpened, TheMenuStartsWithoutTheScreensItDoesNotShowAnd
   };
   const Case cases[] = {
       {StateID::UpgradeMenuState, kitchenupgradescene::kKitchenUpgradeCanvasName,
-       [] { return UpgradeMenuState::instance()->upgradeScreen.get(); },
-       [] {
-         UpgradeMenuState* screen = UpgradeMenuState::instance();
-         const auto* appliances = UpgradeManager::Appliances(0);
-         if (!appliances || appliances->empty() || screen->kitchenUpgradeDetails.size() < appliances->size())
-           return false;
-         for (size_t i = 0; i < appliances->size(); ++i)
-           if (screen->kitchenUpgradeDetails[i].nameText->text().empty()) return false;
-         return true;
-       }},
+       [] { return UpgradeMenuState::instance()->upgradeScreen.get(); }, testing_support::KitchenScreenRowsNamed},
       {StateID::AchievementState, achievementsscene::kAchievementsCanvasName,
        [] { return achievements::AchievementsState::instance()->achievementScreen.get(); },
        [] {

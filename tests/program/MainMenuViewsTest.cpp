@@ -45,20 +45,6 @@ class MainMenuViews : public programtest::ProgramInProcessTest {
  protected:
   MainMenuViews() : ProgramInProcessTest("main-menu-views", "MainMenuViewsPassword#1") {}
 
-  // Through the start-up scenes to the first menu screen, the curtain open.
-  bool ReachTheMenus() {
-    engine::SceneManager::LoadScene(program::kFirstScene);
-    for (float t = 0; t < 120; t += kFrame) {
-      const StateID at = Screen();
-      if ((at == StateID::MainMenuState || at == StateID::CitySelectionState) && !MenuSystem::isBackDisabled)
-        return true;
-      for (const char* name : {"AcceptButton", "GuestButton"})
-        if (engine::GameObject* go = engine::GameObject::Find(name); go && go->activeInHierarchy())
-          engine::ui::UiDriver::Tap(name);
-      engine_.Step(kFrame);
-    }
-    return false;
-  }
   static constexpr float kFrame = 1.0f / 30.0f;
 };
 

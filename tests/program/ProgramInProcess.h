@@ -20,16 +20,25 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiDriver.h"
 #include "program/Backends.h"
 #include "program/HeadlessProgram.h"
+#include "program/Scenes.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "support/TempFolder.h"
 
 namespace programtest {
+
+// The screen the menu host shows now; none while there is no host.
+inline StateID Screen() {
+  MenuSystem* host = MenuSystem::instance();
+  return host ? host->currentStateID : StateID::NullStateID;
+}
 
 class ProgramInProcessTest : public ::testing::Test {
  protected:
@@ -62,6 +71,23 @@ class ProgramInProcessTest : public ::testing::Test {
     return true;
   }
 
+  // Through the start-up scenes to the first menu screen, the curtain open:
+  // the agreement accepted and the guest's way in taken, in frames of `frame`
+  // game seconds. False if two minutes of game time do not get there.
+  bool ReachTheMenus(float frame = 1.0f / 30.0f) {
+    engine::SceneManager::LoadScene(program::kFirstScene);
+    for (float t = 0; t < 120; t += frame) {
+      const StateID at = Screen();
+      if ((at == StateID::MainMenuState || at == StateID::CitySelectionState) && !MenuSystem::isBackDisabled)
+        return true;
+      for (const char* name : {"AcceptButton", "GuestButton"})
+        if (engine::GameObject* go = engine::GameObject::Find(name); go && go->activeInHierarchy())
+          engine::ui::UiDriver::Tap(name);
+      engine_.Step(frame);
+    }
+    return false;
+  }
+
   testing_support::TempFolder data_;
   // The recording audio the program plays through; a test that reads what
   // played sets it before SetUp.
@@ -87,12 +113,6 @@ inline void ReturningPastaPlayer(int levelsWon, int latestUnlocked, int playerLe
   Global::set_isCruiseRoyaleOnBoardingDone(true);
   Global::set_IsSpaceStreetTripOnBoardingDone(true);
   PlayerExperience::set_PL(playerLevel);
-}
-
-// The screen the menu host shows now; none while there is no host.
-inline StateID Screen() {
-  MenuSystem* host = MenuSystem::instance();
-  return host ? host->currentStateID : StateID::NullStateID;
 }
 
 // Whether the object of that name exists and shows.

@@ -21,6 +21,7 @@
 #include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
 #include "scenes/achievements/AchievementsView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "support/KitchenScreenRows.h"
 
 namespace pastastreettest {
 namespace {
@@ -99,17 +100,7 @@ TEST_F(LevelStartObjectsTest, AScreenTheLevelDidNotMakeOpensWithItsRowsAndIsMade
   };
   const Case cases[] = {
       {StateID::UpgradeMenuState, kitchenupgradescene::kKitchenUpgradeCanvasName,
-       [] { return UpgradeMenuState::instance()->upgradeScreen.get(); },
-       [] {
-         // Each row of the street's equipment shows its item's name.
-         UpgradeMenuState* screen = UpgradeMenuState::instance();
-         const auto* appliances = UpgradeManager::Appliances(0);
-         if (!appliances || appliances->empty() || screen->kitchenUpgradeDetails.size() < appliances->size())
-           return false;
-         for (size_t i = 0; i < appliances->size(); ++i)
-           if (screen->kitchenUpgradeDetails[i].nameText->text().empty()) return false;
-         return true;
-       }},
+       [] { return UpgradeMenuState::instance()->upgradeScreen.get(); }, testing_support::KitchenScreenRowsNamed},
       {StateID::AchievementState, achievementsscene::kAchievementsCanvasName,
        [] { return achievements::AchievementsState::instance()->achievementScreen.get(); },
        [] {
