@@ -401,7 +401,7 @@ void Engine::RunBehaviours(int which) {
 // Life cycle
 
 void Engine::OnComponentAdded(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = c.AsBehaviour();
   if (!b) return;
   impl_->enrolled[b] = Impl::Enrolment{impl_->nextSerial++, b->PhasesOverridden()};
   GameObject* go = c.gameObject_;
@@ -442,7 +442,6 @@ void Engine::OnActivated(GameObject& go) {
     if (!b->alive() || b->pendingDestroy() || go.pendingDestroy() || !go.activeInHierarchy()) continue;
     if (b->enabled_ && !b->enableState_) {
       b->enableState_ = true;
-      impl_->SetLive(b, true);
       impl_->SetLive(b, true);
       Guarded(b, [&] { b->OnEnable(); });
       if (!b->started_ && !b->startQueued_) {
@@ -645,12 +644,12 @@ void Engine::QueueDestroy(Object* o, float delay) {
     return;
   }
   if (o->pendingDestroy_) return;
-  if (dynamic_cast<Transform*>(o)) {
+  if (o->AsTransform()) {
     Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
     return;
   }
   o->pendingDestroy_ = true;
-  if (auto* go = dynamic_cast<GameObject*>(o)) {
+  if (auto* go = o->AsGameObject()) {
     go->WalkDepthFirst(true, [](const GameObject& g) {
       const_cast<GameObject&>(g).pendingDestroy_ = true;
       return true;
@@ -689,7 +688,7 @@ void Engine::ProcessDestroys() {
 
 void Engine::DestroyNow(Object* o) {
   if (!o || !o->alive()) return;
-  if (auto* go = dynamic_cast<GameObject*>(o)) {
+  if (auto* go = o->AsGameObject()) {
     std::vector<GameObject*> subtree;
     go->WalkDepthFirst(true, [&](const GameObject& g) {
       subtree.push_back(const_cast<GameObject*>(&g));
@@ -699,15 +698,14 @@ void Engine::DestroyNow(Object* o) {
     // OnDisable for what was running, then OnDestroy for what woke.
     for (GameObject* g : subtree)
       for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableState_) {
+        if (auto* b = c->AsBehaviour(); b && b->enableState_) {
           b->enableState_ = false;
-          impl_->SetLive(b, false);
           impl_->SetLive(b, false);
           Guarded(b, [&] { b->OnDisable(); });
         }
     for (GameObject* g : subtree)
       for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->AsBehaviour()) {
           StopAllRoutines(b);
           CancelInvokes(b, {}, true);
           if (b->awoken_ && c->alive()) Guarded(b, [&] { b->OnDestroy(); });
@@ -718,7 +716,7 @@ void Engine::DestroyNow(Object* o) {
       g->activeInHierarchy_ = false;
       for (auto& c : g->components_) {
         c->destroyed_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) impl_->enrolled.erase(b);
+        if (auto* b = c->AsBehaviour()) impl_->enrolled.erase(b);
       }
       g->ComponentsChanged();
     }
@@ -739,18 +737,18 @@ void Engine::DestroyNow(Object* o) {
     if (keep) impl_->graveyard.push_back(std::move(keep));
     return;
   }
-  auto* c = dynamic_cast<Component*>(o);
+  auto* c = o->AsComponent();
   if (!c) {
     o->destroyed_ = true;
     NoteActivityChange();
     return;
   }
-  if (dynamic_cast<Transform*>(c)) {
+  if (c->AsTransform()) {
     Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
     return;
   }
   c->pendingDestroy_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (auto* b = c->AsBehaviour()) {
     if (b->enableState_) {
       b->enableState_ = false;
       impl_->SetLive(b, false);
@@ -762,7 +760,7 @@ void Engine::DestroyNow(Object* o) {
   }
   c->destroyed_ = true;
   NoteActivityChange();
-  if (auto* b = dynamic_cast<Behaviour*>(c)) impl_->enrolled.erase(b);
+  if (auto* b = c->AsBehaviour()) impl_->enrolled.erase(b);
   impl_->destroyedSinceSweep = true;
   if (GameObject* go = c->gameObject_) {
     auto& list = go->components_;

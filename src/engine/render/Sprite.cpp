@@ -1,12 +1,12 @@
 #include "engine/render/Sprite.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 
 namespace engine {
@@ -114,13 +114,6 @@ std::string Folder() {
   return c.folder.empty() ? Paths::assetsPath() + "/sprites" : c.folder;
 }
 
-bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 SpritePtr LoadFromFile(std::string_view name) {
   SpriteCache& c = Cache();
   if (auto it = c.loaded.find(name); it != c.loaded.end()) return it->second;
@@ -133,9 +126,10 @@ SpritePtr LoadFromFile(std::string_view name) {
   }
   // The file is read now and only its header looked at; its pixels are
   // decoded when the sprite is first drawn, and the bytes go then.
-  auto bytes = std::make_shared<std::vector<uint8_t>>();
+  std::optional<std::vector<uint8_t>> read = File::TryReadAllBytes(path);
+  auto bytes = std::make_shared<std::vector<uint8_t>>(read ? std::move(*read) : std::vector<uint8_t>());
   int width = 0, height = 0;
-  if (!ReadFile(path, *bytes) || !Image::ReadPngSize(*bytes, width, height)) {
+  if (!read || !Image::ReadPngSize(*bytes, width, height)) {
     Log::Warning("PNG load failed: " + path);
     c.missing.emplace(name);  // a broken file reads as missing art
     return nullptr;
