@@ -69,8 +69,7 @@ void LevelSelection::OnGoldenKeyPurchased() {
   const int street = Global::cityID;
   if (street < 0 || street > levelmap::kLastStreet) return;
   if (!contracts::Get<contracts::Festival>().IsInstantExteriorUpgradeOn()) return;
-  if (street >= static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size())) return;
-  auto& items = UpgradeManager::exteriorUpgradePerCity[street].interiorUpgrade;
+  std::vector<InteriorUpgrade>* items = UpgradeManager::Exteriors(street);
   if (!items) return;
   const engine::DateTime back = UpgradeManager::ExteriorClockNow().Add(engine::TimeSpan::FromDays(-kGoldenKeyDaysBack));
   // Only in memory: the upgrade module saves its records itself.

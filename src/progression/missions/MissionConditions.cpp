@@ -17,41 +17,30 @@ struct Item {
   const std::vector<int>* tips;  // exterior items only
 };
 
-template <class Table, class Member>
-const auto* ListOf(const std::vector<Table>& table, Member member, int street) {
-  using List = typename std::remove_reference_t<decltype(std::declval<Table>().*member)>::value_type;
-  if (street < 0 || street >= static_cast<int>(table.size())) return static_cast<const List*>(nullptr);
-  const auto& slot = table[static_cast<size_t>(street)].*member;
-  return slot ? &*slot : static_cast<const List*>(nullptr);
-}
-
 // The street's list of one kind; nothing when the street has none.
 std::optional<std::vector<Item>> ListItems(ItemKind kind, int street) {
   std::vector<Item> items;
   switch (kind) {
     case ItemKind::Appliance: {
-      const auto* list =
-          ListOf(UpgradeManager::applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade, street);
+      const auto* list = UpgradeManager::Appliances(street);
       if (!list) return std::nullopt;
       for (const auto& r : *list) items.push_back({&r.applianceName, r.upgradeLevel, r.maxUpgradeLevel, nullptr});
       break;
     }
     case ItemKind::Ingredient: {
-      const auto* list =
-          ListOf(UpgradeManager::ingredientUpgardePerCity, &IngredientUpgardePerCity::ingredientUpgrade, street);
+      const auto* list = UpgradeManager::IngredientRecords(street);
       if (!list) return std::nullopt;
       for (const auto& r : *list) items.push_back({&r.ingredientName, r.upgradeLevel, r.maxUpgradeLevel, nullptr});
       break;
     }
     case ItemKind::Product: {
-      const auto* list = ListOf(UpgradeManager::productUpgradePerCity, &ProductUpgradePerCity::productUpgrade, street);
+      const auto* list = UpgradeManager::Products(street);
       if (!list) return std::nullopt;
       for (const auto& r : *list) items.push_back({&r.productName, r.upgradeLevel, r.maxUpgradeLevel, nullptr});
       break;
     }
     case ItemKind::Exterior: {
-      const auto* list =
-          ListOf(UpgradeManager::exteriorUpgradePerCity, &ExteriorUpgradePerCity::interiorUpgrade, street);
+      const auto* list = UpgradeManager::Exteriors(street);
       if (!list) return std::nullopt;
       for (const auto& r : *list) items.push_back({&r.name, r.upgradeLevel, r.maxUpgradeLevel, &r.tipValue});
       break;

@@ -292,8 +292,12 @@ bool TryParseUpgradeData(const std::string& text) {
 
 }  // namespace
 
-int* UpgradeManager::KitchenLevelSlot(KitchenKind kind, int street, int item) { return LevelSlot(kind, street, item); }
+int* UpgradeManager::KitchenLevelSlot(KitchenKind kind, int street, int item) {
+  EnsureLoaded();
+  return LevelSlot(kind, street, item);
+}
 int* UpgradeManager::KitchenStartTimeSlot(KitchenKind kind, int street, int item) {
+  EnsureLoaded();
   return StartTimeSlot(kind, street, item);
 }
 
@@ -328,15 +332,19 @@ std::string UpgradeManager::ExteriorKey(int street, int item) {
 // ------------------------------------------------------------------ lookups
 
 std::vector<ProductUpgrade>* UpgradeManager::Products(int street) {
+  EnsureLoaded();
   return ListOf(productUpgradePerCity, &ProductUpgradePerCity::productUpgrade, street);
 }
 std::vector<IngredientUpgrade>* UpgradeManager::IngredientRecords(int street) {
+  EnsureLoaded();
   return ListOf(ingredientUpgardePerCity, &IngredientUpgardePerCity::ingredientUpgrade, street);
 }
 std::vector<ApplianceUpgrade>* UpgradeManager::Appliances(int street) {
+  EnsureLoaded();
   return ListOf(applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade, street);
 }
 std::vector<InteriorUpgrade>* UpgradeManager::Exteriors(int street) {
+  EnsureLoaded();
   return ListOf(exteriorUpgradePerCity, &ExteriorUpgradePerCity::interiorUpgrade, street);
 }
 ProductUpgrade* UpgradeManager::Product(int street, int index) { return EntryOf(Products(street), index); }
@@ -421,6 +429,8 @@ void ReadSavedExteriors(bool storeNew) {
 }  // namespace
 
 void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
+  // Read now, so a first ask later does not read it again over what follows.
+  loadPendingFor_ = 0;
   // The text is parsed once and each kind read from the one tree.
   const engine::JsonNode data = engine::JsonNode::Parse(jsonString);
   ReadProductTable(data);
@@ -491,6 +501,8 @@ void UpgradeManager::LoadUpgradeLevel() {
 }
 
 void UpgradeManager::SaveUpgradeLevel() {
+  // The tables are the store's mirrors only once read.
+  EnsureLoaded();
   for (int r = 0; r <= kLastNewCitiesRow; ++r) {
     SaveLevels(Kind::Ingredient, r + 1, kNewCitiesItems);
     SaveLevels(Kind::Product, r + 1, kNewCitiesItems);
@@ -510,6 +522,7 @@ void UpgradeManager::SaveUpgradeLevel() {
 }
 
 void UpgradeManager::SaveUpgradeLevel(int cityID, int itemID, bool isIngredient, bool isProduct, bool isAppliance) {
+  EnsureLoaded();
   if (cityID < 0 || cityID > kStreetSlots - 1) return;
   const std::pair<bool, Kind> kinds[] = {
       {isIngredient, Kind::Ingredient}, {isProduct, Kind::Product}, {isAppliance, Kind::Appliance}};
@@ -521,6 +534,7 @@ void UpgradeManager::SaveUpgradeLevel(int cityID, int itemID, bool isIngredient,
 }
 
 void UpgradeManager::UpdateUpgradeLevelIngredients(int cityIndex) {
+  EnsureLoaded();
   if (ingredientUpgardePerCity.empty()) {
     engine::Log::Error("IngredientUpgrade is NUll");
     return;
@@ -544,6 +558,7 @@ void UpgradeManager::UpdateUpgradeLevelAppliance() {
 }
 
 void UpgradeManager::ResetUpgradeLevel() {
+  EnsureLoaded();
   for (int s = 0; s <= LastSavedStreet(); ++s) {
     // Row s (street s + 1) of the newer streets' tables.
     for (Kind kind : {Kind::Ingredient, Kind::Product, Kind::Appliance}) {
@@ -565,6 +580,7 @@ void UpgradeManager::ResetUpgradeLevel() {
 }
 
 void UpgradeManager::ResetInteriorUpgradeTimer() {
+  EnsureLoaded();
   for (Kind kind : {Kind::Appliance, Kind::Product, Kind::Ingredient}) {
     std::vector<int>& table = StreetZeroStartTimes(kind);
     std::fill(table.begin(), table.end(), 0);
@@ -612,6 +628,7 @@ InteriorUpgrade UpgradeManager::RetainValuesForExteriorUpgrade(const InteriorUpg
 }
 
 void UpgradeManager::SaveObject() {
+  EnsureLoaded();
   for (int s = 0; s <= LastSavedStreet(); ++s) {
     const std::vector<InteriorUpgrade>* records = Exteriors(s);
     if (!records) continue;
@@ -626,6 +643,7 @@ void UpgradeManager::SaveSingleObject(int cityID, int i) {
 }
 
 void UpgradeManager::ResetObject() {
+  EnsureLoaded();
   for (int s = 0; s <= LastSavedStreet(); ++s) {
     std::vector<InteriorUpgrade>* records = Exteriors(s);
     if (!records) continue;
@@ -653,13 +671,30 @@ UpgradeManager* UpgradeManager::instance(const engine::SourceLocation& caller) {
   return engine::NoteIfMissing<UpgradeManager>(_instance.get(), "UpgradeManager::instance", caller);
 }
 
+void UpgradeManager::LoadPendingCatalogue() {
+  const engine::Engine* current = engine::Engine::TryCurrent();
+  const bool thisRun = current && current->serial() == loadPendingFor_;
+  loadPendingFor_ = 0;
+  // Armed by an engine that has ended: nothing of that run is asked for.
+  if (!thisRun) return;
+  LoadGameData();
+  if (UpgradeManager* live = _instance.get()) live->ResumeInstalls();
+}
+
 void UpgradeManager::Awake() {
   if (!_instance) _instance = this;
+  Global::LoadCityDetails();
+  // The run's catalogue is still to be read: its load reads the saved levels
+  // and resumes the installs.
+  if (loadPending()) return;
   LoadUpgradeLevel();
   UpdateUpgradeLevelIngredients(Global::cityID);
   UpdateUpgradeLevelProduct(Global::cityID);
   UpdateUpgradeLevelAppliance(Global::cityID);
-  Global::LoadCityDetails();
+  ResumeInstalls();
+}
+
+void UpgradeManager::ResumeInstalls() {
   // A new object runs no timer yet: the street's installs still under way
   // resume here, also those that ended while the game was closed.
   const bool unlocked = Global::cityID >= 0 && Global::cityID < static_cast<int>(Global::citiesUnlocked.size()) &&
@@ -703,6 +738,7 @@ void UpgradeManager::ResetForTests() {
     NewCitiesStartTimes(kind) = CityGrid{};
   }
   _instance = nullptr;
+  loadPendingFor_ = 0;
 }
 
 void InstallUpgradeManagerForRun() {
@@ -711,7 +747,7 @@ void InstallUpgradeManagerForRun() {
   *system = engine.AddSystem(engine::FramePhase::EarlyUpdate, [system] {
     engine::Engine::Current().RemoveSystem(*system);
     if (UpgradeManager::instance()) return;
-    UpgradeManager::LoadGameData();
+    UpgradeManager::loadPendingFor_ = engine::Engine::Current().serial();
     engine::GameObject* holder = engine::GameObject::Create("UpgradeManager");
     engine::DontDestroyOnLoad(holder);
     holder->AddComponent<UpgradeManager>();

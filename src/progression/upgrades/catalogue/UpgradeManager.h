@@ -49,6 +49,7 @@
 #include "progression/upgrades/catalogue/UpgradeCatalogueRecords.h"
 
 class UpgradeManagerLinks;
+void InstallUpgradeManagerForRun();
 
 // What the exterior upgrade screen shows of the install timers. The screen
 // installs itself as this service while it exists; without it the timers
@@ -136,6 +137,18 @@ class UpgradeManager : public engine::Behaviour {
   static void ParseExteriorData(const std::string& jsonString);
   // With makePlayerXpNull the held table is dropped and read anew.
   static void ParsePlayerData(const std::string& jsonString, bool makePlayerXpNull);
+
+  // The catalogue of the run InstallUpgradeManagerForRun put in place is read
+  // the first time something asks for it, not on the first frame (the
+  // agreement and splash screens show none of it). Every lookup, saved-level
+  // slot, save and reset of this class asks first, and so every answer of
+  // the contract does; code that reads the tables above directly calls this
+  // before it reads them. Nothing to do once it is read, outside such a run,
+  // or after any parse of the game data.
+  static void EnsureLoaded() {
+    if (loadPendingFor_ != 0) LoadPendingCatalogue();
+  }
+  static bool loadPending() { return loadPendingFor_ != 0; }
 
   // The game data of this run: the downloaded copy in the persistent data
   // folder when there is one, else the packaged text; a copy that fails to
@@ -337,6 +350,15 @@ class UpgradeManager : public engine::Behaviour {
   static void ResetForTests();
 
  private:
+  friend void InstallUpgradeManagerForRun();
+  // Reads the run's catalogue, then starts the live manager's install timers.
+  static void LoadPendingCatalogue();
+  // Resumes the current street's installs still under way, also those that
+  // ended while the game was closed.
+  void ResumeInstalls();
+
+  // The engine (its serial) whose first ask loads the catalogue; 0 for none.
+  static inline unsigned long long loadPendingFor_ = 0;
   static inline engine::Ref<UpgradeManager> _instance;
   std::shared_ptr<UpgradeManagerLinks> links_;
   engine::ComponentServices services_;
@@ -344,7 +366,9 @@ class UpgradeManager : public engine::Behaviour {
 
 // Puts one UpgradeManager in place for the whole run: on the first frame,
 // before the first scene is built (the preference store is in place by
-// then), the catalogue is read (UpgradeManager::LoadGameData) and a kept
-// object "UpgradeManager" carrying the component is created. Called once per
-// engine, from the program's scene registration.
+// then), a kept object "UpgradeManager" carrying the component is created,
+// which answers the contract from then on; the catalogue itself
+// (UpgradeManager::LoadGameData) is read when it is first asked for
+// (UpgradeManager::EnsureLoaded). Called once per engine, from the program's
+// scene registration.
 void InstallUpgradeManagerForRun();

@@ -111,6 +111,7 @@ int UpgradeManagerLinks::tapasClipLength() { return contracts::Get<contracts::Ta
 // --- Experience table and table sizes ---------------------------------------------------------------
 
 const contracts::PlayerXP* UpgradeManagerLinks::playerXP() {
+  UpgradeManager::EnsureLoaded();
   return UpgradeManager::playerXP ? &*UpgradeManager::playerXP : nullptr;
 }
 int UpgradeManagerLinks::applianceUpgradeLevelCount() {
@@ -178,6 +179,8 @@ void UpgradeManagerLinks::RefreshStreet(int street) {
 }
 
 contracts::CityMapUpgradeProgress UpgradeManagerLinks::progress() {
+  // The shares of the current street are worked out as the catalogue is read.
+  UpgradeManager::EnsureLoaded();
   contracts::CityMapUpgradeProgress p;
   p.currentFoodUpgradeProgress = UpgradeManager::currentFoodUpgradeProgress;
   p.currentPriceIncreasedProgress = UpgradeManager::currentPriceIncreasedProgress;

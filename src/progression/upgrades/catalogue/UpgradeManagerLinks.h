@@ -4,7 +4,9 @@
 // contract's engine service while it is enabled and removes it again (only
 // where it is still the one installed) when it goes. Every answer reads the
 // static tables of UpgradeManager at the moment of the call: records as
-// stored, upgradeLevel the level bought, no game mode applied.
+// stored, upgradeLevel the level bought, no game mode applied. An answer that
+// reads the catalogue has it read first when the run's is still to be read
+// (UpgradeManager::EnsureLoaded).
 //
 // What the catalogue does not hold is answered as the contract's defaults
 // answer: the festival truck's preparation times (0), the tapas street's

@@ -120,18 +120,12 @@ void KitchenUpgradeTimers::ResetForTests() {
 int KitchenUpgradeTimers::NowEpoch() { return UpgradeManager::GetEpochTime(LLUtilities::ServerDateTime::Now()); }
 
 int* KitchenUpgradeTimers::SavedStartTime(Kind kind, int street, int id) {
-  if (street < 0 || street >= UpgradeManager::kStreetSlots || id < 0) return nullptr;
-  if (street == 0) {
-    std::vector<int>& table = kind == Kind::Ingredient ? UpgradeManager::ingredientUpgradeStartime
-                              : kind == Kind::Product  ? UpgradeManager::productUpgradeStartime
-                                                       : UpgradeManager::applianceUpgradeStartime;
-    return id < static_cast<int>(table.size()) ? &table[static_cast<size_t>(id)] : nullptr;
-  }
-  if (id >= UpgradeManager::kNewCitiesItems) return nullptr;
-  UpgradeManager::CityGrid& grid = kind == Kind::Ingredient ? UpgradeManager::newCitiesIngredientUpgradeStartime
-                                   : kind == Kind::Product  ? UpgradeManager::newCitiesProductUpgradeStartime
-                                                            : UpgradeManager::newCitiesApplianceUpgradeStartime;
-  return &grid[static_cast<size_t>(street - 1)][static_cast<size_t>(id)];
+  if (street < 0 || street >= UpgradeManager::kStreetSlots) return nullptr;
+  using Saved = UpgradeManager::KitchenKind;
+  const Saved saved = kind == Kind::Ingredient ? Saved::Ingredient
+                      : kind == Kind::Product  ? Saved::Product
+                                               : Saved::Appliance;
+  return UpgradeManager::KitchenStartTimeSlot(saved, street, id);
 }
 
 bool KitchenUpgradeTimers::IsRunning(Kind kind, int id) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UpgradeTestSupport.h"
+#include "contracts/Contract.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -263,6 +264,74 @@ TEST_F(UpgradeManagerLinksTest, TheProgramsManagerAnswersBeforeTheFirstSceneIsBu
   ASSERT_NE(UpgradeManager::instance(), nullptr);
   EXPECT_EQ(UpgradeManager::instance()->gameObject()->name(), "UpgradeManager");
   EXPECT_EQ(engine::FindObjectsOfType<UpgradeManager>().size(), 1u) << "installed once";
+}
+
+// The run's manager answers from the first frame, but the catalogue is read
+// only when something first asks for it: the first screens show none of it.
+// Whatever asks first gets it read, with the saved levels, and a save asked
+// for first does not store the empty tables over them.
+TEST_F(UpgradeManagerLinksTest, TheRunsCatalogueIsReadForItsFirstReaderNotOnTheFirstFrame) {
+  using Kind = UpgradeManager::KitchenKind;
+  struct Reader {
+    const char* name;
+    std::function<void()> ask;
+  };
+  const Reader readers[] = {
+      {"a kitchen record, through the contract", [] { Find<contracts::UpgradeCatalogue>()->productUpgrade(0, 1); }},
+      {"the experience table, through the contract", [] { Find<contracts::UpgradeCatalogue>()->playerXP(); }},
+      {"the street's upgrade shares, through the contract", [] { Find<contracts::UpgradeCatalogue>()->progress(); }},
+      {"an exterior record", [] { UpgradeManager::Exterior(0, 0); }},
+      {"a kitchen level's slot", [] { UpgradeManager::KitchenLevelSlot(Kind::Product, 0, 1); }},
+      {"a save of every kitchen level", [] { UpgradeManager::SaveUpgradeLevel(); }},
+      {"a save of every exterior record", [] { UpgradeManager::SaveObject(); }},
+  };
+  engine::SceneManager::RegisterScene("Agreement", [] { engine::GameObject::Create("Agreement"); });
+  for (const Reader& reader : readers) {
+    SCOPED_TRACE(reader.name);
+    // A fresh run on a profile with garlic bread bought to level 2.
+    for (UpgradeManager* old : engine::FindObjectsOfType<UpgradeManager>()) engine::DestroyImmediate(old->gameObject());
+    UpgradeManager::ResetForTests();
+    SaveInt("PUL1", 2);
+    InstallUpgradeManagerForRun();
+    engine::SceneManager::LoadScene("Agreement");
+    Step();
+    Step();
+
+    ASSERT_NE(UpgradeManager::instance(), nullptr);
+    EXPECT_TRUE(contracts::Served<contracts::UpgradeCatalogue>()) << "the contract is served from the first frame";
+    EXPECT_TRUE(UpgradeManager::loadPending());
+    EXPECT_TRUE(UpgradeManager::productUpgradePerCity.empty()) << "read before anything asked";
+
+    reader.ask();
+    EXPECT_FALSE(UpgradeManager::loadPending());
+    ASSERT_FALSE(UpgradeManager::productUpgradePerCity.empty());
+    EXPECT_EQ(UpgradeManager::productUpgradeLevel[1], 2);
+    EXPECT_EQ(PriceOf(Find<contracts::UpgradeCatalogue>()->productUpgrade(0, 1)), 8);
+    EXPECT_EQ(SavedInt("PUL1"), 2) << "the saved level is kept";
+  }
+}
+
+// An exterior install under way on the current street resumes as the
+// catalogue is read, not before (there is no record to time before).
+TEST_F(UpgradeManagerLinksTest, AnInstallUnderWayResumesWhenTheRunsCatalogueIsRead) {
+  InteriorUpgrade tables;
+  tables.name = "tables";
+  tables.upgradeLevel = 1;
+  tables.isUpgradeStarted = true;
+  tables.startDate = UpgradeManager::ExteriorDateText(UpgradeManager::ExteriorClockNow());
+  engine::PlayerPrefs::SetString("interior0", engine::ToJson(tables));
+  Global::cityID = 0;
+
+  InstallUpgradeManagerForRun();
+  Step();
+  UpgradeManager* manager = UpgradeManager::instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FALSE(manager->newCitiesisUpgradeTimerStarted[0][0]);
+
+  ASSERT_NE(UpgradeManager::Exterior(0, 0), nullptr);
+  EXPECT_TRUE(UpgradeManager::Exterior(0, 0)->isUpgradeStarted);
+  EXPECT_TRUE(manager->newCitiesisUpgradeTimerStarted[0][0]);
+  EXPECT_FALSE(manager->newCitiesisUpgradeTimerStarted[0][1]) << "only the items with an install under way";
 }
 
 }  // namespace
