@@ -397,10 +397,20 @@ void ReadPlayerTable(const engine::JsonNode& data, bool makePlayerXpNull) {
   UpgradeManager::playerXP = UpgradeCatalogueData::ReadPlayerXP(data);
 }
 
-// The saved exterior records read over the catalogue's. A record with nothing
-// saved yet keeps the catalogue's, stored now when `storeNew`: a caller that
-// saves every record next leaves it to that save.
-void ReadSavedExteriors(bool storeNew) {
+// What a read of the saved exterior records writes back.
+enum class ExteriorWrites {
+  // A record whose merge with the fresh catalogue reads differently from
+  // its stored text (the catalogue's lists changed), and none for a record
+  // with nothing saved: its next load reads the catalogue's record again,
+  // which is the record itself.
+  Changed,
+  // Also a record with nothing saved, as the tables hold it now.
+  ChangedAndMissing,
+};
+
+// The saved exterior records read over the catalogue's. A text that does not
+// read as a record is replaced by the catalogue's in either case.
+void ReadSavedExteriors(ExteriorWrites writes) {
   for (int s = 0; s <= LastSavedStreet(); ++s) {
     std::vector<InteriorUpgrade>* records = UpgradeManager::Exteriors(s);
     if (!records) continue;
@@ -409,9 +419,7 @@ void ReadSavedExteriors(bool storeNew) {
       const SavedSlot stored = ExteriorRecord(s, static_cast<int>(i));
       std::string text = stored.ReadText();
       if (text.empty()) {
-        // Nothing saved yet: the catalogue's record is the saved one, and
-        // reading back the text just written would give the record itself.
-        if (storeNew) stored.WriteText(engine::ToJson(record));
+        if (writes == ExteriorWrites::ChangedAndMissing) stored.WriteText(engine::ToJson(record));
         continue;
       }
       std::optional<InteriorUpgrade> saved = engine::FromJson<InteriorUpgrade>(text);
@@ -419,9 +427,11 @@ void ReadSavedExteriors(bool storeNew) {
         engine::Log::Warning("The saved exterior upgrade \"" + UpgradeManager::ExteriorKey(s, static_cast<int>(i)) +
                              "\" could not be read; it starts afresh");
         stored.WriteText(engine::ToJson(record));
-        saved = record;
+        continue;
       }
       record = UpgradeManager::RetainValuesForExteriorUpgrade(record, *saved);
+      std::string merged = engine::ToJson(record);
+      if (merged != text) stored.WriteText(std::move(merged));
     }
   }
 }
@@ -438,16 +448,16 @@ void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
   ReadApplianceTable(data);
   ReadExteriorTable(data);
   ReadPlayerTable(data, false);
-  // The save at the end stores every exterior record, those new to this
-  // profile too.
-  ReadSavedExteriors(false);
+  // Only the records that changed are written; a new profile's are not
+  // stored until something about them changes (a purchase saves its record
+  // at once, SaveSingleObject).
+  ReadSavedExteriors(ExteriorWrites::Changed);
   LoadUpgradeLevel();
   UpdateUpgradeLevelProduct();
   UpdateUpgradeLevelAppliance();
   UpdateUpgradeLevelIngredients();
   CalculateProgressForAll();
   CalculateUpgradeAffected();
-  SaveObject();
 }
 
 void UpgradeManager::ParseProductData(const std::string& jsonString) {
@@ -611,7 +621,7 @@ void UpgradeManager::ResetInteriorUpgradeTimer() {
 
 // ------------------------------------------------------------------ saved exterior records
 
-void UpgradeManager::LoadObject() { ReadSavedExteriors(true); }
+void UpgradeManager::LoadObject() { ReadSavedExteriors(ExteriorWrites::ChangedAndMissing); }
 
 InteriorUpgrade UpgradeManager::RetainValuesForExteriorUpgrade(const InteriorUpgrade& loadedData,
                                                                const InteriorUpgrade& fromGameFile) {

@@ -125,11 +125,14 @@ class UpgradeManager : public engine::Behaviour {
 
   // --- Reading the game data ------------------------------------------------------------
   // Rebuilds the four item tables, reads the experience table unless one is
-  // held, merges the saved exterior records and kitchen levels, and writes
-  // the exterior records back. Throws UpgradeDataFormatError (or
-  // engine::JsonParseError for text that is not JSON) on the first bad value:
-  // what was built stays, the kinds not yet read keep their previous tables,
-  // and nothing is merged.
+  // held, and merges the saved exterior records and kitchen levels. It
+  // writes back only the exterior records whose stored text the merge
+  // changes (the catalogue's lists moved) or that do not read; a record with
+  // nothing saved stays unsaved, since its next load reads the catalogue's
+  // record again, so a new profile's load writes nothing. Throws
+  // UpgradeDataFormatError (or engine::JsonParseError for text that is not
+  // JSON) on the first bad value: what was built stays, the kinds not yet
+  // read keep their previous tables, and nothing is merged.
   static void ParseUpgradeData(const std::string& jsonString);
   static void ParseProductData(const std::string& jsonString);
   static void ParseIngredientData(const std::string& jsonString);
@@ -170,6 +173,9 @@ class UpgradeManager : public engine::Behaviour {
   static void UpdateUpgradeLevelProduct();
   static void UpdateUpgradeLevelAppliance();
 
+  // The saved exterior records read over the tables as they are; writes
+  // back those the merge changes and, as the tables hold them now, those with
+  // nothing saved.
   static void LoadObject();
   // Name, id, level and timer fields from fromGameFile (the saved record); the
   // maximum and every per-level list from loadedData (the catalogue's).

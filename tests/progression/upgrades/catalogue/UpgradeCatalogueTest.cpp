@@ -272,11 +272,13 @@ TEST_F(UpgradeCatalogueTest, ThePackagedGameDataFillsThePastaStreet) {
   EXPECT_EQ(UpgradeManager::Exteriors(23), nullptr);
   EXPECT_EQ(UpgradeManager::Products(24), nullptr);
 
-  // Every exterior record was written back to the store.
-  const auto saved = engine::FromJson<InteriorUpgrade>(engine::PlayerPrefs::GetString("interior2"));
-  ASSERT_TRUE(saved.has_value());
-  EXPECT_EQ(saved->name, "speakers");
-  EXPECT_THAT(saved->tipValue, ElementsAre(0, 1, 2, 2));
+  // The exterior records as the catalogue gives them; a new profile's are
+  // not written to the store, since its next load reads the same.
+  const InteriorUpgrade* speakers = UpgradeManager::Exterior(0, 2);
+  ASSERT_NE(speakers, nullptr);
+  EXPECT_EQ(speakers->name, "speakers");
+  EXPECT_THAT(speakers->tipValue, ElementsAre(0, 1, 2, 2));
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("interior2"));
 }
 
 TEST_F(UpgradeCatalogueTest, StreetListsAreFoundByTheirPrefixJoinedWithoutASeparator) {

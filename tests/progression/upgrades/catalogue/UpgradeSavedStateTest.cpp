@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UpgradeTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
+#include "engine/storage/PreferenceWrites.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "support/TempFolder.h"
 
@@ -188,27 +190,72 @@ TEST_F(UpgradeSavedStateTest, ASavedExteriorRecordKeepsItsLevelAndTimerButTakesT
   EXPECT_EQ(engine::FromJson<InteriorUpgrade>(engine::PlayerPrefs::GetString("interior0"))->tipValue, merged.tipValue);
 }
 
-// A first start: nothing saved, and the load leaves every exterior record of
-// the catalogue stored, each as the catalogue gives it.
-TEST_F(UpgradeSavedStateTest, TheFirstLoadStoresEveryExteriorRecordOfTheCatalogue) {
-  UpgradeManager::ParseUpgradeData(PackagedGameData());
-  int stored = 0;
-  for (int street = 0; street <= std::min(Global::totalCitiesImplemented, UpgradeManager::kStreetSlots - 1); ++street) {
-    const std::vector<InteriorUpgrade>* records = UpgradeManager::Exteriors(street);
-    if (!records) continue;
-    for (size_t i = 0; i < records->size(); ++i) {
-      const std::string key = UpgradeManager::ExteriorKey(street, static_cast<int>(i));
-      SCOPED_TRACE(key);
-      const std::optional<InteriorUpgrade> saved =
-          engine::FromJson<InteriorUpgrade>(engine::PlayerPrefs::GetString(key));
-      ASSERT_TRUE(saved.has_value()) << "not stored";
-      EXPECT_EQ(saved->name, (*records)[i].name);
-      EXPECT_EQ(saved->upgradeLevel, 0);
-      EXPECT_EQ(saved->tipValue, (*records)[i].tipValue);
-      ++stored;
-    }
+// Every key written while it lives (each attempt, changed or not).
+class WrittenKeys {
+ public:
+  WrittenKeys() {
+    engine::SetPreferenceWriteObserver([this](std::string_view key) { keys.emplace_back(key); });
   }
-  EXPECT_GT(stored, 0) << "the packaged catalogue has exterior records";
+  ~WrittenKeys() { engine::SetPreferenceWriteObserver(nullptr); }
+  WrittenKeys(const WrittenKeys&) = delete;
+  WrittenKeys& operator=(const WrittenKeys&) = delete;
+  std::vector<std::string> keys;
+};
+
+// Every exterior record of the tables, as stored text.
+std::vector<std::string> ExteriorTexts() {
+  std::vector<std::string> texts;
+  for (int street = 0; street <= std::min(Global::totalCitiesImplemented, UpgradeManager::kStreetSlots - 1); ++street)
+    if (const std::vector<InteriorUpgrade>* records = UpgradeManager::Exteriors(street))
+      for (const InteriorUpgrade& record : *records) texts.push_back(engine::ToJson(record));
+  return texts;
+}
+
+// A first start: nothing saved. The load writes nothing (no record has
+// changed), a purchase is stored at once, and the next start reads the
+// purchase and every other record as the catalogue gives it.
+TEST_F(UpgradeSavedStateTest, AFirstLoadWritesNoExteriorRecordAndAPurchaseIsStoredAtOnce) {
+  {
+    WrittenKeys written;
+    UpgradeManager::ParseUpgradeData(PackagedGameData());
+    EXPECT_EQ(written.keys, std::vector<std::string>{});
+  }
+  std::vector<std::string> catalogue = ExteriorTexts();
+  ASSERT_GT(catalogue.size(), 2u) << "the packaged catalogue has exterior records";
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(UpgradeManager::ExteriorKey(0, 2)));
+
+  InteriorUpgrade& bought = *UpgradeManager::Exterior(0, 2);
+  bought.upgradeLevel = 1;
+  {
+    WrittenKeys written;
+    UpgradeManager::SaveSingleObject(0, 2);
+    EXPECT_EQ(written.keys, std::vector<std::string>{"interior2"});
+  }
+  catalogue[2] = engine::ToJson(bought);
+
+  // A restart on the same store.
+  UpgradeManager::ResetForTests();
+  UpgradeManager::ParseUpgradeData(PackagedGameData());
+  EXPECT_EQ(UpgradeManager::Exterior(0, 2)->upgradeLevel, 1);
+  EXPECT_EQ(ExteriorTexts(), catalogue) << "a record never stored reads as the catalogue's";
+}
+
+// A later start over records stored as the last load left them (an older
+// build stored every one): nothing is written, since none has changed.
+TEST_F(UpgradeSavedStateTest, ALoadOverUnchangedExteriorRecordsWritesNothing) {
+  const std::string data = WithPizzaStreet(PackagedGameData());
+  UpgradeManager::ParseUpgradeData(data);
+  UpgradeManager::Exterior(1, 0)->upgradeLevel = 1;
+  UpgradeManager::Exterior(1, 0)->isUpgradeStarted = true;
+  UpgradeManager::Exterior(1, 0)->startDate = "2026-12-28T03:38:52";
+  UpgradeManager::SaveObject();
+  const std::vector<std::string> stored = ExteriorTexts();
+
+  UpgradeManager::ResetForTests();
+  WrittenKeys written;
+  UpgradeManager::ParseUpgradeData(data);
+  EXPECT_EQ(written.keys, std::vector<std::string>{});
+  EXPECT_EQ(ExteriorTexts(), stored);
 }
 
 TEST_F(UpgradeSavedStateTest, AnUnreadableSavedExteriorRecordStartsAfreshAndTheLoadGoesOn) {
