@@ -2,13 +2,15 @@
 // first opened: a returning player reaches the menus with no kitchen-upgrade
 // or achievements screen made (the delivery popup, which the popup queue
 // gathers as the scene loads, is there), and each opens from the level map
-// with its rows filled, made once. The level map's "!" on its upgrade button counts
-// the kitchen screen's rows, so it still shows, before that screen was ever
-// opened, when the player can afford an upgrade.
+// with its rows filled, made once; the upgrade catalogue is read as the menu
+// is built, not by the start-up scenes. The level map's "!" on its upgrade
+// button counts the kitchen screen's rows, so it still shows, before that
+// screen was ever opened, when the player can afford an upgrade.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
@@ -24,6 +26,7 @@
 #include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
 #include "scenes/achievements/AchievementsView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "scenes/startup/StartupViews.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/KitchenScreenRows.h"
@@ -98,6 +101,28 @@ TEST_F(MainMenuScreensWhenOpened, TheMenuStartsWithoutTheScreensItDoesNotShowAnd
       EXPECT_FALSE(c.shown()->activeInHierarchy());
     }
   }
+}
+
+// The start-up scenes show nothing of the upgrade catalogue, so it is read
+// as the main menu is built: through the agreement and the splash with its
+// login choice it is still to be read, and the menus have it, with the
+// player's saved kitchen levels.
+TEST_F(MainMenuScreensWhenOpened, TheUpgradeCatalogueIsReadByTheMenusNotByTheStartUpScenes) {
+  programtest::ReturningPastaPlayer(3, 4, 3);
+  Global::set_IsDemoLevelCompleted(true);
+  engine::PlayerPrefs::SetString(UpgradeManager::LevelKey(UpgradeManager::KitchenKind::Product, 0, 1),
+                                 Global::ScrambledText(2));
+  std::set<std::string> scenesBeforeTheRead;
+  engine_.AddSystem(engine::FramePhase::EarlyUpdate, [&scenesBeforeTheRead] {
+    if (UpgradeManager::loadPending()) scenesBeforeTheRead.insert(engine::SceneManager::GetActiveScene().name());
+  });
+  ASSERT_TRUE(ReachTheMenus()) << "stuck on screen " << static_cast<int>(Screen());
+
+  // "" is the empty stage of the first frame, before the first scene loads.
+  EXPECT_EQ(scenesBeforeTheRead, (std::set<std::string>{"", program::kFirstScene, startup::kSplashSceneName}));
+  EXPECT_FALSE(UpgradeManager::loadPending()) << "the menus are up without the catalogue";
+  ASSERT_NE(UpgradeManager::Product(0, 1), nullptr);
+  EXPECT_EQ(UpgradeManager::Product(0, 1)->upgradeLevel, 2);
 }
 
 // A player who can afford an upgrade sees the "!" on the level map's upgrade
