@@ -367,7 +367,7 @@ std::set<std::string, std::less<>> Global::TallyKeys() {
   std::set<std::string, std::less<>> keys;
   for (const GlobalCatalogueEntry& entry : Catalogue()) {
     const bool counter = entry.encoding == GlobalEncoding::PlainInt || entry.encoding == GlobalEncoding::ScrambledInt;
-    if (entry.group == GlobalGroup::Statistics && counter && entry.name != "totalXPEarned") keys.emplace(entry.key);
+    if (entry.group == GlobalGroup::Statistics && counter) keys.emplace(entry.key);
   }
   return keys;
 }
