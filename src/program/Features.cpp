@@ -39,6 +39,7 @@
 #include "contracts/UpgradeRefills.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/PreferenceHolds.h"
 #include "platform/gameservices/GameServices.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
@@ -52,6 +53,7 @@
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/session/SessionService.h"
+#include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
 
@@ -366,6 +368,8 @@ std::vector<std::string> CheckServiceReplacements(const engine::Engine& engine,
 void RegisterFeatures(engine::Engine& engine) {
   // Every feature's saved keys, for the cloud snapshot, its restore and the wipe.
   SavedKeyTables::Install(AllSavedKeyTables());
+  // The lifetime counters wait for the level's result, a save or the pause.
+  engine::SetPreferenceTallies(Global::TallyKeys());
   RegisterFeatureList(TheFeatureList(), engine);
 }
 

@@ -60,13 +60,13 @@ class LevelPreferenceRows : public programtest::ThrowawayProfileTest, public ::t
   RowsPerLevel rows_;
 };
 
-// Off in the suite for now: a new player's level 1 still writes about two
-// hundred rows (every street's sixty exterior records stored unchanged by the
-// upgrade catalogue's load, the carnival's draw, the first launch's keys),
-// and the pasta street's levels 4 and 5 write 112 and 103, ten rows at every
-// customer served (the served, tip and experience counters) on top of the
-// result's saves. Run it with --gtest_also_run_disabled_tests; each level's
-// rows are recorded as rows_level_<n>.
+// Off in the suite for now: levels 2 to 5 write at most 79 rows, but a new
+// player's level 1 still writes 156 to 204: the 63 upgrade records stored
+// unchanged by the upgrade catalogue's load, and on a later street the
+// lessons of every street before it, which the bot marks done in the first
+// level's preparation (17 rows on the pizza street, 55 on the popcorn
+// street). Run it with --gtest_also_run_disabled_tests; each level's rows
+// are recorded as rows_level_<n>.
 TEST_P(LevelPreferenceRows, DISABLED_NoLevelOfTheProgramsBotRunWritesMoreThanAHundredRows) {
   testing::internal::CaptureStdout();
   const int exit = program::Main(

@@ -106,7 +106,8 @@ void MenuSystem::Awake() {
 }
 
 void MenuSystem::Start() {
-  Global::set_canShowPitchingSystem(true);
+  // On as a new profile reads it: stored only over a stored "off".
+  if (!Global::canShowPitchingSystem()) Global::set_canShowPitchingSystem(true);
   if (firstRun) CountSession();
   ReportFirstLaunch();
   ChooseFirstState();

@@ -39,6 +39,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
@@ -205,6 +206,9 @@ void MenuSystem::OnApplicationFocus(bool isFocused) {
   }
   PauseLevelOnFocusLost();
   engine::AudioListener::set_pause(true);
+  // The player may not come back: the counters the frames left waiting go
+  // to the file now.
+  engine::PlayerPrefs::Save();
 }
 
 void MenuSystem::PauseLevelOnFocusLost() {
@@ -239,6 +243,8 @@ void MenuSystem::OnApplicationPause(bool isPaused) {
   if (isPaused) {
     engine::AudioListener::set_pause(true);
     if (sound && sound->bgMusicSource) sound->StopBGSound();
+    // A paused app may be ended without another frame.
+    engine::PlayerPrefs::Save();
     return;
   }
   if (Game::downloadCounter > 0) return;

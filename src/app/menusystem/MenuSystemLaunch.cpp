@@ -202,8 +202,12 @@ float MenuSystem::DeviceDiagonalSizeInInches() {
 void MenuSystem::CountSession() {
   firstRun = false;
   Global::set_SessionCount(Global::SessionCount() + 1);
-  Global::set_LifeTimeSessionTime(Global::LifeTimeSessionTime() + Global::CurrentSessionTime());
-  Global::set_CurrentSessionTime(0.0f);
+  // The last session's time goes into the lifetime's; a first launch has
+  // none, and both stay as a new profile reads them (unstored).
+  if (const float lastSession = Global::CurrentSessionTime(); lastSession != 0.0f) {
+    Global::set_LifeTimeSessionTime(Global::LifeTimeSessionTime() + lastSession);
+    Global::set_CurrentSessionTime(0.0f);
+  }
 
   const std::string firstLaunchDate = Global::FirstLaunchDate();
   if (!firstLaunchDate.empty()) {

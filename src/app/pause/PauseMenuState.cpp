@@ -46,6 +46,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
@@ -435,6 +436,8 @@ void PauseMenuState::Restart() {
   isGamePause = false;
   SetShownWithParent(pauseMenu.get(), false);
   isMenuButtonClicked = true;
+  // The attempt given up is over: its counters are saved now.
+  engine::PlayerPrefs::Save();
   contracts::Get<contracts::LevelResult>().Retry();
   SendAbandonReport("<color=cyan> [VIZ] Level Abandoned 2", false);
   SendTowerReport(1);
@@ -526,6 +529,8 @@ void PauseMenuState::ResetLevelAnalytics() {
 }
 
 void PauseMenuState::LeaveLevelView() {
+  // The level is over: the counters its frames left waiting are saved now.
+  engine::PlayerPrefs::Save();
   engine::Time::set_timeScale(1.0f);
   isGamePause = false;
   contracts::LevelScreen& level = contracts::Get<contracts::LevelScreen>();

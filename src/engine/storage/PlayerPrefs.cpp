@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceHolds.h"
@@ -47,6 +49,18 @@ int& CommitHolds() {
   return holds;
 }
 
+std::set<std::string, std::less<>>& Tallies() {
+  static std::set<std::string, std::less<>> keys;
+  return keys;
+}
+
+// The next frame's commit writes the tallies too: a hold was taken or the
+// last one ended.
+bool& WholeCommitDue() {
+  static bool due = false;
+  return due;
+}
+
 std::function<void(std::string_view)>& WriteObserver() {
   static std::function<void(std::string_view)> observer;
   return observer;
@@ -67,15 +81,25 @@ void SetIfChanged(std::string_view key, PreferenceValue value) {
 }  // namespace
 
 void HoldPreferenceCommits() {
-  if (CommitHolds() == 0) PlayerPrefs::Commit();
+  if (CommitHolds() == 0) {
+    WholeCommitDue() = true;
+    PlayerPrefs::Commit();
+  }
   ++CommitHolds();
 }
 
 void ReleasePreferenceCommits() {
-  if (CommitHolds() > 0) --CommitHolds();
+  if (CommitHolds() == 0) return;
+  if (--CommitHolds() == 0) WholeCommitDue() = true;
 }
 
 bool PreferenceCommitsHeld() { return CommitHolds() > 0; }
+
+void SetPreferenceTallies(std::set<std::string, std::less<>> keys) { Tallies() = std::move(keys); }
+
+bool PreferenceKeptBackFromCommit(std::string_view key) {
+  return !WholeCommitDue() && Tallies().find(key) != Tallies().end();
+}
 
 void SetPreferenceCommitObserver(PreferenceCommitObserver observer) { CommitObserver() = std::move(observer); }
 
@@ -130,7 +154,9 @@ void PlayerPrefs::Save() {
 void PlayerPrefs::Commit() {
   Engine* engine = Engine::TryCurrent();
   PreferenceStore* s = engine ? engine->FindService<PreferenceStore>() : &EnginelessStore();
-  if (s && !PreferenceCommitsHeld()) s->Commit();
+  if (!s || PreferenceCommitsHeld()) return;
+  s->Commit();
+  WholeCommitDue() = false;
 }
 
 bool PlayerPrefs::TakeLostProgressNotice() { return store().TakeLostProgressNotice(); }
@@ -138,6 +164,7 @@ bool PlayerPrefs::TakeLostProgressNotice() { return store().TakeLostProgressNoti
 void PlayerPrefs::ResetForTests() {
   EnginelessStore().DeleteAll();
   CommitHolds() = 0;
+  WholeCommitDue() = false;
 }
 
 }  // namespace engine

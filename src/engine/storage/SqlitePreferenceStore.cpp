@@ -259,7 +259,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (PreferenceCommitsHeld() && !pending_.empty())
       Log::Warning("Preference store " + filePath_ + ": closed while " + std::to_string(pending_.size()) +
                    " writes wait for the progress they belong with; they are not saved");
-    CommitLocked(/*reopenNow=*/true);
+    CommitLocked(/*reopenNow=*/true, /*whole=*/true);
   }
   Close();
 }
@@ -649,9 +649,15 @@ bool SqlitePreferenceStore::Reopen(bool now) {
   return false;
 }
 
-bool SqlitePreferenceStore::CommitLocked(bool reopenNow) {
+bool SqlitePreferenceStore::CommitLocked(bool reopenNow, bool whole) {
   if (PreferenceCommitsHeld()) return true;  // written with what the hold waits for
-  if (!pendingClear_ && pending_.empty() && pendingAside_.empty() && !pendingNotice_) return true;
+  // The rows this commit writes: all of them, or all but the tallies a
+  // frame's commit leaves waiting (a clear of the table takes everything).
+  std::vector<Pending::iterator> rowsDue;
+  rowsDue.reserve(pending_.size());
+  for (auto it = pending_.begin(); it != pending_.end(); ++it)
+    if (whole || pendingClear_ || !PreferenceKeptBackFromCommit(it->first)) rowsDue.push_back(it);
+  if (!pendingClear_ && rowsDue.empty() && pendingAside_.empty() && !pendingNotice_) return true;
   if (!db_ && !(reopenable_ && Reopen(reopenNow))) {
     if (reopenable_) return false;  // kept for when the file can be written
     // Memory only: there is nowhere to keep them.
@@ -665,7 +671,8 @@ bool SqlitePreferenceStore::CommitLocked(bool reopenNow) {
   bool ok = Exec("BEGIN IMMEDIATE", error);
   long long rows = 0;
   if (ok && pendingClear_) ok = Exec("DELETE FROM prefs", error);
-  for (auto it = pending_.begin(); ok && it != pending_.end(); ++it, ++rows) {
+  for (auto row = rowsDue.begin(); ok && row != rowsDue.end(); ++row, ++rows) {
+    const Pending::iterator it = *row;
     if (it->second) {
       BindValue(upsert_, it->first, *it->second);
       ok = Step(upsert_);
@@ -703,11 +710,11 @@ bool SqlitePreferenceStore::CommitLocked(bool reopenNow) {
   rowsWritten_ += rows;
   if (const PreferenceCommitObserver& observer = CurrentPreferenceCommitObserver(); observer && rows > 0) {
     std::vector<std::string> keys;
-    keys.reserve(pending_.size());
-    for (const auto& row : pending_) keys.push_back(row.first);
+    keys.reserve(rowsDue.size());
+    for (const Pending::iterator& row : rowsDue) keys.push_back(row->first);
     observer(keys);
   }
-  pending_.clear();
+  for (const Pending::iterator& row : rowsDue) pending_.erase(row);
   pendingAside_.clear();
   pendingClear_ = false;
   pendingNotice_.reset();
@@ -716,7 +723,7 @@ bool SqlitePreferenceStore::CommitLocked(bool reopenNow) {
 
 void SqlitePreferenceStore::Save() {
   std::lock_guard lock(mutex_);
-  CommitLocked(/*reopenNow=*/true);
+  CommitLocked(/*reopenNow=*/true, /*whole=*/true);
   if (!db_) return;
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   // Busy only means a reader is in the way; the data is safe in the journal.

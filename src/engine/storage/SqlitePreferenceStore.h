@@ -8,6 +8,8 @@
 // end of every frame, on a scene change and at quit, so a killed or crashed
 // process loses at most the frame it died in, never anything committed before;
 // a power cut may lose the last few commits but never leaves a broken file.
+// The tallies (PreferenceHolds.h) wait for a whole commit: a Save, a hold's,
+// the first after a hold, the closing.
 // Save commits and checkpoints the journal; closing the store commits.
 // A commit that fails is rolled back and its writes are tried again at the
 // next one.
@@ -44,6 +46,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/storage/PreferenceStore.h"
 
@@ -102,7 +105,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void PlayFromTheFileInMemory(const std::string& error, int code);
   bool Exec(const char* sql, std::string& error);
   bool Step(sqlite3_stmt* stmt);
-  bool CommitLocked(bool reopenNow = false);
+  // whole: the tallies too (a Save, the closing), not only what a frame's
+  // commit writes (engine/storage/PreferenceHolds.h).
+  bool CommitLocked(bool reopenNow = false, bool whole = false);
   bool Reopen(bool now);
   void Recover();
   void OfferMovedFiles();
@@ -122,7 +127,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::mutex mutex_;
   std::map<std::string, PreferenceValue, std::less<>> cache_;
   // Writes since the last commit: a value, or nothing for a deletion.
-  std::map<std::string, std::optional<PreferenceValue>, std::less<>> pending_;
+  using Pending = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
+  Pending pending_;
   std::map<std::string, PreferenceValue, std::less<>> pendingAside_;
   bool pendingClear_ = false;
   // The notice row to write (true) or delete (false) at the next commit.

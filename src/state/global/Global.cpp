@@ -363,6 +363,15 @@ const GlobalCatalogueEntry* Global::FindProperty(std::string_view name) {
   return nullptr;
 }
 
+std::set<std::string, std::less<>> Global::TallyKeys() {
+  std::set<std::string, std::less<>> keys;
+  for (const GlobalCatalogueEntry& entry : Catalogue()) {
+    const bool counter = entry.encoding == GlobalEncoding::PlainInt || entry.encoding == GlobalEncoding::ScrambledInt;
+    if (entry.group == GlobalGroup::Statistics && counter) keys.emplace(entry.key);
+  }
+  return keys;
+}
+
 bool Global::HasSaved(std::string_view name) {
   const GlobalCatalogueEntry* entry = FindProperty(name);
   return entry && SavedKey(entry->key).Has();

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -170,6 +171,14 @@ class Global {
   // Whether the property with that name has a value in the store (false for
   // a name the catalogue does not have).
   static bool HasSaved(std::string_view name);
+  // The keys of the lifetime counters (the Statistics rows that hold an
+  // integer): counted up at every customer and dish, they are the preference
+  // store's tallies, written with the level's result, a save, the app's
+  // pause and quit, not at every frame (engine/storage/PreferenceHolds.h).
+  // None of them is anything the player was given: the experience itself
+  // (PX, and the level it makes) is granted at the counter and saved at once;
+  // totalXPEarned only measures what a level earned.
+  static std::set<std::string, std::less<>> TallyKeys();
 
   // --- Families of indexed keys (GlobalFamilies.def) --------------------------------
   // Global::Indexed::citiesDownloaded(3) reads "citiesDownloaded3"; the writers

@@ -227,6 +227,20 @@ TEST_F(MenuSystemTest, SessionIsCountedOncePerRunWithThePlayersProperties) {
   EXPECT_TRUE(properties->calls.empty());
 }
 
+// A first launch has no session time to add and the pitching switch is on
+// as a new profile reads it: the start stores none of the three, so the
+// profile's first frame writes no row for a value it starts from.
+TEST_F(MenuSystemTest, AFirstSessionStoresNoSessionTimeAndNoSwitchItStartsFrom) {
+  Provide<contracts::Session>(std::make_shared<FakeSession>());
+  Provide<contracts::Analytics, contracts::CloudSave>(std::make_shared<Properties>());
+  Step();
+  EXPECT_EQ(Global::SessionCount(), 1);
+  EXPECT_TRUE(Global::canShowPitchingSystem());
+  EXPECT_FLOAT_EQ(Global::LifeTimeSessionTime(), 0.0f);
+  for (const char* key : {"LifeTimeSessionTime", "CurrentSessionTime", "canShowPitchingSystem"})
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
+}
+
 TEST_F(MenuSystemTest, PlayerPropertiesOfAFreshPlayerStayInRange) {
   Global::set_IsFirstLaunch(false);
   auto sessionLink = Provide<contracts::Session>(std::make_shared<FakeSession>());

@@ -313,6 +313,89 @@ TEST_F(PlayerPrefsTest, WritesUnderAHoldAreSavedTogetherAfterItsEndOrNotAtAll) {
   EXPECT_EQ(store->commits(), 1);
 }
 
+// A tally (customers served, dishes made) counted up in every frame of a
+// level waits for a whole commit, while everything else still goes to the
+// file at the frame's end: a kill in the middle of the level loses the
+// tally's steps since the last whole commit and nothing else; a Save, a hold
+// (the level's result), the commit after the last hold and the closing each
+// write it. The watch on the commits sees a frame of tally steps write
+// nothing.
+TEST_F(PlayerPrefsTest, ATallyWaitsForAWholeCommitAndEveryOtherKeyForNothing) {
+  enum class End { KillAfterAFrame, KillAfterASave, KillAfterTheHold, KillAfterTheRelease, Close };
+  struct Case {
+    const char* what;
+    End end;
+    int served;  // the tally in the file afterwards
+  };
+  const Case cases[] = {
+      {"killed after frames only", End::KillAfterAFrame, 1},
+      {"killed after a save", End::KillAfterASave, 3},
+      {"killed under a hold taken after the frames", End::KillAfterTheHold, 3},
+      {"killed after the hold's end, with a step under it", End::KillAfterTheRelease, 4},
+      {"the store closed", End::Close, 3},
+  };
+  engine::SetPreferenceTallies({"Served"});
+  for (const Case& c : cases) {
+    const std::string file = InTemp(std::string("tally-") + std::to_string(static_cast<int>(c.end)) + ".sqlite");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto store = std::make_shared<SqlitePreferenceStore>(file);
+      engine().SetService<PreferenceStore>(store);
+      PlayerPrefs::SetInt("Served", 1);
+      PlayerPrefs::Save();  // the level starts with one customer served before
+      std::vector<std::vector<std::string>> seen;
+      engine::SetPreferenceCommitObserver([&](const std::vector<std::string>& keys) { seen.push_back(keys); });
+      for (int served : {2, 3}) {
+        PlayerPrefs::SetInt("Served", served);
+        PlayerPrefs::SetInt("XP", served * 10);
+        PlayerPrefs::Commit();
+      }
+      PlayerPrefs::SetInt("Served", 3);
+      PlayerPrefs::Commit();
+      const bool sawOnlyTheGrants = seen == std::vector<std::vector<std::string>>{{"XP"}, {"XP"}};
+      engine::SetPreferenceCommitObserver(nullptr);
+      if (!sawOnlyTheGrants) ::_exit(2);
+      if (PlayerPrefs::GetInt("Served") != 3) ::_exit(3);  // read back at once all the same
+      switch (c.end) {
+        case End::KillAfterAFrame:
+          break;
+        case End::KillAfterASave:
+          PlayerPrefs::Save();
+          break;
+        case End::KillAfterTheHold:
+          engine::HoldPreferenceCommits();
+          break;
+        case End::KillAfterTheRelease:
+          engine::HoldPreferenceCommits();
+          PlayerPrefs::Commit();
+          engine::ReleasePreferenceCommits();
+          PlayerPrefs::Commit();
+          PlayerPrefs::SetInt("Served", 4);
+          engine::HoldPreferenceCommits();
+          engine::ReleasePreferenceCommits();
+          PlayerPrefs::Commit();
+          break;
+        case End::Close:
+          engine().RemoveService<PreferenceStore>();
+          store.reset();
+          ::_exit(0);
+      }
+      ::kill(::getpid(), SIGKILL);
+      ::_exit(1);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        << c.what << ": child exit " << WEXITSTATUS(status);
+    SqlitePreferenceStore reopened(file);
+    EXPECT_EQ(reopened.Get("Served"), std::optional<PreferenceValue>(int32_t{c.served})) << c.what;
+    EXPECT_EQ(reopened.Get("XP"), std::optional<PreferenceValue>(int32_t{30}))
+        << c.what << ": the grant is saved at once";
+  }
+  engine::SetPreferenceTallies({});
+}
+
 // Counts what reaches the store, so a test can tell a write from a skipped one.
 class CountingStore final : public PreferenceStore {
  public:

@@ -227,6 +227,26 @@ TEST(GlobalKeys, IndexedKeysAppendTheDecimalIndexWithoutPadding) {
 
 // --- The catalogue as a whole ----------------------------------------------------------
 
+// The tallies, which a frame's commit leaves for the level's result, are
+// the lifetime counters a serve counts up; nothing the player is given (the
+// experience, the player level, the coins, the gems) nor a lesson or an
+// unlock is among them, since a kill in the middle of a level loses a
+// tally's steps.
+TEST(GlobalCatalogue, TheTalliesAreTheLifetimeCountersAndNoGrant) {
+  const std::set<std::string, std::less<>> tallies = Global::TallyKeys();
+  for (const char* counter :
+       {"totalNoOfCustomersServed", "noOfHappyCustomer", "totalTipsEarned", "totalNoOfPastaServed",
+        "totalNoOfDrinksServed", "Serve500CustomersInCity3", "totalXPEarned"})
+    EXPECT_TRUE(tallies.count(counter)) << counter;
+  for (const char* kept : {"PX", "PL", "TC", "TG", "lastTarget", "isPastaOnBoardingDone", "Ing2U", "SessionCount"})
+    EXPECT_FALSE(tallies.count(kept)) << kept;
+  for (const GlobalCatalogueEntry& e : Global::Catalogue()) {
+    if (!tallies.count(e.key)) continue;
+    EXPECT_EQ(e.group, GlobalGroup::Statistics) << e.key;
+    EXPECT_TRUE(e.encoding == GlobalEncoding::PlainInt || e.encoding == GlobalEncoding::ScrambledInt) << e.key;
+  }
+}
+
 TEST(GlobalCatalogue, NamesAndKeysAreUniqueAndTheFamiliesAreComplete) {
   std::set<std::string_view> names, keys;
   std::map<GlobalGroup, int> perGroup;

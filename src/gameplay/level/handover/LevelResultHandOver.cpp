@@ -132,8 +132,9 @@ void FillCoinSource(const std::string& source, int amount, int pitchID, std::opt
   Global::pcSourced = "0";
   Global::gcSourcedDouble = amount;
   Global::pcSourcedDouble = 0;
+  // A level pays coins only; the gems' total stays as it is (a new player's
+  // unstored, not a stored 0).
   Global::set_monetizedGCCollection(Global::monetizedGCCollection() + amount);
-  Global::set_monetizedPCCollection(Global::monetizedPCCollection());
   Global::sourceName = contracts::Get<contracts::CityMapStatics>().cityNamesForAnalytics(Street()).value_or("");
   Global::offerID = "null";
   Global::pitchResult = "null";
