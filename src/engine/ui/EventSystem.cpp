@@ -100,6 +100,15 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
     int batch = 0;
   };
   std::vector<Hit> hits;
+  // One cast moves nothing: each rect is brought up to date once, and each
+  // canvas's raycaster looked up once.
+  std::vector<const RectTransform*> synced;
+  std::vector<std::pair<const Canvas*, GraphicRaycaster*>> raycasters;
+  auto raycasterOf = [&raycasters](const Canvas* c) {
+    for (const auto& [canvas, raycaster] : raycasters)
+      if (canvas == c) return raycaster;
+    return raycasters.emplace_back(c, EnabledRaycaster(c)).second;
+  };
   for (const auto& batch : UiModule::Batches()) {
     Camera* cam = batch.root->eventCamera();
     if (cameras && cam && std::find(cameras->begin(), cameras->end(), cam) == cameras->end()) cameras->push_back(cam);
@@ -110,7 +119,7 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
       Graphic* g = item.graphic;
       g->set_depth(item.depth);
       if (!g->raycastTarget()) return;
-      GraphicRaycaster* raycaster = EnabledRaycaster(item.canvas);
+      GraphicRaycaster* raycaster = raycasterOf(item.canvas);
       if (!raycaster) return;
       RectTransform* rt = g->rectTransform();
       if (raycaster->ignoreReversedGraphics) {
@@ -118,7 +127,12 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
         Vector3 view = cam && cam->transform() ? cam->transform()->rotation() * Vector3::forward() : Vector3::forward();
         if (Vector3::Dot(facing, view) <= 0) return;
       }
-      if (!RectTransformUtility::RectangleContainsScreenPoint(rt, position, cam)) return;
+      // RectTransformUtility::RectangleContainsScreenPoint, keeping the world point for the hit.
+      if (!rt || !rt->transform()) return;
+      rt->ForceUpdateRectTransforms(synced);
+      Vector3 world;
+      if (!RectTransformUtility::ScreenPointToWorldPointInUpdatedRectangle(rt, position, cam, world)) return;
+      if (!rt->rect().Contains(Vector2(rt->transform()->InverseTransformPoint(world)))) return;
       if (!g->Raycast(position, cam)) return;
       Hit h;
       h.result.gameObject = g->gameObject();
@@ -127,7 +141,7 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
       h.result.sortingLayer = layer;
       h.result.sortingOrder = order;
       h.result.screenPosition = position;
-      RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, position, cam, h.result.worldPosition);
+      h.result.worldPosition = world;
       if (cam && cam->transform())
         h.result.distance = Vector3::Dot(h.result.worldPosition - cam->transform()->position(),
                                          cam->transform()->rotation() * Vector3::forward());
