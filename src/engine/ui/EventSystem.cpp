@@ -68,6 +68,7 @@ void EventSystem::OnDisable() {
   overObject_ = nullptr;
   hasPosition_ = false;
   hitKnown_ = false;
+  castPending_ = false;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
@@ -189,20 +190,17 @@ void EventSystem::ProcessPointer(const PointerSample& s) {
   pointer_.delta = hasPosition_ ? s.position - pointer_.position : Vector2::zero();
   pointer_.position = s.position;
   hasPosition_ = true;
+  castPending_ = false;
   if (!LastHitStands(s)) {
-    std::vector<Camera*> cameras;
-    std::vector<RaycastResult> hits = Raycast(s.position, &cameras);
-    pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-    hitKnown_ = true;
-    hitPosition_ = s.position;
-    hitUiChanges_ = UiChangeCount();
-    hitLayoutChanges_ = LayoutChangeCount();
-    hitScreenWidth_ = Screen::width();
-    hitScreenHeight_ = Screen::height();
-    hitCameras_.clear();
-    for (Camera* c : cameras) hitCameras_.push_back(StateOf(c));
+    // A finger that is up gets no events: its hit is cast when it is asked
+    // for (IsPointerOverGameObject, pointer()), if at all.
+    if (!s.pressedThisFrame && !s.releasedThisFrame && !s.held) {
+      hitKnown_ = false;
+      castPending_ = true;
+      return;
+    }
+    CastPointer();
   }
-  overObject_ = pointer_.pointerCurrentRaycast.gameObject;
   GameObject* over = overObject_.get();
   if (s.pressedThisFrame) ProcessPress(over);
   if (s.releasedThisFrame) {
@@ -223,6 +221,28 @@ void EventSystem::ProcessScroll(Vector2 screenPosition, Vector2 notches) {
   wheel.scrollDelta = notches;
   ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hits.front().gameObject.get(),
                                                   [&](IScrollHandler& h) { h.OnScroll(wheel); });
+}
+
+void EventSystem::CastPointer() {
+  castPending_ = false;
+  if (UiModule::layoutDirty()) UiModule::UpdateLayout();
+  std::vector<Camera*> cameras;
+  std::vector<RaycastResult> hits = Raycast(pointer_.position, &cameras);
+  pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  overObject_ = pointer_.pointerCurrentRaycast.gameObject;
+  hitKnown_ = true;
+  hitPosition_ = pointer_.position;
+  hitUiChanges_ = UiChangeCount();
+  hitLayoutChanges_ = LayoutChangeCount();
+  hitScreenWidth_ = Screen::width();
+  hitScreenHeight_ = Screen::height();
+  hitCameras_.clear();
+  for (Camera* c : cameras) hitCameras_.push_back(StateOf(c));
+}
+
+void EventSystem::CastIfAsked() const {
+  // The hit of a finger that is up is worked out when it is first read.
+  if (castPending_) const_cast<EventSystem*>(this)->CastPointer();
 }
 
 EventSystem::CameraState EventSystem::StateOf(Camera* c) {
