@@ -387,9 +387,12 @@ int Run(const ProgramOptions& options) {
     return kExitUsage;
   }
 
-  // The bot plays only levels the street's level data holds.
+  // The bot plays only levels the street's level data holds (counted once:
+  // each count looks for all forty of the street's levels).
+  std::optional<int> streetLevels;
   for (const autoplay::LevelChoice& level : levels) {
-    const int generated = level.demo ? level.level : autoplay::GeneratedLevels(options.street);
+    if (!level.demo && !streetLevels) streetLevels = autoplay::GeneratedLevels(options.street);
+    const int generated = level.demo ? level.level : *streetLevels;
     if (level.level > generated) {
       std::fprintf(stderr, "tarvello: street %d has no level %d in its level data (it holds %s)\n", options.street,
                    level.level, generated > 0 ? ("levels 1 to " + std::to_string(generated)).c_str() : "none");

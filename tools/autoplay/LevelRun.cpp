@@ -127,7 +127,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
     }
     out.seconds += dt;
 
-    GameManager* session = GameManager::instance();
+    GameManager* session = GameManager::awake();
     const bool playing = session != nullptr && session->gameObject()->activeInHierarchy();
     if (session != nullptr && playing) {
       if (CustomerHandler* customers = CustomerHandler::instance()) {

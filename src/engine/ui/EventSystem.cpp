@@ -68,6 +68,7 @@ void EventSystem::OnDisable() {
   overObject_ = nullptr;
   hasPosition_ = false;
   hitKnown_ = false;
+  castPending_ = false;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
@@ -100,6 +101,15 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
     int batch = 0;
   };
   std::vector<Hit> hits;
+  // One cast moves nothing: each rect is brought up to date once, and each
+  // canvas's raycaster looked up once.
+  std::vector<const RectTransform*> synced;
+  std::vector<std::pair<const Canvas*, GraphicRaycaster*>> raycasters;
+  auto raycasterOf = [&raycasters](const Canvas* c) {
+    for (const auto& [canvas, raycaster] : raycasters)
+      if (canvas == c) return raycaster;
+    return raycasters.emplace_back(c, EnabledRaycaster(c)).second;
+  };
   for (const auto& batch : UiModule::Batches()) {
     Camera* cam = batch.root->eventCamera();
     if (cameras && cam && std::find(cameras->begin(), cameras->end(), cam) == cameras->end()) cameras->push_back(cam);
@@ -110,7 +120,7 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
       Graphic* g = item.graphic;
       g->set_depth(item.depth);
       if (!g->raycastTarget()) return;
-      GraphicRaycaster* raycaster = EnabledRaycaster(item.canvas);
+      GraphicRaycaster* raycaster = raycasterOf(item.canvas);
       if (!raycaster) return;
       RectTransform* rt = g->rectTransform();
       if (raycaster->ignoreReversedGraphics) {
@@ -118,7 +128,12 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
         Vector3 view = cam && cam->transform() ? cam->transform()->rotation() * Vector3::forward() : Vector3::forward();
         if (Vector3::Dot(facing, view) <= 0) return;
       }
-      if (!RectTransformUtility::RectangleContainsScreenPoint(rt, position, cam)) return;
+      // RectTransformUtility::RectangleContainsScreenPoint, keeping the world point for the hit.
+      if (!rt || !rt->transform()) return;
+      rt->ForceUpdateRectTransforms(synced);
+      Vector3 world;
+      if (!RectTransformUtility::ScreenPointToWorldPointInUpdatedRectangle(rt, position, cam, world)) return;
+      if (!rt->rect().Contains(Vector2(rt->transform()->InverseTransformPoint(world)))) return;
       if (!g->Raycast(position, cam)) return;
       Hit h;
       h.result.gameObject = g->gameObject();
@@ -127,7 +142,7 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
       h.result.sortingLayer = layer;
       h.result.sortingOrder = order;
       h.result.screenPosition = position;
-      RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, position, cam, h.result.worldPosition);
+      h.result.worldPosition = world;
       if (cam && cam->transform())
         h.result.distance = Vector3::Dot(h.result.worldPosition - cam->transform()->position(),
                                          cam->transform()->rotation() * Vector3::forward());
@@ -175,20 +190,17 @@ void EventSystem::ProcessPointer(const PointerSample& s) {
   pointer_.delta = hasPosition_ ? s.position - pointer_.position : Vector2::zero();
   pointer_.position = s.position;
   hasPosition_ = true;
+  castPending_ = false;
   if (!LastHitStands(s)) {
-    std::vector<Camera*> cameras;
-    std::vector<RaycastResult> hits = Raycast(s.position, &cameras);
-    pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-    hitKnown_ = true;
-    hitPosition_ = s.position;
-    hitUiChanges_ = UiChangeCount();
-    hitLayoutChanges_ = LayoutChangeCount();
-    hitScreenWidth_ = Screen::width();
-    hitScreenHeight_ = Screen::height();
-    hitCameras_.clear();
-    for (Camera* c : cameras) hitCameras_.push_back(StateOf(c));
+    // A finger that is up gets no events: its hit is cast when it is asked
+    // for (IsPointerOverGameObject, pointer()), if at all.
+    if (!s.pressedThisFrame && !s.releasedThisFrame && !s.held) {
+      hitKnown_ = false;
+      castPending_ = true;
+      return;
+    }
+    CastPointer();
   }
-  overObject_ = pointer_.pointerCurrentRaycast.gameObject;
   GameObject* over = overObject_.get();
   if (s.pressedThisFrame) ProcessPress(over);
   if (s.releasedThisFrame) {
@@ -209,6 +221,28 @@ void EventSystem::ProcessScroll(Vector2 screenPosition, Vector2 notches) {
   wheel.scrollDelta = notches;
   ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hits.front().gameObject.get(),
                                                   [&](IScrollHandler& h) { h.OnScroll(wheel); });
+}
+
+void EventSystem::CastPointer() {
+  castPending_ = false;
+  if (UiModule::layoutDirty()) UiModule::UpdateLayout();
+  std::vector<Camera*> cameras;
+  std::vector<RaycastResult> hits = Raycast(pointer_.position, &cameras);
+  pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  overObject_ = pointer_.pointerCurrentRaycast.gameObject;
+  hitKnown_ = true;
+  hitPosition_ = pointer_.position;
+  hitUiChanges_ = UiChangeCount();
+  hitLayoutChanges_ = LayoutChangeCount();
+  hitScreenWidth_ = Screen::width();
+  hitScreenHeight_ = Screen::height();
+  hitCameras_.clear();
+  for (Camera* c : cameras) hitCameras_.push_back(StateOf(c));
+}
+
+void EventSystem::CastIfAsked() const {
+  // The hit of a finger that is up is worked out when it is first read.
+  if (castPending_) const_cast<EventSystem*>(this)->CastPointer();
 }
 
 EventSystem::CameraState EventSystem::StateOf(Camera* c) {

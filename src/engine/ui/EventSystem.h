@@ -19,7 +19,8 @@
 // The pointer's ray is cast again only on a frame where the pointer moved,
 // went down or up, or the UI changed (engine::UiChangeCount, the layout
 // count, the screen size, a camera the last cast looked through); otherwise
-// the last frame's hit stands.
+// the last frame's hit stands. While the finger is up nothing is sent, so its
+// hit is cast only when IsPointerOverGameObject or pointer() asks for it.
 
 #include <string>
 #include <vector>
@@ -203,7 +204,10 @@ class EventSystem : public Behaviour {
 
   // Whether the pointer is over a UI object that takes touches (hit-tested
   // this frame, pressed or not).
-  bool IsPointerOverGameObject() const { return static_cast<bool>(overObject_); }
+  bool IsPointerOverGameObject() const {
+    CastIfAsked();
+    return static_cast<bool>(overObject_);
+  }
   bool IsPointerOverGameObject(int) const { return IsPointerOverGameObject(); }
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   void SetSelectedGameObject(GameObject* go);
@@ -212,7 +216,10 @@ class EventSystem : public Behaviour {
   // Every UI hit at the point, best first.
   std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) const;
   // The pointer's state across frames.
-  const PointerEventData& pointer() const { return pointer_; }
+  const PointerEventData& pointer() const {
+    CastIfAsked();
+    return pointer_;
+  }
 
   // Reads the engine's input and handles this frame (the UI system calls it
   // at FramePhase::Input).
@@ -244,6 +251,11 @@ class EventSystem : public Behaviour {
     bool operator==(const CameraState&) const = default;
   };
   static CameraState StateOf(Camera* camera);
+  // Casts the pointer's ray at its position and keeps what it hit.
+  void CastPointer();
+  // The cast a frame with the finger up left to its first reader.
+  void CastIfAsked() const;
+  bool castPending_ = false;
   bool LastHitStands(const PointerSample& sample) const;
   bool hitKnown_ = false;
   Vector2 hitPosition_;

@@ -139,6 +139,16 @@ void RectTransform::SyncChain() const {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
 }
 
+void RectTransform::ForceUpdateRectTransforms(std::vector<const RectTransform*>& synced) const {
+  std::vector<const RectTransform*> chain;
+  for (const RectTransform* r = this; r; r = r->parentRect()) {
+    if (std::find(synced.begin(), synced.end(), r) != synced.end()) break;
+    chain.push_back(r);
+  }
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+  synced.insert(synced.end(), chain.begin(), chain.end());
+}
+
 void RectTransform::SyncSubtree() const {
   Sync();
   Transform* t = transform();
@@ -330,9 +340,14 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
                                                               const Camera* camera, Vector3& worldPoint) {
+  if (rect && rect->transform()) rect->ForceUpdateRectTransforms();
+  return ScreenPointToWorldPointInUpdatedRectangle(rect, screenPoint, camera, worldPoint);
+}
+
+bool RectTransformUtility::ScreenPointToWorldPointInUpdatedRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                                     const Camera* camera, Vector3& worldPoint) {
   worldPoint = Vector3(screenPoint);
   if (!rect || !rect->transform()) return false;
-  rect->ForceUpdateRectTransforms();
   Transform* t = rect->transform();
   Vector3 origin, direction;
   if (camera) {

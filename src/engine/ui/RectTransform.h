@@ -27,6 +27,7 @@
 // parent's origin.
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -90,6 +91,11 @@ class RectTransform final : public Component {
   RectTransform* parentRect() const;
   // Brings this rect and its ancestors up to date with their parents.
   void ForceUpdateRectTransforms() const { SyncChain(); }
+  // The same for a pass over many rects with nothing moved in between (a hit
+  // test of every graphic): the rects in `synced` are current already, so the
+  // chain is synced from below the nearest of them, and the rects synced are
+  // added. A rect synced twice with nothing moved keeps what it had.
+  void ForceUpdateRectTransforms(std::vector<const RectTransform*>& synced) const;
 
   // --- for the UI system ---
   // Adopts outside writes and follows the parent's rect; then the same for
@@ -142,6 +148,9 @@ class RectTransformUtility {
   // ray runs along the plane.
   static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
                                                  Vector3& worldPoint);
+  // The same for a rect brought up to date already (ForceUpdateRectTransforms).
+  static bool ScreenPointToWorldPointInUpdatedRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                        const Camera* camera, Vector3& worldPoint);
   static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
                                                  Vector2& localPoint);
   static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,

@@ -364,18 +364,21 @@ void UiModule::WalkBatch(const Batch& batch, const std::function<void(const Walk
         return;
       }
     }
-    for (auto* group : go->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      a = (group->ignoreParentGroups() ? 1.0f : a) * group->alpha();
-    }
+    // Each object's components are met without making lists of them: this
+    // walk runs for every batch at every draw and every cast of the pointer.
+    go->ForEachComponent<CanvasGroup>([&a](CanvasGroup* group) {
+      if (group->enabled()) a = (group->ignoreParentGroups() ? 1.0f : a) * group->alpha();
+    });
     Mask* mask = nullptr;
-    for (auto* m : go->GetComponents<Mask>())
+    go->ForEachComponent<Mask>([&mask](Mask* m) {
       if (m->MaskEnabled()) mask = m;
+    });
     bool clips = mask != nullptr;
-    for (auto* m : go->GetComponents<RectMask2D>())
+    go->ForEachComponent<RectMask2D>([&clips](RectMask2D* m) {
       if (m->isActiveAndEnabled()) clips = true;
-    for (auto* g : go->GetComponents<Graphic>()) {
-      if (!g->isActiveAndEnabled()) continue;
+    });
+    go->ForEachComponent<Graphic>([&](Graphic* g) {
+      if (!g->isActiveAndEnabled()) return;
       WalkItem item;
       item.graphic = g;
       item.canvas = nearest;
@@ -384,7 +387,7 @@ void UiModule::WalkBatch(const Batch& batch, const std::function<void(const Walk
       item.depth = depth++;
       item.masks = &masks;
       visit(item);
-    }
+    });
     if (clips) masks.push_back(RectTransform::Of(go));
     // Visitors draw or hit-test; none changes the hierarchy.
     for (auto& child : go->transform()->childObjects()) walk(child.get(), a, nearest, false);

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -381,6 +383,8 @@ bool Global::HasSaved(std::string_view name) {
 
 namespace {
 
+constexpr std::string_view kDigits = "0123456789";
+
 bool IsDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -529,9 +533,28 @@ bool Global::IsSavedKey(std::string_view key) {
     return all;
   }();
   if (keys.contains(key)) return true;
-  for (const GlobalFamilyEntry& entry : Families()) {
-    if (entry.Matches(key)) return true;
-  }
+  // A family's key is its prefix and then a digit, so the only families a key
+  // may belong to are those whose prefix is the key's text before its first
+  // digit; a prefix with a digit of its own would be tried whatever the key.
+  struct FamilyIndex {
+    std::unordered_multimap<std::string_view, const GlobalFamilyEntry*> byPrefix;
+    std::vector<const GlobalFamilyEntry*> withDigits;
+  };
+  static const FamilyIndex families = [] {
+    FamilyIndex index;
+    for (const GlobalFamilyEntry& entry : Families()) {
+      if (entry.prefix.find_first_of(kDigits) == std::string_view::npos)
+        index.byPrefix.emplace(entry.prefix, &entry);
+      else
+        index.withDigits.push_back(&entry);
+    }
+    return index;
+  }();
+  const auto [from, to] = families.byPrefix.equal_range(key.substr(0, key.find_first_of(kDigits)));
+  for (auto it = from; it != to; ++it)
+    if (it->second->Matches(key)) return true;
+  for (const GlobalFamilyEntry* entry : families.withDigits)
+    if (entry->Matches(key)) return true;
   return false;
 }
 

@@ -138,6 +138,26 @@ TEST_F(RectTransformTest, LocalPositionWrittenDirectlyIsAdopted) {
   ExpectVec(Vector2(corner->transform()->localPosition()), -130, 90);
 }
 
+// A pass over many rects (the pointer's hit test of every graphic) brings
+// each chain up to date from below the nearest rect it synced already, and
+// lists every rect it synced once.
+TEST_F(RectTransformTest, APassSyncsEachRectOfItsChainsOnce) {
+  RectTransform* parent = MakeParent();
+  RectTransform* a = MakeRect("A", parent, {50, 30});
+  RectTransform* b = MakeRect("B", parent, {50, 30});
+  RectTransform* leaf = MakeRect("Leaf", a, {10, 10});
+  a->transform()->set_localPosition({-80, 40, 0});  // an outside write the sync adopts
+
+  std::vector<const RectTransform*> synced;
+  leaf->ForceUpdateRectTransforms(synced);
+  EXPECT_EQ(synced, (std::vector<const RectTransform*>{leaf, a, parent}));
+  b->ForceUpdateRectTransforms(synced);
+  EXPECT_EQ(synced, (std::vector<const RectTransform*>{leaf, a, parent, b}));
+  leaf->ForceUpdateRectTransforms(synced);
+  EXPECT_EQ(synced.size(), 4u);
+  ExpectVec(a->anchoredPosition(), -80, 40);
+}
+
 TEST_F(RectTransformTest, ReparentingKeepsLocalValuesOrWorldPositionAsAsked) {
   RectTransform* a = MakeParent("A");
   RectTransform* b = MakeRect("B", nullptr, {100, 100});

@@ -69,6 +69,10 @@ TEST(GlobalFamilies, SavedAndDeviceOnlyKeysAreTwoSeparateSets) {
   }
   EXPECT_FALSE(Global::IsSavedKey("somethingNobodyDeclared"));
   EXPECT_FALSE(Global::IsDeviceOnlyKey("somethingNobodyDeclared"));
+  // A family's prefix with its indexes missing, cut short or followed by more.
+  for (const char* key : {"curLN", "curLNx3", "CITY2LAS", "CITY2LAS7x", "CITYLAS7", "exterior_", "MissionIsUnlocked11_",
+                          "MissionIsUnlocked_x", "3curLN"})
+    EXPECT_FALSE(Global::IsSavedKey(key)) << key;
 }
 
 using GlobalCatalogueKeys = GlobalTest;

@@ -74,6 +74,10 @@ class GameManager : public engine::Behaviour, public GameManagerWallet {
 
   // The stored manager; when none is stored, the first one in the scene.
   static GameManager* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
+  // The stored manager, without a search when none is (a manager is stored
+  // as it wakes): for a caller that asks at every frame, also at the frames
+  // of a level's start before its session wakes.
+  static GameManager* awake() { return _instance.get(); }
   static void ResetForTests();
 
   // --- Scene settings ------------------------------------------------------------------
