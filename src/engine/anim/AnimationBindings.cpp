@@ -62,6 +62,14 @@ bool AnimationBindings::GetSprite(GameObject& go, std::string& out) {
   return false;
 }
 
+bool AnimationBindings::ShowsSprite(GameObject& go, const std::string& spriteName) {
+  auto named = [&](const SpritePtr& sprite) { return sprite ? sprite->name() == spriteName : spriteName.empty(); };
+  if (auto* sr = go.GetComponent<SpriteRenderer>()) return named(sr->sprite());
+  if (auto* img = go.GetComponent<ui::Image>()) return named(img->sprite());
+  std::string have;
+  return GetSprite(go, have) && have == spriteName;
+}
+
 bool AnimationBindings::SetSprite(GameObject& go, const std::string& spriteName) {
   SpritePtr sprite = spriteName.empty() ? nullptr : Sprites::Get(spriteName);
   if (auto* sr = go.GetComponent<SpriteRenderer>()) {

@@ -29,6 +29,9 @@ class AnimationBindings {
   static bool GetColor(GameObject& go, Color& out);
   static bool SetColor(GameObject& go, Color c);
   static bool GetSprite(GameObject& go, std::string& out);
+  // Whether the object has a graphic that shows the sprite of that name (an
+  // empty name: none), without copying the name out.
+  static bool ShowsSprite(GameObject& go, const std::string& spriteName);
   static bool SetSprite(GameObject& go, const std::string& spriteName);
   static void ResetForTests();
 };

@@ -488,8 +488,7 @@ void Animator::ApplyPose(const AnimatorState& st, float normalizedTime) {
     Capture(*target, track.property);
     if (track.property == AnimatedProperty::Sprite) {
       const std::string& want = SampleStep(track.keys, t).sprite;
-      std::string have;
-      if (!AnimationBindings::GetSprite(*target, have) || have != want) AnimationBindings::SetSprite(*target, want);
+      if (!AnimationBindings::ShowsSprite(*target, want)) AnimationBindings::SetSprite(*target, want);
     } else if (track.property == AnimatedProperty::Active) {
       WriteNumber(*target, track.property, SampleStep(track.keys, t).value);
     } else {

@@ -203,9 +203,7 @@ int AnimatorController::FindParameter(std::string_view parameterName) const {
   return -1;
 }
 
-int AnimatorController::ParameterOf(const AnimatorCondition& c) const {
-  const int at = c.foundAt;
-  if (at >= 0 && static_cast<size_t>(at) < parameters.size() && parameters[at].name == c.parameter) return at;
+int AnimatorController::FindParameterOf(const AnimatorCondition& c) const {
   c.foundAt = FindParameter(c.parameter);
   return c.foundAt;
 }

@@ -164,11 +164,20 @@ class AnimatorController {
   static std::shared_ptr<AnimatorController> FromJson(std::string_view json, std::string name = {});
 
   int FindParameter(std::string_view parameterName) const;
-  // The parameter a condition tests, or -1.
-  int ParameterOf(const AnimatorCondition& c) const;
+  // The parameter a condition tests, or -1. Asked at every transition test,
+  // so the check of where it was found last is read in place.
+  int ParameterOf(const AnimatorCondition& c) const {
+    const int at = c.foundAt;
+    if (at >= 0 && static_cast<size_t>(at) < parameters.size() && parameters[at].name == c.parameter) [[likely]]
+      return at;
+    return FindParameterOf(c);
+  }
   int FindParameterByHash(int hash) const;
   // Every clip of every layer (animationClips).
   std::vector<const AnimationClip*> animationClips() const;
+
+ private:
+  int FindParameterOf(const AnimatorCondition& c) const;
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;

@@ -934,15 +934,17 @@ void Engine::RunRoutines(int phase) {
   double realtime = clock_->RealtimeSeconds();
   size_t count = impl_->routines.size();  // routines started during the pass wait for next frame
   for (size_t i = 0; i < count && i < impl_->routines.size(); ++i) {
-    auto rec = impl_->routines[i];
-    if (rec->finished || rec->running) continue;
-    if (!rec->host) {
-      finishRoutine(*rec);
+    // The list owns its records until the sweep below, so one is looked at
+    // in place; the list may grow under a wait's test or a step.
+    RoutineRecord& rec = *impl_->routines[i];
+    if (rec.finished || rec.running) continue;
+    if (!rec.host) {
+      finishRoutine(rec);
       continue;
     }
-    if (!satisfied(*rec, time_, realtime, p)) continue;
+    if (!satisfied(rec, time_, realtime, p)) continue;
     // Ones waiting on a nested routine resume as soon as it finished.
-    stepRoutine(*this, rec);
+    stepRoutine(*this, std::shared_ptr<RoutineRecord>(impl_->routines[i]));
   }
   auto& r = impl_->routines;
   r.erase(std::remove_if(r.begin(), r.end(), [](auto& x) { return x->finished; }), r.end());

@@ -4,6 +4,8 @@
 // rotation, scale up the hierarchy) at every query, so moving the object moves
 // the collider at once. Only enabled colliders of active objects take part.
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"  // Ray
@@ -34,7 +36,10 @@ struct Bounds {
 class Collider : public Behaviour {
  public:
   bool isTrigger() const { return isTrigger_; }
-  void set_isTrigger(bool on) { isTrigger_ = on; }
+  void set_isTrigger(bool on) {
+    isTrigger_ = on;
+    SettingsChanged();
+  }
   // The world-space box around the collider.
   Bounds bounds() const;
   // 3D bodies are not simulated here, so there never is one.
@@ -52,17 +57,34 @@ class Collider : public Behaviour {
   // The shape in world space, from the transform as it is now.
   virtual detail::Shape3D worldShape() const = 0;
 
+  // Moves on whenever the trigger flag or a setting the world shape is made
+  // from is set: while it and the transform's pose version stay, worldShape()
+  // gives what it gave, and the physics world keeps the shape it took.
+  uint32_t settingsVersion() const { return settingsVersion_; }
+
  protected:
+  // Every setter of a value worldShape() reads calls this.
+  void SettingsChanged() { ++settingsVersion_; }
+
   bool isTrigger_ = false;
+
+ private:
+  uint32_t settingsVersion_ = 0;
 };
 
 class BoxCollider : public Collider {
   TRV_COMPONENT(BoxCollider, "BoxCollider")
  public:
   Vector3 center() const { return center_; }
-  void set_center(Vector3 c) { center_ = c; }
+  void set_center(Vector3 c) {
+    center_ = c;
+    SettingsChanged();
+  }
   Vector3 size() const { return size_; }
-  void set_size(Vector3 s) { size_ = s; }
+  void set_size(Vector3 s) {
+    size_ = s;
+    SettingsChanged();
+  }
   detail::Shape3D worldShape() const override;
 
  private:
@@ -74,9 +96,15 @@ class SphereCollider : public Collider {
   TRV_COMPONENT(SphereCollider, "SphereCollider")
  public:
   Vector3 center() const { return center_; }
-  void set_center(Vector3 c) { center_ = c; }
+  void set_center(Vector3 c) {
+    center_ = c;
+    SettingsChanged();
+  }
   float radius() const { return radius_; }
-  void set_radius(float r) { radius_ = r; }
+  void set_radius(float r) {
+    radius_ = r;
+    SettingsChanged();
+  }
   detail::Shape3D worldShape() const override;
 
  private:
@@ -88,15 +116,27 @@ class CapsuleCollider : public Collider {
   TRV_COMPONENT(CapsuleCollider, "CapsuleCollider")
  public:
   Vector3 center() const { return center_; }
-  void set_center(Vector3 c) { center_ = c; }
+  void set_center(Vector3 c) {
+    center_ = c;
+    SettingsChanged();
+  }
   float radius() const { return radius_; }
-  void set_radius(float r) { radius_ = r; }
+  void set_radius(float r) {
+    radius_ = r;
+    SettingsChanged();
+  }
   // Full length including both caps, along `direction`.
   float height() const { return height_; }
-  void set_height(float h) { height_ = h; }
+  void set_height(float h) {
+    height_ = h;
+    SettingsChanged();
+  }
   // Local axis of the capsule: 0 x, 1 y, 2 z.
   int direction() const { return direction_; }
-  void set_direction(int axis) { direction_ = axis < 0 ? 0 : (axis > 2 ? 2 : axis); }
+  void set_direction(int axis) {
+    direction_ = axis < 0 ? 0 : (axis > 2 ? 2 : axis);
+    SettingsChanged();
+  }
   detail::Shape3D worldShape() const override;
 
  private:

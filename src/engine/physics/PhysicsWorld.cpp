@@ -108,9 +108,14 @@ void PhysicsWorld::Add(Rigidbody2D* b) { bodies_.emplace_back(b); }
 
 const std::vector<Collider*>& PhysicsWorld::LiveColliders() {
   if (!liveKept_ || liveActivity_ != ActivityChangeCount()) {
-    liveColliders_ = Live(colliders_);
+    std::vector<Collider*> live = Live(colliders_);
+    // What is kept for the list (shapes, the sweep's order) stays while the
+    // same colliders take part.
+    if (!liveKept_ || live != liveColliders_) {
+      liveColliders_ = std::move(live);
+      ++liveGeneration_;
+    }
     liveActivity_ = ActivityChangeCount();
-    ++liveGeneration_;
     liveKept_ = true;
   }
   return liveColliders_;
@@ -244,81 +249,72 @@ PhysicsWorld::Key MakeKey(const Object* a, const Object* b) {
 }  // namespace
 
 namespace {
-// The settings a collider of the engine's own kinds takes its shape from, in
-// `out`; false for any other kind, whose shape is taken at every scan.
-bool ShapeSettings(const Collider& c, float (&out)[8]) {
-  const std::string_view kind = c.TypeName();
-  auto put = [&](Vector3 center) {
-    out[0] = center.x;
-    out[1] = center.y;
-    out[2] = center.z;
-  };
-  if (kind == BoxCollider::StaticTypeName) {
-    const auto& box = static_cast<const BoxCollider&>(c);
-    put(box.center());
-    out[3] = box.size().x;
-    out[4] = box.size().y;
-    out[5] = box.size().z;
-    return true;
-  }
-  if (kind == SphereCollider::StaticTypeName) {
-    const auto& sphere = static_cast<const SphereCollider&>(c);
-    put(sphere.center());
-    out[3] = sphere.radius();
-    return true;
-  }
-  if (kind == CapsuleCollider::StaticTypeName) {
-    const auto& capsule = static_cast<const CapsuleCollider&>(c);
-    put(capsule.center());
-    out[3] = capsule.radius();
-    out[4] = capsule.height();
-    out[5] = static_cast<float>(capsule.direction());
-    return true;
-  }
-  return false;
-}
-
 uint64_t PairKey(uint64_t a, uint64_t b) { return a < b ? (a << 32) ^ b : (b << 32) ^ a; }
 }  // namespace
 
-// A transform's pose version moves whenever its world pose may have changed
-// (its own or an ancestor's), so a shape taken at the same version from the
-// same settings is the shape worldShape() would give now.
-const PhysicsWorld::KeptShape& PhysicsWorld::ShapeOf(Collider* c) {
-  KeptShape& kept = keptShapes_[c->GetInstanceID()];
+void PhysicsWorld::TakeShape(KeptShape& kept, Collider* c) {
   const Transform* t = c->transform();
-  float settings[8] = {};
-  const bool known = ShapeSettings(*c, settings);
-  if (known && kept.collider == c && kept.transform == t && t && kept.pose == t->poseVersion() &&
-      std::equal(std::begin(settings), std::end(settings), std::begin(kept.settings)))
-    return kept;
-  kept.collider = known ? c : nullptr;
+  kept.collider = c;
+  kept.id = c->GetInstanceID();
   kept.transform = t;
   kept.pose = t ? t->poseVersion() : 0;
-  std::copy(std::begin(settings), std::end(settings), std::begin(kept.settings));
+  kept.settings = c->settingsVersion();
   kept.shape = c->worldShape();
   kept.box = ShapeBounds(kept.shape);
   kept.serial = nextShapeSerial_++;
-  return kept;
+}
+
+// A transform's pose version moves whenever its world pose may have changed
+// (its own or an ancestor's), and a collider's settings version whenever a
+// setting its shape is made from is set, so a shape taken at the same two is
+// the shape worldShape() would give now.
+bool PhysicsWorld::RefreshShapes(const std::vector<Collider*>& live) {
+  bool taken = false;
+  if (shapesGeneration_ != liveGeneration_ || keptShapes_.size() != live.size()) {
+    // Both lists are in instance-id order: the colliders still live keep
+    // their shapes (and so their kept overlap tests).
+    std::vector<KeptShape> next(live.size());
+    size_t k = 0;
+    for (size_t i = 0; i < live.size(); ++i) {
+      const int id = live[i]->GetInstanceID();
+      while (k < keptShapes_.size() && keptShapes_[k].id < id) ++k;
+      if (k < keptShapes_.size() && keptShapes_[k].id == id && keptShapes_[k].collider == live[i])
+        next[i] = keptShapes_[k];
+    }
+    keptShapes_ = std::move(next);
+    shapesGeneration_ = liveGeneration_;
+  }
+  for (size_t i = 0; i < live.size(); ++i) {
+    KeptShape& kept = keptShapes_[i];
+    Collider* c = live[i];
+    const Transform* t = c->transform();
+    if (kept.serial != 0 && t && kept.transform == t && kept.pose == t->poseVersion() &&
+        kept.settings == c->settingsVersion())
+      continue;
+    TakeShape(kept, c);
+    taken = true;
+  }
+  return taken;
 }
 
 void PhysicsWorld::ScanTriggers3D() {
-  static const std::vector<Collider*> none;
-  const std::vector<Collider*>& all = LiveColliders();
-  // Without a trigger there is nothing to test: skip the shapes.
-  const std::vector<Collider*>& live =
-      std::any_of(all.begin(), all.end(), [](Collider* c) { return c->isTrigger(); }) ? all : none;
-  // Colliders that left: their kept shapes and tests go too.
-  if (keptShapes_.size() > 2 * live.size() + 64) {
-    std::unordered_map<int, KeptShape> still;
-    for (Collider* c : live)
-      if (auto it = keptShapes_.find(c->GetInstanceID()); it != keptShapes_.end()) still.emplace(*it);
-    keptShapes_ = std::move(still);
-    keptOverlaps_.clear();
+  const std::vector<Collider*>& live = LiveColliders();
+  // Without a trigger there is nothing to test: no shapes, no pairs.
+  const bool triggers = std::any_of(live.begin(), live.end(), [](Collider* c) { return c->isTrigger(); });
+  const bool moved = triggers && RefreshShapes(live);
+  // The same colliders, none of them moved or changed, and the pairs as the
+  // last scan left them: this scan would find those pairs again and send
+  // nothing.
+  if (scanKept_ && scannedGeneration_ == liveGeneration_ && scannedTriggers_ == triggers && !moved) return;
+  scanKept_ = true;
+  scannedGeneration_ = liveGeneration_;
+  scannedTriggers_ = triggers;
+  std::map<Key, Pair> now;
+  if (!triggers) {
+    ApplyScan(std::move(now), false);
+    return;
   }
-  std::vector<const KeptShape*>& shapes = scanShapes_;
-  shapes.clear();
-  for (Collider* c : live) shapes.push_back(&ShapeOf(c));
+  const std::vector<KeptShape>& shapes = keptShapes_;
   // The pairs whose world boxes meet, found by sweeping the boxes in the
   // order of their lowest x: a box meets only the ones that start before
   // it ends along x.
@@ -329,8 +325,8 @@ void PhysicsWorld::ScanTriggers3D() {
   maxX.resize(live.size());
   size_t sweepable = 0;
   for (size_t i = 0; i < live.size(); ++i) {
-    minX[i] = shapes[i]->box.min().x;
-    maxX[i] = shapes[i]->box.max().x;
+    minX[i] = shapes[i].box.min().x;
+    maxX[i] = shapes[i].box.max().x;
     if (!std::isnan(minX[i]) && !std::isnan(maxX[i])) ++sweepable;
   }
   auto before = [&](size_t a, size_t b) {
@@ -355,21 +351,18 @@ void PhysicsWorld::ScanTriggers3D() {
       byX[m] = v;
     }
   }
-  std::map<Key, Pair> now;
   for (size_t n = 0; n < sweepable; ++n) {
     const float end = maxX[byX[n]];
     for (size_t m = n + 1; m < sweepable && minX[byX[m]] <= end; ++m) {
       const size_t i = std::min(byX[n], byX[m]), j = std::max(byX[n], byX[m]);
       if (!live[i]->isTrigger() && !live[j]->isTrigger()) continue;
       if (live[i]->gameObject() == live[j]->gameObject()) continue;
-      const KeptShape& a = *shapes[i];
-      const KeptShape& b = *shapes[j];
+      const KeptShape& a = shapes[i];
+      const KeptShape& b = shapes[j];
       if (!a.box.Intersects(b.box)) continue;
       // Two shapes that did not change since their last test overlap as they did.
-      KeptOverlap& test = keptOverlaps_[PairKey(static_cast<uint32_t>(live[i]->GetInstanceID()),
-                                                static_cast<uint32_t>(live[j]->GetInstanceID()))];
-      const bool keptA = a.collider != nullptr, keptB = b.collider != nullptr;
-      if (!keptA || !keptB || test.a != a.serial || test.b != b.serial) {
+      KeptOverlap& test = keptOverlaps_[PairKey(static_cast<uint32_t>(a.id), static_cast<uint32_t>(b.id))];
+      if (test.a != a.serial || test.b != b.serial) {
         test.a = a.serial;
         test.b = b.serial;
         test.overlap = Overlap(a.shape, b.shape);
@@ -432,6 +425,7 @@ void PhysicsWorld::ApplyScan(std::map<Key, Pair> now, bool is2D) {
 
 void PhysicsWorld::DropPairsOf(const Object* collider) {
   std::vector<Pair> dropped;
+  scanKept_ = false;  // the next scan finds the pairs anew
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (it->second.a.get() == collider || it->second.b.get() == collider) {
       dropped.push_back(it->second);

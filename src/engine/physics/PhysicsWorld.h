@@ -128,14 +128,15 @@ class PhysicsWorld {
   std::vector<Ref<Rigidbody2D>> bodies_;
   std::map<Key, Pair> pairs_;
 
-  // The last trigger scan's world shape of each 3D collider, by instance id,
-  // kept while its transform's pose and its own shape settings stay as they
-  // were; and the last overlap test of each pair of shapes.
+  // The world shape of each live 3D collider, in the order of the live list,
+  // kept while its transform's pose version and its own settings version stay
+  // as they were; and the last overlap test of each pair of shapes.
   struct KeptShape {
-    const Collider* collider = nullptr;
+    Collider* collider = nullptr;
+    int id = 0;  // the collider's instance id
     const Transform* transform = nullptr;
     uint32_t pose = 0;
-    float settings[8] = {};
+    uint32_t settings = 0;
     Shape3D shape;
     Bounds box;
     uint64_t serial = 0;  // moves on whenever the shape is taken again
@@ -144,15 +145,25 @@ class PhysicsWorld {
     uint64_t a = 0, b = 0;  // the shapes' serials it was tested at
     bool overlap = false;
   };
-  const KeptShape& ShapeOf(Collider* c);
-  std::unordered_map<int, KeptShape> keptShapes_;
+  // Brings the kept shapes in line with the live list (carrying over those of
+  // colliders still in it) and takes again each one whose collider moved or
+  // changed; true when any shape was taken again.
+  bool RefreshShapes(const std::vector<Collider*>& live);
+  void TakeShape(KeptShape& kept, Collider* c);
+  std::vector<KeptShape> keptShapes_;
+  uint64_t shapesGeneration_ = 0;  // the live list's generation keptShapes_ follows
   std::unordered_map<uint64_t, KeptOverlap> keptOverlaps_;
   uint64_t nextShapeSerial_ = 1;
+  // What the last trigger scan was made from: while the live list, its
+  // shapes and the pairs it left stay, a scan would find the same pairs and
+  // send nothing, and is skipped.
+  uint64_t scannedGeneration_ = 0;
+  bool scannedTriggers_ = false;  // whether any live collider was a trigger
+  bool scanKept_ = false;
   // The trigger scan's work lists, kept between steps: the live colliders'
-  // shapes and box ends along x, and the order the boxes were swept in (by
-  // their lowest x), which the next step starts from while the live list
-  // stays the one it was made for.
-  std::vector<const KeptShape*> scanShapes_;
+  // box ends along x, and the order the boxes were swept in (by their lowest
+  // x), which the next step starts from while the live list stays the one it
+  // was made for.
   std::vector<float> scanMinX_, scanMaxX_;
   std::vector<size_t> sweepOrder_;
   uint64_t sweepGeneration_ = 0;

@@ -17,15 +17,15 @@ struct ScreenState {
   Event<> resized;
 };
 
-ScreenState& State() {
+// Read many times a frame; a service lookup costs more than a compare, so
+// the current engine's state is kept at hand (nothing else installs this
+// type), and finding it again is kept out of the read's own path.
+unsigned long long cachedEngine = 0;
+ScreenState* cached = nullptr;
+
+[[gnu::noinline]] ScreenState& FindState(Engine* e) {
   static ScreenState fallback;  // before any engine exists (tools, early start-up)
-  Engine* e = Engine::TryCurrent();
   if (!e) return fallback;
-  // Read many times a frame; a service lookup compares type names, so the
-  // current engine's state is kept at hand (nothing else installs this type).
-  static unsigned long long cachedEngine = 0;
-  static ScreenState* cached = nullptr;
-  if (cached && cachedEngine == e->serial()) return *cached;
   ScreenState* raw = e->FindService<ScreenState>();
   if (!raw) {
     auto s = std::make_shared<ScreenState>();
@@ -35,6 +35,13 @@ ScreenState& State() {
   cached = raw;
   cachedEngine = e->serial();
   return *raw;
+}
+
+ScreenState& State() {
+  Engine* e = Engine::TryCurrent();
+  if (e && cached && cachedEngine == e->serial()) [[likely]]
+    return *cached;
+  return FindState(e);
 }
 
 bool IsEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }

@@ -71,11 +71,17 @@ PreferenceCommitObserver& CommitObserver() {
   return observer;
 }
 
+uint64_t& Changes() {
+  static uint64_t changes = 0;
+  return changes;
+}
+
 void SetIfChanged(std::string_view key, PreferenceValue value) {
   if (const auto& observer = WriteObserver()) observer(key);
   PreferenceStore& s = PlayerPrefs::store();
   if (s.Unchanged(key, value)) return;
   s.Set(key, std::move(value));
+  ++Changes();
 }
 
 }  // namespace
@@ -142,9 +148,13 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
   PreferenceStore& s = store();
   if (s.DeleteWouldDropDamage(key)) return;
   s.Delete(key);
+  ++Changes();
 }
 
-void PlayerPrefs::DeleteAll() { store().DeleteAll(); }
+void PlayerPrefs::DeleteAll() {
+  store().DeleteAll();
+  ++Changes();
+}
 
 void PlayerPrefs::Save() {
   if (PreferenceCommitsHeld()) return;  // saved with what the hold waits for
@@ -161,8 +171,25 @@ void PlayerPrefs::Commit() {
 
 bool PlayerPrefs::TakeLostProgressNotice() { return store().TakeLostProgressNotice(); }
 
+uint64_t PlayerPrefs::ChangeCount() {
+  // The store in place, named by its engine and its address: a store of a
+  // later engine may live where an earlier one did.
+  static uint64_t lastEngine = 0;
+  static const PreferenceStore* lastStore = nullptr;
+  Engine* engine = Engine::TryCurrent();
+  const PreferenceStore* s = engine ? engine->FindService<PreferenceStore>() : &EnginelessStore();
+  const uint64_t serial = engine ? engine->serial() : 0;
+  if (s != lastStore || serial != lastEngine) {
+    lastStore = s;
+    lastEngine = serial;
+    ++Changes();
+  }
+  return Changes();
+}
+
 void PlayerPrefs::ResetForTests() {
   EnginelessStore().DeleteAll();
+  ++Changes();
   CommitHolds() = 0;
   WholeCommitDue() = false;
 }

@@ -49,6 +49,12 @@ class PlayerPrefs {
   // brought back; the main menu asks, to tell the player.
   static bool TakeLostProgressNotice();
 
+  // Moves on with every change made through these calls (a Set that changed
+  // a value, a delete, DeleteAll) and when another store is in place, so a
+  // reader may keep what it read while it stays. Reads never move it; nor do
+  // writes made to a store directly.
+  static uint64_t ChangeCount();
+
   // The store the calls above use (installing the memory store if needed).
   static PreferenceStore& store();
 

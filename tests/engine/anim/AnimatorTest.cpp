@@ -2,6 +2,7 @@
 // animation events, update modes, property tracks, and what activation does.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -243,6 +244,61 @@ TEST_F(AnimatorTest, TracksInterpolateAndRebindRestoresThePoseAndEntryState) {
   a->Update(0);
   EXPECT_EQ(State(a), "Idle");
   EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+}
+
+// A sprite track writes its key's sprite only where the graphic shows
+// another: whatever wrote the sprite since the last frame, the key's comes
+// back, and an empty key takes the sprite away.
+TEST_F(AnimatorTest, ASpriteTrackShowsItsKeyWhateverWroteTheSpriteMeanwhile) {
+  auto c = AnimatorController::FromJson(R"({"layers": [{"states": [{"name": "Lid", "length": 1,
+    "tracks": [{"property": "sprite", "keys": [[0, "Lid_Open"], [0.5, ""]]}]}]}]})");
+  ASSERT_TRUE(c);
+  GameObject* pot = GameObject::Create("Pot");
+  auto* sr = pot->AddComponent<engine::SpriteRenderer>();
+  GameObject* badge = GameObject::Create("Badge");
+  auto* image = badge->AddComponent<engine::ui::Image>();
+  std::vector<Animator*> animators;
+  for (GameObject* go : {pot, badge}) {
+    auto* a = go->AddComponent<Animator>();
+    a->set_runtimeAnimatorController(c);
+    a->set_speed(0);
+    animators.push_back(a);
+  }
+  auto shown = [](const engine::SpritePtr& s) { return s ? s->name() : std::string("(none)"); };
+  struct Row {
+    const char* what;
+    float at;                      // normalised time the animators hold
+    std::function<void()> meddle;  // what other code does before the frame
+    const char* expected;
+  } rows[] = {
+      {"the first key", 0.25f, [] {}, "Lid_Open"},
+      {"another sprite put in", 0.25f,
+       [&] {
+         sr->set_sprite(engine::Sprites::Get("Lid_Shut"));
+         image->set_sprite(engine::Sprites::Get("Lid_Shut"));
+       },
+       "Lid_Open"},
+      {"the sprite taken away", 0.25f,
+       [&] {
+         sr->set_sprite(nullptr);
+         image->set_sprite(nullptr);
+       },
+       "Lid_Open"},
+      {"the empty key", 0.75f, [] {}, "(none)"},
+      {"a sprite put in under the empty key", 0.75f,
+       [&] {
+         sr->set_sprite(engine::Sprites::Get("Lid_Shut"));
+         image->set_sprite(engine::Sprites::Get("Lid_Shut"));
+       },
+       "(none)"},
+  };
+  for (const Row& row : rows) {
+    for (Animator* a : animators) a->Play("Lid", 0, row.at);
+    row.meddle();
+    Step(1, kDt);
+    EXPECT_EQ(shown(sr->sprite()), row.expected) << row.what << " (sprite renderer)";
+    EXPECT_EQ(shown(image->sprite()), row.expected) << row.what << " (image)";
+  }
 }
 
 TEST_F(AnimatorTest, TracksReachUiImagesToo) {

@@ -188,6 +188,60 @@ TEST_F(TriggerTest, AShapeFollowsEverythingItIsMadeFrom) {
   }
 }
 
+// A step where nothing moved sends nothing and finds nothing new; what
+// changes without a move must still reach the next step: a trigger flag, and
+// what an entry's own callback does.
+class Pusher : public engine::Behaviour {
+  TRV_COMPONENT(Pusher, "Tests.Pusher")
+ public:
+  std::function<void()> onEnter;
+  void OnTriggerEnter(engine::Collider*) override {
+    if (onEnter) onEnter();
+  }
+};
+
+TEST_F(TriggerTest, WhatChangesWithoutAMoveReachesTheNextStep) {
+  BoxCollider* pot = Box("Pot", {0, 0, 0}, {2, 2, 2});
+  pot->gameObject()->AddComponent<Listener>();
+  BoxCollider* lid = Box("Lid", {0.5f, 0, 0});
+  lid->gameObject()->AddComponent<Listener>();
+  BoxCollider* bin = Box("Bin", {10, 0, 0});
+  bin->set_isTrigger(true);
+  bin->gameObject()->AddComponent<Listener>();
+  Transform* spoon = Object("Spoon", {30, 0, 0})->transform();
+  spoon->gameObject()->AddComponent<BoxCollider>();
+  spoon->gameObject()->AddComponent<Listener>();
+  // The bin throws out whatever comes in.
+  bin->gameObject()->AddComponent<Pusher>()->onEnter = [&] { spoon->set_position({30, 0, 0}); };
+
+  struct Row {
+    const char* what;
+    std::function<void()> act;
+    Journal expected;
+  } rows[] = {
+      {"two solids overlap", [] {}, {}},
+      {"the lid made a trigger where it lies", [&] { lid->set_isTrigger(true); }, {"Lid<Pot", "Pot<Lid"}},
+      {"held there", [] {}, {}},
+      {"held there again", [] {}, {}},
+      {"the lid made solid again", [&] { lid->set_isTrigger(false); }, {"Lid>Pot", "Pot>Lid"}},
+      {"the pot made a trigger", [&] { pot->set_isTrigger(true); }, {"Lid<Pot", "Pot<Lid"}},
+      {"the spoon dropped into the bin",
+       [&] {
+         spoon->set_position({10, 0, 0});
+       },
+       {"Bin<Spoon", "Spoon<Bin"}},
+      {"the bin threw it out on the way in", [] {}, {"Bin>Spoon", "Spoon>Bin"}},
+      {"all still", [] {}, {}},
+  };
+  for (Row& row : rows) {
+    row.act();
+    Tick();
+    Journal got = take();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, row.expected) << row.what;
+  }
+}
+
 TEST_F(TriggerTest, OnlyPairsWithATriggerAndOnlyOnPhysicsSteps) {
   Box("SolidA", {0, 0, 0})->gameObject()->AddComponent<Listener>();
   Box("SolidB", {0.5f, 0, 0})->gameObject()->AddComponent<Listener>();

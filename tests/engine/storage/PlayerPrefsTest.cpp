@@ -444,8 +444,39 @@ TEST_F(PlayerPrefsTest, ASetOfTheValueAlreadyStoredWritesNothing) {
   };
   for (const Write& w : table) {
     const int before = store->sets;
+    const uint64_t changes = PlayerPrefs::ChangeCount();
     w.write();
     EXPECT_EQ(store->sets - before, w.writes ? 1 : 0) << w.what;
+    EXPECT_EQ(PlayerPrefs::ChangeCount() != changes, w.writes) << w.what << ": the change count";
+  }
+}
+
+// A reader keeps what it read while the change count stays: it must move
+// with everything that can change what a read gives, and with nothing else.
+TEST_F(PlayerPrefsTest, TheChangeCountMovesWithWhatChangesAReadAndNothingElse) {
+  PlayerPrefs::SetInt("Unlocked", 1);
+  PlayerPrefs::SetString("Name", "Tarvello");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool moves;
+  };
+  const Step steps[] = {
+      {"reads",
+       [] { (void)(PlayerPrefs::GetInt("Unlocked") + PlayerPrefs::HasKey("Name") + PlayerPrefs::HasKey("No")); },
+       false},
+      {"a key deleted", [] { PlayerPrefs::DeleteKey("Name"); }, true},
+      {"a value set", [] { PlayerPrefs::SetInt("Unlocked", 2); }, true},
+      {"the same value set again", [] { PlayerPrefs::SetInt("Unlocked", 2); }, false},
+      {"everything deleted", [] { PlayerPrefs::DeleteAll(); }, true},
+      {"another store put in place",
+       [this] { engine().SetService<PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>()); }, true},
+      {"nothing", [] {}, false},
+  };
+  for (const Step& step : steps) {
+    const uint64_t before = PlayerPrefs::ChangeCount();
+    step.act();
+    EXPECT_EQ(PlayerPrefs::ChangeCount() != before, step.moves) << step.what;
   }
 }
 
