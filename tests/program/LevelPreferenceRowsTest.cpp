@@ -60,14 +60,11 @@ class LevelPreferenceRows : public programtest::ThrowawayProfileTest, public ::t
   RowsPerLevel rows_;
 };
 
-// Off in the suite for now: levels 2 to 5 write at most 79 rows, but a new
-// player's level 1 still writes 156 to 204: the 63 upgrade records stored
-// unchanged by the upgrade catalogue's load, and on a later street the
-// lessons of every street before it, which the bot marks done in the first
-// level's preparation (17 rows on the pizza street, 55 on the popcorn
-// street). Run it with --gtest_also_run_disabled_tests; each level's rows
-// are recorded as rows_level_<n>.
-TEST_P(LevelPreferenceRows, DISABLED_NoLevelOfTheProgramsBotRunWritesMoreThanAHundredRows) {
+// A new player's first level writes the most: the launch's first keys, the
+// lessons' steps and every lifetime counter's first value (at most 95 rows,
+// on the pizza street); levels 2 to 5 write at most 79. Each level's rows are
+// recorded as rows_level_<n>.
+TEST_P(LevelPreferenceRows, NoLevelOfTheProgramsBotRunWritesMoreThanAHundredRows) {
   testing::internal::CaptureStdout();
   const int exit = program::Main(
       {"--headless", "--autoplay", "1-" + std::to_string(kLevels), "--street", std::to_string(GetParam())});

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/extras/CustomerQuirks.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
@@ -57,6 +58,15 @@ void PrepareLevel(const LevelChoice& level, bool followLessons, int street) {
   engine::Time::set_timeScale(1.0f);
   ServerDataHandler::set_OpenDemoLevel(level.demo);
   Global::cityID = street;
+  if (!level.demo) {
+    // A player who reaches a street has learned every street before it: their
+    // lessons (the first street's opens every level of every street while it
+    // is not done) never hold this street's levels. They are the player's
+    // history, not the level's: saved before the level is set up.
+    for (int earlier = 0; earlier < street; ++earlier)
+      if (const StreetPlay* done = FindStreet(earlier)) done->markLessonsDone();
+    engine::PlayerPrefs::Save();
+  }
   // The demo level is opened as level 1 of the first street (SelectLevel(0)).
   const int number = level.demo ? 1 : level.level;
   Global::levelNumber = number;
@@ -69,11 +79,6 @@ void PrepareLevel(const LevelChoice& level, bool followLessons, int street) {
   Global::isGamePlayState = true;
   if (level.demo) return;  // the demo's screen host sets its lessons up itself
   LoadStreetArt(street);
-  // A player who reaches a street has learned every street before it: their
-  // lessons (the first street's opens every level of every street while it
-  // is not done) never hold this street's levels.
-  for (int earlier = 0; earlier < street; ++earlier)
-    if (const StreetPlay* done = FindStreet(earlier)) done->markLessonsDone();
   if (followLessons) return;
   if (const StreetPlay* played = FindStreet(street)) played->markLessonsDone();
 }

@@ -86,7 +86,9 @@ struct LevelOutcome {
 
 // What the level map's SelectLevel sets for the level on the street
 // (Global::cityID, the level numbers, the level's counters, the play flag),
-// with the street's lessons marked done unless they are followed; the demo
+// with the street's lessons marked done unless they are followed, and the
+// lessons of every earlier street marked done and saved first, as the
+// player's history before the level; the demo
 // level (the pasta street's) is opened as a brand-new player's
 // (ServerDataHandler::OpenDemoLevel).
 void PrepareLevel(const LevelChoice& level, bool followLessons = false, int street = 0);

@@ -145,9 +145,11 @@ bool MissionSystemManager::TimedVariant(int street, int mission, ReadCounter rea
   if (!m) return false;
   const int counter = read();
   const int bound = fixedBound.value_or(m->targetProgress);
-  if (counter < bound || m->isUnlocked)
-    clear();
-  else
+  // A counter already at 0 (a new profile's missing key reads so) is left
+  // unwritten.
+  if (counter < bound || m->isUnlocked) {
+    if (counter != 0) clear();
+  } else
     Complete(*m, mission);
   if (!m->isUnlocked && m->currentProgress < m->targetProgress) m->currentProgress = 0;
   core_.SaveMissions(street, mission);

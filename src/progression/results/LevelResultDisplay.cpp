@@ -80,10 +80,16 @@ engine::SpritePtr EventSprite(const engine::SpritePtr& builtIn, const std::strin
 
 // --- Saved streaks ------------------------------------------------------------------------------
 
+// A streak set to what it reads is not written: a new profile's missing
+// streak reads 0, and a win's reset of the losing streak stores nothing.
 int LevelResultState::WinStreak() { return Global::WinStreak(); }
-void LevelResultState::set_WinStreak(int value) { Global::set_WinStreak(value); }
+void LevelResultState::set_WinStreak(int value) {
+  if (value != WinStreak()) Global::set_WinStreak(value);
+}
 int LevelResultState::LoseStreak() { return Global::LoseStreak(); }
-void LevelResultState::set_LoseStreak(int value) { Global::set_LoseStreak(value); }
+void LevelResultState::set_LoseStreak(int value) {
+  if (value != LoseStreak()) Global::set_LoseStreak(value);
+}
 
 // --- D1: animator, mirroring, re-entry buttons ----------------------------------------------------
 

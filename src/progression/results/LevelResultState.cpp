@@ -107,6 +107,12 @@ void UpdateTreasury() {
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
 }
 
+// A won level ends the run of levels failed in a row; a run of none (a new
+// profile's missing key reads 0) stays unwritten.
+void ClearLevelsFailedInARow() {
+  if (Global::totalNoOfTimesLevelFailed() != 0) Global::set_totalNoOfTimesLevelFailed(0);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ links
@@ -552,7 +558,7 @@ void LevelResultState::RecordStars() {
 void LevelResultState::RecordSeasonalWin() {
   const int level = Global::seasonalEventLevelNo;
   ShowLevelStatus(level);
-  Global::set_totalNoOfTimesLevelFailed(0);
+  ClearLevelsFailedInARow();
   const int latest = Global::LatestSeasonalEventLevelUnlocked();
   if (latest <= kSeasonalLevels - 1 && level >= latest) Global::set_LatestSeasonalEventLevelUnlocked(latest + 1);
   if (level > 0 && level % kSeasonalLevels == 0 && !Global::isSeasonalEventRewardClaimed()) GrantSeasonalReward();
@@ -562,7 +568,7 @@ void LevelResultState::RecordCarnivalWin() {
   const int street = Street();
   const int level = Global::challangeLevelNumber;
   ShowLevelStatus(level);
-  Global::set_totalNoOfTimesLevelFailed(0);
+  ClearLevelsFailedInARow();
   const int levels = At(Global::totalChallengeLevelsPerCity, street, 0);
   if (InRange(Global::latestChallangeLevelUnlocked, street)) {
     int& latest = Global::latestChallangeLevelUnlocked[static_cast<size_t>(street)];
@@ -583,7 +589,7 @@ void LevelResultState::RecordCarnivalWin() {
 void LevelResultState::RecordNormalWin() {
   const int street = Street();
   ShowLevelStatus(Global::levelNumber);
-  Global::set_totalNoOfTimesLevelFailed(0);
+  ClearLevelsFailedInARow();
   if (InRange(Global::latestLevelUnlocked, street)) {
     int& latest = Global::latestLevelUnlocked[static_cast<size_t>(street)];
     if (latest < At(Global::totalLevelsPerCity, street, 0) && Global::levelNumber >= latest) {

@@ -176,9 +176,13 @@ void Global::LoadIsCityDataLoadedFromCloud() {
 
 void Global::SaveCityDetails() {
   for (int i = 0; i < Count(citiesUnlocked.size()); ++i) {
-    SaveFlagSlot(IndexedKey("CUL", i), citiesUnlocked[i], false);
-    SaveFlagSlot(IndexedKey("citiesDownloadable", i), citiesDownloadable.at(i), true);
-    SaveFlagSlot(IndexedKey("citiesDownloaded", i), citiesDownloaded.at(i), false);
+    // The flags the load fixes whatever is stored (the first street open, the
+    // built-in streets downloaded) are not written: no load reads them.
+    if (i != 0) SaveFlagSlot(IndexedKey("CUL", i), citiesUnlocked[i], false);
+    if (!IsBuiltInStreet(i)) {
+      SaveFlagSlot(IndexedKey("citiesDownloadable", i), citiesDownloadable.at(i), true);
+      SaveFlagSlot(IndexedKey("citiesDownloaded", i), citiesDownloaded.at(i), false);
+    }
     SaveFlagSlot(IndexedKey("lastLevelPopUpShowedPerCity", i), lastLevelPopUpShowedPerCity.at(i), false);
     SaveFlagSlot(IndexedKey("lastLevelPopUpShowedPerCityWithAll3StarComplete", i),
                  lastLevelPopUpShowedPerCityWithAll3StarComplete.at(i), false);

@@ -383,6 +383,32 @@ TEST_F(ResultDisplayTest, AFinishedLevelCountsOnceInTheStreaks) {
   EXPECT_EQ(LevelResultState::LoseStreak(), 1);
 }
 
+// A new profile reads every streak and the run of failed levels as 0 with
+// their keys missing: a result stores only what it changes.
+TEST_F(ResultDisplayTest, AFirstResultStoresOnlyTheCountsItChanges) {
+  const struct {
+    const char* name;
+    int stars;
+    std::vector<std::string> stored, unstored;
+  } cases[] = {
+      {"a win", 2, {"PitchWinStreak"}, {"PitchLoseStreak", "totalNoOfTimesLevelFailed"}},
+      {"a loss", 0, {"PitchLoseStreak"}, {"PitchWinStreak"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    LightStars(c.stars);
+    Enter();
+    for (const std::string& key : c.stored) EXPECT_TRUE(engine::PlayerPrefs::HasKey(key)) << key;
+    for (const std::string& key : c.unstored) EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
+  }
+  // A streak that counts something is still reset by the other outcome.
+  FinishLevel(2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("PitchLoseStreak", -1), 0);
+  EXPECT_EQ(LevelResultState::WinStreak(), 1);
+}
+
 TEST_F(ResultDisplayTest, TheHolidayOfferFollowsARunOfWinsOrLosses) {
   const struct {
     const char* name;

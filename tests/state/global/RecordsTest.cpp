@@ -310,12 +310,9 @@ TEST_F(GlobalRecords, WholeTableSavesWriteOnlyTheSlotsThatChanged) {
   Global::LoadCityDetails();
   Global::SaveStarsAchievedPerLevel();
   Global::SaveCityDetails();
-  // A fresh profile's tables read back as they are, but for the flags the
-  // load fixes for the first and the built-in streets.
-  EXPECT_EQ(counting->written,
-            (std::vector<std::string>{"CUL0", "citiesDownloadable0", "citiesDownloaded0", "citiesDownloadable1",
-                                      "citiesDownloaded1", "citiesDownloadable6", "citiesDownloaded6"}));
-  counting->written.clear();
+  // A fresh profile's tables read back as they are; the flags the load fixes
+  // for the first and the built-in streets are never read, so never written.
+  EXPECT_EQ(counting->written, std::vector<std::string>{});
   Global::SaveStarsAchievedPerLevel();
   Global::SaveCityDetails();
   EXPECT_EQ(counting->written, std::vector<std::string>{});

@@ -269,7 +269,9 @@ void CustomerHandler::LoadLevel() {
   Global::noOfPastaOrderedInALevel = 0;
   Global::noOfCheeseCakeOrderedInALevel = 0;
   Global::noOfChocolateTruffleOrderedInALevel = 0;
-  Global::set_NoOfCustomersServedIn7SecondsAlpine(0);
+  // Saved, unlike the counts above: reset only when it counts something (a
+  // new profile's missing key reads 0 and stays unwritten).
+  if (Global::NoOfCustomersServedIn7SecondsAlpine() != 0) Global::set_NoOfCustomersServedIn7SecondsAlpine(0);
   Upgrades().set_extraTipAmount(0);
 
   customerDetails.clear();

@@ -253,8 +253,10 @@ void InGameState::ResetLevelValues() {
   Global::noOfWaffleMade3In7Seconds = 0;
   Global::noOfWaffleStreetWaffleServe3In3Seconds = 0;
   Global::noOfRedVelvetHotChocolateServe3In3Seconds = 0;
-  Global::set_NoOf3SmoothiesIn15SecInIceCream(0);
-  Global::set_NoOfIceCreamIn10Seconds(0);
+  // The saved counters are reset only when they count something: a new
+  // profile's missing keys already read 0, and stay unwritten.
+  if (Global::NoOf3SmoothiesIn15SecInIceCream() != 0) Global::set_NoOf3SmoothiesIn15SecInIceCream(0);
+  if (Global::NoOfIceCreamIn10Seconds() != 0) Global::set_NoOfIceCreamIn10Seconds(0);
   Global::noOfServe3BubbleTeasIn5Seconds = 0;
   Global::isMake3PortionsOfBobaPearlsWithoutReleasingYourFinger = false;
 }

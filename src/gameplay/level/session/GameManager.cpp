@@ -195,7 +195,10 @@ void GameManager::Start() {
   }
 }
 
-void GameManager::SetBoosterStatusOnStart() { Global::set_isBoosterEnabledForUser(false); }
+// Off already (a new profile's missing key reads so): nothing to write.
+void GameManager::SetBoosterStatusOnStart() {
+  if (Global::isBoosterEnabledForUser()) Global::set_isBoosterEnabledForUser(false);
+}
 
 void GameManager::UpdateTextOnLevelLoad() {
   if (GameManager* manager = instance())

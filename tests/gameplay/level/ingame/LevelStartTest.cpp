@@ -11,6 +11,7 @@
 #include "contracts/events/Festival.h"
 #include "contracts/events/StreakEvent.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 
 namespace ingame_test {
@@ -264,6 +265,16 @@ TEST_F(LevelStartTest, AFailureInTheLabelsStillResetsTheCountersAndShowsTheGoals
   EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, 5);
   StepTo(kGoalsShown);
   EXPECT_TRUE(Shown(screen->levelGoalDisplay));
+}
+
+// The saved timed counters are reset at every start, but a new profile's
+// missing keys already read 0: they stay unstored until something is counted.
+TEST_F(LevelStartTest, ANewProfilesStartStoresNoResetCounter) {
+  EnterLevel();
+  StepTo(1);
+  for (const char* key : {"NoOfIceCreamIn10Seconds", "NoOf3SmoothiesIn15SecInIceCream"})
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
+  EXPECT_EQ(Global::NoOfIceCreamIn10Seconds(), 0);
 }
 
 TEST_F(LevelStartTest, TheFestivalStreetTakesALifeAtEveryStart) {
