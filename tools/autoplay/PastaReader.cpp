@@ -8,6 +8,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "autoplay/ReaderParts.h"
@@ -94,11 +95,59 @@ struct View {
   GameObject* dustBin = nullptr;
 };
 
-void SeeKitchen(View& v) {
+// The kitchen's children a look asks for by name, each kept while it stays
+// an alive child of the kitchen under that name and looked for again
+// otherwise: the kitchen holds many children, and a look asks for a score
+// of them. The scene's kitchen builds one child of each name, so the one
+// kept is the one a walk over the children finds.
+class KitchenParts {
+ public:
+  enum Part {
+    kFryingPans,
+    kAutoCooker,
+    kPastaTrays,
+    kRedSauceTrays,
+    kWhiteSauceTrays,
+    kToppingTrays,
+    kBeverageManager,
+    kGarlicBreadMachine,
+    kCheeseCakeStation,
+    kParts
+  };
+  GameObject* Get(const GameObject* kitchen, Part part) {
+    static constexpr std::array<const char*, kParts> kNames = {
+        "FryingPans",   "AutoCooker",      "PastaTrays",         "RedSauceTrays",    "WhiteSauceTrays",
+        "ToppingTrays", "BeverageManager", "GarlicBreadMachine", "CheeseCakeStation"};
+    return Kept(kitchen, fixed_[part], kNames[part]);
+  }
+  GameObject* Plate(const GameObject* kitchen, size_t i) {
+    while (plates_.size() <= i) plates_.push_back({"Plate" + std::to_string(plates_.size()), {}});
+    return Kept(kitchen, plates_[i].child, plates_[i].name);
+  }
+
+ private:
+  struct Named {
+    std::string name;
+    engine::Ref<GameObject> child;
+  };
+  static GameObject* Kept(const GameObject* kitchen, engine::Ref<GameObject>& kept, std::string_view name) {
+    if (GameObject* g = kept.get();
+        g != nullptr && g->alive() && g->transform()->parent() == kitchen->transform() && g->name() == name)
+      return g;
+    GameObject* found = Child(kitchen, name);
+    kept = found;
+    return found;
+  }
+  std::array<engine::Ref<GameObject>, kParts> fixed_;
+  std::vector<Named> plates_;
+};
+
+void SeeKitchen(View& v, KitchenParts& parts) {
+  using Part = KitchenParts::Part;
   GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return;
-  for (int i = 0;; ++i) {
-    GameObject* plate = Child(kitchen, "Plate" + std::to_string(i));
+  for (size_t i = 0;; ++i) {
+    GameObject* plate = parts.Plate(kitchen, i);
     if (plate == nullptr) break;
     GameObject* dish = Child(plate, "Item");
     // A locked plate wears its lock; a lifted dish has left its plate.
@@ -113,7 +162,7 @@ void SeeKitchen(View& v) {
     p.toppings[kBasil] = Shown(Child(dish, "Layer_Basil"));
     v.plates.push_back(p);
   }
-  GameObject* pans = Child(kitchen, "FryingPans");
+  GameObject* pans = parts.Get(kitchen, Part::kFryingPans);
   for (int i = 0; Shown(pans) && i < pans->transform()->childCount(); ++i) {
     GameObject* pan = ChildAt(pans, i);
     if (!Shown(pan) || !StartsWith(pan->name(), "Pan")) continue;
@@ -127,7 +176,7 @@ void SeeKitchen(View& v) {
     v.pans.push_back(p);
   }
   // The auto-cooker sets its sauces out at its serve spots; taken from there like a pan's.
-  if (GameObject* cooker = Child(kitchen, "AutoCooker"); Shown(cooker)) {
+  if (GameObject* cooker = parts.Get(kitchen, Part::kAutoCooker); Shown(cooker)) {
     for (const char* path : {"AutoCookerRedPan/AutoCookerRedSauce", "AutoCookerWhitePan/AutoCookerWhiteSauce"}) {
       GameObject* sauce = Child(cooker, path);
       if (!Touchable(sauce)) continue;
@@ -141,22 +190,22 @@ void SeeKitchen(View& v) {
     }
   }
 
-  v.pastaTray[0] = ShownStation(Child(kitchen, "PastaTrays"), "Ingredient0_");
-  v.pastaTray[1] = ShownStation(Child(kitchen, "PastaTrays"), "Ingredient4_");
-  v.sauceJar[0] = ShownStation(Child(kitchen, "RedSauceTrays"), "Ingredient1_Raw");
-  v.sauceJar[1] = ShownStation(Child(kitchen, "WhiteSauceTrays"), "Ingredient5_Raw");
-  GameObject* toppings = Child(kitchen, "ToppingTrays");
+  v.pastaTray[0] = ShownStation(parts.Get(kitchen, Part::kPastaTrays), "Ingredient0_");
+  v.pastaTray[1] = ShownStation(parts.Get(kitchen, Part::kPastaTrays), "Ingredient4_");
+  v.sauceJar[0] = ShownStation(parts.Get(kitchen, Part::kRedSauceTrays), "Ingredient1_Raw");
+  v.sauceJar[1] = ShownStation(parts.Get(kitchen, Part::kWhiteSauceTrays), "Ingredient5_Raw");
+  GameObject* toppings = parts.Get(kitchen, Part::kToppingTrays);
   v.toppingTray[kCheese] = ShownStation(toppings, "Ingredient2_");
   v.toppingTray[kOlive] = ShownStation(toppings, "Ingredient3_");
   v.toppingTray[kBasil] = ShownStation(toppings, "Ingredient6_");
 
-  GameObject* drinks = Child(kitchen, "BeverageManager");
+  GameObject* drinks = parts.Get(kitchen, Part::kBeverageManager);
   for (int i = 0; Shown(drinks) && i < drinks->transform()->childCount(); ++i) {
     GameObject* cup = ChildAt(ChildAt(drinks, i), 0);
     if (Touchable(cup) && Drawn(cup) && cup->name() == "Main Beverage") v.coffee.push_back(cup);
   }
 
-  if (GameObject* oven = Child(kitchen, "GarlicBreadMachine"); Shown(oven)) {
+  if (GameObject* oven = parts.Get(kitchen, Part::kGarlicBreadMachine); Shown(oven)) {
     for (int i = 0; i < oven->transform()->childCount(); ++i) {
       GameObject* part = ChildAt(oven, i);
       if (!Shown(part)) continue;
@@ -169,7 +218,7 @@ void SeeKitchen(View& v) {
     v.ovenBusy = Shown(Child(oven, "GarlicOvenDoorClosed"));
   }
 
-  GameObject* tray = Child(kitchen, "CheeseCakeStation/CheeseCakeTray");
+  GameObject* tray = Child(parts.Get(kitchen, Part::kCheeseCakeStation), "CheeseCakeTray");
   for (int i = 0; Shown(tray) && i < tray->transform()->childCount(); ++i) {
     GameObject* piece = ChildAt(tray, i);
     if (Touchable(piece) && Drawn(piece)) v.cheesecake.push_back(piece);
@@ -406,7 +455,7 @@ class PastaReader : public StationReader {
   int SpecialItem() const override { return kCheesecake; }
   void See() override {
     view_ = View{};
-    SeeKitchen(view_);
+    SeeKitchen(view_, parts_);
   }
   Gesture Choose(const Counter& counter) override {
     view_.customers = counter.customers;
@@ -427,6 +476,7 @@ class PastaReader : public StationReader {
 
  private:
   View view_;
+  KitchenParts parts_;
 };
 
 }  // namespace

@@ -61,6 +61,16 @@ bool& WholeCommitDue() {
   return due;
 }
 
+unsigned long long& KeepBackSerial() {
+  static unsigned long long serial = 0;
+  return serial;
+}
+
+void SetWholeCommitDue(bool due) {
+  WholeCommitDue() = due;
+  ++KeepBackSerial();
+}
+
 std::function<void(std::string_view)>& WriteObserver() {
   static std::function<void(std::string_view)> observer;
   return observer;
@@ -88,7 +98,7 @@ void SetIfChanged(std::string_view key, PreferenceValue value) {
 
 void HoldPreferenceCommits() {
   if (CommitHolds() == 0) {
-    WholeCommitDue() = true;
+    SetWholeCommitDue(true);
     PlayerPrefs::Commit();
   }
   ++CommitHolds();
@@ -96,16 +106,21 @@ void HoldPreferenceCommits() {
 
 void ReleasePreferenceCommits() {
   if (CommitHolds() == 0) return;
-  if (--CommitHolds() == 0) WholeCommitDue() = true;
+  if (--CommitHolds() == 0) SetWholeCommitDue(true);
 }
 
 bool PreferenceCommitsHeld() { return CommitHolds() > 0; }
 
-void SetPreferenceTallies(std::set<std::string, std::less<>> keys) { Tallies() = std::move(keys); }
+void SetPreferenceTallies(std::set<std::string, std::less<>> keys) {
+  Tallies() = std::move(keys);
+  ++KeepBackSerial();
+}
 
 bool PreferenceKeptBackFromCommit(std::string_view key) {
   return !WholeCommitDue() && Tallies().find(key) != Tallies().end();
 }
+
+unsigned long long PreferenceKeepBackSerial() { return KeepBackSerial(); }
 
 void SetPreferenceCommitObserver(PreferenceCommitObserver observer) { CommitObserver() = std::move(observer); }
 
@@ -166,7 +181,7 @@ void PlayerPrefs::Commit() {
   PreferenceStore* s = engine ? engine->FindService<PreferenceStore>() : &EnginelessStore();
   if (!s || PreferenceCommitsHeld()) return;
   s->Commit();
-  WholeCommitDue() = false;
+  if (WholeCommitDue()) SetWholeCommitDue(false);
 }
 
 bool PlayerPrefs::TakeLostProgressNotice() { return store().TakeLostProgressNotice(); }
@@ -191,7 +206,7 @@ void PlayerPrefs::ResetForTests() {
   EnginelessStore().DeleteAll();
   ++Changes();
   CommitHolds() = 0;
-  WholeCommitDue() = false;
+  SetWholeCommitDue(false);
 }
 
 }  // namespace engine

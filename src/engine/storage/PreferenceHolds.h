@@ -36,5 +36,10 @@ void SetPreferenceTallies(std::set<std::string, std::less<>> keys);
 // Whether the commit under way leaves key's write waiting: key is a tally and
 // the commit is a frame's that no Save, hold or hold's end asked to be whole.
 bool PreferenceKeptBackFromCommit(std::string_view key);
+// Changes whenever PreferenceKeptBackFromCommit may answer differently for a
+// key: the tallies are replaced, or a whole commit falls due. A store that
+// left only tallies waiting knows, while it stays the same and nothing new is
+// set, that a frame's commit has nothing to write.
+unsigned long long PreferenceKeepBackSerial();
 
 }  // namespace engine

@@ -337,6 +337,7 @@ void SqlitePreferenceStore::Bring(const Rows& rows, const Rows& aside, const Row
       pending_.insert_or_assign(key, value);
       cache_.insert_or_assign(key, value);
     }
+    keptBackOnly_ = false;
   }
   for (const auto& [key, value] : aside) KeepAside(key, value);
   for (const auto& [key, value] : odd) KeepAside(key, value);
@@ -575,9 +576,10 @@ void SqlitePreferenceStore::Set(std::string_view key, PreferenceValue value) {
   auto it = cache_.find(key);
   if (it != cache_.end() && SamePreferenceValue(it->second, value)) return;
   auto p = pending_.find(key);
-  if (p == pending_.end())
+  if (p == pending_.end()) {
     pending_.emplace(std::string(key), value);
-  else
+    keptBackOnly_ = false;
+  } else
     p->second = value;
   if (it == cache_.end())
     cache_.emplace(std::string(key), std::move(value));
@@ -596,9 +598,10 @@ void SqlitePreferenceStore::Delete(std::string_view key) {
   if (it == cache_.end()) return;
   cache_.erase(it);
   auto p = pending_.find(key);
-  if (p == pending_.end())
+  if (p == pending_.end()) {
     pending_.emplace(std::string(key), std::nullopt);
-  else
+    keptBackOnly_ = false;
+  } else
     p->second.reset();
 }
 
@@ -651,13 +654,21 @@ bool SqlitePreferenceStore::Reopen(bool now) {
 
 bool SqlitePreferenceStore::CommitLocked(bool reopenNow, bool whole) {
   if (PreferenceCommitsHeld()) return true;  // written with what the hold waits for
+  const bool othersDue = pendingClear_ || !pendingAside_.empty() || pendingNotice_;
+  const unsigned long long serial = PreferenceKeepBackSerial();
+  // Most frames set nothing but tallies already waiting: nothing to write,
+  // found without asking again of each row.
+  if (!whole && !othersDue && keptBackOnly_ && keptBackSerial_ == serial) return true;
   // The rows this commit writes: all of them, or all but the tallies a
   // frame's commit leaves waiting (a clear of the table takes everything).
   std::vector<Pending::iterator> rowsDue;
-  rowsDue.reserve(pending_.size());
   for (auto it = pending_.begin(); it != pending_.end(); ++it)
     if (whole || pendingClear_ || !PreferenceKeptBackFromCommit(it->first)) rowsDue.push_back(it);
-  if (!pendingClear_ && rowsDue.empty() && pendingAside_.empty() && !pendingNotice_) return true;
+  if (!othersDue && rowsDue.empty()) {
+    keptBackOnly_ = true;
+    keptBackSerial_ = serial;
+    return true;
+  }
   if (!db_ && !(reopenable_ && Reopen(reopenNow))) {
     if (reopenable_) return false;  // kept for when the file can be written
     // Memory only: there is nowhere to keep them.
@@ -718,6 +729,8 @@ bool SqlitePreferenceStore::CommitLocked(bool reopenNow, bool whole) {
   pendingAside_.clear();
   pendingClear_ = false;
   pendingNotice_.reset();
+  keptBackOnly_ = true;
+  keptBackSerial_ = serial;
   return true;
 }
 

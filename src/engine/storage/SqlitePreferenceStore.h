@@ -129,6 +129,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Writes since the last commit: a value, or nothing for a deletion.
   using Pending = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
   Pending pending_;
+  // Every row in pending_ is one the last commit left waiting, under the
+  // keep-back serial noted with it, and none has been added since: a frame's
+  // commit then has no row to write.
+  bool keptBackOnly_ = false;
+  unsigned long long keptBackSerial_ = 0;
   std::map<std::string, PreferenceValue, std::less<>> pendingAside_;
   bool pendingClear_ = false;
   // The notice row to write (true) or delete (false) at the next commit.

@@ -396,6 +396,61 @@ TEST_F(PlayerPrefsTest, ATallyWaitsForAWholeCommitAndEveryOtherKeyForNothing) {
   engine::SetPreferenceTallies({});
 }
 
+// Frames that step nothing but a waiting tally write nothing, yet whatever
+// else comes after them is written at its frame's end: a new key, a deletion,
+// the tally itself once it is no longer counted as one, and every waiting
+// tally at a hold's end.
+TEST_F(PlayerPrefsTest, AFrameAfterOnlyTallyStepsStillWritesWhatComesNext) {
+  auto store = std::make_shared<SqlitePreferenceStore>(InTemp("tally-frames.sqlite"));
+  engine().SetService<PreferenceStore>(store);
+  engine::SetPreferenceTallies({"Served", "Tips"});
+  std::vector<std::string> written;
+  engine::SetPreferenceCommitObserver([&](const std::vector<std::string>& keys) {
+    for (const std::string& k : keys) written.push_back(k);
+  });
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> written;  // by the frame's commit after it
+  };
+  const Step steps[] = {
+      {"a tally's first step", [] { PlayerPrefs::SetInt("Served", 1); }, {}},
+      {"the tally again", [] { PlayerPrefs::SetInt("Served", 2); }, {}},
+      {"nothing set", [] {}, {}},
+      {"a grant", [] { PlayerPrefs::SetInt("Coins", 5); }, {"Coins"}},
+      {"another tally and its deletion",
+       [] {
+         PlayerPrefs::SetInt("Tips", 1);
+         PlayerPrefs::DeleteKey("Tips");
+       },
+       {}},
+      {"a deletion", [] { PlayerPrefs::DeleteKey("Coins"); }, {"Coins"}},
+      {"the tallies replaced", [] { engine::SetPreferenceTallies({"Tips"}); }, {"Served"}},
+      {"a tally again, then a hold taken and ended",
+       [] {
+         PlayerPrefs::SetInt("Tips", 2);
+         PlayerPrefs::Commit();
+         engine::HoldPreferenceCommits();
+         engine::ReleasePreferenceCommits();
+       },
+       {"Tips"}},
+  };
+  for (const Step& step : steps) {
+    written.clear();
+    step.change();
+    PlayerPrefs::Commit();
+    EXPECT_EQ(written, step.written) << step.what;
+  }
+  engine::SetPreferenceCommitObserver(nullptr);
+  engine::SetPreferenceTallies({});
+  engine().RemoveService<PreferenceStore>();
+  store.reset();
+  SqlitePreferenceStore reopened(InTemp("tally-frames.sqlite"));
+  EXPECT_EQ(reopened.Get("Served"), std::optional<PreferenceValue>(int32_t{2}));
+  EXPECT_EQ(reopened.Get("Tips"), std::optional<PreferenceValue>(int32_t{2}));
+  EXPECT_FALSE(reopened.Get("Coins"));
+}
+
 // Counts what reaches the store, so a test can tell a write from a skipped one.
 class CountingStore final : public PreferenceStore {
  public:
