@@ -242,9 +242,10 @@ void CustomAchievementsManager::LoadCustomAchievements() {
   for (CustomAchievements& r : customAchievements) {
     const int id = N(r.achievementsIDs);
     if (!isAchievementsLoaded) {
-      r.isUnlocked = Global::CatalogueKey(Global::IndexedKey("isUnlocked", id)).GetFlag();
-      r.isClaimed = Global::CatalogueKey(Global::IndexedKey("isClaimed", id)).GetFlag();
-      r.currentProgress = Global::CatalogueKey(Global::IndexedKey("currentProgress", id)).GetInt(0);
+      const SavedSlots& saved = Slots(id);
+      r.isUnlocked = saved.unlocked.GetFlag();
+      r.isClaimed = saved.claimed.GetFlag();
+      r.currentProgress = saved.progress.GetInt(0);
     }
     if (r.isUnlocked) ++Global::achievementCompletedCount;
 #if defined(TARVELLO_DEV_TOOLS)
@@ -271,9 +272,20 @@ void CustomAchievementsManager::SaveCustomAchievements(int id) {
   const CustomAchievements* r = record(static_cast<ID>(id));
   if (!r) return;
   // Saved as the load reads them: an achievement not begun stays unwritten.
-  Global::CatalogueKey(Global::IndexedKey("isUnlocked", id)).SaveFlag(r->isUnlocked);
-  Global::CatalogueKey(Global::IndexedKey("isClaimed", id)).SaveFlag(r->isClaimed);
-  Global::CatalogueKey(Global::IndexedKey("currentProgress", id)).SaveInt(r->currentProgress, 0);
+  const SavedSlots& saved = Slots(id);
+  saved.unlocked.SaveFlag(r->isUnlocked);
+  saved.claimed.SaveFlag(r->isClaimed);
+  saved.progress.SaveInt(r->currentProgress, 0);
+}
+
+const CustomAchievementsManager::SavedSlots& CustomAchievementsManager::Slots(int id) {
+  const size_t at = static_cast<size_t>(id);
+  if (at >= slots_.size()) slots_.resize(at + 1);
+  if (!slots_[at])
+    slots_[at] = SavedSlots{Global::CatalogueKey(Global::IndexedKey("isUnlocked", id)),
+                            Global::CatalogueKey(Global::IndexedKey("isClaimed", id)),
+                            Global::CatalogueKey(Global::IndexedKey("currentProgress", id))};
+  return *slots_[at];
 }
 
 void CustomAchievementsManager::SaveCustomAchievements() {

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "contracts/Achievements.h"
+#include "core/savedkeys/SavedKeys.h"
 
 namespace achievements {
 
@@ -129,6 +130,14 @@ class CustomAchievementsManager {
   void Unlock(CustomAchievements& r, std::optional<GPAchievementID> storePlatform);
   void ApplyProgress(CustomAchievements& r, ProgressRule rule, int value, bool flag);
   bool CheckComputed(CustomAchievements& r);
+  // A record's three saved keys, named and checked against the saved state
+  // the first time the record is loaded or saved: a whole-table save, at
+  // every refresh of the screen, would otherwise build 3 keys per record.
+  struct SavedSlots {
+    SavedKeyName unlocked, claimed, progress;
+  };
+  const SavedSlots& Slots(int id);
+  std::vector<std::optional<SavedSlots>> slots_;
   bool warnedShortTable_ = false;
 };
 
