@@ -76,8 +76,21 @@ void Canvas::OnDestroy() { UiModule::UnregisterCanvas(this); }
 
 void Canvas::UpdateRootRect() {
   if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
-  if (CanvasScaler* s = GetComponent<CanvasScaler>(); s && s->enabled()) s->WriteTo(*this);
-  RectTransform* rt = RectTransform::Ensure(gameObject());
+  UpdateKnownRootRect();
+}
+
+void Canvas::UpdateKnownRootRect() {
+  if (renderMode_ == RenderMode::WorldSpace) return;
+  GameObject* go = gameObject();
+  if (!partsKnown_ || partsStamp_ != go->componentsStamp()) {
+    rect_ = RectTransform::Ensure(go);  // may add one, and so move the stamp
+    scaler_ = GetComponent<CanvasScaler>();
+    partsStamp_ = go->componentsStamp();
+    partsKnown_ = true;
+  }
+  const int screenWidth = Screen::width(), screenHeight = Screen::height();
+  if (CanvasScaler* s = scaler_; s && s->enabled()) s->WriteTo(*this, screenWidth, screenHeight);
+  RectTransform* rt = rect_;
   Transform* t = transform();
   const float k = scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
   Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
@@ -89,8 +102,8 @@ void Canvas::UpdateRootRect() {
   Transform* ct = cam ? cam->transform() : nullptr;
   SizedFrom now;
   now.valid = true;
-  now.screenWidth = Screen::width();
-  now.screenHeight = Screen::height();
+  now.screenWidth = screenWidth;
+  now.screenHeight = screenHeight;
   now.mode = renderMode_;
   now.factor = k;
   now.planeDistance = planeDistance_;
@@ -123,7 +136,7 @@ void Canvas::UpdateRootRect() {
     // The canvas covers the camera's view at the plane.
     worldPerUnit = pr.height > 0 ? 2.0f * cam->orthographicSize * k / pr.height : k;
   } else {
-    pixels = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    pixels = {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     position = {pixels.x * 0.5f, pixels.y * 0.5f, 0.0f};
   }
   // The canvas drives these; set them only when they differ so a still
@@ -200,11 +213,11 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
 void CanvasScaler::Handle() {
   Canvas* c = GetComponent<Canvas>();
   if (!c || !c->isRootCanvas() || c->renderMode() == RenderMode::WorldSpace) return;
-  WriteTo(*c);
+  WriteTo(*c, Screen::width(), Screen::height());
 }
 
-void CanvasScaler::WriteTo(Canvas& c) const {
-  c.set_scaleFactor(ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
+void CanvasScaler::WriteTo(Canvas& c, int screenWidth, int screenHeight) const {
+  c.set_scaleFactor(ComputeScaleFactor({static_cast<float>(screenWidth), static_cast<float>(screenHeight)}));
   c.set_referencePixelsPerUnit(referencePixelsPerUnit);
 }
 

@@ -19,6 +19,7 @@
 
 namespace engine::ui {
 
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -81,6 +82,8 @@ class Canvas : public Behaviour {
   // --- for the UI system ---
   // Sizes and places a root screen-space canvas for the current screen.
   void UpdateRootRect();
+  // The same for a canvas the caller knows to be a root.
+  void UpdateKnownRootRect();
   void set_renderOrder(int o) { renderOrder_ = o; }
 
  private:
@@ -121,6 +124,13 @@ class Canvas : public Behaviour {
     Vector2 size{};
   };
   SizedFrom sizedFrom_;
+  // The object's rect and scaler as last looked up, while its components
+  // stay those of `partsStamp_` (a stamp is never repeated, so a copy on
+  // another object looks them up again).
+  RectTransform* rect_ = nullptr;
+  CanvasScaler* scaler_ = nullptr;
+  uint64_t partsStamp_ = 0;
+  bool partsKnown_ = false;
 };
 
 // Sets the canvas's scale factor from the screen. The game's canvases scale
@@ -156,8 +166,9 @@ class CanvasScaler : public Behaviour {
 
  private:
   friend class Canvas;
-  // Handle for a canvas already known to be this object's root screen canvas.
-  void WriteTo(Canvas& c) const;
+  // Handle for a canvas already known to be this object's root screen
+  // canvas, on a screen of that many pixels.
+  void WriteTo(Canvas& c, int screenWidth, int screenHeight) const;
 };
 
 // Alpha, interactivity and raycast blocking for a subtree. Alpha multiplies

@@ -39,6 +39,16 @@ struct UiRuntime {
   bool walked = false;
   std::vector<int> walkedRoots;
   std::vector<UiMark> marks;  // reused between walks
+  // The enabled root canvases, as found at these counts. Whether a canvas is
+  // a live, shown, enabled root changes only with what moves them (an
+  // object shown, hidden or destroyed, a behaviour enabled or disabled, a
+  // component added or removed, a re-parenting) or with the registry.
+  std::vector<Ref<Canvas>> roots;
+  bool rootsKnown = false;
+  uint64_t rootsActivity = 0, rootsLayout = 0, rootsRegistry = 0;
+  uint64_t registry = 0;    // moves with each canvas registered or not
+  uint64_t rootsFound = 0;  // lists found, so a walk knows it saw this one
+  uint64_t walkedRootsFound = 0;
   UiModule::PassCounts counts;
 };
 
@@ -265,12 +275,15 @@ void UiModule::RegisterCanvas(Canvas* c) {
   if (!rt) return;
   std::erase_if(rt->canvases, [c](const Ref<Canvas>& r) { return !r || r.get() == c; });
   rt->canvases.emplace_back(c);
+  ++rt->registry;
 }
 
 void UiModule::UnregisterCanvas(Canvas* c) {
   if (Engine* e = Engine::TryCurrent())
-    if (auto* rt = e->FindService<UiRuntime>())
+    if (auto* rt = e->FindService<UiRuntime>()) {
       std::erase_if(rt->canvases, [c](const Ref<Canvas>& r) { return !r || r.get() == c; });
+      ++rt->registry;
+    }
 }
 
 void UiModule::RegisterEventSystem(EventSystem* es) {
@@ -429,18 +442,31 @@ void UiModule::UpdateLayout() {
   } reset{rt};
 
   for (int iteration = 0; iteration < 4; ++iteration) {
-    std::erase_if(rt->canvases, [](const Ref<Canvas>& r) { return !r; });
-    std::vector<Ref<Canvas>> roots;
-    roots.reserve(rt->canvases.size());
-    for (auto& c : rt->canvases)
-      if (c->enabled() && c->gameObject()->activeInHierarchy() && c->isRootCanvas()) roots.push_back(c);
-    for (auto& c : roots)
-      if (c) Guarded([&] { c->UpdateRootRect(); });
+    if (!rt->rootsKnown || rt->rootsActivity != ActivityChangeCount() || rt->rootsLayout != LayoutChangeCount() ||
+        rt->rootsRegistry != rt->registry) {
+      std::erase_if(rt->canvases, [](const Ref<Canvas>& r) { return !r; });
+      rt->roots.clear();
+      for (auto& ref : rt->canvases) {
+        Canvas* c = ref.get();
+        if (c->enabled() && c->gameObject()->activeInHierarchy() && c->isRootCanvas()) rt->roots.push_back(ref);
+      }
+      rt->rootsKnown = true;
+      rt->rootsActivity = ActivityChangeCount();
+      rt->rootsLayout = LayoutChangeCount();
+      rt->rootsRegistry = rt->registry;
+      ++rt->rootsFound;
+    }
+    const std::vector<Ref<Canvas>>& roots = rt->roots;
+    for (auto& ref : roots)
+      if (Canvas* c = ref.get()) Guarded([c] { c->UpdateKnownRootRect(); });
 
     std::vector<Ref<GameObject>> sizeChanged;
-    bool sameRoots = rt->walkedRoots.size() == roots.size();
-    for (size_t i = 0; sameRoots && i < roots.size(); ++i)
-      sameRoots = roots[i] && roots[i]->GetInstanceID() == rt->walkedRoots[i];
+    bool sameRoots = rt->walkedRootsFound == rt->rootsFound;
+    if (!sameRoots) {
+      sameRoots = rt->walkedRoots.size() == roots.size();
+      for (size_t i = 0; sameRoots && i < roots.size(); ++i)
+        sameRoots = roots[i] && roots[i]->GetInstanceID() == rt->walkedRoots[i];
+    }
     const bool marksWhole = TakeUiMarks(rt, rt->marks);
     if (!rt->walked || !marksWhole || !sameRoots) {
       for (auto& c : roots)
@@ -453,6 +479,7 @@ void UiModule::UpdateLayout() {
       for (auto& c : roots)
         if (c) walk.Visit(c->gameObject());
     }
+    rt->walkedRootsFound = rt->rootsFound;
     // What the walk itself wrote (the local positions it placed) it has
     // already seen.
     TakeUiMarks(rt, rt->marks);

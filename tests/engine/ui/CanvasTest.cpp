@@ -174,6 +174,48 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
   }
 }
 
+// The pass keeps its list of root canvases and each canvas's rect and
+// scaler between frames; a canvas that becomes a root, or gains a scaler,
+// must still be sized at the next frame.
+TEST_F(CanvasTest, ACanvasThatBecomesARootOrGainsAScalerIsSizedAtTheNextFrame) {
+  Screen::SetSize(1280, 720);
+  GameObject* outer = GameObject::Create("Outer");
+  auto* outerCanvas = outer->AddComponent<Canvas>();
+  Step();
+  GameObject* inner = GameObject::Create("Inner");
+  inner->transform()->SetParent(outer->transform(), false);
+  inner->AddComponent<Canvas>();
+  RectTransform* rt = RectTransform::Of(inner);
+  rt->set_sizeDelta({10, 10});
+  Step();
+  EXPECT_FLOAT_EQ(rt->rect().width, 10) << "a nested canvas is not sized to the screen";
+
+  outerCanvas->set_enabled(false);
+  Step();
+  EXPECT_FLOAT_EQ(rt->rect().width, 1280) << "the outer canvas disabled";
+
+  outerCanvas->set_enabled(true);
+  inner->transform()->SetParent(nullptr, false);
+  rt->set_sizeDelta({10, 10});
+  Step();
+  EXPECT_FLOAT_EQ(rt->rect().width, 1280) << "taken out from under the outer canvas";
+
+  auto* scaler = inner->AddComponent<CanvasScaler>();
+  scaler->scaleFactor = 2;
+  Step();
+  EXPECT_FLOAT_EQ(rt->rect().width, 640) << "a scaler added";
+  scaler->set_enabled(false);
+  inner->GetComponent<Canvas>()->set_scaleFactor(4);
+  Step();
+  EXPECT_FLOAT_EQ(rt->rect().width, 320) << "the scaler disabled";
+  Destroy(scaler);
+  scaler = nullptr;
+  Step();
+  inner->AddComponent<CanvasScaler>()->scaleFactor = 5;
+  Step();
+  EXPECT_FLOAT_EQ(rt->rect().width, 256) << "a scaler added again";
+}
+
 class CanvasDrawTest : public ui_test::UiTest {
  protected:
   Image* Square(const std::string& name, Component* parent, Vector2 at, Color c, float size = 40) {
