@@ -18,6 +18,12 @@ MemoryPreferenceStore& EnginelessStore() {
   return store;
 }
 
+// The store in place, if any: the engine's (none is made for it here) or,
+// with no engine, the process's own.
+PreferenceStore* StoreInPlace(Engine* engine) {
+  return engine ? engine->FindService<PreferenceStore>() : &EnginelessStore();
+}
+
 }  // namespace
 
 PreferenceStore& PlayerPrefs::store() {
@@ -177,8 +183,7 @@ void PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::Commit() {
-  Engine* engine = Engine::TryCurrent();
-  PreferenceStore* s = engine ? engine->FindService<PreferenceStore>() : &EnginelessStore();
+  PreferenceStore* s = StoreInPlace(Engine::TryCurrent());
   if (!s || PreferenceCommitsHeld()) return;
   s->Commit();
   if (WholeCommitDue()) SetWholeCommitDue(false);
@@ -192,7 +197,7 @@ uint64_t PlayerPrefs::ChangeCount() {
   static uint64_t lastEngine = 0;
   static const PreferenceStore* lastStore = nullptr;
   Engine* engine = Engine::TryCurrent();
-  const PreferenceStore* s = engine ? engine->FindService<PreferenceStore>() : &EnginelessStore();
+  const PreferenceStore* s = StoreInPlace(engine);
   const uint64_t serial = engine ? engine->serial() : 0;
   if (s != lastStore || serial != lastEngine) {
     lastStore = s;
