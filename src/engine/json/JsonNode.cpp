@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -116,11 +117,15 @@ class JsonNodeBuilder {
       return;
     }
     if (depth_ == 1) recordKey_ = key_;
-    for (size_t i = 0; i < parent.keys.size(); ++i)
-      if (parent.keys[i] == key_) {
+    // A repeated name replaces the earlier value in its place; the names'
+    // hashes rule out most of the others without comparing their text.
+    const size_t hash = std::hash<std::string>{}(key_);
+    for (size_t i = 0; i < parent.hashes.size(); ++i)
+      if (parent.hashes[i] == hash && parent.keys[i] == key_) {
         parent.items[i] = std::move(v);
         return;
       }
+    parent.hashes.push_back(hash);
     parent.keys.push_back(key_);
     parent.items.push_back(std::move(v));
   }
@@ -141,6 +146,7 @@ class JsonNodeBuilder {
     level.oddNames = false;
     level.keys.clear();
     level.items.clear();
+    level.hashes.clear();
     if (depth_ > 0 && levels_[depth_ - 1].kind == JsonNode::Kind::Object) level.name = key_;
     ++depth_;
     return true;
@@ -162,6 +168,7 @@ class JsonNodeBuilder {
       for (size_t i = 0; i < root.keys.size(); ++i)
         if (root.keys[i] == recordKey_) {
           root.keys.erase(root.keys.begin() + static_cast<std::ptrdiff_t>(i));
+          root.hashes.erase(root.hashes.begin() + static_cast<std::ptrdiff_t>(i));
           root.items.erase(root.items.begin() + static_cast<std::ptrdiff_t>(i));
           break;
         }
@@ -429,6 +436,7 @@ class JsonNodeBuilder {
     std::string name;
     std::vector<std::string> keys;
     std::vector<JsonNode> items;
+    std::vector<size_t> hashes;  // of keys, for objects
   };
   std::vector<Level> levels_;  // by depth; kept past a close for the room
   int depth_ = 0;              // containers open
