@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -102,47 +104,80 @@ constexpr const char* kOverflowText = "number overflow parsing '";
 // Builds trees for both readers; a friend of JsonNode.
 class JsonNodeBuilder {
  public:
-  // Places a finished value under the innermost open container and returns it.
-  JsonNode* Insert(JsonNode v) {
-    if (stack_.empty()) {
+  // Places a finished value under the innermost open container.
+  void Insert(JsonNode v) {
+    if (depth_ == 0) {
       root_ = std::move(v);
       hasRoot_ = true;
-      return &root_;
+      return;
     }
-    JsonNode& parent = *stack_.back();
-    if (parent.kind_ == JsonNode::Kind::Array) {
-      parent.items_.push_back(std::move(v));
-      return &parent.items_.back();
+    Level& parent = levels_[depth_ - 1];
+    if (parent.kind == JsonNode::Kind::Array) {
+      parent.items.push_back(std::move(v));
+      return;
     }
-    if (stack_.size() == 1) recordKey_ = key_;
-    return &parent.Set(key_, std::move(v));
+    if (depth_ == 1) recordKey_ = key_;
+    // A repeated name replaces the earlier value in its place; the names'
+    // hashes rule out most of the others without comparing their text.
+    const size_t hash = std::hash<std::string>{}(key_);
+    for (size_t i = 0; i < parent.hashes.size(); ++i)
+      if (parent.hashes[i] == hash && parent.keys[i] == key_) {
+        parent.items[i] = std::move(v);
+        return;
+      }
+    parent.hashes.push_back(hash);
+    parent.keys.push_back(key_);
+    parent.items.push_back(std::move(v));
   }
   // Records of the root object that hold names that meet are left out and
   // listed here instead of refusing the text (TryParseRecords).
   void RefuseRecordsInto(std::vector<RefusedRecord>* refused) { refused_ = refused; }
   bool Open(JsonNode::Kind k) {
-    if (static_cast<int>(stack_.size()) >= kMaxDepth) {
+    if (depth_ >= kMaxDepth) {
       error_ = "JSON nesting is too deep";
       return false;
     }
-    stack_.push_back(Insert(JsonNode(k)));
-    oddNames_.push_back(false);
+    // The container joins its parent when it closes, under the name it was
+    // opened with; its members gather in the scratch of its depth, whose room
+    // the next container there reuses.
+    if (static_cast<size_t>(depth_) == levels_.size()) levels_.emplace_back();
+    Level& level = levels_[depth_];
+    level.kind = k;
+    level.oddNames = false;
+    level.keys.clear();
+    level.items.clear();
+    level.hashes.clear();
+    if (depth_ > 0 && levels_[depth_ - 1].kind == JsonNode::Kind::Object) level.name = key_;
+    ++depth_;
     return true;
   }
   void Close() {
     // A parsed tree is kept as it is read (the level data for the whole run):
-    // the container gives back what its growth reserved and never used.
-    JsonNode& done = *stack_.back();
-    done.items_.shrink_to_fit();
-    done.keys_.shrink_to_fit();
-    stack_.pop_back();
-    oddNames_.pop_back();
+    // the container takes exactly the room its members need.
+    Level& level = levels_[depth_ - 1];
+    JsonNode done(level.kind);
+    done.items_.assign(std::make_move_iterator(level.items.begin()), std::make_move_iterator(level.items.end()));
+    done.keys_.assign(std::make_move_iterator(level.keys.begin()), std::make_move_iterator(level.keys.end()));
+    level.items.clear();
+    level.keys.clear();
+    --depth_;
     // The record that held names that meet is complete: it goes, the rest stays.
-    if (!spoiledWhy_.empty() && stack_.size() == 1) {
-      stack_.front()->Remove(recordKey_);
+    if (!spoiledWhy_.empty() && depth_ == 1) {
+      recordKey_ = level.name;
+      Level& root = levels_[0];
+      for (size_t i = 0; i < root.keys.size(); ++i)
+        if (root.keys[i] == recordKey_) {
+          root.keys.erase(root.keys.begin() + static_cast<std::ptrdiff_t>(i));
+          root.hashes.erase(root.hashes.begin() + static_cast<std::ptrdiff_t>(i));
+          root.items.erase(root.items.begin() + static_cast<std::ptrdiff_t>(i));
+          break;
+        }
       refused_->push_back({recordKey_, std::move(spoiledWhy_)});
       spoiledWhy_.clear();
+      return;
     }
+    if (depth_ > 0 && levels_[depth_ - 1].kind == JsonNode::Kind::Object) key_ = level.name;
+    Insert(std::move(done));
   }
   // False where `name`, once written, would read as another name the open
   // object already has: a name that is not UTF-8 is written as Latin-1
@@ -150,15 +185,16 @@ class JsonNodeBuilder {
   // Such an object is refused when it is read, so that whatever a reader
   // built can be written. The same name twice stays a replacement.
   bool NameFits(const std::string& name) {
+    Level& level = levels_[depth_ - 1];
     const bool odd = !IsValidUtf8(name);
-    if (!odd && !oddNames_.back()) return true;
-    if (odd) oddNames_.back() = true;
+    if (!odd && !level.oddNames) return true;
+    if (odd) level.oddNames = true;
     const std::string written = WrittenName(name);
-    for (const std::string& other : stack_.back()->keys_)
+    for (const std::string& other : level.keys)
       if (other != name && WrittenName(other) == written) {
         std::string why = "two member names would both be written as \"" + engine::LogQuote(written) + "\"";
         // Inside a record of a file of records: that record alone is refused.
-        if (refused_ && stack_.size() >= 2 && stack_.front()->kind_ == JsonNode::Kind::Object) {
+        if (refused_ && depth_ >= 2 && levels_[0].kind == JsonNode::Kind::Object) {
           if (spoiledWhy_.empty()) spoiledWhy_ = std::move(why);
           return true;
         }
@@ -392,8 +428,18 @@ class JsonNodeBuilder {
     return Fail("unexpected token '" + engine::LogQuote(tok, 20) + "'");
   }
 
-  std::vector<JsonNode*> stack_;
-  std::vector<bool> oddNames_;  // per open container: holds a name that is not UTF-8
+  // An open container: its kind, the name it goes under in an object, and
+  // the members read so far.
+  struct Level {
+    JsonNode::Kind kind = JsonNode::Kind::Null;
+    bool oddNames = false;  // holds a name that is not UTF-8
+    std::string name;
+    std::vector<std::string> keys;
+    std::vector<JsonNode> items;
+    std::vector<size_t> hashes;  // of keys, for objects
+  };
+  std::vector<Level> levels_;  // by depth; kept past a close for the room
+  int depth_ = 0;              // containers open
   std::vector<RefusedRecord>* refused_ = nullptr;
   std::string recordKey_;   // the root member being read
   std::string spoiledWhy_;  // why that member is refused; empty while it is sound

@@ -29,6 +29,10 @@ TEST(JsonNodeTest, RepeatedMemberReplacesEarlierValueInPlace) {
     const char* text = R"({"a": 1, "b": 2, "a": 3})";
     ASSERT_TRUE(strict ? JsonNode::ParseStrict(text, root) : JsonNode::TryParse(text, root));
     EXPECT_EQ(root.Dump(), R"({"a":3,"b":2})") << "strict=" << strict;
+    // Containers too, at any depth, while siblings are still open.
+    const char* nested = R"({"a": {"x": 1}, "b": [1, {"c": 2, "d": [], "c": {"e": 4}}], "a": {"y": [2]}})";
+    ASSERT_TRUE(strict ? JsonNode::ParseStrict(nested, root) : JsonNode::TryParse(nested, root));
+    EXPECT_EQ(root.Dump(), R"({"a":{"y":[2]},"b":[1,{"c":{"e":4},"d":[]}]})") << "strict=" << strict;
   }
 }
 
@@ -288,6 +292,10 @@ TEST(JsonNodeTest, ARecordWhoseNamesMeetIsLeftOutOfAFileOfRecords) {
       {"a bad record given again whole",
        "{\"L1\":{\"b\xBFg\":1,\"b\xC2\xBFg\":2},\"L1\":{\"a\":1}}",
        "{\"L1\":{\"a\":1}}",
+       {"L1"}},
+      {"a good record given again bad",
+       "{\"L1\":{\"a\":1},\"L2\":2,\"L1\":{\"b\xBFg\":1,\"b\xC2\xBFg\":2},\"L3\":3}",
+       "{\"L2\":2,\"L3\":3}",
        {"L1"}},
       {"the records' own keys meet", "{\"L\xBF\":1,\"L\xC2\xBF\":2}", "", {}},
       {"a broken text after a bad record", "{\"L1\":{\"b\xBFg\":1,\"b\xC2\xBFg\":2},\"L2\":[", "", {}},
