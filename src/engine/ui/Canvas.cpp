@@ -211,7 +211,14 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
 }
 
 void CanvasScaler::Handle() {
-  Canvas* c = GetComponent<Canvas>();
+  const GameObject* go = gameObject();
+  if (!go) return;
+  if (!canvasKnown_ || canvasStamp_ != go->componentsStamp()) {
+    canvas_ = GetComponent<Canvas>();
+    canvasStamp_ = go->componentsStamp();
+    canvasKnown_ = true;
+  }
+  Canvas* c = canvas_;
   if (!c || !c->isRootCanvas() || c->renderMode() == RenderMode::WorldSpace) return;
   WriteTo(*c, Screen::width(), Screen::height());
 }

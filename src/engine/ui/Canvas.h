@@ -169,6 +169,12 @@ class CanvasScaler : public Behaviour {
   // Handle for a canvas already known to be this object's root screen
   // canvas, on a screen of that many pixels.
   void WriteTo(Canvas& c, int screenWidth, int screenHeight) const;
+  // The object's canvas as last looked up, while its components stay those
+  // of `canvasStamp_` (a stamp is never repeated, so a copy on another
+  // object looks it up again).
+  Canvas* canvas_ = nullptr;
+  uint64_t canvasStamp_ = 0;
+  bool canvasKnown_ = false;
 };
 
 // Alpha, interactivity and raycast blocking for a subtree. Alpha multiplies

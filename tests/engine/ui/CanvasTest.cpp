@@ -216,6 +216,50 @@ TEST_F(CanvasTest, ACanvasThatBecomesARootOrGainsAScalerIsSizedAtTheNextFrame) {
   EXPECT_FLOAT_EQ(rt->rect().width, 256) << "a scaler added again";
 }
 
+// Reads a canvas's factor after the frame's updates and before the UI pass
+// sizes anything, so what it sees is the scaler's own write.
+class FactorProbe : public Behaviour {
+  TRV_COMPONENT(FactorProbe, "FactorProbe")
+ public:
+  Canvas* canvas = nullptr;
+  float seen = 0;
+  void LateUpdate() override { seen = canvas ? canvas->scaleFactor() : 0; }
+};
+
+// The scaler keeps its canvas between frames while the object's components
+// stay the same; a canvas added, removed or replaced under it must still get
+// its factor from the scaler's next update.
+TEST_F(CanvasTest, AScalerWritesToTheCanvasItsObjectHasNow) {
+  Screen::SetSize(1280, 720);
+  GameObject* go = GameObject::Create("Canvas");
+  auto* scaler = go->AddComponent<CanvasScaler>();
+  scaler->scaleFactor = 2;
+  auto* probe = GameObject::Create("Probe")->AddComponent<FactorProbe>();
+  Step();  // the scaler has no canvas yet
+
+  probe->canvas = go->AddComponent<Canvas>();
+  scaler->scaleFactor = 3;
+  Step();
+  EXPECT_FLOAT_EQ(probe->seen, 3) << "a canvas added";
+
+  Destroy(probe->canvas);
+  probe->canvas = nullptr;
+  Step(2);  // no canvas: nothing to write to, nothing freed touched
+
+  probe->canvas = go->AddComponent<Canvas>();
+  scaler->scaleFactor = 4;
+  Step();
+  EXPECT_FLOAT_EQ(probe->seen, 4) << "a canvas added again";
+
+  // Replaced in one go: the old canvas stays until the frame ends.
+  Destroy(probe->canvas);
+  probe->canvas = go->AddComponent<Canvas>();
+  Step();
+  scaler->scaleFactor = 5;
+  Step();
+  EXPECT_FLOAT_EQ(probe->seen, 5) << "the canvas replaced";
+}
+
 class CanvasDrawTest : public ui_test::UiTest {
  protected:
   Image* Square(const std::string& name, Component* parent, Vector2 at, Color c, float size = 40) {
