@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -491,6 +492,42 @@ bool JsonNode::TryParse(std::string_view text, JsonNode& out, std::string* error
   }
   out = b.TakeRoot();
   return true;
+}
+
+namespace {
+struct SharedTree {
+  std::mutex lock;
+  std::string text;
+  std::shared_ptr<const JsonNode> tree;
+  uint64_t parses = 0;
+};
+SharedTree& Shared() {
+  static SharedTree shared;
+  return shared;
+}
+}  // namespace
+
+std::shared_ptr<const JsonNode> JsonNode::ParseShared(std::string_view text, std::string* error) {
+  SharedTree& shared = Shared();
+  std::lock_guard<std::mutex> hold(shared.lock);
+  if (shared.tree && shared.text == text) return shared.tree;
+  ++shared.parses;
+  auto tree = std::make_shared<JsonNode>();
+  if (!TryParse(text, *tree, error)) return nullptr;
+  // The old text's tree is let go whether or not this one is kept.
+  shared.tree.reset();
+  shared.text.clear();
+  if (text.size() <= kSharedTextCap) {
+    shared.text.assign(text);
+    shared.tree = tree;
+  }
+  return tree;
+}
+
+uint64_t JsonNode::SharedParseCount() {
+  SharedTree& shared = Shared();
+  std::lock_guard<std::mutex> hold(shared.lock);
+  return shared.parses;
 }
 
 bool TryParseRecords(std::string_view text, JsonNode& out, std::vector<RefusedRecord>& refused, std::string* error) {

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +56,14 @@ class JsonNode {
   // Forgiving reader (see the top of this file). Throws JsonParseError.
   static JsonNode Parse(std::string_view text);
   static bool TryParse(std::string_view text, JsonNode& out, std::string* error = nullptr);
+  // TryParse for a text several readers take in turn (the game data): the
+  // last text read (up to kSharedTextCap bytes) keeps its tree, so the same
+  // text again is not parsed again. A different text replaces it; a text that
+  // does not parse is kept by no one and gives null (and the error) each time.
+  static constexpr size_t kSharedTextCap = size_t{4} << 20;
+  static std::shared_ptr<const JsonNode> ParseShared(std::string_view text, std::string* error = nullptr);
+  // How many times ParseShared has parsed a text rather than reused one.
+  static uint64_t SharedParseCount();
   // Standard JSON; a UTF-8 byte-order mark before the text is skipped.
   static bool ParseStrict(std::string_view text, JsonNode& out, std::string* error = nullptr);
 

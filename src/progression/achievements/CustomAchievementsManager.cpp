@@ -198,12 +198,14 @@ bool BoughtA500XpLevel() {
 
 bool CustomAchievementsManager::ParseAchievementData(const std::string& jsonString) {
   if (!built()) {
-    engine::JsonNode root;
+    // The tree is the one the upgrade catalogue read from the same text.
     std::string error;
-    if (!engine::JsonNode::TryParse(jsonString, root, &error)) {
+    const std::shared_ptr<const engine::JsonNode> tree = engine::JsonNode::ParseShared(jsonString, &error);
+    if (!tree) {
       engine::Log::Error("Error: the game data could not be read for the achievements: " + error);
       return false;
     }
+    const engine::JsonNode& root = *tree;
     const engine::JsonNode& list = root["Achievements"];
     if (!list.IsArray() || list.Count() == 0) {
       engine::Log::Error("Error: the game data has no \"Achievements\" array; no achievement can be earned");

@@ -48,12 +48,14 @@ const std::vector<std::string_view>& NewMissionManager::missionDataKey() {
 // --- The catalogue ---------------------------------------------------------------------------
 
 void NewMissionManager::ParsingJsonMissionData(std::string_view jsonText) {
-  engine::JsonNode data;
+  // The tree is the one the upgrade catalogue read from the same text.
   std::string error;
-  if (!engine::JsonNode::TryParse(jsonText, data, &error) || !data.IsObject()) {
+  const std::shared_ptr<const engine::JsonNode> tree = engine::JsonNode::ParseShared(jsonText, &error);
+  if (!tree || !tree->IsObject()) {
     engine::Log::Error("Missions: the game data could not be read" + (error.empty() ? "" : ": " + error));
     return;
   }
+  const engine::JsonNode& data = *tree;
   _newMissionLIst.clear();
   counted_.clear();
   for (std::string_view key : missionDataKey()) {

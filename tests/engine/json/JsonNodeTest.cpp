@@ -350,4 +350,43 @@ TEST(JsonNodeTest, ByteOrderMarkIsSkipped) {
   EXPECT_EQ(JsonNode::Parse("\xEF\xBB\xBF[true]")[0].AsBool(), true);
 }
 
+// The game data is read by several readers in turn; the same text is parsed
+// once for all of them, a changed text again, and a bad text refused each time.
+TEST(JsonNodeTest, SharedParseReusesTheTreeOfTheSameTextOnly) {
+  const std::string text = R"({"Achievements": [1, 2], "shared": true})";
+  const uint64_t before = JsonNode::SharedParseCount();
+  const auto first = JsonNode::ParseShared(text);
+  const auto second = JsonNode::ParseShared(std::string(text));  // another copy of the same text
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first.get(), second.get());
+  EXPECT_EQ(JsonNode::SharedParseCount(), before + 1);
+  EXPECT_EQ((*first)["Achievements"].Count(), 2u);
+
+  const std::string changed = R"({"Achievements": [1, 2, 3], "shared": true})";
+  const auto third = JsonNode::ParseShared(changed);
+  ASSERT_TRUE(third);
+  EXPECT_NE(third.get(), first.get());
+  EXPECT_EQ((*third)["Achievements"].Count(), 3u);
+  EXPECT_EQ(JsonNode::SharedParseCount(), before + 2);
+  // The first reader's tree lives on for as long as it holds it.
+  EXPECT_EQ((*first)["Achievements"].Count(), 2u);
+
+  for (int reader = 0; reader < 2; ++reader) {
+    std::string error;
+    EXPECT_FALSE(JsonNode::ParseShared(R"({"Achievements": [1, )", &error)) << reader;
+    EXPECT_FALSE(error.empty()) << reader;
+  }
+  EXPECT_EQ(JsonNode::SharedParseCount(), before + 4);
+  // A bad text does not put out the good one kept before it.
+  EXPECT_EQ(JsonNode::ParseShared(changed).get(), third.get());
+  EXPECT_EQ(JsonNode::SharedParseCount(), before + 4);
+
+  // A text over the cap is parsed but not kept.
+  const std::string big = "[\"" + std::string(JsonNode::kSharedTextCap, 'x') + "\"]";
+  const auto large = JsonNode::ParseShared(big);
+  ASSERT_TRUE(large);
+  EXPECT_NE(JsonNode::ParseShared(big).get(), large.get());
+  EXPECT_EQ(JsonNode::SharedParseCount(), before + 6);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "AchievementsTestSupport.h"
+#include "engine/json/JsonNode.h"
 #include "engine/storage/Resources.h"
 #include "progression/achievements/GPAchievementManager.h"
 
@@ -164,6 +165,12 @@ TEST_F(CatalogueTest, TheShippedDataHasARecordForEveryIdTheChecksNameAndACaseFor
   achievements::CustomAchievementsManager shipped;
   ASSERT_TRUE(shipped.ParseAchievementData(*text));
   ASSERT_EQ(shipped.noOfAchievements, contracts::kCustomAchievementCount);
+  // A second reader of the same text takes the tree the first one parsed.
+  const uint64_t parses = engine::JsonNode::SharedParseCount();
+  achievements::CustomAchievementsManager second;
+  ASSERT_TRUE(second.ParseAchievementData(std::string(*text)));
+  EXPECT_EQ(engine::JsonNode::SharedParseCount(), parses);
+  EXPECT_EQ(second.noOfAchievements, shipped.noOfAchievements);
   std::set<int> cased;
   for (const achievements::AchievementCase& c : achievements::CustomAchievementsManager::Cases()) {
     EXPECT_TRUE(cased.insert(static_cast<int>(c.id)).second) << "two cases for " << static_cast<int>(c.id);

@@ -441,8 +441,12 @@ void ReadSavedExteriors(ExteriorWrites writes) {
 void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
   // Read now, so a first ask later does not read it again over what follows.
   loadPendingFor_ = 0;
-  // The text is parsed once and each kind read from the one tree.
-  const engine::JsonNode data = engine::JsonNode::Parse(jsonString);
+  // The text is parsed once and each kind read from the one tree, which the
+  // missions and the achievements reading the same text share.
+  std::string error;
+  const std::shared_ptr<const engine::JsonNode> tree = engine::JsonNode::ParseShared(jsonString, &error);
+  if (!tree) throw engine::JsonParseError(error);
+  const engine::JsonNode& data = *tree;
   ReadProductTable(data);
   ReadIngredientTable(data);
   ReadApplianceTable(data);
