@@ -516,12 +516,19 @@ std::shared_ptr<const JsonNode> JsonNode::ParseShared(std::string_view text, std
   if (!TryParse(text, *tree, error)) return nullptr;
   // The old text's tree is let go whether or not this one is kept.
   shared.tree.reset();
-  shared.text.clear();
+  std::string().swap(shared.text);
   if (text.size() <= kSharedTextCap) {
     shared.text.assign(text);
     shared.tree = tree;
   }
   return tree;
+}
+
+void JsonNode::ReleaseShared() {
+  SharedTree& shared = Shared();
+  std::lock_guard<std::mutex> hold(shared.lock);
+  shared.tree.reset();
+  std::string().swap(shared.text);
 }
 
 uint64_t JsonNode::SharedParseCount() {

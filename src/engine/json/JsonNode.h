@@ -64,6 +64,8 @@ class JsonNode {
   static std::shared_ptr<const JsonNode> ParseShared(std::string_view text, std::string* error = nullptr);
   // How many times ParseShared has parsed a text rather than reused one.
   static uint64_t SharedParseCount();
+  // Lets go of the kept tree and its text (its readers keep their copies).
+  static void ReleaseShared();
   // Standard JSON; a UTF-8 byte-order mark before the text is skipped.
   static bool ParseStrict(std::string_view text, JsonNode& out, std::string* error = nullptr);
 

@@ -13,6 +13,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "core/storage/GameDataTree.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -200,7 +201,7 @@ bool CustomAchievementsManager::ParseAchievementData(const std::string& jsonStri
   if (!built()) {
     // The tree is the one the upgrade catalogue read from the same text.
     std::string error;
-    const std::shared_ptr<const engine::JsonNode> tree = engine::JsonNode::ParseShared(jsonString, &error);
+    const std::shared_ptr<const engine::JsonNode> tree = Utilities::ReadGameDataTree(jsonString, &error);
     if (!tree) {
       engine::Log::Error("Error: the game data could not be read for the achievements: " + error);
       return false;

@@ -4,6 +4,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "core/storage/GameDataTree.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "progression/missions/MissionConditions.h"
@@ -50,7 +51,7 @@ const std::vector<std::string_view>& NewMissionManager::missionDataKey() {
 void NewMissionManager::ParsingJsonMissionData(std::string_view jsonText) {
   // The tree is the one the upgrade catalogue read from the same text.
   std::string error;
-  const std::shared_ptr<const engine::JsonNode> tree = engine::JsonNode::ParseShared(jsonText, &error);
+  const std::shared_ptr<const engine::JsonNode> tree = Utilities::ReadGameDataTree(jsonText, &error);
   if (!tree || !tree->IsObject()) {
     engine::Log::Error("Missions: the game data could not be read" + (error.empty() ? "" : ": " + error));
     return;

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "core/storage/BasicUtilities.h"
+#include "core/storage/GameDataTree.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -444,7 +445,7 @@ void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
   // The text is parsed once and each kind read from the one tree, which the
   // missions and the achievements reading the same text share.
   std::string error;
-  const std::shared_ptr<const engine::JsonNode> tree = engine::JsonNode::ParseShared(jsonString, &error);
+  const std::shared_ptr<const engine::JsonNode> tree = Utilities::ReadGameDataTree(jsonString, &error);
   if (!tree) throw engine::JsonParseError(error);
   const engine::JsonNode& data = *tree;
   ReadProductTable(data);
