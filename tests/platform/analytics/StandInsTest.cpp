@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "platform/analytics/OutsideServices.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -496,6 +499,81 @@ TEST_F(StandInsTest, TheFormIsNotShownBeforeTheConsentInformationIsUpdated) {
   Step();
   ASSERT_TRUE(shown);
   EXPECT_TRUE(shown->has_value());
+}
+
+TEST_F(StandInsTest, ThePlayersConsentAnswerLastsAcrossStartsUntilReset) {
+  testing_support::TempFolder folder("consent");
+  OutsideServicesSettings settings;
+  settings.logFolder = folder.path();
+  settings.script = ServiceScript{};
+  auto answer = [&](OutsideServices& set) {
+    int frame = 0;
+    set.consent().RequestConsentInfoUpdate({}, {});
+    set.answers().Tick(++frame);
+    return set.consent().consentStatus();
+  };
+  {
+    OutsideServices first(settings);
+    EXPECT_EQ(answer(first), ConsentStatus::Required);
+    first.consent().set_choice(FormChoice::Decline);
+    first.consent().LoadAndShowConsentFormIfRequired({});
+    first.answers().Tick(10);
+    EXPECT_EQ(first.consent().consentStatus(), ConsentStatus::Obtained);
+  }
+  {
+    OutsideServices second(settings);
+    EXPECT_EQ(answer(second), ConsentStatus::Obtained) << "the next start is not asked again";
+    EXPECT_FALSE(second.consent().CanRequestAds()) << "a decline stays a decline";
+    second.consent().Reset();
+  }
+  {
+    OutsideServices third(settings);
+    EXPECT_EQ(answer(third), ConsentStatus::Required) << "a reset asks again at the next start";
+  }
+  std::ofstream(folder.path() + "/" + UserConsentService::kFileName, std::ios::trunc) << "maybe";
+  engine::LogCapture capture;
+  OutsideServices broken(settings);
+  EXPECT_EQ(answer(broken), ConsentStatus::Required);
+  EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "consent answer"));
+}
+
+TEST_F(StandInsTest, AGameStateLabsPropertyTheSdkRefusesThrowsAndTheEventStillGoesOut) {
+  GslSdk& sdk = services().gameStateLabs();
+  sdk.Initialize("player-1");
+  sdk.RefusePropertyKey("bad");
+  GslEvent event = sdk.CreateEvent("buy_iap");
+  event.AddProperty("iap_id", std::string("pack"));
+  EXPECT_THROW(event.AddProperty("bad", std::int32_t{1}), ServiceError);
+  event.AddProperty("platform", std::string("Android"));
+  sdk.Track(event);
+  EXPECT_EQ(Lines("GameStateLabs", "Track").back()["params"]["properties"].Dump(),
+            R"({"iap_id":"pack","platform":"Android"})");
+  EXPECT_NO_THROW(GslEvent("plain").AddProperty("bad", false)) << "only the SDK's own events refuse";
+}
+
+TEST(ServiceScriptTest, TheProgramTakesItsScriptByName) {
+  struct Row {
+    const char* name;
+    Answer answer;
+    bool known;
+  };
+  for (const Row& row :
+       {Row{"ready", Answer::Ready, true}, Row{"failing", Answer::Failing, true}, Row{"silent", Answer::Silent, true},
+        Row{"late", Answer::Late, true}, Row{"Ready", Answer::Ready, false}, Row{"dead", Answer::Ready, false}}) {
+    SCOPED_TRACE(row.name);
+    bool known = !row.known;
+    EXPECT_EQ(ScriptNamed(row.name, &known).answer, row.answer);
+    EXPECT_EQ(known, row.known);
+  }
+  ::setenv("TARVELLO_OUTSIDE_SERVICES", "failing", 1);
+  EXPECT_EQ(ScriptFromEnvironment().answer, Answer::Failing);
+  ::setenv("TARVELLO_OUTSIDE_SERVICES", "broken", 1);
+  engine::LogCapture capture;
+  EXPECT_EQ(ScriptFromEnvironment().answer, Answer::Ready);
+  EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "TARVELLO_OUTSIDE_SERVICES"));
+  ::unsetenv("TARVELLO_OUTSIDE_SERVICES");
+  EXPECT_EQ(ScriptFromEnvironment().answer, Answer::Ready);
+  EXPECT_EQ((ServiceScript{Answer::Late, 0, ""}).delayFrames(), 1) << "never inside the call";
 }
 
 }  // namespace
