@@ -122,6 +122,7 @@ const std::map<std::string, Source, std::less<>>& Sources() {
       {"item_name", [] { return Of(Global::item_name); }},
       {"item_upgrade_level", [] { return AnalyticsValue(Global::item_upgrade_level); }},
       {"Sunktype", [] { return Of(Global::Sunktype); }},
+      {"ui_button_click", [] { return Of(Global::ui_button_click); }},
       {"item_cost_coin", [] { return AnalyticsValue(Global::item_cost_coin); }},
       {"item_cost_gem", [] { return AnalyticsValue(Global::item_cost_gem); }},
       // Currency events.

@@ -462,6 +462,7 @@ TEST_F(AnalyticsDispatchTest, AFirebaseEventSendsItsOwnParametersBeforeTheCommon
         {"CoinCost", "250"},
         {"GemCost", "0"},
         {"Level", "1"}}},
+      {E::n_ui_button_click, [] { Global::ui_button_click = "store_open"; }, {{"Button_click", "store_open"}}},
       {E::first_launch, [] {}, {}},
   };
   for (const auto& c : cases) {
