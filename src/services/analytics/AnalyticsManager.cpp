@@ -28,7 +28,7 @@ namespace {
 AnalyticsManager* g_instance = nullptr;
 
 // The analytics names of the streets, by street index.
-constexpr std::array<std::string_view, 19> kCityNames = {
+constexpr std::array<std::string_view, 19> kAnalyticsStreetNames = {
     "Pasta Street",     "Pizza Street",      "Tex-Mex Street",
     "Baker's Street",   "Sandwich Street",   "Oriental Street",
     "BBQ Street",       "Breakfast Street",  "Waffle Street",
@@ -276,8 +276,8 @@ void AnalyticsManager::SendFirebaseEvent(AnalyticsEventName eventName, int /*cit
 // ----- Helpers -----
 
 std::string AnalyticsManager::GetCityNameBasedOnID(int cityID) {
-  if (cityID < 0 || cityID >= static_cast<int>(kCityNames.size())) return {};
-  return std::string(kCityNames[static_cast<size_t>(cityID)]);
+  if (cityID < 0 || cityID >= static_cast<int>(kAnalyticsStreetNames.size())) return {};
+  return std::string(kAnalyticsStreetNames[static_cast<size_t>(cityID)]);
 }
 
 void AnalyticsManager::CheckSunktypeforItemPurchase() {
@@ -287,6 +287,14 @@ void AnalyticsManager::CheckSunktypeforItemPurchase() {
     Global::Sunktype = "Gems";
   else
     Global::Sunktype = "Coins";
+}
+
+void AnalyticsManager::Track_Street_Unlock_VIZ_Event() {
+  static const std::vector<ParameterSpec> kStreetUnlock = {{"street_id", "streetId", ValueKind::Text},
+                                                           {"street_no", "streetId", ValueKind::Int},
+                                                           {"street_name", "streetMapName", ValueKind::Text}};
+  if (!routing_.fromData) return;  // without a readable routing table nothing leaves
+  SendToGameStateLabs("street_unlock", Build(kStreetUnlock));
 }
 
 void AnalyticsManager::SetAttemptNumberforEachlevel() {

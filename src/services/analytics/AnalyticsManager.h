@@ -52,6 +52,8 @@ class AnalyticsManager : public contracts::Analytics {
   bool canTrackCurrencySource_VIZ() const { return canTrackCurrencySource_VIZ_; }
   void CalculateTrackerID() override;
   void SetAttemptNumberforEachlevel() override;
+  // The GameStateLabs "street_unlock" event of the current street.
+  void Track_Street_Unlock_VIZ_Event() override;
   // The analytics street id of the current street.
   int GetCityIdForAnalytics() const;
 
