@@ -83,6 +83,9 @@ class AnalyticsManager : public contracts::Analytics {
   // Event names never sent to Facebook.
   std::set<std::string> facebooksEventsToIgnore;
 
+  // --- The feature's other pieces: one block each from here on, marked with
+  // the piece's name, its overrides defined in the piece's own folder.
+
  private:
   // Values of a row's parameters, read now; `context` answers first.
   AnalyticsProperties Build(const std::vector<ParameterSpec>& specs, const AnalyticsProperties& context = {}) const;
@@ -90,6 +93,7 @@ class AnalyticsManager : public contracts::Analytics {
   template <class Pairs>
   Pairs WithoutHeldIds(Pairs pairs) const;
   void SendToGameStateLabs(const std::string& eventName, const AnalyticsProperties& properties);
+  void SendCurrencyEvents(const EventRoute& route, double coins, double gems, const std::function<void()>& afterEach);
   void SendCurrencySunk(const EventRoute& route);
   void SendCurrencySourced(const EventRoute& route);
 
