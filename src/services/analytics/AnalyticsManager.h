@@ -1,0 +1,108 @@
+#pragma once
+// AnalyticsManager: the game's one front for analytics, the object that
+// answers contracts::Analytics for the whole run. Every feature names its
+// events here; the manager reads Global's analytics fields, clears the ones
+// an event uses up, and fans the event out to the outside services through
+// AnalyticsOutlets (GameStateLabs, Firebase, Facebook app events, the
+// attribution service). The content reports ("asset_bundle") are kept in the
+// manager's record of content reports, as the asset-bundle handler fills them.
+//
+// The other pieces of the analytics feature (consent, player properties and
+// topics, the A/B variants, the Firebase glue, GameStateLabs) hook in with
+// one block of forwarding overrides each, below, defined in their folders.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "content/analytics/AnalyticsManagerLink.h"
+#include "contracts/Analytics.h"
+#include "services/analytics/AnalyticsOutlets.h"
+#include "services/analytics/catalogue/EventRouting.h"
+
+namespace analytics {
+
+class AnalyticsManager : public contracts::Analytics {
+ public:
+  AnalyticsManager();
+  ~AnalyticsManager() override;
+
+  // The live manager of the run, or null before the install (and after the
+  // engine that held it is gone).
+  static AnalyticsManager* instance();
+
+  // --- Catalogue events.
+  void SendAnalyticsEvent(contracts::AnalyticsEventName eventName) override;
+  void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName eventName) override;
+
+  // --- Free-named events, Facebook and Firebase events.
+  void TrackEvent(const std::string& eventName, const std::optional<CustomData>& customData, bool isCrmEvent) override;
+  void SendFacebookEvents(const std::string& eventName, const FacebookParameters& parameters = {},
+                          std::optional<float> valueToSum = std::nullopt) override;
+  void SendFirebaseEvent(contracts::AnalyticsEventName eventName, int cityIdForAnalytics = 0, int levelNo = 0) override;
+  // The Facebook segment event of a catalogue event whose name marks it as one.
+  void SendAnalyticsEventForFacebook(contracts::AnalyticsEventName eventName);
+
+  // --- The front's helpers.
+  std::string GetCityNameBasedOnID(int cityID) override;
+  void CheckSunktypeforItemPurchase() override;
+  void set_canTrackCurrencySource_VIZ(bool value) override { canTrackCurrencySource_VIZ_ = value; }
+  bool canTrackCurrencySource_VIZ() const { return canTrackCurrencySource_VIZ_; }
+  void CalculateTrackerID() override;
+  void SetAttemptNumberforEachlevel() override;
+  // The GameStateLabs "street_unlock" event of the current street.
+  void Track_Street_Unlock_VIZ_Event() override;
+  // The analytics street id of the current street.
+  int GetCityIdForAnalytics() const;
+
+  // The routing the dispatch follows; the install reads the shipped one.
+  void set_routing(RoutingTable routing) { routing_ = std::move(routing); }
+  const RoutingTable& routing() const { return routing_; }
+  // The parameters of the last segment event handed to Facebook.
+  const TextPairs& paramForFB() const { return paramForFB_; }
+
+  // The content reports kept for the run, in the order they were named.
+  const AnalyticsEventRecorder& contentReports() const { return contentReports_; }
+
+  // Where the events go out; the install points it at the services. With
+  // none, nothing leaves the game.
+  void set_outlets(std::shared_ptr<AnalyticsOutlets> outlets);
+  AnalyticsOutlets* outlets() const { return outlets_.get(); }
+
+  // Whether the player's answer lets events that carry an id leave the
+  // device: only once consent is received or not required. Until the
+  // consent state is wired in, the answer is "not received".
+  void set_consentAllowsIds(std::function<bool()> read) { consentAllowsIds_ = std::move(read); }
+  bool ConsentAllowsIds() const { return consentAllowsIds_ && consentAllowsIds_(); }
+
+  // The scene object's switches, on at construction.
+  bool enableFacebookAnalytics = true;
+  bool enableFirebaseAnalytics = true;
+  // Event names never sent to Facebook.
+  std::set<std::string> facebooksEventsToIgnore;
+
+  // --- The feature's other pieces: one block each from here on, marked with
+  // the piece's name, its overrides defined in the piece's own folder.
+
+ private:
+  // Values of a row's parameters, read now; `context` answers first.
+  AnalyticsProperties Build(const std::vector<ParameterSpec>& specs, const AnalyticsProperties& context = {}) const;
+  // Drops the values that carry an id while consent does not allow them.
+  template <class Pairs>
+  Pairs WithoutHeldIds(Pairs pairs) const;
+  void SendToGameStateLabs(const std::string& eventName, const AnalyticsProperties& properties);
+  void SendCurrencyEvents(const EventRoute& route, double coins, double gems, const std::function<void()>& afterEach);
+  void SendCurrencySunk(const EventRoute& route);
+  void SendCurrencySourced(const EventRoute& route);
+
+  AnalyticsEventRecorder contentReports_;
+  std::shared_ptr<AnalyticsOutlets> outlets_;
+  std::function<bool()> consentAllowsIds_;
+  RoutingTable routing_ = DefaultRoutingTable();
+  TextPairs paramForFB_;
+  bool canTrackCurrencySource_VIZ_ = true;
+};
+
+}  // namespace analytics
