@@ -7,9 +7,13 @@
 #include <exception>
 #include <utility>
 
+#include "app/menusystem/StateID.h"
+#include "contracts/Contract.h"
+#include "contracts/ScreenHost.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/system/Application.h"
+#include "gameplay/level/session/GameManager.h"
 #include "services/analytics/AnalyticsSources.h"
 #include "services/analytics/catalogue/AnalyticsEventNames.h"
 #include "state/global/Global.h"
@@ -134,6 +138,7 @@ void AnalyticsManager::SendAnalyticsEventForAmazon(AnalyticsEventName eventName)
   try {
     if (eventName == AnalyticsEventName::asset_bundle) contentReports_.SendAnalyticsEventForAmazon(eventName);
     const EventRoute& route = routing_.RouteOf(eventName);
+    if (!route.facebookEvent.empty()) SendFacebookEvents(route.facebookEvent, AsTexts(Build(route.facebookParameters)));
     if (route.handler == "currency_sunk") {
       SendCurrencySunk(route);
     } else if (route.handler == "currency_sourced") {
@@ -282,6 +287,26 @@ void AnalyticsManager::CheckSunktypeforItemPurchase() {
     Global::Sunktype = "Gems";
   else
     Global::Sunktype = "Coins";
+}
+
+void AnalyticsManager::SetAttemptNumberforEachlevel() {
+  constexpr int kLevelResultState = static_cast<int>(StateID::LevelResultState);
+  const int slot = GameManager::levelNumber;
+  if (slot < 0 || slot >= static_cast<int>(Global::starsAchievedPerLevel.size()) ||
+      slot >= static_cast<int>(Global::attempts_after_level_win.size()) ||
+      slot >= static_cast<int>(Global::attempts_before_level_win.size()))
+    return;
+  const size_t at = static_cast<size_t>(slot);
+  if (Global::starsAchievedPerLevel[at] != 0) {
+    if (contracts::Get<contracts::ScreenHost>().currentStateID() != kLevelResultState) {
+      Global::SaveStarsAchievedForLevel(slot);
+      return;
+    }
+    ++Global::attempts_after_level_win[at];
+  } else {
+    ++Global::attempts_before_level_win[at];
+  }
+  Global::SaveStarsAchievedForLevel(slot);
 }
 
 void AnalyticsManager::CalculateTrackerID() {

@@ -51,6 +51,7 @@ class AnalyticsManager : public contracts::Analytics {
   void set_canTrackCurrencySource_VIZ(bool value) override { canTrackCurrencySource_VIZ_ = value; }
   bool canTrackCurrencySource_VIZ() const { return canTrackCurrencySource_VIZ_; }
   void CalculateTrackerID() override;
+  void SetAttemptNumberforEachlevel() override;
   // The analytics street id of the current street.
   int GetCityIdForAnalytics() const;
 

@@ -28,6 +28,12 @@ AnalyticsValue SlotOf(const std::string& text) {
   return text;
 }
 
+// The first of two texts that holds something.
+AnalyticsValue OrSlot(const std::optional<std::string>& first, const std::string& second) {
+  if (first && !first->empty()) return *first;
+  return SlotOf(second);
+}
+
 using Source = std::function<AnalyticsValue()>;
 
 const std::map<std::string, Source, std::less<>>& Sources() {
@@ -47,8 +53,8 @@ const std::map<std::string, Source, std::less<>>& Sources() {
       {"sessionCount", [] { return AnalyticsValue(Global::SessionCount()); }},
       {"lifetimeSeconds",
        [] {
-         const double total = static_cast<double>(Global::LifeTimeSessionTime()) +
-                              engine::Time::realtimeSinceStartupAsDouble();
+         const double total =
+             static_cast<double>(Global::LifeTimeSessionTime()) + engine::Time::realtimeSinceStartupAsDouble();
          return AnalyticsValue(static_cast<int>(std::trunc(total)));
        }},
       {"sessionSeconds",
@@ -73,6 +79,14 @@ const std::map<std::string, Source, std::less<>>& Sources() {
       {"Piggy_Bank_Status", [] { return Of(Global::Piggy_Bank_Status()); }},
       {"PopupCustomAttrib1", [] { return SlotOf(Global::PopupCustomAttrib1); }},
       // Ads.
+      {"CustomAttrib1", [] { return SlotOf(Global::CustomAttrib1); }},
+      {"adId", [] { return OrSlot(Global::ad_placement_type, Global::CustomAttrib1); }},
+      {"adPlacementId", [] { return OrSlot(Global::placementName, Global::CustomAttrib1); }},
+      {"adType",
+       [] {
+         const std::string type = Global::ad_reward_type.value_or("");
+         return AnalyticsValue(type.empty() ? std::string("Rewarded Video") : type);
+       }},
       {"ad_placement_type", [] { return Of(Global::ad_placement_type); }},
       {"ad_reward_type", [] { return Of(Global::ad_reward_type); }},
       {"ad_reward", [] { return AnalyticsValue(Global::ad_reward); }},

@@ -50,7 +50,8 @@ class AnalyticsDispatchTest : public testing_support::EngineTest {
   }
   // The one event GameStateLabs received.
   SentEvent OnlyGameStateLabsEvent() {
-    EXPECT_EQ(outlets->gameStateLabs.size(), 1u) << ::testing::PrintToString(RecordingOutlets::Names(outlets->gameStateLabs));
+    EXPECT_EQ(outlets->gameStateLabs.size(), 1u)
+        << ::testing::PrintToString(RecordingOutlets::Names(outlets->gameStateLabs));
     return outlets->gameStateLabs.empty() ? SentEvent{} : outlets->gameStateLabs.front();
   }
   void Forget() { *outlets = RecordingOutlets(); }
@@ -68,9 +69,7 @@ std::string Text(const std::optional<AnalyticsValue>& value) {
 // The level number the events carry is held to the analytics range first,
 // and the held value is what the game keeps.
 TEST_F(AnalyticsDispatchTest, TheLevelNumberIsHeldToOneToFortyBeforeTheEventIsSent) {
-  const struct {
-    int stored, sent;
-  } cases[] = {{0, 1}, {57, 40}, {-3, 1}, {1, 1}, {12, 12}, {40, 40}, {41, 40}};
+  const struct { int stored, sent; } cases[] = {{0, 1}, {57, 40}, {-3, 1}, {1, 1}, {12, 12}, {40, 40}, {41, 40}};
   for (const auto& c : cases) {
     Forget();
     Global::set_levelNoForAnalytics(c.stored);
@@ -106,14 +105,10 @@ TEST_F(AnalyticsDispatchTest, OnlySegmentEventsNamedThroughTheFullEntryReachFace
     E event;
     bool fullEntry, facebookReady, enabled, reachesFacebook;
   } cases[] = {
-      {E::Seg_party_bus_unlocked, true, true, true, true},
-      {E::Seg_deviceType_phone, true, true, true, true},
-      {E::Seg_retention_d360_passed, true, true, true, true},
-      {E::ftue_l1_app_start, true, true, true, false},
-      {E::store_screen_shown, true, true, true, false},
-      {E::Seg_party_bus_unlocked, false, true, true, false},
-      {E::Seg_party_bus_unlocked, true, false, true, false},
-      {E::Seg_party_bus_unlocked, true, true, false, false},
+      {E::Seg_party_bus_unlocked, true, true, true, true},    {E::Seg_deviceType_phone, true, true, true, true},
+      {E::Seg_retention_d360_passed, true, true, true, true}, {E::ftue_l1_app_start, true, true, true, false},
+      {E::store_screen_shown, true, true, true, false},       {E::Seg_party_bus_unlocked, false, true, true, false},
+      {E::Seg_party_bus_unlocked, true, false, true, false},  {E::Seg_party_bus_unlocked, true, true, false, false},
   };
   for (const auto& c : cases) {
     Forget();
@@ -143,11 +138,11 @@ TEST_F(AnalyticsDispatchTest, ASegmentEventCarriesThePlayersRecordAndTheFacebook
   GameManagerWallet::set_TG(7);
   Global::missionCompletedCount = 5;
   const std::vector<std::string> record = {
-      "content_city_number", "content_level_number", "player_level", "achievement_count", "mission_count",
-      "wallet_balance_gc", "wallet_balance_pc", "days_retained", "session_count", "lifetime_seconds",
-      "current_session_seconds", "total_friend_count", "monetized_gc", "monetized_pc", "device_make",
-      "custom_metric_1", "custom_metric_2", "custom_metric_3", "custom_metric_4", "custom_attrib_1",
-      "custom_attrib_2", "custom_attrib_3", "custom_attrib_4"};
+      "content_city_number",     "content_level_number", "player_level",    "achievement_count", "mission_count",
+      "wallet_balance_gc",       "wallet_balance_pc",    "days_retained",   "session_count",     "lifetime_seconds",
+      "current_session_seconds", "total_friend_count",   "monetized_gc",    "monetized_pc",      "device_make",
+      "custom_metric_1",         "custom_metric_2",      "custom_metric_3", "custom_metric_4",   "custom_attrib_1",
+      "custom_attrib_2",         "custom_attrib_3",      "custom_attrib_4"};
   for (bool consent : {false, true}) {
     Forget();
     Consent(consent);
@@ -277,8 +272,7 @@ TEST_F(AnalyticsDispatchTest, TheFieldsAnEventUsesUpAreClearedAfterIt) {
       {"super-chef attempts", E::superchef_milestone_completed,
        [] { Global::superChef_Analytics_OneXAttempts = Global::superChef_Analytics_ThreeXAttempts = 2; },
        [] { return Global::superChef_Analytics_OneXAttempts == 0 && Global::superChef_Analytics_ThreeXAttempts == 0; }},
-      {"pelbin attempts", E::pelbin_milestone_completed,
-       [] { Global::pelbinEvent_Analytics_TwoXAttempts = 3; },
+      {"pelbin attempts", E::pelbin_milestone_completed, [] { Global::pelbinEvent_Analytics_TwoXAttempts = 3; },
        [] { return Global::pelbinEvent_Analytics_TwoXAttempts == 0; }},
       {"tickets bought", E::currency_sunk, [] { Global::superChef_Analytics_NumberOfTicketsBought = 9; },
        [] { return Global::superChef_Analytics_NumberOfTicketsBought == 0; }},
@@ -329,6 +323,40 @@ TEST_F(AnalyticsDispatchTest, StoreTransactionsNameTheirPlatformAndFailures) {
     EXPECT_EQ(Text(sent.Value("productsku")), "null");
     EXPECT_EQ(Text(sent.Value("iap_local_currency")), "null");
     EXPECT_EQ(Text(sent.Value("fail_reason")), c.failure ? "UserCancelled" : "<no key>");
+  }
+}
+
+// A rewarded ad is told to Facebook, then to GameStateLabs, each value falling
+// back on the ad's placement attribute when its own field is empty.
+TEST_F(AnalyticsDispatchTest, ARewardedAdGoesToFacebookThenGameStateLabsWithItsFallbacks) {
+  const struct {
+    std::optional<std::string> placementType, placementName, rewardType;
+    std::string attrib, adId, placementId, adType;
+  } cases[] = {
+      {"level_end", "LevelEnd_2x", "coins", "attr", "level_end", "LevelEnd_2x", "coins"},
+      {std::nullopt, std::string(), std::nullopt, "attr", "attr", "attr", "Rewarded Video"},
+      {std::string(), std::nullopt, std::string(), "", "null", "null", "Rewarded Video"},
+  };
+  Global::cityID = 1;
+  Global::set_levelNoForAnalytics(4);
+  for (const auto& c : cases) {
+    Forget();
+    Global::ad_placement_type = c.placementType;
+    Global::placementName = c.placementName;
+    Global::ad_reward_type = c.rewardType;
+    Global::CustomAttrib1 = c.attrib;
+    manager.SendAnalyticsEventForAmazon(E::ad_rewarded);
+    ASSERT_EQ(outlets->facebook.size(), 1u);
+    EXPECT_EQ(outlets->facebook[0].name, "RV_Complete");
+    EXPECT_EQ(outlets->facebook[0].texts, (analytics::TextPairs{{"placement", c.attrib}}));
+    const SentEvent sent = OnlyGameStateLabsEvent();
+    EXPECT_EQ(sent.name, "ad_rewarded");
+    EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"ad_id", "ad_placementId", "ad_type", "level_id", "street_id"}));
+    EXPECT_EQ(Text(sent.Value("ad_id")), c.adId);
+    EXPECT_EQ(Text(sent.Value("ad_placementId")), c.placementId);
+    EXPECT_EQ(Text(sent.Value("ad_type")), c.adType);
+    EXPECT_EQ(Text(sent.Value("level_id")), "4");
+    EXPECT_EQ(Text(sent.Value("street_id")), "2");
   }
 }
 
