@@ -81,6 +81,11 @@ class AnalyticsManager : public contracts::Analytics {
   // Event names never sent to Facebook.
   std::set<std::string> facebooksEventsToIgnore;
 
+  // --- GameStateLabs (gamestatelabs/hook/AnalyticsManagerGameStateLabs.cpp): the reports go to VIZManager.
+  void Track_LevelAttempt_Event() override;
+  void Track_LevelComplete_Event() override;
+  void Track_Street_Unlock_VIZ_Event() override;
+
  private:
   // Values of a row's parameters, read now; `context` answers first.
   AnalyticsProperties Build(const std::vector<ParameterSpec>& specs, const AnalyticsProperties& context = {}) const;

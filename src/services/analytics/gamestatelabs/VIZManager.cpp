@@ -63,7 +63,8 @@ bool VIZManager::IsTrackingAllowed(const std::string& eventName) {
     if (auto* initializer = VIZ_Initializer::Current()) initializer->StartIfConsentArrived();
   }
   if (!VIZ_Initializer::isInitialized) {
-    engine::Log::Error("[VIZ_SDK] Not initialized, hence not triggering the event: " + eventName);
+    // The normal state of an offline run, or of a player who has not consented: not an error.
+    engine::Log::Info("[VIZ_SDK] Not initialized, hence not triggering the event: " + eventName);
     return false;
   }
   if (!enableAnalytics_) {

@@ -82,8 +82,8 @@ TEST_F(GameStateLabsTest, TheSdkStartsOnTheLoginSignalAndEarlierEventsAreDropped
   MakeInitializer();
   engine::LogCapture logs;
   VIZManager::Me().TrackEvent("pop_up", DataMap{{"pop_up_name", "Shop"}});
-  EXPECT_TRUE(
-      logs.Contains(engine::LogType::Error, "[VIZ_SDK] Not initialized, hence not triggering the event: pop_up"));
+  EXPECT_TRUE(logs.Contains("[VIZ_SDK] Not initialized, hence not triggering the event: pop_up"));
+  EXPECT_EQ(logs.Count(engine::LogType::Error) + logs.Count(engine::LogType::Warning), 0u);
   EXPECT_TRUE(Calls("Initialize").empty());
   EXPECT_FALSE(VIZ_Initializer::isInitialized);
 
