@@ -125,10 +125,10 @@ void VIZManager::TryAddPropertyToEvent(GslEvent& event, const std::string& rawKe
 
 void VIZManager::TrackSingle(const std::string& eventName, const PropertyList& properties) {
   try {
-    GslEvent event(eventName);
-    for (const auto& [key, value] : properties) TryAddPropertyToEvent(event, key, value);
     auto* sdk = Sdk();
     if (!sdk) throw std::runtime_error("no GameStateLabs SDK");
+    GslEvent event = sdk->CreateEvent(eventName);
+    for (const auto& [key, value] : properties) TryAddPropertyToEvent(event, key, value);
     sdk->Track(event);
     if (debugMode_) {
       engine::Log::Info("<color=green>[VIZ_SDK] Successfully tracked single event: " + eventName + "</color>");
@@ -151,14 +151,14 @@ void VIZManager::TrackEvent(const std::string& eventName, const PropertyList& pr
 void VIZManager::TrackEventGroup(const EventGroup& events) {
   if (!IsTrackingAllowed({}) || events.empty()) return;
   try {
+    auto* sdk = Sdk();
+    if (!sdk) throw std::runtime_error("no GameStateLabs SDK");
     std::vector<GslEvent> group;
     group.reserve(events.size());
     for (const auto& [name, properties] : events) {
-      GslEvent& event = group.emplace_back(name);
+      GslEvent& event = group.emplace_back(sdk->CreateEvent(name));
       for (const auto& [key, value] : properties) TryAddPropertyToEvent(event, key, value);
     }
-    auto* sdk = Sdk();
-    if (!sdk) throw std::runtime_error("no GameStateLabs SDK");
     sdk->TrackGroup(group);
     if (debugMode_) {
       engine::Log::Info("<color=green>[VIZ_SDK] Successfully tracked event group with " +

@@ -247,6 +247,16 @@ TEST_F(GameStateLabsTest, AFailingSdkLosesTheEventWithALogLineAndNothingElse) {
   EXPECT_TRUE(logs.Contains(engine::LogType::Error, "[VIZ_SDK] Failed to track event 'event group': "));
 }
 
+TEST_F(GameStateLabsTest, APropertyTheSdkRefusesIsSkippedAndTheRestStillGoOut) {
+  Started();
+  services_->gameStateLabs().RefusePropertyKey("bad");
+  engine::LogCapture logs;
+  VIZManager::Me().TrackEvent("pop_up", PropertyList{{"first", "a"}, {"BAD", "b"}, {"last", std::int32_t{3}}});
+  const engine::JsonNode p = OnlyTracked()["properties"];
+  EXPECT_EQ(p.keys(), (std::vector<std::string>{"first", "last"}));
+  EXPECT_TRUE(logs.Contains(engine::LogType::Warning, "[VIZ_SDK] Skipping property 'bad' due to error: "));
+}
+
 TEST_F(GameStateLabsTest, TheLevelAttemptReportsTheLevelAndResetsTheFuelCansEvenWhenRefused) {
   Global::set_levelNoForAnalytics(12);
   Global::cityID = 3;
