@@ -95,6 +95,16 @@ TEST_F(GameStateLabsWiringTest, TheLoginStartsTheSdkOnlyOnceConsentAllowsAndTheR
   EXPECT_EQ(services_->log().LinesOf("GameStateLabs", "Initialize").size(), 1u);
   contracts::Get<contracts::Analytics>().Track_Street_Unlock_VIZ_Event();
   EXPECT_EQ(TrackedNames(), (std::vector<std::string>{"first_session", "level_attempt", "street_unlock"}));
+
+  // A catalogue event the dispatch routes to GameStateLabs passes the same
+  // conversion: its keys go out in small letters.
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::ad_rewarded);
+  const auto lines = services_->log().LinesOf("GameStateLabs", "Track");
+  ASSERT_FALSE(lines.empty());
+  const engine::JsonNode& last = lines.back()["params"];
+  EXPECT_EQ(last["name"].text(), "ad_rewarded");
+  EXPECT_NE(last["properties"].Find("ad_placementid"), nullptr) << last.Dump();
+  EXPECT_EQ(last["properties"].Find("ad_placementId"), nullptr) << last.Dump();
 }
 
 }  // namespace
