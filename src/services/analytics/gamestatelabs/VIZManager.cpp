@@ -8,6 +8,7 @@
 #include "contracts/Leagues.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/system/Application.h"
 #include "engine/text/Number.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/session/GameManager.h"
@@ -232,6 +233,30 @@ void VIZManager::Track_Street_Unlock_VIZ_Event() {
       {"street_name", named ? std::string(citymap::kCityNames[static_cast<size_t>(Global::cityID)]) : std::string()},
   };
   TrackEvent(NameOf(VIZEventNames::street_unlock), properties);
+}
+
+void VIZManager::Track_BuyIAP_Event_VIZ(const std::string& productSKU, const std::string& installerName) {
+  // The price text as a whole number when it is one ("199"), else the text ("1.99").
+  std::int32_t wholePrice = 0;
+  const Value secondAmount =
+      engine::TryParse(Global::IAPPrice, wholePrice) ? Value(wholePrice) : Value(Global::IAPPrice);
+  const engine::RuntimePlatform platform = engine::Application::platform();
+  const std::string platformName = platform == engine::RuntimePlatform::Android        ? "Android"
+                                   : platform == engine::RuntimePlatform::IPhonePlayer ? "iOS"
+                                                                                       : engine::ToString(platform);
+  const PropertyList properties = {
+      {"iap_id", Global::iap_product_bought ? Value(*Global::iap_product_bought) : Value()},
+      {"iap_global_amount_1", Global::iap_product_price},
+      {"iap_global_amount_2", secondAmount},
+      {"iap_local_currency", Global::IAPCurrencyCode},
+      {"level_id", std::to_string(Global::levelNoForAnalytics())},
+      {"street_id", std::to_string(StreetIdForAnalytics(Global::cityID))},
+      {"productSKU", productSKU},
+      {"installerName", installerName},
+      {"IAPCurrencyCode", Global::IAPCurrencyCode},
+      {"platform", platformName},
+  };
+  TrackEvent(NameOf(VIZEventNames::buy_iap), properties);
 }
 
 void VIZManager::TriggerAvatarSetEvent(const std::string& avatarId) {

@@ -69,6 +69,10 @@ class VIZManager : public Vessik::Core::Singleton::Singleton<VIZManager> {
   void Track_LevelComplete_Event();
   // "street_unlock": the current street's id, number and name.
   void Track_Street_Unlock_VIZ_Event();
+  // "buy_iap", after a successful purchase, from Global's record of it; the
+  // purchase facade gives the store's SKU and the installer's package name,
+  // which only it knows.
+  void Track_BuyIAP_Event_VIZ(const std::string& productSKU, const std::string& installerName);
   void TriggerAvatarSetEvent(const std::string& avatarId);
   void TriggerPlayerUsernameSetEvent(const std::string& username);
   // "first_session", once, when the back end reported a new account.

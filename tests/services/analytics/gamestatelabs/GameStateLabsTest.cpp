@@ -318,6 +318,35 @@ TEST_F(GameStateLabsTest, TheLevelCompleteAndStreetUnlockReports) {
   EXPECT_EQ(unlock["properties"]["street_name"].text(), "texmexstreet");
 }
 
+TEST_F(GameStateLabsTest, ThePurchaseReportsTheWholePriceAsANumberAndAnyOtherAsText) {
+  Started();
+  Global::iap_product_bought = "com.trv.Gems";
+  Global::iap_product_price = 1.99;
+  Global::IAPCurrencyCode = "EUR";
+  Global::cityID = 1;
+  struct Case {
+    const char* price;
+    bool number;
+    const char* sent;
+  };
+  for (const Case& c : {Case{"199", true, "199"}, Case{"1.99", false, "1.99"}, Case{"null", false, "null"}}) {
+    Global::IAPPrice = c.price;
+    VIZManager::Me().Track_BuyIAP_Event_VIZ("SKU_Gems", "com.android.vending");
+    const engine::JsonNode event = Tracked().back();
+    EXPECT_EQ(event["name"].text(), "buy_iap");
+    const engine::JsonNode& p = event["properties"];
+    EXPECT_EQ(p["iap_global_amount_2"].IsNumber(), c.number) << c.price;
+    EXPECT_EQ(p["iap_global_amount_2"].Value(), c.sent) << c.price;
+    EXPECT_EQ(p["iap_id"].text(), "com.trv.gems");
+    EXPECT_EQ(p["iap_local_currency"].text(), "eur");
+    EXPECT_EQ(p["street_id"].text(), "2");
+    EXPECT_EQ(p["productsku"].text(), "sku_gems");
+    EXPECT_EQ(p["installername"].text(), "com.android.vending");
+    EXPECT_EQ(p["iapcurrencycode"].text(), "eur");
+    EXPECT_FALSE(p["platform"].text().empty());
+  }
+}
+
 TEST(VIZEventCatalogueTest, TheShippedListIsTheGamesNames) {
   const std::optional<std::string> text = engine::Resources::LoadText(VIZEventCatalogue::kResource);
   ASSERT_TRUE(text) << "the shipped event list is missing";
