@@ -15,16 +15,9 @@
 #include <string>
 
 #include "core/rest/BackendSession.h"
-#include "core/savedkeys/SavedKeys.h"
+#include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 
 namespace Corvane::Tarvello::VIZ_Scripts {
-
-inline constexpr SavedKey kVIZKeyList[] = {
-    // 1 when the back end reported a newly created account and the first
-    // session has not been sent; it describes this installation's account.
-    {"NewPlayfabID_Created_Status_ForVIZ", SavedKeyScope::DeviceOnly},
-};
-inline constexpr SavedKeyTable kVIZKeys{"GameStateLabs", kVIZKeyList};
 
 class VIZ_Initializer {
  public:
