@@ -77,8 +77,17 @@ TEST_F(BackendLoginTest, TheRunsLoginStartsTheSdkWithTheBackEndsPlayer) {
   const std::string player = BackendSession::PlayerId(BackendSession::AddressFromEnvironment());
   for (const engine::LogMessage& line : log().messages()) EXPECT_EQ(line.text.find(player), std::string::npos);
 
+  // Later callers get the kept session: no second login, no second first session.
+  std::string again;
+  BackendSession::Obtain(BackendSession::AddressFromEnvironment(),
+                         [&](const std::string& token, const std::string&) { again = token; });
+  EXPECT_FALSE(again.empty());
+  EXPECT_EQ(BackendSession::PlayerId(BackendSession::AddressFromEnvironment()), player);
+
   VIZManager::Me().Track_Street_Unlock_VIZ_Event();
-  EXPECT_EQ(Tracked().size(), 2u);
+  EXPECT_EQ(services_->log().LinesOf("GameStateLabs", "Initialize").size(), 1u);
+  ASSERT_EQ(Tracked().size(), 2u);
+  EXPECT_EQ(Tracked()[1]["params"]["name"].text(), "street_unlock");
 }
 
 TEST_F(BackendLoginTest, ALoginBeforeConsentStartsNothingUntilTheConsentArrives) {
