@@ -52,6 +52,8 @@ class AnalyticsManager : public contracts::Analytics {
   bool canTrackCurrencySource_VIZ() const { return canTrackCurrencySource_VIZ_; }
   void CalculateTrackerID() override;
   void SetAttemptNumberforEachlevel() override;
+  // The GameStateLabs "street_unlock" event of the current street.
+  void Track_Street_Unlock_VIZ_Event() override;
   // The analytics street id of the current street.
   int GetCityIdForAnalytics() const;
 
@@ -81,10 +83,12 @@ class AnalyticsManager : public contracts::Analytics {
   // Event names never sent to Facebook.
   std::set<std::string> facebooksEventsToIgnore;
 
-  // --- GameStateLabs (gamestatelabs/hook/AnalyticsManagerGameStateLabs.cpp): the reports go to VIZManager.
+  // --- The feature's other pieces: one block each from here on, marked with
+  // the piece's name, its overrides defined in the piece's own folder.
+
+  // --- GameStateLabs (gamestatelabs/hook/AnalyticsManagerGameStateLabs.cpp): the level reports go to VIZManager.
   void Track_LevelAttempt_Event() override;
   void Track_LevelComplete_Event() override;
-  void Track_Street_Unlock_VIZ_Event() override;
 
  private:
   // Values of a row's parameters, read now; `context` answers first.
@@ -93,6 +97,7 @@ class AnalyticsManager : public contracts::Analytics {
   template <class Pairs>
   Pairs WithoutHeldIds(Pairs pairs) const;
   void SendToGameStateLabs(const std::string& eventName, const AnalyticsProperties& properties);
+  void SendCurrencyEvents(const EventRoute& route, double coins, double gems, const std::function<void()>& afterEach);
   void SendCurrencySunk(const EventRoute& route);
   void SendCurrencySourced(const EventRoute& route);
 

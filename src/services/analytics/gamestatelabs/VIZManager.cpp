@@ -224,17 +224,6 @@ void VIZManager::Track_LevelComplete_Event() {
   if (boosterUsed) ExtraTimeBooster::set_IsExtraTimeBoosterUsed(false);
 }
 
-void VIZManager::Track_Street_Unlock_VIZ_Event() {
-  const int street = StreetIdForAnalytics(Global::cityID);
-  const bool named = Global::cityID >= 0 && static_cast<size_t>(Global::cityID) < citymap::kCityNames.size();
-  const PropertyList properties = {
-      {"street_id", std::to_string(street)},
-      {"street_no", street},
-      {"street_name", named ? std::string(citymap::kCityNames[static_cast<size_t>(Global::cityID)]) : std::string()},
-  };
-  TrackEvent(NameOf(VIZEventNames::street_unlock), properties);
-}
-
 void VIZManager::Track_BuyIAP_Event_VIZ(const std::string& productSKU, const std::string& installerName) {
   // The price text as a whole number when it is one ("199"), else the text ("1.99").
   std::int32_t wholePrice = 0;

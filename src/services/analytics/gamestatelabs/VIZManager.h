@@ -8,7 +8,7 @@
 // event is dropped, never kept for later. A failing SDK call is logged and
 // its event lost; a property that cannot be added is skipped.
 //
-// The level, street and profile reports build their events from Global and
+// The level, purchase and profile reports build their events from Global and
 // the level session:
 //
 //   VIZManager::Me().Track_LevelAttempt_Event();
@@ -67,8 +67,6 @@ class VIZManager : public Vessik::Core::Singleton::Singleton<VIZManager> {
   // tips, experience and whether the extra-time booster was used, whose flag
   // is cleared afterwards whether or not the event went out.
   void Track_LevelComplete_Event();
-  // "street_unlock": the current street's id, number and name.
-  void Track_Street_Unlock_VIZ_Event();
   // "buy_iap", after a successful purchase, from Global's record of it; the
   // purchase facade gives the store's SKU and the installer's package name,
   // which only it knows.

@@ -84,10 +84,10 @@ TEST_F(BackendLoginTest, TheRunsLoginStartsTheSdkWithTheBackEndsPlayer) {
   EXPECT_FALSE(again.empty());
   EXPECT_EQ(BackendSession::PlayerId(BackendSession::AddressFromEnvironment()), player);
 
-  VIZManager::Me().Track_Street_Unlock_VIZ_Event();
+  VIZManager::Me().TriggerAvatarSetEvent("chef_2");
   EXPECT_EQ(services_->log().LinesOf("GameStateLabs", "Initialize").size(), 1u);
   ASSERT_EQ(Tracked().size(), 2u);
-  EXPECT_EQ(Tracked()[1]["params"]["name"].text(), "street_unlock");
+  EXPECT_EQ(Tracked()[1]["params"]["name"].text(), "avatar_selected");
 }
 
 TEST_F(BackendLoginTest, ALoginBeforeConsentStartsNothingUntilTheConsentArrives) {
@@ -99,12 +99,12 @@ TEST_F(BackendLoginTest, ALoginBeforeConsentStartsNothingUntilTheConsentArrives)
   EXPECT_TRUE(services_->log().lines().empty());
 
   consent_ = true;
-  VIZManager::Me().Track_Street_Unlock_VIZ_Event();
+  VIZManager::Me().TriggerAvatarSetEvent("chef_2");
   EXPECT_TRUE(VIZ_Initializer::isInitialized);
   const auto tracked = Tracked();
   ASSERT_EQ(tracked.size(), 2u);
   EXPECT_EQ(tracked[0]["params"]["name"].text(), "first_session");
-  EXPECT_EQ(tracked[1]["params"]["name"].text(), "street_unlock");
+  EXPECT_EQ(tracked[1]["params"]["name"].text(), "avatar_selected");
 }
 
 }  // namespace

@@ -293,7 +293,7 @@ TEST_F(GameStateLabsTest, TheLevelAttemptReportsTheLevelAndResetsTheFuelCansEven
   EXPECT_EQ(Global::fuelCanCollectedAnalytics, 0);
 }
 
-TEST_F(GameStateLabsTest, TheLevelCompleteAndStreetUnlockReports) {
+TEST_F(GameStateLabsTest, TheLevelCompleteAndAvatarReports) {
   Started();
   Global::levelNumber = 7;
   Global::cityID = 24;  // the festival truck
@@ -309,13 +309,10 @@ TEST_F(GameStateLabsTest, TheLevelCompleteAndStreetUnlockReports) {
   EXPECT_EQ(p["currency_id"].text(), "coins");
   EXPECT_EQ(p["time_booster_used"].Value(), "0");
 
-  Global::cityID = 2;
-  VIZManager::Me().Track_Street_Unlock_VIZ_Event();
-  const engine::JsonNode unlock = Tracked().back();
-  EXPECT_EQ(unlock["name"].text(), "street_unlock");
-  EXPECT_EQ(unlock["properties"]["street_id"].text(), "3");
-  EXPECT_EQ(unlock["properties"]["street_no"].Value(), "3");
-  EXPECT_EQ(unlock["properties"]["street_name"].text(), "texmexstreet");
+  VIZManager::Me().TriggerAvatarSetEvent("Chef_2");
+  const engine::JsonNode avatar = Tracked().back();
+  EXPECT_EQ(avatar["name"].text(), "avatar_selected");
+  EXPECT_EQ(avatar["properties"]["avatar_id"].text(), "chef_2");
 }
 
 TEST_F(GameStateLabsTest, ThePurchaseReportsTheWholePriceAsANumberAndAnyOtherAsText) {

@@ -44,8 +44,6 @@ void AnalyticsManager::Track_LevelAttempt_Event() { viz::VIZManager::Me().Track_
 
 void AnalyticsManager::Track_LevelComplete_Event() { viz::VIZManager::Me().Track_LevelComplete_Event(); }
 
-void AnalyticsManager::Track_Street_Unlock_VIZ_Event() { viz::VIZManager::Me().Track_Street_Unlock_VIZ_Event(); }
-
 void InstallGameStateLabs(engine::Engine& engine, AnalyticsManager& manager) {
   viz::InstallGameStateLabsForRun(engine, &ConsentAllowsIdsOfTheRun);
   if (auto* platformOutlets = dynamic_cast<PlatformOutlets*>(manager.outlets())) {
