@@ -52,6 +52,7 @@
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/analytics/AnalyticsInstall.h"
+#include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 #include "services/session/SessionService.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
@@ -246,6 +247,8 @@ FeatureList BuildFeatureList() {
 
   // ----- the saved keys of features that answer no contract -----
   list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys};
+  // GameStateLabs' first-session flag, a piece of the analytics module.
+  list.otherKeyTables.push_back(&Corvane::Tarvello::VIZ_Scripts::kVIZKeys);
 #if defined(TARVELLO_DEV_TOOLS)
   // The developer tools' own settings, in the builds that carry the tools.
   list.otherKeyTables.push_back(&DevTools::kDevToolKeys);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/signals/SignalManager.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/net/WebRequest.h"
 
@@ -27,6 +29,18 @@ std::string BackendRoot(std::string_view text) {
 std::map<std::string, std::string>& KeptTokens() {
   static std::map<std::string, std::string> tokens;
   return tokens;
+}
+
+// Root -> the player the run's token belongs to. Memory only.
+std::map<std::string, std::string>& KeptPlayers() {
+  static std::map<std::string, std::string> players;
+  return players;
+}
+
+// The run's login has been asked for.
+bool& LoginAsked() {
+  static bool asked = false;
+  return asked;
 }
 
 }  // namespace
@@ -67,17 +81,47 @@ void BackendSession::Obtain(const std::string& root, Done done) {
       }
       engine::JsonNode reply;
       std::string token;
+      std::string player;
       if (engine::JsonNode::TryParse(request->downloadHandler()->text(), reply) && reply.IsObject()) {
         if (const engine::JsonNode* t = reply.Find("token"); t && t->IsString()) token = t->text();
+        if (const engine::JsonNode* p = reply.Find("player"); p && p->IsString()) player = p->text();
       }
       if (token.empty()) return done({}, "the back end's reply carries no session token");
       // A session that another caller's first contact got first wins: the run stays one player.
-      const std::string& kept = KeptTokens().emplace(base, std::move(token)).first->second;
-      done(kept, {});
+      const auto [at, first] = KeptTokens().emplace(base, std::move(token));
+      if (first && !player.empty()) {
+        KeptPlayers()[base] = player;
+        Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
+            PlayfabIDCreated{.newAccount = true});
+      }
+      done(at->second, {});
     });
   } catch (const std::exception& e) {
     if (done) done({}, e.what());
   }
 }
 
-void BackendSession::ResetForTests() { KeptTokens().clear(); }
+void BackendSession::LogIn() {
+  bool& asked = LoginAsked();
+  const std::string root = AddressFromEnvironment();
+  if (root.empty() || asked) return;
+  asked = true;
+  Obtain(root, [](const std::string& token, const std::string& error) {
+    if (token.empty()) {
+      engine::Log::Warning("[Backend] login failed: " + error);
+    } else {
+      engine::Log::Info("[Backend] logged in");
+    }
+  });
+}
+
+std::string BackendSession::PlayerId(const std::string& root) {
+  auto kept = KeptPlayers().find(BackendRoot(root));
+  return kept == KeptPlayers().end() ? std::string() : kept->second;
+}
+
+void BackendSession::ResetForTests() {
+  KeptTokens().clear();
+  KeptPlayers().clear();
+  LoginAsked() = false;
+}

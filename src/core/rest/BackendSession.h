@@ -12,10 +12,22 @@
 // in memory and handed out again to later callers, so the run's uploads and
 // records are one player's. The token is never written to the preference
 // store or a file and never put in a log line. Main thread only.
+//
+// The back end's login: the first contact that gets a player publishes
+// PlayfabIDCreated on the signal hub, and the player's id is kept beside the
+// token (memory only) for PlayerId. Every first contact makes a new player,
+// so the signal says the account is new.
 
 #include <functional>
 #include <string>
 #include <string_view>
+
+// A back-end login has given the run its player id (BackendSession::PlayerId).
+struct PlayfabIDCreated {
+  static constexpr std::string_view StaticTypeName = "PlayfabIDCreated";
+  // The back end made the player for this login.
+  bool newAccount = false;
+};
 
 class BackendSession {
  public:
@@ -41,6 +53,12 @@ class BackendSession {
   // asked for by first contact, done running at the frame the reply is
   // collected. An empty root completes at once with an error.
   static void Obtain(const std::string& root, Done done);
+  // The environment's back end's session, asked for once (a log line says
+  // how it went); nothing without a back end address. The run's login.
+  static void LogIn();
+  // The player id the back end at root gave this run; empty before its first
+  // contact has answered, or when its reply named none.
+  static std::string PlayerId(const std::string& root);
 
   // Forgets the kept tokens.
   static void ResetForTests();

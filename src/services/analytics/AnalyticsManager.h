@@ -86,6 +86,10 @@ class AnalyticsManager : public contracts::Analytics {
   // --- The feature's other pieces: one block each from here on, marked with
   // the piece's name, its overrides defined in the piece's own folder.
 
+  // --- GameStateLabs (gamestatelabs/hook/AnalyticsManagerGameStateLabs.cpp): the level reports go to VIZManager.
+  void Track_LevelAttempt_Event() override;
+  void Track_LevelComplete_Event() override;
+
  private:
   // Values of a row's parameters, read now; `context` answers first.
   AnalyticsProperties Build(const std::vector<ParameterSpec>& specs, const AnalyticsProperties& context = {}) const;
