@@ -4,12 +4,19 @@
 
 #include "contracts/Analytics.h"
 #include "engine/core/Engine.h"
+#include "platform/analytics/OutsideServices.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/PlatformOutlets.h"
+#include "services/analytics/catalogue/EventRouting.h"
 
 namespace analytics {
 
 void InstallAnalyticsForRun(engine::Engine& engine) {
   auto manager = std::make_shared<AnalyticsManager>();
+  manager->set_routing(LoadRoutingTable());
+  // The outside services of the run: the ones already installed, or a set of their own.
+  if (!platform::analytics::OutsideServices::Current()) platform::analytics::InstallOutsideServices(engine);
+  manager->set_outlets(std::make_shared<PlatformOutlets>());
   engine.SetService<contracts::Analytics>(manager);
 }
 
