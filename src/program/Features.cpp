@@ -52,6 +52,8 @@
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/analytics/AnalyticsInstall.h"
+#include "services/analytics/properties/PropertyKeys.h"
+#include "services/analytics/topics/TopicKeys.h"
 #include "services/session/SessionService.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
@@ -246,6 +248,9 @@ FeatureList BuildFeatureList() {
 
   // ----- the saved keys of features that answer no contract -----
   list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys};
+  // The analytics module's player properties parked while offline and its topics' pending requests.
+  list.otherKeyTables.push_back(&TopicsAndProperties::kPropertyKeys);
+  list.otherKeyTables.push_back(&TopicsAndProperties::kTopicKeys);
 #if defined(TARVELLO_DEV_TOOLS)
   // The developer tools' own settings, in the builds that carry the tools.
   list.otherKeyTables.push_back(&DevTools::kDevToolKeys);

@@ -8,6 +8,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/PlatformOutlets.h"
 #include "services/analytics/catalogue/EventRouting.h"
+#include "services/analytics/properties/front/AnalyticsManagerProperties.h"
 
 namespace analytics {
 
@@ -18,6 +19,7 @@ void InstallAnalyticsForRun(engine::Engine& engine) {
   if (!platform::analytics::OutsideServices::Current()) platform::analytics::InstallOutsideServices(engine);
   manager->set_outlets(std::make_shared<PlatformOutlets>());
   engine.SetService<contracts::Analytics>(manager);
+  TopicsAndProperties::InstallTopicsAndPropertiesForRun(engine);
 }
 
 }  // namespace analytics

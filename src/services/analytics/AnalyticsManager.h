@@ -61,6 +61,16 @@ class AnalyticsManager : public contracts::Analytics {
   // The parameters of the last segment event handed to Facebook.
   const TextPairs& paramForFB() const { return paramForFB_; }
 
+  // --- Player properties (properties/front/AnalyticsManagerProperties.cpp): the run's
+  // TopicsAndProperties::PlayerProperties, through the PropertiesManager object.
+  void SetPlayerTotalSessions(int sessions) override;
+  void SetPlayerMaxAge(int days) override;
+  void SetPlayerSessionFrequency(float frequency) override;
+  void Settotalcallenderdays(int days) override;
+  void SetplayerLastactiveday(int days) override;
+  void SetPlayerTotalConversions(int conversions) override;
+  void SetHighestCityUnlocked() override;
+
   // The content reports kept for the run, in the order they were named.
   const AnalyticsEventRecorder& contentReports() const { return contentReports_; }
 

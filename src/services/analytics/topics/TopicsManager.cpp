@@ -5,6 +5,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "services/analytics/properties/PropertiesManager.h"
 #include "services/analytics/topics/TopicKeys.h"
 
@@ -50,7 +51,10 @@ void TopicsManager::SubscribeToTopic(const std::string& /*topicName*/) { ++subsc
 void TopicsManager::UnsubscribeToTopic(const std::vector<std::string>& /*topicNames*/) { ++unsubscribeRequests_; }
 
 void TopicsManager::SubscribeOrUnsubscribeTopic(const std::string& topicName) {
-  // The catalogue only holds listed names.
+  if (!kTopicKeys.ScopeOf(topicName)) {
+    engine::Log::Warning("\"" + topicName + "\" is no messaging topic; it is not checked.", "[Firebase][Topics]");
+    return;
+  }
   if (kTopicKeys.at(topicName).GetInt(0) == -1) UnsubscribeToTopic({topicName});
 }
 

@@ -46,7 +46,8 @@ class TopicsManager : public engine::Behaviour {
   // No effect beyond the count.
   void SubscribeToTopic(const std::string& topicName);
   void UnsubscribeToTopic(const std::vector<std::string>& topicNames);
-  // Reads the topic's pending request (0 when none): -1 unsubscribes it.
+  // Reads the topic's pending request (0 when none): -1 unsubscribes it. A
+  // name that is no topic is refused with a warning.
   void SubscribeOrUnsubscribeTopic(const std::string& topicName);
   // Every topic of the catalogue, in order.
   void CheckAllTheTopicsIfStored();

@@ -99,8 +99,12 @@ TEST_F(TopicsTest, TheHelpersRefuseANameThatIsNoTopic) {
   ExtensionClass::UnsubscribeTopicLater("location_unlocked_16_moon");
   ExtensionClass::RemoveTopicFromPreferences("TC");
   ExtensionClass::RemovePropertyFromPreferences("TG");
-  EXPECT_TRUE(engine::PlayerPrefs::store().Keys().empty());
-  EXPECT_EQ(log.Count(engine::LogType::Warning), 4u);
+  engine::PlayerPrefs::store().Set("TC", int32_t{-1});
+  TopicsManager* topics = TopicsManager::GetInstance();
+  topics->SubscribeOrUnsubscribeTopic("TC");
+  EXPECT_EQ(topics->unsubscribeRequests(), 0);
+  EXPECT_EQ(engine::PlayerPrefs::store().Keys(), std::vector<std::string>{"TC"});
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 5u);
 }
 
 TEST_F(TopicsTest, ThePropertyHelperDeletesOnlyAParkedProperty) {
