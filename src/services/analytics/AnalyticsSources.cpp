@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "gameplay/level/session/GameManager.h"
+#include "progression/citymap/CityMapTables.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalTypes.h"
@@ -49,6 +50,13 @@ const std::map<std::string, Source, std::less<>>& Sources() {
       // Where the player is.
       {"streetId", [] { return AnalyticsValue(AnalyticsStreetId(Global::cityID)); }},
       {"streetIndex", [] { return AnalyticsValue(Global::cityID); }},
+      // The current street's name in the city map's street-name table; empty outside it.
+      {"streetMapName",
+       [] {
+         const int index = Global::cityID;
+         if (index < 0 || index >= static_cast<int>(citymap::kCityNames.size())) return AnalyticsValue(std::string());
+         return AnalyticsValue(std::string(citymap::kCityNames[static_cast<size_t>(index)]));
+       }},
       {"level", [] { return AnalyticsValue(Global::levelNoForAnalytics()); }},
       {"playerLevel", [] { return AnalyticsValue(static_cast<int>(PlayerExperience::PL())); }},
       {"coins", [] { return AnalyticsValue(static_cast<int>(GameManagerWallet::TC())); }},
@@ -122,6 +130,7 @@ const std::map<std::string, Source, std::less<>>& Sources() {
       {"item_name", [] { return Of(Global::item_name); }},
       {"item_upgrade_level", [] { return AnalyticsValue(Global::item_upgrade_level); }},
       {"Sunktype", [] { return Of(Global::Sunktype); }},
+      {"ui_button_click", [] { return Of(Global::ui_button_click); }},
       {"item_cost_coin", [] { return AnalyticsValue(Global::item_cost_coin); }},
       {"item_cost_gem", [] { return AnalyticsValue(Global::item_cost_gem); }},
       // Currency events.

@@ -99,6 +99,25 @@ TEST_F(AnalyticsDispatchTest, TheStreetIdIsTheIndexPlusOneAndTheFestivalTruckStr
   EXPECT_EQ(manager.GetCityNameBasedOnID(-1), "");
 }
 
+TEST_F(AnalyticsDispatchTest, AStreetUnlockNamesTheStreetByItsIdAndItsMapName) {
+  const struct {
+    int index;
+    std::string id, name;
+    int number;
+  } cases[] = {{0, "1", "pastaStreet", 1}, {6, "7", "bbqStreet", 7}, {24, "1001", "", 1001}};
+  for (const auto& c : cases) {
+    Forget();
+    Global::cityID = c.index;
+    manager.Track_Street_Unlock_VIZ_Event();
+    const SentEvent sent = OnlyGameStateLabsEvent();
+    EXPECT_EQ(sent.name, "street_unlock");
+    EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"street_id", "street_no", "street_name"}));
+    EXPECT_EQ(sent.Value("street_id"), std::optional<AnalyticsValue>(c.id));
+    EXPECT_EQ(sent.Value("street_no"), std::optional<AnalyticsValue>(c.number));
+    EXPECT_EQ(sent.Value("street_name"), std::optional<AnalyticsValue>(c.name));
+  }
+}
+
 // Only the segment events reach Facebook, only through SendAnalyticsEvent,
 // only while Facebook is on and initialised.
 TEST_F(AnalyticsDispatchTest, OnlySegmentEventsNamedThroughTheFullEntryReachFacebook) {
@@ -462,6 +481,7 @@ TEST_F(AnalyticsDispatchTest, AFirebaseEventSendsItsOwnParametersBeforeTheCommon
         {"CoinCost", "250"},
         {"GemCost", "0"},
         {"Level", "1"}}},
+      {E::n_ui_button_click, [] { Global::ui_button_click = "store_open"; }, {{"Button_click", "store_open"}}},
       {E::first_launch, [] {}, {}},
   };
   for (const auto& c : cases) {
