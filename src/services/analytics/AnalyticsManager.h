@@ -63,16 +63,6 @@ class AnalyticsManager : public contracts::Analytics {
   // The parameters of the last segment event handed to Facebook.
   const TextPairs& paramForFB() const { return paramForFB_; }
 
-  // --- Player properties (properties/front/AnalyticsManagerProperties.cpp): the run's
-  // TopicsAndProperties::PlayerProperties, through the PropertiesManager object.
-  void SetPlayerTotalSessions(int sessions) override;
-  void SetPlayerMaxAge(int days) override;
-  void SetPlayerSessionFrequency(float frequency) override;
-  void Settotalcallenderdays(int days) override;
-  void SetplayerLastactiveday(int days) override;
-  void SetPlayerTotalConversions(int conversions) override;
-  void SetHighestCityUnlocked() override;
-
   // The content reports kept for the run, in the order they were named.
   const AnalyticsEventRecorder& contentReports() const { return contentReports_; }
 
@@ -95,6 +85,16 @@ class AnalyticsManager : public contracts::Analytics {
 
   // --- The feature's other pieces: one block each from here on, marked with
   // the piece's name, its overrides defined in the piece's own folder.
+
+  // --- Player properties (properties/front/AnalyticsManagerProperties.cpp): the run's
+  // TopicsAndProperties::PlayerProperties, through the PropertiesManager object.
+  void SetPlayerTotalSessions(int sessions) override;
+  void SetPlayerMaxAge(int days) override;
+  void SetPlayerSessionFrequency(float frequency) override;
+  void Settotalcallenderdays(int days) override;
+  void SetplayerLastactiveday(int days) override;
+  void SetPlayerTotalConversions(int conversions) override;
+  void SetHighestCityUnlocked() override;
 
  private:
   // Values of a row's parameters, read now; `context` answers first.
