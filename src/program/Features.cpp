@@ -53,6 +53,8 @@
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/analytics/AnalyticsInstall.h"
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
+#include "services/analytics/properties/PropertyKeys.h"
+#include "services/analytics/topics/TopicKeys.h"
 #include "services/session/SessionService.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
@@ -249,6 +251,9 @@ FeatureList BuildFeatureList() {
   list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys};
   // GameStateLabs' first-session flag, a piece of the analytics module.
   list.otherKeyTables.push_back(&Corvane::Tarvello::VIZ_Scripts::kVIZKeys);
+  // The analytics module's player properties parked while offline and its topics' pending requests.
+  list.otherKeyTables.push_back(&TopicsAndProperties::kPropertyKeys);
+  list.otherKeyTables.push_back(&TopicsAndProperties::kTopicKeys);
 #if defined(TARVELLO_DEV_TOOLS)
   // The developer tools' own settings, in the builds that carry the tools.
   list.otherKeyTables.push_back(&DevTools::kDevToolKeys);

@@ -9,6 +9,7 @@
 #include "services/analytics/PlatformOutlets.h"
 #include "services/analytics/catalogue/EventRouting.h"
 #include "services/analytics/gamestatelabs/hook/GameStateLabsHook.h"
+#include "services/analytics/properties/front/AnalyticsManagerProperties.h"
 
 namespace analytics {
 
@@ -20,6 +21,7 @@ void InstallAnalyticsForRun(engine::Engine& engine) {
   manager->set_outlets(std::make_shared<PlatformOutlets>());
   engine.SetService<contracts::Analytics>(manager);
   InstallGameStateLabs(engine, *manager);
+  TopicsAndProperties::InstallTopicsAndPropertiesForRun(engine);
 }
 
 }  // namespace analytics

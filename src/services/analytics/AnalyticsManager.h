@@ -89,6 +89,15 @@ class AnalyticsManager : public contracts::Analytics {
   // --- GameStateLabs (gamestatelabs/hook/AnalyticsManagerGameStateLabs.cpp): the level reports go to VIZManager.
   void Track_LevelAttempt_Event() override;
   void Track_LevelComplete_Event() override;
+  // --- Player properties (properties/front/AnalyticsManagerProperties.cpp): the run's
+  // TopicsAndProperties::PlayerProperties, through the PropertiesManager object.
+  void SetPlayerTotalSessions(int sessions) override;
+  void SetPlayerMaxAge(int days) override;
+  void SetPlayerSessionFrequency(float frequency) override;
+  void Settotalcallenderdays(int days) override;
+  void SetplayerLastactiveday(int days) override;
+  void SetPlayerTotalConversions(int conversions) override;
+  void SetHighestCityUnlocked() override;
 
  private:
   // Values of a row's parameters, read now; `context` answers first.
