@@ -12,7 +12,6 @@
 #include "app/menusystem/ScreenHostService.h"
 #include "app/popups/PopUpsService.h"
 #include "app/splash/SplashService.h"
-#include "content/analytics/AnalyticsManagerLink.h"
 #include "content/versions/ServerFileCipher.h"
 #include "contracts/All.h"
 #include "contracts/Appliances.h"
@@ -52,6 +51,7 @@
 #include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
+#include "services/analytics/AnalyticsInstall.h"
 #include "services/session/SessionService.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
@@ -78,8 +78,10 @@ FeatureList BuildFeatureList() {
   auto& notBuilt = list.notBuilt;
 
   // ----- analytics, remote configuration, notifications -----
-  // Until the analytics services exist, content reports are kept in memory.
-  notBuilt.push_back(NotBuiltYet<contracts::Analytics, AnalyticsEventRecorder>());
+  // The analytics manager answers for the run: every event, the content reports among them; the
+  // properties, variants and messaging reads extend its object when they come.
+  m.push_back(
+      Module("analytics").AnswersPartOf<contracts::Analytics>(kRun).Installs(&analytics::InstallAnalyticsForRun));
   // Until the live-ops configuration exists, its records read their built-in defaults; the
   // server files' built-in key (a cipher setting) and cipher answer for the run, and the
   // live-ops configuration extends that object when it comes.
