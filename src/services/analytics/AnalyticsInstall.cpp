@@ -5,12 +5,21 @@
 #include "contracts/Analytics.h"
 #include "engine/core/Engine.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/firebase/FirebaseHandlers.h"
+#include "services/analytics/variants/SwrveManager.h"
 
 namespace analytics {
 
 void InstallAnalyticsForRun(engine::Engine& engine) {
   auto manager = std::make_shared<AnalyticsManager>();
   engine.SetService<contracts::Analytics>(manager);
+  // Variants and Firebase glue: the run's SwrveManager, then the Firebase
+  // start-up (its analytics collection follows the manager's consent read).
+  variants::SwrveManager::InstallForRun(engine);
+  InstallFirebaseForRun(engine);
+  if (FirebaseAnalyticsEvents* firebase = FirebaseAnalyticsEvents::Me())
+    firebase->set_consentAllowsIds(
+        [] { return AnalyticsManager::instance() && AnalyticsManager::instance()->ConsentAllowsIds(); });
 }
 
 }  // namespace analytics
