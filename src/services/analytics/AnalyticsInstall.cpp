@@ -5,6 +5,7 @@
 #include "contracts/Analytics.h"
 #include "engine/core/Engine.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/catalogue/EventRouting.h"
 #include "services/analytics/firebase/FirebaseHandlers.h"
 #include "services/analytics/variants/SwrveManager.h"
 
@@ -12,6 +13,7 @@ namespace analytics {
 
 void InstallAnalyticsForRun(engine::Engine& engine) {
   auto manager = std::make_shared<AnalyticsManager>();
+  manager->set_routing(LoadRoutingTable());
   engine.SetService<contracts::Analytics>(manager);
   // Variants and Firebase glue: the run's SwrveManager, then the Firebase
   // start-up (its analytics collection follows the manager's consent read).
