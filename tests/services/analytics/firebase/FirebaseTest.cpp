@@ -264,7 +264,7 @@ TEST_F(FirebaseTest, PushMessagesOpenOnlyAllowedTappedLinksAndGrantNothing) {
 
 TEST_F(FirebaseTest, TheFeedbackIsWrittenUnderThePlayersNodeOrNotAtAll) {
   StartReady();
-  fake->AddReply("http://127.0.0.1:38421/firebase/Feedbacks/PLAYER42.json", {.status = 200, .body = "{}"});
+  fake->AddReply("http://127.0.0.1:38421/Feedbacks/PLAYER42.json", {.status = 200, .body = "{}"});
   FirebaseRealtimeDatabaseHandler& database = *FirebaseRealtimeDatabaseHandler::Me();
 
   database.WriteFeedbackToDatabase(std::nullopt);
@@ -287,7 +287,7 @@ TEST_F(FirebaseTest, TheFeedbackIsWrittenUnderThePlayersNodeOrNotAtAll) {
                         1.0f / 60.0f, std::chrono::microseconds(200)));
   for (const engine::HttpTransferRequest& request : fake->requests()) {
     EXPECT_EQ(request.method, "PUT");
-    EXPECT_EQ(request.url, "http://127.0.0.1:38421/firebase/Feedbacks/PLAYER42.json");
+    EXPECT_EQ(request.url, "http://127.0.0.1:38421/Feedbacks/PLAYER42.json");
   }
   const std::string body(fake->requests()[1].body.begin(), fake->requests()[1].body.end());
   EXPECT_EQ(body, R"({"playFabID":"PLAYER42","feedBack":"second thoughts"})");
