@@ -29,6 +29,7 @@ class VariantsFirebaseWiringTest : public programtest::ProgramInProcessTest {
   void SetUp() override {
     ProgramInProcessTest::SetUp();
     engine::Application::SetUrlOpener(opener_);
+    programtest::ReturningPastaPlayer(6, 7, 10);
   }
   void TearDown() override {
     engine::Application::SetUrlOpener(nullptr);
