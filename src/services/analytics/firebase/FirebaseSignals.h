@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Firebase's dependencies are resolved and the SDK is started. Published at
 // most once per run, and never when the dependency check fails.
