@@ -166,6 +166,23 @@ TEST_F(DatabaseWriteTest, NoWriteWaitsLongerThanTheTimeAllowed) {
   Step(60, 0.02f);
   EXPECT_TRUE(Stored().empty());
 
+  // A session that never comes counts against the same time.
+  services_->database().Script(Answer::Ready);
+  services_->database().set_authorize([](auto) {});
+  result.reset();
+  services_->database()
+      .GetReference(backend_->baseUrl())
+      .Child("Feedbacks")
+      .Child(alice_)
+      .SetRawJsonValueAsync(Record(alice_, "x"), [&](const TaskResult& r) { result = r; });
+  Step(20, 0.02f);
+  EXPECT_FALSE(result);
+  Step(10, 0.02f);
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->ok);
+  EXPECT_EQ(services_->database().writesInFlight(), 0);
+  services_->database().set_authorize([this](auto give) { give(token_, ""); });
+
   // A failing service answers at once, and nothing reaches the back end.
   services_->database().Script(Answer::Failing);
   EXPECT_FALSE(Write(alice_, Record(alice_, "x")).ok);
@@ -201,6 +218,24 @@ TEST_F(DatabaseWriteTest, KeysAndValuesTheServiceRefusesThrowBeforeAnythingIsSen
   }
   Step(3);
   EXPECT_EQ(services_->database().writesInFlight(), 0);
+}
+
+TEST_F(DatabaseWriteTest, AWriteInFlightWhenTheServicesAreReplacedAnswersNothing) {
+  bool called = false;
+  services_->database()
+      .GetReference(backend_->baseUrl())
+      .Child("Feedbacks")
+      .Child(alice_)
+      .SetRawJsonValueAsync(Record(alice_, "late"), [&](const TaskResult&) { called = true; });
+  OutsideServicesSettings settings;
+  settings.inMemoryLog = true;
+  settings.script = ServiceScript{};
+  services_ = &InstallOutsideServices(engine(), settings);
+  for (int i = 0; i < 200; ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(called) << "the old set's answer reached the game";
 }
 
 }  // namespace
