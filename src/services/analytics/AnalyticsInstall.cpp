@@ -4,7 +4,9 @@
 
 #include "contracts/Analytics.h"
 #include "engine/core/Engine.h"
+#include "platform/analytics/OutsideServices.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/PlatformOutlets.h"
 #include "services/analytics/catalogue/EventRouting.h"
 #include "services/analytics/firebase/FirebaseHandlers.h"
 #include "services/analytics/variants/SwrveManager.h"
@@ -14,6 +16,9 @@ namespace analytics {
 void InstallAnalyticsForRun(engine::Engine& engine) {
   auto manager = std::make_shared<AnalyticsManager>();
   manager->set_routing(LoadRoutingTable());
+  // The outside services of the run: the ones already installed, or a set of their own.
+  if (!platform::analytics::OutsideServices::Current()) platform::analytics::InstallOutsideServices(engine);
+  manager->set_outlets(std::make_shared<PlatformOutlets>());
   engine.SetService<contracts::Analytics>(manager);
   // Variants and Firebase glue: the run's SwrveManager, then the Firebase
   // start-up (its analytics collection follows the manager's consent read).

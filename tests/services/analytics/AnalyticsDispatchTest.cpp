@@ -14,6 +14,7 @@
 
 #include "contracts/Analytics.h"
 #include "engine/core/Log.h"
+#include "gameplay/level/session/GameManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsSources.h"
 #include "services/analytics/RecordingOutlets.h"
@@ -50,7 +51,8 @@ class AnalyticsDispatchTest : public testing_support::EngineTest {
   }
   // The one event GameStateLabs received.
   SentEvent OnlyGameStateLabsEvent() {
-    EXPECT_EQ(outlets->gameStateLabs.size(), 1u) << ::testing::PrintToString(RecordingOutlets::Names(outlets->gameStateLabs));
+    EXPECT_EQ(outlets->gameStateLabs.size(), 1u)
+        << ::testing::PrintToString(RecordingOutlets::Names(outlets->gameStateLabs));
     return outlets->gameStateLabs.empty() ? SentEvent{} : outlets->gameStateLabs.front();
   }
   void Forget() { *outlets = RecordingOutlets(); }
@@ -68,9 +70,7 @@ std::string Text(const std::optional<AnalyticsValue>& value) {
 // The level number the events carry is held to the analytics range first,
 // and the held value is what the game keeps.
 TEST_F(AnalyticsDispatchTest, TheLevelNumberIsHeldToOneToFortyBeforeTheEventIsSent) {
-  const struct {
-    int stored, sent;
-  } cases[] = {{0, 1}, {57, 40}, {-3, 1}, {1, 1}, {12, 12}, {40, 40}, {41, 40}};
+  const struct { int stored, sent; } cases[] = {{0, 1}, {57, 40}, {-3, 1}, {1, 1}, {12, 12}, {40, 40}, {41, 40}};
   for (const auto& c : cases) {
     Forget();
     Global::set_levelNoForAnalytics(c.stored);
@@ -99,6 +99,25 @@ TEST_F(AnalyticsDispatchTest, TheStreetIdIsTheIndexPlusOneAndTheFestivalTruckStr
   EXPECT_EQ(manager.GetCityNameBasedOnID(-1), "");
 }
 
+TEST_F(AnalyticsDispatchTest, AStreetUnlockNamesTheStreetByItsIdAndItsMapName) {
+  const struct {
+    int index;
+    std::string id, name;
+    int number;
+  } cases[] = {{0, "1", "pastaStreet", 1}, {6, "7", "bbqStreet", 7}, {24, "1001", "", 1001}};
+  for (const auto& c : cases) {
+    Forget();
+    Global::cityID = c.index;
+    manager.Track_Street_Unlock_VIZ_Event();
+    const SentEvent sent = OnlyGameStateLabsEvent();
+    EXPECT_EQ(sent.name, "street_unlock");
+    EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"street_id", "street_no", "street_name"}));
+    EXPECT_EQ(sent.Value("street_id"), std::optional<AnalyticsValue>(c.id));
+    EXPECT_EQ(sent.Value("street_no"), std::optional<AnalyticsValue>(c.number));
+    EXPECT_EQ(sent.Value("street_name"), std::optional<AnalyticsValue>(c.name));
+  }
+}
+
 // Only the segment events reach Facebook, only through SendAnalyticsEvent,
 // only while Facebook is on and initialised.
 TEST_F(AnalyticsDispatchTest, OnlySegmentEventsNamedThroughTheFullEntryReachFacebook) {
@@ -106,14 +125,10 @@ TEST_F(AnalyticsDispatchTest, OnlySegmentEventsNamedThroughTheFullEntryReachFace
     E event;
     bool fullEntry, facebookReady, enabled, reachesFacebook;
   } cases[] = {
-      {E::Seg_party_bus_unlocked, true, true, true, true},
-      {E::Seg_deviceType_phone, true, true, true, true},
-      {E::Seg_retention_d360_passed, true, true, true, true},
-      {E::ftue_l1_app_start, true, true, true, false},
-      {E::store_screen_shown, true, true, true, false},
-      {E::Seg_party_bus_unlocked, false, true, true, false},
-      {E::Seg_party_bus_unlocked, true, false, true, false},
-      {E::Seg_party_bus_unlocked, true, true, false, false},
+      {E::Seg_party_bus_unlocked, true, true, true, true},    {E::Seg_deviceType_phone, true, true, true, true},
+      {E::Seg_retention_d360_passed, true, true, true, true}, {E::ftue_l1_app_start, true, true, true, false},
+      {E::store_screen_shown, true, true, true, false},       {E::Seg_party_bus_unlocked, false, true, true, false},
+      {E::Seg_party_bus_unlocked, true, false, true, false},  {E::Seg_party_bus_unlocked, true, true, false, false},
   };
   for (const auto& c : cases) {
     Forget();
@@ -143,11 +158,11 @@ TEST_F(AnalyticsDispatchTest, ASegmentEventCarriesThePlayersRecordAndTheFacebook
   GameManagerWallet::set_TG(7);
   Global::missionCompletedCount = 5;
   const std::vector<std::string> record = {
-      "content_city_number", "content_level_number", "player_level", "achievement_count", "mission_count",
-      "wallet_balance_gc", "wallet_balance_pc", "days_retained", "session_count", "lifetime_seconds",
-      "current_session_seconds", "total_friend_count", "monetized_gc", "monetized_pc", "device_make",
-      "custom_metric_1", "custom_metric_2", "custom_metric_3", "custom_metric_4", "custom_attrib_1",
-      "custom_attrib_2", "custom_attrib_3", "custom_attrib_4"};
+      "content_city_number",     "content_level_number", "player_level",    "achievement_count", "mission_count",
+      "wallet_balance_gc",       "wallet_balance_pc",    "days_retained",   "session_count",     "lifetime_seconds",
+      "current_session_seconds", "total_friend_count",   "monetized_gc",    "monetized_pc",      "device_make",
+      "custom_metric_1",         "custom_metric_2",      "custom_metric_3", "custom_metric_4",   "custom_attrib_1",
+      "custom_attrib_2",         "custom_attrib_3",      "custom_attrib_4"};
   for (bool consent : {false, true}) {
     Forget();
     Consent(consent);
@@ -277,8 +292,7 @@ TEST_F(AnalyticsDispatchTest, TheFieldsAnEventUsesUpAreClearedAfterIt) {
       {"super-chef attempts", E::superchef_milestone_completed,
        [] { Global::superChef_Analytics_OneXAttempts = Global::superChef_Analytics_ThreeXAttempts = 2; },
        [] { return Global::superChef_Analytics_OneXAttempts == 0 && Global::superChef_Analytics_ThreeXAttempts == 0; }},
-      {"pelbin attempts", E::pelbin_milestone_completed,
-       [] { Global::pelbinEvent_Analytics_TwoXAttempts = 3; },
+      {"pelbin attempts", E::pelbin_milestone_completed, [] { Global::pelbinEvent_Analytics_TwoXAttempts = 3; },
        [] { return Global::pelbinEvent_Analytics_TwoXAttempts == 0; }},
       {"tickets bought", E::currency_sunk, [] { Global::superChef_Analytics_NumberOfTicketsBought = 9; },
        [] { return Global::superChef_Analytics_NumberOfTicketsBought == 0; }},
@@ -332,6 +346,40 @@ TEST_F(AnalyticsDispatchTest, StoreTransactionsNameTheirPlatformAndFailures) {
   }
 }
 
+// A rewarded ad is told to Facebook, then to GameStateLabs, each value falling
+// back on the ad's placement attribute when its own field is empty.
+TEST_F(AnalyticsDispatchTest, ARewardedAdGoesToFacebookThenGameStateLabsWithItsFallbacks) {
+  const struct {
+    std::optional<std::string> placementType, placementName, rewardType;
+    std::string attrib, adId, placementId, adType;
+  } cases[] = {
+      {"level_end", "LevelEnd_2x", "coins", "attr", "level_end", "LevelEnd_2x", "coins"},
+      {std::nullopt, std::string(), std::nullopt, "attr", "attr", "attr", "Rewarded Video"},
+      {std::string(), std::nullopt, std::string(), "", "null", "null", "Rewarded Video"},
+  };
+  Global::cityID = 1;
+  Global::set_levelNoForAnalytics(4);
+  for (const auto& c : cases) {
+    Forget();
+    Global::ad_placement_type = c.placementType;
+    Global::placementName = c.placementName;
+    Global::ad_reward_type = c.rewardType;
+    Global::CustomAttrib1 = c.attrib;
+    manager.SendAnalyticsEventForAmazon(E::ad_rewarded);
+    ASSERT_EQ(outlets->facebook.size(), 1u);
+    EXPECT_EQ(outlets->facebook[0].name, "RV_Complete");
+    EXPECT_EQ(outlets->facebook[0].texts, (analytics::TextPairs{{"placement", c.attrib}}));
+    const SentEvent sent = OnlyGameStateLabsEvent();
+    EXPECT_EQ(sent.name, "ad_rewarded");
+    EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"ad_id", "ad_placementId", "ad_type", "level_id", "street_id"}));
+    EXPECT_EQ(Text(sent.Value("ad_id")), c.adId);
+    EXPECT_EQ(Text(sent.Value("ad_placementId")), c.placementId);
+    EXPECT_EQ(Text(sent.Value("ad_type")), c.adType);
+    EXPECT_EQ(Text(sent.Value("level_id")), "4");
+    EXPECT_EQ(Text(sent.Value("street_id")), "2");
+  }
+}
+
 // Firebase events carry the current street and level, whatever the caller
 // passes, and go out only while Firebase is on and ready.
 TEST_F(AnalyticsDispatchTest, AFirebaseEventCarriesTheCurrentStreetAndLevelAndWaitsForNothing) {
@@ -357,6 +405,99 @@ TEST_F(AnalyticsDispatchTest, AFirebaseEventCarriesTheCurrentStreetAndLevelAndWa
   manager.enableFirebaseAnalytics = false;
   manager.SendFirebaseEvent(E::n_level);
   EXPECT_TRUE(outlets->firebase.empty());
+}
+
+// Each Firebase event with parameters of its own sends them, in order, before
+// the common ones.
+TEST_F(AnalyticsDispatchTest, AFirebaseEventSendsItsOwnParametersBeforeTheCommonOnes) {
+  using Params = std::vector<std::pair<std::string, std::string>>;
+  const Params common = {{"content_city_number", "1"},
+                         {"content_level_number", "1"},
+                         {"player_level", "1"},
+                         {"wallet_balance_gc", "0"},
+                         {"wallet_balance_pc", "0"}};
+  const struct {
+    E event;
+    void (*fill)();
+    Params own;
+  } cases[] = {
+      {E::n_iap,
+       [] {
+         Global::iap_product_bought = "gems_pack_1";
+         Global::iap_product_price = 1.99;
+         Global::iap_purchase_source = "";
+       },
+       {{"ProductID", "gems_pack_1"}, {"Price", "1.99"}, {"Source", "others"}}},
+      {E::n_level,
+       [] {
+         Global::levelResultValue = Global::LevelResultValue::Lost;
+         Global::coinsEarned_LevelResult = 12;
+         GameManager::levelNumber = 3;
+         Global::attempts_after_level_win[3] = 2;
+         Global::attempts_before_level_win[3] = 5;
+       },
+       {{"Result", "Lost"},
+        {"CoinsEarned", "12"},
+        {"Level", "1"},
+        {"attempts_after_level_win", "2"},
+        {"attempts_before_level_win", "5"}}},
+      {E::n_limited_time_event,
+       [] {
+         Global::limitedTypeEventName = Global::LimitedTypeEventName::SuperChef;
+         Global::event_status = "started";
+         Global::mileStone_cleared = 2;
+         Global::firebase_analytics_level = 7;
+       },
+       {{"EventName", "SuperChef"},
+        {"Status", "started"},
+        {"MilestoneLevel", "2"},
+        {"EventResult", "false"},
+        {"Level", "7"}}},
+      {E::n_casino,
+       [] {
+         Global::citymapEventsCashType = Global::CitymapEventCashType::Ad;
+         Global::coin_used_for_conversion = 300;
+         Global::casino_reward_type = "gems";
+         Global::citymap_event_gems_recieved = 4;
+       },
+       {{"NumberOfTimesCasino", "0"},
+        {"Type", "Ad"},
+        {"CoinAmount", "300"},
+        {"RewardType", "gems"},
+        {"RewardAmount", "4"}}},
+      {E::n_item_purchase,
+       [] {
+         Global::itemPurchaseType = Global::ItemPurchaseType::Appliances;
+         Global::item_name = "Oven";
+         Global::item_upgrade_level = 3;
+         Global::item_cost_coin = 250;
+         Global::item_cost_gem = 0;
+         Global::Sunktype = "Coins";
+       },
+       {{"ItemType", "Appliances"},
+        {"ItemName", "Oven"},
+        {"ItemUpgradeLevel", "3"},
+        {"SunkType", "Coins"},
+        {"CoinCost", "250"},
+        {"GemCost", "0"},
+        {"Level", "1"}}},
+      {E::n_ui_button_click, [] { Global::ui_button_click = "store_open"; }, {{"Button_click", "store_open"}}},
+      {E::first_launch, [] {}, {}},
+  };
+  for (const auto& c : cases) {
+    Forget();
+    Global::ResetForTests();
+    c.fill();
+    manager.SendFirebaseEvent(c.event);
+    GameManager::levelNumber = 0;
+    ASSERT_EQ(outlets->firebase.size(), 1u);
+    Params sent;
+    for (const auto& [key, value] : outlets->firebase[0].properties)
+      sent.emplace_back(key, analytics::ValueText(value));
+    Params expected = c.own;
+    expected.insert(expected.end(), common.begin(), common.end());
+    EXPECT_EQ(sent, expected) << analytics::EventNameText(c.event);
+  }
 }
 
 // The device id goes out with no event; the other ids only once consent
@@ -386,6 +527,51 @@ TEST_F(AnalyticsDispatchTest, NoIdLeavesBeforeConsentAndTheDeviceIdNeverDoes) {
         EXPECT_NE(std::find(idKeysSent.begin(), idKeysSent.end(), expected), idKeysSent.end()) << expected;
     }
   }
+}
+
+// A free-named event goes to the attribution service, started by its wrapper
+// first, and to Facebook only when the caller asks; an ignored name never
+// reaches Facebook.
+TEST_F(AnalyticsDispatchTest, AFreeNamedEventReachesTheAttributionServiceAndFacebookWhenAsked) {
+  using Data = contracts::Analytics::CustomData;
+  const struct {
+    std::optional<Data> data;
+    bool toFacebook;
+    analytics::TextPairs sent;
+  } cases[] = {
+      {std::nullopt, false, {}},
+      {std::nullopt, true, {}},
+      {Data{{"pack", "starter"}, {"price", "1.99"}}, true, {{"pack", "starter"}, {"price", "1.99"}}},
+      {Data{}, false, {}},
+  };
+  for (const auto& c : cases) {
+    Forget();
+    manager.TrackEvent("iap_store_screen_shown", c.data, c.toFacebook);
+    ASSERT_EQ(outlets->singular.size(), 1u);
+    EXPECT_EQ(outlets->singular[0].name, "iap_store_screen_shown");
+    EXPECT_EQ(outlets->singular[0].texts, c.sent);
+    EXPECT_EQ(outlets->singularReasons, std::vector<std::string>{"TrackEvent(Dictionary)"});
+    EXPECT_EQ(outlets->facebook.size(), c.toFacebook ? 1u : 0u);
+    if (c.toFacebook) {
+      EXPECT_EQ(outlets->facebook[0].texts, c.sent);
+    }
+  }
+  Forget();
+  manager.facebooksEventsToIgnore.insert("app_launch");
+  manager.SendFacebookEvents("app_launch");
+  manager.SendFacebookEvents("first_launch", {}, 2.5f);
+  EXPECT_EQ(RecordingOutlets::Names(outlets->facebook), std::vector<std::string>{"first_launch"});
+  EXPECT_EQ(outlets->facebook[0].valueToSum, std::optional<float>(2.5f));
+}
+
+// The first manager of a run stays the one every caller reaches.
+TEST_F(AnalyticsDispatchTest, ASecondManagerDoesNotTakeTheFirstsPlace) {
+  EXPECT_EQ(AnalyticsManager::instance(), &manager);
+  {
+    AnalyticsManager second;
+    EXPECT_EQ(AnalyticsManager::instance(), &manager);
+  }
+  EXPECT_EQ(AnalyticsManager::instance(), &manager);
 }
 
 // A decimal comma in the device's language changes no number sent.

@@ -113,14 +113,16 @@ class UnreadableRoutingTest : public testing_support::EngineTest {
 };
 
 TEST_F(UnreadableRoutingTest, AMissingOrDamagedTableIsLoggedAndTheGameRunsOnTheDefaults) {
-  for (const char* contents : {static_cast<const char*>(nullptr), "{\"events\": {\"pop_up\": {\"clears\": [\"TC\"]}}}"}) {
+  for (const char* contents :
+       {static_cast<const char*>(nullptr), "{\"events\": {\"pop_up\": {\"clears\": [\"TC\"]}}}"}) {
     if (contents) std::ofstream(assets_.path() + "/resources/Analytics/EventRouting.json") << contents;
     engine::LogCapture log;
     analytics::AnalyticsManager manager;
     auto outlets = std::make_shared<analyticstest::RecordingOutlets>();
     manager.set_outlets(outlets);
     manager.set_routing(analytics::LoadRoutingTable());
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "[Analytics] the event routing (Analytics/EventRouting) cannot be read"))
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "[Analytics] the event routing (Analytics/EventRouting) cannot be read"))
         << (contents ? contents : "missing");
     EXPECT_TRUE(log.Contains(contents ? "clears 'TC'" : "the file is missing"));
 

@@ -138,13 +138,16 @@ bool ParseRoutingTable(std::string_view text, RoutingTable& out, std::string& wh
       return false;
     }
     EventRoute route;
-    for (const char* member : {"gameStateLabs", "handler"}) {
+    for (const char* member : {"gameStateLabs", "handler", "facebookEvent"}) {
       if (row[member].Exists() && !row[member].IsString()) {
         why = name + "." + member + " is not a text";
         return false;
       }
     }
     route.gameStateLabs = row["gameStateLabs"].text();
+    route.facebookEvent = row["facebookEvent"].text();
+    if (!ReadParameters(row["facebookParameters"], route.facebookParameters, name + ".facebookParameters", why))
+      return false;
     route.handler = row["handler"].text();
     if (!IsHandler(route.handler)) {
       why = name + " names the handler '" + route.handler + "'";
@@ -171,8 +174,8 @@ RoutingTable LoadRoutingTable() {
   std::string why = "the file is missing";
   RoutingTable table;
   if (text && ParseRoutingTable(*text, table, why)) return table;
-  engine::Log::Error("[Analytics] the event routing (" + std::string(kRoutingResource) +
-                     ") cannot be read: " + why + "; no catalogue event leaves the game this run");
+  engine::Log::Error("[Analytics] the event routing (" + std::string(kRoutingResource) + ") cannot be read: " + why +
+                     "; no catalogue event leaves the game this run");
   return DefaultRoutingTable();
 }
 

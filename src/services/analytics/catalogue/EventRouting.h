@@ -9,7 +9,8 @@
 //   {"facebookSegments": {"nameContains": "Seg_", "parameters": [[key, source, kind], ...]},
 //    "firebaseCommon": [[key, source, kind], ...],
 //    "idKeys": ["fbid", ...],
-//    "events": {"pop_up": {"gameStateLabs": "pop_up",
+//    "events": {"ad_rewarded": {"facebookEvent": "RV_Complete", "facebookParameters": [...], ...},
+//               "pop_up": {"gameStateLabs": "pop_up",
 //                          "properties": [["pop_up_name", "PopupCustomAttrib1", "textOrNull"]],
 //                          "clears": ["PopupCustomAttrib1", ...]}, ...}}
 // Sources and clearable fields are the names of AnalyticsSources.h; kinds are
@@ -34,6 +35,9 @@ struct ParameterSpec {
 };
 
 struct EventRoute {
+  // A Facebook app event it sends first, with its parameters; empty: none.
+  std::string facebookEvent;
+  std::vector<ParameterSpec> facebookParameters;
   // The GameStateLabs event it sends; empty when it sends none.
   std::string gameStateLabs;
   // A dispatcher algorithm of its own ("currency_sunk", "currency_sourced");
