@@ -18,7 +18,12 @@ void InstallAnalyticsForRun(engine::Engine& engine) {
   manager->set_routing(LoadRoutingTable());
   // The outside services of the run: the ones already installed, or a set of their own.
   if (!platform::analytics::OutsideServices::Current()) platform::analytics::InstallOutsideServices(engine);
-  manager->set_outlets(std::make_shared<PlatformOutlets>());
+  auto outlets = std::make_shared<PlatformOutlets>();
+  // Firebase events leave only while the Firebase glue says it is ready.
+  outlets->set_firebaseReadiness(
+      [] { return FirebaseCoreHandler::Me() && FirebaseCoreHandler::Me()->isInitialized; },
+      [] { return FirebaseAnalyticsEvents::Me() && FirebaseAnalyticsEvents::Me()->isFirebaseAnalyticReady; });
+  manager->set_outlets(outlets);
   engine.SetService<contracts::Analytics>(manager);
   // Variants and Firebase glue: the run's SwrveManager, then the Firebase
   // start-up (its analytics collection follows the manager's consent read).
