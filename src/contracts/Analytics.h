@@ -341,11 +341,15 @@ enum class AnalyticsEventName {
 };
 
 // SwrveManager's StarterPackType.
-enum class StarterPackType { var_no_starter_pack = 0, var_old_starter_pack = 1 };
+enum class StarterPackType { var_no_starter_pack = 0, var_old_starter_pack = 1, var_new_starter_pack = 2 };
 // SwrveManager's LevelCompleteAdBoosterType.
-enum class LevelCompleteAdBoosterType { var_trv_50percentcoin_ad_onforall = 0, var_trv_50percentcoin_ad_offforall = 2 };
+enum class LevelCompleteAdBoosterType {
+  var_trv_50percentcoin_ad_onforall = 0,
+  var_trv_50percentcoin_ad_offforpayer = 1,
+  var_trv_50percentcoin_ad_offforall = 2
+};
 // SwrveManager's StarterPackSkuSet.
-enum class StarterPackSkuSet { var_large_combo_pack = 1 };
+enum class StarterPackSkuSet { var_escalating_combo_pack = 0, var_large_combo_pack = 1 };
 // SwrveManager's RateUsVariantNew.
 enum class RateUsVariantNew { var_rate_us_old_flow = 0, var_rate_us_no_reward = 1, var_rate_us_with_reward = 2 };
 

@@ -10,6 +10,8 @@
 #include "services/analytics/catalogue/EventRouting.h"
 #include "services/analytics/gamestatelabs/hook/GameStateLabsHook.h"
 #include "services/analytics/properties/front/AnalyticsManagerProperties.h"
+#include "services/analytics/firebase/FirebaseHandlers.h"
+#include "services/analytics/variants/SwrveManager.h"
 
 namespace analytics {
 
@@ -18,10 +20,22 @@ void InstallAnalyticsForRun(engine::Engine& engine) {
   manager->set_routing(LoadRoutingTable());
   // The outside services of the run: the ones already installed, or a set of their own.
   if (!platform::analytics::OutsideServices::Current()) platform::analytics::InstallOutsideServices(engine);
-  manager->set_outlets(std::make_shared<PlatformOutlets>());
+  auto outlets = std::make_shared<PlatformOutlets>();
+  // Firebase events leave only while the Firebase glue says it is ready.
+  outlets->set_firebaseReadiness(
+      [] { return FirebaseCoreHandler::Me() && FirebaseCoreHandler::Me()->isInitialized; },
+      [] { return FirebaseAnalyticsEvents::Me() && FirebaseAnalyticsEvents::Me()->isFirebaseAnalyticReady; });
+  manager->set_outlets(outlets);
   engine.SetService<contracts::Analytics>(manager);
   InstallGameStateLabs(engine, *manager);
   TopicsAndProperties::InstallTopicsAndPropertiesForRun(engine);
+  // Variants and Firebase glue: the run's SwrveManager, then the Firebase
+  // start-up (its analytics collection follows the manager's consent read).
+  variants::SwrveManager::InstallForRun(engine);
+  InstallFirebaseForRun(engine);
+  if (FirebaseAnalyticsEvents* firebase = FirebaseAnalyticsEvents::Me())
+    firebase->set_consentAllowsIds(
+        [] { return AnalyticsManager::instance() && AnalyticsManager::instance()->ConsentAllowsIds(); });
 }
 
 }  // namespace analytics

@@ -63,6 +63,25 @@ class AnalyticsManager : public contracts::Analytics {
   // The parameters of the last segment event handed to Facebook.
   const TextPairs& paramForFB() const { return paramForFB_; }
 
+  // --- Variants and Firebase glue: SwrveManager's variants and push hooks
+  // (services/analytics/variants/AnalyticsManagerVariants.cpp), the Firebase
+  // handlers' token and project id (services/analytics/firebase/AnalyticsManagerFirebase.cpp).
+  bool IsSwrveRunning() override;
+  bool IsIamEnabled() override;
+  void CheckAnyABTestingEnabled() override;
+  bool ramenEnabled() override;
+  bool tacoEnabled() override;
+  bool RedirectToLastPlayedCity() override;
+  int iAP_Type() override;
+  contracts::RateUsVariantNew rateUsVariant() override;
+  void SetStarHaul(bool status) override;
+  void set_levelCompleteAdBoosterType(contracts::LevelCompleteAdBoosterType value) override;
+  contracts::StarterPackType starterPackType() override;
+  void set_starterPackType(contracts::StarterPackType value) override;
+  void set_starterPackSkuSet(contracts::StarterPackSkuSet value) override;
+  std::string pushMessageToken() override;
+  std::optional<std::string> FirebaseProjectId() override;
+
   // The content reports kept for the run, in the order they were named.
   const AnalyticsEventRecorder& contentReports() const { return contentReports_; }
 
