@@ -1,7 +1,8 @@
 // The analytics front in the running program: the game's own callers (the
 // menu host's launch report, a content download's report) reach the one
 // AnalyticsManager the registration list installs, and through it the
-// outside services.
+// outside services' stand-ins of the run. The menu host reports the launch
+// once per process, so one case follows it.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,12 @@
 #include "content/analytics/AssetBundleAnalyticsHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "engine/json/JsonNode.h"
+#include "platform/analytics/OutsideServices.h"
 #include "program/ProgramInProcess.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/RecordingOutlets.h"
 
 namespace {
-
-using analyticstest::RecordingOutlets;
 
 class AnalyticsWiringTest : public programtest::ProgramInProcessTest {
  protected:
@@ -28,23 +28,26 @@ class AnalyticsWiringTest : public programtest::ProgramInProcessTest {
     ProgramInProcessTest::SetUp();
     manager_ = analytics::AnalyticsManager::instance();
     ASSERT_NE(manager_, nullptr) << "the program installed no analytics manager";
-    manager_->set_outlets(outlets_);
     programtest::ReturningPastaPlayer(6, 7, 10);
   }
   static bool Has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   }
   analytics::AnalyticsManager* manager_ = nullptr;
-  std::shared_ptr<RecordingOutlets> outlets_ = std::make_shared<RecordingOutlets>();
 };
 
-TEST_F(AnalyticsWiringTest, TheMenuHostsLaunchReportReachesTheServicesThroughTheOneManager) {
+TEST_F(AnalyticsWiringTest, TheMenuHostsLaunchReportReachesTheAttributionServiceOfTheRun) {
   EXPECT_EQ(&contracts::Get<contracts::Analytics>(), manager_);
+  platform::analytics::OutsideServices* services = platform::analytics::OutsideServices::Current();
+  ASSERT_NE(services, nullptr) << "the program installed no outside services";
   ASSERT_TRUE(ReachTheMenus());
-  EXPECT_TRUE(Has(RecordingOutlets::Names(outlets_->singular), "app_launch"))
-      << ::testing::PrintToString(RecordingOutlets::Names(outlets_->singular));
-  EXPECT_TRUE(Has(RecordingOutlets::Names(outlets_->facebook), "app_launch"))
-      << ::testing::PrintToString(RecordingOutlets::Names(outlets_->facebook));
+  std::vector<std::string> events;
+  for (const engine::JsonNode& line : services->log().LinesOf("Singular", "Event"))
+    events.push_back(line["params"]["name"].text());
+  EXPECT_TRUE(Has(events, "app_launch")) << ::testing::PrintToString(events);
+  // The player has not answered the consent question: no line carries an id.
+  for (const engine::JsonNode& line : services->log().lines())
+    EXPECT_EQ(line.Dump().find(services->log().installId()), std::string::npos) << line.Dump();
 }
 
 TEST_F(AnalyticsWiringTest, AContentDownloadsReportIsKeptByTheManager) {

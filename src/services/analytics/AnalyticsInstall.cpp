@@ -1,17 +1,29 @@
 #include "services/analytics/AnalyticsInstall.h"
 
 #include <memory>
+#include <string>
 
 #include "contracts/Analytics.h"
 #include "engine/core/Engine.h"
+#include "platform/analytics/OutsideServices.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/PlatformOutlets.h"
+#include "services/analytics/catalogue/EventRouting.h"
 #include "services/analytics/consent/ConsentFormHelper.h"
+#include "services/analytics/singular/SingularWrapper.h"
 
 namespace analytics {
 
 void InstallAnalyticsForRun(engine::Engine& engine) {
   auto manager = std::make_shared<AnalyticsManager>();
   manager->set_consentAllowsIds([] { return ConsentFormHelper::ConsentAllowsIds(); });
+  manager->set_routing(LoadRoutingTable());
+  // The outside services of the run: the ones already installed, or a set of their own.
+  if (!platform::analytics::OutsideServices::Current()) platform::analytics::InstallOutsideServices(engine);
+  auto outlets = std::make_shared<PlatformOutlets>();
+  // The attribution SDK is started by its wrapper, with the consent state.
+  outlets->set_ensureSingular([](const std::string& reason) { SingularWrapper::EnsureInitialized(reason); });
+  manager->set_outlets(outlets);
   engine.SetService<contracts::Analytics>(manager);
 }
 

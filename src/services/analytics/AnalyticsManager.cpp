@@ -1,15 +1,41 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <exception>
 #include <utility>
 
+#include "app/menusystem/StateID.h"
+#include "contracts/Contract.h"
+#include "contracts/ScreenHost.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
-#include "services/analytics/AnalyticsOutlets.h"
+#include "engine/system/Application.h"
+#include "gameplay/level/session/GameManager.h"
+#include "services/analytics/AnalyticsSources.h"
+#include "services/analytics/catalogue/AnalyticsEventNames.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace analytics {
 
+using contracts::AnalyticsEventName;
+
 namespace {
+
 AnalyticsManager* g_instance = nullptr;
+
+// The analytics names of the streets, by street index.
+constexpr std::array<std::string_view, 19> kCityNames = {
+    "Pasta Street",     "Pizza Street",      "Tex-Mex Street",
+    "Baker's Street",   "Sandwich Street",   "Oriental Street",
+    "BBQ Street",       "Breakfast Street",  "Waffle Street",
+    "Icecream Street",  "Bubble Tea Street", "Fish and Chips Street",
+    "Bratwurst Street", "Tapas Street",      "Space Street",
+    "Ramen Street",     "Taco Street",       "Tandoor Street",
+    "City 19"};
 
 std::string DataAsJson(const TextPairs& data) {
   std::string out = "{";
@@ -21,6 +47,43 @@ std::string DataAsJson(const TextPairs& data) {
   }
   return out + "}";
 }
+
+std::string Flag(bool value) { return value ? "True" : "False"; }
+
+AnalyticsValue AsKind(const AnalyticsValue& value, ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Text:
+      if (std::holds_alternative<Absent>(value)) return value;
+      return ValueText(value);
+    case ValueKind::TextOrNull:
+      if (std::holds_alternative<Absent>(value)) return std::string("null");
+      return ValueText(value);
+    case ValueKind::Int:
+      if (const int* i = std::get_if<int>(&value)) return *i;
+      if (const double* d = std::get_if<double>(&value)) return static_cast<int>(std::trunc(*d));
+      return 0;
+    case ValueKind::Double:
+      if (const int* i = std::get_if<int>(&value)) return static_cast<double>(*i);
+      if (const double* d = std::get_if<double>(&value)) return *d;
+      return 0.0;
+  }
+  return value;
+}
+
+// The values a currency event gives its row for one of its events.
+AnalyticsProperties CurrencyContext(bool inCoins, double amount) {
+  const int balance = static_cast<int>(inCoins ? GameManagerWallet::TC() : GameManagerWallet::TG());
+  return {{"currencyId", AnalyticsValue(std::string(inCoins ? "Coins" : "Gems"))},
+          {"currencyAmount", AnalyticsValue(amount)},
+          {"currencyBalance", AnalyticsValue(balance)}};
+}
+
+TextPairs AsTexts(const AnalyticsProperties& properties) {
+  TextPairs texts;
+  for (const auto& [key, value] : properties) texts.emplace_back(key, ValueText(value));
+  return texts;
+}
+
 }  // namespace
 
 AnalyticsManager::AnalyticsManager() {
@@ -36,13 +99,134 @@ AnalyticsManager* AnalyticsManager::instance() { return g_instance; }
 
 void AnalyticsManager::set_outlets(std::shared_ptr<AnalyticsOutlets> outlets) { outlets_ = std::move(outlets); }
 
-void AnalyticsManager::SendAnalyticsEvent(contracts::AnalyticsEventName eventName) {
-  SendAnalyticsEventForAmazon(eventName);
+AnalyticsProperties AnalyticsManager::Build(const std::vector<ParameterSpec>& specs,
+                                            const AnalyticsProperties& context) const {
+  AnalyticsProperties out;
+  for (const ParameterSpec& spec : specs) {
+    std::optional<AnalyticsValue> value;
+    for (const auto& [name, given] : context)
+      if (name == spec.source) value = given;
+    if (!value) value = ReadSource(spec.source);
+    out.emplace_back(spec.key, AsKind(value.value_or(Absent{}), spec.kind));
+  }
+  return out;
 }
 
-void AnalyticsManager::SendAnalyticsEventForAmazon(contracts::AnalyticsEventName eventName) {
-  if (eventName == contracts::AnalyticsEventName::asset_bundle) contentReports_.SendAnalyticsEventForAmazon(eventName);
+template <class Pairs>
+Pairs AnalyticsManager::WithoutHeldIds(Pairs pairs) const {
+  if (ConsentAllowsIds()) return pairs;
+  const std::vector<std::string>& ids = routing_.idKeys;
+  std::erase_if(pairs, [&](const auto& pair) { return std::find(ids.begin(), ids.end(), pair.first) != ids.end(); });
+  return pairs;
 }
+
+int AnalyticsManager::GetCityIdForAnalytics() const { return AnalyticsStreetId(Global::cityID); }
+
+// ----- Catalogue events -----
+
+void AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName eventName) {
+  const int level = Global::levelNoForAnalytics();
+  if (level > 40) Global::set_levelNoForAnalytics(40);
+  if (level < 1) Global::set_levelNoForAnalytics(1);
+  if (Global::levelNumber < 1) Global::levelNumber = 1;
+  if (Global::IAPCurrencyCode.empty()) Global::IAPCurrencyCode = "null";
+  SendAnalyticsEventForAmazon(eventName);
+  SendAnalyticsEventForFacebook(eventName);
+}
+
+void AnalyticsManager::SendAnalyticsEventForAmazon(AnalyticsEventName eventName) {
+  try {
+    if (eventName == AnalyticsEventName::asset_bundle) contentReports_.SendAnalyticsEventForAmazon(eventName);
+    const EventRoute& route = routing_.RouteOf(eventName);
+    if (!route.facebookEvent.empty()) SendFacebookEvents(route.facebookEvent, AsTexts(Build(route.facebookParameters)));
+    if (route.handler == "currency_sunk") {
+      SendCurrencySunk(route);
+    } else if (route.handler == "currency_sourced") {
+      SendCurrencySourced(route);
+    } else if (!route.gameStateLabs.empty()) {
+      SendToGameStateLabs(route.gameStateLabs, Build(route.properties));
+    }
+    if (eventName == AnalyticsEventName::app_launch) CalculateTrackerID();
+    for (const std::string& field : route.clears) ClearField(field);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Analytics Call Exception:") + e.what() + "\n Stack Trace: ");
+  }
+}
+
+void AnalyticsManager::SendToGameStateLabs(const std::string& eventName, const AnalyticsProperties& properties) {
+  if (outlets_) outlets_->TrackGameStateLabsEvent(eventName, WithoutHeldIds(properties));
+}
+
+void AnalyticsManager::SendCurrencySunk(const EventRoute& route) {
+  engine::Log::Info("SUNK :" + Global::upgradeName + "::::::::::" + std::to_string(Global::itemCurrentUpgradeLevel));
+  engine::Log::Info("Global.sinkType  : " + Global::sinkType);
+  engine::Log::Info("Global.upgradeName  : " + Global::upgradeName);
+  engine::Log::Info("Global.itemCurrentUpgradeLevel  : " + std::to_string(Global::itemCurrentUpgradeLevel));
+  const double coins = Global::gcSunkDouble;
+  const double gems = Global::pcSunkDouble;
+  const auto send = [&](bool inCoins, bool nothingSpent) {
+    AnalyticsProperties properties = Build(route.properties, CurrencyContext(inCoins, inCoins ? coins : gems));
+    if (nothingSpent)
+      for (const ParameterSpec& spec : route.properties)
+        if (spec.source == "currencyAmount")
+          for (auto& [key, value] : properties)
+            if (key == spec.key && key.rfind("currency_", 0) == 0) key = "currency_id_" + key.substr(9);
+    SendToGameStateLabs(route.gameStateLabs, properties);
+    Global::superChef_Analytics_NumberOfTicketsBought = 0;
+  };
+  if (coins > 0 && gems > 0) {
+    send(true, false);
+    send(false, false);
+  } else if (coins > 0 || gems > 0) {
+    send(coins > 0, false);
+  } else {
+    send(true, true);
+  }
+}
+
+void AnalyticsManager::SendCurrencySourced(const EventRoute& route) {
+  if (!canTrackCurrencySource_VIZ_) {
+    canTrackCurrencySource_VIZ_ = true;
+    return;
+  }
+  const double coins = Global::gcSourcedDouble;
+  const double gems = Global::pcSourcedDouble;
+  const auto send = [&](bool inCoins, bool nothingEarned) {
+    AnalyticsProperties properties = Build(route.properties, CurrencyContext(inCoins, inCoins ? coins : gems));
+    if (nothingEarned)
+      for (const ParameterSpec& spec : route.properties)
+        if (spec.source == "currencyAmount")
+          for (auto& [key, value] : properties)
+            if (key == spec.key && key.rfind("currency_", 0) == 0) key = "currency_id_" + key.substr(9);
+    SendToGameStateLabs(route.gameStateLabs, properties);
+  };
+  if (coins > 0 && gems > 0) {
+    send(true, false);
+    send(false, false);
+  } else if (coins > 0 || gems > 0) {
+    send(coins > 0, false);
+  } else {
+    send(true, true);
+  }
+}
+
+void AnalyticsManager::SendAnalyticsEventForFacebook(AnalyticsEventName eventName) {
+  const std::string name(EventNameText(eventName));
+  const bool initialised = outlets_ && outlets_->FacebookInitialized();
+  engine::Log::Info("FB Analytics Enabled?: " + Flag(enableFacebookAnalytics) +
+                    ", FB IsInitialized: " + Flag(initialised) + ", EventName: " + name);
+  if (!enableFacebookAnalytics || !initialised) return;
+  const std::string& marker = routing_.facebookNameContains;
+  if (marker.empty() || name.find(marker) == std::string::npos) return;
+  try {
+    paramForFB_ = WithoutHeldIds(AsTexts(Build(routing_.facebookSegmentParameters)));
+    SendFacebookEvents(name, paramForFB_);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[Analytics] Facebook segment event failed: ") + e.what());
+  }
+}
+
+// ----- Free-named events, Facebook and Firebase -----
 
 void AnalyticsManager::TrackEvent(const std::string& eventName, const std::optional<CustomData>& customData,
                                   bool isCrmEvent) {
@@ -50,6 +234,7 @@ void AnalyticsManager::TrackEvent(const std::string& eventName, const std::optio
   if (customData) data.assign(customData->begin(), customData->end());
   if (isCrmEvent) SendFacebookEvents(eventName, data);
   if (!outlets_) return;
+  data = WithoutHeldIds(std::move(data));
   outlets_->EnsureSingularStarted("TrackEvent(Dictionary)");
   std::string line = "[Singular Event] Trying to check EventName " + eventName;
   if (!data.empty()) line += " with custom data" + DataAsJson(data);
@@ -61,11 +246,95 @@ void AnalyticsManager::SendFacebookEvents(const std::string& eventName, const Fa
                                           std::optional<float> valueToSum) {
   if (!enableFacebookAnalytics || !outlets_ || !outlets_->FacebookInitialized()) return;
   if (facebooksEventsToIgnore.count(eventName)) return;
-  outlets_->LogFacebookEvent(eventName, valueToSum, parameters);
+  outlets_->LogFacebookEvent(eventName, valueToSum, WithoutHeldIds(parameters));
   engine::Log::Info("Facebook event name : " + eventName);
 }
 
-void AnalyticsManager::SendFirebaseEvent(contracts::AnalyticsEventName /*eventName*/, int /*cityIdForAnalytics*/,
-                                         int /*levelNo*/) {}
+void AnalyticsManager::SendFirebaseEvent(AnalyticsEventName eventName, int /*cityIdForAnalytics*/, int /*levelNo*/) {
+  const bool core = outlets_ && outlets_->FirebaseCoreInitialized();
+  const bool ready = outlets_ && outlets_->FirebaseAnalyticsReady();
+  engine::Log::Info("EnableFirebaseAnalytics: " + Flag(enableFirebaseAnalytics) + ", IsFirebaseReady: " + Flag(core) +
+                    ", isFirebaseAnalyticReady: " + Flag(ready));
+  if (!enableFirebaseAnalytics || !core || !ready) return;
+  // Without a readable routing table no catalogue event leaves the game.
+  if (!routing_.fromData) return;
+  try {
+    const EventRoute& route = routing_.RouteOf(eventName);
+    AnalyticsProperties parameters = Build(route.firebase);
+    for (auto& common : Build(routing_.firebaseCommonParameters)) parameters.push_back(std::move(common));
+    parameters = WithoutHeldIds(std::move(parameters));
+    outlets_->LogFirebaseEvent(std::string(EventNameText(eventName)), parameters);
+    std::string line = "Parameters Dictionary: ";
+    for (size_t i = 0; i < parameters.size(); ++i)
+      line += (i ? ", " : "") + parameters[i].first + ": " + ValueText(parameters[i].second);
+    engine::Log::Info(line);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Exception FireBase Analytics:  ") + e.what());
+  }
+}
+
+// ----- Helpers -----
+
+std::string AnalyticsManager::GetCityNameBasedOnID(int cityID) {
+  if (cityID < 0 || cityID >= static_cast<int>(kCityNames.size())) return {};
+  return std::string(kCityNames[static_cast<size_t>(cityID)]);
+}
+
+void AnalyticsManager::CheckSunktypeforItemPurchase() {
+  if (Global::item_cost_coin != 0 && Global::item_cost_gem != 0)
+    Global::Sunktype = "Coins & Gems";
+  else if (Global::item_cost_coin == 0)
+    Global::Sunktype = "Gems";
+  else
+    Global::Sunktype = "Coins";
+}
+
+void AnalyticsManager::SetAttemptNumberforEachlevel() {
+  constexpr int kLevelResultState = static_cast<int>(StateID::LevelResultState);
+  const int slot = GameManager::levelNumber;
+  if (slot < 0 || slot >= static_cast<int>(Global::starsAchievedPerLevel.size()) ||
+      slot >= static_cast<int>(Global::attempts_after_level_win.size()) ||
+      slot >= static_cast<int>(Global::attempts_before_level_win.size()))
+    return;
+  const size_t at = static_cast<size_t>(slot);
+  if (Global::starsAchievedPerLevel[at] != 0) {
+    if (contracts::Get<contracts::ScreenHost>().currentStateID() != kLevelResultState) {
+      Global::SaveStarsAchievedForLevel(slot);
+      return;
+    }
+    ++Global::attempts_after_level_win[at];
+  } else {
+    ++Global::attempts_before_level_win[at];
+  }
+  Global::SaveStarsAchievedForLevel(slot);
+}
+
+void AnalyticsManager::CalculateTrackerID() {
+  if (Global::udidForAmazonaPart1 != 0) return;
+  const std::string saved = Global::udidForIOSAmazon().value_or("");
+  engine::Log::Info("U ID:\t" + saved);
+  engine::Log::Info("U ID Length:\t" + std::to_string(saved.size()));
+  std::string digits;
+  for (char c : engine::SystemInfo::deviceUniqueIdentifier())
+    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+  if (digits.size() >= 9) {
+    const size_t marks = digits.size() / 9;
+    size_t at = 9;
+    for (size_t i = 0; i < marks; ++i, at += 10)
+      if (at < digits.size()) digits.insert(at, "|");
+  }
+  double* parts[] = {&Global::udidForAmazonaPart1, &Global::udidForAmazonaPart2, &Global::udidForAmazonaPart3,
+                     &Global::udidForAmazonaPart4};
+  size_t piece = 0;
+  size_t start = 0;
+  while (piece < 4 && start <= digits.size()) {
+    size_t end = digits.find('|', start);
+    if (end == std::string::npos) end = digits.size();
+    const std::string text = digits.substr(start, end - start);
+    if (!text.empty()) *parts[piece] = std::stod(text);
+    ++piece;
+    start = end + 1;
+  }
+}
 
 }  // namespace analytics

@@ -19,10 +19,10 @@
 
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/Analytics.h"
+#include "services/analytics/AnalyticsOutlets.h"
+#include "services/analytics/catalogue/EventRouting.h"
 
 namespace analytics {
-
-class AnalyticsOutlets;
 
 class AnalyticsManager : public contracts::Analytics {
  public:
@@ -38,12 +38,28 @@ class AnalyticsManager : public contracts::Analytics {
   void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName eventName) override;
 
   // --- Free-named events, Facebook and Firebase events.
-  void TrackEvent(const std::string& eventName, const std::optional<CustomData>& customData,
-                  bool isCrmEvent) override;
+  void TrackEvent(const std::string& eventName, const std::optional<CustomData>& customData, bool isCrmEvent) override;
   void SendFacebookEvents(const std::string& eventName, const FacebookParameters& parameters = {},
                           std::optional<float> valueToSum = std::nullopt) override;
-  void SendFirebaseEvent(contracts::AnalyticsEventName eventName, int cityIdForAnalytics = 0,
-                         int levelNo = 0) override;
+  void SendFirebaseEvent(contracts::AnalyticsEventName eventName, int cityIdForAnalytics = 0, int levelNo = 0) override;
+  // The Facebook segment event of a catalogue event whose name marks it as one.
+  void SendAnalyticsEventForFacebook(contracts::AnalyticsEventName eventName);
+
+  // --- The front's helpers.
+  std::string GetCityNameBasedOnID(int cityID) override;
+  void CheckSunktypeforItemPurchase() override;
+  void set_canTrackCurrencySource_VIZ(bool value) override { canTrackCurrencySource_VIZ_ = value; }
+  bool canTrackCurrencySource_VIZ() const { return canTrackCurrencySource_VIZ_; }
+  void CalculateTrackerID() override;
+  void SetAttemptNumberforEachlevel() override;
+  // The analytics street id of the current street.
+  int GetCityIdForAnalytics() const;
+
+  // The routing the dispatch follows; the install reads the shipped one.
+  void set_routing(RoutingTable routing) { routing_ = std::move(routing); }
+  const RoutingTable& routing() const { return routing_; }
+  // The parameters of the last segment event handed to Facebook.
+  const TextPairs& paramForFB() const { return paramForFB_; }
 
   // The content reports kept for the run, in the order they were named.
   const AnalyticsEventRecorder& contentReports() const { return contentReports_; }
@@ -72,9 +88,21 @@ class AnalyticsManager : public contracts::Analytics {
   std::set<std::string> facebooksEventsToIgnore;
 
  private:
+  // Values of a row's parameters, read now; `context` answers first.
+  AnalyticsProperties Build(const std::vector<ParameterSpec>& specs, const AnalyticsProperties& context = {}) const;
+  // Drops the values that carry an id while consent does not allow them.
+  template <class Pairs>
+  Pairs WithoutHeldIds(Pairs pairs) const;
+  void SendToGameStateLabs(const std::string& eventName, const AnalyticsProperties& properties);
+  void SendCurrencySunk(const EventRoute& route);
+  void SendCurrencySourced(const EventRoute& route);
+
   AnalyticsEventRecorder contentReports_;
   std::shared_ptr<AnalyticsOutlets> outlets_;
   std::function<bool()> consentAllowsIds_;
+  RoutingTable routing_ = DefaultRoutingTable();
+  TextPairs paramForFB_;
+  bool canTrackCurrencySource_VIZ_ = true;
 };
 
 }  // namespace analytics

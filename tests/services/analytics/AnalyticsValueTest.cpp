@@ -46,16 +46,11 @@ TEST(AnalyticsValueText, EachKindHasOneTextWhateverTheDevicesLanguage) {
     AnalyticsValue value;
     std::string text;
   } cases[] = {
-      {analytics::Absent{}, ""},
-      {AnalyticsValue(40), "40"},
-      {AnalyticsValue(-3), "-3"},
-      {AnalyticsValue(1234567), "1234567"},
-      {AnalyticsValue(12.5), "12.5"},
-      {AnalyticsValue(0.1), "0.1"},
-      {AnalyticsValue(3.0), "3"},
-      {AnalyticsValue(-0.25), "-0.25"},
-      {AnalyticsValue(1.99e6), "1990000"},
-      {AnalyticsValue(std::string("12,5")), "12,5"},
+      {analytics::Absent{}, ""},           {AnalyticsValue(40), "40"},
+      {AnalyticsValue(-3), "-3"},          {AnalyticsValue(1234567), "1234567"},
+      {AnalyticsValue(12.5), "12.5"},      {AnalyticsValue(0.1), "0.1"},
+      {AnalyticsValue(3.0), "3"},          {AnalyticsValue(-0.25), "-0.25"},
+      {AnalyticsValue(1.99e6), "1990000"}, {AnalyticsValue(std::string("12,5")), "12,5"},
   };
   for (int pass = 0; pass < 2; ++pass) {
     std::optional<CommaLocale> comma;

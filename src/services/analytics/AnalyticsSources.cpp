@@ -1,0 +1,170 @@
+#include "services/analytics/AnalyticsSources.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
+#include "engine/core/Time.h"
+#include "engine/system/Application.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalTypes.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace analytics {
+
+namespace {
+
+AnalyticsValue Of(const std::optional<std::string>& text) {
+  if (!text) return Absent{};
+  return *text;
+}
+AnalyticsValue Of(const std::string& text) { return text; }
+// A slot the game clears to empty text between uses: empty is "nothing set".
+AnalyticsValue SlotOf(const std::string& text) {
+  if (text.empty()) return Absent{};
+  return text;
+}
+
+// The first of two texts that holds something.
+AnalyticsValue OrSlot(const std::optional<std::string>& first, const std::string& second) {
+  if (first && !first->empty()) return *first;
+  return SlotOf(second);
+}
+
+using Source = std::function<AnalyticsValue()>;
+
+const std::map<std::string, Source, std::less<>>& Sources() {
+  static const std::map<std::string, Source, std::less<>> sources = {
+      // Where the player is.
+      {"streetId", [] { return AnalyticsValue(AnalyticsStreetId(Global::cityID)); }},
+      {"streetIndex", [] { return AnalyticsValue(Global::cityID); }},
+      {"level", [] { return AnalyticsValue(Global::levelNoForAnalytics()); }},
+      {"playerLevel", [] { return AnalyticsValue(static_cast<int>(PlayerExperience::PL())); }},
+      {"coins", [] { return AnalyticsValue(static_cast<int>(GameManagerWallet::TC())); }},
+      {"gems", [] { return AnalyticsValue(static_cast<int>(GameManagerWallet::TG())); }},
+      // The player's record.
+      {"fbid", [] { return AnalyticsValue(contracts::Get<contracts::Social>().userId()); }},
+      {"achievementCount", [] { return AnalyticsValue(Global::achievementCompletedCount); }},
+      {"missionCount", [] { return AnalyticsValue(Global::missionCompletedCount); }},
+      {"daysRetained", [] { return AnalyticsValue(static_cast<double>(Global::GetPlayerAge())); }},
+      {"sessionCount", [] { return AnalyticsValue(Global::SessionCount()); }},
+      {"lifetimeSeconds",
+       [] {
+         const double total =
+             static_cast<double>(Global::LifeTimeSessionTime()) + engine::Time::realtimeSinceStartupAsDouble();
+         return AnalyticsValue(static_cast<int>(std::trunc(total)));
+       }},
+      {"sessionSeconds",
+       [] { return AnalyticsValue(static_cast<int>(std::trunc(engine::Time::realtimeSinceStartupAsDouble()))); }},
+      {"friendCount", [] { return AnalyticsValue(Global::FBFriendsCount()); }},
+      {"monetizedCoins", [] { return AnalyticsValue(Global::monetizedGCCollection()); }},
+      {"monetizedGems", [] { return AnalyticsValue(Global::monetizedPCCollection()); }},
+      {"deviceMake", [] { return AnalyticsValue(engine::SystemInfo::deviceModel()); }},
+      {"firebaseInstallationID", [] { return Of(Global::firebaseInstallationID); }},
+      // Store and offers.
+      {"productSKU", [] { return AnalyticsValue(Absent{}); }},  // no store purchase names one yet
+      {"IAPCurrencyCode", [] { return SlotOf(Global::IAPCurrencyCode); }},
+      {"IAPFailReason", [] { return SlotOf(Global::IAPFailReason); }},
+      {"iap_product_bought", [] { return Of(Global::iap_product_bought); }},
+      {"iap_product_price", [] { return AnalyticsValue(Global::iap_product_price); }},
+      {"iap_purchase_source", [] { return Of(Global::iap_purchase_source); }},
+      {"partyBusLevel", [] { return AnalyticsValue(Global::partyBusLevel()); }},
+      {"experimentID", [] { return SlotOf(Global::experimentID()); }},
+      {"bucketID", [] { return Of(Global::bucketID()); }},
+      {"piggy_variant", [] { return Of(Global::piggy_variant); }},
+      {"piggy_bank_gemsCount", [] { return AnalyticsValue(Global::piggy_bank_gemsCount); }},
+      {"Piggy_Bank_Status", [] { return Of(Global::Piggy_Bank_Status()); }},
+      {"PopupCustomAttrib1", [] { return SlotOf(Global::PopupCustomAttrib1); }},
+      // Ads.
+      {"CustomAttrib1", [] { return SlotOf(Global::CustomAttrib1); }},
+      {"adId", [] { return OrSlot(Global::ad_placement_type, Global::CustomAttrib1); }},
+      {"adPlacementId", [] { return OrSlot(Global::placementName, Global::CustomAttrib1); }},
+      {"adType",
+       [] {
+         const std::string type = Global::ad_reward_type.value_or("");
+         return AnalyticsValue(type.empty() ? std::string("Rewarded Video") : type);
+       }},
+      {"ad_placement_type", [] { return Of(Global::ad_placement_type); }},
+      {"ad_reward_type", [] { return Of(Global::ad_reward_type); }},
+      {"ad_reward", [] { return AnalyticsValue(Global::ad_reward); }},
+      // The level's result.
+      {"levelResult", [] { return AnalyticsValue(std::string(Global::ToString(Global::levelResultValue))); }},
+      {"coinsEarned_LevelResult", [] { return AnalyticsValue(Global::coinsEarned_LevelResult); }},
+      {"rateus_rating", [] { return AnalyticsValue(Global::rateus_rating); }},
+      // Currency events.
+      {"sinkType", [] { return Of(Global::sinkType); }},
+      {"upgradeName", [] { return Of(Global::upgradeName); }},
+      {"itemCurrentUpgradeLevel", [] { return AnalyticsValue(std::to_string(Global::itemCurrentUpgradeLevel)); }},
+      {"milestoneNum", [] { return AnalyticsValue(Global::milestoneNum); }},
+      {"phaseNum", [] { return AnalyticsValue(Global::phaseNum); }},
+      {"ticketsBought", [] { return AnalyticsValue(Global::superChef_Analytics_NumberOfTicketsBought); }},
+      {"sourceType", [] { return Of(Global::sourceType); }},
+      {"sourceName", [] { return Of(Global::sourceName); }},
+      {"pitchID", [] { return Of(Global::pitchID); }},
+      {"offerID", [] { return Of(Global::offerID); }},
+      // Given by the currency events for each of their events; absent elsewhere.
+      {"currencyId", [] { return AnalyticsValue(Absent{}); }},
+      {"currencyAmount", [] { return AnalyticsValue(Absent{}); }},
+      {"currencyBalance", [] { return AnalyticsValue(Absent{}); }},
+  };
+  return sources;
+}
+
+using Clear = std::function<void()>;
+
+const std::map<std::string, Clear, std::less<>>& Clears() {
+  static const std::map<std::string, Clear, std::less<>> clears = {
+      {"PopupCustomAttrib1", [] { Global::PopupCustomAttrib1.clear(); }},
+      {"PopupCustomAttrib2", [] { Global::PopupCustomAttrib2.clear(); }},
+      {"PopupCustomAttrib3", [] { Global::PopupCustomAttrib3.clear(); }},
+      {"PopupCustomAttrib4", [] { Global::PopupCustomAttrib4.clear(); }},
+      {"IAPStreetPurchase", [] { Global::IAPStreetPurchase = std::string(); }},
+      {"ticketsBought", [] { Global::superChef_Analytics_NumberOfTicketsBought = 0; }},
+      {"milestoneNum", [] { Global::milestoneNum = 0; }},
+      {"phaseNum", [] { Global::phaseNum = 0; }},
+      {"isDailyQuestOpenFromOnBoarding", [] { Global::isDailyQuestOpenFromOnBoarding = false; }},
+      {"superChefAttempts",
+       [] {
+         Global::superChef_Analytics_OneXAttempts = 0;
+         Global::superChef_Analytics_TwoXAttempts = 0;
+         Global::superChef_Analytics_ThreeXAttempts = 0;
+       }},
+      {"pelbinAttempts",
+       [] {
+         Global::pelbinEvent_Analytics_OneXAttempts = 0;
+         Global::pelbinEvent_Analytics_TwoXAttempts = 0;
+         Global::pelbinEvent_Analytics_ThreeXAttempts = 0;
+       }},
+  };
+  return clears;
+}
+
+}  // namespace
+
+int AnalyticsStreetId(int streetIndex) {
+  if (streetIndex == static_cast<int>(CityStateID::RVFCARIBBEAN)) return 1001;
+  return streetIndex + 1;
+}
+
+std::optional<AnalyticsValue> ReadSource(std::string_view name) {
+  if (!name.empty() && name.front() == '=') return AnalyticsValue(std::string(name.substr(1)));
+  auto it = Sources().find(name);
+  if (it == Sources().end()) return std::nullopt;
+  return it->second();
+}
+
+bool IsSource(std::string_view name) { return (!name.empty() && name.front() == '=') || Sources().count(name); }
+
+bool ClearField(std::string_view name) {
+  auto it = Clears().find(name);
+  if (it == Clears().end()) return false;
+  it->second();
+  return true;
+}
+
+bool IsClearableField(std::string_view name) { return Clears().count(name) > 0; }
+
+}  // namespace analytics

@@ -1,0 +1,432 @@
+// The analytics dispatch as the outside services see it: what the shipped
+// routing sends where for each kind of event, with the values read from the
+// game's fields at the moment the event is named, and the fields an event
+// uses up cleared after it.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/Analytics.h"
+#include "engine/core/Log.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AnalyticsSources.h"
+#include "services/analytics/RecordingOutlets.h"
+#include "services/analytics/catalogue/AnalyticsEventNames.h"
+#include "services/analytics/catalogue/EventRouting.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using analytics::AnalyticsManager;
+using analytics::AnalyticsValue;
+using analyticstest::RecordingOutlets;
+using analyticstest::SentEvent;
+using E = contracts::AnalyticsEventName;
+
+class AnalyticsDispatchTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Global::ResetForTests();
+    analytics::RoutingTable shipped = analytics::LoadRoutingTable();
+    ASSERT_TRUE(shipped.fromData) << "the shipped routing did not read";
+    manager.set_routing(std::move(shipped));
+    manager.set_outlets(outlets);
+  }
+  void TearDown() override {
+    Global::ResetForTests();
+    EngineTest::TearDown();
+  }
+  void Consent(bool allowsIds) {
+    manager.set_consentAllowsIds([allowsIds] { return allowsIds; });
+  }
+  // The one event GameStateLabs received.
+  SentEvent OnlyGameStateLabsEvent() {
+    EXPECT_EQ(outlets->gameStateLabs.size(), 1u)
+        << ::testing::PrintToString(RecordingOutlets::Names(outlets->gameStateLabs));
+    return outlets->gameStateLabs.empty() ? SentEvent{} : outlets->gameStateLabs.front();
+  }
+  void Forget() { *outlets = RecordingOutlets(); }
+
+  AnalyticsManager manager;
+  std::shared_ptr<RecordingOutlets> outlets = std::make_shared<RecordingOutlets>();
+};
+
+std::string Text(const std::optional<AnalyticsValue>& value) {
+  if (!value) return "<no key>";
+  if (std::holds_alternative<analytics::Absent>(*value)) return "<absent>";
+  return analytics::ValueText(*value);
+}
+
+// The level number the events carry is held to the analytics range first,
+// and the held value is what the game keeps.
+TEST_F(AnalyticsDispatchTest, TheLevelNumberIsHeldToOneToFortyBeforeTheEventIsSent) {
+  const struct { int stored, sent; } cases[] = {{0, 1}, {57, 40}, {-3, 1}, {1, 1}, {12, 12}, {40, 40}, {41, 40}};
+  for (const auto& c : cases) {
+    Forget();
+    Global::set_levelNoForAnalytics(c.stored);
+    Global::gcSunkDouble = 5;
+    manager.SendAnalyticsEvent(E::currency_sunk);
+    EXPECT_EQ(Global::levelNoForAnalytics(), c.sent) << "stored " << c.stored;
+    EXPECT_EQ(Text(OnlyGameStateLabsEvent().Value("level_id")), std::to_string(c.sent)) << "stored " << c.stored;
+  }
+}
+
+TEST_F(AnalyticsDispatchTest, TheStreetIdIsTheIndexPlusOneAndTheFestivalTruckStreetIs1001) {
+  const struct {
+    int index;
+    std::string sent;
+  } cases[] = {{0, "1"}, {2, "3"}, {23, "24"}, {24, "1001"}};
+  for (const auto& c : cases) {
+    Forget();
+    Global::cityID = c.index;
+    manager.SendAnalyticsEvent(E::party_bus_screen_shown);
+    EXPECT_EQ(Text(OnlyGameStateLabsEvent().Value("street_id")), c.sent) << "street index " << c.index;
+    EXPECT_EQ(manager.GetCityIdForAnalytics(), std::stoi(c.sent));
+  }
+  EXPECT_EQ(manager.GetCityNameBasedOnID(0), "Pasta Street");
+  EXPECT_EQ(manager.GetCityNameBasedOnID(18), "City 19");
+  EXPECT_EQ(manager.GetCityNameBasedOnID(19), "");
+  EXPECT_EQ(manager.GetCityNameBasedOnID(-1), "");
+}
+
+// Only the segment events reach Facebook, only through SendAnalyticsEvent,
+// only while Facebook is on and initialised.
+TEST_F(AnalyticsDispatchTest, OnlySegmentEventsNamedThroughTheFullEntryReachFacebook) {
+  const struct {
+    E event;
+    bool fullEntry, facebookReady, enabled, reachesFacebook;
+  } cases[] = {
+      {E::Seg_party_bus_unlocked, true, true, true, true},    {E::Seg_deviceType_phone, true, true, true, true},
+      {E::Seg_retention_d360_passed, true, true, true, true}, {E::ftue_l1_app_start, true, true, true, false},
+      {E::store_screen_shown, true, true, true, false},       {E::Seg_party_bus_unlocked, false, true, true, false},
+      {E::Seg_party_bus_unlocked, true, false, true, false},  {E::Seg_party_bus_unlocked, true, true, false, false},
+  };
+  for (const auto& c : cases) {
+    Forget();
+    outlets->facebookReady = c.facebookReady;
+    manager.enableFacebookAnalytics = c.enabled;
+    if (c.fullEntry)
+      manager.SendAnalyticsEvent(c.event);
+    else
+      manager.SendAnalyticsEventForAmazon(c.event);
+    const std::string name(analytics::EventNameText(c.event));
+    EXPECT_EQ(RecordingOutlets::Names(outlets->facebook),
+              c.reachesFacebook ? std::vector<std::string>{name} : std::vector<std::string>{})
+        << name << " full entry " << c.fullEntry << " ready " << c.facebookReady << " on " << c.enabled;
+  }
+  // A tutorial step reaches no service at all.
+  Forget();
+  manager.enableFacebookAnalytics = true;
+  manager.SendAnalyticsEvent(E::ftue_l1_app_start);
+  EXPECT_TRUE(outlets->gameStateLabs.empty() && outlets->facebook.empty() && outlets->singular.empty() &&
+              outlets->firebase.empty());
+}
+
+TEST_F(AnalyticsDispatchTest, ASegmentEventCarriesThePlayersRecordAndTheFacebookIdOnlyWithConsent) {
+  Global::cityID = 2;
+  Global::set_levelNoForAnalytics(12);
+  GameManagerWallet::set_TC(340);
+  GameManagerWallet::set_TG(7);
+  Global::missionCompletedCount = 5;
+  const std::vector<std::string> record = {
+      "content_city_number",     "content_level_number", "player_level",    "achievement_count", "mission_count",
+      "wallet_balance_gc",       "wallet_balance_pc",    "days_retained",   "session_count",     "lifetime_seconds",
+      "current_session_seconds", "total_friend_count",   "monetized_gc",    "monetized_pc",      "device_make",
+      "custom_metric_1",         "custom_metric_2",      "custom_metric_3", "custom_metric_4",   "custom_attrib_1",
+      "custom_attrib_2",         "custom_attrib_3",      "custom_attrib_4"};
+  for (bool consent : {false, true}) {
+    Forget();
+    Consent(consent);
+    manager.SendAnalyticsEvent(E::Seg_deviceType_phone);
+    ASSERT_EQ(outlets->facebook.size(), 1u);
+    const SentEvent& sent = outlets->facebook.front();
+    std::vector<std::string> expected = record;
+    if (consent) expected.insert(expected.begin(), "fbid");
+    EXPECT_EQ(sent.Keys(), expected) << "consent " << consent;
+    EXPECT_EQ(Text(sent.Value("content_city_number")), "2");  // the raw street index
+    EXPECT_EQ(Text(sent.Value("content_level_number")), "12");
+    EXPECT_EQ(Text(sent.Value("wallet_balance_gc")), "340");
+    EXPECT_EQ(Text(sent.Value("wallet_balance_pc")), "7");
+    EXPECT_EQ(Text(sent.Value("mission_count")), "5");
+    EXPECT_EQ(Text(sent.Value("custom_metric_4")), "0");
+    EXPECT_EQ(Text(sent.Value("custom_attrib_1")), "null");
+    EXPECT_EQ(manager.paramForFB(), sent.texts);
+  }
+}
+
+// Each currency event reports both currencies, the one spent or earned, or
+// none; the tickets-bought count goes with the first event only.
+TEST_F(AnalyticsDispatchTest, ACurrencyEventReportsBothCurrenciesOneOrNone) {
+  struct Expected {
+    std::string currency, amountKey;
+    int amount, balance, tickets;
+  };
+  const struct {
+    double coins, gems;
+    std::vector<Expected> sent;
+  } cases[] = {
+      {50, 3, {{"Coins", "currency_Spent", 50, 340, 4}, {"Gems", "currency_Spent", 3, 7, 0}}},
+      {50.9, 0, {{"Coins", "currency_Spent", 50, 340, 4}}},
+      {0, 3, {{"Gems", "currency_Spent", 3, 7, 4}}},
+      {0, 0, {{"Coins", "currency_id_Spent", 0, 340, 4}}},
+  };
+  GameManagerWallet::set_TC(340);
+  GameManagerWallet::set_TG(7);
+  for (const auto& c : cases) {
+    Forget();
+    Global::gcSunkDouble = c.coins;
+    Global::pcSunkDouble = c.gems;
+    Global::superChef_Analytics_NumberOfTicketsBought = 4;
+    Global::sinkType = "upgrade";
+    Global::milestoneNum = 2;
+    manager.SendAnalyticsEvent(E::currency_sunk);
+    ASSERT_EQ(outlets->gameStateLabs.size(), c.sent.size()) << c.coins << " coins " << c.gems << " gems";
+    for (size_t i = 0; i < c.sent.size(); ++i) {
+      const SentEvent& sent = outlets->gameStateLabs[i];
+      const Expected& want = c.sent[i];
+      EXPECT_EQ(sent.name, "currency_sunk");
+      EXPECT_EQ(Text(sent.Value("currency_id")), want.currency);
+      EXPECT_EQ(Text(sent.Value(want.amountKey)), std::to_string(want.amount));
+      if (want.amountKey != "currency_Spent") {
+        EXPECT_FALSE(sent.Value("currency_Spent"));
+      }
+      EXPECT_EQ(sent.Value("currency_balance"), std::optional<AnalyticsValue>(want.balance));
+      EXPECT_EQ(sent.Value("superChef_Number_of_Tickets_bought"), std::optional<AnalyticsValue>(want.tickets));
+      EXPECT_EQ(sent.Value("milestone_Num"), std::optional<AnalyticsValue>(2.0));
+      EXPECT_EQ(Text(sent.Value("sunk_type")), "upgrade");
+    }
+    EXPECT_EQ(Global::superChef_Analytics_NumberOfTicketsBought, 0);
+  }
+}
+
+TEST_F(AnalyticsDispatchTest, ACurrencySourcedEventReportsEachCurrencyAndHonoursTheOneShotSkip) {
+  const struct {
+    double coins, gems;
+    std::vector<std::pair<std::string, std::string>> sent;  // currency, amount key
+  } cases[] = {
+      {20, 5, {{"Coins", "currency_Earned"}, {"Gems", "currency_Earned"}}},
+      {20, 0, {{"Coins", "currency_Earned"}}},
+      {0, 5, {{"Gems", "currency_Earned"}}},
+      {0, 0, {{"Coins", "currency_id_Earned"}}},
+  };
+  for (const auto& c : cases) {
+    Forget();
+    Global::gcSourcedDouble = c.coins;
+    Global::pcSourcedDouble = c.gems;
+    Global::milestoneNum = 3;
+    Global::phaseNum = 1;
+    manager.SendAnalyticsEvent(E::currency_sourced);
+    ASSERT_EQ(outlets->gameStateLabs.size(), c.sent.size()) << c.coins << " coins " << c.gems << " gems";
+    for (size_t i = 0; i < c.sent.size(); ++i) {
+      EXPECT_EQ(Text(outlets->gameStateLabs[i].Value("currency_id")), c.sent[i].first);
+      EXPECT_TRUE(outlets->gameStateLabs[i].Value(c.sent[i].second)) << c.sent[i].second;
+      EXPECT_EQ(outlets->gameStateLabs[i].Value("phase_num"), std::optional<AnalyticsValue>(1.0));
+    }
+    EXPECT_EQ(Global::milestoneNum, 0);
+    EXPECT_EQ(Global::phaseNum, 0);
+  }
+  // A sender keeps the next one away from GameStateLabs; the one after goes again.
+  Forget();
+  Global::gcSourcedDouble = 20;
+  Global::milestoneNum = 3;
+  manager.set_canTrackCurrencySource_VIZ(false);
+  manager.SendAnalyticsEvent(E::currency_sourced);
+  EXPECT_TRUE(outlets->gameStateLabs.empty());
+  EXPECT_EQ(Global::milestoneNum, 0);
+  EXPECT_TRUE(manager.canTrackCurrencySource_VIZ());
+  manager.SendAnalyticsEvent(E::currency_sourced);
+  EXPECT_EQ(outlets->gameStateLabs.size(), 1u);
+}
+
+// The fields an event uses up are cleared after it, through either entry,
+// and what was sent was read before the clearing.
+TEST_F(AnalyticsDispatchTest, TheFieldsAnEventUsesUpAreClearedAfterIt) {
+  const struct {
+    const char* label;
+    E event;
+    void (*fill)();
+    bool (*cleared)();
+  } cases[] = {
+      {"pop-up slots", E::pop_up,
+       [] {
+         Global::PopupCustomAttrib1 = "StarterPack";
+         Global::PopupCustomAttrib2 = Global::PopupCustomAttrib3 = Global::PopupCustomAttrib4 = "x";
+       },
+       [] {
+         return Global::PopupCustomAttrib1.empty() && Global::PopupCustomAttrib2.empty() &&
+                Global::PopupCustomAttrib3.empty() && Global::PopupCustomAttrib4.empty();
+       }},
+      {"street purchase", E::restaurant_unlock_bought, [] { Global::IAPStreetPurchase = "street_pack"; },
+       [] { return Global::IAPStreetPurchase.value_or("?").empty(); }},
+      {"quest list from onboarding", E::quest_ui_list_opened, [] { Global::isDailyQuestOpenFromOnBoarding = true; },
+       [] { return !Global::isDailyQuestOpenFromOnBoarding; }},
+      {"super-chef attempts", E::superchef_milestone_completed,
+       [] { Global::superChef_Analytics_OneXAttempts = Global::superChef_Analytics_ThreeXAttempts = 2; },
+       [] { return Global::superChef_Analytics_OneXAttempts == 0 && Global::superChef_Analytics_ThreeXAttempts == 0; }},
+      {"pelbin attempts", E::pelbin_milestone_completed, [] { Global::pelbinEvent_Analytics_TwoXAttempts = 3; },
+       [] { return Global::pelbinEvent_Analytics_TwoXAttempts == 0; }},
+      {"tickets bought", E::currency_sunk, [] { Global::superChef_Analytics_NumberOfTicketsBought = 9; },
+       [] { return Global::superChef_Analytics_NumberOfTicketsBought == 0; }},
+      {"milestone and phase", E::currency_sourced, [] { Global::milestoneNum = Global::phaseNum = 4; },
+       [] { return Global::milestoneNum == 0 && Global::phaseNum == 0; }},
+  };
+  for (bool fullEntry : {true, false}) {
+    for (const auto& c : cases) {
+      c.fill();
+      if (fullEntry)
+        manager.SendAnalyticsEvent(c.event);
+      else
+        manager.SendAnalyticsEventForAmazon(c.event);
+      EXPECT_TRUE(c.cleared()) << c.label << (fullEntry ? "" : " (direct entry)");
+    }
+  }
+  // The pop-up's name was read before it was cleared; with none, "null".
+  Forget();
+  Global::PopupCustomAttrib1 = "StarterPack";
+  manager.SendAnalyticsEvent(E::pop_up);
+  manager.SendAnalyticsEvent(E::pop_up);
+  ASSERT_EQ(outlets->gameStateLabs.size(), 2u);
+  EXPECT_EQ(Text(outlets->gameStateLabs[0].Value("pop_up_name")), "StarterPack");
+  EXPECT_EQ(Text(outlets->gameStateLabs[1].Value("pop_up_name")), "null");
+}
+
+TEST_F(AnalyticsDispatchTest, StoreTransactionsNameTheirPlatformAndFailures) {
+  const struct {
+    E event;
+    std::string gameStateLabs, platform;
+    bool failure;
+  } cases[] = {
+      {E::iap_gp_transaction_initated, "iap_transaction_initiated", "gp", false},
+      {E::iap_apple_transaction_initated, "iap_transaction_initiated", "apple", false},
+      {E::iap_gp_double_verification_initiated, "iap_transaction_failed", "gp", true},
+      {E::iap_gp_transaction_failed, "iap_transaction_failed", "gp", true},
+      {E::iap_double_verification_failed, "iap_transaction_failed", "apple", true},
+      {E::iap_apple_transaction_failed, "iap_transaction_failed", "apple", true},
+  };
+  Global::IAPCurrencyCode = "";
+  Global::IAPFailReason = "UserCancelled";
+  for (const auto& c : cases) {
+    Forget();
+    manager.SendAnalyticsEvent(c.event);
+    const SentEvent sent = OnlyGameStateLabsEvent();
+    EXPECT_EQ(sent.name, c.gameStateLabs);
+    EXPECT_EQ(Text(sent.Value("platform")), c.platform);
+    EXPECT_EQ(Text(sent.Value("productsku")), "null");
+    EXPECT_EQ(Text(sent.Value("iap_local_currency")), "null");
+    EXPECT_EQ(Text(sent.Value("fail_reason")), c.failure ? "UserCancelled" : "<no key>");
+  }
+}
+
+// A rewarded ad is told to Facebook, then to GameStateLabs, each value falling
+// back on the ad's placement attribute when its own field is empty.
+TEST_F(AnalyticsDispatchTest, ARewardedAdGoesToFacebookThenGameStateLabsWithItsFallbacks) {
+  const struct {
+    std::optional<std::string> placementType, placementName, rewardType;
+    std::string attrib, adId, placementId, adType;
+  } cases[] = {
+      {"level_end", "LevelEnd_2x", "coins", "attr", "level_end", "LevelEnd_2x", "coins"},
+      {std::nullopt, std::string(), std::nullopt, "attr", "attr", "attr", "Rewarded Video"},
+      {std::string(), std::nullopt, std::string(), "", "null", "null", "Rewarded Video"},
+  };
+  Global::cityID = 1;
+  Global::set_levelNoForAnalytics(4);
+  for (const auto& c : cases) {
+    Forget();
+    Global::ad_placement_type = c.placementType;
+    Global::placementName = c.placementName;
+    Global::ad_reward_type = c.rewardType;
+    Global::CustomAttrib1 = c.attrib;
+    manager.SendAnalyticsEventForAmazon(E::ad_rewarded);
+    ASSERT_EQ(outlets->facebook.size(), 1u);
+    EXPECT_EQ(outlets->facebook[0].name, "RV_Complete");
+    EXPECT_EQ(outlets->facebook[0].texts, (analytics::TextPairs{{"placement", c.attrib}}));
+    const SentEvent sent = OnlyGameStateLabsEvent();
+    EXPECT_EQ(sent.name, "ad_rewarded");
+    EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"ad_id", "ad_placementId", "ad_type", "level_id", "street_id"}));
+    EXPECT_EQ(Text(sent.Value("ad_id")), c.adId);
+    EXPECT_EQ(Text(sent.Value("ad_placementId")), c.placementId);
+    EXPECT_EQ(Text(sent.Value("ad_type")), c.adType);
+    EXPECT_EQ(Text(sent.Value("level_id")), "4");
+    EXPECT_EQ(Text(sent.Value("street_id")), "2");
+  }
+}
+
+// Firebase events carry the current street and level, whatever the caller
+// passes, and go out only while Firebase is on and ready.
+TEST_F(AnalyticsDispatchTest, AFirebaseEventCarriesTheCurrentStreetAndLevelAndWaitsForNothing) {
+  Global::cityID = 2;
+  Global::set_levelNoForAnalytics(12);
+  Global::coinsEarned_LevelResult = 35;
+  manager.SendFirebaseEvent(E::n_level, 7, 3);
+  ASSERT_EQ(outlets->firebase.size(), 1u);
+  const SentEvent& sent = outlets->firebase.front();
+  EXPECT_EQ(sent.name, "n_level");
+  EXPECT_EQ(Text(sent.Value("content_city_number")), "3");
+  EXPECT_EQ(Text(sent.Value("content_level_number")), "12");
+  EXPECT_EQ(Text(sent.Value("Result")), "Win");
+  EXPECT_EQ(Text(sent.Value("CoinsEarned")), "35");
+  for (bool ready : {false}) {
+    Forget();
+    outlets->firebaseReady = ready;
+    manager.SendFirebaseEvent(E::n_level);
+    EXPECT_TRUE(outlets->firebase.empty());
+  }
+  Forget();
+  outlets->firebaseReady = true;
+  manager.enableFirebaseAnalytics = false;
+  manager.SendFirebaseEvent(E::n_level);
+  EXPECT_TRUE(outlets->firebase.empty());
+}
+
+// The device id goes out with no event; the other ids only once consent
+// allows them.
+TEST_F(AnalyticsDispatchTest, NoIdLeavesBeforeConsentAndTheDeviceIdNeverDoes) {
+  Global::firebaseInstallationID = "fid-123";
+  for (bool consent : {false, true}) {
+    Forget();
+    Consent(consent);
+    for (int i = 0; i < analytics::kAnalyticsEventCount; ++i) {
+      manager.SendAnalyticsEvent(static_cast<E>(i));
+      manager.SendFirebaseEvent(static_cast<E>(i));
+    }
+    manager.TrackEvent("User_FID", contracts::Analytics::CustomData{{"User_FID", "fid-123"}}, true);
+    std::vector<std::string> idKeysSent;
+    for (const auto* service : {&outlets->gameStateLabs, &outlets->firebase, &outlets->facebook, &outlets->singular})
+      for (const SentEvent& sent : *service)
+        for (const std::string& key : sent.Keys())
+          if (key == "udid" || key == "fbid" || key == "installation_id" || key == "User_FID")
+            idKeysSent.push_back(sent.name + "." + key);
+    EXPECT_EQ(std::count(idKeysSent.begin(), idKeysSent.end(), "n_level.udid"), 0);
+    for (const std::string& sent : idKeysSent) EXPECT_EQ(sent.find(".udid"), std::string::npos) << sent;
+    if (!consent) {
+      EXPECT_TRUE(idKeysSent.empty()) << ::testing::PrintToString(idKeysSent);
+    } else {
+      for (const char* expected : {"n_level.installation_id", "User_FID.User_FID", "Seg_party_bus_unlocked.fbid"})
+        EXPECT_NE(std::find(idKeysSent.begin(), idKeysSent.end(), expected), idKeysSent.end()) << expected;
+    }
+  }
+}
+
+// A decimal comma in the device's language changes no number sent.
+TEST_F(AnalyticsDispatchTest, NumbersGoOutTheSameInEveryLanguage) {
+  struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+  Global::iap_product_price = 4.99;
+  manager.SendFirebaseEvent(E::n_iap);
+  std::locale::global(saved);
+  ASSERT_EQ(outlets->firebase.size(), 1u);
+  EXPECT_EQ(Text(outlets->firebase.front().Value("Price")), "4.99");
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The analytics front over the platform's stand-ins of the outside services:
+// what each service's log shows it received, and a dead service costs the
+// game nothing but that service's event.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/json/JsonNode.h"
+#include "platform/analytics/OutsideServices.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/PlatformOutlets.h"
+#include "services/analytics/catalogue/EventRouting.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace pa = platform::analytics;
+using E = contracts::AnalyticsEventName;
+
+class PlatformOutletsTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Global::ResetForTests();
+    pa::OutsideServicesSettings settings;
+    settings.inMemoryLog = true;
+    settings.script = pa::ServiceScript{};
+    services = &pa::InstallOutsideServices(engine(), settings);
+    outlets = std::make_shared<analytics::PlatformOutlets>();
+    outlets->set_firebaseReadiness([] { return true; }, [] { return true; });
+    manager.set_routing(analytics::LoadRoutingTable());
+    manager.set_outlets(outlets);
+    // The SDKs start a frame after they are asked to.
+    services->facebook().Init();
+    services->gameStateLabs().Initialize("player-1");
+    Step();
+  }
+  void TearDown() override {
+    Global::ResetForTests();
+    EngineTest::TearDown();
+  }
+  std::vector<engine::JsonNode> Taken(const char* service, const char* call) const {
+    std::vector<engine::JsonNode> taken;
+    for (const engine::JsonNode& line : services->log().LinesOf(service, call))
+      if (!line["params"].HasKey("refused")) taken.push_back(line);
+    return taken;
+  }
+  // Every line's text after the SDKs' start-up.
+  std::string AllLines() const {
+    std::string all;
+    for (const engine::JsonNode& line : services->log().lines()) all += line.Dump() + "\n";
+    return all;
+  }
+
+  pa::OutsideServices* services = nullptr;
+  std::shared_ptr<analytics::PlatformOutlets> outlets;
+  analytics::AnalyticsManager manager;
+};
+
+TEST_F(PlatformOutletsTest, EachServiceReceivesItsEventsWithTheirValues) {
+  const size_t startUp = services->log().lines().size();
+  GameManagerWallet::set_TC(340);
+  Global::gcSunkDouble = 50;
+  Global::pcSunkDouble = 3;
+  Global::cityID = 24;
+  manager.SendAnalyticsEvent(E::currency_sunk);
+  manager.SendAnalyticsEvent(E::Seg_party_bus_unlocked);
+  manager.SendAnalyticsEvent(E::ftue_l1_app_start);
+  Global::iap_product_price = 4.99;
+  manager.SendFirebaseEvent(E::n_iap);
+  manager.TrackEvent("app_launch", std::nullopt, false);
+
+  const std::vector<engine::JsonNode> tracked = Taken("GameStateLabs", "Track");
+  ASSERT_EQ(tracked.size(), 2u) << AllLines();
+  const engine::JsonNode& coins = tracked[0]["params"];
+  EXPECT_EQ(coins["name"].text(), "currency_sunk");
+  EXPECT_EQ(coins["properties"]["currency_id"].text(), "Coins");
+  EXPECT_EQ(coins["properties"]["currency_Spent"].AsInt(), 50);
+  EXPECT_EQ(coins["properties"]["currency_balance"].AsInt(), 340);
+  EXPECT_EQ(coins["properties"]["street_id"].text(), "1001");
+  EXPECT_EQ(tracked[1]["params"]["properties"]["currency_id"].text(), "Gems");
+
+  const std::vector<engine::JsonNode> facebook = Taken("Facebook", "LogAppEvent");
+  ASSERT_EQ(facebook.size(), 1u) << AllLines();
+  EXPECT_EQ(facebook[0]["params"]["name"].text(), "Seg_party_bus_unlocked");
+
+  const std::vector<engine::JsonNode> firebase = Taken("FirebaseAnalytics", "LogEvent");
+  ASSERT_EQ(firebase.size(), 1u) << AllLines();
+  EXPECT_EQ(firebase[0]["params"]["parameters"]["Price"].text(), "4.99");
+  EXPECT_EQ(firebase[0]["params"]["parameters"]["content_city_number"].text(), "1001");
+
+  const std::vector<engine::JsonNode> singular = services->log().LinesOf("Singular", "Event");
+  ASSERT_EQ(singular.size(), 1u);
+  EXPECT_EQ(singular[0]["params"]["name"].text(), "app_launch");
+
+  // Before consent no line the front caused carries an id.
+  for (size_t i = startUp; i < services->log().lines().size(); ++i)
+    EXPECT_EQ(services->log().lines()[i].Dump().find(services->log().installId()), std::string::npos)
+        << services->log().lines()[i].Dump();
+}
+
+TEST_F(PlatformOutletsTest, ADeadServiceLosesOnlyItsOwnEvent) {
+  for (pa::Answer dead : {pa::Answer::Failing, pa::Answer::Silent}) {
+    services->gameStateLabs().Script(dead);
+    services->firebaseAnalytics().Script(dead);
+    Global::PopupCustomAttrib1 = "StarterPack";
+    manager.SendAnalyticsEvent(E::pop_up);
+    manager.SendFirebaseEvent(E::n_level);
+    EXPECT_TRUE(Global::PopupCustomAttrib1.empty()) << "the used field stays cleared";
+    Global::gcSourcedDouble = 5;
+    Global::milestoneNum = 2;
+    manager.SendAnalyticsEvent(E::currency_sourced);
+    EXPECT_EQ(Global::milestoneNum, 0);
+  }
+  services->gameStateLabs().Script(pa::Answer::Ready);
+  manager.SendAnalyticsEvent(E::store_screen_shown);
+  const std::vector<engine::JsonNode> tracked = Taken("GameStateLabs", "Track");
+  ASSERT_FALSE(tracked.empty());
+  EXPECT_EQ(tracked.back()["params"]["name"].text(), "store_screen_shown");
+}
+
+}  // namespace
