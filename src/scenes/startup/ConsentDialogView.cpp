@@ -7,6 +7,7 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "services/analytics/consent/ConsentDialog.h"
 #include "services/analytics/consent/ConsentFormHelper.h"
+#include "services/analytics/consent/EngineServicesInitialization.h"
 #include "services/analytics/singular/SingularWrapper.h"
 
 namespace startup {
@@ -41,6 +42,10 @@ void AddConsentAndAttribution() {
   auto* helper = GameObject::Create("ConsentFormHelper")->AddComponent<ConsentFormHelper>();
   helper->dialog = BuildConsentDialog().dialog;
   GameObject::Create("SingularWrapper")->AddComponent<SingularWrapper>();
+  // The engine's online services start once a run as well, for the store.
+  GameObject* services = GameObject::Create("EngineServicesInitialization");
+  services->AddComponent<EngineServicesInitialization>();
+  engine::DontDestroyOnLoad(services);
 }
 
 }  // namespace startup

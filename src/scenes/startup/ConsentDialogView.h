@@ -38,8 +38,9 @@ struct ConsentDialogView {
 ConsentDialogView BuildConsentDialog();
 
 // The agreement scene's consent pieces, made with its first objects: the
-// run's ConsentFormHelper with its dialog, and the attribution wrapper. A
-// later visit of the scene finds them there and adds nothing.
+// run's ConsentFormHelper with its dialog, the attribution wrapper and the
+// engine's online services' start. A later visit of the scene finds them
+// there and adds nothing.
 void AddConsentAndAttribution();
 
 }  // namespace startup

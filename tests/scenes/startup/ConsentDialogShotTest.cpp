@@ -16,10 +16,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
-#include "engine/ui/ScreenRect.h"
 #include "scenes/startup/ConsentDialogView.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -59,8 +59,7 @@ class ConsentDialogShot : public ViewTest, public ::testing::WithParamInterface<
     if (!events) return nullptr;
     const auto hits = events->RaycastAll(at);
     if (hits.empty() || !hits.front().gameObject) return nullptr;
-    return engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(
-        hits.front().gameObject.get());
+    return engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(hits.front().gameObject.get());
   }
 
   std::unique_ptr<testing_support::TempFolder> temp_;
@@ -69,7 +68,8 @@ class ConsentDialogShot : public ViewTest, public ::testing::WithParamInterface<
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
   return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
-         inner.x + inner.width <= outer.x + outer.width + 0.5f && inner.y + inner.height <= outer.y + outer.height + 0.5f;
+         inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+         inner.y + inner.height <= outer.y + outer.height + 0.5f;
 }
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

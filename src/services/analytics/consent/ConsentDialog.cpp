@@ -6,7 +6,8 @@
 
 void ConsentDialog::Show(std::function<void(bool accepted)> answer) {
   if (answer_) {
-    engine::Log::Warning("[Google Consent] - a second consent form over one still waiting: the first counts as declined");
+    engine::Log::Warning(
+        "[Google Consent] - a second consent form over one still waiting: the first counts as declined");
     Answer(false);
   }
   answer_ = std::move(answer);

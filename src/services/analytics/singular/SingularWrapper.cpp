@@ -75,7 +75,9 @@ void SingularWrapper::OnDestroy() {
 void SingularWrapper::EnsureInitialized(const std::string& reason) {
   SingularWrapper* live = instance_.get();
   if (!live) {
-    engine::Log::Warning(Tagged("EnsureInitialized called without active wrapper instance. reason=" + reason));
+    // A note, not a warning: a level started without the start-up scenes
+    // (the bot's level runs) has no wrapper by design.
+    engine::Log::Info(Tagged("EnsureInitialized called without active wrapper instance. reason=" + reason));
     return;
   }
   live->TryInitSingular("EnsureInitialized:" + reason);

@@ -48,7 +48,7 @@ class SingularWrapper : public engine::Behaviour {
   static SingularWrapper* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
 
   // The dispatcher's guard before a Singular call: initialises the SDK when
-  // it is not yet. Without a wrapper, a logged no-op.
+  // it is not yet. Without a wrapper, a no-op noted in the log.
   static void EnsureInitialized(const std::string& reason);
 
   // Set once the SDK's start is asked for; never cleared.

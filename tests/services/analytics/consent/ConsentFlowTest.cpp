@@ -35,12 +35,11 @@ std::vector<FlowCase> FlowCases() {
       {"the player declines (the service says Obtained)", [](auto&) {}, false, S::Declined},
       {"accepted, but the service reports an unknown status", [](auto& c) { c.set_reportedStatus(0); }, true,
        S::Unknown},
-      {"accepted, but the service reports consent as still required", [](auto& c) { c.set_reportedStatus(2); },
-       true, S::Required},
-      {"accepted, but the service reports a status it has no name for", [](auto& c) { c.set_reportedStatus(9); },
-       true, S::Unknown},
-      {"declined, and the service reports not required", [](auto& c) { c.set_reportedStatus(1); }, false,
-       S::Declined},
+      {"accepted, but the service reports consent as still required", [](auto& c) { c.set_reportedStatus(2); }, true,
+       S::Required},
+      {"accepted, but the service reports a status it has no name for", [](auto& c) { c.set_reportedStatus(9); }, true,
+       S::Unknown},
+      {"declined, and the service reports not required", [](auto& c) { c.set_reportedStatus(1); }, false, S::Declined},
   };
 }
 

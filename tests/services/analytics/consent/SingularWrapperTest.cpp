@@ -10,6 +10,7 @@
 #include "contracts/Analytics.h"
 #include "platform/analytics/Singular.h"
 #include "services/analytics/consent/ConsentTestSupport.h"
+#include "services/analytics/consent/EngineServicesInitialization.h"
 
 namespace consent_test {
 namespace {
@@ -28,7 +29,8 @@ TEST_F(SingularWrapperTest, StartsAtOnceLimitedAndTheLaterConsentSignalRefreshes
   EXPECT_EQ(CallsOf("Singular", "SetDeferredDeepLinkHandler"), 1u);
 
   ConsentFormHelper::CompleteConsentFlow(GoogleConsentStatus::Received);
-  EXPECT_TRUE(Logged("[Singular] Received GoogleConsentCompletedSignal with status=Received. Refreshing consent state."));
+  EXPECT_TRUE(
+      Logged("[Singular] Received GoogleConsentCompletedSignal with status=Received. Refreshing consent state."));
   EXPECT_TRUE(Logged("[Singular] Consent refreshed. reason=GoogleConsentCompletedSignal:Received"));
   EXPECT_FALSE(*singular().dataSharingLimited());
   EXPECT_TRUE(singular().trackingOptedIn());
@@ -38,7 +40,8 @@ TEST_F(SingularWrapperTest, StartsAtOnceLimitedAndTheLaterConsentSignalRefreshes
 TEST_F(SingularWrapperTest, AConsentSignalBeforeTheStartInitialisesAndTheStartThenOnlyRefreshes) {
   MakeWrapper();
   ConsentFormHelper::CompleteConsentFlow(GoogleConsentStatus::NotRequired);
-  EXPECT_TRUE(Logged("[Singular] Init started. reason=ConsentUpdateBeforeInit:GoogleConsentCompletedSignal:NotRequired"));
+  EXPECT_TRUE(
+      Logged("[Singular] Init started. reason=ConsentUpdateBeforeInit:GoogleConsentCompletedSignal:NotRequired"));
   Step();
   EXPECT_TRUE(Logged("[Singular] Init skipped (already initialized). reason=AndroidStartupImmediate"));
   EXPECT_TRUE(Logged("[Singular] Consent refreshed. reason=StartConsentAlreadyCompleted:NotRequired"));
@@ -73,7 +76,8 @@ TEST_F(SingularWrapperTest, ASecondWrapperRemovesItselfAndTheGuardKeepsUsingTheF
 
 TEST_F(SingularWrapperTest, TheGuardWithoutAWrapperIsALoggedNoOp) {
   SingularWrapper::EnsureInitialized("TrackEvent(Dictionary)");
-  EXPECT_TRUE(Logged("[Singular] EnsureInitialized called without active wrapper instance. reason=TrackEvent(Dictionary)"));
+  EXPECT_TRUE(
+      Logged("[Singular] EnsureInitialized called without active wrapper instance. reason=TrackEvent(Dictionary)"));
   EXPECT_EQ(CallsOf("Singular", "InitializeSingularSdk"), 0u);
 }
 
@@ -129,8 +133,8 @@ TEST(SingularSettings, TheResourceGivesTheCredentialsOrNoneWithAWarning) {
            {"an array", std::string("[]"), "", "", 60},
            {"a number for the key", std::string(R"({"apiKey":5,"secret":"s"})"), "", "", 60},
            {"no secret", std::string(R"({"apiKey":"k"})"), "", "", 60},
-           {"a text for the time-out", std::string(R"({"apiKey":"k","secret":"s","deferredDeepLinkTimeoutSeconds":"9"})"),
-            "", "", 60},
+           {"a text for the time-out",
+            std::string(R"({"apiKey":"k","secret":"s","deferredDeepLinkTimeoutSeconds":"9"})"), "", "", 60},
            {"both", std::string(R"({"apiKey":"k","secret":"s"})"), "k", "s", 60},
            {"with a time-out", std::string(R"({"apiKey":"k","secret":"s","deferredDeepLinkTimeoutSeconds":15})"), "k",
             "s", 15},
@@ -141,6 +145,32 @@ TEST(SingularSettings, TheResourceGivesTheCredentialsOrNoneWithAWarning) {
     EXPECT_EQ(config.secret, c.secret);
     EXPECT_EQ(config.deferredDeepLinkTimeoutSeconds, c.timeout);
   }
+}
+
+}  // namespace
+}  // namespace consent_test
+
+namespace consent_test {
+namespace {
+
+class EngineServicesTest : public ConsentTest {};
+
+TEST_F(EngineServicesTest, TheOnlineServicesStartWithTheEnvironmentAndAFailureIsLoggedOnce) {
+  auto* start =
+      engine::GameObject::Create("EngineServicesInitialization")->AddComponent<EngineServicesInitialization>();
+  start->environment = "staging";
+  Step(3);
+  EXPECT_EQ(services().engineServices().state(), pa::EngineOnlineServices::State::Initialized);
+  EXPECT_EQ(services().engineServices().environment(), "staging");
+
+  TearDown();
+  SetUp();
+  services().engineServices().Script(pa::Answer::Failing);
+  engine::GameObject::Create("EngineServicesInitialization")->AddComponent<EngineServicesInitialization>();
+  Step(3);
+  EXPECT_EQ(services().engineServices().state(), pa::EngineOnlineServices::State::Uninitialized);
+  EXPECT_TRUE(Logged("[Engine Service] - Initialize Failed with: ERROR: The service is not available"));
+  EXPECT_EQ(CallsOf("EngineServices", "InitializeAsync"), 1u) << "no retry";
 }
 
 }  // namespace
