@@ -304,35 +304,43 @@ void FirebaseDatabase::Write(const std::string& path, const std::string& json, T
   params.Withheld("value");
   Record("SetRawJsonValueAsync", params);
 
-  auto finish = [this, done = std::move(done)](TaskResult result) {
+  // Answered once: by the reply, by a failure found on the way, or by the
+  // watch when the time allowed is up, whichever comes first. Nothing here
+  // runs once the database is gone.
+  auto answered = std::make_shared<bool>(false);
+  std::weak_ptr<char> life = life_;
+  auto finish = [this, life, answered, done = std::move(done)](TaskResult result) {
+    if (*answered || life.expired()) return;
+    *answered = true;
     --inFlight_;
     if (!result.ok) engine::Log::Warning("[Firebase] The database write failed and is dropped: " + result.error);
     if (done) done(result);
   };
   ++inFlight_;
   // Never inside the call: a failure found now is answered on the next frame.
-  auto failLater = [this, finish](std::string reason) {
+  auto failLater = [this, life, finish](std::string reason) {
+    if (life.expired()) return;
     answers_.After(1, [finish, reason = std::move(reason)] { finish(TaskResult{false, {}, reason}); });
   };
   if (script().fails()) {
     failLater(script().failure);
     return;
   }
-  if (!script().answers()) {
-    // The service never answers: the write gives up after the time allowed.
-    const double deadline = engine::Time::realtimeSinceStartupAsDouble() + timeout_;
-    struct Wait {
-      static void Check(AnswerQueue& answers, double deadline, std::function<void(TaskResult)> finish) {
-        if (engine::Time::realtimeSinceStartupAsDouble() >= deadline) {
-          finish(TaskResult{false, {}, "No answer from the database in time"});
-          return;
-        }
-        answers.After(1, [&answers, deadline, finish] { Check(answers, deadline, finish); });
+  struct Watch {
+    static void Check(AnswerQueue& answers, double deadline, std::shared_ptr<bool> answered,
+                      std::function<void(TaskResult)> finish) {
+      if (*answered) return;
+      if (engine::Time::realtimeSinceStartupAsDouble() >= deadline) {
+        finish(TaskResult{false, {}, "No answer from the database in time"});
+        return;
       }
-    };
-    answers_.After(1, [this, deadline, finish] { Wait::Check(answers_, deadline, finish); });
-    return;
-  }
+      answers.After(1, [&answers, deadline, answered, finish] { Check(answers, deadline, answered, finish); });
+    }
+  };
+  const double deadline = engine::Time::realtimeSinceStartupAsDouble() + timeout_;
+  answers_.After(1, [this, deadline, answered, finish] { Watch::Check(answers_, deadline, answered, finish); });
+  // A service that never answers: only the watch ends the write.
+  if (!script().answers()) return;
   const std::string address = [&] {
     std::string out = url_;
     std::size_t start = 0;
@@ -345,7 +353,8 @@ void FirebaseDatabase::Write(const std::string& path, const std::string& json, T
     }
     return out + ".json";
   }();
-  auto send = [this, address, json, finish, failLater](const std::string& token) {
+  auto send = [this, life, address, json, finish, failLater](const std::string& token) {
+    if (life.expired()) return;
     if (!engine::HttpService::Find()) {
       failLater("No network");
       return;
@@ -370,7 +379,8 @@ void FirebaseDatabase::Write(const std::string& path, const std::string& json, T
       finish(TaskResult{false, {}, reason});
     });
   };
-  auto go = [this, send, failLater] {
+  auto go = [this, life, send, failLater] {
+    if (life.expired()) return;
     if (url_.empty()) {
       failLater("The database has no address");
       return;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -182,9 +183,10 @@ class DatabaseReference {
 // The Realtime Database's write, over its REST shape: a write of <path> is
 // PUT <url><path>.json with the JSON as the body and the session's bearer
 // token, to the local back end's feedback module in this build. The write is
-// answered when the reply comes, within timeoutSeconds of real time, else as
-// failed; a failed write is not kept or tried again. The record itself is typed
-// text: the log names the path and withholds the body.
+// answered when the reply comes, within timeoutSeconds of real time from the
+// call (asking for the token included), else as failed; a failed write is not
+// kept or tried again. The record itself is typed text: the log names the
+// path and withholds the body.
 class FirebaseDatabase : public StandIn {
  public:
   static constexpr double kDefaultTimeoutSeconds = 5.0;
@@ -209,6 +211,8 @@ class FirebaseDatabase : public StandIn {
   Authorize authorize_;
   double timeout_ = kDefaultTimeoutSeconds;
   int inFlight_ = 0;
+  // Held while the database lives; what answers later checks it first.
+  std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 
 }  // namespace platform::analytics

@@ -36,6 +36,8 @@ engine::JsonNode EventJson(const GslEvent& event) {
 }  // namespace
 
 void GslEvent::AddProperty(const std::string& key, GslValue value) {
+  for (const std::string& refused : refusedKeys_)
+    if (refused == key) throw ServiceError("GameStateLabs: the property '" + key + "' cannot be added");
   for (auto& [k, v] : properties_) {
     if (k == key) {
       v = std::move(value);
@@ -46,6 +48,12 @@ void GslEvent::AddProperty(const std::string& key, GslValue value) {
 }
 
 GslSdk::GslSdk(ServiceLog& log, AnswerQueue& answers) : StandIn("GameStateLabs", log, answers) {}
+
+GslEvent GslSdk::CreateEvent(const std::string& name) const {
+  GslEvent event(name);
+  event.refusedKeys_ = refusedKeys_;
+  return event;
+}
 
 void GslSdk::Initialize(const std::string& playerId) {
   LogParams params;

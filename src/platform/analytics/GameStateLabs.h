@@ -22,18 +22,27 @@ class GslEvent {
  public:
   explicit GslEvent(std::string name) : name_(std::move(name)) {}
   const std::string& name() const { return name_; }
-  // A key set twice keeps its first place and its last value.
+  // A key set twice keeps its first place and its last value. Throws
+  // ServiceError for a key the SDK that made the event was scripted to refuse.
   void AddProperty(const std::string& key, GslValue value);
   const std::vector<std::pair<std::string, GslValue>>& properties() const { return properties_; }
 
  private:
+  friend class GslSdk;
   std::string name_;
   std::vector<std::pair<std::string, GslValue>> properties_;
+  std::vector<std::string> refusedKeys_;
 };
 
 class GslSdk : public StandIn {
  public:
   GslSdk(ServiceLog& log, AnswerQueue& answers);
+
+  // A new event of that name (as GslEvent's constructor, with the keys this
+  // SDK refuses).
+  GslEvent CreateEvent(const std::string& name) const;
+  // Test hook: AddProperty of an event made by CreateEvent throws for this key.
+  void RefusePropertyKey(std::string key) { refusedKeys_.push_back(std::move(key)); }
 
   // Starts the SDK with the player's id; the first call of a run counts.
   void Initialize(const std::string& playerId);
@@ -47,6 +56,7 @@ class GslSdk : public StandIn {
  private:
   bool initialized_ = false;
   int tracked_ = 0;
+  std::vector<std::string> refusedKeys_;
 };
 
 }  // namespace platform::analytics

@@ -24,7 +24,7 @@ OutsideServices::OutsideServices(const OutsideServicesSettings& settings)
       facebook_(*log_, answers_),
       singular_(*log_, answers_),
       gameStateLabs_(*log_, answers_),
-      consent_(*log_, answers_),
+      consent_(*log_, answers_, LogFolder(settings)),
       engineServices_(*log_, answers_) {
   ScriptAll(settings.script ? *settings.script : ScriptFromEnvironment());
   if (settings.authorizeDatabase) database_.set_authorize(settings.authorizeDatabase);

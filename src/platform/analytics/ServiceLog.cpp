@@ -177,16 +177,16 @@ void ServiceLog::OpenFile() {
   size_ = ec ? 0 : static_cast<std::size_t>(size);
 }
 
-void ServiceLog::Clean(engine::JsonNode& value, std::string_view key) const {
+void ServiceLog::Clean(engine::JsonNode& value, std::string_view key, const std::string& device) const {
   if (value.IsObject()) {
     for (std::size_t i = 0; i < value.Count(); ++i) {
       const std::string memberKey = value.KeyAt(i);
-      Clean(value[i], memberKey);
+      Clean(value[i], memberKey, device);
     }
     return;
   }
   if (value.IsArray()) {
-    for (std::size_t i = 0; i < value.Count(); ++i) Clean(value[i], key);
+    for (std::size_t i = 0; i < value.Count(); ++i) Clean(value[i], key, device);
     return;
   }
   if (!key.empty() && WithheldKey(key) && !(value.IsString() && value.text() == LogParams::kWithheld)) {
@@ -203,9 +203,7 @@ void ServiceLog::Clean(engine::JsonNode& value, std::string_view key) const {
     value = engine::JsonNode(installId_);
     return;
   }
-  const std::string device = engine::SystemInfo::deviceUniqueIdentifier();
-  if (!device.empty() && device != engine::SystemInfo::unsupportedIdentifier &&
-      text.find(device) != std::string::npos) {
+  if (!device.empty() && text.find(device) != std::string::npos) {
     std::string replaced = text;
     for (std::size_t at = replaced.find(device); at != std::string::npos;
          at = replaced.find(device, at + installId_.size()))
@@ -224,7 +222,9 @@ void ServiceLog::Append(std::string_view service, std::string_view call, const L
   line.Append("service", engine::JsonNode(service));
   line.Append("call", engine::JsonNode(call));
   engine::JsonNode cleaned = params.node();
-  Clean(cleaned, {});
+  std::string device = engine::SystemInfo::deviceUniqueIdentifier();
+  if (device == engine::SystemInfo::unsupportedIdentifier) device.clear();
+  Clean(cleaned, {}, device);
   line.Append("params", std::move(cleaned));
   std::string text = line.Dump();
   if (text.size() + 1 > cap_) {

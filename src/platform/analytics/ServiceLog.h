@@ -105,7 +105,7 @@ class ServiceLog {
   static std::vector<engine::JsonNode> ReadFile(const std::string& path);
 
  private:
-  void Clean(engine::JsonNode& value, std::string_view key) const;
+  void Clean(engine::JsonNode& value, std::string_view key, const std::string& device) const;
   void Write(const std::string& line);
   void OpenFile();
   std::string LoadOrMakeInstallId();

@@ -1,6 +1,11 @@
 #include "platform/analytics/UserConsent.h"
 
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace platform::analytics {
 namespace {
@@ -25,7 +30,43 @@ const char* ToString(ConsentStatus status) {
   return "Unknown";
 }
 
-UserConsentService::UserConsentService(ServiceLog& log, AnswerQueue& answers) : StandIn("UserConsent", log, answers) {}
+UserConsentService::UserConsentService(ServiceLog& log, AnswerQueue& answers, std::string folder)
+    : StandIn("UserConsent", log, answers) {
+  if (folder.empty()) return;
+  file_ = folder + "/" + kFileName;
+  std::ifstream in(file_);
+  if (!in) return;
+  std::string word;
+  std::getline(in, word);
+  if (word == "accepted" || word == "declined") {
+    accepted_ = word == "accepted";
+    status_ = ConsentStatus::Obtained;
+    additionalConsent_ = *accepted_ ? kAcceptedString : kDeclinedString;
+  } else {
+    engine::Log::Warning("[Services] " + file_ + " does not hold a consent answer; the player is asked again");
+  }
+}
+
+void UserConsentService::Keep() {
+  if (file_.empty()) return;
+  std::error_code ec;
+  if (!accepted_) {
+    std::filesystem::remove(file_, ec);
+    return;
+  }
+  const std::string temp = file_ + ".new";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    out << (*accepted_ ? "accepted" : "declined") << '\n';
+    out.flush();
+    if (!out) {
+      engine::Log::Warning("[Services] The consent answer could not be kept in " + file_);
+      return;
+    }
+  }
+  std::filesystem::rename(temp, file_, ec);
+  if (ec) engine::Log::Warning("[Services] The consent answer could not be kept in " + file_ + ": " + ec.message());
+}
 
 int UserConsentService::consentStatusValue() const { return reported_ ? *reported_ : static_cast<int>(status_); }
 
@@ -99,6 +140,7 @@ void UserConsentService::Answered(bool accepted) {
   status_ = ConsentStatus::Obtained;
   additionalConsent_ = accepted ? kAcceptedString : kDeclinedString;
   Record("FormAnswered", LogParams().Add("accepted", accepted));
+  Keep();
 }
 
 void UserConsentService::Reset() {
@@ -108,6 +150,7 @@ void UserConsentService::Reset() {
   accepted_.reset();
   additionalConsent_.clear();
   formAnswer_ = nullptr;
+  Keep();
 }
 
 }  // namespace platform::analytics

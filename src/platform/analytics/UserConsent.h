@@ -15,6 +15,10 @@
 // until Choose is called. Scripts: update() for the information update (Failing:
 // the update's error), form() for the form (Failing: a form error); a Silent
 // one never answers.
+//
+// The player's answer lasts, as the service keeps it on the device: in the
+// file "consent" of the folder given (the service log's), until Reset. A file
+// that does not read as an answer is taken as none (a warning says so).
 
 #include <functional>
 #include <optional>
@@ -45,7 +49,10 @@ class UserConsentService : public StandIn {
   // What the game's dialog is given: call it once with the player's answer.
   using FormPresenter = std::function<void(std::function<void(bool accepted)> answer)>;
 
-  UserConsentService(ServiceLog& log, AnswerQueue& answers);
+  static constexpr const char* kFileName = "consent";
+
+  // `folder` empty: the answer lasts for the run only.
+  UserConsentService(ServiceLog& log, AnswerQueue& answers, std::string folder = {});
 
   void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, ConsentDone done);
   void LoadAndShowConsentFormIfRequired(ConsentDone done);
@@ -75,6 +82,8 @@ class UserConsentService : public StandIn {
 
  private:
   void Answered(bool accepted);
+  void Keep();
+  std::string file_;
   ServiceScript update_;
   ServiceScript form_;
   bool formRequired_ = true;

@@ -258,7 +258,8 @@ TEST_F(BackendTest, TheTimeServiceAnswersAsTheSessionReadsIt) {
 }
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
-  EXPECT_EQ(backend_->database().AppliedMigrations(), (std::vector<std::string>{"logupload 1", "session 1"}));
+  EXPECT_EQ(backend_->database().AppliedMigrations(),
+            (std::vector<std::string>{"feedback 1", "logupload 1", "session 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -281,8 +282,9 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
   std::string duplicate;
   const std::vector<std::string> table = Backend::RouteTable(modules, &duplicate);
   EXPECT_EQ(duplicate, "");
-  EXPECT_EQ(table, (std::vector<std::string>{"POST /session session", "GET /services/index.php time",
-                                             "POST /gists logupload", "GET /gists/{id} logupload"}));
+  EXPECT_EQ(table,
+            (std::vector<std::string>{"POST /session session", "GET /services/index.php time", "POST /gists logupload",
+                                      "GET /gists/{id} logupload", "PUT /Feedbacks/{file} feedback"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

@@ -1,5 +1,6 @@
 #include "platform/backend/modules/Modules.h"
 
+#include "platform/backend/feedback/FeedbackModule.h"
 #include "platform/backend/logupload/LogUploadModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
 
@@ -9,6 +10,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
   return {
       timeservice::Module(settings.nowUnixSeconds),
       logupload::Module(),
+      feedback::Module(),
   };
 }
 
