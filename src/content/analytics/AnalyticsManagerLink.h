@@ -1,8 +1,9 @@
 #pragma once
-// Until the analytics feature exists, the program's stand-in for
-// contracts::Analytics: the analytics manager's path for content reports
-// (AnalyticsManager.SendAnalyticsEventForAmazon) kept in memory. Everything
-// else the contract offers answers with its defaults.
+// The analytics manager's path for content reports
+// (AnalyticsManager.SendAnalyticsEventForAmazon) kept in memory: the analytics
+// feature's manager (services/analytics/AnalyticsManager.h) keeps its content
+// reports in one, and tests that need no more of the contract install one on
+// its own. Everything else the contract offers answers with its defaults.
 
 #include <string>
 #include <vector>

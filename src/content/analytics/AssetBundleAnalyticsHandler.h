@@ -6,8 +6,8 @@
 //   AssetBundleAnalyticsDependency::AssetBundleAnalyticsHandler()
 //       ->TrackAssetBundleStatus("City_3", false, request.error());
 //
-// The analytics manager is reached through contracts::Analytics; until the
-// feature exists the program's stand-in (AnalyticsEventRecorder) keeps it.
+// The analytics manager is reached through contracts::Analytics; it keeps the
+// report in its record of content reports (AnalyticsEventRecorder).
 
 #include <memory>
 #include <string>

@@ -28,7 +28,7 @@ namespace {
 AnalyticsManager* g_instance = nullptr;
 
 // The analytics names of the streets, by street index.
-constexpr std::array<std::string_view, 19> kCityNames = {
+constexpr std::array<std::string_view, 19> kAnalyticsStreetNames = {
     "Pasta Street",     "Pizza Street",      "Tex-Mex Street",
     "Baker's Street",   "Sandwich Street",   "Oriental Street",
     "BBQ Street",       "Breakfast Street",  "Waffle Street",
@@ -157,22 +157,19 @@ void AnalyticsManager::SendToGameStateLabs(const std::string& eventName, const A
   if (outlets_) outlets_->TrackGameStateLabsEvent(eventName, WithoutHeldIds(properties));
 }
 
-void AnalyticsManager::SendCurrencySunk(const EventRoute& route) {
-  engine::Log::Info("SUNK :" + Global::upgradeName + "::::::::::" + std::to_string(Global::itemCurrentUpgradeLevel));
-  engine::Log::Info("Global.sinkType  : " + Global::sinkType);
-  engine::Log::Info("Global.upgradeName  : " + Global::upgradeName);
-  engine::Log::Info("Global.itemCurrentUpgradeLevel  : " + std::to_string(Global::itemCurrentUpgradeLevel));
-  const double coins = Global::gcSunkDouble;
-  const double gems = Global::pcSunkDouble;
-  const auto send = [&](bool inCoins, bool nothingSpent) {
+void AnalyticsManager::SendCurrencyEvents(const EventRoute& route, double coins, double gems,
+                                          const std::function<void()>& afterEach) {
+  // Both currencies moved: one event each, coins first; one moved: its event;
+  // neither: a coins event whose amount key says no currency moved.
+  const auto send = [&](bool inCoins, bool nothingMoved) {
     AnalyticsProperties properties = Build(route.properties, CurrencyContext(inCoins, inCoins ? coins : gems));
-    if (nothingSpent)
+    if (nothingMoved)
       for (const ParameterSpec& spec : route.properties)
         if (spec.source == "currencyAmount")
           for (auto& [key, value] : properties)
             if (key == spec.key && key.rfind("currency_", 0) == 0) key = "currency_id_" + key.substr(9);
     SendToGameStateLabs(route.gameStateLabs, properties);
-    Global::superChef_Analytics_NumberOfTicketsBought = 0;
+    if (afterEach) afterEach();
   };
   if (coins > 0 && gems > 0) {
     send(true, false);
@@ -184,30 +181,22 @@ void AnalyticsManager::SendCurrencySunk(const EventRoute& route) {
   }
 }
 
+void AnalyticsManager::SendCurrencySunk(const EventRoute& route) {
+  engine::Log::Info("SUNK :" + Global::upgradeName + "::::::::::" + std::to_string(Global::itemCurrentUpgradeLevel));
+  engine::Log::Info("Global.sinkType  : " + Global::sinkType);
+  engine::Log::Info("Global.upgradeName  : " + Global::upgradeName);
+  engine::Log::Info("Global.itemCurrentUpgradeLevel  : " + std::to_string(Global::itemCurrentUpgradeLevel));
+  // The tickets bought go with the first event only.
+  SendCurrencyEvents(route, Global::gcSunkDouble, Global::pcSunkDouble,
+                     [] { Global::superChef_Analytics_NumberOfTicketsBought = 0; });
+}
+
 void AnalyticsManager::SendCurrencySourced(const EventRoute& route) {
   if (!canTrackCurrencySource_VIZ_) {
     canTrackCurrencySource_VIZ_ = true;
     return;
   }
-  const double coins = Global::gcSourcedDouble;
-  const double gems = Global::pcSourcedDouble;
-  const auto send = [&](bool inCoins, bool nothingEarned) {
-    AnalyticsProperties properties = Build(route.properties, CurrencyContext(inCoins, inCoins ? coins : gems));
-    if (nothingEarned)
-      for (const ParameterSpec& spec : route.properties)
-        if (spec.source == "currencyAmount")
-          for (auto& [key, value] : properties)
-            if (key == spec.key && key.rfind("currency_", 0) == 0) key = "currency_id_" + key.substr(9);
-    SendToGameStateLabs(route.gameStateLabs, properties);
-  };
-  if (coins > 0 && gems > 0) {
-    send(true, false);
-    send(false, false);
-  } else if (coins > 0 || gems > 0) {
-    send(coins > 0, false);
-  } else {
-    send(true, true);
-  }
+  SendCurrencyEvents(route, Global::gcSourcedDouble, Global::pcSourcedDouble, {});
 }
 
 void AnalyticsManager::SendAnalyticsEventForFacebook(AnalyticsEventName eventName) {
@@ -276,8 +265,8 @@ void AnalyticsManager::SendFirebaseEvent(AnalyticsEventName eventName, int /*cit
 // ----- Helpers -----
 
 std::string AnalyticsManager::GetCityNameBasedOnID(int cityID) {
-  if (cityID < 0 || cityID >= static_cast<int>(kCityNames.size())) return {};
-  return std::string(kCityNames[static_cast<size_t>(cityID)]);
+  if (cityID < 0 || cityID >= static_cast<int>(kAnalyticsStreetNames.size())) return {};
+  return std::string(kAnalyticsStreetNames[static_cast<size_t>(cityID)]);
 }
 
 void AnalyticsManager::CheckSunktypeforItemPurchase() {
@@ -287,6 +276,14 @@ void AnalyticsManager::CheckSunktypeforItemPurchase() {
     Global::Sunktype = "Gems";
   else
     Global::Sunktype = "Coins";
+}
+
+void AnalyticsManager::Track_Street_Unlock_VIZ_Event() {
+  static const std::vector<ParameterSpec> kStreetUnlock = {{"street_id", "streetId", ValueKind::Text},
+                                                           {"street_no", "streetId", ValueKind::Int},
+                                                           {"street_name", "streetMapName", ValueKind::Text}};
+  if (!routing_.fromData) return;  // without a readable routing table nothing leaves
+  SendToGameStateLabs("street_unlock", Build(kStreetUnlock));
 }
 
 void AnalyticsManager::SetAttemptNumberforEachlevel() {

@@ -52,6 +52,8 @@ class AnalyticsManager : public contracts::Analytics {
   bool canTrackCurrencySource_VIZ() const { return canTrackCurrencySource_VIZ_; }
   void CalculateTrackerID() override;
   void SetAttemptNumberforEachlevel() override;
+  // The GameStateLabs "street_unlock" event of the current street.
+  void Track_Street_Unlock_VIZ_Event() override;
   // The analytics street id of the current street.
   int GetCityIdForAnalytics() const;
 
@@ -87,6 +89,9 @@ class AnalyticsManager : public contracts::Analytics {
   // Event names never sent to Facebook.
   std::set<std::string> facebooksEventsToIgnore;
 
+  // --- The feature's other pieces: one block each from here on, marked with
+  // the piece's name, its overrides defined in the piece's own folder.
+
  private:
   // Values of a row's parameters, read now; `context` answers first.
   AnalyticsProperties Build(const std::vector<ParameterSpec>& specs, const AnalyticsProperties& context = {}) const;
@@ -94,6 +99,7 @@ class AnalyticsManager : public contracts::Analytics {
   template <class Pairs>
   Pairs WithoutHeldIds(Pairs pairs) const;
   void SendToGameStateLabs(const std::string& eventName, const AnalyticsProperties& properties);
+  void SendCurrencyEvents(const EventRoute& route, double coins, double gems, const std::function<void()>& afterEach);
   void SendCurrencySunk(const EventRoute& route);
   void SendCurrencySourced(const EventRoute& route);
 

@@ -8,6 +8,8 @@
 #include "contracts/Social.h"
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
+#include "gameplay/level/session/GameManager.h"
+#include "progression/citymap/CityMapTables.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalTypes.h"
@@ -34,6 +36,13 @@ AnalyticsValue OrSlot(const std::optional<std::string>& first, const std::string
   return SlotOf(second);
 }
 
+// A level slot's attempt counter at the level being played (0 outside the table).
+AnalyticsValue AttemptsAt(const std::vector<int>& counters) {
+  const int slot = GameManager::levelNumber;
+  if (slot < 0 || slot >= static_cast<int>(counters.size())) return 0;
+  return counters[static_cast<size_t>(slot)];
+}
+
 using Source = std::function<AnalyticsValue()>;
 
 const std::map<std::string, Source, std::less<>>& Sources() {
@@ -41,6 +50,13 @@ const std::map<std::string, Source, std::less<>>& Sources() {
       // Where the player is.
       {"streetId", [] { return AnalyticsValue(AnalyticsStreetId(Global::cityID)); }},
       {"streetIndex", [] { return AnalyticsValue(Global::cityID); }},
+      // The current street's name in the city map's street-name table; empty outside it.
+      {"streetMapName",
+       [] {
+         const int index = Global::cityID;
+         if (index < 0 || index >= static_cast<int>(citymap::kCityNames.size())) return AnalyticsValue(std::string());
+         return AnalyticsValue(std::string(citymap::kCityNames[static_cast<size_t>(index)]));
+       }},
       {"level", [] { return AnalyticsValue(Global::levelNoForAnalytics()); }},
       {"playerLevel", [] { return AnalyticsValue(static_cast<int>(PlayerExperience::PL())); }},
       {"coins", [] { return AnalyticsValue(static_cast<int>(GameManagerWallet::TC())); }},
@@ -70,7 +86,8 @@ const std::map<std::string, Source, std::less<>>& Sources() {
       {"IAPFailReason", [] { return SlotOf(Global::IAPFailReason); }},
       {"iap_product_bought", [] { return Of(Global::iap_product_bought); }},
       {"iap_product_price", [] { return AnalyticsValue(Global::iap_product_price); }},
-      {"iap_purchase_source", [] { return Of(Global::iap_purchase_source); }},
+      {"iap_purchase_source",
+       [] { return AnalyticsValue(Global::iap_purchase_source.empty() ? "others" : Global::iap_purchase_source); }},
       {"partyBusLevel", [] { return AnalyticsValue(Global::partyBusLevel()); }},
       {"experimentID", [] { return SlotOf(Global::experimentID()); }},
       {"bucketID", [] { return Of(Global::bucketID()); }},
@@ -94,6 +111,28 @@ const std::map<std::string, Source, std::less<>>& Sources() {
       {"levelResult", [] { return AnalyticsValue(std::string(Global::ToString(Global::levelResultValue))); }},
       {"coinsEarned_LevelResult", [] { return AnalyticsValue(Global::coinsEarned_LevelResult); }},
       {"rateus_rating", [] { return AnalyticsValue(Global::rateus_rating); }},
+      {"levelAttemptsAfterWin", [] { return AttemptsAt(Global::attempts_after_level_win); }},
+      {"levelAttemptsBeforeWin", [] { return AttemptsAt(Global::attempts_before_level_win); }},
+      // Limited-time events, the casino, item purchases, the buttons.
+      {"limitedTypeEventName",
+       [] { return AnalyticsValue(std::string(Global::ToString(Global::limitedTypeEventName))); }},
+      {"event_status", [] { return Of(Global::event_status); }},
+      {"mileStone_cleared", [] { return AnalyticsValue(Global::mileStone_cleared); }},
+      {"event_result", [] { return Of(Global::event_result); }},
+      {"firebase_analytics_level", [] { return AnalyticsValue(Global::firebase_analytics_level); }},
+      {"NoOfTimesCasinoUsed", [] { return AnalyticsValue(Global::NoOfTimesCasinoUsed()); }},
+      {"citymapEventsCashType",
+       [] { return AnalyticsValue(std::string(Global::ToString(Global::citymapEventsCashType))); }},
+      {"coin_used_for_conversion", [] { return AnalyticsValue(Global::coin_used_for_conversion); }},
+      {"casino_reward_type", [] { return Of(Global::casino_reward_type); }},
+      {"citymap_event_gems_recieved", [] { return AnalyticsValue(Global::citymap_event_gems_recieved); }},
+      {"itemPurchaseType", [] { return AnalyticsValue(std::string(Global::ToString(Global::itemPurchaseType))); }},
+      {"item_name", [] { return Of(Global::item_name); }},
+      {"item_upgrade_level", [] { return AnalyticsValue(Global::item_upgrade_level); }},
+      {"Sunktype", [] { return Of(Global::Sunktype); }},
+      {"ui_button_click", [] { return Of(Global::ui_button_click); }},
+      {"item_cost_coin", [] { return AnalyticsValue(Global::item_cost_coin); }},
+      {"item_cost_gem", [] { return AnalyticsValue(Global::item_cost_gem); }},
       // Currency events.
       {"sinkType", [] { return Of(Global::sinkType); }},
       {"upgradeName", [] { return Of(Global::upgradeName); }},

@@ -29,19 +29,20 @@ void PlatformOutlets::TrackGameStateLabsEvent(const std::string& eventName, cons
     gameStateLabsTrack_(eventName, properties);
     return;
   }
-  pa::GslEvent event(eventName);
-  for (const auto& [key, value] : properties) {
-    if (const int* i = std::get_if<int>(&value)) {
-      event.AddProperty(key, static_cast<std::int32_t>(*i));
-    } else if (const double* d = std::get_if<double>(&value)) {
-      event.AddProperty(key, static_cast<float>(*d));
-    } else if (const std::string* text = std::get_if<std::string>(&value)) {
-      event.AddProperty(key, *text);
-    }  // an absent value is passed on as absent: the key is not set
-  }
   pa::OutsideServices* services = Services();
   if (!services) return;
+  // A property the SDK refuses, or the SDK failing, loses this event only.
   try {
+    pa::GslEvent event = services->gameStateLabs().CreateEvent(eventName);
+    for (const auto& [key, value] : properties) {
+      if (const int* i = std::get_if<int>(&value)) {
+        event.AddProperty(key, static_cast<std::int32_t>(*i));
+      } else if (const double* d = std::get_if<double>(&value)) {
+        event.AddProperty(key, static_cast<float>(*d));
+      } else if (const std::string* text = std::get_if<std::string>(&value)) {
+        event.AddProperty(key, *text);
+      }  // an absent value is passed on as absent: the key is not set
+    }
     services->gameStateLabs().Track(event);
   } catch (const std::exception& e) {
     engine::Log::Warning("VIZ " + eventName + " track failed: " + e.what());

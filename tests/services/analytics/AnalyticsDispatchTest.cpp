@@ -14,6 +14,7 @@
 
 #include "contracts/Analytics.h"
 #include "engine/core/Log.h"
+#include "gameplay/level/session/GameManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsSources.h"
 #include "services/analytics/RecordingOutlets.h"
@@ -96,6 +97,25 @@ TEST_F(AnalyticsDispatchTest, TheStreetIdIsTheIndexPlusOneAndTheFestivalTruckStr
   EXPECT_EQ(manager.GetCityNameBasedOnID(18), "City 19");
   EXPECT_EQ(manager.GetCityNameBasedOnID(19), "");
   EXPECT_EQ(manager.GetCityNameBasedOnID(-1), "");
+}
+
+TEST_F(AnalyticsDispatchTest, AStreetUnlockNamesTheStreetByItsIdAndItsMapName) {
+  const struct {
+    int index;
+    std::string id, name;
+    int number;
+  } cases[] = {{0, "1", "pastaStreet", 1}, {6, "7", "bbqStreet", 7}, {24, "1001", "", 1001}};
+  for (const auto& c : cases) {
+    Forget();
+    Global::cityID = c.index;
+    manager.Track_Street_Unlock_VIZ_Event();
+    const SentEvent sent = OnlyGameStateLabsEvent();
+    EXPECT_EQ(sent.name, "street_unlock");
+    EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"street_id", "street_no", "street_name"}));
+    EXPECT_EQ(sent.Value("street_id"), std::optional<AnalyticsValue>(c.id));
+    EXPECT_EQ(sent.Value("street_no"), std::optional<AnalyticsValue>(c.number));
+    EXPECT_EQ(sent.Value("street_name"), std::optional<AnalyticsValue>(c.name));
+  }
 }
 
 // Only the segment events reach Facebook, only through SendAnalyticsEvent,
@@ -387,6 +407,99 @@ TEST_F(AnalyticsDispatchTest, AFirebaseEventCarriesTheCurrentStreetAndLevelAndWa
   EXPECT_TRUE(outlets->firebase.empty());
 }
 
+// Each Firebase event with parameters of its own sends them, in order, before
+// the common ones.
+TEST_F(AnalyticsDispatchTest, AFirebaseEventSendsItsOwnParametersBeforeTheCommonOnes) {
+  using Params = std::vector<std::pair<std::string, std::string>>;
+  const Params common = {{"content_city_number", "1"},
+                         {"content_level_number", "1"},
+                         {"player_level", "1"},
+                         {"wallet_balance_gc", "0"},
+                         {"wallet_balance_pc", "0"}};
+  const struct {
+    E event;
+    void (*fill)();
+    Params own;
+  } cases[] = {
+      {E::n_iap,
+       [] {
+         Global::iap_product_bought = "gems_pack_1";
+         Global::iap_product_price = 1.99;
+         Global::iap_purchase_source = "";
+       },
+       {{"ProductID", "gems_pack_1"}, {"Price", "1.99"}, {"Source", "others"}}},
+      {E::n_level,
+       [] {
+         Global::levelResultValue = Global::LevelResultValue::Lost;
+         Global::coinsEarned_LevelResult = 12;
+         GameManager::levelNumber = 3;
+         Global::attempts_after_level_win[3] = 2;
+         Global::attempts_before_level_win[3] = 5;
+       },
+       {{"Result", "Lost"},
+        {"CoinsEarned", "12"},
+        {"Level", "1"},
+        {"attempts_after_level_win", "2"},
+        {"attempts_before_level_win", "5"}}},
+      {E::n_limited_time_event,
+       [] {
+         Global::limitedTypeEventName = Global::LimitedTypeEventName::SuperChef;
+         Global::event_status = "started";
+         Global::mileStone_cleared = 2;
+         Global::firebase_analytics_level = 7;
+       },
+       {{"EventName", "SuperChef"},
+        {"Status", "started"},
+        {"MilestoneLevel", "2"},
+        {"EventResult", "false"},
+        {"Level", "7"}}},
+      {E::n_casino,
+       [] {
+         Global::citymapEventsCashType = Global::CitymapEventCashType::Ad;
+         Global::coin_used_for_conversion = 300;
+         Global::casino_reward_type = "gems";
+         Global::citymap_event_gems_recieved = 4;
+       },
+       {{"NumberOfTimesCasino", "0"},
+        {"Type", "Ad"},
+        {"CoinAmount", "300"},
+        {"RewardType", "gems"},
+        {"RewardAmount", "4"}}},
+      {E::n_item_purchase,
+       [] {
+         Global::itemPurchaseType = Global::ItemPurchaseType::Appliances;
+         Global::item_name = "Oven";
+         Global::item_upgrade_level = 3;
+         Global::item_cost_coin = 250;
+         Global::item_cost_gem = 0;
+         Global::Sunktype = "Coins";
+       },
+       {{"ItemType", "Appliances"},
+        {"ItemName", "Oven"},
+        {"ItemUpgradeLevel", "3"},
+        {"SunkType", "Coins"},
+        {"CoinCost", "250"},
+        {"GemCost", "0"},
+        {"Level", "1"}}},
+      {E::n_ui_button_click, [] { Global::ui_button_click = "store_open"; }, {{"Button_click", "store_open"}}},
+      {E::first_launch, [] {}, {}},
+  };
+  for (const auto& c : cases) {
+    Forget();
+    Global::ResetForTests();
+    c.fill();
+    manager.SendFirebaseEvent(c.event);
+    GameManager::levelNumber = 0;
+    ASSERT_EQ(outlets->firebase.size(), 1u);
+    Params sent;
+    for (const auto& [key, value] : outlets->firebase[0].properties)
+      sent.emplace_back(key, analytics::ValueText(value));
+    Params expected = c.own;
+    expected.insert(expected.end(), common.begin(), common.end());
+    EXPECT_EQ(sent, expected) << analytics::EventNameText(c.event);
+  }
+}
+
 // The device id goes out with no event; the other ids only once consent
 // allows them.
 TEST_F(AnalyticsDispatchTest, NoIdLeavesBeforeConsentAndTheDeviceIdNeverDoes) {
@@ -414,6 +527,51 @@ TEST_F(AnalyticsDispatchTest, NoIdLeavesBeforeConsentAndTheDeviceIdNeverDoes) {
         EXPECT_NE(std::find(idKeysSent.begin(), idKeysSent.end(), expected), idKeysSent.end()) << expected;
     }
   }
+}
+
+// A free-named event goes to the attribution service, started by its wrapper
+// first, and to Facebook only when the caller asks; an ignored name never
+// reaches Facebook.
+TEST_F(AnalyticsDispatchTest, AFreeNamedEventReachesTheAttributionServiceAndFacebookWhenAsked) {
+  using Data = contracts::Analytics::CustomData;
+  const struct {
+    std::optional<Data> data;
+    bool toFacebook;
+    analytics::TextPairs sent;
+  } cases[] = {
+      {std::nullopt, false, {}},
+      {std::nullopt, true, {}},
+      {Data{{"pack", "starter"}, {"price", "1.99"}}, true, {{"pack", "starter"}, {"price", "1.99"}}},
+      {Data{}, false, {}},
+  };
+  for (const auto& c : cases) {
+    Forget();
+    manager.TrackEvent("iap_store_screen_shown", c.data, c.toFacebook);
+    ASSERT_EQ(outlets->singular.size(), 1u);
+    EXPECT_EQ(outlets->singular[0].name, "iap_store_screen_shown");
+    EXPECT_EQ(outlets->singular[0].texts, c.sent);
+    EXPECT_EQ(outlets->singularReasons, std::vector<std::string>{"TrackEvent(Dictionary)"});
+    EXPECT_EQ(outlets->facebook.size(), c.toFacebook ? 1u : 0u);
+    if (c.toFacebook) {
+      EXPECT_EQ(outlets->facebook[0].texts, c.sent);
+    }
+  }
+  Forget();
+  manager.facebooksEventsToIgnore.insert("app_launch");
+  manager.SendFacebookEvents("app_launch");
+  manager.SendFacebookEvents("first_launch", {}, 2.5f);
+  EXPECT_EQ(RecordingOutlets::Names(outlets->facebook), std::vector<std::string>{"first_launch"});
+  EXPECT_EQ(outlets->facebook[0].valueToSum, std::optional<float>(2.5f));
+}
+
+// The first manager of a run stays the one every caller reaches.
+TEST_F(AnalyticsDispatchTest, ASecondManagerDoesNotTakeTheFirstsPlace) {
+  EXPECT_EQ(AnalyticsManager::instance(), &manager);
+  {
+    AnalyticsManager second;
+    EXPECT_EQ(AnalyticsManager::instance(), &manager);
+  }
+  EXPECT_EQ(AnalyticsManager::instance(), &manager);
 }
 
 // A decimal comma in the device's language changes no number sent.

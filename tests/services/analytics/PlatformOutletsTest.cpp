@@ -118,6 +118,14 @@ TEST_F(PlatformOutletsTest, ADeadServiceLosesOnlyItsOwnEvent) {
     EXPECT_EQ(Global::milestoneNum, 0);
   }
   services->gameStateLabs().Script(pa::Answer::Ready);
+  services->firebaseAnalytics().Script(pa::Answer::Ready);
+  // A property the SDK refuses loses that one event.
+  services->gameStateLabs().RefusePropertyKey("pop_up_name");
+  const size_t trackedBefore = Taken("GameStateLabs", "Track").size();
+  Global::PopupCustomAttrib1 = "StarterPack";
+  manager.SendAnalyticsEvent(E::pop_up);
+  EXPECT_TRUE(Global::PopupCustomAttrib1.empty());
+  EXPECT_EQ(Taken("GameStateLabs", "Track").size(), trackedBefore);
   manager.SendAnalyticsEvent(E::store_screen_shown);
   const std::vector<engine::JsonNode> tracked = Taken("GameStateLabs", "Track");
   ASSERT_FALSE(tracked.empty());
