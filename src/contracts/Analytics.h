@@ -340,6 +340,17 @@ enum class AnalyticsEventName {
   progression_ms = 314,
 };
 
+// The outcome of the player's consent flow (GoogleConsentStatus), numbered as
+// the game writes it.
+enum class GoogleConsentStatus { Failed = 0, Required = 1, Received = 2, Declined = 3, NotRequired = 4, Unknown = 5 };
+// Whether that outcome lets anything that carries an id leave the device:
+// only consent received, or consent not required where the player lives.
+// Every other outcome (not asked yet, failed, declined) keeps ids home and
+// the attribution service limited.
+constexpr bool ConsentAllowsIds(GoogleConsentStatus status) {
+  return status == GoogleConsentStatus::Received || status == GoogleConsentStatus::NotRequired;
+}
+
 // SwrveManager's StarterPackType.
 enum class StarterPackType { var_no_starter_pack = 0, var_old_starter_pack = 1, var_new_starter_pack = 2 };
 // SwrveManager's LevelCompleteAdBoosterType.
@@ -473,6 +484,21 @@ class Analytics {
     TARVELLO_DEFAULT_ANSWER();
     return {};
   }
+  // --- Consent (ConsentFormHelper): the run's one consent state. Until the
+  // consent flow has ended it reads as not received (Unknown); read it with
+  // ConsentAllowsIds before anything that carries an id goes out.
+  virtual GoogleConsentStatus LastKnownConsentStatus() {
+    TARVELLO_DEFAULT_ANSWER();
+    return GoogleConsentStatus::Unknown;
+  }
+  virtual bool IsConsentFlowCompleted() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  // The debug panel's reset: the consent service forgets the player's answer
+  // and the flow asks again.
+  virtual void ResetConsentInfo() { TARVELLO_DEFAULT_ANSWER(); }
+
   // --- Firebase set-up: the default app's project id, once FirebaseCoreHandler.isInitialized;
   // nothing before or without it.
   virtual std::optional<std::string> FirebaseProjectId() {

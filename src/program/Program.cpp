@@ -215,8 +215,9 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, eng
 
 // The journey on the player's own profile; a line per stop and per level.
 int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement, int street,
-                std::optional<float> giveUpAfterSeconds, bool lessonsOnly) {
+                std::optional<float> giveUpAfterSeconds, bool lessonsOnly, bool declineConsent) {
   autoplay::JourneyOptions journey;
+  journey.declineConsent = declineConsent;
   journey.bot.followLessonHints = lessonsOnly;
   if (giveUpAfterSeconds) journey.stopWallSeconds = *giveUpAfterSeconds;
   journey.street = street;
@@ -268,8 +269,10 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
 }
 
 // The exterior visit on the player's own profile; a line per stop.
-int PlayExteriorVisit(engine::Engine& engine, Backends& backends, std::optional<float> giveUpAfterSeconds) {
+int PlayExteriorVisit(engine::Engine& engine, Backends& backends, std::optional<float> giveUpAfterSeconds,
+                      bool declineConsent) {
   autoplay::JourneyOptions visit;
+  visit.declineConsent = declineConsent;
   if (giveUpAfterSeconds) visit.stopWallSeconds = *giveUpAfterSeconds;
   visit.exterior = true;
   visit.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
@@ -409,13 +412,13 @@ int Run(const ProgramOptions& options) {
     engine::Log::Subscribe([](const engine::LogMessage& message) { killPoint.Saw(message.text); });
   }
   if (exterior) {
-    const int code = PlayExteriorVisit(engine, *backends, options.giveUpAfterSeconds);
+    const int code = PlayExteriorVisit(engine, *backends, options.giveUpAfterSeconds, options.declineConsent);
     engine.Quit();
     return code;
   }
   if (!levels.empty() || journey) {
     const int code = journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
-                                           options.giveUpAfterSeconds, lessonsOnly)
+                                           options.giveUpAfterSeconds, lessonsOnly, options.declineConsent)
                              : PlayLevels(levels, options.street, engine, *backends);
     engine.Quit();
     return code;

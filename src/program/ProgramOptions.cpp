@@ -70,6 +70,7 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   ProgramOptions o;
   bool outGiven = false;
   bool streetGiven = false;
+  bool consentGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
     std::optional<std::string> inlineValue;
@@ -169,6 +170,14 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       (flag == "--kill-at-nth" ? o.killAtNth : o.killLater) = n;
+    } else if (flag == "--consent") {
+      if (!value(v)) return std::nullopt;
+      if (v != "accept" && v != "decline") {
+        error = "--consent takes accept or decline, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.declineConsent = v == "decline";
+      consentGiven = true;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
       o.verbose = true;
@@ -223,6 +232,10 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
                        o.autoplay == kAutoplayJourneyAchievement || o.autoplay == kAutoplayExterior;
   if ((!o.killAt.empty() || o.killAtNth != 1 || o.killLater != 0) && (!journey || o.killAt.empty())) {
     error = "--kill-at TEXT (with --kill-at-nth and --kill-later) goes with the journeys of --autoplay";
+    return std::nullopt;
+  }
+  if (consentGiven && !journey) {
+    error = "--consent goes with the journeys of --autoplay: it is the bot's answer to the consent form";
     return std::nullopt;
   }
   if (!o.autoplay.empty() && o.frames >= 0) {
@@ -306,6 +319,9 @@ std::string Usage() {
          "                          first line it prints or logs that starts with TEXT\n"
          "  --kill-at-nth N         ... at the N-th such line instead\n"
          "  --kill-later F          ... F frames after that line, each frame ended and saved\n"
+         "  --consent accept|decline\n"
+         "                          a journey's answer to the consent form a new player meets\n"
+         "                          (default accept); the journey goes on with either answer\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

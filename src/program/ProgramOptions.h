@@ -45,6 +45,9 @@ struct ProgramOptions {
   std::string killAt{};
   int killAtNth = 1;
   int killLater = 0;
+  // --consent accept|decline: the journeys' answer to the consent form
+  // (autoplay::JourneyOptions::declineConsent); accept by default.
+  bool declineConsent = false;
 };
 
 // The seed a bot's run takes without --seed, so its runs repeat.

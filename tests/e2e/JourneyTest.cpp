@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -201,11 +202,12 @@ TEST_F(E2E, FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsIt) {
   ServeTheRealContent();
   const Journey first = RunJourney();
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  // A new player: the agreement, the guest login, the demo and its result,
-  // which opens the first street's level map in the main menu scene.
-  ASSERT_GE(first.stops.size(), 4u) << first.output;
-  EXPECT_EQ(std::vector<std::string>(first.stops.begin(), first.stops.begin() + 4),
-            (std::vector<std::string>{"agreement", "login choice", "level demo", "result demo"}))
+  // A new player: the agreement, the consent form, the guest login, the
+  // demo and its result, which opens the first street's level map in the
+  // main menu scene.
+  ASSERT_GE(first.stops.size(), 5u) << first.output;
+  EXPECT_EQ(std::vector<std::string>(first.stops.begin(), first.stops.begin() + 5),
+            (std::vector<std::string>{"agreement", "consent", "login choice", "level demo", "result demo"}))
       << first.output;
   EXPECT_TRUE(first.Passed("level map")) << first.output;
   EXPECT_TRUE(first.ReachedScene("MainMenu")) << first.output;
@@ -238,6 +240,58 @@ TEST_F(E2E, FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsIt) {
   EXPECT_GT(after->coins, saved->coins) << "the later levels' coins are paid on top";
   EXPECT_EQ(after->unlocked, 6);
 }
+
+// A new player meets the consent form over the first scene and plays on to a
+// won level 1 with either answer. What the outside services received (the
+// service log in the profile's folder): nothing that carries an id before
+// the answer, and after a decline nothing at all; the attribution SDK
+// limited and not opted in after a decline, unlimited and opted in after a
+// yes.
+class ConsentJourney : public E2E, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ConsentJourney, ANewPlayerAnswersTheConsentFormAndPlaysOnAndNoIdLeavesWithoutAYes) {
+  const bool accepts = GetParam();
+  ServeTheRealContent();
+  const Journey j = RunJourney("journey", {"--consent", accepts ? "accept" : "decline"});
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  ASSERT_GE(j.stops.size(), 3u) << j.output;
+  EXPECT_EQ(j.stops[1], "consent") << j.output;
+  EXPECT_EQ(j.stops.back(), "result 1") << j.output;
+  ASSERT_TRUE(j.level1.has_value()) << j.output;
+  EXPECT_GE(j.level1->stars, 1);
+
+  std::ifstream idFile(profile_ + "/services/install-id");
+  std::string installId;
+  std::getline(idFile, installId);
+  ASSERT_EQ(installId.size(), 32u);
+  std::ifstream log(profile_ + "/services/services.jsonl");
+  ASSERT_TRUE(log.good());
+  bool answered = false;
+  int answers = 0, idLines = 0, optIns = 0;
+  std::string lastLimit;
+  for (std::string line; std::getline(log, line);) {
+    const bool hasId = line.find(installId) != std::string::npos;
+    EXPECT_FALSE(hasId && !answered) << "an id before the player answered: " << line;
+    idLines += hasId ? 1 : 0;
+    if (line.find("\"call\":\"FormAnswered\"") != std::string::npos) {
+      answered = true;
+      ++answers;
+      EXPECT_NE(line.find(accepts ? "\"accepted\":true" : "\"accepted\":false"), std::string::npos) << line;
+    }
+    if (line.find("\"service\":\"Singular\"") == std::string::npos) continue;
+    if (line.find("\"call\":\"TrackingOptIn\"") != std::string::npos) ++optIns;
+    if (line.find("\"call\":\"LimitDataSharing\"") != std::string::npos) lastLimit = line;
+  }
+  EXPECT_EQ(answers, 1);
+  if (!accepts) {
+    EXPECT_EQ(idLines, 0) << "after a decline no id leaves";
+  }
+  EXPECT_EQ(optIns, accepts ? 1 : 0);
+  EXPECT_NE(lastLimit.find(accepts ? "\"limit\":false" : "\"limit\":true"), std::string::npos) << lastLimit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConsentJourney, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Accept" : "Decline"; });
 
 // A returning player's way into a street, by the street's id: the main
 // menu, the city map's play button of the street (bought there first when

@@ -191,7 +191,7 @@ class CarnivalThroughTheScenes : public CarnivalJourneyTest {
 
     engine::SceneManager::LoadScene(program::kFirstScene);
     auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
-    if (!RunUntil(onCityMap, 120, {"AcceptButton", "GuestButton", "PlayButton"})) return nullptr;
+    if (!RunUntil(onCityMap, 120, {"ConsentAcceptButton", "AcceptButton", "GuestButton", "PlayButton"})) return nullptr;
     return CitySelectionState::instance();
   }
   // Whether the city map's canvas shows.
@@ -224,7 +224,8 @@ TEST_F(CarnivalThroughTheScenes, ShortcutCookOffBuyInAWonChallengeLevelAndBackOn
   // From the first scene to the city map.
   engine::SceneManager::LoadScene(program::kFirstScene);
   auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
-  ASSERT_TRUE(RunUntil(onCityMap, 120, {"AcceptButton", "GuestButton", "PlayButton"})) << "the city map";
+  ASSERT_TRUE(RunUntil(onCityMap, 120, {"ConsentAcceptButton", "AcceptButton", "GuestButton", "PlayButton"}))
+      << "the city map";
 
   ASSERT_TRUE(TapWhenShown("carnivalChallengeShortcutButton")) << "the carnival's shortcut on the map";
   ASSERT_TRUE(Shown("challangeModepopup")) << "the cook-off";

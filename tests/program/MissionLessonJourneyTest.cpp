@@ -133,7 +133,7 @@ class MissionLessonJourney : public programtest::ProgramInProcessTest {
   bool OpenPastaStreetLevelMap() {
     engine::SceneManager::LoadScene(program::kFirstScene);
     auto inMenu = [] { return engine::SceneManager::GetActiveScene().name() == startup::kMainMenuSceneName; };
-    if (!RunUntil(inMenu, 120, {"AcceptButton", "GuestButton"})) {
+    if (!RunUntil(inMenu, 120, {"ConsentAcceptButton", "AcceptButton", "GuestButton"})) {
       ADD_FAILURE() << "not in the menu scene: " << engine::SceneManager::GetActiveScene().name();
       return false;
     }

@@ -136,7 +136,7 @@ class NewMapJourneyTest : public programtest::ProgramInProcessTest {
   bool EnterTheCityMap() {
     engine::SceneManager::LoadScene(program::kFirstScene);
     auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
-    const bool reached = RunUntil(onCityMap, 120, {"AcceptButton", "GuestButton", "PlayButton"});
+    const bool reached = RunUntil(onCityMap, 120, {"ConsentAcceptButton", "AcceptButton", "GuestButton", "PlayButton"});
     if (!reached)
       ADD_FAILURE() << "stuck on screen " << static_cast<int>(Screen()) << " in "
                     << engine::SceneManager::GetActiveScene().name();

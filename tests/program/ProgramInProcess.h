@@ -28,6 +28,8 @@
 #include "program/HeadlessProgram.h"
 #include "program/Scenes.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "services/analytics/consent/ConsentFormHelper.h"
+#include "services/analytics/singular/SingularWrapper.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "support/TempFolder.h"
@@ -50,6 +52,9 @@ class ProgramInProcessTest : public ::testing::Test {
     PopUpManager::ResetForTests();
     PopUp::ResetForTests();
     CitySelectionState::ResetForTests();
+    // The run's consent state starts unanswered, as in a new process.
+    ConsentFormHelper::ResetForTests();
+    SingularWrapper::ResetForTests();
     engine::Paths::set_persistentDataPath(data_.path());
     Corvane::Framework::Cryptography::CipherSettings::SetForTests({password_, "Salt123456", "IvIvIvIvIvIvIvIv"});
     backends_ = StartHeadlessProgram(engine_, audio_);
@@ -72,7 +77,7 @@ class ProgramInProcessTest : public ::testing::Test {
   }
 
   // Through the start-up scenes to the first menu screen, the curtain open:
-  // the agreement accepted and the guest's way in taken, in frames of `frame`
+  // the consent form and the agreement accepted and the guest's way in taken, in frames of `frame`
   // game seconds. False if two minutes of game time do not get there.
   bool ReachTheMenus(float frame = 1.0f / 30.0f) {
     engine::SceneManager::LoadScene(program::kFirstScene);
@@ -80,7 +85,7 @@ class ProgramInProcessTest : public ::testing::Test {
       const StateID at = Screen();
       if ((at == StateID::MainMenuState || at == StateID::CitySelectionState) && !MenuSystem::isBackDisabled)
         return true;
-      for (const char* name : {"AcceptButton", "GuestButton"})
+      for (const char* name : {"ConsentAcceptButton", "AcceptButton", "GuestButton"})
         if (engine::GameObject* go = engine::GameObject::Find(name); go && go->activeInHierarchy())
           engine::ui::UiDriver::Tap(name);
       engine_.Step(frame);

@@ -64,6 +64,9 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--give-up-after=1", "--autoplay=exterior"}, {.autoplay = "exterior", .giveUpAfterSeconds = 1.0f}},
            {{"--autoplay", "journey-5", "--kill-at", "level 1: coins", "--kill-at-nth=2", "--kill-later", "30"},
             {.autoplay = "journey-5", .killAt = "level 1: coins", .killAtNth = 2, .killLater = 30}},
+           {{"--autoplay", "journey", "--consent", "decline"}, {.autoplay = "journey", .declineConsent = true}},
+           {{"--consent=accept", "--autoplay=exterior"}, {.autoplay = "exterior"}},
+           {{"--autoplay", "journey-on", "--consent", "decline", "--consent", "accept"}, {.autoplay = "journey-on"}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -87,6 +90,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->killAt, c.expect.killAt);
     EXPECT_EQ(o->killAtNth, c.expect.killAtNth);
     EXPECT_EQ(o->killLater, c.expect.killLater);
+    EXPECT_EQ(o->declineConsent, c.expect.declineConsent);
   }
 }
 
@@ -134,6 +138,10 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
             "--kill-at-nth takes a whole number from 1 to 1000000, not '0'"},
            {{"--autoplay", "journey", "--kill-at", "x", "--kill-later", "-1"},
             "--kill-later takes a whole number from 0 to 1000000, not '-1'"},
+           {{"--autoplay", "journey", "--consent", "no"}, "--consent takes accept or decline, not 'no'"},
+           {{"--autoplay", "journey", "--consent"}, "--consent needs a value"},
+           {{"--autoplay", "1-3", "--consent", "decline"}, "--consent goes with the journeys of --autoplay"},
+           {{"--consent", "accept"}, "--consent goes with the journeys of --autoplay"},
            {{"--seed"}, "--seed needs a value"},
            {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
            {{"--seed", "4294967296"}, "not '4294967296'"},

@@ -201,10 +201,16 @@ struct PastaPrices {
   }
 };
 
-std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& street) {
+// The consent form's button of the journey's answer, in whichever scene it shows.
+Stop ConsentStop(bool decline) {
+  return {"consent", Act::Tap, false, nullptr, decline ? "ConsentDeclineButton" : "ConsentAcceptButton"};
+}
+
+std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& street, bool declineConsent) {
   const char* kStreetScene = street.scene;
   std::vector<Stop> stops{
       {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
+      ConsentStop(declineConsent),
       {"login choice", Act::Tap, false, "Splash", "GuestButton"},
       {"level demo", Act::PlayDemo, false, kDemoScene, ""},
       {"result demo", Act::Tap, false, kDemoScene, "NextButton"},
@@ -218,7 +224,7 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
   // A later street not bought yet: its lock on the city map opens its
   // popup, whose unlock button buys it and opens its stat screen.
   if (street.id != kDefaultStreet) {
-    const auto play = stops.begin() + 5;
+    const auto play = stops.begin() + 6;
     stops.insert(play, {{"city map", Act::Tap, false, "MainMenu", std::string("Lock_") + street.scene},
                         {"street bought", Act::Tap, false, "MainMenu", "CityLockedPopUp/Panel/UnlockButton"}});
   }
@@ -374,9 +380,10 @@ void AddPlayedOnLevel(std::vector<Stop>& stops, int after, int level) {
 // installed at once for gems); a player who has had it picks the first item,
 // buys it and installs it at once; either way until the item offers its next
 // level (its own finish).
-std::vector<Stop> ExteriorStops() {
+std::vector<Stop> ExteriorStops(bool declineConsent) {
   std::vector<Stop> stops{
       {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
+      ConsentStop(declineConsent),
       {"login choice", Act::Tap, false, "Splash", "GuestButton"},
       {"level demo", Act::PlayDemo, false, kDemoScene, ""},
       {"result demo", Act::Tap, false, kDemoScene, "NextButton"},
@@ -702,8 +709,9 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   const int levels = std::max(options.levels, 1);
   const StreetPlay* street = FindStreet(options.street);
   if (street == nullptr) street = FindStreet(kDefaultStreet);
-  std::vector<Stop> stops =
-      options.exterior ? ExteriorStops() : StopsFor(levels, options.claimFirstAchievement, *street);
+  std::vector<Stop> stops = options.exterior
+                                ? ExteriorStops(options.declineConsent)
+                                : StopsFor(levels, options.claimFirstAchievement, *street, options.declineConsent);
   // The level whose result ends the journey; a one-level journey's is the
   // street's next open level, set once the menus show (the profile read).
   int lastLevel = levels;

@@ -3,6 +3,8 @@
 // looking at the screen and tapping what it shows:
 //
 //   agreement       "AgreementScene" (its accept button, when it shows one)
+//   consent         the consent form, over whichever scene is up, when the
+//                   game asks: Accept (or Decline, JourneyOptions::declineConsent)
 //   login choice    "Splash": play as a guest
 //   level demo      a new player's demo level on the pasta street, played by the Bot
 //   result demo     its result screen: next
@@ -129,6 +131,9 @@ struct JourneyOptions {
   // achievement (served a customer) is claimed; implies goOn.
   bool claimFirstAchievement = false;
   Bot::Options bot{};
+  // The consent form's answer: Accept, or Decline when set. Either way the
+  // journey goes on.
+  bool declineConsent = false;
 };
 
 struct JourneyOutcome {

@@ -270,6 +270,11 @@ void DebugTool::ResetDailyChallengeData() {
   Quit();
 }
 
+void DebugTool::ResetConsentInfo() {
+  engine::Log::Info("[DebugTool] Consent reset: the consent form asks again");
+  contracts::Get<contracts::Analytics>().ResetConsentInfo();
+}
+
 void DebugTool::ResetNoAdsData() {
   contracts::Get<contracts::Offers>().ResetNoAdsProgressionData();
   Quit();

@@ -106,7 +106,10 @@ class DebugTool : public engine::Behaviour, public DevTools::IDebugToolPanel {
   // Kept for the layout's buttons; they do nothing.
   void CopyKinoaId() {}
   void LogCrashlytics() {}
-  void ResetConsentInfo() {}
+  // The consent service forgets the player's answer, the game's consent state
+  // goes back to not received (ids stay home, attribution limited) and the
+  // consent form asks again.
+  void ResetConsentInfo();
   // Purchases forgotten (count and spend), then the game quits.
   void ResetPayerToNonPayer();
   // Every key of the preference store, then the game quits.

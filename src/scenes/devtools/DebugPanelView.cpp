@@ -168,11 +168,16 @@ DebugPanelView BuildDebugPanelView() {
     void (DebugTool::*action)();
     engine::Color color;
   };
+  // Seven rows a page at most: six at the actions' spacing, seven closer.
   auto place = [&v](Transform* page, const std::vector<Action>& actions) {
+    const bool seven = actions.size() > 12;
+    const float top = seven ? 120.0f : 115.0f;
+    const float step = seven ? 40.0f : 46.0f;
+    const float height = seven ? 34.0f : 38.0f;
     for (size_t i = 0; i < actions.size(); ++i) {
       const float x = i % 2 == 0 ? -122.0f : 122.0f;
-      const float y = 115.0f - static_cast<float>(i / 2) * 46.0f;
-      ui::Button* button = Button(actions[i].name, page, actions[i].label, {236, 38}, {x, y}, actions[i].color, 17);
+      const float y = top - static_cast<float>(i / 2) * step;
+      ui::Button* button = Button(actions[i].name, page, actions[i].label, {236, height}, {x, y}, actions[i].color, 17);
       Bind(button, v.tool, actions[i].action);
       v.buttons[actions[i].name] = button;
     }
@@ -206,6 +211,7 @@ DebugPanelView BuildDebugPanelView() {
             {"ResetPiggyBank", "Empty piggy bank", &DebugTool::ResetPiggyBank, palette::kOrange},
             {"AddGemsToPiggyBank", "Gems to piggy bank", &DebugTool::AddGemsToPiggyBank, palette::kBlue},
             {"GetDefaultCsData", "Support test restore", &DebugTool::GetDefaultCsData, palette::kBlue},
+            {"ResetConsentInfo", "Reset consent", &DebugTool::ResetConsentInfo, palette::kOrange},
             {"StopGamePlay", "Quit the game", &DebugTool::StopGamePlay, palette::kGrey},
         });
   v.resetCoinsButton = v.buttons["ResetCoinsNGems"];

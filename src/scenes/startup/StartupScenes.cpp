@@ -41,6 +41,7 @@
 #include "scenes/maps/LevelMapView.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/startup/AppScreens.h"
+#include "scenes/startup/ConsentDialogView.h"
 #include "scenes/startup/PermissionPopupView.h"
 #include "scenes/startup/SideHudView.h"
 #include "scenes/startup/StartupServices.h"
@@ -99,6 +100,11 @@ void BuildAgreementScene() {
   engine::DontDestroyOnLoad(bridge);
   GameObject::Create("InitPlugins")->AddComponent<InitPlugins>()->initFB = true;
   AddRunWatchers();
+  // The consent flow starts with the first objects and runs beside the
+  // loading: its form, when one is needed, shows over whatever scene is up
+  // until the player answers. The attribution wrapper starts at once and
+  // takes the answer when it comes.
+  AddConsentAndAttribution();
 
   AgreementView v = BuildAgreementView();
   auto* checker = GameObject::Create("AgreementChecker")->AddComponent<AgreementChecker>();

@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyticsInstall.h"
 
 #include <memory>
+#include <string>
 
 #include "contracts/Analytics.h"
 #include "engine/core/Engine.h"
@@ -12,11 +13,14 @@
 #include "services/analytics/properties/front/AnalyticsManagerProperties.h"
 #include "services/analytics/firebase/FirebaseHandlers.h"
 #include "services/analytics/variants/SwrveManager.h"
+#include "services/analytics/consent/ConsentFormHelper.h"
+#include "services/analytics/singular/SingularWrapper.h"
 
 namespace analytics {
 
 void InstallAnalyticsForRun(engine::Engine& engine) {
   auto manager = std::make_shared<AnalyticsManager>();
+  manager->set_consentAllowsIds([] { return ConsentFormHelper::ConsentAllowsIds(); });
   manager->set_routing(LoadRoutingTable());
   // The outside services of the run: the ones already installed, or a set of their own.
   if (!platform::analytics::OutsideServices::Current()) platform::analytics::InstallOutsideServices(engine);
@@ -25,6 +29,8 @@ void InstallAnalyticsForRun(engine::Engine& engine) {
   outlets->set_firebaseReadiness(
       [] { return FirebaseCoreHandler::Me() && FirebaseCoreHandler::Me()->isInitialized; },
       [] { return FirebaseAnalyticsEvents::Me() && FirebaseAnalyticsEvents::Me()->isFirebaseAnalyticReady; });
+  // The attribution SDK is started by its wrapper, with the consent state.
+  outlets->set_ensureSingular([](const std::string& reason) { SingularWrapper::EnsureInitialized(reason); });
   manager->set_outlets(outlets);
   engine.SetService<contracts::Analytics>(manager);
   InstallGameStateLabs(engine, *manager);

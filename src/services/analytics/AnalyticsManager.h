@@ -96,6 +96,12 @@ class AnalyticsManager : public contracts::Analytics {
   void set_consentAllowsIds(std::function<bool()> read) { consentAllowsIds_ = std::move(read); }
   bool ConsentAllowsIds() const { return consentAllowsIds_ && consentAllowsIds_(); }
 
+  // --- Consent (services/analytics/consent/AnalyticsManagerConsent.cpp): the
+  // run's one consent state, ConsentFormHelper's.
+  contracts::GoogleConsentStatus LastKnownConsentStatus() override;
+  bool IsConsentFlowCompleted() override;
+  void ResetConsentInfo() override;
+
   // The scene object's switches, on at construction.
   bool enableFacebookAnalytics = true;
   bool enableFirebaseAnalytics = true;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/DefaultsLog.h"
 #include "contracts/Offers.h"
 #include "core/devtools/DevTools.h"
@@ -24,6 +25,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/ScreenRect.h"
 #include "scenes/devtools/DebugPanelView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "state/global/Global.h"
@@ -156,6 +158,40 @@ TEST_F(DebugPanelViewTest, TheTabsShowOnePageAtATimeAndTheInfoPageReadsItsValues
   // The count first, then as many names.
   const size_t names = static_cast<size_t>(std::count(defaults.begin(), defaults.end(), ',')) + 1;
   EXPECT_EQ(defaults.substr(0, defaults.find(':')), std::to_string(names)) << defaults;
+}
+
+// The resets page's consent button asks the analytics feature to forget the
+// player's answer; every button of the page, seven rows of it, stays inside
+// the page.
+TEST_F(DebugPanelViewTest, TheConsentResetReachesTheAnalyticsFeatureAndEveryResetFitsItsPage) {
+  struct Consent : contracts::Analytics {
+    int resets = 0;
+    void ResetConsentInfo() override { ++resets; }
+  };
+  auto consent = std::make_shared<Consent>();
+  engine().SetService<contracts::Analytics>(consent);
+  devtoolsscene::DebugPanelView v = devtoolsscene::BuildDebugPanelView();
+  v.tool->OpenDebug();
+  v.buttons.at("ResetsTab")->onClick.Invoke();
+  ASSERT_TRUE(v.buttons.count("ResetConsentInfo"));
+  v.buttons.at("ResetConsentInfo")->onClick.Invoke();
+  EXPECT_EQ(consent->resets, 1);
+
+  Step();
+  const auto* page = engine::ui::RectTransform::Of(v.resetsPage);
+  ASSERT_NE(page, nullptr);
+  const engine::Rect area = *engine::ui::ScreenRectOf(v.resetsPage);
+  int onPage = 0;
+  for (const auto& [name, button] : v.buttons) {
+    if (button->transform()->parent() != v.resetsPage->transform()) continue;
+    ++onPage;
+    const engine::Rect r = *engine::ui::ScreenRectOf(button->gameObject());
+    EXPECT_GE(r.x, area.x) << name;
+    EXPECT_GE(r.y, area.y) << name;
+    EXPECT_LE(r.x + r.width, area.x + area.width) << name;
+    EXPECT_LE(r.y + r.height, area.y + area.height) << name;
+  }
+  EXPECT_EQ(onPage, 13);
 }
 
 TEST_F(DebugPanelViewTest, ScreenshotOfThePanelWithItsLogList) {

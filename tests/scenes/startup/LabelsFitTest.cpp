@@ -10,6 +10,7 @@
 
 #include "app/localisation/Languages.h"
 #include "scenes/settings/SettingsView.h"
+#include "scenes/startup/ConsentDialogView.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/tutorial/TutorialView.h"
 #include "support/ViewTestSupport.h"
@@ -56,6 +57,7 @@ TEST_P(LabelsFitTest, EveryLocalisedLabelOfTheStartUpScreensFitsItsBox) {
   startup::BuildSplashView();
   startup::BuildMainMenuView();
   startup::BuildHostView();
+  startup::BuildConsentDialog();
   settingscene::BuildSettingsView();
   Step();
   EXPECT_GT(ExpectLocalisedLabelsFit(), 50);
