@@ -159,6 +159,12 @@ struct Engine::Impl {
   std::vector<TimedDestroy> timedDestroys;
   std::vector<std::shared_ptr<Object>> graveyard;
   std::vector<std::shared_ptr<SystemEntry>> systems;
+  // Passes of RunSystems under way (one may run inside another), the
+  // entries removed while any runs (kept until the outermost ends, so a
+  // function outlives its own call), and the room of finished snapshots.
+  int systemPasses = 0;
+  std::vector<std::shared_ptr<SystemEntry>> retiredSystems;
+  std::vector<std::vector<SystemEntry*>> systemSnapshots;
   int nextSystemId = 1;
   std::vector<SceneEntry> scenes;
   std::vector<PrefabEntry> prefabs;
@@ -342,18 +348,40 @@ int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
 void Engine::RemoveSystem(int id) {
   auto& s = impl_->systems;
   for (auto& e : s)
-    if (e->id == id) e->removed = true;
+    if (e->id == id) {
+      e->removed = true;
+      if (impl_->systemPasses > 0) impl_->retiredSystems.push_back(e);
+    }
   s.erase(std::remove_if(s.begin(), s.end(), [id](auto& e) { return e->id == id; }), s.end());
 }
 
 void Engine::RunSystems(FramePhase phase) {
   // A snapshot: a system may add or remove systems (itself too, while it
-  // runs: the snapshot keeps its function alive); one removed during the
-  // pass does not run.
-  std::vector<std::shared_ptr<SystemEntry>> snapshot;
-  for (auto& s : impl_->systems)
-    if (s->phase == phase) snapshot.push_back(s);
-  for (auto& s : snapshot)
+  // runs: a removed entry is retired, not freed, until the outermost pass
+  // ends); one removed during the pass does not run. The snapshot reuses
+  // the room of an earlier one, so a frame's passes allocate nothing.
+  Impl& im = *impl_;
+  std::vector<SystemEntry*> snapshot;
+  if (!im.systemSnapshots.empty()) {
+    snapshot = std::move(im.systemSnapshots.back());
+    im.systemSnapshots.pop_back();
+  }
+  for (auto& s : im.systems)
+    if (s->phase == phase) snapshot.push_back(s.get());
+  ++im.systemPasses;
+  struct PassEnd {
+    Impl& im;
+    std::vector<SystemEntry*>& snapshot;
+    ~PassEnd() {
+      snapshot.clear();
+      im.systemSnapshots.push_back(std::move(snapshot));
+      if (--im.systemPasses == 0) {
+        auto retired = std::move(im.retiredSystems);
+        im.retiredSystems.clear();
+      }
+    }
+  } passEnd{im, snapshot};
+  for (SystemEntry* s : snapshot)
     if (!s->removed) Guarded(nullptr, s->fn);
 }
 
