@@ -31,7 +31,7 @@ TEST_F(SystemsTest, APassRunsWhatWasThereWhenItBegan) {
   });
   b = Add(FramePhase::PreLateUpdate, "B");
   Add(FramePhase::PreLateUpdate, "C");
-  Add(FramePhase::Render, "R");
+  const int r = Add(FramePhase::Render, "R");
 
   Step();
   EXPECT_EQ(Take(), (Journal{"A", "C", "R"})) << "B removed by A does not run; D added by A waits for the next pass";
@@ -43,6 +43,9 @@ TEST_F(SystemsTest, APassRunsWhatWasThereWhenItBegan) {
   Step(3);
   EXPECT_EQ(Take(), (Journal{"A", "C", "R", "A", "C", "R", "A", "C", "R"}))
       << "the passes' kept room does not change what runs, frame after frame";
+  Add(FramePhase::PreLateUpdate, "E", [&] { engine().RemoveSystem(r); });
+  Step();
+  EXPECT_EQ(Take(), (Journal{"A", "C", "E"})) << "a system removed from a later phase of the frame does not run";
 }
 
 TEST_F(SystemsTest, ASystemThatRemovesItselfKeepsItsStateUntilThePassEnds) {
