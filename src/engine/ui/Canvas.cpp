@@ -237,7 +237,14 @@ void CanvasScaler::Handle() {
     canvasKnown_ = true;
   }
   Canvas* c = canvas_;
-  if (!c || !c->isRootCanvas() || c->renderMode() == RenderMode::WorldSpace) return;
+  if (!c) return;
+  if (rootOf_ != c || rootUiChanges_ != UiChangeCount() || rootLayoutChanges_ != LayoutChangeCount()) {
+    root_ = c->isRootCanvas();
+    rootOf_ = c;
+    rootUiChanges_ = UiChangeCount();
+    rootLayoutChanges_ = LayoutChangeCount();
+  }
+  if (!root_ || c->renderMode() == RenderMode::WorldSpace) return;
   WriteTo(*c, Screen::width(), Screen::height());
 }
 

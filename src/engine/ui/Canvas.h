@@ -188,6 +188,12 @@ class CanvasScaler : public Behaviour {
   Canvas* canvas_ = nullptr;
   uint64_t canvasStamp_ = 0;
   bool canvasKnown_ = false;
+  // Whether that canvas was a root, at the UI and layout change counts of
+  // the look: while both stand still no canvas above it came, went, was
+  // enabled or disabled, and its object was not moved under another.
+  const Canvas* rootOf_ = nullptr;
+  uint64_t rootUiChanges_ = 0, rootLayoutChanges_ = 0;
+  bool root_ = false;
 };
 
 // Alpha, interactivity and raycast blocking for a subtree. Alpha multiplies

@@ -304,6 +304,51 @@ TEST_F(CanvasTest, AScalerWritesToTheCanvasItsObjectHasNow) {
   EXPECT_FLOAT_EQ(probe->seen, 5) << "the canvas replaced";
 }
 
+// The scaler keeps whether its canvas is a root while nothing that could
+// change it has moved; each change must still reach its next update.
+TEST_F(CanvasTest, AScalerWritesOnlyWhileItsCanvasIsARoot) {
+  Screen::SetSize(1280, 720);
+  GameObject* outer = GameObject::Create("Outer");
+  outer->AddComponent<Canvas>();
+  GameObject* inner = GameObject::Create("Inner", outer->transform());
+  auto* innerCanvas = inner->AddComponent<Canvas>();
+  auto* scaler = inner->AddComponent<CanvasScaler>();
+  auto* probe = GameObject::Create("Probe")->AddComponent<FactorProbe>();
+  probe->canvas = innerCanvas;
+  float next = 2;
+  struct Row {
+    const char* what;
+    std::function<void()> change;
+    bool root;
+  } rows[] = {
+      {"nested from the start", [] {}, false},
+      {"the outer canvas disabled", [&] { outer->GetComponent<Canvas>()->set_enabled(false); }, true},
+      {"the outer canvas enabled again", [&] { outer->GetComponent<Canvas>()->set_enabled(true); }, false},
+      {"taken out from under it", [&] { inner->transform()->SetParent(nullptr, false); }, true},
+      {"put back under it", [&] { inner->transform()->SetParent(outer->transform(), false); }, false},
+      {"the outer canvas destroyed", [&] { Destroy(outer->GetComponent<Canvas>()); }, true},
+      {"a canvas added above again", [&] { outer->AddComponent<Canvas>(); }, false},
+      {"under a canvas further up",
+       [&] {
+         GameObject* holder = GameObject::Create("Holder");
+         outer->transform()->SetParent(holder->transform(), false);
+         holder->AddComponent<Canvas>();
+         outer->GetComponent<Canvas>()->set_enabled(false);
+       },
+       false},
+  };
+  for (Row& row : rows) {
+    Step(2);  // still frames: nothing for the scaler to look at again
+    row.change();
+    Step();  // a destroyed canvas is gone at the end of its frame
+    innerCanvas->set_scaleFactor(1);
+    scaler->scaleFactor = next;
+    Step();
+    EXPECT_FLOAT_EQ(probe->seen, row.root ? next : 1.0f) << row.what;
+    ++next;
+  }
+}
+
 class CanvasDrawTest : public ui_test::UiTest {
  protected:
   Image* Square(const std::string& name, Component* parent, Vector2 at, Color c, float size = 40) {
