@@ -13,6 +13,10 @@ int32_t SavedKeyAccess<Self>::GetInt(int32_t defaultValue) const {
   return PlayerPrefs::GetInt(Key(), defaultValue);
 }
 template <class Self>
+std::optional<int32_t> SavedKeyAccess<Self>::FindInt(std::optional<int32_t> handedOut) const {
+  return PlayerPrefs::FindInt(Key(), handedOut);
+}
+template <class Self>
 void SavedKeyAccess<Self>::SetInt(int32_t value) const {
   PlayerPrefs::SetInt(Key(), value);
 }

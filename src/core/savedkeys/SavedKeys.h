@@ -48,6 +48,9 @@ template <class Self>
 class SavedKeyAccess {
  public:
   int32_t GetInt(int32_t defaultValue = 0) const;
+  // The stored integer, if the key holds one: a value of another type gives
+  // nothing and is noted as damage, with handedOut as what its reader got.
+  std::optional<int32_t> FindInt(std::optional<int32_t> handedOut) const;
   void SetInt(int32_t value) const;
   float GetFloat(float defaultValue = 0.0f) const;
   void SetFloat(float value) const;

@@ -595,9 +595,31 @@ void AnimationSystem::Remove(Animator* a) {
   std::erase_if(animators_, [a](const Ref<Animator>& r) { return !r || r.get() == a; });
 }
 
+namespace {
+// The room of finished snapshots, one taken per pass under way (an event
+// may run a pass inside one); each is emptied when its pass ends.
+std::vector<std::vector<Ref<Animator>>>& SnapshotRoom() {
+  static std::vector<std::vector<Ref<Animator>>> room;
+  return room;
+}
+}  // namespace
+
 void AnimationSystem::Update(float scaledDelta, float unscaledDelta) {
-  // A snapshot: events may enable, disable or destroy animators.
-  std::vector<Ref<Animator>> snapshot = animators_;
+  // A snapshot: events may enable, disable or destroy animators. It reuses
+  // the room of an earlier one, so a frame's pass allocates nothing.
+  std::vector<Ref<Animator>> snapshot;
+  if (auto& room = SnapshotRoom(); !room.empty()) {
+    snapshot = std::move(room.back());
+    room.pop_back();
+  }
+  snapshot.assign(animators_.begin(), animators_.end());
+  struct PassEnd {
+    std::vector<Ref<Animator>>& snapshot;
+    ~PassEnd() {
+      snapshot.clear();
+      SnapshotRoom().push_back(std::move(snapshot));
+    }
+  } passEnd{snapshot};
   for (auto& r : snapshot) {
     Animator* a = r.get();
     if (!a || !a->isActiveAndEnabled()) continue;

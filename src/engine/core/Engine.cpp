@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -158,7 +159,20 @@ struct Engine::Impl {
   std::vector<std::weak_ptr<Object>> destroyQueue;
   std::vector<TimedDestroy> timedDestroys;
   std::vector<std::shared_ptr<Object>> graveyard;
-  std::vector<std::shared_ptr<SystemEntry>> systems;
+  // The systems of each phase in the order they were added (the last list
+  // holds any given a phase no frame runs).
+  static constexpr size_t kPhaseLists = static_cast<size_t>(FramePhase::EndOfFrame) + 2;
+  std::array<std::vector<std::shared_ptr<SystemEntry>>, kPhaseLists> systems;
+  std::vector<std::shared_ptr<SystemEntry>>& SystemsOf(FramePhase phase) {
+    const auto i = static_cast<size_t>(phase);
+    return systems[i < kPhaseLists - 1 ? i : kPhaseLists - 1];
+  }
+  // Passes of RunSystems under way (one may run inside another), the
+  // entries removed while any runs (kept until the outermost ends, so a
+  // function outlives its own call), and the room of finished snapshots.
+  int systemPasses = 0;
+  std::vector<std::shared_ptr<SystemEntry>> retiredSystems;
+  std::vector<std::vector<SystemEntry*>> systemSnapshots;
   int nextSystemId = 1;
   std::vector<SceneEntry> scenes;
   std::vector<PrefabEntry> prefabs;
@@ -335,25 +349,47 @@ void Engine::StepSeconds(float seconds, float delta) {
 
 int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
   int id = impl_->nextSystemId++;
-  impl_->systems.push_back(std::make_shared<SystemEntry>(SystemEntry{id, phase, std::move(fn)}));
+  impl_->SystemsOf(phase).push_back(std::make_shared<SystemEntry>(SystemEntry{id, phase, std::move(fn)}));
   return id;
 }
 
 void Engine::RemoveSystem(int id) {
-  auto& s = impl_->systems;
-  for (auto& e : s)
-    if (e->id == id) e->removed = true;
-  s.erase(std::remove_if(s.begin(), s.end(), [id](auto& e) { return e->id == id; }), s.end());
+  for (auto& s : impl_->systems) {
+    for (auto& e : s)
+      if (e->id == id) {
+        e->removed = true;
+        if (impl_->systemPasses > 0) impl_->retiredSystems.push_back(e);
+      }
+    s.erase(std::remove_if(s.begin(), s.end(), [id](auto& e) { return e->id == id; }), s.end());
+  }
 }
 
 void Engine::RunSystems(FramePhase phase) {
   // A snapshot: a system may add or remove systems (itself too, while it
-  // runs: the snapshot keeps its function alive); one removed during the
-  // pass does not run.
-  std::vector<std::shared_ptr<SystemEntry>> snapshot;
-  for (auto& s : impl_->systems)
-    if (s->phase == phase) snapshot.push_back(s);
-  for (auto& s : snapshot)
+  // runs: a removed entry is retired, not freed, until the outermost pass
+  // ends); one removed during the pass does not run. The snapshot reuses
+  // the room of an earlier one, so a frame's passes allocate nothing.
+  Impl& im = *impl_;
+  std::vector<SystemEntry*> snapshot;
+  if (!im.systemSnapshots.empty()) {
+    snapshot = std::move(im.systemSnapshots.back());
+    im.systemSnapshots.pop_back();
+  }
+  for (auto& s : im.SystemsOf(phase)) snapshot.push_back(s.get());
+  ++im.systemPasses;
+  struct PassEnd {
+    Impl& im;
+    std::vector<SystemEntry*>& snapshot;
+    ~PassEnd() {
+      snapshot.clear();
+      im.systemSnapshots.push_back(std::move(snapshot));
+      if (--im.systemPasses == 0) {
+        auto retired = std::move(im.retiredSystems);
+        im.retiredSystems.clear();
+      }
+    }
+  } passEnd{im, snapshot};
+  for (SystemEntry* s : snapshot)
     if (!s->removed) Guarded(nullptr, s->fn);
 }
 

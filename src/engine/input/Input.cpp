@@ -21,7 +21,7 @@ void InputState::Latch() {
   // in order; the other streams go on.
   bool pointerChanged = false, pointerWaits = false;
   std::set<int> keysChanged, keysWait;
-  std::deque<InputEvent> later;
+  std::deque<InputEvent>& later = waiting;
   for (InputEvent& ev : queue) {
     const int key = static_cast<int>(ev.key);
     switch (ev.kind) {
@@ -77,7 +77,8 @@ void InputState::Latch() {
         break;
     }
   }
-  queue = std::move(later);
+  queue.swap(later);
+  later.clear();
 
   // The pointer as touch 0, from its press to the frame of its release.
   touchShown = held || up;

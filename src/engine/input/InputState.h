@@ -26,6 +26,9 @@ struct InputEvent {
 
 struct InputState {
   std::deque<InputEvent> queue;
+  // Latch's list of the events that wait for the next frame, kept empty
+  // between frames for its room (a deque allocates even while empty).
+  std::deque<InputEvent> waiting;
 
   // Latched for the current frame.
   Vector2 position;

@@ -297,7 +297,8 @@ void SqlitePreferenceStore::PlayFromTheFileInMemory(const std::string& error, in
 void SqlitePreferenceStore::PlayOn(const Rows& rows, const Rows& aside, const Rows& odd) {
   {
     std::lock_guard lock(mutex_);
-    cache_ = rows;
+    cache_.clear();
+    cache_.insert(rows.begin(), rows.end());
   }
   for (const auto& [key, value] : aside) PreferenceStore::KeepAside(key, value);
   for (const auto& [key, value] : odd) PreferenceStore::KeepAside(key, value);
@@ -749,6 +750,7 @@ std::vector<std::string> SqlitePreferenceStore::Keys() {
   std::vector<std::string> keys;
   keys.reserve(cache_.size());
   for (const auto& [k, v] : cache_) keys.push_back(k);
+  std::sort(keys.begin(), keys.end());
   return keys;
 }
 

@@ -46,6 +46,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/storage/PreferenceStore.h"
@@ -125,7 +127,14 @@ class SqlitePreferenceStore final : public PreferenceStore {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* aside_ = nullptr;
   std::mutex mutex_;
-  std::map<std::string, PreferenceValue, std::less<>> cache_;
+  // Every key's value, by a hash of the key: the game reads keys many times
+  // a frame, and a look-up here is a hash and one compare of the text where
+  // a sorted map compared it at each of a dozen levels (Keys() sorts).
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  std::unordered_map<std::string, PreferenceValue, KeyHash, std::equal_to<>> cache_;
   // Writes since the last commit: a value, or nothing for a deletion.
   using Pending = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
   Pending pending_;

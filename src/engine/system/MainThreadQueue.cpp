@@ -19,6 +19,12 @@ void MainThreadQueue::Post(std::function<void()> fn) {
 }
 
 size_t MainThreadQueue::Drain() {
+  {
+    // Most frames find nothing posted: a new batch (a deque allocates even
+    // while empty) is made only for work.
+    std::lock_guard lock(gMutex);
+    if (gQueue.empty()) return 0;
+  }
   std::deque<std::function<void()>> batch;
   {
     std::lock_guard lock(gMutex);

@@ -91,8 +91,13 @@ void Canvas::UpdateKnownRootRect() {
   const int screenWidth = Screen::width(), screenHeight = Screen::height();
   if (CanvasScaler* s = scaler_; s && s->enabled()) s->WriteTo(*this, screenWidth, screenHeight);
   RectTransform* rt = rect_;
-  Transform* t = transform();
   const float k = scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
+  if (const Still& s = still_; s.valid && renderMode_ == RenderMode::ScreenSpaceOverlay &&
+                               s.uiChanges == UiChangeCount() && s.layoutChanges == LayoutChangeCount() &&
+                               s.screenWidth == screenWidth && s.screenHeight == screenHeight && s.factor == k &&
+                               s.rect == rt)
+    return;
+  Transform* t = transform();
   Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
 
   // Anything the sizing below reads or writes that moved since the last
@@ -121,8 +126,10 @@ void Canvas::UpdateKnownRootRect() {
       was.cameraTransform == now.cameraTransform && was.cameraPose == now.cameraPose &&
       was.cameraRect == now.cameraRect && was.cameraSize == now.cameraSize && was.transform == now.transform &&
       was.pose == now.pose && was.size.x == now.size.x && was.size.y == now.size.y &&
-      rt->anchorMin() == Vector2::zero() && rt->anchorMax() == Vector2::zero() && rt->pivot() == Vector2(0.5f, 0.5f))
+      rt->anchorMin() == Vector2::zero() && rt->anchorMax() == Vector2::zero() && rt->pivot() == Vector2(0.5f, 0.5f)) {
+    NoteStill(screenWidth, screenHeight, k);
     return;
+  }
 
   Vector2 pixels;
   Vector3 position;
@@ -157,6 +164,17 @@ void Canvas::UpdateKnownRootRect() {
   now.pose = t->poseVersion();
   now.size = rt->sizeDelta();
   sizedFrom_ = now;
+  NoteStill(screenWidth, screenHeight, k);
+}
+
+void Canvas::NoteStill(int screenWidth, int screenHeight, float factor) {
+  still_.valid = renderMode_ == RenderMode::ScreenSpaceOverlay;
+  still_.uiChanges = UiChangeCount();
+  still_.layoutChanges = LayoutChangeCount();
+  still_.screenWidth = screenWidth;
+  still_.screenHeight = screenHeight;
+  still_.factor = factor;
+  still_.rect = rect_;
 }
 
 // ---------------------------------------------------------------------------
@@ -219,7 +237,14 @@ void CanvasScaler::Handle() {
     canvasKnown_ = true;
   }
   Canvas* c = canvas_;
-  if (!c || !c->isRootCanvas() || c->renderMode() == RenderMode::WorldSpace) return;
+  if (!c) return;
+  if (rootOf_ != c || rootUiChanges_ != UiChangeCount() || rootLayoutChanges_ != LayoutChangeCount()) {
+    root_ = c->isRootCanvas();
+    rootOf_ = c;
+    rootUiChanges_ = UiChangeCount();
+    rootLayoutChanges_ = LayoutChangeCount();
+  }
+  if (!root_ || c->renderMode() == RenderMode::WorldSpace) return;
   WriteTo(*c, Screen::width(), Screen::height());
 }
 

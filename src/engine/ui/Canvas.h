@@ -124,6 +124,19 @@ class Canvas : public Behaviour {
     Vector2 size{};
   };
   SizedFrom sizedFrom_;
+  // An overlay root found sized, with the UI and layout change counts of
+  // that moment: while both stand still, no pose, rect or canvas setting
+  // it is sized from has moved (each of those moves one of them), so with
+  // the same screen and factor the compare above is skipped too.
+  struct Still {
+    bool valid = false;
+    uint64_t uiChanges = 0, layoutChanges = 0;
+    int screenWidth = 0, screenHeight = 0;
+    float factor = 0;
+    const RectTransform* rect = nullptr;
+  };
+  Still still_;
+  void NoteStill(int screenWidth, int screenHeight, float factor);
   // The object's rect and scaler as last looked up, while its components
   // stay those of `partsStamp_` (a stamp is never repeated, so a copy on
   // another object looks them up again).
@@ -175,6 +188,12 @@ class CanvasScaler : public Behaviour {
   Canvas* canvas_ = nullptr;
   uint64_t canvasStamp_ = 0;
   bool canvasKnown_ = false;
+  // Whether that canvas was a root, at the UI and layout change counts of
+  // the look: while both stand still no canvas above it came, went, was
+  // enabled or disabled, and its object was not moved under another.
+  const Canvas* rootOf_ = nullptr;
+  uint64_t rootUiChanges_ = 0, rootLayoutChanges_ = 0;
+  bool root_ = false;
 };
 
 // Alpha, interactivity and raycast blocking for a subtree. Alpha multiplies

@@ -152,9 +152,12 @@ std::string Global::IndexedKey(std::string_view base, int index) {
 namespace global_detail {
 
 bool ReadFlag(std::string_view key, bool defaultValue) {
-  if (!SavedKey(key).Has()) return defaultValue;
-  // A flag of another type reads false (the 0 handed out), as it always has.
-  return SavedKey(key).GetInt(0) == 1;
+  // A stored flag is found with one look-up; only a key that holds no
+  // integer is looked for again, to tell a missing key (the default) from a
+  // flag of another type, which reads false (the 0 handed out, noted as
+  // damage), as it always has.
+  if (const std::optional<int32_t> stored = SavedKey(key).FindInt(0)) return *stored == 1;
+  return SavedKey(key).Has() ? false : defaultValue;
 }
 
 bool ReadFlagWithoutDefault(std::string_view key) { return SavedKey(key).GetInt(0) == 1; }

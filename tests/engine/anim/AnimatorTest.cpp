@@ -370,6 +370,31 @@ TEST_F(AnimatorTest, DisablingTheAnimatorFromAnEventStopsIt) {
   EXPECT_FALSE(a->enabled());
 }
 
+TEST_F(AnimatorTest, EachFrameRunsTheAnimatorsThereAreNowAndNoneDestroyed) {
+  auto ticking = [&](const char* name) {
+    Animator* a = MakeAnimator(name);
+    auto* r = a->gameObject()->AddComponent<Receiver>();
+    a->Play("Ticking");
+    return r;
+  };
+  Receiver* first = ticking("First");
+  Receiver* gone = ticking("Gone");
+  Step(8, kDt);
+  EXPECT_EQ(first->calls.size(), gone->calls.size());
+  ASSERT_GE(first->calls.size(), 3u);
+
+  engine::Ref<GameObject> goneObject(gone->gameObject());
+  Destroy(goneObject.get());
+  Step(1, kDt);  // gone at the end of this frame
+  EXPECT_FALSE(goneObject);
+  Receiver* later = ticking("Later");
+  const size_t firstBefore = first->calls.size();
+  Step(8, kDt);
+  EXPECT_GE(first->calls.size() - firstBefore, 3u) << "the first animator still runs every frame";
+  EXPECT_GE(later->calls.size(), 3u) << "an animator added later runs every frame";
+  EXPECT_LE(later->calls.size(), first->calls.size() - firstBefore + 1);
+}
+
 TEST_F(AnimatorTest, SwappingTheControllerStartsTheNewOneAtItsEntry) {
   Animator* a = MakeAnimator();
   a->SetTrigger("Walk");

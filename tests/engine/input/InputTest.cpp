@@ -123,6 +123,31 @@ TEST_F(InputTest, PressAndReleaseWithinOneFrameAreSeenOverTwoFrames) {
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
 }
 
+TEST_F(InputTest, EventsThatWaitComeOncePerFrameInOrderBurstAfterBurst) {
+  // Each frame's line: the pointer's edge and where it is.
+  auto frame = [] {
+    const char* edge = Input::GetMouseButtonDown(0) ? "down" : Input::GetMouseButtonUp(0) ? "up" : "-";
+    const Vector2 at(Input::mousePosition());
+    return std::string(edge) + " " + std::to_string(static_cast<int>(at.x));
+  };
+  std::vector<std::string> seen;
+  for (int burst = 0; burst < 2; ++burst) {
+    const float base = burst * 10.0f;
+    InputFeed::PointerDown({base + 1, 0});
+    InputFeed::PointerUp({base + 2, 0});
+    InputFeed::PointerMove({base + 3, 0});
+    InputFeed::PointerDown({base + 4, 0});
+    InputFeed::PointerUp({base + 5, 0});
+    for (int i = 0; i < 6; ++i) {
+      Step();
+      seen.push_back(frame());
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1", "up 3", "down 4", "up 5", "- 5", "- 5",  //
+                                            "down 11", "up 13", "down 14", "up 15", "- 15", "- 15"}))
+      << "a move after a wait comes with the event it follows; quiet frames bring nothing back";
+}
+
 TEST_F(InputTest, EscapeIsDownThisFrameForExactlyOneFrame) {
   auto* watcher = GameObject::Create("Map")->AddComponent<BackKeyWatcher>();
   Step();

@@ -134,6 +134,34 @@ TEST_P(PreferenceStoreKinds, ReplacingDeletingAndClearingAreKept) {
   EXPECT_EQ(store->Keys(), std::vector<std::string>{"AfterClear"});
 }
 
+TEST_P(PreferenceStoreKinds, KeysComeBackSortedBytewiseAndOnlyTheExactKeyIsFound) {
+  auto store = Open();
+  // Written out of order; prefixes of each other, case, bytes above 0x7f
+  // and a NUL inside.
+  const std::vector<std::string> written = {"level10", "Level1",     "level1", "\xc3\xa9t\xc3\xa9",
+                                            "level",   "level1\0x"s, "a",      "level2"};
+  int32_t n = 0;
+  for (const auto& key : written) store->Set(key, ++n);
+  store->Delete("level2");
+  if (GetParam().reopens) {
+    store.reset();
+    store = Open();
+  }
+  const std::vector<std::string> sorted = {"Level1",           "a", "level", "level1", "level1\0x"s, "level10",
+                                           "\xc3\xa9t\xc3\xa9"};
+  EXPECT_EQ(store->Keys(), sorted);
+  n = 0;
+  for (const auto& key : written) {
+    ++n;
+    EXPECT_EQ(store->Has(key), key != "level2") << key;
+    if (key != "level2") {
+      EXPECT_TRUE(SameValue(*store->Get(key), n)) << key;
+    }
+  }
+  for (const std::string& missing : {"LEVEL1"s, "level1\0"s, "leve"s, "level100"s, ""s, "\xc3\xa9t"s})
+    EXPECT_FALSE(store->Has(missing)) << missing;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , PreferenceStoreKinds,
     ::testing::Values(StoreKind{"Memory",

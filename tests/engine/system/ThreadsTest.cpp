@@ -88,6 +88,18 @@ TEST_F(ThreadsTest, PostedWorkRunsOnlyWhenDrainedInPostingOrder) {
   EXPECT_EQ(order.back(), 11);
 }
 
+TEST_F(ThreadsTest, AnEmptyDrainRunsNothingAndWorkPostedAfterItRunsAtTheNext) {
+  std::vector<int> order;
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(MainThreadQueue::Drain(), 0u) << round;
+    EXPECT_EQ(MainThreadQueue::Drain(), 0u) << round;
+    engine::RunTask([&order, round] { MainThreadQueue::Post([&order, round] { order.push_back(round); }); }).Wait();
+    EXPECT_EQ(MainThreadQueue::pendingCount(), 1u) << round;
+    EXPECT_EQ(MainThreadQueue::Drain(), 1u) << round;
+  }
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(ThreadsTest, KeyedMutexExcludesOneKeyOnlyAndIsReentrant) {
   engine::KeyedMutex locks;
   std::atomic<int> inside{0}, most{0};

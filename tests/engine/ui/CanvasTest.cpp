@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "UiTestSupport.h"
@@ -84,7 +85,10 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
   auto* cam = camGo->AddComponent<Camera>();
   cam->orthographic = true;
   cam->orthographicSize = 5;
-  GameObject* go = GameObject::Create("Canvas");
+  // A plain object above the canvas: the canvas is still a root, and its
+  // world pose moves with it.
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* go = GameObject::Create("Canvas", holder->transform());
   auto* canvas = go->AddComponent<Canvas>();
   auto* scaler = go->AddComponent<CanvasScaler>();
   scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
@@ -114,7 +118,12 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
       EXPECT_FLOAT_EQ(t->position().x, Screen::width() * 0.5f) << what;
       EXPECT_FLOAT_EQ(t->position().y, Screen::height() * 0.5f) << what;
       EXPECT_NEAR(t->localScale().x, k, 1e-5) << what;
+      const Quaternion q = t->rotation();
+      EXPECT_NEAR(std::fabs(q.w), 1.0f, 1e-5) << what;
     }
+    EXPECT_EQ(rt->anchorMin(), Vector2::zero()) << what;
+    EXPECT_EQ(rt->anchorMax(), Vector2::zero()) << what;
+    EXPECT_EQ(rt->pivot(), Vector2(0.5f, 0.5f)) << what;
   };
   struct Row {
     const char* what;
@@ -149,6 +158,31 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
        [&] {
          t->set_localScale({4, 4, 4});
        }},
+      {"its rotation written over",
+       [&] {
+         t->set_rotation(Quaternion::Euler({0, 0, 30}));
+       }},
+      {"its anchors written over",
+       [&] {
+         rt->set_anchorMin({0.25f, 0.25f});
+         rt->set_anchorMax({0.75f, 0.75f});
+       }},
+      {"its pivot written over",
+       [&] {
+         rt->set_pivot({0, 1});
+       }},
+      {"the object above it moved",
+       [&] {
+         holder->transform()->set_position({7, 8, 9});
+       }},
+      {"the object above it scaled",
+       [&] {
+         holder->transform()->set_localScale({2, 2, 2});
+       }},
+      {"the object above it turned",
+       [&] {
+         holder->transform()->set_rotation(Quaternion::Euler({0, 0, 45}));
+       }},
       {"put on the camera",
        [&] {
          canvas->set_worldCamera(cam);
@@ -166,8 +200,18 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
       {"the camera's plane", [&] { canvas->set_planeDistance(50); }},
       {"the window again, on the camera", [] { Screen::SetSize(1280, 720); }},
       {"back to an overlay", [&] { canvas->set_renderMode(RenderMode::ScreenSpaceOverlay); }},
+      {"the window, back on the overlay", [] { Screen::SetSize(1024, 768); }},
+      {"its factor written over, back on the overlay", [&] { canvas->set_scaleFactor(3.0f); }},
+      {"its pose written over, back on the overlay",
+       [&] {
+         t->set_position({1, 2, 3});
+       }},
+      {"the scaler's weight, back on the overlay", [&] { scaler->matchWidthOrHeight = 0.0f; }},
   };
   for (Row& row : rows) {
+    // Still frames first: a canvas that has found nothing moved for a
+    // while still sees the next change.
+    Step(3);
     row.change();
     Step();
     expectCovering(row.what);
@@ -258,6 +302,51 @@ TEST_F(CanvasTest, AScalerWritesToTheCanvasItsObjectHasNow) {
   scaler->scaleFactor = 5;
   Step();
   EXPECT_FLOAT_EQ(probe->seen, 5) << "the canvas replaced";
+}
+
+// The scaler keeps whether its canvas is a root while nothing that could
+// change it has moved; each change must still reach its next update.
+TEST_F(CanvasTest, AScalerWritesOnlyWhileItsCanvasIsARoot) {
+  Screen::SetSize(1280, 720);
+  GameObject* outer = GameObject::Create("Outer");
+  outer->AddComponent<Canvas>();
+  GameObject* inner = GameObject::Create("Inner", outer->transform());
+  auto* innerCanvas = inner->AddComponent<Canvas>();
+  auto* scaler = inner->AddComponent<CanvasScaler>();
+  auto* probe = GameObject::Create("Probe")->AddComponent<FactorProbe>();
+  probe->canvas = innerCanvas;
+  float next = 2;
+  struct Row {
+    const char* what;
+    std::function<void()> change;
+    bool root;
+  } rows[] = {
+      {"nested from the start", [] {}, false},
+      {"the outer canvas disabled", [&] { outer->GetComponent<Canvas>()->set_enabled(false); }, true},
+      {"the outer canvas enabled again", [&] { outer->GetComponent<Canvas>()->set_enabled(true); }, false},
+      {"taken out from under it", [&] { inner->transform()->SetParent(nullptr, false); }, true},
+      {"put back under it", [&] { inner->transform()->SetParent(outer->transform(), false); }, false},
+      {"the outer canvas destroyed", [&] { Destroy(outer->GetComponent<Canvas>()); }, true},
+      {"a canvas added above again", [&] { outer->AddComponent<Canvas>(); }, false},
+      {"under a canvas further up",
+       [&] {
+         GameObject* holder = GameObject::Create("Holder");
+         outer->transform()->SetParent(holder->transform(), false);
+         holder->AddComponent<Canvas>();
+         outer->GetComponent<Canvas>()->set_enabled(false);
+       },
+       false},
+  };
+  for (Row& row : rows) {
+    Step(2);  // still frames: nothing for the scaler to look at again
+    row.change();
+    Step();  // a destroyed canvas is gone at the end of its frame
+    innerCanvas->set_scaleFactor(1);
+    scaler->scaleFactor = next;
+    Step();
+    EXPECT_FLOAT_EQ(probe->seen, row.root ? next : 1.0f) << row.what;
+    ++next;
+  }
 }
 
 class CanvasDrawTest : public ui_test::UiTest {

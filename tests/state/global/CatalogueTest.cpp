@@ -448,7 +448,7 @@ class GlobalCatalogueRows : public GlobalTest {
 };
 
 TEST_F(GlobalCatalogueRows, EveryRowReadsItsDefaultStoresItsRawFormUnderItsKeyAndReadsBack) {
-  int checked = 0;
+  int checked = 0, trueDefaults = 0;
   for (const GlobalCatalogueEntry& e : Global::Catalogue()) {
     if (e.customAccessors) continue;  // tested one by one below
     SCOPED_TRACE(std::string(e.name) + " under \"" + std::string(e.key) + "\"");
@@ -470,6 +470,13 @@ TEST_F(GlobalCatalogueRows, EveryRowReadsItsDefaultStoresItsRawFormUnderItsKeyAn
         engine::PlayerPrefs::SetInt(e.key, raw);
         EXPECT_EQ(e.get(), GlobalValue(false)) << "stored " << raw;
       }
+      // A flag stored as another type reads false, not its default.
+      for (const PreferenceValue& raw : {PreferenceValue(std::string("1")), PreferenceValue(1.0f)}) {
+        store().DeleteAll();
+        store().Set(e.key, raw);
+        EXPECT_EQ(e.get(), GlobalValue(false)) << "stored as type " << raw.index();
+      }
+      if (ExpectedDefault(e) == GlobalValue(true)) ++trueDefaults;
     }
     if (e.encoding == GlobalEncoding::Text && e.access == GlobalAccess::NullText) {
       e.set(std::optional<std::string>());
@@ -478,6 +485,7 @@ TEST_F(GlobalCatalogueRows, EveryRowReadsItsDefaultStoresItsRawFormUnderItsKeyAn
     ++checked;
   }
   EXPECT_GT(checked, 800);
+  EXPECT_GT(trueDefaults, 0) << "a flag whose default is true shows a damaged flag is not read as missing";
 }
 
 TEST_F(GlobalCatalogueRows, TheTableAccessorsAreTheProperties) {
