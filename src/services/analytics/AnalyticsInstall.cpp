@@ -9,12 +9,12 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/PlatformOutlets.h"
 #include "services/analytics/catalogue/EventRouting.h"
+#include "services/analytics/consent/ConsentFormHelper.h"
+#include "services/analytics/firebase/FirebaseHandlers.h"
 #include "services/analytics/gamestatelabs/hook/GameStateLabsHook.h"
 #include "services/analytics/properties/front/AnalyticsManagerProperties.h"
-#include "services/analytics/firebase/FirebaseHandlers.h"
-#include "services/analytics/variants/SwrveManager.h"
-#include "services/analytics/consent/ConsentFormHelper.h"
 #include "services/analytics/singular/SingularWrapper.h"
+#include "services/analytics/variants/SwrveManager.h"
 
 namespace analytics {
 

@@ -4,6 +4,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "core/rest/BackendSession.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "platform/analytics/OutsideServices.h"
 #include "services/analytics/consent/ConsentFormHelper.h"
 #include "services/analytics/consent/ConsentSignals.h"
+#include "services/analytics/firebase/FirebaseSignals.h"
 
 namespace {
 
@@ -49,8 +51,10 @@ void SingularWrapper::Awake() {
   engine::DontDestroyOnLoad(gameObject());
   Hub::Me().SubscribeSignal(this, &SingularWrapper::GoogleConsentCompletedSignalListener);
   Hub::Me().SubscribeSignal(this, &SingularWrapper::ConsentResetSignalListener);
+  Hub::Me().SubscribeSignal(this, &SingularWrapper::FCMTokeReceivedSignalListener);
+  Hub::Me().SubscribeSignal(this, &SingularWrapper::PlayfabIDCreatedListener);
   subscribed_ = true;
-  engine::Log::Info(Tagged("Subscribed to the consent signals; the push token comes from the messaging glue."));
+  engine::Log::Info(Tagged("Subscribed to the consent, push-token and back-end login signals."));
 }
 
 void SingularWrapper::Start() {
@@ -68,6 +72,8 @@ void SingularWrapper::OnDestroy() {
   if (subscribed_) {
     Hub::Me().UnsubscribeSignal(this, &SingularWrapper::GoogleConsentCompletedSignalListener);
     Hub::Me().UnsubscribeSignal(this, &SingularWrapper::ConsentResetSignalListener);
+    Hub::Me().UnsubscribeSignal(this, &SingularWrapper::FCMTokeReceivedSignalListener);
+    Hub::Me().UnsubscribeSignal(this, &SingularWrapper::PlayfabIDCreatedListener);
   }
   subscribed_ = false;
 }
@@ -165,6 +171,14 @@ void SingularWrapper::GoogleConsentCompletedSignalListener(const GoogleConsentCo
   engine::Log::Info("[" + std::string(TAG) + "] Received GoogleConsentCompletedSignal with status=" + status +
                     ". Refreshing consent state.");
   UpdateSingularConsent("GoogleConsentCompletedSignal:" + status);
+}
+
+void SingularWrapper::FCMTokeReceivedSignalListener(const FCMTokeReceivedSignal& signal) {
+  RegisterPushTokenForUninstall(signal.Token);
+}
+
+void SingularWrapper::PlayfabIDCreatedListener(const PlayfabIDCreated&) {
+  SetCustomUserId(BackendSession::PlayerId(BackendSession::AddressFromEnvironment()));
 }
 
 void SingularWrapper::ConsentResetSignalListener(const ConsentResetSignal&) {

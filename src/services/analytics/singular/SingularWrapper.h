@@ -33,6 +33,8 @@ struct SingularConfig;
 }
 struct GoogleConsentCompletedSignal;
 struct ConsentResetSignal;
+struct FCMTokeReceivedSignal;
+struct PlayfabIDCreated;
 
 class SingularWrapper : public engine::Behaviour {
   TRV_COMPONENT(SingularWrapper, "SingularWrapper")
@@ -67,6 +69,10 @@ class SingularWrapper : public engine::Behaviour {
 
   void GoogleConsentCompletedSignalListener(const GoogleConsentCompletedSignal& signal);
   void ConsentResetSignalListener(const ConsentResetSignal& signal);
+  // The push token for uninstall tracking (never the installations token,
+  // which has a signal of its own), and the back end's player id.
+  void FCMTokeReceivedSignalListener(const FCMTokeReceivedSignal& signal);
+  void PlayfabIDCreatedListener(const PlayfabIDCreated& signal);
 
   // The push token for uninstall tracking, registered now or once consent allows.
   void RegisterPushTokenForUninstall(const std::string& pushToken);

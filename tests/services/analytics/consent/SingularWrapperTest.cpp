@@ -8,9 +8,12 @@
 #include <string>
 
 #include "contracts/Analytics.h"
+#include "core/rest/BackendSession.h"
+#include "core/signals/SignalManager.h"
 #include "platform/analytics/Singular.h"
 #include "services/analytics/consent/ConsentTestSupport.h"
 #include "services/analytics/consent/EngineServicesInitialization.h"
+#include "services/analytics/firebase/FirebaseSignals.h"
 
 namespace consent_test {
 namespace {
@@ -103,6 +106,29 @@ TEST_F(SingularWrapperTest, ThePushTokenIsRegisteredForUninstallOnlyWithConsentA
     EXPECT_EQ(text.find("push-token"), std::string::npos) << text;
   }
   for (const std::string& line : logs_) EXPECT_EQ(line.find("push-token"), std::string::npos) << line;
+}
+
+// The messaging glue raises the push token on its own signal and the
+// installations token on another: only the first reaches uninstall tracking.
+// The back end's login names the custom user id.
+TEST_F(SingularWrapperTest, ThePushTokenSignalAndTheLoginSignalReachTheWrapperButTheInstallationsTokenDoesNot) {
+  MakeWrapper();
+  Step(2);
+  ConsentFormHelper::CompleteConsentFlow(GoogleConsentStatus::Received);
+  const size_t tokensAtConsent = CallsOf("Singular", "RegisterTokenForUninstall");
+  auto& hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+  hub.Fire(FCMABTokeReceivedSignal("installations-auth-token"));
+  EXPECT_EQ(CallsOf("Singular", "RegisterTokenForUninstall"), tokensAtConsent);
+  hub.Fire(FCMTokeReceivedSignal("push-token-3"));
+  EXPECT_EQ(CallsOf("Singular", "RegisterTokenForUninstall"), tokensAtConsent + 1);
+
+  const size_t idsBefore = CallsOf("Singular", "SetCustomUserId");
+  hub.Fire(PlayfabIDCreated{true});
+  // No back end in this test: the id is empty and nothing is named.
+  if (BackendSession::PlayerId(BackendSession::AddressFromEnvironment()).empty())
+    EXPECT_EQ(CallsOf("Singular", "SetCustomUserId"), idsBefore);
+  else
+    EXPECT_EQ(CallsOf("Singular", "SetCustomUserId"), idsBefore + 1);
 }
 
 TEST_F(SingularWrapperTest, TheLinkCallbacksAreLoggedAndChangeNothingElse) {
