@@ -183,11 +183,6 @@ const std::map<std::string, Clear, std::less<>>& Clears() {
 
 }  // namespace
 
-int AnalyticsStreetId(int streetIndex) {
-  if (streetIndex == static_cast<int>(CityStateID::RVFCARIBBEAN)) return 1001;
-  return streetIndex + 1;
-}
-
 std::optional<AnalyticsValue> ReadSource(std::string_view name) {
   if (!name.empty() && name.front() == '=') return AnalyticsValue(std::string(name.substr(1)));
   auto it = Sources().find(name);

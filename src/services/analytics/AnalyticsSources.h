@@ -15,9 +15,7 @@
 
 namespace analytics {
 
-// The analytics street id: the street index plus one, 1001 for the festival
-// truck street.
-int AnalyticsStreetId(int streetIndex);
+// The analytics street id is AnalyticsStreetId (state/global/GlobalTypes.h).
 
 // The value of a source now; nullopt for a name that is no source.
 std::optional<AnalyticsValue> ReadSource(std::string_view name);

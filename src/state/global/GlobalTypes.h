@@ -33,6 +33,12 @@ enum class CityStateID {
   NOWHERE = 25,
 };
 
+// The street id every analytics event carries: the street index plus one,
+// the festival truck's street 1001.
+inline int AnalyticsStreetId(int streetIndex) {
+  return streetIndex == static_cast<int>(CityStateID::RVFCARIBBEAN) ? 1001 : streetIndex + 1;
+}
+
 // The kind of store pack suggested after a purchase was refused for want of
 // currency.
 enum class PackType { CoinsPack = 0, GemsPack = 1, BoostersPack = 2, Combo = 3 };

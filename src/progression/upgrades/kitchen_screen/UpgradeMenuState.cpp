@@ -182,9 +182,6 @@ std::string TwoDigits(int level) {
 // A refill price as its badge shows it; a level without one shows nothing.
 std::string PriceText(std::optional<int> price) { return price ? std::to_string(*price) : std::string(); }
 
-// The street's analytics id: the street plus 1, the festival truck 1001.
-int StreetIdForAnalytics(int street) { return street == 24 ? 1001 : street + 1; }
-
 // The text rule: Arabic is shaped for right-to-left display.
 std::string Shaped(const std::string& key) { return Localization::GetWithArabicFix(key); }
 
@@ -1572,7 +1569,7 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
     contracts::Analytics::CustomData properties = {
         {"ingredient_id", item.name},
         {"ingredient_level", std::to_string(reached)},
-        {"street_id", std::to_string(StreetIdForAnalytics(street))},
+        {"street_id", std::to_string(AnalyticsStreetId(street))},
         {"level_id", std::to_string(Global::levelNoForAnalytics())},
         {"currency_1_id", "coins"},
         {"currency_1_amount", std::to_string(tableCoins)},

@@ -13,7 +13,6 @@
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/analytics/OutsideServices.h"
-#include "progression/citymap/CityMapTables.h"
 #include "services/analytics/gamestatelabs/VIZ_Initializer.h"
 #include "state/global/Global.h"
 
@@ -41,8 +40,6 @@ int AtSlot(const std::vector<int>& table, int slot) {
 }
 
 }  // namespace
-
-int StreetIdForAnalytics(int street) { return street == citymap::kFestivalStreet ? 1001 : street + 1; }
 
 void VIZManager::ResetForTests() {
   Vessik::Core::Singleton::Singleton<VIZManager>::ResetForTests();
@@ -173,7 +170,7 @@ void VIZManager::TrackEventGroup(const EventGroup& events) {
 void VIZManager::Track_LevelAttempt_Event() {
   const int slot = GameManager::levelNumber;
   const int level = Global::levelNoForAnalytics();
-  const int street = StreetIdForAnalytics(Global::cityID);
+  const int street = AnalyticsStreetId(Global::cityID);
   auto& leagues = contracts::Get<contracts::Leagues>();
   const bool leaderboard = leagues.IsPlayingLeaderboardLevel() || leagues.IsPlayingRandomLeaderboardLevel();
   const PropertyList properties = {
@@ -196,7 +193,7 @@ void VIZManager::Track_LevelComplete_Event() {
   const bool boosterUsed = ExtraTimeBooster::IsExtraTimeBoosterUsed();
   try {
     const int level = Global::levelNumber;
-    const int street = StreetIdForAnalytics(Global::cityID);
+    const int street = AnalyticsStreetId(Global::cityID);
     const int encountered = Global::totalNoOfCustomers;
     const int served = Global::noOfCustomersServedInCurrentLevel;
     const PropertyList properties = {
@@ -239,7 +236,7 @@ void VIZManager::Track_BuyIAP_Event_VIZ(const std::string& productSKU, const std
       {"iap_global_amount_2", secondAmount},
       {"iap_local_currency", Global::IAPCurrencyCode},
       {"level_id", std::to_string(Global::levelNoForAnalytics())},
-      {"street_id", std::to_string(StreetIdForAnalytics(Global::cityID))},
+      {"street_id", std::to_string(AnalyticsStreetId(Global::cityID))},
       {"productSKU", productSKU},
       {"installerName", installerName},
       {"IAPCurrencyCode", Global::IAPCurrencyCode},

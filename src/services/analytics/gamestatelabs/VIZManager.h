@@ -90,8 +90,4 @@ class VIZManager : public Vessik::Core::Singleton::Singleton<VIZManager> {
   IdsMayLeave idsMayLeave_ = Corvane::Engine::Modules::Analytics::ConsentNotReceived;
 };
 
-// The analytics street id: the street index plus one, the festival truck's
-// street 1001.
-int StreetIdForAnalytics(int street);
-
 }  // namespace Corvane::Tarvello::VIZ_Scripts
