@@ -54,7 +54,7 @@ void SingularWrapper::Awake() {
   Hub::Me().SubscribeSignal(this, &SingularWrapper::FCMTokeReceivedSignalListener);
   Hub::Me().SubscribeSignal(this, &SingularWrapper::PlayfabIDCreatedListener);
   subscribed_ = true;
-  engine::Log::Info(Tagged("Subscribed to the consent, push-token and back-end login signals."));
+  engine::Log::Info(Tagged("Subscribed to the consent signals, the push token's and the back-end login's."));
 }
 
 void SingularWrapper::Start() {
