@@ -45,9 +45,19 @@ TEST_F(AnalyticsWiringTest, TheMenuHostsLaunchReportReachesTheAttributionService
   for (const engine::JsonNode& line : services->log().LinesOf("Singular", "Event"))
     events.push_back(line["params"]["name"].text());
   EXPECT_TRUE(Has(events, "app_launch")) << ::testing::PrintToString(events);
-  // The player has not answered the consent question: no line carries an id.
-  for (const engine::JsonNode& line : services->log().lines())
-    EXPECT_EQ(line.Dump().find(services->log().installId()), std::string::npos) << line.Dump();
+  // The way to the menus answers the consent form with a yes: no line before
+  // that answer carries an id, and the launch's ids go out after it.
+  bool answered = false, idAfterAnswer = false;
+  for (const engine::JsonNode& line : services->log().lines()) {
+    const bool hasId = line.Dump().find(services->log().installId()) != std::string::npos;
+    if (!answered) {
+      EXPECT_FALSE(hasId) << "an id before the consent answer: " << line.Dump();
+    }
+    idAfterAnswer = idAfterAnswer || (answered && hasId);
+    if (line["call"].text() == "FormAnswered") answered = true;
+  }
+  EXPECT_TRUE(answered) << "the consent form was not answered on the way to the menus";
+  EXPECT_TRUE(idAfterAnswer) << "after a yes the launch's ids go out";
 }
 
 TEST_F(AnalyticsWiringTest, AContentDownloadsReportIsKeptByTheManager) {
