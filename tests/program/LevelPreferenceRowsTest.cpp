@@ -16,7 +16,6 @@
 #include "engine/storage/PreferenceWrites.h"
 #include "program/Program.h"
 #include "program/ThrowawayProfile.h"
-#include "services/analytics/properties/PropertyKeys.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -33,18 +32,6 @@ using RowsPerLevel = std::map<int, std::map<std::string, int>>;
 int Total(const std::map<std::string, int>& rows) {
   int n = 0;
   for (const auto& [key, count] : rows) n += count;
-  return n;
-}
-
-// A player property waits under its own key while Firebase cannot take it
-// (in this run's build nothing makes Firebase ready, so every one set waits).
-bool IsWaitingProperty(const std::string& key) { return TopicsAndProperties::kPropertyKeys.ScopeOf(key).has_value(); }
-
-// The rows of the keys that are not waiting player properties.
-int OtherRows(const std::map<std::string, int>& rows) {
-  int n = 0;
-  for (const auto& [key, count] : rows)
-    if (!IsWaitingProperty(key)) n += count;
   return n;
 }
 
@@ -76,9 +63,7 @@ class LevelPreferenceRows : public programtest::ThrowawayProfileTest, public ::t
 // A new player's first level writes the most: the launch's first keys, the
 // lessons' steps and every lifetime counter's first value (at most 95 rows,
 // on the pizza street); levels 2 to 5 write at most 79. Each level's rows are
-// recorded as rows_level_<n>. The player properties waiting for Firebase are
-// counted apart: each may be parked once in a level (the first level parks
-// the 21 the launch sets), never again while its value stays the same.
+// recorded as rows_level_<n>.
 TEST_P(LevelPreferenceRows, NoLevelOfTheProgramsBotRunWritesMoreThanAHundredRows) {
   testing::internal::CaptureStdout();
   const int exit = program::Main(
@@ -91,12 +76,7 @@ TEST_P(LevelPreferenceRows, NoLevelOfTheProgramsBotRunWritesMoreThanAHundredRows
     RecordProperty("rows_level_" + std::to_string(level), rows);
     // The level did save: its stars and coins at the least.
     EXPECT_GT(rows, 0);
-    EXPECT_LE(OtherRows(rows_[level]), kMostRowsPerLevel) << Listing(rows_[level]);
-    for (const auto& [key, count] : rows_[level]) {
-      if (IsWaitingProperty(key)) {
-        EXPECT_LE(count, 1) << key << " was parked again in one level";
-      }
-    }
+    EXPECT_LE(rows, kMostRowsPerLevel) << Listing(rows_[level]);
   }
 }
 
