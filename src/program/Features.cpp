@@ -10,6 +10,7 @@
 #include "app/localisation/TextTableService.h"
 #include "app/mainmenu/MainMenuService.h"
 #include "app/menusystem/ScreenHostService.h"
+#include "app/popups/IdfaManager.h"
 #include "app/popups/PopUpsService.h"
 #include "app/splash/SplashService.h"
 #include "content/versions/ServerFileCipher.h"
@@ -254,6 +255,8 @@ FeatureList BuildFeatureList() {
   // The analytics module's player properties parked while offline and its topics' pending requests.
   list.otherKeyTables.push_back(&TopicsAndProperties::kPropertyKeys);
   list.otherKeyTables.push_back(&TopicsAndProperties::kTopicKeys);
+  // Whether the advertising-tracking pre-prompt was shown on this device.
+  list.otherKeyTables.push_back(&kIdfaKeys);
 #if defined(TARVELLO_DEV_TOOLS)
   // The developer tools' own settings, in the builds that carry the tools.
   list.otherKeyTables.push_back(&DevTools::kDevToolKeys);

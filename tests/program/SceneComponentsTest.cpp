@@ -163,6 +163,7 @@ const Absent kAbsent[] = {
     {"PageTurnFunctions", Why::kNoScreenYet, "the book and its page turns: nothing in the game opens the book and no screen shows it"},
     {"HeadingBanner", Why::kNoScreenYet, "the book and its page turns: nothing in the game opens the book and no screen shows it"},
     {"CanvasCameraAssigner", Why::kNoScreenYet, "binds a canvas that renders through a camera; every built canvas is an overlay"},
+    {"IdfaPopup", Why::kNoScreenYet, "the advertising-tracking pre-prompt belongs to iOS: here ShowIdfaPopup goes on at once and the popup queue never admits its kind"},
 };
 // clang-format on
 

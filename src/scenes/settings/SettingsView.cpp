@@ -115,7 +115,9 @@ void BuildSwitchesAndLanguage(SettingsView& v, Transform* panel) {
 void BuildSocial(SettingsView& v, Transform* panel) {
   // The Facebook button: the icon beside the label shown, the first log-in's
   // rewards at its right end.
-  ui::Image* fbFace = Panel("FacebookButton", panel, {400, 72}, {230, 170}, {1, 1, 1, 1});
+  ui::RectTransform* fbParent = Node("FBButton_parent", panel, {400, 72}, {230, 170});
+  v.fbButtonParent = fbParent->gameObject();
+  ui::Image* fbFace = Panel("FacebookButton", T(fbParent), {400, 72}, {}, {1, 1, 1, 1});
   fbFace->set_sprite(v.fbBlueButtonSprite);
   v.facebookButton = fbFace->gameObject()->AddComponent<ui::Button>();
   v.facebookButton->set_targetGraphic(fbFace);
@@ -151,6 +153,13 @@ void BuildSocial(SettingsView& v, Transform* panel) {
                                Style(26, ui::TextAnchor::MiddleCenter, true))
                     ->gameObject();
   v.gpsLogOut->SetActive(false);
+
+  // The tracking-permission button: an icon button below the name button.
+  v.idfaButtonParent = Node("IdfaButtonParent", panel, {400, 56}, {230, -100});
+  ui::Image* idfaFace = Panel("IdfaButton", T(v.idfaButtonParent), {400, 56}, {}, palette::kBlue);
+  v.idfaButton = idfaFace->gameObject()->AddComponent<ui::Button>();
+  v.idfaButton->set_targetGraphic(idfaFace);
+  Picture("IdfaIcon", T(idfaFace), "Icon_Lock", {40, 40}, {});
 
   ui::RectTransform* editParent = Node("LeaderBoardEditParent", panel, {400, 64}, {230, -30});
   v.leaderBoardEditButton =

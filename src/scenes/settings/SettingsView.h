@@ -75,7 +75,8 @@ struct SettingsView {
   std::vector<engine::SpritePtr> languageFlags;
   engine::ui::Button* languageCloseButton = nullptr;  // OnCloseLanguageSelectionPopUp
 
-  // Facebook: the button is the parent of both labels.
+  // Facebook: the button, under its container, is the parent of both labels.
+  engine::GameObject* fbButtonParent = nullptr;
   engine::ui::Button* facebookButton = nullptr;  // SocialButtonClick(1)
   engine::GameObject* fbLogIn = nullptr;         // label "loginWithFacebook"
   engine::GameObject* fbLogOut = nullptr;        // label "logout", built hidden
@@ -92,6 +93,11 @@ struct SettingsView {
   engine::ui::Button* googlePlayButton = nullptr;  // SocialButtonClick(0)
   engine::GameObject* gpsLogIn = nullptr;          // "signIn"
   engine::GameObject* gpsLogOut = nullptr;         // "signOut", built hidden
+
+  // The tracking-permission button under its container
+  // (IdfaSettingsPopup's OnTrackingButtonTap).
+  engine::ui::RectTransform* idfaButtonParent = nullptr;
+  engine::ui::Button* idfaButton = nullptr;
 
   // The leaderboard name (under a parent), support, reset and profile deletion.
   engine::ui::Button* leaderBoardEditButton = nullptr;  // the display-name input's opener
@@ -131,5 +137,10 @@ SettingsView BuildSettingsView();
 // panel with the Facebook labels, the title, the current language and its
 // flag). Leaves the screen closed.
 void WireSettingScript(const SettingsView& view, SettingScript& screen);
+
+// Puts the component that keeps the tracking-permission and Facebook buttons
+// hidden on the screen's object, with the tracking button bound to it. The
+// scenes that carry the settings screen call it after WireSettingScript.
+void AddIdfaSettingsPopup(const SettingsView& view);
 
 }  // namespace settingscene

@@ -1,5 +1,6 @@
 #include "app/localisation/ScriptLocalize.h"
 #include "app/localisation/UiLocalize.h"
+#include "app/settings/IdfaSettingsPopup.h"
 #include "app/settings/SettingScript.h"
 #include "scenes/settings/SettingsView.h"
 
@@ -84,6 +85,14 @@ void WireSettingScript(const SettingsView& v, SettingScript& s) {
     }
   }
   if (s.enabled()) s.set_enabled(false);
+}
+
+void AddIdfaSettingsPopup(const SettingsView& v) {
+  if (!v.settingScreen) return;
+  auto* idfa = v.settingScreen->AddComponent<IdfaSettingsPopup>();
+  idfa->idfaButtonParent = v.idfaButtonParent;
+  idfa->FBButton_parent = v.fbButtonParent;
+  if (v.idfaButton) v.idfaButton->onClick.AddPersistentListener(idfa, &IdfaSettingsPopup::OnTrackingButtonTap);
 }
 
 }  // namespace settingscene

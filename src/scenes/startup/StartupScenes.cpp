@@ -388,6 +388,7 @@ void BuildMainMenuScene() {
   // closed).
   settingscene::SettingsView settings = settingscene::BuildSettingsView();
   settingscene::WireSettingScript(settings, *hostObject->AddComponent<SettingScript>());
+  settingscene::AddIdfaSettingsPopup(settings);
 
   MakeSoundManager();
   // A lesson's message is made when the lesson first shows it.

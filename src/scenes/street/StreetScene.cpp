@@ -302,6 +302,7 @@ void StreetSceneBuilder::AddPauseAndSettings() {
   settingscene::SettingsView settings = settingscene::BuildSettingsView();
   s_.settings = s_.host->gameObject()->AddComponent<SettingScript>();
   settingscene::WireSettingScript(settings, *s_.settings);
+  settingscene::AddIdfaSettingsPopup(settings);
   if (settings.canvasScaler) s_.host->canvasScalerArray.emplace_back(settings.canvasScaler);
 }
 

@@ -83,6 +83,53 @@ TEST_F(StartupFlowTest, TheMainMenuCarriesTheClosedSettingsScreenThatOpensOverIt
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
 
+// The game offers neither the tracking-permission nor the Facebook button on
+// the settings screen: not when it opens, not after something showed them
+// and the app came back into focus, not when it opens again.
+TEST_F(StartupFlowTest, TheSettingsScreenNeverShowsTheTrackingOrFacebookButtons) {
+  ASSERT_TRUE(LaunchToLoginChoice());
+  TapOn("GuestButton");
+  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
+  Step(3, kFrame);
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  auto* settings = host->gameObject()->GetComponent<SettingScript>();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(settings->settingScreen);
+  engine::Transform* panel = settings->settingScreen->transform()->Find("Panel");
+  ASSERT_NE(panel, nullptr);
+  engine::Transform* facebook = panel->Find("FBButton_parent");
+  engine::Transform* tracking = panel->Find("IdfaButtonParent");
+  ASSERT_NE(facebook, nullptr);
+  ASSERT_NE(tracking, nullptr);
+
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    settings->set_enabled(true);
+    Step(2, kFrame);
+    ASSERT_TRUE(Shown(settings->settingScreen.get()));
+    EXPECT_FALSE(Shown(facebook->gameObject()));
+    EXPECT_FALSE(Shown(tracking->gameObject()));
+
+    facebook->gameObject()->SetActive(true);
+    tracking->gameObject()->SetActive(true);
+    engine().SetFocus(false);
+    engine().SetFocus(true);
+    Step(1, kFrame);
+    EXPECT_FALSE(Shown(facebook->gameObject())) << "shown again after the app came back";
+    EXPECT_FALSE(Shown(tracking->gameObject())) << "shown again after the app came back";
+
+    // The screen's own rows stay.
+    EXPECT_TRUE(Shown(panel->Find("MusicSwitch")->gameObject()));
+    TapCentreOf(panel->Find("CloseButton"));
+    Step(1, kFrame);
+    ASSERT_FALSE(Shown(settings->settingScreen.get()));
+    // Shown while the screen is closed: the next opening hides them.
+    facebook->gameObject()->SetActive(true);
+    tracking->gameObject()->SetActive(true);
+  }
+}
+
 // --- The contact addresses' settings file ------------------------------------------------
 
 struct SupportFileCase {
