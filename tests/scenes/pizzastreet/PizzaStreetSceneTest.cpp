@@ -17,6 +17,7 @@
 
 #include "PizzaStreetTestSupport.h"
 #include "app/pause/PauseMenuState.h"
+#include "app/settings/IdfaSettingsPopup.h"
 #include "app/settings/SettingScript.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -426,6 +427,12 @@ TEST_F(PizzaStreetSceneTest, City2IsRegisteredWithItsHostAndScreens) {
   ASSERT_NE(street.levelResult, nullptr);
   ASSERT_NE(street.pause, nullptr);
   ASSERT_NE(street.settings, nullptr);
+  // The level's settings screen keeps its tracking and Facebook buttons hidden too.
+  ASSERT_TRUE(street.settings->settingScreen);
+  const auto* idfa = street.settings->settingScreen->GetComponent<IdfaSettingsPopup>();
+  ASSERT_NE(idfa, nullptr);
+  EXPECT_TRUE(idfa->FBButton_parent);
+  EXPECT_TRUE(idfa->idfaButtonParent);
   auto holds = [&](MenuState* state) {
     return std::any_of(street.host->states.begin(), street.host->states.end(),
                        [state](const engine::Ref<MenuState>& r) { return r.get() == state; });
