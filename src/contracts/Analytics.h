@@ -399,6 +399,15 @@ class Analytics {
   virtual void SendFirebaseEvent(AnalyticsEventName, int /*cityIdForAnalytics*/ = 0, int /*levelNo*/ = 0) {
     TARVELLO_DEFAULT_ANSWER();
   }
+  // The same with the values a list-valued event carries (the ad impression's
+  // revenue and ad names, the rate-us pair, a button's pop-up): metric values,
+  // attribute values, and the pop-up's id and name (empty: none).
+  virtual void SendFirebaseEvent(AnalyticsEventName, int /*cityIdForAnalytics*/, int /*levelNo*/,
+                                 const std::vector<double>& /*metricValues*/,
+                                 const std::vector<std::string>& /*attribValues*/, const std::string& /*popUpId*/ = {},
+                                 const std::string& /*popUpName*/ = {}) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
 
   // --- The front's helpers.
   // The street's analytics name; empty for an id out of range.

@@ -143,7 +143,7 @@ void AnalyticsManager::SendAnalyticsEventForAmazon(AnalyticsEventName eventName)
       SendCurrencySunk(route);
     } else if (route.handler == "currency_sourced") {
       SendCurrencySourced(route);
-    } else if (!route.gameStateLabs.empty()) {
+    } else if (!route.gameStateLabs.empty() && route.handler.empty()) {
       SendToGameStateLabs(route.gameStateLabs, Build(route.properties));
     }
     if (eventName == AnalyticsEventName::app_launch) CalculateTrackerID();
@@ -231,6 +231,30 @@ void AnalyticsManager::TrackEvent(const std::string& eventName, const std::optio
   outlets_->SendSingularEvent(eventName, data);
 }
 
+void AnalyticsManager::TrackEvent(const std::string& eventName, bool sendToFacebook,
+                                  const std::vector<std::string>& args) {
+  // Even positions are keys; a key left without a value is dropped.
+  TextPairs data;
+  for (size_t i = 0; i + 1 < args.size(); i += 2) data.emplace_back(args[i], args[i + 1]);
+  if (sendToFacebook) SendFacebookEvents(eventName, data);
+  if (!outlets_) return;
+  data = WithoutHeldIds(std::move(data));
+  outlets_->EnsureSingularStarted("TrackEvent(Args)");
+  std::string line = "[Singular Event] Trying to check EventName " + eventName;
+  if (!data.empty()) line += " with argument" + DataAsJson(data);
+  engine::Log::Info(line);
+  outlets_->SendSingularEvent(eventName, data);
+}
+
+void AnalyticsManager::LogFacebookAdEvent(const std::string& eventName, const std::string& adType) {
+  const bool initialised = outlets_ && outlets_->FacebookInitialized();
+  engine::Log::Info("FB Analytics Enabled?: " + Flag(enableFacebookAnalytics) +
+                    ", FB IsInitialized: " + Flag(initialised) + ", EventName: " + eventName);
+  if (!enableFacebookAnalytics || !initialised) return;
+  paramForFB_ = {{"ad_type", adType}};
+  SendFacebookEvents(eventName, paramForFB_);
+}
+
 void AnalyticsManager::SendFacebookEvents(const std::string& eventName, const FacebookParameters& parameters,
                                           std::optional<float> valueToSum) {
   if (!enableFacebookAnalytics || !outlets_ || !outlets_->FacebookInitialized()) return;
@@ -239,7 +263,14 @@ void AnalyticsManager::SendFacebookEvents(const std::string& eventName, const Fa
   engine::Log::Info("Facebook event name : " + eventName);
 }
 
-void AnalyticsManager::SendFirebaseEvent(AnalyticsEventName eventName, int /*cityIdForAnalytics*/, int /*levelNo*/) {
+void AnalyticsManager::SendFirebaseEvent(AnalyticsEventName eventName, int cityIdForAnalytics, int levelNo) {
+  SendFirebaseEvent(eventName, cityIdForAnalytics, levelNo, {}, {});
+}
+
+void AnalyticsManager::SendFirebaseEvent(AnalyticsEventName eventName, int /*cityIdForAnalytics*/, int /*levelNo*/,
+                                         const std::vector<double>& metricValues,
+                                         const std::vector<std::string>& attribValues, const std::string& popUpId,
+                                         const std::string& popUpName) {
   const bool core = outlets_ && outlets_->FirebaseCoreInitialized();
   const bool ready = outlets_ && outlets_->FirebaseAnalyticsReady();
   engine::Log::Info("EnableFirebaseAnalytics: " + Flag(enableFirebaseAnalytics) + ", IsFirebaseReady: " + Flag(core) +
@@ -249,7 +280,57 @@ void AnalyticsManager::SendFirebaseEvent(AnalyticsEventName eventName, int /*cit
   if (!routing_.fromData) return;
   try {
     const EventRoute& route = routing_.RouteOf(eventName);
-    AnalyticsProperties parameters = Build(route.firebase);
+    // The caller's values, by the names the routing rows read them under.
+    AnalyticsProperties given;
+    for (size_t i = 0; i < metricValues.size(); ++i)
+      given.emplace_back("metric" + std::to_string(i), AnalyticsValue(metricValues[i]));
+    for (size_t i = 0; i < attribValues.size(); ++i)
+      given.emplace_back("attribute" + std::to_string(i), AnalyticsValue(attribValues[i]));
+
+    AnalyticsProperties parameters;
+    if (route.handler == "ad_impression") {
+      // The impression names its ad SDK, network, ad unit, format and
+      // currency, and its revenue; without them it is not reported at all.
+      if (attribValues.size() < 5 || metricValues.empty()) {
+        engine::Log::Warning(
+            "SendFirebaseEvent(custom_ad_impression) skipped: missing attribs or metrics (need 5 attribs, 1 "
+            "metric).");
+        return;
+      }
+      const bool fallbackGiven = attribValues.size() > 5 && !attribValues[5].empty();
+      given.emplace_back("currencyFallback", AnalyticsValue(fallbackGiven ? attribValues[5] : std::string("false")));
+      // An empty placement counts as none given.
+      if (Global::ad_placement_type.value_or("").empty()) given.emplace_back("ad_placement_type", Absent{});
+      if (Global::placementName.value_or("").empty()) given.emplace_back("placementName", Absent{});
+      parameters = Build(route.firebase, given);
+      try {
+        SendToGameStateLabs(route.gameStateLabs, Build(route.properties, given));
+      } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("VIZ custom_ad_impression track failed: ") + e.what());
+      }
+    } else if (route.handler == "attribute_pair") {
+      // One pair the caller chooses: the first attribute names the key.
+      if (attribValues.size() >= 2 && !attribValues[0].empty())
+        parameters.emplace_back(attribValues[0], AnalyticsValue(attribValues[1]));
+    } else if (route.handler == "button_click") {
+      parameters = Build(route.firebase, given);
+      if (!popUpId.empty() && !popUpName.empty()) {
+        parameters.emplace_back("pop_up_id", AnalyticsValue(popUpId));
+        parameters.emplace_back("pop_up_name", AnalyticsValue(popUpName));
+      }
+      const std::string click = Global::ui_button_click.value_or("");
+      const std::string rest = (click.empty() ? std::string("null") : click) +
+                               ", pop_up_id=" + (popUpId.empty() ? "(not set)" : popUpId) +
+                               ", pop_up_name=" + (popUpName.empty() ? "(not set)" : popUpName);
+      engine::Log::Info("[Analytics][n_ui_button_click][Firebase] Button_click=" + rest);
+      AnalyticsProperties properties = Build(route.properties, given);
+      if (!popUpId.empty()) properties.emplace_back("pop_up_id", AnalyticsValue(popUpId));
+      if (!popUpName.empty()) properties.emplace_back("pop_up_name", AnalyticsValue(popUpName));
+      SendToGameStateLabs(route.gameStateLabs, properties);
+      engine::Log::Info("[Analytics][n_ui_button_click][VIZ] Button_click=" + rest);
+    } else {
+      parameters = Build(route.firebase, given);
+    }
     for (auto& common : Build(routing_.firebaseCommonParameters)) parameters.push_back(std::move(common));
     parameters = WithoutHeldIds(std::move(parameters));
     outlets_->LogFirebaseEvent(std::string(EventNameText(eventName)), parameters);

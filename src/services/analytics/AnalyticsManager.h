@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/Analytics.h"
@@ -42,6 +43,14 @@ class AnalyticsManager : public contracts::Analytics {
   void SendFacebookEvents(const std::string& eventName, const FacebookParameters& parameters = {},
                           std::optional<float> valueToSum = std::nullopt) override;
   void SendFirebaseEvent(contracts::AnalyticsEventName eventName, int cityIdForAnalytics = 0, int levelNo = 0) override;
+  void SendFirebaseEvent(contracts::AnalyticsEventName eventName, int cityIdForAnalytics, int levelNo,
+                         const std::vector<double>& metricValues, const std::vector<std::string>& attribValues,
+                         const std::string& popUpId = {}, const std::string& popUpName = {}) override;
+  // A free-named event with a flat key, value, key, value ... list: to the
+  // attribution service always, to Facebook when asked.
+  void TrackEvent(const std::string& eventName, bool sendToFacebook, const std::vector<std::string>& args);
+  // A Facebook app event of the ad manager's with its one "ad_type".
+  void LogFacebookAdEvent(const std::string& eventName, const std::string& adType);
   // The Facebook segment event of a catalogue event whose name marks it as one.
   void SendAnalyticsEventForFacebook(contracts::AnalyticsEventName eventName);
 

@@ -148,6 +148,20 @@ const std::map<std::string, Source, std::less<>>& Sources() {
       {"currencyId", [] { return AnalyticsValue(Absent{}); }},
       {"currencyAmount", [] { return AnalyticsValue(Absent{}); }},
       {"currencyBalance", [] { return AnalyticsValue(Absent{}); }},
+      // Given by a Firebase send's caller (metric and attribute values, the
+      // pop-up) and its ad impression; absent elsewhere.
+      {"metric0", [] { return AnalyticsValue(Absent{}); }},
+      {"metric1", [] { return AnalyticsValue(Absent{}); }},
+      {"metric2", [] { return AnalyticsValue(Absent{}); }},
+      {"attribute0", [] { return AnalyticsValue(Absent{}); }},
+      {"attribute1", [] { return AnalyticsValue(Absent{}); }},
+      {"attribute2", [] { return AnalyticsValue(Absent{}); }},
+      {"attribute3", [] { return AnalyticsValue(Absent{}); }},
+      {"attribute4", [] { return AnalyticsValue(Absent{}); }},
+      {"currencyFallback", [] { return AnalyticsValue(Absent{}); }},
+      {"gcSourced", [] { return Of(Global::gcSourced); }},
+      {"pcSourced", [] { return Of(Global::pcSourced); }},
+      {"placementName", [] { return Of(Global::placementName); }},
   };
   return sources;
 }

@@ -500,6 +500,172 @@ TEST_F(AnalyticsDispatchTest, AFirebaseEventSendsItsOwnParametersBeforeTheCommon
   }
 }
 
+// The events whose values come from the caller: each takes its metric and
+// attribute values, and a button click its pop-up, to Firebase (own ones
+// before the common ones) and, where it has one, its GameStateLabs event;
+// an ad impression short of its ad names or revenue reaches neither.
+TEST_F(AnalyticsDispatchTest, ListValuedFirebaseEventsCarryTheCallersValues) {
+  using Params = std::vector<std::pair<std::string, std::string>>;
+  const size_t commonCount = 5;
+  const std::vector<std::string> adNames = {"max", "applovin", "rv_unit", "REWARDED", "USD"};
+  std::vector<std::string> adNamesWithFallback = adNames;
+  adNamesWithFallback.push_back("true");
+  const struct {
+    const char* label;
+    E event;
+    std::vector<double> metrics;
+    std::vector<std::string> attributes;
+    std::string popUpId, popUpName;
+    std::optional<Params> firebase;  // nullopt: no Firebase event
+    std::vector<std::pair<std::string, Params>> gameStateLabs;
+  } cases[] = {
+      {"ad impression",
+       E::custom_ad_impression,
+       {0.25},
+       adNames,
+       "",
+       "",
+       Params{{"ad_platform", "max"},
+              {"ad_source", "applovin"},
+              {"ad_unit_name", "rv_unit"},
+              {"ad_format", "REWARDED"},
+              {"currency", "USD"},
+              {"currency_fallback", "false"},
+              {"value", "0.25"}},
+       {{"custom_ad_impression",
+         {{"ad_id", "null"},
+          {"ad_placementId", "null"},
+          {"ad_platform", "max"},
+          {"ad_source", "applovin"},
+          {"ad_unit_name", "rv_unit"},
+          {"ad_format", "REWARDED"},
+          {"currency", "USD"},
+          {"currency_fallback", "false"},
+          {"ad_revenue", "0.25"},
+          {"ad_type", "Rewarded Video"},
+          {"level_id", "1"},
+          {"street_id", "3"}}}}},
+      {"ad impression with its fallback flag",
+       E::custom_ad_impression,
+       {1.5},
+       adNamesWithFallback,
+       "",
+       "",
+       Params{{"ad_platform", "max"},
+              {"ad_source", "applovin"},
+              {"ad_unit_name", "rv_unit"},
+              {"ad_format", "REWARDED"},
+              {"currency", "USD"},
+              {"currency_fallback", "true"},
+              {"value", "1.5"}},
+       {{"custom_ad_impression",
+         {{"ad_id", "null"},
+          {"ad_placementId", "null"},
+          {"ad_platform", "max"},
+          {"ad_source", "applovin"},
+          {"ad_unit_name", "rv_unit"},
+          {"ad_format", "REWARDED"},
+          {"currency", "USD"},
+          {"currency_fallback", "true"},
+          {"ad_revenue", "1.5"},
+          {"ad_type", "Rewarded Video"},
+          {"level_id", "1"},
+          {"street_id", "3"}}}}},
+      {"ad impression with four names",
+       E::custom_ad_impression,
+       {0.25},
+       {"max", "applovin", "rv_unit", "REWARDED"},
+       "",
+       "",
+       std::nullopt,
+       {}},
+      {"ad impression without revenue", E::custom_ad_impression, {}, adNames, "", "", std::nullopt, {}},
+      {"rate-us pair", E::RateUs, {}, {"rating", "5"}, "", "", Params{{"rating", "5"}}, {}},
+      {"rate-us pair without a key", E::RateUs, {}, {"", "5"}, "", "", Params{}, {}},
+      {"rate-us with one attribute", E::RateUs, {}, {"rating"}, "", "", Params{}, {}},
+      {"pop-up offer",
+       E::kinoa_popup,
+       {},
+       {"sku_7", "starter_offer", "p12"},
+       "",
+       "",
+       Params{{"SKU_ID", "sku_7"},
+              {"pop_up_name", "starter_offer"},
+              {"pop_up_ID", "p12"},
+              {"coins_sourced", "150"},
+              {"gems_sourced", "null"}},
+       {}},
+      {"milestone",
+       E::progression_ms,
+       {3, 500, 2.5},
+       {"quest"},
+       "",
+       "",
+       Params{{"milestone", "3"}, {"CoinsSourced", "500"}, {"GemsSourced", "2.5"}, {"SourceType", "quest"}},
+       {}},
+      {"button with its pop-up",
+       E::n_ui_button_click,
+       {},
+       {},
+       "p12",
+       "starter_offer",
+       Params{{"Button_click", "buy"}, {"pop_up_id", "p12"}, {"pop_up_name", "starter_offer"}},
+       {{"n_ui_button_click", {{"Button_click", "buy"}, {"pop_up_id", "p12"}, {"pop_up_name", "starter_offer"}}}}},
+      {"button with a pop-up id only",
+       E::n_ui_button_click,
+       {},
+       {},
+       "p12",
+       "",
+       Params{{"Button_click", "buy"}},
+       {{"n_ui_button_click", {{"Button_click", "buy"}, {"pop_up_id", "p12"}}}}},
+  };
+  for (const auto& c : cases) {
+    Forget();
+    Global::ResetForTests();
+    Global::cityID = 2;
+    Global::gcSourced = "150";
+    Global::ui_button_click = "buy";
+    manager.SendFirebaseEvent(c.event, 0, 0, c.metrics, c.attributes, c.popUpId, c.popUpName);
+    ASSERT_EQ(outlets->firebase.size(), c.firebase ? 1u : 0u) << c.label;
+    if (c.firebase) {
+      Params sent;
+      for (const auto& [key, value] : outlets->firebase[0].properties) sent.emplace_back(key, Text(value));
+      ASSERT_EQ(sent.size(), c.firebase->size() + commonCount) << c.label;
+      sent.resize(c.firebase->size());
+      EXPECT_EQ(sent, *c.firebase) << c.label;
+    }
+    std::vector<std::pair<std::string, Params>> labs;
+    for (const SentEvent& event : outlets->gameStateLabs) {
+      Params properties;
+      for (const auto& [key, value] : event.properties) properties.emplace_back(key, Text(value));
+      labs.emplace_back(event.name, properties);
+    }
+    EXPECT_EQ(labs, c.gameStateLabs) << c.label;
+  }
+  // Named as a catalogue event, a click or an impression goes nowhere: their
+  // GameStateLabs event belongs to the Firebase send.
+  Forget();
+  manager.SendAnalyticsEvent(E::n_ui_button_click);
+  manager.SendAnalyticsEvent(E::custom_ad_impression);
+  EXPECT_TRUE(outlets->gameStateLabs.empty());
+  // The placement the ad manager set goes with the impression.
+  Forget();
+  Global::ad_placement_type = "level_complete";
+  Global::placementName = "rv_level_end";
+  manager.SendFirebaseEvent(E::custom_ad_impression, 0, 0, {0.25}, adNames);
+  ASSERT_EQ(outlets->gameStateLabs.size(), 1u);
+  EXPECT_EQ(Text(outlets->gameStateLabs[0].Value("ad_id")), "level_complete");
+  EXPECT_EQ(Text(outlets->gameStateLabs[0].Value("ad_placementId")), "rv_level_end");
+  // Nothing of either goes out while Firebase is not ready.
+  Forget();
+  outlets->firebaseReady = false;
+  manager.SendFirebaseEvent(E::custom_ad_impression, 0, 0, {0.25}, adNames);
+  manager.SendFirebaseEvent(E::n_ui_button_click, 0, 0, {}, {}, "p12", "starter_offer");
+  EXPECT_TRUE(outlets->firebase.empty());
+  EXPECT_TRUE(outlets->gameStateLabs.empty());
+}
+
 // The device id goes out with no event; the other ids only once consent
 // allows them.
 TEST_F(AnalyticsDispatchTest, NoIdLeavesBeforeConsentAndTheDeviceIdNeverDoes) {
@@ -562,6 +728,44 @@ TEST_F(AnalyticsDispatchTest, AFreeNamedEventReachesTheAttributionServiceAndFace
   manager.SendFacebookEvents("first_launch", {}, 2.5f);
   EXPECT_EQ(RecordingOutlets::Names(outlets->facebook), std::vector<std::string>{"first_launch"});
   EXPECT_EQ(outlets->facebook[0].valueToSum, std::optional<float>(2.5f));
+}
+
+// The flat form pairs its arguments (a key left without a value is dropped)
+// and says so to the attribution service's wrapper; an ad's Facebook event
+// carries its type alone.
+TEST_F(AnalyticsDispatchTest, AFlatArgumentEventAndAnAdEventReachTheirServices) {
+  const struct {
+    std::vector<std::string> args;
+    bool toFacebook;
+    analytics::TextPairs sent;
+  } cases[] = {
+      {{}, true, {}},
+      {{"pack", "starter", "price", "1.99"}, false, {{"pack", "starter"}, {"price", "1.99"}}},
+      {{"pack", "starter", "dangling"}, true, {{"pack", "starter"}}},
+  };
+  for (const auto& c : cases) {
+    Forget();
+    manager.TrackEvent("iap_store_screen_shown", c.toFacebook, c.args);
+    ASSERT_EQ(outlets->singular.size(), 1u);
+    EXPECT_EQ(outlets->singular[0].texts, c.sent);
+    EXPECT_EQ(outlets->singularReasons, std::vector<std::string>{"TrackEvent(Args)"});
+    ASSERT_EQ(outlets->facebook.size(), c.toFacebook ? 1u : 0u);
+    if (c.toFacebook) {
+      EXPECT_EQ(outlets->facebook[0].texts, c.sent);
+    }
+  }
+  Forget();
+  manager.LogFacebookAdEvent("ad_interstitial_watch", "interstitial");
+  ASSERT_EQ(outlets->facebook.size(), 1u);
+  EXPECT_EQ(outlets->facebook[0].texts, (analytics::TextPairs{{"ad_type", "interstitial"}}));
+  EXPECT_EQ(manager.paramForFB(), (analytics::TextPairs{{"ad_type", "interstitial"}}));
+  for (bool switchedOff : {true, false}) {
+    Forget();
+    manager.enableFacebookAnalytics = !switchedOff;
+    outlets->facebookReady = switchedOff;
+    manager.LogFacebookAdEvent("ad_interstitial_watch", "interstitial");
+    EXPECT_TRUE(outlets->facebook.empty());
+  }
 }
 
 // The first manager of a run stays the one every caller reaches.

@@ -90,7 +90,10 @@ bool ReadParameters(const engine::JsonNode& node, std::vector<ParameterSpec>& ou
   return true;
 }
 
-bool IsHandler(std::string_view name) { return name.empty() || name == "currency_sunk" || name == "currency_sourced"; }
+bool IsHandler(std::string_view name) {
+  return name.empty() || name == "currency_sunk" || name == "currency_sourced" || name == "attribute_pair" ||
+         name == "ad_impression" || name == "button_click";
+}
 
 }  // namespace
 

@@ -41,7 +41,11 @@ struct EventRoute {
   // The GameStateLabs event it sends; empty when it sends none.
   std::string gameStateLabs;
   // A dispatcher algorithm of its own ("currency_sunk", "currency_sourced");
-  // empty: the properties below.
+  // empty: the properties below. The Firebase sends have three: the rate-us
+  // pair named by the caller ("attribute_pair"), the ad impression that needs
+  // its five ad names and revenue ("ad_impression") and the button click
+  // with its pop-up ("button_click"); the last two send their GameStateLabs
+  // event with the Firebase event, not with the catalogue event.
   std::string handler;
   std::vector<ParameterSpec> properties;
   // Its own Firebase parameters, before the common ones.
