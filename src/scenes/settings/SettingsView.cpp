@@ -139,7 +139,9 @@ void BuildSocial(SettingsView& v, Transform* panel) {
   Picture("Icon", T(gems), "Icon_Gem", {24, 24}, {-26, 0});
   v.fbGemRewardText = Label("Amount", T(gems), {54, 28}, {14, 0}, Style(20, ui::TextAnchor::MiddleLeft, true), "10");
   v.fbGemRewardObj = gems->gameObject();
-  v.fbLoginSaveDataText = LocalisedLabel("FbLoginSaveData", panel, "fbLoginSaveData", {440, 36}, {230, 112},
+  // The hint that a log-in keeps the progress belongs to the button: it goes
+  // with the button's container when that is hidden.
+  v.fbLoginSaveDataText = LocalisedLabel("FbLoginSaveData", T(fbParent), "fbLoginSaveData", {440, 36}, {0, -58},
                                          Style(20, ui::TextAnchor::MiddleCenter));
 
   ui::Image* gpFace = Panel("GooglePlayButton", panel, {400, 72}, {230, 50}, palette::kGreen);

@@ -110,6 +110,9 @@ TEST_F(StartupFlowTest, TheSettingsScreenNeverShowsTheTrackingOrFacebookButtons)
     ASSERT_TRUE(Shown(settings->settingScreen.get()));
     EXPECT_FALSE(Shown(facebook->gameObject()));
     EXPECT_FALSE(Shown(tracking->gameObject()));
+    // The hint that a log-in keeps the progress goes with its button.
+    ASSERT_NE(facebook->Find("FbLoginSaveData"), nullptr);
+    EXPECT_FALSE(Shown(facebook->Find("FbLoginSaveData")->gameObject()));
 
     facebook->gameObject()->SetActive(true);
     tracking->gameObject()->SetActive(true);
