@@ -13,6 +13,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/PlatformOutlets.h"
 #include "services/analytics/catalogue/EventRouting.h"
+#include "services/analytics/inhouse/InHouseModule.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
@@ -35,8 +36,12 @@ class PlatformOutletsTest : public testing_support::EngineTest {
     outlets->set_firebaseReadiness([] { return true; }, [] { return true; });
     manager.set_routing(analytics::LoadRoutingTable());
     manager.set_outlets(outlets);
-    // The SDKs start a frame after they are asked to.
-    services->facebook().Init();
+    // Firebase and Facebook are reached through the run's in-house module,
+    // whose start asks the Facebook SDK to start; the SDKs start a frame
+    // after they are asked to.
+    engine().SetService<Corvane::Engine::Modules::Analytics::InHouseModule>(
+        Corvane::Engine::Modules::Analytics::MakeInHouseModule(
+            Corvane::Engine::Modules::Analytics::ConsentNotReceived));
     services->gameStateLabs().Initialize("player-1");
     Step();
   }
