@@ -93,6 +93,13 @@ TEST_F(PlatformOutletsTest, EachServiceReceivesItsEventsWithTheirValues) {
   const std::vector<engine::JsonNode> facebook = Taken("Facebook", "LogAppEvent");
   ASSERT_EQ(facebook.size(), 1u) << AllLines();
   EXPECT_EQ(facebook[0]["params"]["name"].text(), "Seg_party_bus_unlocked");
+  // The front's segment event leaves as the front built it: its texts, no
+  // value to sum and none of the trackers' own defaults over it.
+  const engine::JsonNode& segment = facebook[0]["params"];
+  EXPECT_FALSE(segment.HasKey("valueToSum")) << segment.Dump();
+  EXPECT_TRUE(segment["parameters"]["content_city_number"].IsString()) << segment.Dump();
+  EXPECT_EQ(segment["parameters"]["content_city_number"].text(), "24");
+  EXPECT_EQ(segment["parameters"].Count(), 23u) << segment.Dump();
 
   const std::vector<engine::JsonNode> firebase = Taken("FirebaseAnalytics", "LogEvent");
   ASSERT_EQ(firebase.size(), 1u) << AllLines();
