@@ -14,10 +14,15 @@
 #include "content/analytics/AssetBundleAnalyticsHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/json/JsonNode.h"
+#include "engine/ui/UiDriver.h"
 #include "platform/analytics/OutsideServices.h"
 #include "program/ProgramInProcess.h"
+#include "program/Scenes.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/inhouse/InHouseModule.h"
 
 namespace {
 
@@ -71,6 +76,70 @@ TEST_F(AnalyticsWiringTest, AContentDownloadsReportIsKeptByTheManager) {
   ASSERT_EQ(reports.size(), before + 1);
   EXPECT_EQ(reports.back().eventName, contracts::AnalyticsEventName::asset_bundle);
   EXPECT_EQ(reports.back().attributes, (std::vector<std::string>{"fail", "City_3", "HTTP/1.1 500"}));
+}
+
+// A new player's first launch: the device's segment event reaches Facebook
+// once the player has said yes, nothing before the answer carries an id, and
+// the in-house module's Facebook tracker completes its events with the run's
+// default properties.
+class FirstLaunchAnalyticsWiringTest : public programtest::ProgramInProcessTest {
+ protected:
+  FirstLaunchAnalyticsWiringTest() : ProgramInProcessTest("analytics-first-launch", "AnalyticsFirstLaunch#1") {}
+  static bool IsSegmentEvent(const engine::JsonNode& line) {
+    return line["service"].text() == "Facebook" && line["call"].text() == "LogAppEvent" &&
+           !line["params"].Find("refused") && line["params"]["name"].text().find("Seg_") != std::string::npos;
+  }
+  // From the first scene, answering the consent form and the agreement with
+  // a yes, until a segment event has reached Facebook; false if two minutes
+  // of game time do not get there.
+  bool PlayUntilASegmentEvent(platform::analytics::OutsideServices& services, float frame = 1.0f / 30.0f) {
+    engine::SceneManager::LoadScene(program::kFirstScene);
+    for (float t = 0; t < 120; t += frame) {
+      const auto& lines = services.log().lines();
+      if (std::any_of(lines.begin(), lines.end(), IsSegmentEvent)) return true;
+      for (const char* name : {"ConsentAcceptButton", "AcceptButton", "GuestButton"})
+        if (engine::GameObject* go = engine::GameObject::Find(name); go && go->activeInHierarchy())
+          engine::ui::UiDriver::Tap(name);
+      engine_.Step(frame);
+    }
+    return false;
+  }
+};
+
+TEST_F(FirstLaunchAnalyticsWiringTest, ASegmentEventReachesFacebookAfterConsentAndNoIdBefore) {
+  platform::analytics::OutsideServices* services = platform::analytics::OutsideServices::Current();
+  ASSERT_NE(services, nullptr) << "the program installed no outside services";
+  ASSERT_TRUE(PlayUntilASegmentEvent(*services)) << "no segment event reached Facebook";
+  bool answered = false;
+  std::vector<std::string> segmentsAfterAnswer;
+  for (const engine::JsonNode& line : services->log().lines()) {
+    if (!answered) {
+      EXPECT_EQ(line.Dump().find(services->log().installId()), std::string::npos)
+          << "an id before the consent answer: " << line.Dump();
+      if (line["service"].text() == "Facebook" && line["params"].Find("parameters")) {
+        EXPECT_EQ(line["params"]["parameters"].Find("fbid"), nullptr) << line.Dump();
+      }
+    }
+    if (line["call"].text() == "FormAnswered") answered = true;
+    if (IsSegmentEvent(line)) {
+      EXPECT_TRUE(answered) << "a segment event before the consent answer: " << line.Dump();
+      segmentsAfterAnswer.push_back(line["params"]["name"].text());
+    }
+  }
+  ASSERT_TRUE(answered) << "the consent form was not answered on the way to the menus";
+  EXPECT_EQ(segmentsAfterAnswer, (std::vector<std::string>{"Seg_deviceType_unknown"}));
+
+  auto* inHouse = engine_.FindService<Corvane::Engine::Modules::Analytics::InHouseModule>();
+  ASSERT_NE(inHouse, nullptr);
+  inHouse->manager.TrackEvent("rolling_offer", Corvane::Engine::Modules::Analytics::DataMap{{"custom_metric_1", 3}},
+                              Corvane::Engine::Modules::Analytics::DataMap{});
+  const auto sent = services->log().LinesOf("Facebook", "LogAppEvent");
+  ASSERT_FALSE(sent.empty());
+  const engine::JsonNode& last = sent.back()["params"];
+  EXPECT_EQ(last["name"].text(), "rolling_offer");
+  ASSERT_NE(last.Find("parameters"), nullptr) << last.Dump();
+  for (const char* key : {"device_make", "player_level", "content_city_number", "wallet_balance_gc", "days_retained"})
+    EXPECT_NE(last["parameters"].Find(key), nullptr) << key << " missing: " << last.Dump();
 }
 
 }  // namespace

@@ -23,6 +23,10 @@
 #include "services/analytics/AnalyticsOutlets.h"
 #include "services/analytics/catalogue/EventRouting.h"
 
+namespace Corvane::Engine::Modules::Analytics {
+class DataMap;
+}  // namespace Corvane::Engine::Modules::Analytics
+
 namespace analytics {
 
 class AnalyticsManager : public contracts::Analytics {
@@ -123,6 +127,14 @@ class AnalyticsManager : public contracts::Analytics {
   // --- GameStateLabs (gamestatelabs/hook/AnalyticsManagerGameStateLabs.cpp): the level reports go to VIZManager.
   void Track_LevelAttempt_Event() override;
   void Track_LevelComplete_Event() override;
+  // The in-house module's trackers ask these with every event they send: the
+  // Firebase tracker sets them as user properties, the Facebook one merges
+  // them into the event. The device id is never among them; the Facebook id
+  // only once consent allows ids to leave.
+  void GetFirebaseDefaultProperties(const std::string& eventName, Corvane::Engine::Modules::Analytics::DataMap& metrics,
+                                    Corvane::Engine::Modules::Analytics::DataMap& attributes) const;
+  void GetFacebookDefaultProperties(const std::string& eventName, Corvane::Engine::Modules::Analytics::DataMap& metrics,
+                                    Corvane::Engine::Modules::Analytics::DataMap& attributes) const;
   // --- Player properties (properties/front/AnalyticsManagerProperties.cpp): the run's
   // TopicsAndProperties::PlayerProperties, through the PropertiesManager object.
   void SetPlayerTotalSessions(int sessions) override;

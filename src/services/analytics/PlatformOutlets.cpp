@@ -4,13 +4,16 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "platform/analytics/OutsideServices.h"
+#include "services/analytics/inhouse/InHouseModule.h"
 
 namespace analytics {
 
 namespace pa = platform::analytics;
+namespace inhouse = Corvane::Engine::Modules::Analytics;
 
 namespace {
 
@@ -21,6 +24,13 @@ engine::JsonNode TextObject(const TextPairs& pairs) {
 }
 
 pa::OutsideServices* Services() { return pa::OutsideServices::Current(); }
+
+// Firebase and Facebook are reached through the run's in-house module, whose
+// trackers hold the one call to each SDK.
+inhouse::InHouseModule* Module() {
+  engine::Engine* e = engine::Engine::TryCurrent();
+  return e ? e->FindService<inhouse::InHouseModule>() : nullptr;
+}
 
 }  // namespace
 
@@ -50,27 +60,32 @@ void PlatformOutlets::TrackGameStateLabsEvent(const std::string& eventName, cons
 }
 
 void PlatformOutlets::LogFirebaseEvent(const std::string& eventName, const AnalyticsProperties& parameters) {
-  std::vector<pa::FirebaseParameter> out;
+  inhouse::InHouseModule* module = Module();
+  if (!module || !module->firebase) return;
+  inhouse::DataMap map;
   for (const auto& [key, value] : parameters) {
     if (const int* i = std::get_if<int>(&value))
-      out.push_back(pa::FirebaseParameter::Long(key, *i));
+      map.Set(key, static_cast<std::int64_t>(*i));
     else if (const double* d = std::get_if<double>(&value))
-      out.push_back(pa::FirebaseParameter::Double(key, *d));
+      map.Set(key, *d);
     else if (const std::string* text = std::get_if<std::string>(&value))
-      out.push_back(pa::FirebaseParameter::String(key, *text));
-  }
-  if (pa::OutsideServices* services = Services()) services->firebaseAnalytics().LogEvent(eventName, out);
+      map.Set(key, *text);
+  }  // an absent value is left out
+  module->firebase->LogEvent(eventName, map);
 }
 
 bool PlatformOutlets::FacebookInitialized() {
-  pa::OutsideServices* services = Services();
-  return services && services->facebook().IsInitialized();
+  inhouse::InHouseModule* module = Module();
+  return module && module->facebook && module->facebook->SdkInitialized();
 }
 
 void PlatformOutlets::LogFacebookEvent(const std::string& eventName, std::optional<float> valueToSum,
                                        const TextPairs& parameters) {
-  if (pa::OutsideServices* services = Services())
-    services->facebook().LogAppEvent(eventName, valueToSum, TextObject(parameters));
+  inhouse::InHouseModule* module = Module();
+  if (!module || !module->facebook) return;
+  inhouse::DataMap map;
+  for (const auto& [key, value] : parameters) map.Set(key, value);
+  module->facebook->LogAppEvent(eventName, valueToSum, map);
 }
 
 void PlatformOutlets::EnsureSingularStarted(const std::string& reason) {

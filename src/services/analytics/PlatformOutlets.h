@@ -1,7 +1,10 @@
 #pragma once
 // The program's way out for the analytics front: the outside services'
 // stand-ins of the platform, the set installed in the engine at the moment
-// of each call (OutsideServices::Current(); with none, nothing leaves). Until the feature's own pieces
+// of each call (OutsideServices::Current(); with none, nothing leaves).
+// Firebase and Facebook events go through the trackers of the run's in-house
+// module (InHouseModule, an engine service; with none, they do not leave).
+// Until the feature's own pieces
 // are wired in, three answers come from hooks with safe defaults:
 //   - Firebase's readiness (the Firebase glue's): not ready;
 //   - the attribution wrapper's start (EnsureInitialized): a warning, and the

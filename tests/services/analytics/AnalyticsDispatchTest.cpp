@@ -14,12 +14,14 @@
 
 #include "contracts/Analytics.h"
 #include "engine/core/Log.h"
+#include "engine/system/Application.h"
 #include "gameplay/level/session/GameManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsSources.h"
 #include "services/analytics/RecordingOutlets.h"
 #include "services/analytics/catalogue/AnalyticsEventNames.h"
 #include "services/analytics/catalogue/EventRouting.h"
+#include "services/analytics/inhouse/AnalyticValue.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
@@ -180,6 +182,63 @@ TEST_F(AnalyticsDispatchTest, ASegmentEventCarriesThePlayersRecordAndTheFacebook
     EXPECT_EQ(Text(sent.Value("custom_metric_4")), "0");
     EXPECT_EQ(Text(sent.Value("custom_attrib_1")), "null");
     EXPECT_EQ(manager.paramForFB(), sent.texts);
+  }
+}
+
+// The defaults the in-house trackers add to each of their events: the
+// player's record as numbers, the raw street index, no device id ever, and
+// the Facebook id only once consent allows it.
+TEST_F(AnalyticsDispatchTest, TheTrackersDefaultPropertiesCarryTheRecordAndTheFacebookIdOnlyWithConsent) {
+  using Corvane::Engine::Modules::Analytics::DataMap;
+  using Corvane::Engine::Modules::Analytics::Value;
+  Global::cityID = 2;
+  Global::set_levelNoForAnalytics(12);
+  GameManagerWallet::set_TC(340);
+  GameManagerWallet::set_TG(7);
+  Global::missionCompletedCount = 5;
+  const auto keys = [](const DataMap& map) {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : map) out.push_back(key);
+    return out;
+  };
+  const auto at = [](const DataMap& map, const char* key) {
+    const Value* value = map.Find(key);
+    return value ? *value : Value(std::string("<no key>"));
+  };
+  const std::vector<std::string> facebookRecord = {
+      "total_friend_count",      "player_level",    "content_city_number", "content_level_number", "wallet_balance_gc",
+      "wallet_balance_pc",       "monetized_gc",    "monetized_pc",        "session_count",        "lifetime_seconds",
+      "current_session_seconds", "days_retained",   "achievement_count",   "mission_count",        "custom_metric_1",
+      "custom_metric_2",         "custom_metric_3", "custom_metric_4",     "custom_attrib_1",      "custom_attrib_2",
+      "custom_attrib_3",         "custom_attrib_4"};
+  for (bool consent : {false, true}) {
+    Consent(consent);
+    DataMap firebaseMetrics, firebaseAttributes;
+    manager.GetFirebaseDefaultProperties("level_start", firebaseMetrics, firebaseAttributes);
+    EXPECT_EQ(keys(firebaseMetrics),
+              (std::vector<std::string>{"player_level", "content_city_number", "content_level_number",
+                                        "wallet_balance_gc", "wallet_balance_pc"}))
+        << "consent " << consent;
+    EXPECT_TRUE(firebaseAttributes.empty()) << "the device id never leaves, consent " << consent;
+    EXPECT_EQ(at(firebaseMetrics, "content_city_number"), Value(std::int32_t{2}));  // the raw street index
+    EXPECT_EQ(at(firebaseMetrics, "content_level_number"), Value(std::int32_t{12}));
+    EXPECT_EQ(at(firebaseMetrics, "wallet_balance_gc"), Value(std::int32_t{340}));
+
+    DataMap facebookMetrics, facebookAttributes;
+    manager.GetFacebookDefaultProperties("Seg_deviceType_phone", facebookMetrics, facebookAttributes);
+    std::vector<std::string> expected = facebookRecord;
+    if (consent) expected.insert(expected.begin(), "fbid");
+    expected.insert(expected.begin(), "device_make");
+    EXPECT_EQ(keys(facebookMetrics), expected) << "consent " << consent;
+    EXPECT_TRUE(facebookAttributes.empty());
+    EXPECT_EQ(at(facebookMetrics, "device_make"),
+              Value(engine::SystemInfo::deviceModel() + "|" + Global::NetworkType()));
+    EXPECT_EQ(at(facebookMetrics, "content_city_number"), Value(std::int32_t{2}));
+    EXPECT_EQ(at(facebookMetrics, "wallet_balance_pc"), Value(std::int32_t{7}));
+    EXPECT_EQ(at(facebookMetrics, "mission_count"), Value(std::int32_t{5}));
+    EXPECT_TRUE(std::holds_alternative<double>(at(facebookMetrics, "days_retained")));
+    EXPECT_EQ(at(facebookMetrics, "custom_metric_3"), Value(std::int32_t{0}));
+    EXPECT_EQ(at(facebookMetrics, "custom_attrib_2"), Value(std::monostate()));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/PlatformOutlets.h"
 #include "services/analytics/catalogue/EventRouting.h"
+#include "services/analytics/inhouse/InHouseModule.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
@@ -35,8 +36,12 @@ class PlatformOutletsTest : public testing_support::EngineTest {
     outlets->set_firebaseReadiness([] { return true; }, [] { return true; });
     manager.set_routing(analytics::LoadRoutingTable());
     manager.set_outlets(outlets);
-    // The SDKs start a frame after they are asked to.
-    services->facebook().Init();
+    // Firebase and Facebook are reached through the run's in-house module,
+    // whose start asks the Facebook SDK to start; the SDKs start a frame
+    // after they are asked to.
+    engine().SetService<Corvane::Engine::Modules::Analytics::InHouseModule>(
+        Corvane::Engine::Modules::Analytics::MakeInHouseModule(
+            Corvane::Engine::Modules::Analytics::ConsentNotReceived));
     services->gameStateLabs().Initialize("player-1");
     Step();
   }
@@ -88,6 +93,13 @@ TEST_F(PlatformOutletsTest, EachServiceReceivesItsEventsWithTheirValues) {
   const std::vector<engine::JsonNode> facebook = Taken("Facebook", "LogAppEvent");
   ASSERT_EQ(facebook.size(), 1u) << AllLines();
   EXPECT_EQ(facebook[0]["params"]["name"].text(), "Seg_party_bus_unlocked");
+  // The front's segment event leaves as the front built it: its texts, no
+  // value to sum and none of the trackers' own defaults over it.
+  const engine::JsonNode& segment = facebook[0]["params"];
+  EXPECT_FALSE(segment.HasKey("valueToSum")) << segment.Dump();
+  EXPECT_TRUE(segment["parameters"]["content_city_number"].IsString()) << segment.Dump();
+  EXPECT_EQ(segment["parameters"]["content_city_number"].text(), "24");
+  EXPECT_EQ(segment["parameters"].Count(), 23u) << segment.Dump();
 
   const std::vector<engine::JsonNode> firebase = Taken("FirebaseAnalytics", "LogEvent");
   ASSERT_EQ(firebase.size(), 1u) << AllLines();

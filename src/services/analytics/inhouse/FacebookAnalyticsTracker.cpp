@@ -98,18 +98,28 @@ bool FacebookAnalyticsTracker::TrackEvent(const std::string& eventName, const Da
   if (!CheckEventWhiteListed(eventName)) return false;
   const DataMap completed = GetUpdatedDataWithDefaultParameters(eventName, parameters);
   engine::Log::Info(LOG_TAG() + "::Facebook tracking event : " + eventName);
+  try {
+    return LogAppEvent(eventName, 0.0f, completed);
+  } catch (const std::exception& e) {
+    engine::Log::Warning(LOG_TAG() + " - tracking " + eventName + " failed: " + e.what());
+    return false;
+  }
+}
+
+bool FacebookAnalyticsTracker::LogAppEvent(const std::string& eventName, std::optional<float> valueToSum,
+                                           const DataMap& parameters) {
   auto* service = Service();
   if (!service) {
     engine::Log::Warning(LOG_TAG() + " - no Facebook service, dropping: " + eventName);
     return false;
   }
-  try {
-    service->LogAppEvent(eventName, 0.0f, JsonOf(completed));
-  } catch (const std::exception& e) {
-    engine::Log::Warning(LOG_TAG() + " - tracking " + eventName + " failed: " + e.what());
-    return false;
-  }
+  service->LogAppEvent(eventName, valueToSum, JsonOf(parameters));
   return true;
+}
+
+bool FacebookAnalyticsTracker::SdkInitialized() const {
+  auto* service = Service();
+  return service && service->IsInitialized();
 }
 
 bool FacebookAnalyticsTracker::TrackIAP(const Product& product, const DataMap& data, bool restoreFlag) {

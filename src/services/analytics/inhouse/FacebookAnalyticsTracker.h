@@ -8,6 +8,8 @@
 //
 // A failing service call is logged and the event reported as not sent.
 
+#include <optional>
+
 #include "services/analytics/inhouse/AnalyticTracker.h"
 
 namespace Corvane::Engine::Modules::Analytics::Facebook {
@@ -33,6 +35,13 @@ class FacebookAnalyticsTracker : public Implementation::AnalyticTracker {
   bool TrackEvent(const std::string& eventName, const DataMap& dataOrMatic, const DataMap& dataOrAttribute) override;
   bool TrackIAP(const Product& product, const DataMap& data, bool restoreFlag) override;
   bool TrackIAP(const std::string& eventName, const Product& product, const DataMap& data, bool restoreFlag) override;
+
+  // The one call that hands an app event to the Facebook SDK, as given: no
+  // filter, no default properties. False with no SDK; the SDK's own failure
+  // reaches the caller. The analytics front's segment events leave here too.
+  bool LogAppEvent(const std::string& eventName, std::optional<float> valueToSum, const DataMap& parameters);
+  // The SDK has started (a frame after Init asked it to).
+  bool SdkInitialized() const;
 
  private:
   DataMap GetUpdatedDataWithDefaultParameters(const std::string& eventName, const DataMap& data) const;

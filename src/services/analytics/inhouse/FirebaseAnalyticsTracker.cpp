@@ -72,10 +72,6 @@ bool FirebaseAnalyticsTracker::TrackEvent(const std::string& eventName, const Da
 
 bool FirebaseAnalyticsTracker::TrackEvent(const std::string& eventName, const DataMap& parameters) {
   if (!CheckEventWhiteListed(eventName)) return false;
-  std::vector<platform::analytics::FirebaseParameter> list;
-  list.reserve(parameters.size());
-  for (const auto& [key, value] : parameters) list.push_back(ParameterOf(key, value));
-
   engine::Log::Info(LOG_TAG() + " - Setting user properties for event: " + eventName);
   DataMap metrics;
   DataMap attributes;
@@ -89,14 +85,26 @@ bool FirebaseAnalyticsTracker::TrackEvent(const std::string& eventName, const Da
     for (const auto& [key, value] : metrics) service->SetUserProperty(key, TextOf(value));
     for (const auto& [key, value] : attributes) service->SetUserProperty(key, TextOf(value));
     engine::Log::Info(LOG_TAG() + " - Trying Tracking event : " + eventName);
-    if (list.empty()) {
-      service->LogEvent(eventName);
-    } else {
-      service->LogEvent(eventName, list);
-    }
+    return LogEvent(eventName, parameters);
   } catch (const std::exception& e) {
     engine::Log::Warning(LOG_TAG() + " - tracking " + eventName + " failed: " + e.what());
     return false;
+  }
+}
+
+bool FirebaseAnalyticsTracker::LogEvent(const std::string& eventName, const DataMap& parameters) {
+  auto* service = Service();
+  if (!service) {
+    engine::Log::Warning(LOG_TAG() + " - no Firebase Analytics service, dropping: " + eventName);
+    return false;
+  }
+  std::vector<platform::analytics::FirebaseParameter> list;
+  list.reserve(parameters.size());
+  for (const auto& [key, value] : parameters) list.push_back(ParameterOf(key, value));
+  if (list.empty()) {
+    service->LogEvent(eventName);
+  } else {
+    service->LogEvent(eventName, list);
   }
   return true;
 }

@@ -38,6 +38,12 @@ class FirebaseAnalyticsTracker : public Implementation::AnalyticTracker {
   bool TrackIAP(const Product& product, const DataMap& data, bool restoreFlag) override;
   bool TrackIAP(const std::string& eventName, const Product& product, const DataMap& data, bool restoreFlag) override;
 
+  // The one call that hands an event to Firebase Analytics, as given: no
+  // filter, no user properties; with no parameters, the name alone. False
+  // with no service; the service's own failure reaches the caller. The
+  // analytics front's Firebase events leave here too.
+  bool LogEvent(const std::string& eventName, const DataMap& parameters);
+
  private:
   IdsMayLeave idsMayLeave_;
 };
