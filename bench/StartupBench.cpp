@@ -14,8 +14,8 @@
 //     frames as they last, without sleeping;
 //   - there is no content server: HTTP goes to a scripted transport with no
 //     replies, on which every request fails at once.
-// On the login choice the child taps "Guest" the frame it appears, as a
-// player's first tap; the run ends on the first frame where the main menu is
+// The child taps the consent form's Accept and, on the login choice, "Guest"
+// the frame each appears, as a player's first taps; the run ends on the first frame where the main menu is
 // the host's current screen, shown, with the curtain gone.
 //
 // The time reported is from the parent's fork to the child's report of the
@@ -40,6 +40,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "core/storage/EncryptDecryptData.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpService.h"
 #include "engine/system/Random.h"
@@ -132,6 +133,7 @@ int StartupChild(int fd, const std::vector<std::string>&) {
     const int maxFrames = static_cast<int>(kMaxGameSeconds / kFrame);
     int frames = 0;
     bool tapped = false;
+    bool consented = false;
     SteadyClock::duration toLogin{};
     while (!MainMenuShown()) {
       if (frames >= maxFrames) {
@@ -139,6 +141,18 @@ int StartupChild(int fd, const std::vector<std::string>&) {
                "no main menu after " + std::to_string(kMaxGameSeconds) + " s of game time (scene " +
                    engine::SceneManager::GetActiveScene().name() + ")");
         return 1;
+      }
+      // The consent form comes first, over the loading screens: answered
+      // the frame its button shows, as a player's first tap.
+      if (!consented) {
+        if (engine::GameObject* accept = engine::GameObject::Find("ConsentAcceptButton");
+            accept && accept->activeInHierarchy()) {
+          if (!engine::ui::UiDriver::Tap("ConsentAcceptButton")) {
+            Report(fd, "error", "the consent form's Accept button could not be tapped");
+            return 1;
+          }
+          consented = true;
+        }
       }
       if (!tapped && LoginChoiceShown()) {
         toLogin = SteadyClock::now() - start;
