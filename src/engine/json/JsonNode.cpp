@@ -550,6 +550,19 @@ bool TryParseRecords(std::string_view text, JsonNode& out, std::vector<RefusedRe
   return true;
 }
 
+bool JsonNode::ParseObjectText(const std::optional<std::string>& text, JsonNode& out, std::string& why) {
+  if (!text) {
+    why = "is missing";
+    return false;
+  }
+  std::string error;
+  if (!ParseStrict(*text, out, &error) || !out.IsObject()) {
+    why = "is not a JSON object" + (error.empty() ? std::string() : " (" + error + ")");
+    return false;
+  }
+  return true;
+}
+
 bool JsonNode::ParseStrict(std::string_view text, JsonNode& out, std::string* error) {
   // nlohmann's lexer takes a NUL byte for the end of the text, so "0\0junk"
   // would read as 0. JSON has no place for a raw NUL byte.

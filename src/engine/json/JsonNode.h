@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,6 +69,10 @@ class JsonNode {
   static void ReleaseShared();
   // Standard JSON; a UTF-8 byte-order mark before the text is skipped.
   static bool ParseStrict(std::string_view text, JsonNode& out, std::string* error = nullptr);
+  // A settings text that must be one JSON object, read with ParseStrict:
+  // false with `why` set to "is missing" when there is no text, or to "is not
+  // a JSON object" and the parser's reason in brackets.
+  static bool ParseObjectText(const std::optional<std::string>& text, JsonNode& out, std::string& why);
 
   Kind kind() const { return kind_; }
   bool IsNull() const { return kind_ == Kind::Null; }

@@ -31,14 +31,9 @@ bool TakeText(const engine::JsonNode& root, const char* name, std::string& out) 
 void ApplySupportSettings(const std::optional<std::string>& text) {
   SettingScript::supportMailAddress.clear();
   SettingScript::privacyMailAddress.clear();
-  if (!text) {
-    Warn("is missing");
-    return;
-  }
   engine::JsonNode root;
-  std::string error;
-  if (!engine::JsonNode::ParseStrict(*text, root, &error) || !root.IsObject()) {
-    Warn("is not a JSON object" + (error.empty() ? std::string() : " (" + error + ")"));
+  if (std::string why; !engine::JsonNode::ParseObjectText(text, root, why)) {
+    Warn(why);
     return;
   }
   std::string support;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,29 @@ TEST(JsonNodeTest, ByteOrderMarkIsSkipped) {
 
 // The game data is read by several readers in turn; the same text is parsed
 // once for all of them, a changed text again, and a bad text refused each time.
+// A settings text: no text, a text that is no JSON, JSON that is no object,
+// and an object.
+TEST(JsonNodeTest, ObjectTextSaysWhyItIsNoObject) {
+  struct Case {
+    std::optional<std::string> text;
+    bool ok;
+    const char* whyStarts;
+  };
+  const Case cases[] = {{std::nullopt, false, "is missing"},
+                        {std::string("{\"a\": "), false, "is not a JSON object ("},
+                        {std::string("[1, 2]"), false, "is not a JSON object"},
+                        {std::string("{\"a\": 1}"), true, ""}};
+  for (const Case& c : cases) {
+    JsonNode out;
+    std::string why;
+    EXPECT_EQ(JsonNode::ParseObjectText(c.text, out, why), c.ok) << c.text.value_or("(none)");
+    EXPECT_EQ(why.rfind(c.whyStarts, 0), 0u) << why;
+    if (c.ok) {
+      EXPECT_EQ(out["a"].AsInt(), 1);
+    }
+  }
+}
+
 TEST(JsonNodeTest, SharedParseReusesTheTreeOfTheSameTextOnly) {
   const std::string text = R"({"Achievements": [1, 2], "shared": true})";
   const uint64_t before = JsonNode::SharedParseCount();

@@ -324,11 +324,8 @@ std::string FirebaseDatabaseUrlFrom(const std::optional<std::string>& text) {
                          "; no feedback can be written");
     return std::string();
   };
-  if (!text) return warn("is missing");
   engine::JsonNode root;
-  std::string error;
-  if (!engine::JsonNode::ParseStrict(*text, root, &error) || !root.IsObject())
-    return warn("is not a JSON object" + (error.empty() ? std::string() : " (" + error + ")"));
+  if (std::string why; !engine::JsonNode::ParseObjectText(text, root, why)) return warn(why);
   const engine::JsonNode* url = root.Find("databaseUrl");
   if (!url || !url->IsString() || url->text().empty()) return warn("has no text \"databaseUrl\"");
   return url->text();

@@ -224,14 +224,9 @@ SingularConfig SingularWrapper::ReadSettings(const std::optional<std::string>& t
     engine::Log::Warning(Tagged("The settings resource \"" + std::string(kSettingsResource) + "\" " + what +
                                 "; the SDK starts without credentials"));
   };
-  if (!text) {
-    warn("is missing");
-    return config;
-  }
   engine::JsonNode root;
-  std::string error;
-  if (!engine::JsonNode::ParseStrict(*text, root, &error) || !root.IsObject()) {
-    warn("is not a JSON object" + (error.empty() ? std::string() : " (" + error + ")"));
+  if (std::string why; !engine::JsonNode::ParseObjectText(text, root, why)) {
+    warn(why);
     return config;
   }
   const engine::JsonNode* key = root.Find("apiKey");

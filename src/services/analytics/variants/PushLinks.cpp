@@ -52,14 +52,9 @@ std::optional<std::string> HttpsHost(std::string_view url) {
 
 void PushLinks::Apply(const std::optional<std::string>& text) {
   Hosts().clear();
-  if (!text) {
-    Warn("is missing");
-    return;
-  }
   engine::JsonNode root;
-  std::string error;
-  if (!engine::JsonNode::ParseStrict(*text, root, &error) || !root.IsObject()) {
-    Warn("is not a JSON object" + (error.empty() ? std::string() : " (" + error + ")"));
+  if (std::string why; !engine::JsonNode::ParseObjectText(text, root, why)) {
+    Warn(why);
     return;
   }
   const engine::JsonNode* list = root.Find("linkHosts");
