@@ -13,7 +13,6 @@
 #include "app/popups/IdfaManager.h"
 #include "app/popups/PopUpsService.h"
 #include "app/splash/SplashService.h"
-#include "content/versions/ServerFileCipher.h"
 #include "contracts/All.h"
 #include "contracts/Appliances.h"
 #include "contracts/CityMapLive.h"
@@ -56,6 +55,7 @@
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 #include "services/analytics/properties/PropertyKeys.h"
 #include "services/analytics/topics/TopicKeys.h"
+#include "services/liveops/LiveOpsInstall.h"
 #include "services/session/SessionService.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
@@ -86,12 +86,10 @@ FeatureList BuildFeatureList() {
   // properties, variants and messaging reads extend its object when they come.
   m.push_back(
       Module("analytics").AnswersPartOf<contracts::Analytics>(kRun).Installs(&analytics::InstallAnalyticsForRun));
-  // Until the live-ops configuration exists, its records read their built-in defaults; the
-  // server files' built-in key (a cipher setting) and cipher answer for the run, and the
-  // live-ops configuration extends that object when it comes.
-  m.push_back(Module("server-file cipher").AnswersPartOf<contracts::RemoteConfig>(kRun).Installs([](engine::Engine& e) {
-    ServingObject<contracts::RemoteConfig, ServerFileCipher>(e);
-  }));
+  // The live-ops configuration answers for the run: the server files' built-in key (a cipher
+  // setting) and cipher, and each live-ops piece's records; what it does not hold yet reads
+  // its built-in defaults.
+  m.push_back(Module("live-ops").AnswersPartOf<contracts::RemoteConfig>(kRun).Installs(&liveops::InstallLiveOpsForRun));
   notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
 
   // ----- ads, store and purchases, offers -----

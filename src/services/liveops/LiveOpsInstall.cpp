@@ -1,0 +1,15 @@
+#include "services/liveops/LiveOpsInstall.h"
+
+#include <memory>
+
+#include "contracts/RemoteConfig.h"
+#include "engine/core/Engine.h"
+#include "services/liveops/LiveOpsConfig.h"
+
+namespace liveops {
+
+void InstallLiveOpsForRun(engine::Engine& engine) {
+  engine.SetService<contracts::RemoteConfig>(std::make_shared<LiveOpsConfig>());
+}
+
+}  // namespace liveops
