@@ -36,6 +36,9 @@ class RemoteConfigDataHandler {
   // The dispatcher hands its key's newest JSON text here. A handler whose
   // feature has not taken it over keeps its defaults and ignores the text.
   virtual void ReceiveRemoteData(std::string_view rawJson) {}
+  // Applies the cached text again without storing a new one: the dispatcher's
+  // path where a key is stored only online, or its value came empty.
+  virtual void ApplyStoredData() {}
 };
 
 template <class TRecord>
@@ -67,6 +70,7 @@ class RemoteConfigRecordHandler : public RemoteConfigDataHandler {
     set_firebaseData(rawJson);
     ApplyData();
   }
+  void ApplyStoredData() override { ApplyData(); }
 
  protected:
   // Most handlers read with the engine's exact reader; the few that use the

@@ -1,0 +1,3 @@
+#include "services/liveops/LiveOpsConfig.h"
+
+namespace liveops {}  // namespace liveops
