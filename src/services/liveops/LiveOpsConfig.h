@@ -6,11 +6,18 @@
 // defaults.
 
 #include "content/versions/ServerFileCipher.h"
+#include "services/liveops/handlers/FeatureRecordHandlers.h"
+#include "services/liveops/handlers/FeatureSwitchHandlers.h"
 
 namespace liveops {
 
 class LiveOpsConfig : public ServerFileCipher {
  public:
+  std::optional<contracts::PlatformVariables> GetVariableForCurrentPlatform() override {
+    return handlers::CurrentPlatformVariables();
+  }
+  std::optional<WelcomeBackData> WelcomeBackFirebaseData() override { return handlers::WelcomeBackRecord(); }
+  contracts::ForcedWinData ForcedWinLiveOpsData() override { return handlers::ForcedWinRecord(); }
 };
 
 }  // namespace liveops
