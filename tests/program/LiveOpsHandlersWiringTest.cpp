@@ -1,7 +1,8 @@
 // The live-ops handlers in the running program: the registry's objects are
-// the live-ops module's from the start of the run and stay so once the
-// session service registers the data handlers; a remote text handed to the
-// registry's object reaches the readers of the contracts they answer.
+// the live-ops module's, built on first use from the player's cached texts,
+// and stay so once the session service registers the data handlers; a remote
+// text handed to the registry's object reaches the readers of the contracts
+// they answer.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "contracts/RemoteConfig.h"
 #include "contracts/Tutorial.h"
 #include "core/remoteconfig/DataDependencies.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "program/ProgramInProcess.h"
 #include "services/liveops/handlers/FeatureRecordHandlers.h"
@@ -23,20 +25,24 @@ using Corvane::Tarvello::Dependepncy::DataDependencies;
 class LiveOpsHandlersWiringTest : public programtest::ProgramInProcessTest {
  protected:
   LiveOpsHandlersWiringTest() : ProgramInProcessTest("liveops-handlers-wiring", "LiveOpsHandlersPassword#1") {}
-
-  // The run's tap-mechanics contract is the registry's handler.
-  static bool TapContractIsTheRegistrysHandler() {
-    auto* answer =
-        dynamic_cast<liveops::handlers::TapMechanicsFirebaseDataHandler*>(&contracts::Get<contracts::TapMechanics>());
-    return answer && answer == liveops::handlers::TapMechanics();
-  }
 };
 
-TEST_F(LiveOpsHandlersWiringTest, TheRegistrysHandlersAnswerTheContractsForTheWholeRun) {
-  EXPECT_TRUE(TapContractIsTheRegistrysHandler()) << "from the start of the run";
+TEST_F(LiveOpsHandlersWiringTest, TheRegistrysHandlersReadThePlayersCacheAndAnswerTheContractsForTheWholeRun) {
+  // Texts cached by an earlier run, in the player's own preference store.
+  engine::PlayerPrefs::SetString("WelcomeBackFirebase", R"({"gemsToGive":9})");
+  engine::PlayerPrefs::SetInt("TapMechanicsRemoteConfigValue", 1);
+  contracts::RemoteConfig& config = contracts::Get<contracts::RemoteConfig>();
+  ASSERT_TRUE(config.WelcomeBackFirebaseData().has_value());
+  EXPECT_EQ(config.WelcomeBackFirebaseData()->gemsToGive, 9);
+  EXPECT_EQ(config.WelcomeBackFirebaseData()->inActiveDays, 17);
+  EXPECT_TRUE(contracts::Get<contracts::TapMechanics>().IsTapEnabledForCity(0)) << "the cached switch, street 0 on";
+  const liveops::handlers::TapMechanicsFirebaseDataHandler* tap = liveops::handlers::TapMechanics();
+  ASSERT_NE(tap, nullptr);
+
   programtest::ReturningPastaPlayer(6, 7, 10);
   ASSERT_TRUE(ReachTheMenus());
-  ASSERT_TRUE(TapContractIsTheRegistrysHandler()) << "after the session service registered the data handlers";
+  EXPECT_EQ(liveops::handlers::TapMechanics(), tap)
+      << "the same handler after the session service registered the data handlers";
   for (const auto& [what, found] :
        {std::pair{"welcome back", liveops::handlers::WelcomeBack() != nullptr},
         std::pair{"store variables", liveops::handlers::PlatformVariablesData() != nullptr},
@@ -51,17 +57,13 @@ TEST_F(LiveOpsHandlersWiringTest, TheRegistrysHandlersAnswerTheContractsForTheWh
         std::pair{"test colour", liveops::handlers::TestColor() != nullptr}})
     EXPECT_TRUE(found) << what;
 
-  contracts::RemoteConfig& config = contracts::Get<contracts::RemoteConfig>();
   // The built-in records while no value came.
-  EXPECT_FALSE(contracts::Get<contracts::TapMechanics>().IsTapEnabledForCity(0));
   EXPECT_TRUE(config.ForcedWinLiveOpsData().featureEnabled);
   EXPECT_EQ(config.ForcedWinLiveOpsData().levelCount, 3);
-  ASSERT_TRUE(config.WelcomeBackFirebaseData().has_value());
-  EXPECT_EQ(config.WelcomeBackFirebaseData()->gemsToGive, 5);
   EXPECT_FALSE(config.GetVariableForCurrentPlatform().has_value());
 
   // Values handed to the registry's objects, as the dispatch pass hands them.
-  DataDependencies::TapMechanicsFirebaseDataHandler()->ReceiveRemoteData(R"({"tapMechanics":true})");
+  DataDependencies::TapMechanicsFirebaseDataHandler()->ReceiveRemoteData(R"({"tapMechanics":true,"city1":1})");
   DataDependencies::Get<::ForcedWinLiveOpsHandler>()->ReceiveRemoteData(R"({"featureEnabled":false,"levelCount":1})");
   DataDependencies::WelcomeBackFirebaseDataHandler()->ReceiveRemoteData(R"({"gemsToGive":8,"inActiveDays":2})");
   DataDependencies::PlatformVariablesFirebaseDataHandler()->ReceiveRemoteData(
@@ -70,7 +72,8 @@ TEST_F(LiveOpsHandlersWiringTest, TheRegistrysHandlersAnswerTheContractsForTheWh
   DataDependencies::cityUnlockFirebaseDataHandler()->ReceiveRemoteData(
       R"({"enableFeature":true,"cityUnlockCoinsRequired":[0,777],"cityUnlockGemsRequired":[0,3]})");
 
-  EXPECT_TRUE(contracts::Get<contracts::TapMechanics>().IsTapEnabledForCity(0));
+  EXPECT_FALSE(contracts::Get<contracts::TapMechanics>().IsTapEnabledForCity(0));
+  EXPECT_TRUE(contracts::Get<contracts::TapMechanics>().IsTapEnabledForCity(1));
   EXPECT_FALSE(config.ForcedWinLiveOpsData().featureEnabled);
   EXPECT_EQ(config.ForcedWinLiveOpsData().levelCount, 1);
   EXPECT_EQ(config.WelcomeBackFirebaseData()->gemsToGive, 8);

@@ -1,7 +1,9 @@
 #include "services/liveops/handlers/HandlersInstall.h"
 
 #include <memory>
+#include <string>
 
+#include "contracts/Tutorial.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "services/liveops/handlers/FeatureRecordHandlers.h"
@@ -13,11 +15,22 @@ namespace liveops::handlers {
 namespace {
 
 template <class StandIn, class Mine>
-std::shared_ptr<Mine> Put() {
-  auto mine = std::make_shared<Mine>();
-  ::DependencyResolver::Register<StandIn>(std::shared_ptr<StandIn>(mine));
-  return mine;
+void Put() {
+  ::DependencyResolver::Register<StandIn, Mine>();
 }
+
+// The run's tap mechanics: the registry's handler, or off without one.
+class TapMechanicsAnswer : public contracts::TapMechanics {
+ public:
+  void EnsurePersistentCacheSynced(const std::string& reason) override {
+    if (TapMechanicsFirebaseDataHandler* handler = handlers::TapMechanics())
+      handler->EnsurePersistentCacheSynced(reason);
+  }
+  bool IsTapEnabledForCity(int cityID) override {
+    TapMechanicsFirebaseDataHandler* handler = handlers::TapMechanics();
+    return handler && handler->IsTapEnabledForCity(cityID);
+  }
+};
 
 }  // namespace
 
@@ -34,9 +47,8 @@ void InstallHandlersForRun(engine::Engine& engine) {
   Put<::EtbFirebaseDataHandler, EtbFirebaseDataHandler>();
   Put<::Corvane::Tarvello::CityUnlock::Manager::CityUnlockFirebaseDataHandler, CityUnlockFirebaseDataHandler>();
   Put<::ForcedWinLiveOpsHandler, ForcedWinLiveOpsHandler>();
-  std::shared_ptr<TapMechanicsFirebaseDataHandler> tap =
-      Put<::TapMechanicsFirebaseDataHandler, TapMechanicsFirebaseDataHandler>();
-  engine.SetService<contracts::TapMechanics>(tap);
+  Put<::TapMechanicsFirebaseDataHandler, TapMechanicsFirebaseDataHandler>();
+  engine.SetService<contracts::TapMechanics>(std::make_shared<TapMechanicsAnswer>());
 }
 
 }  // namespace liveops::handlers

@@ -1,9 +1,11 @@
 #pragma once
-// Puts the live-ops handlers of this folder in the game's registry for the run,
-// in place of their stand-ins, and the tap-mechanics handler in as
-// contracts::TapMechanics. Each is a ready object, so the registry's later
-// mapping of the stand-ins (DataDependencies::Initialize, when the session
-// service wakes) leaves it in use; each reads its cached text when made.
+// Maps the registry's stand-ins of this folder's handlers to the handlers for
+// the run, and answers contracts::TapMechanics from the registry's
+// tap-mechanics handler. Each handler is built on its first use, once the
+// program has opened the player's preference store, and reads its cached text
+// then; the registry's own registration of the stand-ins
+// (DataDependencies::Initialize, when the session service wakes) keeps these
+// mappings.
 
 namespace engine {
 class Engine;

@@ -4,16 +4,16 @@
 // its flag as 1 or 0 in the preference store, and its JSON in a file of the
 // app's data folder) and restores from them, the file first, whenever a
 // payload is empty, unreadable or an offline "off" that would switch off a
-// mechanic the player had on. It is the one contracts::TapMechanics object of
-// the run, and the registry's TapMechanicsFirebaseDataHandler.
+// mechanic the player had on. The registry's TapMechanicsFirebaseDataHandler
+// is one; the run's contracts::TapMechanics answers from it.
 //
 //   tap.EnsurePersistentCacheSynced("KitchenManager gate check");
 //   if (tap.IsTapEnabledForCity(Global::cityID)) ...
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "contracts/Tutorial.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
 #include "engine/json/JsonRecord.h"
 
@@ -37,7 +37,7 @@ struct TapMechanicsRemoteConfigData {
   static TapMechanicsRemoteConfigData Default() { return {}; }
 };
 
-class TapMechanicsFirebaseDataHandler : public ::TapMechanicsFirebaseDataHandler, public contracts::TapMechanics {
+class TapMechanicsFirebaseDataHandler : public ::TapMechanicsFirebaseDataHandler {
  public:
   static constexpr std::string_view TapMechanicsDataPP = "TapMechanicsRemoteConfigData";
   static constexpr std::string_view TapMechanicsValuePP = "TapMechanicsRemoteConfigValue";
@@ -65,9 +65,10 @@ class TapMechanicsFirebaseDataHandler : public ::TapMechanicsFirebaseDataHandler
   // tapMechanics member or does not parse.
   static std::optional<TapMechanicsRemoteConfigData> ParseTapMechanicsJson(std::string_view json);
 
-  void EnsurePersistentCacheSynced(const std::string& reason) override;
+  // Makes the caches equal the live record, when they differ.
+  void EnsurePersistentCacheSynced(const std::string& reason);
   void RestoreTapMechanicsFromPersistentCache(const std::string& reason);
-  bool IsTapEnabledForCity(int cityID) override { return data_.IsCityEnabled(cityID); }
+  bool IsTapEnabledForCity(int cityID) const { return data_.IsCityEnabled(cityID); }
 
   void ReceiveRemoteData(std::string_view rawJson) override { SetTapMechanicsData(rawJson); }
   // Nothing new: the cached record again.
