@@ -227,6 +227,10 @@ class Offers {
   virtual void ResetNoAdsProgressionData() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The party bus's converter (CoinToGemConverter), while it exists ---
+  // The bus's daily cap of conversions (CoinToGemConverter.partyBusCapEnabled and capLimit),
+  // set by the run's fixed A/B values.
+  virtual void set_partyBusCapEnabled(bool /*enabled*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_capLimit(int /*limit*/) { TARVELLO_DEFAULT_ANSWER(); }
   // The coins and gems of the bus's current trip (coinsOffered, gemsOffered); 0 without a bus.
   virtual int coinsOffered() {
     TARVELLO_DEFAULT_ANSWER();
