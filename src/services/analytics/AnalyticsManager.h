@@ -50,6 +50,15 @@ class AnalyticsManager : public contracts::Analytics {
   void SendFirebaseEvent(contracts::AnalyticsEventName eventName, int cityIdForAnalytics, int levelNo,
                          const std::vector<double>& metricValues, const std::vector<std::string>& attribValues,
                          const std::string& popUpId = {}, const std::string& popUpName = {}) override;
+  // A store purchase and an ad's revenue, to the attribution service; the
+  // purchase also to the in-house module's trackers. A service that fails
+  // loses its report only: the purchase or the ad that earned it goes on.
+  void TrackIAP(const contracts::StoreProduct& product, const CustomData& attributes, bool isRestored) override;
+  void TrackIAP(const std::string& eventName, const contracts::StoreProduct& product, const CustomData& attributes,
+                bool isRestored) override;
+  void TrackRevenue(const std::string& adSdkName, const std::string& currencyCode, double value,
+                    const std::string& placementName = {}, const std::string& networkName = {},
+                    const std::string& adUnitName = {}) override;
   // A free-named event with a flat key, value, key, value ... list: to the
   // attribution service always, to Facebook when asked.
   void TrackEvent(const std::string& eventName, bool sendToFacebook, const std::vector<std::string>& args);
@@ -155,6 +164,9 @@ class AnalyticsManager : public contracts::Analytics {
   void SendCurrencyEvents(const EventRoute& route, double coins, double gems, const std::function<void()>& afterEach);
   void SendCurrencySunk(const EventRoute& route);
   void SendCurrencySourced(const EventRoute& route);
+  // Both TrackIAP forms; no event name: the unnamed one.
+  void ReportPurchase(const std::optional<std::string>& eventName, const contracts::StoreProduct& product,
+                      const CustomData& attributes, bool isRestored);
 
   AnalyticsEventRecorder contentReports_;
   std::shared_ptr<AnalyticsOutlets> outlets_;
