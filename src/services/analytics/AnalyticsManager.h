@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/analytics/AnalyticsManagerLink.h"
@@ -78,6 +79,22 @@ class AnalyticsManager : public contracts::Analytics {
   void Track_Street_Unlock_VIZ_Event() override;
   // The analytics street id of the current street.
   int GetCityIdForAnalytics() const;
+
+  // --- Start-up and scene loads (AnalyticsManagerStartup.cpp).
+  // The language at start from the device language's name: nothing on an
+  // English device; otherwise, when the name is new (not the saved
+  // Global.SystemOldlanguage), it is saved there and a device language the
+  // game has texts for becomes the selected one (both Chinese variants as
+  // "Chinese", the reversed and native Arabic names as "Arabic"); then the
+  // settings screen's choice follows the selected language and
+  // Global.setlanguageOnce is set.
+  void ResettingLanguage(std::string_view deviceLanguage);
+  // The same with the device's own language.
+  void ResettingLanguage();
+  // On every scene load: with a scene left behind (Global.previousSceneName),
+  // the time since its change began goes out as "load_time_measurement",
+  // named by the pair of scenes (a pair not listed keeps the last name).
+  void SceneLoadChanged(const std::string& loadedScene);
 
   // The routing the dispatch follows; the install reads the shipped one.
   void set_routing(RoutingTable routing) { routing_ = std::move(routing); }
