@@ -107,10 +107,6 @@ void PlatformOutlets::SendSingularEvent(const std::string& eventName, const Text
     services->singular().Event(eventName, TextObject(data));
 }
 
-}  // namespace analytics
-
-namespace analytics {
-
 void PlatformOutlets::SendSingularPurchase(const std::optional<std::string>& eventName,
                                            const contracts::StoreProduct& product, const TextPairs& attributes,
                                            bool isRestored) {

@@ -120,8 +120,8 @@ class SceneLoadTimeTest : public StartupStatics {
  protected:
   void SetUp() override {
     StartupStatics::SetUp();
-    for (const char* name : {"AgreementScene", "Splash", "MainMenu", "City1", "City9", "City16", "City17", "City0",
-                             "Profile"})
+    for (const char* name :
+         {"AgreementScene", "Splash", "MainMenu", "City1", "City9", "City16", "City17", "City0", "Profile"})
       engine::SceneManager::RegisterScene(name, [] {});
     analytics::InstallAnalyticsForRun(engine());
     manager_ = AnalyticsManager::instance();
