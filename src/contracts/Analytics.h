@@ -364,6 +364,16 @@ enum class StarterPackSkuSet { var_escalating_combo_pack = 0, var_large_combo_pa
 // SwrveManager's RateUsVariantNew.
 enum class RateUsVariantNew { var_rate_us_old_flow = 0, var_rate_us_no_reward = 1, var_rate_us_with_reward = 2 };
 
+// A store product as a purchase report names it: the store's product id, the
+// price in the player's currency and that currency's ISO code, and whether
+// the store gave a receipt (the receipt itself never goes into a report).
+struct StoreProduct {
+  std::string id;
+  double price = 0;
+  std::string currencyCode;
+  bool hasReceipt = false;
+};
+
 class Analytics {
  public:
   virtual ~Analytics() = default;
@@ -406,6 +416,27 @@ class Analytics {
                                  const std::vector<double>& /*metricValues*/,
                                  const std::vector<std::string>& /*attribValues*/, const std::string& /*popUpId*/ = {},
                                  const std::string& /*popUpName*/ = {}) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
+
+  // --- Purchases and ad revenue, to the attribution service (its wrapper
+  // starts it first) and, for purchases, to the in-house module's trackers
+  // (AnalyticsManager.TrackIAP, TrackRevenue). The attributes go with the
+  // purchase; isRestored marks a purchase the store gave back, not a new one.
+  virtual void TrackIAP(const StoreProduct& /*product*/, const CustomData& /*attributes*/, bool /*isRestored*/) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
+  // The same under the caller's event name.
+  virtual void TrackIAP(const std::string& /*eventName*/, const StoreProduct& /*product*/,
+                        const CustomData& /*attributes*/, bool /*isRestored*/) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
+  // One ad's revenue: the ad SDK that showed it, the revenue's ISO currency
+  // code and amount, and the placement, network and ad unit (each left out
+  // of the report when empty).
+  virtual void TrackRevenue(const std::string& /*adSdkName*/, const std::string& /*currencyCode*/, double /*value*/,
+                            const std::string& /*placementName*/ = {}, const std::string& /*networkName*/ = {},
+                            const std::string& /*adUnitName*/ = {}) {
     TARVELLO_DEFAULT_ANSWER();
   }
 

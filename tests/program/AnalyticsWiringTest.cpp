@@ -15,6 +15,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/json/JsonNode.h"
 #include "engine/ui/UiDriver.h"
@@ -23,6 +24,7 @@
 #include "program/Scenes.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/inhouse/InHouseModule.h"
+#include "state/global/Global.h"
 
 namespace {
 
@@ -76,6 +78,52 @@ TEST_F(AnalyticsWiringTest, AContentDownloadsReportIsKeptByTheManager) {
   ASSERT_EQ(reports.size(), before + 1);
   EXPECT_EQ(reports.back().eventName, contracts::AnalyticsEventName::asset_bundle);
   EXPECT_EQ(reports.back().attributes, (std::vector<std::string>{"fail", "City_3", "HTTP/1.1 500"}));
+}
+
+// The way to the menus is measured scene by scene, and the store's and the
+// ads' reports, through the contract the later features call, reach the
+// attribution service the run started (its wrapper asked first, with each
+// call's reason) and the Facebook tracker's purchase.
+TEST_F(AnalyticsWiringTest, TheWayToTheMenusIsMeasuredAndPurchaseAndAdReportsReachTheirServices) {
+  platform::analytics::OutsideServices* services = platform::analytics::OutsideServices::Current();
+  ASSERT_NE(services, nullptr) << "the program installed no outside services";
+  ASSERT_TRUE(ReachTheMenus());
+  EXPECT_EQ(Global::loadTimeScenario, "play_to_city_selection");
+
+  std::vector<std::string> logged;
+  const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
+    if (m.text.find("[Singular]") != std::string::npos) logged.push_back(m.text);
+  });
+  contracts::Analytics& front = contracts::Get<contracts::Analytics>();
+  front.TrackIAP("iap_sing", {"com.tarvello.gems_100", 4.99, "EUR", true}, {{"pack", "gems_100"}}, false);
+  front.TrackRevenue("AppLovin", "USD", 0.0125, "RewardedVideo", "", "rv_main");
+  engine::Log::Unsubscribe(listener);
+  for (const char* reason :
+       {"reason=EnsureInitialized:TrackIAP(EventName,Product)", "reason=EnsureInitialized:TrackRevenue"})
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
+                            [&](const std::string& line) { return line.find(reason) != std::string::npos; }))
+        << reason << " in " << ::testing::PrintToString(logged);
+
+  const auto taken = [&](const char* service, const char* call) {
+    std::vector<engine::JsonNode> out;
+    for (const engine::JsonNode& line : services->log().LinesOf(service, call))
+      if (!line["params"].HasKey("refused")) out.push_back(line["params"]);
+    return out;
+  };
+  const auto purchases = taken("Singular", "InAppPurchase");
+  ASSERT_EQ(purchases.size(), 1u);
+  EXPECT_EQ(purchases[0]["name"].text(), "iap_sing");
+  EXPECT_EQ(purchases[0]["productId"].text(), "com.tarvello.gems_100");
+  EXPECT_TRUE(purchases[0]["receiptGiven"].AsBool());
+  const auto facebook = taken("Facebook", "LogPurchase");
+  ASSERT_EQ(facebook.size(), 1u);
+  EXPECT_EQ(facebook[0]["currency"].text(), "EUR");
+  EXPECT_EQ(facebook[0]["parameters"]["event_name"].text(), "iap_sing");
+  const auto revenue = taken("Singular", "AdRevenue");
+  ASSERT_EQ(revenue.size(), 1u);
+  EXPECT_EQ(revenue[0]["data"]["ad_placement_name"].text(), "RewardedVideo");
+  EXPECT_EQ(revenue[0]["data"]["ad_unit_name"].text(), "rv_main");
+  EXPECT_FALSE(revenue[0]["data"].HasKey("ad_network_name")) << revenue[0].Dump();
 }
 
 // A new player's first launch: the device's segment event reaches Facebook

@@ -70,11 +70,35 @@ void SingularSdk::CustomRevenue(const std::string& eventName, const std::string&
         LogParams().Add("name", eventName).Add("currency", currency).Add("amount", engine::JsonNode(amount)));
 }
 
-void SingularSdk::InAppPurchase(const std::string& eventName, const engine::JsonNode& attributes) {
-  Taken("InAppPurchase", LogParams().Add("name", eventName).Add("attributes", attributes));
+void SingularSdk::InAppPurchase(const contracts::StoreProduct& product, const engine::JsonNode& attributes,
+                                bool isRestored) {
+  InAppPurchase(kIapEventName, product, attributes, isRestored);
 }
 
-void SingularSdk::AdRevenue(const engine::JsonNode& data) { Taken("AdRevenue", LogParams().Add("data", data)); }
+void SingularSdk::InAppPurchase(const std::string& eventName, const contracts::StoreProduct& product,
+                                const engine::JsonNode& attributes, bool isRestored) {
+  Taken("InAppPurchase", LogParams()
+                             .Add("name", eventName)
+                             .Add("productId", product.id)
+                             .Add("currency", product.currencyCode)
+                             .Add("revenue", engine::JsonNode(product.price))
+                             .Add("isRestored", isRestored)
+                             .Add("receiptGiven", product.hasReceipt)
+                             .Add("attributes", attributes.IsObject() ? attributes : engine::JsonNode::Object()));
+}
+
+engine::JsonNode SingularAdData::ToJson() const {
+  engine::JsonNode data = engine::JsonNode::Object();
+  data["ad_platform"] = engine::JsonNode(adPlatform);
+  data["ad_currency"] = engine::JsonNode(currency);
+  data["ad_revenue"] = engine::JsonNode(revenue);
+  if (networkName) data["ad_network_name"] = engine::JsonNode(*networkName);
+  if (adUnitName) data["ad_unit_name"] = engine::JsonNode(*adUnitName);
+  if (adPlacementName) data["ad_placement_name"] = engine::JsonNode(*adPlacementName);
+  return data;
+}
+
+void SingularSdk::AdRevenue(const SingularAdData& data) { Taken("AdRevenue", LogParams().Add("data", data.ToJson())); }
 
 void SingularSdk::SetSingularLinkHandler(LinkHandler handler) {
   linkHandler_ = std::move(handler);

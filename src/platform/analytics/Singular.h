@@ -10,7 +10,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "contracts/Analytics.h"
 #include "engine/json/JsonNode.h"
 #include "platform/analytics/StandIn.h"
 
@@ -22,6 +24,37 @@ struct SingularConfig {
   std::string secret;
   // How long the SDK waits for a deferred deep link, in seconds.
   int deferredDeepLinkTimeoutSeconds = 60;
+};
+
+// One ad's revenue as the SDK takes it: the ad platform (the mediation SDK
+// that showed the ad), the currency and the amount, and the optional
+// details, each sent only once set.
+struct SingularAdData {
+  SingularAdData(std::string adPlatform, std::string currency, double revenue)
+      : adPlatform(std::move(adPlatform)), currency(std::move(currency)), revenue(revenue) {}
+  SingularAdData& WithNetworkName(std::string name) {
+    networkName = std::move(name);
+    return *this;
+  }
+  SingularAdData& WithAdUnitName(std::string name) {
+    adUnitName = std::move(name);
+    return *this;
+  }
+  SingularAdData& WithAdPlacementName(std::string name) {
+    adPlacementName = std::move(name);
+    return *this;
+  }
+  // The record's fields under the SDK's keys ("ad_platform", "ad_currency",
+  // "ad_revenue", then "ad_network_name", "ad_unit_name",
+  // "ad_placement_name" where set).
+  engine::JsonNode ToJson() const;
+
+  std::string adPlatform;
+  std::string currency;
+  double revenue = 0;
+  std::optional<std::string> networkName;
+  std::optional<std::string> adUnitName;
+  std::optional<std::string> adPlacementName;
 };
 
 class SingularSdk : public StandIn {
@@ -48,9 +81,16 @@ class SingularSdk : public StandIn {
   void Event(const std::string& name, const engine::JsonNode& attributes);
   void Revenue(const std::string& currency, double amount);
   void CustomRevenue(const std::string& eventName, const std::string& currency, double amount);
-  // The purchase's product and receipt as attributes.
-  void InAppPurchase(const std::string& eventName, const engine::JsonNode& attributes);
-  void AdRevenue(const engine::JsonNode& data);
+  // A store purchase: the product's id, price and currency, whether the
+  // store gave it back (restored), with the game's attributes. Without an
+  // event name it is the SDK's own purchase event, kIapEventName. The
+  // receipt is a proof of purchase: the log says only whether there was one.
+  static constexpr const char* kIapEventName = "__iap__";
+  void InAppPurchase(const contracts::StoreProduct& product, const engine::JsonNode& attributes,
+                     bool isRestored = false);
+  void InAppPurchase(const std::string& eventName, const contracts::StoreProduct& product,
+                     const engine::JsonNode& attributes, bool isRestored = false);
+  void AdRevenue(const SingularAdData& data);
 
   using LinkHandler = std::function<void(const engine::JsonNode& linkParams)>;
   using DeferredDeepLinkHandler = std::function<void(const std::string& deeplink)>;

@@ -5,6 +5,8 @@
 
 #include "contracts/Analytics.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
 #include "platform/analytics/OutsideServices.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/PlatformOutlets.h"
@@ -33,6 +35,16 @@ void InstallAnalyticsForRun(engine::Engine& engine) {
   outlets->set_ensureSingular([](const std::string& reason) { SingularWrapper::EnsureInitialized(reason); });
   manager->set_outlets(outlets);
   engine.SetService<contracts::Analytics>(manager);
+  // The run's one manager settles the start-up language and measures every
+  // scene load from here on; a later copy does neither.
+  if (AnalyticsManager::instance() == manager.get()) {
+    manager->ResettingLanguage();
+    std::weak_ptr<AnalyticsManager> alive = manager;
+    engine.sceneLoaded.Add(
+        engine::Delegate<engine::Scene&, engine::LoadSceneMode>([alive](engine::Scene& scene, engine::LoadSceneMode) {
+          if (std::shared_ptr<AnalyticsManager> live = alive.lock()) live->SceneLoadChanged(scene.name());
+        }));
+  }
   InstallGameStateLabs(engine, *manager);
   TopicsAndProperties::InstallTopicsAndPropertiesForRun(engine);
   // Variants and Firebase glue: the run's SwrveManager, then the Firebase

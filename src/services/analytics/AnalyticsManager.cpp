@@ -246,6 +246,49 @@ void AnalyticsManager::TrackEvent(const std::string& eventName, bool sendToFaceb
   outlets_->SendSingularEvent(eventName, data);
 }
 
+void AnalyticsManager::TrackIAP(const contracts::StoreProduct& product, const CustomData& attributes, bool isRestored) {
+  ReportPurchase(std::nullopt, product, attributes, isRestored);
+}
+
+void AnalyticsManager::TrackIAP(const std::string& eventName, const contracts::StoreProduct& product,
+                                const CustomData& attributes, bool isRestored) {
+  ReportPurchase(eventName, product, attributes, isRestored);
+}
+
+void AnalyticsManager::ReportPurchase(const std::optional<std::string>& eventName,
+                                      const contracts::StoreProduct& product, const CustomData& attributes,
+                                      bool isRestored) {
+  if (!outlets_) return;
+  const TextPairs data = WithoutHeldIds(TextPairs(attributes.begin(), attributes.end()));
+  outlets_->EnsureSingularStarted(eventName ? "TrackIAP(EventName,Product)" : "TrackIAP(Product)");
+  try {
+    outlets_->SendSingularPurchase(eventName, product, data, isRestored);
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("[Singular] purchase report failed: ") + e.what());
+  }
+  try {
+    outlets_->TrackInHousePurchase(eventName.value_or(""), product, data, isRestored);
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("[Analytics] purchase report failed: ") + e.what());
+  }
+}
+
+void AnalyticsManager::TrackRevenue(const std::string& adSdkName, const std::string& currencyCode, double value,
+                                    const std::string& placementName, const std::string& networkName,
+                                    const std::string& adUnitName) {
+  if (!outlets_) return;
+  outlets_->EnsureSingularStarted("TrackRevenue");
+  AdRevenueReport report{adSdkName, currencyCode, value, std::nullopt, std::nullopt, std::nullopt};
+  if (!networkName.empty()) report.networkName = networkName;
+  if (!adUnitName.empty()) report.adUnitName = adUnitName;
+  if (!placementName.empty()) report.placementName = placementName;
+  try {
+    outlets_->SendSingularAdRevenue(report);
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("[Singular] ad revenue report failed: ") + e.what());
+  }
+}
+
 void AnalyticsManager::LogFacebookAdEvent(const std::string& eventName, const std::string& adType) {
   const bool initialised = outlets_ && outlets_->FacebookInitialized();
   engine::Log::Info("FB Analytics Enabled?: " + Flag(enableFacebookAnalytics) +

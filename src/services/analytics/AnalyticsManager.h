@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/analytics/AnalyticsManagerLink.h"
@@ -50,6 +51,15 @@ class AnalyticsManager : public contracts::Analytics {
   void SendFirebaseEvent(contracts::AnalyticsEventName eventName, int cityIdForAnalytics, int levelNo,
                          const std::vector<double>& metricValues, const std::vector<std::string>& attribValues,
                          const std::string& popUpId = {}, const std::string& popUpName = {}) override;
+  // A store purchase and an ad's revenue, to the attribution service; the
+  // purchase also to the in-house module's trackers. A service that fails
+  // loses its report only: the purchase or the ad that earned it goes on.
+  void TrackIAP(const contracts::StoreProduct& product, const CustomData& attributes, bool isRestored) override;
+  void TrackIAP(const std::string& eventName, const contracts::StoreProduct& product, const CustomData& attributes,
+                bool isRestored) override;
+  void TrackRevenue(const std::string& adSdkName, const std::string& currencyCode, double value,
+                    const std::string& placementName = {}, const std::string& networkName = {},
+                    const std::string& adUnitName = {}) override;
   // A free-named event with a flat key, value, key, value ... list: to the
   // attribution service always, to Facebook when asked.
   void TrackEvent(const std::string& eventName, bool sendToFacebook, const std::vector<std::string>& args);
@@ -69,6 +79,22 @@ class AnalyticsManager : public contracts::Analytics {
   void Track_Street_Unlock_VIZ_Event() override;
   // The analytics street id of the current street.
   int GetCityIdForAnalytics() const;
+
+  // --- Start-up and scene loads (AnalyticsManagerStartup.cpp).
+  // The language at start from the device language's name: nothing on an
+  // English device; otherwise, when the name is new (not the saved
+  // Global.SystemOldlanguage), it is saved there and a device language the
+  // game has texts for becomes the selected one (both Chinese variants as
+  // "Chinese", the reversed and native Arabic names as "Arabic"); then the
+  // settings screen's choice follows the selected language and
+  // Global.setlanguageOnce is set.
+  void ResettingLanguage(std::string_view deviceLanguage);
+  // The same with the device's own language.
+  void ResettingLanguage();
+  // On every scene load: with a scene left behind (Global.previousSceneName),
+  // the time since its change began goes out as "load_time_measurement",
+  // named by the pair of scenes (a pair not listed keeps the last name).
+  void SceneLoadChanged(const std::string& loadedScene);
 
   // The routing the dispatch follows; the install reads the shipped one.
   void set_routing(RoutingTable routing) { routing_ = std::move(routing); }
@@ -156,6 +182,9 @@ class AnalyticsManager : public contracts::Analytics {
   void SendCurrencyEvents(const EventRoute& route, double coins, double gems, const std::function<void()>& afterEach);
   void SendCurrencySunk(const EventRoute& route);
   void SendCurrencySourced(const EventRoute& route);
+  // Both TrackIAP forms; no event name: the unnamed one.
+  void ReportPurchase(const std::optional<std::string>& eventName, const contracts::StoreProduct& product,
+                      const CustomData& attributes, bool isRestored);
 
   AnalyticsEventRecorder contentReports_;
   std::shared_ptr<AnalyticsOutlets> outlets_;

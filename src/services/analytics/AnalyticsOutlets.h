@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "services/analytics/AnalyticsValue.h"
 
 namespace analytics {
@@ -16,6 +17,18 @@ namespace analytics {
 // Named values in the order they are sent.
 using AnalyticsProperties = std::vector<std::pair<std::string, AnalyticsValue>>;
 using TextPairs = std::vector<std::pair<std::string, std::string>>;
+
+// One ad's revenue for the attribution service: the ad SDK, the currency and
+// the amount, and the details the caller named (none: left out).
+struct AdRevenueReport {
+  std::string adPlatform;
+  std::string currency;
+  double revenue = 0;
+  std::optional<std::string> networkName;
+  std::optional<std::string> adUnitName;
+  std::optional<std::string> placementName;
+  bool operator==(const AdRevenueReport&) const = default;
+};
 
 class AnalyticsOutlets {
  public:
@@ -37,6 +50,15 @@ class AnalyticsOutlets {
   // The attribution service, started by its wrapper first.
   virtual void EnsureSingularStarted(const std::string& reason) = 0;
   virtual void SendSingularEvent(const std::string& eventName, const TextPairs& data) = 0;
+  // A store purchase; no event name: the SDK's own purchase event.
+  virtual void SendSingularPurchase(const std::optional<std::string>& eventName, const contracts::StoreProduct& product,
+                                    const TextPairs& attributes, bool isRestored) = 0;
+  virtual void SendSingularAdRevenue(const AdRevenueReport& report) = 0;
+
+  // The in-house module's trackers (AnalyticManager.TrackIAP): the Facebook
+  // tracker reports the purchase; an empty event name is the unnamed form.
+  virtual void TrackInHousePurchase(const std::string& eventName, const contracts::StoreProduct& product,
+                                    const TextPairs& attributes, bool isRestored) = 0;
 };
 
 }  // namespace analytics

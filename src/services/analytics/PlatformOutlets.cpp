@@ -107,4 +107,43 @@ void PlatformOutlets::SendSingularEvent(const std::string& eventName, const Text
     services->singular().Event(eventName, TextObject(data));
 }
 
+void PlatformOutlets::SendSingularPurchase(const std::optional<std::string>& eventName,
+                                           const contracts::StoreProduct& product, const TextPairs& attributes,
+                                           bool isRestored) {
+  pa::OutsideServices* services = Services();
+  if (!services) return;
+  if (eventName)
+    services->singular().InAppPurchase(*eventName, product, TextObject(attributes), isRestored);
+  else
+    services->singular().InAppPurchase(product, TextObject(attributes), isRestored);
+}
+
+void PlatformOutlets::SendSingularAdRevenue(const AdRevenueReport& report) {
+  pa::OutsideServices* services = Services();
+  if (!services) return;
+  pa::SingularAdData data(report.adPlatform, report.currency, report.revenue);
+  if (report.networkName) data.WithNetworkName(*report.networkName);
+  if (report.adUnitName) data.WithAdUnitName(*report.adUnitName);
+  if (report.placementName) data.WithAdPlacementName(*report.placementName);
+  services->singular().AdRevenue(data);
+}
+
+void PlatformOutlets::TrackInHousePurchase(const std::string& eventName, const contracts::StoreProduct& product,
+                                           const TextPairs& attributes, bool isRestored) {
+  inhouse::InHouseModule* module = Module();
+  if (!module) return;
+  // The store's record as the module reads it: the game's callers name no
+  // title or transaction, so those go out empty.
+  inhouse::Product bought;
+  bought.storeSpecificId = product.id;
+  bought.localizedPrice = product.price;
+  bought.isoCurrencyCode = product.currencyCode;
+  inhouse::DataMap data;
+  for (const auto& [key, value] : attributes) data.Set(key, value);
+  if (eventName.empty())
+    module->manager.TrackIAP(bought, data, isRestored);
+  else
+    module->manager.TrackIAP(eventName, bought, data, isRestored);
+}
+
 }  // namespace analytics

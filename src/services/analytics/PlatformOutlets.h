@@ -30,6 +30,11 @@ class PlatformOutlets : public AnalyticsOutlets {
                         const TextPairs& parameters) override;
   void EnsureSingularStarted(const std::string& reason) override;
   void SendSingularEvent(const std::string& eventName, const TextPairs& data) override;
+  void SendSingularPurchase(const std::optional<std::string>& eventName, const contracts::StoreProduct& product,
+                            const TextPairs& attributes, bool isRestored) override;
+  void SendSingularAdRevenue(const AdRevenueReport& report) override;
+  void TrackInHousePurchase(const std::string& eventName, const contracts::StoreProduct& product,
+                            const TextPairs& attributes, bool isRestored) override;
 
   // The hooks the feature's pieces take over.
   void set_firebaseReadiness(std::function<bool()> coreInitialized, std::function<bool()> analyticsReady) {

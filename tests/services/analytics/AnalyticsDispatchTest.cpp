@@ -949,6 +949,65 @@ TEST_F(AnalyticsDispatchTest, AFlatArgumentEventAndAnAdEventReachTheirServices) 
   }
 }
 
+// The store and the ads report through the contract: the attribution
+// service is started first with the call's own reason, the purchase goes to
+// it and to the in-house trackers, and an id among its attributes waits for
+// consent like every other.
+TEST_F(AnalyticsDispatchTest, APurchaseGoesToTheAttributionServiceAndTheTrackersWithItsReason) {
+  contracts::Analytics& front = manager;
+  const contracts::StoreProduct pack{"com.tarvello.gems_100", 4.99, "EUR", true};
+  const contracts::Analytics::CustomData attributes{{"fbid", "1234"}, {"pack", "gems_100"}};
+  for (bool consent : {false, true}) {
+    SCOPED_TRACE(consent ? "after consent" : "before consent");
+    Forget();
+    Consent(consent);
+    front.TrackIAP(pack, attributes, false);
+    front.TrackIAP("iap_sing", pack, {}, true);
+    EXPECT_EQ(outlets->singularReasons, (std::vector<std::string>{"TrackIAP(Product)", "TrackIAP(EventName,Product)"}));
+    const analytics::TextPairs sent = consent ? analytics::TextPairs{{"fbid", "1234"}, {"pack", "gems_100"}}
+                                              : analytics::TextPairs{{"pack", "gems_100"}};
+    ASSERT_EQ(outlets->singularPurchases.size(), 2u);
+    ASSERT_EQ(outlets->inHousePurchases.size(), 2u);
+    for (const auto* purchases : {&outlets->singularPurchases, &outlets->inHousePurchases}) {
+      const auto& unnamed = (*purchases)[0];
+      const auto& named = (*purchases)[1];
+      EXPECT_EQ(unnamed.product.id, "com.tarvello.gems_100");
+      EXPECT_EQ(unnamed.product.price, 4.99);
+      EXPECT_EQ(unnamed.product.currencyCode, "EUR");
+      EXPECT_TRUE(unnamed.product.hasReceipt);
+      EXPECT_EQ(unnamed.attributes, sent);
+      EXPECT_FALSE(unnamed.isRestored);
+      EXPECT_EQ(named.attributes, analytics::TextPairs{});
+      EXPECT_TRUE(named.isRestored);
+    }
+    EXPECT_EQ(outlets->singularPurchases[0].eventName, std::nullopt);
+    EXPECT_EQ(outlets->singularPurchases[1].eventName, std::optional<std::string>("iap_sing"));
+    EXPECT_EQ(outlets->inHousePurchases[0].eventName, std::optional<std::string>(""));
+    EXPECT_EQ(outlets->inHousePurchases[1].eventName, std::optional<std::string>("iap_sing"));
+  }
+}
+
+TEST_F(AnalyticsDispatchTest, AnAdsRevenueLeavesOutTheDetailsTheCallerLeftEmpty) {
+  using analytics::AdRevenueReport;
+  const struct {
+    const char *placement, *network, *adUnit;
+    AdRevenueReport sent;
+  } cases[] = {
+      {"RewardedVideo", "AdMob", "rv_main", {"AppLovin", "USD", 0.0125, "AdMob", "rv_main", "RewardedVideo"}},
+      {"", "", "", {"AppLovin", "USD", 0.0125, std::nullopt, std::nullopt, std::nullopt}},
+      {"", "Meta", "", {"AppLovin", "USD", 0.0125, "Meta", std::nullopt, std::nullopt}},
+      {"Interstitial", "", "int_main", {"AppLovin", "USD", 0.0125, std::nullopt, "int_main", "Interstitial"}},
+  };
+  contracts::Analytics& front = manager;
+  for (const auto& c : cases) {
+    Forget();
+    front.TrackRevenue("AppLovin", "USD", 0.0125, c.placement, c.network, c.adUnit);
+    EXPECT_EQ(outlets->singularReasons, std::vector<std::string>{"TrackRevenue"});
+    ASSERT_EQ(outlets->adRevenue.size(), 1u);
+    EXPECT_EQ(outlets->adRevenue[0], c.sent) << c.placement << "/" << c.network << "/" << c.adUnit;
+  }
+}
+
 // The first manager of a run stays the one every caller reaches.
 TEST_F(AnalyticsDispatchTest, ASecondManagerDoesNotTakeTheFirstsPlace) {
   EXPECT_EQ(AnalyticsManager::instance(), &manager);

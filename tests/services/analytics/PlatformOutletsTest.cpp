@@ -144,4 +144,53 @@ TEST_F(PlatformOutletsTest, ADeadServiceLosesOnlyItsOwnEvent) {
   EXPECT_EQ(tracked.back()["params"]["name"].text(), "store_screen_shown");
 }
 
+// A purchase and an ad's revenue as the stand-ins' log shows them: the
+// attribution SDK's purchase with its product and no receipt, the Facebook
+// tracker's purchase, the ad's revenue with only the details given; a
+// failing attribution SDK loses its own report only.
+TEST_F(PlatformOutletsTest, APurchaseAndAnAdsRevenueReachTheirServices) {
+  services->singular().InitializeSingularSdk({});
+  Step();
+  const contracts::StoreProduct pack{"com.tarvello.gems_100", 4.99, "EUR", true};
+  manager.TrackIAP(pack, {{"pack", "gems_100"}}, false);
+  manager.TrackIAP("iap_sing", pack, {}, true);
+  manager.TrackRevenue("AppLovin", "USD", 0.0125, "RewardedVideo", "", "rv_main");
+
+  const std::vector<engine::JsonNode> purchases = Taken("Singular", "InAppPurchase");
+  ASSERT_EQ(purchases.size(), 2u) << AllLines();
+  const engine::JsonNode& unnamed = purchases[0]["params"];
+  EXPECT_EQ(unnamed["name"].text(), "__iap__");
+  EXPECT_EQ(unnamed["productId"].text(), "com.tarvello.gems_100");
+  EXPECT_EQ(unnamed["currency"].text(), "EUR");
+  EXPECT_DOUBLE_EQ(unnamed["revenue"].AsDouble(), 4.99);
+  EXPECT_FALSE(unnamed["isRestored"].AsBool());
+  EXPECT_TRUE(unnamed["receiptGiven"].AsBool());
+  EXPECT_EQ(unnamed["attributes"]["pack"].text(), "gems_100");
+  EXPECT_EQ(purchases[1]["params"]["name"].text(), "iap_sing");
+  EXPECT_TRUE(purchases[1]["params"]["isRestored"].AsBool());
+
+  const std::vector<engine::JsonNode> facebook = Taken("Facebook", "LogPurchase");
+  ASSERT_EQ(facebook.size(), 2u) << AllLines();
+  EXPECT_DOUBLE_EQ(facebook[0]["params"]["amount"].AsDouble(), 4.99);
+  EXPECT_EQ(facebook[0]["params"]["currency"].text(), "EUR");
+  EXPECT_EQ(facebook[0]["params"]["parameters"]["product_id"].text(), "com.tarvello.gems_100");
+  EXPECT_FALSE(facebook[0]["params"]["parameters"].HasKey("event_name"));
+  EXPECT_EQ(facebook[1]["params"]["parameters"]["event_name"].text(), "iap_sing");
+
+  const std::vector<engine::JsonNode> revenue = Taken("Singular", "AdRevenue");
+  ASSERT_EQ(revenue.size(), 1u) << AllLines();
+  const engine::JsonNode& data = revenue[0]["params"]["data"];
+  EXPECT_EQ(data["ad_platform"].text(), "AppLovin");
+  EXPECT_EQ(data["ad_currency"].text(), "USD");
+  EXPECT_DOUBLE_EQ(data["ad_revenue"].AsDouble(), 0.0125);
+  EXPECT_EQ(data["ad_placement_name"].text(), "RewardedVideo");
+  EXPECT_EQ(data["ad_unit_name"].text(), "rv_main");
+  EXPECT_FALSE(data.HasKey("ad_network_name")) << data.Dump();
+
+  services->singular().Script(pa::Answer::Failing);
+  EXPECT_NO_THROW(manager.TrackIAP(pack, {}, false));
+  EXPECT_NO_THROW(manager.TrackRevenue("AppLovin", "USD", 0.5));
+  EXPECT_EQ(Taken("Facebook", "LogPurchase").size(), 3u) << "the trackers still report the purchase";
+}
+
 }  // namespace

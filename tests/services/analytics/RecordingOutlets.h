@@ -53,6 +53,22 @@ class RecordingOutlets : public analytics::AnalyticsOutlets {
     singular.push_back({eventName, {}, data, std::nullopt});
   }
 
+  struct Purchase {
+    std::optional<std::string> eventName;
+    contracts::StoreProduct product;
+    analytics::TextPairs attributes;
+    bool isRestored = false;
+  };
+  void SendSingularPurchase(const std::optional<std::string>& eventName, const contracts::StoreProduct& product,
+                            const analytics::TextPairs& attributes, bool isRestored) override {
+    singularPurchases.push_back({eventName, product, attributes, isRestored});
+  }
+  void SendSingularAdRevenue(const analytics::AdRevenueReport& report) override { adRevenue.push_back(report); }
+  void TrackInHousePurchase(const std::string& eventName, const contracts::StoreProduct& product,
+                            const analytics::TextPairs& attributes, bool isRestored) override {
+    inHousePurchases.push_back({eventName, product, attributes, isRestored});
+  }
+
   static std::vector<std::string> Names(const std::vector<SentEvent>& events) {
     std::vector<std::string> names;
     for (const SentEvent& e : events) names.push_back(e.name);
@@ -63,6 +79,8 @@ class RecordingOutlets : public analytics::AnalyticsOutlets {
   bool facebookReady = true;
   std::vector<SentEvent> gameStateLabs, firebase, facebook, singular;
   std::vector<std::string> singularReasons;
+  std::vector<Purchase> singularPurchases, inHousePurchases;
+  std::vector<analytics::AdRevenueReport> adRevenue;
 };
 
 }  // namespace analyticstest
