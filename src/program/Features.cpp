@@ -56,6 +56,7 @@
 #include "services/analytics/properties/PropertyKeys.h"
 #include "services/analytics/topics/TopicKeys.h"
 #include "services/liveops/LiveOpsInstall.h"
+#include "services/liveops/serverdata/AdConfigStandIn.h"
 #include "services/session/SessionService.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
@@ -93,7 +94,8 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
 
   // ----- ads, store and purchases, offers -----
-  notBuilt.push_back(NotBuiltYet<contracts::Ads>());
+  // Until the ads feature exists, the loading scene's ad configuration file is still kept.
+  notBuilt.push_back(NotBuiltYet<contracts::Ads, liveops::AdConfigStandIn>());
   notBuilt.push_back(NotBuiltYet<contracts::Store>());
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 

@@ -6,11 +6,13 @@
 // defaults.
 
 #include "content/versions/ServerFileCipher.h"
+#include "services/liveops/serverdata/ConfigResponse.h"
 
 namespace liveops {
 
 class LiveOpsConfig : public ServerFileCipher {
  public:
+  bool ReadDataFromText() override { return ReadGameDataDocument(); }
 };
 
 }  // namespace liveops
