@@ -90,7 +90,12 @@ FeatureList BuildFeatureList() {
   // The live-ops configuration answers for the run: the server files' built-in key (a cipher
   // setting) and cipher, and each live-ops piece's records; what it does not hold yet reads
   // its built-in defaults.
-  m.push_back(Module("live-ops").AnswersPartOf<contracts::RemoteConfig>(kRun).Installs(&liveops::InstallLiveOpsForRun));
+  m.push_back(Module("live-ops")
+                  .AnswersPartOf<contracts::RemoteConfig>(kRun)
+                  .Answers<contracts::CarnivalSwitch>(kRun)
+                  .TakesRemoteConfig("CarnivalFirebaseDataHandler")
+                  .TakesRemoteConfig("DynamicDataFirebaseHandler")
+                  .Installs(&liveops::InstallLiveOpsForRun));
   notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
 
   // ----- ads, store and purchases, offers -----
@@ -140,8 +145,6 @@ FeatureList BuildFeatureList() {
                   .Answers<contracts::Carnival>(kRun)
                   .SavesKeys(carnival::kCarnivalKeys)
                   .Installs([](engine::Engine& e) { carnival::CarnivalChallenge::InstallForRun(e); }));
-  // Off until live-ops serves the carnival's remote switch.
-  notBuilt.push_back(NotBuiltYet<contracts::CarnivalSwitch>());
   notBuilt.push_back(NotBuiltYet<contracts::Festival>());
   notBuilt.push_back(NotBuiltYet<contracts::HolidayEvents>());
   notBuilt.push_back(NotBuiltYet<contracts::EventWindows>());

@@ -6,6 +6,7 @@
 // defaults.
 
 #include "content/versions/ServerFileCipher.h"
+#include "services/liveops/dynamicdata/DynamicData.h"
 #include "services/liveops/serverdata/ConfigResponse.h"
 
 namespace liveops {
@@ -13,6 +14,7 @@ namespace liveops {
 class LiveOpsConfig : public ServerFileCipher {
  public:
   bool ReadDataFromText() override { return ReadGameDataDocument(); }
+  void InitializeDynamicDataDependencies() override { dynamicdata::InitializeDataDownloads(); }
 };
 
 }  // namespace liveops
