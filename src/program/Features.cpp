@@ -56,6 +56,7 @@
 #include "services/analytics/properties/PropertyKeys.h"
 #include "services/analytics/topics/TopicKeys.h"
 #include "services/liveops/LiveOpsInstall.h"
+#include "services/liveops/serverdata/AdConfigStandIn.h"
 #include "services/session/SessionService.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
@@ -104,11 +105,15 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("EtbFirebaseDataHandler")
                   .TakesRemoteConfig("CityUnlockFirebaseDataHandler")
                   .TakesRemoteConfig("ForcedWinLiveOpsHandler")
+                  .Answers<contracts::CarnivalSwitch>(kRun)
+                  .TakesRemoteConfig("CarnivalFirebaseDataHandler")
+                  .TakesRemoteConfig("DynamicDataFirebaseHandler")
                   .Installs(&liveops::InstallLiveOpsForRun));
   notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
 
   // ----- ads, store and purchases, offers -----
-  notBuilt.push_back(NotBuiltYet<contracts::Ads>());
+  // Until the ads feature exists, the loading scene's ad configuration file is still kept.
+  notBuilt.push_back(NotBuiltYet<contracts::Ads, liveops::AdConfigStandIn>());
   notBuilt.push_back(NotBuiltYet<contracts::Store>());
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
@@ -152,8 +157,6 @@ FeatureList BuildFeatureList() {
                   .Answers<contracts::Carnival>(kRun)
                   .SavesKeys(carnival::kCarnivalKeys)
                   .Installs([](engine::Engine& e) { carnival::CarnivalChallenge::InstallForRun(e); }));
-  // Off until live-ops serves the carnival's remote switch.
-  notBuilt.push_back(NotBuiltYet<contracts::CarnivalSwitch>());
   notBuilt.push_back(NotBuiltYet<contracts::Festival>());
   notBuilt.push_back(NotBuiltYet<contracts::HolidayEvents>());
   notBuilt.push_back(NotBuiltYet<contracts::EventWindows>());

@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "core/rest/DownloadHandler.h"
+#include "core/savedkeys/SavedKeys.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonNode.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Resources.h"
 
@@ -44,7 +46,59 @@ bool PackagedCopyInPlace(const std::string& name) {
   return stored && *stored == VersioningTools::ToAsciiBytes(*packaged);
 }
 
+// The staged text replaces the copy when it is accepted; otherwise the copy
+// stays as it was.
+bool TakeStagedCopy(const std::string& name, const std::string& staging, const VersionedDataFile::Accepts& accepts) {
+  std::string problem;
+  std::optional<std::string> text;
+  try {
+    const std::string path = Utilities::BasicUtilities::PersistentPath(staging);
+    std::optional<std::string> stored = path.empty() ? std::nullopt : engine::File::TryReadAllText(path);
+    if (stored) text = Utilities::BasicUtilities::DecipherDataText(*stored, &problem);
+  } catch (const std::exception& e) {
+    problem = e.what();
+  }
+  if (!text) {
+    engine::Log::Error("Data file " + name + ": the fetched copy cannot be read back (" + problem +
+                       "); the stored copy stays");
+    return false;
+  }
+  std::string why;
+  bool accepted = false;
+  try {
+    accepted = !accepts || accepts(*text, why);
+  } catch (const std::exception& e) {
+    why = e.what();
+  }
+  if (!accepted) {
+    engine::Log::Error("Data file " + name + ": the fetched text is refused (" + why + "); the stored copy stays");
+    return false;
+  }
+  try {
+    Utilities::BasicUtilities::WriteFile(name, *text, true);
+  } catch (const std::exception& e) {
+    engine::Log::Error("Data file " + name + ": the fetched copy cannot be stored (" + std::string(e.what()) + ")");
+    return false;
+  }
+  return true;
+}
+
+void DropStagedCopy(const std::string& staging) {
+  const std::string path = Utilities::BasicUtilities::PersistentPath(staging);
+  if (!path.empty() && engine::File::Exists(path)) engine::File::Delete(path);
+}
+
 }  // namespace
+
+bool VersionedDataFile::IsJsonObjectText(const std::string& text, std::string& why) {
+  engine::JsonNode root;
+  if (!engine::JsonNode::TryParse(text, root, &why)) return false;
+  if (!root.IsObject()) {
+    why = "not a JSON object";
+    return false;
+  }
+  return true;
+}
 
 bool VersionedDataFile::IsPlainVersion(std::string_view version) {
   if (version.empty() || version.find("..") != std::string_view::npos) return false;
@@ -57,7 +111,7 @@ bool VersionedDataFile::IsPlainVersion(std::string_view version) {
 }
 
 void VersionedDataFile::Sync(std::string name, const Corvane::Tarvello::AWS::AwsUrl& address, DataFileVersions versions,
-                             SaveCurrentVersion saveCurrentVersion, Done done) {
+                             SaveCurrentVersion saveCurrentVersion, Done done, Accepts accepts) {
   AssetCacheType source = AssetCacheType::New;
   try {
     source = VersioningTools::GetAssetCacheType(name, versions.builtIn, versions.remote, versions.current);
@@ -89,12 +143,49 @@ void VersionedDataFile::Sync(std::string name, const Corvane::Tarvello::AWS::Aws
     return;
   }
   const std::string url = address.GetURL(versions.remote);
+  const std::string staging = name + std::string(kStagingSuffix);
   Utilities::DownloadHandler::DownloadFile(
-      name, url, Utilities::DownloadHandler::FileType::Text, nullptr,
-      [save = std::move(saveCurrentVersion), done = std::move(done), remote = versions.remote](
-          bool success, const std::shared_ptr<engine::WebRequest>&) {
+      staging, url, Utilities::DownloadHandler::FileType::Text, nullptr,
+      [name, staging, save = std::move(saveCurrentVersion), done = std::move(done), accepts = std::move(accepts),
+       remote = versions.remote](bool success, const std::shared_ptr<engine::WebRequest>&) {
+        if (success) success = TakeStagedCopy(name, staging, accepts);
+        DropStagedCopy(staging);
         if (success) Save(save, remote);
         Finish(done, success, AssetCacheType::New);
+      },
+      /*deleteOrigianl=*/true);
+}
+
+std::string VersionedDataFile::HeldVersion(std::string_view heldVersionKey) {
+  return SavedKeyName(std::string(heldVersionKey)).GetString(std::string(kDefaultVersion));
+}
+
+void VersionedDataFile::SetHeldVersion(std::string_view heldVersionKey, const std::string& version) {
+  SavedKeyName(std::string(heldVersionKey)).SetString(version);
+}
+
+std::string_view VersionedDataFile::AnswerName(AssetCacheType answer) {
+  switch (answer) {
+    case AssetCacheType::New:
+      return "New";
+    case AssetCacheType::Old:
+      return "Old";
+    case AssetCacheType::Local:
+      return "Local";
+  }
+  return "New";
+}
+
+void VersionedDataFile::SyncHeld(std::string name, std::string heldVersionKey, std::string_view label,
+                                 const Corvane::Tarvello::AWS::AwsUrl& address, std::string builtIn, std::string wanted,
+                                 Done done) {
+  DataFileVersions versions{std::move(builtIn), std::move(wanted), HeldVersion(heldVersionKey)};
+  Sync(
+      std::move(name), address, std::move(versions),
+      [key = std::move(heldVersionKey)](const std::string& version) { SetHeldVersion(key, version); },
+      [label = std::string(label), done = std::move(done)](bool success, AssetCacheType answer) {
+        engine::Log::Warning(label + "  > " + std::string(AnswerName(answer)));
+        Finish(done, success, answer);
       });
 }
 

@@ -30,7 +30,12 @@
 //    "_", "." and "-", no ".."); anything else fails the call before a request
 //    is made;
 //  - a version text that cannot be parsed fails the call instead of throwing
-//    to the caller.
+//    to the caller;
+//  - a fetched file replaces the stored copy only when its text is accepted
+//    (by default: one JSON object): it is fetched to a staging copy beside
+//    it first ("<name>.download"), so an error page, a cut or empty body or
+//    garbage never takes the place of the copy, and a kill at any moment
+//    leaves the old copy or the new one.
 // Main thread only.
 
 #include <functional>
@@ -54,15 +59,34 @@ class VersionedDataFile {
   // success: the file's copy in the persistent folder is the one `source` names.
   using Done = std::function<void(bool success, AssetCacheType source)>;
   using SaveCurrentVersion = std::function<void(const std::string& version)>;
+  // Whether a fetched text may replace the copy; `why` says why not.
+  using Accepts = std::function<bool(const std::string& text, std::string& why)>;
 
   // `name`: the packaged resource, also the copy's name in the persistent
   // folder. Old and Local, and failures found before any request, call done
   // before Sync returns; New calls it when the download has ended.
   static void Sync(std::string name, const Corvane::Tarvello::AWS::AwsUrl& address, DataFileVersions versions,
-                   SaveCurrentVersion saveCurrentVersion, Done done);
+                   SaveCurrentVersion saveCurrentVersion, Done done, Accepts accepts = IsJsonObjectText);
+
+  // The default check of a fetched text: it reads as one JSON object.
+  static bool IsJsonObjectText(const std::string& text, std::string& why);
+  static constexpr std::string_view kStagingSuffix = ".download";
 
   // A version text safe to put into an address.
   static bool IsPlainVersion(std::string_view version);
+
+  // --- A file whose held version is a saved preference of its own ---
+  static constexpr std::string_view kDefaultVersion = "V_1.0";
+  // The held version: the key's saved text, "V_1.0" while none is saved.
+  static std::string HeldVersion(std::string_view heldVersionKey);
+  static void SetHeldVersion(std::string_view heldVersionKey, const std::string& version);
+  // Sync with the held version of `heldVersionKey` (saved again when the copy
+  // changes), logging the answer as the warning "<label>  > New" (Old,
+  // Local). `builtIn` is the file's AssetVersioning version.
+  static void SyncHeld(std::string name, std::string heldVersionKey, std::string_view label,
+                       const Corvane::Tarvello::AWS::AwsUrl& address, std::string builtIn, std::string wanted,
+                       Done done = {});
+  static std::string_view AnswerName(AssetCacheType answer);
 };
 
 }  // namespace Corvane::Tarvello::DataVersioning

@@ -52,8 +52,20 @@ TRV_DATA_HANDLER_STAND_IN(IAPCallBackManager, "IAPCallBackManager")
 TRV_DATA_HANDLER_STAND_IN(PartyBusFirebaseDataHandler, "PartyBusFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(CarnivalFirebaseDataHandler, "CarnivalFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(IAPDataDownloader, "IAPDataDownloader")
-TRV_DATA_HANDLER_STAND_IN(CarnivalDataDownloader, "CarnivalDataDownloader")
-TRV_DATA_HANDLER_STAND_IN(CarnivalLevelDataDownloader, "CarnivalLevelDataDownloader")
+// The carnival's two data downloaders: the dispatch pass calls DownloadData
+// on what the registry holds (live-ops' carnival downloaders take these over).
+class CarnivalDataDownloader : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
+ public:
+  static constexpr std::string_view StaticTypeName = "CarnivalDataDownloader";
+  std::string_view HandlerName() const override { return "CarnivalDataDownloader"; }
+  virtual void DownloadData() {}
+};
+class CarnivalLevelDataDownloader : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
+ public:
+  static constexpr std::string_view StaticTypeName = "CarnivalLevelDataDownloader";
+  std::string_view HandlerName() const override { return "CarnivalLevelDataDownloader"; }
+  virtual void DownloadData() {}
+};
 TRV_DATA_HANDLER_STAND_IN(DebugToolFirebaseDataHandler, "DebugToolFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(PlatformVariablesFirebaseDataHandler, "PlatformVariablesFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(WelcomeBackFirebaseDataHandler, "WelcomeBackFirebaseDataHandler")

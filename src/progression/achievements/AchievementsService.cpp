@@ -42,6 +42,15 @@ AchievementsService* AchievementsService::current() {
   return dynamic_cast<AchievementsService*>(engine::FindCurrentService<contracts::Achievements>());
 }
 
+void AchievementsService::TakeGameData(const std::string& gameData) {
+  if (built_) {
+    custom_.ParseAchievementData(gameData);
+    return;
+  }
+  gameData_ = gameData;
+  EnsureBuilt();
+}
+
 void AchievementsService::EnsureBuilt() {
   if (built_) return;
   built_ = true;

@@ -33,6 +33,10 @@ class AchievementsService : public contracts::Achievements {
   // The service of the run; null when none is installed.
   static AchievementsService* current();
 
+  // The game data the loading scene read: the catalogue is built from it now
+  // (in the frame the other owners read the same text).
+  void TakeGameData(const std::string& gameData);
+
   void CheckGPAchievement(contracts::GPAchievementID id) override;
   bool isGPAchievementUnlocked(contracts::GPAchievementID id) override;
   void LoadCustomAchievements() override;

@@ -8,6 +8,8 @@
 #include "content/versions/ServerFileCipher.h"
 #include "services/liveops/handlers/FeatureRecordHandlers.h"
 #include "services/liveops/handlers/FeatureSwitchHandlers.h"
+#include "services/liveops/dynamicdata/DynamicData.h"
+#include "services/liveops/serverdata/ConfigResponse.h"
 
 namespace liveops {
 
@@ -18,6 +20,8 @@ class LiveOpsConfig : public ServerFileCipher {
   }
   std::optional<WelcomeBackData> WelcomeBackFirebaseData() override { return handlers::WelcomeBackRecord(); }
   contracts::ForcedWinData ForcedWinLiveOpsData() override { return handlers::ForcedWinRecord(); }
+  bool ReadDataFromText() override { return ReadGameDataDocument(); }
+  void InitializeDynamicDataDependencies() override { dynamicdata::InitializeDataDownloads(); }
 };
 
 }  // namespace liveops

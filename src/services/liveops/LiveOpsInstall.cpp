@@ -3,15 +3,18 @@
 #include <memory>
 
 #include "contracts/RemoteConfig.h"
+#include "contracts/events/CarnivalSwitch.h"
 #include "engine/core/Engine.h"
 #include "services/liveops/LiveOpsConfig.h"
 #include "services/liveops/handlers/HandlersInstall.h"
+#include "services/liveops/carnival/CarnivalFirebaseDataHandler.h"
 
 namespace liveops {
 
 void InstallLiveOpsForRun(engine::Engine& engine) {
   engine.SetService<contracts::RemoteConfig>(std::make_shared<LiveOpsConfig>());
   handlers::InstallHandlersForRun(engine);
+  engine.SetService<contracts::CarnivalSwitch>(std::make_shared<carnival::CarnivalSwitchAnswer>());
 }
 
 }  // namespace liveops

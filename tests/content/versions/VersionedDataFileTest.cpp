@@ -162,7 +162,8 @@ TEST_F(VersionedDataFileTest, OfflineKeepsTheCopyAndOnlineAVersionBumpReplacesIt
 TEST_F(VersionedDataFileTest, ServerFaultsKeepTheStoredCopyAndItsVersion) {
   UseContentServer();
   http_->set_defaultTimeoutSeconds(0.5);
-  for (const std::string& url : {ServerUrl("fault/500"), truncatingUrl_, ServerUrl("fault/hold")}) {
+  for (const std::string& url : {ServerUrl("fault/500"), truncatingUrl_, ServerUrl("fault/hold"),
+                                 ServerUrl("fault/portal"), ServerUrl("fault/empty")}) {
     SCOPED_TRACE(url);
     outcomes.clear();
     StoreCopy("the copy of V_1.0");
@@ -170,8 +171,73 @@ TEST_F(VersionedDataFileTest, ServerFaultsKeepTheStoredCopyAndItsVersion) {
     FramesUntil([&] { return Ended(); });
     EXPECT_EQ(outcomes, (std::vector<Outcome>{{false, Source::New}}));
     EXPECT_EQ(Stored(), "the copy of V_1.0");
+    EXPECT_FALSE(DataFileExists(std::string(kName) + ".download")) << "no staging copy is left behind";
   }
   EXPECT_TRUE(saved.empty());
+}
+
+// A file whose held version is a saved preference of its own, as the
+// carnival's and the dynamic data's downloaders keep them.
+class HeldVersionFileTest : public VersionedDataFileTest {
+ protected:
+  static constexpr const char* kHeldKey = "LevelDataVersion";
+  void SyncHeld(std::string builtIn, std::string wanted) {
+    VersionedDataFile::SyncHeld(kName, kHeldKey, "Reward data", LevelDataURL(), std::move(builtIn), std::move(wanted),
+                                [this](bool ok, Source source) {
+                                  outcomes.push_back({ok, source});
+                                });
+  }
+  static std::string Held() { return VersionedDataFile::HeldVersion(kHeldKey); }
+  void ServeWanted(const std::string& version) {
+    fake->AddReply(LevelDataURL().GetURL(version), {.status = 200, .body = R"({"dataVersion":")" + version + "\"}"});
+  }
+};
+
+TEST_F(HeldVersionFileTest, ANewerWantedVersionIsFetchedOnceAndThenServesFromTheCopy) {
+  EXPECT_EQ(Held(), "V_1.0") << "nothing saved yet";
+  StoreCopy(R"({"dataVersion":"V_1.0"})");
+  ServeWanted("V_1.2");
+  SyncHeld("V_1.0", "V_1.2");
+  FramesUntil([&] { return Ended(); });
+  EXPECT_EQ(outcomes, (std::vector<Outcome>{{true, Source::New}}));
+  EXPECT_EQ(Held(), "V_1.2");
+  EXPECT_EQ(Stored(), R"({"dataVersion":"V_1.2"})");
+  EXPECT_TRUE(log().Contains("Reward data  > New"));
+
+  outcomes.clear();
+  SyncHeld("V_1.0", "V_1.2");
+  EXPECT_EQ(outcomes, (std::vector<Outcome>{{true, Source::Old}}));
+  EXPECT_EQ(fake->requests().size(), 1u);
+}
+
+TEST_F(HeldVersionFileTest, ANewerBuiltInCopyIsCopiedOutWhateverVersionIsWanted) {
+  VersionedDataFile::SetHeldVersion(kHeldKey, "V_1.0");
+  SyncHeld("V_2.0", "V_3.0");
+  EXPECT_EQ(outcomes, (std::vector<Outcome>{{true, Source::Local}}));
+  EXPECT_EQ(Held(), "V_2.0");
+  EXPECT_EQ(Stored(), Packaged());
+  Step(3);
+  EXPECT_TRUE(fake->requests().empty());
+}
+
+TEST_F(HeldVersionFileTest, ADeletedCopyOfTheHeldVersionIsFetchedAgain) {
+  VersionedDataFile::SetHeldVersion(kHeldKey, "V_1.2");
+  ServeWanted("V_1.2");
+  SyncHeld("V_1.0", "V_1.2");
+  FramesUntil([&] { return Ended(); });
+  EXPECT_EQ(outcomes, (std::vector<Outcome>{{true, Source::New}}));
+  EXPECT_EQ(fake->requests().size(), 1u);
+  EXPECT_EQ(Held(), "V_1.2");
+}
+
+TEST_F(HeldVersionFileTest, AFailedFetchKeepsTheHeldVersionForTheNextCheck) {
+  StoreCopy(R"({"dataVersion":"V_1.0"})");
+  fake->AddReply(LevelDataURL().GetURL("V_1.2"), {.status = 404, .body = R"({"error":"no such version"})"});
+  SyncHeld("V_1.0", "V_1.2");
+  FramesUntil([&] { return Ended(); });
+  EXPECT_EQ(outcomes, (std::vector<Outcome>{{false, Source::New}}));
+  EXPECT_EQ(Held(), "V_1.0");
+  EXPECT_EQ(Stored(), R"({"dataVersion":"V_1.0"})") << "never the error reply's body";
 }
 
 }  // namespace

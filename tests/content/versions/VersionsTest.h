@@ -68,6 +68,8 @@ class VersionsTest : public testing_support::HttpEngineTest {
   // becomes the server. Routes:
   //   /fault/500           answers 500
   //   /fault/hold          answers only when the test ends
+  //   /fault/portal        answers 200 with a web page
+  //   /fault/empty         answers 200 with no body
   //   /fault/redirect      redirects to the sample level data
   void UseContentServer(std::string folder = {}) {
     // Loopback traffic must never go through a proxy of the test machine.
@@ -84,6 +86,18 @@ class VersionsTest : public testing_support::HttpEngineTest {
     server_->AddRoute("GET", "/fault/hold", [release](const platform::ContentRequest&) {
       for (int i = 0; i < 1000 && !release->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       return platform::ContentResponse{};
+    });
+    // Answers that arrive whole and well but are no data file.
+    server_->AddRoute("GET", "/fault/portal", [](const platform::ContentRequest&) {
+      platform::ContentResponse r;
+      r.status = 200;
+      r.body = "<html>Sign in to the hotel network</html>";
+      return r;
+    });
+    server_->AddRoute("GET", "/fault/empty", [](const platform::ContentRequest&) {
+      platform::ContentResponse r;
+      r.status = 200;
+      return r;
     });
     server_->AddRoute("GET", "/fault/redirect", [](const platform::ContentRequest&) {
       platform::ContentResponse r;

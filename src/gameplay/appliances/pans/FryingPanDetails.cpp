@@ -1,6 +1,7 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
@@ -8,6 +9,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
+#include "core/storage/GameDataTree.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -471,8 +473,11 @@ void FryingPanDetails::SetDonutLidState(bool isOpen) {
 
 void FryingPanDetails::ParseDishBurnTime(const std::string& jsonString) {
   try {
-    const engine::JsonNode root = engine::JsonNode::Parse(jsonString);
-    const engine::JsonNode& list = root["BurnTime"];
+    // The tree the other readers of the game data take in the same frame.
+    std::string error;
+    const std::shared_ptr<const engine::JsonNode> tree = Utilities::ReadGameDataTree(jsonString, &error);
+    if (!tree) throw std::runtime_error("the game data does not read: " + error);
+    const engine::JsonNode& list = (*tree)["BurnTime"];
     if (!list.IsArray() || list.Count() == 0) throw std::runtime_error("the game data has no \"BurnTime\" list");
     const engine::JsonNode& first = list[0];
     if (!first.IsObject() || !first.HasKey("ingredient_burntime"))

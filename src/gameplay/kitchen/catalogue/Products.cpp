@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 #include "contracts/Contract.h"
 #include "contracts/Social.h"
+#include "core/storage/GameDataTree.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
@@ -77,8 +79,11 @@ int Products::StreetOf(int id) {
 
 void Products::ParseProductDetails(const std::string& jsonString) {
   try {
-    const engine::JsonNode root = engine::JsonNode::Parse(jsonString);
-    const engine::JsonNode& list = root["Invite"];
+    // The tree the other readers of the game data take in the same frame.
+    std::string error;
+    const std::shared_ptr<const engine::JsonNode> tree = Utilities::ReadGameDataTree(jsonString, &error);
+    if (!tree) throw std::runtime_error("the game data does not read: " + error);
+    const engine::JsonNode& list = (*tree)["Invite"];
     if (!list.IsArray() || list.Count() == 0) throw std::runtime_error("the game data has no \"Invite\" list");
     const engine::JsonNode& first = list[0];
     Invite invite;
