@@ -184,9 +184,15 @@ void ThemeSpriteReplacer::UpdateDynamicSprite() {
 
 void ThemeSpriteManager::Awake() {
   SingletonAuto::Awake();
-  if (Existing() != this) return;
+  if (Singleton<ThemeSpriteManager>::Me() != this) return;
+  live_ = this;
   if (Manager::ThemesABManager* themes = Manager::ThemesABManager::Me()) themes->CheckThemeStatus();
   InitializeManagers();
+}
+
+void ThemeSpriteManager::OnDestroy() {
+  if (live_.get() == this) live_ = nullptr;
+  SingletonAuto::OnDestroy();
 }
 
 void ThemeSpriteManager::InitializeManagers() {

@@ -97,9 +97,10 @@ class ThemeSpriteManager : public Vessik::Engine::Singleton::SingletonAuto<Theme
   engine::Event<int> OnReplacerUnregistered;
 
   // The scene's manager, or null; never creates one.
-  static ThemeSpriteManager* Existing() { return Singleton<ThemeSpriteManager>::Me(); }
+  static ThemeSpriteManager* Existing() { return live_.get(); }
 
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
 
   void RegisterReplacer(ThemeSpriteReplacer* replacer);
@@ -123,6 +124,9 @@ class ThemeSpriteManager : public Vessik::Engine::Singleton::SingletonAuto<Theme
  private:
   void InitializeManagers();
   std::vector<engine::Ref<ThemeSpriteReplacer>> spriteReplacers_;
+  // The instance, kept here too so that replacers leaving during shutdown
+  // find it gone without asking the singleton (which warns then).
+  static inline engine::Ref<ThemeSpriteManager> live_;
 };
 
 }  // namespace Corvane::ThemesAB::SpriteHandlers

@@ -5,10 +5,8 @@
 namespace Corvane::ThemesAB {
 
 void ThemesDependencies::Initialize() {
-  auto liveOps = std::make_shared<LiveOps::Modal::ThemesABLiveOpsManager>();
-  ::DependencyResolver::Register<::ThemesABLiveOpsManager>(liveOps);
-  ::DependencyResolver::Register<::ThemesABBundleHandler>(
-      std::make_shared<ResourceHandler::ThemesABBundleHandler>(liveOps));
+  ::DependencyResolver::Register<::ThemesABLiveOpsManager, LiveOps::Modal::ThemesABLiveOpsManager>();
+  ::DependencyResolver::Register<::ThemesABBundleHandler, ResourceHandler::ThemesABBundleHandler>();
 }
 
 std::shared_ptr<LiveOps::Modal::ThemesABLiveOpsManager> ThemesDependencies::LiveOpsManager() {

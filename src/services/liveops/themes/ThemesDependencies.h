@@ -4,10 +4,10 @@
 // the remote-configuration dispatcher and the theme's own code reach the same
 // objects.
 //
-// Initialize stores ready-made objects: the live-ops module calls it before
-// the first scene, and the data registry's own registration of the stand-ins,
-// which runs later while the session wakes, only maps types, which never
-// displaces an object already stored.
+// Initialize maps the stand-in types to the theme's classes; the live-ops
+// module calls it before the first scene, and the data registry, which the
+// session sets up later, keeps a mapping it finds. Each object is built on its
+// first Resolve (after the preferences are up) and kept for the run.
 
 #include <memory>
 

@@ -36,11 +36,14 @@ TEST_F(ThemesTest, TheCachedTextGivesTheRecordAndAnUnreadableOneLeavesTheThemeOf
 }
 
 TEST_F(ThemesTest, TheDispatchersCallsReachTheRegistrysHandlerAfterTheDataRegistryIsSetUp) {
-  StartTheme();
-  // The session registers the data handlers after the live-ops module put the
-  // theme's objects in: the registry still hands out the theme's.
+  // The live-ops install maps the theme's classes; the session registers the
+  // data handlers later, before anything resolves them.
+  TA::ThemesDependencies::Initialize();
   DataDependencies::Initialize();
   std::shared_ptr<::ThemesABLiveOpsManager> handler = DataDependencies::Get<::ThemesABLiveOpsManager>();
+  liveOps = TA::ThemesDependencies::LiveOpsManager();
+  bundles = TA::ThemesDependencies::BundleHandler();
+  ASSERT_TRUE(liveOps) << "the theme's own class answers";
   ASSERT_EQ(handler.get(), liveOps.get());
   EXPECT_EQ(DataDependencies::Get<::ThemesABBundleHandler>().get(), bundles.get());
 

@@ -76,6 +76,7 @@ class ThemesTest : public testing_support::HttpEngineTest {
   // The run's theme objects, made as the live-ops module makes them, over
   // whatever the preferences cache.
   void StartTheme() {
+    ::DependencyResolver::ResetForTests();
     TA::ThemesDependencies::Initialize();
     liveOps = TA::ThemesDependencies::LiveOpsManager();
     bundles = TA::ThemesDependencies::BundleHandler();
