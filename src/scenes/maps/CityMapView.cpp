@@ -263,6 +263,7 @@ MapArrowView BuildMapArrow(const std::string& name, Transform* map, const std::s
   ui::Image* truck =
       Picture(name + "Truck", map, "Truck", {place.size.y * 1.6f, place.size.y}, place.truckAt, place.anchor);
   truck->set_raycastTarget(false);
+  truck->gameObject()->AddComponent<Corvane::ThemesAB::SpriteHandlers::ThemeSpriteReplacer>();
   a.truck = truck->gameObject()->AddComponent<engine::Animator>();
   a.truck->set_runtimeAnimatorController(TruckController());
   a.arrow = PictureButton(name, map, sprite, place.size, place.at, place.anchor);

@@ -207,7 +207,7 @@ SplashView BuildSplashView() {
 
   ui::RectTransform* loading = Node("LoadingAnimation", root, {600, 170}, {0, -110});
   v.loadingAnimatorObject = loading->gameObject();
-  v.truck = Picture("Truck", T(loading), "Truck", {180, 110}, {0, 25});
+  Picture("Truck", T(loading), "Truck", {180, 110}, {0, 25});
   LabelStyle loadingStyle;
   loadingStyle.fontSize = 30;
   loadingStyle.style = ui::FontStyle::Bold;

@@ -127,7 +127,6 @@ void AddSplashTheme(const SplashView& v) {
   splash->splashObejct = v.logo->gameObject();
   GameObject::Create("ThemeSpriteManager")->AddComponent<SpriteHandlers::ThemeSpriteManager>();
   splash->splashReplacer = v.logo->gameObject()->AddComponent<SpriteHandlers::ThemeSpriteReplacer>();
-  v.truck->gameObject()->AddComponent<SpriteHandlers::ThemeSpriteReplacer>();
   v.themeGarland->gameObject()->AddComponent<SpriteHandlers::ThemeSpriteReplacer>()->SetAsThemeOnlyObject(
       "Theme_Garland");
 }

@@ -71,7 +71,6 @@ struct SplashView {
   SoundManagerForSplash* soundManagerForSplash = nullptr;
   engine::ui::Image* background = nullptr;
   engine::ui::Image* logo = nullptr;
-  engine::ui::Image* truck = nullptr;
   // Shown only under a visual theme, with the theme's garland art.
   engine::ui::Image* themeGarland = nullptr;
 

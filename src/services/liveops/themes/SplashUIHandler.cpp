@@ -11,6 +11,9 @@ using Vessik::Core::SignalSystem::SignalManager;
 
 void SplashUIHandler::Awake() {
   SignalManager::Me().SubscribeSignal<Signals::OnThemeBundleLoadCalledSignal>(this, &SplashUIHandler::CheckSplashUI);
+  // A scene's objects may wake in another order than they were made: when
+  // its sprite manager woke first, its check has already run.
+  if (SpriteHandlers::ThemeSpriteManager::Existing()) CheckSplashUI();
 }
 
 void SplashUIHandler::Start() {
@@ -28,6 +31,8 @@ void SplashUIHandler::OnDestroy() {
 }
 
 void SplashUIHandler::CheckSplashUI() {
+  if (checked_) return;
+  checked_ = true;
   engine::Log::Info("[Splash] OnThemeBundleLoadCalledSignal signal invoked");
   ThemesABManager* themes = ThemesABManager::Me();
   if (!themes || !themes->IsThemeActive()) {

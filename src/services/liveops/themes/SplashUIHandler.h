@@ -44,6 +44,7 @@ class SplashUIHandler : public engine::Behaviour {
   void Show();
   static engine::Routine HoldBackBound(engine::Ref<SplashUIHandler> self);
 
+  bool checked_ = false;  // the check is answered once per splash
   bool holding_ = false;
   bool subscribed_ = false;
   engine::Coroutine bound_;

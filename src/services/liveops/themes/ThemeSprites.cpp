@@ -159,7 +159,9 @@ void ThemeSpriteReplacer::SetAsThemeOnlyObject(const std::string& name) {
   autoDetectSpriteName = false;
   originalSprite = nullptr;
   SetupThemeOnlyMode();
-  if (ThemeSpriteManager* manager = ThemeSpriteManager::Me()) manager->RegisterReplacer(this);
+  // Hidden now, so it never wakes by itself: it joins the scene's manager
+  // here, or that manager's first frame finds it.
+  if (ThemeSpriteManager* manager = ThemeSpriteManager::Existing()) manager->RegisterReplacer(this);
   InitializeManagers();
   ApplyThemeSprite();
 }
@@ -233,10 +235,15 @@ void ThemeSpriteManager::UnregisterReplacer(ThemeSpriteReplacer* replacer) {
 }
 
 int ThemeSpriteManager::RegisterExistingReplacers() {
-  std::vector<ThemeSpriteReplacer*> found = engine::FindObjectsOfType<ThemeSpriteReplacer>();
-  for (ThemeSpriteReplacer* replacer : found)
-    if (replacer->enabled()) RegisterReplacer(replacer);
-  return static_cast<int>(found.size());
+  int found = 0;
+  for (ThemeSpriteReplacer* replacer : engine::FindObjectsOfType<ThemeSpriteReplacer>(true)) {
+    // Those on active objects, and the theme-only ones the theme keeps hidden.
+    if (!replacer->enabled() || (!replacer->gameObject()->activeInHierarchy() && !replacer->IsThemeOnlyObject()))
+      continue;
+    RegisterReplacer(replacer);
+    ++found;
+  }
+  return found;
 }
 
 std::vector<ThemeSpriteReplacer*> ThemeSpriteManager::GetRegisteredReplacers() const {

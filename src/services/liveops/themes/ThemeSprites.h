@@ -105,7 +105,8 @@ class ThemeSpriteManager : public Vessik::Engine::Singleton::SingletonAuto<Theme
 
   void RegisterReplacer(ThemeSpriteReplacer* replacer);
   void UnregisterReplacer(ThemeSpriteReplacer* replacer);
-  // Registers every replacer on the active objects of the loaded scenes; the number found.
+  // Registers every replacer on the active objects of the loaded scenes, and
+  // the theme-only ones hidden by the theme; the number found.
   int RegisterExistingReplacers();
   std::vector<ThemeSpriteReplacer*> GetRegisteredReplacers() const;
   void ClearRegisteredReplacers();

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "services/liveops/themes/ThemesTestSupport.h"
 
 namespace themes_test {
@@ -16,13 +18,15 @@ class SplashHoldBackTest : public ThemesTest {
  protected:
   // The splash scene's order: the hold-back, the sprite manager (whose
   // creation runs the check), then the art's replacer. The art starts shown.
-  void BuildSplash() {
+  // `managerFirst`: the manager wakes before the hold-back.
+  void BuildSplash(bool managerFirst = false) {
     StartTheme();
+    if (managerFirst) MakeManager();
     splash = engine::GameObject::Create("SplashUIHandler")->AddComponent<SplashUIHandler>();
     engine::GameObject* art = engine::GameObject::Create("Logo", canvas->transform());
     art->AddComponent<engine::ui::Image>()->set_sprite(engine::Sprites::Get("Logo"));
     splash->splashObejct = art;
-    MakeManager();
+    if (!managerFirst) MakeManager();
     splash->splashReplacer = art->AddComponent<ThemeSpriteReplacer>();
     // What the player sees each time the art goes from hidden to shown.
     shows = 0;
@@ -76,16 +80,30 @@ TEST_F(SplashHoldBackTest, TheArtShowsAtTheCheckUnlessAThemeBundleIsOnTheDevice)
   }
 }
 
-TEST_F(SplashHoldBackTest, WithTheBundleOnTheDeviceTheArtIsFirstShownThemed) {
-  CacheRecord(kThemeOn);
-  PutBundleOnDevice();
-  BuildSplash();
-  ASSERT_FALSE(ArtShown());
-  for (int i = 0; i < 60 && shows == 0; ++i) Frame();
-  ASSERT_EQ(shows, 1);
-  ASSERT_TRUE(bundles->GetSprite("Logo"));
-  EXPECT_EQ(firstShownWith, bundles->GetSprite("Logo")) << "never shown with the game's own art first";
-  EXPECT_FALSE(splash->IsHoldingBack());
+TEST_F(SplashHoldBackTest, WithTheBundleOnTheDeviceTheArtIsFirstShownThemedWhicheverWakesFirst) {
+  for (bool managerFirst : {false, true}) {
+    SCOPED_TRACE(managerFirst ? "the manager wakes first" : "the hold-back wakes first");
+    ::DependencyResolver::ResetForTests();
+    std::filesystem::remove_all(DataFile("Themes"));
+    CacheRecord(kThemeOn);
+    PutBundleOnDevice();
+    {
+      // As a scene is built: nothing wakes until the whole scene is there.
+      engine::ConstructionScope scope;
+      BuildSplash(managerFirst);
+    }
+    ASSERT_FALSE(ArtShown());
+    for (int i = 0; i < 60 && shows == 0; ++i) Frame();
+    ASSERT_EQ(shows, 1);
+    ASSERT_TRUE(bundles->GetSprite("Logo"));
+    EXPECT_EQ(firstShownWith, bundles->GetSprite("Logo")) << "never shown with the game's own art first";
+    EXPECT_FALSE(splash->IsHoldingBack());
+    engine::Destroy(splash->gameObject());
+    engine::Destroy(splash->splashObejct);
+    engine::Destroy(ThemeSpriteManager::Existing()->gameObject());
+    engine::Destroy(TA::Manager::ThemesABManager::Me()->gameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(SplashHoldBackTest, ABundleThatNeverLoadsHoldsTheArtBackOnlyUntilTheBoundAndSaysSo) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/remoteconfig/DataDependencies.h"
+#include "engine/core/Engine.h"
 #include "services/liveops/themes/ThemesTestSupport.h"
 
 namespace themes_test {
@@ -246,6 +247,23 @@ TEST_F(ThemeStatesTest, AThemeOnlyObjectMadeBeforeTheAssetsHidesAndIsShownByThei
   ASSERT_TRUE(Until([&] { return counts.loaded == 1; }));
   EXPECT_TRUE(GarlandShown());
   EXPECT_TRUE(garland->IsUsingThemedSprite());
+}
+
+TEST_F(ThemesTest, AThemeOnlyObjectSetUpWhileItsSceneIsBuiltIsShownWhenTheAssetsArrive) {
+  CacheRecord(kThemeOn);
+  PutBundleOnDevice();
+  StartTheme();
+  ThemeSpriteReplacer* garland = nullptr;
+  {
+    // A scene under construction: nothing wakes until it is built.
+    engine::ConstructionScope scope;
+    MakeManager();
+    garland = Picture("Garland", "Logo");
+    garland->SetAsThemeOnlyObject("Theme_Garland");
+  }
+  EXPECT_FALSE(garland->gameObject()->activeSelf());
+  ASSERT_TRUE(Until([&] { return bundles->GetSprite("Theme_Garland") && garland->gameObject()->activeSelf(); }));
+  EXPECT_EQ(Shown(garland), Themed("Theme_Garland"));
 }
 
 }  // namespace
