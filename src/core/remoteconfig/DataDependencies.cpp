@@ -111,8 +111,10 @@ void DataDependencies::Initialize() {
   R::Register<::KinoaUserProgressionHandler>();
   R::Register<::KinoaPopupConditionChecker>();
   R::Register<::KinoaAdmonTimerManager>();
-  R::Register<::ThemesABLiveOpsManager>();
-  R::Register<::ThemesABBundleHandler>();
+  // The visual theme's module maps these two to its own classes before the
+  // first scene (the live-ops install); the stand-ins answer only without it.
+  RegisterUnlessTakenOver<::ThemesABLiveOpsManager>();
+  RegisterUnlessTakenOver<::ThemesABBundleHandler>();
   RegisterUnlessTakenOver<::ForcedWinLiveOpsHandler>();
   R::Register<::PocketsFullLiveOpsHandler>();
   R::Register<::MiniStoreLiveOpsDataHandler>();

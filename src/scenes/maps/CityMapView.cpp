@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/liveops/themes/ThemeSprites.h"
 #include "state/global/Global.h"
 #include "ui/views/MapInput.h"
 #include "ui/views/ScreenFit.h"
@@ -88,6 +89,8 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at) {
   ui::RectTransform* unlocked = Fill("Unlocked", r);
   b.itemUnlocked = unlocked->gameObject();
   ui::Image* frame = Picture("Frame", T(unlocked), Numbered("Street_", street + 1), kCardSize, {});
+  // A visual theme may bring its own card art.
+  frame->gameObject()->AddComponent<Corvane::ThemesAB::SpriteHandlers::ThemeSpriteReplacer>();
   ui::RectTransform* body = Fill("Body", T(frame));
   ui::Text* name = LocalisedLabel("Name", T(body), kNameKeys[street], {190, 40}, {0, 92}, Style(22, true));
   b.unlockedCityName = name->GetComponent<UiLocalize>();
@@ -260,6 +263,7 @@ MapArrowView BuildMapArrow(const std::string& name, Transform* map, const std::s
   ui::Image* truck =
       Picture(name + "Truck", map, "Truck", {place.size.y * 1.6f, place.size.y}, place.truckAt, place.anchor);
   truck->set_raycastTarget(false);
+  truck->gameObject()->AddComponent<Corvane::ThemesAB::SpriteHandlers::ThemeSpriteReplacer>();
   a.truck = truck->gameObject()->AddComponent<engine::Animator>();
   a.truck->set_runtimeAnimatorController(TruckController());
   a.arrow = PictureButton(name, map, sprite, place.size, place.at, place.anchor);

@@ -201,6 +201,9 @@ SplashView BuildSplashView() {
   v.background = Fill("Background", root)->gameObject()->AddComponent<ui::Image>();
   v.background->set_color({0.98f, 0.73f, 0.36f, 1});
   v.logo = Picture("Logo", root, "Logo", {520, 190}, {0, 170});
+  // No art of its own: the theme gives it its sprite, or it stays hidden.
+  v.themeGarland = Panel("ThemeGarland", root, {1000, 150}, {0, 300}, {1, 1, 1, 1});
+  v.themeGarland->set_raycastTarget(false);
 
   ui::RectTransform* loading = Node("LoadingAnimation", root, {600, 170}, {0, -110});
   v.loadingAnimatorObject = loading->gameObject();

@@ -48,6 +48,8 @@
 #include "scenes/startup/StartupViews.h"
 #include "scenes/startup/SupportSettings.h"
 #include "scenes/tutorial/TutorialView.h"
+#include "services/liveops/themes/SplashUIHandler.h"
+#include "services/liveops/themes/ThemeSprites.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "ui/animevents/AnimationEvents.h"
@@ -116,8 +118,22 @@ void BuildAgreementScene() {
 
 // ------------------------------------------------------------------ Splash
 
+// The splash art waits for a theme bundle that is already on the device: the
+// hold-back subscribes first, then the sprite manager's creation runs the
+// theme's start-up check, then the art's replacers join.
+void AddSplashTheme(const SplashView& v) {
+  using namespace Corvane::ThemesAB;
+  auto* splash = GameObject::Create("SplashUIHandler")->AddComponent<Manager::SplashUIHandler>();
+  splash->splashObejct = v.logo->gameObject();
+  GameObject::Create("ThemeSpriteManager")->AddComponent<SpriteHandlers::ThemeSpriteManager>();
+  splash->splashReplacer = v.logo->gameObject()->AddComponent<SpriteHandlers::ThemeSpriteReplacer>();
+  v.themeGarland->gameObject()->AddComponent<SpriteHandlers::ThemeSpriteReplacer>()->SetAsThemeOnlyObject(
+      "Theme_Garland");
+}
+
 void BuildSplashScene() {
   SplashView v = BuildSplashView();
+  AddSplashTheme(v);
 
   GameObject* go = GameObject::Create("ServerDataHandler");
   auto* h = go->AddComponent<ServerDataHandler>();
@@ -328,6 +344,7 @@ void MakeSoundManager() {
 
 void BuildMainMenuScene() {
   MainMenuView m = BuildMainMenuView();
+  m.logo->gameObject()->AddComponent<Corvane::ThemesAB::SpriteHandlers::ThemeSpriteReplacer>();
   HostView h = BuildHostView();
 
   // The screen host and its screens share one object.

@@ -71,6 +71,8 @@ struct SplashView {
   SoundManagerForSplash* soundManagerForSplash = nullptr;
   engine::ui::Image* background = nullptr;
   engine::ui::Image* logo = nullptr;
+  // Shown only under a visual theme, with the theme's garland art.
+  engine::ui::Image* themeGarland = nullptr;
 
   // Loading animation (with the loading label) and the tips panel.
   engine::GameObject* loadingAnimatorObject = nullptr;

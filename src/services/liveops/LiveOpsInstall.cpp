@@ -6,8 +6,9 @@
 #include "contracts/events/CarnivalSwitch.h"
 #include "engine/core/Engine.h"
 #include "services/liveops/LiveOpsConfig.h"
-#include "services/liveops/handlers/HandlersInstall.h"
 #include "services/liveops/carnival/CarnivalFirebaseDataHandler.h"
+#include "services/liveops/handlers/HandlersInstall.h"
+#include "services/liveops/themes/ThemesDependencies.h"
 
 namespace liveops {
 
@@ -15,6 +16,9 @@ void InstallLiveOpsForRun(engine::Engine& engine) {
   engine.SetService<contracts::RemoteConfig>(std::make_shared<LiveOpsConfig>());
   handlers::InstallHandlersForRun(engine);
   engine.SetService<contracts::CarnivalSwitch>(std::make_shared<carnival::CarnivalSwitchAnswer>());
+  // The theme's record handler and bundle handler, in place of the data
+  // registry's stand-ins, before anything resolves them.
+  Corvane::ThemesAB::ThemesDependencies::Initialize();
 }
 
 }  // namespace liveops
