@@ -50,12 +50,12 @@
 #include "progression/quests/QuestKeys.h"
 #include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/refills/SpecialItemKeys.h"
-#include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/analytics/AnalyticsInstall.h"
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 #include "services/analytics/properties/PropertyKeys.h"
 #include "services/analytics/topics/TopicKeys.h"
 #include "services/liveops/LiveOpsInstall.h"
+#include "services/liveops/sheets/SheetKeys.h"
 #include "services/session/SessionService.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
@@ -88,8 +88,14 @@ FeatureList BuildFeatureList() {
       Module("analytics").AnswersPartOf<contracts::Analytics>(kRun).Installs(&analytics::InstallAnalyticsForRun));
   // The live-ops configuration answers for the run: the server files' built-in key (a cipher
   // setting) and cipher, and each live-ops piece's records; what it does not hold yet reads
-  // its built-in defaults.
-  m.push_back(Module("live-ops").AnswersPartOf<contracts::RemoteConfig>(kRun).Installs(&liveops::InstallLiveOpsForRun));
+  // its built-in defaults. The party-bus sheet is its own: the stored and built-in reads, the
+  // online check, and the remote override's handler.
+  m.push_back(Module("live-ops")
+                  .AnswersPartOf<contracts::RemoteConfig>(kRun)
+                  .Answers<contracts::PartyBus>(kRun)
+                  .TakesRemoteConfig("PartyBusFirebaseDataHandler")
+                  .SavesKeys(liveops::sheets::kSheetKeys)
+                  .Installs(&liveops::InstallLiveOpsForRun));
   notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
 
   // ----- ads, store and purchases, offers -----
@@ -133,7 +139,6 @@ FeatureList BuildFeatureList() {
   // merge event extends that object when it comes.
   m.push_back(Module("sound").AnswersPartOf<contracts::MergeEvent>(kScene));
   // Until the party-bus sheet handler exists, each read of the sheet still moves the loading scene on.
-  notBuilt.push_back(NotBuiltYet<contracts::PartyBus, startup::PartyBusSheetStandIn>());
   m.push_back(Module("carnival")
                   .Answers<contracts::Carnival>(kRun)
                   .SavesKeys(carnival::kCarnivalKeys)

@@ -5,12 +5,16 @@
 // members here as it comes, and the others answer from the contract's
 // defaults.
 
+#include <optional>
+#include <string>
+
 #include "content/versions/ServerFileCipher.h"
 
 namespace liveops {
 
 class LiveOpsConfig : public ServerFileCipher {
  public:
+  std::optional<std::string> NewStarterPackStartTime() override;
 };
 
 }  // namespace liveops
