@@ -89,10 +89,12 @@ FeatureList BuildFeatureList() {
   // The live-ops configuration answers for the run: the server files' built-in key (a cipher
   // setting) and cipher, and each live-ops piece's records; what it does not hold yet reads
   // its built-in defaults. The party-bus sheet is its own: the stored and built-in reads, the
-  // online check, and the remote override's handler.
+  // online check, and the remote override's handler. The event windows too: each time-service
+  // reply moves the weekly events' calendars on.
   m.push_back(Module("live-ops")
                   .AnswersPartOf<contracts::RemoteConfig>(kRun)
                   .Answers<contracts::PartyBus>(kRun)
+                  .Answers<contracts::EventWindows>(kRun)
                   .TakesRemoteConfig("PartyBusFirebaseDataHandler")
                   .SavesKeys(liveops::sheets::kSheetKeys)
                   .Installs(&liveops::InstallLiveOpsForRun));
@@ -147,7 +149,6 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::CarnivalSwitch>());
   notBuilt.push_back(NotBuiltYet<contracts::Festival>());
   notBuilt.push_back(NotBuiltYet<contracts::HolidayEvents>());
-  notBuilt.push_back(NotBuiltYet<contracts::EventWindows>());
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
   notBuilt.push_back(NotBuiltYet<contracts::Leagues>());

@@ -159,6 +159,9 @@ class SessionHandler : public engine::Behaviour {
   // Reads each saved session text that is not empty into its record.
   void LoadPreviousSessionData();
 
+  // The screen host's online test, else the device's reachability.
+  bool CheckInternetConnection() const;
+
   // The address GetServerTime asks.
   static std::string TimeServiceUrl();
 
@@ -180,7 +183,6 @@ class SessionHandler : public engine::Behaviour {
   // After a refresh asked from the settings screen: back to normal speed and
   // the loading scene's login buttons five seconds later.
   void HandleRefreshFromSettings();
-  bool CheckInternetConnection() const;
   bool IsOnlinePlayer() const;
 
   static inline engine::Ref<SessionHandler> instance_;

@@ -1,7 +1,8 @@
-// The party-bus sheet in the running program: the live-ops module answers it,
-// the session's data handlers take the remote override's real handler, a new
+// The live-ops module in the running program. The party-bus sheet: the
+// session's data handlers take the remote override's real handler, a new
 // sheet version is downloaded once and kept enciphered, and neither an error
-// reply nor a text that is no sheet replaces the stored copy.
+// reply nor a text that is no sheet replaces the stored copy. The event
+// windows: the session's default start dates are computed once.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "contracts/Contract.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Session.h"
+#include "contracts/events/EventWindows.h"
 #include "contracts/events/PartyBus.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -29,7 +31,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "program/HeadlessProgram.h"
 #include "program/Scenes.h"
+#include "services/liveops/eventwindows/EventWindowsService.h"
 #include "services/liveops/sheets/PartyBusSheets.h"
+#include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "support/TempFolder.h"
 
@@ -178,6 +182,23 @@ TEST_F(PartyBusSheetJourney, TheStarterPackWindowStartIsTheSavedOneAndNothingBef
   ServerDataConfigHandler::set_NewStarterPackStartTime("03/14/2026 09:26:53");
   EXPECT_EQ(contracts::Get<contracts::RemoteConfig>().NewStarterPackStartTime(),
             std::optional<std::string>("03/14/2026 09:26:53"));
+}
+
+TEST_F(PartyBusSheetJourney, TheEventWindowsComputeTheDefaultStartDatesOncePerInstallation) {
+  auto* windows = dynamic_cast<liveops::eventwindows::EventWindowsService*>(&contracts::Get<contracts::EventWindows>());
+  ASSERT_NE(windows, nullptr);
+  ASSERT_NE(SessionHandler::instance(), nullptr);
+  ASSERT_FALSE(SessionHandler::ShouldCalculateEventDate());
+  const int32_t shipped = Global::CarnivalChallengeStartTimestamp();
+  windows->CalculateDefaultStartDate();
+  EXPECT_TRUE(SessionHandler::ShouldCalculateEventDate());
+  const int32_t computed = Global::CarnivalChallengeStartTimestamp();
+  EXPECT_NE(computed, shipped);
+  EXPECT_EQ(Global::SuperChefEventEndTimestamp() - Global::SuperChefEventStartTimestamp(), 259200);
+
+  Global::set_CarnivalChallengeStartTimestamp(shipped);
+  windows->CalculateDefaultStartDate();
+  EXPECT_EQ(Global::CarnivalChallengeStartTimestamp(), shipped) << "once per installation";
 }
 
 }  // namespace
