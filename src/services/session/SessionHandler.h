@@ -175,8 +175,8 @@ class SessionHandler : public engine::Behaviour {
   static void ResetForTests();
 
  private:
-  // Applies a reply in the game's order. Throws SessionReplyError at a value
-  // that cannot be read; what was applied before stays.
+  // Applies a reply in the game's order. A value that cannot be read is
+  // logged with its key and left out; the rest of the reply still applies.
   void ApplyServerReply(const engine::JsonNode& reply);
   // The first reply of the run with a date.
   void OnFirstServerTime();
