@@ -1,5 +1,6 @@
 // The live-ops module in the running program. The party-bus sheet: the
-// session's data handlers take the remote override's real handler, a new
+// session's data handlers take the remote override's real handler, the time
+// service's reply on the loading scene reads the stored sheet, a new
 // sheet version is downloaded once and kept enciphered, and neither an error
 // reply nor a text that is no sheet replaces the stored copy. The event
 // windows: the session's default start dates are computed once.
@@ -27,8 +28,10 @@
 #include "engine/core/Scene.h"
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpService.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
 #include "program/HeadlessProgram.h"
 #include "program/Scenes.h"
 #include "services/liveops/eventwindows/EventWindowsService.h"
@@ -182,6 +185,28 @@ TEST_F(PartyBusSheetJourney, TheStarterPackWindowStartIsTheSavedOneAndNothingBef
   ServerDataConfigHandler::set_NewStarterPackStartTime("03/14/2026 09:26:53");
   EXPECT_EQ(contracts::Get<contracts::RemoteConfig>().NewStarterPackStartTime(),
             std::optional<std::string>("03/14/2026 09:26:53"));
+}
+
+TEST_F(PartyBusSheetJourney, OnTheLoadingSceneTheTimeServicesVersionReadsTheStoredSheet) {
+  // A sheet stored by an earlier run.
+  const std::string key = contracts::Get<contracts::RemoteConfig>().JsonEncryptionKey();
+  ASSERT_TRUE(engine::File::WriteAllBytes(PartyBusSheets::LocalFilePath(), RijndaleEnc().Encrypt(kSheetA, key)));
+  ASSERT_TRUE(contracts::Get<contracts::PartyBus>().PartyBusTrips().empty());
+
+  engine::SceneManager::LoadScene("Splash");
+  engine_.Step(kFrame);
+  SessionHandler* session = SessionHandler::instance();
+  ASSERT_NE(session, nullptr);
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  fake_->AddReply(SessionHandler::TimeServiceUrl(),
+                  {.status = 200, .body = R"({"currentPartyBusConfigVersion_Android":"V_3"})"});
+  SessionHandler::canGetTimeFromServer = true;
+  engine::Coroutine fetch = session->StartCoroutine(session->GetServerTime());
+  for (int i = 0; i < 80 && fetch.IsRunning(); ++i) engine_.Step(kFrame);
+  ASSERT_FALSE(fetch.IsRunning());
+
+  EXPECT_EQ(Global::currentPartyBusConfigVersionOnServer, "V_3");
+  EXPECT_EQ(contracts::Get<contracts::PartyBus>().PartyBusTrips(), kTripsA);
 }
 
 TEST_F(PartyBusSheetJourney, TheEventWindowsComputeTheDefaultStartDatesOncePerInstallation) {
