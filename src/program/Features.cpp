@@ -50,13 +50,13 @@
 #include "progression/quests/QuestKeys.h"
 #include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/refills/SpecialItemKeys.h"
-#include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/analytics/AnalyticsInstall.h"
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 #include "services/analytics/properties/PropertyKeys.h"
 #include "services/analytics/topics/TopicKeys.h"
 #include "services/liveops/LiveOpsInstall.h"
 #include "services/liveops/serverdata/AdConfigStandIn.h"
+#include "services/liveops/sheets/SheetKeys.h"
 #include "services/session/SessionService.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
@@ -89,10 +89,15 @@ FeatureList BuildFeatureList() {
       Module("analytics").AnswersPartOf<contracts::Analytics>(kRun).Installs(&analytics::InstallAnalyticsForRun));
   // The live-ops configuration answers for the run: the server files' built-in key (a cipher
   // setting) and cipher, and each live-ops piece's records; what it does not hold yet reads
-  // its built-in defaults.
+  // its built-in defaults. The party-bus sheet is its own: the stored and built-in reads, the
+  // online check, and the remote override's handler. The event windows too: each time-service
+  // reply moves the weekly events' calendars on.
   m.push_back(Module("live-ops")
                   .AnswersPartOf<contracts::RemoteConfig>(kRun)
                   .Answers<contracts::TapMechanics>(kRun)
+                  .Answers<contracts::CarnivalSwitch>(kRun)
+                  .Answers<contracts::PartyBus>(kRun)
+                  .Answers<contracts::EventWindows>(kRun)
                   .TakesRemoteConfig("TapMechanicsFirebaseDataHandler")
                   .TakesRemoteConfig("TestColorFirebaseDataHandler")
                   .TakesRemoteConfig("BalancyFirebaseDataHandler")
@@ -105,9 +110,10 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("EtbFirebaseDataHandler")
                   .TakesRemoteConfig("CityUnlockFirebaseDataHandler")
                   .TakesRemoteConfig("ForcedWinLiveOpsHandler")
-                  .Answers<contracts::CarnivalSwitch>(kRun)
                   .TakesRemoteConfig("CarnivalFirebaseDataHandler")
                   .TakesRemoteConfig("DynamicDataFirebaseHandler")
+                  .TakesRemoteConfig("PartyBusFirebaseDataHandler")
+                  .SavesKeys(liveops::sheets::kSheetKeys)
                   .Installs(&liveops::InstallLiveOpsForRun));
   notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
 
@@ -152,14 +158,12 @@ FeatureList BuildFeatureList() {
   // merge event extends that object when it comes.
   m.push_back(Module("sound").AnswersPartOf<contracts::MergeEvent>(kScene));
   // Until the party-bus sheet handler exists, each read of the sheet still moves the loading scene on.
-  notBuilt.push_back(NotBuiltYet<contracts::PartyBus, startup::PartyBusSheetStandIn>());
   m.push_back(Module("carnival")
                   .Answers<contracts::Carnival>(kRun)
                   .SavesKeys(carnival::kCarnivalKeys)
                   .Installs([](engine::Engine& e) { carnival::CarnivalChallenge::InstallForRun(e); }));
   notBuilt.push_back(NotBuiltYet<contracts::Festival>());
   notBuilt.push_back(NotBuiltYet<contracts::HolidayEvents>());
-  notBuilt.push_back(NotBuiltYet<contracts::EventWindows>());
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
   notBuilt.push_back(NotBuiltYet<contracts::Leagues>());

@@ -7,7 +7,6 @@
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "program/Features.h"
-#include "scenes/startup/PartyBusSheetStandIn.h"
 
 namespace {
 
@@ -90,12 +89,9 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
   EXPECT_TRUE(Get<contracts::VoredEvent>().GetPopUpForAutoPopup().empty());
 }
 
-TEST_F(EventContractsTest, OnlyStandInsAnswerAndThePartyBusSheetHasItsOwn) {
+TEST_F(EventContractsTest, OnlyStandInsAnswer) {
   EXPECT_FALSE(contracts::Served<contracts::SuperChef>());
   EXPECT_FALSE(contracts::Served<contracts::Festival>());
-  EXPECT_FALSE(contracts::Served<contracts::PartyBus>());
-  // The loading scene waits for a read of the sheet to end; the stand-in ends it.
-  EXPECT_NE(dynamic_cast<startup::PartyBusSheetStandIn*>(&Get<contracts::PartyBus>()), nullptr);
 }
 
 // A feature that installs itself replaces the stand-in, and the stand-in

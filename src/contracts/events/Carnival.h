@@ -5,8 +5,10 @@
 // particles, nothing is picked or saved.
 
 #include <optional>
+#include <vector>
 
 #include "contracts/Defaults.h"
+#include "contracts/events/EventWindows.h"
 
 namespace engine {
 class GameObject;
@@ -42,6 +44,13 @@ class Carnival {
   virtual std::optional<CarnivalSwitchRecord> carnivalFirebaseData() {
     TARVELLO_DEFAULT_ANSWER();
     return std::nullopt;
+  }
+
+  // The carnival's weekly table, whose windows the time-service replies move
+  // on; empty without one (no window then).
+  virtual std::vector<EventDay> carnivalEventData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
   }
 
   // --- On the city map (CitySelectionState.instance and its statics) ---

@@ -7,6 +7,17 @@
 
 namespace contracts {
 
+// One weekday of a weekly event's table: the window opens on eventActiveDay
+// (0 Sunday to 6 Saturday) at startHour:startMins UTC and runs
+// eventRuntimeInHours hours.
+struct EventDay {
+  int eventActiveDay = 0;
+  int startHour = 0;
+  int startMins = 0;
+  int eventRuntimeInHours = 0;
+  int themeId = 0;
+};
+
 class EventWindows {
  public:
   virtual ~EventWindows() = default;

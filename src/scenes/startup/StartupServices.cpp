@@ -12,7 +12,6 @@
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpsService.h"
 #include "app/settings/SettingScript.h"
-#include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashService.h"
 #include "contracts/GenericUi.h"
 #include "contracts/Plugins.h"
@@ -22,7 +21,6 @@
 #include "contracts/TextTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/session/SessionHandler.h"
 #include "services/session/SessionService.h"
 #include "ui/genericui/GenericUiService.h"
@@ -31,18 +29,10 @@ namespace startup {
 
 namespace {
 
-// Where every read of the party-bus sheet ends.
-void MoveOnToLogin() {
-  if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
-}
-
 // Marks an engine that has the adapters.
 class StartupAdaptersInstalled {};
 
 }  // namespace
-
-void PartyBusSheetStandIn::ReadPartyConfigFromResources() { MoveOnToLogin(); }
-void PartyBusSheetStandIn::ReadStoredPartyBusSheet() { MoveOnToLogin(); }
 
 void InstallStartupServices(engine::Engine& engine) {
   if (engine.FindService<StartupAdaptersInstalled>()) return;

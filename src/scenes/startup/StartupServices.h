@@ -16,9 +16,6 @@
 //   GenericUi          -> contracts::GenericUi (ui/genericui: GenericUiService)
 //   InitPlugins        -> contracts::Plugins (app/connectivity: InstallPluginsForRun)
 //
-// The party-bus sheet's stand-in is the program's registration line for contracts::PartyBus
-// (PartyBusSheetStandIn.h).
-//
 // The adapters are services, installed once per engine: as everywhere, a
 // service installed later (a test's recording implementation) serves instead.
 

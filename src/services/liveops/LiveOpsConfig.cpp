@@ -1,3 +1,11 @@
 #include "services/liveops/LiveOpsConfig.h"
 
-namespace liveops {}  // namespace liveops
+#include "services/liveops/sheets/ServerDataConfigHandler.h"
+
+namespace liveops {
+
+std::optional<std::string> LiveOpsConfig::NewStarterPackStartTime() {
+  return sheets::ServerDataConfigHandler::StarterPackWindowStart();
+}
+
+}  // namespace liveops

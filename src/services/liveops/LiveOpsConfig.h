@@ -5,10 +5,13 @@
 // members here as it comes, and the others answer from the contract's
 // defaults.
 
+#include <optional>
+#include <string>
+
 #include "content/versions/ServerFileCipher.h"
+#include "services/liveops/dynamicdata/DynamicData.h"
 #include "services/liveops/handlers/FeatureRecordHandlers.h"
 #include "services/liveops/handlers/FeatureSwitchHandlers.h"
-#include "services/liveops/dynamicdata/DynamicData.h"
 #include "services/liveops/serverdata/ConfigResponse.h"
 
 namespace liveops {
@@ -22,6 +25,7 @@ class LiveOpsConfig : public ServerFileCipher {
   contracts::ForcedWinData ForcedWinLiveOpsData() override { return handlers::ForcedWinRecord(); }
   bool ReadDataFromText() override { return ReadGameDataDocument(); }
   void InitializeDynamicDataDependencies() override { dynamicdata::InitializeDataDownloads(); }
+  std::optional<std::string> NewStarterPackStartTime() override;
 };
 
 }  // namespace liveops

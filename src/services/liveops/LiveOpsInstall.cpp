@@ -7,7 +7,9 @@
 #include "engine/core/Engine.h"
 #include "services/liveops/LiveOpsConfig.h"
 #include "services/liveops/carnival/CarnivalFirebaseDataHandler.h"
+#include "services/liveops/eventwindows/EventWindowsService.h"
 #include "services/liveops/handlers/HandlersInstall.h"
+#include "services/liveops/sheets/PartyBusSheets.h"
 #include "services/liveops/themes/ThemesDependencies.h"
 
 namespace liveops {
@@ -19,6 +21,8 @@ void InstallLiveOpsForRun(engine::Engine& engine) {
   // The theme's record handler and bundle handler, in place of the data
   // registry's stand-ins, before anything resolves them.
   Corvane::ThemesAB::ThemesDependencies::Initialize();
+  sheets::InstallPartyBusSheetsForRun(engine);
+  eventwindows::InstallEventWindowsForRun(engine);
 }
 
 }  // namespace liveops

@@ -183,6 +183,7 @@ void SessionHandler::RegisterDependencies() {
   // Features whose remote-configuration handler replaces a stand-in take it
   // over here too, before anything resolves it.
   Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::Initialize();
+  contracts::Get<contracts::PartyBus>().InitializeDependencies();
   Corvane::Tarvello::InterstitialAds::InterstitialAdsDependencies::Initialize();
   contracts::Get<contracts::Partners>().InitializeDependencies();
   contracts::Get<contracts::Festival>().InitializeDependencies();

@@ -159,6 +159,9 @@ class SessionHandler : public engine::Behaviour {
   // Reads each saved session text that is not empty into its record.
   void LoadPreviousSessionData();
 
+  // The screen host's online test, else the device's reachability.
+  bool CheckInternetConnection() const;
+
   // The address GetServerTime asks.
   static std::string TimeServiceUrl();
 
@@ -172,15 +175,14 @@ class SessionHandler : public engine::Behaviour {
   static void ResetForTests();
 
  private:
-  // Applies a reply in the game's order. Throws SessionReplyError at a value
-  // that cannot be read; what was applied before stays.
+  // Applies a reply in the game's order. A value that cannot be read is
+  // logged with its key and left out; the rest of the reply still applies.
   void ApplyServerReply(const engine::JsonNode& reply);
   // The first reply of the run with a date.
   void OnFirstServerTime();
   // After a refresh asked from the settings screen: back to normal speed and
   // the loading scene's login buttons five seconds later.
   void HandleRefreshFromSettings();
-  bool CheckInternetConnection() const;
   bool IsOnlinePlayer() const;
 
   static inline engine::Ref<SessionHandler> instance_;

@@ -10,8 +10,9 @@
 // Two readings of a flag: the value form takes a JSON boolean, a number
 // (non-zero is true) or the text "true"/"false"; the text form takes the
 // value's text, which must be "True" or "False" in any letter case (a JSON
-// boolean gives that text, a number does not). A value of the wrong shape
-// throws SessionReplyError and ends the handling there.
+// boolean gives that text, a number does not). A value of the wrong shape is
+// logged with its key and skipped; the rest of the reply still applies (a
+// "date" without a readable "timestamp" skips the rest of the clock block).
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/json/JsonNode.h"
 #include "engine/json/JsonText.h"
@@ -102,50 +104,55 @@ int32_t Integer32(std::string_view key, const JsonNode& value) {
   return static_cast<int32_t>(number);
 }
 
+// Applies one key's value. A value that cannot be read is logged with its key
+// and left out; the keys after it (the event windows, quest and store versions
+// among them) still apply.
+template <typename Apply>
+bool Guarded(Apply&& apply) {
+  try {
+    apply();
+    return true;
+  } catch (const SessionReplyError& e) {
+    engine::Log::Error(std::string("Server Link Data: ") + e.what() + "; the key is skipped");
+    return false;
+  }
+}
+
+// A flag of the value form under key, when the key has a value.
+void ValueFlag(const JsonNode& reply, std::string_view key, bool& target) {
+  if (const JsonNode* v = Given(reply, key)) Guarded([&] { target = ValueFormFlag(key, *v); });
+}
+
+// A flag of the text form under key, when the key has a value.
+void TextFlag(const JsonNode& reply, std::string_view key, bool& target) {
+  if (const JsonNode* v = Given(reply, key)) Guarded([&] { target = TextFormFlag(key, *v); });
+}
+
 // The server switches, in the game's order.
 void ApplySwitches(const JsonNode& reply) {
-  if (const JsonNode* v = Given(reply, "android_rate"))
-    Global::isRateEnabledFromServer = ValueFormFlag("android_rate", *v);
-  if (const JsonNode* v = Given(reply, "android_offer"))
-    Global::isOfferEnableFromServer = ValueFormFlag("android_offer", *v);
+  ValueFlag(reply, "android_rate", Global::isRateEnabledFromServer);
+  ValueFlag(reply, "android_offer", Global::isOfferEnableFromServer);
   if (const JsonNode* v = Given(reply, "android_offerweek")) Global::offerWeekOnServer = ValueText(*v);
-  if (const JsonNode* v = Given(reply, "android_starterpack")) {
-    Global::isStarterPackSwitchOn = ValueFormFlag("android_starterpack", *v);
-  }
-  if (const JsonNode* v = Given(reply, "android_ad_enabled")) {
-    Global::isAdEnabledFromServer = ValueFormFlag("android_ad_enabled", *v);
-  }
-  if (const JsonNode* v = Given(reply, "android_offerwall_enabled")) {
-    Global::isOfferWallEnabledFromServer = ValueFormFlag("android_offerwall_enabled", *v);
-  }
-  if (const JsonNode* v = Given(reply, "android_reward_gems_for_fresh_user")) {
-    Global::isFreshUserRewardSwitchOn = ValueFormFlag("android_reward_gems_for_fresh_user", *v);
-  }
-  if (const JsonNode* v = Given(reply, "android_isDiscountAvailableForCity")) {
-    Global::isDiscountAvailableForCity = TextFormFlag("android_isDiscountAvailableForCity", *v);
-  }
+  ValueFlag(reply, "android_starterpack", Global::isStarterPackSwitchOn);
+  ValueFlag(reply, "android_ad_enabled", Global::isAdEnabledFromServer);
+  ValueFlag(reply, "android_offerwall_enabled", Global::isOfferWallEnabledFromServer);
+  ValueFlag(reply, "android_reward_gems_for_fresh_user", Global::isFreshUserRewardSwitchOn);
+  TextFlag(reply, "android_isDiscountAvailableForCity", Global::isDiscountAvailableForCity);
   if (const JsonNode* v = reply.Find("android_iapOperationTimeOut")) {
-    const int32_t timeOut = Integer32("android_iapOperationTimeOut", *v);
-    contracts::Get<contracts::Store>().set_operationTimeOutValue(timeOut);
+    Guarded([&] {
+      const int32_t timeOut = Integer32("android_iapOperationTimeOut", *v);
+      contracts::Get<contracts::Store>().set_operationTimeOutValue(timeOut);
+    });
   }
   // Once a reply skips the maintenance, it stays skipped for the run.
-  if (!Global::skipMaintenance) {
-    if (const JsonNode* v = Given(reply, "android_skipMaintenance")) {
-      Global::skipMaintenance = TextFormFlag("android_skipMaintenance", *v);
-    }
-  }
-  if (const JsonNode* v = Given(reply, "android_isMaintenanceEnabledOnServer")) {
-    Global::isMaintenanceEnabledOnServer = TextFormFlag("android_isMaintenanceEnabledOnServer", *v);
-  }
+  if (!Global::skipMaintenance) TextFlag(reply, "android_skipMaintenance", Global::skipMaintenance);
+  TextFlag(reply, "android_isMaintenanceEnabledOnServer", Global::isMaintenanceEnabledOnServer);
   // The quest buckets can only switch the quests off for the player's bucket.
-  if (Global::shouldActivateQuestForPlayer() && Global::isLowPayoutQuestBucket()) {
-    if (const JsonNode* v = Given(reply, "android_isQuestAvailableBucketA")) {
-      Global::set_shouldActivateQuestForPlayer(TextFormFlag("android_isQuestAvailableBucketA", *v));
-    }
-  }
-  if (Global::shouldActivateQuestForPlayer() && !Global::isLowPayoutQuestBucket()) {
-    if (const JsonNode* v = Given(reply, "android_isQuestAvailableBucketB")) {
-      Global::set_shouldActivateQuestForPlayer(TextFormFlag("android_isQuestAvailableBucketB", *v));
+  for (const bool lowPayout : {true, false}) {
+    if (!Global::shouldActivateQuestForPlayer() || Global::isLowPayoutQuestBucket() != lowPayout) continue;
+    const std::string_view key = lowPayout ? "android_isQuestAvailableBucketA" : "android_isQuestAvailableBucketB";
+    if (const JsonNode* v = Given(reply, key)) {
+      Guarded([&] { Global::set_shouldActivateQuestForPlayer(TextFormFlag(key, *v)); });
     }
   }
 }
@@ -163,29 +170,32 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
     currentTimeFromServerUTC = serverDateUTC;
     const DateTime localDate = serverDateUTC.ToLocalTime();
 
-    const JsonNode* timestamp = reply.Find("timestamp");
-    if (!timestamp) throw SessionReplyError("the reply has a \"date\" but no \"timestamp\"");
-    currentTimeStamp = Integer64("timestamp", *timestamp);
-    currentTimeFromServerViaTimestamp = Global::ConvertTimestampToDateTimeLocal(currentTimeStamp);
+    // Without a readable timestamp there is no server clock: the rest of the
+    // block waits for a reply that has one.
+    const bool stamped = Guarded([&] {
+      const JsonNode* timestamp = reply.Find("timestamp");
+      if (!timestamp) throw SessionReplyError("the reply has a \"date\" but no \"timestamp\"");
+      currentTimeStamp = Integer64("timestamp", *timestamp);
+    });
+    if (stamped) {
+      currentTimeFromServerViaTimestamp = Global::ConvertTimestampToDateTimeLocal(currentTimeStamp);
+      windows.CalculateDefaultStartDate();
+      LLUtilities::ServerDateTime::SetServerTime(
+          LLUtilities::DateTimeUtilities::GetDateFromUnixStyleValue(currentTimeStamp * 1000));
 
-    windows.CalculateDefaultStartDate();
-    LLUtilities::ServerDateTime::SetServerTime(
-        LLUtilities::DateTimeUtilities::GetDateFromUnixStyleValue(currentTimeStamp * 1000));
-
-    if (const JsonNode* v = Given(reply, "DailyQuestVersion_v3")) {
-      contracts::Get<contracts::Quests>().set_str_DailyQuestServerVersionNumber(ValueText(*v));
-    }
-    if (const JsonNode* v = Given(reply, "LevelFailedBooster_Available")) {
-      Global::isBoosterEnabledFromServer = TextFormFlag("LevelFailedBooster_Available", *v);
-    }
-    if (Global::serverTimeForFreeSpin.empty()) Global::serverTimeForFreeSpin = localDate.ToString();
-    if (Global::serverTimeForQuest.empty()) Global::serverTimeForQuest = localDate.ToString();
-    contracts::Get<contracts::Achievements>().set_currentServerDateTimeForQuest(localDate);
-    // Tested and set in one step before anyone is told, so that however many
-    // fetches are in flight, the first success is announced once.
-    if (!isServerTimeFetched) {
-      isServerTimeFetched = true;
-      OnFirstServerTime();
+      if (const JsonNode* v = Given(reply, "DailyQuestVersion_v3")) {
+        contracts::Get<contracts::Quests>().set_str_DailyQuestServerVersionNumber(ValueText(*v));
+      }
+      TextFlag(reply, "LevelFailedBooster_Available", Global::isBoosterEnabledFromServer);
+      if (Global::serverTimeForFreeSpin.empty()) Global::serverTimeForFreeSpin = localDate.ToString();
+      if (Global::serverTimeForQuest.empty()) Global::serverTimeForQuest = localDate.ToString();
+      contracts::Get<contracts::Achievements>().set_currentServerDateTimeForQuest(localDate);
+      // Tested and set in one step before anyone is told, so that however many
+      // fetches are in flight, the first success is announced once.
+      if (!isServerTimeFetched) {
+        isServerTimeFetched = true;
+        OnFirstServerTime();
+      }
     }
   }
 
@@ -198,7 +208,7 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
   windows.CheckChallengeOver();
   if (Global::isCarnivalChallengeOn()) windows.CheckCarnival();
   if (const JsonNode* v = reply.Find("challengeCityID")) {
-    Global::cityIDForEnableChallengeOnServer = Integer32("challengeCityID", *v);
+    Guarded([&] { Global::cityIDForEnableChallengeOnServer = Integer32("challengeCityID", *v); });
   }
   contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
   for (size_t i = 0; i < Global::challengeCoinCost.size(); ++i) {
@@ -219,7 +229,7 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
   }
   HandleRefreshFromSettings();
   if (const JsonNode* v = Given(reply, "persistent_starter_pack_gap_day")) {
-    Global::persistentStarterPackGapDay = Integer32("persistent_starter_pack_gap_day", *v);
+    Guarded([&] { Global::persistentStarterPackGapDay = Integer32("persistent_starter_pack_gap_day", *v); });
   }
   windows.CheckStarHaulAndSuperChefWindows();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A value of a time-service reply that cannot be read as its type; it stops
-// the handling of that reply. Internal to the session service.
+// A value of a time-service reply that cannot be read as its type: the reply
+// handling logs it with its key and leaves that key out. Internal to the
+// session service.
 
 #include <stdexcept>
 

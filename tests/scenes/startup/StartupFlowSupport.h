@@ -52,9 +52,9 @@
 #include "engine/ui/UiModule.h"
 #include "platform/android/AndroidNative.h"
 #include "platform/android/AndroidPlatform.h"
-#include "scenes/startup/PartyBusSheetStandIn.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/startup/StartupViews.h"
+#include "services/liveops/sheets/PartyBusSheets.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "support/HttpEngineTest.h"
@@ -88,9 +88,9 @@ class StartupFlowTest : public testing_support::HttpEngineTest {
     Corvane::Tarvello::Utilities::RegisterFoundationScenes();
     startup::RegisterStartupMethods();
     startup::RegisterStartupScenes();
-    // The party-bus sheet's line of the program's registration list: without
-    // it the loading scene would wait for the sheet for ever.
-    engine().SetStandIn<contracts::PartyBus>(std::make_shared<startup::PartyBusSheetStandIn>());
+    // The party-bus sheet, as the program's live-ops module puts it in:
+    // without it the loading scene would wait for the sheet for ever.
+    engine().SetStandIn<contracts::PartyBus>(std::make_shared<liveops::sheets::PartyBusSheets>());
     // As the program decides it for a build without the first street.
     Global::isDemoLevelEnabled = engine::SceneManager::HasScene(AnimationEvents::kDemoLevelSceneName);
   }

@@ -162,7 +162,7 @@ TEST_F(SessionFetchTest, AFailedRequestLogsTheErrorAndLoadsTheOfflineData) {
   const Case cases[] = {
       {"error status", {.status = 503, .body = "down"}, "503"},
       {"refused", {.status = 0, .failure = engine::TransferFailure::CannotConnect}, ""},
-      // No time-out of its own: the web service gives up on a silent request.
+      // The time request's own bound gives up on a silent service.
       {"silent", {.hang = true}, ""},
   };
   for (const Case& c : cases) {
@@ -182,6 +182,19 @@ TEST_F(SessionFetchTest, AFailedRequestLogsTheErrorAndLoadsTheOfflineData) {
     EXPECT_FALSE(SessionHandler::isServerTimeFetched);
     engine::DestroyImmediate(session->gameObject());
   }
+}
+
+TEST_F(SessionFetchTest, ASilentTimeServiceHoldsTheStartForAtMostTheTimeRequestsBound) {
+  SessionHandler* session = MakeSession();
+  ReplyWith({.hang = true});
+  SessionHandler::canGetTimeFromServer = true;
+  engine::Coroutine fetch = session->StartCoroutine(session->GetServerTime());
+  Step(5, 0.5f);
+  EXPECT_TRUE(fetch.IsRunning()) << "2.5 s is still within the bound";
+  Step(3, 0.5f);
+  EXPECT_FALSE(fetch.IsRunning()) << "4 s is past the bound";
+  EXPECT_TRUE(features->Called("ReadPartyConfigFromResources"));
+  EXPECT_FALSE(SessionHandler::isRunning);
 }
 
 TEST_F(SessionFetchTest, IsRunningHoldsWhileTheRequestIsOutAndDiesWithItsHost) {
@@ -275,17 +288,29 @@ TEST_F(SessionFetchTest, SwitchesReadTheirValueForms) {
   }
 }
 
-TEST_F(SessionFetchTest, AnUnreadableValueStopsTheReplyThereAndTheOfflineDataFillsIn) {
+TEST_F(SessionFetchTest, AnUnreadableValueIsLoggedWithItsKeyAndTheRestOfTheReplyApplies) {
   struct Case {
     const char* name;
     const char* reply;
+    const char* badKey;
   };
+  // Each bad value sits before the maintenance switch, the store version and
+  // the event windows.
   const Case cases[] = {
       {"number for a text flag",
-       R"({"android_rate":1,"android_isDiscountAvailableForCity":1,"android_isMaintenanceEnabledOnServer":"True"})"},
-      {"word for a value flag", R"({"android_rate":"yes","android_isMaintenanceEnabledOnServer":"True"})"},
-      {"word for an integer", R"({"challengeCityID":"abc","android_isMaintenanceEnabledOnServer":"True"})"},
-      {"not an object", R"(["android_rate"])"},
+       R"({"android_rate":1,"android_isDiscountAvailableForCity":1,"android_isMaintenanceEnabledOnServer":"True",
+           "serverIAPControlVersion_2":"V_9"})",
+       "android_isDiscountAvailableForCity"},
+      {"word for a value flag",
+       R"({"android_rate":"yes","android_isMaintenanceEnabledOnServer":"True","serverIAPControlVersion_2":"V_9"})",
+       "android_rate"},
+      {"word for an integer",
+       R"({"challengeCityID":"abc","android_isMaintenanceEnabledOnServer":"True","serverIAPControlVersion_2":"V_9"})",
+       "challengeCityID"},
+      {"null store time-out",
+       R"({"android_iapOperationTimeOut":null,"android_isMaintenanceEnabledOnServer":"True",
+           "serverIAPControlVersion_2":"V_9"})",
+       "android_iapOperationTimeOut"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,16 +318,20 @@ TEST_F(SessionFetchTest, AnUnreadableValueStopsTheReplyThereAndTheOfflineDataFil
     fake->ClearReplies();
     SessionHandler* session = MakeSession(c.name);
     features->calls.clear();
+    features->storeFilesVersion.clear();
     Reply(c.reply);
     Fetch(session);
-    EXPECT_FALSE(Global::isMaintenanceEnabledOnServer) << "keys after the bad value are not read";
-    EXPECT_FALSE(Global::isDiscountAvailableForCity);
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Server Link Data could not be applied"));
-    EXPECT_TRUE(features->Called("ReadPartyConfigFromResources"));
+    EXPECT_TRUE(Global::isMaintenanceEnabledOnServer) << "keys after the bad value are read";
+    EXPECT_EQ(features->storeFilesVersion, "V_9");
+    EXPECT_EQ(features->Count("CheckStarHaulAndSuperChefWindows"), 1) << "the event windows still move";
+    EXPECT_FALSE(Global::isDiscountAvailableForCity) << "the bad value changes nothing";
+    EXPECT_EQ(Global::cityIDForEnableChallengeOnServer, -1);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, std::string("\"") + c.badKey + "\""));
+    EXPECT_FALSE(features->Called("ReadPartyConfigFromResources")) << "the reply was applied, not the offline data";
     EXPECT_FALSE(SessionHandler::isRunning);
     engine::DestroyImmediate(session->gameObject());
   }
-  // What came before the bad value stays.
+  // What came before the bad value stays too.
   Global::ResetForTests();
   fake->ClearReplies();
   Reply(R"({"android_rate":1,"android_isDiscountAvailableForCity":1})");
@@ -310,15 +339,27 @@ TEST_F(SessionFetchTest, AnUnreadableValueStopsTheReplyThereAndTheOfflineDataFil
   EXPECT_TRUE(Global::isRateEnabledFromServer);
 }
 
+TEST_F(SessionFetchTest, ABodyThatIsNotAnObjectLoadsTheOfflineData) {
+  SessionHandler* session = MakeSession();
+  Reply(R"(["android_rate"])");
+  Fetch(session);
+  EXPECT_TRUE(log().Contains(engine::LogType::Error, "Server Link Data could not be applied"));
+  EXPECT_TRUE(features->Called("ReadPartyConfigFromResources"));
+  EXPECT_FALSE(SessionHandler::isRunning);
+}
+
 TEST_F(SessionFetchTest, ADateWithoutTimestampKeepsTheDateButAnnouncesNothing) {
   SessionHandler* session = MakeSession();
-  Reply(R"({"date":"2026-03-14 09:26:53","android_rate":true})");
+  Reply(R"({"date":"2026-03-14 09:26:53","DailyQuestVersion_v3":"V_3","android_rate":true})");
   Fetch(session);
   EXPECT_EQ(session->serverDateUTC, DateTime(2026, 3, 14, 9, 26, 53));
   EXPECT_EQ(session->currentTimeStamp, 0);
   EXPECT_FALSE(SessionHandler::isServerTimeFetched);
   EXPECT_EQ(announced, 0);
-  EXPECT_FALSE(Global::isRateEnabledFromServer);
+  EXPECT_FALSE(features->Called("CalculateDefaultStartDate"));
+  EXPECT_TRUE(features->questVersion.empty()) << "the rest of the clock block waits for a timestamp";
+  EXPECT_TRUE(log().Contains(engine::LogType::Error, "\"timestamp\""));
+  EXPECT_TRUE(Global::isRateEnabledFromServer) << "the switches still apply";
   EXPECT_FALSE(LLUtilities::ServerDateTime::IsServerTimeSet());
 }
 
@@ -350,17 +391,11 @@ TEST_F(SessionFetchTest, QuestBucketsSwitchOnlyTheirOwnBucketOff) {
   }
 }
 
-TEST_F(SessionFetchTest, TheStoreTimeOutReachesTheStoreAndANullOneStopsTheReply) {
+TEST_F(SessionFetchTest, TheStoreTimeOutReachesTheStore) {
   SessionHandler* session = MakeSession();
   Reply(R"({"android_iapOperationTimeOut":"45"})");
   Fetch(session);
   EXPECT_EQ(features->operationTimeOut, 45);
-
-  engine().RemoveService<contracts::Store>();
-  fake->ClearReplies();
-  Reply(R"({"android_iapOperationTimeOut":null,"android_isMaintenanceEnabledOnServer":"True"})");
-  Fetch(session);
-  EXPECT_FALSE(Global::isMaintenanceEnabledOnServer) << "a null integer stops the reply";
 }
 
 TEST_F(SessionFetchTest, ANewerStoreVersionShowsTheUpdatePopup) {
