@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contracts/CloudSave.h"
+#include "core/rest/BackendSession.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Event.h"
 #include "engine/system/Application.h"
@@ -55,6 +56,7 @@ class FirebaseTest : public testing_support::HttpEngineTest {
   void SetUp() override {
     HttpEngineTest::SetUp();
     Global::ResetForTests();
+    BackendSession::ResetForTests();
     engine().SetService<contracts::CloudSave>(inbox);
     engine::Application::SetUrlOpener(opener);
     platform::analytics::OutsideServicesSettings settings;
@@ -72,6 +74,7 @@ class FirebaseTest : public testing_support::HttpEngineTest {
     engine::Application::ResetForTests();
     analytics::variants::PushLinks::ResetForTests();
     HttpEngineTest::TearDown();
+    BackendSession::ResetForTests();
     Global::ResetForTests();
   }
 
@@ -264,6 +267,9 @@ TEST_F(FirebaseTest, PushMessagesOpenOnlyAllowedTappedLinksAndGrantNothing) {
 
 TEST_F(FirebaseTest, TheFeedbackIsWrittenUnderThePlayersNodeOrNotAtAll) {
   StartReady();
+  // The database is the back end's: a write first opens the run's session there.
+  fake->AddReply("http://127.0.0.1:38421/session",
+                 {.status = 200, .body = R"({"player":"PLAYER42","token":"session-token-1"})"});
   fake->AddReply("http://127.0.0.1:38421/Feedbacks/PLAYER42.json", {.status = 200, .body = "{}"});
   FirebaseRealtimeDatabaseHandler& database = *FirebaseRealtimeDatabaseHandler::Me();
 
@@ -283,13 +289,23 @@ TEST_F(FirebaseTest, TheFeedbackIsWrittenUnderThePlayersNodeOrNotAtAll) {
 
   database.WriteFeedbackToDatabase(RateUsFeedbackData{"PLAYER42", "love the pasta, mail me at a@b.example"});
   database.WriteFeedbackToDatabase(RateUsFeedbackData{"PLAYER42", "second thoughts"});
-  ASSERT_TRUE(StepUntil([&] { return fake->requests().size() == 2 && services->database().writesInFlight() == 0; }, 200,
+  const auto writes = [&] {
+    std::vector<engine::HttpTransferRequest> puts;
+    for (const engine::HttpTransferRequest& request : fake->requests())
+      if (request.url != "http://127.0.0.1:38421/session") puts.push_back(request);
+    return puts;
+  };
+  ASSERT_TRUE(StepUntil([&] { return writes().size() == 2 && services->database().writesInFlight() == 0; }, 200,
                         1.0f / 60.0f, std::chrono::microseconds(200)));
-  for (const engine::HttpTransferRequest& request : fake->requests()) {
+  for (const engine::HttpTransferRequest& request : writes()) {
     EXPECT_EQ(request.method, "PUT");
     EXPECT_EQ(request.url, "http://127.0.0.1:38421/Feedbacks/PLAYER42.json");
+    bool bearer = false;
+    for (const auto& [name, value] : request.headers)
+      bearer = bearer || (name == "Authorization" && value == "Bearer session-token-1");
+    EXPECT_TRUE(bearer) << "the write carries the run's session token";
   }
-  const std::string body(fake->requests()[1].body.begin(), fake->requests()[1].body.end());
+  const std::string body(writes()[1].body.begin(), writes()[1].body.end());
   EXPECT_EQ(body, R"({"playFabID":"PLAYER42","feedBack":"second thoughts"})");
   EXPECT_TRUE(log().Contains("<color=yellow>FEEDBACK SUBMITTED SUCCESSFULLY</color>"));
   EXPECT_EQ(AllLogs().find("love the pasta"), std::string::npos) << "the typed text stays out of the logs";
