@@ -66,6 +66,9 @@ enum class Why {
   // Built, and belongs in the scene the reason names, which does not create
   // it yet.
   kNotYetCreated,
+  // Made by its scene, and removes its own object the frame it is made, so
+  // no frame's walk meets it.
+  kRemovesItself,
 };
 
 struct Absent {
@@ -103,6 +106,7 @@ const Absent kAbsent[] = {
     {"Vessik.Engine.Sounds.AudioPlayer", Why::kOnDemand, "made by the audio manager for a sound it plays; the built screens play theirs through the sound manager"},
     {"LevelPauseGuard", Why::kOnDemand, "made by GemShortage::Refuse when an upgrade bought during a level lacks gems"},
     {"UI_Flow", Why::kOnDemand, "made by the city map when the popup of a street whose levels are all complete opens"},
+    {"SandboxSessionReporter", Why::kRemovesItself, "the first scene makes it and it removes its own object at once, as the game's scenes have it"},
     {"SpriteBundle", Why::kOnDemand, "read by Game::ChangeSprite when a street's bundle arrives; the street builders take their art by sprite name"},
 
     {"GameData", Why::kNotBuilt, "the cloud snapshot's holder on the cloud-save object (contracts::CloudSave)"},
@@ -181,6 +185,8 @@ const char* Label(Why why) {
       return "no screen calls for it";
     case Why::kNotYetCreated:
       return "not yet created";
+    case Why::kRemovesItself:
+      return "removes itself";
   }
   return "";
 }

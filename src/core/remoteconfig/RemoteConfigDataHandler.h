@@ -40,6 +40,25 @@ class RemoteConfigDataHandler {
   // Applies the cached text again without storing a new one: the dispatcher's
   // path where a key is stored only online, or its value came empty.
   virtual void ApplyStoredData() {}
+  // The same for a handler that takes more than one key (the merge event's
+  // three): the dispatcher names the key; a one-key handler needs neither.
+  virtual void ReceiveRemoteDataFor(std::string_view key, std::string_view rawJson) { ReceiveRemoteData(rawJson); }
+  virtual void ApplyStoredDataFor(std::string_view key) { ApplyStoredData(); }
+
+  // The data downloads the dispatcher starts at the end of its pass, under
+  // the names the downloaders give them; each only starts its download (the
+  // completion is the downloader's). A downloader overrides its own; the
+  // others, and every stand-in, do nothing.
+  virtual void DownloadData() {}
+  virtual void DownloadLeagueData() {}
+  virtual void DownloadLeagueRewardData() {}
+  virtual void DownloadRewardData() {}
+  virtual void DownloadLevelData() {}
+  virtual void DownloadXpRewardData() {}
+  virtual void DownloadRefillCostRewardData() {}
+  virtual void SetupSpecialItemRefillCostData() {}
+  // The content delivery network's base address, for the merge event's files.
+  virtual void SetAwsBaseURL(std::string_view baseUrl) {}
 };
 
 // TBase is RemoteConfigDataHandler, or the registry's stand-in class a

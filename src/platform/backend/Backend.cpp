@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -133,6 +134,25 @@ int Backend::Start(int port) {
     }
   }
   if (!database_.Open(settings_.dataFolder, migrations, &lastError_)) return 0;
+  for (const BackendModule& module : all) {
+    if (!module.onStart) continue;
+    std::vector<std::string> warnings;
+    try {
+      database_.Run([&](Database::Statements& sql) {
+        module.onStart(sql, settings_.contentRoot, warnings);
+        return true;
+      });
+    } catch (const std::exception& e) {
+      warnings.push_back(std::string("its start failed and changed nothing: ") + e.what());
+    }
+    for (const std::string& warning : warnings) {
+      const std::string line = "[" + module.name + "] " + warning;
+      if (logger_)
+        logger_(line);
+      else
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+  }
 
   server_.SetHost(settings_.host);
   server_.SetBodyLimit(settings_.bodyLimit);

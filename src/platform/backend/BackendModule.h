@@ -62,6 +62,11 @@ struct BackendModule {
   // Numbered 1, 2, ... in the order they apply; never edit one that shipped,
   // add the next.
   std::vector<Migration> migrations;
+  // Runs once at each start, after the migrations, in its own transaction
+  // (rolled back when it throws): a module that serves authored data loads it
+  // from the content folder here. Each text it adds to `warnings` is logged.
+  std::function<void(Database::Statements& sql, const std::string& contentRoot, std::vector<std::string>& warnings)>
+      onStart = {};
 };
 
 // A JSON reply: the body is value's text.

@@ -50,6 +50,8 @@
 #include "scenes/tutorial/TutorialView.h"
 #include "services/liveops/themes/SplashUIHandler.h"
 #include "services/liveops/themes/ThemeSprites.h"
+#include "services/liveops/utility/LiveOpsUtilities.h"
+#include "services/liveops/utility/RandomGenerator.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "ui/animevents/AnimationEvents.h"
@@ -63,6 +65,18 @@
 namespace startup {
 
 namespace {
+
+// The live-ops components the first scene carries, once a run: the cloud
+// analytics shell with the range picker and the data-download hook, kept
+// across scenes, and the session reporter, which removes its own object.
+void AddLiveOpsObjects() {
+  if (AWSAnalytics::instance()) return;
+  GameObject* liveOps = GameObject::Create("AWSAnalytics");
+  liveOps->AddComponent<AWSAnalytics>();
+  liveOps->AddComponent<RandomGenerator>();
+  liveOps->AddComponent<GameDataDownloadHandler>();
+  GameObject::Create("SandboxSessionReporter")->AddComponent<SandboxSessionReporter>();
+}
 
 using engine::GameObject;
 using engine::ui::Button;
@@ -107,6 +121,7 @@ void BuildAgreementScene() {
   // until the player answers. The attribution wrapper starts at once and
   // takes the answer when it comes.
   AddConsentAndAttribution();
+  AddLiveOpsObjects();
 
   AgreementView v = BuildAgreementView();
   auto* checker = GameObject::Create("AgreementChecker")->AddComponent<AgreementChecker>();

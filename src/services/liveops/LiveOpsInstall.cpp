@@ -4,15 +4,34 @@
 
 #include "contracts/RemoteConfig.h"
 #include "contracts/events/CarnivalSwitch.h"
+#include "core/rest/BackendSession.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/Paths.h"
+#include "platform/remoteconfig/FirebaseRemoteConfig.h"
 #include "services/liveops/LiveOpsConfig.h"
 #include "services/liveops/carnival/CarnivalFirebaseDataHandler.h"
 #include "services/liveops/eventwindows/EventWindowsService.h"
 #include "services/liveops/handlers/HandlersInstall.h"
+#include "services/liveops/remoteconfig/LiveOpsSetup.h"
+#include "services/liveops/remoteconfig/RemoteConfigWrapper.h"
 #include "services/liveops/sheets/PartyBusSheets.h"
 #include "services/liveops/themes/ThemesDependencies.h"
 
 namespace liveops {
+namespace {
+
+// The run's remote configuration: its wrapper and its dispatch pass, held by
+// the engine; both let go of the signal hub when the run ends.
+struct RemoteConfigForRun {
+  std::shared_ptr<RemoteConfigWrapper> wrapper;
+  std::unique_ptr<LiveOpsSetup> setup;
+  ~RemoteConfigForRun() {
+    setup.reset();
+    if (wrapper) wrapper->Detach();
+  }
+};
+
+}  // namespace
 
 void InstallLiveOpsForRun(engine::Engine& engine) {
   engine.SetService<contracts::RemoteConfig>(std::make_shared<LiveOpsConfig>());
@@ -23,6 +42,22 @@ void InstallLiveOpsForRun(engine::Engine& engine) {
   Corvane::ThemesAB::ThemesDependencies::Initialize();
   sheets::InstallPartyBusSheetsForRun(engine);
   eventwindows::InstallEventWindowsForRun(engine);
+
+  // The service reads from the back end scripts/play runs beside the game.
+  const std::string backend = BackendSession::AddressFromEnvironment();
+  platform::remoteconfig::InstallRemoteConfigService(engine, backend);
+  auto run = std::make_shared<RemoteConfigForRun>();
+  run->wrapper = std::make_shared<RemoteConfigWrapper>();
+  run->wrapper->Init();
+  run->setup = std::make_unique<LiveOpsSetup>(run->wrapper,
+                                              LiveOpsSetup::LoadKeysToFetch(engine::Paths::assetsPath() + "/content"));
+  run->setup->contentBaseUrl = backend;
+  engine.SetService<RemoteConfigForRun>(run);
+  engine.AddSystem(engine::FramePhase::EarlyUpdate, [] {
+    engine::Engine* current = engine::Engine::TryCurrent();
+    if (auto* held = current ? current->FindService<RemoteConfigForRun>() : nullptr)
+      if (held->setup) held->setup->Tick();
+  });
 }
 
 }  // namespace liveops

@@ -259,7 +259,7 @@ TEST_F(BackendTest, TheTimeServiceAnswersAsTheSessionReadsIt) {
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
   EXPECT_EQ(backend_->database().AppliedMigrations(),
-            (std::vector<std::string>{"feedback 1", "logupload 1", "session 1"}));
+            (std::vector<std::string>{"feedback 1", "logupload 1", "remoteconfig 1", "session 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -284,7 +284,8 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
   EXPECT_EQ(duplicate, "");
   EXPECT_EQ(table,
             (std::vector<std::string>{"POST /session session", "GET /services/index.php time", "POST /gists logupload",
-                                      "GET /gists/{id} logupload", "PUT /Feedbacks/{file} feedback"}));
+                                      "GET /gists/{id} logupload", "PUT /Feedbacks/{file} feedback",
+                                      "POST /v1/projects/{project}/namespaces/firebase:fetch remoteconfig"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

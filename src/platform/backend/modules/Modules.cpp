@@ -2,6 +2,7 @@
 
 #include "platform/backend/feedback/FeedbackModule.h"
 #include "platform/backend/logupload/LogUploadModule.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
 
 namespace platform::backend {
@@ -11,6 +12,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       timeservice::Module(settings.nowUnixSeconds),
       logupload::Module(),
       feedback::Module(),
+      remoteconfig::Module(),
   };
 }
 

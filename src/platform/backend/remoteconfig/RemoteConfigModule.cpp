@@ -1,0 +1,89 @@
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+namespace platform::backend::remoteconfig {
+namespace {
+
+std::string UtcNow() {
+  const auto now = std::chrono::system_clock::now();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm utc{};
+  char date[32] = "";
+  if (gmtime_r(&t, &utc)) std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &utc);
+  char out[48];
+  std::snprintf(out, sizeof out, "%s.%03d", date, static_cast<int>(ms));
+  return out;
+}
+
+ContentResponse Fetch(BackendCall& call) {
+  if (!call.json.is_object()) return JsonReply(400, {{"error", "The fetch's body is a JSON object"}});
+  nlohmann::json entries = nlohmann::json::object();
+  for (const SqlRow& row : call.sql.Execute("SELECT key, value FROM remote_config_values ORDER BY key"))
+    entries[std::get<std::string>(row[0])] = std::get<std::string>(row[1]);
+  nlohmann::json reply{{"state", entries.empty() ? "NO_TEMPLATE" : "UPDATE"}, {"fetchTime", UtcNow()}};
+  if (!entries.empty()) reply["entries"] = std::move(entries);
+  return JsonReply(200, reply);
+}
+
+}  // namespace
+
+void LoadValues(Database::Statements& sql, const std::string& contentRoot, std::vector<std::string>& warnings) {
+  const std::string path = contentRoot + "/" + kValuesFile;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    warnings.push_back("no values file at " + path + "; the values of the last start are served");
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
+  if (values.is_discarded() || !values.is_object()) {
+    warnings.push_back("the values file " + path +
+                       " is not one JSON object of key to value; the values of the last start are served");
+    return;
+  }
+  sql.Execute("DELETE FROM remote_config_values");
+  for (const auto& [key, value] : values.items()) {
+    if (key.empty() || value.is_null()) {
+      warnings.push_back("the key \"" + key + "\" has no value it can serve and is left out");
+      continue;
+    }
+    const std::string served = value.is_string() ? value.get<std::string>()
+                                                 : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    sql.Execute("INSERT INTO remote_config_values (key, value) VALUES (?1, ?2)", {key, served});
+  }
+}
+
+void SetValue(Database& database, const std::string& key, const std::string& text) {
+  database.Run([&](Database::Statements& sql) {
+    sql.Execute(
+        "INSERT INTO remote_config_values (key, value) VALUES (?1, ?2)"
+        " ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+        {key, text});
+    return true;
+  });
+}
+
+void RemoveValue(Database& database, const std::string& key) {
+  database.Run([&](Database::Statements& sql) {
+    sql.Execute("DELETE FROM remote_config_values WHERE key = ?1", {key});
+    return true;
+  });
+}
+
+BackendModule Module() {
+  BackendModule module{"remoteconfig",
+                       {{"POST", kFetchPath, Access::Public, Body::Json, &Fetch}},
+                       {{1,
+                         "CREATE TABLE remote_config_values (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
+                         " WITHOUT ROWID"}}};
+  module.onStart = &LoadValues;
+  return module;
+}
+
+}  // namespace platform::backend::remoteconfig

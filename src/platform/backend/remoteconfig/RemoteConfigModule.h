@@ -1,0 +1,41 @@
+#pragma once
+// The remote-configuration service, answered in a simple form of its fetch:
+//
+// - POST /v1/projects/{project}/namespaces/firebase:fetch, public, with a JSON
+//   object body ({"appInstanceId":"..."}; its members are not read). Answers
+//   200 {"entries":{"<key>":"<text>",...},"state":"UPDATE","fetchTime":"yyyy-MM-dd HH:mm:ss.fff"}
+//   with every key's text (an experiment envelope is a text like any other), or
+//   "state":"NO_TEMPLATE" and no entries when nothing is authored. The time is
+//   the back end's, in UTC.
+//
+// The values are authored in the content folder's "RemoteConfig/RemoteConfigValues.json":
+// one JSON object of key to value. A text value is served as it is; any other
+// JSON value (an object, a number, true) is served as its JSON text. At each
+// start the file replaces the table "remote_config_values" (key, value); an
+// unreadable file logs why and leaves the values of the last start, a member
+// that cannot be served (null) logs its key and is left out. A test changes
+// one value with SetValue.
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/BackendModule.h"
+
+namespace platform::backend::remoteconfig {
+
+constexpr const char* kFetchPath = "/v1/projects/{project}/namespaces/firebase:fetch";
+// Below the content folder.
+constexpr const char* kValuesFile = "RemoteConfig/RemoteConfigValues.json";
+
+BackendModule Module();
+
+// Replaces the table's rows with the file's values (the start's step); the
+// reasons it left something out go to *warnings.
+void LoadValues(Database::Statements& sql, const std::string& contentRoot, std::vector<std::string>& warnings);
+
+// Sets one key's text (adds the key when it is new).
+void SetValue(Database& database, const std::string& key, const std::string& text);
+// Takes a key out.
+void RemoveValue(Database& database, const std::string& key);
+
+}  // namespace platform::backend::remoteconfig
