@@ -14,12 +14,15 @@
 #include <thread>
 
 #include "app/announcement/ZuzePopupManager.h"
+#include "contracts/Contract.h"
+#include "contracts/RemoteConfig.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/IVarWrapper.h"
 #include "core/rest/BackendSession.h"
 #include "core/signals/SignalManager.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramInProcess.h"
 #include "services/liveops/remoteconfig/RemoteConfigSignals.h"
 #include "services/liveops/remoteconfig/RemoteConfigWrapper.h"
@@ -97,6 +100,27 @@ TEST_F(RemoteConfigWiringTest, AValueOnTheBackEndReachesItsHandlerAndTheConnecti
   ASSERT_NE(wrapper, nullptr);
   EXPECT_NE(dynamic_cast<liveops::RemoteConfigWrapper*>(wrapper.get()), nullptr);
   EXPECT_EQ(wrapper->GetValue("TRV_ZuzePopup").StringValue().find("runningStatus"), 2u);
+}
+
+// The forced win of the first levels, changed on the back end between two
+// starts: the next start's pass applies the new record, which the level's end
+// reads through the remote configuration.
+TEST_F(RemoteConfigWiringTest, AForcedWinChangedOnTheBackEndAppliesAtTheNextStart) {
+  StartProgram(
+      R"({"TRV_ForcedWin":"{\"runningStatus\":false,\"experimentData\":{\"featureEnabled\":true,\"levelCount\":3}}"})");
+  // Before the pass: the built-in record.
+  contracts::ForcedWinData before = contracts::Get<contracts::RemoteConfig>().ForcedWinLiveOpsData();
+  EXPECT_TRUE(before.featureEnabled);
+  EXPECT_EQ(before.levelCount, 3);
+  // The live-ops team turns it off and shortens it; this run has fetched already or will
+  // fetch the new text at its start, as the next start does.
+  platform::backend::remoteconfig::SetValue(
+      server_->database(), "TRV_ForcedWin",
+      R"({"runningStatus":true,"experimentName":"fw_test","variantName":"B","experimentData":{"featureEnabled":false,"levelCount":1}})");
+  ASSERT_TRUE(PassRan());
+  const contracts::ForcedWinData after = contracts::Get<contracts::RemoteConfig>().ForcedWinLiveOpsData();
+  EXPECT_FALSE(after.featureEnabled);
+  EXPECT_EQ(after.levelCount, 1);
 }
 
 // A back end that is not there, a route that is not the service's, and a

@@ -10,6 +10,7 @@
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 #include "services/liveops/LiveOpsConfig.h"
 #include "services/liveops/carnival/CarnivalFirebaseDataHandler.h"
+#include "services/liveops/dynamicdata/DynamicData.h"
 #include "services/liveops/eventwindows/EventWindowsService.h"
 #include "services/liveops/handlers/HandlersInstall.h"
 #include "services/liveops/remoteconfig/LiveOpsSetup.h"
@@ -52,6 +53,14 @@ void InstallLiveOpsForRun(engine::Engine& engine) {
   run->setup = std::make_unique<LiveOpsSetup>(run->wrapper,
                                               LiveOpsSetup::LoadKeysToFetch(engine::Paths::assetsPath() + "/content"));
   run->setup->contentBaseUrl = backend;
+  // After the carnival's two files, the dynamic level data and then the game data.
+  run->setup->dynamicDownloads.push_back([] {
+    if (auto downloader = dynamicdata::DynamicDataDependency::DynamicLevelDataDownloader()) downloader->DownloadData();
+  });
+  run->setup->dynamicDownloads.push_back([] {
+    if (auto downloader = dynamicdata::DynamicDataDependency::DynamicProductDataDownloader())
+      downloader->DownloadData();
+  });
   engine.SetService<RemoteConfigForRun>(run);
   engine.AddSystem(engine::FramePhase::EarlyUpdate, [] {
     engine::Engine* current = engine::Engine::TryCurrent();

@@ -297,7 +297,8 @@ TEST_F(FirebaseTest, TheFeedbackIsWrittenUnderThePlayersNodeOrNotAtAll) {
   };
   ASSERT_TRUE(StepUntil([&] { return writes().size() == 2 && services->database().writesInFlight() == 0; }, 200,
                         1.0f / 60.0f, std::chrono::microseconds(200)));
-  for (const engine::HttpTransferRequest& request : writes()) {
+  const std::vector<engine::HttpTransferRequest> sent = writes();
+  for (const engine::HttpTransferRequest& request : sent) {
     EXPECT_EQ(request.method, "PUT");
     EXPECT_EQ(request.url, "http://127.0.0.1:38421/Feedbacks/PLAYER42.json");
     bool bearer = false;
@@ -305,7 +306,7 @@ TEST_F(FirebaseTest, TheFeedbackIsWrittenUnderThePlayersNodeOrNotAtAll) {
       bearer = bearer || (name == "Authorization" && value == "Bearer session-token-1");
     EXPECT_TRUE(bearer) << "the write carries the run's session token";
   }
-  const std::string body(writes()[1].body.begin(), writes()[1].body.end());
+  const std::string body(sent[1].body.begin(), sent[1].body.end());
   EXPECT_EQ(body, R"({"playFabID":"PLAYER42","feedBack":"second thoughts"})");
   EXPECT_TRUE(log().Contains("<color=yellow>FEEDBACK SUBMITTED SUCCESSFULLY</color>"));
   EXPECT_EQ(AllLogs().find("love the pasta"), std::string::npos) << "the typed text stays out of the logs";
