@@ -55,8 +55,6 @@ TEST_F(DefaultsJourney, NoBuiltFeaturesContractAnswersFromItsDefaultsAndNoShared
       // its data handlers and their data load.
       "Carnival::InitializeDependencies",
       "Carnival::LoadData",
-      // Its remote record's weekly table, which the event windows read.
-      "Carnival::carnivalEventData",
   };
   const auto built = BuiltContracts();
   std::vector<std::string> fromBuilt;

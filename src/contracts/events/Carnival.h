@@ -46,13 +46,6 @@ class Carnival {
     return std::nullopt;
   }
 
-  // The carnival's weekly table, whose windows the time-service replies move
-  // on; empty without one (no window then).
-  virtual std::vector<EventDay> carnivalEventData() {
-    TARVELLO_DEFAULT_ANSWER();
-    return {};
-  }
-
   // --- On the city map (CitySelectionState.instance and its statics) ---
   // Picks the street whose challenge the next week enables.
   virtual void GetCityIDForEnableChallenge() { TARVELLO_DEFAULT_ANSWER(); }

@@ -4,9 +4,11 @@
 // so the carnival stays off.
 
 #include <optional>
+#include <vector>
 
 #include "contracts/Defaults.h"
 #include "contracts/events/Carnival.h"
+#include "contracts/events/EventWindows.h"
 
 namespace contracts {
 
@@ -18,6 +20,12 @@ class CarnivalSwitch {
   virtual std::optional<CarnivalSwitchRecord> carnivalFirebaseData() {
     TARVELLO_DEFAULT_ANSWER();
     return std::nullopt;
+  }
+  // The record's weekly table, whose windows the time-service replies move
+  // on; empty without one (no window then).
+  virtual std::vector<EventDay> carnivalEventData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
   }
 };
 

@@ -42,4 +42,13 @@ std::optional<contracts::CarnivalSwitchRecord> CarnivalSwitchAnswer::carnivalFir
                                          handler->carnivalFirebaseData.unlockAtXp};
 }
 
+std::vector<contracts::EventDay> CarnivalSwitchAnswer::carnivalEventData() {
+  std::shared_ptr<CarnivalFirebaseDataHandler> handler = CarnivalDependency::CarnivalFirebaseDataHandler();
+  std::vector<contracts::EventDay> table;
+  if (!handler) return table;
+  for (const EventData& slot : handler->carnivalFirebaseData.eventData)
+    table.push_back({slot.eventActiveDay, slot.startHour, slot.startMins, slot.eventRuntimeInHours, slot.themeId});
+  return table;
+}
+
 }  // namespace liveops::carnival

@@ -75,6 +75,8 @@ class CarnivalSwitchAnswer : public contracts::CarnivalSwitch {
   // The handler's record; nothing before a remote text has come (or before
   // the registry holds the handler).
   std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override;
+  // The record's weekly slots (the default record's, none, before a remote text).
+  std::vector<contracts::EventDay> carnivalEventData() override;
 };
 
 }  // namespace liveops::carnival

@@ -7,6 +7,7 @@
 
 #include "contracts/Contract.h"
 #include "contracts/events/Carnival.h"
+#include "contracts/events/CarnivalSwitch.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,7 +28,9 @@ DateTime Now() { return LLUtilities::ServerDateTime::Now(); }
 
 DateTime FromStamp(int64_t stamp) { return Global::ConvertTimestampToDateTimeUTC(stamp); }
 
-std::vector<contracts::EventDay> CarnivalTable() { return contracts::Get<contracts::Carnival>().carnivalEventData(); }
+std::vector<contracts::EventDay> CarnivalTable() {
+  return contracts::Get<contracts::CarnivalSwitch>().carnivalEventData();
+}
 
 }  // namespace
 

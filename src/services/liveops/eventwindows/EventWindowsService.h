@@ -4,7 +4,7 @@
 // (LLUtilities::ServerDateTime) unless said otherwise; saved timestamps are
 // Unix seconds on the UTC wall clock.
 //
-// The carnival's table comes from contracts::Carnival::carnivalEventData().
+// The carnival's table comes from its remote record (contracts::CarnivalSwitch::carnivalEventData()).
 // The star haul's steps run only while its feature is switched on
 // (contracts::StarCollectEvent::enableFeature), which nothing does yet.
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -105,6 +106,20 @@ TEST_F(CarnivalRecordTest, TheSwitchAnswersFromTheRegistrysHandler) {
   ASSERT_TRUE(record);
   EXPECT_TRUE(record->enableFeature);
   EXPECT_EQ(record->unlockAtXp, 7);
+  EXPECT_TRUE(answer.carnivalEventData().empty()) << "a record without slots opens no window";
+
+  // The weekly slots the event windows read, in the record's order.
+  handler->ReceiveRemoteData(
+      R"({"enableFeature":true,"eventData":[{"eventActiveDay":3,"startHour":9,"startMins":15,"eventRuntimeInHours":24,"themeId":1},{"eventActiveDay":5,"startHour":10}]})");
+  const std::vector<contracts::EventDay> table = answer.carnivalEventData();
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table[0].eventActiveDay, 3);
+  EXPECT_EQ(table[0].startHour, 9);
+  EXPECT_EQ(table[0].startMins, 15);
+  EXPECT_EQ(table[0].eventRuntimeInHours, 24);
+  EXPECT_EQ(table[0].themeId, 1);
+  EXPECT_EQ(table[1].eventActiveDay, 5);
+  EXPECT_EQ(table[1].eventRuntimeInHours, 0);
 }
 
 }  // namespace

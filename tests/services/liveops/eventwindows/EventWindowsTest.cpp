@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "contracts/events/Carnival.h"
+#include "contracts/events/CarnivalSwitch.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -94,13 +96,20 @@ TEST(CarnivalWindowSearch, ATableWithoutAUsableWeekdayEndsTheSearch) {
   }
 }
 
-// The carnival's table and its week-completed flag.
+// The carnival's week-completed flag, and its remote record's table.
 class TableCarnival : public contracts::Carnival {
  public:
   std::vector<contracts::EventDay> table;
   std::optional<bool> weekCompleted;
-  std::vector<contracts::EventDay> carnivalEventData() override { return table; }
   void set_IsChallengeForCurrentWeekCompleted(bool value) override { weekCompleted = value; }
+};
+class TableSwitch : public contracts::CarnivalSwitch {
+ public:
+  explicit TableSwitch(std::shared_ptr<TableCarnival> carnival) : carnival_(std::move(carnival)) {}
+  std::vector<contracts::EventDay> carnivalEventData() override { return carnival_->table; }
+
+ private:
+  std::shared_ptr<TableCarnival> carnival_;
 };
 
 class EventWindowsTest : public testing_support::EngineTest {
@@ -108,6 +117,7 @@ class EventWindowsTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine().SetService<contracts::Carnival>(carnival);
+    engine().SetService<contracts::CarnivalSwitch>(std::make_shared<TableSwitch>(carnival));
     LLUtilities::ServerDateTime::ResetForTests();
     LLUtilities::ServerDateTime::SetServerTime(kWednesday);
   }
