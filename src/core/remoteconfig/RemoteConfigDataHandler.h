@@ -41,8 +41,10 @@ class RemoteConfigDataHandler {
   virtual void ApplyStoredData() {}
 };
 
-template <class TRecord>
-class RemoteConfigRecordHandler : public RemoteConfigDataHandler {
+// TBase is RemoteConfigDataHandler, or the registry's stand-in a feature's
+// handler takes over (DataHandlerStandIns.h), which gives it its names.
+template <class TRecord, class TBase = RemoteConfigDataHandler>
+class RemoteConfigRecordHandler : public TBase {
  public:
   const std::string& preferenceKey() const { return preferenceKey_; }
   // The JSON of a record of default values.
