@@ -6,11 +6,16 @@
 // defaults.
 
 #include "content/versions/ServerFileCipher.h"
+#include "services/liveops/xp/LiveOpsDataFiles.h"
 
 namespace liveops {
 
 class LiveOpsConfig : public ServerFileCipher {
  public:
+  void InitializeDataFileDependencies() override { datafiles::InitializeDependencies(); }
+  void LoadSpecialItemRefillCostData() override { datafiles::LoadSpecialItemRefillCostData(); }
+  void CheckXpRebalancingVersion() override { datafiles::CheckXpRebalancingVersion(); }
+  float GetDefaultValueForSkuId(const std::string& skuId) override { return datafiles::DefaultPriceInUSD(skuId); }
 };
 
 }  // namespace liveops

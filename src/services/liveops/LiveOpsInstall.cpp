@@ -5,11 +5,13 @@
 #include "contracts/RemoteConfig.h"
 #include "engine/core/Engine.h"
 #include "services/liveops/LiveOpsConfig.h"
+#include "services/liveops/xp/XpRewards.h"
 
 namespace liveops {
 
 void InstallLiveOpsForRun(engine::Engine& engine) {
   engine.SetService<contracts::RemoteConfig>(std::make_shared<LiveOpsConfig>());
+  xp::XpRebalancing::InstallForRun(engine);
 }
 
 }  // namespace liveops

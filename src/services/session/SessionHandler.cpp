@@ -184,6 +184,7 @@ void SessionHandler::RegisterDependencies() {
   // over here too, before anything resolves it.
   Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::Initialize();
   Corvane::Tarvello::InterstitialAds::InterstitialAdsDependencies::Initialize();
+  contracts::Get<contracts::RemoteConfig>().InitializeDataFileDependencies();
   contracts::Get<contracts::Partners>().InitializeDependencies();
   contracts::Get<contracts::Festival>().InitializeDependencies();
   contracts::Get<contracts::LevelReplay>().InitializeDependencies();
@@ -399,6 +400,7 @@ engine::Routine SessionHandler::GetServerTime() {
   }
 
   contracts::Get<contracts::Analytics>().CheckAnyABTestingEnabled();
+  contracts::Get<contracts::RemoteConfig>().CheckXpRebalancingVersion();
   serverTimeCoroutine = engine::Coroutine();
 }
 
