@@ -20,6 +20,7 @@
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/refills/SpecialItems.h"
+#include "services/analytics/variants/SwrveManager.h"
 #include "services/liveops/refills/SpecialItemRefill.h"
 #include "services/liveops/skuids/SkuIDMapper.h"
 #include "services/liveops/xp/LiveOpsDataFiles.h"
@@ -201,6 +202,40 @@ TEST_F(LiveOpsDataFilesTest, ADocumentThatDoesNotReadIsRefused) {
   }
 }
 
+// The document of a first run (the record's version 2, none saved) comes
+// from its address; one that fails or does not read changes no XP value and
+// saves no version, so the next run asks again.
+TEST_F(LiveOpsDataFilesTest, OnlyARebalancingDocumentThatReadsIsStoredAndApplied) {
+  const std::string url = "https://cdn.example/Game+Config+Sheets/XpRebalancing/V2/XpRebalancingData.txt";
+  struct Case {
+    int status;
+    std::string body;
+    bool applied;
+  };
+  analytics::variants::SwrveManager::InstallForRun(engine());
+  analytics::variants::SwrveManager::Instance()->xpRebalancingVariant =
+      analytics::variants::XpRebalancingVariant::variant_b;
+  for (const Case& c : {Case{500, "<html>down</html>", false}, Case{200, "<html>Service Unavailable</html>", false},
+                        Case{200, R"({"variant_a":{}})", false}, Case{200, Document(), true}}) {
+    SCOPED_TRACE(c.body.substr(0, 40));
+    engine().RemoveService<xp::XpRebalancing>();
+    xp::XpRebalancing::InstallForRun(engine());
+    fake->AddReply(url, {.status = c.status, .body = c.body});
+    PlayerExperience::set_PL(25);
+    const size_t before = fake->requests().size();
+    xp::XpRebalancing::Instance()->CheckVersion();
+    ASSERT_TRUE(Frames([&] { return fake->requests().size() > before; }));
+    Step(20);
+    EXPECT_EQ(Products::mainBeverageXP, c.applied ? 9 : 2);
+    EXPECT_EQ(xp::XpRebalancing::SavedVersion(), c.applied ? 2 : 1);
+    EXPECT_EQ(DataFileExists("XpRebalancingData.txt"), c.applied);
+    if (c.applied) {
+      ASSERT_TRUE(UpgradeManager::playerXP);
+      EXPECT_EQ(UpgradeManager::playerXP->rewardedCoins.front(), 2000) << "variant b, level 25";
+    }
+  }
+}
+
 // ------------------------------------------------------------------ product ids
 
 TEST_F(LiveOpsDataFilesTest, APriceIsTheFirstEntryOfItsPlatformIdAndZeroForAnUnknownOne) {
@@ -217,6 +252,35 @@ TEST_F(LiveOpsDataFilesTest, APriceIsTheFirstEntryOfItsPlatformIdAndZeroForAnUnk
 
 TEST_F(LiveOpsDataFilesTest, WithoutALoadThePackagedSheetAnswers) {
   EXPECT_FLOAT_EQ(datafiles::DefaultPriceInUSD("com.corvane.tarvello.gems_pack_1"), 0.99f);
+}
+
+// The built-in sheet is V_1.0: above a saved V_0.1 it is copied out and its
+// version saved; equal to the wanted and saved version with a copy in place,
+// nothing is fetched.
+TEST_F(LiveOpsDataFilesTest, TheProductSheetIsCopiedOrKeptWithoutAFetchWhenNoNewVersionIsWanted) {
+  struct Case {
+    const char* saved;
+    bool copyInPlace;
+    const char* answer;
+  };
+  for (const Case& c : {Case{"V_0.1", false, "EOS data  > Local"}, Case{"V_1.0", true, "EOS data  > Old"}}) {
+    SCOPED_TRACE(c.saved);
+    log().Clear();
+    if (c.copyInPlace) {
+      Utilities::BasicUtilities::WriteFile("SkuIDMapper/SkuIdConfig",
+                                           R"({"config":[{"androidSkuId":"stored","defaultPriceInUSD":3}]})", true);
+    }
+    skuids::SkuIDMapperDataHandler::set_SkuIdDataVersion(c.saved);
+    skuids::SkuIdDependencies::SkuIDMapperFirebaseHandler()->ReceiveRemoteData(R"({"dataVersion":"V_1.0"})");
+    skuids::SkuIdDependencies::SkuIDMapperDataDownloader()->DownloadData();
+    Step(3);
+    EXPECT_TRUE(log().Contains(c.answer));
+    EXPECT_TRUE(fake->requests().empty());
+    EXPECT_EQ(skuids::SkuIDMapperDataHandler::SkuIdDataVersion(), "V_1.0");
+  }
+  // The kept copy is the one the next start reads.
+  ASSERT_TRUE(skuids::SkuIdDependencies::SkuIDMapperDataHandler()->LoadData());
+  EXPECT_FLOAT_EQ(datafiles::DefaultPriceInUSD("stored"), 3.0f);
 }
 
 // A sheet fetched for a new version: one that reads replaces the stored copy
