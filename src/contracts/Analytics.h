@@ -475,6 +475,8 @@ class Analytics {
     TARVELLO_DEFAULT_ANSWER();
     return 0;
   }
+  // Sets iAP_Type by its number (the city map sets case_none, 2, for a player who has bought nothing).
+  virtual void set_iAP_Type(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
   virtual RateUsVariantNew rateUsVariant() {
     TARVELLO_DEFAULT_ANSWER();
     return RateUsVariantNew::var_rate_us_old_flow;

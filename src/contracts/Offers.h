@@ -176,6 +176,11 @@ class Offers {
   virtual void StartPiggyBank() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The restaurant-unlock offer (ResturantUnlockOfferScript) ---
+  // CityIDForResturantOffer: the street index the offer unlocks; -1 without the offer.
+  virtual int CityIDForResturantOffer() {
+    TARVELLO_DEFAULT_ANSWER();
+    return -1;
+  }
   // The check the offer on "Canvas_ResturantOffer" runs when its object
   // starts, run again; callers ask only while that object exists.
   virtual void RunRestaurantOfferStartUp() { TARVELLO_DEFAULT_ANSWER(); }
@@ -222,6 +227,19 @@ class Offers {
   virtual void ResetNoAdsProgressionData() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The party bus's converter (CoinToGemConverter), while it exists ---
+  // The bus's daily cap of conversions (CoinToGemConverter.partyBusCapEnabled and capLimit),
+  // set by the run's fixed A/B values.
+  virtual void set_partyBusCapEnabled(bool /*enabled*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_capLimit(int /*limit*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The coins and gems of the bus's current trip (coinsOffered, gemsOffered); 0 without a bus.
+  virtual int coinsOffered() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  virtual int gemsOffered() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
   // Sets up the bus's views, timers and truck art for the current screen.
   virtual void OnEnableCustom() { TARVELLO_DEFAULT_ANSWER(); }
   // Stops the repeated check of the watch-ad button.

@@ -91,10 +91,6 @@ class RemoteConfig {
   virtual void InitializeDynamicDataDependencies() { TARVELLO_DEFAULT_ANSWER(); }
   // SpecialItemRefillCostDataHandler.LoadData: the remote special-item refill costs.
   virtual void LoadSpecialItemRefillCostData() { TARVELLO_DEFAULT_ANSWER(); }
-  // The product id, refill-cost and XP data handlers take over their
-  // registry stand-ins; right after the registry's own registrations.
-  virtual void InitializeDataFileDependencies() { TARVELLO_DEFAULT_ANSWER(); }
-
   // XpRebalancing.CheckVersion: once per run, after the A/B variants are
   // assigned; nothing without live-ops.
   virtual void CheckXpRebalancingVersion() { TARVELLO_DEFAULT_ANSWER(); }

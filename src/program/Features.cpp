@@ -89,7 +89,25 @@ FeatureList BuildFeatureList() {
   // The live-ops configuration answers for the run: the server files' built-in key (a cipher
   // setting) and cipher, and each live-ops piece's records; what it does not hold yet reads
   // its built-in defaults.
-  m.push_back(Module("live-ops").AnswersPartOf<contracts::RemoteConfig>(kRun).Installs(&liveops::InstallLiveOpsForRun));
+  m.push_back(Module("live-ops")
+                  .AnswersPartOf<contracts::RemoteConfig>(kRun)
+                  .Answers<contracts::TapMechanics>(kRun)
+                  .TakesRemoteConfig("TapMechanicsFirebaseDataHandler")
+                  .TakesRemoteConfig("TestColorFirebaseDataHandler")
+                  .TakesRemoteConfig("BalancyFirebaseDataHandler")
+                  .TakesRemoteConfig("RewardFirebaseDataHandler")
+                  .TakesRemoteConfig("CustomizedInterstitialFirebaseDataHandler")
+                  .TakesRemoteConfig("PlaneFirebaseDataHandler")
+                  .TakesRemoteConfig("PlatformVariablesFirebaseDataHandler")
+                  .TakesRemoteConfig("WelcomeBackFirebaseDataHandler")
+                  .TakesRemoteConfig("PiggyBankFirebaseDataHandler")
+                  .TakesRemoteConfig("EtbFirebaseDataHandler")
+                  .TakesRemoteConfig("CityUnlockFirebaseDataHandler")
+                  .TakesRemoteConfig("ForcedWinLiveOpsHandler")
+                  .TakesRemoteConfig("SkuIDMapperFirebaseHandler")
+                  .TakesRemoteConfig("SpecialItemFirebaseDataHandler")
+                  .TakesRemoteConfig("XpRewardFirebaseDataHandler")
+                  .Installs(&liveops::InstallLiveOpsForRun));
   notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
 
   // ----- ads, store and purchases, offers -----
@@ -100,7 +118,6 @@ FeatureList BuildFeatureList() {
   // ----- tutorial, missions, quests and daily rewards, achievements -----
   // The lessons' host serves the tutorial while a scene has one.
   m.push_back(Module("onboarding").Answers<contracts::Tutorial>(kScene));
-  notBuilt.push_back(NotBuiltYet<contracts::TapMechanics>());
   m.push_back(Module("missions").Answers<contracts::Missions>(kRun).Installs([](engine::Engine& e) {
     MissionSystemManager::InstallForRun(e);
   }));

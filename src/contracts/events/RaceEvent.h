@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/Defaults.h"
+#include "contracts/events/EventAnalytics.h"
 #include "engine/core/Event.h"
 
 class PopUp;
@@ -31,6 +32,13 @@ enum class RaceEventPopup {
 class RaceEvent {
  public:
   virtual ~RaceEvent() = default;
+
+  // The analytics reporter of the race, filled before it names an analytics
+  // event; null while the feature has none.
+  virtual const EventAnalyticsSlots* AnalyticsReporter() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 
   // Raised around the race's HUD-icon tutorial; never without the manager.
   virtual engine::Event<>& onRaceFTUE() {

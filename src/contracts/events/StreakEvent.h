@@ -8,6 +8,7 @@
 #include <string>
 
 #include "contracts/Defaults.h"
+#include "contracts/events/EventAnalytics.h"
 #include "engine/core/Event.h"
 
 class PopUp;
@@ -39,6 +40,13 @@ enum class StreakEventPopup {
 class StreakEvent {
  public:
   virtual ~StreakEvent() = default;
+
+  // The analytics reporter of the streak, filled before it names an analytics
+  // event; null while the feature has none.
+  virtual const EventAnalyticsSlots* AnalyticsReporter() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 
   // Raised around the streak's HUD-icon tutorial; never without the manager.
   virtual engine::Event<>& onStreakFTUE() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contracts/Defaults.h"
+#include "contracts/events/EventAnalytics.h"
 
 class PopUp;
 
@@ -21,6 +22,13 @@ enum class TowerAttemptResult {
 class TowerEvent {
  public:
   virtual ~TowerEvent() = default;
+
+  // The analytics reporter of the reward tower, filled before it names an analytics
+  // event; null while the feature has none.
+  virtual const EventAnalyticsSlots* AnalyticsReporter() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 
   // Awards a tower skillet for a first win.
   virtual void UpdateSkilletData(int stars) { TARVELLO_DEFAULT_ANSWER(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/Defaults.h"
+#include "contracts/events/EventAnalytics.h"
 
 class PopUp;
 
@@ -21,6 +22,13 @@ enum class VoredEventPopup {
 class VoredEvent {
  public:
   virtual ~VoredEvent() = default;
+
+  // The analytics reporter of the Vored orders, filled before it names an analytics
+  // event; null while the feature has none.
+  virtual const EventAnalyticsSlots* AnalyticsReporter() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 
   virtual void CheckAndEnableAnnouncementPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // The delivery event's state machine and its automatic popup, started on the level map.

@@ -1,11 +1,27 @@
 #include "core/remoteconfig/DataDependencies.h"
 
 #include <memory>
+#include <typeindex>
 
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 
 namespace Corvane::Tarvello::Dependepncy {
+
+namespace {
+
+// The stand-in's own mapping, unless its feature mapped its class to it
+// already (the live-ops module maps its handlers when it is installed, before
+// the first scene).
+template <class T>
+void RegisterUnlessTakenOver() {
+  const auto& types = ::DependencyResolver::types();
+  if (auto it = types.find(std::type_index(typeid(T))); it != types.end() && it->second.implementation != typeid(T))
+    return;
+  ::DependencyResolver::Register<T>();
+}
+
+}  // namespace
 
 void DataDependencies::Initialize() {
   using R = ::DependencyResolver;
@@ -13,19 +29,19 @@ void DataDependencies::Initialize() {
   R::Register<::DataVersionHandler>();
   R::Register<::LeaderboardFirebaseDataHandler>();
   R::Register<::PlayfabDataHandler>();
-  R::Register<::XpRewardDataHandler>();
-  R::Register<::XpRewardDataDownloader>();
-  R::Register<::XpRewardFirebaseDataHandler>();
-  R::Register<::SpecialItemRefillCostDataHandler>();
-  R::Register<::SpecialItemFirebaseDataHandler>();
-  R::Register<::SpecialItemRefillDataDownloader>();
+  RegisterUnlessTakenOver<::XpRewardDataHandler>();
+  RegisterUnlessTakenOver<::XpRewardDataDownloader>();
+  RegisterUnlessTakenOver<::XpRewardFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::SpecialItemRefillCostDataHandler>();
+  RegisterUnlessTakenOver<::SpecialItemFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::SpecialItemRefillDataDownloader>();
   R::Register<::LeaderboardCarnivalFirebaseDataHandler>();
   R::Register<::SuperChefFirebaseDataHandler>();
-  R::Register<::CustomizedInterstitialManager>();
-  R::Register<::CustomizedInterstitialFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::CustomizedInterstitialManager>();
+  RegisterUnlessTakenOver<::CustomizedInterstitialFirebaseDataHandler>();
   R::Register<::RvfFirebaseDataHandler>();
   R::Register<::RvfDataDownloader>();
-  R::Register<::EtbFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::EtbFirebaseDataHandler>();
   R::Register<::LevelReplayabilityFirebaseDataHandler>();
   R::Register<::LevelReplayabilityDataDownloader>();
   R::Register<::LRLevelDataDownloadHandler>();
@@ -33,10 +49,10 @@ void DataDependencies::Initialize() {
   R::Register<::GooglePlayPointsFirebaseDataHandler>();
   R::Register<::ZadudUvAruziraFirebaseDataHandler>();
   R::Register<::RewardGroupDataDownloader>();
-  R::Register<::RewardFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::RewardFirebaseDataHandler>();
   R::Register<::RewardDataDownloadHandler>();
-  R::Register<::Corvane::Tarvello::CityUnlock::Manager::CityUnlockFirebaseDataHandler>();
-  R::Register<::Corvane::Tarvello::PiggyBankFirebase::Manager::PiggyBankFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::Corvane::Tarvello::CityUnlock::Manager::CityUnlockFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::Corvane::Tarvello::PiggyBankFirebase::Manager::PiggyBankFirebaseDataHandler>();
   R::Register<::Corvane::Tarvello::IAPFirebase::Manager::IAPFirebaseDataHandler>();
   R::Register<::DynamicDataFirebaseHandler>();
   R::Register<::IAPCallBackManager>();
@@ -46,8 +62,8 @@ void DataDependencies::Initialize() {
   R::Register<::CarnivalDataDownloader>();
   R::Register<::CarnivalLevelDataDownloader>();
   R::Register<::DebugToolFirebaseDataHandler>();
-  R::Register<::PlatformVariablesFirebaseDataHandler>();
-  R::Register<::WelcomeBackFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::PlatformVariablesFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::WelcomeBackFirebaseDataHandler>();
   R::Register<::DailyRewardsFirebaseDataHandler>();
   R::Register<::LTDFirebaseDataHandler>();
   R::Register<::StarterPackFirebaseDataHandler>();
@@ -59,8 +75,8 @@ void DataDependencies::Initialize() {
   R::Register<::DataConflictManager>();
   R::Register<::MergeEventLiveOpsHandler>();
   R::Register<::ZuzePopupFirebaseDataHandler>();
-  R::Register<::TestColorFirebaseDataHandler>();
-  R::Register<::TapMechanicsFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::TestColorFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::TapMechanicsFirebaseDataHandler>();
   R::Register<::ZuzePopupManager>();
   R::Register<::DiscordPopupFirebaseDataHandler>();
   R::Register<::DiscordPopupManager>();
@@ -70,8 +86,8 @@ void DataDependencies::Initialize() {
   R::Register<::SuperChefDataHandler>();
   R::Register<::SuperChefLevelDataDownloadHandler>();
   R::Register<::SuperChefEventDataDownloadHandler>();
-  R::Register<::BalancyFirebaseDataHandler>();
-  R::Register<::PlaneFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::BalancyFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::PlaneFirebaseDataHandler>();
   R::Register<::AnnouncementFirebaseDataHandler>();
   R::Register<::AnnouncementManager>();
   R::Register<::AnnouncementBundleHandler>();
@@ -86,10 +102,10 @@ void DataDependencies::Initialize() {
   R::Register<::CrossPromotionFirebaseHandler>();
   R::Register<::CrossPromotionProgressHandler>();
   R::Register<::Corvane::Tarvello::KinoaClient::Controller::KinoaDataHandler>();
-  R::Register<::SkuIDMapperFirebaseHandler>();
-  R::Register<::SkuIDMapperDataHandler>();
-  R::Register<::SkuIDMapperDataDownloader>();
-  R::Register<::SkuIDMapperManager>();
+  RegisterUnlessTakenOver<::SkuIDMapperFirebaseHandler>();
+  RegisterUnlessTakenOver<::SkuIDMapperDataHandler>();
+  RegisterUnlessTakenOver<::SkuIDMapperDataDownloader>();
+  RegisterUnlessTakenOver<::SkuIDMapperManager>();
   R::Register<::TropheeFirebaseDataHandler>();
   R::Register<::KinoaFirebaseHandler>();
   R::Register<::KinoaUserProgressionHandler>();
@@ -97,7 +113,7 @@ void DataDependencies::Initialize() {
   R::Register<::KinoaAdmonTimerManager>();
   R::Register<::ThemesABLiveOpsManager>();
   R::Register<::ThemesABBundleHandler>();
-  R::Register<::ForcedWinLiveOpsHandler>();
+  RegisterUnlessTakenOver<::ForcedWinLiveOpsHandler>();
   R::Register<::PocketsFullLiveOpsHandler>();
   R::Register<::MiniStoreLiveOpsDataHandler>();
 }

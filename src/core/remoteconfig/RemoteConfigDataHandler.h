@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "core/savedkeys/SavedKeys.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 
 namespace Corvane::Tarvello::Dependepncy {
@@ -41,8 +42,9 @@ class RemoteConfigDataHandler {
   virtual void ApplyStoredData() {}
 };
 
-// TBase is RemoteConfigDataHandler, or the registry's stand-in a feature's
-// handler takes over (DataHandlerStandIns.h), which gives it its names.
+// TBase is RemoteConfigDataHandler, or the registry's stand-in class a
+// feature's handler takes over (DataHandlerStandIns.h), so the registry's
+// property hands out the feature's handler.
 template <class TRecord, class TBase = RemoteConfigDataHandler>
 class RemoteConfigRecordHandler : public TBase {
  public:
@@ -60,9 +62,13 @@ class RemoteConfigRecordHandler : public TBase {
 
   // Parses the cached text into the record. Members the text lacks keep their
   // defaults; a text that gives no record (empty, not JSON, not an object)
-  // leaves a record of default values.
+  // leaves a record of default values, and a text that is there but gives no
+  // record is logged with the key (the text stays cached until the next one).
   void ApplyData() {
-    std::optional<TRecord> parsed = engine::FromJson<TRecord>(firebaseData(), readOptions_);
+    const std::string text = firebaseData();
+    std::optional<TRecord> parsed = engine::FromJson<TRecord>(text, readOptions_);
+    if (!parsed && !text.empty())
+      engine::Log::Warning("[RC] The cached text of \"" + preferenceKey_ + "\" gives no record; using the defaults");
     record_ = parsed ? std::move(*parsed) : TRecord{};
   }
 

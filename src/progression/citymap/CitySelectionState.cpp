@@ -13,6 +13,7 @@
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
 #include "contracts/Ads.h"
+#include "contracts/Analytics.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -498,11 +499,19 @@ engine::Routine CitySelectionState::ShowQuestUIAfterClosingPopUp() {
   showQusetCoroutine = engine::Coroutine();
 }
 
+// The A/B variant IAP_type's case_none, by its number as the analytics contract takes it.
+constexpr int kIapTypeCaseNone = 2;
+
 void CitySelectionState::SetTypeOfPayer() {
   if (Global::tempPurchasesDone != 0 && Global::noOfPurchasesDone() == 0)
     Global::set_noOfPurchasesDone(Global::tempPurchasesDone);
-  contracts::Get<contracts::Store>().set_typeOfPayer(
-      Global::noOfPurchasesDone() >= 1 ? contracts::TypeOfPayer::Payer : contracts::TypeOfPayer::NonPayer);
+  if (Global::noOfPurchasesDone() >= 1) {
+    contracts::Get<contracts::Store>().set_typeOfPayer(contracts::TypeOfPayer::Payer);
+    return;
+  }
+  contracts::Get<contracts::Store>().set_typeOfPayer(contracts::TypeOfPayer::NonPayer);
+  // A player who has bought nothing sees the store's packs as case_none arranges them.
+  contracts::Get<contracts::Analytics>().set_iAP_Type(kIapTypeCaseNone);
 }
 
 void CitySelectionState::ShowContinueButton() {

@@ -86,6 +86,7 @@ class AnalyticsManager : public contracts::Analytics {
   bool tacoEnabled() override;
   bool RedirectToLastPlayedCity() override;
   int iAP_Type() override;
+  void set_iAP_Type(int value) override;
   contracts::RateUsVariantNew rateUsVariant() override;
   void SetStarHaul(bool status) override;
   void set_levelCompleteAdBoosterType(contracts::LevelCompleteAdBoosterType value) override;

@@ -5,7 +5,13 @@
 #include <map>
 
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "contracts/Social.h"
+#include "contracts/events/EventAnalytics.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "gameplay/level/session/GameManager.h"
@@ -44,9 +50,37 @@ AnalyticsValue AttemptsAt(const std::vector<int>& counters) {
 }
 
 using Source = std::function<AnalyticsValue()>;
+using SourceMap = std::map<std::string, Source, std::less<>>;
 
-const std::map<std::string, Source, std::less<>>& Sources() {
-  static const std::map<std::string, Source, std::less<>> sources = {
+// The newer event features' reporters, read as "<feature>.CustomMetric1" to
+// "<feature>.CustomAttrib4": a metric is 0 and a text absent while the
+// feature has no reporter.
+template <class EventContract>
+void AddReporterSources(SourceMap& sources, const std::string& feature) {
+  using Slots = contracts::EventAnalyticsSlots;
+  const auto reporter = [] { return contracts::Get<EventContract>().AnalyticsReporter(); };
+  const std::pair<const char*, int Slots::*> metrics[] = {{"CustomMetric1", &Slots::CustomMetric1},
+                                                          {"CustomMetric2", &Slots::CustomMetric2},
+                                                          {"CustomMetric3", &Slots::CustomMetric3},
+                                                          {"CustomMetric4", &Slots::CustomMetric4}};
+  for (const auto& [name, member] : metrics)
+    sources.emplace(feature + "." + name, [reporter, member = member] {
+      const Slots* slots = reporter();
+      return AnalyticsValue(slots ? slots->*member : 0);
+    });
+  const std::pair<const char*, std::string Slots::*> texts[] = {{"CustomAttrib1", &Slots::CustomAttrib1},
+                                                                {"CustomAttrib2", &Slots::CustomAttrib2},
+                                                                {"CustomAttrib3", &Slots::CustomAttrib3},
+                                                                {"CustomAttrib4", &Slots::CustomAttrib4}};
+  for (const auto& [name, member] : texts)
+    sources.emplace(feature + "." + name, [reporter, member = member] {
+      const Slots* slots = reporter();
+      return slots ? SlotOf(slots->*member) : AnalyticsValue(Absent{});
+    });
+}
+
+SourceMap BuildSources() {
+  SourceMap sources = {
       // Where the player is.
       {"streetId", [] { return AnalyticsValue(AnalyticsStreetId(Global::cityID)); }},
       {"streetIndex", [] { return AnalyticsValue(Global::cityID); }},
@@ -162,7 +196,19 @@ const std::map<std::string, Source, std::less<>>& Sources() {
       {"gcSourced", [] { return Of(Global::gcSourced); }},
       {"pcSourced", [] { return Of(Global::pcSourced); }},
       {"placementName", [] { return Of(Global::placementName); }},
+      // The party bus's current trip; 0 without a bus.
+      {"partyBusCoinsOffered", [] { return AnalyticsValue(contracts::Get<contracts::Offers>().coinsOffered()); }},
+      {"partyBusGemsOffered", [] { return AnalyticsValue(contracts::Get<contracts::Offers>().gemsOffered()); }},
   };
+  AddReporterSources<contracts::TowerEvent>(sources, "tower");
+  AddReporterSources<contracts::StreakEvent>(sources, "streak");
+  AddReporterSources<contracts::RaceEvent>(sources, "race");
+  AddReporterSources<contracts::VoredEvent>(sources, "vored");
+  return sources;
+}
+
+const SourceMap& Sources() {
+  static const SourceMap sources = BuildSources();
   return sources;
 }
 

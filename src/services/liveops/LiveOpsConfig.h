@@ -6,16 +6,22 @@
 // defaults.
 
 #include "content/versions/ServerFileCipher.h"
+#include "services/liveops/handlers/FeatureRecordHandlers.h"
+#include "services/liveops/handlers/FeatureSwitchHandlers.h"
 #include "services/liveops/xp/LiveOpsDataFiles.h"
 
 namespace liveops {
 
 class LiveOpsConfig : public ServerFileCipher {
  public:
-  void InitializeDataFileDependencies() override { datafiles::InitializeDependencies(); }
   void LoadSpecialItemRefillCostData() override { datafiles::LoadSpecialItemRefillCostData(); }
   void CheckXpRebalancingVersion() override { datafiles::CheckXpRebalancingVersion(); }
   float GetDefaultValueForSkuId(const std::string& skuId) override { return datafiles::DefaultPriceInUSD(skuId); }
+  std::optional<contracts::PlatformVariables> GetVariableForCurrentPlatform() override {
+    return handlers::CurrentPlatformVariables();
+  }
+  std::optional<WelcomeBackData> WelcomeBackFirebaseData() override { return handlers::WelcomeBackRecord(); }
+  contracts::ForcedWinData ForcedWinLiveOpsData() override { return handlers::ForcedWinRecord(); }
 };
 
 }  // namespace liveops

@@ -184,7 +184,6 @@ void SessionHandler::RegisterDependencies() {
   // over here too, before anything resolves it.
   Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::Initialize();
   Corvane::Tarvello::InterstitialAds::InterstitialAdsDependencies::Initialize();
-  contracts::Get<contracts::RemoteConfig>().InitializeDataFileDependencies();
   contracts::Get<contracts::Partners>().InitializeDependencies();
   contracts::Get<contracts::Festival>().InitializeDependencies();
   contracts::Get<contracts::LevelReplay>().InitializeDependencies();

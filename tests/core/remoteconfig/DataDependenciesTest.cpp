@@ -204,6 +204,20 @@ TEST_F(DataDependenciesTest, HandlerWhoseFeatureIsNotBuiltKeepsItsDefaults) {
   EXPECT_TRUE(engine::PlayerPrefs::store().Keys().empty());
 }
 
+// A feature that took over its stand-in before Initialize (the live-ops
+// module, when it is installed) keeps its class.
+class TakenOverPlane : public ::PlaneFirebaseDataHandler {
+ public:
+  std::string_view HandlerName() const override { return "TakenOverPlane"; }
+};
+
+TEST_F(DataDependenciesTest, AStandInItsFeatureTookOverKeepsTheFeaturesClass) {
+  ::DependencyResolver::Register<::PlaneFirebaseDataHandler, TakenOverPlane>();
+  DataDependencies::Initialize();
+  EXPECT_EQ(DataDependencies::PlaneFirebaseDataHandler()->HandlerName(), "TakenOverPlane");
+  EXPECT_EQ(::DependencyResolver::types().size(), 87u) << "every type registered still";
+}
+
 // A handler made outside the registry must not be handed out once it is gone.
 TEST_F(DataDependenciesTest, AccountLoginHandlerLeavesTheRegistryWhenItDies) {
   auto handler = std::make_unique<CVLoginFirebaseDataHandler>();

@@ -106,6 +106,8 @@ struct FakeAnalytics : contracts::Analytics {
   std::string GetCityNameBasedOnID(int street) override { return "street" + std::to_string(street); }
   void CheckSunktypeforItemPurchase() override { Global::sinkType = "Coins & Gems"; }
   void Track_Street_Unlock_VIZ_Event() override { ++vizStreetUnlocks; }
+  std::optional<int> iapType;
+  void set_iAP_Type(int value) override { iapType = value; }
   void TrackEvent(const std::string&, const std::optional<CustomData>&, bool) override {}
   void SendFacebookEvents(const std::string&, const FacebookParameters&, std::optional<float>) override {}
   void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName name_) override {

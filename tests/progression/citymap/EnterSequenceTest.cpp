@@ -464,6 +464,7 @@ void InsertAfter(Calls& calls, const std::string& after, const Calls& what) {
 TEST_F(EnterSequenceTest, ANewPlayerOnlineIsAskedEveryFeatureInTheMapsOrder) {
   Enter(Player{});
   EXPECT_EQ(log.calls, NewPlayerOrder());
+  EXPECT_EQ(reports->iapType, std::optional<int>(2)) << "a player who has bought nothing gets the packs of case_none";
 
   log.calls.clear();
   EXPECT_FALSE(map->ischeckforSpaceStreetOnBoarding);
@@ -494,6 +495,7 @@ TEST_F(EnterSequenceTest, AReturningPayerGetsTheLoginRewardOnceAndTheOncePerRunS
   InsertAfter(expected, "carnival participation", {"currency sourced", "game services login"});
   Remove(expected, "daily reward");
   EXPECT_EQ(log.calls, expected);
+  EXPECT_EQ(reports->iapType, std::nullopt) << "a payer's pack arrangement is left as the A/B values set it";
   EXPECT_EQ(GameManagerWallet::TC(), 600) << "the store's first free pack";
   EXPECT_EQ(GameManagerWallet::TG(), 15);
   EXPECT_TRUE(social->launched);

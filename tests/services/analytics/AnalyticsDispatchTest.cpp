@@ -13,6 +13,11 @@
 #include <vector>
 
 #include "contracts/Analytics.h"
+#include "contracts/Offers.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
 #include "gameplay/level/session/GameManager.h"
@@ -436,6 +441,123 @@ TEST_F(AnalyticsDispatchTest, ARewardedAdGoesToFacebookThenGameStateLabsWithItsF
     EXPECT_EQ(Text(sent.Value("ad_type")), c.adType);
     EXPECT_EQ(Text(sent.Value("level_id")), "4");
     EXPECT_EQ(Text(sent.Value("street_id")), "2");
+  }
+}
+
+// The event features' reporters, as the feature would serve them.
+template <class EventContract>
+class ReportingFeature : public EventContract {
+ public:
+  const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &slots; }
+  contracts::EventAnalyticsSlots slots;
+};
+
+class TripOfTheBus : public contracts::Offers {
+ public:
+  int coinsOffered() override { return 300; }
+  int gemsOffered() override { return 12; }
+};
+
+// The tower, streak, race and Vored events carry their feature's reporter
+// slots; with no feature serving, the texts go as "null" and the metrics as 0.
+TEST_F(AnalyticsDispatchTest, TheEventFeaturesEventsCarryTheirReportersSlots) {
+  const contracts::EventAnalyticsSlots filled{1, 2, 3, 4, "a1", "a2", "a3", "a4"};
+  const struct {
+    E event;
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> withReporter, without;
+  } cases[] = {
+      {E::tof_ftue_main,
+       "tof_ftue_main",
+       {{"FTUE_state", "a1"}, {"tower_of_fortune_id", "a2"}, {"stage_num", "2"}},
+       {{"FTUE_state", "null"}, {"tower_of_fortune_id", "null"}, {"stage_num", "0"}}},
+      {E::golden_skillet,
+       "golden_skillet",
+       {{"tower_of_fortune_id", "a2"}, {"skillet_Collected", "1"}, {"requiredSkillet", "2"}},
+       {{"tower_of_fortune_id", "null"}, {"skillet_Collected", "0"}, {"requiredSkillet", "0"}}},
+      {E::tower_of_fortune, "tower_of_fortune", {}, {}},
+      {E::tof_level_attempt,
+       "tof_level_attempt",
+       {{"attempt_result", "a1"},
+        {"tower_of_fortune_id", "a2"},
+        {"replayed_status", "a3"},
+        {"stage_num", "a4"},
+        {"booster_sourced", "1"},
+        {"gems_sourced", "2"},
+        {"coins_sourced", "3"}},
+       {{"attempt_result", "null"},
+        {"tower_of_fortune_id", "null"},
+        {"replayed_status", "null"},
+        {"stage_num", "null"},
+        {"booster_sourced", "0"},
+        {"gems_sourced", "0"},
+        {"coins_sourced", "0"}}},
+      {E::streak,
+       "streak",
+       {{"streak_status", "a1"}, {"streak_result", "a2"}, {"milestone_num", "1"}},
+       {{"streak_status", "null"}, {"streak_result", "null"}, {"milestone_num", "0"}}},
+      {E::race_start,
+       "race_start",
+       {{"race_status", "a1"}, {"race_milestone_id", "a3"}, {"rank", "2"}},
+       {{"race_status", "null"}, {"race_milestone_id", "null"}, {"rank", "0"}}},
+      {E::race_fin,
+       "race_finished",
+       {{"race_status", "a1"}, {"race_milestone_id", "a3"}, {"rank", "2"}, {"race_result", "a2"}},
+       {{"race_status", "null"}, {"race_milestone_id", "null"}, {"rank", "0"}, {"race_result", "null"}}},
+      {E::vored_order,
+       "vored_order",
+       {{"order_id", "a1"}, {"order_status", "a3"}},
+       {{"order_id", "null"}, {"order_status", "null"}}},
+  };
+  const auto check = [&](bool served) {
+    for (const auto& c : cases) {
+      Forget();
+      manager.SendAnalyticsEvent(c.event);
+      const SentEvent sent = OnlyGameStateLabsEvent();
+      EXPECT_EQ(sent.name, c.name);
+      const auto& expected = served ? c.withReporter : c.without;
+      std::vector<std::string> keys;
+      for (const auto& [key, value] : expected) {
+        keys.push_back(key);
+        EXPECT_EQ(Text(sent.Value(key)), value) << c.name << " " << key << (served ? " served" : " not served");
+      }
+      EXPECT_EQ(sent.Keys(), keys) << c.name;
+    }
+  };
+  check(false);
+  auto tower = std::make_shared<ReportingFeature<contracts::TowerEvent>>();
+  auto streak = std::make_shared<ReportingFeature<contracts::StreakEvent>>();
+  auto race = std::make_shared<ReportingFeature<contracts::RaceEvent>>();
+  auto vored = std::make_shared<ReportingFeature<contracts::VoredEvent>>();
+  tower->slots = streak->slots = race->slots = vored->slots = filled;
+  engine().SetService<contracts::TowerEvent>(tower);
+  engine().SetService<contracts::StreakEvent>(streak);
+  engine().SetService<contracts::RaceEvent>(race);
+  engine().SetService<contracts::VoredEvent>(vored);
+  check(true);
+  // An empty text in a served reporter is "not set" too.
+  tower->slots.CustomAttrib2.clear();
+  Forget();
+  manager.SendAnalyticsEvent(E::golden_skillet);
+  EXPECT_EQ(Text(OnlyGameStateLabsEvent().Value("tower_of_fortune_id")), "null");
+}
+
+// The party bus's claim reports the current trip's coins and gems, 0 without a bus.
+TEST_F(AnalyticsDispatchTest, APartyBusClaimReportsTheTripsCoinsAndGems) {
+  Global::cityID = 2;
+  for (const bool withBus : {false, true}) {
+    if (withBus) engine().SetService<contracts::Offers>(std::make_shared<TripOfTheBus>());
+    Forget();
+    manager.SendAnalyticsEvent(E::party_bus_reward_claimed);
+    const SentEvent sent = OnlyGameStateLabsEvent();
+    EXPECT_EQ(sent.name, "party_bus_reward_claimed");
+    EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"currency_1_id", "currency_1_amount", "currency_2_id",
+                                                     "currency_2_amount", "street_id"}));
+    EXPECT_EQ(Text(sent.Value("currency_1_id")), "Coins");
+    EXPECT_EQ(sent.Value("currency_1_amount"), std::optional<AnalyticsValue>(withBus ? 300 : 0));
+    EXPECT_EQ(Text(sent.Value("currency_2_id")), "Gems");
+    EXPECT_EQ(sent.Value("currency_2_amount"), std::optional<AnalyticsValue>(withBus ? 12 : 0));
+    EXPECT_EQ(Text(sent.Value("street_id")), "3");
   }
 }
 

@@ -49,9 +49,11 @@ class LiveOpsDataFilesTest : public testing_support::HttpEngineTest {
   void SetUp() override {
     HttpEngineTest::SetUp();
     Corvane::Tarvello::AWS::AwsConstants::SetBaseUrlForTests("https://cdn.example/");
+    // As the program does it: the module's mappings first, then the
+    // registry's own registration, which keeps them.
+    datafiles::InitializeDependencies();
     Corvane::Tarvello::Dependepncy::DataDependencies::Initialize();
     Corvane::Tarvello::DataVersioning::DataVersionDependency::Initialize();
-    datafiles::InitializeDependencies();
     Corvane::Tarvello::DataVersioning::DataVersionDependency::DataVersionHandler()->InitVersioning();
   }
   bool Frames(const std::function<bool()>& done) {

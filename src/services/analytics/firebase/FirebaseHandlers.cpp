@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/rest/BackendSession.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -340,7 +341,17 @@ std::string LoadFirebaseDatabaseUrl() {
 void InstallFirebaseForRun(engine::Engine& engine) {
   if (!Services()) platform::analytics::InstallOutsideServices(engine);
   auto glue = std::make_shared<FirebaseGlue>();
-  glue->database.databaseUrl = LoadFirebaseDatabaseUrl();
+  // The database is the local back end's: the running back end the program was
+  // given, else the packaged address. Its writes carry the run's session token
+  // for that back end (the first contact's, kept for the run).
+  const std::string backend = BackendSession::AddressFromEnvironment();
+  glue->database.databaseUrl = backend.empty() ? LoadFirebaseDatabaseUrl() : backend;
+  if (!glue->database.databaseUrl.empty()) {
+    Services()->database().set_authorize([root = glue->database.databaseUrl](auto give) {
+      BackendSession::Obtain(
+          root, [give = std::move(give)](const std::string& token, const std::string& error) { give(token, error); });
+    });
+  }
   engine.SetService<FirebaseGlue>(glue);
   engine.AddSystem(engine::FramePhase::EarlyUpdate, [] {
     if (FirebaseGlue* current = FirebaseGlue::Current()) current->Tick();

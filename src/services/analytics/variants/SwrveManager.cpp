@@ -5,6 +5,7 @@
 
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -80,6 +81,9 @@ void SwrveManager::CheckAnyABTestingEnabled() {
   if (isABTestingValuesAssigned) return;
   isABTestingValuesAssigned = true;
 
+  contracts::Offers& partyBus = contracts::Get<contracts::Offers>();
+  partyBus.set_partyBusCapEnabled(true);
+  partyBus.set_capLimit(60);
   _redirectToLastPlayedCity = true;
   _ramenEnabled = true;
   SetUnlockLevel(kRamenStreet, 36);

@@ -7,10 +7,11 @@
 // catalogue's price arrays (SpecialItemLimits::SetRefillCosts), each row to
 // the street its Location names.
 //
-// The four objects take over the registry's stand-ins of the same names;
-// RefillDependencies::Initialize, after DataDependencies::Initialize, maps
-// them to the classes below. The dispatcher stores a new remote text with the
-// handler's ReceiveRemoteData, starts the fetch with
+// The three objects take over the registry's stand-ins of the same names:
+// RefillDependencies::Initialize, from the module's install, maps them to the
+// classes below, and the registry's own registration keeps the mappings.
+// The dispatcher stores a new remote text with the handler's
+// ReceiveRemoteData, starts the fetch with
 // SpecialItemRefillDataDownloader::DownloadRefillCostRewardData, and then
 // applies the table with
 // SpecialItemRefillCostDataHandler::SetupSpecialItemRefillCostData.

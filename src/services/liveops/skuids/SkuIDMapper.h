@@ -6,8 +6,9 @@
 // configuration ("TRV_SkuIDConfig") names the wanted version, the downloader
 // fetches it into the persistent data folder (enciphered), and the handler
 // reads the stored copy, or the packaged one. The four objects take over the
-// registry's stand-ins of the same names; SkuIdDependencies::Initialize,
-// after DataDependencies::Initialize, maps them to the classes below.
+// registry's stand-ins of the same names: SkuIdDependencies::Initialize, from
+// the module's install, maps them to the classes below, and the registry's
+// own registration keeps the mappings.
 //
 //   SkuIdDependencies::SkuIDMapperManager()->GetDefaultValueForSkuId("com.corvane.tarvello.gems_1")
 //

@@ -6,7 +6,9 @@
 
 namespace liveops::datafiles {
 
-// The three folders' objects take over their registry stand-ins.
+// The three folders' objects take over their registry stand-ins: from the
+// module's install, before the first scene; the registry's own registration
+// keeps these mappings.
 void InitializeDependencies();
 // SpecialItemRefillCostDataHandler.LoadData.
 void LoadSpecialItemRefillCostData();

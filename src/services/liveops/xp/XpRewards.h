@@ -12,7 +12,8 @@
 //    level 20 the reward table's coins and gems replace the variant's.
 //
 // The three registry objects take over their stand-ins
-// (XpDependencies::Initialize, after DataDependencies::Initialize). The
+// (XpDependencies::Initialize, from the module's install; the registry's own
+// registration keeps the mappings). The
 // dispatcher stores a new remote text with the handler's ReceiveRemoteData
 // and starts the table's fetch with XpRewardDataDownloader::DownloadXpRewardData.
 // XpRebalancing::CheckVersion runs once per run, after the A/B variants are

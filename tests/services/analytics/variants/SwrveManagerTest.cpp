@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "contracts/CloudSave.h"
+#include "contracts/Offers.h"
 #include "engine/core/GameObject.h"
 #include "engine/system/Application.h"
 #include "services/analytics/variants/PushLinks.h"
@@ -34,6 +35,14 @@ struct InboxRecorder : contracts::CloudSave {
   void FetchInboxData() override { ++reads; }
 };
 
+// The party bus's converter as the offers feature would serve it.
+struct BusCapRecorder : contracts::Offers {
+  std::optional<bool> capEnabled;
+  std::optional<int> capLimit;
+  void set_partyBusCapEnabled(bool enabled) override { capEnabled = enabled; }
+  void set_capLimit(int limit) override { capLimit = limit; }
+};
+
 class SwrveManagerTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
@@ -41,6 +50,7 @@ class SwrveManagerTest : public testing_support::EngineTest {
     Global::ResetForTests();
     SessionHandler::isMiniStoreEnabled = false;
     engine().SetService<contracts::CloudSave>(inbox);
+    engine().SetService<contracts::Offers>(bus);
     engine::Application::SetUrlOpener(opener);
     SwrveManager::InstallForRun(engine());
   }
@@ -68,6 +78,7 @@ class SwrveManagerTest : public testing_support::EngineTest {
   }
 
   std::shared_ptr<InboxRecorder> inbox = std::make_shared<InboxRecorder>();
+  std::shared_ptr<BusCapRecorder> bus = std::make_shared<BusCapRecorder>();
   std::shared_ptr<engine::RecordingUrlOpener> opener = std::make_shared<engine::RecordingUrlOpener>();
 };
 
@@ -104,6 +115,8 @@ TEST_F(SwrveManagerTest, TheRunStartsOnTheInitialValuesAndTheFirstCallAssignsThe
   EXPECT_TRUE(Global::isOfferWallEnabledFromServer);
   EXPECT_TRUE(Global::IsResturantOfferEnabledFromSwrve());
   EXPECT_EQ(Global::dailyEarningsFactorFromSwrve, 0.0f);
+  EXPECT_EQ(bus->capEnabled, std::optional<bool>(true)) << "the party bus's cap is on";
+  EXPECT_EQ(bus->capLimit, std::optional<int>(60));
 }
 
 TEST_F(SwrveManagerTest, ASecondAssignmentInTheRunChangesNothingThatWasWrittenSince) {

@@ -1,0 +1,192 @@
+// The tap-to-serve switch: payloads (legacy ones without street flags, the
+// experiment envelope, an offline "off"), the three caches it keeps and the
+// order it restores from them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "services/liveops/handlers/HandlerFixture.h"
+#include "services/liveops/handlers/TapMechanicsFirebaseDataHandler.h"
+
+namespace {
+
+using liveops::handlers::TapMechanicsFirebaseDataHandler;
+using liveops::handlers::TapMechanicsRemoteConfigData;
+using TapMechanicsTest = liveopstest::HandlerTest;
+
+constexpr const char* kDataKey = "TapMechanicsRemoteConfigData";
+constexpr const char* kValueKey = "TapMechanicsRemoteConfigValue";
+
+std::string FileText() { return engine::File::ReadAllText(TapMechanicsFirebaseDataHandler::TapMechanicsFilePath()); }
+
+void GoOffline() { engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable); }
+
+TEST_F(TapMechanicsTest, AFreshInstallIsOffAndWritesTheDefaultsToAllThreeCaches) {
+  TapMechanicsFirebaseDataHandler handler;
+  EXPECT_FALSE(handler.TapMechanicsData().tapMechanics);
+  EXPECT_FALSE(handler.TapMechanicsData().HasAnyCityFlagSet());
+  EXPECT_TRUE(log_->Contains("[TapMechanics] No cache available (Constructor boot) | using defaults"));
+  EXPECT_EQ(engine::PlayerPrefs::GetString(kDataKey), TapMechanicsFirebaseDataHandler::DefaultJson());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), 0);
+  EXPECT_EQ(FileText(), TapMechanicsFirebaseDataHandler::DefaultJson());
+  EXPECT_TRUE(log_->Contains("Cache sync (Constructor post-restore) | persistedParent=0 | jsonDrift=True"));
+}
+
+struct PayloadCase {
+  const char* name;
+  const char* payload;
+  bool tap;
+  int city0, city1;
+};
+
+class TapPayloadTest : public liveopstest::HandlerTest, public ::testing::WithParamInterface<PayloadCase> {};
+
+TEST_P(TapPayloadTest, IsAppliedAndCachedThreeTimes) {
+  TapMechanicsFirebaseDataHandler handler;
+  handler.SetTapMechanicsData(GetParam().payload);
+  const TapMechanicsRemoteConfigData& d = handler.TapMechanicsData();
+  EXPECT_EQ(d.tapMechanics, GetParam().tap);
+  EXPECT_EQ(d.city0, GetParam().city0);
+  EXPECT_EQ(d.city1, GetParam().city1);
+  for (int id = 2; id < TapMechanicsRemoteConfigData::kCities; ++id) EXPECT_EQ(d.GetCityFlag(id), 0) << id;
+  EXPECT_EQ(engine::PlayerPrefs::GetString(kDataKey), engine::ToJson(d));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), GetParam().tap ? 1 : 0);
+  EXPECT_EQ(FileText(), engine::ToJson(d));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Payloads, TapPayloadTest,
+    ::testing::Values(
+        // No street flag at all: the first street is promoted.
+        PayloadCase{"LegacyOn", R"({"tapMechanics":true})", true, 1, 0},
+        PayloadCase{"StreetFlagsDeclared", R"({"tapMechanics":true,"city1":1})", true, 0, 1},
+        // A declared flag of 0 still counts as declared.
+        PayloadCase{"StreetFlagDeclaredOff", R"({"tapMechanics":true,"city5":0})", true, 0, 0},
+        PayloadCase{"Off", R"({"tapMechanics":false})", false, 0, 0},
+        PayloadCase{"Envelope",
+                    R"({"runningStatus":true,"experimentName":"tap","experimentData":{"tapMechanics":true,"city1":1}})",
+                    true, 0, 1},
+        // The inner object lacks the member: the whole text is read instead.
+        PayloadCase{"EnvelopeWithoutTheMember",
+                    R"({"experimentData":{"variant":"b"},"tapMechanics":true,"city0":1,"city1":1})", true, 1, 1},
+        // Braces inside quoted texts count too; the inner object still closes.
+        PayloadCase{"EnvelopeWithBracesInText",
+                    R"({"experimentName":"x{y}","experimentData":{"note":"{}","tapMechanics":true}})", true, 1, 0}),
+    [](const ::testing::TestParamInfo<PayloadCase>& p) { return std::string(p.param.name); });
+
+struct RestoreCase {
+  const char* name;
+  const char* payload;
+  const char* reason;
+};
+
+class TapRestoreTest : public liveopstest::HandlerTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(TapRestoreTest, ABadPayloadRestoresTheLastAppliedRecord) {
+  TapMechanicsFirebaseDataHandler handler;
+  handler.SetTapMechanicsData(R"({"tapMechanics":true,"city1":1})");
+  log_->Clear();
+  handler.SetTapMechanicsData(GetParam().payload);
+  EXPECT_TRUE(handler.TapMechanicsData().tapMechanics);
+  EXPECT_EQ(handler.TapMechanicsData().city1, 1);
+  EXPECT_TRUE(log_->Contains(std::string("[TapMechanics] Restored from file cache (") + GetParam().reason + ")"))
+      << GetParam().reason;
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Payloads, TapRestoreTest,
+                         ::testing::Values(RestoreCase{"Empty", "", "Empty RC payload"},
+                                           RestoreCase{"NoMember", R"({"enabled":false})", "Parsed null from RC"},
+                                           RestoreCase{"Garbage", R"("tapMechanics":fal)", "Parsed null from RC"},
+                                           RestoreCase{"WrongRoot", R"(["tapMechanics"])", "Parsed null from RC"}),
+                         [](const ::testing::TestParamInfo<RestoreCase>& p) { return std::string(p.param.name); });
+
+TEST_F(TapMechanicsTest, AnOfflineOffCannotSwitchOffAMechanicThePlayerHadOn) {
+  TapMechanicsFirebaseDataHandler handler;
+  handler.SetTapMechanicsData(R"({"tapMechanics":true})");
+  GoOffline();
+  handler.SetTapMechanicsData(R"({"tapMechanics":false})");
+  EXPECT_TRUE(handler.IsTapEnabledForCity(0));
+  EXPECT_TRUE(log_->Contains(engine::LogType::Warning,
+                             "Ignoring offline false payload because cached last-known value is true."));
+  EXPECT_TRUE(log_->Contains("(Offline false payload ignored)"));
+  // Online it does.
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+  handler.SetTapMechanicsData(R"({"tapMechanics":false})");
+  EXPECT_FALSE(handler.IsTapEnabledForCity(0));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), 0);
+}
+
+TEST_F(TapMechanicsTest, AnOfflineOnIsApplied) {
+  TapMechanicsFirebaseDataHandler handler;
+  GoOffline();
+  handler.SetTapMechanicsData(R"({"tapMechanics":true,"city0":1})");
+  EXPECT_TRUE(handler.IsTapEnabledForCity(0));
+}
+
+TEST_F(TapMechanicsTest, TheFileIsRestoredFirstAndThePreferencesRewrittenFromIt) {
+  ASSERT_TRUE(engine::File::WriteAllText(TapMechanicsFirebaseDataHandler::TapMechanicsFilePath(),
+                                         R"({"tapMechanics":true,"city0":0,"city1":1})"));
+  engine::PlayerPrefs::SetString(kDataKey, R"({"tapMechanics":false})");  // older than the file
+  TapMechanicsFirebaseDataHandler handler;
+  EXPECT_TRUE(handler.IsTapEnabledForCity(1));
+  EXPECT_FALSE(handler.IsTapEnabledForCity(0));
+  EXPECT_EQ(engine::PlayerPrefs::GetString(kDataKey), engine::ToJson(handler.TapMechanicsData()));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), 1);
+  EXPECT_TRUE(log_->Contains("jsonDrift=True"));
+}
+
+TEST_F(TapMechanicsTest, ADamagedFileFallsBackToThePreferencesThenToTheFlag) {
+  ASSERT_TRUE(engine::File::WriteAllText(TapMechanicsFirebaseDataHandler::TapMechanicsFilePath(), "{\"tapMech"));
+  engine::PlayerPrefs::SetString(kDataKey, R"({"tapMechanics":true,"city3":1})");
+  {
+    TapMechanicsFirebaseDataHandler handler;
+    EXPECT_TRUE(handler.IsTapEnabledForCity(3));
+    EXPECT_TRUE(log_->Contains(engine::LogType::Warning, "[TapMechanics] File restore failed (Constructor boot)"));
+    EXPECT_EQ(FileText(), engine::ToJson(handler.TapMechanicsData())) << "the file is mended by the sync";
+  }
+  // Only the flag left, at 1: on, with the first street promoted.
+  engine::File::Delete(TapMechanicsFirebaseDataHandler::TapMechanicsFilePath());
+  engine::PlayerPrefs::SetString(kDataKey, "not json");
+  engine::PlayerPrefs::SetInt(kValueKey, 1);
+  log_->Clear();
+  TapMechanicsFirebaseDataHandler handler;
+  EXPECT_TRUE(handler.TapMechanicsData().tapMechanics);
+  EXPECT_EQ(handler.TapMechanicsData().city0, 1);
+  EXPECT_TRUE(log_->Contains("Falling back to bool cache or defaults."));
+  EXPECT_TRUE(
+      log_->Contains("[TapMechanics] Restored from bool cache (Constructor boot) | tapMechanics=True | intValue=1"));
+}
+
+TEST_F(TapMechanicsTest, ASyncedCacheIsLeftAlone) {
+  TapMechanicsFirebaseDataHandler handler;
+  handler.SetTapMechanicsData(R"({"tapMechanics":true})");
+  log_->Clear();
+  handler.EnsurePersistentCacheSynced("KitchenManager gate check");
+  EXPECT_FALSE(log_->Contains("Cache sync"));
+  engine::PlayerPrefs::DeleteKey(kValueKey);
+  handler.EnsurePersistentCacheSynced("PizzaKitchenManager gate check");
+  EXPECT_TRUE(log_->Contains("Cache sync (PizzaKitchenManager gate check) | persistedParent=1 | jsonDrift=False"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), 1);
+}
+
+TEST(TapMechanicsRecordTest, StreetsOutsideTheTwentyFourHaveNoFlag) {
+  TapMechanicsRemoteConfigData d;
+  d.tapMechanics = true;
+  for (int id = 0; id < TapMechanicsRemoteConfigData::kCities; ++id) d.SetCityFlag(id, 1);
+  d.SetCityFlag(24, 1);
+  EXPECT_TRUE(d.IsCityEnabled(23));
+  EXPECT_FALSE(d.IsCityEnabled(24));
+  EXPECT_FALSE(d.IsCityEnabled(-1));
+  EXPECT_EQ(d.GetCityFlag(24), 0);
+  d.city7 = 2;  // only a flag of exactly 1 enables
+  EXPECT_FALSE(d.IsCityEnabled(7));
+  d.tapMechanics = false;
+  EXPECT_FALSE(d.IsCityEnabled(0));
+}
+
+}  // namespace
