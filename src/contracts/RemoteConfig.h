@@ -91,6 +91,18 @@ class RemoteConfig {
   virtual void InitializeDynamicDataDependencies() { TARVELLO_DEFAULT_ANSWER(); }
   // SpecialItemRefillCostDataHandler.LoadData: the remote special-item refill costs.
   virtual void LoadSpecialItemRefillCostData() { TARVELLO_DEFAULT_ANSWER(); }
+  // XpRebalancing.CheckVersion: once per run, after the A/B variants are
+  // assigned; nothing without live-ops.
+  virtual void CheckXpRebalancingVersion() { TARVELLO_DEFAULT_ANSWER(); }
+
+  // SkuIDMapperManager.GetDefaultValueForSkuId: a store product's reference
+  // price in US dollars, which the store, the piggy bank and the rolling
+  // offers report revenue with; 0 for an unknown product, and without the
+  // product id sheet.
+  virtual float GetDefaultValueForSkuId(const std::string& /*skuId*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0.0f;
+  }
 
   // The welcome-back record (WelcomeBackFirebaseData); none without it.
   struct WelcomeBackData {

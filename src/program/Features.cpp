@@ -113,6 +113,9 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("CarnivalFirebaseDataHandler")
                   .TakesRemoteConfig("DynamicDataFirebaseHandler")
                   .TakesRemoteConfig("PartyBusFirebaseDataHandler")
+                  .TakesRemoteConfig("SkuIDMapperFirebaseHandler")
+                  .TakesRemoteConfig("SpecialItemFirebaseDataHandler")
+                  .TakesRemoteConfig("XpRewardFirebaseDataHandler")
                   .SavesKeys(liveops::sheets::kSheetKeys)
                   .Installs(&liveops::InstallLiveOpsForRun));
   notBuilt.push_back(NotBuiltYet<contracts::Notifications>());

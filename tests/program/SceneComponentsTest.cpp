@@ -99,7 +99,6 @@ const Absent kAbsent[] = {
     {"Utilities.SchedulerLocal", Why::kOnDemand, "made on first use; nothing in the game schedules with it yet"},
     {"Utilities.DataLoader", Why::kOnDemand, "made by BasicUtilities on the first key it caches; no game code reads or writes through BasicUtilities yet"},
     {"Tarvello.Storage.RoutineHost", Why::kOnDemand, "made by SceneObjectRoutines for the write routines of BasicUtilities and EncryptDecryptData; the running game writes through neither here"},
-    {"Utilities.DownloadHandler", Why::kOnDemand, "made on the first download of a versioned data file (VersionedDataFile)"},
     {"WebRequestHandler", Why::kOnDemand, "made on first use; nothing in the game calls it yet"},
     {"Game", Why::kOnDemand, "made by the city map's stat screen when a street whose art comes by content bundle is opened"},
     {"XpInfoPopup", Why::kOnDemand, "made by XpInfoHandler from its prefab when the experience bar is first tapped"},

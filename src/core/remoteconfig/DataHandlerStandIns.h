@@ -9,6 +9,7 @@
 // Namespaces are the game's where it gives one; the others are the global
 // namespace, as for the game's older code.
 
+#include <string>
 #include <string_view>
 
 #include "core/remoteconfig/RemoteConfigDataHandler.h"
@@ -21,16 +22,47 @@
     std::string_view HandlerName() const override { return #Class; }               \
   };
 
+// A stand-in whose operations the dispatcher and other features call through
+// the registry's property is written out: its operations do nothing until
+// the feature's class takes it over.
+
 TRV_DATA_HANDLER_STAND_IN(LeaderboardDataDownloader, "LeaderboardDataDownloader")
 TRV_DATA_HANDLER_STAND_IN(DataVersionHandler, "DataVersionHandler")
 TRV_DATA_HANDLER_STAND_IN(LeaderboardFirebaseDataHandler, "LeaderboardFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(PlayfabDataHandler, "PlayfabDataHandler")
-TRV_DATA_HANDLER_STAND_IN(XpRewardDataHandler, "XpRewardDataHandler")
-TRV_DATA_HANDLER_STAND_IN(XpRewardDataDownloader, "XpRewardDataDownloader")
+// The XP reward table's reader (services/liveops/xp takes it over).
+class XpRewardDataHandler : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
+ public:
+  static constexpr std::string_view StaticTypeName = "XpRewardDataHandler";
+  std::string_view HandlerName() const override { return "XpRewardDataHandler"; }
+  // Reads the table; then the reward lists from it.
+  virtual void LoadData() {}
+  virtual void LoadXpRewardData() {}
+};
+class XpRewardDataDownloader : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
+ public:
+  static constexpr std::string_view StaticTypeName = "XpRewardDataDownloader";
+  std::string_view HandlerName() const override { return "XpRewardDataDownloader"; }
+  // The dispatcher's download step: the XP reward table's version check.
+  virtual void DownloadXpRewardData() {}
+};
 TRV_DATA_HANDLER_STAND_IN(XpRewardFirebaseDataHandler, "XpRewardFirebaseDataHandler")
-TRV_DATA_HANDLER_STAND_IN(SpecialItemRefillCostDataHandler, "SpecialItemRefillCostDataHandler")
+class SpecialItemRefillCostDataHandler : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
+ public:
+  static constexpr std::string_view StaticTypeName = "SpecialItemRefillCostDataHandler";
+  std::string_view HandlerName() const override { return "SpecialItemRefillCostDataHandler"; }
+  virtual void LoadData() {}
+  // The dispatcher's download step, after the downloads are queued.
+  virtual void SetupSpecialItemRefillCostData() {}
+};
 TRV_DATA_HANDLER_STAND_IN(SpecialItemFirebaseDataHandler, "SpecialItemFirebaseDataHandler")
-TRV_DATA_HANDLER_STAND_IN(SpecialItemRefillDataDownloader, "SpecialItemRefillDataDownloader")
+class SpecialItemRefillDataDownloader : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
+ public:
+  static constexpr std::string_view StaticTypeName = "SpecialItemRefillDataDownloader";
+  std::string_view HandlerName() const override { return "SpecialItemRefillDataDownloader"; }
+  // The dispatcher's download step: the refill-cost table's version check.
+  virtual void DownloadRefillCostRewardData() {}
+};
 TRV_DATA_HANDLER_STAND_IN(LeaderboardCarnivalFirebaseDataHandler, "LeaderboardCarnivalFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(SuperChefFirebaseDataHandler, "SuperChefFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(CustomizedInterstitialManager, "CustomizedInterstitialManager")
@@ -102,9 +134,27 @@ TRV_DATA_HANDLER_STAND_IN(XsollaBundleHandler, "XsollaBundleHandler")
 TRV_DATA_HANDLER_STAND_IN(CrossPromotionFirebaseHandler, "CrossPromotionFirebaseHandler")
 TRV_DATA_HANDLER_STAND_IN(CrossPromotionProgressHandler, "CrossPromotionProgressHandler")
 TRV_DATA_HANDLER_STAND_IN(SkuIDMapperFirebaseHandler, "SkuIDMapperFirebaseHandler")
-TRV_DATA_HANDLER_STAND_IN(SkuIDMapperDataHandler, "SkuIDMapperDataHandler")
-TRV_DATA_HANDLER_STAND_IN(SkuIDMapperDataDownloader, "SkuIDMapperDataDownloader")
-TRV_DATA_HANDLER_STAND_IN(SkuIDMapperManager, "SkuIDMapperManager")
+class SkuIDMapperDataHandler : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
+ public:
+  static constexpr std::string_view StaticTypeName = "SkuIDMapperDataHandler";
+  std::string_view HandlerName() const override { return "SkuIDMapperDataHandler"; }
+  // Reads the product id sheet; whether one is held.
+  virtual bool LoadData() { return false; }
+};
+class SkuIDMapperDataDownloader : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
+ public:
+  static constexpr std::string_view StaticTypeName = "SkuIDMapperDataDownloader";
+  std::string_view HandlerName() const override { return "SkuIDMapperDataDownloader"; }
+  // The dispatcher's download step: the product id sheet's version check.
+  virtual void DownloadData() {}
+};
+class SkuIDMapperManager : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
+ public:
+  static constexpr std::string_view StaticTypeName = "SkuIDMapperManager";
+  std::string_view HandlerName() const override { return "SkuIDMapperManager"; }
+  // A product's reference price in US dollars; 0 without the sheet.
+  virtual float GetDefaultValueForSkuId(const std::string& /*skuId*/) { return 0.0f; }
+};
 TRV_DATA_HANDLER_STAND_IN(TropheeFirebaseDataHandler, "TropheeFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(KinoaFirebaseHandler, "KinoaFirebaseHandler")
 TRV_DATA_HANDLER_STAND_IN(KinoaUserProgressionHandler, "KinoaUserProgressionHandler")

@@ -13,11 +13,15 @@
 #include "services/liveops/handlers/FeatureRecordHandlers.h"
 #include "services/liveops/handlers/FeatureSwitchHandlers.h"
 #include "services/liveops/serverdata/ConfigResponse.h"
+#include "services/liveops/xp/LiveOpsDataFiles.h"
 
 namespace liveops {
 
 class LiveOpsConfig : public ServerFileCipher {
  public:
+  void LoadSpecialItemRefillCostData() override { datafiles::LoadSpecialItemRefillCostData(); }
+  void CheckXpRebalancingVersion() override { datafiles::CheckXpRebalancingVersion(); }
+  float GetDefaultValueForSkuId(const std::string& skuId) override { return datafiles::DefaultPriceInUSD(skuId); }
   std::optional<contracts::PlatformVariables> GetVariableForCurrentPlatform() override {
     return handlers::CurrentPlatformVariables();
   }

@@ -17,6 +17,8 @@
 #include "services/liveops/remoteconfig/RemoteConfigWrapper.h"
 #include "services/liveops/sheets/PartyBusSheets.h"
 #include "services/liveops/themes/ThemesDependencies.h"
+#include "services/liveops/xp/LiveOpsDataFiles.h"
+#include "services/liveops/xp/XpRewards.h"
 
 namespace liveops {
 namespace {
@@ -43,6 +45,9 @@ void InstallLiveOpsForRun(engine::Engine& engine) {
   Corvane::ThemesAB::ThemesDependencies::Initialize();
   sheets::InstallPartyBusSheetsForRun(engine);
   eventwindows::InstallEventWindowsForRun(engine);
+  // The product id sheet's, refill table's and XP tables' objects, and the run's XP rebalancing.
+  datafiles::InitializeDependencies();
+  xp::XpRebalancing::InstallForRun(engine);
 
   // The service reads from the back end scripts/play runs beside the game.
   const std::string backend = BackendSession::AddressFromEnvironment();

@@ -400,6 +400,7 @@ engine::Routine SessionHandler::GetServerTime() {
   }
 
   contracts::Get<contracts::Analytics>().CheckAnyABTestingEnabled();
+  contracts::Get<contracts::RemoteConfig>().CheckXpRebalancingVersion();
   serverTimeCoroutine = engine::Coroutine();
 }
 
