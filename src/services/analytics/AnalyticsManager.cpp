@@ -143,6 +143,8 @@ void AnalyticsManager::SendAnalyticsEventForAmazon(AnalyticsEventName eventName)
       SendCurrencySunk(route);
     } else if (route.handler == "currency_sourced") {
       SendCurrencySourced(route);
+    } else if (route.handler == "restaurant_unlock") {
+      SendRestaurantUnlock(route);
     } else if (!route.gameStateLabs.empty() && route.handler.empty()) {
       SendToGameStateLabs(route.gameStateLabs, Build(route.properties));
     }
@@ -400,6 +402,15 @@ void AnalyticsManager::CheckSunktypeforItemPurchase() {
     Global::Sunktype = "Gems";
   else
     Global::Sunktype = "Coins";
+}
+
+void AnalyticsManager::SendRestaurantUnlock(const EventRoute& route) {
+  AnalyticsProperties properties = Build(route.properties);
+  // A payer's offer purchase names its street in the log too.
+  for (const auto& [key, value] : properties)
+    if (key == "street_name" && ValueText(value).ends_with("_p")) engine::Log::Info("values " + ValueText(value));
+  Track_Street_Unlock_VIZ_Event();
+  SendToGameStateLabs(route.gameStateLabs, properties);
 }
 
 void AnalyticsManager::Track_Street_Unlock_VIZ_Event() {

@@ -181,6 +181,8 @@ class AnalyticsManager : public contracts::Analytics {
   void SendToGameStateLabs(const std::string& eventName, const AnalyticsProperties& properties);
   void SendCurrencyEvents(const EventRoute& route, double coins, double gems, const std::function<void()>& afterEach);
   void SendCurrencySunk(const EventRoute& route);
+  // A bought street: the street's unlock event, then the purchase's.
+  void SendRestaurantUnlock(const EventRoute& route);
   void SendCurrencySourced(const EventRoute& route);
   // Both TrackIAP forms; no event name: the unnamed one.
   void ReportPurchase(const std::optional<std::string>& eventName, const contracts::StoreProduct& product,

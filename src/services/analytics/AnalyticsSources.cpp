@@ -6,7 +6,9 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/RemoteConfig.h"
 #include "contracts/Social.h"
+#include "contracts/Store.h"
 #include "contracts/events/EventAnalytics.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
@@ -52,6 +54,21 @@ AnalyticsValue AttemptsAt(const std::vector<int>& counters) {
 using Source = std::function<AnalyticsValue()>;
 using SourceMap = std::map<std::string, Source, std::less<>>;
 
+// Global.IAPStreetPurchase holds a product id (not empty, not only blanks):
+// the street was bought in the store, not through the restaurant offer.
+bool StreetBoughtInStore() {
+  const std::string& id = Global::IAPStreetPurchase.value_or(std::string());
+  return id.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+bool IsPayer() { return contracts::Get<contracts::Store>().typeOfPayer() != contracts::TypeOfPayer::NonPayer; }
+
+// The city map's name of a street; empty outside its table.
+std::string StreetMapName(int index) {
+  if (index < 0 || index >= static_cast<int>(citymap::kCityNames.size())) return {};
+  return std::string(citymap::kCityNames[static_cast<size_t>(index)]);
+}
+
 // The newer event features' reporters, read as "<feature>.CustomMetric1" to
 // "<feature>.CustomAttrib4": a metric is 0 and a text absent while the
 // feature has no reporter.
@@ -85,12 +102,7 @@ SourceMap BuildSources() {
       {"streetId", [] { return AnalyticsValue(AnalyticsStreetId(Global::cityID)); }},
       {"streetIndex", [] { return AnalyticsValue(Global::cityID); }},
       // The current street's name in the city map's street-name table; empty outside it.
-      {"streetMapName",
-       [] {
-         const int index = Global::cityID;
-         if (index < 0 || index >= static_cast<int>(citymap::kCityNames.size())) return AnalyticsValue(std::string());
-         return AnalyticsValue(std::string(citymap::kCityNames[static_cast<size_t>(index)]));
-       }},
+      {"streetMapName", [] { return AnalyticsValue(StreetMapName(Global::cityID)); }},
       {"level", [] { return AnalyticsValue(Global::levelNoForAnalytics()); }},
       {"playerLevel", [] { return AnalyticsValue(static_cast<int>(PlayerExperience::PL())); }},
       {"coins", [] { return AnalyticsValue(static_cast<int>(GameManagerWallet::TC())); }},
@@ -196,6 +208,23 @@ SourceMap BuildSources() {
       {"gcSourced", [] { return Of(Global::gcSourced); }},
       {"pcSourced", [] { return Of(Global::pcSourced); }},
       {"placementName", [] { return Of(Global::placementName); }},
+      // A bought street: its name, how it was bought, who bought it and the product's price in dollars.
+      {"restaurantUnlockStreetName",
+       [] {
+         if (StreetBoughtInStore()) return AnalyticsValue(StreetMapName(Global::cityID));
+         return AnalyticsValue("restaurant_unlock_bought_for_" +
+                               StreetMapName(contracts::Get<contracts::Offers>().CityIDForResturantOffer()) +
+                               (IsPayer() ? "_p" : "_np"));
+       }},
+      {"streetUnlockMethod",
+       [] { return AnalyticsValue(std::string(StreetBoughtInStore() ? "IAPStreetPurchase" : "restaurant_offer")); }},
+      {"payerStatus", [] { return AnalyticsValue(std::string(IsPayer() ? "payer" : "non_payer")); }},
+      {"IAPStreetPurchase", [] { return AnalyticsValue(Global::IAPStreetPurchase.value_or(std::string())); }},
+      {"IAPStreetPurchaseUsdPrice",
+       [] {
+         return AnalyticsValue(static_cast<double>(contracts::Get<contracts::RemoteConfig>().GetDefaultValueForSkuId(
+             Global::IAPStreetPurchase.value_or(std::string()))));
+       }},
       // The party bus's current trip; 0 without a bus.
       {"partyBusCoinsOffered", [] { return AnalyticsValue(contracts::Get<contracts::Offers>().coinsOffered()); }},
       {"partyBusGemsOffered", [] { return AnalyticsValue(contracts::Get<contracts::Offers>().gemsOffered()); }},

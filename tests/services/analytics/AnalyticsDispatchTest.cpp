@@ -14,6 +14,8 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Offers.h"
+#include "contracts/RemoteConfig.h"
+#include "contracts/Store.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "contracts/events/TowerEvent.h"
@@ -558,6 +560,73 @@ TEST_F(AnalyticsDispatchTest, APartyBusClaimReportsTheTripsCoinsAndGems) {
     EXPECT_EQ(Text(sent.Value("currency_2_id")), "Gems");
     EXPECT_EQ(sent.Value("currency_2_amount"), std::optional<AnalyticsValue>(withBus ? 12 : 0));
     EXPECT_EQ(Text(sent.Value("street_id")), "3");
+  }
+}
+
+// The store, the restaurant offer and the product sheet as a bought street sees them.
+struct StreetPurchaseWorld : contracts::Store {
+  contracts::TypeOfPayer payer = contracts::TypeOfPayer::NonPayer;
+  contracts::TypeOfPayer typeOfPayer() override { return payer; }
+};
+struct RestaurantOffer : contracts::Offers {
+  int street = -1;
+  int CityIDForResturantOffer() override { return street; }
+};
+struct DollarPrices : contracts::RemoteConfig {
+  float GetDefaultValueForSkuId(const std::string& skuId) override { return skuId == "street_pack_3" ? 4.99f : 0.0f; }
+};
+
+// A bought street sends the street's unlock first, then the purchase: named by
+// the map when bought in the store, by the offer's street and the payer
+// status otherwise; the product id is cleared after.
+TEST_F(AnalyticsDispatchTest, ABoughtStreetSendsItsUnlockThenThePurchaseByHowItWasBought) {
+  auto store = std::make_shared<StreetPurchaseWorld>();
+  auto offer = std::make_shared<RestaurantOffer>();
+  engine().SetService<contracts::Store>(store);
+  engine().SetService<contracts::Offers>(offer);
+  engine().SetService<contracts::RemoteConfig>(std::make_shared<DollarPrices>());
+  const struct {
+    const char* name;
+    std::optional<std::string> purchase;
+    int offerStreet;
+    contracts::TypeOfPayer payer;
+    std::string streetName, method, payerStatus, iapId;
+    double price;
+    bool namedInLog;
+  } cases[] = {
+      {"in the store", "street_pack_3", 9, contracts::TypeOfPayer::Payer, "bakerStreet", "IAPStreetPurchase", "payer",
+       "street_pack_3", 4.99f, false},
+      {"by the offer", std::nullopt, 5, contracts::TypeOfPayer::NonPayer,
+       "restaurant_unlock_bought_for_orientalStreet_np", "restaurant_offer", "non_payer", "", 0.0, false},
+      {"by the offer, a payer", std::string("  "), 5, contracts::TypeOfPayer::OfferConvertedPayer,
+       "restaurant_unlock_bought_for_orientalStreet_p", "restaurant_offer", "payer", "  ", 0.0, true},
+      {"an offer outside the streets", std::string(), 40, contracts::TypeOfPayer::NonPayer,
+       "restaurant_unlock_bought_for__np", "restaurant_offer", "non_payer", "", 0.0, false},
+  };
+  Global::cityID = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Forget();
+    engine::LogCapture log;
+    Global::IAPStreetPurchase = c.purchase;
+    offer->street = c.offerStreet;
+    store->payer = c.payer;
+    manager.SendAnalyticsEvent(E::restaurant_unlock_bought);
+    ASSERT_EQ(outlets->gameStateLabs.size(), 2u)
+        << ::testing::PrintToString(RecordingOutlets::Names(outlets->gameStateLabs));
+    EXPECT_EQ(outlets->gameStateLabs[0].name, "street_unlock");
+    EXPECT_EQ(Text(outlets->gameStateLabs[0].Value("street_name")), "bakerStreet");
+    const SentEvent& sent = outlets->gameStateLabs[1];
+    EXPECT_EQ(sent.name, "restaurant_unlock_bought");
+    EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"street_name", "street_unlock_method", "payer_status", "iap_id",
+                                                     "iap_global_amount_1"}));
+    EXPECT_EQ(Text(sent.Value("street_name")), c.streetName);
+    EXPECT_EQ(Text(sent.Value("street_unlock_method")), c.method);
+    EXPECT_EQ(Text(sent.Value("payer_status")), c.payerStatus);
+    EXPECT_EQ(Text(sent.Value("iap_id")), c.iapId);
+    EXPECT_EQ(sent.Value("iap_global_amount_1"), std::optional<AnalyticsValue>(c.price));
+    EXPECT_EQ(log.Contains("values " + c.streetName), c.namedInLog);
+    EXPECT_EQ(Global::IAPStreetPurchase, std::optional<std::string>(std::string())) << "cleared after the events";
   }
 }
 

@@ -176,6 +176,10 @@ TEST_F(LiveOpsDataFilesTest, TheRewardTableReplacesTheVariantsRewardsBelowLevelT
   xp::XpRebalancing holder;
   holder.xpRebalancingJson = xp::ReadXpRebalancingDocument(Document());
   ASSERT_TRUE(holder.xpRebalancingJson);
+  UpgradeManager::EnsureLoaded();
+  std::vector<int> ingredientXp = Ingredients::IngredientXP;
+  ASSERT_GT(ingredientXp.size(), 3u);
+  std::copy_n(std::vector<int>{4, 5, 6}.begin(), 3, ingredientXp.begin());
   struct Case {
     int level;
     int firstCoins;
@@ -193,7 +197,8 @@ TEST_F(LiveOpsDataFilesTest, TheRewardTableReplacesTheVariantsRewardsBelowLevelT
   EXPECT_EQ(Products::mainBeverageXP, 9);
   EXPECT_EQ(Products::Taco_Flan_XP, 77);
   EXPECT_EQ(Products::donutXP, 7) << "a value the document leaves out stays";
-  EXPECT_EQ(Ingredients::IngredientXP, (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(Ingredients::IngredientXP, ingredientXp)
+      << "the document's values from the first ingredient on; those past its end keep theirs";
 }
 
 TEST_F(LiveOpsDataFilesTest, ADocumentThatDoesNotReadIsRefused) {

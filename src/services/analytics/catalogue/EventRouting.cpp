@@ -92,7 +92,7 @@ bool ReadParameters(const engine::JsonNode& node, std::vector<ParameterSpec>& ou
 
 bool IsHandler(std::string_view name) {
   return name.empty() || name == "currency_sunk" || name == "currency_sourced" || name == "attribute_pair" ||
-         name == "ad_impression" || name == "button_click";
+         name == "ad_impression" || name == "button_click" || name == "restaurant_unlock";
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ struct EventRoute {
   // pair named by the caller ("attribute_pair"), the ad impression that needs
   // its five ad names and revenue ("ad_impression") and the button click
   // with its pop-up ("button_click"); the last two send their GameStateLabs
-  // event with the Firebase event, not with the catalogue event.
+  // event with the Firebase event, not with the catalogue event. A bought
+  // street ("restaurant_unlock") sends the street's unlock event first.
   std::string handler;
   std::vector<ParameterSpec> properties;
   // Its own Firebase parameters, before the common ones.

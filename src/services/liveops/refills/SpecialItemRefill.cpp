@@ -120,7 +120,8 @@ void SpecialItemRefillDataDownloader::DownloadRefillCostRewardData() {
       [](const std::string& text) { return ReadRefillCostTable(text).has_value(); },
       [](const std::string& v) { SpecialItemRefillCostDataHandler::set_SpecialItemRefillDataVersion(v); },
       [](bool, Utilities::VersioningTools::AssetCacheType source) {
-        engine::Log::Warning(std::string("Refill cost data  > ") + CacheTypeName(source));
+        engine::Log::Warning(std::string("Refill cost data  > ") +
+                             std::string(Corvane::Tarvello::DataVersioning::VersionedDataFile::AnswerName(source)));
       });
 }
 

@@ -1,15 +1,10 @@
 #pragma once
 // The versioned data files of live-ops (the product id sheet, the refill-cost
-// table, the XP reward table) synced through VersionedDataFile, with one rule
-// more: a fetched copy takes the place of the stored one only when it reads
-// as its record. A reply that is not (garbage, an error page served as a
-// success, a record of another shape) is logged with the file's name, the
-// stored copy is put back as it was and the current version is not saved, so
-// the next start asks again.
-//
-// A kill between the fetch's write and the restore leaves the fetched text
-// in place with the old version saved: the reader then finds it unreadable,
-// falls back to the packaged copy, and the next start fetches again.
+// table, the XP reward table) synced through VersionedDataFile, whose fetched
+// copy takes the stored one's place only when it reads as the file's record:
+// a reply that is not (garbage, an error page served as a success, a record
+// of another shape) is logged with the file's name, the stored copy and its
+// version stay, and the next start asks again.
 
 #include <functional>
 #include <initializer_list>
@@ -30,9 +25,6 @@ void SyncCheckedDataFile(std::string name, const Corvane::Tarvello::AWS::AwsUrl&
                          Corvane::Tarvello::DataVersioning::DataFileVersions versions, ReadsAsRecord reads,
                          Corvane::Tarvello::DataVersioning::VersionedDataFile::SaveCurrentVersion saveCurrentVersion,
                          Corvane::Tarvello::DataVersioning::VersionedDataFile::Done done);
-
-// The answer's name as the downloaders log it ("New", "Old", "Local").
-const char* CacheTypeName(Utilities::VersioningTools::AssetCacheType type);
 
 // The JSON kinds the live-ops records' members are read as.
 enum class JsonKind { Number, Text, Flag };

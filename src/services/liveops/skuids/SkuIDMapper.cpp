@@ -79,7 +79,8 @@ void SkuIDMapperDataDownloader::DownloadData() {
       [](const std::string& text) { return ReadSkuIdSheet(text).has_value(); },
       [](const std::string& v) { SkuIDMapperDataHandler::set_SkuIdDataVersion(v); },
       [](bool success, Utilities::VersioningTools::AssetCacheType source) {
-        engine::Log::Warning(std::string("EOS data  > ") + CacheTypeName(source));
+        engine::Log::Warning(std::string("EOS data  > ") +
+                             std::string(Corvane::Tarvello::DataVersioning::VersionedDataFile::AnswerName(source)));
         if (!success || source == Utilities::VersioningTools::AssetCacheType::Old) return;
         if (auto handler = SkuIdDependencies::SkuIDMapperDataHandler()) handler->LoadData();
       });

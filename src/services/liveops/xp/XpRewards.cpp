@@ -1,5 +1,6 @@
 #include "services/liveops/xp/XpRewards.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -241,7 +242,8 @@ void XpRewardDataDownloader::DownloadXpRewardData() {
       [](const std::string& text) { return ReadXpRewardTable(text).has_value(); },
       [](const std::string& v) { XpRewardDataHandler::set_XpRewardDataVersion(v); },
       [](bool, Utilities::VersioningTools::AssetCacheType source) {
-        engine::Log::Warning(std::string("XpReward data  > ") + CacheTypeName(source));
+        engine::Log::Warning(std::string("XpReward data  > ") +
+                             std::string(Corvane::Tarvello::DataVersioning::VersionedDataFile::AnswerName(source)));
       });
 }
 
@@ -332,9 +334,12 @@ void XpRebalancing::SetXpData(int variant) {
     const engine::JsonNode* value = chosen.productXp.IsObject() ? chosen.productXp.Find(field.name) : nullptr;
     if (value && value->IsNumber()) *field.value = value->AsInt();
   }
-  if (!chosen.ingredientXp.ingredientXP.empty()) {
-    Ingredients::IngredientXP.assign(chosen.ingredientXp.ingredientXP.begin(), chosen.ingredientXp.ingredientXP.end());
-  }
+  // The document's list from the first ingredient on; ingredients past its end
+  // (the catalogue has one more than the document's 164) keep their XP rather
+  // than earning nothing.
+  const std::vector<int>& documentXp = chosen.ingredientXp.ingredientXP;
+  if (Ingredients::IngredientXP.size() < documentXp.size()) Ingredients::IngredientXP.resize(documentXp.size());
+  std::copy(documentXp.begin(), documentXp.end(), Ingredients::IngredientXP.begin());
 
   PlayerXpData table = chosen.PlayerXP;
   if (PlayerExperience::PL() < XpLevelTillUpdatedValueCanBeUsed) {
