@@ -97,12 +97,16 @@ TEST_F(ServerDataWiringTest, AnErrorReplyOrGarbageKeepsTheDownloadedCopies) {
     record->ReceiveRemoteData(std::string(R"({"productDataVersion":")") + c.version + "\"}");
     const std::string url = Corvane::Tarvello::AWS::ProductDataURL().GetURL(c.version);
     fake.AddReply(url, {.status = c.status, .body = c.body});
-    const size_t before = fake.requests().size();
+    // Other downloads of the start (the XP rebalancing document) may share the queue.
+    const auto asked = [&] {
+      for (const engine::HttpTransferRequest& request : fake.requests())
+        if (request.url == url) return true;
+      return false;
+    };
     downloader->DownloadData();
-    for (int i = 0; i < 200 && (fake.requests().size() == before || Utilities::DownloadHandler::IsDownloading()); ++i)
+    for (int i = 0; i < 200 && (!asked() || Utilities::DownloadHandler::IsDownloading()); ++i)
       engine_.Step(1.0f / 30.0f);
-    ASSERT_GT(fake.requests().size(), before) << "nothing was fetched";
-    EXPECT_EQ(fake.requests().back().url, url);
+    ASSERT_TRUE(asked()) << "the game data was not fetched";
     EXPECT_EQ(VersionedDataFile::HeldVersion("ProductDataVersion"), "V_2.0");
     EXPECT_EQ(BasicUtilities::ReadTextFile(kGameData, true), kept);
   }

@@ -232,8 +232,11 @@ void LiveOpsSetup::RemoteConfigActivatedSignalListener(const RemoteConfigActivat
 
 bool LiveOpsSetup::HandlersReady() const {
   if (handlersReady) return handlersReady();
-  const std::type_index plane(typeid(::PlaneFirebaseDataHandler));
-  return ::DependencyResolver::types().count(plane) > 0 || ::DependencyResolver::instances().count(plane) > 0;
+  // The live-ops module maps its own handlers before the first scene; the
+  // session's registration of the data handlers (with the data versions the
+  // downloads check) comes in the first scene, and the pass waits for it.
+  const std::type_index versions(typeid(::DataVersionHandler));
+  return ::DependencyResolver::types().count(versions) > 0 || ::DependencyResolver::instances().count(versions) > 0;
 }
 
 bool LiveOpsSetup::Online() const { return isOnline ? isOnline() : MenuSystem::CheckInternetConnection(); }
