@@ -1,6 +1,7 @@
 #include "core/rest/DownloadHandler.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 #include "core/rest/LogRedaction.h"
@@ -153,13 +154,20 @@ engine::Routine DownloadHandler::Download(ElementPtr element) {
   int stallFrames = 0;
   float lastProgress = 0;
   bool aborted = false;
+  auto lastProgressAt = std::chrono::steady_clock::now();
   while (!request->isDone()) {
-    if (stallFrames >= kStallFrames && !aborted) {
+    const std::chrono::duration<double> stalledFor = std::chrono::steady_clock::now() - lastProgressAt;
+    if (stallFrames >= kStallFrames && stalledFor.count() >= stallWallSeconds && !aborted) {
       request->Abort();
       aborted = true;
     }
     const float progress = request->downloadProgress();
-    stallFrames = progress != lastProgress ? 0 : stallFrames + 1;
+    if (progress != lastProgress) {
+      stallFrames = 0;
+      lastProgressAt = std::chrono::steady_clock::now();
+    } else {
+      ++stallFrames;
+    }
     lastProgress = progress;
     if (element->Progress) Guarded([&] { element->Progress(progress); });
     for (const ElementPtr& duplicate : element->Duplicates)

@@ -69,8 +69,12 @@ class DownloadHandler : public engine::Behaviour {
   };
   using ElementPtr = std::shared_ptr<DownloadStackElement>;
 
-  // Frames without any change of progress before a download is aborted.
+  // Frames without any change of progress before a download is aborted: ten
+  // seconds at the game's frame rate. A run whose frames come much faster
+  // (the headless bot) must not abort a healthy download on frames alone, so
+  // the stall must also have lasted this long on the wall clock.
   static constexpr int kStallFrames = 600;
+  static inline double stallWallSeconds = 10.0;
 
   static ElementPtr DownloadFile(std::string_view fileName, std::string_view url, FileType type,
                                  ProgressCallback progress, DoneCallback onDone, bool deleteOrigianl = false);

@@ -88,7 +88,15 @@ TEST_F(DownloadQueueTest, DeleteOriginalRemovesTheOldFileWhenQueued) {
   EXPECT_FALSE(std::filesystem::exists(DataFile("Daily/Rewards")));
 }
 
+// The wall clock's side of the stall, set for the length of a case.
+struct StallWallSeconds {
+  explicit StallWallSeconds(double seconds) { Queue::stallWallSeconds = seconds; }
+  ~StallWallSeconds() { Queue::stallWallSeconds = kept; }
+  double kept = Queue::stallWallSeconds;
+};
+
 TEST_F(DownloadQueueTest, DownloadWithoutProgressForSixHundredFramesIsAbortedAsFailed) {
+  StallWallSeconds longEnough(0);  // the wall clock has seen the stall
   fake->AddReply(kA, {.hang = true});
   Queue::DownloadFile("IAP/NewIAPConfig", kA, FileType::Text, nullptr, Recorder("stalled"));
   Frames(590);
@@ -97,6 +105,19 @@ TEST_F(DownloadQueueTest, DownloadWithoutProgressForSixHundredFramesIsAbortedAsF
   ASSERT_EQ(done.results, std::vector<bool>{false});
   EXPECT_EQ(done.requests[0]->error(), "Request aborted");
   EXPECT_TRUE(log().Contains(engine::LogType::Error, "File Download Error: Request aborted => " + kA));
+}
+
+// Frames far faster than the game's (a headless run): 600 of them within a
+// moment of the wall clock are no stall, so a slow but healthy download is
+// not cut off.
+TEST_F(DownloadQueueTest, SixHundredFastFramesAloneDoNotAbortADownload) {
+  fake->AddReply(kA, {.hang = true});
+  Queue::DownloadFile("IAP/NewIAPConfig", kA, FileType::Text, nullptr, Recorder("slow"));
+  Frames(700);
+  EXPECT_TRUE(done.order.empty()) << "aborted on frames alone";
+  StallWallSeconds longEnough(0);
+  Frames(5);
+  EXPECT_EQ(done.results, std::vector<bool>{false}) << "once the wall clock agrees, the frames decide";
 }
 
 TEST_F(DownloadQueueTest, FailuresReachTheirCallersAndTheQueueGoesOn) {

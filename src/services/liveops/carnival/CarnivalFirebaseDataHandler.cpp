@@ -11,29 +11,9 @@ std::optional<EventData> CarnivalFirebaseData::GetEventDayOfWeek(int dayOfWeek) 
   return std::nullopt;
 }
 
-CarnivalFirebaseDataHandler::CarnivalFirebaseDataHandler() : rawDefaultData(engine::ToJson(CarnivalFirebaseData{})) {
-  SetCarnivalData();
-}
-
-std::string CarnivalFirebaseDataHandler::FirebaseLeaderboardCarnivalData() const {
-  return SavedKeyName(std::string(kPreferenceKey)).GetString(rawDefaultData);
-}
-
-void CarnivalFirebaseDataHandler::set_FirebaseLeaderboardCarnivalData(std::string_view json) {
-  SavedKeyName(std::string(kPreferenceKey)).SetString(json);
-}
-
-void CarnivalFirebaseDataHandler::SetCarnivalData() {
-  carnivalFirebaseData =
-      engine::FromJson<CarnivalFirebaseData>(FirebaseLeaderboardCarnivalData()).value_or(CarnivalFirebaseData{});
-}
+CarnivalFirebaseDataHandler::CarnivalFirebaseDataHandler() : RemoteConfigRecordHandler(std::string(kPreferenceKey)) {}
 
 bool CarnivalFirebaseDataHandler::HasReceivedData() const { return SavedKeyName(std::string(kPreferenceKey)).Has(); }
-
-void CarnivalFirebaseDataHandler::ReceiveRemoteData(std::string_view rawJson) {
-  set_FirebaseLeaderboardCarnivalData(rawJson);
-  SetCarnivalData();
-}
 
 std::optional<contracts::CarnivalSwitchRecord> CarnivalSwitchAnswer::carnivalFirebaseData() {
   std::shared_ptr<CarnivalFirebaseDataHandler> handler = CarnivalDependency::CarnivalFirebaseDataHandler();

@@ -19,6 +19,7 @@
 
 #include "contracts/events/CarnivalSwitch.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
+#include "core/remoteconfig/RemoteConfigDataHandler.h"
 #include "engine/json/JsonRecord.h"
 
 namespace liveops::carnival {
@@ -48,26 +49,27 @@ struct CarnivalFirebaseData {
   bool HasDayOfWeek(int dayOfWeek) const { return GetEventDayOfWeek(dayOfWeek).has_value(); }
 };
 
-class CarnivalFirebaseDataHandler : public ::CarnivalFirebaseDataHandler {
+class CarnivalFirebaseDataHandler
+    : public Corvane::Tarvello::Dependepncy::RemoteConfigRecordHandler<CarnivalFirebaseData,
+                                                                       ::CarnivalFirebaseDataHandler> {
  public:
   static constexpr std::string_view kPreferenceKey = "CarnivalFirebaseData";
 
   // Applies whatever is cached, so the record is usable offline at once.
   CarnivalFirebaseDataHandler();
+  CarnivalFirebaseDataHandler(const CarnivalFirebaseDataHandler&) = delete;
+  CarnivalFirebaseDataHandler& operator=(const CarnivalFirebaseDataHandler&) = delete;
 
   // The cached text, the default record's JSON while nothing is cached.
-  std::string FirebaseLeaderboardCarnivalData() const;
-  void set_FirebaseLeaderboardCarnivalData(std::string_view json);
+  std::string FirebaseLeaderboardCarnivalData() const { return firebaseData(); }
+  void set_FirebaseLeaderboardCarnivalData(std::string_view json) { set_firebaseData(json); }
   // Parses the cached text into carnivalFirebaseData.
-  void SetCarnivalData();
+  void SetCarnivalData() { ApplyData(); }
   // Whether a remote text has come (in this run or an earlier one).
   bool HasReceivedData() const;
 
-  void ReceiveRemoteData(std::string_view rawJson) override;
-  void ApplyStoredData() override { SetCarnivalData(); }
-
-  const std::string rawDefaultData;
-  CarnivalFirebaseData carnivalFirebaseData;
+  const std::string& rawDefaultData = defaultText();
+  const CarnivalFirebaseData& carnivalFirebaseData = record();
 };
 
 class CarnivalSwitchAnswer : public contracts::CarnivalSwitch {

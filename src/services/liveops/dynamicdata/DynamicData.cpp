@@ -28,27 +28,7 @@ constexpr const char* kLogLabel = "Reward data";
 
 }  // namespace
 
-DynamicDataFirebaseHandler::DynamicDataFirebaseHandler() : rawDefaultData(engine::ToJson(DynamicDataFirebaseData{})) {
-  SetLevelData();
-}
-
-std::string DynamicDataFirebaseHandler::LevelDataFirebase() const {
-  return SavedKeyName(std::string(kPreferenceKey)).GetString(rawDefaultData);
-}
-
-void DynamicDataFirebaseHandler::set_LevelDataFirebase(std::string_view json) {
-  SavedKeyName(std::string(kPreferenceKey)).SetString(json);
-}
-
-void DynamicDataFirebaseHandler::SetLevelData() {
-  firebaseLevelData =
-      engine::FromJson<DynamicDataFirebaseData>(LevelDataFirebase()).value_or(DynamicDataFirebaseData{});
-}
-
-void DynamicDataFirebaseHandler::ReceiveRemoteData(std::string_view rawJson) {
-  set_LevelDataFirebase(rawJson);
-  SetLevelData();
-}
+DynamicDataFirebaseHandler::DynamicDataFirebaseHandler() : RemoteConfigRecordHandler(std::string(kPreferenceKey)) {}
 
 std::string DynamicLevelDataHandler::LevelDataVersion() const {
   return VersionedDataFile::HeldVersion(DynamicDataConstants::LevelDataVersionPP);

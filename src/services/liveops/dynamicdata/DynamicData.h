@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "core/remoteconfig/DataHandlerStandIns.h"
+#include "core/remoteconfig/RemoteConfigDataHandler.h"
 #include "engine/json/JsonRecord.h"
 
 namespace liveops::dynamicdata {
@@ -37,23 +38,24 @@ struct DynamicDataFirebaseData {
   std::string productDataVersion = "V_1.0";
 };
 
-class DynamicDataFirebaseHandler : public ::DynamicDataFirebaseHandler {
+class DynamicDataFirebaseHandler
+    : public Corvane::Tarvello::Dependepncy::RemoteConfigRecordHandler<DynamicDataFirebaseData,
+                                                                       ::DynamicDataFirebaseHandler> {
  public:
   static constexpr std::string_view kPreferenceKey = "DynamicDataFirebase";
 
   DynamicDataFirebaseHandler();
+  DynamicDataFirebaseHandler(const DynamicDataFirebaseHandler&) = delete;
+  DynamicDataFirebaseHandler& operator=(const DynamicDataFirebaseHandler&) = delete;
 
   // The cached text, the default record's JSON while nothing is cached.
-  std::string LevelDataFirebase() const;
-  void set_LevelDataFirebase(std::string_view json);
+  std::string LevelDataFirebase() const { return firebaseData(); }
+  void set_LevelDataFirebase(std::string_view json) { set_firebaseData(json); }
   // Parses the cached text into firebaseLevelData (defaults when it gives none).
-  void SetLevelData();
+  void SetLevelData() { ApplyData(); }
 
-  void ReceiveRemoteData(std::string_view rawJson) override;
-  void ApplyStoredData() override { SetLevelData(); }
-
-  const std::string rawDefaultData;
-  DynamicDataFirebaseData firebaseLevelData;
+  const std::string& rawDefaultData = defaultText();
+  const DynamicDataFirebaseData& firebaseLevelData = record();
 };
 
 // The held versions.

@@ -3,12 +3,10 @@
 #include <optional>
 
 #include "core/registry/DependencyResolver.h"
-#include "services/liveops/sheets/SheetKeys.h"
 
 namespace Corvane::Tarvello::PartyBus::Manager {
 
-std::vector<PartyBusFirebaseDataHandler::PartyBusFirebaseData::PartyBusData>
-PartyBusFirebaseDataHandler::PartyBusFirebaseData::DefaultList() {
+std::vector<PartyBusFirebaseData::PartyBusData> PartyBusFirebaseData::DefaultList() {
   // The shipped trips all stop at 40 a day, not the 44 of a new row.
   return {{2500, 2, 6, 2.0f, 40},
           {3000, 3, 18, 2.5f, 40},
@@ -17,30 +15,7 @@ PartyBusFirebaseDataHandler::PartyBusFirebaseData::DefaultList() {
           {6000, 6, 999999, 4.0f, 40}};
 }
 
-PartyBusFirebaseDataHandler::PartyBusFirebaseDataHandler()
-    : rawDefaultPartyBusData(engine::ToJson(PartyBusFirebaseData{})) {
-  SetPartyBusData();
-}
-
-std::string PartyBusFirebaseDataHandler::FirebasePartyBusData() const {
-  return liveops::sheets::kSheetKeys["PartyBusFirebaseData"].GetString(rawDefaultPartyBusData);
-}
-
-void PartyBusFirebaseDataHandler::set_FirebasePartyBusData(std::string_view json) {
-  liveops::sheets::kSheetKeys["PartyBusFirebaseData"].SetString(json);
-}
-
-void PartyBusFirebaseDataHandler::SetPartyBusData() {
-  partyBusFirebaseData =
-      engine::FromJson<PartyBusFirebaseData>(FirebasePartyBusData()).value_or(PartyBusFirebaseData{});
-}
-
-void PartyBusFirebaseDataHandler::ReceiveRemoteData(std::string_view rawJson) {
-  set_FirebasePartyBusData(rawJson);
-  SetPartyBusData();
-}
-
-void PartyBusFirebaseDataHandler::ApplyStoredData() { SetPartyBusData(); }
+PartyBusFirebaseDataHandler::PartyBusFirebaseDataHandler() : RemoteConfigRecordHandler("PartyBusFirebaseData") {}
 
 std::shared_ptr<PartyBusFirebaseDataHandler> PartyBusFirebaseDataHandler::Resolve() {
   return std::dynamic_pointer_cast<PartyBusFirebaseDataHandler>(

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/remoteconfig/DataHandlerStandIns.h"
+#include "core/remoteconfig/RemoteConfigDataHandler.h"
 #include "engine/json/JsonRecord.h"
 
 namespace liveops::sheets {
@@ -34,35 +35,36 @@ struct PartyBusConfig {
 
 namespace Corvane::Tarvello::PartyBus::Manager {
 
-class PartyBusFirebaseDataHandler : public ::PartyBusFirebaseDataHandler {
+// The override's record.
+struct PartyBusFirebaseData {
+  using PartyBusData = ::liveops::sheets::PartyBusConfig;
+  TRV_JSON_FIELDS(PartyBusFirebaseData, enableFeature, PartyBusDataList)
+  bool enableFeature = false;
+  std::vector<PartyBusData> PartyBusDataList = DefaultList();
+  static std::vector<PartyBusData> DefaultList();
+};
+
+class PartyBusFirebaseDataHandler
+    : public Corvane::Tarvello::Dependepncy::RemoteConfigRecordHandler<PartyBusFirebaseData,
+                                                                       ::PartyBusFirebaseDataHandler> {
  public:
   static constexpr std::string_view RemoteConfigKey = "TRV_PartyBus_Data";
-
-  struct PartyBusFirebaseData {
-    using PartyBusData = ::liveops::sheets::PartyBusConfig;
-    TRV_JSON_FIELDS(PartyBusFirebaseData, enableFeature, PartyBusDataList)
-    bool enableFeature = false;
-    std::vector<PartyBusData> PartyBusDataList = DefaultList();
-    static std::vector<PartyBusData> DefaultList();
-  };
+  using PartyBusFirebaseData = Manager::PartyBusFirebaseData;
 
   // Parses whatever is cached, so the record is usable offline from the start.
   PartyBusFirebaseDataHandler();
+  PartyBusFirebaseDataHandler(const PartyBusFirebaseDataHandler&) = delete;
+  PartyBusFirebaseDataHandler& operator=(const PartyBusFirebaseDataHandler&) = delete;
 
   const std::string partyBusFirebaseDataPP = "PartyBusFirebaseData";
-  const std::string rawDefaultPartyBusData;
-  PartyBusFirebaseData partyBusFirebaseData;
+  const std::string& rawDefaultPartyBusData = defaultText();
+  const PartyBusFirebaseData& partyBusFirebaseData = record();
 
   // The cached remote JSON, or the default JSON while nothing is cached.
-  std::string FirebasePartyBusData() const;
-  void set_FirebasePartyBusData(std::string_view json);
+  std::string FirebasePartyBusData() const { return firebaseData(); }
+  void set_FirebasePartyBusData(std::string_view json) { set_firebaseData(json); }
   // Parses the cached JSON; a text that gives no record leaves a default one.
-  void SetPartyBusData();
-
-  // The dispatcher's new text (online): cached, then parsed.
-  void ReceiveRemoteData(std::string_view rawJson) override;
-  // Offline or an empty value: the cached text parsed again.
-  void ApplyStoredData() override;
+  void SetPartyBusData() { ApplyData(); }
 
   // The registry's object with this type; null before the registry knows it.
   static std::shared_ptr<PartyBusFirebaseDataHandler> Resolve();
