@@ -47,6 +47,8 @@ class FirebaseGlue {
     Hub::Me().SubscribeSignal<FirebaseIsReadySignal>(
         &database, &FirebaseRealtimeDatabaseHandler::InitializeFirebaseRealtimeDatabase);
     Hub::Me().SubscribeSignal<FirebaseIsReadySignal>(&analytics, &FirebaseAnalyticsEvents::InitializeFirebase);
+    Hub::Me().SubscribeSignal<FirebaseIsReadySignal>(&dynamicLinks,
+                                                     &FirebaseDynamicLinkHandler::InitializeFirebaseMessaging);
     analytics.isInitialized = true;
   }
   ~FirebaseGlue() {
@@ -55,6 +57,8 @@ class FirebaseGlue {
     Hub::Me().UnsubscribeSignal<FirebaseIsReadySignal>(
         &database, &FirebaseRealtimeDatabaseHandler::InitializeFirebaseRealtimeDatabase);
     Hub::Me().UnsubscribeSignal<FirebaseIsReadySignal>(&analytics, &FirebaseAnalyticsEvents::InitializeFirebase);
+    Hub::Me().UnsubscribeSignal<FirebaseIsReadySignal>(&dynamicLinks,
+                                                       &FirebaseDynamicLinkHandler::InitializeFirebaseMessaging);
     messaging.Detach();
   }
 
@@ -69,6 +73,7 @@ class FirebaseGlue {
     analytics.FollowConsent();
   }
 
+  FirebaseDynamicLinkHandler dynamicLinks;
   FirebaseCoreHandler core;
   FirebaseMessagingHandler messaging;
   FirebaseRealtimeDatabaseHandler database;
@@ -248,6 +253,11 @@ void FirebaseMessagingHandler::OnMessageReceived(const platform::analytics::Push
 }
 
 // --- Realtime database -------------------------------------------------------------------
+
+FirebaseDynamicLinkHandler* FirebaseDynamicLinkHandler::Me() {
+  FirebaseGlue* glue = FirebaseGlue::Current();
+  return glue ? &glue->dynamicLinks : nullptr;
+}
 
 FirebaseRealtimeDatabaseHandler* FirebaseRealtimeDatabaseHandler::Me() {
   FirebaseGlue* glue = FirebaseGlue::Current();

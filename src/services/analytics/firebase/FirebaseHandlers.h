@@ -11,8 +11,9 @@
 // - FirebaseRealtimeDatabaseHandler writes the player's rate-us feedback.
 // - FirebaseAnalyticsEvents sets the analytics side up on readiness; its
 //   collection switch follows the player's consent.
+// - FirebaseDynamicLinkHandler answers readiness and handles no link.
 //
-// No token is ever written to the log. The four live for the run
+// No token is ever written to the log. The five live for the run
 // (InstallFirebaseForRun) and are reached through their Me().
 
 #include <functional>
@@ -60,6 +61,15 @@ class FirebaseCoreHandler {
   bool waiting_ = false;
   int ask_ = 0;
   double askedAt_ = 0;
+};
+
+// Dynamic links are not handled: the handler answers Firebase's readiness
+// and does nothing else.
+class FirebaseDynamicLinkHandler {
+ public:
+  static FirebaseDynamicLinkHandler* Me();
+  void InitializeFirebaseMessaging() {}
+  void HandleDynamicLinkRelatedEvents() {}
 };
 
 class FirebaseMessagingHandler {
