@@ -46,6 +46,7 @@
 #include "services/liveops/skuids/SkuIDMapper.h"
 #include "services/liveops/themes/ThemesABLiveOps.h"
 #include "services/liveops/xp/XpRewards.h"
+#include "state/global/Global.h"
 
 namespace {
 
@@ -229,6 +230,12 @@ TEST_F(RemoteConfigValuesTest, EveryBuiltHandlerTakesItsAuthoredValueQuietlyAndK
     ASSERT_TRUE(authored && authored->IsObject()) << "no experimentData record";
     EXPECT_TRUE(*authored == defaults) << authored->Dump() << "\n is not the default record\n" << seen.defaults;
   }
+  // The feature switches the dispatch pass sets itself stay at their defaults.
+  EXPECT_FALSE(Global::isUpgradeTimerEnabled());
+  EXPECT_FALSE(Global::earlyUnlockOffer());
+  EXPECT_FALSE(Global::IsFriendReferFeatureOn);
+  EXPECT_FALSE(Global::isNewLevelData);
+  EXPECT_EQ(Global::levelRebalancingCityID, CityStateID::CITY0);
 }
 
 }  // namespace
