@@ -142,15 +142,6 @@ const std::vector<Row>& BuiltHandlers() {
 #undef TRV_RECORD_ROW
 #undef TRV_MEMBER_ROW
 
-// The piggy bank's handler deletes any cached text without level brackets,
-// and its default record has none: its own default value is logged as it is
-// dropped, and the default record is what the bank then reads.
-bool WarnsOnItsOwnDefaults(const std::string& text) {
-  return text ==
-         "[RC] The cached text of \"PiggyBankFirebaseData\" has no level brackets; it is deleted and the "
-         "defaults are used";
-}
-
 std::string AuthoredValues() {
   std::ifstream in(engine::Paths::assetsPath() + "/content/RemoteConfig/RemoteConfigValues.json");
   std::stringstream text;
@@ -208,7 +199,6 @@ TEST_F(RemoteConfigValuesTest, EveryBuiltHandlerTakesItsAuthoredValueQuietlyAndK
   for (const engine::LogMessage& m : log.messages()) {
     if (m.type == engine::LogType::Log) continue;
     if (m.text.find("[RC]") == std::string::npos) continue;
-    if (WarnsOnItsOwnDefaults(m.text)) continue;
     ADD_FAILURE() << "logged while the authored values were applied: " << m.text;
   }
   engine::JsonNode file;

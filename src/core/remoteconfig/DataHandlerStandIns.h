@@ -39,30 +39,16 @@ class XpRewardDataHandler : public ::Corvane::Tarvello::Dependepncy::RemoteConfi
   virtual void LoadData() {}
   virtual void LoadXpRewardData() {}
 };
-class XpRewardDataDownloader : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
- public:
-  static constexpr std::string_view StaticTypeName = "XpRewardDataDownloader";
-  std::string_view HandlerName() const override { return "XpRewardDataDownloader"; }
-  // The dispatcher's download step: the XP reward table's version check.
-  virtual void DownloadXpRewardData() {}
-};
+TRV_DATA_HANDLER_STAND_IN(XpRewardDataDownloader, "XpRewardDataDownloader")
 TRV_DATA_HANDLER_STAND_IN(XpRewardFirebaseDataHandler, "XpRewardFirebaseDataHandler")
 class SpecialItemRefillCostDataHandler : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
  public:
   static constexpr std::string_view StaticTypeName = "SpecialItemRefillCostDataHandler";
   std::string_view HandlerName() const override { return "SpecialItemRefillCostDataHandler"; }
   virtual void LoadData() {}
-  // The dispatcher's download step, after the downloads are queued.
-  virtual void SetupSpecialItemRefillCostData() {}
 };
 TRV_DATA_HANDLER_STAND_IN(SpecialItemFirebaseDataHandler, "SpecialItemFirebaseDataHandler")
-class SpecialItemRefillDataDownloader : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
- public:
-  static constexpr std::string_view StaticTypeName = "SpecialItemRefillDataDownloader";
-  std::string_view HandlerName() const override { return "SpecialItemRefillDataDownloader"; }
-  // The dispatcher's download step: the refill-cost table's version check.
-  virtual void DownloadRefillCostRewardData() {}
-};
+TRV_DATA_HANDLER_STAND_IN(SpecialItemRefillDataDownloader, "SpecialItemRefillDataDownloader")
 TRV_DATA_HANDLER_STAND_IN(LeaderboardCarnivalFirebaseDataHandler, "LeaderboardCarnivalFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(SuperChefFirebaseDataHandler, "SuperChefFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(CustomizedInterstitialManager, "CustomizedInterstitialManager")
@@ -86,18 +72,8 @@ TRV_DATA_HANDLER_STAND_IN(CarnivalFirebaseDataHandler, "CarnivalFirebaseDataHand
 TRV_DATA_HANDLER_STAND_IN(IAPDataDownloader, "IAPDataDownloader")
 // The carnival's two data downloaders: the dispatch pass calls DownloadData
 // on what the registry holds (live-ops' carnival downloaders take these over).
-class CarnivalDataDownloader : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
- public:
-  static constexpr std::string_view StaticTypeName = "CarnivalDataDownloader";
-  std::string_view HandlerName() const override { return "CarnivalDataDownloader"; }
-  virtual void DownloadData() {}
-};
-class CarnivalLevelDataDownloader : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
- public:
-  static constexpr std::string_view StaticTypeName = "CarnivalLevelDataDownloader";
-  std::string_view HandlerName() const override { return "CarnivalLevelDataDownloader"; }
-  virtual void DownloadData() {}
-};
+TRV_DATA_HANDLER_STAND_IN(CarnivalDataDownloader, "CarnivalDataDownloader")
+TRV_DATA_HANDLER_STAND_IN(CarnivalLevelDataDownloader, "CarnivalLevelDataDownloader")
 TRV_DATA_HANDLER_STAND_IN(DebugToolFirebaseDataHandler, "DebugToolFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(PlatformVariablesFirebaseDataHandler, "PlatformVariablesFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(WelcomeBackFirebaseDataHandler, "WelcomeBackFirebaseDataHandler")
@@ -141,13 +117,7 @@ class SkuIDMapperDataHandler : public ::Corvane::Tarvello::Dependepncy::RemoteCo
   // Reads the product id sheet; whether one is held.
   virtual bool LoadData() { return false; }
 };
-class SkuIDMapperDataDownloader : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
- public:
-  static constexpr std::string_view StaticTypeName = "SkuIDMapperDataDownloader";
-  std::string_view HandlerName() const override { return "SkuIDMapperDataDownloader"; }
-  // The dispatcher's download step: the product id sheet's version check.
-  virtual void DownloadData() {}
-};
+TRV_DATA_HANDLER_STAND_IN(SkuIDMapperDataDownloader, "SkuIDMapperDataDownloader")
 class SkuIDMapperManager : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
  public:
   static constexpr std::string_view StaticTypeName = "SkuIDMapperManager";

@@ -30,8 +30,9 @@ void PiggyBankFirebaseDataHandler::FixVersion() {
   if (!key.Has()) return;
   const std::optional<PiggyBankFirebaseData> cached = engine::FromJson<PiggyBankFirebaseData>(key.GetString());
   if (cached && !cached->xpDatas.empty()) return;
-  engine::Log::Warning("[RC] The cached text of \"" + preferenceKey() +
-                       "\" has no level brackets; it is deleted and the defaults are used");
+  // The default record has no brackets either, so this is the usual path for it: not a warning.
+  engine::Log::Info("[RC] The cached text of \"" + preferenceKey() +
+                    "\" has no level brackets; it is deleted and the defaults are used");
   key.Delete();
 }
 
