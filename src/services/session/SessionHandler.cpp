@@ -53,6 +53,7 @@
 #include "engine/json/JsonNode.h"
 #include "engine/net/WebRequest.h"
 #include "engine/system/Application.h"
+#include "services/liveops/utility/LiveOpsUtilities.h"
 #include "services/session/SessionReplyError.h"
 #include "services/session/SessionSignals.h"
 #include "state/global/Global.h"
@@ -401,6 +402,10 @@ engine::Routine SessionHandler::GetServerTime() {
 
   contracts::Get<contracts::Analytics>().CheckAnyABTestingEnabled();
   contracts::Get<contracts::RemoteConfig>().CheckXpRebalancingVersion();
+  // Online, the A/B step asks the start-up's data-download hook (which has nothing to fetch yet).
+  if (CheckInternetConnection())
+    if (auto* downloads = engine::FindObjectOfType<GameDataDownloadHandler>())
+      downloads->CheckForDownloadingUpgradeData();
   serverTimeCoroutine = engine::Coroutine();
 }
 

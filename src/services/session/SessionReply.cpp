@@ -36,6 +36,7 @@
 #include "engine/json/JsonNode.h"
 #include "engine/json/JsonText.h"
 #include "engine/text/Number.h"
+#include "services/liveops/utility/RandomGenerator.h"
 #include "services/session/SessionHandler.h"
 #include "services/session/SessionReplyError.h"
 #include "services/session/SessionSignals.h"
@@ -232,6 +233,8 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
     Guarded([&] { Global::persistentStarterPackGapDay = Integer32("persistent_starter_pack_gap_day", *v); });
   }
   windows.CheckStarHaulAndSuperChefWindows();
+  // The weighted range picker's hook after each reply (it picks nothing yet).
+  RandomGenerator::RandomRangeGenerate();
 }
 
 void SessionHandler::OnFirstServerTime() {
