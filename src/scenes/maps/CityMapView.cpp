@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
+#include "progression/citymap/WelcomeBackRewardDescription.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/liveops/themes/ThemeSprites.h"
 #include "state/global/Global.h"
@@ -711,6 +712,7 @@ CityMapView BuildCityMapView() {
   BuildDownloadPopup(v, T(popups));
   BuildEarlyUnlock(v, T(v.cityMapScreen), T(popups));
   v.welcomeBack = BuildEnterPopup("WelcomeBackRewardPopUp", T(popups), "rewards", "claim");
+  v.welcomeBack.text->gameObject()->AddComponent<WelcomeBackRewardDescription>()->desc = v.welcomeBack.text;
   v.customerSupport = BuildEnterPopup("CustomerSupportPopup", T(popups), "contactSupport", "ok");
   PopUp::AddTo(v.customerSupport.popup, PopupItemList::CustomerService);
   v.cruiseRoyaleInfo = BuildEnterPopup("CruiseRoyaleInfoPopUp", T(popups), nullptr, "ok");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CityMapTestSupport.h"
+#include "app/localisation/Localization.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "contracts/CityMapLive.h"
@@ -23,6 +24,8 @@
 #include "contracts/events/StreakEvent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "progression/citymap/WelcomeBackRewardDescription.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/GlobalLinks.h"
 #include "support/CaseTables.h"
@@ -98,6 +101,37 @@ KITCHEN_CASES(Rows, WelcomeBackTest,
                                 // A stamp from the future (a clock set back) is no absence.
                                 WelcomeRow{"StampInTheFuture", -5.0, false, false}),
               [](const auto& row) { return row.param.name; });
+
+// The popup's text names the record's gems wherever the text has a "#", each
+// time the popup is shown.
+TEST_F(PopupChecksTest, TheWelcomeBackTextNamesTheRecordsGemsEachTimeItIsShown) {
+  ASSERT_TRUE(Localization::LoadCsv("KEY,English\nwelcomeBackGemGift,Welcome back: # gems (#)\nplain,No gems here\n"));
+  engine::Ref<GameObject> popup = PopupUnder("WelcomeBack");
+  GameObject* textObject = GameObject::Create("Text", popup->transform());
+  auto* text = textObject->AddComponent<engine::ui::Text>();
+  auto* description = textObject->AddComponent<WelcomeBackRewardDescription>();
+  const struct {
+    const char* name;
+    std::optional<contracts::RemoteConfig::WelcomeBackData> record;
+    const char* key;
+    std::string shown;
+  } cases[] = {
+      {"eight gems", contracts::RemoteConfig::WelcomeBackData{false, 8, 17}, "welcomeBackGemGift",
+       "Welcome back: 8 gems (8)"},
+      {"the record changed", contracts::RemoteConfig::WelcomeBackData{false, 25, 17}, "welcomeBackGemGift",
+       "Welcome back: 25 gems (25)"},
+      {"no record", std::nullopt, "welcomeBackGemGift", "Welcome back: # gems (#)"},
+      {"a text without #", contracts::RemoteConfig::WelcomeBackData{false, 8, 17}, "plain", "No gems here"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    remote->record = c.record;
+    description->descKey = c.key;
+    popup->transform()->parent()->gameObject()->SetActive(true);
+    EXPECT_EQ(text->text(), c.shown);
+    popup->transform()->parent()->gameObject()->SetActive(false);
+  }
+}
 
 TEST_F(PopupChecksTest, TheWelcomeBackRewardIsPaidOnceByItsButtonAndShowsOncePerRun) {
   remote->record = contracts::RemoteConfig::WelcomeBackData{false, 25, 3};
