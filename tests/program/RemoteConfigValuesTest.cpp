@@ -142,6 +142,35 @@ const std::vector<Row>& BuiltHandlers() {
 #undef TRV_RECORD_ROW
 #undef TRV_MEMBER_ROW
 
+// The A/B switch keys the pass stores as plain texts, with what each text
+// reads back as after the pass.
+struct ABRow {
+  const char* key;
+  std::string (*stored)();
+};
+#define TRV_AB_ROW(key, name)                           \
+  ABRow {                                               \
+    key, []() -> std::string { return Global::name(); } \
+  }
+const std::vector<ABRow>& ABSwitchRows() {
+  static const std::vector<ABRow> rows = {
+      TRV_AB_ROW("TRV_RateUs_Feature", F_RMC_AB_Value_TRV_RateUs_Feature),
+      TRV_AB_ROW("TRV_PartyBus_Casino_Feature", F_RMC_AB_Value_TRV_PartyBus_Casino_Feature),
+      TRV_AB_ROW("TRV_CMS_Pack", F_RMC_AB_Value_TRV_CMS_Pack),
+      TRV_AB_ROW("TRV_HoliSale", F_RMC_AB_Value_TRV_HoliSale),
+      TRV_AB_ROW("TRV_ETBoosterMaster", F_RMC_AB_Value_TRV_ETBoosterMaster),
+      TRV_AB_ROW("TRV_ETBooster", F_RMC_AB_Value_TRV_ETBooster),
+      TRV_AB_ROW("TRV_StarterPack", F_RMC_AB_Value_TRV_StarterPack),
+      TRV_AB_ROW("TRV_IAP_Percentage_Master", F_RMC_AB_Value_TRV_IAP_Percentage_Master),
+      TRV_AB_ROW("TRV_IAP_Percentage", F_RMC_AB_Value_TRV_IAP_Percentage),
+      TRV_AB_ROW("TRV_LimitedSale_Coin", F_RMC_AB_Value_TRV_LimitedSale_Coin),
+      TRV_AB_ROW("TRV_LimitedSale_Gem", F_RMC_AB_Value_TRV_LimitedSale_Gem),
+      TRV_AB_ROW("TRV_LimitedSale_autopopup", F_RMC_AB_Value_TRV_LimitedSale_autopopup),
+  };
+  return rows;
+}
+#undef TRV_AB_ROW
+
 std::string AuthoredValues() {
   std::ifstream in(engine::Paths::assetsPath() + "/content/RemoteConfig/RemoteConfigValues.json");
   std::stringstream text;
@@ -220,6 +249,19 @@ TEST_F(RemoteConfigValuesTest, EveryBuiltHandlerTakesItsAuthoredValueQuietlyAndK
     ASSERT_TRUE(authored && authored->IsObject()) << "no experimentData record";
     EXPECT_TRUE(*authored == defaults) << authored->Dump() << "\n is not the default record\n" << seen.defaults;
   }
+  // Every A/B switch is served off: the pass stores the authored text and no
+  // paid variant (extra-time booster, store percentages) comes on from it.
+  for (const ABRow& row : ABSwitchRows()) {
+    SCOPED_TRACE(row.key);
+    const engine::JsonNode* value = file.Find(row.key);
+    ASSERT_TRUE(value && value->IsString()) << "no authored value";
+    EXPECT_EQ(value->text(), "0");
+    EXPECT_EQ(row.stored(), value->text());
+  }
+  EXPECT_FALSE(Global::ExtraTimeBoosterEnabledForUser());
+  EXPECT_FALSE(Global::IAPPercentageEnabledForUser());
+  EXPECT_EQ(Global::iAP_PercentageValue, Global::IAP_PercentageValue::Zero);
+  EXPECT_EQ(Global::TRV_Feature_Enabled(), 0);
   // The feature switches the dispatch pass sets itself stay at their defaults.
   EXPECT_FALSE(Global::isUpgradeTimerEnabled());
   EXPECT_FALSE(Global::earlyUnlockOffer());
