@@ -173,13 +173,7 @@ engine::Routine GetEngineRequest(std::shared_ptr<PendingCall> call) {
     refusal = PrepareRequest(*call);
   }
   engine::AsyncOperationPtr sent;
-  if (refusal.empty()) {
-    try {
-      sent = call->request->SendWebRequest();
-    } catch (const std::exception& e) {
-      refusal = e.what();
-    }
-  }
+  if (refusal.empty()) sent = call->request->TrySendWebRequest(refusal);
   if (!refusal.empty()) {
     engine::Log::Info("[CV API] Request not sent - " + RedactText(call->url) + " - " + refusal);
     co_yield nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -366,6 +367,15 @@ void WebRequest::SetFormBody(const WebForm& form) {
 void WebRequest::set_downloadHandler(std::shared_ptr<DownloadHandler> handler) {
   CheckNotSent();
   download_ = std::move(handler);
+}
+
+std::shared_ptr<WebRequestAsyncOperation> WebRequest::TrySendWebRequest(std::string& reason) {
+  try {
+    return SendWebRequest();
+  } catch (const std::exception& e) {
+    reason = e.what();
+    return nullptr;
+  }
 }
 
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {

@@ -189,6 +189,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // Sends the request through the current engine's HttpService (throws
   // std::logic_error when none is installed, or when already sent).
   std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
+  // The same for callers that end a request that could not go out like a
+  // failed one: null, with why in *reason, instead of the exception.
+  std::shared_ptr<WebRequestAsyncOperation> TrySendWebRequest(std::string& reason);
   // Stops the transfer now; the request then ends as a ConnectionError
   // "Request aborted" at the next poll. Before sending: the request ends that
   // way as soon as it is sent. After it ended: nothing.

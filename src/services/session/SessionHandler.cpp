@@ -364,14 +364,8 @@ engine::Routine SessionHandler::GetServerTime() {
     // not at all.
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
     request->set_bounds(engine::WebRequest::kSmallReply);
-    std::shared_ptr<engine::WebRequestAsyncOperation> sent;
     std::string sendError;
-    try {
-      sent = request->SendWebRequest();
-    } catch (const std::exception& e) {
-      sendError = e.what();
-    }
-    if (sent) co_yield sent;
+    if (auto sent = request->TrySendWebRequest(sendError)) co_yield sent;
     if (!self) co_return;
 
     if (!sendError.empty() || request->result() != engine::WebRequestResult::Success) {

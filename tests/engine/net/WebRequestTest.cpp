@@ -206,10 +206,17 @@ TEST_F(WebRequestTest, SendingNeedsTheServiceAndHappensOnce) {
   engine().RemoveService<HttpService>();
   EXPECT_THROW(r->SendWebRequest(), std::logic_error);
   EXPECT_FALSE(r->isSent());
+  std::string reason;
+  EXPECT_EQ(r->TrySendWebRequest(reason), nullptr);
+  EXPECT_NE(reason.find("no HttpService"), std::string::npos) << reason;
 
   http_ = &HttpService::Install(engine());
   http_->UseFakeTransport().AddReply(kUrl, {});
-  r->SendWebRequest();
+  reason.clear();
+  EXPECT_NE(r->TrySendWebRequest(reason), nullptr);
+  EXPECT_TRUE(reason.empty());
+  EXPECT_EQ(r->TrySendWebRequest(reason), nullptr) << "sent once only";
+  EXPECT_FALSE(reason.empty());
   EXPECT_THROW(r->SendWebRequest(), std::logic_error);
   EXPECT_THROW(r->set_url("https://other.example/"), std::logic_error);
   EXPECT_THROW(r->SetRequestHeader("X-A", "1"), std::logic_error);

@@ -60,14 +60,8 @@ engine::Routine PartyBusSheets::CheckPartyBusConfigSheet() {
   const std::string url = ServerDataConfigHandler::partyBusConfigSheetUrl() + wanted + kFileName;
   std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
   request->set_bounds(engine::WebRequest::kDataFile);
-  std::shared_ptr<engine::WebRequestAsyncOperation> sent;
   std::string sendError;
-  try {
-    sent = request->SendWebRequest();
-  } catch (const std::exception& e) {
-    sendError = e.what();
-  }
-  if (sent) co_yield sent;
+  if (auto sent = request->TrySendWebRequest(sendError)) co_yield sent;
 
   std::string text;
   std::string why;
