@@ -406,9 +406,6 @@ void AnalyticsManager::CheckSunktypeforItemPurchase() {
 
 void AnalyticsManager::SendRestaurantUnlock(const EventRoute& route) {
   AnalyticsProperties properties = Build(route.properties);
-  // A payer's offer purchase names its street in the log too.
-  for (const auto& [key, value] : properties)
-    if (key == "street_name" && ValueText(value).ends_with("_p")) engine::Log::Info("values " + ValueText(value));
   Track_Street_Unlock_VIZ_Event();
   SendToGameStateLabs(route.gameStateLabs, properties);
 }

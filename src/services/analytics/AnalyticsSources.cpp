@@ -14,6 +14,7 @@
 #include "contracts/events/StreakEvent.h"
 #include "contracts/events/TowerEvent.h"
 #include "contracts/events/VoredEvent.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "gameplay/level/session/GameManager.h"
@@ -212,9 +213,13 @@ SourceMap BuildSources() {
       {"restaurantUnlockStreetName",
        [] {
          if (StreetBoughtInStore()) return AnalyticsValue(StreetMapName(Global::cityID));
-         return AnalyticsValue("restaurant_unlock_bought_for_" +
-                               StreetMapName(contracts::Get<contracts::Offers>().CityIDForResturantOffer()) +
-                               (IsPayer() ? "_p" : "_np"));
+         const bool payer = IsPayer();
+         const std::string name = "restaurant_unlock_bought_for_" +
+                                  StreetMapName(contracts::Get<contracts::Offers>().CityIDForResturantOffer()) +
+                                  (payer ? "_p" : "_np");
+         // A payer's offer purchase names its street in the log too.
+         if (payer) engine::Log::Info("values " + name);
+         return AnalyticsValue(name);
        }},
       {"streetUnlockMethod",
        [] { return AnalyticsValue(std::string(StreetBoughtInStore() ? "IAPStreetPurchase" : "restaurant_offer")); }},
