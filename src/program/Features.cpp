@@ -39,7 +39,6 @@
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceHolds.h"
-#include "platform/gameservices/GameServices.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
@@ -54,6 +53,7 @@
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 #include "services/analytics/properties/PropertyKeys.h"
 #include "services/analytics/topics/TopicKeys.h"
+#include "services/cloudsave/CloudSaveInstall.h"
 #include "services/liveops/LiveOpsInstall.h"
 #include "services/liveops/serverdata/AdConfigStandIn.h"
 #include "services/liveops/sheets/SheetKeys.h"
@@ -140,11 +140,10 @@ FeatureList BuildFeatureList() {
                   .Installs([](engine::Engine& e) { CustomQuestManager::InstallForRun(e); }));
   notBuilt.push_back(NotBuiltYet<contracts::DailyReward>());
   notBuilt.push_back(NotBuiltYet<contracts::DailyChallenge>());
-  // The game services' sign-in answers the cloud save's sign-in part; the
-  // cloud save itself extends that object when it comes.
-  m.push_back(Module("game services").AnswersPartOf<contracts::CloudSave>(kRun).Installs([](engine::Engine& e) {
-    platform::InstallGameServices(e);
-  }));
+  // The cloud save answers for the game services' sign-in and the PlayFab
+  // login too; the account module extends that object when it comes.
+  m.push_back(
+      Module("cloud save").AnswersPartOf<contracts::CloudSave>(kRun).Installs(&cloudsave::InstallCloudSaveForRun));
   m.push_back(Module("achievements").Answers<contracts::Achievements>(kRun).Installs([](engine::Engine& e) {
     achievements::InstallAchievementsForRun(e);
   }));

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "contracts/CloudSave.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -132,46 +131,33 @@ GameServicesScript LocalGameServices::ScriptFromEnvironment() {
 
 // ------------------------------------------------------------------ the sign-in questions
 
-namespace {
+bool GameServicesSignIn::IsSignedIn() {
+  auto c = client_.lock();
+  return c && c->IsSignedIn();
+}
+bool GameServicesSignIn::LogIn() {
+  auto c = client_.lock();
+  if (!c) return false;
+  return c->SignIn([](bool ok) { GameServices::gpsStatusChanged().Invoke(ok); });
+}
+void GameServicesSignIn::SignOut() {
+  if (auto c = client_.lock()) c->SignOut();
+}
+std::string GameServicesSignIn::localUserId() {
+  auto c = client_.lock();
+  return c ? c->localUserId() : std::string();
+}
 
-// The game services' part of contracts::CloudSave; the rest keeps the
-// contract's answers until cloud saving exists.
-class GameServicesSignIn final : public contracts::CloudSave {
- public:
-  explicit GameServicesSignIn(std::weak_ptr<GameServices> client) : client_(std::move(client)) {}
-  bool IsSignedIn() override {
-    auto c = client_.lock();
-    return c && c->IsSignedIn();
-  }
-  bool LogIn() override {
-    auto c = client_.lock();
-    if (!c) return false;
-    return c->SignIn([](bool ok) { GameServices::gpsStatusChanged().Invoke(ok); });
-  }
-  void SignOut() override {
-    if (auto c = client_.lock()) c->SignOut();
-  }
-  std::string localUserId() override {
-    auto c = client_.lock();
-    return c ? c->localUserId() : std::string();
-  }
-
- private:
-  std::weak_ptr<GameServices> client_;
-};
-
-}  // namespace
-
-void InstallGameServices(engine::Engine& engine, std::shared_ptr<GameServices> client) {
+std::shared_ptr<GameServices> InstallGameServices(engine::Engine& engine, std::shared_ptr<GameServices> client) {
   if (!client)
     client = std::make_shared<LocalGameServices>(engine::Paths::persistentDataPath() + "/gameservices",
                                                  LocalGameServices::ScriptFromEnvironment());
   engine.SetService<GameServices>(client);
-  engine.SetService<contracts::CloudSave>(std::make_shared<GameServicesSignIn>(client));
   std::weak_ptr<GameServices> weak = client;
   engine.AddSystem(engine::FramePhase::EarlyUpdate, [weak] {
     if (auto c = weak.lock()) c->Poll(engine::Time::realtimeSinceStartupAsDouble());
   });
+  return client;
 }
 
 }  // namespace platform

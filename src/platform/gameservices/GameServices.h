@@ -99,10 +99,25 @@ class LocalGameServices : public GameServices {
   int lists_ = 0;
 };
 
-// Puts `client` in place for the run (and as the answer to the sign-in
-// questions of contracts::CloudSave) and polls it once a frame. Without a
-// client, the local one over the player's data folder with the environment's
-// script.
-void InstallGameServices(engine::Engine& engine, std::shared_ptr<GameServices> client = nullptr);
+// The sign-in questions of contracts::CloudSave, answered by a client (none
+// while it is gone): the cloud save's one object forwards them here.
+class GameServicesSignIn {
+ public:
+  explicit GameServicesSignIn(std::weak_ptr<GameServices> client) : client_(std::move(client)) {}
+  bool IsSignedIn();
+  // Starts the sign-in; gpsStatusChanged says how it went. False when none could start.
+  bool LogIn();
+  void SignOut();
+  std::string localUserId();
+
+ private:
+  std::weak_ptr<GameServices> client_;
+};
+
+// Puts `client` in place for the run and polls it once a frame; returns it.
+// Without a client, the local one over the player's data folder with the
+// environment's script.
+std::shared_ptr<GameServices> InstallGameServices(engine::Engine& engine,
+                                                  std::shared_ptr<GameServices> client = nullptr);
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
@@ -124,6 +125,20 @@ inline std::string FixtureGameData(const std::map<ID, int>& targets = {},
   return root.Dump();
 }
 
+// The sign-in questions of the cloud save, answered by the game services'
+// client as the cloud save's object answers them in the game.
+class GameServicesSignInOnly final : public contracts::CloudSave {
+ public:
+  explicit GameServicesSignInOnly(std::weak_ptr<platform::GameServices> client) : signIn_(std::move(client)) {}
+  bool IsSignedIn() override { return signIn_.IsSignedIn(); }
+  bool LogIn() override { return signIn_.LogIn(); }
+  void SignOut() override { signIn_.SignOut(); }
+  std::string localUserId() override { return signIn_.localUserId(); }
+
+ private:
+  platform::GameServicesSignIn signIn_;
+};
+
 class AchievementsTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
@@ -137,6 +152,7 @@ class AchievementsTest : public testing_support::EngineTest {
     engine().SetService<contracts::Missions>(recorder);
     services = std::make_shared<platform::LocalGameServices>("", platform::GameServicesScript::SignedIn);
     platform::InstallGameServices(engine(), services);
+    engine().SetService<contracts::CloudSave>(std::make_shared<GameServicesSignInOnly>(services));
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   }
   void TearDown() override {

@@ -1,0 +1,18 @@
+#include "services/cloudsave/CloudSaveInstall.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "platform/gameservices/GameServices.h"
+#include "services/accounts/playfab/PlayfabLoginHandler.h"
+#include "services/cloudsave/CloudSaveService.h"
+
+namespace cloudsave {
+
+void InstallCloudSaveForRun(engine::Engine& engine) {
+  std::shared_ptr<platform::GameServices> client = platform::InstallGameServices(engine);
+  engine.SetService<contracts::CloudSave>(std::make_shared<CloudSaveService>(platform::GameServicesSignIn(client)));
+  accounts::InstallPlayfabForRun(engine);
+}
+
+}  // namespace cloudsave

@@ -1,0 +1,60 @@
+#pragma once
+// The one object answering contracts::CloudSave for the run. It owns no state
+// of its own: each question goes to the part that keeps the answer, the cloud
+// document's manager (CloudDataManager), the snapshot's module
+// (GoogleCloudSave), the multi-device check (DataConflictManager), the cloud
+// loading text, the PlayFab login and inbox, and the game services' sign-in.
+// The account module's calls (OnBack, ShowPopup, RegisterCVProgressionManager,
+// CanClaimCVLoginReward) keep the contract's answers until that module exists.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contracts/CloudSave.h"
+#include "platform/gameservices/GameServices.h"
+
+namespace cloudsave {
+
+class CloudSaveService final : public contracts::CloudSave {
+ public:
+  explicit CloudSaveService(platform::GameServicesSignIn signIn) : signIn_(std::move(signIn)) {}
+
+  bool IsAuthenticated() override;
+  void LoadFromCloud() override;
+  void set_isBackPressedForLoading(bool value) override;
+  void SaveAllDataToCloud() override;
+  void SavePropertiesData() override;
+  void SaveLastPlayedCityID(int street) override;
+  void SaveRegenPopUpData() override;
+  void DeleteSavedGame() override;
+  void WriteDocumentEntries(const std::vector<std::pair<std::string, std::string>>& entries) override;
+  std::map<std::string, std::string, std::less<>> TakeRestoredDocumentEntries(
+      const std::vector<std::string>& keys) override;
+
+  void GetServerDataDeviceId(std::function<void(const contracts::DataInfo&)> callback) override;
+
+  engine::GameObject* resetSyncPopUp() override;
+  void WriteCloudPBGameDataToLocal(const PBGameData& data) override;
+  void SavePBGameDataToCloud() override;
+
+  bool IsSignedIn() override { return signIn_.IsSignedIn(); }
+  bool LogIn() override { return signIn_.LogIn(); }
+  void SignOut() override { signIn_.SignOut(); }
+  std::string localUserId() override { return signIn_.localUserId(); }
+  void set_clickNoInternet(bool value) override;
+  bool isLoadCalled() override;
+  void set_isLoadCalled(bool value) override;
+  void set_isResetDone(bool value) override;
+
+  std::string PlayfabID() override;
+  void set_PlayfabID(const std::string& id) override;
+  void FetchInboxData() override;
+
+ private:
+  platform::GameServicesSignIn signIn_;
+};
+
+}  // namespace cloudsave
