@@ -129,6 +129,40 @@ GameServicesScript LocalGameServices::ScriptFromEnvironment() {
   return GameServicesScript::SignedOut;
 }
 
+// ------------------------------------------------------------------ the saved games
+
+std::string_view GameServices::StatusName(SavedGameRequestStatus status) {
+  switch (status) {
+    case SavedGameRequestStatus::Success:
+      return "Success";
+    case SavedGameRequestStatus::TimeoutError:
+      return "TimeoutError";
+    case SavedGameRequestStatus::InternalError:
+      return "InternalError";
+    case SavedGameRequestStatus::AuthenticationError:
+      return "AuthenticationError";
+    case SavedGameRequestStatus::BadInputError:
+      return "BadInputError";
+  }
+  return "InternalError";
+}
+
+// Skeleton: no saved games are kept yet; every call is refused.
+void LocalGameServices::OpenWithAutomaticConflictResolution(const std::string& filename, DataSource,
+                                                            ConflictResolutionStrategy, OpenDone done) {
+  SavedGameMetadata game;
+  game.filename = filename;
+  if (done) done(SavedGameRequestStatus::InternalError, game);
+}
+void LocalGameServices::CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate&,
+                                     std::vector<uint8_t>, OpenDone done) {
+  if (done) done(SavedGameRequestStatus::InternalError, game);
+}
+void LocalGameServices::ReadBinaryData(const SavedGameMetadata&, ReadDone done) {
+  if (done) done(SavedGameRequestStatus::InternalError, {});
+}
+void LocalGameServices::Delete(const SavedGameMetadata&) {}
+
 // ------------------------------------------------------------------ the sign-in questions
 
 bool GameServicesSignIn::IsSignedIn() {

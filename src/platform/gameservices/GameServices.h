@@ -18,10 +18,13 @@
 // TARVELLO_GAME_SERVICES ("signed-in", "signed-out", "failing",
 // "timing-out") picks the program's script; signed out by default.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -33,6 +36,34 @@ class Engine;
 namespace platform {
 
 enum class GameServicesScript { SignedIn, SignedOut, Failing, TimingOut };
+
+// The saved games' answers, with the platform's names (StatusName).
+enum class SavedGameRequestStatus {
+  Success = 1,
+  TimeoutError = -1,
+  InternalError = -2,
+  AuthenticationError = -3,
+  BadInputError = -4
+};
+// Where an open reads the saved game from.
+enum class DataSource { ReadCacheOrNetwork, ReadNetworkOnly };
+// Which copy an open keeps when the platform holds two.
+enum class ConflictResolutionStrategy { UseMostRecentlySaved, UseLongestPlaytime, UseOriginal };
+
+// One saved game as an open answers it.
+struct SavedGameMetadata {
+  std::string filename;
+  bool isOpen = false;
+  std::string description;
+  // Seconds since 1970-01-01 UTC; 0 when never saved.
+  int64_t lastModifiedTimestamp = 0;
+  double totalTimePlayedSeconds = 0;
+};
+// The change a commit makes to a saved game's metadata; all empty changes nothing.
+struct SavedGameMetadataUpdate {
+  std::optional<std::string> description;
+  std::optional<double> playedTimeSeconds;
+};
 
 class GameServices {
  public:
@@ -51,6 +82,20 @@ class GameServices {
   virtual bool ShowAchievementsList() = 0;
   // One pass over the calls waiting for an answer, at `now` seconds of real time.
   virtual void Poll(double now) = 0;
+
+  // --- The saved games (one slot per name and account) ---
+  using OpenDone = std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)>;
+  using ReadDone = std::function<void(SavedGameRequestStatus, const std::vector<uint8_t>&)>;
+  // Opens (creating when missing) the saved game `filename`.
+  virtual void OpenWithAutomaticConflictResolution(const std::string& filename, DataSource source,
+                                                   ConflictResolutionStrategy strategy, OpenDone done) = 0;
+  // Writes `bytes` to a saved game an open answered; done with its new metadata.
+  virtual void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
+                            std::vector<uint8_t> bytes, OpenDone done) = 0;
+  virtual void ReadBinaryData(const SavedGameMetadata& game, ReadDone done) = 0;
+  virtual void Delete(const SavedGameMetadata& game) = 0;
+  // "Success", "TimeoutError", ...
+  static std::string_view StatusName(SavedGameRequestStatus status);
 
   // Raised with the sign-in state after a sign-in attempt and after a sign-out.
   static engine::Event<bool>& gpsStatusChanged();
@@ -78,6 +123,12 @@ class LocalGameServices : public GameServices {
   void ReportProgress(const std::string& achievementId, double percent, Done done) override;
   bool ShowAchievementsList() override;
   void Poll(double now) override;
+  void OpenWithAutomaticConflictResolution(const std::string& filename, DataSource source,
+                                           ConflictResolutionStrategy strategy, OpenDone done) override;
+  void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, std::vector<uint8_t> bytes,
+                    OpenDone done) override;
+  void ReadBinaryData(const SavedGameMetadata& game, ReadDone done) override;
+  void Delete(const SavedGameMetadata& game) override;
 
   static GameServicesScript ScriptFromEnvironment();
 
