@@ -19,27 +19,6 @@ std::int64_t NowUnixSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::string RandomHex(std::size_t bytes) {
-  engine::crypto::Bytes buffer(bytes);
-  if (RAND_bytes(buffer.data(), static_cast<int>(buffer.size())) != 1)
-    throw std::runtime_error("OpenSSL could not give random bytes");
-  return engine::crypto::ToHex(buffer);
-}
-
-// The token of "Authorization: Bearer <token>" (or GitHub's older "token"
-// scheme), empty when there is none.
-std::string BearerToken(const std::string& authorization) {
-  const std::size_t space = authorization.find(' ');
-  if (space == std::string::npos) return {};
-  std::string scheme = authorization.substr(0, space);
-  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (scheme != "bearer" && scheme != "token") return {};
-  std::string token = authorization.substr(space + 1);
-  while (!token.empty() && token.front() == ' ') token.erase(0, 1);
-  while (!token.empty() && token.back() == ' ') token.pop_back();
-  return token;
-}
-
 ContentResponse MessageReply(int status, const std::string& message) {
   return JsonReply(status, {{"message", message}});
 }
@@ -70,6 +49,27 @@ ContentResponse JsonReply(int status, const nlohmann::json& value) {
   // Replaced, not thrown: a parser's reason may quote bytes that are not UTF-8.
   r.body = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return r;
+}
+
+std::string RandomHex(std::size_t bytes) {
+  engine::crypto::Bytes buffer(bytes);
+  if (RAND_bytes(buffer.data(), static_cast<int>(buffer.size())) != 1)
+    throw std::runtime_error("OpenSSL could not give random bytes");
+  return engine::crypto::ToHex(buffer);
+}
+
+// The token of "Authorization: Bearer <token>" (or GitHub's older "token"
+// scheme), empty when there is none.
+std::string BearerToken(const std::string& authorization) {
+  const std::size_t space = authorization.find(' ');
+  if (space == std::string::npos) return {};
+  std::string scheme = authorization.substr(0, space);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (scheme != "bearer" && scheme != "token") return {};
+  std::string token = authorization.substr(space + 1);
+  while (!token.empty() && token.front() == ' ') token.erase(0, 1);
+  while (!token.empty() && token.back() == ' ') token.pop_back();
+  return token;
 }
 
 BackendModule Backend::SessionModule() {

@@ -22,6 +22,7 @@
 // With Body::Json the body must be a JSON value (400 with the parser's
 // reason otherwise) and the handler gets it parsed.
 
+#include <cstddef>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -71,5 +72,11 @@ struct BackendModule {
 
 // A JSON reply: the body is value's text.
 ContentResponse JsonReply(int status, const nlohmann::json& value);
+
+// `bytes` random bytes from OpenSSL as hex; throws when OpenSSL has none.
+std::string RandomHex(std::size_t bytes);
+// The token of "Authorization: Bearer <token>" (or GitHub's older "token"
+// scheme), empty when there is none. For a module that issues tokens of its own.
+std::string BearerToken(const std::string& authorization);
 
 }  // namespace platform::backend

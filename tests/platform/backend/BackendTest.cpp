@@ -259,7 +259,7 @@ TEST_F(BackendTest, TheTimeServiceAnswersAsTheSessionReadsIt) {
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
   EXPECT_EQ(backend_->database().AppliedMigrations(),
-            (std::vector<std::string>{"feedback 1", "logupload 1", "remoteconfig 1", "session 1"}));
+            (std::vector<std::string>{"feedback 1", "logupload 1", "remoteconfig 1", "savedgames 1", "session 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -282,10 +282,13 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
   std::string duplicate;
   const std::vector<std::string> table = Backend::RouteTable(modules, &duplicate);
   EXPECT_EQ(duplicate, "");
-  EXPECT_EQ(table,
-            (std::vector<std::string>{"POST /session session", "GET /services/index.php time", "POST /gists logupload",
-                                      "GET /gists/{id} logupload", "PUT /Feedbacks/{file} feedback",
-                                      "POST /v1/projects/{project}/namespaces/firebase:fetch remoteconfig"}));
+  EXPECT_EQ(table, (std::vector<std::string>{
+                       "POST /session session", "GET /services/index.php time", "POST /gists logupload",
+                       "GET /gists/{id} logupload", "PUT /Feedbacks/{file} feedback",
+                       "POST /v1/projects/{project}/namespaces/firebase:fetch remoteconfig",
+                       "POST /games/v1/accounts/signin savedgames", "POST /games/v1/snapshots/{name}/open savedgames",
+                       "GET /games/v1/snapshots/{name} savedgames", "PUT /games/v1/snapshots/{name} savedgames",
+                       "DELETE /games/v1/snapshots/{name} savedgames"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

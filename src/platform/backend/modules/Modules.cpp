@@ -3,6 +3,7 @@
 #include "platform/backend/feedback/FeedbackModule.h"
 #include "platform/backend/logupload/LogUploadModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "platform/backend/savedgames/SavedGamesModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
 
 namespace platform::backend {
@@ -13,6 +14,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       logupload::Module(),
       feedback::Module(),
       remoteconfig::Module(),
+      savedgames::Module(),
   };
 }
 

@@ -1,0 +1,178 @@
+#include "platform/backend/savedgames/SavedGamesModule.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/crypto/Crypto.h"
+
+namespace platform::backend::savedgames {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t kMaxAccountLength = 128;
+
+std::int64_t SystemMillis() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+ContentResponse Message(int status, const std::string& message) { return JsonReply(status, {{"message", message}}); }
+
+bool IsAccount(const std::string& account) {
+  if (account.empty() || account.size() > kMaxAccountLength) return false;
+  return std::all_of(account.begin(), account.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+// The account a request's token was issued for; empty when it carries none the
+// sign-in issued.
+std::string AccountOf(BackendCall& call) {
+  const std::string token = BearerToken(call.request.authorization);
+  if (token.empty()) return {};
+  const auto rows = call.sql.Execute("SELECT account FROM savedgame_sessions WHERE token_hash = ?1",
+                                     {engine::crypto::Sha256Hex(token)});
+  return rows.empty() ? std::string() : std::get<std::string>(rows[0][0]);
+}
+
+struct Slot {
+  std::string data;  // Base64
+  std::string description;
+  std::int64_t lastModifiedMillis = 0;
+  std::int64_t playedMillis = 0;
+};
+
+std::optional<Slot> ReadSlot(Database::Statements& sql, const std::string& account, const std::string& name) {
+  const auto rows = sql.Execute(
+      "SELECT data, description, last_modified_ms, played_ms FROM savedgames WHERE account = ?1 AND name = ?2",
+      {account, name});
+  if (rows.empty()) return std::nullopt;
+  return Slot{std::get<std::string>(rows[0][0]), std::get<std::string>(rows[0][1]), std::get<std::int64_t>(rows[0][2]),
+              std::get<std::int64_t>(rows[0][3])};
+}
+
+void WriteSlot(Database::Statements& sql, const std::string& account, const std::string& name, const Slot& slot) {
+  sql.Execute(
+      "INSERT INTO savedgames (account, name, data, description, last_modified_ms, played_ms)"
+      " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+      " ON CONFLICT (account, name) DO UPDATE SET data = excluded.data, description = excluded.description,"
+      " last_modified_ms = excluded.last_modified_ms, played_ms = excluded.played_ms",
+      {account, name, slot.data, slot.description, slot.lastModifiedMillis, slot.playedMillis});
+}
+
+json Metadata(const std::string& name, const Slot& slot) {
+  return {{"name", name},
+          {"description", slot.description},
+          {"lastModifiedMillis", slot.lastModifiedMillis},
+          {"playedTimeMillis", slot.playedMillis}};
+}
+
+// Runs `work` for the account of the request's token and a valid slot name.
+template <typename Work>
+ContentResponse ForSlot(BackendCall& call, Work work) {
+  const std::string account = AccountOf(call);
+  if (account.empty()) return Message(401, "Bad credentials");
+  const std::string& name = call.request.pathParams.at("name");
+  if (!IsSlotName(name)) return Message(400, "A saved game's name is letters, digits, '_', '-' and '.'");
+  return work(account, name);
+}
+
+ContentResponse SignIn(BackendCall& call) {
+  const auto account = call.json.find("account");
+  if (!call.json.is_object() || account == call.json.end() || !account->is_string() ||
+      !IsAccount(account->get<std::string>()))
+    return Message(400, "A sign-in names its account: {\"account\":\"<id>\"}");
+  const std::string id = account->get<std::string>();
+  const std::string token = RandomHex(32);
+  call.sql.Execute("INSERT INTO savedgame_sessions (token_hash, account, created_at) VALUES (?1, ?2, ?3)",
+                   {engine::crypto::Sha256Hex(token), id, SystemMillis() / 1000});
+  return JsonReply(200, {{"account", id}, {"token", token}});
+}
+
+ContentResponse Open(BackendCall& call) {
+  return ForSlot(call, [&](const std::string& account, const std::string& name) {
+    std::optional<Slot> slot = ReadSlot(call.sql, account, name);
+    if (!slot) {
+      slot = Slot{};
+      WriteSlot(call.sql, account, name, *slot);
+    }
+    return JsonReply(200, Metadata(name, *slot));
+  });
+}
+
+ContentResponse Read(BackendCall& call) {
+  return ForSlot(call, [&](const std::string& account, const std::string& name) {
+    const std::optional<Slot> slot = ReadSlot(call.sql, account, name);
+    if (!slot) return Message(404, "No saved game of that name");
+    return JsonReply(200, {{"metadata", Metadata(name, *slot)}, {"data", slot->data}});
+  });
+}
+
+ContentResponse Commit(BackendCall& call, const std::function<std::int64_t()>& now) {
+  return ForSlot(call, [&](const std::string& account, const std::string& name) {
+    const json& body = call.json;
+    const auto data = body.is_object() ? body.find("data") : body.end();
+    const auto modified = body.is_object() ? body.find("lastModifiedMillis") : body.end();
+    if (data == body.end() || !data->is_string() || !engine::crypto::TryBase64Decode(data->get<std::string>()) ||
+        modified == body.end() || !modified->is_number_integer() || modified->get<std::int64_t>() < 0)
+      return Message(400, "A commit carries \"data\" (Base64) and \"lastModifiedMillis\"");
+    const auto description = body.find("description");
+    const auto played = body.find("playedTimeMillis");
+    if ((description != body.end() && !description->is_string()) ||
+        (played != body.end() && (!played->is_number_integer() || played->get<std::int64_t>() < 0)))
+      return Message(400, "\"description\" is a text and \"playedTimeMillis\" a count");
+
+    const std::optional<Slot> old = ReadSlot(call.sql, account, name);
+    Slot slot = old.value_or(Slot{});
+    const std::int64_t stamp = std::min(modified->get<std::int64_t>(), now());
+    // The most recently saved copy wins; the same moment goes to the later commit.
+    if (old && stamp < old->lastModifiedMillis)
+      return JsonReply(200, {{"metadata", Metadata(name, *old)}, {"kept", false}});
+    slot.data = data->get<std::string>();
+    slot.lastModifiedMillis = stamp;
+    if (description != body.end()) slot.description = description->get<std::string>();
+    if (played != body.end()) slot.playedMillis = played->get<std::int64_t>();
+    WriteSlot(call.sql, account, name, slot);
+    return JsonReply(200, {{"metadata", Metadata(name, slot)}, {"kept", true}});
+  });
+}
+
+ContentResponse Remove(BackendCall& call) {
+  return ForSlot(call, [&](const std::string& account, const std::string& name) {
+    call.sql.Execute("DELETE FROM savedgames WHERE account = ?1 AND name = ?2", {account, name});
+    ContentResponse reply;
+    reply.status = 204;
+    return reply;
+  });
+}
+
+}  // namespace
+
+BackendModule Module(std::function<std::int64_t()> nowMillis) {
+  if (!nowMillis) nowMillis = &SystemMillis;
+  return {"savedgames",
+          {{"POST", kSignInPath, Access::Public, Body::Json, &SignIn},
+           {"POST", kOpenPath, Access::Public, Body::None, &Open},
+           {"GET", kSnapshotPath, Access::Public, Body::None, &Read},
+           {"PUT", kSnapshotPath, Access::Public, Body::Json,
+            [nowMillis](BackendCall& call) { return Commit(call, nowMillis); }},
+           {"DELETE", kSnapshotPath, Access::Public, Body::None, &Remove}},
+          {{1,
+            "CREATE TABLE savedgame_sessions ("
+            " token_hash TEXT PRIMARY KEY NOT NULL,"
+            " account TEXT NOT NULL,"
+            " created_at INTEGER NOT NULL) WITHOUT ROWID;"
+            "CREATE TABLE savedgames ("
+            " account TEXT NOT NULL,"
+            " name TEXT NOT NULL,"
+            " data TEXT NOT NULL,"
+            " description TEXT NOT NULL,"
+            " last_modified_ms INTEGER NOT NULL,"
+            " played_ms INTEGER NOT NULL,"
+            " PRIMARY KEY (account, name)) WITHOUT ROWID"}}};
+}
+
+}  // namespace platform::backend::savedgames

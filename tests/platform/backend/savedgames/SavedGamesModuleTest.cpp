@@ -1,0 +1,225 @@
+// The saved-games module of the back end over real HTTP: every slot route
+// wants the token its account's sign-in issued and touches only that
+// account's slots, the most recently saved commit wins, and slots and tokens
+// outlive a restart of the back end.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/savedgames/SavedGamesModule.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using platform::backend::Backend;
+
+constexpr std::int64_t kBackendNow = 1'800'000'000'000;  // ms
+
+class SavedGamesModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    temp_ = fs::temp_directory_path() / ("tarvello_savedgames_" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(temp_ / "content");
+    Restart();
+    alice_ = SignIn("alice");
+    bob_ = SignIn("bob");
+  }
+  void TearDown() override {
+    backend_.reset();
+    std::error_code ec;
+    fs::remove_all(temp_, ec);
+  }
+  void Restart() {
+    client_.reset();
+    backend_.reset();
+    std::vector<platform::backend::BackendModule> modules{
+        platform::backend::savedgames::Module([this] { return now_.load(); })};
+    backend_ = std::make_unique<Backend>(platform::backend::BackendSettings{
+        .contentRoot = (temp_ / "content").string(), .dataFolder = (temp_ / "data").string(), .modules = modules});
+    ASSERT_GT(backend_->Start(0), 0) << backend_->lastError();
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", backend_->port());
+  }
+  std::string SignIn(const std::string& account) {
+    auto res = client_->Post("/games/v1/accounts/signin", json{{"account", account}}.dump(), "application/json");
+    EXPECT_TRUE(res && res->status == 200);
+    if (!res || res->status != 200) return {};
+    const json reply = json::parse(res->body);
+    EXPECT_EQ(reply["account"], account);
+    return reply["token"].get<std::string>();
+  }
+  static httplib::Headers Bearer(const std::string& token) {
+    httplib::Headers headers;
+    if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+    return headers;
+  }
+  httplib::Result Open(const std::string& token, const std::string& name) {
+    return client_->Post("/games/v1/snapshots/" + name + "/open", Bearer(token), "", "text/plain");
+  }
+  httplib::Result Read(const std::string& token, const std::string& name) {
+    return client_->Get("/games/v1/snapshots/" + name, Bearer(token));
+  }
+  httplib::Result Commit(const std::string& token, const std::string& name, const std::string& base64,
+                         std::int64_t modified) {
+    return client_->Put("/games/v1/snapshots/" + name, Bearer(token),
+                        json{{"data", base64}, {"lastModifiedMillis", modified}}.dump(), "application/json");
+  }
+  // The slot's data as the account's read answers it; "404" when it has none.
+  std::string DataOf(const std::string& token, const std::string& name) {
+    auto res = Read(token, name);
+    if (!res) return "no answer";
+    if (res->status != 200) return std::to_string(res->status);
+    return json::parse(res->body)["data"].get<std::string>();
+  }
+
+  fs::path temp_;
+  std::atomic<std::int64_t> now_{kBackendNow};
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<httplib::Client> client_;
+  std::string alice_, bob_;
+};
+
+TEST_F(SavedGamesModuleTest, EverySlotRouteRefusesARequestWithoutTheSignInsToken) {
+  ASSERT_EQ(Commit(alice_, "TRV_GAME_DATA", "YWxpY2U=", kBackendNow - 10)->status, 200);
+  // The back end's own player sessions are no saved-games token.
+  auto player = client_->Post(Backend::kSessionPath);
+  ASSERT_TRUE(player && player->status == 201);
+  const std::string playerToken = json::parse(player->body)["token"].get<std::string>();
+
+  const std::vector<std::pair<std::string, httplib::Headers>> refused{
+      {"no header", {}},
+      {"a wrong token", Bearer(std::string(64, 'a'))},
+      {"the back end's player token", Bearer(playerToken)},
+      {"a token in another scheme", {{"Authorization", "Basic " + alice_}}},
+  };
+  for (const auto& [what, headers] : refused) {
+    SCOPED_TRACE(what);
+    const std::string path = "/games/v1/snapshots/TRV_GAME_DATA";
+    const std::string body = json{{"data", "bWFsbG9yeQ=="}, {"lastModifiedMillis", kBackendNow}}.dump();
+    const std::vector<std::function<httplib::Result()>> routes{
+        [&] { return client_->Post(path + "/open", headers, "", "text/plain"); },
+        [&] { return client_->Get(path, headers); },
+        [&] { return client_->Put(path, headers, body, "application/json"); },
+        [&] { return client_->Delete(path, headers); }};
+    for (const auto& route : routes) {
+      auto res = route();
+      ASSERT_TRUE(res);
+      EXPECT_EQ(res->status, 401);
+      EXPECT_EQ(json::parse(res->body)["message"], "Bad credentials");
+    }
+  }
+  EXPECT_EQ(DataOf(alice_, "TRV_GAME_DATA"), "YWxpY2U=") << "nothing a refused request sent reached the slot";
+}
+
+TEST_F(SavedGamesModuleTest, AnAccountSeesAndChangesOnlyItsOwnSlots) {
+  ASSERT_EQ(Commit(alice_, "TRV_GAME_DATA", "YWxpY2U=", kBackendNow - 10)->status, 200);
+  EXPECT_EQ(DataOf(bob_, "TRV_GAME_DATA"), "404") << "bob has no slot of that name";
+
+  auto opened = Open(bob_, "TRV_GAME_DATA");
+  ASSERT_TRUE(opened && opened->status == 200);
+  EXPECT_EQ(json::parse(opened->body)["lastModifiedMillis"], 0) << "bob's open made his own, empty slot";
+  EXPECT_EQ(DataOf(bob_, "TRV_GAME_DATA"), "");
+  ASSERT_EQ(Commit(bob_, "TRV_GAME_DATA", "Ym9i", kBackendNow - 5)->status, 200);
+  ASSERT_EQ(client_->Delete("/games/v1/snapshots/TRV_GAME_DATA", Bearer(bob_))->status, 204);
+
+  EXPECT_EQ(DataOf(alice_, "TRV_GAME_DATA"), "YWxpY2U=") << "bob's commit and delete left alice's slot alone";
+  EXPECT_EQ(DataOf(bob_, "TRV_GAME_DATA"), "404");
+  // A second sign-in of the same account reaches the same slots.
+  EXPECT_EQ(DataOf(SignIn("alice"), "TRV_GAME_DATA"), "YWxpY2U=");
+}
+
+TEST_F(SavedGamesModuleTest, TheMostRecentlySavedCommitWinsWhateverOrderTheyArriveIn) {
+  struct Case {
+    const char* what;
+    std::int64_t first, second;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"in order", kBackendNow - 200, kBackendNow - 100, "c2Vjb25k"},
+      {"the newer copy arrived first", kBackendNow - 100, kBackendNow - 200, "Zmlyc3Q="},
+      {"the same moment: the later commit", kBackendNow - 100, kBackendNow - 100, "c2Vjb25k"},
+  };
+  int slot = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = "slot" + std::to_string(slot++);
+    ASSERT_EQ(Commit(alice_, name, "Zmlyc3Q=", c.first)->status, 200);
+    auto second = Commit(alice_, name, "c2Vjb25k", c.second);
+    ASSERT_TRUE(second && second->status == 200);
+    const json reply = json::parse(second->body);
+    EXPECT_EQ(reply["kept"], c.second >= c.first);
+    EXPECT_EQ(reply["metadata"]["lastModifiedMillis"], std::max(c.first, c.second)) << "answers the copy kept";
+    EXPECT_EQ(DataOf(alice_, name), c.kept);
+  }
+}
+
+TEST_F(SavedGamesModuleTest, ACommitStampedAheadOfTheBackEndsClockDoesNotShutLaterCommitsOut) {
+  const std::int64_t yearAhead = kBackendNow + 365LL * 24 * 3600 * 1000;
+  auto ahead = Commit(alice_, "TRV_GAME_DATA", "YWhlYWQ=", yearAhead);
+  ASSERT_TRUE(ahead && ahead->status == 200);
+  EXPECT_EQ(json::parse(ahead->body)["metadata"]["lastModifiedMillis"], kBackendNow);
+
+  now_ = kBackendNow + 60'000;
+  ASSERT_EQ(Commit(alice_, "TRV_GAME_DATA", "bGF0ZXI=", kBackendNow + 30'000)->status, 200);
+  EXPECT_EQ(DataOf(alice_, "TRV_GAME_DATA"), "bGF0ZXI=");
+}
+
+TEST_F(SavedGamesModuleTest, SlotsAndSignInsOutliveARestartAndNoTokenIsKeptInTheClear) {
+  ASSERT_EQ(Commit(alice_, "TRV_GAME_DATA", "YWxpY2U=", kBackendNow - 10)->status, 200);
+  Restart();
+  EXPECT_EQ(DataOf(alice_, "TRV_GAME_DATA"), "YWxpY2U=");
+
+  std::vector<std::string> kept;
+  backend_->database().Run([&](platform::backend::Database::Statements& sql) {
+    for (const auto& row : sql.Execute("SELECT token_hash, account FROM savedgame_sessions"))
+      kept.push_back(std::get<std::string>(row[0]));
+    return false;
+  });
+  ASSERT_EQ(kept.size(), 2u);
+  for (const std::string& hash : kept) {
+    EXPECT_NE(hash, alice_);
+    EXPECT_NE(hash, bob_);
+  }
+  std::ifstream file(temp_ / "data" / "backend.sqlite", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.find(alice_), std::string::npos);
+}
+
+TEST_F(SavedGamesModuleTest, BadNamesBodiesAndSignInsAreRefusedWithAReason) {
+  for (const std::string& name : std::vector<std::string>{"..", ".hidden", "a%2Fb", std::string(101, 'x')}) {
+    SCOPED_TRACE(name);
+    auto res = Open(alice_, name);
+    ASSERT_TRUE(res);
+    EXPECT_GE(res->status, 400) << "refused (a name with \"/\" matches no route at all)";
+    EXPECT_LT(res->status, 500);
+  }
+  for (const std::string body : {R"({"data":"not base64!","lastModifiedMillis":1})", R"({"data":"YQ=="})",
+                                 R"({"data":"YQ==","lastModifiedMillis":-1})",
+                                 R"({"data":"YQ==","lastModifiedMillis":1,"playedTimeMillis":"long"})", "[]"}) {
+    SCOPED_TRACE(body);
+    auto res = client_->Put("/games/v1/snapshots/TRV_GAME_DATA", Bearer(alice_), body, "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400);
+  }
+  EXPECT_EQ(DataOf(alice_, "TRV_GAME_DATA"), "404") << "no refused commit made the slot";
+  for (const std::string body : {R"({})", R"({"account":""})", R"({"account":"has space"})", R"({"account":7})"}) {
+    SCOPED_TRACE(body);
+    auto res = client_->Post("/games/v1/accounts/signin", body, "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400);
+  }
+}
+
+}  // namespace
