@@ -33,6 +33,7 @@
 #include "engine/system/Random.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "platform/android/AndroidPlatform.h"
+#include "platform/device/DeviceId.h"
 #include "program/Backends.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/global/Global.h"
@@ -361,6 +362,8 @@ int Run(const ProgramOptions& options) {
     }
     autoplayData = std::make_unique<ThrowawayDataFolder>();
   }
+  // Who saved a cloud copy: this install's id, kept in the data folder.
+  platform::InstallDeviceIdentifier();
 
   // Declared before the engine so it outlives it: the engine's services may
   // still use the back ends while they shut down.

@@ -11,12 +11,25 @@
 // as its script says. A real platform's client is another GameServices put in
 // place by InstallGameServices; the game does not change.
 //
+// Its saved games are the account's slots (one per name) in the local back
+// end's saved-games module when TARVELLO_BACKEND_URL names one, so two
+// profiles or two devices on one account share them; without a back end
+// they live in the profile's data folder ("gameservices/savedgames/<name>").
+// The account is TARVELLO_GAME_SERVICES_ACCOUNT ("local-player" when unset),
+// which localUserId() answers while signed in. A commit is stamped with the
+// device's clock; the most recently saved copy wins.
+//
 // Scripts: SignedIn (accepts everything; a sign-out holds until the next
 // sign-in), SignedOut (not signed in, and no account to sign in with: no
 // sign-in starts), Failing (signed in, every call refused), TimingOut
-// (signed in, no call ever answered). The environment variable
-// TARVELLO_GAME_SERVICES ("signed-in", "signed-out", "failing",
-// "timing-out") picks the program's script; signed out by default.
+// (signed in, no call ever answered: after kAnswerTimeoutSeconds they fail,
+// the saved games with TimeoutError), OpenFails (as SignedIn, but a saved
+// game's open answers InternalError), ReadFails (as SignedIn, but reading a
+// saved game answers InternalError) and Late (as SignedIn, but no saved-game
+// answer comes before kLateAnswerSeconds of real time). The environment
+// variable TARVELLO_GAME_SERVICES ("signed-in", "signed-out", "failing",
+// "timing-out", "open-fails", "read-fails", "late") picks the program's
+// script; signed out by default.
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +48,9 @@ class Engine;
 
 namespace platform {
 
-enum class GameServicesScript { SignedIn, SignedOut, Failing, TimingOut };
+struct SavedGameAnswer;
+
+enum class GameServicesScript { SignedIn, SignedOut, Failing, TimingOut, OpenFails, ReadFails, Late };
 
 // The saved games' answers, with the platform's names (StatusName).
 enum class SavedGameRequestStatus {
@@ -103,10 +118,30 @@ class GameServices {
   static GameServices* current();
 };
 
+class SavedGameSlots;
+
+struct LocalGameServicesSettings {
+  // Holds the accepted achievements and, without a back end, the saved games;
+  // empty keeps them in memory only.
+  std::string folder;
+  GameServicesScript script = GameServicesScript::SignedOut;
+  // The back end's root ("http://host:port/"); empty keeps the saved games in the folder.
+  std::string backendUrl;
+  std::string account = "local-player";
+  // The device's clock for a commit's lastModified, in milliseconds since
+  // 1970-01-01 UTC; empty for the system's.
+  std::function<int64_t()> nowMillis;
+};
+
 class LocalGameServices : public GameServices {
  public:
+  static constexpr double kLateAnswerSeconds = 6.0;
+  static constexpr const char* kDefaultAccount = "local-player";
+
   // `folder` holds the accepted achievements; empty keeps them in memory only.
   explicit LocalGameServices(std::string folder, GameServicesScript script = GameServicesScript::SignedOut);
+  explicit LocalGameServices(LocalGameServicesSettings settings);
+  ~LocalGameServices() override;
 
   void Script(GameServicesScript script);
   GameServicesScript script() const { return script_; }
@@ -114,7 +149,8 @@ class LocalGameServices : public GameServices {
   const std::set<std::string>& unlocked() const { return unlocked_; }
   int reportsMade() const { return reports_; }
   int listsShown() const { return lists_; }
-  size_t waiting() const { return waiting_.size(); }
+  size_t waiting() const { return waiting_.size() + savedGameCalls_.size(); }
+  const std::string& account() const { return settings_.account; }
 
   bool IsSignedIn() override;
   bool SignIn(Done done) override;
@@ -131,6 +167,11 @@ class LocalGameServices : public GameServices {
   void Delete(const SavedGameMetadata& game) override;
 
   static GameServicesScript ScriptFromEnvironment();
+  // TARVELLO_GAME_SERVICES_ACCOUNT, or kDefaultAccount.
+  static std::string AccountFromEnvironment();
+  // The settings of the program's client: the folder, the environment's
+  // script, account and back end (TARVELLO_BACKEND_URL).
+  static LocalGameServicesSettings SettingsFromEnvironment(std::string folder);
 
  private:
   struct Waiting {
@@ -138,9 +179,23 @@ class LocalGameServices : public GameServices {
     std::function<bool()> answer;  // what the service says, when it says anything
     double askedAt = -1;
   };
+  // One saved-game call: its answer, once the store has given it, waits here
+  // for the poll that hands it over.
+  struct SavedGameCall;
   void Ask(Done done, std::function<bool()> answer);
   void Keep();
+  bool Accepting() const;
+  enum class SavedGameAsk { Open, Commit, Read };
+  // Puts a saved-game call on `filename` in line. Refused by the sign-in, the
+  // script or a bad name, it already holds its answer and null comes back;
+  // else the caller asks the store, which answers into the call returned.
+  std::shared_ptr<SavedGameCall> AskSavedGame(const std::string& filename, bool opened, SavedGameAsk ask,
+                                              std::function<void(const SavedGameAnswer&)> deliver);
+  void PollSavedGames(double now);
 
+  LocalGameServicesSettings settings_;
+  std::unique_ptr<SavedGameSlots> slots_;
+  std::vector<std::shared_ptr<SavedGameCall>> savedGameCalls_;
   std::string file_;
   GameServicesScript script_;
   bool signedIn_ = false;
