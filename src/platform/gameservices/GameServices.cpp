@@ -318,10 +318,22 @@ bool GameServicesSignIn::IsSignedIn() {
   auto c = client_.lock();
   return c && c->IsSignedIn();
 }
+// The platform's sign-in with the log lines the support team reads in a
+// player's log: the state it started from, then the answer.
 bool GameServicesSignIn::LogIn() {
   auto c = client_.lock();
   if (!c) return false;
-  return c->SignIn([](bool ok) { GameServices::gpsStatusChanged().Invoke(ok); });
+  const bool already = c->IsSignedIn();
+  engine::Log::Info(already ? "[GPGS] Authenticated - LogIn()" : "[GPGS] Not Authenticated - LogIn()");
+  engine::Log::Info("GPS ============ 1");
+  engine::Log::Info(already ? " GPS ============ 3.1" : "GPS ============ 2.1");
+  const bool started = c->SignIn([](bool ok) {
+    engine::Log::Info(" GPS ============ 2.2");
+    GameServices::gpsStatusChanged().Invoke(ok);
+    engine::Log::Info(ok ? " GPS ============ 2.3" : " GPS ============ 2.4");
+  });
+  engine::Log::Info("Social.localUser.id => " + c->localUserId());
+  return started;
 }
 void GameServicesSignIn::SignOut() {
   if (auto c = client_.lock()) c->SignOut();
