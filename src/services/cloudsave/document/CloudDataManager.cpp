@@ -656,6 +656,7 @@ bool CloudDataManager::WriteAllCloudDataToLocal(const std::string& cloudData) {
 bool CloudDataManager::ApplyChecked(const Parsed& document) {
   // The whole document becomes durable in one commit, or not at all.
   engine::HoldPreferenceCommits();
+  engine::Log::Info("CLD:: applying the cloud copy");
   bool applied = true;
   try {
     GoogleCloudSave* cloud = GoogleCloudSave::instance();

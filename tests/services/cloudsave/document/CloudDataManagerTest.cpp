@@ -23,6 +23,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceHolds.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
@@ -257,7 +258,15 @@ TEST_F(CloudDocumentTest, ADocumentAppliedAndBuiltAgainIsTheSameDocument) {
   holder->pBGameData.coins = 1;
   manager->WriteDocumentEntries({{"SPACE_STREET_DATA", R"({"is30GemRewardRecieved":false})"}});
   manager->SaveLastPlayedCityID(2);
+  // Everything the apply writes waits for one commit at its end.
+  std::vector<bool> heldWhileApplying;
+  const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
+    if (m.text == "CLD:: applying the cloud copy") heldWhileApplying.push_back(engine::PreferenceCommitsHeld());
+  });
   ASSERT_TRUE(manager->WriteAllCloudDataToLocal(first));
+  engine::Log::Unsubscribe(listener);
+  EXPECT_EQ(heldWhileApplying, std::vector<bool>{true});
+  EXPECT_FALSE(engine::PreferenceCommitsHeld());
 
   manager->SaveAllDataToCloud();
   Step();
@@ -485,7 +494,7 @@ TEST_F(CloudDocumentTest, ADamagedCopyAppliesNothingOfItself) {
   const std::string cases[] = {
       good.substr(0, good.size() / 2),
       ReplaceEntry(good, "City_1", R"("City_1":[7])"),
-      ReplaceEntry(good, "City_20", R"("City_20":{"name":"Tea"})"),
+      ReplaceEntry(good, "City_20", R"("City_20":{"first":{"name":"Tea"}})"),
       ReplaceEntry(good, "gameData", R"("gameData":["coins"])"),
       "[]",
       "not json",
