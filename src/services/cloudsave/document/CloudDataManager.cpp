@@ -452,17 +452,26 @@ void CloudDataManager::ScheduleRetry() {
 }
 
 bool CloudDataManager::WriteDataIntoText(std::string_view fileData, std::string_view filename) {
+  const std::string path = LocalFilePath(filename);
+  if (path.empty()) return false;
   std::string text(fileData);
   text += '\n';
-  return engine::File::WriteAllText(LocalFilePath(filename), text);
+  return engine::File::WriteAllText(path, text);
 }
 
 bool CloudDataManager::WriteByteIntoText(const std::vector<uint8_t>& fileData, std::string_view filename) {
-  return engine::File::WriteAllBytes(LocalFilePath(filename), fileData);
+  const std::string path = LocalFilePath(filename);
+  return !path.empty() && engine::File::WriteAllBytes(path, fileData);
 }
 
 std::string CloudDataManager::LocalFilePath(std::string_view filename) {
-  return engine::Paths::persistentDataPath() + "/" + std::string(filename) + ".txt";
+  const std::string folder = engine::Paths::persistentDataPath();
+  // Never a name relative to the working folder or at the file system's root.
+  if (folder.empty() || !engine::Path::IsPathRooted(folder)) {
+    engine::Log::Warning("CLD:: the persistent data folder is not an absolute path; no local cloud copy is kept");
+    return {};
+  }
+  return engine::Path::Combine(folder, std::string(filename) + ".txt");
 }
 
 // ------------------------------------------------------------------ the load path
@@ -710,7 +719,8 @@ void CloudDataManager::WriteResturantDataToLocal(const std::string& cloudData) {
 }
 
 void CloudDataManager::ReadDataFromText() {
-  std::optional<std::string> text = engine::File::TryReadAllText(LocalFilePath(SAVE_FILE_NAME));
+  const std::string path = LocalFilePath(SAVE_FILE_NAME);
+  std::optional<std::string> text = path.empty() ? std::nullopt : engine::File::TryReadAllText(path);
   if (!text) {
     GoOnNow();
     return;

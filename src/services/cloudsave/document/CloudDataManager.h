@@ -116,6 +116,7 @@ class CloudDataManager {
 
   // <persistent data folder>/<filename>.txt: the text and one line end, or
   // the bytes as they are. False (and a warning) when it cannot be written.
+  // The path is empty while the folder is not an absolute path.
   static bool WriteDataIntoText(std::string_view fileData, std::string_view filename);
   static bool WriteByteIntoText(const std::vector<uint8_t>& fileData, std::string_view filename);
   static std::string LocalFilePath(std::string_view filename);

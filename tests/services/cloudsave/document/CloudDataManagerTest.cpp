@@ -315,6 +315,21 @@ TEST_F(CloudDocumentTest, TheSaveGatesDecideWhetherTheFileAndTheCloudAreWritten)
   }
 }
 
+TEST_F(CloudDocumentTest, WithoutAnAbsoluteDataFolderNoLocalCopyIsWrittenAnywhere) {
+  const std::string relative = "cloud-document-relative-" + std::to_string(::getpid());
+  engine::Paths::set_persistentDataPath(relative);
+  EXPECT_EQ(CloudDataManager::LocalFilePath(CloudDataManager::SAVE_FILE_NAME), "");
+  GooglePlayServices::set_isLoadCalled(true);
+  SaveAndSettle();
+  EXPECT_FALSE(engine::File::Exists(relative + "/TRV_GAME_DATA.txt"));
+  EXPECT_FALSE(engine::File::Exists(relative + "/filename-abcdefg.txt"));
+  // The cloud still gets the document.
+  EXPECT_EQ(games->commits, 1);
+  manager->ReadDataFromText();
+  EXPECT_EQ(goOns, 1);
+  engine::Directory::Delete(relative, true);
+}
+
 TEST_F(CloudDocumentTest, ASaveDuringARewardedVideoIsDroppedAndLoggedOnce) {
   std::vector<std::string> lines;
   const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
