@@ -193,6 +193,7 @@ CloudDataManager* CloudDataManager::Instance() {
 void CloudDataManager::InstallForRun(engine::Engine& engine) {
   GooglePlayServices::set_isLoadCalled(false);
   isMissionAchievementClaimed = false;
+  loggedSaveDeferredWhileVideoPlaying = false;
   dataToSave.clear();
   engine.SetService<CloudDataManager>(std::make_shared<CloudDataManager>(engine));
 }
@@ -265,15 +266,14 @@ void CloudDataManager::OnEndOfFrame() {
 // ------------------------------------------------------------------ the save path
 
 void CloudDataManager::SaveAllDataToCloud() {
-  static bool loggedWhileVideoPlaying = false;
   if (Global::isVideoPlaying) {
-    if (!loggedWhileVideoPlaying) {
-      loggedWhileVideoPlaying = true;
+    if (!loggedSaveDeferredWhileVideoPlaying) {
+      loggedSaveDeferredWhileVideoPlaying = true;
       engine::Log::Info("[CloudDataManager] SaveAllDataToCloud skipped: Global.isVideoPlaying (rewarded ad active).");
     }
     return;
   }
-  loggedWhileVideoPlaying = false;
+  loggedSaveDeferredWhileVideoPlaying = false;
   // On the start-up scenes the captures would carry the holder's records as
   // they are (a cloud copy just read, not the device's progress): the save
   // waits for the next scene, where they read the live state.

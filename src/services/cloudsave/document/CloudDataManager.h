@@ -111,6 +111,9 @@ class CloudDataManager {
 
   // The body of the last document built (the entries without the braces).
   static inline std::string dataToSave;
+  // A save dropped during a rewarded video was logged; the next save that
+  // goes ahead clears it.
+  static inline bool loggedSaveDeferredWhileVideoPlaying = false;
   // Set by any code to ask for a full save one second of real time later.
   static inline bool isMissionAchievementClaimed = false;
 
