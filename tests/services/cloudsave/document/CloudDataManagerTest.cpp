@@ -549,6 +549,28 @@ TEST_F(CloudDocumentTest, AKeyCountsOnlyAsAMemberOfTheDocument) {
   EXPECT_EQ(holder->city.name, "City_1") << "street 10's record is the one applied";
 }
 
+TEST_F(CloudDocumentTest, ARestoreNeverPutsAnEmptyPurchaseHistoryOverAStoredOne) {
+  const IapData::PurchaseData stored{std::string("01/01/2026 10:00:00"), 1.99f};
+  const IapData::PurchaseData fromCloud{std::string("02/01/2026 11:00:00"), 4.99f};
+  struct Case {
+    const char* name;
+    std::vector<IapData::PurchaseData> cloud;
+    std::vector<IapData::PurchaseData> kept;
+  };
+  const Case cases[] = {
+      {"the cloud copy has none", {}, {stored}},
+      {"the cloud copy has its own", {fromCloud, fromCloud}, {fromCloud, fromCloud}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    holder->pBGameData.iapData.purchaseDataList = c.cloud;
+    const std::string document = DocumentFrom("device-B", 3600);
+    holder->pBGameData.iapData.purchaseDataList = {stored};
+    ASSERT_TRUE(manager->WriteAllCloudDataToLocal(document));
+    EXPECT_EQ(engine::ToJson(holder->pBGameData.iapData), engine::ToJson(IapData{c.kept}));
+  }
+}
+
 TEST_F(CloudDocumentTest, TheLocalCopyIsReadBackAndItsAbsenceGoesOnAtOnce) {
   manager->ReadDataFromText();
   EXPECT_EQ(goOns, 1);
