@@ -1,28 +1,796 @@
 #include "services/cloudsave/document/CloudDataManager.h"
 
-// Scaffold: answers nothing until the document is built.
-CloudDataManager* CloudDataManager::Instance() { return nullptr; }
-bool CloudDataManager::IsAuthenticated() { return false; }
-void CloudDataManager::LoadFromCloud() {}
-void CloudDataManager::SaveAllDataToCloud() {}
-void CloudDataManager::SavePropertiesData() {}
-void CloudDataManager::SaveLastPlayedCityID(int) {}
-void CloudDataManager::SaveRegenPopUpData() {}
-void CloudDataManager::DeleteSavedGame() {}
-void CloudDataManager::WriteDocumentEntries(const std::vector<std::pair<std::string, std::string>>&) {}
-std::map<std::string, std::string, std::less<>> CloudDataManager::TakeRestoredDocumentEntries(
-    const std::vector<std::string>&) {
-  return {};
+#include <algorithm>
+#include <exception>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Session.h"
+#include "contracts/Store.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/json/JsonNode.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceHolds.h"
+#include "engine/system/Application.h"
+#include "engine/text/DateTime.h"
+#include "platform/gameservices/GameServices.h"
+#include "services/cloudsave/conflict/DataConflictManager.h"
+#include "services/cloudsave/records/FeatureRecords.h"
+#include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "state/global/Global.h"
+#include "state/snapshot/GameData.h"
+
+namespace {
+
+using platform::SavedGameRequestStatus;
+
+constexpr std::string_view kDocDataInfoKey = "DataInfo";
+constexpr std::string_view kDocGameDataKey = "gameData";
+constexpr std::string_view kDocCityKeyPrefix = "City_";
+constexpr std::string_view kDocResturantOfferKey = "RESTURANT_OFFER_DATA";
+constexpr std::string_view kDocDailyQuestKey = "DAILY_QUEST_DATA_V3";
+constexpr std::string_view kDocPropertiesKey = "PROPERTIES_DATA";
+constexpr std::string_view kDocLastPlayedKey = "LAST_PLAYED_LOCATION";
+constexpr std::string_view kDocRegenPopUpKey = "REGEN_POPUP_DATA";
+// The first street kept in the later street record.
+constexpr int kDocFirstLaterStreet = 12;
+
+// The features' entries in document order; a key handed over that is not
+// listed goes after them.
+constexpr std::string_view kDocFeatureOrder[] = {
+    "PARTY_BUS_DATA",       "PARTY_BUS_INFO_DATA",     "PROPERTIES_DATA",      "SPACE_STREET_DATA",
+    "REGEN_POPUP_DATA",     "STAR_COLLECT_EVENT_DATA", "OFFER_DATA",           "OFFER_COUNT",
+    "LAST_PLAYED_LOCATION", "SUPER_CHEF_EVENT_DATA",   "RESTURANT_OFFER_DATA", "EARLY_UNLOCK_DATA",
+    "PELBIN_EVENT_DATA",    "PELBIN_COOKBOOK_DATA",    "PIGGY_BANK_DATA",      "DAILY_QUEST_DATA_V3",
+};
+
+size_t DocFeatureRank(std::string_view key) {
+  const auto* at = std::find(std::begin(kDocFeatureOrder), std::end(kDocFeatureOrder), key);
+  return static_cast<size_t>(at - std::begin(kDocFeatureOrder));
 }
-void CloudDataManager::WriteToLocal(const std::string&, bool) {}
-void CloudDataManager::StopLoadTimeout() {}
+
+std::string DocCityKey(int street) { return std::string(kDocCityKeyPrefix) + std::to_string(street); }
+
+platform::GameServices* DocClient() { return platform::GameServices::current(); }
+
+bool DocSignedIn() {
+  platform::GameServices* client = DocClient();
+  return client && client->IsSignedIn();
+}
+
+std::string DocStatusText(SavedGameRequestStatus status) {
+  return std::string(platform::GameServices::StatusName(status));
+}
+
+GameData* DocHolder() { return GameData::instance.get(); }
+
+bool DocOnFrozenCaptureScene() {
+  const std::string& scene = engine::SceneManager::GetActiveScene().name();
+  return std::any_of(std::begin(CloudDataManager::kFrozenCaptureScenes),
+                     std::end(CloudDataManager::kFrozenCaptureScenes),
+                     [&](std::string_view frozen) { return scene == frozen; });
+}
+
+// The purchase history a restore keeps: a copy without purchases never
+// replaces a stored history that has some.
+void DocKeepPurchaseHistory(PBGameData& incoming) {
+  if (!incoming.iapData.purchaseDataList.empty()) return;
+  if (const IapData* stored = contracts::Get<contracts::Store>().PurchaserIapData();
+      stored && !stored->purchaseDataList.empty()) {
+    incoming.iapData = *stored;
+    return;
+  }
+  if (GameData* holder = DocHolder(); holder && !holder->pBGameData.iapData.purchaseDataList.empty())
+    incoming.iapData = holder->pBGameData.iapData;
+}
+
+// The run flag isLoadCalled.
+bool& DocLoadCalled() {
+  static bool loadCalled = false;
+  return loadCalled;
+}
+
+}  // namespace
+
+// A document read and checked whole: each entry's first element as JSON
+// text, and the records the restore writes, read before anything is written.
+// "DataInfo" as the document writes it.
+struct CloudDataManager::DataInfoRecord {
+  TRV_JSON_FIELDS(DataInfoRecord, deviceID, timeWhenSaved, lastTimeSaved)
+  std::string deviceID;
+  std::string timeWhenSaved;
+  int64_t lastTimeSaved = 0;
+};
+
+struct CloudDataManager::Parsed {
+  std::map<std::string, std::string, std::less<>> entries;
+  std::optional<DataInfoRecord> dataInfo;
+  std::optional<PBGameData> gameData;
+  std::vector<std::pair<int, SaveCityForPB>> cities;
+  std::vector<std::pair<int, SaveCityAfterBubbleTeaForPB>> laterCities;
+
+  bool Has(std::string_view key) const { return entries.find(key) != entries.end(); }
+
+  // False with `why` when the text is not one JSON object of arrays, or an
+  // entry the restore or the decision reads does not read as its record.
+  bool Read(std::string_view text, std::string& why) {
+    engine::JsonNode root;
+    std::string error;
+    if (!engine::JsonNode::ParseStrict(text, root, &error) || !root.IsObject()) {
+      why = error.empty() ? "it is not a JSON object" : error;
+      return false;
+    }
+    for (size_t i = 0; i < root.Count(); ++i) {
+      const std::string& key = root.KeyAt(i);
+      const engine::JsonNode& value = root.items()[i];
+      if (!value.IsArray()) {
+        why = "\"" + key + "\" is not an array";
+        return false;
+      }
+      // An empty array is a record that was absent when it was captured.
+      if (value.Count() == 0) continue;
+      entries[key] = value[size_t{0}].Dump();
+    }
+    if (!ReadRecord(kDocDataInfoKey, dataInfo, why)) return false;
+    if (!ReadRecord(kDocGameDataKey, gameData, why)) return false;
+    for (int street = 0; street <= Global::totalCitiesImplemented; ++street) {
+      const std::string key = DocCityKey(street);
+      if (!Has(key)) continue;
+      if (street < kDocFirstLaterStreet) {
+        std::optional<SaveCityForPB> city;
+        if (!ReadRecord(key, city, why)) return false;
+        cities.emplace_back(street, std::move(*city));
+      } else {
+        std::optional<SaveCityAfterBubbleTeaForPB> city;
+        if (!ReadRecord(key, city, why)) return false;
+        laterCities.emplace_back(street, std::move(*city));
+      }
+    }
+    for (std::string_view key : cloudsave::records::RestoreOrder()) {
+      if (key == kDocDailyQuestKey && !Global::isDailyQuestEnabledFromSwrve) continue;
+      const auto at = entries.find(key);
+      if (at == entries.end()) continue;
+      if (!cloudsave::records::CanRestore(key, at->second)) {
+        why = "\"" + std::string(key) + "\" does not read as its record";
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  template <class T>
+  bool ReadRecord(std::string_view key, std::optional<T>& out, std::string& why) const {
+    const auto at = entries.find(key);
+    if (at == entries.end()) return true;
+    engine::JsonNode node;
+    T record{};
+    if (!engine::JsonNode::ParseStrict(at->second, node) || !node.IsObject() || !engine::FromJsonNode(node, record)) {
+      why = "\"" + std::string(key) + "\" does not read as its record";
+      return false;
+    }
+    out = std::move(record);
+    return true;
+  }
+};
+
+// ------------------------------------------------------------------ the run's manager
+
+CloudDataManager* CloudDataManager::Instance() {
+  engine::Engine* engine = engine::Engine::TryCurrent();
+  return engine ? engine->FindService<CloudDataManager>() : nullptr;
+}
+
+void CloudDataManager::InstallForRun(engine::Engine& engine) {
+  GooglePlayServices::set_isLoadCalled(false);
+  isMissionAchievementClaimed = false;
+  loggedSaveDeferredWhileVideoPlaying = false;
+  dataToSave.clear();
+  engine.SetService<CloudDataManager>(std::make_shared<CloudDataManager>(engine));
+}
+
+CloudDataManager::CloudDataManager(engine::Engine& engine) : engine_(engine), alive_(std::make_shared<bool>(true)) {
+  const std::weak_ptr<bool> alive = alive_;
+  frameSystem_ = engine_.AddSystem(engine::FramePhase::PostLateUpdate, [this, alive] {
+    if (alive.lock()) OnFrame();
+  });
+  endSystem_ = engine_.AddSystem(engine::FramePhase::EndOfFrame, [this, alive] {
+    if (alive.lock()) OnEndOfFrame();
+  });
+}
+
+CloudDataManager::~CloudDataManager() {
+  *alive_ = false;
+  engine_.RemoveSystem(frameSystem_);
+  engine_.RemoveSystem(endSystem_);
+}
+
+double CloudDataManager::Now() const { return engine_.time().realtime; }
+
+bool CloudDataManager::IsAuthenticated() { return DocSignedIn(); }
+
+void CloudDataManager::SetDecisionPartsForTests(DecisionParts parts) { parts_ = std::move(parts); }
+
+void CloudDataManager::OnFrame() {
+  const double now = Now();
+  if (saveWaitsForScene_ && !DocOnFrozenCaptureScene()) {
+    saveWaitsForScene_ = false;
+    SaveAllDataToCloud();
+  }
+  if (isMissionAchievementClaimed) {
+    isMissionAchievementClaimed = false;
+    if (!delayedSaveAt_) delayedSaveAt_ = now + kDelayedSaveSeconds;
+  }
+  if (delayedSaveAt_ && now >= *delayedSaveAt_) {
+    delayedSaveAt_.reset();
+    SaveAllDataToCloud();
+  }
+  if (openToLoadDue_) {
+    openToLoadDue_ = false;
+    OpenToLoad(readSerial_);
+  }
+  if (loadDeadline_ && now >= *loadDeadline_) {
+    loadDeadline_.reset();
+    timeout_ = true;
+    // The read may still answer; its answer is ignored, and the busy flag
+    // does not keep the run's later writes out.
+    isProcessing_ = false;
+    engine::Log::Warning("CLD:: the cloud read did not answer within 5 seconds; going on without the cloud copy");
+    GoOnNow();
+  }
+  if (goOnAt_ && now >= *goOnAt_) {
+    goOnAt_.reset();
+    GoOnNow();
+  }
+  if (retryAt_ && now >= *retryAt_) {
+    retryAt_.reset();
+    if (!loadedData_.empty()) SaveToCloud(loadedData_);
+  }
+}
+
+void CloudDataManager::OnEndOfFrame() {
+  if (!buildDue_) return;
+  buildDue_ = false;
+  BuildAndWrite();
+}
+
+// ------------------------------------------------------------------ the save path
+
+void CloudDataManager::SaveAllDataToCloud() {
+  if (Global::isVideoPlaying) {
+    if (!loggedSaveDeferredWhileVideoPlaying) {
+      loggedSaveDeferredWhileVideoPlaying = true;
+      engine::Log::Info("[CloudDataManager] SaveAllDataToCloud skipped: Global.isVideoPlaying (rewarded ad active).");
+    }
+    return;
+  }
+  loggedSaveDeferredWhileVideoPlaying = false;
+  // On the start-up scenes the captures would carry the holder's records as
+  // they are (a cloud copy just read, not the device's progress): the save
+  // waits for the next scene, where they read the live state.
+  if (DocOnFrozenCaptureScene()) {
+    saveWaitsForScene_ = true;
+    return;
+  }
+  StartFullSave();
+}
+
+void CloudDataManager::StartFullSave() {
+  appData_.clear();
+  appData_.shrink_to_fit();
+  SaveTimestamp();
+  GoogleCloudSave* cloud = GoogleCloudSave::instance();
+  if (cloud) cloud->SavePBGameDataToCloud();
+  ParseDataToJSON(std::string(kDocGameDataKey), -1);
+  for (int street = 0; street <= Global::totalCitiesImplemented; ++street) {
+    if (cloud) cloud->SaveCityDataOnCloud(street);
+    ParseDataToJSON(DocCityKey(street), street);
+  }
+  for (auto& [key, value] : cloudsave::records::CaptureFeatureRecords()) KeepLatest(key, std::move(value));
+  buildDue_ = true;
+}
+
+void CloudDataManager::SaveTimestamp() {
+  const engine::DateTime now = contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
+  DataInfoRecord info;
+  info.deviceID = engine::SystemInfo::deviceUniqueIdentifier();
+  info.timeWhenSaved = now.ToString();
+  // The server time is the device's local wall clock: its instant in
+  // seconds since 1970-01-01 UTC, without the local offset.
+  info.lastTimeSaved = now.Kind() == engine::DateTimeKind::Utc
+                           ? engine::DateTime::SpecifyKind(now, engine::DateTimeKind::Utc).ToUnixTimeSeconds()
+                           : engine::DateTime::SpecifyKind(now, engine::DateTimeKind::Local).ToUnixTimeSeconds();
+  Append(std::string(kDocDataInfoKey), engine::ToJson(info));
+}
+
+void CloudDataManager::ParseDataToJSON(const std::string& key, int cityIndex) {
+  GameData* holder = DocHolder();
+  if (!holder) {
+    Append(key, {});
+    return;
+  }
+  if (cityIndex == -1) {
+    Append(key, engine::ToJson(holder->pBGameData));
+  } else if (cityIndex < kDocFirstLaterStreet) {
+    Append(key, engine::ToJson(holder->city));
+  } else if (cityIndex <= Global::totalCitiesImplemented) {
+    Append(key, engine::ToJson(holder->saveCityAfterBubbleTeaForPB));
+  } else {
+    Append(key, {});
+  }
+}
+
+void CloudDataManager::Append(std::string key, std::string value) {
+  appData_.push_back(Entry{std::move(key), std::move(value)});
+}
+
+void CloudDataManager::KeepLatest(const std::string& key, std::string value) { latest_[key] = std::move(value); }
+
+void CloudDataManager::SavePropertiesData() {
+  if (auto value = cloudsave::records::CaptureFeatureRecord(kDocPropertiesKey))
+    KeepLatest(std::string(kDocPropertiesKey), *value);
+}
+
+void CloudDataManager::SaveLastPlayedCityID(int street) {
+  KeepLatest(std::string(kDocLastPlayedKey), std::to_string(street));
+}
+
+void CloudDataManager::SaveRegenPopUpData() {
+  if (auto value = cloudsave::records::CaptureFeatureRecord(kDocRegenPopUpKey))
+    KeepLatest(std::string(kDocRegenPopUpKey), *value);
+}
+
+void CloudDataManager::WriteDocumentEntries(const std::vector<std::pair<std::string, std::string>>& entries) {
+  for (const auto& [key, value] : entries) KeepLatest(key, value);
+}
+
+std::map<std::string, std::string, std::less<>> CloudDataManager::TakeRestoredDocumentEntries(
+    const std::vector<std::string>& keys) {
+  std::map<std::string, std::string, std::less<>> out;
+  for (const std::string& key : keys) {
+    auto at = restored_.find(key);
+    if (at == restored_.end()) continue;
+    out.emplace(key, std::move(at->second));
+    restored_.erase(at);
+  }
+  return out;
+}
+
+void CloudDataManager::BuildAndWrite() {
+  std::vector<const Entry*> entries;
+  entries.reserve(appData_.size() + latest_.size());
+  for (const Entry& e : appData_) entries.push_back(&e);
+  std::vector<Entry> features;
+  features.reserve(latest_.size());
+  for (const auto& [key, value] : latest_) {
+    if (key == kDocDailyQuestKey && !Global::isDailyQuestEnabledFromSwrve) continue;
+    features.push_back(Entry{key, value});
+  }
+  std::stable_sort(features.begin(), features.end(),
+                   [](const Entry& a, const Entry& b) { return DocFeatureRank(a.key) < DocFeatureRank(b.key); });
+  for (const Entry& e : features) entries.push_back(&e);
+
+  dataToSave.clear();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0) dataToSave += ',';
+    dataToSave += '"';
+    dataToSave += entries[i]->key;
+    dataToSave += "\":[";
+    dataToSave += entries[i]->value;
+    dataToSave += ']';
+  }
+  const std::string document = "{" + dataToSave + "}";
+  WriteDataIntoText(document, SAVE_FILE_NAME);
+  // A new document supersedes a write waiting to be tried again.
+  retryAt_.reset();
+  retriesMade_ = 0;
+  SaveToCloud(document);
+}
+
+void CloudDataManager::SaveToCloud(const std::string& document) {
+  if (!GooglePlayServices::isLoadCalled() || isProcessing_ || !DocSignedIn()) return;
+  loadedData_ = document;
+  isProcessing_ = true;
+  const uint64_t attempt = ++writeSerial_;
+  const std::weak_ptr<bool> alive = alive_;
+  DocClient()->OpenWithAutomaticConflictResolution(
+      std::string(SAVE_FILE_NAME), platform::DataSource::ReadCacheOrNetwork,
+      platform::ConflictResolutionStrategy::UseMostRecentlySaved,
+      [this, alive, attempt](SavedGameRequestStatus status, const platform::SavedGameMetadata& game) {
+        if (alive.lock()) OnFileOpenToSave(attempt, status, game);
+      });
+}
+
+void CloudDataManager::OnFileOpenToSave(uint64_t attempt, SavedGameRequestStatus status,
+                                        const platform::SavedGameMetadata& game) {
+  if (attempt != writeSerial_) return;
+  platform::GameServices* client = DocClient();
+  if (status != SavedGameRequestStatus::Success || !client) {
+    engine::Log::Warning("CLD:: opening the saved game to write failed: " + DocStatusText(status));
+    isProcessing_ = false;
+    ScheduleRetry();
+    return;
+  }
+  std::vector<uint8_t> bytes(loadedData_.begin(), loadedData_.end());
+  WriteByteIntoText(bytes, kCommittedFileName);
+  const std::weak_ptr<bool> alive = alive_;
+  client->CommitUpdate(game, platform::SavedGameMetadataUpdate{}, std::move(bytes),
+                       [this, alive, attempt](SavedGameRequestStatus answer, const platform::SavedGameMetadata&) {
+                         if (alive.lock()) OnGameSave(attempt, answer);
+                       });
+}
+
+void CloudDataManager::OnGameSave(uint64_t attempt, SavedGameRequestStatus status) {
+  if (attempt != writeSerial_) return;
+  engine::Log::Warning("OnGameSave -> status  : " + DocStatusText(status));
+  isProcessing_ = false;
+  if (status == SavedGameRequestStatus::Success) {
+    retriesMade_ = 0;
+    return;
+  }
+  engine::Log::Warning("Error Saving" + DocStatusText(status));
+  ScheduleRetry();
+}
+
+void CloudDataManager::ScheduleRetry() {
+  if (retriesMade_ >= std::size(kRetryDelaysSeconds)) {
+    engine::Log::Warning("CLD:: the cloud write failed " + std::to_string(retriesMade_ + 1) +
+                         " times; the next save tries again");
+    retriesMade_ = 0;
+    return;
+  }
+  retryAt_ = Now() + kRetryDelaysSeconds[retriesMade_++];
+}
+
+bool CloudDataManager::WriteDataIntoText(std::string_view fileData, std::string_view filename) {
+  const std::string path = LocalFilePath(filename);
+  if (path.empty()) return false;
+  std::string text(fileData);
+  text += '\n';
+  return engine::File::WriteAllText(path, text);
+}
+
+bool CloudDataManager::WriteByteIntoText(const std::vector<uint8_t>& fileData, std::string_view filename) {
+  const std::string path = LocalFilePath(filename);
+  return !path.empty() && engine::File::WriteAllBytes(path, fileData);
+}
+
+std::string CloudDataManager::LocalFilePath(std::string_view filename) {
+  const std::string folder = engine::Paths::persistentDataPath();
+  // Never a name relative to the working folder or at the file system's root.
+  if (folder.empty() || !engine::Path::IsPathRooted(folder)) {
+    engine::Log::Warning("CLD:: the persistent data folder is not an absolute path; no local cloud copy is kept");
+    return {};
+  }
+  return engine::Path::Combine(folder, std::string(filename) + ".txt");
+}
+
+// ------------------------------------------------------------------ the load path
+
+void CloudDataManager::LoadFromCloud() {
+  if (!DocSignedIn() || isProcessing_) {
+    // The loading scene waits for this read to go on: without one it goes on now.
+    engine::Log::Warning(std::string("CLD:: no cloud read: ") +
+                         (isProcessing_ ? "another call is in flight" : "not signed in"));
+    GoOnNow();
+    return;
+  }
+  timeout_ = false;
+  loadDeadline_ = Now() + kLoadTimeoutSeconds;
+  isProcessing_ = true;
+  ++readSerial_;
+  openToLoadDue_ = true;
+}
+
+void CloudDataManager::OpenToLoad(uint64_t read) {
+  platform::GameServices* client = DocClient();
+  if (!client) return;
+  const std::weak_ptr<bool> alive = alive_;
+  client->OpenWithAutomaticConflictResolution(
+      std::string(SAVE_FILE_NAME), platform::DataSource::ReadCacheOrNetwork,
+      platform::ConflictResolutionStrategy::UseMostRecentlySaved,
+      [this, alive, read](SavedGameRequestStatus status, const platform::SavedGameMetadata& game) {
+        if (!alive.lock() || read != readSerial_ || timeout_) return;
+        if (status != SavedGameRequestStatus::Success) {
+          // The time-out lets the scene go on; nothing keeps the run's writes out.
+          engine::Log::Warning("CLD:: opening the saved game to read failed: " + DocStatusText(status));
+          isProcessing_ = false;
+          return;
+        }
+        engine::Log::Info("[Google Play Game Services] - Trying to Read Data from Saved Game.");
+        platform::GameServices* again = DocClient();
+        if (!again) return;
+        again->ReadBinaryData(game,
+                              [this, alive, read](SavedGameRequestStatus answer, const std::vector<uint8_t>& bytes) {
+                                if (alive.lock() && read == readSerial_) OnGameLoad(read, answer, bytes);
+                              });
+      });
+}
+
+void CloudDataManager::OnGameLoad(uint64_t, SavedGameRequestStatus status, const std::vector<uint8_t>& bytes) {
+  loadDeadline_.reset();
+  if (timeout_) {
+    timeout_ = false;
+    return;
+  }
+  isProcessing_ = false;
+  engine::Log::Info("CLD:: OnGameLoad -> status  : " + DocStatusText(status));
+  if (status == SavedGameRequestStatus::Success) {
+    engine::Log::Info("CLD:: Calling Process Cloud Data");
+    ProcessCloudData(bytes);
+    return;
+  }
+  engine::Log::Error("CLD:: Error Saving" + DocStatusText(status));
+  GoOnNow();
+}
+
+void CloudDataManager::StopLoadTimeout() {
+  loadDeadline_.reset();
+  timeout_ = false;
+}
+
+void CloudDataManager::ProcessCloudData(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) {
+    engine::Log::Error("CLD:: --->>> No Data saved to the cloud");
+    GooglePlayServices::set_isLoadCalled(true);
+    GoOnLater();
+    return;
+  }
+  std::string text = engine::File::DecodeText(bytes);
+  if (text.empty()) {
+    engine::Log::Info("CLD:: --->>> Empty data loaded from the cloud");
+    GooglePlayServices::set_isLoadCalled(true);
+    GoOnLater();
+    return;
+  }
+  engine::Log::Info("CLD:: Data loaded from Cloud:" + text);
+  loadedData_ = std::move(text);
+  // A copy this build cannot read is kept in the cloud: no write of this run
+  // replaces it (isLoadCalled stays clear).
+  Parsed check;
+  std::string why;
+  if (!check.Read(loadedData_, why)) {
+    engine::Log::Error("CLD:: the cloud copy cannot be read (" + why + "); nothing of it is applied and it is kept");
+    GoOnLater();
+    return;
+  }
+  GooglePlayServices::set_isLoadCalled(true);
+  WriteToLocal(loadedData_, true);
+}
+
+void CloudDataManager::StartMultiDeviceCheckOnce() {
+  if (conflictCheckStarted_) return;
+  conflictCheckStarted_ = true;
+  if (auto check = cloudsave::DataConflictManager::Shared()) check->CheckDataConflict();
+}
+
+void CloudDataManager::WriteToLocal(const std::string& cloudData, bool shallCheckConflict) {
+  if (cloudData.empty()) {
+    engine::Log::Info("CLD:: CLoud Data is null inside WriteToLocal Function");
+    if (shallCheckConflict) GoOnLater();
+    return;
+  }
+  Parsed document;
+  std::string why;
+  if (!document.Read(cloudData, why)) {
+    engine::Log::Error("CLD:: the cloud copy cannot be read (" + why + "); nothing of it is applied");
+    if (shallCheckConflict) GoOnLater();
+    return;
+  }
+
+  if (document.dataInfo) {
+    const DataInfoRecord& info = *document.dataInfo;
+    const std::string thisDevice = engine::SystemInfo::deviceUniqueIdentifier();
+    engine::Log::Info("CLD:: CloudData contains DataInfo");
+    engine::Log::Info("[Conflict] - Current Device Id:\t" + thisDevice);
+    engine::Log::Info("[Conflict] - Loaded DataInfo DeviceID:\t" + info.deviceID);
+    engine::Log::Info("[Conflict] - Loaded DataInfo TimeWhenSaved:\t" + info.timeWhenSaved);
+    if (shallCheckConflict) {
+      StartMultiDeviceCheckOnce();
+      if (info.deviceID != thisDevice) {
+        const engine::DateTime now = contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
+        const int64_t nowSeconds =
+            engine::DateTime::SpecifyKind(
+                now, now.Kind() == engine::DateTimeKind::Utc ? engine::DateTimeKind::Utc : engine::DateTimeKind::Local)
+                .ToUnixTimeSeconds();
+        const int64_t age = nowSeconds - info.lastTimeSaved;
+        engine::Log::Info("[Conflict] Details - timeWhenSaved : " + info.timeWhenSaved + ", span : " +
+                          std::to_string(age) + " s, CurrentTimeFromServerViaTimestamp : " + now.ToString() +
+                          ", lastTimeSaved : " + std::to_string(info.lastTimeSaved));
+        if (age <= kOtherDeviceWindowSeconds) {
+          engine::Log::Error("Multiple device popup needs to be shown here  :>");
+          ShowMultipleDevicePopup();
+          return;
+        }
+      }
+    }
+  } else {
+    engine::Log::Info("CLD:: CloudData does not contain DataInfo");
+  }
+
+  if (document.gameData) {
+    engine::Log::Info("CLD:: CloudData contains gameData");
+    PBGameData cloud = *document.gameData;
+    DocKeepPurchaseHistory(cloud);
+    if (GameData* holder = DocHolder()) holder->pBGameData = cloud;
+    GoogleCloudSave* compare = GoogleCloudSave::instance();
+    // Without the comparison the device's state stays.
+    const HigherData higher = parts_.compare ? parts_.compare(cloud)
+                              : compare      ? compare->ReturnHigherData(cloud)
+                                             : HigherData::noHigherData;
+    engine::Log::Info("CLD:: WriteToLocal  > higherData  : " + std::to_string(static_cast<int>(higher)));
+    GooglePlayServices::set_isLoadCalled(true);
+    switch (higher) {
+      case HigherData::cloudXP:
+        WriteAllCloudDataToLocal(cloudData);
+        break;
+      case HigherData::deviceXP:
+      case HigherData::noHigherData:
+        WriteResturantDataToLocal(cloudData);
+        SaveAllDataToCloud();
+        break;
+      case HigherData::cloudGC:
+      case HigherData::deviceGC:
+        if (parts_.openChoicePopup)
+          parts_.openChoicePopup(cloud);
+        else if (compare)
+          compare->SetResetSyncPopUpForPB(cloud);
+        return;
+    }
+  } else {
+    engine::Log::Info("CLD:: CloudData does not contain gameData");
+  }
+  GoOnLater();
+}
+
+bool CloudDataManager::WriteAllCloudDataToLocal(const std::string& cloudData) {
+  Parsed document;
+  std::string why;
+  if (!document.Read(cloudData, why)) {
+    engine::Log::Error("CLD:: the cloud copy cannot be read (" + why + "); nothing of it is applied");
+    return false;
+  }
+  return ApplyChecked(document);
+}
+
+bool CloudDataManager::ApplyChecked(const Parsed& document) {
+  // The whole document becomes durable in one commit, or not at all.
+  engine::HoldPreferenceCommits();
+  engine::Log::Info("CLD:: applying the cloud copy");
+  bool applied = true;
+  try {
+    GoogleCloudSave* cloud = GoogleCloudSave::instance();
+    GameData* holder = DocHolder();
+    if (document.gameData) {
+      PBGameData snapshot = *document.gameData;
+      DocKeepPurchaseHistory(snapshot);
+      if (holder) holder->pBGameData = snapshot;
+      if (cloud) cloud->WriteCloudPBGameDataToLocal(holder ? holder->pBGameData : snapshot);
+    }
+    for (const auto& [street, city] : document.cities) {
+      if (holder) holder->city = city;
+      if (cloud) cloud->WriteCloudCityDataToLocal(holder ? holder->city : city, street);
+    }
+    for (const auto& [street, city] : document.laterCities) {
+      if (holder) holder->saveCityAfterBubbleTeaForPB = city;
+      if (cloud)
+        cloud->WriteCloudCityAfterBubbleTeaDataToLocal(holder ? holder->saveCityAfterBubbleTeaForPB : city, street);
+    }
+    for (std::string_view key : cloudsave::records::RestoreOrder()) {
+      if (key == kDocDailyQuestKey && !Global::isDailyQuestEnabledFromSwrve) continue;
+      const auto at = document.entries.find(key);
+      if (at != document.entries.end()) cloudsave::records::RestoreFeatureRecord(key, at->second);
+    }
+    // The features that apply their entries themselves take them from here;
+    // the document's entries are now the latest of their keys.
+    for (const auto& [key, value] : document.entries) {
+      restored_[key] = value;
+      if (DocFeatureRank(key) < std::size(kDocFeatureOrder)) latest_[key] = value;
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("CLD:: applying the cloud copy stopped: ") + e.what());
+    applied = false;
+  }
+  engine::ReleasePreferenceCommits();
+  engine::PlayerPrefs::Save();
+  return applied;
+}
+
+void CloudDataManager::WriteResturantDataToLocal(const std::string& cloudData) {
+  engine::JsonNode root;
+  if (!engine::JsonNode::ParseStrict(cloudData, root) || !root.IsObject()) return;
+  const engine::JsonNode* entry = root.Find(kDocResturantOfferKey);
+  if (!entry || !entry->IsArray() || entry->Count() == 0) return;
+  const std::string value = (*entry)[size_t{0}].Dump();
+  if (!cloudsave::records::CanRestore(kDocResturantOfferKey, value)) {
+    engine::Log::Error("CLD:: \"RESTURANT_OFFER_DATA\" of the cloud copy does not read as its record; not applied");
+    return;
+  }
+  cloudsave::records::RestoreFeatureRecord(kDocResturantOfferKey, value);
+}
+
+void CloudDataManager::ReadDataFromText() {
+  const std::string path = LocalFilePath(SAVE_FILE_NAME);
+  std::optional<std::string> text = path.empty() ? std::nullopt : engine::File::TryReadAllText(path);
+  if (!text) {
+    GoOnNow();
+    return;
+  }
+  // The file ends with one line end after the document.
+  while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
+  loadedData_ = *text;
+  WriteToLocal(*text, true);
+}
+
+void CloudDataManager::DeleteSavedGame() {
+  if (DocSignedIn()) {
+    GooglePlayServices::set_isLoadCalled(true);
+    DocClient()->OpenWithAutomaticConflictResolution(
+        std::string(SAVE_FILE_NAME), platform::DataSource::ReadCacheOrNetwork,
+        platform::ConflictResolutionStrategy::UseMostRecentlySaved,
+        [](SavedGameRequestStatus status, const platform::SavedGameMetadata& game) {
+          platform::GameServices* client = DocClient();
+          if (status == SavedGameRequestStatus::Success && client) client->Delete(game);
+        });
+  }
+  engine::Log::Warning(std::string("iCloud:: DeleteSavedGame -> isLoadCalled TRUE   ") +
+                       (GooglePlayServices::isLoadCalled() ? "True" : "False"));
+}
+
+std::optional<contracts::DataInfo> CloudDataManager::ReadDataInfo(std::string_view document) {
+  engine::JsonNode root;
+  if (!engine::JsonNode::ParseStrict(document, root) || !root.IsObject()) return std::nullopt;
+  const engine::JsonNode* entry = root.Find(kDocDataInfoKey);
+  if (!entry || !entry->IsArray() || entry->Count() == 0) return std::nullopt;
+  DataInfoRecord info;
+  const engine::JsonNode& node = (*entry)[size_t{0}];
+  if (!node.IsObject() || !engine::FromJsonNode(node, info)) return std::nullopt;
+  return contracts::DataInfo{info.deviceID, info.timeWhenSaved, info.lastTimeSaved};
+}
+
+// ------------------------------------------------------------------ going on from the loading scene
+
+void CloudDataManager::GoOnLater() { goOnAt_ = Now() + kGoOnDelaySeconds; }
+
+void CloudDataManager::GoOnNow() {
+  if (parts_.goOn) {
+    parts_.goOn();
+    return;
+  }
+  // Only the loading scene waits for the cloud copy; elsewhere (the
+  // multi-device check's Yes) the player stays where they are.
+  if (engine::SceneManager::GetActiveScene().name() != ServerDataHandler::kSceneName) return;
+  if (ServerDataHandler* loading = ServerDataHandler::instance()) loading->LoadNextScene();
+}
+
+bool CloudDataManager::ShowMultipleDevicePopup() {
+  if (parts_.showMultipleDevicePopup) return parts_.showMultipleDevicePopup();
+  ServerDataHandler* loading = ServerDataHandler::instance();
+  engine::GameObject* popup = loading ? loading->multipleDeviceOnlinePopUp.get() : nullptr;
+  if (!popup) {
+    engine::Log::Warning("CLD:: there is no multiple-device popup on this scene");
+    return false;
+  }
+  popup->SetActive(true);
+  return true;
+}
+
+// ------------------------------------------------------------------ the game services' run flags
 
 namespace GooglePlayServices {
-namespace {
-bool loadCalled = false;
-}
-bool isLoadCalled() { return loadCalled; }
-void set_isLoadCalled(bool value) { loadCalled = value; }
-void set_isResetDone(bool) {}
-void set_clickNoInternet(bool) {}
+bool isLoadCalled() { return DocLoadCalled(); }
+void set_isLoadCalled(bool value) { DocLoadCalled() = value; }
+bool isResetDone() { return Global::isResetDone(); }
+void set_isResetDone(bool value) { Global::set_isResetDone(value); }
+bool clickNoInternet() { return cloudsave::kCloudDocumentKeys["clickNoInternet"].GetFlag(); }
+void set_clickNoInternet(bool value) { cloudsave::kCloudDocumentKeys["clickNoInternet"].SetFlag(value); }
 }  // namespace GooglePlayServices

@@ -1,38 +1,221 @@
 #pragma once
-// The cloud-save document's manager. (Scaffold: the document's helper builds
-// it out; the names below are what the rest of cloud save calls.)
+// The cloud-save document's manager: builds the whole progress as one JSON
+// document {"<key>":[<value>],...} ("DataInfo", "gameData", "City_0" to
+// "City_20", the features' entries), keeps the local copies in the
+// persistent data folder and commits it to the game services' saved game
+// "TRV_GAME_DATA"; on the loading scene it reads the saved game back, decides
+// whether the cloud copy or the device wins and applies the winner.
+//
+// One manager per run, an engine service put in by InstallForRun; Instance()
+// answers it. Everything runs on the main thread: the full save captures at
+// once and builds at the end of the frame; the game services answer on later
+// frames; the time-outs, the go-on delays, the delayed save and the write's
+// retries are real-time deadlines looked at once a frame.
+//
+// What a kill loses: the preferences are the device's progress and are
+// committed by the frame loop as before; "/TRV_GAME_DATA.txt" is replaced
+// whole (written aside, then renamed), so it holds the last document built
+// or the one before, never a part. A document applied from the cloud is
+// checked whole first and then written under one preference hold, so a kill
+// during the apply leaves the device's state as it was before it.
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "contracts/CloudSave.h"
+#include "core/savedkeys/SavedKeys.h"
+#include "services/cloudsave/snapshot/GoogleCloudSave.h"
+
+namespace engine {
+class Engine;
+class JsonNode;
+}  // namespace engine
+namespace platform {
+class GameServices;
+struct SavedGameMetadata;
+enum class SavedGameRequestStatus;
+}  // namespace platform
+
 class CloudDataManager {
  public:
+  static constexpr std::string_view SAVE_FILE_NAME = "TRV_GAME_DATA";
+  // The bytes last committed to the cloud, beside the document's local copy.
+  static constexpr std::string_view kCommittedFileName = "filename-abcdefg";
+  static constexpr double kLoadTimeoutSeconds = 5.0;
+  static constexpr double kGoOnDelaySeconds = 0.5;
+  static constexpr double kDelayedSaveSeconds = 1.0;
+  // Another device's copy saved this recently (or "in the future") stops the
+  // start-up at the multiple-device popup.
+  static constexpr int64_t kOtherDeviceWindowSeconds = 180;
+  // A failed cloud write is tried again after these real-time delays, then
+  // left to the next full save.
+  static constexpr double kRetryDelaysSeconds[] = {2.0, 4.0, 8.0};
+  // The scenes on which the snapshot and street captures leave the holder's
+  // records as they are (they may hold a cloud copy just read).
+  static constexpr std::string_view kFrozenCaptureScenes[] = {"AgreementScene", "Splash"};
+
   // The run's manager; null while none is installed.
   static CloudDataManager* Instance();
+  // Puts a new manager in for the run (the run flag isLoadCalled starts clear).
+  static void InstallForRun(engine::Engine& engine);
+
+  explicit CloudDataManager(engine::Engine& engine);
+  ~CloudDataManager();
+  CloudDataManager(const CloudDataManager&) = delete;
+  CloudDataManager& operator=(const CloudDataManager&) = delete;
 
   bool IsAuthenticated();
-  void LoadFromCloud();
+
+  // --- The save path ---
+  // Full save: captures everything now and builds the document at the end
+  // of the frame. Dropped while a rewarded video plays; on the start-up
+  // scenes it waits for the next scene, where the captures read the live
+  // state.
   void SaveAllDataToCloud();
+  // Direct captures of one entry by its owner: the entry is the latest of
+  // its key for the documents built after it.
   void SavePropertiesData();
   void SaveLastPlayedCityID(int street);
   void SaveRegenPopUpData();
-  void DeleteSavedGame();
   void WriteDocumentEntries(const std::vector<std::pair<std::string, std::string>>& entries);
   std::map<std::string, std::string, std::less<>> TakeRestoredDocumentEntries(const std::vector<std::string>& keys);
 
+  // --- The load path ---
+  void LoadFromCloud();
+  void ProcessCloudData(const std::vector<uint8_t>& bytes);
   // The decision for a document (the multi-device check's Yes calls it without the check).
   void WriteToLocal(const std::string& cloudData, bool shallCheckConflict);
+  // Applies a whole document: nothing of it when any entry present cannot be read.
+  // True when it was applied.
+  bool WriteAllCloudDataToLocal(const std::string& cloudData);
+  // Applies only "RESTURANT_OFFER_DATA", when the document carries a readable one.
+  void WriteResturantDataToLocal(const std::string& cloudData);
+  // The decision for the local copy "/TRV_GAME_DATA.txt"; goes on at once without one.
+  void ReadDataFromText();
+  void DeleteSavedGame();
   // Stops the cloud read's time-out watch (the iOS receiver).
   void StopLoadTimeout();
+
+  bool IsProcessing() const { return isProcessing_; }
+  void set_IsProcessing(bool value) { isProcessing_ = value; }
+  const std::string& LoadedData() const { return loadedData_; }
+  void set_LoadedData(std::string value) { loadedData_ = std::move(value); }
+  bool timeout() const { return timeout_; }
+
+  // The body of the last document built (the entries without the braces).
+  static inline std::string dataToSave;
+  // A save dropped during a rewarded video was logged; the next save that
+  // goes ahead clears it.
+  static inline bool loggedSaveDeferredWhileVideoPlaying = false;
+  // Set by any code to ask for a full save one second of real time later.
+  static inline bool isMissionAchievementClaimed = false;
+
+  // <persistent data folder>/<filename>.txt: the text and one line end, or
+  // the bytes as they are. False (and a warning) when it cannot be written.
+  // The path is empty while the folder is not an absolute path.
+  static bool WriteDataIntoText(std::string_view fileData, std::string_view filename);
+  static bool WriteByteIntoText(const std::vector<uint8_t>& fileData, std::string_view filename);
+  static std::string LocalFilePath(std::string_view filename);
+
+  // The "DataInfo" of a document's text; nothing when it has none or it
+  // cannot be read.
+  static std::optional<contracts::DataInfo> ReadDataInfo(std::string_view document);
+
+  // The pieces the decision hands on to: the loading scene (going on to the
+  // next scene, ServerDataHandler::LoadNextScene on the loading scene only;
+  // its multiple-device popup) and the comparison and choice popup of
+  // GoogleCloudSave. Empty members use the real ones; tests put their own in.
+  struct DecisionParts {
+    std::function<void()> goOn;
+    std::function<bool()> showMultipleDevicePopup;
+    std::function<HigherData(const PBGameData&)> compare;
+    std::function<void(const PBGameData&)> openChoicePopup;
+  };
+  void SetDecisionPartsForTests(DecisionParts parts);
+
+ private:
+  struct Entry {
+    std::string key;
+    std::string value;
+  };
+  struct DataInfoRecord;
+  struct Parsed;
+
+  void OnFrame();
+  void OnEndOfFrame();
+  void StartFullSave();
+  void BuildAndWrite();
+  void SaveTimestamp();
+  void ParseDataToJSON(const std::string& key, int cityIndex);
+  void Append(std::string key, std::string value);
+  void KeepLatest(const std::string& key, std::string value);
+  void SaveToCloud(const std::string& document);
+  void OnFileOpenToSave(uint64_t attempt, platform::SavedGameRequestStatus status,
+                        const platform::SavedGameMetadata& game);
+  void OnGameSave(uint64_t attempt, platform::SavedGameRequestStatus status);
+  void ScheduleRetry();
+  void OpenToLoad(uint64_t read);
+  void OnGameLoad(uint64_t read, platform::SavedGameRequestStatus status, const std::vector<uint8_t>& bytes);
+  void GoOnLater();
+  void GoOnNow();
+  bool ShowMultipleDevicePopup();
+  bool ApplyChecked(const Parsed& document);
+  void StartMultiDeviceCheckOnce();
+  double Now() const;
+
+  engine::Engine& engine_;
+  std::shared_ptr<bool> alive_;
+  int frameSystem_ = -1;
+  int endSystem_ = -1;
+
+  bool isProcessing_ = false;
+  std::string loadedData_;
+  bool timeout_ = false;
+  std::vector<Entry> appData_;
+  // The latest entry of each key handed over by a feature or a direct
+  // capture; a full save's own capture of the key wins over it.
+  std::map<std::string, std::string, std::less<>> latest_;
+  // The entries of the document applied last, handed out once per key.
+  std::map<std::string, std::string, std::less<>> restored_;
+
+  bool buildDue_ = false;
+  bool saveWaitsForScene_ = false;
+  std::optional<double> delayedSaveAt_;
+  std::optional<double> loadDeadline_;
+  std::optional<double> goOnAt_;
+  bool openToLoadDue_ = false;
+  uint64_t readSerial_ = 0;
+  uint64_t writeSerial_ = 0;
+  std::optional<double> retryAt_;
+  size_t retriesMade_ = 0;
+  bool conflictCheckStarted_ = false;
+  DecisionParts parts_;
 };
+
+namespace cloudsave {
+// The cloud document's own saved flags.
+inline constexpr SavedKey kCloudDocumentKeyList[] = {
+    {"clickNoInternet", SavedKeyScope::DeviceOnly},
+};
+inline constexpr SavedKeyTable kCloudDocumentKeys{"CloudDocument", kCloudDocumentKeyList};
+}  // namespace cloudsave
 
 // The game services' run flags of the cloud read (GooglePlayServices).
 namespace GooglePlayServices {
+// Set once the run's cloud read was answered or the saved game deleted; no
+// cloud write happens before it. Clear at the start of every run.
 bool isLoadCalled();
 void set_isLoadCalled(bool value);
+// Saved flags "isResetDone" and "clickNoInternet".
+bool isResetDone();
 void set_isResetDone(bool value);
+bool clickNoInternet();
 void set_clickNoInternet(bool value);
 }  // namespace GooglePlayServices

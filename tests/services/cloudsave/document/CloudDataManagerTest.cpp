@@ -1,0 +1,639 @@
+// The cloud-save document: its exact text, the gates of the save, the load
+// path's answers and time-outs, the decision between the cloud copy and the
+// device, and what a damaged copy or a kill during the commit leaves behind.
+//
+// The saved games are a small in-memory client that answers on the next
+// frame. The comparison and the choice popup of GoogleCloudSave and the
+// loading scene's continuation are stood in by DecisionParts.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contracts/Session.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceHolds.h"
+#include "engine/storage/SqlitePreferenceStore.h"
+#include "engine/system/Application.h"
+#include "engine/text/DateTime.h"
+#include "platform/gameservices/GameServices.h"
+#include "services/cloudsave/document/CloudDataManager.h"
+#include "state/global/Global.h"
+#include "state/snapshot/GameData.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using platform::SavedGameMetadata;
+using platform::SavedGameRequestStatus;
+
+// One saved game in memory; every call answers at the next poll.
+class FakeSavedGames : public platform::GameServices {
+ public:
+  bool signedIn = true;
+  // Answers of the next opens and commits; success when none is queued.
+  std::deque<SavedGameRequestStatus> openAnswers, commitAnswers;
+  bool answerReads = true;
+  // Called as a commit comes in, before it is kept (a kill there).
+  std::function<void()> onCommit;
+  std::vector<uint8_t> stored;
+  int opens = 0, commits = 0, reads = 0, deletes = 0;
+
+  bool IsSignedIn() override { return signedIn; }
+  bool SignIn(Done done) override {
+    signedIn = true;
+    if (done) done(true);
+    return true;
+  }
+  void SignOut() override { signedIn = false; }
+  std::string localUserId() override { return "player"; }
+  void ReportProgress(const std::string&, double, Done) override {}
+  bool ShowAchievementsList() override { return false; }
+  void Poll(double) override {
+    auto due = std::move(waiting_);
+    waiting_.clear();
+    for (auto& answer : due) answer();
+  }
+  void OpenWithAutomaticConflictResolution(const std::string& filename, platform::DataSource,
+                                           platform::ConflictResolutionStrategy, OpenDone done) override {
+    ++opens;
+    const SavedGameRequestStatus status = Take(openAnswers);
+    waiting_.push_back([done, filename, status] {
+      SavedGameMetadata game;
+      game.filename = filename;
+      game.isOpen = true;
+      done(status, game);
+    });
+  }
+  void CommitUpdate(const SavedGameMetadata& game, const platform::SavedGameMetadataUpdate&, std::vector<uint8_t> bytes,
+                    OpenDone done) override {
+    ++commits;
+    if (onCommit) onCommit();
+    const SavedGameRequestStatus status = Take(commitAnswers);
+    if (status == SavedGameRequestStatus::Success) stored = std::move(bytes);
+    waiting_.push_back([done, game, status] { done(status, game); });
+  }
+  void ReadBinaryData(const SavedGameMetadata&, ReadDone done) override {
+    ++reads;
+    if (!answerReads) return;
+    waiting_.push_back([this, done] { done(SavedGameRequestStatus::Success, stored); });
+  }
+  void Delete(const SavedGameMetadata&) override {
+    ++deletes;
+    stored.clear();
+  }
+
+  void Keep(const std::string& text) { stored.assign(text.begin(), text.end()); }
+
+ private:
+  static SavedGameRequestStatus Take(std::deque<SavedGameRequestStatus>& answers) {
+    if (answers.empty()) return SavedGameRequestStatus::Success;
+    const SavedGameRequestStatus s = answers.front();
+    answers.pop_front();
+    return s;
+  }
+  std::vector<std::function<void()>> waiting_;
+};
+
+// The server clock at a fixed local wall-clock time.
+struct FixedSession : contracts::Session {
+  engine::DateTime now = engine::DateTime(2027, 1, 2, 3, 4, 5, engine::DateTimeKind::Local);
+  engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
+};
+
+constexpr int32_t kIndiaOffset = 5 * 3600 + 30 * 60;
+// 01/02/2027 03:04:05 at +5:30 is 2027-01-01 21:34:05 UTC.
+constexpr int64_t kSavedAtUtc = 1798839245;
+
+std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// The document with the whole entry of `key` (from its quote to its closing
+// bracket) replaced by `entry`.
+std::string ReplaceEntry(std::string document, const std::string& key, const std::string& entry) {
+  const size_t start = document.find("\"" + key + "\":[");
+  size_t end = document.find('[', start);
+  for (int depth = 0; end < document.size(); ++end) {
+    if (document[end] == '[') ++depth;
+    if (document[end] == ']' && --depth == 0) break;
+  }
+  return document.replace(start, end + 1 - start, entry);
+}
+
+class CloudDocumentTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Global::ResetForTests();
+    GameData::ResetForTests();
+    engine::PlayerPrefs::ResetForTests();
+    engine::Paths::set_persistentDataPath(folder.path());
+    clock().SetLocalOffsetSeconds(kIndiaOffset);
+    engine::SystemInfo::SetDeviceUniqueIdentifierProvider([] { return std::string("device-A"); });
+    session = std::make_shared<FixedSession>();
+    engine().SetService<contracts::Session>(session);
+    games = std::make_shared<FakeSavedGames>();
+    platform::InstallGameServices(engine(), games);
+    CloudDataManager::InstallForRun(engine());
+    manager = CloudDataManager::Instance();
+    CloudDataManager::DecisionParts parts;
+    parts.goOn = [this] { ++goOns; };
+    parts.showMultipleDevicePopup = [this] {
+      ++popups;
+      return true;
+    };
+    parts.compare = [this](const PBGameData&) { return higher; };
+    parts.openChoicePopup = [this](const PBGameData&) { ++choicePopups; };
+    manager->SetDecisionPartsForTests(parts);
+    holder = engine::GameObject::Create("CloudSave")->AddComponent<GameData>();
+    holder->city = SaveCityForPB{};
+    holder->city.name = "Pasta";
+    holder->city.isUnlocked = true;
+    holder->city.unlockedLevels = 3;
+    holder->saveCityAfterBubbleTeaForPB = SaveCityAfterBubbleTeaForPB{};
+    holder->saveCityAfterBubbleTeaForPB.name = "Tea";
+    holder->saveCityAfterBubbleTeaForPB.isAutoCookerEnabled = true;
+    holder->pBGameData.coins = 250;
+  }
+  void TearDown() override {
+    GameData::ResetForTests();
+    engine::SystemInfo::ResetForTests();
+    GooglePlayServices::set_isLoadCalled(false);
+    Global::ResetForTests();
+    engine::PlayerPrefs::ResetForTests();
+    EngineTest::TearDown();
+    engine::Paths::ResetForTests();
+  }
+
+  std::optional<std::string> LocalCopy() {
+    return engine::File::TryReadAllText(CloudDataManager::LocalFilePath(CloudDataManager::SAVE_FILE_NAME));
+  }
+  std::optional<std::string> CommittedCopy() {
+    return engine::File::TryReadAllText(CloudDataManager::LocalFilePath(CloudDataManager::kCommittedFileName));
+  }
+  // A full save, its build at the end of the frame and the cloud's answers.
+  void SaveAndSettle() {
+    manager->SaveAllDataToCloud();
+    Step(4);
+  }
+  // A document as this device saves it now, from another device `age` seconds ago.
+  std::string DocumentFrom(const std::string& device, int64_t age) {
+    GooglePlayServices::set_isLoadCalled(false);
+    manager->SaveAllDataToCloud();
+    Step();
+    std::string document = *LocalCopy();
+    document.pop_back();
+    const std::string info = R"({"deviceID":"device-A","timeWhenSaved":"01/02/2027 03:04:05","lastTimeSaved":)" +
+                             std::to_string(kSavedAtUtc) + "}";
+    const std::string other = R"({"deviceID":")" + device + R"(","timeWhenSaved":"then","lastTimeSaved":)" +
+                              std::to_string(kSavedAtUtc - age) + "}";
+    document.replace(document.find(info), info.size(), other);
+    return document;
+  }
+
+  testing_support::TempFolder folder{"cloud-document"};
+  std::shared_ptr<FixedSession> session;
+  std::shared_ptr<FakeSavedGames> games;
+  CloudDataManager* manager = nullptr;
+  GameData* holder = nullptr;
+  HigherData higher = HigherData::noHigherData;
+  int goOns = 0, popups = 0, choicePopups = 0;
+};
+
+TEST_F(CloudDocumentTest, AFullSaveWritesTheDocumentInItsKeyOrderWithoutBlanks) {
+  // Feature entries handed over out of order; an absent record and the
+  // street never played.
+  manager->WriteDocumentEntries({{"EARLY_UNLOCK_DATA", R"({"earlyUnlockStartTime":""})"},
+                                 {"OFFER_DATA", ""},
+                                 {"PARTY_BUS_DATA", R"({"startTime":"0"})"}});
+  manager->SaveLastPlayedCityID(-1);
+  manager->SaveAllDataToCloud();
+  EXPECT_FALSE(LocalCopy()) << "the document is built at the end of the frame";
+  Step();
+
+  const std::string oldStreet =
+      R"({"name":"Pasta","isUnlocked":true,"unlockedLevels":3,"lastLevelPopUpShowedPerCity":false,)"
+      R"("allStarLevelsCountPerCity":0,"ingredients":null,"products":null,"appliances":null,"cityMissions":null,)"
+      R"("interiorUpgrade":null,"kitchenUpgradeDetails":null,"ingredientUpgradeDetails":null,)"
+      R"("productUpgradeDetails":null})";
+  const std::string laterStreet =
+      R"({"name":"Tea","isUnlocked":false,"unlockedLevels":0,"lastLevelPopUpShowedPerCity":false,)"
+      R"("allStarLevelsCountPerCity":0,"ingredients":null,"products":null,"appliances":null,"cityMissions":null,)"
+      R"("interiorUpgrade":null,"kitchenUpgradeDetails":null,"ingredientUpgradeDetails":null,)"
+      R"("productUpgradeDetails":null,"isAutoCookerEnabled":true,"isAutoCookerPurchased":false,)"
+      R"("isAutoCookerUnlocked":false,"startDateAutoCookerAvailable":"","specialItemUnlocked":0})";
+  std::string expected = R"({"DataInfo":[{"deviceID":"device-A","timeWhenSaved":"01/02/2027 03:04:05",)"
+                         R"("lastTimeSaved":)" +
+                         std::to_string(kSavedAtUtc) + R"(}],"gameData":[)" + engine::ToJson(holder->pBGameData) + "]";
+  for (int street = 0; street <= 20; ++street)
+    expected += ",\"City_" + std::to_string(street) + "\":[" + (street < 12 ? oldStreet : laterStreet) + "]";
+  expected += R"(,"PARTY_BUS_DATA":[{"startTime":"0"}],"OFFER_DATA":[],"LAST_PLAYED_LOCATION":[-1],)"
+              R"("EARLY_UNLOCK_DATA":[{"earlyUnlockStartTime":""}]})";
+  EXPECT_EQ(*LocalCopy(), expected + "\n");
+  EXPECT_EQ("{" + CloudDataManager::dataToSave + "}", expected);
+}
+
+TEST_F(CloudDocumentTest, ADocumentAppliedAndBuiltAgainIsTheSameDocument) {
+  manager->WriteDocumentEntries({{"SPACE_STREET_DATA", R"({"is30GemRewardRecieved":true})"}});
+  manager->SaveLastPlayedCityID(7);
+  manager->SaveAllDataToCloud();
+  Step();
+  std::string first = *LocalCopy();
+  first.pop_back();
+
+  // Another holder's records and other feature entries, then the document back.
+  holder->city = SaveCityForPB{};
+  holder->saveCityAfterBubbleTeaForPB = SaveCityAfterBubbleTeaForPB{};
+  holder->pBGameData.coins = 1;
+  manager->WriteDocumentEntries({{"SPACE_STREET_DATA", R"({"is30GemRewardRecieved":false})"}});
+  manager->SaveLastPlayedCityID(2);
+  // Everything the apply writes waits for one commit at its end.
+  std::vector<bool> heldWhileApplying;
+  const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
+    if (m.text == "CLD:: applying the cloud copy") heldWhileApplying.push_back(engine::PreferenceCommitsHeld());
+  });
+  ASSERT_TRUE(manager->WriteAllCloudDataToLocal(first));
+  engine::Log::Unsubscribe(listener);
+  EXPECT_EQ(heldWhileApplying, std::vector<bool>{true});
+  EXPECT_FALSE(engine::PreferenceCommitsHeld());
+
+  manager->SaveAllDataToCloud();
+  Step();
+  EXPECT_EQ(*LocalCopy(), first + "\n");
+  // The features that apply their own entries get them once.
+  const auto restored = manager->TakeRestoredDocumentEntries({"SPACE_STREET_DATA", "City_3"});
+  EXPECT_EQ(restored.at("SPACE_STREET_DATA"), R"({"is30GemRewardRecieved":true})");
+  EXPECT_EQ(restored.count("City_3"), 1u);
+  EXPECT_TRUE(manager->TakeRestoredDocumentEntries({"SPACE_STREET_DATA"}).empty());
+}
+
+TEST_F(CloudDocumentTest, TheSaveGatesDecideWhetherTheFileAndTheCloudAreWritten) {
+  struct Case {
+    const char* name;
+    bool videoPlaying, loadAnswered, signedIn, busy;
+    bool fileWritten, committed;
+  };
+  const Case cases[] = {
+      {"all clear", false, true, true, false, true, true},
+      {"rewarded video playing", true, true, true, false, false, false},
+      {"before the run's cloud read was answered", false, false, true, false, true, false},
+      {"signed out (offline play)", false, true, false, false, true, false},
+      {"another cloud call in flight", false, true, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::File::Delete(CloudDataManager::LocalFilePath(CloudDataManager::SAVE_FILE_NAME));
+    games->commits = 0;
+    Global::isVideoPlaying = c.videoPlaying;
+    GooglePlayServices::set_isLoadCalled(c.loadAnswered);
+    games->signedIn = c.signedIn;
+    manager->set_IsProcessing(c.busy);
+    SaveAndSettle();
+    EXPECT_EQ(LocalCopy().has_value(), c.fileWritten);
+    EXPECT_EQ(games->commits, c.committed ? 1 : 0);
+    if (c.committed) {
+      // The cloud and the committed copy hold the document without its line end.
+      std::string document = *LocalCopy();
+      document.pop_back();
+      EXPECT_EQ(Text(games->stored), document);
+      EXPECT_EQ(*CommittedCopy(), document);
+      EXPECT_FALSE(manager->IsProcessing());
+    }
+    Global::isVideoPlaying = false;
+    manager->set_IsProcessing(false);
+  }
+}
+
+TEST_F(CloudDocumentTest, WithoutAnAbsoluteDataFolderNoLocalCopyIsWrittenAnywhere) {
+  const std::string relative = "cloud-document-relative-" + std::to_string(::getpid());
+  engine::Paths::set_persistentDataPath(relative);
+  EXPECT_EQ(CloudDataManager::LocalFilePath(CloudDataManager::SAVE_FILE_NAME), "");
+  GooglePlayServices::set_isLoadCalled(true);
+  SaveAndSettle();
+  EXPECT_FALSE(engine::File::Exists(relative + "/TRV_GAME_DATA.txt"));
+  EXPECT_FALSE(engine::File::Exists(relative + "/filename-abcdefg.txt"));
+  // The cloud still gets the document.
+  EXPECT_EQ(games->commits, 1);
+  manager->ReadDataFromText();
+  EXPECT_EQ(goOns, 1);
+  engine::Directory::Delete(relative, true);
+}
+
+TEST_F(CloudDocumentTest, ASaveDuringARewardedVideoIsDroppedAndLoggedOnce) {
+  std::vector<std::string> lines;
+  const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
+    const std::string_view text = m.text;
+    if (text.find("SaveAllDataToCloud skipped") != std::string_view::npos) lines.emplace_back(text);
+  });
+  GooglePlayServices::set_isLoadCalled(true);
+  Global::isVideoPlaying = true;
+  SaveAndSettle();
+  SaveAndSettle();
+  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_FALSE(LocalCopy());
+  Global::isVideoPlaying = false;
+  SaveAndSettle();
+  EXPECT_TRUE(LocalCopy());
+  EXPECT_EQ(games->commits, 1);
+  // A new video after a save that went ahead logs again.
+  Global::isVideoPlaying = true;
+  SaveAndSettle();
+  EXPECT_EQ(lines.size(), 2u);
+  Global::isVideoPlaying = false;
+  engine::Log::Unsubscribe(listener);
+}
+
+TEST_F(CloudDocumentTest, AFailedCloudWriteIsTriedAgainAFewTimesThenLeftToTheNextSave) {
+  GooglePlayServices::set_isLoadCalled(true);
+  // Fails once, then goes through on the retry two seconds later.
+  games->commitAnswers = {SavedGameRequestStatus::TimeoutError};
+  SaveAndSettle();
+  EXPECT_EQ(games->commits, 1);
+  EXPECT_FALSE(manager->IsProcessing());
+  Step(150);
+  EXPECT_EQ(games->commits, 2);
+  EXPECT_FALSE(games->stored.empty());
+
+  // Never goes through: three retries, and no more.
+  games->stored.clear();
+  games->commits = 0;
+  games->openAnswers.assign(10, SavedGameRequestStatus::InternalError);
+  SaveAndSettle();
+  Step(60 * 30);
+  EXPECT_EQ(games->opens, 2 + 4);
+  EXPECT_FALSE(manager->IsProcessing());
+  EXPECT_TRUE(games->stored.empty());
+}
+
+TEST_F(CloudDocumentTest, AClaimedMissionAsksForAFullSaveOneSecondLater) {
+  CloudDataManager::isMissionAchievementClaimed = true;
+  Step(30);
+  EXPECT_FALSE(LocalCopy());
+  Step(40);
+  EXPECT_TRUE(LocalCopy());
+  EXPECT_FALSE(CloudDataManager::isMissionAchievementClaimed);
+}
+
+TEST_F(CloudDocumentTest, OnTheLoadingSceneTheSaveWaitsForTheNextScene) {
+  engine::SceneManager::RegisterScene("Splash", [] {});
+  engine::SceneManager::RegisterScene("MainMenu", [] {});
+  engine::SceneManager::LoadScene("Splash");
+  Step();
+  GooglePlayServices::set_isLoadCalled(true);
+  SaveAndSettle();
+  EXPECT_FALSE(LocalCopy());
+  EXPECT_EQ(games->commits, 0);
+  engine::SceneManager::LoadScene("MainMenu");
+  Step(4);
+  EXPECT_TRUE(LocalCopy());
+  EXPECT_EQ(games->commits, 1);
+}
+
+// ------------------------------------------------------------------ the load path
+
+TEST_F(CloudDocumentTest, AReadThatDoesNotAnswerGoesOnAfterFiveSecondsAndItsLateAnswerIsIgnored) {
+  games->answerReads = false;
+  manager->LoadFromCloud();
+  EXPECT_TRUE(manager->IsProcessing());
+  Step(60 * 4);
+  EXPECT_EQ(goOns, 0);
+  Step(65);
+  EXPECT_EQ(goOns, 1);
+  EXPECT_TRUE(manager->timeout());
+  EXPECT_FALSE(manager->IsProcessing()) << "a time-out leaves the run's later cloud calls free";
+  EXPECT_FALSE(GooglePlayServices::isLoadCalled());
+  Step(60 * 10);
+  EXPECT_EQ(goOns, 1);
+}
+
+TEST_F(CloudDocumentTest, AReadAnsweredWithoutDataGoesOnHalfASecondLaterAndAllowsCloudWrites) {
+  for (const std::string& stored : {std::string(), std::string("\xEF\xBB\xBF")}) {
+    SCOPED_TRACE(stored.empty() ? "no bytes" : "bytes that read as empty text");
+    goOns = 0;
+    GooglePlayServices::set_isLoadCalled(false);
+    games->Keep(stored);
+    manager->LoadFromCloud();
+    Step(4);
+    EXPECT_FALSE(manager->IsProcessing());
+    EXPECT_TRUE(GooglePlayServices::isLoadCalled());
+    EXPECT_EQ(goOns, 0);
+    Step(30);
+    EXPECT_EQ(goOns, 1);
+    Step(60 * 6);
+    EXPECT_EQ(goOns, 1) << "the time-out watch was stopped";
+  }
+}
+
+TEST_F(CloudDocumentTest, AFailedOpenLeavesTheBusyFlagClearAndTheTimeOutGoesOn) {
+  games->openAnswers = {SavedGameRequestStatus::AuthenticationError};
+  manager->LoadFromCloud();
+  Step(3);
+  EXPECT_FALSE(manager->IsProcessing());
+  Step(60 * 5);
+  EXPECT_EQ(goOns, 1);
+}
+
+TEST_F(CloudDocumentTest, AnotherDevicesRecentSaveStopsAtThePopupAndAnOlderOneGoesOnToTheComparison) {
+  struct Case {
+    const char* name;
+    std::string device;
+    int64_t age;
+    bool popup;
+  };
+  const Case cases[] = {
+      {"another device, 2 min 59 s", "device-B", 179, true},
+      {"another device, exactly 3 min", "device-B", 180, true},
+      {"another device, 3 min 1 s", "device-B", 181, false},
+      {"another device, saved in the future", "device-B", -30, true},
+      {"this device, 10 s", "device-A", 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    holder->pBGameData.coins = 250;
+    const std::string document = DocumentFrom(c.device, c.age);
+    popups = goOns = 0;
+    higher = HigherData::cloudXP;
+    holder->pBGameData.coins = 5;
+    manager->WriteToLocal(document, true);
+    Step(40);
+    EXPECT_EQ(popups, c.popup ? 1 : 0);
+    EXPECT_EQ(goOns, c.popup ? 0 : 1);
+    // Applied (the cloud's 250 coins) only past the popup.
+    EXPECT_EQ(holder->pBGameData.coins, c.popup ? 5 : 250);
+    EXPECT_EQ(GooglePlayServices::isLoadCalled(), !c.popup);
+  }
+}
+
+TEST_F(CloudDocumentTest, TheComparisonDecidesWhatIsAppliedAndWhatFollows) {
+  struct Case {
+    const char* name;
+    HigherData result;
+    bool appliedWhole, savedAgain, choice, goesOn;
+  };
+  const Case cases[] = {
+      {"the cloud has the higher level or experience", HigherData::cloudXP, true, false, false, true},
+      {"the device is ahead", HigherData::deviceXP, false, true, false, true},
+      {"all equal", HigherData::noHigherData, false, true, false, true},
+      {"the cloud has more coins or gems", HigherData::cloudGC, false, false, true, false},
+      {"the device has more coins or gems", HigherData::deviceGC, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string document = DocumentFrom("device-B", 3600);
+    engine::File::Delete(CloudDataManager::LocalFilePath(CloudDataManager::SAVE_FILE_NAME));
+    manager->TakeRestoredDocumentEntries({"City_0"});
+    goOns = choicePopups = 0;
+    higher = c.result;
+    manager->WriteToLocal(document, true);
+    Step(40);
+    EXPECT_EQ(manager->TakeRestoredDocumentEntries({"City_0"}).size(), c.appliedWhole ? 1u : 0u);
+    EXPECT_EQ(LocalCopy().has_value(), c.savedAgain);
+    EXPECT_EQ(choicePopups, c.choice ? 1 : 0);
+    EXPECT_EQ(goOns, c.goesOn ? 1 : 0);
+  }
+}
+
+TEST_F(CloudDocumentTest, ADamagedCopyAppliesNothingOfItself) {
+  const std::string good = DocumentFrom("device-B", 3600);
+  const std::string cases[] = {
+      good.substr(0, good.size() / 2),
+      ReplaceEntry(good, "City_1", R"("City_1":[7])"),
+      ReplaceEntry(good, "City_20", R"("City_20":{"first":{"name":"Tea"}})"),
+      ReplaceEntry(good, "gameData", R"("gameData":["coins"])"),
+      "[]",
+      "not json",
+  };
+  for (const std::string& damaged : cases) {
+    SCOPED_TRACE(damaged.substr(0, 40));
+    goOns = 0;
+    higher = HigherData::cloudXP;
+    holder->pBGameData.coins = 5;
+    holder->city.name = "Mine";
+    manager->TakeRestoredDocumentEntries({"City_0"});
+    GooglePlayServices::set_isLoadCalled(false);
+    games->Keep(damaged);
+    manager->LoadFromCloud();
+    Step(40);
+    EXPECT_EQ(holder->pBGameData.coins, 5);
+    EXPECT_EQ(holder->city.name, "Mine");
+    EXPECT_TRUE(manager->TakeRestoredDocumentEntries({"City_0"}).empty());
+    EXPECT_FALSE(manager->WriteAllCloudDataToLocal(damaged));
+    // The copy stays in the cloud: no write of this run replaces it.
+    EXPECT_FALSE(GooglePlayServices::isLoadCalled());
+    EXPECT_EQ(goOns, 1);
+  }
+}
+
+TEST_F(CloudDocumentTest, AKeyCountsOnlyAsAMemberOfTheDocument) {
+  // "DataInfo" and "City_1" occur only inside other values.
+  const std::string document = R"({"City_10":[{"name":"City_1"}],"OFFER_DATA":[{"note":"DataInfo"}]})";
+  EXPECT_FALSE(CloudDataManager::ReadDataInfo(document));
+  manager->WriteToLocal(document, true);
+  Step(40);
+  EXPECT_EQ(popups, 0);
+  EXPECT_EQ(goOns, 1);
+  ASSERT_TRUE(manager->WriteAllCloudDataToLocal(document));
+  const auto restored = manager->TakeRestoredDocumentEntries({"City_1", "City_10"});
+  EXPECT_EQ(restored.count("City_1"), 0u);
+  EXPECT_EQ(holder->city.name, "City_1") << "street 10's record is the one applied";
+}
+
+TEST_F(CloudDocumentTest, ARestoreNeverPutsAnEmptyPurchaseHistoryOverAStoredOne) {
+  const IapData::PurchaseData stored{std::string("01/01/2026 10:00:00"), 1.99f};
+  const IapData::PurchaseData fromCloud{std::string("02/01/2026 11:00:00"), 4.99f};
+  struct Case {
+    const char* name;
+    std::vector<IapData::PurchaseData> cloud;
+    std::vector<IapData::PurchaseData> kept;
+  };
+  const Case cases[] = {
+      {"the cloud copy has none", {}, {stored}},
+      {"the cloud copy has its own", {fromCloud, fromCloud}, {fromCloud, fromCloud}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    holder->pBGameData.iapData.purchaseDataList = c.cloud;
+    const std::string document = DocumentFrom("device-B", 3600);
+    holder->pBGameData.iapData.purchaseDataList = {stored};
+    ASSERT_TRUE(manager->WriteAllCloudDataToLocal(document));
+    EXPECT_EQ(engine::ToJson(holder->pBGameData.iapData), engine::ToJson(IapData{c.kept}));
+  }
+}
+
+TEST_F(CloudDocumentTest, TheLocalCopyIsReadBackAndItsAbsenceGoesOnAtOnce) {
+  manager->ReadDataFromText();
+  EXPECT_EQ(goOns, 1);
+  goOns = 0;
+  SaveAndSettle();
+  higher = HigherData::cloudXP;
+  holder->pBGameData.coins = 9;
+  manager->ReadDataFromText();
+  EXPECT_EQ(holder->pBGameData.coins, 250);
+  Step(40);
+  EXPECT_EQ(goOns, 1);
+}
+
+TEST_F(CloudDocumentTest, DeletingTheSavedGameNeedsTheSignIn) {
+  games->Keep("{}");
+  games->signedIn = false;
+  manager->DeleteSavedGame();
+  Step(3);
+  EXPECT_EQ(games->deletes, 0);
+  EXPECT_FALSE(GooglePlayServices::isLoadCalled());
+  games->signedIn = true;
+  manager->DeleteSavedGame();
+  Step(3);
+  EXPECT_EQ(games->deletes, 1);
+  EXPECT_TRUE(GooglePlayServices::isLoadCalled());
+}
+
+// A kill while the commit is out: the local copy, the committed copy and
+// the preferences are whole.
+TEST_F(CloudDocumentTest, AKillDuringTheCommitLosesNothing) {
+  const std::string prefs = folder.path() + "/prefs.sqlite";
+  EXPECT_EXIT(
+      {
+        engine().SetService<engine::PreferenceStore>(std::make_shared<engine::SqlitePreferenceStore>(prefs));
+        Global::set_isResetDone(true);
+        engine::PlayerPrefs::Commit();
+        GooglePlayServices::set_isLoadCalled(true);
+        games->onCommit = [] { _exit(3); };
+        manager->SaveAllDataToCloud();
+        Step(10);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(3), "");
+  std::string document = *LocalCopy();
+  ASSERT_EQ(document.back(), '\n');
+  document.pop_back();
+  engine::JsonNode parsed;
+  EXPECT_TRUE(engine::JsonNode::ParseStrict(document, parsed));
+  EXPECT_EQ(*CommittedCopy(), document);
+  engine::SqlitePreferenceStore reopened(prefs);
+  const auto flag = reopened.Get("isResetDone");
+  ASSERT_TRUE(flag);
+  EXPECT_EQ(std::get<int32_t>(*flag), 1);
+}
+
+TEST_F(CloudDocumentTest, TheRunFlagStartsClearAndTheSavedFlagsAreKept) {
+  GooglePlayServices::set_isLoadCalled(true);
+  CloudDataManager::InstallForRun(engine());
+  EXPECT_FALSE(GooglePlayServices::isLoadCalled());
+  GooglePlayServices::set_clickNoInternet(true);
+  GooglePlayServices::set_isResetDone(true);
+  EXPECT_TRUE(GooglePlayServices::clickNoInternet());
+  EXPECT_TRUE(Global::isResetDone());
+}
+
+}  // namespace
