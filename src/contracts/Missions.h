@@ -325,6 +325,11 @@ class Missions {
   // street's completed and claimed flags read again after the player kept
   // the device's data.
   virtual void SaveMissions(int cityID, int missionId) { TARVELLO_DEFAULT_ANSWER(); }
+  // A cloud copy's flags for one mission (not stored: SaveMissions stores
+  // it); a mission now complete or claimed has its progress at its target.
+  virtual void SetMissionFromCloud(int cityID, int missionId, bool isUnlocked, bool isClaimed) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
   virtual void SetDataForMissionsOnSelectingDeviceData() { TARVELLO_DEFAULT_ANSWER(); }
 };
 

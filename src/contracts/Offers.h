@@ -53,6 +53,21 @@ struct PersistentStarterPackValues {
   bool IsStarterPackShownAfterSixthLevel = false;
 };
 
+// The store's offer-stack state of one offer (IAPMenuUIElements.elementDataList).
+struct IAPElementData {
+  std::string id;
+  std::string maxCount;
+  std::string startDate;
+  bool isExpired = false;
+};
+
+// The piggy bank's progress the cloud copy carries (PiggyBankTimer and PiggyBankMaster).
+struct PiggyBankProgress {
+  std::string piggyBankTimerStartTime;
+  int TotalGemsCollectedInPiggyBank = 0;
+  int XpForCurrentPiggyBank = 0;
+};
+
 class Offers {
  public:
   virtual ~Offers() = default;
@@ -174,6 +189,13 @@ class Offers {
   virtual void OnTapCheat() { TARVELLO_DEFAULT_ANSWER(); }
   // The level map's start of the piggy bank (PiggyBankMaster.StartPiggyBank).
   virtual void StartPiggyBank() { TARVELLO_DEFAULT_ANSWER(); }
+  // The bank's progress, and the same written back (stored by the bank);
+  // nothing without a bank.
+  virtual std::optional<PiggyBankProgress> piggyBankProgress() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_piggyBankProgress(const PiggyBankProgress& progress) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The restaurant-unlock offer (ResturantUnlockOfferScript) ---
   // CityIDForResturantOffer: the street index the offer unlocks; -1 without the offer.
@@ -187,6 +209,25 @@ class Offers {
   virtual void CheckRestUnlockCondition() { TARVELLO_DEFAULT_ANSWER(); }
   // isResturantOfferShownForCity: every entry false, when the list exists.
   virtual void ClearOfferShownForCities() { TARVELLO_DEFAULT_ANSWER(); }
+  // isResturantOfferShownForCity itself; nothing while the list does not
+  // exist, and writing it then does nothing.
+  virtual std::optional<std::vector<bool>> isResturantOfferShownForCity() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_isResturantOfferShownForCity(const std::vector<bool>& shown) { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- The store's offer stack (IAPMenuUIElements) and the seasonal offers bought ---
+  // Nothing without the store's list.
+  virtual std::optional<std::vector<IAPElementData>> elementDataList() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  // InAppPurchaseScript.OfferBuyCount.
+  virtual int OfferBuyCount() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
 
   // --- The rolling offers (RollingOffersUIManager and its progression handler) ---
   virtual std::vector<PopUp*> GetRollingOffersPopUpForAutoPopup() {
@@ -279,6 +320,16 @@ class Offers {
     TARVELLO_DEFAULT_ANSWER();
     return std::nullopt;
   }
+  // The same times written back (nothing for the empty date), and the
+  // bus's flags (CanClaimConvertedReward: the converted gems wait to be
+  // claimed); each stored by the bus.
+  virtual void set_ConverterTimerStaredTime(std::optional<std::int64_t> ticks) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_ConverterTimerEndTime(std::optional<std::int64_t> ticks) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual bool CanClaimConvertedReward() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_CanClaimConvertedReward(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // The banner announcing the arrived reward was seen (saved by the bus).
   virtual bool SeenBanner() {
     TARVELLO_DEFAULT_ANSWER();
@@ -404,6 +455,14 @@ class Offers {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+  // The same values written back (a cloud copy's restore).
+  virtual void set_IsStarterPackTimerEnded(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_IsStarterPackShown(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_IsPurchasedHigherThanStarterPack(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_PurchasedIAP_ID(int value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_IsPurchasedStarterPack(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_CityIDStr(const std::optional<std::string>& value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_IsStarterPackTimerStarted(bool value) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // LTDDependency.Initialize.

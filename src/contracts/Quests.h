@@ -186,6 +186,19 @@ class Quests {
   virtual void set_isWriteToPB(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void DeleteDatasOnResetGame() { TARVELLO_DEFAULT_ANSWER(); }
 
+  // --- The cloud copy's daily-quest record (DAILY_QUEST_DATA_V3) ---
+  // DailyQuestManager.isDisableOnboardingAfterDataConflict: a restored copy
+  // re-enters the screen without its lessons.
+  virtual void set_isDisableOnboardingAfterDataConflict(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  // The JSON of DailyQuestServerHandler._saveData; nothing without the quests.
+  virtual std::optional<std::string> DailyQuestSaveDataJson() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  // LoadDailyQuestData: the record read back (ReadFromStringAndUpendOnList),
+  // isDataLoadedFromPB set and the quest list taken over when it holds one.
+  virtual void LoadDailyQuestDataFromCloud(const std::string& json) { TARVELLO_DEFAULT_ANSWER(); }
+
   // --- The quests screen --------------------------------------------------
   // A quests screen exists for the quests lessons to be shown over.
   virtual bool hasQuestsScreen() {

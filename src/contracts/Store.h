@@ -112,6 +112,11 @@ class Store {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+  // The same flags written back (a cloud copy's restore).
+  virtual void set_isFBPageLiked(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_fbLikePopShown(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_isTwitterFollowed(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void set_twitterFollowedPopShown(bool value) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The mini store (MiniStoreScript) ---
   // MiniStoreScript.instance exists. Without it the slot machine's back key
@@ -187,6 +192,9 @@ class Store {
     TARVELLO_DEFAULT_ANSWER();
     return nullptr;
   }
+  // A cloud copy's history in its place (stored); it records purchases made,
+  // it grants nothing.
+  virtual void set_PurchaserIapData(const IapData& data) { TARVELLO_DEFAULT_ANSWER(); }
   // The analytics player properties' copy (SwrveManager.propertiesData.iapData);
   // null without one, and writing it back then does nothing.
   virtual const IapData* SwrveIapData() {

@@ -16,6 +16,7 @@ class HolidayEvents {
     TARVELLO_DEFAULT_ANSWER();
     return 0;
   }
+  virtual void set_OfferBuyCounterDuringChineseEvent(int value) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -6,11 +6,28 @@
 // milestone, no screen.
 
 #include <initializer_list>
+#include <optional>
 
 #include "contracts/Defaults.h"
 #include "engine/core/GameObject.h"
 
 namespace contracts {
+
+// The event's statics that the cloud copy carries (StarCollectEventSystem).
+struct StarCollectProgress {
+  bool IsStarCollectEventTimerStarted = false;
+  bool IsStarCollectEventTimerEnded = false;
+  int StarCollectEventStartTime = 0;
+  int StarCollectEventEndTime = 0;
+  int EventStarsCollected = 0;
+  int CurrenctStarCollectEventVersionNum = 0;
+  int CurrenctStarCollectAssetVersionNum = 0;
+  int EventGemsCollected = 0;
+  bool Milestone1RewardCollected = false;
+  bool Milestone2RewardCollected = false;
+  bool Milestone3RewardCollected = false;
+  int StarCollectEventCompletedTime = 0;
+};
 
 class StarCollectEvent {
  public:
@@ -32,6 +49,13 @@ class StarCollectEvent {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+  // The whole progress, and the same written back (stored by the event);
+  // nothing without the event.
+  virtual std::optional<StarCollectProgress> savedProgress() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_savedProgress(const StarCollectProgress& progress) { TARVELLO_DEFAULT_ANSWER(); }
   // Milestone1RewardCollected .. Milestone3RewardCollected (milestone 1 to 3).
   virtual bool MilestoneRewardCollected(int milestone) {
     TARVELLO_DEFAULT_ANSWER();

@@ -77,6 +77,14 @@ void MissionSystemManager::ResetMissions() {
 }
 
 void MissionSystemManager::SaveMissions(int cityID, int missionId) { core().SaveMissions(cityID, missionId); }
+void MissionSystemManager::SetMissionFromCloud(int cityID, int missionId, bool isUnlocked, bool isClaimed) {
+  MissionUI* found = core().Find(cityID, missionId);
+  if (!found) return;
+  MissionUI& m = *found;
+  m.isUnlocked = isUnlocked;
+  m.isClaimed = isClaimed;
+  if (m.isUnlocked || m.isClaimed) m.currentProgress = m.targetProgress;
+}
 void MissionSystemManager::SetDataForMissionsOnSelectingDeviceData() {
   core().SetDataForMissionsOnSelectingDeviceData();
 }

@@ -139,6 +139,7 @@ class MissionSystemManager : public contracts::Missions {
   bool claimMissionRewardClicked() override { return claimMissionRewardClicked_; }
   void set_claimMissionRewardClicked(bool value) override { claimMissionRewardClicked_ = value; }
   void SaveMissions(int cityID, int missionId) override;
+  void SetMissionFromCloud(int cityID, int missionId, bool isUnlocked, bool isClaimed) override;
   void SetDataForMissionsOnSelectingDeviceData() override;
 
   // The generic timed check: completes the mission when the window's counter

@@ -7,6 +7,7 @@
 #include "services/accounts/playfab/PlayfabLoginHandler.h"
 #include "services/cloudsave/CloudSaveService.h"
 #include "services/cloudsave/document/CloudDataManager.h"
+#include "services/cloudsave/snapshot/GoogleCloudSave.h"
 
 namespace cloudsave {
 
@@ -15,6 +16,7 @@ void InstallCloudSaveForRun(engine::Engine& engine) {
   engine.SetService<contracts::CloudSave>(std::make_shared<CloudSaveService>(platform::GameServicesSignIn(client)));
   CloudDataManager::InstallForRun(engine);
   accounts::InstallPlayfabForRun(engine);
+  InstallGoogleCloudSaveForRun(engine);
 }
 
 }  // namespace cloudsave

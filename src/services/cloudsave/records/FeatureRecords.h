@@ -1,8 +1,12 @@
 #pragma once
 // The features' records of the cloud-save document (the entries after the
-// streets): captured from their owners, checked and restored. (Scaffold: the
-// records' folder builds them out.)
+// streets): captured from their owners, checked and restored. The records'
+// fields are in FeatureRecordTypes.h. What the game keeps itself (Global's
+// saved values, the city map's records) is read and written directly; the
+// features built on top of it through their contracts, so a feature that is
+// not there captures its record's defaults and ignores a restore.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +27,22 @@ std::optional<std::string> CaptureFeatureRecord(std::string_view key);
 const std::vector<std::string_view>& RestoreOrder();
 // Whether `value` (an entry's first array element as JSON text) reads as the
 // key's record; a restore applies nothing when one of its entries does not.
+// Empty text, text that is not JSON, a member of another kind than the
+// record's field, or a number kept as text that does not read as a 32-bit
+// integer say no. A key this folder has no restore for says yes: nothing of
+// it is applied.
 bool CanRestore(std::string_view key, std::string_view value);
-// Applies one checked entry to its owner.
+// Applies one checked entry to its owner; the daily quests' only while they
+// are switched on.
 void RestoreFeatureRecord(std::string_view key, std::string_view value);
+
+// The party bus's start time (ticks of the converter's wall clock; nothing
+// for the empty date) as the record's text, and back. The text is the
+// whole seconds from 1970-01-01 05:30, or the date text of the empty date.
+std::string PartyBusStartText(std::optional<int64_t> ticks);
+std::optional<int64_t> PartyBusStartFromText(std::string_view text);
+
+// The shared records back to new ones.
+void ResetSharedRecordsForTests();
 
 }  // namespace cloudsave::records

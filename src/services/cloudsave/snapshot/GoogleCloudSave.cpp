@@ -1,9 +1,382 @@
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 
-// Scaffold: the snapshot's half, answering nothing until it is built.
-GoogleCloudSave* GoogleCloudSave::instance() { return nullptr; }
-void GoogleCloudSave::SavePBGameDataToCloud() {}
-void GoogleCloudSave::SaveCityDataOnCloud(int) {}
-void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData&) {}
-void GoogleCloudSave::WriteCloudCityDataToLocal(const SaveCityForPB&, int) {}
-void GoogleCloudSave::WriteCloudCityAfterBubbleTeaDataToLocal(const SaveCityAfterBubbleTeaForPB&, int) {}
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/menusystem/MenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
+#include "contracts/Offers.h"
+#include "contracts/Quests.h"
+#include "contracts/Social.h"
+#include "contracts/Store.h"
+#include "contracts/events/HolidayEvents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/text/DateTime.h"
+#include "progression/achievements/AchievementsService.h"
+#include "progression/citymap/CityMapTables.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/snapshot/GameData.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace {
+
+template <class T>
+void CopyOver(const std::vector<T>& live, std::vector<T>& into) {
+  if (into.size() < live.size()) into.resize(live.size());
+  for (size_t i = 0; i < live.size(); ++i) into[i] = live[i];
+}
+
+// A copy's list into a live one, over the live length.
+template <class T, class U>
+void CopyBack(const std::vector<U>& copy, std::vector<T>& live) {
+  for (size_t i = 0; i < live.size() && i < copy.size(); ++i) live[i] = copy[i];
+}
+
+achievements::CustomAchievementsManager* Achievements() {
+  achievements::AchievementsService* service = achievements::AchievementsService::current();
+  return service ? &service->custom() : nullptr;
+}
+
+}  // namespace
+
+// --- The run's manager -----------------------------------------------------------------
+
+GoogleCloudSave* GoogleCloudSave::instance() {
+  engine::Engine* engine = engine::Engine::TryCurrent();
+  return engine ? engine->FindService<GoogleCloudSave>() : nullptr;
+}
+
+void InstallGoogleCloudSaveForRun(engine::Engine& engine) {
+  engine.SetService<GoogleCloudSave>(std::make_shared<GoogleCloudSave>());
+  auto system = std::make_shared<int>(-1);
+  *system = engine.AddSystem(engine::FramePhase::EarlyUpdate, [system] {
+    engine::Engine::Current().RemoveSystem(*system);
+    if (GameData::instance) return;
+    engine::GameObject* holder = engine::GameObject::Create("GameData");
+    engine::DontDestroyOnLoad(holder);
+    holder->AddComponent<GameData>();
+  });
+}
+
+// The agreement and loading scenes: the records are left as the holder has
+// them there.
+bool GoogleCloudSave::IsBeforeTheGame() {
+  const std::string& scene = engine::SceneManager::GetActiveScene().name();
+  return scene == "AgreementScene" || scene == "Splash";
+}
+
+GameData* GoogleCloudSave::gameData() { return GameData::instance.get(); }
+
+// --- The snapshot from the live state --------------------------------------------------------
+
+void GoogleCloudSave::SavePBGameDataToCloud() {
+  if (IsBeforeTheGame()) return;
+  CaptureLiveState();
+}
+
+void GoogleCloudSave::CaptureLiveState() {
+  GameData* holder = gameData();
+  if (!holder) return;
+  if (!GameData::isAllGameDataInit) holder->DefineSize();
+  PBGameData& d = holder->pBGameData;
+
+  d.coins = GameManagerWallet::TC();
+  d.gems = GameManagerWallet::TG();
+  d.playerExperience = PlayerExperience::PX();
+  d.playerExperienceTarget = PlayerExperience::target;
+  d.playerLevel = PlayerExperience::PL();
+
+  if (achievements::CustomAchievementsManager* a = Achievements()) {
+    d.saveCityAchievements.clear();
+    for (contracts::CustomAchievementsIDs id : a->achIDs) {
+      const achievements::CustomAchievements* r = a->record(id);
+      d.saveCityAchievements.push_back(r ? SaveCityAchievements{r->title, r->isUnlocked, r->isClaimed}
+                                         : SaveCityAchievements{});
+    }
+  }
+
+  if (!d.starsInEachLevel) d.starsInEachLevel.emplace();
+  CopyOver(Global::starsAchievedPerLevel, *d.starsInEachLevel);
+  CopyOver(Global::attempts_before_level_win, d.before_LevelAttempt);
+  CopyOver(Global::attempts_after_level_win, d.after_LevelAttempt);
+  if (!d.citiesUnlocked) d.citiesUnlocked.emplace();
+  CopyOver(Global::citiesUnlocked, *d.citiesUnlocked);
+  if (!d.latestLevelUnlockedPerCity) d.latestLevelUnlockedPerCity.emplace();
+  CopyOver(Global::latestLevelUnlocked, *d.latestLevelUnlockedPerCity);
+
+  // From the dessert unlocks to the promotion flag, and the features' keys.
+  GameData::CopyMirroredValues(d);
+}
+
+// --- The snapshot back into the live state ----------------------------------------------------
+
+void GoogleCloudSave::SaveAchievements() {
+  if (achievements::CustomAchievementsManager* a = Achievements()) a->SaveCustomAchievements();
+}
+
+void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
+  // The holder's snapshot: the same record as p when a whole document is
+  // applied, the device's own when the conflict popup applies the copy.
+  static const PBGameData kNoHolder;
+  const PBGameData& h = gameData() ? gameData()->pBGameData : kNoHolder;
+  contracts::Offers& pitch = contracts::Get<contracts::Offers>();
+  contracts::Store& store = contracts::Get<contracts::Store>();
+
+  try {
+    // Wallet and experience.
+    GameManagerWallet::set_TC(p.coins);
+    GameManagerWallet::set_TG(p.gems);
+    PlayerExperience::set_PX(p.playerExperience);
+    Global::set_totalXPEarned(p.playerExperience);
+    PlayerExperience::target = p.playerExperienceTarget;
+    PlayerExperience::set_PL(p.playerLevel < 1 ? 1 : p.playerLevel);
+    UpgradeManager::EnsureLoaded();
+    if (const contracts::PlayerXP* xp = UpgradeManager::playerXP ? &*UpgradeManager::playerXP : nullptr) {
+      int total = Global::totalXPEarned();
+      for (int j = 1; j < PlayerExperience::PL(); ++j) {
+        const int level = std::min(j, static_cast<int>(xp->rewardedCoins.size()));
+        if (level >= 1 && level - 1 < static_cast<int>(xp->target.size())) total += xp->target[level - 1];
+      }
+      Global::set_totalXPEarned(total);
+    }
+
+    // Achievements: a copy with fewer entries than the table (an older
+    // build's) leaves the rest as they are and still stores the table.
+    if (achievements::CustomAchievementsManager* a = Achievements()) {
+      for (size_t i = 0; i < a->achIDs.size() && static_cast<int>(i) < a->noOfAchievements; ++i) {
+        achievements::CustomAchievements* r = a->record(a->achIDs[i]);
+        if (!r) continue;
+        if (i < p.saveCityAchievements.size()) {
+          r->isUnlocked = p.saveCityAchievements[i].isUnlocked;
+          r->isClaimed = p.saveCityAchievements[i].isClaimed;
+          if (r->isUnlocked && (!Global::isLetsStartCookingOnBoardingDone() || !Global::isWelcomingOnBoardingDone())) {
+            Global::set_isLetsStartCookingOnBoardingDone(true);
+            Global::set_isWelcomingOnBoardingDone(true);
+          }
+        }
+        if (r->isUnlocked || r->isClaimed) r->currentProgress = r->targetProgress;
+      }
+      SaveAchievements();
+    }
+
+    // The demo level.
+    if (!Global::isDemoLevelEnabled) {
+      Global::set_IsDemoLevelCompleted(true);
+      ServerDataHandler::set_OpenDemoLevel(false);
+    } else {
+      ServerDataHandler::set_OpenDemoLevel(!(Global::isWelcomingOnBoardingDone() || Global::IsDemoLevelCompleted()));
+      if (p.coins > 0 || p.gems > 0 || PlayerExperience::PL() >= 2 || PlayerExperience::PX() > 0) {
+        ServerDataHandler::set_OpenDemoLevel(false);
+        Global::set_IsDemoLevelCompleted(true);
+        Global::set_isPastaOnBoardingDone(true);
+        Global::set_isCoffeeOnBoardingDone(true);
+      }
+    }
+    if (PlayerExperience::PL() >= 3 && !pitch.IsStarterPackTimerEnded() && !pitch.IsOfferAvailable())
+      Global::set_OfferTriggerTime(engine::DateTime::Now().ToString());
+    if (PlayerExperience::PL() >= 7) Global::set_isCruiseRoyaleOnBoardingDone(true);
+
+    // Auto-cookers, desserts and the pitch offers.
+    Global::set_isAutoCookerUnlockedForPasta(p.isAutoCookerUnlockedForPasta);
+    Global::set_isAutoCookerEnabledForPasta(p.isAutoCookerEnabledForPasta);
+    Global::set_isAutoCookerPurchased(p.isAutoCookerPurchased);
+    Global::set_isAutoCookerUnlockedForMaxicon(p.isAutoCookerUnlockedForMaxicon);
+    Global::set_isAutoCookerEnabledForMaxicon(p.isAutoCookerEnabledForMaxicon);
+    Global::set_isAutoCookerPurchasedForMaxicon(p.isAutoCookerPurchasedForMaxicon);
+    Global::set_isAutoOvenEnabledForBBQ(p.isAutoOvenEnabledForBBQ);
+    Global::set_isAutoOvenPurchasedForBBQ(p.isAutoOvenPurchasedForBBQ);
+    Global::set_isAutoOvenUnlockedForBBQ(p.isAutoOvenUnlockedForBBQ);
+    Global::set_isAutoCookerUnlockedForAsian(p.isAutoCookerUnlockedForAsian);
+    Global::set_isAutoCookerEnabledForAsian(p.isAutoCookerEnabledForAsian);
+    Global::set_isAutoCookerPurchasedForAsian(p.isAutoCookerPurchasedForAsian);
+    Global::set_isAutoCookerEnabledForBreakfast(p.isAutoCookerEnabledForBreakfast);
+    Global::set_isAutoCookerPurchasedForBreakFast(p.isAutoCookerPurchasedForBreakFast);
+    Global::set_isAutoCookerUnlockedForBreakFast(p.isAutoCookerUnlockedForBreakFast);
+    Global::set_isAutoCookerEnabledForIceCream(p.isAutoCookerEnabledForIceCream);
+    Global::set_isAutoCookerPurchasedForIceCream(p.isAutoCookerPurchasedForIceCream);
+    Global::set_isAutoCookerUnlockedForIceCream(p.isAutoCookerUnlockedForIceCream);
+    Global::set_isAutoCookerEnabledForBubbleTea(p.isAutoCookerEnabledForBubbleTea);
+    Global::set_isAutoCookerPurchasedForBubbleTea(p.isAutoCookerPurchasedForBubbleTea);
+    Global::set_isAutoCookerUnlockedForBubbleTea(p.isAutoCookerUnlockedForBubbleTea);
+    Global::set_CookiesUnlocked(p.CookiesUnlocked);
+    Global::set_CupCakeUnlocked(p.CupCakeUnlocked);
+    Global::set_CakePopUnlock(p.CakePopUnlocked);
+    Global::set_FishAndChipsCherryTratUnlock(p.cherryTartUnlocked);
+    Global::set_BubbleTeaFortuneCookiesUnlock(p.FortuneCookiesUnlocked);
+    Global::set_canShowPitchingSystem(p.canShowPitchingSystem);
+    Global::set_isPitchingSystemVariableSet(p.isPitchingSystemVariableSet);
+    pitch.set_IsStarterPackShown(p.IsStarterPackShown);
+    pitch.set_IsPurchasedHigherThanStarterPack(p.IsPurchasedHigherThanStarterPack);
+    pitch.set_PurchasedIAP_ID(p.PurchasedIAP_ID);
+    pitch.set_IsPurchasedStarterPack(p.IsPurchasedStarterPack);
+    pitch.set_CityIDStr(p.CityIDStr);
+    pitch.set_IsStarterPackTimerEnded(p.IsStarterPackTimerEnded);
+    pitch.set_IsStarterPackTimerStarted(p.IsStarterPackTimerStarted);
+
+    // Stars and attempts: a copy without them ends this block here.
+    if (!p.starsInEachLevel) throw std::runtime_error("the copy has no starsInEachLevel");
+    for (size_t i = 0; i < Global::starsAchievedPerLevel.size(); ++i) {
+      Global::starsAchievedPerLevel[i] = p.starsInEachLevel->at(i);
+      if (i < Global::attempts_before_level_win.size())
+        Global::attempts_before_level_win[i] = p.before_LevelAttempt.at(i);
+      if (i < Global::attempts_after_level_win.size()) Global::attempts_after_level_win[i] = p.after_LevelAttempt.at(i);
+    }
+
+    Global::set_isCollectAllCoinsOnBoardingDone(p.isCollectAllCoinsOnBoardingDone);
+    Global::set_IsSpecialItem_1_Unlocked(p.IsSpecialItem_1_Unlocked);
+    Global::set_IsSpecialItem_2_Unlocked(p.IsSpecialItem_2_Unlocked);
+    Global::set_ChocolateTruffleUnlocked(p.ChocolateTruffleUnlocked);
+    Global::set_ChurrosUnlocked(p.ChurrosUnlocked);
+    Global::set_DonutUnlocked(p.DonutUnlocked);
+    Global::set_AsianPuddingUnlocked(p.asianPuddingUnlocked);
+    Global::set_BBQKeyLimePieUnlock(p.BBQKeyLimePieUnlock);
+    Global::set_BreakfastDanishPastryUnlock(p.BreakfastDanishPastryUnlock);
+    Global::set_IsCityUnlockOnBoardingDone(p.IsCityUnlockOnboardingDone);
+
+    try {
+      if (p.latestLevelUnlockedPerCity) CopyBack(*p.latestLevelUnlockedPerCity, Global::latestLevelUnlocked);
+      if (p.citiesUnlocked) CopyBack(*p.citiesUnlocked, Global::citiesUnlocked);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("&&&&&&& Catched:\t") + e.what());
+    }
+
+    // Every unlocked street's daily bonus, from the restored stars.
+    for (size_t s = 0; s < Global::citiesUnlocked.size() && s < Global::dailyBonusAmount.size(); ++s) {
+      if (!Global::citiesUnlocked[s]) continue;
+      const int street = static_cast<int>(s);
+      const int amount = CitySelectionState::DailyBonusAmountFor(street);
+      Global::dailyBonusAmount[s] = amount;
+      const int defaultAmount = citymap::At(citymap::kDefaultDailyBonusAmount, street).value_or(amount);
+      if (amount > defaultAmount && s < p.dailyBonusTimer.size() && !p.dailyBonusTimer[s].empty() &&
+          s < Global::dailyBonusTimer.size()) {
+        Global::dailyBonusTimer[s] = p.dailyBonusTimer[s];
+        Global::SaveDailyBonus(street);
+      }
+    }
+
+    // A reward once given for lost data stays given.
+    if (!Global::isRewardGivenForDataLoss()) Global::set_isRewardGivenForDataLoss(p.isRewardGivenForDataLoss);
+    Global::SaveCityDetails();
+    if (Global::cityID < 24) Global::SaveCurrentLevelOfCities();
+
+    // The carnival challenge.
+    try {
+      CopyBack(p.starsAchievedPerChallangeLevel, Global::starsAchievedPerChallangeLevel);
+      CopyBack(p.isChallangeUnlocked, Global::isChallangeUnlocked);
+      CopyBack(p.isChallengeEnabled, Global::isChallengeEnabled);
+      CopyBack(p.isChallangeCompleted, Global::isChallangeCompleted);
+      CopyBack(p.isChallangeRewardClaimed, Global::isChallangeRewardClaimed);
+      CopyBack(p.latestChallangeLevelUnlocked, Global::latestChallangeLevelUnlocked);
+      CopyBack(p.isChallangeTimerEnd, Global::isChallangedtimerEnd);
+    } catch (const std::exception& e) {
+      engine::Log::Info(std::string("&&&&&&& Catched:\t") + e.what());
+    }
+    if (Global::citiesUnlocked.size() > 1 && Global::citiesUnlocked[1]) Global::set_IsCityUnlockOnBoardingDone(true);
+    Global::set_ChallengeFirstTime(p.challengeFirstTime);
+    int challengeStreet = -1;
+    for (size_t s = 0; s < Global::isChallengeEnabled.size(); ++s) {
+      const bool unlocked = s < Global::isChallangeUnlocked.size() && Global::isChallangeUnlocked[s];
+      if (Global::isChallengeEnabled[s] || unlocked) {
+        challengeStreet = static_cast<int>(s);
+        break;
+      }
+    }
+    if (challengeStreet != -1 && challengeStreet <= Global::totalCitiesImplementedForChallengeMode) {
+      Global::set_cityIDForEnableChallenge(challengeStreet);
+      Global::preCityIDForEnableChallenge = challengeStreet;
+    }
+    const int server = Global::cityIDForEnableChallengeOnServer;
+    if (server >= 0 && static_cast<size_t>(server) < Global::isChallangeCompleted.size() &&
+        static_cast<size_t>(server) < Global::citiesUnlocked.size() && !Global::isChallangeCompleted[server] &&
+        Global::citiesUnlocked[server]) {
+      Global::set_cityIDForEnableChallenge(server);
+      Global::preCityIDForEnableChallenge = server;
+    }
+
+    Global::set_RoundRobinIndexForChallenge(p.roundRobinIndexForChallenge);
+    contracts::Get<contracts::Social>().set_launchedOnce(p.isFBLaunchedOnce);
+    store.set_isTwitterFollowed(p.isTwitterFollowed);
+    store.set_twitterFollowedPopShown(p.twitterFollowedPopShown);
+    store.set_isFBPageLiked(p.isFBLikedOnce);
+    store.set_fbLikePopShown(p.fbLikePopShown);
+    Global::set_isExteriorUpgradeOnBoardingDone(p.isExteriorUpgradeOnBoardingDone);
+
+    Global::set_SessionCount(p.sessionCount);
+    Global::set_totalOffersCompleted(p.totalOffersCompleted);
+    // The purchase history records what was bought; it grants nothing, and a
+    // copy without purchases never empties the history the device holds.
+    const IapData* held = store.PurchaserIapData();
+    if (!p.iapData.purchaseDataList.empty() || !held || held->purchaseDataList.empty())
+      store.set_PurchaserIapData(p.iapData);
+    Global::set_totalAdsRevenue(p.totalAdRevenue);
+    Global::set_lastAdEventTrackedForSingular(p.lastAdEventTrackedForSingular);
+    Global::set_lastAdEventTrackedForFacebook(p.lastAdEventTrackedForFacebook);
+
+    if (!p.startDateAutoCookerAvailableForPasta.empty())
+      Global::set_startDateAutoCookerTimer(p.startDateAutoCookerAvailableForPasta);
+    if (!p.startDateAutoCookerAvailableForTexMex.empty())
+      Global::set_startDateAutoCookerTimerTexMex(p.startDateAutoCookerAvailableForTexMex);
+    if (!p.startDateAutoOvenAvailableForBBQ.empty())
+      Global::set_startDateAutoOvenTimerBBQ(p.startDateAutoOvenAvailableForBBQ);
+    if (!p.startDateAutoCookerAvailableForAsian.empty())
+      Global::set_startDateAutoCookerTimerAsian(p.startDateAutoCookerAvailableForAsian);
+    if (!p.startDateAutoCookerAvailableForIceCream.empty())
+      Global::set_startDateAutoCookerAvailableForIceCream(p.startDateAutoCookerAvailableForIceCream);
+    if (!p.startDateAutoCookerAvailableForBubbleTea.empty())
+      Global::set_startDateAutoCookerAvailableForBubbleTea(p.startDateAutoCookerAvailableForBubbleTea);
+
+    // The device's own challenge start and timers are stored again as they are.
+    Global::SaveDate();
+    Global::SaveTime();
+    Global::SaveMonth();
+    Global::SaveYear();
+    Global::SaveChallangeTimer();
+    for (size_t i = 0; i < Global::randomCitiesChallengeArray.size(); ++i)
+      Global::randomCitiesChallengeArray[i] = Global::Indexed::randomCitiesChallengeArray(static_cast<int>(i));
+    Global::SaveChallengeCityDetails();
+    Global::SaveStarsAchievedPerLevel();
+    Global::SaveCityDetails();
+    Global::SaveChallangeStarsAchievedPerLevel();
+
+    store.set_typeOfPayer(h.playerTypePB);
+    Global::set_noOfPurchasesDone(h.noOfPurchasesDonePB);
+    pitch.set_PromotionIsDownloaded(h.IsVLPromoDownloaded);
+    contracts::Get<contracts::HolidayEvents>().set_OfferBuyCounterDuringChineseEvent(
+        p.offerBuyCounterDuringChineseEventPB);
+
+    // The screen on show reads the restored state.
+    if (MenuSystem* menu = MenuSystem::instance()) {
+      if (menu->CurrentStateID() == StateID::PauseMenuState) {
+        contracts::Get<contracts::MainMenu>().UpdateTreasury();
+        PlayerExperience::CalculatePlayerExperience();
+      } else {
+        contracts::Get<contracts::Quests>().set_isDisableOnboardingAfterDataConflict(true);
+        if (MenuState* state = menu->CurrentState()) state->OnEnter();
+      }
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Write PB Data Exce = ") + e.what());
+    if (ServerDataHandler* loading = ServerDataHandler::instance()) loading->LoadNextScene();
+  }
+
+  Global::set_statPastaLevel(p.statPastaLevel);
+  Global::set_totalPartiesStarted(p.totalPartiesStarted);
+  // The merge event reads its progress from here while its own text is empty.
+  mergeData = h.MergeEvent.IsNull() ? std::string() : engine::ToJson(h.MergeEvent);
+  engine::Log::Info("[Merge-Event] is Data is null: " + std::string(h.MergeEvent.IsNull() ? "True" : "False") +
+                    ", Server JSON: " + mergeData);
+}

@@ -2,14 +2,22 @@
 // The manager behind the cloud copy's game data (GoogleCloudSave): the street
 // records and the game-data snapshot, captured from and restored to the live
 // state (snapshot/), and the comparison and conflict choice popup
-// (conflict/GoogleCloudSaveChoice.cpp). (Scaffold: both halves are built out
-// by their folders.)
+// (conflict/GoogleCloudSaveChoice.cpp).
+//
+// One manager serves the run (InstallGoogleCloudSaveForRun); it works on the
+// snapshot holder GameData::instance, which the install puts on a long-lived
+// object of its own. Main thread only.
+
+#include <string>
 
 #include "state/snapshot/PBGameData.h"
 
 namespace engine {
+class Engine;
 class GameObject;
-}
+}  // namespace engine
+
+class GameData;
 
 // The side that holds more progress (ReturnHigherData).
 enum class HigherData { cloudXP = 0, deviceXP = 1, cloudGC = 2, deviceGC = 3, noHigherData = 4 };
@@ -26,9 +34,37 @@ class GoogleCloudSave {
   void WriteCloudCityDataToLocal(const SaveCityForPB& city, int cityIndex);
   void WriteCloudCityAfterBubbleTeaDataToLocal(const SaveCityAfterBubbleTeaForPB& city, int cityIndex);
 
+  // --- Capture and restore: the snapshot's own members (snapshot/) ---
+  // The holder the records are kept in; null until it has woken.
+  GameData* gameData();
+  // The live state into the holder's snapshot (and one street's record),
+  // whatever the scene: SavePBGameDataToCloud and SaveCityDataOnCloud leave
+  // the records alone on "AgreementScene" and "Splash", where the live state
+  // may not be read yet; a caller that knows it is (the document's save
+  // once the cloud read is answered) takes these instead.
+  void CaptureLiveState();
+  void CaptureLiveCity(int cityIndex);
+  // The active scene is one before the player's state is read.
+  static bool IsBeforeTheGame();
+  // A street from 12 on: its kitchen entries and exterior texts into the
+  // holder's later street record.
+  void SaveCityDataAfterBubbleTeaInPB_Redundancy(int cityIndex);
+  // Mission i of street j into the store.
+  void SaveMissions(int j, int i);
+  void PopulateMissionsFromCloudAfterBubbleTea(int cityIndex, const SaveCityAfterBubbleTeaForPB& city);
+  // Every achievement's flags and progress into the store.
+  void SaveAchievements();
+  // The merge event's progress of the last snapshot restored (JSON); the
+  // merge module takes it while its own saved text is empty.
+  static inline std::string mergeData;
+
   // --- The comparison and the conflict choice (conflict/) ---
   HigherData ReturnHigherData(const PBGameData& cloud);
   void SetResetSyncPopUpForPB(const PBGameData& cloud);
   engine::GameObject* resetSyncPopUp();
   void InitGameState();
 };
+
+// Puts the run's manager in place (the engine's service) and, on the first
+// frame, the snapshot holder's long-lived object.
+void InstallGoogleCloudSaveForRun(engine::Engine& engine);
