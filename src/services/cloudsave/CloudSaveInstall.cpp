@@ -6,6 +6,7 @@
 #include "platform/gameservices/GameServices.h"
 #include "services/accounts/playfab/PlayfabLoginHandler.h"
 #include "services/cloudsave/CloudSaveService.h"
+#include "services/cloudsave/conflict/ConflictInstall.h"
 
 namespace cloudsave {
 
@@ -13,6 +14,7 @@ void InstallCloudSaveForRun(engine::Engine& engine) {
   std::shared_ptr<platform::GameServices> client = platform::InstallGameServices(engine);
   engine.SetService<contracts::CloudSave>(std::make_shared<CloudSaveService>(platform::GameServicesSignIn(client)));
   accounts::InstallPlayfabForRun(engine);
+  InstallConflictForRun(engine);
 }
 
 }  // namespace cloudsave
