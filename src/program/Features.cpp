@@ -54,6 +54,7 @@
 #include "services/analytics/properties/PropertyKeys.h"
 #include "services/analytics/topics/TopicKeys.h"
 #include "services/cloudsave/CloudSaveInstall.h"
+#include "services/cloudsave/conflict/ReceiverForIOS.h"
 #include "services/liveops/LiveOpsInstall.h"
 #include "services/liveops/serverdata/AdConfigStandIn.h"
 #include "services/liveops/sheets/SheetKeys.h"
@@ -142,8 +143,10 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::DailyChallenge>());
   // The cloud save answers for the game services' sign-in and the PlayFab
   // login too; the account module extends that object when it comes.
-  m.push_back(
-      Module("cloud save").AnswersPartOf<contracts::CloudSave>(kRun).Installs(&cloudsave::InstallCloudSaveForRun));
+  m.push_back(Module("cloud save")
+                  .AnswersPartOf<contracts::CloudSave>(kRun)
+                  .SavesKeys(cloudsave::kReceiverKeys)
+                  .Installs(&cloudsave::InstallCloudSaveForRun));
   m.push_back(Module("achievements").Answers<contracts::Achievements>(kRun).Installs([](engine::Engine& e) {
     achievements::InstallAchievementsForRun(e);
   }));
