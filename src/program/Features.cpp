@@ -55,6 +55,7 @@
 #include "services/analytics/topics/TopicKeys.h"
 #include "services/cloudsave/CloudSaveInstall.h"
 #include "services/cloudsave/document/CloudDataManager.h"
+#include "services/cloudsave/conflict/ReceiverForIOS.h"
 #include "services/liveops/LiveOpsInstall.h"
 #include "services/liveops/serverdata/AdConfigStandIn.h"
 #include "services/liveops/sheets/SheetKeys.h"
@@ -146,6 +147,7 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("cloud save")
                   .AnswersPartOf<contracts::CloudSave>(kRun)
                   .SavesKeys(cloudsave::kCloudDocumentKeys)
+                  .SavesKeys(cloudsave::kReceiverKeys)
                   .Installs(&cloudsave::InstallCloudSaveForRun));
   m.push_back(Module("achievements").Answers<contracts::Achievements>(kRun).Installs([](engine::Engine& e) {
     achievements::InstallAchievementsForRun(e);
@@ -313,7 +315,7 @@ void ClaimKeys(const SavedKeyTable& table, const std::string& by, Claims& claims
 std::vector<const SavedKeyTable*> KeyTablesOf(const FeatureList& list) {
   std::vector<const SavedKeyTable*> tables;
   for (const Module& module : list.modules)
-    if (module.savedKeys) tables.push_back(module.savedKeys);
+    tables.insert(tables.end(), module.savedKeys.begin(), module.savedKeys.end());
   tables.insert(tables.end(), list.otherKeyTables.begin(), list.otherKeyTables.end());
   return tables;
 }
@@ -352,8 +354,7 @@ std::vector<std::string> CheckFeatureList(const FeatureList& list, const std::ve
     for (std::string_view route : module.routes) claims.Claim("back-end route", route, by, faults);
   }
   for (const Module& module : list.modules) {
-    if (!module.savedKeys) continue;
-    ClaimKeys(*module.savedKeys, ModuleLabel(module), claims, faults);
+    for (const ::SavedKeyTable* table : module.savedKeys) ClaimKeys(*table, ModuleLabel(module), claims, faults);
   }
   for (const SavedKeyTable* table : list.otherKeyTables)
     ClaimKeys(*table, "the key table of " + std::string(table->feature), claims, faults);

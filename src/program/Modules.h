@@ -67,8 +67,9 @@ struct Module {
     routes.push_back(route);
     return *this;
   }
+  // Each call adds a table (a feature whose parts keep keys of their own names each).
   Module& SavesKeys(const ::SavedKeyTable& table) {
-    savedKeys = &table;
+    savedKeys.push_back(&table);
     return *this;
   }
   Module& Installs(void (*installForRun)(engine::Engine&)) {
@@ -82,7 +83,7 @@ struct Module {
   // The back end's routes an online feature serves or calls; none before the
   // back end has them.
   std::vector<std::string_view> routes;
-  const ::SavedKeyTable* savedKeys = nullptr;
+  std::vector<const ::SavedKeyTable*> savedKeys;
   // Installs what the module serves for the run; null when it serves only
   // while its scene lives.
   void (*install)(engine::Engine&) = nullptr;

@@ -18,6 +18,7 @@
 // While it is the registered host it serves contracts::ScreenHost. Everything it asks of later features goes through
 // the contracts and the links of MenuSystemLinks.h.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +177,9 @@ class MenuSystem : public engine::Behaviour {
   bool isCloudCoinsSame = false;
   PBGameData dataFromCloud;
   bool OnClickApplyCalled = false;
+  // Set by the cloud save while the popup holds its conflict choice: the
+  // applied option goes there (once) in place of this screen's own steps.
+  std::function<void(int option)> syncChoiceApply;
 
   StateID CurrentStateID() const { return currentStateID; }
   MenuState* CurrentState() const { return currentState.get(); }

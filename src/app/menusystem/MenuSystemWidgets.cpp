@@ -69,6 +69,13 @@ engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& objec
   return i < objects.size() ? objects[i].get() : nullptr;
 }
 
+// The whole state goes to the cloud again.
+void MarkAllForCloudPush() {
+  Global::AddToCloudSaveList(-1);
+  for (int street = 0; street < static_cast<int>(Global::citiesUnlocked.size()); ++street)
+    Global::AddToCloudSaveList(street);
+}
+
 std::string XpText(int level, int xp, int target) {
   return std::to_string(level) + " (" + std::to_string(xp) + "/" + std::to_string(target) + ")";
 }
@@ -332,6 +339,14 @@ void MenuSystem::OnClickApply() {
     SetShownWithParent(resetSyncPopUp.get(), false);
   }
   OnClickApplyCalled = true;
+  if (syncChoiceApply) {
+    std::function<void(int)> apply = std::move(syncChoiceApply);
+    syncChoiceApply = nullptr;
+    SetShown(cloudConfirmationPopUp.get(), false);
+    MarkAllForCloudPush();
+    apply(syncOptionChosen);
+    return;
+  }
   if (syncOptionChosen == 2) {
     contracts::Get<contracts::Quests>().set_isWriteToPB(true);
     OnClickCancel();
@@ -344,10 +359,7 @@ void MenuSystem::OnClickApply() {
 
     engine::SceneManager::LoadScene("MainMenu");
   }
-  // The whole state goes to the cloud again.
-  Global::AddToCloudSaveList(-1);
-  for (int street = 0; street < static_cast<int>(Global::citiesUnlocked.size()); ++street)
-    Global::AddToCloudSaveList(street);
+  MarkAllForCloudPush();
 }
 
 void MenuSystem::OnClickCancel() {

@@ -72,7 +72,7 @@ void DataDependencies::Initialize() {
   R::Register<::StarHaulFirebaseDataHandler>();
   R::Register<::StreakEventFirebaseDataHandler>();
   R::Register<::RaceEventFirebaseDataHandler>();
-  R::Register<::DataConflictManager>();
+  RegisterUnlessTakenOver<::DataConflictManager>();
   R::Register<::MergeEventLiveOpsHandler>();
   R::Register<::ZuzePopupFirebaseDataHandler>();
   RegisterUnlessTakenOver<::TestColorFirebaseDataHandler>();

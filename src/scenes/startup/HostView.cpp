@@ -2,6 +2,7 @@
 #include "scenes/startup/Curtain.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/cloudsave/conflict/CloudLoadingTextScript.h"
 
 namespace startup {
 
@@ -33,7 +34,37 @@ void BuildCurtain(HostView& v, Transform* root) {
   LabelStyle style;
   style.fontSize = 30;
   style.style = ui::FontStyle::Bold;
-  v.cloudLoadingText = LocalisedLabel("CloudLoadingText", T(v.cloudObject), "loading", {600, 44}, {0, -130}, style);
+  // The curtain's text: a tip after a level pick, otherwise "loading" and
+  // three dots. Built inactive; the wiring switches it on with its tips.
+  // Dark on the white cloud (white text there could not be read).
+  style.color = palette::kPanel;
+  GameObject* holder = GameObject::Create("CloudLoadingText", T(v.cloudObject));
+  holder->SetActive(false);
+  // The word ends at the middle and the dots follow it (Arabic's word starts
+  // there, read from the right, and its dots go before it on the left).
+  style.align = ui::TextAnchor::MiddleRight;
+  v.cloudLoadingText = Label("LoadingText", T(holder), {400, 44}, {-195, -130}, style);
+  LabelStyle tip;
+  tip.fontSize = 24;
+  tip.color = palette::kPanel;
+  v.cloudTipText = Label("TipText", T(holder), {900, 80}, {0, -200}, tip);
+  ui::RectTransform* dots = Node("Dots", T(holder), {60, 20}, {0, 0});
+  v.cloudLoadingDotsParent = dots;
+  for (int i = 0; i < 3; ++i)
+    v.cloudLoadingDots.push_back(Hidden(Panel("Dot" + std::to_string(i + 1), T(dots), {10, 10},
+                                              {-20.0f + 20.0f * static_cast<float>(i), 0}, palette::kPanel)
+                                            ->gameObject()));
+  auto* script = holder->AddComponent<cloudsave::CloudLoadingTextScript>();
+  script->loadingText = v.cloudLoadingText;
+  script->tipText = v.cloudTipText;
+  script->dot1 = v.cloudLoadingDots[0];
+  script->dot2 = v.cloudLoadingDots[1];
+  script->dot3 = v.cloudLoadingDots[2];
+  script->parentDot = dots;
+  // Right after the word's end; left of Arabic's word.
+  const float after[] = {42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, -150};
+  for (float x : after) script->parentPos.emplace_back(x, -136.0f, 0.0f);
+  v.cloudLoadingTextScript = script;
 }
 
 void BuildStarterPack(HostView& v, Transform* root) {

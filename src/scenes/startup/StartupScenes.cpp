@@ -205,6 +205,16 @@ void BuildSplashScene() {
   Bind(v.internetConnectionRetryButton, h, &ServerDataHandler::OnClickNoInternetPopup);
   Bind(v.refreshButton, h, &ServerDataHandler::OnClickRefresh);
   Bind(v.permissionPopupCloseButton, h, &ServerDataHandler::OnClickPermissionPopupClose);
+  // The multiple-device popup's Ok starts the loading over: the cloud copy is
+  // read again, and once the other device's save is old enough the comparison
+  // decides. Going on with this device's copy would let its next save
+  // overwrite the other device's newer progress.
+  if (v.multipleDeviceOnlineOkButton)
+    v.multipleDeviceOnlineOkButton->onClick.AddListener([ref = engine::Ref<ServerDataHandler>(h)] {
+      if (ServerDataHandler* s = ref.get())
+        if (s->multipleDeviceOnlinePopUp) s->multipleDeviceOnlinePopUp->SetActive(false);
+      engine::SceneManager::LoadScene(kSplashSceneName);
+    });
 }
 
 // ------------------------------------------------------------------ MainMenu
@@ -242,6 +252,10 @@ void WireHostWidgets(MenuSystem* host, const HostView& h) {
   host->obj_RetryGray = h.obj_RetryGray;
   host->obj_RetryGreen = h.obj_RetryGreen;
   host->loadingScreen = h.loadingScreen;
+  if (h.cloudLoadingTextScript) {
+    h.cloudLoadingTextScript->loadingTextData.Tips = TipEntries();
+    h.cloudLoadingTextScript->gameObject()->SetActive(true);
+  }
 
   host->resetSyncPopUp = h.resetSyncPopUp;
   host->cloudConfirmationPopUp = h.cloudConfirmationPopUp;

@@ -28,6 +28,9 @@
 
 class AnimationEvents;
 class SoundManagerForSplash;
+namespace cloudsave {
+class CloudLoadingTextScript;
+}  // namespace cloudsave
 
 namespace startup {
 
@@ -164,6 +167,11 @@ struct HostView {
   engine::SpritePtr truckImages;
   engine::SpritePtr SeasonaltruckImages;
   engine::ui::Text* cloudLoadingText = nullptr;
+  engine::ui::Text* cloudTipText = nullptr;
+  engine::ui::RectTransform* cloudLoadingDotsParent = nullptr;
+  std::vector<engine::GameObject*> cloudLoadingDots;  // left to right
+  // On the curtain's text holder, built inactive: switched on with its tips.
+  cloudsave::CloudLoadingTextScript* cloudLoadingTextScript = nullptr;
 
   // The starter-pack widget under its parent, built hidden.
   engine::GameObject* starterPackParent = nullptr;

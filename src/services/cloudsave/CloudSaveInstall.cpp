@@ -8,6 +8,7 @@
 #include "services/cloudsave/CloudSaveService.h"
 #include "services/cloudsave/document/CloudDataManager.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "services/cloudsave/conflict/ConflictInstall.h"
 
 namespace cloudsave {
 
@@ -17,6 +18,7 @@ void InstallCloudSaveForRun(engine::Engine& engine) {
   CloudDataManager::InstallForRun(engine);
   accounts::InstallPlayfabForRun(engine);
   InstallGoogleCloudSaveForRun(engine);
+  InstallConflictForRun(engine);
 }
 
 }  // namespace cloudsave

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "ShotLayout.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
@@ -29,12 +30,6 @@
 
 namespace viewtest {
 namespace {
-
-struct ScreenSize {
-  const char* name;
-  int width;
-  int height;
-};
 
 class ConsentDialogShot : public ViewTest, public ::testing::WithParamInterface<ScreenSize> {
  protected:
@@ -65,15 +60,6 @@ class ConsentDialogShot : public ViewTest, public ::testing::WithParamInterface<
   std::unique_ptr<testing_support::TempFolder> temp_;
   std::string folder_;
 };
-
-bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-  return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
-         inner.x + inner.width <= outer.x + outer.width + 0.5f &&
-         inner.y + inner.height <= outer.y + outer.height + 0.5f;
-}
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 TEST_P(ConsentDialogShot, BothAnswersAreOnTheScreenAndReachableAndNothingBehindIs) {
   // The login choice underneath, as the loading scene shows it.

@@ -10,6 +10,9 @@
 
 #include <string>
 
+#include <optional>
+#include <string>
+
 #include "state/snapshot/PBGameData.h"
 
 namespace engine {
@@ -63,6 +66,19 @@ class GoogleCloudSave {
   void SetResetSyncPopUpForPB(const PBGameData& cloud);
   engine::GameObject* resetSyncPopUp();
   void InitGameState();
+
+  // --- The conflict choice's own members (conflict/GoogleCloudSaveChoice.cpp) ---
+  // "LocalSave" or "CloudSave" once a choice is applied; the analytics event
+  // conflict_resolution_gamesave_selected carries it.
+  static inline std::string conflictDataOptionChosen;
+  // The cloud snapshot waiting for the choice popup: the loading scene has no
+  // screen host, so the choice opens on the first scene that has one.
+  static inline std::optional<PBGameData> pendingChoice;
+  // Opens the waiting choice on the current scene's screen host; false when
+  // nothing waits or the scene has none.
+  static bool ShowPendingChoice();
+  // The chosen option applied (1 the cloud copy, 2 this device's copy).
+  static void ApplyChoice(int option, const PBGameData& cloud);
 };
 
 // Puts the run's manager in place (the engine's service) and, on the first
