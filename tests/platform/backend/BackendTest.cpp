@@ -259,7 +259,7 @@ TEST_F(BackendTest, TheTimeServiceAnswersAsTheSessionReadsIt) {
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
   EXPECT_EQ(backend_->database().AppliedMigrations(),
-            (std::vector<std::string>{"feedback 1", "logupload 1", "remoteconfig 1", "session 1"}));
+            (std::vector<std::string>{"accounts 1", "feedback 1", "logupload 1", "remoteconfig 1", "session 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -282,10 +282,12 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
   std::string duplicate;
   const std::vector<std::string> table = Backend::RouteTable(modules, &duplicate);
   EXPECT_EQ(duplicate, "");
-  EXPECT_EQ(table,
-            (std::vector<std::string>{"POST /session session", "GET /services/index.php time", "POST /gists logupload",
-                                      "GET /gists/{id} logupload", "PUT /Feedbacks/{file} feedback",
-                                      "POST /v1/projects/{project}/namespaces/firebase:fetch remoteconfig"}));
+  EXPECT_EQ(table, (std::vector<std::string>{
+                       "POST /session session", "GET /services/index.php time", "POST /gists logupload",
+                       "GET /gists/{id} logupload", "PUT /Feedbacks/{file} feedback",
+                       "POST /v1/projects/{project}/namespaces/firebase:fetch remoteconfig",
+                       "POST /Client/LoginWithAndroidDeviceID accounts", "POST /Client/GetUserData accounts",
+                       "POST /Client/UpdateUserData accounts", "POST /Client/ExecuteCloudScript accounts"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});
