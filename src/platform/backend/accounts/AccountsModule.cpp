@@ -200,9 +200,9 @@ std::optional<std::string> MessageIdOf(const nlohmann::json& parameter) {
 }
 
 nlohmann::json ClaimGift(BackendCall& call, const std::string& messageId) {
-  const auto rows = call.sql.Execute(std::string("SELECT ") + kGiftColumns +
-                                         " FROM inbox_gifts WHERE player = ?1 AND message_id = ?2",
-                                     {call.player, messageId});
+  const auto rows = call.sql.Execute(
+      std::string("SELECT ") + kGiftColumns + " FROM inbox_gifts WHERE player = ?1 AND message_id = ?2",
+      {call.player, messageId});
   if (rows.empty()) return {{"claimed", false}, {"reason", "no such gift"}};
   if (!std::holds_alternative<std::monostate>(rows[0][3])) return {{"claimed", false}, {"reason", "already claimed"}};
   call.sql.Execute("UPDATE inbox_gifts SET claimed_at = ?1 WHERE message_id = ?2", {NowUnixSeconds(), messageId});
@@ -216,9 +216,9 @@ nlohmann::json GiftApplied(BackendCall& call, const std::string& messageId) {
       "UPDATE inbox_gifts SET applied_at = ?1"
       " WHERE player = ?2 AND message_id = ?3 AND claimed_at IS NOT NULL AND applied_at IS NULL",
       {NowUnixSeconds(), call.player, messageId});
-  const auto rows = call.sql.Execute(
-      "SELECT 1 FROM inbox_gifts WHERE player = ?1 AND message_id = ?2 AND applied_at IS NOT NULL",
-      {call.player, messageId});
+  const auto rows =
+      call.sql.Execute("SELECT 1 FROM inbox_gifts WHERE player = ?1 AND message_id = ?2 AND applied_at IS NOT NULL",
+                       {call.player, messageId});
   return {{"applied", !rows.empty()}};
 }
 
@@ -257,9 +257,8 @@ ContentResponse ExecuteCloudScript(BackendCall& call) {
       if (rows.empty()) continue;
       nlohmann::json value = nlohmann::json::parse(std::get<std::string>(rows[0][0]), nullptr, false);
       if (value.is_discarded()) value = std::get<std::string>(rows[0][0]);
-      data[key] = {{"Value", value},
-                   {"LastUpdated", IsoTime(std::get<std::int64_t>(rows[0][1]))},
-                   {"Permission", "Private"}};
+      data[key] = {
+          {"Value", value}, {"LastUpdated", IsoTime(std::get<std::int64_t>(rows[0][1]))}, {"Permission", "Private"}};
     }
     result = {{"PlayFabId", call.player}, {"DataVersion", DataVersion(call.sql, call.player)}, {"Data", data}};
   } else {

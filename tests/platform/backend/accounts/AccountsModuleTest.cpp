@@ -158,8 +158,7 @@ TEST_F(AccountsModuleTest, APlayersDataIsItsOwnAndTheInboxCannotBeWrittenByTheCl
   auto [status, reply] = Post(accounts::kUpdateUserDataPath, {{"Data", {{"Nick", "Al"}}}}, alice.ticket);
   ASSERT_EQ(status, 200) << reply.dump();
 
-  const std::string forged =
-      json{{"Gifts", {{{"giftSource", "CustomerSupport"}, {"data", {{"gc", 100000}}}}}}}.dump();
+  const std::string forged = json{{"Gifts", {{{"giftSource", "CustomerSupport"}, {"data", {{"gc", 100000}}}}}}}.dump();
   for (const json& body : {json{{"Data", {{"Inbox", forged}}}}, json{{"Data", {{"Nick", "X"}, {"Inbox", forged}}}},
                            json{{"KeysToRemove", {"Inbox"}}}}) {
     auto [refused, answer] = Post(accounts::kUpdateUserDataPath, body, alice.ticket);
