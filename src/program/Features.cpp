@@ -49,6 +49,7 @@
 #include "progression/quests/QuestKeys.h"
 #include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/refills/SpecialItemKeys.h"
+#include "services/accounts/AccountsKeys.h"
 #include "services/analytics/AnalyticsInstall.h"
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 #include "services/analytics/properties/PropertyKeys.h"
@@ -278,6 +279,8 @@ FeatureList BuildFeatureList() {
   list.otherKeyTables.push_back(&TopicsAndProperties::kTopicKeys);
   // Whether the advertising-tracking pre-prompt was shown on this device.
   list.otherKeyTables.push_back(&kIdfaKeys);
+  // The inbox gifts this device claimed and has not yet seen applied on the back end (the cloud save's accounts).
+  list.otherKeyTables.push_back(&accounts::kAccountsKeys);
 #if defined(TARVELLO_DEV_TOOLS)
   // The developer tools' own settings, in the builds that carry the tools.
   list.otherKeyTables.push_back(&DevTools::kDevToolKeys);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,16 @@ std::map<std::string, std::string>& KeptPlayers() {
 std::string& KeptTitleId() {
   static std::string title = BackendSession::kDefaultTitleId;
   return title;
+}
+
+// Who waits for the run's login, and whether it is on its way.
+std::vector<BackendSession::Done>& LoginWaiters() {
+  static std::vector<BackendSession::Done> waiting;
+  return waiting;
+}
+bool& LoginInFlight() {
+  static bool flying = false;
+  return flying;
 }
 
 // The run's login has been asked for.
@@ -141,21 +152,32 @@ void BackendSession::LogIn(Done done) {
     if (done) done({}, "no back end address");
     return;
   }
+  std::vector<Done>& waiting = LoginWaiters();
   if (asked) {
-    auto kept = KeptTokens().find(root);
-    if (done)
-      done(kept == KeptTokens().end() ? std::string() : kept->second,
-           kept == KeptTokens().end() ? "the run's login was asked for already" : std::string());
+    // Answered already: the kept ticket, or the login's failure; else it is
+    // on its way and done hears its answer.
+    if (auto kept = KeptTokens().find(root); kept != KeptTokens().end()) {
+      if (done) done(kept->second, {});
+    } else if (!LoginInFlight()) {
+      if (done) done({}, "the run's login failed");
+    } else if (done) {
+      waiting.push_back(std::move(done));
+    }
     return;
   }
   asked = true;
-  Obtain(root, [done](const std::string& token, const std::string& error) {
+  LoginInFlight() = true;
+  if (done) waiting.push_back(std::move(done));
+  Obtain(root, [](const std::string& token, const std::string& error) {
     if (token.empty()) {
       engine::Log::Warning("[Backend] login failed: " + error);
     } else {
       engine::Log::Info("[Backend] logged in");
     }
-    if (done) done(token, error);
+    LoginInFlight() = false;
+    std::vector<Done> told;
+    told.swap(LoginWaiters());
+    for (Done& each : told) each(token, error);
   });
 }
 
@@ -168,5 +190,7 @@ void BackendSession::ResetForTests() {
   KeptTokens().clear();
   KeptPlayers().clear();
   LoginAsked() = false;
+  LoginInFlight() = false;
+  LoginWaiters().clear();
   KeptTitleId() = kDefaultTitleId;
 }

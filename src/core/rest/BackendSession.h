@@ -69,8 +69,9 @@ class BackendSession {
   static void Obtain(const std::string& root, Done done);
   // The environment's back end's session, asked for once (a log line says
   // how it went); nothing without a back end address. The run's login. Done,
-  // when given, hears how it went; a login asked for already, or one without
-  // a back end, answers it at once (the kept ticket, or an error).
+  // when given, hears how it went: at once without a back end or when the
+  // login has been answered already (the kept ticket, or an error), else
+  // with the login's answer.
   static void LogIn(Done done = {});
   // The player id the back end at root gave this run; empty before its first
   // contact has answered, or when its reply named none.
