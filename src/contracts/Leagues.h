@@ -307,6 +307,14 @@ class Leagues {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+  // LeaderboardManager.RewardData from the inbox: takes a league-reward gift
+  // the back end sent, the gift's JSON as the back end answered its claim
+  // (its "report": the league result). True once it is kept as the pending
+  // reward; false leaves the gift waiting for a later inbox read.
+  virtual bool ApplyLeagueRewardGift(const std::string& /*giftJson*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 };
 
 }  // namespace contracts

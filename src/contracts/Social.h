@@ -288,6 +288,16 @@ class Social {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+
+  // --- The inbox (PlayfabDataHandler) ---
+  // CustSupport: applies a customer-support gift the back end sent, the
+  // gift's JSON as the back end answered its claim (its "data": "gc", "pc",
+  // "progressLocation", ...). True once it is applied and saved; false leaves
+  // the gift waiting for a later inbox read.
+  virtual bool ApplySupportGift(const std::string& /*giftJson*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 };
 
 }  // namespace contracts

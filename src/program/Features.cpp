@@ -49,13 +49,14 @@
 #include "progression/quests/QuestKeys.h"
 #include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/refills/SpecialItemKeys.h"
+#include "services/accounts/AccountsKeys.h"
 #include "services/analytics/AnalyticsInstall.h"
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 #include "services/analytics/properties/PropertyKeys.h"
 #include "services/analytics/topics/TopicKeys.h"
 #include "services/cloudsave/CloudSaveInstall.h"
-#include "services/cloudsave/document/CloudDataManager.h"
 #include "services/cloudsave/conflict/ReceiverForIOS.h"
+#include "services/cloudsave/document/CloudDataManager.h"
 #include "services/liveops/LiveOpsInstall.h"
 #include "services/liveops/serverdata/AdConfigStandIn.h"
 #include "services/liveops/sheets/SheetKeys.h"
@@ -283,6 +284,8 @@ FeatureList BuildFeatureList() {
   list.otherKeyTables.push_back(&TopicsAndProperties::kTopicKeys);
   // Whether the advertising-tracking pre-prompt was shown on this device.
   list.otherKeyTables.push_back(&kIdfaKeys);
+  // The inbox gifts this device claimed and has not yet seen applied on the back end (the cloud save's accounts).
+  list.otherKeyTables.push_back(&accounts::kAccountsKeys);
 #if defined(TARVELLO_DEV_TOOLS)
   // The developer tools' own settings, in the builds that carry the tools.
   list.otherKeyTables.push_back(&DevTools::kDevToolKeys);

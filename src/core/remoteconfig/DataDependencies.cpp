@@ -28,7 +28,7 @@ void DataDependencies::Initialize() {
   R::Register<::LeaderboardDataDownloader>();
   R::Register<::DataVersionHandler>();
   R::Register<::LeaderboardFirebaseDataHandler>();
-  R::Register<::PlayfabDataHandler>();
+  RegisterUnlessTakenOver<::PlayfabDataHandler>();
   RegisterUnlessTakenOver<::XpRewardDataHandler>();
   RegisterUnlessTakenOver<::XpRewardDataDownloader>();
   RegisterUnlessTakenOver<::XpRewardFirebaseDataHandler>();

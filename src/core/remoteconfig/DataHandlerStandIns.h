@@ -29,7 +29,14 @@
 TRV_DATA_HANDLER_STAND_IN(LeaderboardDataDownloader, "LeaderboardDataDownloader")
 TRV_DATA_HANDLER_STAND_IN(DataVersionHandler, "DataVersionHandler")
 TRV_DATA_HANDLER_STAND_IN(LeaderboardFirebaseDataHandler, "LeaderboardFirebaseDataHandler")
-TRV_DATA_HANDLER_STAND_IN(PlayfabDataHandler, "PlayfabDataHandler")
+// The inbox's reader (services/accounts takes it over).
+class PlayfabDataHandler : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
+ public:
+  static constexpr std::string_view StaticTypeName = "PlayfabDataHandler";
+  std::string_view HandlerName() const override { return "PlayfabDataHandler"; }
+  // Reads the inbox and applies its gifts.
+  virtual void FetchInboxData() {}
+};
 // The XP reward table's reader (services/liveops/xp takes it over).
 class XpRewardDataHandler : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler {
  public:

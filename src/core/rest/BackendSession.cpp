@@ -7,11 +7,13 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/net/WebRequest.h"
+#include "engine/system/Application.h"
 
 namespace {
 
@@ -37,6 +39,21 @@ std::map<std::string, std::string>& KeptPlayers() {
   return players;
 }
 
+std::string& KeptTitleId() {
+  static std::string title = BackendSession::kDefaultTitleId;
+  return title;
+}
+
+// Who waits for the run's login, and whether it is on its way.
+std::vector<BackendSession::Done>& LoginWaiters() {
+  static std::vector<BackendSession::Done> waiting;
+  return waiting;
+}
+bool& LoginInFlight() {
+  static bool flying = false;
+  return flying;
+}
+
 // The run's login has been asked for.
 bool& LoginAsked() {
   static bool asked = false;
@@ -55,6 +72,23 @@ bool BackendSession::SameRoot(std::string_view a, std::string_view b) {
   return !left.empty() && left == BackendRoot(b);
 }
 
+std::string BackendSession::DeviceId() {
+  if (const char* value = std::getenv(kDeviceVariable)) {
+    std::string id = BackendRoot(value);
+    if (!id.empty()) id.pop_back();  // BackendRoot's "/"
+    if (!id.empty()) return id;
+  }
+  return engine::SystemInfo::deviceUniqueIdentifier();
+}
+
+std::string BackendSession::TitleId() { return KeptTitleId(); }
+
+void BackendSession::SetTitleId(std::string_view titleId) {
+  std::string title = BackendRoot(titleId);
+  if (!title.empty()) title.pop_back();
+  KeptTitleId() = title.empty() ? std::string(kDefaultTitleId) : title;
+}
+
 void BackendSession::Obtain(const std::string& root, Done done) {
   const std::string base = BackendRoot(root);
   if (base.empty()) {
@@ -65,8 +99,14 @@ void BackendSession::Obtain(const std::string& root, Done done) {
     if (done) done(kept->second, {});
     return;
   }
+  engine::JsonNode login = engine::JsonNode::Object();
+  login.Set("TitleId", engine::JsonNode(TitleId()));
+  login.Set("AndroidDeviceId", engine::JsonNode(DeviceId()));
+  login.Set("CreateAccount", engine::JsonNode(true));
+  login.Set("AndroidDevice", engine::JsonNode(engine::SystemInfo::deviceModel()));
+  login.Set("OS", engine::JsonNode(engine::SystemInfo::operatingSystem()));
   std::shared_ptr<engine::WebRequest> request =
-      engine::WebRequest::Post(base + kPath, std::string_view(), "text/plain");
+      engine::WebRequest::Post(base + kPath, login.Dump(), "application/json");
   request->set_bounds(engine::WebRequest::kSmallReply);
   try {
     auto op = request->SendWebRequest();
@@ -82,17 +122,21 @@ void BackendSession::Obtain(const std::string& root, Done done) {
       engine::JsonNode reply;
       std::string token;
       std::string player;
+      bool created = false;
       if (engine::JsonNode::TryParse(request->downloadHandler()->text(), reply) && reply.IsObject()) {
-        if (const engine::JsonNode* t = reply.Find("token"); t && t->IsString()) token = t->text();
-        if (const engine::JsonNode* p = reply.Find("player"); p && p->IsString()) player = p->text();
+        if (const engine::JsonNode* data = reply.Find("data"); data && data->IsObject()) {
+          if (const engine::JsonNode* t = data->Find("SessionTicket"); t && t->IsString()) token = t->text();
+          if (const engine::JsonNode* p = data->Find("PlayFabId"); p && p->IsString()) player = p->text();
+          if (const engine::JsonNode* n = data->Find("NewlyCreated"); n && n->IsBool()) created = n->AsBool();
+        }
       }
-      if (token.empty()) return done({}, "the back end's reply carries no session token");
+      if (token.empty()) return done({}, "the back end's reply carries no session ticket");
       // A session that another caller's first contact got first wins: the run stays one player.
       const auto [at, first] = KeptTokens().emplace(base, std::move(token));
       if (first && !player.empty()) {
         KeptPlayers()[base] = player;
         Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
-            PlayfabIDCreated{.newAccount = true});
+            PlayfabIDCreated{.newAccount = created});
       }
       done(at->second, {});
     });
@@ -101,17 +145,39 @@ void BackendSession::Obtain(const std::string& root, Done done) {
   }
 }
 
-void BackendSession::LogIn() {
+void BackendSession::LogIn(Done done) {
   bool& asked = LoginAsked();
   const std::string root = AddressFromEnvironment();
-  if (root.empty() || asked) return;
+  if (root.empty()) {
+    if (done) done({}, "no back end address");
+    return;
+  }
+  std::vector<Done>& waiting = LoginWaiters();
+  if (asked) {
+    // Answered already: the kept ticket, or the login's failure; else it is
+    // on its way and done hears its answer.
+    if (auto kept = KeptTokens().find(root); kept != KeptTokens().end()) {
+      if (done) done(kept->second, {});
+    } else if (!LoginInFlight()) {
+      if (done) done({}, "the run's login failed");
+    } else if (done) {
+      waiting.push_back(std::move(done));
+    }
+    return;
+  }
   asked = true;
+  LoginInFlight() = true;
+  if (done) waiting.push_back(std::move(done));
   Obtain(root, [](const std::string& token, const std::string& error) {
     if (token.empty()) {
       engine::Log::Warning("[Backend] login failed: " + error);
     } else {
       engine::Log::Info("[Backend] logged in");
     }
+    LoginInFlight() = false;
+    std::vector<Done> told;
+    told.swap(LoginWaiters());
+    for (Done& each : told) each(token, error);
   });
 }
 
@@ -124,4 +190,7 @@ void BackendSession::ResetForTests() {
   KeptTokens().clear();
   KeptPlayers().clear();
   LoginAsked() = false;
+  LoginInFlight() = false;
+  LoginWaiters().clear();
+  KeptTitleId() = kDefaultTitleId;
 }

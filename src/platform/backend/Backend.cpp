@@ -31,16 +31,25 @@ std::string RequestFingerprint(const ContentRequest& request) {
 }
 
 ContentResponse IssueSession(BackendCall& call) {
-  const std::string player = RandomHex(16);
-  const std::string token = RandomHex(32);
-  const std::int64_t now = NowUnixSeconds();
-  call.sql.Execute("INSERT INTO players (id, created_at) VALUES (?1, ?2)", {player, now});
-  call.sql.Execute("INSERT INTO sessions (token_hash, player, created_at) VALUES (?1, ?2, ?3)",
-                   {engine::crypto::Sha256Hex(token), player, now});
+  const std::string player = Backend::NewPlayer(call.sql);
+  const std::string token = Backend::NewSession(call.sql, player);
   return JsonReply(201, {{"player", player}, {"token", token}});
 }
 
 }  // namespace
+
+std::string Backend::NewPlayer(Database::Statements& sql) {
+  const std::string player = RandomHex(16);
+  sql.Execute("INSERT INTO players (id, created_at) VALUES (?1, ?2)", {player, NowUnixSeconds()});
+  return player;
+}
+
+std::string Backend::NewSession(Database::Statements& sql, const std::string& player) {
+  const std::string token = RandomHex(32);
+  sql.Execute("INSERT INTO sessions (token_hash, player, created_at) VALUES (?1, ?2, ?3)",
+              {engine::crypto::Sha256Hex(token), player, NowUnixSeconds()});
+  return token;
+}
 
 ContentResponse JsonReply(int status, const nlohmann::json& value) {
   ContentResponse r;

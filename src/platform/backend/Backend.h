@@ -80,6 +80,11 @@ class Backend {
 
   // The back end's own module: first contact, sessions and stored replies.
   static BackendModule SessionModule();
+  // Inside a module's handler: a new player's id (its row made), and a new
+  // session token of a player (only its SHA-256 kept). A module that logs a
+  // player in another way (an account by device) issues sessions so.
+  static std::string NewPlayer(Database::Statements& sql);
+  static std::string NewSession(Database::Statements& sql, const std::string& player);
   // Every route of the back end and its modules as "METHOD path module", in
   // the order they are served; the same method and path twice is an error
   // (the first one in *duplicate).

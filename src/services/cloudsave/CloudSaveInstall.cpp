@@ -6,9 +6,9 @@
 #include "platform/gameservices/GameServices.h"
 #include "services/accounts/playfab/PlayfabLoginHandler.h"
 #include "services/cloudsave/CloudSaveService.h"
+#include "services/cloudsave/conflict/ConflictInstall.h"
 #include "services/cloudsave/document/CloudDataManager.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
-#include "services/cloudsave/conflict/ConflictInstall.h"
 
 namespace cloudsave {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/versions/ServerFileCipher.h"
+#include "core/rest/BackendSession.h"
 #include "services/liveops/dynamicdata/DynamicData.h"
 #include "services/liveops/handlers/FeatureRecordHandlers.h"
 #include "services/liveops/handlers/FeatureSwitchHandlers.h"
@@ -30,6 +31,8 @@ class LiveOpsConfig : public ServerFileCipher {
   bool ReadDataFromText() override { return ReadGameDataDocument(); }
   void InitializeDynamicDataDependencies() override { dynamicdata::InitializeDataDownloads(); }
   std::optional<std::string> NewStarterPackStartTime() override;
+  std::optional<std::string> DeviceUniqueIdentifier() override { return BackendSession::DeviceId(); }
+  std::optional<std::string> PlayFabTitleId() override { return BackendSession::TitleId(); }
 };
 
 }  // namespace liveops

@@ -259,7 +259,8 @@ TEST_F(BackendTest, TheTimeServiceAnswersAsTheSessionReadsIt) {
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
   EXPECT_EQ(backend_->database().AppliedMigrations(),
-            (std::vector<std::string>{"feedback 1", "logupload 1", "remoteconfig 1", "savedgames 1", "session 1"}));
+            (std::vector<std::string>{"accounts 1", "feedback 1", "logupload 1", "remoteconfig 1", "savedgames 1",
+                                      "session 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -288,7 +289,9 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                        "POST /v1/projects/{project}/namespaces/firebase:fetch remoteconfig",
                        "POST /games/v1/accounts/signin savedgames", "POST /games/v1/snapshots/{name}/open savedgames",
                        "GET /games/v1/snapshots/{name} savedgames", "PUT /games/v1/snapshots/{name} savedgames",
-                       "DELETE /games/v1/snapshots/{name} savedgames"}));
+                       "DELETE /games/v1/snapshots/{name} savedgames", "POST /Client/LoginWithAndroidDeviceID accounts",
+                       "POST /Client/GetUserData accounts", "POST /Client/UpdateUserData accounts",
+                       "POST /Client/ExecuteCloudScript accounts"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

@@ -1,5 +1,6 @@
 #include "platform/backend/modules/Modules.h"
 
+#include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/feedback/FeedbackModule.h"
 #include "platform/backend/logupload/LogUploadModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
@@ -15,6 +16,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       feedback::Module(),
       remoteconfig::Module(),
       savedgames::Module(),
+      accounts::Module(),
   };
 }
 

@@ -8,8 +8,6 @@
 // snapshot holder GameData::instance, which the install puts on a long-lived
 // object of its own. Main thread only.
 
-#include <string>
-
 #include <optional>
 #include <string>
 

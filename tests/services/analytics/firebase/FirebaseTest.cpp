@@ -267,9 +267,12 @@ TEST_F(FirebaseTest, PushMessagesOpenOnlyAllowedTappedLinksAndGrantNothing) {
 
 TEST_F(FirebaseTest, TheFeedbackIsWrittenUnderThePlayersNodeOrNotAtAll) {
   StartReady();
-  // The database is the back end's: a write first opens the run's session there.
-  fake->AddReply("http://127.0.0.1:38421/session",
-                 {.status = 200, .body = R"({"player":"PLAYER42","token":"session-token-1"})"});
+  // The database is the back end's: a write first logs the run in there.
+  fake->AddReply(
+      "http://127.0.0.1:38421/Client/LoginWithAndroidDeviceID",
+      {.status = 200,
+       .body = R"({"code":200,"status":"OK","data":{"PlayFabId":"PLAYER42","SessionTicket":"session-token-1",)"
+               R"("NewlyCreated":true}})"});
   fake->AddReply("http://127.0.0.1:38421/Feedbacks/PLAYER42.json", {.status = 200, .body = "{}"});
   FirebaseRealtimeDatabaseHandler& database = *FirebaseRealtimeDatabaseHandler::Me();
 
@@ -292,7 +295,7 @@ TEST_F(FirebaseTest, TheFeedbackIsWrittenUnderThePlayersNodeOrNotAtAll) {
   const auto writes = [&] {
     std::vector<engine::HttpTransferRequest> puts;
     for (const engine::HttpTransferRequest& request : fake->requests())
-      if (request.url != "http://127.0.0.1:38421/session") puts.push_back(request);
+      if (request.url != "http://127.0.0.1:38421/Client/LoginWithAndroidDeviceID") puts.push_back(request);
     return puts;
   };
   ASSERT_TRUE(StepUntil([&] { return writes().size() == 2 && services->database().writesInFlight() == 0; }, 200,

@@ -1,0 +1,69 @@
+#pragma once
+// The players' accounts, answered in the shapes of the PlayFab client calls
+// (POST /Client/<call>, a JSON body; every answer is the envelope
+// {"code":200,"status":"OK","data":{...}}, or on an error
+// {"code":<status>,"status":"<name>","error":"<name>","errorCode":<n>,
+// "errorMessage":"<text>"}).
+//
+// - POST /Client/LoginWithAndroidDeviceID (public):
+//   {"TitleId":"<title>","AndroidDeviceId":"<device>","CreateAccount":true,...}
+//   answers {"PlayFabId":"<player>","SessionTicket":"<ticket>",
+//   "NewlyCreated":<bool>}. The same title and device give the same player
+//   every time; a device the back end does not know gets a new player (or,
+//   with "CreateAccount" false, 400 AccountNotFound). The ticket is a session
+//   token of the back end: later calls carry it as "Authorization: Bearer
+//   <ticket>". Neither the ticket nor the device id is kept in the clear
+//   (their SHA-256 only) or logged.
+// - POST /Client/GetUserData (player's): {"Keys":["<key>",...]} (all keys
+//   when none are named) answers {"Data":{"<key>":{"Value":"<text>",
+//   "LastUpdated":"<UTC ISO time>","Permission":"Private"}},
+//   "DataVersion":<n>}. "Inbox" is the player's gifts not yet applied, as
+//   {"Gifts":[<gift>,...]}: each gift carries the back end's "messageId" and
+//   "giftSource" and "claimed" whether it has been claimed.
+// - POST /Client/UpdateUserData (player's): {"Data":{"<key>":"<text>" or
+//   null},"KeysToRemove":[...]} answers {"DataVersion":<n>}. The read-only
+//   keys ("Inbox") answer 400 and nothing is written.
+// - POST /Client/ExecuteCloudScript (player's): {"FunctionName":"<name>",
+//   "FunctionParameter":{...}} answers {"FunctionName":"<name>",
+//   "FunctionResult":{...}}. The functions:
+//   "ClaimInboxGift" {"messageId"} -> {"claimed":true,"gift":<gift>} the
+//     first time, {"claimed":false,"reason":"already claimed"} after, and
+//     {"claimed":false,"reason":"no such gift"} for a gift not the player's;
+//   "InboxGiftApplied" {"messageId"} -> {"applied":<bool>}: a claimed gift
+//     has been applied on the device and leaves the inbox;
+//   "SetCVIdData" {"data":{"<key>":<record>}} stores each record as the
+//     player's data (its JSON text) -> {"stored":<n>};
+//   "GetCVIdData" {"keys":["<key>"]} -> {"PlayFabId","DataVersion",
+//     "Data":{"<key>":{"Value":<record>,"LastUpdated","Permission"}}}.
+//   Another name answers 400 CloudScriptNotFound.
+//
+// Gifts are made only by the back end's own services (SendGift below; no
+// route makes one), so the client cannot forge a gift or its source.
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/backend/BackendModule.h"
+
+namespace platform::backend::accounts {
+
+constexpr const char* kLoginPath = "/Client/LoginWithAndroidDeviceID";
+constexpr const char* kGetUserDataPath = "/Client/GetUserData";
+constexpr const char* kUpdateUserDataPath = "/Client/UpdateUserData";
+constexpr const char* kExecuteCloudScriptPath = "/Client/ExecuteCloudScript";
+constexpr const char* kInboxKey = "Inbox";
+// The largest device id, title id and data key, in bytes.
+constexpr std::size_t kMaxIdLength = 255;
+
+BackendModule Module();
+
+// Puts a gift in a player's inbox: source ("CustomerSupport",
+// "LeaderboardReward", "Friends", ...) and the gift's other fields (its
+// "to", "from", "giftName", "report", "data", ...; a "messageId" or
+// "giftSource" among them is replaced). Answers the new message id. Inside a
+// transaction of the back end (Database::Run).
+std::string SendGift(Database::Statements& sql, const std::string& player, const std::string& source,
+                     const nlohmann::json& fields);
+
+}  // namespace platform::backend::accounts

@@ -1,0 +1,211 @@
+#include "services/accounts/playfab/PlayfabDataHandler.h"
+
+#include <string>
+
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Social.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "services/accounts/AccountsKeys.h"
+#include "services/accounts/playfab/PlayfabClient.h"
+#include "services/accounts/playfab/PlayfabLoginHandler.h"
+
+namespace accounts {
+namespace {
+
+const SavedKey& ClaimsKey() { return kAccountsKeys["PlayfabClaimedGifts"]; }
+
+std::string TextOf(const engine::JsonNode& node, std::string_view key) {
+  const engine::JsonNode* member = node.IsObject() ? node.Find(key) : nullptr;
+  return member && member->IsString() ? member->text() : std::string();
+}
+
+bool FlagOf(const engine::JsonNode& node, std::string_view key) {
+  const engine::JsonNode* member = node.IsObject() ? node.Find(key) : nullptr;
+  return member && member->IsBool() && member->AsBool();
+}
+
+// The position of a claim in the kept list, or -1.
+int FindClaim(const engine::JsonNode& claims, const std::string& messageId) {
+  for (size_t i = 0; i < claims.Count(); ++i)
+    if (TextOf(claims.items()[i], "messageId") == messageId) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+PlayfabDataHandler::PlayfabDataHandler()
+    : listener_(engine::Delegate<bool>::Bind(this, &PlayfabDataHandler::LoggedIn)) {
+  PlayfabLoginHandler::LoginCallback() += listener_;
+}
+
+PlayfabDataHandler::~PlayfabDataHandler() { PlayfabLoginHandler::LoginCallback() -= listener_; }
+
+void PlayfabDataHandler::LoggedIn(bool status) {
+  if (status) FetchInboxData();
+}
+
+bool PlayfabDataHandler::Handled(const std::string& source) {
+  return source == CUSTOMER_SUPPORT || source == LEADERBOARD_REWARD;
+}
+
+void PlayfabDataHandler::FetchInboxData() {
+  if (!PlayfabLoginHandler::IsPlayfabLoggedIn()) return;
+  ApplyKeptClaims();
+  ReadInbox();
+}
+
+bool PlayfabDataHandler::KeptClaims(engine::JsonNode& claims) {
+  const std::string text = ClaimsKey().GetString();
+  claims = engine::JsonNode::Array();
+  if (text.empty()) return true;
+  if (!engine::JsonNode::TryParse(text, claims) || !claims.IsArray()) {
+    claims = engine::JsonNode::Array();
+    engine::Log::Error("[PlayFab] - the kept inbox claims are damaged; no gift is claimed until they are mended");
+    return false;
+  }
+  return true;
+}
+
+void PlayfabDataHandler::KeepClaims(const engine::JsonNode& claims) {
+  ClaimsKey().SetString(claims.Dump());
+  engine::PlayerPrefs::Save();
+}
+
+bool PlayfabDataHandler::Apply(const engine::JsonNode& claim) {
+  const std::string source = TextOf(claim, "giftSource");
+  const engine::JsonNode* gift = claim.Find("gift");
+  const std::string text = gift ? gift->Dump() : std::string("{}");
+  if (source == CUSTOMER_SUPPORT) return contracts::Get<contracts::Social>().ApplySupportGift(text);
+  if (source == LEADERBOARD_REWARD) return contracts::Get<contracts::Leagues>().ApplyLeagueRewardGift(text);
+  return false;
+}
+
+void PlayfabDataHandler::ApplyKeptClaims() {
+  engine::JsonNode claims;
+  if (!KeptClaims(claims)) return;
+  bool changed = false;
+  std::vector<std::string> applied;
+  for (size_t i = 0; i < claims.Count(); ++i) {
+    engine::JsonNode& claim = claims[i];
+    if (!FlagOf(claim, "applied")) {
+      if (!Apply(claim)) continue;
+      claim.Set("applied", engine::JsonNode(true));
+      changed = true;
+    }
+    applied.push_back(TextOf(claim, "messageId"));
+  }
+  if (changed) KeepClaims(claims);
+  for (const std::string& messageId : applied) ReportApplied(messageId);
+}
+
+void PlayfabDataHandler::ReportApplied(const std::string& messageId) {
+  engine::JsonNode parameter = engine::JsonNode::Object();
+  parameter.Set("messageId", engine::JsonNode(messageId));
+  ExecuteCloudScript(APPLIED_FUNCTION, parameter,
+                     [messageId](bool ok, const engine::JsonNode& result, const std::string& error) {
+                       if (!ok) {
+                         engine::Log::Warning("[PlayFab] - the back end was not told gift " + messageId +
+                                              " is applied; told again at the next read: " + error);
+                         return;
+                       }
+                       if (!FlagOf(result, "applied")) {
+                         engine::Log::Warning("[PlayFab] - the back end did not take gift " + messageId +
+                                              " as applied; it is told again at the next read");
+                         return;
+                       }
+                       // Re-read: other claims may have been kept meanwhile.
+                       engine::JsonNode claims;
+                       if (!KeptClaims(claims)) return;
+                       if (const int at = FindClaim(claims, messageId); at >= 0) {
+                         claims.RemoveAt(static_cast<size_t>(at));
+                         KeepClaims(claims);
+                       }
+                     });
+}
+
+void PlayfabDataHandler::ReadInbox() {
+  engine::JsonNode body = engine::JsonNode::Object();
+  engine::JsonNode keys = engine::JsonNode::Array();
+  keys.Add(engine::JsonNode(std::string(INBOX_KEY)));
+  body.Set("Keys", std::move(keys));
+  CallPlayfab("Client/GetUserData", body, [](bool ok, const engine::JsonNode& data, const std::string& error) {
+    if (!ok) {
+      engine::Log::Warning("[PlayFab] - ERROR READING INBOX DATA! " + error);
+      return;
+    }
+    const engine::JsonNode* all = data.Find("Data");
+    const engine::JsonNode* entry = all && all->IsObject() ? all->Find(INBOX_KEY) : nullptr;
+    const std::string value = entry ? TextOf(*entry, "Value") : std::string();
+    engine::JsonNode inbox;
+    if (value.empty()) {
+      engine::Log::Info("[PlayFab] - No Inbox data found.");
+      return;
+    }
+    const engine::JsonNode* gifts = nullptr;
+    if (engine::JsonNode::TryParse(value, inbox) && inbox.IsObject()) gifts = inbox.Find(GIFTS);
+    if (!gifts || !gifts->IsArray()) {
+      engine::Log::Error("[PlayFab] - the inbox is not a list of gifts; nothing in it is handled");
+      return;
+    }
+    engine::JsonNode claims;
+    if (!KeptClaims(claims)) return;
+    for (size_t i = 0; i < gifts->Count(); ++i) {
+      const engine::JsonNode& gift = gifts->items()[i];
+      const std::string messageId = TextOf(gift, "messageId");
+      const std::string source = TextOf(gift, GIFT_SOURCE);
+      if (messageId.empty() || source.empty()) {
+        engine::Log::Error("[PlayFab] - inbox message " + std::to_string(i) +
+                           " is broken (no message id or gift source); it is left in the inbox");
+        continue;
+      }
+      // Claimed already: by this device (kept, handled above) or another one.
+      if (!Handled(source) || FlagOf(gift, "claimed") || FindClaim(claims, messageId) >= 0) continue;
+      Claim(messageId);
+    }
+  });
+}
+
+void PlayfabDataHandler::Claim(const std::string& messageId) {
+  engine::JsonNode parameter = engine::JsonNode::Object();
+  parameter.Set("messageId", engine::JsonNode(messageId));
+  ExecuteCloudScript(
+      CLAIM_FUNCTION, parameter, [messageId](bool ok, const engine::JsonNode& result, const std::string& error) {
+        if (!ok) {
+          engine::Log::Warning("[PlayFab] - gift " + messageId +
+                               " could not be claimed; it waits in the inbox: " + error);
+          return;
+        }
+        const engine::JsonNode* gift = result.Find("gift");
+        if (!FlagOf(result, "claimed") || !gift || !gift->IsObject()) {
+          engine::Log::Info("[PlayFab] - gift " + messageId + " was not granted: " + TextOf(result, "reason"));
+          return;
+        }
+        OnClaimed(*gift);
+      });
+}
+
+void PlayfabDataHandler::OnClaimed(const engine::JsonNode& gift) {
+  const std::string messageId = TextOf(gift, "messageId");
+  engine::JsonNode claims;
+  if (!KeptClaims(claims) || messageId.empty()) return;
+  if (FindClaim(claims, messageId) >= 0) return;
+  // Kept before it is applied: a kill from here on loses nothing.
+  engine::JsonNode claim = engine::JsonNode::Object();
+  claim.Set("messageId", engine::JsonNode(messageId));
+  claim.Set("giftSource", engine::JsonNode(TextOf(gift, GIFT_SOURCE)));
+  claim.Set("gift", gift);
+  claim.Set("applied", engine::JsonNode(false));
+  claims.Add(claim);
+  KeepClaims(claims);
+  if (!Apply(claim)) {
+    engine::Log::Info("[PlayFab] - gift " + messageId + " waits: nothing in the game applied it yet");
+    return;
+  }
+  claims[static_cast<int>(claims.Count()) - 1].Set("applied", engine::JsonNode(true));
+  KeepClaims(claims);
+  ReportApplied(messageId);
+}
+
+}  // namespace accounts
