@@ -108,7 +108,6 @@ const Absent kAbsent[] = {
     {"SandboxSessionReporter", Why::kRemovesItself, "the first scene makes it and it removes its own object at once, as the game's scenes have it"},
     {"SpriteBundle", Why::kOnDemand, "read by Game::ChangeSprite when a street's bundle arrives; the street builders take their art by sprite name"},
 
-    {"GameData", Why::kNotBuilt, "the cloud snapshot's holder on the cloud-save object (contracts::CloudSave)"},
     {"SuperChefUIState", Why::kNotBuilt, "the super-chef event's screen (contracts::SuperChef)"},
     {"Corvane.Games.ZQ.HomeDeliveryCharacterController", Why::kNotBuilt, "the courier of the home-delivery event (contracts::VoredEvent)"},
     {"NoInternetPopUp", Why::kNotBuilt, "opened only by the festival street's interface manager (contracts::Festival)"},

@@ -543,6 +543,20 @@ std::optional<int64_t> PartyBusStartFromText(std::string_view text) {
   return origin + *seconds * engine::TimeSpan::TicksPerSecond;
 }
 
+std::string ClearSuperChefData() {
+  SuperChefData& r = Shared().superChef;
+  r = SuperChefData{};
+  r.superChefEventStartDate_Data = DateText(DateTime::MinValue);
+  r.superChefEventEndDate_Data = DateText(DateTime::MinValue);
+  r.superChefEventRunningVersion_Data = "0";
+  r.superChefEventCityID_Data = "16";
+  r.superChefEventLikesCollected_Data = "0";
+  r.superChefEventTicketsCollected_Data = "0";
+  r.superChefEventTastyPastryCollected_Data = "0";
+  r.superChefEventEndedVersion_Data = "-1";
+  return engine::ToJson(r);
+}
+
 // --- The entries -------------------------------------------------------------------------------
 
 std::vector<std::pair<std::string, std::string>> CaptureFeatureRecords() {

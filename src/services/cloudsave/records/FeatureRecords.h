@@ -36,6 +36,11 @@ bool CanRestore(std::string_view key, std::string_view value);
 // are switched on.
 void RestoreFeatureRecord(std::string_view key, std::string_view value);
 
+// The super-chef record reset (zero dates, version "0", street "16", counts
+// "0", ended version "-1", every flag off) and its text; the event's own
+// values are left as they are.
+std::string ClearSuperChefData();
+
 // The party bus's start time (ticks of the converter's wall clock; nothing
 // for the empty date) as the record's text, and back. The text is the
 // whole seconds from 1970-01-01 05:30, or the date text of the empty date.

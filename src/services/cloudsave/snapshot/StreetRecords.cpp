@@ -350,6 +350,10 @@ void RestoreStreetZero(const SaveCityForPB& r) {
           "  and product ", [](int) {});
   replace(UpgradeManager::IngredientRecords(0), r.ingredientUpgradeDetails,
           "Error while reading Ingredient upgrade data for City ", "  and ingredient ", [](int) {});
+  // The records read the restored levels, also where the copy had no record text.
+  UpgradeManager::UpdateUpgradeLevelProduct(0);
+  UpgradeManager::UpdateUpgradeLevelAppliance(0);
+  UpgradeManager::UpdateUpgradeLevelIngredients(0);
 }
 
 void RestoreMissions(const SaveCityForPB& r, int s, GoogleCloudSave& save) {

@@ -344,6 +344,23 @@ TEST_F(FeatureRecordsTest, TheSuperChefRecordCarriesTheEventsEndAndGivesItBackAs
   EXPECT_EQ(Global::superChefEventStartDateFromServer(), "01/01/2027 00:00:00");
 }
 
+TEST_F(FeatureRecordsTest, AClearedSuperChefRecordIsTheEmptyEventAndLeavesTheEventsValues) {
+  Global::set_SuperChefEventLikesCollected(120);
+  Global::set_SuperChefBoardingDone(true);
+  EXPECT_EQ(
+      records::ClearSuperChefData(),
+      R"({"superChefEventStartDate_Data":"01/01/0001 00:00:00","superChefEventEndDate_Data":"01/01/0001 00:00:00",)"
+      R"("superChefEventStartOnBoardingDone_Data":false,"superChefEventTastyPastryOnBoardingDone_Data":false,)"
+      R"("superChefEventGetStartedClicked_Data":false,"superChefEventRunningVersion_Data":"0",)"
+      R"("superChefEventCityID_Data":"16","superChefEventMilestine1Claimed_Data":false,)"
+      R"("superChefEventMilestine2Claimed_Data":false,"superChefEventMilestine3Claimed_Data":false,)"
+      R"("superChefEventEndedForCheck_Data":false,"superChefEventLikesCollected_Data":"0",)"
+      R"("superChefEventTicketsCollected_Data":"0","superChefEventTastyPastryCollected_Data":"0",)"
+      R"("superChefEventNoBurnOnBoardingDone_Data":false,"superChefEventEndedVersion_Data":"-1"})");
+  EXPECT_EQ(Global::SuperChefEventLikesCollected(), 120);
+  EXPECT_TRUE(Global::SuperChefBoardingDone());
+}
+
 TEST_F(FeatureRecordsTest, ACopyWithoutPurchasesKeepsTheHistoryTheDeviceHas) {
   holder->pBGameData.iapData.purchaseDataList.push_back({std::string("12/02/2026 10:00:00"), 4.99f});
   records::RestoreFeatureRecord("PROPERTIES_DATA", R"({"sessionCount":3,"iapData":{"purchaseDataList":[]}})");
