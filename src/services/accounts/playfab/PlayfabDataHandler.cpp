@@ -35,7 +35,8 @@ int FindClaim(const engine::JsonNode& claims, const std::string& messageId) {
 
 }  // namespace
 
-PlayfabDataHandler::PlayfabDataHandler() : listener_(engine::Delegate<bool>::Bind(this, &PlayfabDataHandler::LoggedIn)) {
+PlayfabDataHandler::PlayfabDataHandler()
+    : listener_(engine::Delegate<bool>::Bind(this, &PlayfabDataHandler::LoggedIn)) {
   PlayfabLoginHandler::LoginCallback() += listener_;
 }
 
@@ -169,21 +170,20 @@ void PlayfabDataHandler::ReadInbox() {
 void PlayfabDataHandler::Claim(const std::string& messageId) {
   engine::JsonNode parameter = engine::JsonNode::Object();
   parameter.Set("messageId", engine::JsonNode(messageId));
-  ExecuteCloudScript(CLAIM_FUNCTION, parameter,
-                     [messageId](bool ok, const engine::JsonNode& result, const std::string& error) {
-                       if (!ok) {
-                         engine::Log::Warning("[PlayFab] - gift " + messageId +
-                                              " could not be claimed; it waits in the inbox: " + error);
-                         return;
-                       }
-                       const engine::JsonNode* gift = result.Find("gift");
-                       if (!FlagOf(result, "claimed") || !gift || !gift->IsObject()) {
-                         engine::Log::Info("[PlayFab] - gift " + messageId +
-                                           " was not granted: " + TextOf(result, "reason"));
-                         return;
-                       }
-                       OnClaimed(*gift);
-                     });
+  ExecuteCloudScript(
+      CLAIM_FUNCTION, parameter, [messageId](bool ok, const engine::JsonNode& result, const std::string& error) {
+        if (!ok) {
+          engine::Log::Warning("[PlayFab] - gift " + messageId +
+                               " could not be claimed; it waits in the inbox: " + error);
+          return;
+        }
+        const engine::JsonNode* gift = result.Find("gift");
+        if (!FlagOf(result, "claimed") || !gift || !gift->IsObject()) {
+          engine::Log::Info("[PlayFab] - gift " + messageId + " was not granted: " + TextOf(result, "reason"));
+          return;
+        }
+        OnClaimed(*gift);
+      });
 }
 
 void PlayfabDataHandler::OnClaimed(const engine::JsonNode& gift) {
