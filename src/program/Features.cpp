@@ -284,7 +284,8 @@ FeatureList BuildFeatureList() {
   list.otherKeyTables.push_back(&TopicsAndProperties::kTopicKeys);
   // Whether the advertising-tracking pre-prompt was shown on this device.
   list.otherKeyTables.push_back(&kIdfaKeys);
-  // The inbox gifts this device claimed and has not yet seen applied on the back end (the cloud save's accounts).
+  // The account's player id and the inbox gifts this device claimed and has not yet seen applied on the
+  // back end (the cloud save's accounts).
   list.otherKeyTables.push_back(&accounts::kAccountsKeys);
 #if defined(TARVELLO_DEV_TOOLS)
   // The developer tools' own settings, in the builds that carry the tools.

@@ -262,6 +262,15 @@ SettingsView BuildSettingsView() {
   LocalisedLabel("VersionLabel", panel, "version", {160, 40}, {-370, -265}, Style(22, ui::TextAnchor::MiddleRight));
   v.bundleVersionCodeText =
       Label("BundleVersionCode", panel, {120, 40}, {-225, -265}, Style(22, ui::TextAnchor::MiddleLeft, true));
+  // The player's id, at the version's right; a tap copies it.
+  ui::Image* idFace = Panel("PlayfabIdButton", panel, {400, 44}, {230, -265}, palette::kPanelLight);
+  v.playfabIdButton = idFace->gameObject()->AddComponent<ui::Button>();
+  v.playfabIdButton->set_targetGraphic(idFace);
+  v.playfabIdText = Label("PlayfabIdText", T(idFace), {390, 44}, {}, Style(20, ui::TextAnchor::MiddleCenter));
+  v.playfabIdCopied = LocalisedLabel("PlayfabIdCopied", panel, "idCopied", {200, 32}, {230, -230},
+                                     Style(20, ui::TextAnchor::MiddleCenter, true))
+                          ->gameObject();
+  v.playfabIdCopied->SetActive(false);
 
   BuildLanguageList(v, T(v.settingScreen));
   BuildPopups(v, T(v.settingScreen));

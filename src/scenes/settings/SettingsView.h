@@ -105,6 +105,11 @@ struct SettingsView {
   engine::ui::Button* resetButton = nullptr;            // OnClickSettingEvents(0)
   engine::ui::Button* deleteProfileButton = nullptr;    // OnClickSettingEvents(4)
   engine::ui::Text* bundleVersionCodeText = nullptr;
+  // The player's id: the button that shows and copies it, and the note shown
+  // after a copy (built hidden).
+  engine::ui::Button* playfabIdButton = nullptr;
+  engine::ui::Text* playfabIdText = nullptr;
+  engine::GameObject* playfabIdCopied = nullptr;
 
   // Popups, all built hidden.
   engine::GameObject* resetConfirmScreen = nullptr;
@@ -142,5 +147,10 @@ void WireSettingScript(const SettingsView& view, SettingScript& screen);
 // hidden on the screen's object, with the tracking button bound to it. The
 // scenes that carry the settings screen call it after WireSettingScript.
 void AddIdfaSettingsPopup(const SettingsView& view);
+
+// Puts the component that shows and copies the player's id on the screen's
+// object, with the id's button, text and note. The scenes that carry the
+// settings screen call it after WireSettingScript.
+void AddPlayfabIdView(const SettingsView& view);
 
 }  // namespace settingscene

@@ -3,6 +3,7 @@
 #include "app/settings/IdfaSettingsPopup.h"
 #include "app/settings/SettingScript.h"
 #include "scenes/settings/SettingsView.h"
+#include "services/accounts/playfab/PlayfabIdHandlerSettingPopup.h"
 
 namespace settingscene {
 
@@ -93,6 +94,16 @@ void AddIdfaSettingsPopup(const SettingsView& v) {
   idfa->idfaButtonParent = v.idfaButtonParent;
   idfa->FBButton_parent = v.fbButtonParent;
   if (v.idfaButton) v.idfaButton->onClick.AddPersistentListener(idfa, &IdfaSettingsPopup::OnTrackingButtonTap);
+}
+
+void AddPlayfabIdView(const SettingsView& v) {
+  if (!v.settingScreen) return;
+  auto* view = v.settingScreen->AddComponent<PlayfabIdHandlerSettingPopup>();
+  view->playfabButton = v.playfabIdButton;
+  view->playfabText = v.playfabIdText;
+  view->copiedText = v.playfabIdCopied;
+  view->locaKeyforPlayfabId = "playfabUserId";
+  view->locaKeyforreplaceID = "#ID#";
 }
 
 }  // namespace settingscene

@@ -435,6 +435,7 @@ void BuildMainMenuScene() {
   settingscene::SettingsView settings = settingscene::BuildSettingsView();
   settingscene::WireSettingScript(settings, *hostObject->AddComponent<SettingScript>());
   settingscene::AddIdfaSettingsPopup(settings);
+  settingscene::AddPlayfabIdView(settings);
 
   MakeSoundManager();
   // A lesson's message is made when the lesson first shows it.

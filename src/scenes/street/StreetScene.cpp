@@ -303,6 +303,7 @@ void StreetSceneBuilder::AddPauseAndSettings() {
   s_.settings = s_.host->gameObject()->AddComponent<SettingScript>();
   settingscene::WireSettingScript(settings, *s_.settings);
   settingscene::AddIdfaSettingsPopup(settings);
+  settingscene::AddPlayfabIdView(settings);
   if (settings.canvasScaler) s_.host->canvasScalerArray.emplace_back(settings.canvasScaler);
 }
 

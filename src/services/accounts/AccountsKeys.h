@@ -1,13 +1,17 @@
 #pragma once
-// The accounts' saved keys. The player id itself is the developer tools'
-// "SavedPlayfabID" (core/devtools/DevToolKeys.h), which the log redaction
-// knows.
+// The accounts' saved keys. The player id "SavedPlayfabID" is also listed
+// by the developer tools (core/devtools/DevToolKeys.h, for the log redaction
+// and the profile reset), in the same scope; the builds without those tools
+// keep it through this table.
 
 #include "core/savedkeys/SavedKeys.h"
 
 namespace accounts {
 
 inline constexpr SavedKey kAccountsKeyList[] = {
+    // The player id of the device's account, written at each login; it names
+    // this installation's account, so it never leaves the device.
+    {"SavedPlayfabID", SavedKeyScope::DeviceOnly},
     // The inbox gifts this device has claimed from the back end and not yet
     // been told are applied there: a JSON list of {"messageId","giftSource",
     // "gift","applied"}. A claim is kept here before the gift is applied, so

@@ -20,9 +20,11 @@
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Resources.h"
+#include "engine/system/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/accounts/playfab/PlayfabLoginHandler.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
 
@@ -155,6 +157,34 @@ TEST_P(SettingsViewTest, TheWiredButtonsReachTheScreen) {
   view.closeButton->onClick.Invoke();
   EXPECT_FALSE(screen->enabled());
   EXPECT_FALSE(view.settingScreenParent->activeSelf());
+}
+
+// The player's id on the screen: shown in its button's line each time the
+// screen opens, copied by a tap with the note shown; without an id the
+// button is hidden.
+TEST_P(SettingsViewTest, ThePlayersIdShowsOnItsButtonAndATapCopiesIt) {
+  settingscene::AddPlayfabIdView(view);
+  accounts::PlayfabLoginHandler::set_PlayfabID("0123456789abcdef0123456789abcdef");
+  screen->set_enabled(true);
+  ASSERT_TRUE(view.playfabIdButton->gameObject()->activeInHierarchy());
+  EXPECT_EQ(view.playfabIdText->text(),
+            Localization::ReplaceLocalize("playfabUserId", "#ID#", "0123456789abcdef0123456789abcdef"));
+  EXPECT_NE(view.playfabIdText->text().find("0123456789abcdef0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(view.playfabIdText->text().find("#ID#"), std::string::npos);
+  EXPECT_FALSE(view.playfabIdCopied->activeSelf());
+
+  engine::GUIUtility::set_systemCopyBuffer("");
+  view.playfabIdButton->onClick.Invoke();
+  EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), "0123456789abcdef0123456789abcdef");
+  EXPECT_TRUE(view.playfabIdCopied->activeSelf());
+  EXPECT_TRUE(view.playfabIdButton->interactable());
+
+  // Reopened without an id: the button is hidden and a tap copies nothing old.
+  view.closeButton->onClick.Invoke();
+  accounts::PlayfabLoginHandler::set_PlayfabID(" ");
+  screen->set_enabled(true);
+  EXPECT_FALSE(view.playfabIdButton->gameObject()->activeSelf());
+  EXPECT_FALSE(view.playfabIdCopied->activeSelf());
 }
 
 // The language list as a desktop player scrolls it: a drag that starts in

@@ -182,7 +182,8 @@ TEST_F(PlayfabTest, WithoutANetworkOrABackEndThereIsNoLoginAndTheSavedIdStays) {
   EXPECT_EQ(Run(), false);
   EXPECT_TRUE(log().Contains("[PlayFab] - LogIn Failed, ERROR: "));
   ::unsetenv(BackendSession::kAddressVariable);
-  EXPECT_EQ(Run(), false);
+  EXPECT_EQ(Run(), std::nullopt) << "no back end: the run plays offline";
+  EXPECT_TRUE(log().Contains(engine::LogType::Log, "[PlayFab] - no back end: no login in this run."));
   EXPECT_EQ(PlayfabLoginHandler::PlayfabID(), "kept-id");
   EXPECT_FALSE(PlayfabLoginHandler::IsPlayfabLoggedIn());
   accounts::FetchInboxData();  // not logged in: nothing, and no crash

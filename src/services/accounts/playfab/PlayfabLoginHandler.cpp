@@ -6,7 +6,6 @@
 
 #include "contracts/Contract.h"
 #include "contracts/ScreenHost.h"
-#include "core/devtools/DevToolKeys.h"
 #include "core/net/NetworkUtility.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/IVarWrapper.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "services/accounts/AccountsKeys.h"
 #include "services/accounts/playfab/PlayfabDataHandler.h"
 #include "services/liveops/remoteconfig/RemoteConfigSignals.h"
 
@@ -45,11 +45,9 @@ PlayfabLoginHandler::~PlayfabLoginHandler() {
   Hub::Me().UnsubscribeSignal<PlayfabIDCreated>(this, &PlayfabLoginHandler::OnPlayfabIDCreated);
 }
 
-std::string PlayfabLoginHandler::PlayfabID() { return DevTools::kDevToolKeys["SavedPlayfabID"].GetString(); }
+std::string PlayfabLoginHandler::PlayfabID() { return kAccountsKeys["SavedPlayfabID"].GetString(); }
 
-void PlayfabLoginHandler::set_PlayfabID(const std::string& id) {
-  DevTools::kDevToolKeys["SavedPlayfabID"].SetString(id);
-}
+void PlayfabLoginHandler::set_PlayfabID(const std::string& id) { kAccountsKeys["SavedPlayfabID"].SetString(id); }
 
 bool PlayfabLoginHandler::IsPlayfabLoggedIn() {
   return !BackendSession::PlayerId(BackendSession::AddressFromEnvironment()).empty();
@@ -93,6 +91,11 @@ void PlayfabLoginHandler::PlayfabLogIn() {
   }
   if (!Online()) {
     engine::Log::Info("[PlayFab] - offline: no login in this run.");
+    return;
+  }
+  if (BackendSession::AddressFromEnvironment().empty()) {
+    // A run without a back end plays offline; that is no failure.
+    engine::Log::Info("[PlayFab] - no back end: no login in this run.");
     return;
   }
   TitleId();

@@ -57,8 +57,8 @@ class PlayfabLoginHandler {
 
   void RemoteConfigActivatedSignalListener(const RemoteConfigActivatedSignal&);
   // Starts the login: nothing when one was started already in this run,
-  // when the client is logged in (then the login is reported, once) or when
-  // the game is offline.
+  // when the client is logged in (then the login is reported, once), when
+  // the game is offline or when the run has no back end (a log line says so).
   void PlayfabLogIn();
   void LoginSuccess(bool newUser);
   void LoginFailed(const std::string& error);
