@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -131,12 +132,11 @@ class E2E : public ::testing::Test {
     const std::string err = folder_.path() + "/run" + std::to_string(++runs_) + "-" + plan + ".stderr";
     std::vector<std::string> args{"--headless", "--autoplay", plan};
     args.insert(args.end(), more.begin(), more.end());
-    return std::make_unique<ChildProgram>(
-        args,
-        std::map<std::string, std::string>{{"TARVELLO_DATA_DIR", profile_},
-                                           {"TARVELLO_CONTENT_URL", contentUrl_},
-                                           {"TARVELLO_TIME_SERVICE_URL", contentUrl_}},
-        err);
+    std::map<std::string, std::string> env = env_;
+    env["TARVELLO_DATA_DIR"] = profile_;
+    env["TARVELLO_CONTENT_URL"] = contentUrl_;
+    env["TARVELLO_TIME_SERVICE_URL"] = contentUrl_;
+    return std::make_unique<ChildProgram>(args, env, err);
   }
 
   static Journey Read(ChildProgram& child) {
@@ -193,6 +193,8 @@ class E2E : public ::testing::Test {
   testing_support::TempFolder folder_{"e2e"};
   std::string profile_ = folder_.path() + "/profile";
   std::string contentUrl_ = LoopbackUrl(ClosedLoopbackPort());
+  // More of the child's environment (the back end, the game services' account).
+  std::map<std::string, std::string> env_;
   std::unique_ptr<platform::backend::Backend> server_;
   int runs_ = 0;
   int backends_ = 0;
@@ -1136,6 +1138,65 @@ INSTANTIATE_TEST_SUITE_P(Popcorn, StreetJourney, ::testing::Values(19));
 // through a cutter and a pan of the donut maker to a plate topped with
 // sprinkles and served.
 INSTANTIATE_TEST_SUITE_P(Donut, StreetJourney, ::testing::Values(20));
+
+// The cloud save played by the built program against the back end in this
+// process: the game services signed in to one account, the saved game kept
+// by the back end's saved-games module.
+class CloudSaveJourney : public E2E {
+ protected:
+  void SetUp() override {
+    E2E::SetUp();
+    ServeTheRealContent();
+    UseAccount("e2e-account", "e2e-device");
+  }
+  void UseAccount(const std::string& account, const std::string& device) {
+    env_["TARVELLO_BACKEND_URL"] = contentUrl_;
+    env_["TARVELLO_GAME_SERVICES"] = "signed-in";
+    env_["TARVELLO_GAME_SERVICES_ACCOUNT"] = account;
+    env_["TARVELLO_DEVICE_ID"] = device;
+  }
+  void UseNewProfile(const std::string& name) {
+    profile_ = folder_.path() + "/" + name;
+    std::filesystem::create_directories(profile_);
+  }
+};
+
+// A second profile on the same account and device (a reinstall): the first
+// profile's won level 1 went to the saved game, and the second's first start
+// restores it, so its level map asks for level 2.
+TEST_F(CloudSaveJourney, ASecondProfileOnTheSameAccountStartsWithTheLevelTheFirstWon) {
+  const Journey first = RunJourney();
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_TRUE(first.level1.has_value()) << first.output;
+  ASSERT_GE(first.level1->stars, 1) << first.output;
+
+  UseNewProfile("second");
+  const Journey second = RunJourney();
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_FALSE(second.Passed("level demo")) << "the restored player is not new\n" << second.output;
+  EXPECT_EQ(second.levels.count(1), 0u) << second.output;
+  EXPECT_EQ(second.levels.count(2), 1u) << "the map asks for level 2\n" << second.output;
+  const std::optional<Saved> saved = Report();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->stars, first.level1->stars) << "level 1's stars came with the saved game";
+}
+
+// Offline (no content, time or back end), the game services signed in: the
+// progress is kept in the profile, and the local copy of the document holds it.
+TEST_F(CloudSaveJourney, OfflineTheGameSavesLocally) {
+  env_.erase("TARVELLO_BACKEND_URL");
+  UseContentUrl(LoopbackUrl(ClosedLoopbackPort()));
+  const Journey first = RunJourney();
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_TRUE(first.level1.has_value()) << first.output;
+  const std::optional<Saved> saved = Report();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->stars, first.level1->stars);
+  std::ifstream local(profile_ + "/TRV_GAME_DATA.txt");
+  ASSERT_TRUE(local.good()) << "no local copy of the document";
+  const std::string text((std::istreambuf_iterator<char>(local)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"City_0\":[{"), std::string::npos) << text.substr(0, 400);
+}
 
 }  // namespace
 }  // namespace e2e
