@@ -187,6 +187,23 @@ TEST_F(StartupFlowTest, BackKeyTwiceOnTheLoginChoiceQuitsTheGame) {
   EXPECT_EQ(ActiveScene(), Corvane::Tarvello::Utilities::ApplicationHandler::QuitAppSceneName);
 }
 
+// The loading scene's multiple-device popup stops the start-up; its Ok starts
+// the loading over (it had no action, so a player who met it could not leave).
+TEST_F(StartupFlowTest, TheMultipleDevicePopupsOkStartsTheLoadingOver) {
+  ASSERT_TRUE(LaunchToLoginChoice());
+  ServerDataHandler* splash = ServerDataHandler::instance();
+  engine::GameObject* first = splash->gameObject();
+  splash->multipleDeviceOnlinePopUp->SetActive(true);
+  Step(1, kFrame);
+  // The only shown "OkButton" of the scene is the popup's.
+  TapOn("OkButton");
+  ASSERT_TRUE(
+      RunUntil([&] { return ServerDataHandler::instance() && ServerDataHandler::instance()->gameObject() != first; }, 5,
+               "the loading scene again"));
+  EXPECT_EQ(ActiveScene(), startup::kSplashSceneName);
+  EXPECT_FALSE(Shown(ServerDataHandler::instance()->multipleDeviceOnlinePopUp.get()));
+}
+
 template <class T>
 int Count() {
   return static_cast<int>(engine::FindObjectsOfType<T>(true).size());
