@@ -18,6 +18,8 @@
 #include "engine/render/Image.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Image.h"
+#include "services/cloudsave/conflict/ConflictInstall.h"
+#include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace startup_flow {
@@ -185,6 +187,54 @@ TEST_F(StartupFlowTest, BackKeyTwiceOnTheLoginChoiceQuitsTheGame) {
   PressBack();
   ASSERT_TRUE(RunUntil([this] { return engine().quitRequested(); }, 3, "the quit"));
   EXPECT_EQ(ActiveScene(), Corvane::Tarvello::Utilities::ApplicationHandler::QuitAppSceneName);
+}
+
+// The loading scene's multiple-device popup stops the start-up; its Ok starts
+// the loading over (it had no action, so a player who met it could not leave).
+TEST_F(StartupFlowTest, TheMultipleDevicePopupsOkStartsTheLoadingOver) {
+  ASSERT_TRUE(LaunchToLoginChoice());
+  ServerDataHandler* splash = ServerDataHandler::instance();
+  engine::GameObject* first = splash->gameObject();
+  splash->multipleDeviceOnlinePopUp->SetActive(true);
+  Step(1, kFrame);
+  // The only shown "OkButton" of the scene is the popup's.
+  TapOn("OkButton");
+  ASSERT_TRUE(
+      RunUntil([&] { return ServerDataHandler::instance() && ServerDataHandler::instance()->gameObject() != first; }, 5,
+               "the loading scene again"));
+  EXPECT_EQ(ActiveScene(), startup::kSplashSceneName);
+  EXPECT_FALSE(Shown(ServerDataHandler::instance()->multipleDeviceOnlinePopUp.get()));
+}
+
+// The conflict choice asked for on the loading scene, which has no screen
+// host: the loading goes on at once and the choice opens on the main menu,
+// filled with both copies; keeping the device's richer copy applies at once.
+TEST_F(StartupFlowTest, AChoiceAskedOnTheLoadingSceneOpensOnTheMainMenu) {
+  cloudsave::InstallConflictForRun(engine());
+  GoogleCloudSave::conflictDataOptionChosen.clear();
+  ASSERT_TRUE(LaunchToLoginChoice());
+  GameManagerWallet::set_TC(900);
+  PBGameData cloud;
+  cloud.playerLevel = PlayerExperience::PL();
+  cloud.playerExperience = PlayerExperience::PX();
+  cloud.coins = 100;
+  cloud.gems = GameManagerWallet::TG();
+  GoogleCloudSave module;
+  ASSERT_EQ(module.ReturnHigherData(cloud), HigherData::deviceGC);
+  module.SetResetSyncPopUpForPB(cloud);
+  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return Shown(host->resetSyncPopUp.get()); }, 5, "the choice on the main menu"));
+  EXPECT_EQ(host->cloudData.coins->text(), "100");
+  EXPECT_EQ(host->mobileData.coins->text(), "900");
+  host->OnClickSelectSyncOption(2);
+  host->OnClickConfirm();
+  Step(2, kFrame);
+  EXPECT_FALSE(Shown(host->resetSyncPopUp.get()));
+  EXPECT_EQ(GoogleCloudSave::conflictDataOptionChosen, "LocalSave");
+  EXPECT_EQ(ActiveScene(), startup::kMainMenuSceneName);
+  EXPECT_TRUE(Escaped().empty()) << ::testing::PrintToString(Escaped());
 }
 
 template <class T>

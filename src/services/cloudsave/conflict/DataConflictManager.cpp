@@ -203,7 +203,11 @@ void DataConflictManager::DataWithDeviceIdCheck(const contracts::DataInfo& info)
 }
 
 bool DataConflictManager::IsMultiDeviceCoolDownCompleted(int64_t timeWhenSaved) {
-  const engine::DateTime now = contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
+  // The server clock reads as the device's local wall clock and the save's
+  // time is UTC: both in UTC, or a device east of UTC would see every save as
+  // hours old (never asking) and one west of it as not yet made (always asking).
+  const engine::DateTime now =
+      contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp().ToUniversalTime();
   const double minutes = (now - Global::ConvertTimestampToDateTimeUTC(timeWhenSaved)).TotalMinutes();
   return minutes > static_cast<double>(MULTI_DEVICE_WAIT_TIME_IN_MINUTES);
 }

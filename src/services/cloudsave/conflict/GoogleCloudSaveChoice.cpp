@@ -65,8 +65,6 @@ bool GoogleCloudSave::ShowPendingChoice() {
   host->SetCloudSyncPopUpUIInCitySelection(cloud);
   host->syncChoiceApply = [cloud](int option) { ApplyChoice(option, cloud); };
   menusystem_detail::SetShownWithParent(host->resetSyncPopUp.get(), true);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
-      contracts::AnalyticsEventName::conflict_resolution_popup_shown);
   return true;
 }
 

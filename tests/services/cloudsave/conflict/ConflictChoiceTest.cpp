@@ -109,7 +109,6 @@ TEST_F(ConflictChoiceTest, TheChoiceOpensWithBothPanelsAndKeepingTheDeviceAsksFi
   EXPECT_EQ(host->mobileData.coins->text(), "300");
   EXPECT_FLOAT_EQ(host->cloudData.coinsProgressBar->fillAmount(), 1.0f);
   EXPECT_FLOAT_EQ(host->mobileData.coinsProgressBar->fillAmount(), 0.5f);
-  EXPECT_EQ(Events(contracts::AnalyticsEventName::conflict_resolution_popup_shown), 1);
 
   host->OnClickSelectSyncOption(2);
   host->OnClickConfirm();

@@ -51,8 +51,9 @@ inline int64_t SavedAgo(double seconds) {
   return now - static_cast<int64_t>(seconds);
 }
 
+// The server clock reads kNow as the device's local wall clock.
 struct ServerClock : contracts::Session {
-  engine::DateTime now = kNow;
+  engine::DateTime now = engine::DateTime::SpecifyKind(kNow, engine::DateTimeKind::Utc).ToLocalTime();
   engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
 };
 

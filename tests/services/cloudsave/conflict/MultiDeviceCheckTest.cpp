@@ -65,6 +65,19 @@ TEST_F(MultiDeviceCheckTest, TheAgeRuleCountsMinutesOnTheServerClock) {
   }
 }
 
+// The server clock reads as the device's wall clock and the save's time is
+// UTC: the age is the same in every zone (the game compared the two as they
+// were, so east of UTC no save was ever recent and west of it every save was).
+TEST_F(MultiDeviceCheckTest, TheAgeIsTheSameInEveryZone) {
+  for (int offsetHours : {0, 5, -5, 14, -11}) {
+    SCOPED_TRACE(offsetHours);
+    clock_->SetLocalOffsetSeconds(offsetHours * 3600);
+    clock->now = engine::DateTime::SpecifyKind(kNow, engine::DateTimeKind::Utc).ToLocalTime();
+    EXPECT_FALSE(cloudsave::DataConflictManager::IsMultiDeviceCoolDownCompleted(SavedAgo(120)));
+    EXPECT_TRUE(cloudsave::DataConflictManager::IsMultiDeviceCoolDownCompleted(SavedAgo(240)));
+  }
+}
+
 // During a level the pass reads nothing and waits 150 seconds; a save by
 // another device that arrives while a level runs never opens the question
 // there either.
@@ -81,7 +94,6 @@ TEST_F(MultiDeviceCheckTest, ALevelInProgressPostponesThePass) {
   map->stateID = StateID::CitySelectionState;
   host->states.emplace_back(map);
   host->changeState(StateID::CitySelectionState, false);
-  clock->now = kNow;
   Wait(151);
   EXPECT_EQ(saved->reads, 1);
   EXPECT_TRUE(QuestionShown());
