@@ -352,9 +352,7 @@ void MenuSystem::OnClickApply() {
     OnClickCancel();
   } else if (syncOptionChosen == 1) {
     PlayTap();
-    // The features' table keys come back with the copy here; the cloud glue
-    // writes the snapshot's own fields.
-    GameData::RestoreFeatureKeys(dataFromCloud);
+    // The cloud glue writes the snapshot back, the features' table keys with it.
     contracts::Get<contracts::CloudSave>().WriteCloudPBGameDataToLocal(dataFromCloud);
 
     engine::SceneManager::LoadScene("MainMenu");

@@ -82,8 +82,14 @@ void GoogleCloudSave::ApplyChoice(int option, const PBGameData& cloud) {
     conflictDataOptionChosen = "CloudSave";
     engine::Log::Error("iCloud:: CloudDataManager.Instance.LoadedData:  level " + std::to_string(cloud.playerLevel) +
                        ", coins " + std::to_string(cloud.coins) + ", gems " + std::to_string(cloud.gems));
-    GameData::RestoreFeatureKeys(cloud);
-    if (GoogleCloudSave* module = instance()) module->WriteCloudPBGameDataToLocal(cloud);
+    // The whole cloud copy the decision read, as the comparison's winner is
+    // applied; without it (a copy handed in alone) its snapshot.
+    CloudDataManager* manager = CloudDataManager::Instance();
+    if (manager && !manager->LoadedData().empty()) {
+      manager->WriteAllCloudDataToLocal(manager->LoadedData());
+    } else if (GoogleCloudSave* module = instance()) {
+      module->WriteCloudPBGameDataToLocal(cloud);
+    }
   }
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
       contracts::AnalyticsEventName::conflict_resolution_gamesave_selected);

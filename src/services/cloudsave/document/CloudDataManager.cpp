@@ -422,6 +422,7 @@ void CloudDataManager::OnFileOpenToSave(uint64_t attempt, SavedGameRequestStatus
   }
   std::vector<uint8_t> bytes(loadedData_.begin(), loadedData_.end());
   WriteByteIntoText(bytes, kCommittedFileName);
+  engine::Log::Info("CLD:: committing " + std::to_string(bytes.size()) + " bytes to the saved game");
   const std::weak_ptr<bool> alive = alive_;
   client->CommitUpdate(game, platform::SavedGameMetadataUpdate{}, std::move(bytes),
                        [this, alive, attempt](SavedGameRequestStatus answer, const platform::SavedGameMetadata&) {

@@ -137,6 +137,9 @@ void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
   contracts::Store& store = contracts::Get<contracts::Store>();
 
   try {
+    // The features' table keys come back with the copy first; the snapshot's
+    // own fields below are written over them.
+    GameData::RestoreFeatureKeys(p);
     // Wallet and experience.
     GameManagerWallet::set_TC(p.coins);
     GameManagerWallet::set_TG(p.gems);
