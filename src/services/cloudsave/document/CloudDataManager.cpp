@@ -44,18 +44,11 @@ constexpr std::string_view kDocRegenPopUpKey = "REGEN_POPUP_DATA";
 // The first street kept in the later street record.
 constexpr int kDocFirstLaterStreet = 12;
 
-// The feature records' entries in document order; a key handed over by
-// another feature goes after them.
-constexpr std::string_view kDocFeatureOrder[] = {
-    "PARTY_BUS_DATA",       "PARTY_BUS_INFO_DATA",     "PROPERTIES_DATA",      "SPACE_STREET_DATA",
-    "REGEN_POPUP_DATA",     "STAR_COLLECT_EVENT_DATA", "OFFER_DATA",           "OFFER_COUNT",
-    "LAST_PLAYED_LOCATION", "SUPER_CHEF_EVENT_DATA",   "RESTURANT_OFFER_DATA", "EARLY_UNLOCK_DATA",
-    "PELBIN_EVENT_DATA",    "PELBIN_COOKBOOK_DATA",    "PIGGY_BANK_DATA",      "DAILY_QUEST_DATA_V3",
-};
-
+// The feature records' place in the document; a key handed over by another
+// feature ranks after them all.
 size_t DocFeatureRank(std::string_view key) {
-  const auto* at = std::find(std::begin(kDocFeatureOrder), std::end(kDocFeatureOrder), key);
-  return static_cast<size_t>(at - std::begin(kDocFeatureOrder));
+  const std::vector<std::string_view>& order = cloudsave::records::DocumentOrder();
+  return static_cast<size_t>(std::find(order.begin(), order.end(), key) - order.begin());
 }
 
 std::string DocCityKey(int street) { return std::string(kDocCityKeyPrefix) + std::to_string(street); }
@@ -74,7 +67,9 @@ std::string DocStatusText(SavedGameRequestStatus status) {
 GameData* DocHolder() { return GameData::instance.get(); }
 
 // The keys the feature records capture and restore themselves.
-bool DocIsFeatureRecord(std::string_view key) { return DocFeatureRank(key) < std::size(kDocFeatureOrder); }
+bool DocIsFeatureRecord(std::string_view key) {
+  return DocFeatureRank(key) < cloudsave::records::DocumentOrder().size();
+}
 
 // The purchase history a restore keeps: a copy without purchases never
 // replaces a stored history that has some.
