@@ -6,10 +6,8 @@
 
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/mainmenu/MainMenuState.h"
@@ -36,6 +34,7 @@
 #include "program/Scenes.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "services/cloudsave/document/CloudDataManager.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "ui/sidehud/HUDScrollContent.h"
@@ -55,29 +54,6 @@ bool Reachable(const char* name) {
       if (at->gameObject() == go) return true;
   return false;
 }
-
-// Stands in for the cloud save as a copy kept in memory: what the map hands
-// over is what a restore brings back.
-class CloudCopy final : public contracts::CloudSave {
- public:
-  void WriteDocumentEntries(const std::vector<std::pair<std::string, std::string>>& entries) override {
-    for (const auto& [key, value] : entries) written[key] = value;
-  }
-  std::map<std::string, std::string, std::less<>> TakeRestoredDocumentEntries(
-      const std::vector<std::string>& keys) override {
-    std::map<std::string, std::string, std::less<>> out;
-    for (const std::string& key : keys)
-      if (auto it = restored.find(key); it != restored.end()) {
-        out.emplace(key, it->second);
-        restored.erase(it);
-      }
-    return out;
-  }
-  void SaveAllDataToCloud() override { ++saves; }
-  std::map<std::string, std::string, std::less<>> written;
-  std::map<std::string, std::string, std::less<>> restored;
-  int saves = 0;
-};
 
 class SideHudJourneyTest : public programtest::ProgramInProcessTest {
  protected:
@@ -293,29 +269,35 @@ TEST_F(SideHudJourneyTest, EnteringTheMapRunsTheRequestedPushPermissionCheck) {
 }
 
 TEST_F(SideHudJourneyTest, TheMapsRecordsGoToTheCloudSaveAndComeBackFromARestore) {
-  auto cloud = std::make_shared<CloudCopy>();
-  engine_.SetService<contracts::CloudSave>(cloud);
-  // A copy restored from the cloud: the space street's reward taken and
-  // street 2's completion popup seen.
-  cloud->restored["SPACE_STREET_DATA"] = R"({"is30GemRewardRecieved":true})";
-  cloud->restored["REGEN_POPUP_DATA"] = R"({"isRegenPopUpSeen":[false,false,true]})";
   Global::set_IsSpaceStreetAllLevelsCompleted(false);
   ASSERT_TRUE(EnterTheCityMap());
+  CloudDataManager* cloud = CloudDataManager::Instance();
+  ASSERT_NE(cloud, nullptr) << "the program's cloud save";
+  // A copy restored from the cloud: the space street's reward taken and
+  // street 2's completion popup seen. The apply restores the map's records.
+  ASSERT_TRUE(cloud->WriteAllCloudDataToLocal(R"({"SPACE_STREET_DATA":[{"is30GemRewardRecieved":true}],)"
+                                              R"("REGEN_POPUP_DATA":[{"isRegenPopUpSeen":[false,false,true]}]})"));
   EXPECT_TRUE(Global::IsSpaceStreetAllLevelsCompleted());
   EXPECT_TRUE(Global::lastLevelPopUpShowedPerCityWithAll3StarComplete[2]);
-  EXPECT_TRUE(cloud->restored.empty()) << "taken once";
+  EXPECT_TRUE(cloud->TakeRestoredDocumentEntries({"SPACE_STREET_DATA", "REGEN_POPUP_DATA"}).empty())
+      << "nothing is left to restore a second time";
 
   // The early unlock starts: its start goes to the cloud with the map's records.
   Global::set_earlyUnlockOffer(true);
-  const int before = cloud->saves;
   CitySelectionState::set_EarlyUnlockStartDate("");
   Global::citiesUnlocked[citymap::kEarlyUnlockStreet] = false;
   PlayerExperience::set_PL(Global::unlockCityExperienceLevel[3]);
+  CloudDataManager::dataToSave.clear();
   CitySelectionState::instance()->CheckEarlyUnlockCondition(false);
-  EXPECT_GT(cloud->saves, before);
-  ASSERT_EQ(cloud->written.count("EARLY_UNLOCK_DATA"), 1u);
-  EXPECT_NE(cloud->written["EARLY_UNLOCK_DATA"].find(CitySelectionState::EarlyUnlockStartDate()), std::string::npos);
-  EXPECT_EQ(cloud->written["SPACE_STREET_DATA"], R"({"is30GemRewardRecieved":true})");
+  engine_.Step(kFrame);
+  const std::string& document = CloudDataManager::dataToSave;
+  ASSERT_FALSE(CitySelectionState::EarlyUnlockStartDate().empty());
+  EXPECT_NE(document.find(R"("EARLY_UNLOCK_DATA":[{"earlyUnlockStartTime":")" +
+                          CitySelectionState::EarlyUnlockStartDate() + "\"}]"),
+            std::string::npos)
+      << document;
+  EXPECT_NE(document.find(R"("SPACE_STREET_DATA":[{"is30GemRewardRecieved":true}])"), std::string::npos);
+  EXPECT_NE(document.find(R"("REGEN_POPUP_DATA":[{"isRegenPopUpSeen":[false,false,true,)"), std::string::npos);
 }
 
 }  // namespace

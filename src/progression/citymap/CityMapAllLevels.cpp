@@ -13,7 +13,6 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Shortcuts.h"
-#include "progression/citymap/CityMapCloudRecords.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/global/Global.h"
@@ -171,7 +170,6 @@ void CitySelectionState::DisableAllLevelComplete() {
     SetCurrentCityMapScreen(true, false);
     Global::SaveCityDetails();
     // The flags travel as the map's entry of the cloud document.
-    contracts::Get<contracts::CloudSave>().WriteDocumentEntries(CityMapCloudRecords::EntriesForCloud());
     contracts::Get<contracts::CloudSave>().SaveRegenPopUpData();
   }
   Global::allLevelComplete = false;

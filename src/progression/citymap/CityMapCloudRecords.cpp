@@ -1,9 +1,8 @@
 #include "progression/citymap/CityMapCloudRecords.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "contracts/CloudSave.h"
-#include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -59,17 +58,4 @@ void CityMapCloudRecords::RestoreFromCloud(const std::map<std::string, std::stri
     CitySelectionState::earlyUnlockData = *early;
     CitySelectionState::set_EarlyUnlockStartDate(early->earlyUnlockStartTime);
   }
-}
-
-void CityMapCloudRecords::SaveToCloud() {
-  contracts::CloudSave& cloud = contracts::Get<contracts::CloudSave>();
-  cloud.WriteDocumentEntries(EntriesForCloud());
-  cloud.SaveAllDataToCloud();
-}
-
-void CityMapCloudRecords::ApplyRestoredFromCloud() {
-  const std::vector<std::string> keys = {std::string(kSpaceStreetDataKey), std::string(kRegenPopupDataKey),
-                                         std::string(kEarlyUnlockDataKey)};
-  const auto restored = contracts::Get<contracts::CloudSave>().TakeRestoredDocumentEntries(keys);
-  if (!restored.empty()) RestoreFromCloud(restored);
 }

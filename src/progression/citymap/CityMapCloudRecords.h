@@ -2,8 +2,9 @@
 // The city map's three entries of the cloud-save document: the space-street
 // reward flag, the street-completion popup flags and the early-unlock start.
 // Each entry is one key whose value is the record written as a JSON object
-// with the field names as members. The cloud-save module asks for the entries
-// before it writes the document and hands back a restored document's entries.
+// with the field names as members. The cloud save's feature records capture
+// the entries here for every document they write and restore them here as a
+// document is applied; the map only asks for the save.
 
 #include <functional>
 #include <map>
@@ -30,11 +31,4 @@ class CityMapCloudRecords {
   // that is missing or not a readable object leaves its record and saved
   // values unchanged.
   static void RestoreFromCloud(const std::map<std::string, std::string, std::less<>>& document);
-
-  // The map asks for a cloud save: its entries go to the cloud save first
-  // (contracts::CloudSave::WriteDocumentEntries), then the save is asked for.
-  static void SaveToCloud();
-  // The map's entries of a document restored since the last call are applied
-  // (on each entry to the map).
-  static void ApplyRestoredFromCloud();
 };

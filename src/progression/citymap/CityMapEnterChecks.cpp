@@ -40,7 +40,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "progression/citymap/CityMapCloudRecords.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
@@ -387,7 +386,7 @@ void CitySelectionState::OnClickClaimForDataLossRewardPopup() {
     Global::AddToCloudSaveList(-1);
     contracts::CloudSave& cloud = contracts::Get<contracts::CloudSave>();
     cloud.SavePBGameDataToCloud();
-    CityMapCloudRecords::SaveToCloud();
+    cloud.SaveAllDataToCloud();
   }
   Invoke("DisableDataLossRewardPopup", kRewardPopupCloseDelaySeconds);
 }

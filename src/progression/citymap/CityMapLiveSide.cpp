@@ -36,7 +36,6 @@
 #include "contracts/events/TowerEvent.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
-#include "progression/citymap/CityMapCloudRecords.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CityMapServices.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -97,7 +96,7 @@ void CitySelectionState::CheckEarlyUnlockCondition(bool enableIcon) {
   if (EarlyUnlockStartDate().empty()) {
     set_EarlyUnlockStartDate(MapNow().ToString());
     earlyUnlockData.earlyUnlockStartTime = EarlyUnlockStartDate();
-    CityMapCloudRecords::SaveToCloud();
+    contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
   }
   engine::Log::Info("_____Date.Now " + EarlyUnlockStartDate());
   if (EarlyUnlockPromotionTime()) {

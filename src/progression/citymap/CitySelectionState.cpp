@@ -46,7 +46,6 @@
 #include "engine/core/MissingLookup.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "progression/citymap/CityMapCloudRecords.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CityMapServices.h"
 #include "state/experience/PlayerExperience.h"
@@ -332,8 +331,6 @@ void CitySelectionState::OnEnter() {
   // steps that wait run as routines and named delayed calls started here.
   if (!Global::IsGameLoadedFromSplash) Global::IsGameLoadedFromSplash = true;
   RepairSavedStreetIds();
-  // A cloud copy restored since the last entry brings the map's records.
-  CityMapCloudRecords::ApplyRestoredFromCloud();
   Vessik::Core::SignalSystem::SignalManager::Me().Fire(OnPauseNetworkCheckSignal{false});
   LoadRewardedAds();
   engine::Log::Info("Auto popup On Enter Start");

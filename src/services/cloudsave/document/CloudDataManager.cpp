@@ -44,18 +44,11 @@ constexpr std::string_view kDocRegenPopUpKey = "REGEN_POPUP_DATA";
 // The first street kept in the later street record.
 constexpr int kDocFirstLaterStreet = 12;
 
-// The features' entries in document order; a key handed over that is not
-// listed goes after them.
-constexpr std::string_view kDocFeatureOrder[] = {
-    "PARTY_BUS_DATA",       "PARTY_BUS_INFO_DATA",     "PROPERTIES_DATA",      "SPACE_STREET_DATA",
-    "REGEN_POPUP_DATA",     "STAR_COLLECT_EVENT_DATA", "OFFER_DATA",           "OFFER_COUNT",
-    "LAST_PLAYED_LOCATION", "SUPER_CHEF_EVENT_DATA",   "RESTURANT_OFFER_DATA", "EARLY_UNLOCK_DATA",
-    "PELBIN_EVENT_DATA",    "PELBIN_COOKBOOK_DATA",    "PIGGY_BANK_DATA",      "DAILY_QUEST_DATA_V3",
-};
-
+// The feature records' place in the document; a key handed over by another
+// feature ranks after them all.
 size_t DocFeatureRank(std::string_view key) {
-  const auto* at = std::find(std::begin(kDocFeatureOrder), std::end(kDocFeatureOrder), key);
-  return static_cast<size_t>(at - std::begin(kDocFeatureOrder));
+  const std::vector<std::string_view>& order = cloudsave::records::DocumentOrder();
+  return static_cast<size_t>(std::find(order.begin(), order.end(), key) - order.begin());
 }
 
 std::string DocCityKey(int street) { return std::string(kDocCityKeyPrefix) + std::to_string(street); }
@@ -73,11 +66,9 @@ std::string DocStatusText(SavedGameRequestStatus status) {
 
 GameData* DocHolder() { return GameData::instance.get(); }
 
-bool DocOnFrozenCaptureScene() {
-  const std::string& scene = engine::SceneManager::GetActiveScene().name();
-  return std::any_of(std::begin(CloudDataManager::kFrozenCaptureScenes),
-                     std::end(CloudDataManager::kFrozenCaptureScenes),
-                     [&](std::string_view frozen) { return scene == frozen; });
+// The keys the feature records capture and restore themselves.
+bool DocIsFeatureRecord(std::string_view key) {
+  return DocFeatureRank(key) < cloudsave::records::DocumentOrder().size();
 }
 
 // The purchase history a restore keeps: a copy without purchases never
@@ -222,7 +213,7 @@ void CloudDataManager::SetDecisionPartsForTests(DecisionParts parts) { parts_ = 
 
 void CloudDataManager::OnFrame() {
   const double now = Now();
-  if (saveWaitsForScene_ && !DocOnFrozenCaptureScene()) {
+  if (saveWaitsForScene_ && !GoogleCloudSave::IsBeforeTheGame()) {
     saveWaitsForScene_ = false;
     SaveAllDataToCloud();
   }
@@ -277,7 +268,7 @@ void CloudDataManager::SaveAllDataToCloud() {
   // On the start-up scenes the captures would carry the holder's records as
   // they are (a cloud copy just read, not the device's progress): the save
   // waits for the next scene, where they read the live state.
-  if (DocOnFrozenCaptureScene()) {
+  if (GoogleCloudSave::IsBeforeTheGame()) {
     saveWaitsForScene_ = true;
     return;
   }
@@ -350,7 +341,14 @@ void CloudDataManager::SaveRegenPopUpData() {
 }
 
 void CloudDataManager::WriteDocumentEntries(const std::vector<std::pair<std::string, std::string>>& entries) {
-  for (const auto& [key, value] : entries) KeepLatest(key, value);
+  for (const auto& [key, value] : entries) {
+    if (DocIsFeatureRecord(key)) {
+      engine::Log::Warning("CLD:: \"" + key +
+                           "\" is captured by the feature records; the entry handed over is ignored");
+      continue;
+    }
+    KeepLatest(key, value);
+  }
 }
 
 std::map<std::string, std::string, std::less<>> CloudDataManager::TakeRestoredDocumentEntries(
@@ -691,11 +689,14 @@ bool CloudDataManager::ApplyChecked(const Parsed& document) {
       const auto at = document.entries.find(key);
       if (at != document.entries.end()) cloudsave::records::RestoreFeatureRecord(key, at->second);
     }
-    // The features that apply their entries themselves take them from here;
-    // the document's entries are now the latest of their keys.
+    // The features that apply their entries themselves take them from here
+    // (what the records restored above is not handed out again); the
+    // document's entries are now the latest of their keys.
     for (const auto& [key, value] : document.entries) {
-      restored_[key] = value;
-      if (DocFeatureRank(key) < std::size(kDocFeatureOrder)) latest_[key] = value;
+      if (DocIsFeatureRecord(key))
+        latest_[key] = value;
+      else
+        restored_[key] = value;
     }
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("CLD:: applying the cloud copy stopped: ") + e.what());

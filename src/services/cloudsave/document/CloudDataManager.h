@@ -57,9 +57,6 @@ class CloudDataManager {
   // A failed cloud write is tried again after these real-time delays, then
   // left to the next full save.
   static constexpr double kRetryDelaysSeconds[] = {2.0, 4.0, 8.0};
-  // The scenes on which the snapshot and street captures leave the holder's
-  // records as they are (they may hold a cloud copy just read).
-  static constexpr std::string_view kFrozenCaptureScenes[] = {"AgreementScene", "Splash"};
 
   // The run's manager; null while none is installed.
   static CloudDataManager* Instance();
@@ -76,15 +73,23 @@ class CloudDataManager {
   // --- The save path ---
   // Full save: captures everything now and builds the document at the end
   // of the frame. Dropped while a rewarded video plays; on the start-up
-  // scenes it waits for the next scene, where the captures read the live
-  // state.
+  // scenes (GoogleCloudSave::IsBeforeTheGame, where the snapshot and street
+  // captures leave the holder's records as they are: a cloud copy just read
+  // or nothing yet) it waits for the next scene, where every capture reads
+  // the live state. A kill before then loses no progress: the device's
+  // preferences hold it and the next run's save carries it.
   void SaveAllDataToCloud();
   // Direct captures of one entry by its owner: the entry is the latest of
   // its key for the documents built after it.
   void SavePropertiesData();
   void SaveLastPlayedCityID(int street);
   void SaveRegenPopUpData();
+  // Entries of features outside the records folder. A key the records
+  // capture (the city map's three among them) is theirs alone: handed over
+  // here it is ignored with a warning.
   void WriteDocumentEntries(const std::vector<std::pair<std::string, std::string>>& entries);
+  // The entries of the document applied last, but for the feature records'
+  // keys (the apply restored those), each handed out once.
   std::map<std::string, std::string, std::less<>> TakeRestoredDocumentEntries(const std::vector<std::string>& keys);
 
   // --- The load path ---
@@ -182,7 +187,8 @@ class CloudDataManager {
   // The latest entry of each key handed over by a feature or a direct
   // capture; a full save's own capture of the key wins over it.
   std::map<std::string, std::string, std::less<>> latest_;
-  // The entries of the document applied last, handed out once per key.
+  // The entries of the document applied last, but for the feature records'
+  // keys, handed out once per key.
   std::map<std::string, std::string, std::less<>> restored_;
 
   bool buildDue_ = false;

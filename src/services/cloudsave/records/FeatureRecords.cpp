@@ -571,6 +571,15 @@ std::optional<std::string> CaptureFeatureRecord(std::string_view key) {
   return e ? e->capture() : std::nullopt;
 }
 
+const std::vector<std::string_view>& DocumentOrder() {
+  static const std::vector<std::string_view> keys = [] {
+    std::vector<std::string_view> out;
+    for (const Entry& e : Entries()) out.push_back(e.key);
+    return out;
+  }();
+  return keys;
+}
+
 const std::vector<std::string_view>& RestoreOrder() {
   static const std::vector<std::string_view> order = {kRestaurant,
                                                       kPartyBus,

@@ -22,6 +22,9 @@ std::vector<std::pair<std::string, std::string>> CaptureFeatureRecords();
 // One entry's capture alone (a direct save by its owner); nothing for a key
 // that is not a feature record.
 std::optional<std::string> CaptureFeatureRecord(std::string_view key);
+// Every feature record's key in document order (the keys these captures and
+// restores own).
+const std::vector<std::string_view>& DocumentOrder();
 
 // The keys a whole-document restore applies, in the order it applies them.
 const std::vector<std::string_view>& RestoreOrder();

@@ -39,10 +39,10 @@ class GoogleCloudSave {
   // The holder the records are kept in; null until it has woken.
   GameData* gameData();
   // The live state into the holder's snapshot (and one street's record),
-  // whatever the scene: SavePBGameDataToCloud and SaveCityDataOnCloud leave
-  // the records alone on "AgreementScene" and "Splash", where the live state
-  // may not be read yet; a caller that knows it is (the document's save
-  // once the cloud read is answered) takes these instead.
+  // whatever the scene: the captures SavePBGameDataToCloud and
+  // SaveCityDataOnCloud run outside "AgreementScene" and "Splash", where the
+  // live state may not be read yet. The document's full save does not build
+  // on those scenes at all; it waits for the next scene.
   void CaptureLiveState();
   void CaptureLiveCity(int cityIndex);
   // The active scene is one before the player's state is read.

@@ -212,12 +212,10 @@ class CloudDocumentTest : public testing_support::EngineTest {
 };
 
 TEST_F(CloudDocumentTest, AFullSaveWritesTheDocumentInItsKeyOrderWithoutBlanks) {
-  // Feature entries handed over out of order; an absent record and the
+  // Another feature's absent record handed over, and a feature record's
+  // entry handed over by hand, which the records' own capture overrides; the
   // street never played.
-  manager->WriteDocumentEntries({{"EARLY_UNLOCK_DATA", R"({"earlyUnlockStartTime":""})"},
-                                 {"OFFER_DATA", ""},
-                                 {"PARTY_BUS_DATA", R"({"startTime":"0"})"}});
-  manager->SaveLastPlayedCityID(-1);
+  manager->WriteDocumentEntries({{"HANDED_OVER_DATA", ""}, {"PARTY_BUS_DATA", R"({"startTime":"0"})"}});
   manager->SaveAllDataToCloud();
   EXPECT_FALSE(LocalCopy()) << "the document is built at the end of the frame";
   Step();
@@ -238,26 +236,65 @@ TEST_F(CloudDocumentTest, AFullSaveWritesTheDocumentInItsKeyOrderWithoutBlanks) 
                          std::to_string(kSavedAtUtc) + R"(}],"gameData":[)" + engine::ToJson(holder->pBGameData) + "]";
   for (int street = 0; street <= 20; ++street)
     expected += ",\"City_" + std::to_string(street) + "\":[" + (street < 12 ? oldStreet : laterStreet) + "]";
-  expected += R"(,"PARTY_BUS_DATA":[{"startTime":"0"}],"OFFER_DATA":[],"LAST_PLAYED_LOCATION":[-1],)"
-              R"("EARLY_UNLOCK_DATA":[{"earlyUnlockStartTime":""}]})";
+  std::string unseen = "false";
+  for (int street = 1; street < 24; ++street) unseen += ",false";
+  // The feature records of a new player, in the document's order.
+  expected += R"(,"PARTY_BUS_DATA":[{"startTime":"01/01/0001 00:00:00","isCooldownTimerActive":false,)"
+              R"("isRewardClaimed":false,"busLevel":"0","noOfClaims":"0","noOfParticipates":"0"}],)"
+              R"("PARTY_BUS_INFO_DATA":[{"isInfoOnBoardingSeen":false}],)"
+              R"("PROPERTIES_DATA":[{"totalAdsViewed":0,"firstLaunchDate":"01/02/2027 03:04:05","sessionCount":0,)"
+              R"("challengeCountForAnalytics":0,"totalOffersCompleted":0,"statPastaLevel":0,"totalPartiesStarted":0,)"
+              R"("iapData":{"purchaseDataList":[]},"totalChallengesBoughtin":0,"lastPartyStartTime":"",)"
+              R"("lastPartyClaimTime":"","totalUsdSpentOnIap":0.0}],)"
+              R"("SPACE_STREET_DATA":[{"is30GemRewardRecieved":false}],)"
+              R"("REGEN_POPUP_DATA":[{"isRegenPopUpSeen":[)" +
+              unseen +
+              R"(]}],)"
+              R"("STAR_COLLECT_EVENT_DATA":[{"isTimerStarted":false,"isTimerEnded":false,"eventStartDate":0,)"
+              R"("eventEndDate":0,"collectedStars":0,"currentEventVersionNum":0,"currentAssetVersionNum":0,)"
+              R"("gemsEarned":0,"milestone1Collected":false,"milestone2Collected":false,"milestone3Collected":false,)"
+              R"("eventCompletedDate":0}],)"
+              R"("OFFER_DATA":[{"list":[]}],"OFFER_COUNT":[{"uniqueId":"OFFER_COUNT","count":0}],)"
+              R"("LAST_PLAYED_LOCATION":[-1],)"
+              R"("SUPER_CHEF_EVENT_DATA":[{"superChefEventStartDate_Data":"03/20/2021 05:30:00",)"
+              R"("superChefEventEndDate_Data":"03/23/2021 05:30:00","superChefEventStartOnBoardingDone_Data":false,)"
+              R"("superChefEventTastyPastryOnBoardingDone_Data":false,"superChefEventGetStartedClicked_Data":false,)"
+              R"("superChefEventRunningVersion_Data":"0","superChefEventCityID_Data":"0",)"
+              R"("superChefEventMilestine1Claimed_Data":false,"superChefEventMilestine2Claimed_Data":false,)"
+              R"("superChefEventMilestine3Claimed_Data":false,"superChefEventEndedForCheck_Data":false,)"
+              R"("superChefEventLikesCollected_Data":"0","superChefEventTicketsCollected_Data":"100",)"
+              R"("superChefEventTastyPastryCollected_Data":"3","superChefEventNoBurnOnBoardingDone_Data":false,)"
+              R"("superChefEventEndedVersion_Data":"-1"}],)"
+              R"("RESTURANT_OFFER_DATA":[{"isResturantOfferShownForCity_Data":[]}],)"
+              R"("EARLY_UNLOCK_DATA":[{"earlyUnlockStartTime":""}],)"
+              R"("PELBIN_EVENT_DATA":[{"pelbinEventEndDateForUser_Data":"","pelbinEventStartOnBoarding_Data":false,)"
+              R"("pelbinEventTastyPastryOnBoardingDone_Data":false,"pelbinEventNoBurnOnBoardingDone_Data":false,)"
+              R"("pelbinEventLikesCollected_Data":"0","pelbinEventRunningVersion_Data":"0",)"
+              R"("pelbinEventTicketsCollected_Data":"50","pelbinEventEndedVersion_Data":"-1",)"
+              R"("pelbinEventEndedForCheck_Data":false}],)"
+              R"("PELBIN_COOKBOOK_DATA":[{"pelbinRecipeUnlocked_Data":"000"}],)"
+              R"("PIGGY_BANK_DATA":[{"piggyBankTimerStartDate_Data":"","piggyBankGemCollected_Data":0,)"
+              R"("xpForCurrentPiggyBank":0,"piggyBankVariant_Data":"","piggyBankMaster_Data":""}],)"
+              R"("HANDED_OVER_DATA":[]})";
   EXPECT_EQ(*LocalCopy(), expected + "\n");
   EXPECT_EQ("{" + CloudDataManager::dataToSave + "}", expected);
 }
 
 TEST_F(CloudDocumentTest, ADocumentAppliedAndBuiltAgainIsTheSameDocument) {
-  manager->WriteDocumentEntries({{"SPACE_STREET_DATA", R"({"is30GemRewardRecieved":true})"}});
-  manager->SaveLastPlayedCityID(7);
+  // The space street's reward taken: the city map's record carries it.
+  Global::set_IsSpaceStreetAllLevelsCompleted(true);
+  manager->WriteDocumentEntries({{"HANDED_OVER_DATA", R"({"round":3})"}});
   manager->SaveAllDataToCloud();
   Step();
   std::string first = *LocalCopy();
   first.pop_back();
+  ASSERT_NE(first.find(R"("SPACE_STREET_DATA":[{"is30GemRewardRecieved":true}])"), std::string::npos);
 
-  // Another holder's records and other feature entries, then the document back.
+  // Another holder's records and another state of the map's record, then the document back.
   holder->city = SaveCityForPB{};
   holder->saveCityAfterBubbleTeaForPB = SaveCityAfterBubbleTeaForPB{};
   holder->pBGameData.coins = 1;
-  manager->WriteDocumentEntries({{"SPACE_STREET_DATA", R"({"is30GemRewardRecieved":false})"}});
-  manager->SaveLastPlayedCityID(2);
+  Global::set_IsSpaceStreetAllLevelsCompleted(false);
   // Everything the apply writes waits for one commit at its end.
   std::vector<bool> heldWhileApplying;
   const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
@@ -267,15 +304,18 @@ TEST_F(CloudDocumentTest, ADocumentAppliedAndBuiltAgainIsTheSameDocument) {
   engine::Log::Unsubscribe(listener);
   EXPECT_EQ(heldWhileApplying, std::vector<bool>{true});
   EXPECT_FALSE(engine::PreferenceCommitsHeld());
+  EXPECT_TRUE(Global::IsSpaceStreetAllLevelsCompleted()) << "the map's record is restored by the apply";
 
   manager->SaveAllDataToCloud();
   Step();
   EXPECT_EQ(*LocalCopy(), first + "\n");
-  // The features that apply their own entries get them once.
-  const auto restored = manager->TakeRestoredDocumentEntries({"SPACE_STREET_DATA", "City_3"});
-  EXPECT_EQ(restored.at("SPACE_STREET_DATA"), R"({"is30GemRewardRecieved":true})");
+  // The features that apply their own entries get them once; the records'
+  // entries were restored by the apply and are not handed out again.
+  const auto restored = manager->TakeRestoredDocumentEntries({"SPACE_STREET_DATA", "HANDED_OVER_DATA", "City_3"});
+  EXPECT_EQ(restored.count("SPACE_STREET_DATA"), 0u);
+  EXPECT_EQ(restored.at("HANDED_OVER_DATA"), R"({"round":3})");
   EXPECT_EQ(restored.count("City_3"), 1u);
-  EXPECT_TRUE(manager->TakeRestoredDocumentEntries({"SPACE_STREET_DATA"}).empty());
+  EXPECT_TRUE(manager->TakeRestoredDocumentEntries({"HANDED_OVER_DATA", "City_3"}).empty());
 }
 
 TEST_F(CloudDocumentTest, TheSaveGatesDecideWhetherTheFileAndTheCloudAreWritten) {
