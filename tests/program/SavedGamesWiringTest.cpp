@@ -76,12 +76,16 @@ TEST_F(SavedGamesWiringTest, TheProgramsClientKeepsTheSlotInTheBackEndUnderTheAc
   std::optional<std::pair<Status, platform::SavedGameMetadata>> opened, committed;
   client.OpenWithAutomaticConflictResolution("TRV_GAME_DATA", platform::DataSource::ReadCacheOrNetwork,
                                              platform::ConflictResolutionStrategy::UseMostRecentlySaved,
-                                             [&](Status s, const platform::SavedGameMetadata& m) { opened = {s, m}; });
+                                             [&](Status s, const platform::SavedGameMetadata& m) {
+                                               opened = {s, m};
+                                             });
   ASSERT_TRUE(StepUntil([&] { return opened.has_value(); }));
   ASSERT_EQ(opened->first, Status::Success);
   const std::string text = R"({"DataInfo":["from the program"]})";
   client.CommitUpdate(opened->second, {}, {text.begin(), text.end()},
-                      [&](Status s, const platform::SavedGameMetadata& m) { committed = {s, m}; });
+                      [&](Status s, const platform::SavedGameMetadata& m) {
+                        committed = {s, m};
+                      });
   ASSERT_TRUE(StepUntil([&] { return committed.has_value(); }));
   ASSERT_EQ(committed->first, Status::Success);
   EXPECT_EQ(Slots(), (std::vector<std::pair<std::string, std::string>>{{"wiring-player", "TRV_GAME_DATA"}}));
@@ -93,10 +97,11 @@ TEST_F(SavedGamesWiringTest, TheProgramsClientKeepsTheSlotInTheBackEndUnderTheAc
   std::optional<std::pair<Status, platform::SavedGameMetadata>> reopened;
   std::optional<std::vector<uint8_t>> bytes;
   double now = 0;
-  second.OpenWithAutomaticConflictResolution(
-      "TRV_GAME_DATA", platform::DataSource::ReadCacheOrNetwork,
-      platform::ConflictResolutionStrategy::UseMostRecentlySaved,
-      [&](Status s, const platform::SavedGameMetadata& m) { reopened = {s, m}; });
+  second.OpenWithAutomaticConflictResolution("TRV_GAME_DATA", platform::DataSource::ReadCacheOrNetwork,
+                                             platform::ConflictResolutionStrategy::UseMostRecentlySaved,
+                                             [&](Status s, const platform::SavedGameMetadata& m) {
+                                               reopened = {s, m};
+                                             });
   ASSERT_TRUE(StepUntil([&] {
     second.Poll(now += 0.01);
     return reopened.has_value();

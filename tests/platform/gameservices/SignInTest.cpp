@@ -41,8 +41,7 @@ TEST(GameServicesSignInTest, ASignInAnswersOnceThroughTheStatusEventWithTheLogOf
       {GameServicesScript::SignedOut,
        false,
        {},
-       {"[GPGS] Not Authenticated - LogIn()", "GPS ============ 1", "GPS ============ 2.1",
-        "Social.localUser.id => "}},
+       {"[GPGS] Not Authenticated - LogIn()", "GPS ============ 1", "GPS ============ 2.1", "Social.localUser.id => "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.script));
