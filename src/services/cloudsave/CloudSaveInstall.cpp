@@ -6,12 +6,14 @@
 #include "platform/gameservices/GameServices.h"
 #include "services/accounts/playfab/PlayfabLoginHandler.h"
 #include "services/cloudsave/CloudSaveService.h"
+#include "services/cloudsave/signin/CloudLoadingWatchdog.h"
 
 namespace cloudsave {
 
 void InstallCloudSaveForRun(engine::Engine& engine) {
   std::shared_ptr<platform::GameServices> client = platform::InstallGameServices(engine);
   engine.SetService<contracts::CloudSave>(std::make_shared<CloudSaveService>(platform::GameServicesSignIn(client)));
+  CloudLoadingWatchdog::InstallForRun(engine);
   accounts::InstallPlayfabForRun(engine);
 }
 
