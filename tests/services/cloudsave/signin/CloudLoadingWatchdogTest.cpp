@@ -50,7 +50,6 @@ class CloudLoadingWatchdogTest : public testing_support::EngineTest {
     while (Since() < seconds) Step(1, kFrame);
   }
 
-
  public:
   CloudLoadingWatchdog* watchdog = nullptr;
   bool wentOn = false;

@@ -12,10 +12,10 @@
 
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
-#include "engine/system/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/system/Application.h"
 #include "platform/gameservices/GameServices.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
@@ -186,8 +186,8 @@ TEST_F(SignInStepsTest, SignedInTheScreenOpensAtOnceAndTheAchievementsButtonSign
   EXPECT_EQ(Global::invokedFromState, "CitySelectionScreen");
   EXPECT_FALSE(session().achievementButtonClicked());
 
-  auto* button = engine::GameObject::Create("GameServices")
-                     ->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
+  auto* button =
+      engine::GameObject::Create("GameServices")->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
   SignedOutWith(Script::SignedIn);
   button->OnClickAchievements();
   EXPECT_EQ(client->listsShown(), 1) << "not before the sign-in's answer";
