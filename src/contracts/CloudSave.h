@@ -108,6 +108,11 @@ class CloudSave {
     TARVELLO_DEFAULT_ANSWER();
     return {};
   }
+  // The achievements and leaderboard buttons' requests: the platform's screen
+  // at once when signed in, else a sign-in is started and the screen opens on
+  // its success (a failed one keeps the request for the next sign-in).
+  virtual void DisplayAchievement() { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void DisplayLeaderboard() { TARVELLO_DEFAULT_ANSWER(); }
   // The static GooglePlayServices.clickNoInternet.
   virtual void set_clickNoInternet(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
   // Its cloud flags.

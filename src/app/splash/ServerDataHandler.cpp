@@ -385,7 +385,9 @@ void ServerDataHandler::GuestLogin() {
     contracts::CloudSave& cloud = contracts::Get<contracts::CloudSave>();
     if (MenuSystem::CheckInternetConnection() && cloud.IsAuthenticated()) {
       PlayTapSound();
-      cloud.LoadFromCloud();  // ends in LoadNextScene
+      // Ends in LoadNextScene; the cloud-loading watchdog it starts goes on
+      // should the read never end.
+      cloud.LoadFromCloud();
       return;
     }
     contracts::Store& store = contracts::Get<contracts::Store>();

@@ -123,6 +123,13 @@ bool LocalGameServices::ShowAchievementsList() {
   return true;
 }
 
+bool LocalGameServices::ShowLeaderboards() {
+  if (!signedIn_ || !Accepting()) return false;
+  ++leaderboards_;
+  engine::Log::Info("Game services: the leaderboards");
+  return true;
+}
+
 void LocalGameServices::Poll(double now) {
   // Answers may ask again; they go to the next pass.
   std::vector<Waiting> pass;
@@ -320,23 +327,26 @@ bool GameServicesSignIn::IsSignedIn() {
 }
 // The platform's sign-in with the log lines the support team reads in a
 // player's log: the state it started from, then the answer.
-bool GameServicesSignIn::LogIn() {
+bool GameServicesSignIn::LogIn(GameServices::Done answered) {
   auto c = client_.lock();
   if (!c) return false;
   const bool already = c->IsSignedIn();
   engine::Log::Info(already ? "[GPGS] Authenticated - LogIn()" : "[GPGS] Not Authenticated - LogIn()");
   engine::Log::Info("GPS ============ 1");
   engine::Log::Info(already ? " GPS ============ 3.1" : "GPS ============ 2.1");
-  const bool started = c->SignIn([](bool ok) {
+  const bool started = c->SignIn([answered = std::move(answered)](bool ok) {
     engine::Log::Info(" GPS ============ 2.2");
     GameServices::gpsStatusChanged().Invoke(ok);
     engine::Log::Info(ok ? " GPS ============ 2.3" : " GPS ============ 2.4");
+    if (answered) answered(ok);
   });
   engine::Log::Info("Social.localUser.id => " + c->localUserId());
   return started;
 }
 void GameServicesSignIn::SignOut() {
-  if (auto c = client_.lock()) c->SignOut();
+  // A client tells the sign-in button as it signs out; without one, this does.
+  if (auto c = client_.lock()) return c->SignOut();
+  GameServices::gpsStatusChanged().Invoke(false);
 }
 std::string GameServicesSignIn::localUserId() {
   auto c = client_.lock();

@@ -95,6 +95,9 @@ class GameServices {
   virtual void ReportProgress(const std::string& achievementId, double percent, Done done) = 0;
   // Opens the platform's achievements list; false when it cannot.
   virtual bool ShowAchievementsList() = 0;
+  // Opens the platform's leaderboards; false when it cannot (a client
+  // without leaderboards never can).
+  virtual bool ShowLeaderboards() { return false; }
   // One pass over the calls waiting for an answer, at `now` seconds of real time.
   virtual void Poll(double now) = 0;
 
@@ -149,6 +152,7 @@ class LocalGameServices : public GameServices {
   const std::set<std::string>& unlocked() const { return unlocked_; }
   int reportsMade() const { return reports_; }
   int listsShown() const { return lists_; }
+  int leaderboardsShown() const { return leaderboards_; }
   size_t waiting() const { return waiting_.size() + savedGameCalls_.size(); }
   const std::string& account() const { return settings_.account; }
 
@@ -158,6 +162,7 @@ class LocalGameServices : public GameServices {
   std::string localUserId() override;
   void ReportProgress(const std::string& achievementId, double percent, Done done) override;
   bool ShowAchievementsList() override;
+  bool ShowLeaderboards() override;
   void Poll(double now) override;
   void OpenWithAutomaticConflictResolution(const std::string& filename, DataSource source,
                                            ConflictResolutionStrategy strategy, OpenDone done) override;
@@ -203,6 +208,7 @@ class LocalGameServices : public GameServices {
   std::vector<Waiting> waiting_;
   int reports_ = 0;
   int lists_ = 0;
+  int leaderboards_ = 0;
 };
 
 // The sign-in questions of contracts::CloudSave, answered by a client (none
@@ -211,8 +217,9 @@ class GameServicesSignIn {
  public:
   explicit GameServicesSignIn(std::weak_ptr<GameServices> client) : client_(std::move(client)) {}
   bool IsSignedIn();
-  // Starts the sign-in; gpsStatusChanged says how it went. False when none could start.
-  bool LogIn();
+  // Starts the sign-in; gpsStatusChanged, then `answered`, say how it went.
+  // False when none could start (then neither is called).
+  bool LogIn(GameServices::Done answered = {});
   void SignOut();
   std::string localUserId();
 

@@ -52,6 +52,10 @@ void GooglePlayAchievementButtonHandler::OnClickLogin() {
 void GooglePlayAchievementButtonHandler::OnClickAchievements() {
   PlayTap();
   if (!MenuSystem::CheckInternetConnection()) return NoInternet();
+  // Signed out since the button was shown: the sign-in comes first, and the
+  // list opens on its success.
+  contracts::CloudSave& cloud = contracts::Get<contracts::CloudSave>();
+  if (!cloud.IsSignedIn()) return cloud.DisplayAchievement();
   if (AchievementsService* service = AchievementsService::current()) service->platform().ShowAchievementsUI();
 }
 

@@ -28,7 +28,8 @@ class GooglePlayAchievementButtonHandler : public engine::Behaviour {
   void SetInfoText();
   // The sign-in prompt: offline the no-internet popup, else the sign-in.
   void OnClickLogin();
-  // The platform's achievements list (ShowAchievementsUI).
+  // The platform's achievements list (ShowAchievementsUI); signed out, the
+  // sign-in first and the list on its success (CloudSave::DisplayAchievement).
   void OnClickAchievements();
 };
 

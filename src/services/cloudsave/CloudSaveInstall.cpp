@@ -8,6 +8,7 @@
 #include "services/cloudsave/CloudSaveService.h"
 #include "services/cloudsave/conflict/ConflictInstall.h"
 #include "services/cloudsave/document/CloudDataManager.h"
+#include "services/cloudsave/signin/CloudLoadingWatchdog.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 
 namespace cloudsave {
@@ -16,6 +17,7 @@ void InstallCloudSaveForRun(engine::Engine& engine) {
   std::shared_ptr<platform::GameServices> client = platform::InstallGameServices(engine);
   engine.SetService<contracts::CloudSave>(std::make_shared<CloudSaveService>(platform::GameServicesSignIn(client)));
   CloudDataManager::InstallForRun(engine);
+  CloudLoadingWatchdog::InstallForRun(engine);
   accounts::InstallPlayfabForRun(engine);
   InstallGoogleCloudSaveForRun(engine);
   InstallConflictForRun(engine);

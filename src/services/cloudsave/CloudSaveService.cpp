@@ -3,6 +3,7 @@
 #include "services/accounts/playfab/PlayfabLoginHandler.h"
 #include "services/cloudsave/conflict/DataConflictManager.h"
 #include "services/cloudsave/document/CloudDataManager.h"
+#include "services/cloudsave/signin/CloudLoadingWatchdog.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 
 namespace cloudsave {
@@ -12,6 +13,8 @@ bool CloudSaveService::IsAuthenticated() {
   return m && m->IsAuthenticated();
 }
 void CloudSaveService::LoadFromCloud() {
+  // The loading scene's cloud read: the watchdog lets the scene go on should it never end.
+  if (CloudLoadingWatchdog* watchdog = CloudLoadingWatchdog::current()) watchdog->RestartGoogleCloudTimer();
   if (CloudDataManager* m = CloudDataManager::Instance()) m->LoadFromCloud();
 }
 void CloudSaveService::set_isBackPressedForLoading(bool value) { cloudsave::set_isBackPressedForLoading(value); }

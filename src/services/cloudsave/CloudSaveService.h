@@ -3,7 +3,8 @@
 // of its own: each question goes to the part that keeps the answer, the cloud
 // document's manager (CloudDataManager), the snapshot's module
 // (GoogleCloudSave), the multi-device check (DataConflictManager), the cloud
-// loading text, the PlayFab login and inbox, and the game services' sign-in.
+// loading text, the PlayFab login and inbox, and the game services' sign-in
+// (GameServicesSession, which runs the game's steps on the sign-in's answer).
 // The account module's calls (OnBack, ShowPopup, RegisterCVProgressionManager,
 // CanClaimCVLoginReward) keep the contract's answers until that module exists.
 
@@ -15,12 +16,15 @@
 
 #include "contracts/CloudSave.h"
 #include "platform/gameservices/GameServices.h"
+#include "services/cloudsave/signin/GameServicesSession.h"
 
 namespace cloudsave {
 
 class CloudSaveService final : public contracts::CloudSave {
  public:
   explicit CloudSaveService(platform::GameServicesSignIn signIn) : signIn_(std::move(signIn)) {}
+
+  GameServicesSession& session() { return signIn_; }
 
   bool IsAuthenticated() override;
   void LoadFromCloud() override;
@@ -44,6 +48,8 @@ class CloudSaveService final : public contracts::CloudSave {
   bool LogIn() override { return signIn_.LogIn(); }
   void SignOut() override { signIn_.SignOut(); }
   std::string localUserId() override { return signIn_.localUserId(); }
+  void DisplayAchievement() override { signIn_.DisplayAchievement(); }
+  void DisplayLeaderboard() override { signIn_.DisplayLeaderboard(); }
   void set_clickNoInternet(bool value) override;
   bool isLoadCalled() override;
   void set_isLoadCalled(bool value) override;
@@ -54,7 +60,7 @@ class CloudSaveService final : public contracts::CloudSave {
   void FetchInboxData() override;
 
  private:
-  platform::GameServicesSignIn signIn_;
+  GameServicesSession signIn_;
 };
 
 }  // namespace cloudsave
