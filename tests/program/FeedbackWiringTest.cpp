@@ -18,40 +18,14 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/Database.h"
 #include "platform/backend/modules/Modules.h"
-#include "program/ProgramInProcess.h"
+#include "program/ProgramWithBackend.h"
 #include "services/analytics/firebase/FirebaseHandlers.h"
 
 namespace {
 
-class FeedbackWiringTest : public programtest::ProgramInProcessTest {
+class FeedbackWiringTest : public programtest::ProgramWithBackendTest {
  protected:
-  FeedbackWiringTest() : ProgramInProcessTest("feedback-wiring", "FeedbackWiringPassword#1") {}
-  void SetUp() override {
-    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
-    BackendSession::ResetForTests();
-    server_ = std::make_unique<platform::backend::Backend>(
-        platform::backend::BackendSettings{.contentRoot = data_.path(),
-                                           .dataFolder = data_.path() + "/backend",
-                                           .modules = platform::backend::Modules({})});
-    ASSERT_GT(server_->Start(0), 0) << server_->lastError();
-    ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
-    ProgramInProcessTest::SetUp();
-  }
-  void TearDown() override {
-    ProgramInProcessTest::TearDown();
-    ::unsetenv(BackendSession::kAddressVariable);
-    BackendSession::ResetForTests();
-    server_.reset();
-  }
-  template <class Done>
-  bool StepUntil(Done done) {
-    for (int i = 0; i < 5000; ++i) {
-      if (done()) return true;
-      engine_.Step(1.0f / 60.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
+  FeedbackWiringTest() : ProgramWithBackendTest("feedback-wiring", "FeedbackWiringPassword#1") {}
   std::vector<std::pair<std::string, std::string>> Stored() {
     std::vector<std::pair<std::string, std::string>> rows;
     server_->database().Run([&](platform::backend::Database::Statements& sql) {
@@ -61,8 +35,6 @@ class FeedbackWiringTest : public programtest::ProgramInProcessTest {
     });
     return rows;
   }
-
-  std::unique_ptr<platform::backend::Backend> server_;
 };
 
 TEST_F(FeedbackWiringTest, APlayersFeedbackReachesTheBackEndTheProgramWasGiven) {

@@ -19,7 +19,7 @@
 #include "platform/analytics/OutsideServices.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
-#include "program/ProgramInProcess.h"
+#include "program/ProgramWithBackend.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/gamestatelabs/VIZManager.h"
 #include "services/analytics/gamestatelabs/VIZ_Initializer.h"
@@ -30,39 +30,23 @@ namespace {
 using Corvane::Tarvello::VIZ_Scripts::VIZ_Initializer;
 using Corvane::Tarvello::VIZ_Scripts::VIZManager;
 
-class GameStateLabsWiringTest : public programtest::ProgramInProcessTest {
+class GameStateLabsWiringTest : public programtest::ProgramWithBackendTest {
  protected:
-  GameStateLabsWiringTest() : ProgramInProcessTest("gsl-wiring", "GslWiringPassword#1") {}
+  GameStateLabsWiringTest() : ProgramWithBackendTest("gsl-wiring", "GslWiringPassword#1") {}
   void SetUp() override {
-    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
-    BackendSession::ResetForTests();
     VIZManager::ResetForTests();
-    server_ = std::make_unique<platform::backend::Backend>(
-        platform::backend::BackendSettings{.contentRoot = data_.path(),
-                                           .dataFolder = data_.path() + "/backend",
-                                           .modules = platform::backend::Modules({})});
-    ASSERT_GT(server_->Start(0), 0) << server_->lastError();
-    ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
-    ProgramInProcessTest::SetUp();
+    ProgramWithBackendTest::SetUp();
     manager_ = analytics::AnalyticsManager::instance();
     ASSERT_NE(manager_, nullptr);
     services_ = platform::analytics::OutsideServices::Current();
     ASSERT_NE(services_, nullptr);
   }
   void TearDown() override {
-    ProgramInProcessTest::TearDown();
-    ::unsetenv(BackendSession::kAddressVariable);
-    BackendSession::ResetForTests();
+    ProgramWithBackendTest::TearDown();
     VIZManager::ResetForTests();
-    server_.reset();
   }
   bool LoggedIn() {
-    for (int i = 0; i < 5000; ++i) {
-      if (!BackendSession::PlayerId(server_->baseUrl()).empty()) return true;
-      engine_.Step(1.0f / 60.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return StepUntil([&] { return !BackendSession::PlayerId(server_->baseUrl()).empty(); });
   }
   std::vector<std::string> TrackedNames() const {
     std::vector<std::string> names;
@@ -71,7 +55,6 @@ class GameStateLabsWiringTest : public programtest::ProgramInProcessTest {
     return names;
   }
 
-  std::unique_ptr<platform::backend::Backend> server_;
   analytics::AnalyticsManager* manager_ = nullptr;
   platform::analytics::OutsideServices* services_ = nullptr;
 };

@@ -18,41 +18,16 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/modules/Modules.h"
-#include "program/ProgramInProcess.h"
+#include "program/ProgramWithBackend.h"
 #include "services/accounts/AccountsKeys.h"
 
 namespace {
 
-class PlayfabWiringTest : public programtest::ProgramInProcessTest {
+class PlayfabWiringTest : public programtest::ProgramWithBackendTest {
  protected:
-  PlayfabWiringTest() : ProgramInProcessTest("playfab-wiring", "PlayfabWiringPassword#1") {}
-  void SetUp() override {
-    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
-    BackendSession::ResetForTests();
-    server_ = std::make_unique<platform::backend::Backend>(
-        platform::backend::BackendSettings{.contentRoot = data_.path(),
-                                           .dataFolder = data_.path() + "/backend",
-                                           .modules = platform::backend::Modules({})});
-    ASSERT_GT(server_->Start(0), 0) << server_->lastError();
-    ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
-    ::setenv(BackendSession::kDeviceVariable, "wiring-device", 1);
-    ProgramInProcessTest::SetUp();
-  }
-  void TearDown() override {
-    ProgramInProcessTest::TearDown();
-    ::unsetenv(BackendSession::kAddressVariable);
-    ::unsetenv(BackendSession::kDeviceVariable);
-    BackendSession::ResetForTests();
-    server_.reset();
-  }
-  bool StepUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 5000; ++i) {
-      if (done()) return true;
-      engine_.Step(1.0f / 60.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-  }
+  PlayfabWiringTest()
+      : ProgramWithBackendTest("playfab-wiring", "PlayfabWiringPassword#1",
+                               {{BackendSession::kDeviceVariable, "wiring-device"}}) {}
   bool Claimed() {
     bool claimed = false;
     server_->database().Run([&](platform::backend::Database::Statements& sql) {
@@ -63,7 +38,6 @@ class PlayfabWiringTest : public programtest::ProgramInProcessTest {
     return claimed;
   }
 
-  std::unique_ptr<platform::backend::Backend> server_;
   std::string gift_;
 };
 

@@ -18,42 +18,18 @@
 #include "platform/backend/Database.h"
 #include "platform/backend/modules/Modules.h"
 #include "platform/gameservices/GameServices.h"
-#include "program/ProgramInProcess.h"
+#include "program/ProgramWithBackend.h"
 
 namespace {
 
 using Status = platform::SavedGameRequestStatus;
 
-class SavedGamesWiringTest : public programtest::ProgramInProcessTest {
+class SavedGamesWiringTest : public programtest::ProgramWithBackendTest {
  protected:
-  SavedGamesWiringTest() : ProgramInProcessTest("savedgames-wiring", "SavedGamesWiringPassword#1") {}
-  void SetUp() override {
-    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
-    server_ = std::make_unique<platform::backend::Backend>(
-        platform::backend::BackendSettings{.contentRoot = data_.path(),
-                                           .dataFolder = data_.path() + "/backend",
-                                           .modules = platform::backend::Modules({})});
-    ASSERT_GT(server_->Start(0), 0) << server_->lastError();
-    ::setenv("TARVELLO_BACKEND_URL", server_->baseUrl().c_str(), 1);
-    ::setenv("TARVELLO_GAME_SERVICES", "signed-in", 1);
-    ::setenv("TARVELLO_GAME_SERVICES_ACCOUNT", "wiring-player", 1);
-    ProgramInProcessTest::SetUp();
-  }
-  void TearDown() override {
-    ProgramInProcessTest::TearDown();
-    for (const char* v : {"TARVELLO_BACKEND_URL", "TARVELLO_GAME_SERVICES", "TARVELLO_GAME_SERVICES_ACCOUNT"})
-      ::unsetenv(v);
-    server_.reset();
-  }
-  template <class Done>
-  bool StepUntil(Done done) {
-    for (int i = 0; i < 5000; ++i) {
-      if (done()) return true;
-      engine_.Step(1.0f / 60.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
+  SavedGamesWiringTest()
+      : ProgramWithBackendTest(
+            "savedgames-wiring", "SavedGamesWiringPassword#1",
+            {{"TARVELLO_GAME_SERVICES", "signed-in"}, {"TARVELLO_GAME_SERVICES_ACCOUNT", "wiring-player"}}) {}
   std::vector<std::pair<std::string, std::string>> Slots() {
     std::vector<std::pair<std::string, std::string>> rows;
     server_->database().Run([&](platform::backend::Database::Statements& sql) {
@@ -63,8 +39,6 @@ class SavedGamesWiringTest : public programtest::ProgramInProcessTest {
     });
     return rows;
   }
-
-  std::unique_ptr<platform::backend::Backend> server_;
 };
 
 TEST_F(SavedGamesWiringTest, TheProgramsClientKeepsTheSlotInTheBackEndUnderTheAccount) {

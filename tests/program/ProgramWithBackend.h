@@ -1,0 +1,68 @@
+#pragma once
+// The program in this process against the local back end, started here on
+// 127.0.0.1 with every module and its data in the test's folder: the program
+// finds it at TARVELLO_BACKEND_URL (its first contact logs in there), with
+// more of its environment as a test names it. The proxies of the machine are
+// left out, so requests go straight to the loopback.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "core/rest/BackendSession.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/modules/Modules.h"
+#include "program/ProgramInProcess.h"
+
+namespace programtest {
+
+class ProgramWithBackendTest : public ProgramInProcessTest {
+ protected:
+  ProgramWithBackendTest(const std::string& label, std::string password, std::map<std::string, std::string> env = {})
+      : ProgramInProcessTest(label, std::move(password)), env_(std::move(env)) {}
+
+  void SetUp() override {
+    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
+    BackendSession::ResetForTests();
+    server_ = std::make_unique<platform::backend::Backend>(
+        platform::backend::BackendSettings{.contentRoot = data_.path(),
+                                           .dataFolder = data_.path() + "/backend",
+                                           .modules = platform::backend::Modules({})});
+    ASSERT_GT(server_->Start(0), 0) << server_->lastError();
+    ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
+    for (const auto& [name, value] : env_) ::setenv(name.c_str(), value.c_str(), 1);
+    ProgramInProcessTest::SetUp();
+  }
+  void TearDown() override {
+    ProgramInProcessTest::TearDown();
+    ::unsetenv(BackendSession::kAddressVariable);
+    for (const auto& [name, value] : env_) ::unsetenv(name.c_str());
+    BackendSession::ResetForTests();
+    server_.reset();
+  }
+
+  // Frames of the program (and a millisecond of the wall clock each, for the
+  // back end's answers) until `done`, at most 5000; whether it came.
+  bool StepUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 5000; ++i) {
+      if (done()) return true;
+      engine_.Step(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  std::unique_ptr<platform::backend::Backend> server_;
+
+ private:
+  std::map<std::string, std::string> env_;
+};
+
+}  // namespace programtest
