@@ -30,15 +30,32 @@ namespace {
 constexpr int kMaxDepth = 512;
 
 template <class F>
-std::string FormatShortest(F v) {
-  if (v == 0) return std::signbit(v) ? "-0.0" : "0.0";
+void AppendShortest(std::string& out, F v) {
+  if (v == 0) {
+    out += std::signbit(v) ? "-0.0" : "0.0";
+    return;
+  }
   char buf[64];
   const F a = std::fabs(v);
   const auto fmt = (a >= F(1e-5) && a < F(1e15)) ? std::chars_format::fixed : std::chars_format::scientific;
   auto r = std::to_chars(buf, buf + sizeof buf, v, fmt);
-  std::string s(buf, r.ptr);
-  if (s.find_first_of(".e") == std::string::npos) s += ".0";
+  const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+  out += s;
+  if (s.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+template <class F>
+std::string FormatShortest(F v) {
+  std::string s;
+  AppendShortest(s, v);
   return s;
+}
+
+template <class I>
+void AppendInteger(std::string& out, I v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
 }
 
 bool IsJsonNumberText(std::string_view t) {
@@ -793,6 +810,18 @@ void AppendJsonString(std::string& out, std::string_view s) {
   static const char* const kHex = "0123456789abcdef";
   out += '"';
   for (size_t i = 0; i < s.size();) {
+    // A run of characters written as they are goes down at once.
+    size_t plain = i;
+    while (plain < s.size()) {
+      const unsigned char p = static_cast<unsigned char>(s[plain]);
+      if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
+      ++plain;
+    }
+    if (plain > i) {
+      out.append(s.data() + i, plain - i);
+      i = plain;
+      if (i == s.size()) break;
+    }
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x80) {
       const size_t len = engine::utf8::ValidSequenceLength(s, i);
@@ -843,5 +872,20 @@ void AppendJsonString(std::string& out, std::string_view s) {
 
 std::string FormatJsonFloat(float v) { return FormatShortest(v); }
 std::string FormatJsonDouble(double v) { return FormatShortest(v); }
+
+void AppendJsonNumber(std::string& out, float v) {
+  if (std::isfinite(v))
+    AppendShortest(out, v);
+  else
+    out += "null";
+}
+void AppendJsonNumber(std::string& out, double v) {
+  if (std::isfinite(v))
+    AppendShortest(out, v);
+  else
+    out += "null";
+}
+void AppendJsonNumber(std::string& out, long long v) { AppendInteger(out, v); }
+void AppendJsonNumber(std::string& out, unsigned long long v) { AppendInteger(out, v); }
 
 }  // namespace engine
