@@ -150,17 +150,26 @@ void NewMissionManager::SaveMissions(int cityID, int missionId) {
   // Saved as the load reads them: a mission not begun stays unwritten, unless
   // an old save's key would be read in its place.
   auto save = [&](MissionValue value, int v) {
-    const std::string key = missions::MissionKey(value, cityID, missionId);
-    const std::string legacy = missions::LegacyMissionKey(value, cityID, missionId);
-    const SavedKeyName saved = Global::CatalogueKey(key);
-    if (key != legacy && Global::CatalogueKey(legacy).Has())
-      saved.SetInt(v);
+    const SaveKeys& keys = SaveKeysOf(value, cityID, missionId);
+    if (keys.legacy && keys.legacy->Has())
+      keys.saved.SetInt(v);
     else
-      saved.SaveInt(v, 0);
+      keys.saved.SaveInt(v, 0);
   };
   save(MissionValue::Unlocked, m->isUnlocked ? 1 : 0);
   save(MissionValue::Claimed, m->isClaimed ? 1 : 0);
   save(MissionValue::Progress, m->currentProgress);
+}
+
+const NewMissionManager::SaveKeys& NewMissionManager::SaveKeysOf(MissionValue value, int street, int slot) {
+  const std::tuple<int, int, int> at{static_cast<int>(value), street, slot};
+  auto found = saveKeys_.find(at);
+  if (found != saveKeys_.end()) return found->second;
+  const std::string key = missions::MissionKey(value, street, slot);
+  const std::string legacy = missions::LegacyMissionKey(value, street, slot);
+  SaveKeys keys{Global::CatalogueKey(key), std::nullopt};
+  if (key != legacy) keys.legacy = Global::CatalogueKey(legacy);
+  return saveKeys_.emplace(at, std::move(keys)).first->second;
 }
 
 void NewMissionManager::ResetMissions() {

@@ -16,8 +16,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "core/savedkeys/SavedKeys.h"
+#include "progression/missions/MissionKeys.h"
 #include "progression/missions/MissionTypes.h"
 
 class NewMissionManager {
@@ -70,6 +73,16 @@ class NewMissionManager {
   // The donut street's cumulative counts, by street and slot.
   std::map<int, std::set<std::string>> counted_;
   bool parsed_ = false;
+  // The saved keys of one value of one mission, as SaveMissions writes them:
+  // the legacy name only where it differs from the mission's own. The cloud
+  // save's capture saves every mission of every street, so the names are
+  // looked up in the catalogue once.
+  struct SaveKeys {
+    SavedKeyName saved;
+    std::optional<SavedKeyName> legacy;
+  };
+  std::map<std::tuple<int, int, int>, SaveKeys> saveKeys_;
+  const SaveKeys& SaveKeysOf(missions::MissionValue value, int street, int slot);
 
   void ReadSaved(int street, int slot, MissionUI& m);
   void ResetStreet(int street);
