@@ -1,6 +1,7 @@
 #include "engine/json/JsonNode.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -806,30 +807,46 @@ bool JsonNode::operator==(const JsonNode& o) const {
   return kind_ == o.kind_ && bool_ == o.bool_ && text_ == o.text_ && keys_ == o.keys_ && items_ == o.items_;
 }
 
+namespace {
+
+// The characters a JSON string holds as they are: printable ASCII but the
+// quote and the backslash.
+constexpr std::array<bool, 256> kPlainInString = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+void AppendEscape(std::string& out, char letter) {
+  out.push_back('\\');
+  out.push_back(letter);
+}
+
+}  // namespace
+
 void AppendJsonString(std::string& out, std::string_view s) {
   static const char* const kHex = "0123456789abcdef";
-  out += '"';
-  for (size_t i = 0; i < s.size();) {
+  out.reserve(out.size() + s.size() + 2);
+  out.push_back('"');
+  const char* const data = s.data();
+  const size_t size = s.size();
+  for (size_t i = 0; i < size;) {
     // A run of characters written as they are goes down at once.
     size_t plain = i;
-    while (plain < s.size()) {
-      const unsigned char p = static_cast<unsigned char>(s[plain]);
-      if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
-      ++plain;
-    }
+    while (plain < size && kPlainInString[static_cast<unsigned char>(data[plain])]) ++plain;
     if (plain > i) {
-      out.append(s.data() + i, plain - i);
+      out.append(data + i, plain - i);
       i = plain;
-      if (i == s.size()) break;
+      if (i == size) break;
     }
-    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const unsigned char c = static_cast<unsigned char>(data[i]);
     if (c >= 0x80) {
       const size_t len = engine::utf8::ValidSequenceLength(s, i);
       if (len == 0) {
         out += "\xEF\xBF\xBD";
         ++i;
       } else {
-        out.append(s.substr(i, len));
+        out.append(data + i, len);
         i += len;
       }
       continue;
@@ -837,37 +854,33 @@ void AppendJsonString(std::string& out, std::string_view s) {
     ++i;
     switch (c) {
       case '"':
-        out += "\\\"";
+        AppendEscape(out, '"');
         break;
       case '\\':
-        out += "\\\\";
+        AppendEscape(out, '\\');
         break;
       case '\b':
-        out += "\\b";
+        AppendEscape(out, 'b');
         break;
       case '\f':
-        out += "\\f";
+        AppendEscape(out, 'f');
         break;
       case '\n':
-        out += "\\n";
+        AppendEscape(out, 'n');
         break;
       case '\r':
-        out += "\\r";
+        AppendEscape(out, 'r');
         break;
       case '\t':
-        out += "\\t";
+        AppendEscape(out, 't');
         break;
       default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += static_cast<char>(c);
-        }
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
     }
   }
-  out += '"';
+  out.push_back('"');
 }
 
 std::string FormatJsonFloat(float v) { return FormatShortest(v); }

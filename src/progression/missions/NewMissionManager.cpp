@@ -162,14 +162,20 @@ void NewMissionManager::SaveMissions(int cityID, int missionId) {
 }
 
 const NewMissionManager::SaveKeys& NewMissionManager::SaveKeysOf(MissionValue value, int street, int slot) {
-  const std::tuple<int, int, int> at{static_cast<int>(value), street, slot};
-  auto found = saveKeys_.find(at);
-  if (found != saveKeys_.end()) return found->second;
-  const std::string key = missions::MissionKey(value, street, slot);
-  const std::string legacy = missions::LegacyMissionKey(value, street, slot);
-  SaveKeys keys{Global::CatalogueKey(key), std::nullopt};
-  if (key != legacy) keys.legacy = Global::CatalogueKey(legacy);
-  return saveKeys_.emplace(at, std::move(keys)).first->second;
+  // Find has found the mission, so street and slot are within the lists.
+  const size_t s = static_cast<size_t>(street);
+  if (saveKeys_.size() < _newMissionLIst.size()) saveKeys_.resize(_newMissionLIst.size());
+  auto& slots = saveKeys_[s];
+  if (slots.size() < _newMissionLIst[s].size()) slots.resize(_newMissionLIst[s].size());
+  std::optional<SaveKeys>& keys = slots[static_cast<size_t>(slot)][static_cast<size_t>(value)];
+  if (!keys) {
+    const std::string key = missions::MissionKey(value, street, slot);
+    const std::string legacy = missions::LegacyMissionKey(value, street, slot);
+    SaveKeys found{Global::CatalogueKey(key), std::nullopt};
+    if (key != legacy) found.legacy = Global::CatalogueKey(legacy);
+    keys = std::move(found);
+  }
+  return *keys;
 }
 
 void NewMissionManager::ResetMissions() {

@@ -11,12 +11,12 @@
 //
 // Main thread only.
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "core/savedkeys/SavedKeys.h"
@@ -81,7 +81,8 @@ class NewMissionManager {
     SavedKeyName saved;
     std::optional<SavedKeyName> legacy;
   };
-  std::map<std::tuple<int, int, int>, SaveKeys> saveKeys_;
+  // By street, slot and value; filled as the missions are first saved.
+  std::vector<std::vector<std::array<std::optional<SaveKeys>, 3>>> saveKeys_;
   const SaveKeys& SaveKeysOf(missions::MissionValue value, int street, int slot);
 
   void ReadSaved(int street, int slot, MissionUI& m);
