@@ -1,6 +1,7 @@
 #include "engine/json/JsonNode.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -30,15 +31,32 @@ namespace {
 constexpr int kMaxDepth = 512;
 
 template <class F>
-std::string FormatShortest(F v) {
-  if (v == 0) return std::signbit(v) ? "-0.0" : "0.0";
+void AppendShortest(std::string& out, F v) {
+  if (v == 0) {
+    out += std::signbit(v) ? "-0.0" : "0.0";
+    return;
+  }
   char buf[64];
   const F a = std::fabs(v);
   const auto fmt = (a >= F(1e-5) && a < F(1e15)) ? std::chars_format::fixed : std::chars_format::scientific;
   auto r = std::to_chars(buf, buf + sizeof buf, v, fmt);
-  std::string s(buf, r.ptr);
-  if (s.find_first_of(".e") == std::string::npos) s += ".0";
+  const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+  out += s;
+  if (s.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+template <class F>
+std::string FormatShortest(F v) {
+  std::string s;
+  AppendShortest(s, v);
   return s;
+}
+
+template <class I>
+void AppendInteger(std::string& out, I v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
 }
 
 bool IsJsonNumberText(std::string_view t) {
@@ -789,18 +807,46 @@ bool JsonNode::operator==(const JsonNode& o) const {
   return kind_ == o.kind_ && bool_ == o.bool_ && text_ == o.text_ && keys_ == o.keys_ && items_ == o.items_;
 }
 
+namespace {
+
+// The characters a JSON string holds as they are: printable ASCII but the
+// quote and the backslash.
+constexpr std::array<bool, 256> kPlainInString = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+void AppendEscape(std::string& out, char letter) {
+  out.push_back('\\');
+  out.push_back(letter);
+}
+
+}  // namespace
+
 void AppendJsonString(std::string& out, std::string_view s) {
   static const char* const kHex = "0123456789abcdef";
-  out += '"';
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
+  out.reserve(out.size() + s.size() + 2);
+  out.push_back('"');
+  const char* const data = s.data();
+  const size_t size = s.size();
+  for (size_t i = 0; i < size;) {
+    // A run of characters written as they are goes down at once.
+    size_t plain = i;
+    while (plain < size && kPlainInString[static_cast<unsigned char>(data[plain])]) ++plain;
+    if (plain > i) {
+      out.append(data + i, plain - i);
+      i = plain;
+      if (i == size) break;
+    }
+    const unsigned char c = static_cast<unsigned char>(data[i]);
     if (c >= 0x80) {
       const size_t len = engine::utf8::ValidSequenceLength(s, i);
       if (len == 0) {
         out += "\xEF\xBF\xBD";
         ++i;
       } else {
-        out.append(s.substr(i, len));
+        out.append(data + i, len);
         i += len;
       }
       continue;
@@ -808,40 +854,51 @@ void AppendJsonString(std::string& out, std::string_view s) {
     ++i;
     switch (c) {
       case '"':
-        out += "\\\"";
+        AppendEscape(out, '"');
         break;
       case '\\':
-        out += "\\\\";
+        AppendEscape(out, '\\');
         break;
       case '\b':
-        out += "\\b";
+        AppendEscape(out, 'b');
         break;
       case '\f':
-        out += "\\f";
+        AppendEscape(out, 'f');
         break;
       case '\n':
-        out += "\\n";
+        AppendEscape(out, 'n');
         break;
       case '\r':
-        out += "\\r";
+        AppendEscape(out, 'r');
         break;
       case '\t':
-        out += "\\t";
+        AppendEscape(out, 't');
         break;
       default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += static_cast<char>(c);
-        }
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
     }
   }
-  out += '"';
+  out.push_back('"');
 }
 
 std::string FormatJsonFloat(float v) { return FormatShortest(v); }
 std::string FormatJsonDouble(double v) { return FormatShortest(v); }
+
+void AppendJsonNumber(std::string& out, float v) {
+  if (std::isfinite(v))
+    AppendShortest(out, v);
+  else
+    out += "null";
+}
+void AppendJsonNumber(std::string& out, double v) {
+  if (std::isfinite(v))
+    AppendShortest(out, v);
+  else
+    out += "null";
+}
+void AppendJsonNumber(std::string& out, long long v) { AppendInteger(out, v); }
+void AppendJsonNumber(std::string& out, unsigned long long v) { AppendInteger(out, v); }
 
 }  // namespace engine

@@ -146,6 +146,8 @@ class JsonNode {
   // string subtree keeps its quotes.
   std::string Dump(int indent = -1) const;
   std::string ToString() const { return Dump(); }
+  // Dump appended to out, as written `depth` levels down a tree.
+  void DumpTo(std::string& out, int indent, int depth) const;
 
   // Same kind and, recursively, same texts, keys and order.
   bool operator==(const JsonNode& o) const;
@@ -155,7 +157,6 @@ class JsonNode {
 
  private:
   explicit JsonNode(Kind k) : kind_(k) {}
-  void DumpTo(std::string& out, int indent, int depth) const;
   // A null node turns into an empty k; throws std::logic_error on another kind.
   void Become(Kind k);
   friend class JsonNodeBuilder;
@@ -178,5 +179,10 @@ void AppendJsonString(std::string& out, std::string_view text);
 // value gets ".0" ("1.0"), so it reads back as a floating-point number.
 std::string FormatJsonFloat(float v);
 std::string FormatJsonDouble(double v);
+// The same texts appended to out; a value that is not finite is written as null.
+void AppendJsonNumber(std::string& out, float v);
+void AppendJsonNumber(std::string& out, double v);
+void AppendJsonNumber(std::string& out, long long v);
+void AppendJsonNumber(std::string& out, unsigned long long v);
 
 }  // namespace engine

@@ -274,17 +274,134 @@ JsonNode ToJsonNode(const T& v) {
   }
 }
 
+namespace jsondetail {
+
+inline void AppendNewline(std::string& out, int indent, int depth) {
+  if (indent < 0) return;
+  out += '\n';
+  out.append(static_cast<size_t>(indent) * static_cast<size_t>(depth), ' ');
+}
+
+inline bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace jsondetail
+
+// Appends the text ToJsonNode(value).Dump(indent) gives, as written `depth`
+// levels down, straight from the value: the saves write large records often,
+// and the tree would only be built to be walked once. A name that is not
+// plain ASCII goes through the tree, whose writer keeps such names apart.
+template <class T>
+void AppendJson(std::string& out, const T& v, int indent = -1, int depth = 0) {
+  using jsondetail::AppendNewline;
+  if constexpr (std::is_same_v<T, JsonNode>) {
+    v.DumpTo(out, indent, depth);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out += v ? "true" : "false";
+  } else if constexpr (std::is_integral_v<T>) {
+    static_assert(!std::is_same_v<T, char>, "write a char member as an integer type or text");
+    if constexpr (std::is_signed_v<T>)
+      AppendJsonNumber(out, static_cast<long long>(v));
+    else
+      AppendJsonNumber(out, static_cast<unsigned long long>(v));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    AppendJsonNumber(out, v);
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    AppendJsonString(out, std::string_view(v));
+  } else if constexpr (std::is_enum_v<T>) {
+    AppendJson(out, static_cast<std::underlying_type_t<T>>(v), indent, depth);
+  } else if constexpr (jsondetail::IsOptional<T>::value) {
+    if (v)
+      AppendJson(out, *v, indent, depth);
+    else
+      out += "null";
+  } else if constexpr (jsondetail::IsVector<T>::value) {
+    if (v.empty()) {
+      out += "[]";
+      return;
+    }
+    out += '[';
+    bool first = true;
+    for (const auto& item : v) {
+      if (!first) out += ',';
+      first = false;
+      AppendNewline(out, indent, depth + 1);
+      AppendJson(out, static_cast<const typename T::value_type&>(item), indent, depth + 1);
+    }
+    AppendNewline(out, indent, depth);
+    out += ']';
+  } else if constexpr (JsonMapLike<T>) {
+    if (v.begin() == v.end()) {
+      out += "{}";
+      return;
+    }
+    if constexpr (std::is_convertible_v<const typename T::key_type&, std::string_view>) {
+      for (const auto& entry : v)
+        if (!jsondetail::IsAscii(std::string_view(entry.first))) {
+          ToJsonNode(v).DumpTo(out, indent, depth);
+          return;
+        }
+    }
+    out += '{';
+    bool first = true;
+    for (const auto& [k, item] : v) {
+      if (!first) out += ',';
+      first = false;
+      AppendNewline(out, indent, depth + 1);
+      AppendJsonString(out, jsondetail::KeyText(k));
+      out += indent < 0 ? ":" : ": ";
+      AppendJson(out, item, indent, depth + 1);
+    }
+    AppendNewline(out, indent, depth);
+    out += '}';
+  } else if constexpr (JsonRecord<T>) {
+    const size_t start = out.size();
+    bool any = false;
+    bool plainNames = true;
+    out += '{';
+    T::TrvJsonVisit(v, [&](std::string_view key, const auto& field) {
+      if (!plainNames) return;
+      if (!jsondetail::IsAscii(key)) {
+        plainNames = false;
+        return;
+      }
+      if (any) out += ',';
+      any = true;
+      AppendNewline(out, indent, depth + 1);
+      AppendJsonString(out, key);
+      out += indent < 0 ? ":" : ": ";
+      AppendJson(out, field, indent, depth + 1);
+    });
+    if (!plainNames) {
+      out.resize(start);
+      ToJsonNode(v).DumpTo(out, indent, depth);
+      return;
+    }
+    if (any) AppendNewline(out, indent, depth);
+    out += '}';
+  } else {
+    static_assert(sizeof(T) == 0, "type cannot be written as JSON: give it TRV_JSON_FIELDS");
+  }
+}
+
 // Compact, or indented by two spaces per level (the indented form of the
 // general-purpose writer).
 template <class T>
 std::string ToJson(const T& value, bool pretty = false) {
-  return ToJsonNode(value).Dump(pretty ? 2 : -1);
+  std::string out;
+  AppendJson(out, value, pretty ? 2 : -1);
+  return out;
 }
 
 // Indented by `spaces` per level (the engine's own pretty form uses 4).
 template <class T>
 std::string ToJsonIndented(const T& value, int spaces) {
-  return ToJsonNode(value).Dump(spaces);
+  std::string out;
+  AppendJson(out, value, spaces);
+  return out;
 }
 
 // --- reading ---

@@ -150,17 +150,32 @@ void NewMissionManager::SaveMissions(int cityID, int missionId) {
   // Saved as the load reads them: a mission not begun stays unwritten, unless
   // an old save's key would be read in its place.
   auto save = [&](MissionValue value, int v) {
-    const std::string key = missions::MissionKey(value, cityID, missionId);
-    const std::string legacy = missions::LegacyMissionKey(value, cityID, missionId);
-    const SavedKeyName saved = Global::CatalogueKey(key);
-    if (key != legacy && Global::CatalogueKey(legacy).Has())
-      saved.SetInt(v);
+    const SaveKeys& keys = SaveKeysOf(value, cityID, missionId);
+    if (keys.legacy && keys.legacy->Has())
+      keys.saved.SetInt(v);
     else
-      saved.SaveInt(v, 0);
+      keys.saved.SaveInt(v, 0);
   };
   save(MissionValue::Unlocked, m->isUnlocked ? 1 : 0);
   save(MissionValue::Claimed, m->isClaimed ? 1 : 0);
   save(MissionValue::Progress, m->currentProgress);
+}
+
+const NewMissionManager::SaveKeys& NewMissionManager::SaveKeysOf(MissionValue value, int street, int slot) {
+  // Find has found the mission, so street and slot are within the lists.
+  const size_t s = static_cast<size_t>(street);
+  if (saveKeys_.size() < _newMissionLIst.size()) saveKeys_.resize(_newMissionLIst.size());
+  auto& slots = saveKeys_[s];
+  if (slots.size() < _newMissionLIst[s].size()) slots.resize(_newMissionLIst[s].size());
+  std::optional<SaveKeys>& keys = slots[static_cast<size_t>(slot)][static_cast<size_t>(value)];
+  if (!keys) {
+    const std::string key = missions::MissionKey(value, street, slot);
+    const std::string legacy = missions::LegacyMissionKey(value, street, slot);
+    SaveKeys found{Global::CatalogueKey(key), std::nullopt};
+    if (key != legacy) found.legacy = Global::CatalogueKey(legacy);
+    keys = std::move(found);
+  }
+  return *keys;
 }
 
 void NewMissionManager::ResetMissions() {

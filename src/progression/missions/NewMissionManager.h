@@ -11,6 +11,7 @@
 //
 // Main thread only.
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/savedkeys/SavedKeys.h"
+#include "progression/missions/MissionKeys.h"
 #include "progression/missions/MissionTypes.h"
 
 class NewMissionManager {
@@ -70,6 +73,17 @@ class NewMissionManager {
   // The donut street's cumulative counts, by street and slot.
   std::map<int, std::set<std::string>> counted_;
   bool parsed_ = false;
+  // The saved keys of one value of one mission, as SaveMissions writes them:
+  // the legacy name only where it differs from the mission's own. The cloud
+  // save's capture saves every mission of every street, so the names are
+  // looked up in the catalogue once.
+  struct SaveKeys {
+    SavedKeyName saved;
+    std::optional<SavedKeyName> legacy;
+  };
+  // By street, slot and value; filled as the missions are first saved.
+  std::vector<std::vector<std::array<std::optional<SaveKeys>, 3>>> saveKeys_;
+  const SaveKeys& SaveKeysOf(missions::MissionValue value, int street, int slot);
 
   void ReadSaved(int street, int slot, MissionUI& m);
   void ResetStreet(int street);

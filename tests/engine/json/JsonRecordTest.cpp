@@ -258,4 +258,76 @@ TEST(JsonRecordTest, PlainValuesMapsWithNumberKeysAndAnyJsonMembers) {
   EXPECT_EQ(ToJson(*m), R"({"tag":"t","customData":{"any":[1.50,"x"]}})");
 }
 
+// The writer goes from the fields straight to text; the tree's writer is the
+// reference, byte for byte, in the compact and both indented forms, written
+// alone and as the member of an outer text.
+TEST(JsonRecordTest, StraightWriterGivesTheTreeWritersBytes) {
+  Progress full;
+  full.level = -3;
+  full.payer = PayerType::Payer;
+  full.ratio = 2.1666667f;
+  full.precise = 1e-7;
+  full.total = std::numeric_limits<int64_t>::min();
+  full.eventId = 200;
+  full.active = true;
+  full.reward = Reward{"quote \" back \\ tab \t nl \n bell \x07 del \x7f", -1};
+  full.rewards = {Reward{"caf\xc3\xa9", 0}, Reward{"bad \xff\xfe byte", 3}, Reward{"", 1}};
+  full.counts = {{"plain", 1}, {"caf\xc3\xa9", 2}, {"z\"q", 3}};
+  full.bonus = Reward{"{\"embedded\":\"json\"}", 4};
+  full.note = "";
+
+  Progress oddNames;
+  oddNames.counts = {{"a\xe9", 1}, {"b", 2}};  // a Latin-1 name goes through the tree's own writer
+  Progress notFinite;
+  notFinite.ratio = std::numeric_limits<float>::infinity();
+  notFinite.precise = std::numeric_limits<double>::quiet_NaN();
+
+  Manifest manifest;
+  manifest.tag = "m";
+  manifest.customData = engine::JsonNode::Parse(R"({"a":[1.50,{"b":[]},{}],"c":{"d":null}})");
+
+  struct Case {
+    const char* what;
+    engine::JsonNode tree;
+    std::string written[3];
+  };
+  auto forms = [](const auto& value) {
+    Case c{"", engine::ToJsonNode(value), {}};
+    const int indents[3] = {-1, 2, 4};
+    for (int k = 0; k < 3; ++k) {
+      std::string out = "[";
+      engine::AppendJson(out, value, indents[k], 1);
+      c.written[k] = out;
+    }
+    return c;
+  };
+  std::vector<Case> cases;
+  auto add = [&](const char* what, const auto& value) {
+    cases.push_back(forms(value));
+    cases.back().what = what;
+  };
+  add("defaults", Progress{});
+  add("every member set, escapes and UTF-8", full);
+  add("a map name not valid UTF-8", oddNames);
+  add("numbers not finite", notFinite);
+  add("derived record", Derived{});
+  add("renamed key", Energy{});
+  add("any JSON member", manifest);
+  add("empty list", std::vector<Reward>{});
+  add("list of flags", std::vector<bool>{true, false});
+  add("empty map", std::map<int, int>{});
+  add("optional list", std::optional<std::vector<int>>{std::vector<int>{1, 2}});
+
+  const int indents[3] = {-1, 2, 4};
+  for (const Case& c : cases)
+    for (int k = 0; k < 3; ++k) {
+      std::string expected = "[";
+      c.tree.DumpTo(expected, indents[k], 1);
+      EXPECT_EQ(c.written[k], expected) << c.what << ", indent " << indents[k];
+    }
+  EXPECT_EQ(ToJson(full), engine::ToJsonNode(full).Dump());
+  EXPECT_EQ(ToJson(full, true), engine::ToJsonNode(full).Dump(2));
+  EXPECT_EQ(engine::ToJsonIndented(full, 4), engine::ToJsonNode(full).Dump(4));
+}
+
 }  // namespace
