@@ -1162,20 +1162,23 @@ class CloudSaveJourney : public E2E {
 };
 
 // A second profile on the same account and device (a reinstall): the first
-// profile's won level 1 went to the saved game, and the second's first start
-// restores it, so its level map asks for level 2.
+// profile's won levels went to the saved game (each commit is done while
+// the next level plays; the last level's may still be on its way when the
+// journey quits), and the second's first start restores them, so its level
+// map asks for a later level than 1.
 TEST_F(CloudSaveJourney, ASecondProfileOnTheSameAccountStartsWithTheLevelTheFirstWon) {
-  const Journey first = RunJourney();
+  const Journey first = RunJourney("journey-5");
   ASSERT_EQ(first.exitCode, 0) << first.output;
   ASSERT_TRUE(first.level1.has_value()) << first.output;
   ASSERT_GE(first.level1->stars, 1) << first.output;
+  ASSERT_EQ(first.levels.count(5), 1u) << first.output;
 
   UseNewProfile("second");
   const Journey second = RunJourney();
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_FALSE(second.Passed("level demo")) << "the restored player is not new\n" << second.output;
   EXPECT_EQ(second.levels.count(1), 0u) << second.output;
-  EXPECT_EQ(second.levels.count(2), 1u) << "the map asks for level 2\n" << second.output;
+  EXPECT_EQ(second.levels.size(), 1u) << "the map asks for a later level\n" << second.output;
   const std::optional<Saved> saved = Report();
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->stars, first.level1->stars) << "level 1's stars came with the saved game";
