@@ -6,6 +6,7 @@
 // ready, nothing is in flight, nothing is shown, nothing is kept.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -194,6 +195,35 @@ class Ads {
   // --- While the session service wakes (in the session's fixed order) ---
   // CappedTvDependencies.Initialize: the capped-TV ad's manager and remote record.
   virtual void InitializeCappedTvDependencies() { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- The cloud copy's records of the ads ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // the no-ads progression record.
+  virtual std::optional<std::string> NoAdsProgressData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_NoAdsProgressData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // CappedTvManager.TotalAdsWatched.
+  virtual std::optional<int> CappedTvTotalAdsWatched() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_CappedTvTotalAdsWatched(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // CappedTvManager.TotalAdsWatchedInDay.
+  virtual std::optional<int> CappedTvTotalAdsWatchedInDay() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_CappedTvTotalAdsWatchedInDay(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // CappedTvManager.LastAdWatchedTime as date-time text.
+  virtual std::optional<std::string> CappedTvLastAdWatchedTime() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_CappedTvLastAdWatchedTime(const std::string& /*text*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -141,6 +141,17 @@ class DailyChallenge {
   // --- While the session service wakes (in the session's fixed order) ---
   // DailyChallengeDependencies.Initialize.
   virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- The cloud copy's records of the daily challenge ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // the daily challenge's progression record.
+  virtual std::optional<std::string> DailyChallengeProgressData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_DailyChallengeProgressData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

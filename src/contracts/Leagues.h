@@ -315,6 +315,18 @@ class Leagues {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+
+  // --- The cloud copy's records of the leagues ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // LeaderboardManager.LeagueLeaderboardData; the getter's record carries LeaderboardManager.DisplayName, the setter
+  // also takes its DisplayName and reloads the unlocked streets (LoadCitiesUnlocked).
+  virtual std::optional<std::string> LeagueLeaderboardData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_LeagueLeaderboardData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

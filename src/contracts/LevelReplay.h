@@ -176,6 +176,23 @@ class LevelReplay {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+
+  // --- The cloud copy's records of the level replay ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // LevelReplayabilityManager.GameData.
+  virtual std::optional<std::string> LevelReplayabilityGameData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_LevelReplayabilityGameData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // LevelReplayabilityManager.LevelReplayabilityTimerData.
+  virtual std::optional<std::string> LevelReplayabilityTimerData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_LevelReplayabilityTimerData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

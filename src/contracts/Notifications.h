@@ -4,6 +4,8 @@
 // nothing is scheduled, cancelled or asked, and no announcement view exists.
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "contracts/Defaults.h"
 #include "engine/core/GameObject.h"
@@ -64,6 +66,17 @@ class Notifications {
     return false;
   }
   virtual void LoadAnnouncementBundle(bool /*fromAutoPopup*/) { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- The cloud copy's records of the announcements ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // AnnouncementManager.AnnouncementProgressData.
+  virtual std::optional<std::string> AnnouncementProgressData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_AnnouncementProgressData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -522,6 +522,35 @@ class Offers {
     return false;
   }
   virtual void CloseRestaurantOfferPopup() { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- The cloud copy's records of the offers ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // GooglePlayPointsUiManager.GooglePlayPointsSKUData.
+  virtual std::optional<std::string> GooglePlayPointsSkuData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_GooglePlayPointsSkuData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // the rolling offers' progression record.
+  virtual std::optional<std::string> RollingOffersProgressData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_RollingOffersProgressData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // the web shop's XsollaProgress.ProgressionData.
+  virtual std::optional<std::string> XsollaProgressData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_XsollaProgressData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // CrossPromotionProgressHandler.ProgressionData.
+  virtual std::optional<std::string> CrossPromotionProgressData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_CrossPromotionProgressData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -5,6 +5,9 @@
 // web shop as the tutorial lifts them. Without them no partner call is made,
 // nothing is recorded and no icon is on the screen.
 
+#include <optional>
+#include <string>
+
 #include "contracts/Defaults.h"
 
 namespace contracts {
@@ -43,6 +46,29 @@ class Partners {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+
+  // --- The cloud copy's records of the partner and account modules ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // the partner wallet's ProgressionManager.ProgressionData.
+  virtual std::optional<std::string> RidoVEProgressData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_RidoVEProgressData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // the maker's account module's CVProgressionData; the setter stores it and asks for a cloud save itself.
+  virtual std::optional<std::string> CVProgressionData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_CVProgressionData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // KinoaUserProgressionHandler.ProgressionData.
+  virtual std::optional<std::string> KinoaProgressionData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_KinoaProgressionData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

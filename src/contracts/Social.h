@@ -7,6 +7,7 @@
 // player is not logged in, has no friends, nothing is counted, posted or
 // shown, and no popup of theirs takes a key.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,23 @@ class Social {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+
+  // --- The cloud copy's records of the social features ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // DiscordPopupManager.DiscordPopupProgress.
+  virtual std::optional<std::string> DiscordPopupProgress() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_DiscordPopupProgress(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // the player profile's progression record.
+  virtual std::optional<std::string> PlayerProfileProgressData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_PlayerProfileProgressData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

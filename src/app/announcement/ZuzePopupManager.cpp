@@ -43,15 +43,21 @@ const ZuzePopupFirebaseData* ZuzePopupManager::ZuzePopupFirebaseData() const {
   return handler_ ? &handler_->ZuzePopupFirebaseData : nullptr;
 }
 
-ZuzePopupProgress ZuzePopupManager::ZuzePopupProgress() const {
+ZuzePopupProgress ZuzePopupManager::SavedProgress() {
   const std::string text = Global::ZuzePopupProgress();
   if (text.empty()) return {};
   return engine::FromJson<::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress>(text).value_or(
       ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress{});
 }
 
-void ZuzePopupManager::set_ZuzePopupProgress(const ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress& progress) {
+void ZuzePopupManager::StoreProgress(const ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress& progress) {
   Global::set_ZuzePopupProgress(engine::ToJson(progress));
+}
+
+ZuzePopupProgress ZuzePopupManager::ZuzePopupProgress() const { return SavedProgress(); }
+
+void ZuzePopupManager::set_ZuzePopupProgress(const ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress& progress) {
+  StoreProgress(progress);
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
 }
 

@@ -73,6 +73,10 @@ class ZuzePopupManager : public ::ZuzePopupManager {
   ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress ZuzePopupProgress() const;
   // Saves the record and asks for a cloud save.
   void set_ZuzePopupProgress(const ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress& progress);
+  // The saved record and its store without a cloud save (the cloud copy's
+  // capture and restore), with or without the manager.
+  static ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress SavedProgress();
+  static void StoreProgress(const ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress& progress);
 
   // Raises the queue's flag for the popup and has the queue re-read, when the
   // rule allows it.

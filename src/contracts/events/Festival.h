@@ -295,6 +295,53 @@ class Festival {
     TARVELLO_DEFAULT_ANSWER();
     return nullptr;
   }
+
+  // --- The cloud copy's records of the festival ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // RvfManager.GameData.
+  virtual std::optional<std::string> RvfGameData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_RvfGameData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // RvfManager.EventData.
+  virtual std::optional<std::string> RvfEventData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_RvfEventData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // RvfManager.RVFUserData.
+  virtual std::optional<std::string> RvfUserData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_RvfUserData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // RvfManager.EventPlayed.
+  virtual std::optional<std::string> RvfEventPlayed() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_RvfEventPlayed(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // RvfManager.EventId.
+  virtual std::optional<int> RvfEventId() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_RvfEventId(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // RvfManager.JukeBoxRemainingUse.
+  virtual std::optional<int> RvfJukeBoxRemainingUse() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_RvfJukeBoxRemainingUse(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // RvfManager.NoBurnRemainingUse.
+  virtual std::optional<int> RvfNoBurnRemainingUse() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_RvfNoBurnRemainingUse(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -4,6 +4,8 @@
 // no screen.
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "contracts/Defaults.h"
@@ -106,6 +108,18 @@ class RaceEvent {
  private:
   engine::Event<> onRaceFTUE_;
   engine::Event<> onRaceFTUEEnded_;
+
+ public:
+  // --- The cloud copy's records of the race event ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // RaceEventManager.RaceEventProgress.
+  virtual std::optional<std::string> RaceEventProgress() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_RaceEventProgress(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

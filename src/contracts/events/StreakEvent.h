@@ -156,6 +156,18 @@ class StreakEvent {
  private:
   engine::Event<> onStreakFTUE_;
   engine::Event<> onStreakFTUEEnded_;
+
+ public:
+  // --- The cloud copy's records of the streak event ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // StreakEventManager.streakEventProgressData.
+  virtual std::optional<std::string> StreakEventProgressData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_StreakEventProgressData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

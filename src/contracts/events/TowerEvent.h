@@ -3,6 +3,8 @@
 // analytics manager and ZadudUvAruziraUiManager) with its skillets. Missing:
 // no skillet, nothing tracked, no popup.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "contracts/Defaults.h"
@@ -83,6 +85,29 @@ class TowerEvent {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+
+  // --- The cloud copy's records of the reward tower ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // ZadudUvAruziraManager.GameData.
+  virtual std::optional<std::string> ZadudUvAruziraGameData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_ZadudUvAruziraGameData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // ZadudUvAruziraManager.ZadudUvAruziraTimerData.
+  virtual std::optional<std::string> ZadudUvAruziraTimerData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_ZadudUvAruziraTimerData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // ZadudUvAruziraManager.tofID.
+  virtual std::optional<int> TofEventId() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_TofEventId(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

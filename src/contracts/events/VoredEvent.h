@@ -4,6 +4,8 @@
 // no popup, nothing took the back key.
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "contracts/Defaults.h"
@@ -52,6 +54,17 @@ class VoredEvent {
   // VoredEventManager.StartProcess and CheckForEventPopup.
   virtual void StartProcess() { TARVELLO_DEFAULT_ANSWER(); }
   virtual void CheckForEventPopup() { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- The cloud copy's records of the Vored event ---
+  // Each getter gives the saved record (JSON for a record) or nothing while
+  // the feature is missing; each setter takes a restored one and stores it
+  // on the device without asking for a cloud save, unless said otherwise.
+  // VoredEventProgressionHandler.VoredEventProgressionData.
+  virtual std::optional<std::string> VoredEventProgressionData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  virtual void set_VoredEventProgressionData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

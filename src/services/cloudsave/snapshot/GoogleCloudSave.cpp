@@ -3,20 +3,33 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/announcement/ZuzePopupManager.h"
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Ads.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/MainMenu.h"
+#include "contracts/Notifications.h"
 #include "contracts/Offers.h"
+#include "contracts/Partners.h"
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/events/Festival.h"
 #include "contracts/events/HolidayEvents.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -120,6 +133,144 @@ void GoogleCloudSave::CaptureLiveState() {
 
   // From the dessert unlocks to the promotion flag, and the features' keys.
   GameData::CopyMirroredValues(d);
+  // The features' records last.
+  CaptureFeatureRecords(d);
+}
+
+// --- The features' records --------------------------------------------------------------------
+
+namespace {
+
+// A feature's record in the snapshot: the capture asks the feature for it,
+// the restore hands it over. While the feature gives nothing the snapshot
+// keeps what it holds, and a null field hands nothing over.
+struct FeatureRecord {
+  engine::JsonNode PBGameData::*field;
+  std::optional<std::string> (*get)();
+  void (*set)(const std::string&);
+  // Restored from the holder's snapshot rather than the copy (kept local
+  // while the conflict popup applies a cloud copy).
+  bool fromHolder;
+};
+
+template <class C>
+C& F() {
+  return contracts::Get<C>();
+}
+
+// In restore order.
+const FeatureRecord kFeatureRecords[] = {
+    {&PBGameData::rvfGameData, [] { return F<contracts::Festival>().RvfGameData(); },
+     [](const std::string& j) { F<contracts::Festival>().set_RvfGameData(j); }, false},
+    {&PBGameData::streakEventProgressData, [] { return F<contracts::StreakEvent>().StreakEventProgressData(); },
+     [](const std::string& j) { F<contracts::StreakEvent>().set_StreakEventProgressData(j); }, false},
+    {&PBGameData::raceEventProgress, [] { return F<contracts::RaceEvent>().RaceEventProgress(); },
+     [](const std::string& j) { F<contracts::RaceEvent>().set_RaceEventProgress(j); }, false},
+    {&PBGameData::googlePlayPointsSkuData, [] { return F<contracts::Offers>().GooglePlayPointsSkuData(); },
+     [](const std::string& j) { F<contracts::Offers>().set_GooglePlayPointsSkuData(j); }, false},
+    {&PBGameData::rvfEventData, [] { return F<contracts::Festival>().RvfEventData(); },
+     [](const std::string& j) { F<contracts::Festival>().set_RvfEventData(j); }, false},
+    {&PBGameData::rvfEventPlayed, [] { return F<contracts::Festival>().RvfEventPlayed(); },
+     [](const std::string& j) { F<contracts::Festival>().set_RvfEventPlayed(j); }, true},
+    {&PBGameData::rvfUserData, [] { return F<contracts::Festival>().RvfUserData(); },
+     [](const std::string& j) { F<contracts::Festival>().set_RvfUserData(j); }, true},
+    {&PBGameData::levelReplayabilityGameData, [] { return F<contracts::LevelReplay>().LevelReplayabilityGameData(); },
+     [](const std::string& j) { F<contracts::LevelReplay>().set_LevelReplayabilityGameData(j); }, true},
+    {&PBGameData::levelReplayabilityTimerData, [] { return F<contracts::LevelReplay>().LevelReplayabilityTimerData(); },
+     [](const std::string& j) { F<contracts::LevelReplay>().set_LevelReplayabilityTimerData(j); }, true},
+    {&PBGameData::leagueLeaderboardData, [] { return F<contracts::Leagues>().LeagueLeaderboardData(); },
+     [](const std::string& j) { F<contracts::Leagues>().set_LeagueLeaderboardData(j); }, false},
+    {&PBGameData::zadudUvAruziraGameData, [] { return F<contracts::TowerEvent>().ZadudUvAruziraGameData(); },
+     [](const std::string& j) { F<contracts::TowerEvent>().set_ZadudUvAruziraGameData(j); }, true},
+    {&PBGameData::zadudUvAruziraTimerData, [] { return F<contracts::TowerEvent>().ZadudUvAruziraTimerData(); },
+     [](const std::string& j) { F<contracts::TowerEvent>().set_ZadudUvAruziraTimerData(j); }, true},
+    {&PBGameData::streetPopupData, [] { return F<contracts::Notifications>().AnnouncementProgressData(); },
+     [](const std::string& j) { F<contracts::Notifications>().set_AnnouncementProgressData(j); }, true},
+    {&PBGameData::discordPopupProgress, [] { return F<contracts::Social>().DiscordPopupProgress(); },
+     [](const std::string& j) { F<contracts::Social>().set_DiscordPopupProgress(j); }, true},
+    {&PBGameData::voredEventProgressionData, [] { return F<contracts::VoredEvent>().VoredEventProgressionData(); },
+     [](const std::string& j) { F<contracts::VoredEvent>().set_VoredEventProgressionData(j); }, true},
+    {&PBGameData::RidoVEData, [] { return F<contracts::Partners>().RidoVEProgressData(); },
+     [](const std::string& j) { F<contracts::Partners>().set_RidoVEProgressData(j); }, true},
+    {&PBGameData::cVProgressionData, [] { return F<contracts::Partners>().CVProgressionData(); },
+     [](const std::string& j) { F<contracts::Partners>().set_CVProgressionData(j); }, true},
+    {&PBGameData::playerProfileData, [] { return F<contracts::Social>().PlayerProfileProgressData(); },
+     [](const std::string& j) { F<contracts::Social>().set_PlayerProfileProgressData(j); }, true},
+    {&PBGameData::rollingOffersData, [] { return F<contracts::Offers>().RollingOffersProgressData(); },
+     [](const std::string& j) { F<contracts::Offers>().set_RollingOffersProgressData(j); }, true},
+    {&PBGameData::xsollaProgressData, [] { return F<contracts::Offers>().XsollaProgressData(); },
+     [](const std::string& j) { F<contracts::Offers>().set_XsollaProgressData(j); }, true},
+    {&PBGameData::dailyChallengeProgressData,
+     [] { return F<contracts::DailyChallenge>().DailyChallengeProgressData(); },
+     [](const std::string& j) { F<contracts::DailyChallenge>().set_DailyChallengeProgressData(j); }, true},
+    {&PBGameData::crossPromotionProgressData, [] { return F<contracts::Offers>().CrossPromotionProgressData(); },
+     [](const std::string& j) { F<contracts::Offers>().set_CrossPromotionProgressData(j); }, true},
+    {&PBGameData::noAdsProgressData, [] { return F<contracts::Ads>().NoAdsProgressData(); },
+     [](const std::string& j) { F<contracts::Ads>().set_NoAdsProgressData(j); }, true},
+    {&PBGameData::kinoaProgression, [] { return F<contracts::Partners>().KinoaProgressionData(); },
+     [](const std::string& j) { F<contracts::Partners>().set_KinoaProgressionData(j); }, true},
+};
+
+// A feature's counter: kept while the feature gives nothing.
+struct FeatureCount {
+  int PBGameData::*field;
+  std::optional<int> (*get)();
+  void (*set)(int);
+};
+
+const FeatureCount kFeatureCounts[] = {
+    {&PBGameData::rvfEventID, [] { return F<contracts::Festival>().RvfEventId(); },
+     [](int v) { F<contracts::Festival>().set_RvfEventId(v); }},
+    {&PBGameData::rvfJukeBoxBooster, [] { return F<contracts::Festival>().RvfJukeBoxRemainingUse(); },
+     [](int v) { F<contracts::Festival>().set_RvfJukeBoxRemainingUse(v); }},
+    {&PBGameData::rvfNoBurnBooster, [] { return F<contracts::Festival>().RvfNoBurnRemainingUse(); },
+     [](int v) { F<contracts::Festival>().set_RvfNoBurnRemainingUse(v); }},
+    {&PBGameData::TOFEventId, [] { return F<contracts::TowerEvent>().TofEventId(); },
+     [](int v) { F<contracts::TowerEvent>().set_TofEventId(v); }},
+    {&PBGameData::TotalCappedTvAdsWatched, [] { return F<contracts::Ads>().CappedTvTotalAdsWatched(); },
+     [](int v) { F<contracts::Ads>().set_CappedTvTotalAdsWatched(v); }},
+    {&PBGameData::TotalCappedTvAdsWatchedInDay, [] { return F<contracts::Ads>().CappedTvTotalAdsWatchedInDay(); },
+     [](int v) { F<contracts::Ads>().set_CappedTvTotalAdsWatchedInDay(v); }},
+};
+
+}  // namespace
+
+void GoogleCloudSave::CaptureFeatureRecords(PBGameData& d) {
+  for (const FeatureRecord& r : kFeatureRecords) {
+    const std::optional<std::string> json = r.get();
+    if (!json) continue;
+    engine::JsonNode node;
+    std::string error;
+    if (engine::JsonNode::TryParse(*json, node, &error)) {
+      d.*r.field = std::move(node);
+    } else {
+      engine::Log::Warning("A feature's record for the cloud copy is no JSON (" + error + "); the last one is kept");
+    }
+  }
+  for (const FeatureCount& c : kFeatureCounts)
+    if (const std::optional<int> v = c.get()) d.*c.field = *v;
+  if (std::optional<std::string> t = F<contracts::Ads>().CappedTvLastAdWatchedTime())
+    d.LastCappedTvAdWatchedTime = std::move(t);
+  // The Zuze popup is built here: its saved progress as it stands.
+  d.zuzePopupProgress = engine::ToJsonNode(Corvane::Tarvello::ZuzePopup::ZuzePopupManager::SavedProgress());
+}
+
+void GoogleCloudSave::RestoreFeatureRecords(const PBGameData& p, const PBGameData& h) {
+  for (const FeatureRecord& r : kFeatureRecords) {
+    const engine::JsonNode& node = (r.fromHolder ? h : p).*r.field;
+    if (!node.IsNull()) r.set(node.Dump());
+  }
+  for (const FeatureCount& c : kFeatureCounts) c.set(h.*c.field);
+  if (h.LastCappedTvAdWatchedTime) F<contracts::Ads>().set_CappedTvLastAdWatchedTime(*h.LastCappedTvAdWatchedTime);
+  if (!h.zuzePopupProgress.IsNull()) {
+    Corvane::Tarvello::ZuzePopup::ZuzePopupProgress progress;
+    if (engine::FromJsonNode(h.zuzePopupProgress, progress)) {
+      // Stored as it came; the restore itself asks for no cloud save.
+      Corvane::Tarvello::ZuzePopup::ZuzePopupManager::StoreProgress(progress);
+    } else {
+      engine::Log::Warning("The cloud copy's Zuze popup progress is unreadable; the device's is kept");
+    }
+  }
 }
 
 // --- The snapshot back into the live state ----------------------------------------------------
@@ -382,4 +533,7 @@ void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
   mergeData = h.MergeEvent.IsNull() ? std::string() : engine::ToJson(h.MergeEvent);
   engine::Log::Info("[Merge-Event] is Data is null: " + std::string(h.MergeEvent.IsNull() ? "True" : "False") +
                     ", Server JSON: " + mergeData);
+  // The festival, events, leagues, offers, partner and account records, each
+  // handed to its feature.
+  RestoreFeatureRecords(p, h);
 }

@@ -55,6 +55,12 @@ class GoogleCloudSave {
   void PopulateMissionsFromCloudAfterBubbleTea(int cityIndex, const SaveCityAfterBubbleTeaForPB& city);
   // Every achievement's flags and progress into the store.
   void SaveAchievements();
+  // The features' records and counters: asked of each feature (kept as they
+  // are while the feature gives nothing), and handed back to each feature
+  // (nothing handed while the record is null), from the copy p or the
+  // holder's snapshot h as each record is restored.
+  static void CaptureFeatureRecords(PBGameData& data);
+  static void RestoreFeatureRecords(const PBGameData& p, const PBGameData& h);
   // The merge event's progress of the last snapshot restored (JSON); the
   // merge module takes it while its own saved text is empty.
   static inline std::string mergeData;
