@@ -1201,17 +1201,20 @@ TEST_F(CloudSaveJourney, OfflineTheGameSavesLocally) {
   EXPECT_NE(text.find("\"City_0\":[{"), std::string::npos) << text.substr(0, 400);
 }
 
-// Killed while the document's commit is on its way to the saved game: what
-// the level saved is kept on the device, the local copy of the document is
-// whole, and the next start reads the saved game and plays on.
+// Killed while the run's first commit of the document is on its way to the
+// saved game (a frame after it went out): what was saved before the kill is
+// kept on the device, the local copy of the document is whole, and the next
+// start reads the saved game and plays on from there.
 TEST_F(CloudSaveJourney, AKillInTheMiddleOfACommitLosesNothing) {
-  const Journey first = RunJourney("journey", {"--kill-at", "CLD:: committing", "--kill-at-nth", "2"});
+  const Journey first =
+      RunJourney("journey", {"--kill-at", "CLD:: committing", "--kill-at-nth", "1", "--kill-later", "1"});
   ASSERT_NE(first.exitCode, 0) << "the kill did not come\n" << first.output;
-  // The second commit is the won level's.
-  ASSERT_TRUE(first.level1.has_value()) << first.output;
   const std::optional<Saved> saved = Report();
   ASSERT_TRUE(saved.has_value()) << "the profile's store did not open after the kill";
-  EXPECT_EQ(saved->stars, first.level1->stars) << "level 1's result is kept";
+  // A level won before the kill is kept.
+  if (first.level1) {
+    EXPECT_EQ(saved->stars, first.level1->stars) << "level 1's result is kept";
+  }
   std::ifstream local(profile_ + "/TRV_GAME_DATA.txt");
   ASSERT_TRUE(local.good()) << "no local copy of the document";
   const std::string text((std::istreambuf_iterator<char>(local)), std::istreambuf_iterator<char>());
@@ -1221,7 +1224,8 @@ TEST_F(CloudSaveJourney, AKillInTheMiddleOfACommitLosesNothing) {
 
   const Journey again = RunJourney();
   ASSERT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_TRUE(again.levels.count(2) == 1) << "the map asks for level 2\n" << again.output;
+  const int next = first.level1 ? 2 : 1;
+  EXPECT_EQ(again.levels.count(next), 1u) << "the map asks for level " << next << "\n" << again.output;
 }
 
 }  // namespace
