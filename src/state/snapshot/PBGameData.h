@@ -32,6 +32,13 @@ struct IapData {
   };
   TRV_JSON_FIELDS(IapData, purchaseDataList)
   std::vector<PurchaseData> purchaseDataList;
+
+  // Whether a restored history takes the place of the one `held` (none when
+  // null): only when it has purchases or nothing is held, so a copy without
+  // purchases never empties a history. Restoring it grants nothing.
+  static bool RestoredReplaces(const IapData& restored, const IapData* held) {
+    return !restored.purchaseDataList.empty() || !held || held->purchaseDataList.empty();
+  }
 };
 
 // One in-game achievement (or one mission, as SaveCityMissions).

@@ -74,13 +74,13 @@ bool DocIsFeatureRecord(std::string_view key) {
 // The purchase history a restore keeps: a copy without purchases never
 // replaces a stored history that has some.
 void DocKeepPurchaseHistory(PBGameData& incoming) {
-  if (!incoming.iapData.purchaseDataList.empty()) return;
   if (const IapData* stored = contracts::Get<contracts::Store>().PurchaserIapData();
-      stored && !stored->purchaseDataList.empty()) {
+      !IapData::RestoredReplaces(incoming.iapData, stored)) {
     incoming.iapData = *stored;
     return;
   }
-  if (GameData* holder = DocHolder(); holder && !holder->pBGameData.iapData.purchaseDataList.empty())
+  if (GameData* holder = DocHolder();
+      holder && !IapData::RestoredReplaces(incoming.iapData, &holder->pBGameData.iapData))
     incoming.iapData = holder->pBGameData.iapData;
 }
 

@@ -161,8 +161,7 @@ void RestoreProperties(const PropertiesData& r) {
   Global::set_statPastaLevel(r.statPastaLevel);
   Global::set_totalPartiesStarted(r.totalPartiesStarted);
   // A copy without purchases never empties the history the holder has.
-  if (GameData::instance &&
-      (!r.iapData.purchaseDataList.empty() || GameData::instance->pBGameData.iapData.purchaseDataList.empty()))
+  if (GameData::instance && IapData::RestoredReplaces(r.iapData, &GameData::instance->pBGameData.iapData))
     GameData::instance->pBGameData.iapData = r.iapData;
   Global::set_totalChallengesBoughtin(r.totalChallengesBoughtin);
   Global::set_LastPartyStartTime(r.lastPartyStartTime);

@@ -473,9 +473,7 @@ void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
     Global::set_totalOffersCompleted(p.totalOffersCompleted);
     // The purchase history records what was bought; it grants nothing, and a
     // copy without purchases never empties the history the device holds.
-    const IapData* held = store.PurchaserIapData();
-    if (!p.iapData.purchaseDataList.empty() || !held || held->purchaseDataList.empty())
-      store.set_PurchaserIapData(p.iapData);
+    if (IapData::RestoredReplaces(p.iapData, store.PurchaserIapData())) store.set_PurchaserIapData(p.iapData);
     Global::set_totalAdsRevenue(p.totalAdRevenue);
     Global::set_lastAdEventTrackedForSingular(p.lastAdEventTrackedForSingular);
     Global::set_lastAdEventTrackedForFacebook(p.lastAdEventTrackedForFacebook);
