@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "contracts/CloudSave.h"
@@ -31,13 +32,9 @@ class GameServicesSignInWiringTest : public programtest::ProgramInProcessTest {
     ::unsetenv("TARVELLO_GAME_SERVICES");
     ::unsetenv("TARVELLO_GAME_SERVICES_ACCOUNT");
   }
-  template <class Done>
-  bool StepUntil(Done done) {
-    for (int i = 0; i < 600; ++i) {
-      if (done()) return true;
-      engine_.Step(1.0f / 60.0f);
-    }
-    return done();
+  // Ten seconds of frames; the local client answers on the frames alone.
+  bool StepUntil(const std::function<bool()>& done) {
+    return ProgramInProcessTest::StepUntil(done, 600, 1.0f / 60.0f, false);
   }
 };
 

@@ -76,13 +76,9 @@ class LiveOpsDataFilesWiringTest : public programtest::ProgramInProcessTest {
     Ingredients::ResetForTests();
     UpgradeManager::playerXP.reset();
   }
+  // The content server answers on real time: each frame leaves it a moment.
   bool StepUntil(const std::function<bool()>& done) {
-    // The content server answers on real time: each frame leaves it a moment.
-    for (int frame = 0; frame < 3000 && !done(); ++frame) {
-      engine_.Step(1.0f / 30.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return ProgramInProcessTest::StepUntil(done, 3000, 1.0f / 30.0f);
   }
 
   testing_support::TempFolder content_{"liveops-files-content"};

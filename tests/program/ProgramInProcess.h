@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
@@ -64,6 +67,19 @@ class ProgramInProcessTest : public ::testing::Test {
     engine_.Quit();
     Global::ResetForTests();
     engine::Paths::ResetForTests();
+  }
+
+  // Frames of the program, frameSeconds each, until `done`, at most `frames`;
+  // with realTime a millisecond of the wall clock after each, for answers
+  // that come on real time (the back end, a content server). Whether it came.
+  bool StepUntil(const std::function<bool()>& done, int frames = 5000, float frameSeconds = 1.0f / 60.0f,
+                 bool realTime = true) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      engine_.Step(frameSeconds);
+      if (realTime) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
   }
 
   // One frame of the program as its main loop runs it, for a journey's

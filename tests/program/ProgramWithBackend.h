@@ -7,13 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "core/rest/BackendSession.h"
@@ -46,17 +43,6 @@ class ProgramWithBackendTest : public ProgramInProcessTest {
     for (const auto& [name, value] : env_) ::unsetenv(name.c_str());
     BackendSession::ResetForTests();
     server_.reset();
-  }
-
-  // Frames of the program (and a millisecond of the wall clock each, for the
-  // back end's answers) until `done`, at most 5000; whether it came.
-  bool StepUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 5000; ++i) {
-      if (done()) return true;
-      engine_.Step(1.0f / 60.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
   }
 
   std::unique_ptr<platform::backend::Backend> server_;

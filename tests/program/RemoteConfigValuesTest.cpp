@@ -207,11 +207,7 @@ class RemoteConfigValuesTest : public programtest::ProgramInProcessTest {
     Hub::Me().SubscribeSignal<RemoteConfigActivatedSignal>(this, &RemoteConfigValuesTest::OnActivated);
     subscribed_ = true;
     engine::SceneManager::LoadScene(program::kFirstScene);
-    for (int i = 0; i < 5000 && activated_ == 0; ++i) {
-      engine_.Step(1.0f / 60.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return activated_ > 0;
+    return StepUntil([&] { return activated_ > 0; });
   }
 
   std::unique_ptr<platform::backend::Backend> server_;
