@@ -45,13 +45,13 @@ void CloudLoadingWatchdog::InstallForRun(engine::Engine& engine) {
 
 void CloudLoadingWatchdog::RestartGoogleCloudTimer() {
   running_ = true;
-  nextTickAt_ = engine_.time().time + kFirstTickSeconds;
+  nextTickAt_ = engine_.time().realtime + kFirstTickSeconds;
 }
 
 void CloudLoadingWatchdog::CancelGoogleCloudTimer() { running_ = false; }
 
 void CloudLoadingWatchdog::OnFrame() {
-  if (!running_ || engine_.time().time < nextTickAt_) return;
+  if (!running_ || engine_.time().realtime < nextTickAt_) return;
   nextTickAt_ += kTickSeconds;
   GoogleCloudTimer();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The cloud-loading watchdog (GooglePlayServices' GoogleCloudTimer): started
 // as the loading scene starts its cloud read, it counts one tick a second
-// after the start and one every 10 seconds (game time) after that, and on
+// after the start and one every 10 seconds after that, and on
 // the tick that reaches cloudLoadingMaxWaitingTime (the tenth from 0, 91
 // seconds after the start) gives up: isiCloudLoadingFail is set and the
 // loading scene goes on (ServerDataHandler::LoadNextScene), unless the
 // scene's own path has already taken it on. A restart does not reset the
-// count.
+// count. It counts real seconds, as the cloud read's own time-out does: it
+// bounds a wait for an outside answer, which a fast-forwarded or slowed game
+// clock must not shorten or stretch.
 //
 // The scene is never moved on twice: isLastCloudCalloutCompleted is set as
 // soon as the cloud read has been answered (isLoadCalled) or the scene has
@@ -60,7 +62,7 @@ class CloudLoadingWatchdog {
   engine::Engine& engine_;
   int system_ = -1;
   bool running_ = false;
-  float nextTickAt_ = 0;
+  double nextTickAt_ = 0;
 };
 
 }  // namespace cloudsave

@@ -1,4 +1,5 @@
-// The cloud-loading watchdog on the engine's game clock: it gives up once, on
+// The cloud-loading watchdog on real time (the manual clock advances it with
+// each frame here): it gives up once, on
 // its tenth tick, 91 seconds after the start, and moves the loading scene on
 // then, but never a scene that has already gone on; the loading scene's cloud
 // read starts it.
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "contracts/CloudSave.h"
+#include "engine/core/Time.h"
 #include "platform/gameservices/GameServices.h"
 #include "services/cloudsave/CloudSaveService.h"
 #include "services/cloudsave/document/CloudDataManager.h"
@@ -57,6 +59,18 @@ class CloudLoadingWatchdogTest : public testing_support::EngineTest {
   float movedAt = -1;
   float startedAt = 0;
 };
+
+// A game clock running ten times as fast (a fast-forwarded run) does not
+// shorten the wait: 200 s of game time are 20 s of the wall clock.
+TEST_F(CloudLoadingWatchdogTest, AFastGameClockDoesNotShortenTheWait) {
+  engine::Time::set_timeScale(10.0f);
+  Start();
+  StepTo(200);
+  engine::Time::set_timeScale(1.0f);
+  EXPECT_EQ(moves, 0);
+  EXPECT_EQ(CloudLoadingWatchdog::cloudLoadingTimer, 2) << "ticks at 1 and 11 real seconds";
+  EXPECT_TRUE(watchdog->running());
+}
 
 TEST_F(CloudLoadingWatchdogTest, ItGivesUpOnceOnTheTenthTickNinetyOneSecondsAfterTheStart) {
   Start();
