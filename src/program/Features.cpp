@@ -60,7 +60,9 @@
 #include "services/liveops/LiveOpsInstall.h"
 #include "services/liveops/serverdata/AdConfigStandIn.h"
 #include "services/liveops/sheets/SheetKeys.h"
+#include "services/rewards/RewardsService.h"
 #include "services/session/SessionService.h"
+#include "services/store/StoreService.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
@@ -126,7 +128,9 @@ FeatureList BuildFeatureList() {
   // ----- ads, store and purchases, offers -----
   // Until the ads feature exists, the loading scene's ad configuration file is still kept.
   notBuilt.push_back(NotBuiltYet<contracts::Ads, liveops::AdConfigStandIn>());
-  notBuilt.push_back(NotBuiltYet<contracts::Store>());
+  // The store answers for the purchase road and the older store controller;
+  // the store screens, the seasonal offers and the accounts extend that object.
+  m.push_back(Module("store").AnswersPartOf<contracts::Store>(kRun).Installs(&store::InstallStoreForRun));
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----
@@ -211,7 +215,8 @@ FeatureList BuildFeatureList() {
   // The Zuze popup's view holder serves the contract itself while a scene has one.
   m.push_back(
       Module("Zuze popup").Answers<contracts::ZuzePopup>(kScene).TakesRemoteConfig("ZuzePopupFirebaseDataHandler"));
-  notBuilt.push_back(NotBuiltYet<contracts::Rewards>());
+  // The reward model; the event rewards extend that object when they come.
+  m.push_back(Module("rewards").AnswersPartOf<contracts::Rewards>(kRun).Installs(&rewards::InstallRewardsForRun));
   // The casino's slot machine.
   notBuilt.push_back(NotBuiltYet<contracts::SlotMachine>());
 

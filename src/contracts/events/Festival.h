@@ -12,6 +12,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Defaults.h"
+#include "contracts/Rewards.h"
 #include "engine/core/Event.h"
 
 struct ApplianceUpgrade;
@@ -19,14 +20,6 @@ struct IngredientUpgrade;
 struct ProductUpgrade;
 
 namespace contracts {
-
-// The kind of a festival reward entry (RewardDataType).
-enum class RewardDataType {
-  Coins = 0,
-  Gems = 1,
-  NoBurn = 2,
-  JukeBox = 3,
-};
 
 // The festival's boosters (BoosterType).
 enum class BoosterType {

@@ -67,6 +67,13 @@ void GiveRewards(const std::vector<RewardData>& rewards) {
       case RewardDataType::JukeBox:
         Festival().AddBoosterCount(contracts::BoosterType::Jukebox, r.value);
         break;
+      case RewardDataType::KCash:
+      case RewardDataType::CoinMultiplier:
+      case RewardDataType::XPMultiplier:
+      case RewardDataType::NoAds:
+        engine::Log::Error(std::string(kLogTag) + " Festival starting reward of type " +
+                           std::to_string(static_cast<int>(r.rewardType)) + " is not a festival reward; not given");
+        break;
     }
   }
 }

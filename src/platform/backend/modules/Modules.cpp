@@ -5,6 +5,7 @@
 #include "platform/backend/logupload/LogUploadModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/savedgames/SavedGamesModule.h"
+#include "platform/backend/store/StoreModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
 
 namespace platform::backend {
@@ -17,6 +18,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       remoteconfig::Module(),
       savedgames::Module(),
       accounts::Module(),
+      store::Module(),
   };
 }
 

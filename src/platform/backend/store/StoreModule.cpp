@@ -1,0 +1,7 @@
+#include "platform/backend/store/StoreModule.h"
+
+namespace platform::backend::store {
+
+BackendModule Module() { return BackendModule{"store", {}, {}}; }
+
+}  // namespace platform::backend::store

@@ -1,0 +1,53 @@
+#pragma once
+// What the store module of the back end and its two clients agree on. The
+// module plays two outside services: the platform store that sells (the
+// store's client, platform/store, buys through it and gets each purchase's
+// signed receipt) and the game's server-side receipt check (the purchase
+// road, services/store/purchasing, asks it before anything is granted).
+// Header only, so the clients use it without linking the back end. Every
+// route is a player's (the session token of POST /session).
+//
+// The selling side:
+// - GET /store/v1/products?currency=<USD|EUR|USD-intl>: the products the store
+//   sells, {"products":[{"productId","title","price":"$4.99",
+//   "priceAmountMicros":4990000,"priceCurrencyCode":"USD"}]}. The price text
+//   follows the currency's form ("$4.99", "4,99 €", "US$4.99").
+// - POST /store/v1/purchases {"productId"}: a purchase, paid. 200
+//   {"orderId","purchaseToken","productId","purchaseTimeMillis",
+//   "receipt":"<receipt document>"}; 404 {"message"} for a product the store
+//   does not sell. The receipt document is the JSON text
+//   {"Store":"GooglePlay","TransactionID":"<orderId>","Payload":"<json text of
+//   {\"json\":\"<purchase data>\",\"signature\":\"<Base64>\"}>"}, the purchase
+//   data {"orderId","packageName","productId","purchaseTime","purchaseState":0,
+//   "purchaseToken"} signed with the store's key, which never leaves the back
+//   end.
+// - GET /store/v1/purchases/pending: the player's purchases not yet
+//   confirmed, {"purchases":[<the purchase answer above>...]}: the store
+//   delivers them again after a restart.
+// - POST /store/v1/purchases/{token}/confirm: the purchase is complete (the
+//   store forgets it); 204, also when it already was.
+//
+// The receipt check:
+// - POST /receipts/v1/validate {"receipt":"<receipt document>",
+//   "productId":"<the product the game was told it bought>"}: 200
+//   {"valid":true,"transactionId","productId","state":"new"|"granted"}
+//   when the signature holds, the product matches and the purchase was not
+//   consumed: the check writes the transaction id and the grant to its
+//   ledger before it answers ("new" the first time, "granted" when the ledger
+//   already held it and it is not consumed yet). 200 {"valid":false,
+//   "reason":"signature"|"product"|"consumed"|"malformed"} otherwise.
+// - POST /receipts/v1/consume {"transactionId"}: the game has granted and
+//   saved the purchase; the ledger marks it consumed, so the same receipt is
+//   never granted again. 200 {"consumed":true}; 404 for a transaction the
+//   ledger does not hold.
+
+namespace platform::backend::store {
+
+constexpr const char* kProductsPath = "/store/v1/products";
+constexpr const char* kPurchasesPath = "/store/v1/purchases";
+constexpr const char* kPendingPath = "/store/v1/purchases/pending";
+constexpr const char* kConfirmPath = "/store/v1/purchases/{token}/confirm";
+constexpr const char* kValidatePath = "/receipts/v1/validate";
+constexpr const char* kConsumePath = "/receipts/v1/consume";
+
+}  // namespace platform::backend::store

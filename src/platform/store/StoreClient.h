@@ -1,0 +1,107 @@
+#pragma once
+// The platform store's purchasing service, as the store client of the game
+// (services/store/purchasing) sees it: declare the products, start the
+// service with a listener, read each product's price and currency, start a
+// purchase, answer a delivered purchase complete (or keep it pending and
+// confirm it later), and fetch products declared after the start. Every
+// answer reaches the listener on the main thread, on a later frame than the
+// call.
+//
+//   platform::store::StoreConfiguration config;
+//   config.AddProduct("coinpack_5.1", platform::store::ProductType::Consumable);
+//   platform::store::Initialize(listener, config);   // -> OnInitialized / OnInitializeFailed
+//   controller->InitiatePurchase("coinpack_5.1");    // -> ProcessPurchase / OnPurchaseFailed
+//   controller->ConfirmPendingPurchase(product);     // the store may sell it again
+//
+// A purchase answered Pending stays with the store until it is confirmed: it
+// is delivered again after the next start.
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace platform::store {
+
+enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
+
+struct ProductDefinition {
+  std::string id;
+  ProductType type = ProductType::Consumable;
+  bool operator<(const ProductDefinition& other) const { return id < other.id; }
+};
+
+// One product as the running store knows it.
+struct Product {
+  ProductDefinition definition;
+  bool availableToPurchase = false;
+  std::string localizedPriceString;  // "$4.99", "4,99 €", "US$4.99"
+  std::string isoCurrencyCode;       // "USD", "EUR"
+  double localizedPrice = 0;         // 4.99
+  // Set on a delivered purchase.
+  std::string transactionID;
+  std::string receipt;  // the store's receipt document (JSON text)
+  bool hasReceipt() const { return !receipt.empty(); }
+};
+
+// Start failures and purchase failures, by the names the game logs and sends.
+enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
+enum class PurchaseFailureReason {
+  PurchasingUnavailable,
+  ExistingPurchasePending,
+  ProductUnavailable,
+  SignatureInvalid,
+  UserCancelled,
+  PaymentDeclined,
+  DuplicateTransaction,
+  Unknown,
+};
+const char* Name(InitializationFailureReason reason);
+const char* Name(PurchaseFailureReason reason);
+
+enum class PurchaseProcessingResult { Complete, Pending };
+
+class StoreController {
+ public:
+  virtual ~StoreController() = default;
+  virtual std::vector<Product> products() const = 0;
+  // Null when the running store does not know the id.
+  virtual const Product* WithID(const std::string& id) const = 0;
+  virtual void InitiatePurchase(const std::string& productId) = 0;
+  virtual void ConfirmPendingPurchase(const Product& product) = 0;
+  virtual void FetchAdditionalProducts(const std::set<ProductDefinition>& products, std::function<void()> onSuccess,
+                                       std::function<void(InitializationFailureReason, std::string)> onFailure) = 0;
+};
+
+// The store's extensions (the receipt's details, deferred purchases); the game
+// only keeps it beside the controller.
+class ExtensionProvider {
+ public:
+  virtual ~ExtensionProvider() = default;
+};
+
+class StoreListener {
+ public:
+  virtual ~StoreListener() = default;
+  virtual void OnInitialized(std::shared_ptr<StoreController> controller,
+                             std::shared_ptr<ExtensionProvider> extensions) = 0;
+  virtual void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
+  virtual PurchaseProcessingResult ProcessPurchase(const Product& purchase) = 0;
+  virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
+};
+
+class StoreConfiguration {
+ public:
+  void AddProduct(const std::string& id, ProductType type) { products_.insert({id, type}); }
+  const std::set<ProductDefinition>& products() const { return products_; }
+
+ private:
+  std::set<ProductDefinition> products_;
+};
+
+// Starts the service for the listener (kept by weak reference: a listener
+// gone before the answer gets none).
+void Initialize(std::weak_ptr<StoreListener> listener, const StoreConfiguration& configuration);
+
+}  // namespace platform::store

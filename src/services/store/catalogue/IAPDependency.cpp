@@ -1,0 +1,9 @@
+#include "services/store/catalogue/IAPDependency.h"
+
+namespace store::catalogue {
+
+void IAPDependency::Initialize() {}
+void IAPDependency::LoadData() {}
+bool IAPDependency::OnProcessIAPPurchase(const std::string& /*sku*/) { return false; }
+
+}  // namespace store::catalogue

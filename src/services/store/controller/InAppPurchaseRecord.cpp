@@ -1,0 +1,3 @@
+#include "services/store/controller/InAppPurchaseScript.h"
+
+namespace store {}  // namespace store

@@ -1,0 +1,7 @@
+#include "services/store/controller/InAppPurchaseScript.h"
+
+namespace store {
+
+void InAppPurchaseScript::SetTypeOfPayer() {}
+
+}  // namespace store
