@@ -17,6 +17,7 @@
 #include "contracts/Store.h"
 #include "engine/core/Engine.h"
 #include "program/Features.h"
+#include "state/snapshot/PBGameData.h"
 
 namespace {
 
@@ -58,7 +59,12 @@ TEST_F(AdsStoreOffersDefaultsTest, TheStandInsAnswerAsTheMissingFeatures) {
       {"no store layout to rearrange", [&] { return !store.hasIAPMenuUIElements(); }},
       {"no web shop request started", [&] { return !store.IsGetPurchaseDataApiInitiated(); }},
       {"no coin target on the HUD", [&] { return !store.coinTargetPos().has_value(); }},
-      {"no purchase history", [&] { return store.PurchaserIapData() == nullptr && store.SwrveIapData() == nullptr; }},
+      // The purchase facade keeps the history from the start: empty until a purchase.
+      {"no purchase in the history",
+       [&] {
+         const IapData* history = store.PurchaserIapData();
+         return history != nullptr && history->purchaseDataList.empty() && store.SwrveIapData() == nullptr;
+       }},
       {"no offers stacked in the store", [&] { return store.offerStackList().empty(); }},
       {"no social reward", [&] { return !store.isFBPageLiked() && !store.isTwitterFollowed(); }},
       {"no web shop popup to queue", [&] { return store.GetXsollaPopUpForAutoPopup().empty(); }},

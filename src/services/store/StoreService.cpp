@@ -14,6 +14,8 @@ namespace {
 
 InAppPurchaseScript* Controller() { return InAppPurchaseScript::Instance(); }
 
+constexpr const char* kFirstCoinPackSku = "coinpack_5.1";
+
 }  // namespace
 
 bool StoreService::isInApp() { return Controller() && Controller()->isInApp; }
@@ -50,6 +52,16 @@ engine::GameObject* StoreService::thanksGivingLoadingScreen() {
 
 void StoreService::set_isOperationTimerStart(bool value) {
   if (InAppPurchaseScript* c = Controller()) c->set_isOperationTimerStart(value);
+}
+
+// The store screen takes this over; until then the plus buys the first coin
+// pack of the store (the older store's coin pack 1) with the main store as
+// its source.
+void StoreService::OnClickStoreState() {
+  InAppPurchaseScript* c = Controller();
+  if (!c) return;
+  c->pendingIapPurchaseSource = IapPurchaseSource::MainStore;
+  c->PurchaseItem(kFirstCoinPackSku);
 }
 
 bool StoreService::HasValidatedPurchase(const std::string& productId) {
