@@ -59,11 +59,10 @@ TEST_F(AdsStoreOffersDefaultsTest, TheStandInsAnswerAsTheMissingFeatures) {
       {"no store layout to rearrange", [&] { return !store.hasIAPMenuUIElements(); }},
       {"no web shop request started", [&] { return !store.IsGetPurchaseDataApiInitiated(); }},
       {"no coin target on the HUD", [&] { return !store.coinTargetPos().has_value(); }},
-      // The purchase facade keeps the history from the start: empty until a purchase.
-      {"no purchase in the history",
+      {"an empty purchase history",
        [&] {
          const IapData* history = store.PurchaserIapData();
-         return history != nullptr && history->purchaseDataList.empty() && store.SwrveIapData() == nullptr;
+         return history && history->purchaseDataList.empty() && store.SwrveIapData() == nullptr;
        }},
       {"no offers stacked in the store", [&] { return store.offerStackList().empty(); }},
       {"no social reward", [&] { return !store.isFBPageLiked() && !store.isTwitterFollowed(); }},
