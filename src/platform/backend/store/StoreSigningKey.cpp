@@ -125,6 +125,7 @@ std::string SigningKeyPath(const std::string& dataFolder) {
 std::unique_ptr<SigningKey> SigningKey::LoadOrCreate(const std::string& path, std::vector<std::string>& warnings) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) throw std::runtime_error("the signing key file " + path + " cannot be read");
     Pkey made = NewKey();
     Create(path, made.get());
     warnings.push_back("made a new receipt signing key in " + path);
