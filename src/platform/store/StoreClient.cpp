@@ -122,8 +122,8 @@ class Client;
 
 struct Run {
   StoreBackend backend;
-  // Clients waiting for their start's answer keep themselves here; after it
-  // the listener holds the controller.
+  // Clients waiting for their start's answer keep themselves here (every
+  // wait of a start is bounded); after it the listener holds the controller.
   std::vector<std::shared_ptr<Client>> starting;
   std::optional<StoreScript> script;
   std::function<void()> presenter;
@@ -233,7 +233,10 @@ class Client final : public StoreController, public std::enable_shared_from_this
       : listener_(std::move(listener)), declared_(configuration.products()), script_(script) {}
 
   void Start() {
-    if (script_.init == StoreScript::Init::Never) return;
+    if (script_.init == StoreScript::Init::Never) {
+      engine::Log::Info("[IAP] the store's script never answers its start");
+      return Settled();
+    }
     if (script_.init == StoreScript::Init::Fail) return FailStart(script_.initFailure, "the store's script fails it");
     if (TheRun().backend.root.empty() || !TheRun().backend.obtainToken)
       return FailStart(InitializationFailureReason::PurchasingUnavailable, "no back end to sell through");
@@ -268,7 +271,7 @@ class Client final : public StoreController, public std::enable_shared_from_this
     if (!started_) return FailPurchase(productId, PurchaseFailureReason::PurchasingUnavailable);
     if (!product || !product->availableToPurchase)
       return FailPurchase(productId, PurchaseFailureReason::ProductUnavailable);
-    if (TheSheet()) return FailPurchase(productId, PurchaseFailureReason::ExistingPurchasePending);
+    if (Waiting()) return FailPurchase(productId, PurchaseFailureReason::ExistingPurchasePending);
     std::weak_ptr<Client> weak = weak_from_this();
     switch (script_.buy) {
       case StoreScript::Buy::Sheet:
@@ -342,7 +345,16 @@ class Client final : public StoreController, public std::enable_shared_from_this
   }
 
  private:
+  // The start has had its answer: from here the listener holds the client
+  // (or nobody does).
+  void Settled() {
+    const std::shared_ptr<Client> keep = shared_from_this();
+    std::erase(TheRun().starting, keep);
+  }
+
   void Started() {
+    const std::shared_ptr<Client> keep = shared_from_this();
+    Settled();
     bool any = false;
     for (const Product& p : products_) any = any || p.availableToPurchase;
     if (!declared_.empty() && !any)
@@ -354,6 +366,8 @@ class Client final : public StoreController, public std::enable_shared_from_this
   }
 
   void FailStart(InitializationFailureReason reason, const std::string& message) {
+    const std::shared_ptr<Client> keep = shared_from_this();
+    Settled();
     engine::Log::Warning(std::string("[IAP] the store did not start: ") + Name(reason) + " (" + message + ")");
     std::weak_ptr<StoreListener> listener = listener_;
     Later::Get().Post([listener, reason, message] {
@@ -514,12 +528,6 @@ void Initialize(std::weak_ptr<StoreListener> listener, const StoreConfiguration&
   // start's answer it keeps itself.
   TheRun().starting.push_back(client);
   client->Start();
-  std::weak_ptr<Client> weak = client;
-  Later::Get().Post(
-      [weak] {
-        if (auto c = weak.lock()) std::erase(TheRun().starting, c);
-      },
-      kAnswerTimeoutSeconds * 3);
 }
 
 void SetBackend(StoreBackend backend) { TheRun().backend = std::move(backend); }

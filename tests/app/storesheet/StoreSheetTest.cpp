@@ -180,3 +180,19 @@ TEST_F(StoreSheetTest, EveryPartIsOnScreenInsideThePanelAndClearOfTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreSheetTest, ASheetWhoseStoreIsGoneClosesAndBlocksNoLaterPurchase) {
+  Recorder& gone = Waiting();
+  gone.controller.reset();
+  listeners_.clear();
+  Await([] { return storesheet::Shown() == nullptr; });
+
+  Recorder& next = Started("buy=succeed");
+  next.controller->InitiatePurchase("gempack_2");
+  Await([&] { return !next.events.empty(); });
+  EXPECT_EQ(next.events, std::vector<std::string>{"purchase gempack_2 GPA.1"});
+}
+
+}  // namespace
