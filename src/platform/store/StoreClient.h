@@ -69,7 +69,8 @@ class StoreController {
  public:
   virtual ~StoreController() = default;
   virtual std::vector<Product> products() const = 0;
-  // Null when the running store does not know the id.
+  // Null when the running store does not know the id; valid until the next
+  // FetchAdditionalProducts answers.
   virtual const Product* WithID(const std::string& id) const = 0;
   virtual void InitiatePurchase(const std::string& productId) = 0;
   virtual void ConfirmPendingPurchase(const Product& product) = 0;
