@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -179,6 +180,28 @@ TEST_F(StoreClientTest, APendingPurchaseComesAgainAfterARestartUntilItIsConfirme
   Await([&] { return !third.events.empty(); });
   Settle();
   EXPECT_EQ(third.events, std::vector<std::string>{"initialized"}) << "a confirmed purchase never comes back";
+}
+
+TEST_F(StoreClientTest, APurchaseWhoseAnswerIsLostFailsWithinTheBoundAndComesAgainAtTheNextStart) {
+  Recorder& r = Started("buy=succeed");
+  {
+    std::lock_guard lock(fake_.mutex);
+    fake_.stallPurchaseSeconds = static_cast<int>(store::kAnswerTimeoutSeconds) + 2;
+  }
+  const auto asked = std::chrono::steady_clock::now();
+  r.controller->InitiatePurchase("coinpack_5.1");
+  Await([&] { return !r.events.empty(); }, 10000);
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+  EXPECT_EQ(r.events, std::vector<std::string>{"failed coinpack_5.1 PurchasingUnavailable"});
+  EXPECT_LT(waited, store::kAnswerTimeoutSeconds + 1.5);
+  {
+    std::lock_guard lock(fake_.mutex);
+    fake_.stallPurchaseSeconds = 0;
+  }
+  // The store made it: the next start delivers it.
+  Recorder& next = Start("init=ok");
+  Await([&] { return next.events.size() == 2; }, 3000);
+  EXPECT_EQ(next.events, (std::vector<std::string>{"initialized", "purchase coinpack_5.1 GPA.1"}));
 }
 
 TEST_F(StoreClientTest, APurchaseAnsweredCompleteIsConfirmedAtOnce) {

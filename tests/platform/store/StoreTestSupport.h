@@ -40,6 +40,9 @@ struct FakeStore {
   };
   std::vector<Purchase> purchases;
   int confirms = 0;
+  // A purchase is made, and its answer comes this much later (past the
+  // client's bound: the answer is lost).
+  int stallPurchaseSeconds = 0;
 
   backend::BackendModule Module() {
     using backend::Access;
@@ -64,7 +67,7 @@ struct FakeStore {
                           return backend::JsonReply(200, {{"products", products}});
                         }});
     m.routes.push_back({"POST", backend::store::kPurchasesPath, Access::Player, Body::Json, [this](BackendCall& c) {
-                          std::lock_guard lock(mutex);
+                          std::unique_lock lock(mutex);
                           const std::string product = c.json.value("productId", "");
                           if (product != "coinpack_5.1" && product != "gempack_2")
                             return backend::JsonReply(404, {{"message", "not sold"}});
@@ -75,6 +78,9 @@ struct FakeStore {
                                                    {"purchaseTimeMillis", 1},
                                                    {"receipt", "{\"TransactionID\":\"GPA." + n + "\"}"}};
                           purchases.push_back({c.player, answer});
+                          const int stall = stallPurchaseSeconds;
+                          lock.unlock();
+                          std::this_thread::sleep_for(std::chrono::seconds(stall));
                           return backend::JsonReply(200, answer);
                         }});
     m.routes.push_back({"GET", backend::store::kPendingPath, Access::Player, Body::None, [this](BackendCall& c) {
