@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/storesheet/StoreSheet.h"
 #include "engine/core/Engine.h"
 #include "services/liveops/skuids/SkuIDMapper.h"
 #include "services/store/catalogue/IAPDependency.h"
@@ -81,6 +82,7 @@ void StoreService::LoadSkuIDMapperData() {
 void InstallStoreForRun(engine::Engine& engine) {
   Purchaser::InstallForRun(engine);
   InAppPurchaseScript::InstallForRun(engine);
+  storesheet::InstallForRun(engine);
   engine.SetService<contracts::Store>(std::make_shared<StoreService>());
 }
 
