@@ -54,7 +54,8 @@ void EnginePurchasingWrapper::PurchaseItem(const std::string& productId, const s
   const platform::store::Product* product = Find(productId);
   if (product && product->availableToPurchase) {
     storeController_->InitiatePurchase(productId);
-    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::iap_dia_transaction_initated);
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
+        contracts::AnalyticsEventName::iap_dia_transaction_initated);
     return;
   }
   engine::Log::Error("[IAP] Purchase Product - " + productId +
@@ -72,8 +73,8 @@ void EnginePurchasingWrapper::OnPurchaseFailed(const platform::store::Product& p
 
 platform::store::PurchaseProcessingResult EnginePurchasingWrapper::ProcessPurchase(
     const platform::store::Product& purchase) {
-  engine::Log::Error("<color=Red> [IAP] ProcessPurchase callback when purchase outside game : " +
-                     purchase.definition.id + "</color>");
+  engine::Log::Error(
+      "<color=Red> [IAP] ProcessPurchase callback when purchase outside game : " + purchase.definition.id + "</color>");
   pending_[purchase.transactionID] = purchase;
   std::optional<std::string> receipt;
   if (purchase.hasReceipt()) receipt = purchase.receipt;

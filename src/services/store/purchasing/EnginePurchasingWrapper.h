@@ -42,7 +42,8 @@ class EnginePurchasingWrapper final : public IBillingSystem,
                      std::shared_ptr<platform::store::ExtensionProvider> extensions) override;
   void OnInitializeFailed(platform::store::InitializationFailureReason reason, const std::string& message) override;
   platform::store::PurchaseProcessingResult ProcessPurchase(const platform::store::Product& purchase) override;
-  void OnPurchaseFailed(const platform::store::Product& product, platform::store::PurchaseFailureReason reason) override;
+  void OnPurchaseFailed(const platform::store::Product& product,
+                        platform::store::PurchaseFailureReason reason) override;
 
   // The configuration Initialize hands the service: every adder's products.
   platform::store::StoreConfiguration BuildConfiguration() const;

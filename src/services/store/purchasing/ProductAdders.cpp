@@ -28,8 +28,8 @@ constexpr std::string_view kSpecialOfferIds[] = {
     "offer_coin_pack1", "offer_coin_pack2", "offer_gem_pack1", "offer_gem_pack2",
     // christmas
     "coin_pack1_christmas_offer", "coin_pack2_christmas_offer", "coin_pack3_christmas_offer",
-    "coin_pack4_christmas_offer", "gem_pack2_christmas_offer", "gem_pack3_christmas_offer",
-    "gem_pack5_christmas_offer", "gem_pack4_christmas_offer",
+    "coin_pack4_christmas_offer", "gem_pack2_christmas_offer", "gem_pack3_christmas_offer", "gem_pack5_christmas_offer",
+    "gem_pack4_christmas_offer",
     // new year and easter
     "coin_pack1_cny_offer", "coin_pack2_easter_offer", "coin_pack3_easter_offer", "coin_pack4_easter_offer",
     "coin_pack6_easter_offer", "gem_pack2_cny_offer", "gem_pack3_easter_offer", "gem_pack5_easter_offer",
@@ -47,10 +47,9 @@ constexpr std::string_view kSpecialOfferIds[] = {
     // holi
     "coin_pack2_holi_offer_2021", "gem_pack3_holi_offer_2021"};
 constexpr std::string_view kPersistentStarterIds[] = {
-    "starter_v3_coin_pack1",    "starter_v3_coin_pack2",   "starter_v3_coin_pack3",
-    "starter_v3_combo_pack_10", "starter_v3_combo_pack_100", "starter_v3_combo_pack_20",
-    "starter_v3_combo_pack_5",  "starter_v3_gem_pack2",    "starter_v3_gem_pack3",
-    "starter_v3_gem_pack5"};
+    "starter_v3_coin_pack1",     "starter_v3_coin_pack2",    "starter_v3_coin_pack3",   "starter_v3_combo_pack_10",
+    "starter_v3_combo_pack_100", "starter_v3_combo_pack_20", "starter_v3_combo_pack_5", "starter_v3_gem_pack2",
+    "starter_v3_gem_pack3",      "starter_v3_gem_pack5"};
 
 template <size_t N>
 void AddAll(StoreConfiguration& configuration, const std::string_view (&ids)[N]) {
@@ -124,7 +123,7 @@ std::vector<std::unique_ptr<IProductAdder>> ProductAdderFactory::CreateProductAd
   adders.push_back(
       std::make_unique<FixedAdder<std::size(kSpecialOfferIds)>>("AddSpecialOfferProducts", kSpecialOfferIds));
   adders.push_back(std::make_unique<FixedAdder<std::size(kPersistentStarterIds)>>("AddPersistentStarterProducts",
-                                                                                   kPersistentStarterIds));
+                                                                                  kPersistentStarterIds));
   adders.push_back(std::make_unique<AddServerIAPProducts>());
   return adders;
 }

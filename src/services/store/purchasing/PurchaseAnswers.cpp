@@ -58,8 +58,8 @@ struct PricePoint {
   const char* event;
 };
 constexpr PricePoint kPricePoints[] = {
-    {0.99f, "iap_purchased_usd_1"},   {2.99f, "iap_purchased_usd_3"},   {4.99f, "iap_purchased_usd_5"},
-    {9.99f, "iap_purchased_usd_10"},  {19.99f, "iap_purchased_usd_20"}, {49.99f, "iap_purchased_usd_50"},
+    {0.99f, "iap_purchased_usd_1"},    {2.99f, "iap_purchased_usd_3"},   {4.99f, "iap_purchased_usd_5"},
+    {9.99f, "iap_purchased_usd_10"},   {19.99f, "iap_purchased_usd_20"}, {49.99f, "iap_purchased_usd_50"},
     {99.99f, "iap_purchased_usd_100"},
 };
 

@@ -32,6 +32,7 @@
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/EnginePurchasingWrapper.h"
 #include "services/store/purchasing/Purchaser.h"
+#include "services/store/purchasing/PurchasingFakes.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
 #include "support/HttpEngineTest.h"
@@ -39,44 +40,12 @@
 namespace {
 
 using namespace store;
+using store::fakes::FakeExtensions;
+using store::fakes::FakeStoreController;
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
-using platform::backend::BackendCall;
 using platform::ContentResponse;
+using platform::backend::BackendCall;
 using platform::backend::JsonReply;
-
-// The platform store as the wrapper sees it: the products it sells, the
-// purchases started and the ones confirmed.
-class FakeStoreController : public platform::store::StoreController {
- public:
-  std::vector<platform::store::Product> sold;
-  std::vector<std::string> initiated;
-  std::vector<std::string> confirmed;
-
-  void Sell(const std::string& id, const std::string& price, double value, const std::string& currency = "USD",
-            bool available = true) {
-    platform::store::Product p;
-    p.definition.id = id;
-    p.availableToPurchase = available;
-    p.localizedPriceString = price;
-    p.localizedPrice = value;
-    p.isoCurrencyCode = currency;
-    sold.push_back(p);
-  }
-  std::vector<platform::store::Product> products() const override { return sold; }
-  const platform::store::Product* WithID(const std::string& id) const override {
-    for (const auto& p : sold)
-      if (p.definition.id == id) return &p;
-    return nullptr;
-  }
-  void InitiatePurchase(const std::string& productId) override { initiated.push_back(productId); }
-  void ConfirmPendingPurchase(const platform::store::Product& product) override {
-    confirmed.push_back(product.transactionID);
-  }
-  void FetchAdditionalProducts(const std::set<platform::store::ProductDefinition>&, std::function<void()>,
-                               std::function<void(platform::store::InitializationFailureReason, std::string)>) override {
-  }
-};
-class FakeExtensions : public platform::store::ExtensionProvider {};
 
 // The back end's receipt check: a receipt {"tx","productId","sig"} holds
 // when sig is "ok"; the ledger remembers each transaction as granted, then
@@ -253,8 +222,9 @@ TEST_F(PurchaseRoadTest, AcceptedPurchaseIsGrantedOnceThenConsumedThenConfirmed)
   // The purchase event names the product, price and currency only: never
   // the receipt or the transaction.
   ASSERT_TRUE(analytics_->events.contains("iap_buy"));
-  EXPECT_EQ(analytics_->events["iap_buy"],
-            (contracts::Analytics::CustomData{{"iapCurrencyCode", "USD"}, {"price", "4.99"}, {"skuId", "coinpack_5.1"}}));
+  EXPECT_EQ(
+      analytics_->events["iap_buy"],
+      (contracts::Analytics::CustomData{{"iapCurrencyCode", "USD"}, {"price", "4.99"}, {"skuId", "coinpack_5.1"}}));
   EXPECT_FALSE(log().Contains("\"sig\""));
 
   // The store delivers the same transaction again (its confirmation was
@@ -325,8 +295,8 @@ TEST_F(PurchaseRoadTest, PurchaseWaitsForTheBackEndAndIsGrantedAtItsRedelivery) 
   ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
   BackendSession::ResetForTests();
   purchaser().isInitializing = false;
-  std::dynamic_pointer_cast<EnginePurchasingWrapper>(purchaser().billingSystem())->OnInitializeFailed(
-      platform::store::InitializationFailureReason::PurchasingUnavailable, "");
+  std::dynamic_pointer_cast<EnginePurchasingWrapper>(purchaser().billingSystem())
+      ->OnInitializeFailed(platform::store::InitializationFailureReason::PurchasingUnavailable, "");
   auto second = std::make_shared<EnginePurchasingWrapper>();
   second->OnInitialized(controller_, std::make_shared<FakeExtensions>());
   Deliver(*second, "gempack_2.1", "GPA.9", Receipt("GPA.9", "gempack_2.1"));
