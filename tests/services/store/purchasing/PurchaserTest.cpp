@@ -237,9 +237,9 @@ TEST_F(PurchaserTest, PriceFanOutWritesTheStreetPriceOfThePayerTypeAndTheOfferTa
     const char* nonPayerPrice;
     const char* payerPrice;
   };
-  for (const Case& c : {Case{contracts::TypeOfPayer::NonPayer, "$2.99", ""},
-                        Case{contracts::TypeOfPayer::Payer, "", "$1.99"},
-                        Case{contracts::TypeOfPayer::OfferConvertedPayer, "", ""}}) {
+  for (const Case& c :
+       {Case{contracts::TypeOfPayer::NonPayer, "$2.99", ""}, Case{contracts::TypeOfPayer::Payer, "", "$1.99"},
+        Case{contracts::TypeOfPayer::OfferConvertedPayer, "", ""}}) {
     SCOPED_TRACE(static_cast<int>(c.payer));
     TearDown();
     SetUp();
@@ -310,10 +310,10 @@ TEST_F(PurchaserTest, StoreStartDeclaresEveryFixedAndCatalogueProductOnceAsACons
   const EnginePurchasingWrapper client;
   std::vector<std::string> names;
   for (const auto& adder : client.productAdders()) names.push_back(adder->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"AddLocationPurchaseProducts", "AddTicketProducts", "AddIAPDataProducts",
-                                             "AddProductsFromFirebase", "AddCoinsNGemProducts",
-                                             "AddSpecialOfferProducts", "AddPersistentStarterProducts",
-                                             "AddServerIAPProducts"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"AddLocationPurchaseProducts", "AddTicketProducts", "AddIAPDataProducts",
+                                      "AddProductsFromFirebase", "AddCoinsNGemProducts", "AddSpecialOfferProducts",
+                                      "AddPersistentStarterProducts", "AddServerIAPProducts"}));
 
   const std::vector<std::string> fixed = FixedProductIds();
   EXPECT_EQ(fixed.size(), 97u);
