@@ -52,17 +52,17 @@ constexpr std::string_view kPersistentStarterIds[] = {
     "starter_v3_gem_pack3",      "starter_v3_gem_pack5"};
 
 template <size_t N>
-void AddAll(StoreConfiguration& configuration, const std::string_view (&ids)[N]) {
+void AddFixedIds(StoreConfiguration& configuration, const std::string_view (&ids)[N]) {
   for (std::string_view id : ids) AddConsumable(configuration, std::string(id));
 }
 
 // An adder of a fixed list.
 template <size_t N>
-class FixedAdder final : public IProductAdder {
+class FixedProductAdder final : public IProductAdder {
  public:
-  FixedAdder(const char* name, const std::string_view (&ids)[N]) : name_(name), ids_(ids) {}
+  FixedProductAdder(const char* name, const std::string_view (&ids)[N]) : name_(name), ids_(ids) {}
   const char* Name() const override { return name_; }
-  void AddProducts(StoreConfiguration& configuration) const override { AddAll(configuration, ids_); }
+  void AddProducts(StoreConfiguration& configuration) const override { AddFixedIds(configuration, ids_); }
 
  private:
   const char* name_;
@@ -115,15 +115,17 @@ std::vector<std::string> FixedProductIds() {
 
 std::vector<std::unique_ptr<IProductAdder>> ProductAdderFactory::CreateProductAdders() {
   std::vector<std::unique_ptr<IProductAdder>> adders;
-  adders.push_back(std::make_unique<FixedAdder<std::size(kLocationIds)>>("AddLocationPurchaseProducts", kLocationIds));
-  adders.push_back(std::make_unique<FixedAdder<std::size(kTicketIds)>>("AddTicketProducts", kTicketIds));
+  adders.push_back(
+      std::make_unique<FixedProductAdder<std::size(kLocationIds)>>("AddLocationPurchaseProducts", kLocationIds));
+  adders.push_back(std::make_unique<FixedProductAdder<std::size(kTicketIds)>>("AddTicketProducts", kTicketIds));
   adders.push_back(std::make_unique<AddIAPDataProducts>());
   adders.push_back(std::make_unique<AddProductsFromFirebase>());
-  adders.push_back(std::make_unique<FixedAdder<std::size(kCoinAndGemIds)>>("AddCoinsNGemProducts", kCoinAndGemIds));
   adders.push_back(
-      std::make_unique<FixedAdder<std::size(kSpecialOfferIds)>>("AddSpecialOfferProducts", kSpecialOfferIds));
-  adders.push_back(std::make_unique<FixedAdder<std::size(kPersistentStarterIds)>>("AddPersistentStarterProducts",
-                                                                                  kPersistentStarterIds));
+      std::make_unique<FixedProductAdder<std::size(kCoinAndGemIds)>>("AddCoinsNGemProducts", kCoinAndGemIds));
+  adders.push_back(
+      std::make_unique<FixedProductAdder<std::size(kSpecialOfferIds)>>("AddSpecialOfferProducts", kSpecialOfferIds));
+  adders.push_back(std::make_unique<FixedProductAdder<std::size(kPersistentStarterIds)>>("AddPersistentStarterProducts",
+                                                                                         kPersistentStarterIds));
   adders.push_back(std::make_unique<AddServerIAPProducts>());
   return adders;
 }

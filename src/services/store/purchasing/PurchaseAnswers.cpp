@@ -34,11 +34,11 @@ namespace {
 
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
-bool HasValue(std::string_view text) { return text.find_first_not_of(" \t\r\n") != std::string_view::npos; }
+bool IsNonBlankReceipt(std::string_view text) { return text.find_first_not_of(" \t\r\n") != std::string_view::npos; }
 
 // The saved granted list, as JSON (an unreadable value reads as empty, with
 // a log line; the back end's ledger still refuses a consumed receipt).
-engine::JsonNode ReadGranted() {
+engine::JsonNode ReadGrantedList() {
   const std::string text = kPurchasingKeys["IAPGrantedTransactions"].GetString();
   engine::JsonNode list;
   if (text.empty() || !engine::JsonNode::TryParse(text, list) || !list.IsArray()) {
@@ -48,28 +48,28 @@ engine::JsonNode ReadGranted() {
   return list;
 }
 
-std::string Field(const engine::JsonNode& entry, std::string_view key) {
+std::string GrantedField(const engine::JsonNode& entry, std::string_view key) {
   const engine::JsonNode* value = entry.IsObject() ? entry.Find(key) : nullptr;
   return value && value->IsString() ? value->text() : std::string();
 }
 
-struct PricePoint {
+struct IapPricePoint {
   float usd;
   const char* event;
 };
-constexpr PricePoint kPricePoints[] = {
+constexpr IapPricePoint kIapPricePointEvents[] = {
     {0.99f, "iap_purchased_usd_1"},    {2.99f, "iap_purchased_usd_3"},   {4.99f, "iap_purchased_usd_5"},
     {9.99f, "iap_purchased_usd_10"},   {19.99f, "iap_purchased_usd_20"}, {49.99f, "iap_purchased_usd_50"},
     {99.99f, "iap_purchased_usd_100"},
 };
 
 void SendIapPurchasedInUsdEvent(float usd) {
-  for (const PricePoint& point : kPricePoints)
+  for (const IapPricePoint& point : kIapPricePointEvents)
     if (usd == point.usd) contracts::Get<contracts::Analytics>().TrackEvent(point.event, std::nullopt, false);
 }
 
 // A price as the invariant culture writes it ("4.99", "-1").
-std::string DecimalText(double value) {
+std::string InvariantDecimalText(double value) {
   std::ostringstream text;
   text.imbue(std::locale::classic());
   text << value;
@@ -80,20 +80,20 @@ std::string DecimalText(double value) {
 
 std::set<std::string> Purchaser::GrantedTransactions() const {
   std::set<std::string> ids;
-  const engine::JsonNode list = ReadGranted();
-  for (size_t i = 0; i < list.Count(); ++i) ids.insert(Field(list[i], "transactionId"));
+  const engine::JsonNode list = ReadGrantedList();
+  for (size_t i = 0; i < list.Count(); ++i) ids.insert(GrantedField(list[i], "transactionId"));
   return ids;
 }
 
 bool Purchaser::HasValidatedPurchase(const std::string& productId) {
-  const engine::JsonNode list = ReadGranted();
+  const engine::JsonNode list = ReadGrantedList();
   for (size_t i = 0; i < list.Count(); ++i)
-    if (Field(list[i], "productId") == productId) return true;
+    if (GrantedField(list[i], "productId") == productId) return true;
   return false;
 }
 
 void Purchaser::RecordGranted(const std::string& transactionId, const std::string& productId) {
-  engine::JsonNode list = ReadGranted();
+  engine::JsonNode list = ReadGrantedList();
   engine::JsonNode entry = engine::JsonNode::Object();
   entry.Set("transactionId", engine::JsonNode(transactionId));
   entry.Set("productId", engine::JsonNode(productId));
@@ -180,7 +180,7 @@ void Purchaser::SetPurchaseTimestamps() {
 
 void Purchaser::SetPrePurchaseData(const OnPurchaseSuccessSignal& signal) {
   Global::IAPCurrencyCode = GetCurrencyCode(signal.skuId);
-  Global::IAPPrice = DecimalText(GetLocalizedIapValue(signal.skuId));
+  Global::IAPPrice = InvariantDecimalText(GetLocalizedIapValue(signal.skuId));
   if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance()) {
     controller->productSKU = signal.skuId;
     controller->transaction_id = signal.transactionId;
@@ -188,7 +188,8 @@ void Purchaser::SetPrePurchaseData(const OnPurchaseSuccessSignal& signal) {
 }
 
 void Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal) {
-  const std::string receipt = signal.receipt && HasValue(*signal.receipt) ? *signal.receipt : std::string("null");
+  const std::string receipt =
+      signal.receipt && IsNonBlankReceipt(*signal.receipt) ? *signal.receipt : std::string("null");
   // The purchase event names the product, its price and currency; the
   // receipt and the transaction stay out of the analytics.
   contracts::Get<contracts::Analytics>().TrackEvent(

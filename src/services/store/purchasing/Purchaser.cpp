@@ -18,14 +18,14 @@ namespace {
 
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
-bool HasText(const std::string& text) { return text.find_first_not_of(" \t\r\n") != std::string::npos; }
+bool IsNonBlankText(const std::string& text) { return text.find_first_not_of(" \t\r\n") != std::string::npos; }
 
 // The older store's price table rows the special offers fill.
-struct OfferPriceRow {
+struct SpecialOfferPriceRow {
   const char* sku;
   int entry;
 };
-constexpr OfferPriceRow kOfferPriceRows[] = {
+constexpr SpecialOfferPriceRow kSpecialOfferPriceRows[] = {
     {"starter_coin_pack1", 14},      {"starter_gem_pack1", 15},
     {"offer_coin_pack1", 16},        {"offer_coin_pack2", 17},
     {"offer_gem_pack1", 18},         {"offer_gem_pack2", 19},
@@ -129,7 +129,7 @@ void Purchaser::HandlePurchasesForStores() {
 }
 
 void Purchaser::AutoPurchaseAfterInit() {
-  if (!HasText(skuIdForAutoPurchaseAfterInitSuccess)) return;
+  if (!IsNonBlankText(skuIdForAutoPurchaseAfterInitSuccess)) return;
   const std::string sku = std::exchange(skuIdForAutoPurchaseAfterInitSuccess, std::string());
   const std::string source = std::exchange(iapSourceForAutoPurchaseAfterInitSuccess, std::string());
   BuyConsumable(sku, source);
@@ -161,10 +161,10 @@ void Purchaser::OnStartIapSignalListener(const StartIapSignal& signal) {
   const bool initialized = IsInitialized();
   engine::Log::Info("Purchase: IAP Signal Received, SKU: " + signal.SkuId + ", already Initialized: " +
                     (initialized ? "True" : "False") + ", is Initializing: " + (isInitializing ? "True" : "False"));
-  const char* error = !HasText(signal.SkuId) ? "SKU Id Missing"
-                      : isInitializing       ? "IAP Initializing"
-                      : !initialized         ? "IAP Not Initialized yet."
-                                             : nullptr;
+  const char* error = !IsNonBlankText(signal.SkuId) ? "SKU Id Missing"
+                      : isInitializing              ? "IAP Initializing"
+                      : !initialized                ? "IAP Not Initialized yet."
+                                                    : nullptr;
   if (error) {
     Hub::Me().Fire(IapFailSignal{signal.SkuId, error});
     return;
@@ -180,7 +180,7 @@ ProductStatus Purchaser::GetProductStatusBySkuId(const std::string& skuId) {
 std::string Purchaser::GetLocalizedIapStringValue(const std::string& skuId) {
   TakeBillingSystemIfNone();
   std::string text = billingSystem_->GetLocalizedPriceString(skuId);
-  return HasText(text) ? text : std::string();
+  return IsNonBlankText(text) ? text : std::string();
 }
 
 double Purchaser::GetLocalizedIapValue(const std::string& skuId) {
@@ -224,7 +224,7 @@ void Purchaser::SetSuperchefPrice() {}
 void Purchaser::SetSpecialOfferPrice() {
   InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
   if (!controller) return;
-  for (const OfferPriceRow& row : kOfferPriceRows) {
+  for (const SpecialOfferPriceRow& row : kSpecialOfferPriceRows) {
     if (!billingSystem_->IsProductAvailable(row.sku)) continue;
     const size_t entry = static_cast<size_t>(row.entry);
     if (controller->localizedPriceValue.size() <= entry) controller->localizedPriceValue.resize(entry + 1, "null");

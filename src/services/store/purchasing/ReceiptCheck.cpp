@@ -14,11 +14,11 @@
 namespace store {
 namespace {
 
-using Reply = std::function<void(int status, const engine::JsonNode& body, const std::string& error)>;
+using ReceiptReply = std::function<void(int status, const engine::JsonNode& body, const std::string& error)>;
 
 // POSTs body to the back end's path with the run's session; status 0 when
 // nothing came back.
-void Post(std::string_view path, const engine::JsonNode& body, Reply reply) {
+void PostToReceiptCheck(std::string_view path, const engine::JsonNode& body, ReceiptReply reply) {
   const std::string root = BackendSession::AddressFromEnvironment();
   if (root.empty()) return reply(0, {}, "no back end address");
   std::string url = root + std::string(path.substr(path.starts_with('/') ? 1 : 0));
@@ -44,7 +44,7 @@ void Post(std::string_view path, const engine::JsonNode& body, Reply reply) {
   });
 }
 
-std::string TextOf(const engine::JsonNode& body, std::string_view key) {
+std::string ReceiptReplyText(const engine::JsonNode& body, std::string_view key) {
   const engine::JsonNode* value = body.IsObject() ? body.Find(key) : nullptr;
   return value && value->IsString() ? value->text() : std::string();
 }
@@ -55,33 +55,35 @@ void ReceiptCheck::Validate(const std::string& receipt, const std::string& produ
   engine::JsonNode body = engine::JsonNode::Object();
   body.Set("receipt", engine::JsonNode(receipt));
   body.Set("productId", engine::JsonNode(productId));
-  Post(platform::backend::store::kValidatePath, body,
-       [productId, done = std::move(done)](int status, const engine::JsonNode& reply, const std::string& error) {
-         ReceiptVerdict verdict;
-         const engine::JsonNode* valid = reply.IsObject() ? reply.Find("valid") : nullptr;
-         if (status == 200 && valid && valid->IsBool()) {
-           verdict.kind = valid->AsBool() ? ReceiptVerdict::Kind::Valid : ReceiptVerdict::Kind::Invalid;
-           verdict.reason = TextOf(reply, "reason");
-           verdict.state = TextOf(reply, "state");
-         } else {
-           engine::Log::Warning("[IAP] The receipt check of " + productId + " did not answer (" +
-                                (status ? std::to_string(status) : error) + "); the purchase waits for the store");
-         }
-         done(verdict);
-       });
+  PostToReceiptCheck(
+      platform::backend::store::kValidatePath, body,
+      [productId, done = std::move(done)](int status, const engine::JsonNode& reply, const std::string& error) {
+        ReceiptVerdict verdict;
+        const engine::JsonNode* valid = reply.IsObject() ? reply.Find("valid") : nullptr;
+        if (status == 200 && valid && valid->IsBool()) {
+          verdict.kind = valid->AsBool() ? ReceiptVerdict::Kind::Valid : ReceiptVerdict::Kind::Invalid;
+          verdict.reason = ReceiptReplyText(reply, "reason");
+          verdict.state = ReceiptReplyText(reply, "state");
+        } else {
+          engine::Log::Warning("[IAP] The receipt check of " + productId + " did not answer (" +
+                               (status ? std::to_string(status) : error) + "); the purchase waits for the store");
+        }
+        done(verdict);
+      });
 }
 
 void ReceiptCheck::Consume(const std::string& transactionId, ConsumeDone done) {
   engine::JsonNode body = engine::JsonNode::Object();
   body.Set("transactionId", engine::JsonNode(transactionId));
-  Post(platform::backend::store::kConsumePath, body,
-       [done = std::move(done)](int status, const engine::JsonNode& /*reply*/, const std::string& error) {
-         const bool answered = status == 200 || status == 404;
-         if (!answered)
-           engine::Log::Warning("[IAP] The back end did not mark a granted purchase consumed (" +
-                                (status ? std::to_string(status) : error) + "); it is confirmed at its redelivery");
-         done(answered);
-       });
+  PostToReceiptCheck(platform::backend::store::kConsumePath, body,
+                     [done = std::move(done)](int status, const engine::JsonNode& /*reply*/, const std::string& error) {
+                       const bool answered = status == 200 || status == 404;
+                       if (!answered)
+                         engine::Log::Warning("[IAP] The back end did not mark a granted purchase consumed (" +
+                                              (status ? std::to_string(status) : error) +
+                                              "); it is confirmed at its redelivery");
+                       done(answered);
+                     });
 }
 
 }  // namespace store

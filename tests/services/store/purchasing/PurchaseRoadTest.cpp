@@ -306,12 +306,33 @@ TEST_F(PurchaseRoadTest, PurchaseWaitsForTheBackEndAndIsGrantedAtItsRedelivery) 
   EXPECT_EQ(ledger_.StateOf("GPA.9"), "consumed");
 }
 
+TEST_F(PurchaseRoadTest, PurchaseAnsweredAfterTheWaitWasGivenUpIsStillGranted) {
+  auto wrapper = StartStore();
+  ASSERT_TRUE(wrapper);
+  purchaser().BuyConsumable("coinpack_5.1", IapPurchaseSource::MainStore);
+  // The no-answer guard gave up: the loading screen is closed and the flow
+  // forgotten, but the store's purchase is not.
+  InAppPurchaseScript::Instance()->set_isOperationTimerStart(false);
+  purchaser().isPurchaseFlowOnGoing = false;
+  Deliver(*wrapper, "coinpack_5.1", "GPA.late", Receipt("GPA.late", "coinpack_5.1"));
+  Settle();
+  EXPECT_EQ(granted_, std::vector<std::string>{"coinpack_5.1"});
+  EXPECT_EQ(controller_->confirmed, std::vector<std::string>{"GPA.late"});
+}
+
 TEST_F(PurchaseRoadTest, GrantedPurchaseWhoseConsumeGotNoAnswerIsConfirmedOnlyAtItsRedelivery) {
   auto wrapper = StartStore();
   ASSERT_TRUE(wrapper);
   // Granted and saved in an earlier run that ended before the consume.
   kPurchasingKeys["IAPGrantedTransactions"].SetString(R"([{"transactionId":"GPA.4","productId":"coinpack_5.1"}])");
   ledger_.state["GPA.4"] = "granted";
+  // While the back end does not answer the consume, the store keeps it.
+  StopBackend();
+  Deliver(*wrapper, "coinpack_5.1", "GPA.4", Receipt("GPA.4", "coinpack_5.1"));
+  Settle();
+  EXPECT_TRUE(controller_->confirmed.empty());
+  ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
+  BackendSession::ResetForTests();
   Deliver(*wrapper, "coinpack_5.1", "GPA.4", Receipt("GPA.4", "coinpack_5.1"));
   Settle();
   EXPECT_TRUE(granted_.empty());
