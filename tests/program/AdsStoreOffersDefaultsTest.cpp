@@ -17,6 +17,7 @@
 #include "contracts/Store.h"
 #include "engine/core/Engine.h"
 #include "program/Features.h"
+#include "state/snapshot/PBGameData.h"
 
 namespace {
 
@@ -58,7 +59,11 @@ TEST_F(AdsStoreOffersDefaultsTest, TheStandInsAnswerAsTheMissingFeatures) {
       {"no store layout to rearrange", [&] { return !store.hasIAPMenuUIElements(); }},
       {"no web shop request started", [&] { return !store.IsGetPurchaseDataApiInitiated(); }},
       {"no coin target on the HUD", [&] { return !store.coinTargetPos().has_value(); }},
-      {"no purchase history", [&] { return store.PurchaserIapData() == nullptr && store.SwrveIapData() == nullptr; }},
+      {"an empty purchase history",
+       [&] {
+         const IapData* history = store.PurchaserIapData();
+         return history && history->purchaseDataList.empty() && store.SwrveIapData() == nullptr;
+       }},
       {"no offers stacked in the store", [&] { return store.offerStackList().empty(); }},
       {"no social reward", [&] { return !store.isFBPageLiked() && !store.isTwitterFollowed(); }},
       {"no web shop popup to queue", [&] { return store.GetXsollaPopUpForAutoPopup().empty(); }},

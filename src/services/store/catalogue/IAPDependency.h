@@ -8,6 +8,7 @@
 // IAPCallBackManager grants a bought catalogue pack.
 
 #include <string>
+#include <vector>
 
 namespace store::catalogue {
 
@@ -20,6 +21,9 @@ class IAPDependency {
   // IAPCallBackManager.OnProcessIAPPurchase: grants a bought catalogue pack;
   // false when the product is not the catalogue's.
   static bool OnProcessIAPPurchase(const std::string& sku);
+  // The catalogue's product ids (each bundle's GetSkuID(), in map order),
+  // declared at the store's start (services/store/purchasing/ProductAdders).
+  static std::vector<std::string> CatalogueSkuIds();
 };
 
 }  // namespace store::catalogue
