@@ -135,9 +135,8 @@ void ChoosePitchId(bool streetPurchase) {
     Global::pitchID = "Location Buy";
     return;
   }
-  contracts::Offers& offers = contracts::Get<contracts::Offers>();
-  if (offers.IsTriggerConditionReachedForThanksGivingEvent() || offers.IsTriggerConditionReachedForCyberMondayEvent())
-    return;
+  // A holiday offer keeps the pitch id its own HUD coin offer set; with that
+  // offer's HUD icon absent (hidden), the screen decides.
   const MenuSystem* menus = MenuSystem::instance();
   const StateID screen = menus ? menus->CurrentStateID() : StateID::NullStateID;
   if (screen == StateID::CitySelectionState) {
