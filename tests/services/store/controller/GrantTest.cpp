@@ -119,6 +119,33 @@ TEST_F(StoreControllerTest, BalancesNearTheLimitStayAtItInsteadOfWrapping) {
   EXPECT_EQ(GameManagerWallet::TC(), INT32_MAX);
 }
 
+TEST_F(StoreControllerTest, AHolidayOfferConvertsTheNonPayerWhoBoughtDuringIt) {
+  struct Case {
+    contracts::TypeOfPayer payer;
+    bool thanksgiving, autoShown, cyberMonday, cyberMondayShown;
+    bool converted, coolingDown;
+  } cases[] = {
+      {contracts::TypeOfPayer::NonPayer, true, true, false, false, true, true},
+      {contracts::TypeOfPayer::NonPayer, true, false, false, false, false, false},
+      {contracts::TypeOfPayer::NonPayer, false, false, true, true, true, false},
+      {contracts::TypeOfPayer::NonPayer, false, false, true, false, false, false},
+      {contracts::TypeOfPayer::Payer, true, true, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Global::set_IsThanksGivingOfferConvertedPayer(false);
+    Global::set_IsThanksGivingOfferCooldownPeriodOn(false);
+    Global::set_IsCyberMondayOfferAutoShownOnce(c.cyberMondayShown);
+    pitch->thanksgiving = c.thanksgiving;
+    pitch->thanksgivingAutoShown = c.autoShown;
+    pitch->cyberMonday = c.cyberMonday;
+    controller->typeOfPayer = c.payer;
+    controller->UpdateCoinsAndGoldAfterAnim(PackRequested::starter_coin_pack);
+    EXPECT_EQ(Global::IsThanksGivingOfferConvertedPayer(), c.converted);
+    EXPECT_EQ(Global::IsThanksGivingOfferCooldownPeriodOn(), c.coolingDown);
+  }
+}
+
 TEST(GrantTable, PopupTextsNameTheirAmountsInTheTableOrder) {
   const auto keys = [](const std::string& key) { return "<" + key + ">"; };
   EXPECT_EQ(store::ThanksText(store::ThanksKind::Coins, {1000, 7}, keys), "<tyForPurchasing> 1000 <coins>");

@@ -37,6 +37,10 @@ struct FakePitch : contracts::Offers {
   bool starterShown = false, offerShown = false, offerAvailable = false, monthlyOffer = false;
   bool purchasedStarter = false, purchasedHigher = false;
   int purchasedId = 0;
+  bool thanksgiving = false, thanksgivingAutoShown = false, cyberMonday = false;
+  bool IsTriggerConditionReachedForThanksGivingEvent() override { return thanksgiving; }
+  bool IsThanksgivingPopUpAutoShownOnce() override { return thanksgivingAutoShown; }
+  bool IsTriggerConditionReachedForCyberMondayEvent() override { return cyberMonday; }
   bool IsStarterPackShown() override { return starterShown; }
   bool IsPitchPopupShown() override { return offerShown; }
   bool IsOfferAvailable() override { return offerAvailable; }
