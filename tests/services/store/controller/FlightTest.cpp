@@ -94,5 +94,47 @@ TEST_F(FlightTest, WithoutTheMenuHudThePackIsPaidAndNothingWaits) {
   EXPECT_EQ(controller->packRequested, PackRequested::Default);
 }
 
+TEST_F(FlightTest, DuringTheMonthlyPitchOfferOnTheMenuOnlyItsOwnPacksFly) {
+  // The same menu, now in the scene named as the game's menu scene.
+  engine::SceneManager::RegisterScene("MainMenu", [] {});
+  engine::SceneManager::LoadScene("MainMenu");
+  Step();
+  ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+  {
+    engine::ConstructionScope scope;
+    menu = engine::GameObject::Create("MainMenu")->AddComponent<MainMenuState>();
+    menu->menuHudTotalCoins = engine::GameObject::Create("Coins")->AddComponent<engine::ui::Text>();
+    menu->menuHudTotalGolds = engine::GameObject::Create("Gems")->AddComponent<engine::ui::Text>();
+  }
+  spawner = engine::GameObject::Create("GenerateCollectableCoins")->AddComponent<GenerateCollectableCoins>();
+  spawner->AssignDefaultTemplates();
+  spawner->inMenuHUDCoinAnimator = Counter("MenuCoinCounter");
+  spawner->inMenuHUDGoldAnimator = Counter("MenuGemCounter");
+  Step();
+  pitch->offerAvailable = true;
+  pitch->monthlyOffer = true;
+
+  struct Case {
+    PackRequested pack;
+    bool coins, gems;
+    size_t pieces;
+  } cases[] = {
+      {PackRequested::offer_gem_pack2, false, true, 1},
+      {PackRequested::offer_coin_pack1, true, false, 1},
+      {PackRequested::starter_coin_pack1, true, false, 0},  // not the monthly offer's
+      {PackRequested::offer_gem_pack1, true, true, 1},      // its gems only
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.pack));
+    controller->packRequested = c.pack;
+    EXPECT_EQ(controller->CoinLerpAnim(1, 1, 0, c.coins, c.gems), c.pieces > 0);
+    EXPECT_EQ(Flyers().size(), c.pieces);
+    EXPECT_EQ(controller->isCoinHUDAnim, c.coins) << "set whether or not coins fly";
+    EXPECT_EQ(controller->isGoldHUDAnim, c.gems);
+    EXPECT_EQ(controller->isInApp, c.pieces > 0);
+    FlyAll();
+  }
+}
+
 }  // namespace
 }  // namespace store_test
