@@ -8,6 +8,8 @@
 //
 // Its members are grouped by the file that implements them.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +36,13 @@ class InAppPurchaseScript {
   // --- Identifiers, payer type and pack values (PackIdentifiers.cpp) ---
   void SetTypeOfPayer();
   contracts::TypeOfPayer typeOfPayer = contracts::TypeOfPayer::NonPayer;
+  // The pack value tables, C[r] and G[r] (declared here for the grant and the
+  // counters, which read them; filled from the IAP configuration).
+  std::vector<PurchaseValue> purchaseValueForCoinPack;
+  std::vector<PurchaseValue> purchaseValueForGemPack;
+  // The festival pass's product ids (declared here for the success handling).
+  std::string SKU_BattlePass = "battle_pass_purchase";
+  std::string SKU_BattlePass_Discount = "golden_key_discounted_price";
 
   // --- Entry points and the no-answer guard (InAppPurchaseEntry.cpp) ---
   void PurchaseItem(const std::string& packId);
@@ -64,21 +73,80 @@ class InAppPurchaseScript {
   // --- Purchase analytics record and offer amounts (InAppPurchaseRecord.cpp) ---
 
   // --- Success handling (InAppPurchaseSuccess.cpp) ---
+  // One purchase the back end found valid: the older packs, street
+  // purchases, event tickets and the festival pass are paid in this call
+  // (the reward flight that follows only shows it); then the feature
+  // receivers, the analytics and the spender segments.
   void purchaseSucceededEvent(const std::string& sku, const std::string& receipt, bool streetPurchase);
+  // Sends currency_sourced for tapItemSKU unless it is a product that brings
+  // no currency (tickets, streets, the no-ads and rolling offers).
+  void TrackCurrencySourcedAnalytics();
+  // A feature that may claim a bought product: claim answers true when the
+  // product was its own (and it paid it). Tried in list order; the first
+  // that claims ends the step.
+  struct PurchaseReceiver {
+    std::string name;
+    std::function<bool(const std::string& sku)> claim;
+    std::string claimedLog;
+  };
+  static std::vector<PurchaseReceiver> DefaultPurchaseReceivers();
+  std::vector<PurchaseReceiver> purchaseReceivers = DefaultPurchaseReceivers();
+  // An older pack: its flight starts from (x, y, z) and the pack is paid in
+  // the same call; the controller stays in flight only while pieces fly.
+  void PayOlderPack(PackRequested pack, float x, float y, float z, bool coins, bool gems);
+  // The product being handled; empty between purchases.
+  std::string tapItemSKU;
+  // The last product handled, for the monetized counters.
+  std::string product_id;
 
   // --- Pack grant (InAppPurchaseGrant.cpp) ---
+  // Pays `pack` into the wallet and the lifetime totals, counts its offers,
+  // thanks the player, then refreshes the store, the payer type and the HUD
+  // and clears the pending pack. Each purchase is paid by its own call; a
+  // flight's end asks again with packRequested, which is Default by then,
+  // so the landing only closes (HUD refresh, flags cleared) and pays nothing.
   void UpdateCoinsAndGoldAfterAnim(PackRequested pack);
+  // The grant's two halves: PayPack pays and refreshes the store and the
+  // payer type, then puts packRequested back to Default; ClosePurchase
+  // returns the controller to idle and refreshes the HUD.
+  void PayPack(PackRequested pack);
+  void ClosePurchase();
+  // Row r of a value table; nothing beyond the table's rows.
+  std::optional<PurchaseValue> CoinRow(int r) const;
+  std::optional<PurchaseValue> GemRow(int r) const;
+  // The pack the last flight was started for; Default once paid.
   PackRequested packRequested = PackRequested::Default;
+  // A purchase's flight is in the air (its landing pulses the HUD counters).
   bool isInApp = false;
+  // The controller's current offer percentage.
+  int32_t offerPercent = 0;
+  // The last offer-stack tile paid (read by the monetized counters).
+  std::string presentCascadeSKU;
+  int32_t presentCascadeCoins = 0;
+  int32_t presentCascadeGems = 0;
 
   // --- Reward flight (InAppPurchaseFlight.cpp) ---
-  void CoinLerpAnim();
+  // Ten coins and/or ten gems fly from the pack's place to the HUD counters.
+  // Decoration only: the pack was paid before. Returns whether anything flew.
+  bool CoinLerpAnim(float startPos_x, float startPos_y, float startPos_z, bool isCoin, bool isGold);
   bool isGoldHUDAnim = false;
   bool isCoinHUDAnim = false;
+  // The menu HUD's coin and gem counters; nothing while no menu HUD is up.
   std::optional<engine::Vector3> coinTargetPos();
+  std::optional<engine::Vector3> goldTargetPos();
+  // Where the flight of store slot `slot` starts: the slot's place on the
+  // store screen, the world origin until the screen registers its slots.
+  std::vector<engine::Vector3> coinStartPos;
+  engine::Vector3 CoinStartPos(int slot) const;
 
   // --- Monetized counters (InAppPurchaseCounters.cpp) ---
+  // Adds what product `sku` brought to the lifetime monetized counters
+  // ("mGCC", "mPCC"), then sends the two delivered events. The wallet is not
+  // touched: the grant or the feature that sold it paid the pack.
   void AddCoinOrGems(const std::string& sku);
+  // The coins and gems the older product `sku` brings to the counters;
+  // nothing for a product the older store does not know.
+  std::optional<PurchaseValue> MonetizedValue(const std::string& sku);
 
  private:
   engine::Engine& engine_;
