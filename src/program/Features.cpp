@@ -64,6 +64,7 @@
 #include "services/session/SessionService.h"
 #include "services/store/StoreService.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
+#include "services/store/controller/PackIdentifiersKeys.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
@@ -134,7 +135,8 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("store")
                   .AnswersPartOf<contracts::Store>(kRun)
                   .Installs(&store::InstallStoreForRun)
-                  .SavesKeys(store::kInAppPurchaseSuccessKeys));
+                  .SavesKeys(store::kInAppPurchaseSuccessKeys)
+                  .SavesKeys(store::kPackIdentifierKeys));
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

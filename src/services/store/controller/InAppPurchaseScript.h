@@ -34,6 +34,27 @@ class InAppPurchaseScript {
   static void InstallForRun(engine::Engine& engine);
 
   // --- Identifiers, payer type and pack values (PackIdentifiers.cpp) ---
+  // The Thanksgiving double-payout limit is given once, at the first payer
+  // computation ever: 4 for a converted or non-paying player, else 5.
+  void SetLimitOf20DollarPurchase();
+  bool IsLimitOf20DollarPurchaseSet = false;
+  static int32_t LimitFor20DollarIAPPurchase();
+  static void set_LimitFor20DollarIAPPurchase(int32_t value);
+  // The limited-time (summer) offers bought, saved.
+  static int32_t OfferBuyCount();
+  static void set_OfferBuyCount(int32_t value);
+  // The pack value tables from the game data's "IAP" array, read once per
+  // run; a later text changes nothing.
+  void ParseIAPData(const std::string& jsonString);
+  void ParseIAPDataLite(const std::string& jsonString);
+  void ChangeIAPDataAccordingToExperiment(int32_t count);
+  // Reads them from Global.gameData once the loading scene has put it there.
+  void ReadPackValuesFromGameData();
+  // The rows the older packs read (0 to 9).
+  static constexpr size_t kPackValueRowsInUse = 10;
+  void PopulateCoinsGemsSKUId();
+  PopularTagSKUId popularTagSKUId;
+  // NonPayer before the first purchase, Payer after it.
   void SetTypeOfPayer();
   contracts::TypeOfPayer typeOfPayer = contracts::TypeOfPayer::NonPayer;
   // The pack value tables, C[r] and G[r] (declared here for the grant and the
