@@ -48,8 +48,10 @@ class InAppPurchaseScript {
   void ParseIAPData(const std::string& jsonString);
   void ParseIAPDataLite(const std::string& jsonString);
   void ChangeIAPDataAccordingToExperiment(int32_t count);
-  // Reads them from Global.gameData once the loading scene has put it there.
+  // Reads them from Global.gameData once the loading scene has put it there
+  // (one try per run).
   void ReadPackValuesFromGameData();
+  bool gameDataPackValuesTried = false;
   // The rows the older packs read (0 to 9).
   static constexpr size_t kPackValueRowsInUse = 10;
   void PopulateCoinsGemsSKUId();
@@ -74,7 +76,9 @@ class InAppPurchaseScript {
   void PurchaseOfferIapOfIapMenuUiElement(const std::string& skuId);
   // A failed purchase: the failure popup, the loading screen closed.
   void purchaseFailedEvent(int item, const std::string& reason);
-  // The shared purchase loading screen; null while none is shown.
+  // The shared purchase loading screen (a dimmed cover with a spinner over
+  // the current scene), built at its first showing; null before that and
+  // once its scene has gone.
   engine::GameObject* loadingScreen();
   void set_isOperationTimerStart(bool value);
   void set_operationTimeOutValue(int seconds);
@@ -85,6 +89,49 @@ class InAppPurchaseScript {
   bool isOperationTimerStart = false;
   std::string productSKU;
   std::string transaction_id;
+  // The coin twin of PurchaseItem, and the Brazil street's early unlock.
+  void PurchaseCoinItem(const std::string& packId);
+  void PurchaseBrazilStreet();
+  // Global.iap_purchase_source = the pending source when one is set, else
+  // "main_store"; the pending source is used up.
+  void ApplyPendingIapPurchaseSource();
+  void ShowLoadingScreen();
+  void HideLoadingScreen();
+  // Every frame: the routines' half-second waits and the no-answer guard,
+  // which counts one tick per second of unscaled time (at most one a frame)
+  // and gives up after operationTimeOutValue ticks: the loading screen
+  // closes with a message and nothing is forgotten (the store keeps the
+  // purchase and delivers it again; the remembered purchase stays).
+  void UpdateEntry(float unscaledDelta, double realtime);
+  static void InstallEntryForRun(engine::Engine& engine);
+  int operationTimeOutValue = 30;
+  int tick = 0;
+  float unscaleTime = 0;
+  std::string errorCode;
+  bool iAPClickedWhenOfferAvailable = false;
+  // Turns a store pack id into the product it buys: the catalogue's packs
+  // first once it answers here, then the older packs' fixed ids and member
+  // names. Nothing when no source knows the id; the purchase is refused.
+  using PackResolver = std::function<std::optional<std::string>(const std::string& packId)>;
+  std::vector<PackResolver> packResolvers;
+  std::optional<std::string> ResolvePack(const std::string& packId);
+  // The half-second wait of a started pack or street routine.
+  struct PendingEntryRoutine {
+    enum class Kind { Pack, CoinPack, Street } kind;
+    std::string packId;
+    double startRealtime;
+  };
+  std::optional<PendingEntryRoutine> pendingEntryRoutine;
+  // The purchase facade as the entry points use it: the run's Purchaser.
+  struct FacadeCalls {
+    std::function<bool()> isInitialized;
+    std::function<void()> initializePurchasing;
+    std::function<void(const std::string& sku, const std::string& source)> buyConsumable;
+  };
+  static FacadeCalls RunFacade();
+  FacadeCalls facade = RunFacade();
+  engine::Ref<engine::GameObject> purchaseLoadingScreen;
+  void RunEntryRoutine(const PendingEntryRoutine& routine);
 
   // --- Price display (InAppPurchasePrices.cpp) ---
   void LocalizePrices();
@@ -92,6 +139,26 @@ class InAppPurchaseScript {
   std::vector<double> localizedPrice;
 
   // --- Purchase analytics record and offer amounts (InAppPurchaseRecord.cpp) ---
+  // Describes productSKU in the record: the fixed amounts of the older packs
+  // and offers, then the first lookup that knows it (the offer stack's
+  // cascade), then its category. An unknown product leaves the amounts.
+  void SetSwrveData();
+  // The entry points' extras: the offer popup's id ("null" when none), the
+  // price in US dollars ("0" when unknown) and the content from the amounts.
+  void SetRecordExtras(bool logMissingSources);
+  // The periodic and anniversary offers' amounts and percentage for the
+  // offer-popup replay; other products leave them.
+  void SetOfferAmountsForReplay(const std::string& sku);
+  void SetOfferIDForThanksgivingAnalytics();
+  // The amounts the record gives an older pack or offer with the current
+  // tables and offerPercent; nothing for another product or a missing row.
+  std::optional<PurchaseValue> RecordAmounts(const std::string& sku);
+  int64_t coinsForSwrve = 0;
+  int64_t gemsForSwrve = 0;
+  std::string skuCategory;
+  std::string skuContent;
+  std::string offerName;
+  std::string usdPrice;
 
   // --- Success handling (InAppPurchaseSuccess.cpp) ---
   // One purchase the back end found valid: the older packs, street

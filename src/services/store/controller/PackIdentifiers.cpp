@@ -255,7 +255,9 @@ void InAppPurchaseScript::ChangeIAPDataAccordingToExperiment(int32_t count) {
 }
 
 void InAppPurchaseScript::ReadPackValuesFromGameData() {
-  if (purchaseValueForCoinPack.empty() && !Global::gameData.empty()) ParseIAPData(Global::gameData);
+  if (gameDataPackValuesTried || Global::gameData.empty()) return;
+  gameDataPackValuesTried = true;
+  ParseIAPData(Global::gameData);
 }
 
 void InAppPurchaseScript::PopulateCoinsGemsSKUId() {
