@@ -97,6 +97,10 @@ InAppPurchaseScript::FacadeCalls InAppPurchaseScript::RunFacade() {
   calls.buyConsumable = [](const std::string& sku, const std::string& source) {
     if (Purchaser* p = Purchaser::Instance()) p->BuyConsumable(sku, source);
   };
+  calls.currencyCode = [](const std::string& sku) {
+    Purchaser* p = Purchaser::Instance();
+    return p ? p->GetCurrencyCode(sku) : std::string();
+  };
   return calls;
 }
 

@@ -12,10 +12,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contracts/Store.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Text.h"
 #include "services/store/controller/PackIdentifiers.h"
 
 namespace engine {
@@ -127,6 +129,8 @@ class InAppPurchaseScript {
     std::function<bool()> isInitialized;
     std::function<void()> initializePurchasing;
     std::function<void(const std::string& sku, const std::string& source)> buyConsumable;
+    // The store's currency code for a product; empty when it does not know it.
+    std::function<std::string(const std::string& sku)> currencyCode;
   };
   static FacadeCalls RunFacade();
   FacadeCalls facade = RunFacade();
@@ -134,9 +138,49 @@ class InAppPurchaseScript {
   void RunEntryRoutine(const PendingEntryRoutine& routine);
 
   // --- Price display (InAppPurchasePrices.cpp) ---
+  // Writes the store's prices into the price labels registered below, with
+  // a struck-out higher price beside them; an entry still "null" leaves its
+  // labels as they were.
   void LocalizePrices();
-  std::vector<std::string> localizedPriceValue;
-  std::vector<double> localizedPrice;
+  static constexpr size_t kLocalizedPriceEntries = 26;
+  // The store's price text and decimal price per entry ("null" and 0 until
+  // the store knows the product).
+  std::vector<std::string> localizedPriceValue = std::vector<std::string>(kLocalizedPriceEntries, "null");
+  std::vector<double> localizedPrice = std::vector<double>(kLocalizedPriceEntries, 0.0);
+  // The product each entry prices; empty for an entry no product fills.
+  static std::string_view LocalizedPriceProduct(size_t entry);
+  // Put before struck-out prices: the symbol of the store's currency code
+  // of the first priced entry; empty while no entry is priced.
+  std::string localizedCurrencySymbol;
+  static std::string CurrencySymbol(std::string_view currencyCode);
+  // price + price x percent / 100 in decimal arithmetic, in its own decimal
+  // text ("2.985"), after the symbol.
+  static std::string StruckPrice(std::string_view symbol, double price, int32_t percent);
+  // A price text as a number (dot or comma decimals, group marks and a
+  // currency sign around it ignored); nothing for a text without one.
+  static std::optional<double> CurrencyToDouble(const std::string& currentCurency);
+  // The combo and starter amounts in their labels, grouped ("12,500").
+  void SetGameCurrencyValues();
+  // The strike-out percentages of the remote store record.
+  int32_t coinsStrikeOutPercent = 0;
+  int32_t gemsStrikeOutPercent = 0;
+  // The labels of the store screen and the main menu's offer panels that
+  // show prices and amounts; the screens register theirs when built.
+  struct PriceLabels {
+    std::vector<engine::Ref<engine::ui::Text>> priceLabel;
+    std::vector<engine::Ref<engine::ui::Text>> strikePriceLabel;
+    std::vector<engine::Ref<engine::ui::Text>> starterPackPrice;
+    std::vector<engine::Ref<engine::ui::Text>> offerPackPrice;
+    engine::Ref<engine::ui::Text> coinOfferPrice;
+    engine::Ref<engine::ui::Text> gemsOfferPrice;
+    std::vector<engine::Ref<engine::ui::Text>> comboCoinValueText;
+    std::vector<engine::Ref<engine::ui::Text>> comboGemValueText;
+    std::vector<engine::Ref<engine::ui::Text>> starterCoinValueText;
+    std::vector<engine::Ref<engine::ui::Text>> starterGemValueText;
+  };
+  PriceLabels priceLabels;
+  // The festival's answer to new prices (RvfManager.OnChangeLocalizedPrices).
+  std::function<void()> onChangeLocalizedPrices;
 
   // --- Purchase analytics record and offer amounts (InAppPurchaseRecord.cpp) ---
   // Describes productSKU in the record: the fixed amounts of the older packs
