@@ -12,6 +12,7 @@
 
 #include "engine/system/Application.h"
 #include "engine/ui/Text.h"
+#include "services/store/StoreService.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
 #include "state/global/Global.h"
@@ -349,3 +350,29 @@ TEST_F(EntryTest, AStreetForAPayerBuysThePayersStreet) {
 }
 
 }  // namespace
+
+// The store module's own set-up: the run's controller answers the store
+// contract's loading cover and its guard runs every frame, with the run's
+// purchase facade (which, while the store client has not started, asks to
+// start it and leaves the purchase remembered).
+class EntryWiringTest : public rewards_test::RewardsTest {};
+
+TEST_F(EntryWiringTest, TheStoreModulesSetUpRunsTheGuardAndAnswersTheCover) {
+  store::InstallStoreForRun(engine());
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  contracts::Store& storeContract = contracts::Get<contracts::Store>();
+  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(storeContract.thanksGivingLoadingScreen(), nullptr);
+  controller->PurchaseItem("coinpack_5.1");
+  engine::GameObject* cover = storeContract.thanksGivingLoadingScreen();
+  ASSERT_NE(cover, nullptr);
+  EXPECT_TRUE(cover->activeSelf());
+  EXPECT_EQ(controller->itemToBuy, ItemToBuy::Store_Packs);
+  storeContract.set_operationTimeOutValue(3);
+  Step(25, 0.1f);
+  EXPECT_TRUE(cover->activeSelf());
+  Step(10, 0.1f);
+  EXPECT_FALSE(cover->activeSelf());
+  EXPECT_EQ(controller->itemIndexToBuy, "coinpack_5.1");
+}
