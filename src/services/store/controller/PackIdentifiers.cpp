@@ -226,6 +226,7 @@ void InAppPurchaseScript::ParseIAPDataLite(const std::string& jsonString) {
   purchaseValueForCoinPack = std::move(rows->coins);
   purchaseValueForGemPack = std::move(rows->gems);
   ChangeIAPDataAccordingToExperiment(static_cast<int32_t>(purchaseValueForCoinPack.size()));
+  SetGameCurrencyValues();
 }
 
 void InAppPurchaseScript::ChangeIAPDataAccordingToExperiment(int32_t count) {
