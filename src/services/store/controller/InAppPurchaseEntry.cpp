@@ -45,28 +45,28 @@ constexpr double kRoutineWaitSeconds = 0.5;
 
 contracts::Analytics& EntryAnalytics() { return contracts::Get<contracts::Analytics>(); }
 
-void PlayTap(SoundState state) {
+void EntryPlayTap(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
-bool Online() { return MenuSystem::CheckInternetConnection(); }
+bool EntryOnline() { return MenuSystem::CheckInternetConnection(); }
 
-void ShowNoInternet() {
+void ShowEntryNoInternet() {
   if (MainMenuState* menu = MainMenuState::instance()) menu->ShowNoInternetPopup();
 }
 
-void ShowMessage(const std::string& textKey) {
+void ShowEntryMessage(const std::string& textKey) {
   if (MainMenuState* menu = MainMenuState::instance())
     menu->DisplayNotificationPopUp(true, Localization::Get("oops"), Localization::Get(textKey));
 }
 
-void StartEvents(bool storeEvents) {
+void SendStartEvents(bool storeEvents) {
   EntryAnalytics().SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_initated);
   EntryAnalytics().SendAnalyticsEvent(AnalyticsEventName::iap_dia_iap_tapped);
   if (storeEvents) EntryAnalytics().SendAnalyticsEvent(AnalyticsEventName::store_iap_cta_tapped);
 }
 
-ui::RectTransform* FullScreen(engine::GameObject* go) {
+ui::RectTransform* FullScreenRect(engine::GameObject* go) {
   auto* rt = go->AddComponent<ui::RectTransform>();
   rt->set_anchorMin({0, 0});
   rt->set_anchorMax({1, 1});
@@ -139,7 +139,7 @@ void InAppPurchaseScript::ShowLoadingScreen() {
     root->AddComponent<ui::GraphicRaycaster>();
     // The cover takes every touch, so nothing under it starts a second buy.
     engine::GameObject* dim = engine::GameObject::Create("Dim", root->transform());
-    FullScreen(dim);
+    FullScreenRect(dim);
     dim->AddComponent<ui::Image>()->set_color({0.0f, 0.0f, 0.0f, 0.62f});
     engine::GameObject* spinner = engine::GameObject::Create("Spinner", dim->transform());
     auto* spinnerRect = spinner->AddComponent<ui::RectTransform>();
@@ -185,10 +185,10 @@ void InAppPurchaseScript::PurchaseItem(const std::string& packIdRef) {
   // A copy: the replay hands in itemIndexToBuy itself, which is cleared here.
   const std::string packId = packIdRef;
   ApplyPendingIapPurchaseSource();
-  if (itemIndexToBuy.empty()) PlayTap(SoundState::SFX_BUTTON_TAP);
+  if (itemIndexToBuy.empty()) EntryPlayTap(SoundState::SFX_BUTTON_TAP);
   kInAppPurchaseSuccessKeys["Added"].SetFlag(false);
-  if (!Online()) {
-    ShowNoInternet();
+  if (!EntryOnline()) {
+    ShowEntryNoInternet();
     return;
   }
   if (!isOperationTimerStart) {
@@ -218,10 +218,10 @@ void InAppPurchaseScript::PurchaseCoinItem(const std::string& packIdRef) {
   const std::string packId = packIdRef;
   Global::iap_purchase_source = IapPurchaseSource::MainStore;
   pendingIapPurchaseSource.reset();
-  if (itemIndexToBuy.empty()) PlayTap(SoundState::SFX_BUTTON_TAP);
+  if (itemIndexToBuy.empty()) EntryPlayTap(SoundState::SFX_BUTTON_TAP);
   kInAppPurchaseSuccessKeys["Added"].SetFlag(false);
-  if (!Online()) {
-    ShowNoInternet();
+  if (!EntryOnline()) {
+    ShowEntryNoInternet();
     return;
   }
   if (!isOperationTimerStart) {
@@ -246,7 +246,7 @@ void InAppPurchaseScript::PurchaseCoinItem(const std::string& packIdRef) {
 void InAppPurchaseScript::PurchaseLocationOffered() {
   Global::iap_purchase_source = IapPurchaseSource::Others;
   pendingIapPurchaseSource.reset();
-  PlayTap(SoundState::SFX_BUTTON_TAP);
+  EntryPlayTap(SoundState::SFX_BUTTON_TAP);
   pendingEntryRoutine =
       PendingEntryRoutine{PendingEntryRoutine::Kind::Street, "", engine::Time::realtimeSinceStartupAsDouble()};
 }
@@ -254,9 +254,9 @@ void InAppPurchaseScript::PurchaseLocationOffered() {
 void InAppPurchaseScript::PurchaseBrazilStreet() {
   Global::iap_purchase_source = IapPurchaseSource::Others;
   pendingIapPurchaseSource.reset();
-  PlayTap(SoundState::SFX_BUTTON_TAP);
-  if (!Online()) {
-    ShowNoInternet();
+  EntryPlayTap(SoundState::SFX_BUTTON_TAP);
+  if (!EntryOnline()) {
+    ShowEntryNoInternet();
     return;
   }
   // Set only for a purchase that starts; every end of it (success, failure,
@@ -287,8 +287,8 @@ void InAppPurchaseScript::PurchaseSuperchefTickets(const std::string& packIdRef)
   const std::string packId = packIdRef;
   Global::iap_purchase_source = IapPurchaseSource::Others;
   pendingIapPurchaseSource.reset();
-  if (!Online()) {
-    ShowNoInternet();
+  if (!EntryOnline()) {
+    ShowEntryNoInternet();
     return;
   }
   if (!isOperationTimerStart) set_isOperationTimerStart(true);
@@ -299,7 +299,7 @@ void InAppPurchaseScript::PurchaseSuperchefTickets(const std::string& packIdRef)
     Global::sKUGCValue = "0";
     Global::sKUPCValue = "0";
     tapItemSKU = productSKU;
-    StartEvents(false);
+    SendStartEvents(false);
     facade.buyConsumable(productSKU, IapPurchaseSource::Others);
   } else {
     itemIndexToBuy = packId;
@@ -311,8 +311,8 @@ void InAppPurchaseScript::PurchaseSuperchefTickets(const std::string& packIdRef)
 void InAppPurchaseScript::PurchasePiggyBank(const std::string& skuId) {
   Global::iap_purchase_source = IapPurchaseSource::Others;
   pendingIapPurchaseSource.reset();
-  if (!Online()) {
-    ShowNoInternet();
+  if (!EntryOnline()) {
+    ShowEntryNoInternet();
     return;
   }
   if (!isOperationTimerStart) {
@@ -327,7 +327,7 @@ void InAppPurchaseScript::PurchasePiggyBank(const std::string& skuId) {
     Global::sKUPCValue = "0";
     tapItemSKU = productSKU;
     SetSwrveData();
-    StartEvents(false);
+    SendStartEvents(false);
     facade.buyConsumable(productSKU, IapPurchaseSource::Others);
   } else {
     // Remembered by kind only: the player taps again once the store is up.
@@ -339,15 +339,15 @@ void InAppPurchaseScript::PurchasePiggyBank(const std::string& skuId) {
 void InAppPurchaseScript::PurchaseOfferIapOfOfferStack(const std::string& skuId) {
   Global::iap_purchase_source = IapPurchaseSource::Others;
   pendingIapPurchaseSource.reset();
-  if (!Online()) {
-    ShowNoInternet();
+  if (!EntryOnline()) {
+    ShowEntryNoInternet();
     return;
   }
   productSKU = skuId;
   tapItemSKU = skuId;
   SetSwrveData();
   SetRecordExtras(false);
-  StartEvents(true);
+  SendStartEvents(true);
   facade.buyConsumable(skuId, IapPurchaseSource::Others);
 }
 
@@ -357,7 +357,7 @@ void InAppPurchaseScript::PurchaseOfferIapOfIapMenuUiElement(const std::string& 
   productSKU = skuId;
   try {
     SetOfferAmountsForReplay(skuId);
-    StartEvents(true);
+    SendStartEvents(true);
     facade.buyConsumable(skuId, IapPurchaseSource::Others);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Exception in PurchaseOfferIapOfIapMenuUiElement  : ") + e.what());
@@ -365,7 +365,7 @@ void InAppPurchaseScript::PurchaseOfferIapOfIapMenuUiElement(const std::string& 
 }
 
 void InAppPurchaseScript::purchaseFailedEvent(int item, const std::string& reason) {
-  PlayTap(SoundState::SFX_BUTTON_TAP_DISABLE);
+  EntryPlayTap(SoundState::SFX_BUTTON_TAP_DISABLE);
   errorCode = std::to_string(item);
   Global::IAPFailReason = reason.empty() ? "code_" + errorCode : reason;
   set_isOperationTimerStart(false);
@@ -395,7 +395,7 @@ void InAppPurchaseScript::purchaseFailedEvent(int item, const std::string& reaso
   EntryAnalytics().SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_failed);
   // The player stays on the screen they bought from; a payment the store
   // refused says so, a cancel the player chose needs no word.
-  if (!cancelled) ShowMessage("purchaseFailed");
+  if (!cancelled) ShowEntryMessage("purchaseFailed");
 }
 
 void InAppPurchaseScript::UpdateEntry(float unscaledDelta, double realtime) {
@@ -420,15 +420,15 @@ void InAppPurchaseScript::UpdateEntry(float unscaledDelta, double realtime) {
   HideLoadingScreen();
   Global::earlyUnlockBrazilStreet = false;
   if (MainMenuState* menu = MainMenuState::instance()) menu->ShowIAPServerIssuePopUp();
-  ShowMessage("purchaseStillWaiting");
+  ShowEntryMessage("purchaseStillWaiting");
   EntryAnalytics().SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_no_response);
   EntryAnalytics().SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_process_concluded);
 }
 
 void InAppPurchaseScript::RunEntryRoutine(const PendingEntryRoutine& routine) {
   if (routine.kind == PendingEntryRoutine::Kind::Street) {
-    if (!Online()) {
-      ShowNoInternet();
+    if (!EntryOnline()) {
+      ShowEntryNoInternet();
       return;
     }
     if (!isOperationTimerStart) set_isOperationTimerStart(true);
@@ -446,7 +446,7 @@ void InAppPurchaseScript::RunEntryRoutine(const PendingEntryRoutine& routine) {
     Global::sKUPCValue = "0";
     tapItemSKU = productSKU;
     SetSwrveData();
-    StartEvents(false);
+    SendStartEvents(false);
     ShowLoadingScreen();
     facade.buyConsumable(productSKU, IapPurchaseSource::Others);
     return;
@@ -460,14 +460,14 @@ void InAppPurchaseScript::RunEntryRoutine(const PendingEntryRoutine& routine) {
       engine::Log::Error("Store: pack \"" + routine.packId + "\" is no product the store sells; not bought");
       set_isOperationTimerStart(false);
       HideLoadingScreen();
-      ShowMessage("purchaseFailed");
+      ShowEntryMessage("purchaseFailed");
       return;
     }
     productSKU = *sku;
     SetSwrveData();
     SetRecordExtras(!coin);
     tapItemSKU = productSKU;
-    StartEvents(true);
+    SendStartEvents(true);
     iAPClickedWhenOfferAvailable = contracts::Get<contracts::Offers>().IsOfferAvailable();
     facade.buyConsumable(productSKU, coin ? std::string(IapPurchaseSource::MainStore) : Global::iap_purchase_source);
   } catch (const std::exception& e) {

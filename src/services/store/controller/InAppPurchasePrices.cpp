@@ -62,16 +62,16 @@ constexpr CurrencySign kCurrencySigns[] = {
     {"CHF", "CHF "}, {"SEK", "kr "}, {"NOK", "kr "}, {"DKK", "kr "}, {"ZAR", "R"},   {"SAR", "SAR "}, {"AED", "AED "},
 };
 
-void Write(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+void WriteLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
   if (engine::ui::Text* t = label.get()) t->set_text(text);
 }
 
-const engine::Ref<engine::ui::Text>* At(const std::vector<engine::Ref<engine::ui::Text>>& labels, size_t i) {
+const engine::Ref<engine::ui::Text>* LabelAt(const std::vector<engine::Ref<engine::ui::Text>>& labels, size_t i) {
   return i < labels.size() && labels[i].get() ? &labels[i] : nullptr;
 }
 
 // 12500 -> "12,500".
-std::string Grouped(int64_t value) {
+std::string GroupedAmount(int64_t value) {
   std::string digits = std::to_string(value < 0 ? -value : value);
   for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
   return value < 0 ? "-" + digits : digits;
@@ -144,9 +144,9 @@ void InAppPurchaseScript::LocalizePrices() {
   const size_t labels = std::min(l.priceLabel.size(), kLocalizedPriceEntries);
   for (size_t i = 0; i < labels; ++i) {
     if (!priced(i) || !l.priceLabel[i].get()) continue;
-    Write(l.priceLabel[i], localizedPriceValue[i]);
-    if (const auto* strike = At(l.strikePriceLabel, i))
-      Write(*strike, StruckPrice(symbol, number(i), i <= 6 ? coinsStrikeOutPercent : gemsStrikeOutPercent));
+    WriteLabel(l.priceLabel[i], localizedPriceValue[i]);
+    if (const auto* strike = LabelAt(l.strikePriceLabel, i))
+      WriteLabel(*strike, StruckPrice(symbol, number(i), i <= 6 ? coinsStrikeOutPercent : gemsStrikeOutPercent));
   }
 
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
@@ -160,11 +160,11 @@ void InAppPurchaseScript::LocalizePrices() {
   };
   auto show = [&](const OfferSlot& s) {
     if (!priced(s.entry)) return;
-    if (const auto* price = At(l.priceLabel, s.label)) Write(*price, localizedPriceValue[s.entry]);
-    if (const auto* strike = At(l.strikePriceLabel, s.label))
-      Write(*strike, StruckPrice(symbol, number(s.entry), s.coins ? coinsStrikeOutPercent : gemsStrikeOutPercent));
+    if (const auto* price = LabelAt(l.priceLabel, s.label)) WriteLabel(*price, localizedPriceValue[s.entry]);
+    if (const auto* strike = LabelAt(l.strikePriceLabel, s.label))
+      WriteLabel(*strike, StruckPrice(symbol, number(s.entry), s.coins ? coinsStrikeOutPercent : gemsStrikeOutPercent));
     if (inMainMenu)
-      if (const auto* menu = At(*s.menuLabels, s.menuLabel)) Write(*menu, localizedPriceValue[s.entry]);
+      if (const auto* menu = LabelAt(*s.menuLabels, s.menuLabel)) WriteLabel(*menu, localizedPriceValue[s.entry]);
   };
   if (offers.IsOfferAvailable()) {
     if (!offers.IsStarterPackTimerEnded()) {
@@ -177,8 +177,8 @@ void InAppPurchaseScript::LocalizePrices() {
       show({19, 11, false, &l.offerPackPrice, 3});
     }
   }
-  if (priced(1)) Write(l.coinOfferPrice, localizedPriceValue[1]);
-  if (priced(8)) Write(l.gemsOfferPrice, localizedPriceValue[8]);
+  if (priced(1)) WriteLabel(l.coinOfferPrice, localizedPriceValue[1]);
+  if (priced(8)) WriteLabel(l.gemsOfferPrice, localizedPriceValue[8]);
   if (onChangeLocalizedPrices) onChangeLocalizedPrices();
 }
 
@@ -189,7 +189,7 @@ void InAppPurchaseScript::SetGameCurrencyValues() {
   const std::optional<PurchaseValue> starterCoins = CoinRow(1);
   const std::optional<PurchaseValue> starterGems = GemRow(2);
   auto writeAll = [](const std::vector<engine::Ref<engine::ui::Text>>& labels, int64_t value) {
-    for (const auto& label : labels) Write(label, Grouped(value));
+    for (const auto& label : labels) WriteLabel(label, GroupedAmount(value));
   };
   if (combo) {
     writeAll(priceLabels.comboCoinValueText, static_cast<int64_t>(combo->coins) * kEasterComboPackMultiplier);

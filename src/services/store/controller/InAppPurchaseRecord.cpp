@@ -19,13 +19,13 @@ namespace store {
 
 namespace {
 
-enum class Row { Coins, Gems };
+enum class RecordRow { Coins, Gems };
 
 // An older pack or offer: its row, whether the offer percentage is added,
 // and how many times the row is paid.
 struct RecordRule {
   std::string_view sku;
-  Row table;
+  RecordRow table;
   int row;
   bool withBonus;
   int times;
@@ -33,34 +33,34 @@ struct RecordRule {
 
 // clang-format off
 constexpr RecordRule kOlderPacks[] = {
-    {"starter_coin_pack",          Row::Coins, 1, false, 1},
-    {"starter_gem_pack",           Row::Gems,  2, false, 1},
-    {"starter_coin_pack1",         Row::Coins, 7, false, 1},
-    {"starter_gem_pack1",          Row::Gems,  7, false, 1},
-    {"offer_coin_pack1",           Row::Coins, 8, false, 1},
-    {"offer_coin_pack2",           Row::Coins, 9, false, 1},
-    {"offer_gem_pack1",            Row::Gems,  8, false, 1},
-    {"offer_gem_pack2",            Row::Gems,  9, false, 1},
-    {"combo_pack",                 Row::Coins, 5, false, 2},
-    {"combo_pack_easter_offer",    Row::Coins, 5, false, kEasterComboPackMultiplier},
-    {"coin_pack1_christmas_offer", Row::Coins, 1, true,  1},
-    {"coin_pack1_cny_offer",       Row::Coins, 1, true,  1},
-    {"coin_pack2_christmas_offer", Row::Coins, 2, true,  1},
-    {"coin_pack2_easter_offer",    Row::Coins, 2, true,  1},
-    {"coin_pack3_christmas_offer", Row::Coins, 3, true,  1},
-    {"coin_pack3_easter_offer",    Row::Coins, 3, true,  1},
-    {"coin_pack4_christmas_offer", Row::Coins, 4, true,  1},
-    {"coin_pack4_easter_offer",    Row::Coins, 4, true,  1},
-    {"coin_pack6_easter_offer",    Row::Coins, 6, true,  1},
-    {"gem_pack2_christmas_offer",  Row::Gems,  1, true,  1},
-    {"gem_pack2_cny_offer",        Row::Gems,  1, true,  1},
-    {"gem_pack3_christmas_offer",  Row::Gems,  2, true,  1},
-    {"gem_pack3_easter_offer",     Row::Gems,  2, true,  1},
-    {"gem_pack5_christmas_offer",  Row::Gems,  3, true,  1},
-    {"gem_pack5_easter_offer",     Row::Gems,  3, true,  1},
-    {"gem_pack4_christmas_offer",  Row::Gems,  4, true,  1},
-    {"gem_pack4_easter_offer",     Row::Gems,  4, true,  1},
-    {"gem_pack6_easter_offer",     Row::Gems,  6, true,  1},
+    {"starter_coin_pack",          RecordRow::Coins, 1, false, 1},
+    {"starter_gem_pack",           RecordRow::Gems,  2, false, 1},
+    {"starter_coin_pack1",         RecordRow::Coins, 7, false, 1},
+    {"starter_gem_pack1",          RecordRow::Gems,  7, false, 1},
+    {"offer_coin_pack1",           RecordRow::Coins, 8, false, 1},
+    {"offer_coin_pack2",           RecordRow::Coins, 9, false, 1},
+    {"offer_gem_pack1",            RecordRow::Gems,  8, false, 1},
+    {"offer_gem_pack2",            RecordRow::Gems,  9, false, 1},
+    {"combo_pack",                 RecordRow::Coins, 5, false, 2},
+    {"combo_pack_easter_offer",    RecordRow::Coins, 5, false, kEasterComboPackMultiplier},
+    {"coin_pack1_christmas_offer", RecordRow::Coins, 1, true,  1},
+    {"coin_pack1_cny_offer",       RecordRow::Coins, 1, true,  1},
+    {"coin_pack2_christmas_offer", RecordRow::Coins, 2, true,  1},
+    {"coin_pack2_easter_offer",    RecordRow::Coins, 2, true,  1},
+    {"coin_pack3_christmas_offer", RecordRow::Coins, 3, true,  1},
+    {"coin_pack3_easter_offer",    RecordRow::Coins, 3, true,  1},
+    {"coin_pack4_christmas_offer", RecordRow::Coins, 4, true,  1},
+    {"coin_pack4_easter_offer",    RecordRow::Coins, 4, true,  1},
+    {"coin_pack6_easter_offer",    RecordRow::Coins, 6, true,  1},
+    {"gem_pack2_christmas_offer",  RecordRow::Gems,  1, true,  1},
+    {"gem_pack2_cny_offer",        RecordRow::Gems,  1, true,  1},
+    {"gem_pack3_christmas_offer",  RecordRow::Gems,  2, true,  1},
+    {"gem_pack3_easter_offer",     RecordRow::Gems,  2, true,  1},
+    {"gem_pack5_christmas_offer",  RecordRow::Gems,  3, true,  1},
+    {"gem_pack5_easter_offer",     RecordRow::Gems,  3, true,  1},
+    {"gem_pack4_christmas_offer",  RecordRow::Gems,  4, true,  1},
+    {"gem_pack4_easter_offer",     RecordRow::Gems,  4, true,  1},
+    {"gem_pack6_easter_offer",     RecordRow::Gems,  6, true,  1},
 };
 
 struct AnniversaryOffer {
@@ -90,13 +90,13 @@ constexpr std::string_view kPeriodicOffers[] = {
     "combo_pack_pu_fortnightly_offer1", "combo_pack_pu_fortnightly_offer2", "combo_pack_pu_fortnightly_offer3",
     "combo_pack_pu_monthly_offer1",     "combo_pack_pu_monthly_offer2",     "combo_pack_pu_monthly_offer3"};
 
-const AnniversaryOffer* Anniversary(const std::string& sku) {
+const AnniversaryOffer* AnniversaryOfferOf(const std::string& sku) {
   for (const AnniversaryOffer& o : kAnniversaryOffers)
     if (o.sku == sku) return &o;
   return nullptr;
 }
 
-bool Periodic(const std::string& sku) {
+bool IsPeriodicOffer(const std::string& sku) {
   for (std::string_view id : kPeriodicOffers)
     if (id == sku) return true;
   return false;
@@ -112,7 +112,7 @@ int32_t RecordTimes(int32_t value, int times) {
 std::optional<PurchaseValue> InAppPurchaseScript::RecordAmounts(const std::string& sku) {
   for (const RecordRule& r : kOlderPacks) {
     if (r.sku != sku) continue;
-    const std::optional<PurchaseValue> row = r.table == Row::Coins ? CoinRow(r.row) : GemRow(r.row);
+    const std::optional<PurchaseValue> row = r.table == RecordRow::Coins ? CoinRow(r.row) : GemRow(r.row);
     if (!row) {
       engine::Log::Error("The pack value tables have no row " + std::to_string(r.row) + " for " + sku +
                          "; the purchase record keeps its amounts");
@@ -122,7 +122,7 @@ std::optional<PurchaseValue> InAppPurchaseScript::RecordAmounts(const std::strin
       return PurchaseValue{WithOfferPercent(row->coins, offerPercent), WithOfferPercent(row->gems, offerPercent)};
     return PurchaseValue{RecordTimes(row->coins, r.times), RecordTimes(row->gems, r.times)};
   }
-  if (const AnniversaryOffer* o = Anniversary(sku)) return PurchaseValue{o->coins, o->gems};
+  if (const AnniversaryOffer* o = AnniversaryOfferOf(sku)) return PurchaseValue{o->coins, o->gems};
   return std::nullopt;
 }
 
@@ -131,8 +131,8 @@ void InAppPurchaseScript::SetSwrveData() {
     coinsForSwrve = amounts->coins;
     gemsForSwrve = amounts->gems;
   }
-  if (Anniversary(productSKU)) Global::offerID = productSKU;
-  if (Periodic(productSKU))
+  if (AnniversaryOfferOf(productSKU)) Global::offerID = productSKU;
+  if (IsPeriodicOffer(productSKU))
     engine::Log::Warning("Store: no server offer data for " + productSKU + "; the record keeps its amounts");
   if (!presentCascadeSKU.empty() && productSKU == presentCascadeSKU) {
     coinsForSwrve = presentCascadeCoins;
@@ -157,7 +157,7 @@ void InAppPurchaseScript::SetRecordExtras(bool logMissingSources) {
 }
 
 void InAppPurchaseScript::SetOfferAmountsForReplay(const std::string& sku) {
-  const AnniversaryOffer* o = Anniversary(sku);
+  const AnniversaryOffer* o = AnniversaryOfferOf(sku);
   if (!o) return;
   Global::sKUGCValue = std::to_string(o->coins);
   Global::sKUPCValue = std::to_string(o->gems);

@@ -114,7 +114,7 @@ static_assert(std::size(kPacks) == static_cast<size_t>(PackRequested::Default) +
 
 // A value of the "IAP" rows: the node's text with its double quotes blanked
 // and trimmed, as a 32-bit integer; 120 and " 120 " both give 120.
-int32_t RowValue(const engine::JsonNode& node, std::string_view key, size_t row) {
+int32_t PackRowValue(const engine::JsonNode& node, std::string_view key, size_t row) {
   std::string text = node.IsString() ? node.text() : node.Dump();
   for (char& c : text)
     if (c == '"') c = ' ';
@@ -167,10 +167,10 @@ std::optional<PackValueRows> ReadPackValueRows(std::string_view gameDataJson) {
   PackValueRows out;
   for (size_t k = 0; k < rows->Count(); ++k) {
     const engine::JsonNode& row = (*rows)[k];
-    out.coins.push_back(
-        {RowValue(row["coinpack_coins"], "coinpack_coins", k), RowValue(row["coinpack_gems"], "coinpack_gems", k)});
+    out.coins.push_back({PackRowValue(row["coinpack_coins"], "coinpack_coins", k),
+                         PackRowValue(row["coinpack_gems"], "coinpack_gems", k)});
     out.gems.push_back(
-        {RowValue(row["gempack_coins"], "gempack_coins", k), RowValue(row["gempack_gems"], "gempack_gems", k)});
+        {PackRowValue(row["gempack_coins"], "gempack_coins", k), PackRowValue(row["gempack_gems"], "gempack_gems", k)});
   }
   return out;
 }
