@@ -170,6 +170,9 @@ void InAppPurchaseScript::set_isOperationTimerStart(bool value) {
     unscaleTime = 0;
   }
   isOperationTimerStart = value;
+  // The cover belongs to the operation: whoever ends it (the facade's answer
+  // handling, a feature of its own) leaves no cover the player cannot leave.
+  if (!value) HideLoadingScreen();
 }
 
 void InAppPurchaseScript::set_operationTimeOutValue(int seconds) {

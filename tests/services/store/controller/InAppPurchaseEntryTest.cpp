@@ -340,6 +340,16 @@ TEST_F(EntryTest, TheBrazilFlagIsSetOnlyByAStartedPurchaseAndClearedWhenTheGuard
   EXPECT_FALSE(Global::earlyUnlockBrazilStreet);
 }
 
+TEST_F(EntryTest, WhoeverEndsTheOperationTakesTheCoverAway) {
+  controller->PurchaseItem("coinpack_5.1");
+  Seconds(1);
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_TRUE(LoadingShown());
+  // the facade's answer handling ends the operation
+  controller->set_isOperationTimerStart(false);
+  EXPECT_FALSE(LoadingShown());
+}
+
 TEST_F(EntryTest, AStreetForAPayerBuysThePayersStreet) {
   Global::set_noOfPurchasesDone(1);
   controller->PurchaseLocationOffered();
