@@ -65,6 +65,7 @@
 #include "services/store/StoreService.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
+#include "services/store/controller/PackIdentifiersKeys.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
@@ -136,7 +137,8 @@ FeatureList BuildFeatureList() {
                   .AnswersPartOf<contracts::Store>(kRun)
                   .Installs(&store::InstallStoreForRun)
                   .SavesKeys(store::kPurchasingKeys)
-                  .SavesKeys(store::kInAppPurchaseSuccessKeys));
+                  .SavesKeys(store::kInAppPurchaseSuccessKeys)
+                  .SavesKeys(store::kPackIdentifierKeys));
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

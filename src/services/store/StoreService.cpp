@@ -83,6 +83,7 @@ void InstallStoreForRun(engine::Engine& engine) {
   Purchaser::InstallForRun(engine);
   InAppPurchaseScript::InstallForRun(engine);
   storesheet::InstallForRun(engine);
+  InAppPurchaseScript::InstallEntryForRun(engine);
   engine.SetService<contracts::Store>(std::make_shared<StoreService>());
 }
 

@@ -12,10 +12,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contracts/Store.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Text.h"
 #include "services/store/controller/PackIdentifiers.h"
 
 namespace engine {
@@ -34,6 +36,29 @@ class InAppPurchaseScript {
   static void InstallForRun(engine::Engine& engine);
 
   // --- Identifiers, payer type and pack values (PackIdentifiers.cpp) ---
+  // The Thanksgiving double-payout limit is given once, at the first payer
+  // computation ever: 4 for a converted or non-paying player, else 5.
+  void SetLimitOf20DollarPurchase();
+  bool IsLimitOf20DollarPurchaseSet = false;
+  static int32_t LimitFor20DollarIAPPurchase();
+  static void set_LimitFor20DollarIAPPurchase(int32_t value);
+  // The limited-time (summer) offers bought, saved.
+  static int32_t OfferBuyCount();
+  static void set_OfferBuyCount(int32_t value);
+  // The pack value tables from the game data's "IAP" array, read once per
+  // run; a later text changes nothing.
+  void ParseIAPData(const std::string& jsonString);
+  void ParseIAPDataLite(const std::string& jsonString);
+  void ChangeIAPDataAccordingToExperiment(int32_t count);
+  // Reads them from Global.gameData once the loading scene has put it there
+  // (one try per run).
+  void ReadPackValuesFromGameData();
+  bool gameDataPackValuesTried = false;
+  // The rows the older packs read (0 to 9).
+  static constexpr size_t kPackValueRowsInUse = 10;
+  void PopulateCoinsGemsSKUId();
+  PopularTagSKUId popularTagSKUId;
+  // NonPayer before the first purchase, Payer after it.
   void SetTypeOfPayer();
   contracts::TypeOfPayer typeOfPayer = contracts::TypeOfPayer::NonPayer;
   // The pack value tables, C[r] and G[r] (declared here for the grant and the
@@ -53,7 +78,9 @@ class InAppPurchaseScript {
   void PurchaseOfferIapOfIapMenuUiElement(const std::string& skuId);
   // A failed purchase: the failure popup, the loading screen closed.
   void purchaseFailedEvent(int item, const std::string& reason);
-  // The shared purchase loading screen; null while none is shown.
+  // The shared purchase loading screen (a dimmed cover with a spinner over
+  // the current scene), built at its first showing; null before that and
+  // once its scene has gone.
   engine::GameObject* loadingScreen();
   void set_isOperationTimerStart(bool value);
   void set_operationTimeOutValue(int seconds);
@@ -64,13 +91,118 @@ class InAppPurchaseScript {
   bool isOperationTimerStart = false;
   std::string productSKU;
   std::string transaction_id;
+  // The coin twin of PurchaseItem, and the Brazil street's early unlock.
+  void PurchaseCoinItem(const std::string& packId);
+  void PurchaseBrazilStreet();
+  // Global.iap_purchase_source = the pending source when one is set, else
+  // "main_store"; the pending source is used up.
+  void ApplyPendingIapPurchaseSource();
+  void ShowLoadingScreen();
+  void HideLoadingScreen();
+  // Every frame: the routines' half-second waits and the no-answer guard,
+  // which counts one tick per second of unscaled time (at most one a frame)
+  // and gives up after operationTimeOutValue ticks: the loading screen
+  // closes with a message and nothing is forgotten (the store keeps the
+  // purchase and delivers it again; the remembered purchase stays).
+  void UpdateEntry(float unscaledDelta, double realtime);
+  static void InstallEntryForRun(engine::Engine& engine);
+  int operationTimeOutValue = 30;
+  int tick = 0;
+  float unscaleTime = 0;
+  std::string errorCode;
+  bool iAPClickedWhenOfferAvailable = false;
+  // Turns a store pack id into the product it buys: the catalogue's packs
+  // first once it answers here, then the older packs' fixed ids and member
+  // names. Nothing when no source knows the id; the purchase is refused.
+  using PackResolver = std::function<std::optional<std::string>(const std::string& packId)>;
+  std::vector<PackResolver> packResolvers;
+  std::optional<std::string> ResolvePack(const std::string& packId);
+  // The half-second wait of a started pack or street routine.
+  struct PendingEntryRoutine {
+    enum class Kind { Pack, CoinPack, Street } kind;
+    std::string packId;
+    double startRealtime;
+  };
+  std::optional<PendingEntryRoutine> pendingEntryRoutine;
+  // The purchase facade as the entry points use it: the run's Purchaser.
+  struct FacadeCalls {
+    std::function<bool()> isInitialized;
+    std::function<void()> initializePurchasing;
+    std::function<void(const std::string& sku, const std::string& source)> buyConsumable;
+    // The store's currency code for a product; empty when it does not know it.
+    std::function<std::string(const std::string& sku)> currencyCode;
+  };
+  static FacadeCalls RunFacade();
+  FacadeCalls facade = RunFacade();
+  engine::Ref<engine::GameObject> purchaseLoadingScreen;
+  void RunEntryRoutine(const PendingEntryRoutine& routine);
 
   // --- Price display (InAppPurchasePrices.cpp) ---
+  // Writes the store's prices into the price labels registered below, with
+  // a struck-out higher price beside them; an entry still "null" leaves its
+  // labels as they were.
   void LocalizePrices();
-  std::vector<std::string> localizedPriceValue;
-  std::vector<double> localizedPrice;
+  static constexpr size_t kLocalizedPriceEntries = 26;
+  // The store's price text and decimal price per entry ("null" and 0 until
+  // the store knows the product).
+  std::vector<std::string> localizedPriceValue = std::vector<std::string>(kLocalizedPriceEntries, "null");
+  std::vector<double> localizedPrice = std::vector<double>(kLocalizedPriceEntries, 0.0);
+  // The product each entry prices; empty for an entry no product fills.
+  static std::string_view LocalizedPriceProduct(size_t entry);
+  // Put before struck-out prices: the symbol of the store's currency code
+  // of the first priced entry; empty while no entry is priced.
+  std::string localizedCurrencySymbol;
+  static std::string CurrencySymbol(std::string_view currencyCode);
+  // price + price x percent / 100 in decimal arithmetic, in its own decimal
+  // text ("2.985"), after the symbol.
+  static std::string StruckPrice(std::string_view symbol, double price, int32_t percent);
+  // A price text as a number (dot or comma decimals, group marks and a
+  // currency sign around it ignored); nothing for a text without one.
+  static std::optional<double> CurrencyToDouble(const std::string& currentCurency);
+  // The combo and starter amounts in their labels, grouped ("12,500").
+  void SetGameCurrencyValues();
+  // The strike-out percentages of the remote store record.
+  int32_t coinsStrikeOutPercent = 0;
+  int32_t gemsStrikeOutPercent = 0;
+  // The labels of the store screen and the main menu's offer panels that
+  // show prices and amounts; the screens register theirs when built.
+  struct PriceLabels {
+    std::vector<engine::Ref<engine::ui::Text>> priceLabel;
+    std::vector<engine::Ref<engine::ui::Text>> strikePriceLabel;
+    std::vector<engine::Ref<engine::ui::Text>> starterPackPrice;
+    std::vector<engine::Ref<engine::ui::Text>> offerPackPrice;
+    engine::Ref<engine::ui::Text> coinOfferPrice;
+    engine::Ref<engine::ui::Text> gemsOfferPrice;
+    std::vector<engine::Ref<engine::ui::Text>> comboCoinValueText;
+    std::vector<engine::Ref<engine::ui::Text>> comboGemValueText;
+    std::vector<engine::Ref<engine::ui::Text>> starterCoinValueText;
+    std::vector<engine::Ref<engine::ui::Text>> starterGemValueText;
+  };
+  PriceLabels priceLabels;
+  // The festival's answer to new prices (RvfManager.OnChangeLocalizedPrices).
+  std::function<void()> onChangeLocalizedPrices;
 
   // --- Purchase analytics record and offer amounts (InAppPurchaseRecord.cpp) ---
+  // Describes productSKU in the record: the fixed amounts of the older packs
+  // and offers, then the first lookup that knows it (the offer stack's
+  // cascade), then its category. An unknown product leaves the amounts.
+  void SetSwrveData();
+  // The entry points' extras: the offer popup's id ("null" when none), the
+  // price in US dollars ("0" when unknown) and the content from the amounts.
+  void SetRecordExtras(bool logMissingSources);
+  // The periodic and anniversary offers' amounts and percentage for the
+  // offer-popup replay; other products leave them.
+  void SetOfferAmountsForReplay(const std::string& sku);
+  void SetOfferIDForThanksgivingAnalytics();
+  // The amounts the record gives an older pack or offer with the current
+  // tables and offerPercent; nothing for another product or a missing row.
+  std::optional<PurchaseValue> RecordAmounts(const std::string& sku);
+  int64_t coinsForSwrve = 0;
+  int64_t gemsForSwrve = 0;
+  std::string skuCategory;
+  std::string skuContent;
+  std::string offerName;
+  std::string usdPrice;
 
   // --- Success handling (InAppPurchaseSuccess.cpp) ---
   // One purchase the back end found valid: the older packs, street
