@@ -81,6 +81,7 @@ void StoreService::LoadSkuIDMapperData() {
 void InstallStoreForRun(engine::Engine& engine) {
   Purchaser::InstallForRun(engine);
   InAppPurchaseScript::InstallForRun(engine);
+  catalogue::InstallCatalogueForRun(engine);
   engine.SetService<contracts::Store>(std::make_shared<StoreService>());
 }
 
