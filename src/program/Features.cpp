@@ -66,6 +66,7 @@
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
 #include "services/store/controller/PackIdentifiersKeys.h"
+#include "services/store/catalogue/IAPDataServices.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
@@ -138,7 +139,9 @@ FeatureList BuildFeatureList() {
                   .Installs(&store::InstallStoreForRun)
                   .SavesKeys(store::kPurchasingKeys)
                   .SavesKeys(store::kInAppPurchaseSuccessKeys)
-                  .SavesKeys(store::kPackIdentifierKeys));
+                  .SavesKeys(store::kPackIdentifierKeys)
+                  .TakesRemoteConfig("IAPFirebaseDataHandler")
+                  .SavesKeys(store::catalogue::kCatalogueKeys));
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

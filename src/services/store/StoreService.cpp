@@ -84,6 +84,7 @@ void InstallStoreForRun(engine::Engine& engine) {
   InAppPurchaseScript::InstallForRun(engine);
   storesheet::InstallForRun(engine);
   InAppPurchaseScript::InstallEntryForRun(engine);
+  catalogue::InstallCatalogueForRun(engine);
   engine.SetService<contracts::Store>(std::make_shared<StoreService>());
 }
 
