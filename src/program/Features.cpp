@@ -63,6 +63,10 @@
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionService.h"
 #include "services/store/StoreService.h"
+#include "services/store/catalogue/IAPDataServices.h"
+#include "services/store/controller/InAppPurchaseSuccessKeys.h"
+#include "services/store/controller/PackIdentifiersKeys.h"
+#include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
@@ -130,7 +134,14 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::Ads, liveops::AdConfigStandIn>());
   // The store answers for the purchase road and the older store controller;
   // the store screens, the seasonal offers and the accounts extend that object.
-  m.push_back(Module("store").AnswersPartOf<contracts::Store>(kRun).Installs(&store::InstallStoreForRun));
+  m.push_back(Module("store")
+                  .AnswersPartOf<contracts::Store>(kRun)
+                  .Installs(&store::InstallStoreForRun)
+                  .SavesKeys(store::kPurchasingKeys)
+                  .SavesKeys(store::kInAppPurchaseSuccessKeys)
+                  .SavesKeys(store::kPackIdentifierKeys)
+                  .TakesRemoteConfig("IAPFirebaseDataHandler")
+                  .SavesKeys(store::catalogue::kCatalogueKeys));
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

@@ -168,16 +168,16 @@ void DebugTool::AddRewards() {
   if (!amountField) return;
   const std::optional<int32_t> amount = ParseInt(amountField->text());
   if (!amount) return;
-  const auto kind = static_cast<RewardDataType>(_rewardType ? _rewardType->value() : 0);
+  const auto kind = static_cast<contracts::RewardDataType>(_rewardType ? _rewardType->value() : 0);
   switch (kind) {
-    case RewardDataType::coins:
+    case contracts::RewardDataType::Coins:
       GameManagerWallet::set_TC(Plus(GameManagerWallet::TC(), *amount));
       break;
-    case RewardDataType::gems:
+    case contracts::RewardDataType::Gems:
       GameManagerWallet::set_TG(Plus(GameManagerWallet::TG(), *amount));
       break;
-    case RewardDataType::noBurnBooster:
-    case RewardDataType::jukeBox:
+    case contracts::RewardDataType::NoBurn:
+    case contracts::RewardDataType::JukeBox:
       contracts::Get<contracts::Festival>().GiveRewards(static_cast<int>(kind), *amount, false);
       break;
     default:

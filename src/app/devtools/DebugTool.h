@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "contracts/Rewards.h"
 #include "core/devtools/DebugToolAccess.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -24,8 +25,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 
-// The festival reward kinds of AddRewards (RewardDataType).
-enum class RewardDataType { coins = 0, gems = 1, noBurnBooster = 2, jukeBox = 3 };
+// AddRewards grants the first four reward kinds of the reward model
+// (contracts::RewardDataType: coins, gems and the two festival boosters).
 
 class DebugTool : public engine::Behaviour, public DevTools::IDebugToolPanel {
   TRV_COMPONENT(DebugTool, "DebugTool")

@@ -53,12 +53,12 @@ void DataDependencies::Initialize() {
   R::Register<::RewardDataDownloadHandler>();
   RegisterUnlessTakenOver<::Corvane::Tarvello::CityUnlock::Manager::CityUnlockFirebaseDataHandler>();
   RegisterUnlessTakenOver<::Corvane::Tarvello::PiggyBankFirebase::Manager::PiggyBankFirebaseDataHandler>();
-  R::Register<::Corvane::Tarvello::IAPFirebase::Manager::IAPFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::Corvane::Tarvello::IAPFirebase::Manager::IAPFirebaseDataHandler>();
   R::Register<::DynamicDataFirebaseHandler>();
-  R::Register<::IAPCallBackManager>();
+  RegisterUnlessTakenOver<::IAPCallBackManager>();
   R::Register<::PartyBusFirebaseDataHandler>();
   R::Register<::CarnivalFirebaseDataHandler>();
-  R::Register<::IAPDataDownloader>();
+  RegisterUnlessTakenOver<::IAPDataDownloader>();
   R::Register<::CarnivalDataDownloader>();
   R::Register<::CarnivalLevelDataDownloader>();
   R::Register<::DebugToolFirebaseDataHandler>();

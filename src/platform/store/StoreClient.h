@@ -18,8 +18,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::store {
@@ -36,6 +38,7 @@ struct ProductDefinition {
 struct Product {
   ProductDefinition definition;
   bool availableToPurchase = false;
+  std::string localizedTitle;        // "Pile of Coins"
   std::string localizedPriceString;  // "$4.99", "4,99 €", "US$4.99"
   std::string isoCurrencyCode;       // "USD", "EUR"
   double localizedPrice = 0;         // 4.99
@@ -66,7 +69,8 @@ class StoreController {
  public:
   virtual ~StoreController() = default;
   virtual std::vector<Product> products() const = 0;
-  // Null when the running store does not know the id.
+  // Null when the running store does not know the id; valid until the next
+  // FetchAdditionalProducts answers.
   virtual const Product* WithID(const std::string& id) const = 0;
   virtual void InitiatePurchase(const std::string& productId) = 0;
   virtual void ConfirmPendingPurchase(const Product& product) = 0;
@@ -101,7 +105,68 @@ class StoreConfiguration {
 };
 
 // Starts the service for the listener (kept by weak reference: a listener
-// gone before the answer gets none).
+// gone before the answer gets none). Without a back end (SetBackend) the
+// answer is OnInitializeFailed(PurchasingUnavailable).
 void Initialize(std::weak_ptr<StoreListener> listener, const StoreConfiguration& configuration);
+
+// ------------------------------------------------------------------ the stand-in
+
+// Every wait on the back end is bounded by this many seconds.
+constexpr double kAnswerTimeoutSeconds = 10.0;
+// A "late" purchase answers after this many seconds.
+constexpr double kLateAnswerSeconds = 6.0;
+
+// The back end the stand-in sells through (its store module): its root
+// ("http://127.0.0.1:<port>/") and how to get the run's session token
+// (done(token, error)). The program sets it from the game's session; an
+// empty root means there is none.
+struct StoreBackend {
+  using TokenDone = std::function<void(const std::string& token, const std::string& error)>;
+  std::string root;
+  std::function<void(TokenDone)> obtainToken;
+};
+void SetBackend(StoreBackend backend);
+
+// How the stand-in answers, set by TARVELLO_STORE_SCRIPT ("init=ok;buy=sheet")
+// or by SetScript:
+// - init=ok | fail:<InitializationFailureReason> | never
+// - buy=sheet (the purchase sheet waits for Buy, Cancel or Fail) | succeed |
+//   cancel (UserCancelled) | fail:<PurchaseFailureReason> | hold (no answer) |
+//   late (answers after kLateAnswerSeconds) | twice (delivers the purchase twice)
+struct StoreScript {
+  enum class Init { Ok, Fail, Never };
+  enum class Buy { Sheet, Succeed, Cancel, Fail, Hold, Late, Twice };
+  Init init = Init::Ok;
+  InitializationFailureReason initFailure = InitializationFailureReason::PurchasingUnavailable;
+  Buy buy = Buy::Sheet;
+  PurchaseFailureReason buyFailure = PurchaseFailureReason::PaymentDeclined;
+};
+constexpr const char* kScriptVariable = "TARVELLO_STORE_SCRIPT";
+// The currency the store's prices are in: USD (default), EUR or USD-intl.
+constexpr const char* kCurrencyVariable = "TARVELLO_STORE_CURRENCY";
+// The script a text spells; nullopt (with what is wrong in `error`) when it
+// spells none.
+std::optional<StoreScript> ParseScript(std::string_view text, std::string* error = nullptr);
+// Scripts the next starts and purchases; nullopt goes back to the environment's.
+void SetScript(std::optional<StoreScript> script);
+
+// The purchase sheet: a purchase of buy=sheet waits here for the player.
+struct WaitingPurchase {
+  std::string productId;
+  std::string title;
+  std::string price;
+};
+enum class SheetAnswer { Buy, Cancel, Fail };
+// The purchase that waits for the player, if one does.
+std::optional<WaitingPurchase> Waiting();
+// Answers the waiting purchase: Buy asks the back end for it and delivers it,
+// Cancel fails it UserCancelled, Fail PaymentDeclined. Nothing when none waits.
+void Answer(SheetAnswer answer);
+// Told (on a later frame than InitiatePurchase) each time a purchase starts
+// waiting for the player; the game's sheet shows it.
+void SetSheetPresenter(std::function<void()> onWaiting);
+
+// Forgets the back end, the script, the waiting purchase and queued answers.
+void ResetForTests();
 
 }  // namespace platform::store

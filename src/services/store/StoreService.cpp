@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/storesheet/StoreSheet.h"
 #include "engine/core/Engine.h"
 #include "services/liveops/skuids/SkuIDMapper.h"
 #include "services/store/catalogue/IAPDependency.h"
@@ -93,6 +94,9 @@ void StoreService::LoadSkuIDMapperData() {
 void InstallStoreForRun(engine::Engine& engine) {
   Purchaser::InstallForRun(engine);
   InAppPurchaseScript::InstallForRun(engine);
+  storesheet::InstallForRun(engine);
+  InAppPurchaseScript::InstallEntryForRun(engine);
+  catalogue::InstallCatalogueForRun(engine);
   engine.SetService<contracts::Store>(std::make_shared<StoreService>());
 }
 

@@ -1,9 +1,17 @@
 #pragma once
 // The currency fields of Global that the currency_sourced analytics report
-// reads, filled alike by every reward that grants both coins and gems.
+// reads, filled alike by every reward that grants both coins and gems, and
+// the player's lifetime monetised collection that the reports carry.
 
 // Both amounts as text (gcSourced, pcSourced) and as numbers
 // (gcSourcedDouble, pcSourcedDouble), each added to the player's monetised
 // collection (monetizedGCCollection, monetizedPCCollection, saved at once).
 // The source's type and name and the offer fields stay the caller's.
 void FillCurrencySourced(int coins, int gems);
+
+// The report's four currency fields alone, the collection left as it is.
+void SetCurrencySourced(int coins, int gems);
+
+// Adds to the monetised collection ("mGCC" coins, "mPCC" gems), each saved at
+// once; a sum past the 32-bit range stays at its end.
+void AddMonetizedCurrency(int coins, int gems);

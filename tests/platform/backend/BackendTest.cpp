@@ -260,7 +260,7 @@ TEST_F(BackendTest, TheTimeServiceAnswersAsTheSessionReadsIt) {
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
   EXPECT_EQ(backend_->database().AppliedMigrations(),
             (std::vector<std::string>{"accounts 1", "feedback 1", "logupload 1", "remoteconfig 1", "savedgames 1",
-                                      "session 1"}));
+                                      "session 1", "store 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -283,15 +283,27 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
   std::string duplicate;
   const std::vector<std::string> table = Backend::RouteTable(modules, &duplicate);
   EXPECT_EQ(duplicate, "");
-  EXPECT_EQ(table, (std::vector<std::string>{
-                       "POST /session session", "GET /services/index.php time", "POST /gists logupload",
-                       "GET /gists/{id} logupload", "PUT /Feedbacks/{file} feedback",
-                       "POST /v1/projects/{project}/namespaces/firebase:fetch remoteconfig",
-                       "POST /games/v1/accounts/signin savedgames", "POST /games/v1/snapshots/{name}/open savedgames",
-                       "GET /games/v1/snapshots/{name} savedgames", "PUT /games/v1/snapshots/{name} savedgames",
-                       "DELETE /games/v1/snapshots/{name} savedgames", "POST /Client/LoginWithAndroidDeviceID accounts",
-                       "POST /Client/GetUserData accounts", "POST /Client/UpdateUserData accounts",
-                       "POST /Client/ExecuteCloudScript accounts"}));
+  EXPECT_EQ(table, (std::vector<std::string>{"POST /session session",
+                                             "GET /services/index.php time",
+                                             "POST /gists logupload",
+                                             "GET /gists/{id} logupload",
+                                             "PUT /Feedbacks/{file} feedback",
+                                             "POST /v1/projects/{project}/namespaces/firebase:fetch remoteconfig",
+                                             "POST /games/v1/accounts/signin savedgames",
+                                             "POST /games/v1/snapshots/{name}/open savedgames",
+                                             "GET /games/v1/snapshots/{name} savedgames",
+                                             "PUT /games/v1/snapshots/{name} savedgames",
+                                             "DELETE /games/v1/snapshots/{name} savedgames",
+                                             "POST /Client/LoginWithAndroidDeviceID accounts",
+                                             "POST /Client/GetUserData accounts",
+                                             "POST /Client/UpdateUserData accounts",
+                                             "POST /Client/ExecuteCloudScript accounts",
+                                             "GET /store/v1/products store",
+                                             "POST /store/v1/purchases store",
+                                             "GET /store/v1/purchases/pending store",
+                                             "POST /store/v1/purchases/{token}/confirm store",
+                                             "POST /receipts/v1/validate store",
+                                             "POST /receipts/v1/consume store"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

@@ -1,7 +1,264 @@
 #include "platform/backend/store/StoreModule.h"
 
-namespace platform::backend::store {
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
-BackendModule Module() { return BackendModule{"store", {}, {}}; }
+#include "platform/backend/store/StoreProducts.h"
+#include "platform/backend/store/StoreSigningKey.h"
+
+namespace platform::backend::store {
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+constexpr const char* kStoreName = "GooglePlay";
+constexpr int kOrderIdTries = 8;
+
+// What the module serves from, set at each start of the back end.
+struct StoreState {
+  ProductList products;
+  std::unique_ptr<SigningKey> key;
+};
+
+std::int64_t NowMillis() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+ContentResponse Message(int status, const std::string& message) { return JsonReply(status, {{"message", message}}); }
+
+ContentResponse NoContent() {
+  ContentResponse reply;
+  reply.status = 204;
+  return reply;
+}
+
+ContentResponse Unavailable() { return Message(503, "The store cannot sign or check receipts: it has no signing key"); }
+
+std::optional<std::string> TextField(const json& object, const char* name) {
+  if (!object.is_object()) return std::nullopt;
+  const auto it = object.find(name);
+  if (it == object.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+// The folder of the back end's data file, where the signing key lives unless
+// a setting names another file.
+std::string DataFolder(Database::Statements& sql) {
+  for (const SqlRow& row : sql.Execute("PRAGMA database_list")) {
+    if (row.size() < 3 || !std::holds_alternative<std::string>(row[1]) ||
+        !std::holds_alternative<std::string>(row[2]) || std::get<std::string>(row[1]) != "main")
+      continue;
+    return std::filesystem::path(std::get<std::string>(row[2])).parent_path().string();
+  }
+  return ".";
+}
+
+// "GPA.dddd-dddd-dddd-ddddd", as the platform store numbers its orders.
+std::string NewOrderId() {
+  std::string digits;
+  while (digits.size() < 17) {
+    const std::string hex = RandomHex(16);
+    for (std::size_t i = 0; i + 1 < hex.size() && digits.size() < 17; i += 2) {
+      const int byte = std::stoi(hex.substr(i, 2), nullptr, 16);
+      if (byte < 250) digits.push_back(static_cast<char>('0' + byte % 10));  // no bias towards low digits
+    }
+  }
+  return "GPA." + digits.substr(0, 4) + "-" + digits.substr(4, 4) + "-" + digits.substr(8, 4) + "-" +
+         digits.substr(12, 5);
+}
+
+json PurchaseAnswer(const SqlRow& row) {
+  return {{"orderId", std::get<std::string>(row[0])},
+          {"purchaseToken", std::get<std::string>(row[1])},
+          {"productId", std::get<std::string>(row[2])},
+          {"purchaseTimeMillis", std::get<std::int64_t>(row[3])},
+          {"receipt", std::get<std::string>(row[4])}};
+}
+
+ContentResponse Products(const StoreState& state, BackendCall& call) {
+  const auto asked = call.request.params.find("currency");
+  const std::string name = asked == call.request.params.end() ? std::string("USD") : asked->second;
+  const std::optional<Currency> currency = ParseCurrency(name);
+  if (!currency) return Message(400, "The store's currencies are USD, EUR and USD-intl");
+  json products = json::array();
+  for (const Product& product : state.products.products) {
+    const Price price = PriceIn(product.usdMicros, *currency);
+    products.push_back({{"productId", product.productId},
+                        {"title", product.title},
+                        {"price", price.text},
+                        {"priceAmountMicros", price.micros},
+                        {"priceCurrencyCode", price.currencyCode}});
+  }
+  return JsonReply(200, {{"products", std::move(products)}});
+}
+
+ContentResponse Purchase(const StoreState& state, BackendCall& call) {
+  const std::optional<std::string> productId = TextField(call.json, "productId");
+  if (!productId || productId->empty()) return Message(400, "A purchase names its product: {\"productId\":\"<id>\"}");
+  const Product* product = state.products.Find(*productId);
+  if (!product) return Message(404, "The store does not sell \"" + *productId + "\"");
+  if (!state.key) return Unavailable();
+
+  std::string orderId;
+  for (int i = 0; i < kOrderIdTries && orderId.empty(); ++i) {
+    std::string candidate = NewOrderId();
+    if (call.sql.Execute("SELECT 1 FROM store_purchases WHERE order_id = ?1", {candidate}).empty())
+      orderId = std::move(candidate);
+  }
+  if (orderId.empty()) return Message(503, "The store could not number the order; try again");
+  const std::string token = RandomHex(32);
+  const std::int64_t time = NowMillis();
+
+  ordered_json data{{"orderId", orderId},      {"packageName", state.products.packageName},
+                    {"productId", *productId}, {"purchaseTime", time},
+                    {"purchaseState", 0},      {"purchaseToken", token}};
+  const std::string dataText = data.dump();
+  const ordered_json payload{{"json", dataText}, {"signature", state.key->Sign(dataText)}};
+  const ordered_json receipt{{"Store", kStoreName}, {"TransactionID", orderId}, {"Payload", payload.dump()}};
+  const std::string receiptText = receipt.dump();
+
+  call.sql.Execute(
+      "INSERT INTO store_purchases (token, order_id, player, product_id, purchase_time_ms, receipt, state)"
+      " VALUES (?1, ?2, ?3, ?4, ?5, ?6, 'pending')",
+      {token, orderId, call.player, *productId, time, receiptText});
+  return JsonReply(200, PurchaseAnswer({orderId, token, *productId, time, receiptText}));
+}
+
+ContentResponse Pending(BackendCall& call) {
+  json purchases = json::array();
+  for (const SqlRow& row :
+       call.sql.Execute("SELECT order_id, token, product_id, purchase_time_ms, receipt FROM store_purchases"
+                        " WHERE player = ?1 AND state = 'pending' ORDER BY purchase_time_ms, rowid",
+                        {call.player}))
+    purchases.push_back(PurchaseAnswer(row));
+  return JsonReply(200, {{"purchases", std::move(purchases)}});
+}
+
+ContentResponse Confirm(BackendCall& call) {
+  const std::string& token = call.request.pathParams.at("token");
+  if (call.sql.Execute("SELECT 1 FROM store_purchases WHERE token = ?1 AND player = ?2", {token, call.player}).empty())
+    return Message(404, "No purchase of yours has that token");
+  call.sql.Execute(
+      "UPDATE store_purchases SET state = 'confirmed', confirmed_at_ms = ?3"
+      " WHERE token = ?1 AND player = ?2 AND state = 'pending'",
+      {token, call.player, NowMillis()});
+  return NoContent();
+}
+
+ContentResponse Invalid(const char* reason) { return JsonReply(200, {{"valid", false}, {"reason", reason}}); }
+
+// The receipt check: only a receipt the store signed, for the product asked
+// about, of a purchase of this player that the game has not consumed, is
+// valid; the ledger holds it before the answer says so.
+ContentResponse Validate(const StoreState& state, BackendCall& call) {
+  const std::optional<std::string> receiptText = TextField(call.json, "receipt");
+  const std::optional<std::string> asked = TextField(call.json, "productId");
+  if (!receiptText || !asked)
+    return Message(400, "A receipt check carries {\"receipt\":\"<receipt document>\",\"productId\":\"<id>\"}");
+  if (!state.key) return Unavailable();
+
+  const json receipt = json::parse(*receiptText, nullptr, false);
+  const std::optional<std::string> transactionId = TextField(receipt, "TransactionID");
+  const std::optional<std::string> payloadText = TextField(receipt, "Payload");
+  if (!transactionId || !payloadText) return Invalid("malformed");
+  const json payload = json::parse(*payloadText, nullptr, false);
+  const std::optional<std::string> dataText = TextField(payload, "json");
+  const std::optional<std::string> signature = TextField(payload, "signature");
+  if (!dataText || !signature) return Invalid("malformed");
+  if (!state.key->Verify(*dataText, *signature)) return Invalid("signature");
+  const json data = json::parse(*dataText, nullptr, false);
+  const std::optional<std::string> orderId = TextField(data, "orderId");
+  const std::optional<std::string> productId = TextField(data, "productId");
+  const std::optional<std::string> token = TextField(data, "purchaseToken");
+  if (!orderId || !productId || !token) return Invalid("malformed");
+  // The document's own transaction id is outside the signature: it must be the signed order's.
+  if (*orderId != *transactionId) return Invalid("signature");
+  if (*productId != *asked) return Invalid("product");
+
+  const auto purchase =
+      call.sql.Execute("SELECT player FROM store_purchases WHERE token = ?1 AND order_id = ?2 AND product_id = ?3",
+                       {*token, *orderId, *productId});
+  if (purchase.empty()) return Invalid("unknown");
+  if (std::get<std::string>(purchase[0][0]) != call.player) return Invalid("player");
+
+  const auto ledger = call.sql.Execute("SELECT state FROM receipt_ledger WHERE transaction_id = ?1", {*orderId});
+  std::string answered = "granted";
+  if (ledger.empty()) {
+    call.sql.Execute(
+        "INSERT INTO receipt_ledger (transaction_id, product_id, player, state, validated_at_ms)"
+        " VALUES (?1, ?2, ?3, 'validated', ?4)",
+        {*orderId, *productId, call.player, NowMillis()});
+    answered = "new";
+  } else if (std::get<std::string>(ledger[0][0]) == "consumed") {
+    return Invalid("consumed");
+  }
+  return JsonReply(200, {{"valid", true}, {"transactionId", *orderId}, {"productId", *productId}, {"state", answered}});
+}
+
+ContentResponse Consume(BackendCall& call) {
+  const std::optional<std::string> transactionId = TextField(call.json, "transactionId");
+  if (!transactionId || transactionId->empty())
+    return Message(400, "A consume names its transaction: {\"transactionId\":\"<id>\"}");
+  if (call.sql
+          .Execute("SELECT 1 FROM receipt_ledger WHERE transaction_id = ?1 AND player = ?2",
+                   {*transactionId, call.player})
+          .empty())
+    return Message(404, "The ledger holds no transaction of yours with that id");
+  call.sql.Execute(
+      "UPDATE receipt_ledger SET state = 'consumed', consumed_at_ms = ?2"
+      " WHERE transaction_id = ?1 AND state <> 'consumed'",
+      {*transactionId, NowMillis()});
+  return JsonReply(200, {{"consumed", true}});
+}
+
+void Start(StoreState& state, Database::Statements& sql, const std::string& contentRoot,
+           std::vector<std::string>& warnings) {
+  state.products = LoadProducts(contentRoot, warnings);
+  state.key.reset();
+  state.key = SigningKey::LoadOrCreate(SigningKeyPath(DataFolder(sql)), warnings);
+}
+
+}  // namespace
+
+BackendModule Module() {
+  auto state = std::make_shared<StoreState>();
+  auto with = [state](ContentResponse (*handler)(const StoreState&, BackendCall&)) {
+    return [state, handler](BackendCall& call) { return handler(*state, call); };
+  };
+  return BackendModule{"store",
+                       {{"GET", kProductsPath, Access::Player, Body::None, with(&Products)},
+                        {"POST", kPurchasesPath, Access::Player, Body::Json, with(&Purchase)},
+                        {"GET", kPendingPath, Access::Player, Body::None, &Pending},
+                        {"POST", kConfirmPath, Access::Player, Body::None, &Confirm},
+                        {"POST", kValidatePath, Access::Player, Body::Json, with(&Validate)},
+                        {"POST", kConsumePath, Access::Player, Body::Json, &Consume}},
+                       {{1,
+                         "CREATE TABLE store_purchases ("
+                         " token TEXT PRIMARY KEY NOT NULL,"
+                         " order_id TEXT NOT NULL UNIQUE,"
+                         " player TEXT NOT NULL,"
+                         " product_id TEXT NOT NULL,"
+                         " purchase_time_ms INTEGER NOT NULL,"
+                         " receipt TEXT NOT NULL,"
+                         " state TEXT NOT NULL CHECK (state IN ('pending', 'confirmed')),"
+                         " confirmed_at_ms INTEGER);"
+                         "CREATE INDEX store_purchases_by_player ON store_purchases (player, state);"
+                         "CREATE TABLE receipt_ledger ("
+                         " transaction_id TEXT PRIMARY KEY NOT NULL,"
+                         " product_id TEXT NOT NULL,"
+                         " player TEXT NOT NULL,"
+                         " state TEXT NOT NULL CHECK (state IN ('validated', 'consumed')),"
+                         " validated_at_ms INTEGER NOT NULL,"
+                         " consumed_at_ms INTEGER)"}},
+                       [state](Database::Statements& sql, const std::string& contentRoot,
+                               std::vector<std::string>& warnings) { Start(*state, sql, contentRoot, warnings); }};
+}
 
 }  // namespace platform::backend::store

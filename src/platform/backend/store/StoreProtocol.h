@@ -35,11 +35,22 @@
 //   consumed: the check writes the transaction id and the grant to its
 //   ledger before it answers ("new" the first time, "granted" when the ledger
 //   already held it and it is not consumed yet). 200 {"valid":false,
-//   "reason":"signature"|"product"|"consumed"|"malformed"} otherwise.
+//   "reason":"signature"|"product"|"consumed"|"malformed"|"player"|"unknown"}
+//   otherwise: "signature" also when the document's TransactionID is not the
+//   signed order's, "player" for another player's purchase, "unknown" for a
+//   signed purchase the store has no record of. A client grants nothing on
+//   any valid:false, whatever its reason.
 // - POST /receipts/v1/consume {"transactionId"}: the game has granted and
 //   saved the purchase; the ledger marks it consumed, so the same receipt is
 //   never granted again. 200 {"consumed":true}; 404 for a transaction the
-//   ledger does not hold.
+//   ledger does not hold (or holds for another player).
+//
+// Every route answers 400 {"message"} for a body without the fields above,
+// and the purchase and the receipt check 503 {"message"} while the store has
+// no signing key (the key file could not be read at start): the client
+// treats it as no answer, so nothing is granted and the purchase stays
+// pending. Euro prices are the dollar price at 0.92, raised to the next
+// price point of whole euros and 99 cents (StoreProducts.h).
 
 namespace platform::backend::store {
 

@@ -1,9 +1,69 @@
 #include "services/store/catalogue/IAPDependency.h"
 
+#include <algorithm>
+
+#include "core/registry/DependencyResolver.h"
+#include "services/store/catalogue/IAPDataServices.h"
+
 namespace store::catalogue {
 
-void IAPDependency::Initialize() {}
-void IAPDependency::LoadData() {}
-bool IAPDependency::OnProcessIAPPurchase(const std::string& /*sku*/) { return false; }
+namespace Manager = ::Corvane::Tarvello::IAPFirebase::Manager;
+
+void IAPDependency::Initialize() {
+  ::DependencyResolver::Register<::IAPDataDownloader, catalogue::IAPDataDownloader>();
+  ::DependencyResolver::Register<catalogue::IAPDataHandler>();
+  ::DependencyResolver::Register<catalogue::IAPPurchaseEventHandler>();
+  ::DependencyResolver::Register<::IAPCallBackManager, catalogue::IAPCallBackManager>();
+  ::DependencyResolver::Register<Manager::IAPFirebaseDataHandler, catalogue::IAPFirebaseDataHandler>();
+}
+
+void IAPDependency::LoadData() {
+  if (auto handler = IAPDataHandler()) handler->LoadData();
+}
+
+bool IAPDependency::OnProcessIAPPurchase(const std::string& sku) {
+  auto receiver = IAPCallBackManager();
+  return receiver && receiver->OnProcessIAPPurchase(sku);
+}
+
+std::vector<std::string> IAPDependency::CatalogueSkuIds() {
+  std::vector<std::string> out;
+  auto handler = IAPDataHandler();
+  if (!handler) return out;
+  const IapBundleData& catalogue = *handler->bundleData();
+  auto add = [&out](const BundleData& pack) {
+    const std::string sku = pack.GetSkuID();
+    if (sku.empty() || std::find(out.begin(), out.end(), sku) != out.end()) return;
+    if (pack.HasRewardData()) out.push_back(sku);
+  };
+  for (const BundleData& pack : catalogue.miniStoreData) add(pack);
+  for (const BundleData& pack : catalogue.iapStoreData) add(pack);
+  for (const ComboBundleData& pack : catalogue.comboPackData) add(pack);
+  return out;
+}
+
+std::shared_ptr<IAPDataDownloader> IAPDependency::IAPDataDownloader() {
+  return std::dynamic_pointer_cast<catalogue::IAPDataDownloader>(::DependencyResolver::Resolve<::IAPDataDownloader>());
+}
+
+std::shared_ptr<IAPDataHandler> IAPDependency::IAPDataHandler() {
+  return ::DependencyResolver::Resolve<catalogue::IAPDataHandler>();
+}
+
+std::shared_ptr<IAPFirebaseDataHandler> IAPDependency::IAPFirebaseDataHandler() {
+  return std::dynamic_pointer_cast<catalogue::IAPFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<Manager::IAPFirebaseDataHandler>());
+}
+
+std::shared_ptr<IAPPurchaseEventHandler> IAPDependency::IAPPurchaseEventHandler() {
+  return ::DependencyResolver::Resolve<catalogue::IAPPurchaseEventHandler>();
+}
+
+std::shared_ptr<IAPCallBackManager> IAPDependency::IAPCallBackManager() {
+  return std::dynamic_pointer_cast<catalogue::IAPCallBackManager>(
+      ::DependencyResolver::Resolve<::IAPCallBackManager>());
+}
+
+void InstallCatalogueForRun(engine::Engine& /*engine*/) { IAPDependency::Initialize(); }
 
 }  // namespace store::catalogue

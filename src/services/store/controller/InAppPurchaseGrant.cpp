@@ -1,7 +1,118 @@
+// The pack grant: one table of what each older pack pays, applied the moment
+// the back end has found the purchase valid. The reward flight that follows
+// only shows the coins and gems going to the HUD; its landing asks the grant
+// again with packRequested, which the paying call has put back to Default,
+// so the landing closes the purchase (HUD refresh, flags cleared) and pays
+// nothing more.
+
+#include <cstdint>
+#include <string>
+
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Session.h"
+#include "contracts/Store.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "services/store/controller/InAppPurchaseGrantTable.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace store {
 
-void InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim(PackRequested /*pack*/) {}
+namespace {
+
+// Coins and gems added in 64 bits and held at the 32-bit range, so a huge
+// configured pack cannot wrap a balance negative.
+int32_t Added(int32_t balance, int32_t amount) {
+  const int64_t sum = static_cast<int64_t>(balance) + amount;
+  if (sum > INT32_MAX) return INT32_MAX;
+  if (sum < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(sum);
+}
+
+void PayIntoWallet(PurchaseValue v) {
+  GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), v.coins));
+  GameManagerWallet::set_TG(Added(GameManagerWallet::TG(), v.gems));
+  Global::set_totalCoinsEarnedThroughoutTheGame(Added(Global::totalCoinsEarnedThroughoutTheGame(), v.coins));
+  Global::set_totalGemsEarnedThroughoutTheGame(Added(Global::totalGemsEarnedThroughoutTheGame(), v.gems));
+}
+
+void ShowThanks(ThanksKind kind, const PurchaseValue& shown) {
+  MainMenuState* menu = MainMenuState::instance();
+  if (!menu) return;
+  menu->DisplayNotificationPopUp(
+      true, Localization::Get("awesome"),
+      ThanksText(kind, shown, [](const std::string& key) { return Localization::Get(key); }));
+}
+
+// The Thanksgiving and Cyber Monday offers turn a non-payer who bought during
+// them into a converted payer.
+void ConvertHolidayPayer(contracts::TypeOfPayer payer) {
+  if (payer != contracts::TypeOfPayer::NonPayer) return;
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  if (offers.IsTriggerConditionReachedForThanksGivingEvent() && offers.IsThanksgivingPopUpAutoShownOnce()) {
+    Global::set_IsThanksGivingOfferConvertedPayer(true);
+    Global::set_IsThanksGivingOfferCooldownPeriodOn(true);
+    Global::set_ThanksGivingOfferCoolDownStartTime(
+        contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp().ToString());
+    if (offers.IsThanksGivingPopUpShown()) offers.DisableThanksGivingPopUp();
+  } else if (offers.IsTriggerConditionReachedForCyberMondayEvent() && Global::IsCyberMondayOfferAutoShownOnce()) {
+    Global::set_IsThanksGivingOfferConvertedPayer(true);
+  }
+}
+
+}  // namespace
+
+std::optional<PurchaseValue> InAppPurchaseScript::CoinRow(int r) const {
+  if (r < 0 || r >= static_cast<int>(purchaseValueForCoinPack.size())) return std::nullopt;
+  return purchaseValueForCoinPack[static_cast<size_t>(r)];
+}
+
+std::optional<PurchaseValue> InAppPurchaseScript::GemRow(int r) const {
+  if (r < 0 || r >= static_cast<int>(purchaseValueForGemPack.size())) return std::nullopt;
+  return purchaseValueForGemPack[static_cast<size_t>(r)];
+}
+
+void InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim(PackRequested pack) {
+  PayPack(pack);
+  ClosePurchase();
+}
+
+void InAppPurchaseScript::PayPack(PackRequested pack) {
+  if (engine::GameObject* cover = loadingScreen()) cover->SetActive(false);
+
+  const PackGrant grant = GrantOf(pack, purchaseValueForCoinPack, purchaseValueForGemPack);
+  if (grant.pays) {
+    PayIntoWallet(grant.paid);
+    if (grant.thanks) ShowThanks(grant.thanksKind, *grant.thanks);
+    PlayerExperience::IncreaseXPForSourceAndSync();
+    engine::Log::Info("Store: pack " + std::to_string(static_cast<int>(pack)) + " paid " +
+                      std::to_string(grant.paid.coins) + " coins and " + std::to_string(grant.paid.gems) + " gems");
+  }
+
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  if (store.hasIAPMenuUIElements()) {
+    store.SetGrid();
+    store.ReArrangeIAPStack(contracts::Get<contracts::Analytics>().iAP_Type());
+  }
+  ConvertHolidayPayer(typeOfPayer);
+  SetTypeOfPayer();
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+  packRequested = PackRequested::Default;
+}
+
+void InAppPurchaseScript::ClosePurchase() {
+  isInApp = false;
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+  isGoldHUDAnim = false;
+  isCoinHUDAnim = false;
+  packRequested = PackRequested::Default;
+}
 
 }  // namespace store

@@ -8,12 +8,16 @@
 //
 // Its members are grouped by the file that implements them.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contracts/Store.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Text.h"
 #include "services/store/controller/PackIdentifiers.h"
 
 namespace engine {
@@ -32,8 +36,38 @@ class InAppPurchaseScript {
   static void InstallForRun(engine::Engine& engine);
 
   // --- Identifiers, payer type and pack values (PackIdentifiers.cpp) ---
+  // The Thanksgiving double-payout limit is given once, at the first payer
+  // computation ever: 4 for a converted or non-paying player, else 5.
+  void SetLimitOf20DollarPurchase();
+  bool IsLimitOf20DollarPurchaseSet = false;
+  static int32_t LimitFor20DollarIAPPurchase();
+  static void set_LimitFor20DollarIAPPurchase(int32_t value);
+  // The limited-time (summer) offers bought, saved.
+  static int32_t OfferBuyCount();
+  static void set_OfferBuyCount(int32_t value);
+  // The pack value tables from the game data's "IAP" array, read once per
+  // run; a later text changes nothing.
+  void ParseIAPData(const std::string& jsonString);
+  void ParseIAPDataLite(const std::string& jsonString);
+  void ChangeIAPDataAccordingToExperiment(int32_t count);
+  // Reads them from Global.gameData once the loading scene has put it there
+  // (one try per run).
+  void ReadPackValuesFromGameData();
+  bool gameDataPackValuesTried = false;
+  // The rows the older packs read (0 to 9).
+  static constexpr size_t kPackValueRowsInUse = 10;
+  void PopulateCoinsGemsSKUId();
+  PopularTagSKUId popularTagSKUId;
+  // NonPayer before the first purchase, Payer after it.
   void SetTypeOfPayer();
   contracts::TypeOfPayer typeOfPayer = contracts::TypeOfPayer::NonPayer;
+  // The pack value tables, C[r] and G[r] (declared here for the grant and the
+  // counters, which read them; filled from the IAP configuration).
+  std::vector<PurchaseValue> purchaseValueForCoinPack;
+  std::vector<PurchaseValue> purchaseValueForGemPack;
+  // The festival pass's product ids (declared here for the success handling).
+  std::string SKU_BattlePass = "battle_pass_purchase";
+  std::string SKU_BattlePass_Discount = "golden_key_discounted_price";
 
   // --- Entry points and the no-answer guard (InAppPurchaseEntry.cpp) ---
   void PurchaseItem(const std::string& packId);
@@ -44,7 +78,9 @@ class InAppPurchaseScript {
   void PurchaseOfferIapOfIapMenuUiElement(const std::string& skuId);
   // A failed purchase: the failure popup, the loading screen closed.
   void purchaseFailedEvent(int item, const std::string& reason);
-  // The shared purchase loading screen; null while none is shown.
+  // The shared purchase loading screen (a dimmed cover with a spinner over
+  // the current scene), built at its first showing; null before that and
+  // once its scene has gone.
   engine::GameObject* loadingScreen();
   void set_isOperationTimerStart(bool value);
   void set_operationTimeOutValue(int seconds);
@@ -55,30 +91,194 @@ class InAppPurchaseScript {
   bool isOperationTimerStart = false;
   std::string productSKU;
   std::string transaction_id;
+  // The coin twin of PurchaseItem, and the Brazil street's early unlock.
+  void PurchaseCoinItem(const std::string& packId);
+  void PurchaseBrazilStreet();
+  // Global.iap_purchase_source = the pending source when one is set, else
+  // "main_store"; the pending source is used up.
+  void ApplyPendingIapPurchaseSource();
+  void ShowLoadingScreen();
+  void HideLoadingScreen();
+  // Every frame: the routines' half-second waits and the no-answer guard,
+  // which counts one tick per second of unscaled time (at most one a frame)
+  // and gives up after operationTimeOutValue ticks: the loading screen
+  // closes with a message and nothing is forgotten (the store keeps the
+  // purchase and delivers it again; the remembered purchase stays).
+  void UpdateEntry(float unscaledDelta, double realtime);
+  static void InstallEntryForRun(engine::Engine& engine);
+  int operationTimeOutValue = 30;
+  int tick = 0;
+  float unscaleTime = 0;
+  std::string errorCode;
+  bool iAPClickedWhenOfferAvailable = false;
+  // Turns a store pack id into the product it buys: the catalogue's packs
+  // first once it answers here, then the older packs' fixed ids and member
+  // names. Nothing when no source knows the id; the purchase is refused.
+  using PackResolver = std::function<std::optional<std::string>(const std::string& packId)>;
+  std::vector<PackResolver> packResolvers;
+  std::optional<std::string> ResolvePack(const std::string& packId);
+  // The half-second wait of a started pack or street routine.
+  struct PendingEntryRoutine {
+    enum class Kind { Pack, CoinPack, Street } kind;
+    std::string packId;
+    double startRealtime;
+  };
+  std::optional<PendingEntryRoutine> pendingEntryRoutine;
+  // The purchase facade as the entry points use it: the run's Purchaser.
+  struct FacadeCalls {
+    std::function<bool()> isInitialized;
+    std::function<void()> initializePurchasing;
+    std::function<void(const std::string& sku, const std::string& source)> buyConsumable;
+    // The store's currency code for a product; empty when it does not know it.
+    std::function<std::string(const std::string& sku)> currencyCode;
+  };
+  static FacadeCalls RunFacade();
+  FacadeCalls facade = RunFacade();
+  engine::Ref<engine::GameObject> purchaseLoadingScreen;
+  void RunEntryRoutine(const PendingEntryRoutine& routine);
 
   // --- Price display (InAppPurchasePrices.cpp) ---
+  // Writes the store's prices into the price labels registered below, with
+  // a struck-out higher price beside them; an entry still "null" leaves its
+  // labels as they were.
   void LocalizePrices();
-  std::vector<std::string> localizedPriceValue;
-  std::vector<double> localizedPrice;
+  static constexpr size_t kLocalizedPriceEntries = 26;
+  // The store's price text and decimal price per entry ("null" and 0 until
+  // the store knows the product).
+  std::vector<std::string> localizedPriceValue = std::vector<std::string>(kLocalizedPriceEntries, "null");
+  std::vector<double> localizedPrice = std::vector<double>(kLocalizedPriceEntries, 0.0);
+  // The product each entry prices; empty for an entry no product fills.
+  static std::string_view LocalizedPriceProduct(size_t entry);
+  // Put before struck-out prices: the symbol of the store's currency code
+  // of the first priced entry; empty while no entry is priced.
+  std::string localizedCurrencySymbol;
+  static std::string CurrencySymbol(std::string_view currencyCode);
+  // price + price x percent / 100 in decimal arithmetic, in its own decimal
+  // text ("2.985"), after the symbol.
+  static std::string StruckPrice(std::string_view symbol, double price, int32_t percent);
+  // A price text as a number (dot or comma decimals, group marks and a
+  // currency sign around it ignored); nothing for a text without one.
+  static std::optional<double> CurrencyToDouble(const std::string& currentCurency);
+  // The combo and starter amounts in their labels, grouped ("12,500").
+  void SetGameCurrencyValues();
+  // The strike-out percentages of the remote store record.
+  int32_t coinsStrikeOutPercent = 0;
+  int32_t gemsStrikeOutPercent = 0;
+  // The labels of the store screen and the main menu's offer panels that
+  // show prices and amounts; the screens register theirs when built.
+  struct PriceLabels {
+    std::vector<engine::Ref<engine::ui::Text>> priceLabel;
+    std::vector<engine::Ref<engine::ui::Text>> strikePriceLabel;
+    std::vector<engine::Ref<engine::ui::Text>> starterPackPrice;
+    std::vector<engine::Ref<engine::ui::Text>> offerPackPrice;
+    engine::Ref<engine::ui::Text> coinOfferPrice;
+    engine::Ref<engine::ui::Text> gemsOfferPrice;
+    std::vector<engine::Ref<engine::ui::Text>> comboCoinValueText;
+    std::vector<engine::Ref<engine::ui::Text>> comboGemValueText;
+    std::vector<engine::Ref<engine::ui::Text>> starterCoinValueText;
+    std::vector<engine::Ref<engine::ui::Text>> starterGemValueText;
+  };
+  PriceLabels priceLabels;
+  // The festival's answer to new prices (RvfManager.OnChangeLocalizedPrices).
+  std::function<void()> onChangeLocalizedPrices;
 
   // --- Purchase analytics record and offer amounts (InAppPurchaseRecord.cpp) ---
+  // Describes productSKU in the record: the fixed amounts of the older packs
+  // and offers, then the first lookup that knows it (the offer stack's
+  // cascade), then its category. An unknown product leaves the amounts.
+  void SetSwrveData();
+  // The entry points' extras: the offer popup's id ("null" when none), the
+  // price in US dollars ("0" when unknown) and the content from the amounts.
+  void SetRecordExtras(bool logMissingSources);
+  // The periodic and anniversary offers' amounts and percentage for the
+  // offer-popup replay; other products leave them.
+  void SetOfferAmountsForReplay(const std::string& sku);
+  void SetOfferIDForThanksgivingAnalytics();
+  // The amounts the record gives an older pack or offer with the current
+  // tables and offerPercent; nothing for another product or a missing row.
+  std::optional<PurchaseValue> RecordAmounts(const std::string& sku);
+  int64_t coinsForSwrve = 0;
+  int64_t gemsForSwrve = 0;
+  std::string skuCategory;
+  std::string skuContent;
+  std::string offerName;
+  std::string usdPrice;
 
   // --- Success handling (InAppPurchaseSuccess.cpp) ---
+  // One purchase the back end found valid: the older packs, street
+  // purchases, event tickets and the festival pass are paid in this call
+  // (the reward flight that follows only shows it); then the feature
+  // receivers, the analytics and the spender segments.
   void purchaseSucceededEvent(const std::string& sku, const std::string& receipt, bool streetPurchase);
+  // Sends currency_sourced for tapItemSKU unless it is a product that brings
+  // no currency (tickets, streets, the no-ads and rolling offers).
+  void TrackCurrencySourcedAnalytics();
+  // A feature that may claim a bought product: claim answers true when the
+  // product was its own (and it paid it). Tried in list order; the first
+  // that claims ends the step.
+  struct PurchaseReceiver {
+    std::string name;
+    std::function<bool(const std::string& sku)> claim;
+    std::string claimedLog;
+  };
+  static std::vector<PurchaseReceiver> DefaultPurchaseReceivers();
+  std::vector<PurchaseReceiver> purchaseReceivers = DefaultPurchaseReceivers();
+  // An older pack: its flight starts from (x, y, z) and the pack is paid in
+  // the same call; the controller stays in flight only while pieces fly.
+  void PayOlderPack(PackRequested pack, float x, float y, float z, bool coins, bool gems);
+  // The product being handled; empty between purchases.
+  std::string tapItemSKU;
+  // The last product handled, for the monetized counters.
+  std::string product_id;
 
   // --- Pack grant (InAppPurchaseGrant.cpp) ---
+  // Pays `pack` into the wallet and the lifetime totals, counts its offers,
+  // thanks the player, then refreshes the store, the payer type and the HUD
+  // and clears the pending pack. Each purchase is paid by its own call; a
+  // flight's end asks again with packRequested, which is Default by then,
+  // so the landing only closes (HUD refresh, flags cleared) and pays nothing.
   void UpdateCoinsAndGoldAfterAnim(PackRequested pack);
+  // The grant's two halves: PayPack pays and refreshes the store and the
+  // payer type, then puts packRequested back to Default; ClosePurchase
+  // returns the controller to idle and refreshes the HUD.
+  void PayPack(PackRequested pack);
+  void ClosePurchase();
+  // Row r of a value table; nothing beyond the table's rows.
+  std::optional<PurchaseValue> CoinRow(int r) const;
+  std::optional<PurchaseValue> GemRow(int r) const;
+  // The pack the last flight was started for; Default once paid.
   PackRequested packRequested = PackRequested::Default;
+  // A purchase's flight is in the air (its landing pulses the HUD counters).
   bool isInApp = false;
+  // The controller's current offer percentage.
+  int32_t offerPercent = 0;
+  // The last offer-stack tile paid (read by the monetized counters).
+  std::string presentCascadeSKU;
+  int32_t presentCascadeCoins = 0;
+  int32_t presentCascadeGems = 0;
 
   // --- Reward flight (InAppPurchaseFlight.cpp) ---
-  void CoinLerpAnim();
+  // Ten coins and/or ten gems fly from the pack's place to the HUD counters.
+  // Decoration only: the pack was paid before. Returns whether anything flew.
+  bool CoinLerpAnim(float startPos_x, float startPos_y, float startPos_z, bool isCoin, bool isGold);
   bool isGoldHUDAnim = false;
   bool isCoinHUDAnim = false;
+  // The menu HUD's coin and gem counters; nothing while no menu HUD is up.
   std::optional<engine::Vector3> coinTargetPos();
+  std::optional<engine::Vector3> goldTargetPos();
+  // Where the flight of store slot `slot` starts: the slot's place on the
+  // store screen, the world origin until the screen registers its slots.
+  std::vector<engine::Vector3> coinStartPos;
+  engine::Vector3 CoinStartPos(int slot) const;
 
   // --- Monetized counters (InAppPurchaseCounters.cpp) ---
+  // Adds what product `sku` brought to the lifetime monetized counters
+  // ("mGCC", "mPCC"), then sends the two delivered events. The wallet is not
+  // touched: the grant or the feature that sold it paid the pack.
   void AddCoinOrGems(const std::string& sku);
+  // The coins and gems the older product `sku` brings to the counters;
+  // nothing for a product the older store does not know.
+  std::optional<PurchaseValue> MonetizedValue(const std::string& sku);
 
  private:
   engine::Engine& engine_;

@@ -7,12 +7,25 @@
 // to the feature that sold it; nothing is granted on a receipt the check did
 // not accept. One object for the run (Instance()), installed by the store
 // module.
+//
+// The road of one delivered purchase (PurchaseAnswers.cpp):
+//   store delivers (product, transaction, receipt), answered Pending
+//   -> transaction already in the granted list: consume, confirm; no grant
+//   -> receipt check: no answer -> nothing granted, nothing confirmed (the
+//      store delivers it again at the next start)
+//                     invalid  -> the failure road; never granted
+//                     valid    -> record, analytics, routing (the grant pays
+//      the wallet), the transaction into the granted list in the same frame,
+//      then consume at the back end, then confirm to the store.
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/store/StoreClient.h"
+#include "services/store/purchasing/BillingSystem.h"
+#include "services/store/purchasing/ReceiptCheck.h"
 #include "state/snapshot/PBGameData.h"
 
 namespace engine {
@@ -35,6 +48,8 @@ class Purchaser {
  public:
   explicit Purchaser(engine::Engine& engine);
   ~Purchaser();
+  Purchaser(const Purchaser&) = delete;
+  Purchaser& operator=(const Purchaser&) = delete;
 
   // The run's facade; null before the store module is installed.
   static Purchaser* Instance();
@@ -63,8 +78,66 @@ class Purchaser {
   bool isPurchaseFlowOnGoing = false;
   bool isInitializing = false;
 
+  // --- The store's start and the replays ---
+  void HandlePurchasesForStores();
+  void AutoPurchaseAfterInit();
+  void SendInitFailureSignalForAutoPurchase();
+  // Forgets the older controller's remembered purchases; the source goes
+  // back to "others".
+  void SetDefaultValues();
+  void SetPiggyBankPrice();
+  void SetSuperchefPrice();
+  void SetSpecialOfferPrice();
+
+  // The store client in use; null before the first start or status question.
+  const std::shared_ptr<IBillingSystem>& billingSystem() const { return billingSystem_; }
+  const std::shared_ptr<platform::store::StoreController>& storeController() const { return storeController_; }
+  bool localizedIfInitialized() const { return localizedIfInitialized_; }
+
+  // --- The answers (PurchaseAnswers.cpp) ---
+  // A delivered purchase: checked, then granted or refused (see above).
+  void OnPurchaseSuccess(const OnPurchaseSuccessSignal& signal);
+  void OnPurchaseFailed(const OnPurchaseFailedSignal& signal);
+  // Transactions granted on this device (the saved list).
+  std::set<std::string> GrantedTransactions() const;
+  // Purchases whose receipt check has not answered yet.
+  int purchasesBeingChecked() const { return static_cast<int>(checking_.size()); }
+
  private:
+  void OnInitSuccess(const OnIAPInitSuccessfulSignal& signal);
+  void OnInitFailure();
+  void OnStartIapSignalListener(const StartIapSignal& signal);
+  void AdditionalFetchedSuccess();
+  void AdditionalFetchedFailed(platform::store::InitializationFailureReason reason, const std::string& message);
+  void TakeBillingSystemIfNone();
+
+  // The success road after the receipt check accepted the purchase.
+  void OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::shared_ptr<IBillingSystem> deliveredBy,
+                        const ReceiptVerdict& verdict);
+  void GrantPurchase(const OnPurchaseSuccessSignal& signal);
+  void SetPurchaseTimestamps();
+  void SetPrePurchaseData(const OnPurchaseSuccessSignal& signal);
+  void TrackAnalytics(const OnPurchaseSuccessSignal& signal);
+  void TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt);
+  void ProcessPurchaseAndTrackEvent(const std::string& sku, const std::string& receipt);
+  void HandlePurchaseSuccessSignals(const std::string& sku);
+  void SetSceneName();
+  void TrackUsdSpent(const std::string& sku);
+  void HandleSignalsForPurchaseFailed(const std::string& skuId, const std::string& failureReason);
+  void RecordGranted(const std::string& transactionId, const std::string& productId);
+  // Consumes at the back end, then confirms to the store.
+  void ConsumeAndConfirm(const std::string& transactionId, std::shared_ptr<IBillingSystem> deliveredBy);
+
   engine::Engine& engine_;
+  std::shared_ptr<IBillingSystem> billingSystem_;
+  std::shared_ptr<platform::store::StoreController> storeController_;
+  std::shared_ptr<platform::store::ExtensionProvider> storeExtensionProvider_;
+  bool localizedIfInitialized_ = false;
+  IapData iapData_;
+  // Transactions whose receipt check is asked and not answered.
+  std::set<std::string> checking_;
+  // Answers that come after the facade is gone are dropped.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace store

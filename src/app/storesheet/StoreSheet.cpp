@@ -1,0 +1,169 @@
+#include "app/storesheet/StoreSheet.h"
+
+#include <optional>
+#include <string>
+
+#include "core/rest/BackendSession.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "platform/store/StoreClient.h"
+
+namespace storesheet {
+namespace {
+
+namespace ui = engine::ui;
+namespace store = platform::store;
+using engine::Vector2;
+
+// Above every screen and popup of the game.
+constexpr int kSortingOrder = 32000;
+constexpr Vector2 kPanelSize{620, 360};
+
+struct Sheet {
+  engine::Engine* engine = nullptr;
+  engine::Ref<engine::GameObject> root;
+  int system = -1;
+  // The frame the sheet opened in: the back key that frame belongs to the
+  // screen beneath.
+  int openedFrame = -1;
+};
+Sheet& TheSheet() {
+  static Sheet sheet;
+  return sheet;
+}
+
+ui::RectTransform* Node(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<ui::RectTransform>();
+  rt->set_anchorMin({0.5f, 0.5f});
+  rt->set_anchorMax({0.5f, 0.5f});
+  rt->set_pivot({0.5f, 0.5f});
+  rt->set_sizeDelta(size);
+  rt->set_anchoredPosition(at);
+  return rt;
+}
+
+ui::Image* Box(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at, engine::Color color) {
+  auto* image = Node(name, parent, size, at)->gameObject()->AddComponent<ui::Image>();
+  image->set_color(color);
+  return image;
+}
+
+ui::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at, int fontSize,
+                const std::string& text) {
+  auto* t = Node(name, parent, size, at)->gameObject()->AddComponent<ui::Text>();
+  t->set_fontSize(fontSize);
+  t->set_alignment(ui::TextAnchor::MiddleCenter);
+  t->set_color({1, 1, 1, 1});
+  t->set_horizontalOverflow(ui::HorizontalWrapMode::Wrap);
+  t->set_verticalOverflow(ui::VerticalWrapMode::Overflow);
+  t->set_resizeTextForBestFit(true);
+  t->set_resizeTextMaxSize(fontSize);
+  t->set_resizeTextMinSize(fontSize / 2);
+  t->set_raycastTarget(false);
+  t->set_text(text);
+  return t;
+}
+
+void Close();
+
+void Answered(store::SheetAnswer answer) {
+  Close();
+  store::Answer(answer);
+}
+
+void AddButton(const std::string& name, engine::Transform* panel, const std::string& label, float x,
+               engine::Color color, store::SheetAnswer answer) {
+  ui::Image* face = Box(name, panel, {170, 72}, {x, -110}, color);
+  auto* button = face->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(face);
+  button->onClick.AddListener([answer] { Answered(answer); });
+  Label("Label", face->transform(), {150, 72}, {}, 30, label);
+}
+
+void Build(const store::WaitingPurchase& purchase) {
+  engine::GameObject* root = engine::GameObject::Create("StoreSheet");
+  auto* canvas = root->AddComponent<ui::Canvas>();
+  canvas->set_sortingOrder(kSortingOrder);
+  auto* scaler = root->AddComponent<ui::CanvasScaler>();
+  scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1280, 720};
+  // At least 1280 x 720 units on either side, so the panel fits every shape.
+  scaler->screenMatchMode = ui::CanvasScaler::ScreenMatchMode::Expand;
+  scaler->matchWidthOrHeight = 0.5f;
+  root->AddComponent<ui::GraphicRaycaster>();
+
+  // The dimmer takes every touch outside the panel: the sheet is modal.
+  engine::GameObject* dim = engine::GameObject::Create("StoreSheetDim", root->transform());
+  auto* fill = dim->AddComponent<ui::RectTransform>();
+  fill->set_anchorMin({0, 0});
+  fill->set_anchorMax({1, 1});
+  fill->set_sizeDelta({0, 0});
+  dim->AddComponent<ui::Image>()->set_color({0, 0, 0, 0.6f});
+
+  engine::Transform* panel =
+      Box("StoreSheetPanel", dim->transform(), kPanelSize, {}, {0.13f, 0.15f, 0.2f, 1})->transform();
+  Label("StoreSheetTitle", panel, {560, 70}, {0, 110}, 40, purchase.title);
+  Label("StoreSheetPrice", panel, {560, 60}, {0, 30}, 36, purchase.price);
+  AddButton("StoreSheetBuy", panel, "Buy", -200, {0.18f, 0.6f, 0.3f, 1}, store::SheetAnswer::Buy);
+  AddButton("StoreSheetCancel", panel, "Cancel", 0, {0.4f, 0.42f, 0.48f, 1}, store::SheetAnswer::Cancel);
+  AddButton("StoreSheetFail", panel, "Fail", 200, {0.7f, 0.22f, 0.2f, 1}, store::SheetAnswer::Fail);
+  TheSheet().root = root;
+}
+
+// While the sheet is up: the back key cancels, and a scene change that took
+// it away opens it again on the new scene.
+void WhileOpen() {
+  Sheet& sheet = TheSheet();
+  const std::optional<store::WaitingPurchase> purchase = store::Waiting();
+  if (!purchase) return Close();
+  if (!sheet.root) {
+    Build(*purchase);
+    sheet.openedFrame = engine::Time::frameCount();
+    return;
+  }
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && engine::Time::frameCount() != sheet.openedFrame)
+    Answered(store::SheetAnswer::Cancel);
+}
+
+void Open() {
+  const std::optional<store::WaitingPurchase> purchase = store::Waiting();
+  Sheet& sheet = TheSheet();
+  sheet.engine = engine::Engine::TryCurrent();
+  if (!purchase || !sheet.engine) return;
+  if (!sheet.root) Build(*purchase);
+  sheet.openedFrame = engine::Time::frameCount();
+  if (sheet.system < 0) sheet.system = sheet.engine->AddSystem(engine::FramePhase::PreLateUpdate, WhileOpen);
+}
+
+void Close() {
+  Sheet& sheet = TheSheet();
+  if (sheet.root) engine::Destroy(sheet.root.get());
+  sheet.root = {};
+  if (sheet.system >= 0 && sheet.engine == engine::Engine::TryCurrent()) sheet.engine->RemoveSystem(sheet.system);
+  sheet.system = -1;
+}
+
+}  // namespace
+
+void InstallForRun(engine::Engine& engine) {
+  TheSheet() = Sheet{};
+  TheSheet().engine = &engine;
+  const std::string root = BackendSession::AddressFromEnvironment();
+  if (root.empty()) engine::Log::Info("[IAP] no back end for the store to sell through");
+  store::SetBackend({root, [root](store::StoreBackend::TokenDone done) { BackendSession::Obtain(root, done); }});
+  store::SetSheetPresenter(Open);
+}
+
+engine::GameObject* Shown() { return TheSheet().root.get(); }
+
+}  // namespace storesheet

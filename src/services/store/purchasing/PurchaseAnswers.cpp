@@ -1,0 +1,279 @@
+// The store's answers to a purchase: the receipt check, the success road
+// (record, analytics, routing to the feature that sold it, the purchase
+// history) and the failure road.
+
+#include <cmath>
+#include <exception>
+#include <locale>
+#include <sstream>
+#include <string_view>
+#include <utility>
+
+#include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/RemoteConfig.h"
+#include "contracts/Session.h"
+#include "contracts/Store.h"
+#include "core/signals/SignalManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/json/JsonNode.h"
+#include "services/store/catalogue/IAPDependency.h"
+#include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/purchasing/Purchaser.h"
+#include "services/store/purchasing/PurchasingKeys.h"
+#include "state/global/Global.h"
+
+namespace store {
+namespace {
+
+using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+
+bool IsNonBlankReceipt(std::string_view text) { return text.find_first_not_of(" \t\r\n") != std::string_view::npos; }
+
+// The saved granted list, as JSON (an unreadable value reads as empty, with
+// a log line; the back end's ledger still refuses a consumed receipt).
+engine::JsonNode ReadGrantedList() {
+  const std::string text = kPurchasingKeys["IAPGrantedTransactions"].GetString();
+  engine::JsonNode list;
+  if (text.empty() || !engine::JsonNode::TryParse(text, list) || !list.IsArray()) {
+    if (!text.empty()) engine::Log::Error("[IAP] The saved list of granted purchases does not read; it starts empty");
+    return engine::JsonNode::Array();
+  }
+  return list;
+}
+
+std::string GrantedField(const engine::JsonNode& entry, std::string_view key) {
+  const engine::JsonNode* value = entry.IsObject() ? entry.Find(key) : nullptr;
+  return value && value->IsString() ? value->text() : std::string();
+}
+
+struct IapPricePoint {
+  float usd;
+  const char* event;
+};
+constexpr IapPricePoint kIapPricePointEvents[] = {
+    {0.99f, "iap_purchased_usd_1"},    {2.99f, "iap_purchased_usd_3"},   {4.99f, "iap_purchased_usd_5"},
+    {9.99f, "iap_purchased_usd_10"},   {19.99f, "iap_purchased_usd_20"}, {49.99f, "iap_purchased_usd_50"},
+    {99.99f, "iap_purchased_usd_100"},
+};
+
+void SendIapPurchasedInUsdEvent(float usd) {
+  for (const IapPricePoint& point : kIapPricePointEvents)
+    if (usd == point.usd) contracts::Get<contracts::Analytics>().TrackEvent(point.event, std::nullopt, false);
+}
+
+// A price as the invariant culture writes it ("4.99", "-1").
+std::string InvariantDecimalText(double value) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << value;
+  return text.str();
+}
+
+}  // namespace
+
+std::set<std::string> Purchaser::GrantedTransactions() const {
+  std::set<std::string> ids;
+  const engine::JsonNode list = ReadGrantedList();
+  for (size_t i = 0; i < list.Count(); ++i) ids.insert(GrantedField(list[i], "transactionId"));
+  return ids;
+}
+
+bool Purchaser::HasValidatedPurchase(const std::string& productId) {
+  const engine::JsonNode list = ReadGrantedList();
+  for (size_t i = 0; i < list.Count(); ++i)
+    if (GrantedField(list[i], "productId") == productId) return true;
+  return false;
+}
+
+void Purchaser::RecordGranted(const std::string& transactionId, const std::string& productId) {
+  engine::JsonNode list = ReadGrantedList();
+  engine::JsonNode entry = engine::JsonNode::Object();
+  entry.Set("transactionId", engine::JsonNode(transactionId));
+  entry.Set("productId", engine::JsonNode(productId));
+  list.Add(std::move(entry));
+  kPurchasingKeys["IAPGrantedTransactions"].SetString(list.Dump());
+}
+
+void Purchaser::OnPurchaseSuccess(const OnPurchaseSuccessSignal& signal) {
+  isPurchaseFlowOnGoing = false;
+  std::shared_ptr<IBillingSystem> deliveredBy = billingSystem_;
+  if (GrantedTransactions().contains(signal.transactionId)) {
+    engine::Log::Info("[IAP] " + signal.skuId + " was granted before; it is only confirmed");
+    ConsumeAndConfirm(signal.transactionId, std::move(deliveredBy));
+    return;
+  }
+  if (!checking_.insert(signal.transactionId).second) return;
+  std::weak_ptr<bool> alive = alive_;
+  ReceiptCheck::Validate(signal.receipt.value_or(""), signal.skuId,
+                         [this, alive, signal, deliveredBy](const ReceiptVerdict& verdict) {
+                           if (!alive.expired()) OnReceiptChecked(signal, deliveredBy, verdict);
+                         });
+}
+
+void Purchaser::OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::shared_ptr<IBillingSystem> deliveredBy,
+                                 const ReceiptVerdict& verdict) {
+  checking_.erase(signal.transactionId);
+  switch (verdict.kind) {
+    case ReceiptVerdict::Kind::NoAnswer:
+      // Nothing granted and nothing confirmed: the store delivers the
+      // purchase again at the next start, and it is checked then.
+      return;
+    case ReceiptVerdict::Kind::Invalid: {
+      const bool consumed = verdict.reason == "consumed";
+      engine::Log::Warning("[IAP] The receipt check refused " + signal.skuId + ": " + verdict.reason);
+      OnPurchaseFailed(OnPurchaseFailedSignal{
+          signal.skuId, platform::store::Name(consumed ? platform::store::PurchaseFailureReason::DuplicateTransaction
+                                                       : platform::store::PurchaseFailureReason::SignatureInvalid)});
+      // A purchase paid out before: the store may forget it.
+      if (consumed && deliveredBy) deliveredBy->ConfirmPendingPurchase(signal.transactionId);
+      return;
+    }
+    case ReceiptVerdict::Kind::Valid:
+      break;
+  }
+  // A second delivery of the same transaction checked while the first was.
+  if (GrantedTransactions().contains(signal.transactionId)) return ConsumeAndConfirm(signal.transactionId, deliveredBy);
+  try {
+    GrantPurchase(signal);
+  } catch (const std::exception& e) {
+    engine::Log::Error("[IAP] The grant of " + signal.skuId + " failed: " + e.what());
+  }
+  // The same frame as the grant: the list is committed with the wallet.
+  RecordGranted(signal.transactionId, signal.skuId);
+  ConsumeAndConfirm(signal.transactionId, std::move(deliveredBy));
+}
+
+void Purchaser::ConsumeAndConfirm(const std::string& transactionId, std::shared_ptr<IBillingSystem> deliveredBy) {
+  ReceiptCheck::Consume(transactionId, [transactionId, deliveredBy = std::move(deliveredBy)](bool answered) {
+    if (answered && deliveredBy) deliveredBy->ConfirmPendingPurchase(transactionId);
+  });
+}
+
+void Purchaser::GrantPurchase(const OnPurchaseSuccessSignal& signal) {
+  SetPurchaseTimestamps();
+  SetPrePurchaseData(signal);
+  TrackAnalytics(signal);
+  HandlePurchaseSuccessSignals(signal.skuId);
+  SetSceneName();
+  TrackUsdSpent(signal.skuId);
+  SetDefaultValues();
+  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance()) controller->set_isOperationTimerStart(false);
+}
+
+void Purchaser::SetPurchaseTimestamps() {
+  const auto now = static_cast<int32_t>(
+      Global::ConvertDatetimeToTimestamp(contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp()));
+  if (Global::FirstPurchaseTimestamp() == 0) Global::set_FirstPurchaseTimestamp(now);
+  Global::set_LastPurchaseTimestamp(now);
+  const int32_t count = Global::noOfPurchasesDone() + 1;
+  Global::set_noOfPurchasesDone(count);
+  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance())
+    controller->typeOfPayer = count < 1 ? contracts::TypeOfPayer::NonPayer : contracts::TypeOfPayer::Payer;
+}
+
+void Purchaser::SetPrePurchaseData(const OnPurchaseSuccessSignal& signal) {
+  Global::IAPCurrencyCode = GetCurrencyCode(signal.skuId);
+  Global::IAPPrice = InvariantDecimalText(GetLocalizedIapValue(signal.skuId));
+  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance()) {
+    controller->productSKU = signal.skuId;
+    controller->transaction_id = signal.transactionId;
+  }
+}
+
+void Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal) {
+  const std::string receipt =
+      signal.receipt && IsNonBlankReceipt(*signal.receipt) ? *signal.receipt : std::string("null");
+  // The purchase event names the product, its price and currency; the
+  // receipt and the transaction stay out of the analytics.
+  contracts::Get<contracts::Analytics>().TrackEvent(
+      "iap_buy",
+      contracts::Analytics::CustomData{
+          {"iapCurrencyCode", Global::IAPCurrencyCode}, {"price", Global::IAPPrice}, {"skuId", signal.skuId}},
+      false);
+  Global::iap_product_price = contracts::Get<contracts::RemoteConfig>().GetDefaultValueForSkuId(signal.skuId);
+  Global::iap_product_bought = signal.skuId;
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(contracts::AnalyticsEventName::n_iap);
+  TrackPurchaseSuccessEvent(signal.skuId, receipt);
+}
+
+void Purchaser::TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt) {
+  // The limited-time deal, the mini store and the offer tiles claim their
+  // products here once they sell; until then every product takes the
+  // catalogue's road or the older controller's, which end the same way.
+  for (const std::string& id : catalogue::IAPDependency::CatalogueSkuIds()) {
+    if (id != sku) continue;
+    ProcessPurchaseAndTrackEvent(sku, receipt);
+    engine::Log::Info("Processing IAP Purchase");
+    return;
+  }
+  ProcessPurchaseAndTrackEvent(sku, receipt);
+}
+
+void Purchaser::ProcessPurchaseAndTrackEvent(const std::string& sku, const std::string& receipt) {
+  engine::Log::Info("ProcessPurchase: PASS. Product: '" + sku + "'");
+  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance())
+    controller->purchaseSucceededEvent(sku, receipt, false);
+}
+
+void Purchaser::HandlePurchaseSuccessSignals(const std::string& sku) {
+  Hub::Me().Fire(contracts::IapSuccessfulSignal{sku});
+}
+
+void Purchaser::SetSceneName() {
+  const std::string& name = engine_.activeScene().name();
+  if (name.find("City") == std::string::npos) return;
+  std::string digits;
+  for (size_t at = 0; at < name.size();) {
+    if (name.compare(at, 4, "City") == 0) {
+      at += 4;
+    } else {
+      digits += name[at++];
+    }
+  }
+  try {
+    contracts::Get<contracts::CityMapStatics>().set_LastPlayedCityID(std::stoi(digits) - 1);
+  } catch (const std::exception&) {
+    engine::Log::Warning("[IAP] The scene " + name + " names no street");
+  }
+}
+
+void Purchaser::TrackUsdSpent(const std::string& sku) {
+  const float usd = contracts::Get<contracts::RemoteConfig>().GetDefaultValueForSkuId(sku);
+  IapData history = iapData_;
+  IapData::PurchaseData purchase;
+  purchase.purchaseTime =
+      contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp().ToString("MM/dd/yyyy HH:mm:ss");
+  purchase.priceInUsd = usd;
+  history.purchaseDataList.push_back(purchase);
+  set_iapData(history);
+  SendIapPurchasedInUsdEvent(usd);
+  Global::set_totalUsdSpentOnIap(Global::totalUsdSpentOnIap() + usd);
+  contracts::Get<contracts::CloudSave>().SavePropertiesData();
+  Hub::Me().Fire(contracts::SetHUDIconState{});
+}
+
+void Purchaser::OnPurchaseFailed(const OnPurchaseFailedSignal& signal) {
+  isPurchaseFlowOnGoing = false;
+  isInitializing = false;
+  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance()) controller->productSKU = signal.skuId;
+  HandleSignalsForPurchaseFailed(signal.skuId, signal.failureReason);
+  SetDefaultValues();
+}
+
+void Purchaser::HandleSignalsForPurchaseFailed(const std::string& skuId, const std::string& failureReason) {
+  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance()) {
+    controller->purchaseFailedEvent(0, failureReason);
+    if (engine::GameObject* screen = controller->loadingScreen()) screen->SetActive(false);
+    controller->set_isOperationTimerStart(false);
+  }
+  Hub::Me().Fire(IapFailSignal{skuId, failureReason});
+}
+
+}  // namespace store

@@ -1,0 +1,264 @@
+// The success handling of a validated purchase: each older product is paid
+// in the same call, streets, tickets and the pass complete at once, the
+// receivers are asked in order until one claims, and the purchase's
+// analytics (currency sourced, delivered, spender segments, pitch) carry the
+// right fields, once.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/CityMapLive.h"
+#include "services/store/controller/GrantTestSupport.h"
+#include "services/store/controller/InAppPurchaseSuccessKeys.h"
+
+namespace store_test {
+namespace {
+
+using contracts::AnalyticsEventName;
+using E = AnalyticsEventName;
+
+// Also keeps the bare events sent by name and the pitch fields of each
+// pitch_action_taken.
+struct TrackingAnalytics : rewards_test::RecordingAnalytics {
+  std::vector<std::string> tracked;
+  std::vector<std::string> pitchActions;
+  void SendAnalyticsEvent(AnalyticsEventName name) override {
+    RecordingAnalytics::SendAnalyticsEvent(name);
+    if (name == E::pitch_action_taken) pitchActions.push_back(Global::pitchResult + "/" + Global::offerID);
+  }
+  void TrackEvent(const std::string& name, const std::optional<CustomData>& data, bool) override {
+    tracked.push_back(name + (data ? "+data" : ""));
+  }
+};
+
+struct FakeCityMap : contracts::CityMapLive {
+  int brazilUnlocks = 0;
+  void PurchaseSuccesfullUnlockBrazilStreet() override { ++brazilUnlocks; }
+};
+
+class SuccessTest : public StoreControllerTest {
+ protected:
+  void SetUp() override {
+    StoreControllerTest::SetUp();
+    tracking = std::make_shared<TrackingAnalytics>();
+    analytics = tracking;
+    engine().SetService<contracts::Analytics>(tracking);
+    cityMap = std::make_shared<FakeCityMap>();
+    engine().SetService<contracts::CityMapLive>(cityMap);
+    Global::IAPPrice = "$1.99";
+    // The catalogue is not under test: its receiver claims nothing here.
+    controller->purchaseReceivers.clear();
+  }
+  void Buy(const std::string& sku, bool street = false) { controller->purchaseSucceededEvent(sku, "receipt", street); }
+
+  std::shared_ptr<TrackingAnalytics> tracking;
+  std::shared_ptr<FakeCityMap> cityMap;
+};
+
+TEST_F(SuccessTest, OlderProductsArePaidInTheSameCall) {
+  struct Case {
+    const char* sku;
+    PurchaseValue paid;
+    PurchaseValue sourced;
+  } cases[] = {
+      {"starter_coin_pack", C(1), C(1)},
+      {"starter_gem_pack", G(2), G(2)},
+      {"starter_coin_pack1", C(7), C(7)},
+      {"starter_gem_pack1", G(7), G(7)},
+      {"offer_coin_pack1", C(8), C(8)},
+      {"offer_coin_pack2", C(9), C(9)},
+      {"offer_gem_pack1", G(8), G(8)},
+      {"offer_gem_pack2", G(9), G(9)},
+      {"coin_pack1_christmas_offer", C(1), C(1)},
+      {"coin_pack4_christmas_offer", C(4), C(4)},
+      {"gem_pack5_christmas_offer", G(3), G(3)},
+      {"gem_pack4_christmas_offer", G(4), G(4)},
+      {"coin_pack1_cny_offer", C(1), C(1)},
+      {"coin_pack6_easter_offer", C(6), C(6)},
+      {"gem_pack2_cny_offer", G(1), G(1)},
+      {"gem_pack5_easter_offer", G(3), G(3)},
+      {"combo_pack_easter_offer", {2 * C(5).coins, 2 * C(5).gems}, {2 * C(5).coins, 2 * C(5).gems}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sku);
+    const Balances before = Now();
+    analytics->reports.clear();
+    Buy(c.sku);
+    EXPECT_EQ(Now().coins - before.coins, c.paid.coins);
+    EXPECT_EQ(Now().gems - before.gems, c.paid.gems);
+    EXPECT_EQ(Now().totalCoins - before.totalCoins, c.paid.coins);
+    EXPECT_EQ(Now().totalGems - before.totalGems, c.paid.gems);
+    EXPECT_EQ(controller->packRequested, PackRequested::Default) << "nothing is left for a landing to pay";
+    ASSERT_EQ(Sent(E::currency_sourced), 1);
+    for (const rewards_test::Report& r : analytics->reports) {
+      if (r.event != static_cast<int>(E::currency_sourced)) continue;
+      EXPECT_EQ(r.gcSourced, std::to_string(c.sourced.coins));
+      EXPECT_EQ(r.pcSourced, std::to_string(c.sourced.gems));
+      EXPECT_EQ(r.sourceType, "IAP Purchase");
+      EXPECT_EQ(r.sourceName, std::string("SKU_") + c.sku);
+    }
+    EXPECT_TRUE(controller->tapItemSKU.empty());
+    EXPECT_EQ(controller->product_id, c.sku);
+  }
+  EXPECT_TRUE(store::kInAppPurchaseSuccessKeys["Added"].GetFlag());
+}
+
+TEST_F(SuccessTest, StreetsTicketsAndThePassCompleteAtOnceAndPayNoCurrency) {
+  struct Case {
+    const char* sku;
+    bool brazilEarlyUnlock;
+    int brazilUnlocks;
+    int restaurantEvents;
+    int currencySourced;
+  } cases[] = {
+      {"location_purchase_non_payer", false, 0, 1, 0},
+      {"location_purchase_payer", false, 0, 1, 0},
+      {"location_purchase_payer", true, 1, 0, 0},
+      {"ticket_pack1", false, 0, 0, 0},
+      {"ticket_pack3", false, 0, 0, 0},
+      {"battle_pass_purchase", false, 0, 0, 1},
+      {"golden_key_discounted_price", false, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sku);
+    analytics->reports.clear();
+    cityMap->brazilUnlocks = 0;
+    Global::earlyUnlockBrazilStreet = c.brazilEarlyUnlock;
+    const Balances before = Now();
+    Buy(c.sku, true);
+    EXPECT_EQ(Now().coins, before.coins);
+    EXPECT_EQ(Now().gems, before.gems);
+    EXPECT_FALSE(controller->isInApp) << "no flight, nothing left pending";
+    EXPECT_EQ(controller->packRequested, PackRequested::Default);
+    EXPECT_TRUE(spawner && Flyers().empty());
+    EXPECT_EQ(cityMap->brazilUnlocks, c.brazilUnlocks);
+    EXPECT_FALSE(Global::earlyUnlockBrazilStreet);
+    EXPECT_EQ(Sent(E::restaurant_unlock_bought), c.restaurantEvents);
+    EXPECT_EQ(Sent(E::currency_sourced), c.currencySourced);
+    EXPECT_EQ(Global::pitchID, "Location Buy");
+    EXPECT_EQ(Global::offerID, "null");
+  }
+}
+
+TEST_F(SuccessTest, ReceiversAreAskedInOrderUntilOneClaims) {
+  std::vector<std::string> asked;
+  const auto receiver = [&asked](const std::string& name, bool claims) {
+    return InAppPurchaseScript::PurchaseReceiver{name,
+                                                 [&asked, name, claims](const std::string& sku) {
+                                                   asked.push_back(name + ":" + sku);
+                                                   return claims;
+                                                 },
+                                                 name + " claimed"};
+  };
+  struct Case {
+    std::vector<bool> claims;
+    std::vector<std::string> asked;
+  } cases[] = {
+      {{false, true, true}, {"a:p", "b:p"}},
+      {{true, true, false}, {"a:p"}},
+      {{false, false, false}, {"a:p", "b:p", "c:p"}},
+  };
+  for (const Case& c : cases) {
+    asked.clear();
+    controller->purchaseReceivers = {receiver("a", c.claims[0]), receiver("b", c.claims[1]),
+                                     receiver("c", c.claims[2])};
+    Buy("p");
+    EXPECT_EQ(asked, c.asked);
+  }
+  // An older pack is paid and still offered to the receivers.
+  asked.clear();
+  controller->purchaseReceivers = {receiver("a", false)};
+  Buy("starter_coin_pack");
+  EXPECT_EQ(asked, std::vector<std::string>{"a:starter_coin_pack"});
+}
+
+TEST(SuccessReceivers, TheCatalogueKeepsItsPlaceAmongTheFeatures) {
+  std::vector<std::string> names;
+  for (const auto& r : InAppPurchaseScript::DefaultPurchaseReceivers()) names.push_back(r.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"starter pack", "limited-time deal", "store catalogue", "rolling offers",
+                                             "no ads", "piggy bank"}));
+  for (const auto& r : InAppPurchaseScript::DefaultPurchaseReceivers())
+    EXPECT_EQ(static_cast<bool>(r.claim), r.name == "store catalogue") << r.name;
+}
+
+TEST_F(SuccessTest, SpenderSegmentsAreSentOnceAtTheFirstSecondAndFifthPurchase) {
+  struct Case {
+    int purchases;
+    const char* event;
+  } cases[] = {{1, "Seg_playerType_spender"},
+               {2, "Seg_playerType_repeatSpender"},
+               {3, nullptr},
+               {4, nullptr},
+               {5, "Seg_playerType_bigSpender"},
+               {6, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.purchases);
+    tracking->tracked.clear();
+    Global::set_noOfPurchasesDone(c.purchases);
+    Buy("some_catalogue_pack");
+    Buy("some_catalogue_pack");  // the same count again: already sent
+    if (c.event) {
+      EXPECT_EQ(tracking->tracked, std::vector<std::string>{c.event});
+    } else {
+      EXPECT_TRUE(tracking->tracked.empty());
+    }
+  }
+  EXPECT_EQ(Sent(E::Seg_playerType_spender), 1);
+  EXPECT_EQ(Sent(E::Seg_playerType_repeatSpender), 1);
+  EXPECT_EQ(Sent(E::Seg_playerType_bigSpender), 1);
+  EXPECT_TRUE(Global::seg_container[15] && Global::seg_temp_container[15]);
+  EXPECT_TRUE(Global::seg_container[17] && Global::seg_temp_container[17]);
+}
+
+TEST_F(SuccessTest, DeliveredEventsNeedAKnownPrice) {
+  for (const char* price : {"", "null", "$0.99"}) {
+    SCOPED_TRACE(price);
+    analytics->reports.clear();
+    Global::IAPPrice = price;
+    Buy("offer_coin_pack1");
+    const int expected = std::string(price) == "$0.99" ? 1 : 0;
+    EXPECT_EQ(Sent(E::swrve_iap_itemDelivered), expected);
+    EXPECT_EQ(Sent(E::iap_dia_iap_purchase_delivered), expected);
+    EXPECT_EQ(Sent(E::iap_gp_transaction_succesful), 1);
+    EXPECT_EQ(Sent(E::iap_dia_transaction_succesful), 1);
+  }
+}
+
+TEST_F(SuccessTest, PitchRecordsWhereTheOlderPackWasBought) {
+  pitch->starterShown = true;
+  Buy("starter_coin_pack1");
+  EXPECT_EQ(tracking->pitchActions, std::vector<std::string>{"Purchase Successful/double"});
+  EXPECT_EQ(Global::pitchResult, "null");
+  EXPECT_EQ(Global::offerID, "null");
+  EXPECT_EQ(Global::skuOfProduct, "starter_coin_pack1");
+  EXPECT_TRUE(pitch->purchasedStarter);
+  EXPECT_EQ(Global::pitchID, "City Select");
+
+  // The offer popup is not up: the same kind of pack sends no pitch action.
+  tracking->pitchActions.clear();
+  Buy("offer_gem_pack1");
+  EXPECT_TRUE(tracking->pitchActions.empty());
+
+  struct Case {
+    int before, after;
+  } combo[] = {{10, 39}, {38, 39}, {45, 45}};
+  for (const Case& c : combo) {
+    pitch->purchasedId = c.before;
+    pitch->purchasedHigher = false;
+    Buy("combo_pack_easter_offer");
+    EXPECT_EQ(pitch->purchasedId, c.after);
+    EXPECT_TRUE(pitch->purchasedHigher);
+  }
+
+  host->currentStateID = StateID::StoreMenuState;
+  Buy("gem_pack3_easter_offer");
+  EXPECT_EQ(Global::pitchID, "Store");
+}
+
+}  // namespace
+}  // namespace store_test
