@@ -1,6 +1,7 @@
 #include "services/store/StoreService.h"
 
 #include <memory>
+#include <string>
 
 #include "app/storesheet/StoreSheet.h"
 #include "engine/core/Engine.h"
@@ -14,8 +15,6 @@ namespace store {
 namespace {
 
 InAppPurchaseScript* Controller() { return InAppPurchaseScript::Instance(); }
-
-constexpr const char* kFirstCoinPackSku = "coinpack_5.1";
 
 }  // namespace
 
@@ -55,14 +54,14 @@ void StoreService::set_isOperationTimerStart(bool value) {
   if (InAppPurchaseScript* c = Controller()) c->set_isOperationTimerStart(value);
 }
 
-// The store screen takes this over; until then the plus buys the first coin
-// pack of the store (the older store's coin pack 1) with the main store as
+// The store screen takes this over; until then the plus buys the store's
+// first coin pack (coin pack 1 of the older store) with the main store as
 // its source.
 void StoreService::OnClickStoreState() {
   InAppPurchaseScript* c = Controller();
   if (!c) return;
   c->pendingIapPurchaseSource = IapPurchaseSource::MainStore;
-  c->PurchaseItem(kFirstCoinPackSku);
+  c->PurchaseItem(std::string(SKU_coinpack1_1));
 }
 
 bool StoreService::HasValidatedPurchase(const std::string& productId) {
