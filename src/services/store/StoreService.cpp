@@ -86,8 +86,13 @@ void StoreService::set_SwrveIapData(const IapData& /*data*/) {}
 void StoreService::InitializeDependencies() { catalogue::IAPDependency::Initialize(); }
 void StoreService::LoadData() { catalogue::IAPDependency::LoadData(); }
 
+// The session loads the product table last of the store's data; the store
+// client starts then, so a purchase the store still holds unconfirmed (a kill
+// before its confirmation, a receipt check that did not answer) is delivered
+// again and granted once, whether or not the player opens a store this run.
 void StoreService::LoadSkuIDMapperData() {
   if (auto handler = liveops::skuids::SkuIdDependencies::SkuIDMapperDataHandler()) handler->LoadData();
+  if (Purchaser* purchaser = Purchaser::Instance()) purchaser->InitializePurchasing();
 }
 
 void InstallStoreForRun(engine::Engine& engine) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -158,8 +159,10 @@ TEST_F(RemoteConfigWrapperTest, AServiceThatNeverAnswersSignalsNothing) {
 TEST_F(RemoteConfigWrapperTest, AnUnreadableValuesFileKeepsTheValuesOfTheLastStart) {
   WriteFile(DataFile("content/RemoteConfig/RemoteConfigValues.json"), "{ not json");
   StartBackend();
-  ASSERT_FALSE(backendLines_.empty());
-  EXPECT_NE(backendLines_.front().find("RemoteConfigValues.json"), std::string::npos) << backendLines_.front();
+  // Other modules may log their own start first.
+  EXPECT_TRUE(std::any_of(backendLines_.begin(), backendLines_.end(), [](const std::string& line) {
+    return line.find("RemoteConfigValues.json") != std::string::npos;
+  }));
   service_->set_address(backend_->baseUrl());
   wrapper_->FetchAndActivate();
   ASSERT_TRUE(Activated(1));

@@ -288,6 +288,24 @@ TEST_F(CatalogueTest, ANewerCatalogueIsFetchedKeptOnlyWhenItReadsAndUsedAtTheNex
   }
 }
 
+// A game update whose built-in catalogue is newer than the downloaded copy
+// puts the built-in one in use at once, without a request.
+TEST_F(CatalogueTest, ANewerBuiltInCatalogueReplacesAnOlderDownloadAtOnce) {
+  rewardModel->LoadData();
+  rewardModel->LoadGroupData();
+  LoadDownloaded(std::string(R"({"iapStoreData":[)") + Pack("old", "IAP_Coins_1") + "]}");
+  store::catalogue::IAPDataHandler::set_IAPDataVersion("V_0.9");
+  IAPDependency::IAPFirebaseDataHandler()->ReceiveRemoteData(R"({"iapDataVersion":"V_1.0"})");
+  const size_t before = fake->requests().size();
+  IAPDependency::IAPDataDownloader()->DownloadData();
+  ASSERT_TRUE(Frames([&] { return log().Contains("IAPConfig data  > Local"); }));
+  EXPECT_EQ(store::catalogue::IAPDataHandler::IAPDataVersion(), "V_1.0");
+  const auto inUse = IAPDependency::IAPDataHandler()->bundleData();
+  EXPECT_EQ(inUse->GetBundleData("old"), nullptr);
+  EXPECT_NE(inUse->GetBundleData("com.corvane.tarvello.coin_pack_1"), nullptr);
+  EXPECT_EQ(fake->requests().size(), before);
+}
+
 // ------------------------------------------------------------------ the purchase glue
 
 TEST_F(CatalogueTest, ABoughtPackIsGrantedInFullOncePerDelivery) {

@@ -384,5 +384,9 @@ TEST_F(EntryWiringTest, TheStoreModulesSetUpRunsTheGuardAndAnswersTheCover) {
   EXPECT_TRUE(cover->activeSelf());
   Step(10, 0.1f);
   EXPECT_FALSE(cover->activeSelf());
-  EXPECT_EQ(controller->itemIndexToBuy, "coinpack_5.1");
+  // Without a back end the store's start fails, and the facade's reset after
+  // a failed start forgets the remembered pack (no purchase was made); the
+  // guard itself forgets nothing.
+  EXPECT_EQ(controller->itemIndexToBuy, "");
+  EXPECT_EQ(controller->itemToBuy, ItemToBuy::None);
 }

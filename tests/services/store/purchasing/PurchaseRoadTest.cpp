@@ -125,6 +125,11 @@ class PurchaseRoadTest : public testing_support::HttpEngineTest {
     StartBackend();
     ::setenv(BackendSession::kDeviceVariable, "device-one", 1);
     store::InstallStoreForRun(engine());
+    // The test hands the facade a store controller of its own: the platform
+    // store itself never answers a start.
+    platform::store::StoreScript silent;
+    silent.init = platform::store::StoreScript::Init::Never;
+    platform::store::SetScript(silent);
     engine().SetService<contracts::Analytics>(analytics_);
     engine().SetService<contracts::RemoteConfig>(remoteConfig_);
     Hub::Me().SubscribeSignal<contracts::IapSuccessfulSignal>(this, &PurchaseRoadTest::OnGranted);
@@ -133,6 +138,7 @@ class PurchaseRoadTest : public testing_support::HttpEngineTest {
   void BeforeEngineStops() override {
     Hub::Me().UnsubscribeSignal<contracts::IapSuccessfulSignal>(this, &PurchaseRoadTest::OnGranted);
     Hub::Me().UnsubscribeSignal<IapFailSignal>(this, &PurchaseRoadTest::OnFailed);
+    platform::store::ResetForTests();
     ::unsetenv(BackendSession::kAddressVariable);
     ::unsetenv(BackendSession::kDeviceVariable);
     ResetStatics();

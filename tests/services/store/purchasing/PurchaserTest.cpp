@@ -166,12 +166,13 @@ TEST_F(PurchaserTest, PurchaseAskedForInEachStoreStateIsBoughtOnceOrReportedFail
       // The remembered product is bought or reported once, then forgotten;
       // offline it waits for the next request.
       EXPECT_EQ(purchaser().skuIdForAutoPurchaseAfterInitSuccess, state == State::Offline ? p.sku : "");
-      // A failed start forgets the older controller's remembered pack too;
-      // without a start attempt it stays remembered.
+      // A failed start forgets the older controller's remembered pack too (a
+      // ready store's start replays it through its entry point, which starts
+      // its purchase); without a start attempt it stays remembered.
       if (state == State::StartFails) {
         EXPECT_EQ(older().itemToBuy, ItemToBuy::None);
         EXPECT_EQ(older().itemIndexToBuy, "");
-      } else if (state != State::StartSucceeds) {
+      } else if (state == State::Offline) {
         EXPECT_EQ(older().itemToBuy, ItemToBuy::Store_Packs);
       }
       controller_->initiated.clear();
