@@ -34,13 +34,13 @@ class StoreWiringTest : public programtest::ProgramWithBackendTest {
 };
 
 TEST_F(StoreWiringTest, TheStoreAndTheRewardsAnswerFromTheRunsOwnObjects) {
-  EXPECT_NE(dynamic_cast<store::StoreService*>(&contracts::Get<contracts::Store>()), nullptr)
+  EXPECT_NE(dynamic_cast<::store::StoreService*>(&contracts::Get<contracts::Store>()), nullptr)
       << "the store contract answers from its defaults";
   EXPECT_NE(dynamic_cast<rewards::RewardsService*>(&contracts::Get<contracts::Rewards>()), nullptr)
       << "the reward contract answers from its defaults";
-  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  ::store::InAppPurchaseScript* controller = ::store::InAppPurchaseScript::Instance();
   ASSERT_NE(controller, nullptr) << "no store controller for the run";
-  ASSERT_NE(store::Purchaser::Instance(), nullptr) << "no purchase facade for the run";
+  ASSERT_NE(::store::Purchaser::Instance(), nullptr) << "no purchase facade for the run";
 
   // What today's callers read (the reward credits whether a pack waits for
   // its flight, the city map's offers the payer type) is the controller's.
