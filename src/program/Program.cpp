@@ -216,9 +216,11 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, eng
 
 // The journey on the player's own profile; a line per stop and per level.
 int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement, int street,
-                std::optional<float> giveUpAfterSeconds, bool lessonsOnly, bool declineConsent) {
+                std::optional<float> giveUpAfterSeconds, bool lessonsOnly, bool declineConsent,
+                const std::string& purchase) {
   autoplay::JourneyOptions journey;
   journey.declineConsent = declineConsent;
+  journey.purchase = purchase;
   journey.bot.followLessonHints = lessonsOnly;
   if (giveUpAfterSeconds) journey.stopWallSeconds = *giveUpAfterSeconds;
   journey.street = street;
@@ -238,6 +240,11 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
       (levels == 1 && !outcome.levels.empty() ? autoplay::Name(outcome.levels.back().level) : std::to_string(levels));
   if (claimAchievement && outcome.won() && !outcome.claimed) {
     journey.print("journey: the first achievement was not claimed" +
+                  (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  if (!purchase.empty() && !outcome.purchaseAnswered) {
+    journey.print("journey: the purchase was not answered" +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
     return kExitLevelLost;
   }
@@ -420,9 +427,10 @@ int Run(const ProgramOptions& options) {
     return code;
   }
   if (!levels.empty() || journey) {
-    const int code = journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
-                                           options.giveUpAfterSeconds, lessonsOnly, options.declineConsent)
-                             : PlayLevels(levels, options.street, engine, *backends);
+    const int code =
+        journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
+                              options.giveUpAfterSeconds, lessonsOnly, options.declineConsent, options.purchase)
+                : PlayLevels(levels, options.street, engine, *backends);
     engine.Quit();
     return code;
   }

@@ -178,6 +178,13 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
       }
       o.declineConsent = v == "decline";
       consentGiven = true;
+    } else if (flag == "--purchase") {
+      if (!value(v)) return std::nullopt;
+      if (v != "buy" && v != "cancel" && v != "fail") {
+        error = "--purchase takes buy, cancel or fail, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.purchase = v;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
       o.verbose = true;
@@ -236,6 +243,10 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   }
   if (consentGiven && !journey) {
     error = "--consent goes with the journeys of --autoplay: it is the bot's answer to the consent form";
+    return std::nullopt;
+  }
+  if (!o.purchase.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
+    error = "--purchase goes with the journeys of --autoplay that play levels: the bot buys on the way";
     return std::nullopt;
   }
   if (!o.autoplay.empty() && o.frames >= 0) {
@@ -322,6 +333,9 @@ std::string Usage() {
          "  --consent accept|decline\n"
          "                          a journey's answer to the consent form a new player meets\n"
          "                          (default accept); the journey goes on with either answer\n"
+         "  --purchase buy|cancel|fail\n"
+         "                          on the first menu screen the journey taps the coin counter's\n"
+         "                          plus and answers the store's purchase sheet so; then it plays on\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

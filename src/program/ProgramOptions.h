@@ -48,6 +48,10 @@ struct ProgramOptions {
   // --consent accept|decline: the journeys' answer to the consent form
   // (autoplay::JourneyOptions::declineConsent); accept by default.
   bool declineConsent = false;
+  // --purchase buy|cancel|fail: the journey buys the first coin pack with the
+  // HUD's plus on the first menu screen, and answers the store's purchase
+  // sheet so (autoplay::JourneyOptions::purchase); empty: no purchase.
+  std::string purchase{};
 };
 
 // The seed a bot's run takes without --seed, so its runs repeat.

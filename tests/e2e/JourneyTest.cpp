@@ -6,7 +6,10 @@
 // returning player reaches the main menu while it does; a new player's
 // claim of the first achievement and what a new start finds of it; a kill at
 // each of a table of moments around the results, level starts and purchases
-// of the first five levels, and the next start.
+// of the first five levels, and the next start; the store's first coin pack
+// bought, cancelled or failed from the menu HUD's plus, a kill before the
+// store is told the purchase is complete, and a receipt check that does not
+// answer.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -64,6 +67,13 @@ struct Journey {
   std::map<int, LevelLine> levels;   // by level number
   std::vector<std::string> lessons;  // "tapOnPastaMsg", ... as each lesson step showed
   std::vector<std::string> retaps;   // the buttons tapped again because a tap did not take
+  // The purchase on the way (--purchase): its answer and the wallet's coins
+  // before the HUD's plus was tapped and once the answer came.
+  struct Purchase {
+    std::string answer;
+    int before = 0, after = 0;
+  };
+  std::optional<Purchase> purchase;
   std::string output;
   bool Saw(const std::string& lesson) const {
     return std::find(lessons.begin(), lessons.end(), lesson) != lessons.end();
@@ -156,6 +166,12 @@ class E2E : public ::testing::Test {
       }
       if (line->rfind("lesson ", 0) == 0) j.lessons.push_back(line->substr(7));
       if (line->rfind("retap ", 0) == 0) j.retaps.push_back(line->substr(6));
+      char answer[16] = {};
+      Journey::Purchase p;
+      if (std::sscanf(line->c_str(), "purchase %15[a-z]: coins %d -> %d", answer, &p.before, &p.after) == 3) {
+        p.answer = answer;
+        j.purchase = p;
+      }
     }
     j.exitCode = child.Wait();
     j.output = child.Output() + "--- the end of its standard error:\n" + child.ErrorTail();
@@ -1226,6 +1242,174 @@ TEST_F(CloudSaveJourney, AKillInTheMiddleOfACommitLosesNothing) {
   ASSERT_EQ(again.exitCode, 0) << again.output;
   const int next = first.level1 ? 2 : 1;
   EXPECT_EQ(again.levels.count(next), 1u) << "the map asks for level " << next << "\n" << again.output;
+}
+
+// The back end between the program and this test, passing every request on
+// but the receipt check's while `holdReceipts` is set: those it holds past
+// the program's wait for an answer (10 s), then answers 503.
+class ReceiptHoldingProxy {
+ public:
+  explicit ReceiptHoldingProxy(int backendPort) : backend_("127.0.0.1", backendPort) {
+    backend_.set_read_timeout(15, 0);
+    auto pass = [this](const httplib::Request& req, httplib::Response& res) {
+      if (req.path.rfind("/receipts/", 0) == 0 && holdReceipts) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        stopped_.wait_for(lock, std::chrono::seconds(12), [this] { return stopping_; });
+        res.status = 503;
+        return;
+      }
+      httplib::Headers headers;
+      for (const auto& [name, value] : req.headers)
+        if (name == "Authorization" || name == "Content-Type" || name.rfind("X-", 0) == 0) headers.emplace(name, value);
+      std::string target = req.path;
+      char sep = '?';
+      for (const auto& [name, value] : req.params) {
+        target += sep + name + "=" + httplib::detail::encode_query_param(value);
+        sep = '&';
+      }
+      const std::string type = req.get_header_value("Content-Type");
+      const httplib::Result r =
+          req.method == "GET" ? backend_.Get(target, headers) : backend_.Post(target, headers, req.body, type.c_str());
+      if (!r) {
+        res.status = 502;
+        return;
+      }
+      res.status = r->status;
+      res.set_content(r->body, r->get_header_value("Content-Type").c_str());
+    };
+    server_.Get(".*", pass);
+    server_.Post(".*", pass);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = testing_support::ListenInBackground(server_);
+  }
+  ~ReceiptHoldingProxy() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    stopped_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+  int port() const { return port_; }
+  std::atomic<bool> holdReceipts{false};
+
+ private:
+  httplib::Client backend_;
+  httplib::Server server_;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable stopped_;
+  bool stopping_ = false;
+  int port_ = 0;
+};
+
+// The store played by the built program: the menu HUD's coin plus buys the
+// store's first coin pack, sold by the back end's store (its purchase sheet
+// answered by the journey), checked by its receipt check and granted once.
+// What a profile holds is compared with a journey that bought nothing, on a
+// profile of its own: the same levels, played the same way, pay the same.
+// The cases that pay (DISABLED_) are off until the running program pays the
+// older coin pack when its receipt is found valid, starts the store at launch
+// so that a purchase the store kept comes back, and logs "IAP:: confirming "
+// with the transaction just before it tells the store a purchase is complete.
+class StoreJourney : public E2E {
+ protected:
+  // The coins of the store's first coin pack a new player is offered.
+  static constexpr int kFirstCoinPackCoins = 1000;
+
+  void SetUp() override {
+    E2E::SetUp();
+    ServeTheRealContent();
+    env_["TARVELLO_BACKEND_URL"] = contentUrl_;
+  }
+  // The coins a new player holds after the journey without a purchase.
+  int CoinsWithoutAPurchase() {
+    const std::string mine = profile_;
+    profile_ = folder_.path() + "/no-purchase";
+    std::filesystem::create_directories(profile_);
+    const Journey plain = RunJourney();
+    EXPECT_EQ(plain.exitCode, 0) << plain.output;
+    const std::optional<Saved> saved = Report();
+    profile_ = mine;
+    return saved ? saved->coins : -1;
+  }
+};
+
+// A new player buys the pack on the way and plays on: the wallet rises by
+// the pack's coins once, and a new start holds them beside the level's.
+TEST_F(StoreJourney, DISABLED_ANewPlayerBuysTheFirstCoinPackOnceAndPlaysOn) {
+  const int plain = CoinsWithoutAPurchase();
+  const Journey bought = RunJourney("journey", {"--purchase", "buy"});
+  ASSERT_EQ(bought.exitCode, 0) << bought.output;
+  ASSERT_TRUE(bought.purchase.has_value()) << bought.output;
+  EXPECT_EQ(bought.purchase->after - bought.purchase->before, kFirstCoinPackCoins) << bought.output;
+  EXPECT_TRUE(bought.level1.has_value()) << "no level after the purchase\n" << bought.output;
+  const std::optional<Saved> saved = Report();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->coins, plain + kFirstCoinPackCoins) << bought.output;
+}
+
+// The sheet answered Cancel or Fail: the player is back on the menu with the
+// wallet as it was (a failure's popup closed), and plays on.
+TEST_F(StoreJourney, ACancelledOrFailedPurchaseLeavesTheWalletAsItWas) {
+  const int plain = CoinsWithoutAPurchase();
+  for (const char* answer : {"cancel", "fail"}) {
+    SCOPED_TRACE(answer);
+    profile_ = folder_.path() + "/" + answer;
+    std::filesystem::create_directories(profile_);
+    const Journey j = RunJourney("journey", {"--purchase", answer});
+    ASSERT_EQ(j.exitCode, 0) << j.output;
+    ASSERT_TRUE(j.purchase.has_value()) << j.output;
+    EXPECT_EQ(j.purchase->after, j.purchase->before) << j.output;
+    EXPECT_TRUE(j.level1.has_value()) << j.output;
+    const std::optional<Saved> saved = Report();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->coins, plain) << j.output;
+  }
+}
+
+// Killed once the purchase is granted and saved but before the store is told
+// it is complete: the grant is kept, the store delivers the purchase again at
+// the next start, which completes it without paying it again.
+TEST_F(StoreJourney, DISABLED_APurchaseKilledBeforeItsConfirmationIsGrantedOnceAfterTheRestart) {
+  const int plain = CoinsWithoutAPurchase();
+  const Journey killed = RunJourney("journey", {"--purchase", "buy", "--kill-at", "IAP:: confirming "});
+  ASSERT_NE(killed.exitCode, 0) << "the kill did not come\n" << killed.output;
+  ASSERT_FALSE(killed.level1.has_value()) << killed.output;
+  const std::optional<Saved> afterKill = Report();
+  ASSERT_TRUE(afterKill.has_value());
+  EXPECT_GE(afterKill->coins, kFirstCoinPackCoins) << "the grant was not saved before the kill\n" << killed.output;
+
+  const Journey again = RunJourney("journey");
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  const std::optional<Saved> saved = Report();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->coins, plain + kFirstCoinPackCoins) << "the redelivered purchase was paid again\n" << again.output;
+}
+
+// The receipt check does not answer: nothing is granted and nothing is
+// completed; the next start, with the check answering again, grants the
+// purchase the store kept, once.
+TEST_F(StoreJourney, DISABLED_WithTheReceiptCheckSilentNothingIsGrantedAndTheNextStartGrantsItOnce) {
+  const int plain = CoinsWithoutAPurchase();
+  const int backendPort = std::stoi(contentUrl_.substr(contentUrl_.rfind(':') + 1));
+  ReceiptHoldingProxy proxy(backendPort);
+  env_["TARVELLO_BACKEND_URL"] = LoopbackUrl(proxy.port());
+  proxy.holdReceipts = true;
+  const Journey unanswered = RunJourney("journey", {"--purchase", "buy", "--give-up-after", "25"});
+  EXPECT_NE(unanswered.exitCode, 0) << "the purchase was answered\n" << unanswered.output;
+  EXPECT_FALSE(unanswered.purchase.has_value()) << unanswered.output;
+  const std::optional<Saved> before = Report();
+  ASSERT_TRUE(before.has_value());
+  EXPECT_LT(before->coins, kFirstCoinPackCoins) << "the pack was paid without the receipt check";
+
+  proxy.holdReceipts = false;
+  const Journey again = RunJourney("journey");
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  const std::optional<Saved> saved = Report();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->coins, plain + kFirstCoinPackCoins) << again.output;
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "journey", "--consent", "decline"}, {.autoplay = "journey", .declineConsent = true}},
            {{"--consent=accept", "--autoplay=exterior"}, {.autoplay = "exterior"}},
            {{"--autoplay", "journey-on", "--consent", "decline", "--consent", "accept"}, {.autoplay = "journey-on"}},
+           {{"--autoplay", "journey", "--purchase", "buy"}, {.autoplay = "journey", .purchase = "buy"}},
+           {{"--purchase=fail", "--autoplay=journey-5"}, {.autoplay = "journey-5", .purchase = "fail"}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -142,6 +144,10 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "journey", "--consent"}, "--consent needs a value"},
            {{"--autoplay", "1-3", "--consent", "decline"}, "--consent goes with the journeys of --autoplay"},
            {{"--consent", "accept"}, "--consent goes with the journeys of --autoplay"},
+           {{"--autoplay", "journey", "--purchase", "refund"}, "--purchase takes buy, cancel or fail, not 'refund'"},
+           {{"--autoplay", "exterior", "--purchase", "buy"},
+            "--purchase goes with the journeys of --autoplay that play"},
+           {{"--autoplay", "1-3", "--purchase", "cancel"}, "--purchase goes with the journeys"},
            {{"--seed"}, "--seed needs a value"},
            {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
            {{"--seed", "4294967296"}, "not '4294967296'"},

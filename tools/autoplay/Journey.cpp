@@ -16,6 +16,7 @@
 #include "autoplay/Streets.h"
 #include "content/bundles/Game.h"
 #include "contracts/Contract.h"
+#include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -110,6 +111,8 @@ struct Stop {
   // Its level is another street's, played on the way (the pasta level a new
   // player must win first), not one of the journey's levels.
   bool onTheWay = false;
+  // Tapped once only: a second tap would start a second purchase.
+  bool once = false;
 };
 
 // The highest open level of the first street.
@@ -120,6 +123,59 @@ bool FirstAchievementClaimed() {
   MainMenuState* menu = MainMenuState::instance();
   return Global::CatalogueKey(Global::IndexedKey("isClaimed", 0)).GetInt(0) == 1 && menu && menu->menuHudTotalCoins &&
          menu->menuHudTotalCoins->text() == std::to_string(GameManagerWallet::TC());
+}
+
+// --- The purchase on the way ---
+
+// The purchase under way: its answer, the wallet and the screen when the
+// HUD's plus was tapped.
+struct PurchaseWatch {
+  std::string answer;
+  int coinsBefore = 0;
+  StateID screen = StateID::NullStateID;
+};
+PurchaseWatch purchaseWatch;
+
+bool SheetOrLoadingShown() {
+  for (const char* sheet : {"StoreSheetBuy", "StoreSheetCancel", "StoreSheetFail"})
+    if (GameObject* go = GameObject::Find(sheet); go && go->activeInHierarchy()) return true;
+  GameObject* loading = contracts::Get<contracts::Store>().thanksGivingLoadingScreen();
+  return loading && loading->activeInHierarchy();
+}
+
+// The demo a new player plays first is behind (the plus is not tapped on a
+// menu that shows before it).
+bool DemoBehind() { return !ServerDataHandler::OpenDemoLevel(); }
+
+// The store's answer came: the sheet and the loading screen gone; bought,
+// the wallet raised; cancelled or failed, the player on the screen the plus
+// was tapped on, the wallet as it was and no popup left in the way.
+bool PurchaseAnswered() {
+  if (SheetOrLoadingShown()) return false;
+  const int coins = GameManagerWallet::TC();
+  if (purchaseWatch.answer == "buy") return coins > purchaseWatch.coinsBefore;
+  MenuSystem* host = MenuSystem::instance();
+  if (!host || host->currentStateID != purchaseWatch.screen || coins != purchaseWatch.coinsBefore) return false;
+  for (const Tappable& t : VisibleTappables())
+    for (std::string_view d : {"CloseButton", "OkButton"})
+      if (t.object->name().rfind(d, 0) == 0) return false;
+  return true;
+}
+
+// The purchase's three stops, put in before the way of the menus: the plus
+// on the first menu screen after the demo, the sheet's answer, the answer.
+void AddPurchase(std::vector<Stop>& stops, size_t before, const std::string& answer) {
+  const std::string button = answer == "buy"      ? "StoreSheetBuy"
+                             : answer == "cancel" ? "StoreSheetCancel"
+                                                  : "StoreSheetFail";
+  Stop plus{"store plus", Act::Tap, true, "MainMenu", "CoinPlusButton"};
+  plus.when = &DemoBehind;
+  plus.once = true;
+  Stop sheet{"purchase sheet", Act::Tap, true, nullptr, button};
+  sheet.once = true;
+  Stop answered{"purchase answered", Act::Tap, true, nullptr, ""};
+  answered.reached = &PurchaseAnswered;
+  stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(before), {plus, sheet, answered});
 }
 
 // The way through `levels` levels: the start up to level 1, then for each
@@ -712,6 +768,13 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   std::vector<Stop> stops = options.exterior
                                 ? ExteriorStops(options.declineConsent)
                                 : StopsFor(levels, options.claimFirstAchievement, *street, options.declineConsent);
+  // The purchase goes before the main menu's play (after the demo's result).
+  if (!options.purchase.empty() && !options.exterior) {
+    const auto menu = std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "main menu"; });
+    AddPurchase(stops, static_cast<size_t>(menu - stops.begin()), options.purchase);
+  }
+  purchaseWatch = {options.purchase, 0, StateID::NullStateID};
+  bool purchaseAwaited = false;  // the sheet was answered; its outcome not seen yet
   // The level whose result ends the journey; a one-level journey's is the
   // street's next open level, set once the menus show (the profile read).
   int lastLevel = levels;
@@ -823,12 +886,31 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (stops[static_cast<size_t>(i)].required) break;
     }
 
+    // A failure popup on the way back from the purchase sheet: the journey
+    // closes it (below) as a player does.
+    if (purchaseAwaited)
+      for (const Tappable& t : shown)
+        if (t.object->name().rfind("OkButton", 0) == 0 || t.object->name().rfind("CloseButton", 0) == 0)
+          out.purchasePopupClosed = true;
+
     if (found >= 0) {
       const Stop& stop = stops[static_cast<size_t>(found)];
       const Act act = ActAt(stop, options);
       at = found;
       out.stops.push_back(stop.name);
       print("stop " + stop.name + " (" + ActiveScene() + ", " + Seconds(now) + ")");
+      if (stop.name == "store plus") {
+        purchaseWatch.coinsBefore = out.coinsBeforePurchase = GameManagerWallet::TC();
+        if (MenuSystem* host = MenuSystem::instance()) purchaseWatch.screen = host->currentStateID;
+      }
+      if (stop.name == "purchase sheet") purchaseAwaited = true;
+      if (stop.reached == &PurchaseAnswered) {
+        purchaseAwaited = false;
+        out.purchaseAnswered = true;
+        out.coinsAfterPurchase = GameManagerWallet::TC();
+        print("purchase " + options.purchase + ": coins " + std::to_string(out.coinsBeforePurchase) + " -> " +
+              std::to_string(out.coinsAfterPurchase) + (out.purchasePopupClosed ? ", a popup closed" : ""));
+      }
       progressAt = now;
       progressAtWall = WallClock::now();
       dismissedAt = -1;
@@ -880,7 +962,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     // popup, and a second tap would start the fetch over. Nor while the
     // curtain between screens runs.
     if (!lesson && at >= 0 && ActAt(stops[static_cast<size_t>(at)], options) == Act::Tap &&
-        now - tappedAt >= options.retapSeconds && !StreetArtOnItsWay() && !CurtainRuns()) {
+        !stops[static_cast<size_t>(at)].once && now - tappedAt >= options.retapSeconds && !StreetArtOnItsWay() &&
+        !CurtainRuns()) {
       const Tappable* again = nullptr;
       if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");

@@ -33,6 +33,12 @@
 //                   tab first, once ("kitchen ingredient bought")
 //   level map again the level map with the next level open (a level-up
 //                   screen on the way is collected)
+//   purchase        (with JourneyOptions::purchase) on the first menu screen
+//                   after the demo that shows the menu HUD: the coin
+//                   counter's plus, then the store's purchase sheet answered
+//                   Buy, Cancel or Fail, then the answer awaited: the wallet
+//                   raised (buy), or the player back on that screen with the
+//                   wallet as it was and any failure popup closed
 //   achievements    (claiming the first achievement) the map's trophy button,
 //                   then the claim button of achievement 1 on the screen's
 //                   achievements tab, until the menu HUD shows the coins
@@ -134,6 +140,9 @@ struct JourneyOptions {
   // The consent form's answer: Accept, or Decline when set. Either way the
   // journey goes on.
   bool declineConsent = false;
+  // "buy", "cancel" or "fail": the purchase of the first coin pack on the
+  // way, its sheet answered so; empty: none.
+  std::string purchase;
 };
 
 struct JourneyOutcome {
@@ -143,10 +152,17 @@ struct JourneyOutcome {
   // Levels of another street played on the way (a new player's pasta level 1
   // before a later street).
   std::vector<LevelOutcome> onTheWay;
-  bool finished = false;     // the last level's result screen came
-  bool wentOn = false;       // the level map after it came (goOn)
-  bool claimed = false;      // the first achievement was claimed and the HUD shows the coins
-  std::string hudCoins;      // what the menu HUD's coin counter read then
+  bool finished = false;  // the last level's result screen came
+  bool wentOn = false;    // the level map after it came (goOn)
+  bool claimed = false;   // the first achievement was claimed and the HUD shows the coins
+  std::string hudCoins;   // what the menu HUD's coin counter read then
+  // The purchase on the way: answered as asked, the wallet's coins before
+  // the plus was tapped and once the answer came, and whether a failure
+  // popup showed (and was closed) in between.
+  bool purchaseAnswered = false;
+  int coinsBeforePurchase = -1;
+  int coinsAfterPurchase = -1;
+  bool purchasePopupClosed = false;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap
   // The demo, then each level played (those on the way first).

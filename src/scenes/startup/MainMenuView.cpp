@@ -112,6 +112,13 @@ void BuildMenuHud(MainMenuView& v, Transform* root) {
   v.nextRewardGemTextPosition = v.nextLevelRewardGemAmount->gameObject();
 
   v.menuHudTotalCoins = Counter("CoinCounter", T(hud), "Icon_Coin", 300);
+  // The store's plus sits on the coin box's right end, in the gap before the
+  // gem counter, clear of the count (which is centred left of it).
+  Transform* coinBox = v.menuHudTotalCoins->transform()->parent();
+  ui::Image* plusFace = Panel("CoinPlusButton", coinBox, {44, 44}, {110, 0}, palette::kGreen);
+  v.coinPlusButton = plusFace->gameObject()->AddComponent<ui::Button>();
+  v.coinPlusButton->set_targetGraphic(plusFace);
+  Label("Plus", T(plusFace), {44, 44}, {}, Style(34, palette::kText, true), "+");
   v.menuHudTotalGolds = Counter("GemCounter", T(hud), "Icon_Gem", 40);
 }
 

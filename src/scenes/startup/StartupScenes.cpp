@@ -18,6 +18,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Store.h"
 #include "core/app/GameEntryPoint.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -56,6 +57,7 @@
 #include "state/global/Global.h"
 #include "ui/animevents/AnimationEvents.h"
 #include "ui/hud/HudBehaviours.h"
+#include "ui/hud/IAPHudUIHandler.h"
 #include "ui/rewards/CollectablePrefabs.h"
 #include "ui/rewards/MoveCollectable.h"
 #include "ui/sidehud/HUDScrollContent.h"
@@ -426,6 +428,12 @@ void BuildMainMenuScene() {
     m.playButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
       if (MainMenuState* s = ref.get()) s->StartCoroutine(s->OnClickPlayButton(0.0f));
     });
+  // The coin counter's plus opens the store; it hides on the store screen
+  // and while a reward popup asks the HUD to.
+  if (m.coinPlusButton) {
+    m.coinPlusButton->onClick.AddListener([] { contracts::Get<contracts::Store>().OnClickStoreState(); });
+    m.menuHUD->AddComponent<IAPHudUIHandler>()->coinPlusButton = m.coinPlusButton->gameObject();
+  }
   // The counters show the saved balances from the first frame, as the
   // authored scene does; the experience bar's animation refreshes them later.
   menu->UpdateTreasury();

@@ -242,6 +242,8 @@ struct MainMenuView {
   engine::GameObject* menuHUD = nullptr;
   engine::ui::Text* menuHudTotalCoins = nullptr;
   engine::ui::Text* menuHudTotalGolds = nullptr;
+  // The store's plus on the coin counter's right end.
+  engine::ui::Button* coinPlusButton = nullptr;
   engine::ui::Image* menuHudPlayerXpProgressBar = nullptr;  // horizontal fill
   // The experience bar's group: a tap opens the experience info popup.
   engine::GameObject* menuHudXpBar = nullptr;

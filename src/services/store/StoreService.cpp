@@ -1,6 +1,7 @@
 #include "services/store/StoreService.h"
 
 #include <memory>
+#include <string>
 
 #include "app/storesheet/StoreSheet.h"
 #include "engine/core/Engine.h"
@@ -51,6 +52,16 @@ engine::GameObject* StoreService::thanksGivingLoadingScreen() {
 
 void StoreService::set_isOperationTimerStart(bool value) {
   if (InAppPurchaseScript* c = Controller()) c->set_isOperationTimerStart(value);
+}
+
+// The store screen takes this over; until then the plus buys the store's
+// first coin pack (coin pack 1 of the older store) with the main store as
+// its source.
+void StoreService::OnClickStoreState() {
+  InAppPurchaseScript* c = Controller();
+  if (!c) return;
+  c->pendingIapPurchaseSource = IapPurchaseSource::MainStore;
+  c->PurchaseItem(std::string(SKU_coinpack1_1));
 }
 
 bool StoreService::HasValidatedPurchase(const std::string& productId) {

@@ -32,6 +32,10 @@ class StoreService final : public contracts::Store {
   engine::GameObject* thanksGivingLoadingScreen() override;
   void set_isOperationTimerStart(bool value) override;
 
+  // The HUD's plus: until the store screen takes this member over, it buys
+  // the store's first coin pack straight away.
+  void OnClickStoreState() override;
+
   bool HasValidatedPurchase(const std::string& productId) override;
   const IapData* PurchaserIapData() override;
   void set_PurchaserIapData(const IapData& data) override;
