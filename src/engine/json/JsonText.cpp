@@ -103,4 +103,76 @@ bool ParseJsonUInt64(std::string_view text, uint64_t& out) {
   return true;
 }
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+size_t SkipBlanks(std::string_view t, size_t i) {
+  while (i < t.size() && IsBlank(t[i])) ++i;
+  return i;
+}
+
+// i at the opening quote; the index past the closing one, or npos.
+size_t SkipString(std::string_view t, size_t i) {
+  for (++i; i < t.size(); ++i) {
+    if (t[i] == '\\') {
+      ++i;
+    } else if (t[i] == '"') {
+      return i + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// i at a value's first character; the index past it, or npos.
+size_t SkipValue(std::string_view t, size_t i) {
+  if (i >= t.size()) return std::string_view::npos;
+  if (t[i] == '"') return SkipString(t, i);
+  if (t[i] == '{' || t[i] == '[') {
+    int depth = 0;
+    while (i < t.size()) {
+      const char c = t[i];
+      if (c == '"') {
+        i = SkipString(t, i);
+        if (i == std::string_view::npos) return i;
+        continue;
+      }
+      if (c == '{' || c == '[') ++depth;
+      if (c == '}' || c == ']') {
+        if (--depth == 0) return i + 1;
+      }
+      ++i;
+    }
+    return std::string_view::npos;
+  }
+  const size_t start = i;
+  while (i < t.size() && !IsBlank(t[i]) && t[i] != ',' && t[i] != '}' && t[i] != ']') ++i;
+  return i == start ? std::string_view::npos : i;
+}
+
+}  // namespace
+
+std::optional<std::string_view> MemberText(std::string_view t, std::string_view name) {
+  size_t i = SkipBlanks(t, 0);
+  if (i >= t.size() || t[i] != '{') return std::nullopt;
+  i = SkipBlanks(t, i + 1);
+  if (i < t.size() && t[i] == '}') return std::nullopt;
+  while (i < t.size()) {
+    if (t[i] != '"') return std::nullopt;
+    const size_t keyEnd = SkipString(t, i);
+    if (keyEnd == std::string_view::npos) return std::nullopt;
+    const std::string_view key = t.substr(i + 1, keyEnd - i - 2);
+    i = SkipBlanks(t, keyEnd);
+    if (i >= t.size() || t[i] != ':') return std::nullopt;
+    i = SkipBlanks(t, i + 1);
+    const size_t valueEnd = SkipValue(t, i);
+    if (valueEnd == std::string_view::npos) return std::nullopt;
+    if (key == name) return t.substr(i, valueEnd - i);
+    i = SkipBlanks(t, valueEnd);
+    if (i >= t.size() || t[i] != ',') return std::nullopt;
+    i = SkipBlanks(t, i + 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace engine::jsontext

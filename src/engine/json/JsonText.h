@@ -4,6 +4,7 @@
 // that match keys or names without regard to case.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -40,5 +41,13 @@ bool ParseJsonFloat(std::string_view text, float& out);
 // '1e400'", the strict reader's own words, so no reader holds a value that
 // reads as infinity.
 bool IsBeyondDoubleRange(std::string_view text);
+
+// The text of one member's value in a JSON object's text, found without
+// reading the rest into a tree: a reader that wants one table of a large
+// document parses only that. Nullopt when the text is not an object, has no
+// such member, or breaks off. The member name is matched as written (no
+// escapes); the value is not checked, only spanned: its parse tells whether
+// it reads.
+std::optional<std::string_view> MemberText(std::string_view objectText, std::string_view name);
 
 }  // namespace engine::jsontext

@@ -14,6 +14,9 @@ namespace store {
 
 namespace {
 
+// The catalogue's first coin pack of the main store.
+constexpr std::string_view kFirstCoinPack = "com.corvane.tarvello.coin_pack_1";
+
 InAppPurchaseScript* Controller() { return InAppPurchaseScript::Instance(); }
 
 }  // namespace
@@ -55,13 +58,13 @@ void StoreService::set_isOperationTimerStart(bool value) {
 }
 
 // The store screen takes this over; until then the plus buys the store's
-// first coin pack (coin pack 1 of the older store) with the main store as
-// its source.
+// first coin pack (the catalogue's first coin pack, through the older store's
+// entry point) with the main store as its source.
 void StoreService::OnClickStoreState() {
   InAppPurchaseScript* c = Controller();
   if (!c) return;
   c->pendingIapPurchaseSource = IapPurchaseSource::MainStore;
-  c->PurchaseItem(std::string(SKU_coinpack1_1));
+  c->PurchaseItem(std::string(kFirstCoinPack));
 }
 
 bool StoreService::HasValidatedPurchase(const std::string& productId) {

@@ -414,3 +414,31 @@ TEST(JsonNodeTest, SharedParseReusesTheTreeOfTheSameTextOnly) {
 }
 
 }  // namespace
+
+// One member's text out of a document, without reading the rest.
+TEST(JsonMemberTextTest, FindsOneMembersValueTextOrNothing) {
+  struct Case {
+    const char* name;
+    std::string_view text;
+    std::string_view member;
+    std::optional<std::string_view> expected;
+  };
+  const Case cases[] = {
+      {"array after others", R"({"a":1,"b":{"IAP":[9]},"IAP":[{"x":"]}"},2]})", "IAP", R"([{"x":"]}"},2])"},
+      {"first member", R"(  { "IAP" : [1, 2] , "z": 0 })", "IAP", "[1, 2]"},
+      {"scalar and string", R"({"n":-1.5e3,"s":"a\"b"})", "s", R"("a\"b")"},
+      {"number", R"({"n":-1.5e3,"s":"a\"b"})", "n", "-1.5e3"},
+      {"only inside a nested object", R"({"b":{"IAP":[9]}})", "IAP", std::nullopt},
+      {"missing", R"({"a":1})", "IAP", std::nullopt},
+      {"empty object", "{}", "IAP", std::nullopt},
+      {"not an object", "[1,2]", "IAP", std::nullopt},
+      {"broken off in the value", R"({"IAP":[1,2)", "IAP", std::nullopt},
+      {"broken off before it", R"({"a":"x)", "IAP", std::nullopt},
+      {"no colon", R"({"a" 1,"IAP":[]})", "IAP", std::nullopt},
+      {"empty text", "", "IAP", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(engine::jsontext::MemberText(c.text, c.member), c.expected);
+  }
+}

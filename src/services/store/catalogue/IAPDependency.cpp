@@ -1,9 +1,11 @@
 #include "services/store/catalogue/IAPDependency.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/registry/DependencyResolver.h"
 #include "services/store/catalogue/IAPDataServices.h"
+#include "services/store/controller/InAppPurchaseScript.h"
 
 namespace store::catalogue {
 
@@ -64,6 +66,26 @@ std::shared_ptr<IAPCallBackManager> IAPDependency::IAPCallBackManager() {
       ::DependencyResolver::Resolve<::IAPCallBackManager>());
 }
 
-void InstallCatalogueForRun(engine::Engine& /*engine*/) { IAPDependency::Initialize(); }
+// A store pack id of the older controller's entry points is first looked up
+// in the catalogue: a catalogue pack buys its own product, with its coins and
+// gems set for the purchase's reports.
+void InstallCatalogueForRun(engine::Engine& /*engine*/) {
+  IAPDependency::Initialize();
+  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+  if (!controller) return;
+  controller->packResolvers.insert(
+      controller->packResolvers.begin(), [](const std::string& packId) -> std::optional<std::string> {
+        auto handler = IAPDependency::IAPDataHandler();
+        const BundleData* pack = handler ? handler->bundleData()->GetBundleData(packId) : nullptr;
+        if (!pack || !IAPDependency::Sells(packId)) return std::nullopt;
+        if (auto prepare = IAPDependency::IAPPurchaseEventHandler()) prepare->OnPurchasePack(packId);
+        return pack->GetSkuID();
+      });
+}
+
+bool IAPDependency::Sells(const std::string& sku) {
+  const std::vector<std::string> skus = CatalogueSkuIds();
+  return std::find(skus.begin(), skus.end(), sku) != skus.end();
+}
 
 }  // namespace store::catalogue

@@ -210,6 +210,10 @@ class InAppPurchaseScript {
   // (the reward flight that follows only shows it); then the feature
   // receivers, the analytics and the spender segments.
   void purchaseSucceededEvent(const std::string& sku, const std::string& receipt, bool streetPurchase);
+  // Whether some part of the success handling pays the product (an older pack,
+  // a street, a ticket pack, the pass, or a receiver's product). A purchase
+  // nothing pays is never taken as granted.
+  bool PaysFor(const std::string& sku) const;
   // Sends currency_sourced for tapItemSKU unless it is a product that brings
   // no currency (tickets, streets, the no-ads and rolling offers).
   void TrackCurrencySourcedAnalytics();

@@ -213,6 +213,15 @@ void InAppPurchaseScript::PayOlderPack(PackRequested pack, float x, float y, flo
   if (!isInApp) ClosePurchase();
 }
 
+bool InAppPurchaseScript::PaysFor(const std::string& sku) const {
+  if (FindOlderSku(sku)) return true;
+  if (sku == "location_purchase_non_payer" || sku == "location_purchase_payer") return true;
+  if (sku == "ticket_pack1" || sku == "ticket_pack2" || sku == "ticket_pack3") return true;
+  if (sku == SKU_BattlePass || sku == SKU_BattlePass_Discount) return true;
+  // Of the receivers only the catalogue sells products today.
+  return catalogue::IAPDependency::Sells(sku);
+}
+
 void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const std::string& /*receipt*/,
                                                  bool streetPurchase) {
   tapItemSKU = sku;

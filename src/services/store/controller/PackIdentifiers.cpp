@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
+#include "engine/json/JsonText.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/controller/PackIdentifiersKeys.h"
 #include "state/global/Global.h"
@@ -153,17 +154,16 @@ std::optional<PackRequested> PackForProductId(std::string_view productId) {
 }
 
 std::optional<PackValueRows> ReadPackValueRows(std::string_view gameDataJson) {
-  engine::JsonNode root;
-  std::string why;
-  if (!engine::JsonNode::TryParse(gameDataJson, root, &why) || !root.IsObject()) {
-    engine::Log::Error("The game data is no JSON object; the pack value tables stay unread (" + why + ")");
+  // Only the "IAP" table is read into a tree: the game data is large, and
+  // its other tables have readers of their own.
+  const std::optional<std::string_view> table = engine::jsontext::MemberText(gameDataJson, "IAP");
+  engine::JsonNode array;
+  std::string why = "no such member";
+  if (!table || !engine::JsonNode::TryParse(*table, array, &why) || !array.IsArray()) {
+    engine::Log::Error("The game data has no readable \"IAP\" array; the pack value tables stay unread (" + why + ")");
     return std::nullopt;
   }
-  const engine::JsonNode* rows = root.Find("IAP");
-  if (!rows || !rows->IsArray()) {
-    engine::Log::Error("The game data has no \"IAP\" array; the pack value tables stay unread");
-    return std::nullopt;
-  }
+  const engine::JsonNode* rows = &array;
   PackValueRows out;
   for (size_t k = 0; k < rows->Count(); ++k) {
     const engine::JsonNode& row = (*rows)[k];

@@ -140,6 +140,18 @@ void Purchaser::OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::sha
   }
   // A second delivery of the same transaction checked while the first was.
   if (GrantedTransactions().contains(signal.transactionId)) return ConsumeAndConfirm(signal.transactionId, deliveredBy);
+  // A product no part of the game pays (sold by a screen or an offer that is
+  // not there to grant it): nothing is taken as granted, the purchase is
+  // neither consumed nor confirmed, so the player keeps the money's worth
+  // (the store refunds a purchase it never saw completed) and the failure
+  // road tells the player.
+  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+      controller && !controller->PaysFor(signal.skuId)) {
+    engine::Log::Error("[IAP] No part of the game pays " + signal.skuId + "; the purchase is left with the store");
+    OnPurchaseFailed(OnPurchaseFailedSignal{
+        signal.skuId, platform::store::Name(platform::store::PurchaseFailureReason::ProductUnavailable)});
+    return;
+  }
   try {
     GrantPurchase(signal);
   } catch (const std::exception& e) {

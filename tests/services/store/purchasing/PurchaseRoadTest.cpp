@@ -191,8 +191,8 @@ class PurchaseRoadTest : public testing_support::HttpEngineTest {
   ReceiptLedger ledger_;
   std::shared_ptr<FakeStoreController> controller_ = [] {
     auto c = std::make_shared<FakeStoreController>();
-    c->Sell("coinpack_5.1", "$4.99", 4.99);
-    c->Sell("gempack_2.1", "4,99 €", 4.99, "EUR");
+    c->Sell("starter_coin_pack1", "$4.99", 4.99);
+    c->Sell("starter_gem_pack1", "4,99 €", 4.99, "EUR");
     c->Sell("location_purchase_non_payer", "$2.99", 2.99);
     return c;
   }();
@@ -205,14 +205,14 @@ class PurchaseRoadTest : public testing_support::HttpEngineTest {
 TEST_F(PurchaseRoadTest, AcceptedPurchaseIsGrantedOnceThenConsumedThenConfirmed) {
   auto wrapper = StartStore();
   ASSERT_TRUE(wrapper);
-  EXPECT_EQ(Deliver(*wrapper, "coinpack_5.1", "GPA.1", Receipt("GPA.1", "coinpack_5.1")),
+  EXPECT_EQ(Deliver(*wrapper, "starter_coin_pack1", "GPA.1", Receipt("GPA.1", "starter_coin_pack1")),
             platform::store::PurchaseProcessingResult::Pending);
   // Nothing is granted or confirmed before the back end has answered.
   EXPECT_TRUE(granted_.empty());
   EXPECT_TRUE(controller_->confirmed.empty());
   Settle();
 
-  EXPECT_EQ(granted_, std::vector<std::string>{"coinpack_5.1"});
+  EXPECT_EQ(granted_, std::vector<std::string>{"starter_coin_pack1"});
   EXPECT_EQ(Global::noOfPurchasesDone(), 1);
   EXPECT_EQ(Global::IAPCurrencyCode, "USD");
   EXPECT_EQ(Global::IAPPrice, "4.99");
@@ -223,19 +223,19 @@ TEST_F(PurchaseRoadTest, AcceptedPurchaseIsGrantedOnceThenConsumedThenConfirmed)
   EXPECT_EQ(InAppPurchaseScript::Instance()->transaction_id, "GPA.1");
   EXPECT_EQ(ledger_.StateOf("GPA.1"), "consumed");
   EXPECT_EQ(controller_->confirmed, std::vector<std::string>{"GPA.1"});
-  EXPECT_TRUE(contracts::Get<contracts::Store>().HasValidatedPurchase("coinpack_5.1"));
-  EXPECT_FALSE(contracts::Get<contracts::Store>().HasValidatedPurchase("gempack_2.1"));
+  EXPECT_TRUE(contracts::Get<contracts::Store>().HasValidatedPurchase("starter_coin_pack1"));
+  EXPECT_FALSE(contracts::Get<contracts::Store>().HasValidatedPurchase("starter_gem_pack1"));
   // The purchase event names the product, price and currency only: never
   // the receipt or the transaction.
   ASSERT_TRUE(analytics_->events.contains("iap_buy"));
-  EXPECT_EQ(
-      analytics_->events["iap_buy"],
-      (contracts::Analytics::CustomData{{"iapCurrencyCode", "USD"}, {"price", "4.99"}, {"skuId", "coinpack_5.1"}}));
+  EXPECT_EQ(analytics_->events["iap_buy"],
+            (contracts::Analytics::CustomData{
+                {"iapCurrencyCode", "USD"}, {"price", "4.99"}, {"skuId", "starter_coin_pack1"}}));
   EXPECT_FALSE(log().Contains("\"sig\""));
 
   // The store delivers the same transaction again (its confirmation was
   // lost): consumed and confirmed, not granted a second time.
-  Deliver(*wrapper, "coinpack_5.1", "GPA.1", Receipt("GPA.1", "coinpack_5.1"));
+  Deliver(*wrapper, "starter_coin_pack1", "GPA.1", Receipt("GPA.1", "starter_coin_pack1"));
   Settle();
   EXPECT_EQ(granted_.size(), 1u);
   EXPECT_EQ(Global::noOfPurchasesDone(), 1);
@@ -252,10 +252,10 @@ TEST_F(PurchaseRoadTest, RefusedReceiptIsNeverGrantedAndRunsTheFailureRoad) {
     bool confirmed;
   };
   const Case cases[] = {
-      {"forged signature", Receipt("GPA.7", "coinpack_5.1", "forged"), false, "SignatureInvalid", false},
-      {"receipt of another product", Receipt("GPA.7", "gempack_2.1"), false, "SignatureInvalid", false},
+      {"forged signature", Receipt("GPA.7", "starter_coin_pack1", "forged"), false, "SignatureInvalid", false},
+      {"receipt of another product", Receipt("GPA.7", "starter_gem_pack1"), false, "SignatureInvalid", false},
       {"not a receipt", "plain text", false, "SignatureInvalid", false},
-      {"replayed consumed receipt", Receipt("GPA.7", "coinpack_5.1"), true, "DuplicateTransaction", true},
+      {"replayed consumed receipt", Receipt("GPA.7", "starter_coin_pack1"), true, "DuplicateTransaction", true},
   };
   auto wrapper = StartStore();
   ASSERT_TRUE(wrapper);
@@ -271,12 +271,12 @@ TEST_F(PurchaseRoadTest, RefusedReceiptIsNeverGrantedAndRunsTheFailureRoad) {
     InAppPurchaseScript::Instance()->itemIndexToBuy = "3";
     Global::iap_purchase_source = IapPurchaseSource::MainStore;
 
-    Deliver(*wrapper, "coinpack_5.1", "GPA.7", c.receipt);
+    Deliver(*wrapper, "starter_coin_pack1", "GPA.7", c.receipt);
     Settle();
 
     EXPECT_TRUE(granted_.empty());
     EXPECT_EQ(Global::noOfPurchasesDone(), before);
-    EXPECT_EQ(failed_, (std::vector<std::pair<std::string, std::string>>{{"coinpack_5.1", c.reason}}));
+    EXPECT_EQ(failed_, (std::vector<std::pair<std::string, std::string>>{{"starter_coin_pack1", c.reason}}));
     EXPECT_EQ(!controller_->confirmed.empty(), c.confirmed);
     EXPECT_EQ(GrantedList().find("GPA.7"), std::string::npos);
     EXPECT_EQ(InAppPurchaseScript::Instance()->itemToBuy, ItemToBuy::None);
@@ -288,7 +288,7 @@ TEST_F(PurchaseRoadTest, PurchaseWaitsForTheBackEndAndIsGrantedAtItsRedelivery) 
   StopBackend();
   auto first = StartStore();
   ASSERT_TRUE(first);
-  Deliver(*first, "gempack_2.1", "GPA.9", Receipt("GPA.9", "gempack_2.1"));
+  Deliver(*first, "starter_gem_pack1", "GPA.9", Receipt("GPA.9", "starter_gem_pack1"));
   Settle();
   EXPECT_TRUE(granted_.empty());
   EXPECT_TRUE(failed_.empty());
@@ -305,9 +305,9 @@ TEST_F(PurchaseRoadTest, PurchaseWaitsForTheBackEndAndIsGrantedAtItsRedelivery) 
       ->OnInitializeFailed(platform::store::InitializationFailureReason::PurchasingUnavailable, "");
   auto second = std::make_shared<EnginePurchasingWrapper>();
   second->OnInitialized(controller_, std::make_shared<FakeExtensions>());
-  Deliver(*second, "gempack_2.1", "GPA.9", Receipt("GPA.9", "gempack_2.1"));
+  Deliver(*second, "starter_gem_pack1", "GPA.9", Receipt("GPA.9", "starter_gem_pack1"));
   Settle();
-  EXPECT_EQ(granted_, std::vector<std::string>{"gempack_2.1"});
+  EXPECT_EQ(granted_, std::vector<std::string>{"starter_gem_pack1"});
   EXPECT_EQ(controller_->confirmed, std::vector<std::string>{"GPA.9"});
   EXPECT_EQ(ledger_.StateOf("GPA.9"), "consumed");
 }
@@ -315,14 +315,14 @@ TEST_F(PurchaseRoadTest, PurchaseWaitsForTheBackEndAndIsGrantedAtItsRedelivery) 
 TEST_F(PurchaseRoadTest, PurchaseAnsweredAfterTheWaitWasGivenUpIsStillGranted) {
   auto wrapper = StartStore();
   ASSERT_TRUE(wrapper);
-  purchaser().BuyConsumable("coinpack_5.1", IapPurchaseSource::MainStore);
+  purchaser().BuyConsumable("starter_coin_pack1", IapPurchaseSource::MainStore);
   // The no-answer guard gave up: the loading screen is closed and the flow
   // forgotten, but the store's purchase is not.
   InAppPurchaseScript::Instance()->set_isOperationTimerStart(false);
   purchaser().isPurchaseFlowOnGoing = false;
-  Deliver(*wrapper, "coinpack_5.1", "GPA.late", Receipt("GPA.late", "coinpack_5.1"));
+  Deliver(*wrapper, "starter_coin_pack1", "GPA.late", Receipt("GPA.late", "starter_coin_pack1"));
   Settle();
-  EXPECT_EQ(granted_, std::vector<std::string>{"coinpack_5.1"});
+  EXPECT_EQ(granted_, std::vector<std::string>{"starter_coin_pack1"});
   EXPECT_EQ(controller_->confirmed, std::vector<std::string>{"GPA.late"});
 }
 
@@ -330,16 +330,17 @@ TEST_F(PurchaseRoadTest, GrantedPurchaseWhoseConsumeGotNoAnswerIsConfirmedOnlyAt
   auto wrapper = StartStore();
   ASSERT_TRUE(wrapper);
   // Granted and saved in an earlier run that ended before the consume.
-  kPurchasingKeys["IAPGrantedTransactions"].SetString(R"([{"transactionId":"GPA.4","productId":"coinpack_5.1"}])");
+  kPurchasingKeys["IAPGrantedTransactions"].SetString(
+      R"([{"transactionId":"GPA.4","productId":"starter_coin_pack1"}])");
   ledger_.state["GPA.4"] = "granted";
   // While the back end does not answer the consume, the store keeps it.
   StopBackend();
-  Deliver(*wrapper, "coinpack_5.1", "GPA.4", Receipt("GPA.4", "coinpack_5.1"));
+  Deliver(*wrapper, "starter_coin_pack1", "GPA.4", Receipt("GPA.4", "starter_coin_pack1"));
   Settle();
   EXPECT_TRUE(controller_->confirmed.empty());
   ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
   BackendSession::ResetForTests();
-  Deliver(*wrapper, "coinpack_5.1", "GPA.4", Receipt("GPA.4", "coinpack_5.1"));
+  Deliver(*wrapper, "starter_coin_pack1", "GPA.4", Receipt("GPA.4", "starter_coin_pack1"));
   Settle();
   EXPECT_TRUE(granted_.empty());
   EXPECT_EQ(ledger_.validations, 0);
@@ -363,20 +364,20 @@ TEST_F(PurchaseRoadTest, FailedPurchaseReachesTheControllerAndEveryListener) {
     purchaser().isInitializing = true;
     InAppPurchaseScript::Instance()->set_isOperationTimerStart(true);
     Global::iap_purchase_source = IapPurchaseSource::MiniStore;
-    platform::store::Product product = *controller_->WithID("coinpack_5.1");
+    platform::store::Product product = *controller_->WithID("starter_coin_pack1");
     wrapper->OnPurchaseFailed(product, c.reason);
-    EXPECT_EQ(failed_, (std::vector<std::pair<std::string, std::string>>{{"coinpack_5.1", c.name}}));
+    EXPECT_EQ(failed_, (std::vector<std::pair<std::string, std::string>>{{"starter_coin_pack1", c.name}}));
     EXPECT_FALSE(purchaser().isPurchaseFlowOnGoing);
     EXPECT_FALSE(purchaser().isInitializing);
     EXPECT_FALSE(InAppPurchaseScript::Instance()->isOperationTimerStart);
-    EXPECT_EQ(InAppPurchaseScript::Instance()->productSKU, "coinpack_5.1");
+    EXPECT_EQ(InAppPurchaseScript::Instance()->productSKU, "starter_coin_pack1");
     EXPECT_EQ(Global::iap_purchase_source, "others");
   }
   // A reason the store left empty is passed on empty (the controller
   // records it by its code).
   failed_.clear();
-  Hub::Me().Fire(OnPurchaseFailedSignal{"coinpack_5.1", ""});
-  EXPECT_EQ(failed_, (std::vector<std::pair<std::string, std::string>>{{"coinpack_5.1", ""}}));
+  Hub::Me().Fire(OnPurchaseFailedSignal{"starter_coin_pack1", ""});
+  EXPECT_EQ(failed_, (std::vector<std::pair<std::string, std::string>>{{"starter_coin_pack1", ""}}));
 
   // A product the store does not sell, or does not sell now, fails at once.
   controller_->Sell("gempack_6.1", "$99.99", 99.99, "USD", false);
@@ -394,8 +395,8 @@ TEST_F(PurchaseRoadTest, PriceOfEachPurchaseIsRecordedAndOnlyPricePointsAreRepor
     float usd;
     const char* pricePoint;  // null: none
   };
-  const Case cases[] = {{"coinpack_5.1", 4.99f, "iap_purchased_usd_5"},
-                        {"gempack_2.1", 5.0f, nullptr},
+  const Case cases[] = {{"starter_coin_pack1", 4.99f, "iap_purchased_usd_5"},
+                        {"starter_gem_pack1", 5.0f, nullptr},
                         {"location_purchase_non_payer", 0.0f, nullptr}};  // not in the product sheet
   auto wrapper = StartStore();
   ASSERT_TRUE(wrapper);
@@ -424,6 +425,26 @@ TEST_F(PurchaseRoadTest, PriceOfEachPurchaseIsRecordedAndOnlyPricePointsAreRepor
   // The history is saved: a new facade reads it back.
   Purchaser again(engine());
   EXPECT_EQ(again.iapData().purchaseDataList.size(), 3u);
+}
+
+// A product the store sells but no part of the game pays (its screen or offer
+// is not there): the player's money is not taken as spent. Nothing is
+// granted, consumed or confirmed, so the store keeps it (and refunds it), and
+// the player is told.
+TEST_F(PurchaseRoadTest, ValidPurchaseThatNothingPaysIsLeftWithTheStore) {
+  controller_->Sell("coinpack_5.1", "$0.99", 0.99);
+  auto wrapper = StartStore();
+  ASSERT_TRUE(wrapper);
+  const int before = Global::noOfPurchasesDone();
+  EXPECT_EQ(Deliver(*wrapper, "coinpack_5.1", "GPA.20", Receipt("GPA.20", "coinpack_5.1")),
+            platform::store::PurchaseProcessingResult::Pending);
+  Settle();
+  EXPECT_TRUE(granted_.empty());
+  EXPECT_EQ(Global::noOfPurchasesDone(), before);
+  EXPECT_EQ(failed_, (std::vector<std::pair<std::string, std::string>>{{"coinpack_5.1", "ProductUnavailable"}}));
+  EXPECT_TRUE(controller_->confirmed.empty());
+  EXPECT_NE(ledger_.state["GPA.20"], "consumed");
+  EXPECT_EQ(GrantedList().find("GPA.20"), std::string::npos);
 }
 
 }  // namespace
