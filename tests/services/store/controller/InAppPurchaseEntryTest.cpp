@@ -261,7 +261,7 @@ TEST_F(EntryTest, TheGuardGivesUpAfterThirtyCountedSecondsAndForgetsNothing) {
   Seconds(1);
   EXPECT_FALSE(LoadingShown());
   EXPECT_FALSE(controller->isOperationTimerStart);
-  EXPECT_NE(Message().find("Your purchase is kept"), std::string::npos) << Message();
+  EXPECT_NE(Message().find("If you were charged, your purchase arrives"), std::string::npos) << Message();
   // the remembered purchase is still replayed when the store comes up
   EXPECT_EQ(controller->itemToBuy, ItemToBuy::Store_Packs);
   EXPECT_EQ(controller->itemIndexToBuy, "coinpack_2.1");
