@@ -188,32 +188,9 @@ void InAppPurchaseScript::PurchaseItem(const std::string& packIdRef) {
   // A copy: the replay hands in itemIndexToBuy itself, which is cleared here.
   const std::string packId = packIdRef;
   ApplyPendingIapPurchaseSource();
-  if (itemIndexToBuy.empty()) EntryPlayTap(SoundState::SFX_BUTTON_TAP);
-  kInAppPurchaseSuccessKeys["Added"].SetFlag(false);
-  if (!EntryOnline()) {
-    ShowEntryNoInternet();
-    return;
-  }
-  if (!isOperationTimerStart) {
-    set_isOperationTimerStart(true);
-    ShowLoadingScreen();
-    engine::Log::Info("IAP:: PurchaseCoinItem -> operationStartTime  : " +
-                      std::to_string(engine::Time::realtimeSinceStartupAsDouble()));
-  }
-  if (facade.isInitialized()) {
-    engine::Log::Error("IAP:2: Initialising on purchase! -> Gem");
-    itemIndexToBuy.clear();
-    itemToBuy = ItemToBuy::None;
-    pendingEntryRoutine =
-        PendingEntryRoutine{PendingEntryRoutine::Kind::Pack, packId, engine::Time::realtimeSinceStartupAsDouble()};
-  } else {
-    engine::Log::Error("IAP:: Initialising on purchase! -> Gem");
-    itemIndexToBuy = packId;
-    itemToBuy = ItemToBuy::Store_Packs;
-    facade.initializePurchasing();
-  }
-  Global::ui_button_click = "IAPStore";
-  EntryAnalytics().SendFirebaseEvent(AnalyticsEventName::n_ui_button_click);
+  StartPackEntry(packId,
+                 {PendingEntryRoutine::Kind::Pack, ItemToBuy::Store_Packs, "IAP:2: Initialising on purchase! -> Gem",
+                  "IAP:: Initialising on purchase! -> Gem", "IAPStore", true});
 }
 
 void InAppPurchaseScript::PurchaseCoinItem(const std::string& packIdRef) {
@@ -221,6 +198,14 @@ void InAppPurchaseScript::PurchaseCoinItem(const std::string& packIdRef) {
   const std::string packId = packIdRef;
   Global::iap_purchase_source = IapPurchaseSource::MainStore;
   pendingIapPurchaseSource.reset();
+  StartPackEntry(packId, {PendingEntryRoutine::Kind::CoinPack, ItemToBuy::Coin, nullptr,
+                          "IAP:: Initialising on purchase! -> Coin", "IAPstore", false});
+}
+
+// What the store pack and coin pack entry points share once their source is
+// set: the tap, the connection check, the guard and cover, then the pack's
+// routine with a ready store, or the purchase remembered while it starts.
+void InAppPurchaseScript::StartPackEntry(const std::string& packId, const PackEntryKind& kind) {
   if (itemIndexToBuy.empty()) EntryPlayTap(SoundState::SFX_BUTTON_TAP);
   kInAppPurchaseSuccessKeys["Added"].SetFlag(false);
   if (!EntryOnline()) {
@@ -230,19 +215,22 @@ void InAppPurchaseScript::PurchaseCoinItem(const std::string& packIdRef) {
   if (!isOperationTimerStart) {
     set_isOperationTimerStart(true);
     ShowLoadingScreen();
+    if (kind.logsStartTime)
+      engine::Log::Info("IAP:: PurchaseCoinItem -> operationStartTime  : " +
+                        std::to_string(engine::Time::realtimeSinceStartupAsDouble()));
   }
   if (facade.isInitialized()) {
+    if (kind.readyLog) engine::Log::Error(kind.readyLog);
     itemIndexToBuy.clear();
     itemToBuy = ItemToBuy::None;
-    pendingEntryRoutine =
-        PendingEntryRoutine{PendingEntryRoutine::Kind::CoinPack, packId, engine::Time::realtimeSinceStartupAsDouble()};
+    pendingEntryRoutine = PendingEntryRoutine{kind.routine, packId, engine::Time::realtimeSinceStartupAsDouble()};
   } else {
-    engine::Log::Error("IAP:: Initialising on purchase! -> Coin");
+    engine::Log::Error(kind.notReadyLog);
     itemIndexToBuy = packId;
-    itemToBuy = ItemToBuy::Coin;
+    itemToBuy = kind.remembered;
     facade.initializePurchasing();
   }
-  Global::ui_button_click = "IAPstore";
+  Global::ui_button_click = kind.buttonName;
   EntryAnalytics().SendFirebaseEvent(AnalyticsEventName::n_ui_button_click);
 }
 

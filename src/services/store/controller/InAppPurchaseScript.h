@@ -123,6 +123,16 @@ class InAppPurchaseScript {
     std::string packId;
     double startRealtime;
   };
+  // How the store pack and coin pack entry points differ.
+  struct PackEntryKind {
+    PendingEntryRoutine::Kind routine;
+    ItemToBuy remembered;
+    const char* readyLog;  // null: none
+    const char* notReadyLog;
+    const char* buttonName;
+    bool logsStartTime;
+  };
+  void StartPackEntry(const std::string& packId, const PackEntryKind& kind);
   std::optional<PendingEntryRoutine> pendingEntryRoutine;
   // The purchase facade as the entry points use it: the run's Purchaser.
   struct FacadeCalls {
