@@ -115,6 +115,11 @@ void BuildMenuHud(MainMenuView& v, Transform* root) {
   // The store's plus sits on the coin box's right end, in the gap before the
   // gem counter, clear of the count (which is centred left of it).
   Transform* coinBox = v.menuHudTotalCoins->transform()->parent();
+  // The count gives the plus its room: it ends at x 75, the plus starts at 88.
+  if (auto* count = v.menuHudTotalCoins->gameObject()->GetComponent<ui::RectTransform>()) {
+    count->set_sizeDelta({128, 50});
+    count->set_anchoredPosition({11, 0});
+  }
   ui::Image* plusFace = Panel("CoinPlusButton", coinBox, {44, 44}, {110, 0}, palette::kGreen);
   v.coinPlusButton = plusFace->gameObject()->AddComponent<ui::Button>();
   v.coinPlusButton->set_targetGraphic(plusFace);
