@@ -1309,10 +1309,6 @@ class ReceiptHoldingProxy {
 // answered by the journey), checked by its receipt check and granted once.
 // What a profile holds is compared with a journey that bought nothing, on a
 // profile of its own: the same levels, played the same way, pay the same.
-// The cases that pay (DISABLED_) are off until the running program pays the
-// older coin pack when its receipt is found valid, starts the store at launch
-// so that a purchase the store kept comes back, and logs "IAP:: confirming "
-// with the transaction just before it tells the store a purchase is complete.
 class StoreJourney : public E2E {
  protected:
   // The coins of the store's first coin pack a new player is offered.
@@ -1338,7 +1334,7 @@ class StoreJourney : public E2E {
 
 // A new player buys the pack on the way and plays on: the wallet rises by
 // the pack's coins once, and a new start holds them beside the level's.
-TEST_F(StoreJourney, DISABLED_ANewPlayerBuysTheFirstCoinPackOnceAndPlaysOn) {
+TEST_F(StoreJourney, ANewPlayerBuysTheFirstCoinPackOnceAndPlaysOn) {
   const int plain = CoinsWithoutAPurchase();
   const Journey bought = RunJourney("journey", {"--purchase", "buy"});
   ASSERT_EQ(bought.exitCode, 0) << bought.output;
@@ -1369,29 +1365,33 @@ TEST_F(StoreJourney, ACancelledOrFailedPurchaseLeavesTheWalletAsItWas) {
   }
 }
 
-// Killed once the purchase is granted and saved but before the store is told
-// it is complete: the grant is kept, the store delivers the purchase again at
-// the next start, which completes it without paying it again.
-TEST_F(StoreJourney, DISABLED_APurchaseKilledBeforeItsConfirmationIsGrantedOnceAfterTheRestart) {
+// Killed as the purchase road takes the store's answer in, before the grant
+// is saved, and a few frames later, once it is saved but before the store
+// may have been told the purchase is complete: whichever, the store delivers
+// what it kept at the next start, and the pack is paid exactly once.
+TEST_F(StoreJourney, APurchaseKilledBeforeItsConfirmationIsGrantedOnceAfterTheRestart) {
   const int plain = CoinsWithoutAPurchase();
-  const Journey killed = RunJourney("journey", {"--purchase", "buy", "--kill-at", "IAP:: confirming "});
-  ASSERT_NE(killed.exitCode, 0) << "the kill did not come\n" << killed.output;
-  ASSERT_FALSE(killed.level1.has_value()) << killed.output;
-  const std::optional<Saved> afterKill = Report();
-  ASSERT_TRUE(afterKill.has_value());
-  EXPECT_GE(afterKill->coins, kFirstCoinPackCoins) << "the grant was not saved before the kill\n" << killed.output;
+  for (const int framesLater : {0, 2}) {
+    SCOPED_TRACE("killed " + std::to_string(framesLater) + " frames after the answer came in");
+    profile_ = folder_.path() + "/killed-" + std::to_string(framesLater);
+    std::filesystem::create_directories(profile_);
+    const Journey killed = RunJourney("journey", {"--purchase", "buy", "--kill-at", "ProcessPurchase: PASS",
+                                                  "--kill-later", std::to_string(framesLater)});
+    ASSERT_NE(killed.exitCode, 0) << "the kill did not come\n" << killed.output;
+    ASSERT_FALSE(killed.level1.has_value()) << killed.output;
 
-  const Journey again = RunJourney("journey");
-  ASSERT_EQ(again.exitCode, 0) << again.output;
-  const std::optional<Saved> saved = Report();
-  ASSERT_TRUE(saved.has_value());
-  EXPECT_EQ(saved->coins, plain + kFirstCoinPackCoins) << "the redelivered purchase was paid again\n" << again.output;
+    const Journey again = RunJourney("journey");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    const std::optional<Saved> saved = Report();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->coins, plain + kFirstCoinPackCoins) << "the pack was not paid exactly once\n" << again.output;
+  }
 }
 
 // The receipt check does not answer: nothing is granted and nothing is
 // completed; the next start, with the check answering again, grants the
 // purchase the store kept, once.
-TEST_F(StoreJourney, DISABLED_WithTheReceiptCheckSilentNothingIsGrantedAndTheNextStartGrantsItOnce) {
+TEST_F(StoreJourney, WithTheReceiptCheckSilentNothingIsGrantedAndTheNextStartGrantsItOnce) {
   const int plain = CoinsWithoutAPurchase();
   const int backendPort = std::stoi(contentUrl_.substr(contentUrl_.rfind(':') + 1));
   ReceiptHoldingProxy proxy(backendPort);
