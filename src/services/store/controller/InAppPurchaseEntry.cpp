@@ -141,17 +141,25 @@ void InAppPurchaseScript::ShowLoadingScreen() {
     engine::GameObject* dim = engine::GameObject::Create("Dim", root->transform());
     FullScreenRect(dim);
     dim->AddComponent<ui::Image>()->set_color({0.0f, 0.0f, 0.0f, 0.62f});
-    engine::GameObject* spinner = engine::GameObject::Create("Spinner", dim->transform());
+    // The spinner and its word sit on a plate of their own, readable over
+    // whatever screen is under the dim.
+    engine::GameObject* plate = engine::GameObject::Create("Plate", dim->transform());
+    auto* plateRect = plate->AddComponent<ui::RectTransform>();
+    plateRect->set_sizeDelta({360, 220});
+    plateRect->set_anchoredPosition({0, 0});
+    plate->AddComponent<ui::Image>()->set_color({0.12f, 0.14f, 0.19f, 0.96f});
+    engine::GameObject* spinner = engine::GameObject::Create("Spinner", plate->transform());
     auto* spinnerRect = spinner->AddComponent<ui::RectTransform>();
     spinnerRect->set_sizeDelta({110, 110});
     spinnerRect->set_anchoredPosition({0, 30});
     spinner->AddComponent<ui::Image>()->set_sprite(engine::Sprites::Get("Spinner"));
-    engine::GameObject* label = engine::GameObject::Create("Text", dim->transform());
+    engine::GameObject* label = engine::GameObject::Create("Text", plate->transform());
     auto* labelRect = label->AddComponent<ui::RectTransform>();
-    labelRect->set_sizeDelta({600, 44});
+    labelRect->set_sizeDelta({340, 44});
     labelRect->set_anchoredPosition({0, -60});
     auto* text = label->AddComponent<ui::Text>();
     text->set_fontSize(30);
+    text->set_color({1.0f, 1.0f, 1.0f, 1.0f});
     text->set_alignment(ui::TextAnchor::MiddleCenter);
     text->set_text(Localization::Get("loading"));
     purchaseLoadingScreen = root;
