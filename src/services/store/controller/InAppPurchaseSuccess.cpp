@@ -215,9 +215,11 @@ void InAppPurchaseScript::PayOlderPack(PackRequested pack, float x, float y, flo
 
 bool InAppPurchaseScript::PaysFor(const std::string& sku) const {
   if (FindOlderSku(sku)) return true;
-  if (sku == "location_purchase_non_payer" || sku == "location_purchase_payer") return true;
-  if (sku == "ticket_pack1" || sku == "ticket_pack2" || sku == "ticket_pack3") return true;
-  if (sku == SKU_BattlePass || sku == SKU_BattlePass_Discount) return true;
+  // A street bought for real money is paid only as the Brazil street's early
+  // unlock until the street-unlock offer exists; event tickets and the
+  // festival pass until their events exist pay nothing, so they are not
+  // taken as granted either.
+  if (sku == "location_purchase_non_payer" || sku == "location_purchase_payer") return Global::earlyUnlockBrazilStreet;
   // Of the receivers only the catalogue sells products today.
   return catalogue::IAPDependency::Sells(sku);
 }

@@ -145,6 +145,28 @@ TEST_F(SuccessTest, StreetsTicketsAndThePassCompleteAtOnceAndPayNoCurrency) {
   }
 }
 
+// Only what some part of the game pays is taken as granted: a street
+// bought for real money as the Brazil street's early unlock, not yet the
+// other streets, tickets or the pass, whose features are not there.
+TEST_F(SuccessTest, OnlyProductsSomethingPaysAreTakenAsGranted) {
+  const struct {
+    const char* sku;
+    bool brazilEarlyUnlock;
+    bool paid;
+  } cases[] = {
+      {"starter_coin_pack1", false, true},     {"coin_pack2_easter_offer", false, true},
+      {"location_purchase_payer", true, true}, {"location_purchase_payer", false, false},
+      {"ticket_pack1", false, false},          {"battle_pass_purchase", false, false},
+      {"coinpack_5.1", false, false},          {"no_such_product", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sku);
+    Global::earlyUnlockBrazilStreet = c.brazilEarlyUnlock;
+    EXPECT_EQ(controller->PaysFor(c.sku), c.paid);
+  }
+  Global::earlyUnlockBrazilStreet = false;
+}
+
 TEST_F(SuccessTest, ReceiversAreAskedInOrderUntilOneClaims) {
   std::vector<std::string> asked;
   const auto receiver = [&asked](const std::string& name, bool claims) {

@@ -397,7 +397,8 @@ TEST_F(PurchaseRoadTest, PriceOfEachPurchaseIsRecordedAndOnlyPricePointsAreRepor
   };
   const Case cases[] = {{"starter_coin_pack1", 4.99f, "iap_purchased_usd_5"},
                         {"starter_gem_pack1", 5.0f, nullptr},
-                        {"location_purchase_non_payer", 0.0f, nullptr}};  // not in the product sheet
+                        {"offer_coin_pack1", 0.0f, nullptr}};  // not in the product sheet
+  controller_->Sell("offer_coin_pack1", "$2.99", 2.99);
   auto wrapper = StartStore();
   ASSERT_TRUE(wrapper);
   float total = 0;
