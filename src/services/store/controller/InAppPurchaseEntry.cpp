@@ -269,16 +269,22 @@ void InAppPurchaseScript::PurchaseBrazilStreet() {
     facade.initializePurchasing();
     return;
   }
+  SetTypeOfPayer();
+  PrepareNoCurrencyPurchase(std::string(typeOfPayer == contracts::TypeOfPayer::NonPayer ? SKU_LOC_Purchase_NonPayer
+                                                                                        : SKU_LOC_Purchase_Payer));
+  engine::Log::Error("IAP:: BuyConsumable => LOC purchase! -> Coin");
+  facade.buyConsumable(productSKU, IapPurchaseSource::Others);
+}
+
+// A purchase that brings no coins or gems of its own (a street, tickets, the
+// piggy bank), about to be bought with a ready store.
+void InAppPurchaseScript::PrepareNoCurrencyPurchase(const std::string& sku) {
   itemIndexToBuy.clear();
   itemToBuy = ItemToBuy::None;
-  SetTypeOfPayer();
-  productSKU =
-      std::string(typeOfPayer == contracts::TypeOfPayer::NonPayer ? SKU_LOC_Purchase_NonPayer : SKU_LOC_Purchase_Payer);
+  productSKU = sku;
   Global::sKUGCValue = "0";
   Global::sKUPCValue = "0";
   tapItemSKU = productSKU;
-  engine::Log::Error("IAP:: BuyConsumable => LOC purchase! -> Coin");
-  facade.buyConsumable(productSKU, IapPurchaseSource::Others);
 }
 
 void InAppPurchaseScript::PurchaseSuperchefTickets(const std::string& packIdRef) {
@@ -292,12 +298,7 @@ void InAppPurchaseScript::PurchaseSuperchefTickets(const std::string& packIdRef)
   }
   if (!isOperationTimerStart) set_isOperationTimerStart(true);
   if (facade.isInitialized()) {
-    itemIndexToBuy.clear();
-    productSKU = packId;
-    itemToBuy = ItemToBuy::None;
-    Global::sKUGCValue = "0";
-    Global::sKUPCValue = "0";
-    tapItemSKU = productSKU;
+    PrepareNoCurrencyPurchase(packId);
     SendStartEvents(false);
     facade.buyConsumable(productSKU, IapPurchaseSource::Others);
   } else {
@@ -319,12 +320,7 @@ void InAppPurchaseScript::PurchasePiggyBank(const std::string& skuId) {
     ShowLoadingScreen();
   }
   if (facade.isInitialized()) {
-    itemIndexToBuy.clear();
-    productSKU = skuId;
-    itemToBuy = ItemToBuy::None;
-    Global::sKUGCValue = "0";
-    Global::sKUPCValue = "0";
-    tapItemSKU = productSKU;
+    PrepareNoCurrencyPurchase(skuId);
     SetSwrveData();
     SendStartEvents(false);
     facade.buyConsumable(productSKU, IapPurchaseSource::Others);

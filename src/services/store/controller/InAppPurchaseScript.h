@@ -133,6 +133,7 @@ class InAppPurchaseScript {
     bool logsStartTime;
   };
   void StartPackEntry(const std::string& packId, const PackEntryKind& kind);
+  void PrepareNoCurrencyPurchase(const std::string& sku);
   std::optional<PendingEntryRoutine> pendingEntryRoutine;
   // The purchase facade as the entry points use it: the run's Purchaser.
   struct FacadeCalls {
