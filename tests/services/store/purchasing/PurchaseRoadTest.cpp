@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Store.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/rest/BackendSession.h"
 #include "core/signals/SignalManager.h"
+#include "engine/core/Scene.h"
 #include "engine/net/HttpService.h"
 #include "engine/system/Application.h"
 #include "platform/backend/Backend.h"
@@ -446,6 +448,36 @@ TEST_F(PurchaseRoadTest, ValidPurchaseThatNothingPaysIsLeftWithTheStore) {
   EXPECT_TRUE(controller_->confirmed.empty());
   EXPECT_NE(ledger_.state["GPA.20"], "consumed");
   EXPECT_EQ(GrantedList().find("GPA.20"), std::string::npos);
+}
+
+// A purchase made in a street's scene records that street as the last one
+// played ("City12" is street 11); elsewhere the record stays.
+TEST_F(PurchaseRoadTest, PurchaseInAStreetSceneRecordsThatStreet) {
+  struct StreetRecord : contracts::CityMapStatics {
+    std::vector<int> set;
+    void set_LastPlayedCityID(int street) override { set.push_back(street); }
+  };
+  auto record = std::make_shared<StreetRecord>();
+  engine().SetService<contracts::CityMapStatics>(record);
+  auto wrapper = StartStore();
+  ASSERT_TRUE(wrapper);
+  const struct {
+    const char* scene;
+    std::vector<int> recorded;
+  } cases[] = {{"City12", {11}}, {"City1", {0}}, {"MainMenu", {}}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    record->set.clear();
+    engine::SceneManager::RegisterScene(c.scene, [] {});
+    engine::SceneManager::LoadScene(c.scene);
+    Step(2, 1.0f / 60.0f);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), c.scene);
+    const std::string tx = "GPA.S" + std::to_string(++n);
+    Deliver(*wrapper, "starter_coin_pack1", tx, Receipt(tx, "starter_coin_pack1"));
+    Settle();
+    EXPECT_EQ(record->set, c.recorded);
+  }
 }
 
 }  // namespace
