@@ -497,8 +497,7 @@ class Client final : public StoreController, public std::enable_shared_from_this
   void Confirm(const std::string& transactionId, const std::string& purchaseToken) {
     std::string path = protocol::kConfirmPath;
     path.replace(path.find("{token}"), 7, purchaseToken);
-    auto request =
-        engine::WebRequest::Post(TheRun().backend.root + path.substr(1), std::string_view(), "application/json");
+    auto request = engine::WebRequest::Post(TheRun().backend.root + path.substr(1), "{}", "application/json");
     std::weak_ptr<Client> weak = weak_from_this();
     Launch(request, token_, [weak, request, transactionId] {
       if (request->result() != engine::WebRequestResult::Success) {
