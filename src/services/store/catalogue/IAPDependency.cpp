@@ -73,19 +73,21 @@ void InstallCatalogueForRun(engine::Engine& /*engine*/) {
   IAPDependency::Initialize();
   InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
   if (!controller) return;
-  controller->packResolvers.insert(
-      controller->packResolvers.begin(), [](const std::string& packId) -> std::optional<std::string> {
-        auto handler = IAPDependency::IAPDataHandler();
-        const BundleData* pack = handler ? handler->bundleData()->GetBundleData(packId) : nullptr;
-        if (!pack || !IAPDependency::Sells(packId)) return std::nullopt;
-        if (auto prepare = IAPDependency::IAPPurchaseEventHandler()) prepare->OnPurchasePack(packId);
-        return pack->GetSkuID();
-      });
+  controller->packResolvers.insert(controller->packResolvers.begin(),
+                                   [](const std::string& packId) -> std::optional<std::string> {
+                                     if (!IAPDependency::Sells(packId)) return std::nullopt;
+                                     if (auto prepare = IAPDependency::IAPPurchaseEventHandler())
+                                       prepare->OnPurchasePack(packId);
+                                     return packId;
+                                   });
 }
 
+// The pack the catalogue's index holds for the product (the first with that
+// product, as CatalogueSkuIds takes it) gives rewards.
 bool IAPDependency::Sells(const std::string& sku) {
-  const std::vector<std::string> skus = CatalogueSkuIds();
-  return std::find(skus.begin(), skus.end(), sku) != skus.end();
+  auto handler = IAPDependency::IAPDataHandler();
+  const BundleData* pack = handler ? handler->bundleData()->GetBundleData(sku) : nullptr;
+  return pack && pack->HasRewardData();
 }
 
 }  // namespace store::catalogue
