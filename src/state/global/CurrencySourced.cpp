@@ -1,31 +1,23 @@
 #include "state/global/CurrencySourced.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "state/global/Global.h"
 
-namespace {
+int32_t HeldInInt32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
-int32_t Added(int32_t total, int amount) {
-  const int64_t sum = static_cast<int64_t>(total) + amount;
-  if (sum > INT32_MAX) return INT32_MAX;
-  if (sum < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(sum);
-}
-
-}  // namespace
-
-void SetCurrencySourced(int coins, int gems) {
+void SetCurrencySourced(int64_t coins, int64_t gems) {
   Global::gcSourced = std::to_string(coins);
   Global::pcSourced = std::to_string(gems);
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = gems;
+  Global::gcSourcedDouble = static_cast<double>(coins);
+  Global::pcSourcedDouble = static_cast<double>(gems);
 }
 
 void AddMonetizedCurrency(int coins, int gems) {
-  Global::set_monetizedGCCollection(Added(Global::monetizedGCCollection(), coins));
-  Global::set_monetizedPCCollection(Added(Global::monetizedPCCollection(), gems));
+  Global::set_monetizedGCCollection(HeldInInt32(static_cast<int64_t>(Global::monetizedGCCollection()) + coins));
+  Global::set_monetizedPCCollection(HeldInInt32(static_cast<int64_t>(Global::monetizedPCCollection()) + gems));
 }
 
 void FillCurrencySourced(int coins, int gems) {

@@ -13,6 +13,7 @@
 #include "services/liveops/skuids/CheckedDataFile.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
 namespace store::catalogue {
@@ -169,11 +170,8 @@ bool IAPCallBackManager::OnProcessIAPPurchase(const std::string& skuId) {
     if (reward.rewardType == contracts::RewardDataType::Coins) coins += reward.rewardValue;
     if (reward.rewardType == contracts::RewardDataType::Gems) gems += reward.rewardValue;
   }
-  Global::gcSourced = std::to_string(coins);
-  Global::pcSourced = std::to_string(gems);
+  SetCurrencySourced(coins, gems);
   Global::offerID = "null";
-  Global::gcSourcedDouble = static_cast<double>(coins);
-  Global::pcSourcedDouble = static_cast<double>(gems);
   Global::pitchResult = "null";
 
   onPurchaseCallback.Invoke(skuId);

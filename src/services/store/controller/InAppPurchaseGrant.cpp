@@ -20,6 +20,7 @@
 #include "services/store/controller/InAppPurchaseGrantTable.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "state/experience/PlayerExperience.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -29,12 +30,7 @@ namespace {
 
 // Coins and gems added in 64 bits and held at the 32-bit range, so a huge
 // configured pack cannot wrap a balance negative.
-int32_t Added(int32_t balance, int32_t amount) {
-  const int64_t sum = static_cast<int64_t>(balance) + amount;
-  if (sum > INT32_MAX) return INT32_MAX;
-  if (sum < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(sum);
-}
+int32_t Added(int32_t balance, int32_t amount) { return HeldInInt32(static_cast<int64_t>(balance) + amount); }
 
 void PayIntoWallet(PurchaseValue v) {
   GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), v.coins));

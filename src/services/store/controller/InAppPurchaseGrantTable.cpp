@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "state/global/CurrencySourced.h"
 
 namespace store {
 
@@ -49,10 +50,7 @@ constexpr Entry kRules[] = {
 };
 // clang-format on
 
-int32_t Times(int32_t value, int multiplier) {
-  const int64_t v = static_cast<int64_t>(value) * multiplier;
-  return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
-}
+int32_t Times(int32_t value, int multiplier) { return HeldInInt32(static_cast<int64_t>(value) * multiplier); }
 
 }  // namespace
 
@@ -83,8 +81,7 @@ PackGrant GrantOf(PackRequested pack, const std::vector<PurchaseValue>& coinRows
 }
 
 int32_t WithOfferPercent(int32_t value, int32_t percent) {
-  const int64_t v = value + static_cast<int64_t>(value) * percent / 100;
-  return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+  return HeldInInt32(value + static_cast<int64_t>(value) * percent / 100);
 }
 
 std::string ThanksText(ThanksKind kind, PurchaseValue shown,

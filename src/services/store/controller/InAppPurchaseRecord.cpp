@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "services/store/controller/InAppPurchaseGrantTable.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
 namespace store {
@@ -102,10 +103,7 @@ bool IsPeriodicOffer(const std::string& sku) {
   return false;
 }
 
-int32_t RecordTimes(int32_t value, int times) {
-  const int64_t v = static_cast<int64_t>(value) * times;
-  return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
-}
+int32_t RecordTimes(int32_t value, int times) { return HeldInInt32(static_cast<int64_t>(value) * times); }
 
 }  // namespace
 
