@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/json/JsonNode.h"
+#include "engine/json/JsonText.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/Purchaser.h"
@@ -33,8 +34,6 @@ namespace store {
 namespace {
 
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
-
-bool IsNonBlankReceipt(std::string_view text) { return text.find_first_not_of(" \t\r\n") != std::string_view::npos; }
 
 // The saved granted list, as JSON (an unreadable value reads as empty, with
 // a log line; the back end's ledger still refuses a consumed receipt).
@@ -201,7 +200,7 @@ void Purchaser::SetPrePurchaseData(const OnPurchaseSuccessSignal& signal) {
 
 void Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal) {
   const std::string receipt =
-      signal.receipt && IsNonBlankReceipt(*signal.receipt) ? *signal.receipt : std::string("null");
+      signal.receipt && !engine::jsontext::Trim(*signal.receipt).empty() ? *signal.receipt : std::string("null");
   // The purchase event names the product, its price and currency; the
   // receipt and the transaction stay out of the analytics.
   contracts::Get<contracts::Analytics>().TrackEvent(
@@ -219,13 +218,8 @@ void Purchaser::TrackPurchaseSuccessEvent(const std::string& sku, const std::str
   // The limited-time deal, the mini store and the offer tiles claim their
   // products here once they sell; until then every product takes the
   // catalogue's road or the older controller's, which end the same way.
-  for (const std::string& id : catalogue::IAPDependency::CatalogueSkuIds()) {
-    if (id != sku) continue;
-    ProcessPurchaseAndTrackEvent(sku, receipt);
-    engine::Log::Info("Processing IAP Purchase");
-    return;
-  }
   ProcessPurchaseAndTrackEvent(sku, receipt);
+  if (catalogue::IAPDependency::Sells(sku)) engine::Log::Info("Processing IAP Purchase");
 }
 
 void Purchaser::ProcessPurchaseAndTrackEvent(const std::string& sku, const std::string& receipt) {

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/json/JsonText.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/PurchasingKeys.h"
@@ -18,7 +19,7 @@ namespace {
 
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
-bool IsNonBlankText(const std::string& text) { return text.find_first_not_of(" \t\r\n") != std::string::npos; }
+bool IsNonBlankText(std::string_view text) { return !engine::jsontext::Trim(text).empty(); }
 
 // The older store's price table rows the special offers fill.
 struct SpecialOfferPriceRow {
