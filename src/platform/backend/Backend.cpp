@@ -19,10 +19,6 @@ std::int64_t NowUnixSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-ContentResponse MessageReply(int status, const std::string& message) {
-  return JsonReply(status, {{"message", message}});
-}
-
 // What a stored reply answers: the same method, path, query and body.
 std::string RequestFingerprint(const ContentRequest& request) {
   std::string text = request.method + "\n" + request.path + "\n";
@@ -49,6 +45,15 @@ std::string Backend::NewSession(Database::Statements& sql, const std::string& pl
   sql.Execute("INSERT INTO sessions (token_hash, player, created_at) VALUES (?1, ?2, ?3)",
               {engine::crypto::Sha256Hex(token), player, NowUnixSeconds()});
   return token;
+}
+
+ContentResponse MessageReply(int status, const std::string& message) {
+  return JsonReply(status, {{"message", message}});
+}
+
+std::int64_t SystemMillis() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 ContentResponse JsonReply(int status, const nlohmann::json& value) {

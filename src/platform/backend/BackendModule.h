@@ -23,6 +23,7 @@
 // reason otherwise) and the handler gets it parsed.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -72,6 +73,10 @@ struct BackendModule {
 
 // A JSON reply: the body is value's text.
 ContentResponse JsonReply(int status, const nlohmann::json& value);
+// An error's JSON reply: {"message":"<message>"}.
+ContentResponse MessageReply(int status, const std::string& message);
+// The wall clock in milliseconds since 1970-01-01 UTC.
+std::int64_t SystemMillis();
 
 // `bytes` random bytes from OpenSSL as hex; throws when OpenSSL has none.
 std::string RandomHex(std::size_t bytes);

@@ -44,7 +44,7 @@ nlohmann::json Gist(const std::string& baseUrl, std::int64_t id, const std::stri
 ContentResponse CreateGist(BackendCall& call) {
   const nlohmann::json& body = call.json;
   if (!body.is_object() || !ValidFiles(body.value("files", nlohmann::json()))) {
-    return JsonReply(422, {{"message", "Validation Failed"}});
+    return MessageReply(422, "Validation Failed");
   }
   const auto description = body.find("description");
   const std::string text = description != body.end() && description->is_string() ? description->get<std::string>() : "";
@@ -67,7 +67,7 @@ ContentResponse ReadGist(BackendCall& call) {
                                  " WHERE id = ?1 AND player = ?2",
                                  {std::int64_t{std::stoll(id)}, call.player})
                            : std::vector<SqlRow>{};
-  if (rows.empty()) return JsonReply(404, {{"message", "Not Found"}});
+  if (rows.empty()) return MessageReply(404, "Not Found");
   const SqlRow& row = rows[0];
   return JsonReply(200, Gist(call.baseUrl, std::get<std::int64_t>(row[0]), std::get<std::string>(row[1]),
                              std::get<std::int64_t>(row[2]) != 0, nlohmann::json::parse(std::get<std::string>(row[3])),

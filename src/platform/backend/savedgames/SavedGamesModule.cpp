@@ -16,13 +16,6 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxAccountLength = 128;
 
-std::int64_t SystemMillis() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-ContentResponse Message(int status, const std::string& message) { return JsonReply(status, {{"message", message}}); }
-
 bool IsAccount(const std::string& account) {
   if (account.empty() || account.size() > kMaxAccountLength) return false;
   return std::all_of(account.begin(), account.end(), [](char c) { return c > ' ' && c < 127; });
@@ -74,9 +67,9 @@ json Metadata(const std::string& name, const Slot& slot) {
 template <typename Work>
 ContentResponse ForSlot(BackendCall& call, Work work) {
   const std::string account = AccountOf(call);
-  if (account.empty()) return Message(401, "Bad credentials");
+  if (account.empty()) return MessageReply(401, "Bad credentials");
   const std::string& name = call.request.pathParams.at("name");
-  if (!IsSlotName(name)) return Message(400, "A saved game's name is letters, digits, '_', '-' and '.'");
+  if (!IsSlotName(name)) return MessageReply(400, "A saved game's name is letters, digits, '_', '-' and '.'");
   return work(account, name);
 }
 
@@ -84,7 +77,7 @@ ContentResponse SignIn(BackendCall& call) {
   const auto account = call.json.find("account");
   if (!call.json.is_object() || account == call.json.end() || !account->is_string() ||
       !IsAccount(account->get<std::string>()))
-    return Message(400, "A sign-in names its account: {\"account\":\"<id>\"}");
+    return MessageReply(400, "A sign-in names its account: {\"account\":\"<id>\"}");
   const std::string id = account->get<std::string>();
   const std::string token = RandomHex(32);
   call.sql.Execute("INSERT INTO savedgame_sessions (token_hash, account, created_at) VALUES (?1, ?2, ?3)",
@@ -106,7 +99,7 @@ ContentResponse Open(BackendCall& call) {
 ContentResponse Read(BackendCall& call) {
   return ForSlot(call, [&](const std::string& account, const std::string& name) {
     const std::optional<Slot> slot = ReadSlot(call.sql, account, name);
-    if (!slot) return Message(404, "No saved game of that name");
+    if (!slot) return MessageReply(404, "No saved game of that name");
     return JsonReply(200, {{"metadata", Metadata(name, *slot)}, {"data", slot->data}});
   });
 }
@@ -118,12 +111,12 @@ ContentResponse Commit(BackendCall& call, const std::function<std::int64_t()>& n
     const auto modified = body.is_object() ? body.find("lastModifiedMillis") : body.end();
     if (data == body.end() || !data->is_string() || !engine::crypto::TryBase64Decode(data->get<std::string>()) ||
         modified == body.end() || !modified->is_number_integer() || modified->get<std::int64_t>() < 0)
-      return Message(400, "A commit carries \"data\" (Base64) and \"lastModifiedMillis\"");
+      return MessageReply(400, "A commit carries \"data\" (Base64) and \"lastModifiedMillis\"");
     const auto description = body.find("description");
     const auto played = body.find("playedTimeMillis");
     if ((description != body.end() && !description->is_string()) ||
         (played != body.end() && (!played->is_number_integer() || played->get<std::int64_t>() < 0)))
-      return Message(400, "\"description\" is a text and \"playedTimeMillis\" a count");
+      return MessageReply(400, "\"description\" is a text and \"playedTimeMillis\" a count");
 
     const std::optional<Slot> old = ReadSlot(call.sql, account, name);
     Slot slot = old.value_or(Slot{});

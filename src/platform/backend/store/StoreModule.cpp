@@ -26,20 +26,15 @@ struct StoreState {
   std::unique_ptr<SigningKey> key;
 };
 
-std::int64_t NowMillis() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-ContentResponse Message(int status, const std::string& message) { return JsonReply(status, {{"message", message}}); }
-
 ContentResponse NoContent() {
   ContentResponse reply;
   reply.status = 204;
   return reply;
 }
 
-ContentResponse Unavailable() { return Message(503, "The store cannot sign or check receipts: it has no signing key"); }
+ContentResponse Unavailable() {
+  return MessageReply(503, "The store cannot sign or check receipts: it has no signing key");
+}
 
 std::optional<std::string> TextField(const json& object, const char* name) {
   if (!object.is_object()) return std::nullopt;
@@ -86,7 +81,7 @@ ContentResponse Products(const StoreState& state, BackendCall& call) {
   const auto asked = call.request.params.find("currency");
   const std::string name = asked == call.request.params.end() ? std::string("USD") : asked->second;
   const std::optional<Currency> currency = ParseCurrency(name);
-  if (!currency) return Message(400, "The store's currencies are USD, EUR and USD-intl");
+  if (!currency) return MessageReply(400, "The store's currencies are USD, EUR and USD-intl");
   json products = json::array();
   for (const Product& product : state.products.products) {
     const Price price = PriceIn(product.usdMicros, *currency);
@@ -101,9 +96,10 @@ ContentResponse Products(const StoreState& state, BackendCall& call) {
 
 ContentResponse Purchase(const StoreState& state, BackendCall& call) {
   const std::optional<std::string> productId = TextField(call.json, "productId");
-  if (!productId || productId->empty()) return Message(400, "A purchase names its product: {\"productId\":\"<id>\"}");
+  if (!productId || productId->empty())
+    return MessageReply(400, "A purchase names its product: {\"productId\":\"<id>\"}");
   const Product* product = state.products.Find(*productId);
-  if (!product) return Message(404, "The store does not sell \"" + *productId + "\"");
+  if (!product) return MessageReply(404, "The store does not sell \"" + *productId + "\"");
   if (!state.key) return Unavailable();
 
   std::string orderId;
@@ -112,9 +108,9 @@ ContentResponse Purchase(const StoreState& state, BackendCall& call) {
     if (call.sql.Execute("SELECT 1 FROM store_purchases WHERE order_id = ?1", {candidate}).empty())
       orderId = std::move(candidate);
   }
-  if (orderId.empty()) return Message(503, "The store could not number the order; try again");
+  if (orderId.empty()) return MessageReply(503, "The store could not number the order; try again");
   const std::string token = RandomHex(32);
-  const std::int64_t time = NowMillis();
+  const std::int64_t time = SystemMillis();
 
   ordered_json data{{"orderId", orderId},      {"packageName", state.products.packageName},
                     {"productId", *productId}, {"purchaseTime", time},
@@ -144,11 +140,11 @@ ContentResponse Pending(BackendCall& call) {
 ContentResponse Confirm(BackendCall& call) {
   const std::string& token = call.request.pathParams.at("token");
   if (call.sql.Execute("SELECT 1 FROM store_purchases WHERE token = ?1 AND player = ?2", {token, call.player}).empty())
-    return Message(404, "No purchase of yours has that token");
+    return MessageReply(404, "No purchase of yours has that token");
   call.sql.Execute(
       "UPDATE store_purchases SET state = 'confirmed', confirmed_at_ms = ?3"
       " WHERE token = ?1 AND player = ?2 AND state = 'pending'",
-      {token, call.player, NowMillis()});
+      {token, call.player, SystemMillis()});
   return NoContent();
 }
 
@@ -161,7 +157,7 @@ ContentResponse Validate(const StoreState& state, BackendCall& call) {
   const std::optional<std::string> receiptText = TextField(call.json, "receipt");
   const std::optional<std::string> asked = TextField(call.json, "productId");
   if (!receiptText || !asked)
-    return Message(400, "A receipt check carries {\"receipt\":\"<receipt document>\",\"productId\":\"<id>\"}");
+    return MessageReply(400, "A receipt check carries {\"receipt\":\"<receipt document>\",\"productId\":\"<id>\"}");
   if (!state.key) return Unavailable();
 
   const json receipt = json::parse(*receiptText, nullptr, false);
@@ -194,7 +190,7 @@ ContentResponse Validate(const StoreState& state, BackendCall& call) {
     call.sql.Execute(
         "INSERT INTO receipt_ledger (transaction_id, product_id, player, state, validated_at_ms)"
         " VALUES (?1, ?2, ?3, 'validated', ?4)",
-        {*orderId, *productId, call.player, NowMillis()});
+        {*orderId, *productId, call.player, SystemMillis()});
     answered = "new";
   } else if (std::get<std::string>(ledger[0][0]) == "consumed") {
     return Invalid("consumed");
@@ -205,16 +201,16 @@ ContentResponse Validate(const StoreState& state, BackendCall& call) {
 ContentResponse Consume(BackendCall& call) {
   const std::optional<std::string> transactionId = TextField(call.json, "transactionId");
   if (!transactionId || transactionId->empty())
-    return Message(400, "A consume names its transaction: {\"transactionId\":\"<id>\"}");
+    return MessageReply(400, "A consume names its transaction: {\"transactionId\":\"<id>\"}");
   if (call.sql
           .Execute("SELECT 1 FROM receipt_ledger WHERE transaction_id = ?1 AND player = ?2",
                    {*transactionId, call.player})
           .empty())
-    return Message(404, "The ledger holds no transaction of yours with that id");
+    return MessageReply(404, "The ledger holds no transaction of yours with that id");
   call.sql.Execute(
       "UPDATE receipt_ledger SET state = 'consumed', consumed_at_ms = ?2"
       " WHERE transaction_id = ?1 AND state <> 'consumed'",
-      {*transactionId, NowMillis()});
+      {*transactionId, SystemMillis()});
   return JsonReply(200, {{"consumed", true}});
 }
 
