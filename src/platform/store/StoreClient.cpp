@@ -148,7 +148,7 @@ std::string Currency() {
   const char* text = std::getenv(kCurrencyVariable);
   const std::string currency = text ? text : "";
   if (currency.empty()) return "USD";
-  if (currency == "USD" || currency == "EUR" || currency == "USD-intl") return currency;
+  if (platform::backend::store::IsCurrency(currency)) return currency;
   engine::Log::Warning(std::string("[IAP] ") + kCurrencyVariable + "=" + currency +
                        " is not a currency the store knows; USD");
   return "USD";

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/backend/store/StoreProtocol.h"
+
 namespace platform::backend::store {
 namespace {
 
@@ -132,9 +134,8 @@ ProductList LoadProducts(const std::string& contentRoot, std::vector<std::string
 }
 
 std::optional<Currency> ParseCurrency(std::string_view name) {
-  if (name == "USD") return Currency::Usd;
-  if (name == "EUR") return Currency::Eur;
-  if (name == "USD-intl") return Currency::UsdIntl;
+  for (size_t i = 0; i < kCurrencies.size(); ++i)
+    if (kCurrencies[i] == name) return static_cast<Currency>(i);
   return std::nullopt;
 }
 

@@ -55,6 +55,7 @@ void AddCatalogueProducts(const nlohmann::json& catalogue, ProductList& list);
 // The authored list and the catalogue files of the content folder.
 ProductList LoadProducts(const std::string& contentRoot, std::vector<std::string>& warnings);
 
+// In the order of kCurrencies (StoreProtocol.h).
 enum class Currency { Usd, Eur, UsdIntl };
 // "USD", "EUR" or "USD-intl"; none for anything else.
 std::optional<Currency> ParseCurrency(std::string_view name);

@@ -52,6 +52,9 @@
 // pending. Euro prices are the dollar price at 0.92, raised to the next
 // price point of whole euros and 99 cents (StoreProducts.h).
 
+#include <array>
+#include <string_view>
+
 namespace platform::backend::store {
 
 constexpr const char* kProductsPath = "/store/v1/products";
@@ -60,5 +63,13 @@ constexpr const char* kPendingPath = "/store/v1/purchases/pending";
 constexpr const char* kConfirmPath = "/store/v1/purchases/{token}/confirm";
 constexpr const char* kValidatePath = "/receipts/v1/validate";
 constexpr const char* kConsumePath = "/receipts/v1/consume";
+
+// The currencies the products route prices in, by the name its query takes.
+constexpr std::array<std::string_view, 3> kCurrencies = {"USD", "EUR", "USD-intl"};
+constexpr bool IsCurrency(std::string_view name) {
+  for (std::string_view c : kCurrencies)
+    if (c == name) return true;
+  return false;
+}
 
 }  // namespace platform::backend::store
