@@ -11,6 +11,7 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -243,16 +244,14 @@ void InAppPurchaseScript::StartPackEntry(const std::string& packId, const PackEn
 }
 
 void InAppPurchaseScript::PurchaseLocationOffered() {
-  Global::iap_purchase_source = IapPurchaseSource::Others;
-  pendingIapPurchaseSource.reset();
+  UseOthersSource();
   EntryPlayTap(SoundState::SFX_BUTTON_TAP);
   pendingEntryRoutine =
       PendingEntryRoutine{PendingEntryRoutine::Kind::Street, "", engine::Time::realtimeSinceStartupAsDouble()};
 }
 
 void InAppPurchaseScript::PurchaseBrazilStreet() {
-  Global::iap_purchase_source = IapPurchaseSource::Others;
-  pendingIapPurchaseSource.reset();
+  UseOthersSource();
   EntryPlayTap(SoundState::SFX_BUTTON_TAP);
   if (!EntryOnline()) {
     ShowEntryNoInternet();
@@ -270,10 +269,22 @@ void InAppPurchaseScript::PurchaseBrazilStreet() {
     return;
   }
   SetTypeOfPayer();
-  PrepareNoCurrencyPurchase(std::string(typeOfPayer == contracts::TypeOfPayer::NonPayer ? SKU_LOC_Purchase_NonPayer
-                                                                                        : SKU_LOC_Purchase_Payer));
+  PrepareNoCurrencyPurchase(LocationSku());
   engine::Log::Error("IAP:: BuyConsumable => LOC purchase! -> Coin");
   facade.buyConsumable(productSKU, IapPurchaseSource::Others);
+}
+
+// The entry points of purchases outside the main store: the source is
+// "others" and a tile's pending source is dropped.
+void InAppPurchaseScript::UseOthersSource() {
+  Global::iap_purchase_source = IapPurchaseSource::Others;
+  pendingIapPurchaseSource.reset();
+}
+
+// The street unlock's product for the payer type.
+std::string InAppPurchaseScript::LocationSku() const {
+  return std::string(typeOfPayer == contracts::TypeOfPayer::NonPayer ? SKU_LOC_Purchase_NonPayer
+                                                                     : SKU_LOC_Purchase_Payer);
 }
 
 // A purchase that brings no coins or gems of its own (a street, tickets, the
@@ -290,8 +301,7 @@ void InAppPurchaseScript::PrepareNoCurrencyPurchase(const std::string& sku) {
 void InAppPurchaseScript::PurchaseSuperchefTickets(const std::string& packIdRef) {
   // A copy: the replay hands in itemIndexToBuy itself, which is cleared here.
   const std::string packId = packIdRef;
-  Global::iap_purchase_source = IapPurchaseSource::Others;
-  pendingIapPurchaseSource.reset();
+  UseOthersSource();
   if (!EntryOnline()) {
     ShowEntryNoInternet();
     return;
@@ -309,8 +319,7 @@ void InAppPurchaseScript::PurchaseSuperchefTickets(const std::string& packIdRef)
 }
 
 void InAppPurchaseScript::PurchasePiggyBank(const std::string& skuId) {
-  Global::iap_purchase_source = IapPurchaseSource::Others;
-  pendingIapPurchaseSource.reset();
+  UseOthersSource();
   if (!EntryOnline()) {
     ShowEntryNoInternet();
     return;
@@ -332,8 +341,7 @@ void InAppPurchaseScript::PurchasePiggyBank(const std::string& skuId) {
 }
 
 void InAppPurchaseScript::PurchaseOfferIapOfOfferStack(const std::string& skuId) {
-  Global::iap_purchase_source = IapPurchaseSource::Others;
-  pendingIapPurchaseSource.reset();
+  UseOthersSource();
   if (!EntryOnline()) {
     ShowEntryNoInternet();
     return;
@@ -347,8 +355,7 @@ void InAppPurchaseScript::PurchaseOfferIapOfOfferStack(const std::string& skuId)
 }
 
 void InAppPurchaseScript::PurchaseOfferIapOfIapMenuUiElement(const std::string& skuId) {
-  Global::iap_purchase_source = IapPurchaseSource::Others;
-  pendingIapPurchaseSource.reset();
+  UseOthersSource();
   productSKU = skuId;
   try {
     SetOfferAmountsForReplay(skuId);
@@ -364,13 +371,12 @@ void InAppPurchaseScript::purchaseFailedEvent(int item, const std::string& reaso
   errorCode = std::to_string(item);
   Global::IAPFailReason = reason.empty() ? "code_" + errorCode : reason;
   set_isOperationTimerStart(false);
-  HideLoadingScreen();
   Global::earlyUnlockBrazilStreet = false;
   const int state = contracts::Get<contracts::ScreenHost>().currentStateID();
   const std::string& scene = engine::Engine::Current().activeScene().name();
-  if (state == 2) {
+  if (state == static_cast<int>(StateID::CitySelectionState)) {
     Global::pitchID = "Starter Pack City Select";
-  } else if (state == 8) {
+  } else if (state == static_cast<int>(StateID::StoreMenuState)) {
     Global::pitchID = "Starter Pack Store";
   } else {
     for (int city = 1; city <= 15; ++city)
@@ -410,9 +416,8 @@ void InAppPurchaseScript::UpdateEntry(float unscaledDelta, double realtime) {
   // keeps the purchase (it was never confirmed) and delivers it again, and
   // a purchase remembered while the store starts is still replayed.
   tick = 0;
-  isOperationTimerStart = false;
+  set_isOperationTimerStart(false);
   if (Purchaser* p = Purchaser::Instance()) p->isPurchaseFlowOnGoing = false;
-  HideLoadingScreen();
   Global::earlyUnlockBrazilStreet = false;
   if (MainMenuState* menu = MainMenuState::instance()) menu->ShowIAPServerIssuePopUp();
   ShowEntryMessage("purchaseStillWaiting");
@@ -432,14 +437,8 @@ void InAppPurchaseScript::RunEntryRoutine(const PendingEntryRoutine& routine) {
       facade.initializePurchasing();
       return;
     }
-    itemIndexToBuy.clear();
-    itemToBuy = ItemToBuy::None;
     SetTypeOfPayer();
-    productSKU = std::string(typeOfPayer == contracts::TypeOfPayer::NonPayer ? SKU_LOC_Purchase_NonPayer
-                                                                             : SKU_LOC_Purchase_Payer);
-    Global::sKUGCValue = "0";
-    Global::sKUPCValue = "0";
-    tapItemSKU = productSKU;
+    PrepareNoCurrencyPurchase(LocationSku());
     SetSwrveData();
     SendStartEvents(false);
     ShowLoadingScreen();
@@ -454,7 +453,6 @@ void InAppPurchaseScript::RunEntryRoutine(const PendingEntryRoutine& routine) {
       // something the player did not pick: the purchase is refused.
       engine::Log::Error("Store: pack \"" + routine.packId + "\" is no product the store sells; not bought");
       set_isOperationTimerStart(false);
-      HideLoadingScreen();
       ShowEntryMessage("purchaseFailed");
       return;
     }

@@ -81,7 +81,7 @@ void InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim(PackRequested pack) {
 }
 
 void InAppPurchaseScript::PayPack(PackRequested pack) {
-  if (engine::GameObject* cover = loadingScreen()) cover->SetActive(false);
+  HideLoadingScreen();
 
   const PackGrant grant = GrantOf(pack, purchaseValueForCoinPack, purchaseValueForGemPack);
   if (grant.pays) {

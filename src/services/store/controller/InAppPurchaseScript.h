@@ -134,6 +134,8 @@ class InAppPurchaseScript {
   };
   void StartPackEntry(const std::string& packId, const PackEntryKind& kind);
   void PrepareNoCurrencyPurchase(const std::string& sku);
+  void UseOthersSource();
+  std::string LocationSku() const;
   std::optional<PendingEntryRoutine> pendingEntryRoutine;
   // The purchase facade as the entry points use it: the run's Purchaser.
   struct FacadeCalls {

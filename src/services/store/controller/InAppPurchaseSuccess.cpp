@@ -219,7 +219,7 @@ bool InAppPurchaseScript::PaysFor(const std::string& sku) const {
   // unlock until the street-unlock offer exists; event tickets and the
   // festival pass until their events exist pay nothing, so they are not
   // taken as granted either.
-  if (sku == "location_purchase_non_payer" || sku == "location_purchase_payer") return Global::earlyUnlockBrazilStreet;
+  if (sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer) return Global::earlyUnlockBrazilStreet;
   // Of the receivers only the catalogue sells products today.
   return catalogue::IAPDependency::Sells(sku);
 }
@@ -254,7 +254,7 @@ void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
     ResetPitchRecord();
     UpdateCoinsAndGoldAfterAnim(member);
   };
-  if (sku == "location_purchase_non_payer" || sku == "location_purchase_payer") {
+  if (sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer) {
     if (Global::earlyUnlockBrazilStreet) {
       contracts::Get<contracts::CityMapLive>().PurchaseSuccesfullUnlockBrazilStreet();
       Global::earlyUnlockBrazilStreet = false;
@@ -283,7 +283,6 @@ void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
   Analytics().SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_succesful);
   Analytics().SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_succesful);
   SetSource(sku);
-  if (engine::GameObject* cover = loadingScreen()) cover->SetActive(false);
   set_isOperationTimerStart(false);
 
   TrackCurrencySourcedAnalytics();
