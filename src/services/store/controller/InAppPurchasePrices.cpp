@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/text/Number.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 
 namespace store {
@@ -70,18 +71,7 @@ const engine::Ref<engine::ui::Text>* LabelAt(const std::vector<engine::Ref<engin
   return i < labels.size() && labels[i].get() ? &labels[i] : nullptr;
 }
 
-// 12500 -> "12,500".
-std::string GroupedAmount(int64_t value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-  return value < 0 ? "-" + digits : digits;
-}
-
 }  // namespace
-
-std::string_view InAppPurchaseScript::LocalizedPriceProduct(size_t entry) {
-  return entry < kLocalizedPriceEntries ? kPriceEntryProducts[entry] : std::string_view();
-}
 
 std::string InAppPurchaseScript::CurrencySymbol(std::string_view currencyCode) {
   if (currencyCode.empty()) return "";
@@ -189,7 +179,7 @@ void InAppPurchaseScript::SetGameCurrencyValues() {
   const std::optional<PurchaseValue> starterCoins = CoinRow(1);
   const std::optional<PurchaseValue> starterGems = GemRow(2);
   auto writeAll = [](const std::vector<engine::Ref<engine::ui::Text>>& labels, int64_t value) {
-    for (const auto& label : labels) WriteLabel(label, GroupedAmount(value));
+    for (const auto& label : labels) WriteLabel(label, engine::ToString(value, "N0"));
   };
   if (combo) {
     writeAll(priceLabels.comboCoinValueText, static_cast<int64_t>(combo->coins) * kEasterComboPackMultiplier);

@@ -160,8 +160,6 @@ class InAppPurchaseScript {
   // the store knows the product).
   std::vector<std::string> localizedPriceValue = std::vector<std::string>(kLocalizedPriceEntries, "null");
   std::vector<double> localizedPrice = std::vector<double>(kLocalizedPriceEntries, 0.0);
-  // The product each entry prices; empty for an entry no product fills.
-  static std::string_view LocalizedPriceProduct(size_t entry);
   // Put before struck-out prices: the symbol of the store's currency code
   // of the first priced entry; empty while no entry is priced.
   std::string localizedCurrencySymbol;
