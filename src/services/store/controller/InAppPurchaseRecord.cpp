@@ -107,13 +107,13 @@ int32_t RecordTimes(int32_t value, int times) { return HeldInInt32(static_cast<i
 
 }  // namespace
 
-std::optional<PurchaseValue> InAppPurchaseScript::RecordAmounts(const std::string& sku) {
+std::optional<PurchaseValue> InAppPurchaseScript::RecordAmounts(const std::string& sku, std::string_view whenNoRow) {
   for (const RecordRule& r : kOlderPacks) {
     if (r.sku != sku) continue;
     const std::optional<PurchaseValue> row = r.table == RecordRow::Coins ? CoinRow(r.row) : GemRow(r.row);
     if (!row) {
-      engine::Log::Error("The pack value tables have no row " + std::to_string(r.row) + " for " + sku +
-                         "; the purchase record keeps its amounts");
+      engine::Log::Error("The pack value tables have no row " + std::to_string(r.row) + " for " + sku + "; " +
+                         std::string(whenNoRow));
       return std::nullopt;
     }
     if (r.withBonus)
@@ -123,6 +123,8 @@ std::optional<PurchaseValue> InAppPurchaseScript::RecordAmounts(const std::strin
   if (const AnniversaryOffer* o = AnniversaryOfferOf(sku)) return PurchaseValue{o->coins, o->gems};
   return std::nullopt;
 }
+
+bool InAppPurchaseScript::IsAnniversaryOffer(const std::string& sku) { return AnniversaryOfferOf(sku) != nullptr; }
 
 void InAppPurchaseScript::SetSwrveData() {
   if (std::optional<PurchaseValue> amounts = RecordAmounts(productSKU)) {

@@ -206,8 +206,11 @@ class InAppPurchaseScript {
   void SetOfferAmountsForReplay(const std::string& sku);
   void SetOfferIDForThanksgivingAnalytics();
   // The amounts the record gives an older pack or offer with the current
-  // tables and offerPercent; nothing for another product or a missing row.
-  std::optional<PurchaseValue> RecordAmounts(const std::string& sku);
+  // tables and offerPercent; nothing for another product or a missing row
+  // (logged with whenNoRow after the product's name).
+  std::optional<PurchaseValue> RecordAmounts(const std::string& sku,
+                                             std::string_view whenNoRow = "the purchase record keeps its amounts");
+  static bool IsAnniversaryOffer(const std::string& sku);
   int64_t coinsForSwrve = 0;
   int64_t gemsForSwrve = 0;
   std::string skuCategory;
