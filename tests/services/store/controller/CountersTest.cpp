@@ -34,7 +34,8 @@ TEST_F(StoreControllerTest, EachProductAddsWhatItBroughtToTheCountersOnly) {
       {"coin_pack6_pu_anniversary_offer", 0, {4000000, 0}, "coin_pack6_pu_anniversary_offer"},
       {"gem_pack5_npu_anniversary_offer", 0, {0, 375}, "gem_pack5_npu_anniversary_offer"},
       {"combo_pack_pu_anniversary_offer", 0, {400000, 3000}, "combo_pack_pu_anniversary_offer"},
-      {"coinpack_5.1", 0, {0, 0}, nullptr},  // a store pack: its feature counts it
+      {"combo_pack_easter_offer", 0, {0, 0}, nullptr},  // the record knows it; the counters never count it
+      {"coinpack_5.1", 0, {0, 0}, nullptr},             // a store pack: its feature counts it
       {"unknown_product", 0, {0, 0}, nullptr},
   };
   for (const Case& c : cases) {
