@@ -75,21 +75,21 @@ std::string InvariantDecimalText(double value) {
   return text.str();
 }
 
-}  // namespace
-
-std::set<std::string> Purchaser::GrantedTransactions() const {
-  std::set<std::string> ids;
-  const engine::JsonNode list = ReadGrantedList();
-  for (size_t i = 0; i < list.Count(); ++i) ids.insert(GrantedField(list[i], "transactionId"));
-  return ids;
-}
-
-bool Purchaser::HasValidatedPurchase(const std::string& productId) {
+// Some entry of the saved granted list has that field's value.
+bool AnyGranted(std::string_view field, const std::string& value) {
   const engine::JsonNode list = ReadGrantedList();
   for (size_t i = 0; i < list.Count(); ++i)
-    if (GrantedField(list[i], "productId") == productId) return true;
+    if (GrantedField(list[i], field) == value) return true;
   return false;
 }
+
+}  // namespace
+
+bool Purchaser::WasGranted(const std::string& transactionId) const {
+  return AnyGranted("transactionId", transactionId);
+}
+
+bool Purchaser::HasValidatedPurchase(const std::string& productId) { return AnyGranted("productId", productId); }
 
 void Purchaser::RecordGranted(const std::string& transactionId, const std::string& productId) {
   engine::JsonNode list = ReadGrantedList();
@@ -103,7 +103,7 @@ void Purchaser::RecordGranted(const std::string& transactionId, const std::strin
 void Purchaser::OnPurchaseSuccess(const OnPurchaseSuccessSignal& signal) {
   isPurchaseFlowOnGoing = false;
   std::shared_ptr<IBillingSystem> deliveredBy = billingSystem_;
-  if (GrantedTransactions().contains(signal.transactionId)) {
+  if (WasGranted(signal.transactionId)) {
     engine::Log::Info("[IAP] " + signal.skuId + " was granted before; it is only confirmed");
     ConsumeAndConfirm(signal.transactionId, std::move(deliveredBy));
     return;
@@ -138,7 +138,7 @@ void Purchaser::OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::sha
       break;
   }
   // A second delivery of the same transaction checked while the first was.
-  if (GrantedTransactions().contains(signal.transactionId)) return ConsumeAndConfirm(signal.transactionId, deliveredBy);
+  if (WasGranted(signal.transactionId)) return ConsumeAndConfirm(signal.transactionId, deliveredBy);
   // A product no part of the game pays (sold by a screen or an offer that is
   // not there to grant it): nothing is taken as granted, the purchase is
   // neither consumed nor confirmed, so the player keeps the money's worth

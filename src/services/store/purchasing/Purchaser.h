@@ -98,8 +98,8 @@ class Purchaser {
   // A delivered purchase: checked, then granted or refused (see above).
   void OnPurchaseSuccess(const OnPurchaseSuccessSignal& signal);
   void OnPurchaseFailed(const OnPurchaseFailedSignal& signal);
-  // Transactions granted on this device (the saved list).
-  std::set<std::string> GrantedTransactions() const;
+  // The transaction was granted on this device (the saved list).
+  bool WasGranted(const std::string& transactionId) const;
   // Purchases whose receipt check has not answered yet.
   int purchasesBeingChecked() const { return static_cast<int>(checking_.size()); }
 
