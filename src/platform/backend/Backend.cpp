@@ -153,7 +153,7 @@ int Backend::Start(int port) {
     std::vector<std::string> warnings;
     try {
       database_.Run([&](Database::Statements& sql) {
-        module.onStart(sql, settings_.contentRoot, warnings);
+        module.onStart(sql, settings_.contentRoot, settings_.dataFolder, warnings);
         return true;
       });
     } catch (const std::exception& e) {

@@ -66,8 +66,11 @@ struct BackendModule {
   std::vector<Migration> migrations;
   // Runs once at each start, after the migrations, in its own transaction
   // (rolled back when it throws): a module that serves authored data loads it
-  // from the content folder here. Each text it adds to `warnings` is logged.
-  std::function<void(Database::Statements& sql, const std::string& contentRoot, std::vector<std::string>& warnings)>
+  // from the content folder here, and one that keeps files of its own puts
+  // them in the back end's data folder. Each text it adds to `warnings` is
+  // logged.
+  std::function<void(Database::Statements& sql, const std::string& contentRoot, const std::string& dataFolder,
+                     std::vector<std::string>& warnings)>
       onStart = {};
 };
 

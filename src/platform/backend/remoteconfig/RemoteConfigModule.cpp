@@ -32,7 +32,8 @@ ContentResponse Fetch(BackendCall& call) {
 
 }  // namespace
 
-void LoadValues(Database::Statements& sql, const std::string& contentRoot, std::vector<std::string>& warnings) {
+void LoadValues(Database::Statements& sql, const std::string& contentRoot, const std::string& /*dataFolder*/,
+                std::vector<std::string>& warnings) {
   const std::string path = contentRoot + "/" + kValuesFile;
   std::ifstream in(path, std::ios::binary);
   if (!in) {

@@ -31,7 +31,8 @@ BackendModule Module();
 
 // Replaces the table's rows with the file's values (the start's step); the
 // reasons it left something out go to *warnings.
-void LoadValues(Database::Statements& sql, const std::string& contentRoot, std::vector<std::string>& warnings);
+void LoadValues(Database::Statements& sql, const std::string& contentRoot, const std::string& dataFolder,
+                std::vector<std::string>& warnings);
 
 // Sets one key's text (adds the key when it is new).
 void SetValue(Database& database, const std::string& key, const std::string& text);

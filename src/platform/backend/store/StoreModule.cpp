@@ -1,7 +1,6 @@
 #include "platform/backend/store/StoreModule.h"
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,18 +40,6 @@ std::optional<std::string> TextField(const json& object, const char* name) {
   const auto it = object.find(name);
   if (it == object.end() || !it->is_string()) return std::nullopt;
   return it->get<std::string>();
-}
-
-// The folder of the back end's data file, where the signing key lives unless
-// a setting names another file.
-std::string DataFolder(Database::Statements& sql) {
-  for (const SqlRow& row : sql.Execute("PRAGMA database_list")) {
-    if (row.size() < 3 || !std::holds_alternative<std::string>(row[1]) ||
-        !std::holds_alternative<std::string>(row[2]) || std::get<std::string>(row[1]) != "main")
-      continue;
-    return std::filesystem::path(std::get<std::string>(row[2])).parent_path().string();
-  }
-  return ".";
 }
 
 // "GPA.dddd-dddd-dddd-ddddd", as the platform store numbers its orders.
@@ -214,11 +201,11 @@ ContentResponse Consume(BackendCall& call) {
   return JsonReply(200, {{"consumed", true}});
 }
 
-void Start(StoreState& state, Database::Statements& sql, const std::string& contentRoot,
+void Start(StoreState& state, const std::string& contentRoot, const std::string& dataFolder,
            std::vector<std::string>& warnings) {
   state.products = LoadProducts(contentRoot, warnings);
   state.key.reset();
-  state.key = SigningKey::LoadOrCreate(SigningKeyPath(DataFolder(sql)), warnings);
+  state.key = SigningKey::LoadOrCreate(SigningKeyPath(dataFolder), warnings);
 }
 
 }  // namespace
@@ -228,33 +215,34 @@ BackendModule Module() {
   auto with = [state](ContentResponse (*handler)(const StoreState&, BackendCall&)) {
     return [state, handler](BackendCall& call) { return handler(*state, call); };
   };
-  return BackendModule{"store",
-                       {{"GET", kProductsPath, Access::Player, Body::None, with(&Products)},
-                        {"POST", kPurchasesPath, Access::Player, Body::Json, with(&Purchase)},
-                        {"GET", kPendingPath, Access::Player, Body::None, &Pending},
-                        {"POST", kConfirmPath, Access::Player, Body::None, &Confirm},
-                        {"POST", kValidatePath, Access::Player, Body::Json, with(&Validate)},
-                        {"POST", kConsumePath, Access::Player, Body::Json, &Consume}},
-                       {{1,
-                         "CREATE TABLE store_purchases ("
-                         " token TEXT PRIMARY KEY NOT NULL,"
-                         " order_id TEXT NOT NULL UNIQUE,"
-                         " player TEXT NOT NULL,"
-                         " product_id TEXT NOT NULL,"
-                         " purchase_time_ms INTEGER NOT NULL,"
-                         " receipt TEXT NOT NULL,"
-                         " state TEXT NOT NULL CHECK (state IN ('pending', 'confirmed')),"
-                         " confirmed_at_ms INTEGER);"
-                         "CREATE INDEX store_purchases_by_player ON store_purchases (player, state);"
-                         "CREATE TABLE receipt_ledger ("
-                         " transaction_id TEXT PRIMARY KEY NOT NULL,"
-                         " product_id TEXT NOT NULL,"
-                         " player TEXT NOT NULL,"
-                         " state TEXT NOT NULL CHECK (state IN ('validated', 'consumed')),"
-                         " validated_at_ms INTEGER NOT NULL,"
-                         " consumed_at_ms INTEGER)"}},
-                       [state](Database::Statements& sql, const std::string& contentRoot,
-                               std::vector<std::string>& warnings) { Start(*state, sql, contentRoot, warnings); }};
+  return BackendModule{
+      "store",
+      {{"GET", kProductsPath, Access::Player, Body::None, with(&Products)},
+       {"POST", kPurchasesPath, Access::Player, Body::Json, with(&Purchase)},
+       {"GET", kPendingPath, Access::Player, Body::None, &Pending},
+       {"POST", kConfirmPath, Access::Player, Body::None, &Confirm},
+       {"POST", kValidatePath, Access::Player, Body::Json, with(&Validate)},
+       {"POST", kConsumePath, Access::Player, Body::Json, &Consume}},
+      {{1,
+        "CREATE TABLE store_purchases ("
+        " token TEXT PRIMARY KEY NOT NULL,"
+        " order_id TEXT NOT NULL UNIQUE,"
+        " player TEXT NOT NULL,"
+        " product_id TEXT NOT NULL,"
+        " purchase_time_ms INTEGER NOT NULL,"
+        " receipt TEXT NOT NULL,"
+        " state TEXT NOT NULL CHECK (state IN ('pending', 'confirmed')),"
+        " confirmed_at_ms INTEGER);"
+        "CREATE INDEX store_purchases_by_player ON store_purchases (player, state);"
+        "CREATE TABLE receipt_ledger ("
+        " transaction_id TEXT PRIMARY KEY NOT NULL,"
+        " product_id TEXT NOT NULL,"
+        " player TEXT NOT NULL,"
+        " state TEXT NOT NULL CHECK (state IN ('validated', 'consumed')),"
+        " validated_at_ms INTEGER NOT NULL,"
+        " consumed_at_ms INTEGER)"}},
+      [state](Database::Statements&, const std::string& contentRoot, const std::string& dataFolder,
+              std::vector<std::string>& warnings) { Start(*state, contentRoot, dataFolder, warnings); }};
 }
 
 }  // namespace platform::backend::store
