@@ -301,13 +301,9 @@ class Client final : public StoreController, public std::enable_shared_from_this
   }
 
   void ConfirmPendingPurchase(const Product& product) override {
-    const auto pending = pending_.find(product.transactionID);
-    if (pending == pending_.end()) {
+    if (!ConfirmHeld(product.transactionID))
       engine::Log::Warning("[IAP] ConfirmPendingPurchase: the store holds no pending purchase " +
                            product.transactionID);
-      return;
-    }
-    Confirm(pending->first, pending->second);
   }
 
   void FetchAdditionalProducts(const std::set<ProductDefinition>& products, std::function<void()> onSuccess,
@@ -353,12 +349,12 @@ class Client final : public StoreController, public std::enable_shared_from_this
   }
 
   void Started() {
-    const std::shared_ptr<Client> keep = shared_from_this();
-    Settled();
     bool any = false;
     for (const Product& p : products_) any = any || p.availableToPurchase;
     if (!declared_.empty() && !any)
       return FailStart(InitializationFailureReason::NoProductsAvailable, "the store sells none of them");
+    const std::shared_ptr<Client> keep = shared_from_this();
+    Settled();
     started_ = true;
     if (auto listener = listener_.lock())
       listener->OnInitialized(shared_from_this(), std::make_shared<ExtensionProvider>());
@@ -376,9 +372,7 @@ class Client final : public StoreController, public std::enable_shared_from_this
   }
 
   void FailPurchase(const std::string& productId, PurchaseFailureReason reason) {
-    Product product;
-    if (const Product* known = WithID(productId)) product = *known;
-    product.definition.id = productId;
+    const Product product = ProductFor(productId);
     std::weak_ptr<StoreListener> listener = listener_;
     Later::Get().Post([listener, product, reason] {
       if (auto l = listener.lock()) l->OnPurchaseFailed(product, reason);
@@ -475,9 +469,7 @@ class Client final : public StoreController, public std::enable_shared_from_this
   // Hands the purchase to the listener on a later frame; Complete confirms
   // it at once, Pending keeps it until ConfirmPendingPurchase.
   void Deliver(const Sale& sale) {
-    Product product;
-    if (const Product* known = WithID(sale.productId)) product = *known;
-    product.definition.id = sale.productId;
+    Product product = ProductFor(sale.productId);
     product.transactionID = sale.orderId;
     product.receipt = sale.receipt;
     pending_[sale.orderId] = sale.token;
@@ -487,11 +479,26 @@ class Client final : public StoreController, public std::enable_shared_from_this
       if (!self) return;
       auto listener = self->listener_.lock();
       if (!listener) return;
-      if (listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete) {
-        const auto pending = self->pending_.find(product.transactionID);
-        if (pending != self->pending_.end()) self->Confirm(pending->first, pending->second);
-      }
+      if (listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete)
+        self->ConfirmHeld(product.transactionID);
     });
+  }
+
+  // The product as the running store knows it (or only its id).
+  Product ProductFor(const std::string& productId) const {
+    Product product;
+    if (const Product* known = WithID(productId)) product = *known;
+    product.definition.id = productId;
+    return product;
+  }
+
+  // Confirms a purchase the store holds pending; false when it holds none
+  // with that transaction.
+  bool ConfirmHeld(const std::string& transactionId) {
+    const auto pending = pending_.find(transactionId);
+    if (pending == pending_.end()) return false;
+    Confirm(pending->first, pending->second);
+    return true;
   }
 
   void Confirm(const std::string& transactionId, const std::string& purchaseToken) {
