@@ -48,6 +48,7 @@
 #include "scenes/startup/StartupServices.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/startup/SupportSettings.h"
+#include "scenes/store/StoreScenes.h"
 #include "scenes/tutorial/TutorialView.h"
 #include "services/liveops/themes/SplashUIHandler.h"
 #include "services/liveops/themes/ThemeSprites.h"
@@ -405,6 +406,9 @@ void BuildMainMenuScene() {
   menu->slotMachineState = slotMachine->CurrencyTexts();
   // The Pelbin event's screen state, on an object of its own: a second copy removes its object.
   host->states.emplace_back(GameObject::Create("PelbinEventUIState")->AddComponent<PelbinEventUIState>());
+  // The store (screen state 8), opened from the HUD's plus and wherever coins
+  // or gems run short, with the server offers and the street purchase.
+  storescene::AddStoreToMenuScene(hostObject, host, m.menuHUD);
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   // The kitchen upgrade screen, opened from the level map, the stat screen

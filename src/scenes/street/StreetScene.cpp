@@ -50,6 +50,7 @@
 #include "scenes/settings/SettingsView.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/startup/StartupViews.h"
+#include "scenes/store/StoreScenes.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/tutorial/TutorialView.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -387,6 +388,8 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   // The missions, achievements and quests screen, opened from the level and its result.
   s_.host->states.emplace_back(achievementsscene::AddAchievementsScreen(
       s_.host->gameObject(), achievementsscene::kStreetSortingOrder, ScreenObjects::MadeWhenFirstOpened));
+  // The store (screen state 8) over the level, and the level's mini store.
+  storescene::AddStoreToStreetScene(s_.host->gameObject(), s_.host, nullptr);
   startup::WireHostWidgets(s_.host, widgets);
   for (ui::CanvasScaler* scaler : view.canvasScalers) s_.host->canvasScalerArray.emplace_back(scaler);
   // What a level that ends below its first target can offer before the result.

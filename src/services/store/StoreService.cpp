@@ -8,14 +8,19 @@
 #include "services/liveops/skuids/SkuIDMapper.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/freerewards/FreeRewards.h"
+#include "services/store/ministore/MiniStore.h"
+#include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/Purchaser.h"
+#include "services/store/screen/StoreScreen.h"
+#include "services/store/serverfiles/ServerStoreFiles.h"
+#include "services/store/slots/StoreLists.h"
+#include "services/store/street/StreetPurchase.h"
+#include "services/store/trails/RewardTrails.h"
 
 namespace store {
 
 namespace {
-
-// The catalogue's first coin pack of the main store.
-constexpr std::string_view kFirstCoinPack = "com.corvane.tarvello.coin_pack_1";
 
 InAppPurchaseScript* Controller() { return InAppPurchaseScript::Instance(); }
 
@@ -57,15 +62,43 @@ void StoreService::set_isOperationTimerStart(bool value) {
   if (InAppPurchaseScript* c = Controller()) c->set_isOperationTimerStart(value);
 }
 
-// The store screen takes this over; until then the plus buys the store's
-// first coin pack (the catalogue's first coin pack, through the older store's
-// entry point) with the main store as its source.
-void StoreService::OnClickStoreState() {
-  InAppPurchaseScript* c = Controller();
-  if (!c) return;
-  c->pendingIapPurchaseSource = IapPurchaseSource::MainStore;
-  c->PurchaseItem(std::string(kFirstCoinPack));
+std::vector<engine::Ref<engine::GameObject>>& StoreService::offerStackList() { return slots::offerStackList(); }
+bool StoreService::hasIAPMenuUIElements() { return slots::hasIAPMenuUIElements(); }
+void StoreService::SetGrid() { slots::SetGrid(); }
+void StoreService::ReArrangeIAPStack(int iapType) { slots::ReArrangeIAPStack(iapType); }
+
+void StoreService::OnClickStoreState() { screen::OnClickStoreState(); }
+void StoreService::OnClickChooseInApp(int buttonIndex) { screen::OnClickChooseInApp(buttonIndex); }
+void StoreService::CheckTwitterFollowed() { freerewards::CheckTwitterFollowed(); }
+bool StoreService::isFBPageLiked() { return freerewards::isFBPageLiked(); }
+bool StoreService::fbLikePopShown() { return freerewards::fbLikePopShown(); }
+bool StoreService::isTwitterFollowed() { return freerewards::isTwitterFollowed(); }
+bool StoreService::twitterFollowedPopShown() { return freerewards::twitterFollowedPopShown(); }
+void StoreService::set_isFBPageLiked(bool value) { freerewards::set_isFBPageLiked(value); }
+void StoreService::set_fbLikePopShown(bool value) { freerewards::set_fbLikePopShown(value); }
+void StoreService::set_isTwitterFollowed(bool value) { freerewards::set_isTwitterFollowed(value); }
+void StoreService::set_twitterFollowedPopShown(bool value) { freerewards::set_twitterFollowedPopShown(value); }
+
+bool StoreService::MiniStoreExists() { return ministore::MiniStoreExists(); }
+bool StoreService::IsMiniStoreShown() { return ministore::IsMiniStoreShown(); }
+void StoreService::DisableMiniStore(bool playSound) { ministore::DisableMiniStore(playSound); }
+bool StoreService::IsMiniStoreEnabled() { return ministore::IsMiniStoreEnabled(); }
+void StoreService::DisplayMiniStore() { ministore::DisplayMiniStore(); }
+
+void StoreService::set_serverControlFileLiveVersion(const std::string& version) {
+  serverfiles::set_serverControlFileLiveVersion(version);
 }
+bool StoreService::HandlerExists() { return serverfiles::HandlerExists(); }
+void StoreService::CreateHandler() { serverfiles::CreateHandler(); }
+void StoreService::RestartFromLocal() { serverfiles::RestartFromLocal(); }
+void StoreService::set_isRunning(bool running) { serverfiles::set_isRunning(running); }
+void StoreService::LocalizeData() { serverfiles::LocalizeData(); }
+std::string StoreService::serverControlFileLocalVersion() { return serverfiles::serverControlFileLocalVersion(); }
+std::string StoreService::serverControlFileLiveVersion() { return serverfiles::serverControlFileLiveVersion(); }
+void StoreService::StartServerControlDownload() { serverfiles::StartServerControlDownload(); }
+
+std::optional<int> StoreService::freePackCoinValue(int index) { return freerewards::freePackCoinValue(index); }
+std::optional<int> StoreService::freePackGemValue(int index) { return freerewards::freePackGemValue(index); }
 
 bool StoreService::HasValidatedPurchase(const std::string& productId) {
   Purchaser* p = Purchaser::Instance();
@@ -104,6 +137,14 @@ void InstallStoreForRun(engine::Engine& engine) {
   storesheet::InstallForRun(engine);
   InAppPurchaseScript::InstallEntryForRun(engine);
   catalogue::InstallCatalogueForRun(engine);
+  screen::InstallForRun(engine);
+  slots::InstallForRun(engine);
+  offers::InstallForRun(engine);
+  ministore::InstallForRun(engine);
+  street::InstallForRun(engine);
+  serverfiles::InstallForRun(engine);
+  freerewards::InstallForRun(engine);
+  trails::InstallForRun(engine);
   engine.SetService<contracts::Store>(std::make_shared<StoreService>());
 }
 

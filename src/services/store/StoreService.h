@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "contracts/Store.h"
 
@@ -32,9 +33,40 @@ class StoreService final : public contracts::Store {
   engine::GameObject* thanksGivingLoadingScreen() override;
   void set_isOperationTimerStart(bool value) override;
 
-  // The HUD's plus: until the store screen takes this member over, it buys
-  // the store's first coin pack straight away.
+  // The store panel's pack lists and special-offer tiles (slots/).
+  std::vector<engine::Ref<engine::GameObject>>& offerStackList() override;
+  bool hasIAPMenuUIElements() override;
+  void SetGrid() override;
+  void ReArrangeIAPStack(int iapType) override;
+
+  // The store screen (screen/) and its free rewards (freerewards/). The HUD's
+  // plus opens the store screen.
   void OnClickStoreState() override;
+  void OnClickChooseInApp(int buttonIndex) override;
+  void CheckTwitterFollowed() override;
+  bool isFBPageLiked() override;
+  bool fbLikePopShown() override;
+  bool isTwitterFollowed() override;
+  bool twitterFollowedPopShown() override;
+  void set_isFBPageLiked(bool value) override;
+  void set_fbLikePopShown(bool value) override;
+  void set_isTwitterFollowed(bool value) override;
+  void set_twitterFollowedPopShown(bool value) override;
+
+  // The in-level mini store (ministore/).
+  bool MiniStoreExists() override;
+  bool IsMiniStoreShown() override;
+  void DisableMiniStore(bool playSound) override;
+  bool IsMiniStoreEnabled() override;
+  void DisplayMiniStore() override;
+
+  // The server-controlled store files (serverfiles/).
+  void set_serverControlFileLiveVersion(const std::string& version) override;
+  bool HandlerExists() override;
+  void CreateHandler() override;
+  void RestartFromLocal() override;
+  void set_isRunning(bool running) override;
+  void LocalizeData() override;
 
   bool HasValidatedPurchase(const std::string& productId) override;
   const IapData* PurchaserIapData() override;
@@ -45,6 +77,12 @@ class StoreService final : public contracts::Store {
   void InitializeDependencies() override;
   void LoadData() override;
   void LoadSkuIDMapperData() override;
+
+  std::optional<int> freePackCoinValue(int index) override;
+  std::optional<int> freePackGemValue(int index) override;
+  std::string serverControlFileLocalVersion() override;
+  std::string serverControlFileLiveVersion() override;
+  void StartServerControlDownload() override;
 };
 
 // Puts the store's run objects and this object in.

@@ -1,0 +1,26 @@
+#pragma once
+// The server-controlled store files (ServerIAPHandler): the payer and
+// non-payer documents, the localisation table and the sprite bundle, each
+// kept by version, downloaded from the back end.
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace store::serverfiles {
+
+void set_serverControlFileLiveVersion(const std::string& version);
+bool HandlerExists();
+void CreateHandler();
+void RestartFromLocal();
+void set_isRunning(bool running);
+void LocalizeData();
+std::string serverControlFileLocalVersion();
+std::string serverControlFileLiveVersion();
+void StartServerControlDownload();
+
+void InstallForRun(engine::Engine& engine);
+
+}  // namespace store::serverfiles
