@@ -14,6 +14,15 @@ void set_twitterFollowedPopShown(bool /*value*/) {}
 std::optional<int> freePackCoinValue(int /*index*/) { return std::nullopt; }
 std::optional<int> freePackGemValue(int /*index*/) { return std::nullopt; }
 
+void SetFreePackValues() {}
+void CheckFreePacksAvailibility() {}
+void StartAllOfferTimer() {}
+void StopAllOfferTimer() {}
+void StartOfferTimer() {}
+void CheckGooglePlay() {}
+bool IsInvitePopUpShown() { return false; }
+void SetInvitePopUp(bool /*isShow*/) {}
+
 void InstallForRun(engine::Engine& /*engine*/) {}
 
 }  // namespace store::freerewards

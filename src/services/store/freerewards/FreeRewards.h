@@ -22,6 +22,17 @@ void set_twitterFollowedPopShown(bool value);
 std::optional<int> freePackCoinValue(int index);
 std::optional<int> freePackGemValue(int index);
 
+// What the store state asks of its free rewards and countdowns, at the steps
+// of its waking, entering, leaving and back key.
+void SetFreePackValues();           // when the store state wakes
+void CheckFreePacksAvailibility();  // on entry: the tiles refresh
+void StartAllOfferTimer();          // on entry while server offers run
+void StopAllOfferTimer();           // on leaving
+void StartOfferTimer();             // on entry while the starter offer runs
+void CheckGooglePlay();             // each frame the back key was not pressed, until the sign-in tile paid
+bool IsInvitePopUpShown();
+void SetInvitePopUp(bool isShow);
+
 void InstallForRun(engine::Engine& engine);
 
 }  // namespace store::freerewards
