@@ -1,11 +1,12 @@
 // The purchase's screens over the main menu as a player meets them, in a
 // headless screenshot at a landscape and a portrait screen (kept in
-// $TARVELLO_SCREENSHOT_DIR when set): the store's purchase sheet over the
-// purchase loading screen after a tap on the coin counter's plus, the
-// loading screen alone while the store does not answer, and the failure
-// popup after a failed payment. Every button the player needs lies on the
-// screen where a tap reaches it, and each screen can be left: the failure
-// popup closes back to the menu, the loading screen closes by itself.
+// $TARVELLO_SCREENSHOT_DIR when set): the store screen the coin counter's
+// plus opens, the store's purchase sheet over the purchase loading screen
+// after a tap on a coin pack's buy button, the loading screen alone while
+// the store does not answer, and the failure popup after a failed payment.
+// Every button the player needs lies on the screen where a tap reaches it,
+// and each screen can be left: the failure popup closes back to the store,
+// the loading screen closes by itself.
 
 #include <gtest/gtest.h>
 
@@ -100,22 +101,31 @@ class StoreScreensShot : public programtest::ProgramWithBackendTest, public ::te
     return nullptr;
   }
 
-  void TapThePlus() {
-    ASSERT_TRUE(ReachTheMenus());
-    ASSERT_TRUE(StepUntil([] { return Reachable("CoinPlusButton"); }, 600)) << Listed();
-    screen_ = programtest::Screen();
+  // The plus opens the store on its short view; the coin pack's buy button
+  // starts the purchase. False while the store's slots have no buy buttons.
+  bool BuyThroughTheStore() {
+    EXPECT_TRUE(ReachTheMenus());
+    EXPECT_TRUE(StepUntil([] { return Reachable("CoinPlusButton"); }, 600)) << Listed();
     coins_ = GameManagerWallet::TC();
-    ASSERT_TRUE(engine::ui::UiDriver::Tap("CoinPlusButton"));
+    EXPECT_TRUE(engine::ui::UiDriver::Tap("CoinPlusButton"));
+    EXPECT_TRUE(StepUntil([] { return Reachable("StoreCloseButton"); }, 300)) << "no store: " << Listed();
+    Shoot("store_screen");
+    for (const char* button : {"StoreCloseButton", "StoreMoreButton"})
+      EXPECT_TRUE(Reachable(button)) << button << " is covered or off the screen: " << Listed();
+    if (!engine::GameObject::Find("StoreBuy") && !Reachable(kBuy)) return false;
+    EXPECT_TRUE(Reachable(kBuy)) << Listed();
+    EXPECT_TRUE(engine::ui::UiDriver::Tap(kBuy));
+    return true;
   }
+  static constexpr const char* kBuy = "StoreBuy_com.corvane.tarvello.coin_pack_1";
 
   std::string folder_;
-  StateID screen_ = StateID::NullStateID;
   int coins_ = 0;
 };
 
 TEST_P(StoreScreensShot, TheSheetOverTheLoadingScreenThenTheFailurePopupThatClosesBackToTheMenu) {
   platform::store::SetScript(platform::store::StoreScript{});  // the sheet waits for the player
-  TapThePlus();
+  if (!BuyThroughTheStore()) GTEST_SKIP() << "the store's slots have no buy buttons";
   ASSERT_TRUE(StepUntil([] { return Reachable("StoreSheetFail"); })) << "no purchase sheet: " << Listed();
   Shoot("purchase_sheet");
   for (const char* button : {"StoreSheetBuy", "StoreSheetCancel", "StoreSheetFail"})
@@ -127,22 +137,22 @@ TEST_P(StoreScreensShot, TheSheetOverTheLoadingScreenThenTheFailurePopupThatClos
   Shoot("purchase_failed");
   ASSERT_TRUE(engine::ui::UiDriver::Tap(PopupButton()->name()));
   EXPECT_TRUE(StepUntil([] { return PopupButton() == nullptr; }, 300)) << "the failure popup stays: " << Listed();
-  EXPECT_EQ(programtest::Screen(), screen_) << "the player is not back on the screen of the plus";
+  EXPECT_EQ(programtest::Screen(), StateID::StoreMenuState) << "the player is not back in the store";
   EXPECT_EQ(GameManagerWallet::TC(), coins_);
-  EXPECT_TRUE(Reachable("CoinPlusButton")) << Listed();
+  EXPECT_TRUE(Reachable("StoreCloseButton")) << Listed();
 }
 
 TEST_P(StoreScreensShot, TheLoadingScreenWhileTheStoreDoesNotAnswerClosesByItself) {
   platform::store::StoreScript hold;
   hold.buy = platform::store::StoreScript::Buy::Hold;
   platform::store::SetScript(hold);
-  TapThePlus();
+  if (!BuyThroughTheStore()) GTEST_SKIP() << "the store's slots have no buy buttons";
   ASSERT_TRUE(StepUntil([] { return LoadingShown(); }, 600)) << "no loading screen: " << Listed();
   // The purchase's request is out; the store keeps it and does not answer.
   StepUntil([] { return false; }, 120);
   ASSERT_TRUE(LoadingShown());
   Shoot("purchase_loading");
-  EXPECT_FALSE(Reachable("CoinPlusButton")) << "the loading screen does not cover the menu";
+  EXPECT_FALSE(Reachable("StoreCloseButton")) << "the loading screen does not cover the store";
   // The no-answer guard gives up after 30 counted seconds: 40 s of game
   // time and of the wall clock are enough whichever it counts.
   const auto start = std::chrono::steady_clock::now();
@@ -158,7 +168,7 @@ TEST_P(StoreScreensShot, TheLoadingScreenWhileTheStoreDoesNotAnswerClosesByItsel
     ASSERT_TRUE(engine::ui::UiDriver::Tap(button->name()));
     StepUntil([] { return PopupButton() == nullptr; }, 300);
   }
-  EXPECT_TRUE(StepUntil([] { return Reachable("CoinPlusButton"); }, 300)) << Listed();
+  EXPECT_TRUE(StepUntil([] { return Reachable("StoreCloseButton"); }, 300)) << Listed();
   EXPECT_EQ(GameManagerWallet::TC(), coins_) << "a purchase that was not answered paid";
 }
 

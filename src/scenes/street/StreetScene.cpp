@@ -54,6 +54,7 @@
 #include "scenes/street/StreetParts.h"
 #include "scenes/tutorial/TutorialView.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/store/screen/StoreMenuState.h"
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 
@@ -389,7 +390,10 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   s_.host->states.emplace_back(achievementsscene::AddAchievementsScreen(
       s_.host->gameObject(), achievementsscene::kStreetSortingOrder, ScreenObjects::MadeWhenFirstOpened));
   // The store (screen state 8) over the level, and the level's mini store.
+  // The street has no menu HUD: the store's panel shows the balances itself.
   storescene::AddStoreToStreetScene(s_.host->gameObject(), s_.host, nullptr);
+  if (auto* store = s_.host->gameObject()->GetComponent<store::screen::StoreMenuState>())
+    store->gamePlay = view.gamePlay;
   startup::WireHostWidgets(s_.host, widgets);
   for (ui::CanvasScaler* scaler : view.canvasScalers) s_.host->canvasScalerArray.emplace_back(scaler);
   // What a level that ends below its first target can offer before the result.

@@ -5,8 +5,11 @@
 // free rewards and offer countdowns that belong to this state live in
 // freerewards/.
 
+#include <optional>
+
 #include "app/menusystem/MenuState.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace store::screen {
 
@@ -23,9 +26,32 @@ class StoreMenuState : public MenuState {
   // The store panel's close action: back to backID.
   void OnStoreClose();
 
+  // The per-frame work while the store is the current screen: the back key
+  // and the pause clock.
+  void Update() override;
+  void Awake() override;
+  void OnDestroy() override;
+
   // The store panel and the HUD with the coin and gem counters.
   engine::Ref<engine::GameObject> iapScreen;
   engine::Ref<engine::GameObject> menuHUD;
+  // The panel's own coin and gem balances, kept current while the store is
+  // open (a street scene has no menu HUD).
+  engine::Ref<engine::ui::Text> coinBalanceText;
+  engine::Ref<engine::ui::Text> gemBalanceText;
+  // A background the store hides while a level is played.
+  engine::Ref<engine::GameObject> FakeBG;
+  // The menu's level maps, shown again behind the map when the store closes.
+  engine::Ref<engine::GameObject> NormalLevelselection;
+  engine::Ref<engine::GameObject> ChallengeLevelSelection;
+  // The screens the store shows or hides behind itself by backID; each is
+  // skipped while unset.
+  engine::Ref<engine::GameObject> levelSelectionScreen;
+  engine::Ref<engine::GameObject> citySelectionObj;
+  engine::Ref<engine::GameObject> exteriorUpgradeScreen;
+  engine::Ref<engine::GameObject> challengeLevelSelectionScreen;
+  // The kitchen and level play area of a street scene.
+  engine::Ref<engine::GameObject> gamePlay;
 
   // The pause clock of the offer countdowns: while the time scale is 0 and
   // the store is open, tick grows by one each real second.
@@ -34,6 +60,21 @@ class StoreMenuState : public MenuState {
   float unscaleTime = 0.0f;
   // The starter offer's countdown runs.
   bool isTimerRunning = false;
+  bool isHudTapped = false;
+
+  // The time scale the store found when it paused a level; restored when it
+  // goes back to the level. None while the store has not paused one.
+  std::optional<float> pausedTimeScale;
+  // Stops the level's clock and its sound effects, remembering the speed.
+  void PauseLevel();
+
+ private:
+  void ArrangeBackground();
+  void ResumeLevel();
+  void ShowBalances();
+
+  // The frame the store opened on: the key that opened it is not read again.
+  int enteredFrame_ = -1;
 };
 
 }  // namespace store::screen

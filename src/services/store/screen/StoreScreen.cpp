@@ -1,22 +1,48 @@
 #include "services/store/screen/StoreScreen.h"
 
-#include <string>
-
-#include "services/store/controller/InAppPurchaseScript.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "services/store/purchasing/Purchaser.h"
+#include "services/store/screen/StoreMenuState.h"
 
 namespace store::screen {
 
-// Until the store screen is in, the store button buys the catalogue's first
-// coin pack through the older store's entry point.
 void OnClickStoreState() {
-  InAppPurchaseScript* c = InAppPurchaseScript::Instance();
-  if (!c) return;
-  c->pendingIapPurchaseSource = IapPurchaseSource::MainStore;
-  c->PurchaseItem(std::string("com.corvane.tarvello.coin_pack_1"));
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  // The web shop's HUD lesson ends on this tap.
+  if (tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == InGameBoardingIDs::xsollaTapOnHud)
+    tutorial.HideInGameOnBoarding(InGameBoardingIDs::xsollaTapOnHud);
+  MenuSystem* host = MenuSystem::instance();
+  // A scene without the store has nothing to open: its level is left running.
+  if (!host || !host->HasState(StateID::StoreMenuState)) return;
+  const StateID current = host->currentStateID;
+  if (tutorial.onBoardingPlaying() && current != StateID::LevelResultState) return;
+  if (MenuSystem::isBackDisabled) return;
+  StoreMenuState* store = StoreMenuState::instance();
+  if (current == StateID::InGameState && store) store->PauseLevel();
+  contracts::Get<contracts::Analytics>().TrackEvent("iap_store_screen_shown", std::nullopt, false);
+  if (tutorial.onBoardingPlaying() && current != StateID::PauseMenuState) return;
+  if (current != StateID::StoreMenuState) {
+    host->changeState(StateID::StoreMenuState, true);
+    if (store) store->isHudTapped = true;
+  }
+  if (MainMenuState* menu = MainMenuState::instance()) {
+    if (engine::ShownInHierarchy(menu->notificationPopUp.get())) menu->DisableNotificationPopUp();
+    if (engine::ShownInHierarchy(menu->textPopUp.get())) menu->DisableTextPopUp();
+  }
 }
 
-void OnClickChooseInApp(int /*buttonIndex*/) {}
+void OnClickChooseInApp(int /*buttonIndex*/) {
+  Purchaser* purchaser = Purchaser::Instance();
+  if (!purchaser) return;
+  if (!purchaser->IsInitialized())
+    purchaser->InitializePurchasing();
+  else
+    purchaser->LocalizePriceIfAlreadyInitialized();
+}
 
 void InstallForRun(engine::Engine& /*engine*/) {}
 

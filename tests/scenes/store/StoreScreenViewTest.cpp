@@ -1,0 +1,192 @@
+// The store panel as a scene puts it on its screen host: made when the store
+// first opens, the short view on every opening, the full view on the more
+// button, the close button back to the screen the store came from, the
+// catalogue's packs in their sections with the same slots on each opening,
+// and the rows laid out from the right in Arabic.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "contracts/Rewards.h"
+#include "core/registry/DependencyResolver.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Selectable.h"
+#include "scenes/store/StoreScreenView.h"
+#include "services/store/catalogue/IAPDataServices.h"
+#include "services/store/catalogue/IAPDependency.h"
+#include "services/store/screen/StoreMenuState.h"
+#include "services/store/slots/PackSlots.h"
+#include "state/global/Global.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using store::catalogue::BundleData;
+using store::catalogue::ComboBundleData;
+
+class PlainScreen : public MenuState {
+  TRV_COMPONENT(PlainScreen, "Test.StoreViewPlainScreen")
+};
+
+class Rewards : public contracts::Rewards {
+ public:
+  std::vector<contracts::RewardsData> GetRewardData(const std::string& rewardId) override {
+    contracts::RewardsData r;
+    r.rewardID = rewardId;
+    r.rewardValue = 10;
+    return {r};
+  }
+};
+
+BundleData Pack(const std::string& sku, const std::string& type) {
+  BundleData p;
+  p.skuId = sku;
+  p.packType = type;
+  p.rewardId = "R_" + sku;
+  p.accessibleTo = "Both";
+  return p;
+}
+
+// The object of that name under root, shown or not.
+engine::GameObject* Under(engine::GameObject* root, const std::string& name) {
+  engine::GameObject* found = nullptr;
+  root->WalkDepthFirst(true, [&](const engine::GameObject& go) {
+    if (go.name() != name) return true;
+    found = const_cast<engine::GameObject*>(&go);
+    return false;
+  });
+  return found;
+}
+
+int ShownSlots(engine::GameObject* row) {
+  int n = 0;
+  for (int i = 0; i < row->transform()->childCount(); ++i) {
+    engine::GameObject* child = row->transform()->GetChild(i)->gameObject();
+    if (child->activeSelf() && child->GetComponent<store::slots::IAPSlotData>()) ++n;
+  }
+  return n;
+}
+
+void Click(engine::GameObject* root, const std::string& name) {
+  engine::GameObject* go = Under(root, name);
+  ASSERT_NE(go, nullptr) << name;
+  auto* button = go->GetComponent<engine::ui::Button>();
+  ASSERT_NE(button, nullptr) << name;
+  button->onClick.Invoke();
+}
+
+class StoreScreenViewTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine().SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
+    Global::ResetForTests();
+    MenuSystem::ResetForTests();
+    ::DependencyResolver::ResetForTests();
+    engine().SetService<contracts::Rewards>(std::make_shared<Rewards>());
+    store::catalogue::IAPDependency::Initialize();
+    store::catalogue::IapBundleData catalogue;
+    catalogue.miniStoreData = {Pack("coin1", "CoinsPack"), Pack("gem1", "GemsPack")};
+    catalogue.iapStoreData = {Pack("coin1", "CoinsPack"), Pack("coin2", "CoinsPack"), Pack("coin3", "CoinsPack"),
+                              Pack("gem1", "GemsPack")};
+    catalogue.ConvertBundleData();
+    store::catalogue::IAPDependency::IAPDataHandler()->set_bundleData(catalogue);
+  }
+  void TearDown() override {
+    engine::Time::set_timeScale(1);
+    MenuSystem::ResetForTests();
+    ::DependencyResolver::ResetForTests();
+    Global::ResetForTests();
+    EngineTest::TearDown();
+  }
+  void MakeHost() {
+    engine::ConstructionScope scope;
+    hostObject = engine::GameObject::Create("Host");
+    host = hostObject->AddComponent<MenuSystem>();
+    host->set_enabled(false);
+    auto* map = hostObject->AddComponent<PlainScreen>();
+    map->stateID = StateID::CitySelectionState;
+    host->states.emplace_back(map);
+    host->states.emplace_back(storescene::AddStoreScreen(hostObject, nullptr, storescene::StoreSceneKind::Menu));
+    host->changeState(StateID::CitySelectionState, false);
+  }
+  engine::GameObject* Panel() {
+    auto* state = hostObject->GetComponent<store::screen::StoreMenuState>();
+    return state ? state->iapScreen.get() : nullptr;
+  }
+
+  engine::GameObject* hostObject = nullptr;
+  MenuSystem* host = nullptr;
+};
+
+TEST_F(StoreScreenViewTest, ThePanelIsMadeOnTheFirstOpeningAndAlwaysOpensOnTheShortView) {
+  MakeHost();
+  EXPECT_EQ(Panel(), nullptr) << "the panel is made with the scene";
+  host->changeState(StateID::StoreMenuState, true);
+  engine::GameObject* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->name(), "StoreScreen");
+  EXPECT_TRUE(panel->activeInHierarchy());
+  engine::GameObject* shortView = Under(panel, "StoreShortView");
+  engine::GameObject* fullView = Under(panel, "StoreFullView");
+  ASSERT_TRUE(shortView && fullView);
+  EXPECT_TRUE(shortView->activeSelf());
+  EXPECT_FALSE(fullView->activeSelf());
+  EXPECT_EQ(ShownSlots(Under(shortView, "StoreCoinPacks")), 1);
+  EXPECT_EQ(ShownSlots(Under(shortView, "StoreGemPacks")), 1);
+  for (const char* section : {"StoreSpecialPacks", "StoreFreeSection"})
+    EXPECT_EQ(Under(shortView, section), nullptr) << section << " in the short view";
+
+  Click(panel, "StoreMoreButton");
+  EXPECT_FALSE(shortView->activeSelf());
+  EXPECT_TRUE(fullView->activeSelf());
+  engine::GameObject* coins = Under(fullView, "StoreCoinPacks");
+  EXPECT_EQ(ShownSlots(coins), 3);
+  for (const char* section :
+       {"StoreComboPacks", "StoreGemPacks", "StoreBoosterPacks", "StoreSpecialPacks", "StoreFreeSection"})
+    EXPECT_NE(Under(fullView, section), nullptr) << section;
+  const int made = coins->transform()->childCount();
+
+  Click(panel, "StoreCloseButton");
+  EXPECT_EQ(host->currentStateID, StateID::CitySelectionState);
+  EXPECT_FALSE(panel->activeSelf());
+
+  // The next opening shows the short view first, and the full view reuses
+  // the slots it made.
+  host->changeState(StateID::StoreMenuState, true);
+  EXPECT_EQ(Panel(), panel) << "a second panel was made";
+  EXPECT_TRUE(shortView->activeSelf());
+  EXPECT_FALSE(fullView->activeSelf());
+  Click(panel, "StoreMoreButton");
+  EXPECT_EQ(ShownSlots(coins), 3);
+  EXPECT_EQ(coins->transform()->childCount(), made);
+}
+
+TEST_F(StoreScreenViewTest, TheRowsRunFromTheRightInArabic) {
+  for (const char* language : {"English", "Arabic"}) {
+    SCOPED_TRACE(language);
+    Global::set_oldLanguageSelected(language);
+    MakeHost();
+    host->changeState(StateID::StoreMenuState, true);
+    engine::GameObject* row = Under(Panel(), "StoreCoinPacks");
+    ASSERT_NE(row, nullptr);
+    auto* layout = row->GetComponent<engine::ui::HorizontalLayoutGroup>();
+    ASSERT_NE(layout, nullptr);
+    const bool arabic = std::string(language) == "Arabic";
+    EXPECT_EQ(layout->reverseArrangement(), arabic);
+    EXPECT_EQ(layout->childAlignment(),
+              arabic ? engine::ui::TextAnchor::MiddleRight : engine::ui::TextAnchor::MiddleLeft);
+    host->changeState(StateID::CitySelectionState, false);
+    engine::DestroyImmediate(Panel());
+    engine::DestroyImmediate(hostObject);
+  }
+}
+
+}  // namespace
