@@ -435,7 +435,13 @@ void BuildMainMenuScene() {
   // The coin counter's plus opens the store; it hides on the store screen
   // and while a reward popup asks the HUD to.
   if (m.coinPlusButton) {
-    m.coinPlusButton->onClick.AddListener([] { contracts::Get<contracts::Store>().OnClickStoreState(); });
+    m.coinPlusButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
+      contracts::Store& store = contracts::Get<contracts::Store>();
+      store.OnClickStoreState();
+      if (MainMenuState* s = ref.get()) s->isNotEnoughCurrencyPitch = true;
+      // The purchase road starts, or its prices are asked for again.
+      store.OnClickChooseInApp(1);
+    });
     m.menuHUD->AddComponent<IAPHudUIHandler>()->coinPlusButton = m.coinPlusButton->gameObject();
   }
   // The counters show the saved balances from the first frame, as the

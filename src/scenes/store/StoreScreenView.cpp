@@ -67,7 +67,7 @@ void Trailing(GameObject* row) { Node("Trailing", T(row), {1, kRowHeight}); }
 Transform* List(Transform* view, float height, float y) {
   ui::Image* port = Panel("Viewport", view, {kListWidth + 20, height}, {0, y}, palette::kPanelLight);
   port->gameObject()->AddComponent<ui::RectMask2D>();
-  ui::RectTransform* content = Node("Sections", T(port), {kListWidth, height}, {0, height / 2}, {0.5f, 1.0f});
+  ui::RectTransform* content = Node("Sections", T(port), {kListWidth, height}, {0, 0}, {0.5f, 1.0f});
   auto* layout = content->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
   layout->set_spacing(8);
   layout->set_childForceExpandWidth(false);
@@ -95,21 +95,21 @@ void Pool(Handler& handler, GameObject* row, Slot* (*build)(Transform*)) {
 void FillSections(StoreUIHandler& view, Transform* list, bool full) {
   if (full) {
     // The starter pack's and the limited-time deal's offers share the row.
-    GameObject* special = Section(list, "StoreSpecialPacks", "specialOffer");
+    GameObject* special = Section(list, "StoreSpecialPacks", "storeSpecialPacks");
     Pool(view.starterSpecialPackHandler, special, &BuildSpecialSlot);
     Pool(view.starterComboSlotHandler, special, &BuildComboSlot);
     Pool(view.specialPackHandler, special, &BuildSpecialSlot);
     Trailing(special);
   }
-  GameObject* combo = Section(list, "StoreComboPacks", "comboPacks");
+  GameObject* combo = Section(list, "StoreComboPacks", "storeComboPacks");
   Pool(view.comboSlotHandler, combo, &BuildComboSlot);
   Trailing(combo);
-  Pool(view.coinSlotHandler, Section(list, "StoreCoinPacks", "coins"), &BuildPackSlot);
-  Pool(view.gemsSlotHandler, Section(list, "StoreGemPacks", "gems"), &BuildPackSlot);
-  GameObject* boosters = Section(list, "StoreBoosterPacks", "boosters");
+  Pool(view.coinSlotHandler, Section(list, "StoreCoinPacks", "storeCoinPacks"), &BuildPackSlot);
+  Pool(view.gemsSlotHandler, Section(list, "StoreGemPacks", "storeGemPacks"), &BuildPackSlot);
+  GameObject* boosters = Section(list, "StoreBoosterPacks", "storeBoosterPacks");
   Pool(view.boostersSlotHandler, boosters, &BuildPackSlot);
   LabelStyle note = Style(18, palette::kCoin);
-  view.RvfBoosterNoteText = Hidden(LocalisedLabel("BoosterNote", T(boosters->transform()->parent()), "boosterPacksNote",
+  view.RvfBoosterNoteText = Hidden(LocalisedLabel("BoosterNote", T(boosters->transform()->parent()), "storeBoosterNote",
                                                   {600, 24}, {0, -kRowHeight / 2}, note)
                                        ->gameObject());
 }
@@ -150,7 +150,7 @@ void BuildPanel(StoreMenuState& state) {
   auto* menu = root->AddComponent<IAPMenuUIHandler>();
   menu->miniStoreObj = View(T(panel), "StoreShortView", false);
   menu->mainStoreObj = View(T(panel), "StoreFullView", true);
-  ui::Button* more = TextButton("StoreMoreButton", T(menu->miniStoreObj->gameObject()), "moreOffers", {300, 60},
+  ui::Button* more = TextButton("StoreMoreButton", T(menu->miniStoreObj->gameObject()), "storeMoreOffers", {300, 60},
                                 {0, -(kPanelHeight - 90) / 2 + 40}, palette::kGreen, 26);
   more->onClick.AddPersistentListener(menu, &IAPMenuUIHandler::EnableMainStore);
 

@@ -8,14 +8,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Analytics.h"
 #include "contracts/Boosters.h"
 #include "contracts/Offers.h"
 #include "contracts/Rewards.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -70,6 +73,26 @@ class Boosters : public contracts::Boosters {
   engine::GameObject* popup = nullptr;
 };
 
+// A lesson that is playing one step; ending the step ends the lesson.
+class Tutorial : public contracts::Tutorial {
+ public:
+  bool onBoardingPlaying() override { return playing; }
+  InGameBoardingIDs currentBoardingID() override { return step; }
+  void HideInGameOnBoarding(InGameBoardingIDs id) override {
+    if (id == step) playing = false;
+  }
+  bool playing = false;
+  InGameBoardingIDs step = InGameBoardingIDs::defaultID;
+};
+
+class Analytics : public contracts::Analytics {
+ public:
+  void TrackEvent(const std::string& eventName, const std::optional<CustomData>&, bool) override {
+    events.push_back(eventName);
+  }
+  std::vector<std::string> events;
+};
+
 class StoreScreenTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
@@ -81,6 +104,8 @@ class StoreScreenTest : public testing_support::EngineTest {
     engine().SetService<contracts::Festival>(festival);
     engine().SetService<contracts::Offers>(offers);
     engine().SetService<contracts::Boosters>(boosters);
+    engine().SetService<contracts::Tutorial>(tutorial);
+    engine().SetService<contracts::Analytics>(analytics);
     engine::Time::set_timeScale(1);
   }
   void TearDown() override {
@@ -125,6 +150,8 @@ class StoreScreenTest : public testing_support::EngineTest {
   std::shared_ptr<Festival> festival = std::make_shared<Festival>();
   std::shared_ptr<Offers> offers = std::make_shared<Offers>();
   std::shared_ptr<Boosters> boosters = std::make_shared<Boosters>();
+  std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
+  std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
   engine::GameObject* hostObject = nullptr;
   MenuSystem* host = nullptr;
   StoreMenuState* store = nullptr;
@@ -198,6 +225,42 @@ TEST_F(StoreScreenTest, ASceneWithoutTheStoreLeavesItsLevelRunningOnThePlus) {
   store::screen::OnClickStoreState();
   EXPECT_EQ(host->currentStateID, StateID::InGameState);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(StoreScreenTest, ALessonKeepsTheStoreShutExceptTheWebShopStepWhichTheTapEnds) {
+  struct Case {
+    const char* what;
+    bool playing;
+    InGameBoardingIDs step;
+    StateID from;
+    bool opens;
+    bool reported;
+  };
+  const std::vector<Case> cases = {
+      {"no lesson", false, InGameBoardingIDs::defaultID, StateID::CitySelectionState, true, true},
+      {"the web shop's HUD step", true, InGameBoardingIDs::xsollaTapOnHud, StateID::CitySelectionState, true, true},
+      {"another step on the map", true, InGameBoardingIDs::levelUpMsg1, StateID::CitySelectionState, false, false},
+      {"another step in a level", true, InGameBoardingIDs::levelUpMsg1, StateID::InGameState, false, false},
+      {"another step on the result", true, InGameBoardingIDs::levelUpMsg1, StateID::LevelResultState, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeHost();
+    host->changeState(c.from, false);
+    tutorial->playing = c.playing;
+    tutorial->step = c.step;
+    analytics->events.clear();
+    store::screen::OnClickStoreState();
+    EXPECT_EQ(host->currentStateID == StateID::StoreMenuState, c.opens);
+    EXPECT_EQ(analytics->events,
+              c.reported ? std::vector<std::string>{"iap_store_screen_shown"} : std::vector<std::string>{});
+    // A store that stays shut leaves the level running.
+    if (!c.opens) {
+      EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    }
+    EXPECT_EQ(store->isHudTapped, c.opens);
+    engine::DestroyImmediate(hostObject);
+  }
 }
 
 TEST_F(StoreScreenTest, ThePlayAreaBehindTheStoreFollowsTheScreenItCameFrom) {
