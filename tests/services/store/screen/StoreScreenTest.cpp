@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
 #include "contracts/Boosters.h"
@@ -22,6 +23,7 @@
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/store/screen/StoreMenuState.h"
 #include "services/store/screen/StoreScreen.h"
@@ -110,6 +112,7 @@ class StoreScreenTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     engine::Time::set_timeScale(1);
+    MainMenuState::ResetForTests();
     MenuSystem::ResetForTests();
     Global::ResetForTests();
     EngineTest::TearDown();
@@ -319,6 +322,48 @@ TEST_F(StoreScreenTest, TheBackKeyReturnsToTheScreenItCameFromAndOnlyTheUpgradeS
   store->OnBack();
   EXPECT_EQ(host->currentStateID, StateID::StoreMenuState);
   MenuSystem::isBackDisabled = false;
+}
+
+TEST_F(StoreScreenTest, TheBackKeyClosesAShownMenuPopupAloneAndKeepsTheStoreOpen) {
+  MakeHost();
+  engine::GameObject* menuObject = engine::GameObject::Create("MainMenu");
+  menuObject->SetActive(false);
+  auto* menu = menuObject->AddComponent<MainMenuState>();
+  engine::GameObject* notification = engine::GameObject::Create("NotificationPopUp");
+  engine::GameObject* text = engine::GameObject::Create("TextPopUp");
+  menu->notificationPopUp = notification;
+  menu->textPopUp = text;
+  menuObject->SetActive(true);
+  Open(StateID::CitySelectionState);
+  // Both shown: the notification goes first, then the text popup, then the store.
+  notification->SetActive(true);
+  text->SetActive(true);
+  store->OnBack();
+  EXPECT_FALSE(notification->activeSelf());
+  EXPECT_TRUE(text->activeSelf());
+  EXPECT_EQ(host->currentStateID, StateID::StoreMenuState);
+  store->OnBack();
+  EXPECT_FALSE(text->activeSelf());
+  EXPECT_EQ(host->currentStateID, StateID::StoreMenuState);
+  store->OnBack();
+  EXPECT_EQ(host->currentStateID, StateID::CitySelectionState);
+}
+
+TEST_F(StoreScreenTest, WhileOpenOverAStoppedLevelThePauseClockTicksEachRealSecondAndTheDeviceKeyLeaves) {
+  MakeHost();
+  host->changeState(StateID::InGameState, false);
+  store::screen::OnClickStoreState();
+  ASSERT_EQ(host->currentStateID, StateID::StoreMenuState);
+  const int before = store->tick;
+  Step(150, 1.0f / 60.0f);  // 2.5 s of the real clock
+  EXPECT_EQ(store->tick - before, 2);
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  Step(1);
+  EXPECT_EQ(host->currentStateID, StateID::InGameState);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  // Closed, the store no longer counts.
+  Step(150, 1.0f / 60.0f);
+  EXPECT_EQ(store->tick - before, 2);
 }
 
 TEST_F(StoreScreenTest, ClosingNamesNoOfferAndTheStoreIsOpenExactlyWhileItIsTheCurrentScreen) {
