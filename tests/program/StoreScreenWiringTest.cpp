@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
@@ -43,6 +47,12 @@ class StoreScreenWiringTest : public programtest::ProgramWithBackendTest {
     FAIL() << "play did not start on City1";
   }
   static bool StoreShown() { return programtest::Shown("StoreScreen"); }
+  // A tap at the middle of the named object reaches it.
+  static bool Reachable(std::string_view name) {
+    const std::vector<autoplay::Tappable> shown = autoplay::VisibleTappables();
+    return std::any_of(shown.begin(), shown.end(),
+                       [&](const autoplay::Tappable& t) { return t.object->name() == name; });
+  }
   static std::string Text(const char* name) {
     engine::GameObject* go = engine::GameObject::Find(name);
     auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
@@ -86,6 +96,8 @@ TEST_F(StoreScreenWiringTest, InALevelTheStoreStopsPlayAndGivesItBackRunning) {
   EXPECT_TRUE(StoreShown());
   EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level runs behind the store";
   EXPECT_EQ(Text("GemBalance"), std::to_string(GameManagerWallet::TG()));
+  EXPECT_TRUE(Reachable("StoreCloseButton")) << "the level covers the store";
+  EXPECT_TRUE(Reachable("StoreMoreButton"));
   ASSERT_TRUE(engine::ui::UiDriver::Tap("StoreCloseButton"));
   engine_.Step(kFrame);
   EXPECT_EQ(programtest::Screen(), StateID::InGameState);
@@ -103,6 +115,7 @@ TEST_F(StoreScreenWiringTest, InALevelTheStoreStopsPlayAndGivesItBackRunning) {
   engine_.Step(kFrame);
   ASSERT_EQ(programtest::Screen(), StateID::StoreMenuState);
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(Reachable("StoreCloseButton")) << "the pause screen covers the store";
   host->onBackClicked();
   engine_.Step(kFrame);
   EXPECT_EQ(programtest::Screen(), StateID::PauseMenuState);
