@@ -3,8 +3,9 @@
 // popups, the level session opens them when the time runs out below the first
 // star target, and a player taps their buttons (or presses the back key).
 // Taken, the level goes on with more time, paid once from the wallet; a
-// wallet short of gems goes to the store (its stand-in sells nothing) and
-// nothing is granted; however the offer is left, the coins, the stars, the
+// wallet short of gems opens the store over the offer (its stand-in sells
+// nothing), whose close button gives the offer back with the level still
+// stopped, and nothing is granted; however the offer is left, the coins, the stars, the
 // progress on the street and the level's result are what they would have been
 // without it.
 
@@ -133,6 +134,15 @@ class LevelEndOfferTest : public programtest::ProgramInProcessTest {
     engine::InputFeed::KeyUp(engine::KeyCode::Escape);
     Frames(1);
   }
+  // The store opened over a stopped level: its close button gives the level
+  // back still stopped under the offer it was opened from.
+  void CloseTheStore() {
+    ASSERT_EQ(programtest::Screen(), StateID::StoreMenuState) << "the shortage opened no store";
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Tap("StoreScreen/Dimmer/StorePanel/StoreCloseButton");
+    EXPECT_EQ(programtest::Screen(), StateID::InGameState);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level runs on behind the offer";
+  }
   // Frames until the result screen is up and has booked the level.
   void UntilTheResult() {
     for (int i = 0; i < 400 && !autoplay::ResultScreenUp(); ++i) Frames(1);
@@ -230,6 +240,10 @@ TEST_F(LevelEndOfferTest, EveryWayOutOfTheExtraTimeOfferKeepsWhatThePlayerEarned
             EXPECT_EQ(GameManagerWallet::TG(), gems);
             EXPECT_FLOAT_EQ(LevelData::levelTimer, timer);
             EXPECT_FALSE(GameManager::canGoInside);
+            // The shortage opens the store over the offer; closed, it
+            // leaves the offer with the level still stopped.
+            CloseTheStore();
+            EXPECT_TRUE(Shown(ExtraTimePopup()));
           }
           break;
         case Act::TapClose:
@@ -296,6 +310,8 @@ TEST_F(LevelEndOfferTest, TheTimeBoosterGivesItsTimeOncePaidAndNothingWhenLeft) 
     if (c.closeAtOnce) Tap(panel + "CloseButton");
     // The booster is applied a second or so after the tap.
     Frames(24);
+    // Short of gems, the store opened over the offer.
+    if (programtest::Screen() == StateID::StoreMenuState) CloseTheStore();
     EXPECT_EQ(GameManagerWallet::TB(), c.boostersAfter);
     EXPECT_EQ(GameManagerWallet::TG(), c.gemsAfter);
     EXPECT_FLOAT_EQ(LevelData::levelTimer, c.timeAdded ? timer + BoostUIHandler::boostTime : timer);

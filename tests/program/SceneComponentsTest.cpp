@@ -4,8 +4,8 @@
 // journey from the first frame through the demo level, the main menu, the city
 // map, the pasta street's level map, level 1 and its result, the kitchen
 // upgrades, the level map again and the achievements screen; then every
-// street's scene with level 1 of the street, and the show-case and boot
-// scenes. After every frame each object of the loaded scenes (shown or hidden,
+// street's scene with level 1 of the street, the store opened over the last
+// one, and the show-case and boot scenes. After every frame each object of the loaded scenes (shown or hidden,
 // those kept across scenes among them) is walked and the types of its
 // components are noted, so an object a screen makes for a moment (a popup, a
 // flying coin) counts as well.
@@ -32,9 +32,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/menusystem/MenuSystem.h"
 #include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/Streets.h"
+#include "contracts/Contract.h"
+#include "contracts/Store.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -265,6 +268,13 @@ TEST_F(SceneComponents, EveryComponentTypeIsMetInTheRunningGameOrListedWithItsRe
     ++streets;
   }
   EXPECT_GT(streets, 1) << "the street scenes were not registered";
+  // The store's panel is made when the store first opens: opened over the
+  // last street's level, then closed.
+  contracts::Get<contracts::Store>().OnClickStoreState();
+  Frames(5);
+  EXPECT_EQ(programtest::Screen(), StateID::StoreMenuState);
+  if (MenuSystem* host = MenuSystem::instance()) host->onBackClicked();
+  Frames(2);
   for (const char* scene : {"Demo", "Boot"}) {
     engine::SceneManager::LoadScene(scene);
     Frames(10);

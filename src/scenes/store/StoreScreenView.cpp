@@ -90,6 +90,8 @@ template <typename Handler, typename Slot>
 void Pool(Handler& handler, GameObject* row, Slot* (*build)(Transform*)) {
   handler.iapStoreContainer = row;
   handler.slotObj = build(T(row));
+  // The row with its title shows while the section shows a slot.
+  handler.sectionRoot = row->transform()->parent()->gameObject();
 }
 
 void FillSections(StoreUIHandler& view, Transform* list, bool full) {

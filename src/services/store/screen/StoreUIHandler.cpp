@@ -197,6 +197,27 @@ void StoreUIHandler::FillStore(const std::vector<BundleData>& iapStoreData,
     RvfBoosterNoteText->SetActive(false);
   }
   InitPack();
+  ShowSectionsWithSlots();
+}
+
+void StoreUIHandler::ShowSectionsWithSlots() {
+  struct Section {
+    engine::GameObject* root;
+    int shown;
+  };
+  const Section sections[] = {
+      {starterSpecialPackHandler.sectionRoot.get(), starterSpecialPackHandler.ShownCount()},
+      {starterComboSlotHandler.sectionRoot.get(), starterComboSlotHandler.ShownCount()},
+      {specialPackHandler.sectionRoot.get(), specialPackHandler.ShownCount()},
+      {comboSlotHandler.sectionRoot.get(), comboSlotHandler.ShownCount()},
+      {coinSlotHandler.sectionRoot.get(), coinSlotHandler.ShownCount()},
+      {gemsSlotHandler.sectionRoot.get(), gemsSlotHandler.ShownCount()},
+      {boostersSlotHandler.sectionRoot.get(), boostersSlotHandler.ShownCount()},
+  };
+  // Sections may share a root: it shows when any of them shows a slot.
+  for (const Section& s : sections) engine::SetShown(s.root, false);
+  for (const Section& s : sections)
+    if (s.shown > 0) engine::SetShown(s.root, true);
 }
 
 engine::Routine StoreUIHandler::EnableStore(std::vector<BundleData> iapStoreData,

@@ -28,6 +28,9 @@ class SlotPool {
   // Where new slots are made.
   engine::Ref<engine::GameObject> iapStoreContainer;
   std::vector<engine::Ref<Slot>> slotObjPool;
+  // The section's own object (its title and row); shown only while the
+  // section shows a slot. Unset: left alone.
+  engine::Ref<engine::GameObject> sectionRoot;
 
   // The first free slot in pool order, else a new copy of the template
   // appended to the pool; null without a template.
@@ -112,6 +115,7 @@ class StoreUIHandler : public engine::Behaviour {
 
  private:
   void HideEverySlot();
+  void ShowSectionsWithSlots();
 };
 
 }  // namespace store::screen

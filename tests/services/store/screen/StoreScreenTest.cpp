@@ -422,6 +422,7 @@ class StoreViewTest : public StoreScreenTest {
     slot->SetActive(false);
     handler.slotObj = slot->AddComponent<Slot>();
     handler.iapStoreContainer = row;
+    handler.sectionRoot = row;
     if (trailing) engine::GameObject::Create("Trailing", row->transform());
   }
   template <typename Handler>
@@ -504,6 +505,10 @@ TEST_F(StoreViewTest, EachFillShowsTheSectionsItsListsAndTheFestivalAllow) {
     EXPECT_EQ(Shown(view->gemsSlotHandler), c.gems);
     EXPECT_EQ(Shown(view->boostersSlotHandler), c.boosters);
     EXPECT_EQ(note->activeSelf(), c.festival) << "the booster note";
+    // A section without a slot hides with its title.
+    EXPECT_EQ(view->comboSlotHandler.sectionRoot->activeSelf(), !c.combo.empty());
+    EXPECT_EQ(view->boostersSlotHandler.sectionRoot->activeSelf(), !c.boosters.empty());
+    EXPECT_TRUE(view->coinSlotHandler.sectionRoot->activeSelf());
     EXPECT_TRUE(extra->activeSelf()) << "the extra slots";
     EXPECT_EQ(extra->transform()->GetSiblingIndex(), view->transform()->childCount() - 1);
     // Only the full view asks the starter pack for its offers.
