@@ -66,7 +66,9 @@
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
 #include "services/store/controller/PackIdentifiersKeys.h"
+#include "services/store/ministore/MiniStoreLiveOps.h"
 #include "services/store/purchasing/PurchasingKeys.h"
+#include "services/store/street/IAPStreetData.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
@@ -141,7 +143,11 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(store::kInAppPurchaseSuccessKeys)
                   .SavesKeys(store::kPackIdentifierKeys)
                   .TakesRemoteConfig("IAPFirebaseDataHandler")
-                  .SavesKeys(store::catalogue::kCatalogueKeys));
+                  .SavesKeys(store::catalogue::kCatalogueKeys)
+                  .TakesRemoteConfig("MiniStoreLiveOpsDataHandler")
+                  .SavesKeys(store::ministore::kMiniStoreKeys)
+                  .TakesRemoteConfig("IAPStreetDataHandler")
+                  .SavesKeys(store::street::kStreetPurchaseKeys));
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

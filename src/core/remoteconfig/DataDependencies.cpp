@@ -81,7 +81,7 @@ void DataDependencies::Initialize() {
   R::Register<::DiscordPopupFirebaseDataHandler>();
   R::Register<::DiscordPopupManager>();
   R::Register<::VoredEventFirebaseDataHandler>();
-  R::Register<::IAPStreetDataHandler>();
+  RegisterUnlessTakenOver<::IAPStreetDataHandler>();
   R::Register<::ResturantUnlockFirebaseDataHandler>();
   R::Register<::SuperChefDataHandler>();
   R::Register<::SuperChefLevelDataDownloadHandler>();
@@ -117,7 +117,7 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::ThemesABBundleHandler>();
   RegisterUnlessTakenOver<::ForcedWinLiveOpsHandler>();
   R::Register<::PocketsFullLiveOpsHandler>();
-  R::Register<::MiniStoreLiveOpsDataHandler>();
+  RegisterUnlessTakenOver<::MiniStoreLiveOpsDataHandler>();
 }
 
 }  // namespace Corvane::Tarvello::Dependepncy

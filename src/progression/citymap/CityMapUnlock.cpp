@@ -258,6 +258,20 @@ void CitySelectionState::IAPPurchaseCityUnlock() {
   contracts::Get<contracts::Leagues>().SetLevel();
 }
 
+void CitySelectionState::UnlockPurchasedStreet(int street) {
+  if (street < 0 || street >= citymap::kStreetCount) {
+    engine::Log::Warning("[CitySelectionState] Purchase for " + std::to_string(street) + ", which is not a street");
+    return;
+  }
+  if (CitySelectionState* map = _instance.get(); map && Global::cityID == street) {
+    map->IAPPurchaseCityUnlock();
+    return;
+  }
+  Global::citiesUnlocked[static_cast<size_t>(street)] = true;
+  Global::set_LatestUnlockedCityID(street);
+  Global::SaveCityDetails();
+}
+
 // --- The location discount of street 6 -----------------------------------------------------------------------------
 
 void CitySelectionState::ShowLocationDiscount(int locationIndex) {

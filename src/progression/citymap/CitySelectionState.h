@@ -358,6 +358,10 @@ class CitySelectionState : public MenuState {
   // --- Street unlock ---------------------------------------------------------------------------------------
   void OnClickUnlockCityButton();
   void IAPPurchaseCityUnlock();
+  // A street bought with real money: unlocked through the map's unlock when
+  // the map shows that street's popup, else unlocked and saved as it stands
+  // (the answer came after the player moved on).
+  static void UnlockPurchasedStreet(int street);
   void ShowLocationDiscount(int locationIndex);
   engine::Routine LocationDiscountTimer();
   void OnStoreClick();

@@ -1,8 +1,114 @@
 #include "scenes/store/MiniStoreViews.h"
 
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "services/store/ministore/MiniStoreScript.h"
+#include "services/store/street/StreetPurchase.h"
+
 namespace storescene {
 
-void AddMiniStoreView(engine::GameObject* /*hostObject*/) {}
-void AddStreetPurchaseView(engine::GameObject* /*hostObject*/) {}
+namespace {
+
+using namespace viewkit;
+namespace ui = engine::ui;
+using engine::GameObject;
+using engine::Transform;
+using store::ministore::MiniStorePackUIView;
+using store::ministore::MiniStoreScript;
+using store::street::IAPStreetUIManager;
+
+// Over the level's HUD and screens, under the purchase loading cover.
+constexpr int kMiniStoreSortingOrder = 110;
+constexpr int kStreetPurchaseSortingOrder = 110;
+constexpr int kPackViews = 3;
+constexpr float kPackWidth = 300;
+constexpr float kPackHeight = 360;
+
+// One amount row of a pack: the row (hidden until the pack has that reward)
+// and its number.
+GameObject* AmountRow(const std::string& name, Transform* parent, const std::string& sprite, float y,
+                      engine::Color color, engine::Ref<ui::Text>& value) {
+  ui::RectTransform* row = Node(name, parent, {260, 60}, {0, y});
+  Picture("Icon", T(row), sprite, {52, 52}, {-80, 0});
+  value = engine::Ref<ui::Text>(Label("Value", T(row), {160, 52}, {40, 0}, Style(34, color, true)));
+  return Hidden(row->gameObject());
+}
+
+MiniStorePackUIView* PackView(Transform* parent, int index) {
+  const float x = (static_cast<float>(index) - (kPackViews - 1) / 2.0f) * (kPackWidth + 30);
+  ui::Image* card = Panel("MiniStorePack_" + std::to_string(index), parent, {kPackWidth, kPackHeight}, {x, -20},
+                          palette::kPanelLight);
+  auto* view = card->gameObject()->AddComponent<MiniStorePackUIView>();
+  view->rectTransform = engine::Ref<ui::RectTransform>(card->rectTransform());
+  view->packHeaderText =
+      engine::Ref<ui::Text>(Label("PackHeader", T(card), {280, 50}, {0, 140}, Style(32, palette::kText, true)));
+  view->coinParent =
+      engine::Ref<GameObject>(AmountRow("Coins", T(card), "coin", 60, palette::kCoin, view->coinValText));
+  view->gemParent = engine::Ref<GameObject>(AmountRow("Gems", T(card), "gem", -10, palette::kGem, view->gemValText));
+  ui::Button* buy = TextButton("MiniStoreBuy", T(card), "", {240, 70}, {0, -130}, palette::kGreen, 30);
+  view->buyButton = engine::Ref<ui::Button>(buy);
+  view->buyButtonText = engine::Ref<ui::Text>(Label("Price", T(buy), {230, 60}, {}, Style(30, palette::kText, true)));
+  Hidden(card->gameObject());
+  return view;
+}
+
+// The overlay: a dimmer over the level with the packs in a row and a close
+// cross; made the first time the mini store opens.
+void BuildMiniStore(MiniStoreScript& script) {
+  engine::ConstructionScope scope;
+  ui::Canvas* canvas = RootCanvas("MiniStore", kMiniStoreSortingOrder);
+  GameObject* root = canvas->gameObject();
+  ui::Image* dim = Dimmer("Dim", T(root));
+  ui::Image* panel = Panel("Panel", T(root), {1060, 560}, {}, palette::kPanel);
+  LocalisedLabel("Title", T(panel), "store", {600, 60}, {0, 230}, Style(40, palette::kText, true));
+  LocalisedLabel("Reason", T(panel), "notEnoughGems", {700, 40}, {0, 180}, Style(26, palette::kLink));
+  for (int i = 0; i < kPackViews; ++i) script.packsUI.emplace_back(PackView(T(panel), i));
+  ui::Button* close = CloseCross(panel);
+  close->gameObject()->set_name("MiniStoreClose");
+  close->onClick.AddPersistentListener(&script, &MiniStoreScript::DisableMiniStore, true);
+  script.childObjectsToEnable.emplace_back(root);
+  script.parentImg = engine::Ref<ui::Image>(dim);
+  root->SetActive(false);
+}
+
+// The street's price offer beside the city map's unlock popup: the price
+// button, its price and the "or" before it; made the first time a street
+// offers itself for money.
+void BuildStreetPurchase(IAPStreetUIManager& manager) {
+  engine::ConstructionScope scope;
+  ui::Canvas* canvas = RootCanvas("StreetPurchasePopup", kStreetPurchaseSortingOrder);
+  GameObject* root = canvas->gameObject();
+  ui::Image* panel = Panel("Panel", T(root), {360, 220}, {0, -250}, palette::kPanel);
+  manager.orText = engine::Ref<ui::Text>(Label("OrText", T(panel), {300, 36}, {0, 80}, Style(26), "or"));
+  ui::Button* buy = TextButton("StreetPurchaseBuy", T(panel), "unlock", {260, 70}, {0, 10}, palette::kGreen, 28);
+  buy->onClick.AddPersistentListener(&manager, &IAPStreetUIManager::OnIAPButtonPressed);
+  manager.iapButton = engine::Ref<ui::Button>(buy);
+  manager.streetIAPParent = engine::Ref<GameObject>(buy->gameObject());
+  manager.totalBalance =
+      engine::Ref<ui::Text>(Label("TotalBalance", T(panel), {300, 40}, {0, -60}, Style(30, palette::kLink, true)));
+  ui::Button* close = CloseCross(panel);
+  close->gameObject()->set_name("StreetPurchaseClose");
+  close->onClick.AddPersistentListener(&manager, &IAPStreetUIManager::OnClose);
+  manager.popupRoot = engine::Ref<GameObject>(root);
+  root->SetActive(false);
+}
+
+}  // namespace
+
+void AddMiniStoreView(engine::GameObject* hostObject) {
+  GameObject* host = GameObject::Create("MiniStoreHost", hostObject ? hostObject->transform() : nullptr);
+  auto* script = host->AddComponent<MiniStoreScript>();
+  script->buildView = [](MiniStoreScript& s) { BuildMiniStore(s); };
+}
+
+void AddStreetPurchaseView(engine::GameObject* hostObject) {
+  GameObject* host = GameObject::Create("StreetPurchaseHost", hostObject ? hostObject->transform() : nullptr);
+  auto* manager = host->AddComponent<IAPStreetUIManager>();
+  manager->buildView = [](IAPStreetUIManager& m) { BuildStreetPurchase(m); };
+}
 
 }  // namespace storescene

@@ -23,6 +23,8 @@
 #include "services/store/controller/InAppPurchaseGrantTable.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
+#include "services/store/ministore/MiniStore.h"
+#include "services/store/street/StreetPurchase.h"
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
@@ -215,13 +217,16 @@ void InAppPurchaseScript::PayOlderPack(PackRequested pack, float x, float y, flo
 
 bool InAppPurchaseScript::PaysFor(const std::string& sku) const {
   if (FindOlderSku(sku)) return true;
+  // The street product of the street purchase under way.
+  if (street::PaysFor(sku)) return true;
   // A street bought for real money is paid only as the Brazil street's early
   // unlock until the street-unlock offer exists; event tickets and the
   // festival pass until their events exist pay nothing, so they are not
   // taken as granted either.
   if (sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer) return Global::earlyUnlockBrazilStreet;
-  // Of the receivers only the catalogue sells products today.
-  return catalogue::IAPDependency::Sells(sku);
+  if (catalogue::IAPDependency::Sells(sku)) return true;
+  // The mini store pays its packs' products.
+  return ministore::PaysFor(sku);
 }
 
 void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const std::string& /*receipt*/,

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "services/store/catalogue/IAPDependency.h"
+#include "services/store/ministore/MiniStore.h"
+#include "services/store/street/StreetPurchase.h"
 
 namespace store {
 namespace {
@@ -80,11 +82,14 @@ class AddIAPDataProducts final : public IProductAdder {
 // The newer features' remote records (starter pack, rolling offers, street
 // unlock, merge event deal, limited-time deal, Play Points, no-ads offer,
 // piggy bank, mini store): each declares the ids its record names once that
-// feature keeps one; none does yet.
+// feature keeps one.
 class AddProductsFromFirebase final : public IProductAdder {
  public:
   const char* Name() const override { return "AddProductsFromFirebase"; }
-  void AddProducts(StoreConfiguration& /*configuration*/) const override {}
+  void AddProducts(StoreConfiguration& configuration) const override {
+    for (const std::string& id : street::ProductIds()) AddConsumable(configuration, id);
+    for (const std::string& id : ministore::ProductIds()) AddConsumable(configuration, id);
+  }
 };
 
 // The server-controlled store file's SKUs, once the game keeps that file.

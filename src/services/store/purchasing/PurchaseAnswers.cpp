@@ -26,6 +26,7 @@
 #include "engine/json/JsonText.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/ministore/MiniStore.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
@@ -218,6 +219,11 @@ void Purchaser::TrackPurchaseSuccessEvent(const std::string& sku, const std::str
   // The limited-time deal, the mini store and the offer tiles claim their
   // products here once they sell; until then every product takes the
   // catalogue's road or the older controller's, which end the same way.
+  // The mini store: after the catalogue, the pack view of the last tap.
+  const bool catalogueSells = catalogue::IAPDependency::Sells(sku);
+  if (!catalogueSells && ministore::TryProcessMiniStorePurchase(sku)) return;
+  // A mini-store product that no one above claimed (no tap this run).
+  if (!catalogueSells && ministore::PayUntappedMiniStorePurchase(sku)) return;
   ProcessPurchaseAndTrackEvent(sku, receipt);
   if (catalogue::IAPDependency::Sells(sku)) engine::Log::Info("Processing IAP Purchase");
 }

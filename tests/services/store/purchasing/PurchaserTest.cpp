@@ -19,10 +19,12 @@
 #include "services/store/StoreService.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/ministore/MiniStore.h"
 #include "services/store/purchasing/EnginePurchasingWrapper.h"
 #include "services/store/purchasing/ProductAdders.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/purchasing/PurchasingFakes.h"
+#include "services/store/street/StreetPurchase.h"
 #include "state/global/Global.h"
 #include "support/HttpEngineTest.h"
 
@@ -330,7 +332,12 @@ TEST_F(PurchaserTest, StoreStartDeclaresEveryFixedAndCatalogueProductOnceAsACons
   }
   std::set<std::string> expected = unique;
   for (const std::string& id : catalogue::IAPDependency::CatalogueSkuIds()) expected.insert(id);
+  // The remote records' products: the mini store's packs and the street purchase's.
+  for (const std::string& id : ministore::ProductIds()) expected.insert(id);
+  for (const std::string& id : street::ProductIds()) expected.insert(id);
   EXPECT_EQ(declared, expected);
+  for (const char* id : {"combo_pack_cms_5", "combo_pack_cms_10", "combo_pack_cms_15"})
+    EXPECT_TRUE(declared.contains(id)) << "the mini store's " << id;
   for (const char* id : {"location_earlyunlock", "ticket_pack3", "gempack_4.22", "battle_pass_purchase",
                          "gem_pack3_holi_offer_2021", "starter_v3_combo_pack_100"})
     EXPECT_TRUE(declared.contains(id)) << id;
