@@ -1,30 +1,197 @@
 #include "scenes/store/PackSlotViews.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "scenes/viewkit/ViewKit.h"
 #include "services/store/slots/PackSlots.h"
+#include "services/store/slots/StoreLists.h"
+#include "state/global/Global.h"
 
 namespace storescene {
 
+using namespace viewkit;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
 namespace {
 
-template <typename Slot>
-Slot* Template(engine::Transform* parent, const char* name) {
-  engine::GameObject* slot = engine::GameObject::Create(name);
-  if (parent) slot->transform()->SetParent(parent, false);
-  slot->SetActive(false);
-  return slot->AddComponent<Slot>();
+constexpr engine::Color kTag{0.86f, 0.16f, 0.16f, 1.0f};
+constexpr engine::Color kStrike{0.75f, 0.75f, 0.78f, 1.0f};
+constexpr int kPackPictures = 5;
+// The older packs' price table has 26 entries; the panel's lists use the
+// first 14: coin packs 0 to 6, gem packs 7 to 13.
+constexpr int kOlderPacksPerList = 7;
+
+// Right-to-left layouts put what stands left on the right.
+float Side() { return Global::oldLanguageSelected() == "Arabic" ? -1.0f : 1.0f; }
+Vector2 At(float x, float y) { return {x * Side(), y}; }
+
+GameObject* Slot(Transform* parent, const char* name, Vector2 size) {
+  ui::Image* card = Panel(name, parent, size, {}, palette::kPanel);
+  return card->gameObject();
+}
+
+// The price on the buy button, and the struck-out price above it.
+ui::Button* BuyButton(Transform* card, float width, float y, engine::Ref<ui::Text>& price,
+                      engine::Ref<ui::Text>& strike) {
+  ui::Button* buy =
+      TextButton(std::string(store::slots::kTemplateBuyButtonName), card, "", {width, 48}, {0, y}, palette::kGreen, 24);
+  price = Label("PriceText", T(buy), {width, 48}, {}, Style(24, palette::kText, true));
+  ui::Text* struck = Label("StrikeOutPriceText", card, {width, 26}, {0, y + 38}, Style(20, kStrike));
+  ui::Image* line = Panel("StrikeLine", T(struck), {width * 0.5f, 2}, {}, kStrike);
+  line->set_raycastTarget(false);
+  Hidden(struck->gameObject());
+  strike = struck;
+  return buy;
+}
+
+GameObject* PopularTag(Transform* card, Vector2 size) {
+  ui::Image* tag = Panel("PopularTag", card, {size.x * 0.7f, 28}, {0, size.y / 2 - 14}, palette::kOrange);
+  Label("Text", T(tag), {size.x * 0.7f, 28}, {}, Style(18, palette::kText, true), "MOST POPULAR");
+  return Hidden(tag->gameObject());
+}
+
+// A small plate with a text on it, hidden.
+GameObject* Plate(const std::string& name, Transform* card, Vector2 size, Vector2 at, engine::Color color,
+                  const std::string& text, ui::Text** label = nullptr) {
+  ui::Image* plate = Panel(name, card, size, at, color);
+  ui::Text* t = Label("Text", T(plate), size, {}, Style(18, palette::kText, true), text);
+  if (label) *label = t;
+  return Hidden(plate->gameObject());
 }
 
 }  // namespace
 
-store::slots::IAPSlotData* BuildPackSlot(engine::Transform* parent) {
-  return Template<store::slots::IAPSlotData>(parent, "IAPSlot");
+store::slots::IAPSlotData* BuildPackSlot(Transform* parent) {
+  GameObject* slot = Slot(parent, "IAPSlot", kPackSlotSize);
+  auto* s = slot->AddComponent<store::slots::IAPSlotData>();
+  Transform* card = T(slot);
+  ui::RectTransform* icons = Node("PackIcons", card, {120, 100}, {0, 50});
+  for (int i = 0; i < kPackPictures; ++i) {
+    ui::Image* icon =
+        Picture("PackIcon_" + std::to_string(i + 1), T(icons), "Store_PackIcon_" + std::to_string(i + 1), {110, 100});
+    s->bundleIcons.emplace_back(i == 0 ? icon->gameObject() : Hidden(icon->gameObject()));
+  }
+  for (int i = 0; i < 2; ++i)
+    s->rewardTxt.emplace_back(Label("RewardText_" + std::to_string(i), card, {180, 28}, {0, -14.0f - 26 * i},
+                                    Style(24, palette::kCoin, true)));
+  ui::Text* extra = nullptr;
+  s->extraPercentObj = Plate("ExtraPercent", card, {90, 30}, At(-50, 110), kTag, "", &extra);
+  s->extraPercentTxt = extra;
+  s->popularTagObj = PopularTag(card, kPackSlotSize);
+  s->buyBtn = BuyButton(card, 170, -100, s->priceTxt, s->strikeOutPriceTxt);
+  slot->SetActive(false);
+  return s;
 }
-store::slots::IAPComboSlotData* BuildComboSlot(engine::Transform* parent) {
-  return Template<store::slots::IAPComboSlotData>(parent, "IAPComboSlot");
+
+store::slots::IAPComboSlotData* BuildComboSlot(Transform* parent) {
+  GameObject* slot = Slot(parent, "IAPComboSlot", kComboSlotSize);
+  auto* s = slot->AddComponent<store::slots::IAPComboSlotData>();
+  Transform* card = T(slot);
+  // Gems on the first line, coins on the second (the rewards are sorted so).
+  const engine::Color colours[2] = {palette::kGem, palette::kCoin};
+  const char* kinds[2] = {"Gems", "Coins"};
+  for (int i = 0; i < 2; ++i) {
+    const float y = 60.0f - 50 * i;
+    Picture(std::string("Icon") + kinds[i], card, std::string("Store_") + kinds[i], {44, 44}, At(-105, y));
+    s->rewardTxt.emplace_back(
+        Label(std::string("RewardText") + kinds[i], card, {110, 30}, At(-20, y), Style(26, colours[i], true)));
+    ui::Text* before =
+        Label(std::string("OriginalRewardText") + kinds[i], card, {70, 24}, At(65, y + 2), Style(18, kStrike));
+    Hidden(before->gameObject());
+    s->originalRewardTxt.emplace_back(before);
+    auto& badges = i == 0 ? s->packGemsValue : s->packCoinsValue;
+    badges.emplace_back(Plate(std::string("X2") + kinds[i], card, {46, 26}, At(118, y), kTag, "x2"));
+    badges.emplace_back(Plate(std::string("X3") + kinds[i], card, {46, 26}, At(118, y), kTag, "x3"));
+  }
+  ui::Text* extra = nullptr;
+  s->extraPercentObj = Plate("ExtraPercent", card, {90, 30}, At(-95, 110), kTag, "", &extra);
+  s->extraPercentTxt = extra;
+  s->popularTagObj = PopularTag(card, kComboSlotSize);
+  s->buyBtn = BuyButton(card, 200, -100, s->priceTxt, s->strikeOutPriceTxt);
+  slot->SetActive(false);
+  return s;
 }
-store::slots::IAPSpecialComboSlotData* BuildSpecialSlot(engine::Transform* parent) {
-  return Template<store::slots::IAPSpecialComboSlotData>(parent, "IAPSpecialComboSlot");
+
+store::slots::IAPSpecialComboSlotData* BuildSpecialSlot(Transform* parent) {
+  GameObject* slot = Slot(parent, "IAPSpecialComboSlot", kSpecialSlotSize);
+  auto* s = slot->AddComponent<store::slots::IAPSpecialComboSlotData>();
+  ui::RectTransform* body = Fill("SlotBody", T(slot));
+  s->SlotObj = body->gameObject();
+  Transform* card = T(body);
+  s->timerTxt = Label("TimerText", card, {260, 28}, {0, 120}, Style(20, palette::kLink, true));
+  s->coinObj.emplace_back(Hidden(Picture("CoinLook", card, "Store_SpecialCoins", {120, 90}, {0, 55})->gameObject()));
+  s->gemsObj.emplace_back(Hidden(Picture("GemLook", card, "Store_SpecialGems", {120, 90}, {0, 55})->gameObject()));
+  for (int i = 0; i < 2; ++i)
+    s->rewardTxt.emplace_back(Label("RewardText_" + std::to_string(i), card, {240, 28}, {0, -10.0f - 28 * i},
+                                    Style(24, palette::kText, true)));
+  // One value badge per offer index.
+  const char* values[3] = {"BEST VALUE", "GREAT VALUE", "HOT DEAL"};
+  for (int i = 0; i < 3; ++i)
+    s->packValue.emplace_back(Plate("PackValue_" + std::to_string(i), card, {130, 28}, At(-70, 100), kTag, values[i]));
+  s->buyBtn = BuyButton(card, 200, -110, s->priceTxt, s->strikeOutPriceTxt);
+  slot->SetActive(false);
+  return s;
+}
+
+store::slots::IAPMenuUIElements* BuildPackListsView(GameObject* storePanel, Transform* parent, Vector2 size,
+                                                    Vector2 at) {
+  auto* lists = storePanel->AddComponent<store::slots::IAPMenuUIElements>();
+
+  // The special-offer grid: a masked, horizontally scrolling row of tiles.
+  ui::Image* holder = Panel("StoreSpecialOffers", parent, size, at, palette::kPanelLight);
+  holder->gameObject()->AddComponent<ui::RectMask2D>();
+  ui::RectTransform* grid = Node("SpecialOfferGrid", T(holder), {size.x, size.y}, {0, 0}, {0, 0.5f});
+  grid->set_pivot({0, 0.5f});
+  auto* layout = grid->gameObject()->AddComponent<ui::GridLayoutGroup>();
+  layout->set_cellSize({size.x / 3.0f - 10, size.y - 10});
+  layout->set_spacing({10, 0});
+  layout->set_constraint(ui::GridLayoutGroup::Constraint::FixedRowCount);
+  layout->set_constraintCount(1);
+  if (Side() < 0) layout->set_startCorner(ui::GridLayoutGroup::Corner::UpperRight);
+  auto* scroll = holder->gameObject()->AddComponent<ui::ScrollRect>();
+  scroll->content = grid;
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->movementType = ui::ScrollRect::MovementType::Clamped;
+  scroll->set_enabled(false);
+  lists->gridSpecialOfferPack = layout;
+  lists->specialOfferScrollRect = scroll;
+
+  // The older packs' lists: their price, struck-out price and tags follow
+  // the controller's price table and the store's remote record.
+  ui::RectTransform* older = Node("StoreOlderPackLists", parent, size, at);
+  for (int list = 0; list < 2; ++list) {
+    const bool coins = list == 0;
+    ui::RectTransform* g =
+        Node(coins ? "CoinList" : "GemList", T(older), {size.x, size.y / 2}, {0, coins ? 40.0f : -40.0f});
+    auto* gridLayout = g->gameObject()->AddComponent<ui::GridLayoutGroup>();
+    gridLayout->set_cellSize({size.x / kOlderPacksPerList, size.y / 2});
+    (coins ? lists->coinsLayoutGroup : lists->gemsLayoutGroup) = gridLayout;
+    for (int i = 0; i < kOlderPacksPerList; ++i) {
+      const int entry = list * kOlderPacksPerList + i;
+      ui::RectTransform* tile = Node((coins ? "CoinPack_" : "GemPack_") + std::to_string(i + 1), T(g), {80, 80});
+      store::slots::IAPElement element;
+      element.element = tile->gameObject();
+      element.popularLabel =
+          Hidden(Label("PopularLabel", T(tile), {80, 16}, {0, 30}, Style(12, palette::kOrange))->gameObject());
+      (coins ? lists->coinElements : lists->gemElements).push_back(element);
+      lists->priceLabel.emplace_back(Label("Price_" + std::to_string(entry), T(tile), {80, 20}, {0, 0}, Style(14)));
+      lists->strikePriceLabel.emplace_back(
+          Label("StrikePrice_" + std::to_string(entry), T(tile), {80, 16}, {0, 16}, Style(12, kStrike)));
+      ui::Text* tag = Label("ExtraTag", T(tile), {80, 16}, {0, -20}, Style(12, kTag));
+      Hidden(tag->gameObject());
+      (coins ? lists->coinPack25PercentTag : lists->gemPack25PercentTag).emplace_back(tag);
+    }
+  }
+  Hidden(older->gameObject());
+  return lists;
 }
 
 }  // namespace storescene
