@@ -23,6 +23,7 @@
 #include "services/store/controller/InAppPurchaseGrantTable.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
+#include "services/store/offers/ServerOffers.h"
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
@@ -220,8 +221,9 @@ bool InAppPurchaseScript::PaysFor(const std::string& sku) const {
   // festival pass until their events exist pay nothing, so they are not
   // taken as granted either.
   if (sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer) return Global::earlyUnlockBrazilStreet;
-  // Of the receivers only the catalogue sells products today.
-  return catalogue::IAPDependency::Sells(sku);
+  // Of the receivers only the catalogue sells products today; then the
+  // offer tiles shown.
+  return catalogue::IAPDependency::Sells(sku) || offers::TilesPay(sku);
 }
 
 void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const std::string& /*receipt*/,

@@ -26,6 +26,7 @@
 #include "engine/json/JsonText.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
@@ -215,9 +216,11 @@ void Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal) {
 }
 
 void Purchaser::TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt) {
-  // The limited-time deal, the mini store and the offer tiles claim their
-  // products here once they sell; until then every product takes the
-  // catalogue's road or the older controller's, which end the same way.
+  // The limited-time deal and the mini store claim their products here once
+  // they sell; the offer tiles claim theirs (each tile selling it pays it).
+  // Every other product takes the catalogue's road or the older
+  // controller's, which end the same way.
+  if (!catalogue::IAPDependency::Sells(sku) && offers::ClaimTilePurchase(sku)) return;
   ProcessPurchaseAndTrackEvent(sku, receipt);
   if (catalogue::IAPDependency::Sells(sku)) engine::Log::Info("Processing IAP Purchase");
 }
