@@ -58,6 +58,10 @@ void OfferPopupHost::OnDestroy() {
   if (HostRef().get() == this) HostRef() = nullptr;
 }
 
+void OfferPopupHost::EnsureIcon() {
+  if (!icon && buildIcon) buildIcon(*this);
+}
+
 void OfferPopupHost::EnsurePopup() {
   if (!popup && buildPopup) buildPopup(*this);
 }

@@ -46,6 +46,7 @@ class OfferPopupHost : public engine::Behaviour {
   std::function<void(OfferPopupHost&)> buildPopup;
   // The HUD icon with its image, and the HUD's offer tags.
   engine::Ref<engine::GameObject> icon;
+  std::function<void(OfferPopupHost&)> buildIcon;
   engine::Ref<engine::ui::Image> iconImage;
   engine::Ref<engine::GameObject> coinTag, gemTag;
   // The offer-over popup and its message; built when first needed.
@@ -59,6 +60,7 @@ class OfferPopupHost : public engine::Behaviour {
   void OnEnable() override;
   void OnDestroy() override;
 
+  void EnsureIcon();
   void EnsurePopup();
   void EnsureEndedPopup();
   // The icon's tap goes to `onTap` (the handler before it is removed).

@@ -113,7 +113,9 @@ PopupWorld RunPopupWorld() {
   };
   w.showIcon = [](const std::string& sprite, bool openPopup) {
     OfferPopupHost* host = OfferPopupHost::instance();
-    if (!host || !host->icon) return;
+    if (!host) return;
+    host->EnsureIcon();
+    if (!host->icon) return;
     if (host->iconImage) host->iconImage->set_sprite(nullptr);
     (void)sprite;  // the server-control bundle's sprites come with its files
     host->onIconTap = [openPopup] {
@@ -271,6 +273,8 @@ void ServerOffers::InstantiateCascadeList(const std::vector<engine::JsonNode>& f
                          purchaser ? purchaser->GetLocalizedIapStringValue(d.skuName) : std::string(),
                          purchaser ? purchaser->GetLocalizedIapValue(d.skuName) : 0.0));
     tile->sku = d.skuName;
+    tile->gameObject()->set_name("OfferTile_" + d.skuName);
+    if (tile->buyButton) tile->buyButton->gameObject()->set_name("OfferTileBuy_" + d.skuName);
     if (d.type == "coin") offerStackCoins = tile->gameObject();
     if (d.type == "gem") offerStackGems = tile->gameObject();
   }
