@@ -67,6 +67,7 @@
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
 #include "services/store/controller/PackIdentifiersKeys.h"
 #include "services/store/ministore/MiniStoreLiveOps.h"
+#include "services/store/offers/OfferKeys.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "services/store/street/IAPStreetData.h"
 #include "state/global/Global.h"
@@ -147,7 +148,8 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("MiniStoreLiveOpsDataHandler")
                   .SavesKeys(store::ministore::kMiniStoreKeys)
                   .TakesRemoteConfig("IAPStreetDataHandler")
-                  .SavesKeys(store::street::kStreetPurchaseKeys));
+                  .SavesKeys(store::street::kStreetPurchaseKeys)
+                  .SavesKeys(store::offers::kOfferKeys));
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

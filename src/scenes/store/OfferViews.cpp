@@ -1,7 +1,97 @@
 #include "scenes/store/OfferViews.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "services/store/offers/OfferStack.h"
+#include "services/store/offers/ServerOffers.h"
+
 namespace storescene {
 
-void AddServerOfferViews(engine::GameObject* /*hostObject*/, engine::GameObject* /*menuHUD*/) {}
+namespace {
+
+using namespace viewkit;
+using store::offers::OfferPopupHost;
+using store::offers::OfferStack;
+
+constexpr int kOfferPopupOrder = 46;
+
+void BuildPopup(OfferPopupHost& host) {
+  engine::ConstructionScope scope;
+  engine::Transform* canvas = T(RootCanvas("ServerOfferCanvas", kOfferPopupOrder));
+  canvas->SetParent(host.transform(), false);
+  Popup p = MakePopup("ServerOfferPopup", canvas, {760, 480});
+  host.popup = p.root;
+  host.popupTitle = Label("Title", T(p.panel), {700, 60}, {0, 180}, Style(36, palette::kLink, true));
+  host.popupText = Label("SubTitle", T(p.panel), {700, 120}, {0, 60}, Style(28));
+  host.popupTimer = Label("Timer", T(p.panel), {400, 40}, {0, -40}, Style(24));
+  host.popupBuy = TextButton("ServerOfferBuy", T(p.panel), "buy", {260, 80}, {0, -170}, palette::kGreen);
+  host.popupBuy->onClick.AddListener([] {
+    if (auto* offers = store::offers::ServerOffers::Instance())
+      if (engine::GameObject* coins = offers->offerStackCoins.get())
+        if (auto* tile = coins->GetComponent<OfferStack>()) tile->IAPPurchasing();
+  });
+  host.popupClose = CloseCross(p.panel);
+  host.popupClose->gameObject()->set_name("ServerOfferClose");
+  engine::GameObject* root = p.root;
+  host.popupClose->onClick.AddListener([root] { root->SetActive(false); });
+}
+
+void BuildEndedPopup(OfferPopupHost& host) {
+  engine::ConstructionScope scope;
+  engine::Transform* canvas = T(RootCanvas("OfferEndedCanvas", kOfferPopupOrder));
+  canvas->SetParent(host.transform(), false);
+  Popup p = MakePopup("OfferEndedPopup", canvas, {640, 360});
+  host.endedPopup = p.root;
+  host.endedMessage = Label("Message", T(p.panel), {580, 200}, {0, 20}, Style(28));
+  engine::GameObject* root = p.root;
+  CloseCross(p.panel)->onClick.AddListener([root] { root->SetActive(false); });
+}
+
+}  // namespace
+
+void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* menuHUD) {
+  if (!hostObject) return;
+  // Only the host is made with the scene; the popup, the icon and the
+  // offer-over popup are built the first time they are needed.
+  engine::GameObject* go = engine::GameObject::Create("ServerOfferHost", hostObject->transform());
+  auto* host = go->AddComponent<OfferPopupHost>();
+  engine::Ref<engine::GameObject> hud(menuHUD);
+  host->buildIcon = [hud](OfferPopupHost& h) {
+    if (!hud) return;
+    engine::ConstructionScope scope;
+    engine::ui::Button* icon =
+        PictureButton("HudOfferButton", T(hud.get()), "OfferIcon", {96, 96}, {-70, -170}, {1.0f, 1.0f});
+    h.icon = icon->gameObject();
+    h.iconImage = icon->GetComponent<engine::ui::Image>();
+    icon->onClick.AddListener([] {
+      if (OfferPopupHost* current = OfferPopupHost::instance()) current->TapIcon();
+    });
+    h.coinTag =
+        Hidden(Label("HudCoinOfferTag", T(hud.get()), {90, 30}, {-260, -20}, Style(20, palette::kRed, true), "%")
+                   ->gameObject());
+    h.gemTag = Hidden(
+        Label("HudGemOfferTag", T(hud.get()), {90, 30}, {-60, -20}, Style(20, palette::kRed, true), "%")->gameObject());
+    h.icon->SetActive(false);
+  };
+  host->buildPopup = &BuildPopup;
+  host->buildEndedPopup = &BuildEndedPopup;
+  host->makeTile = [](const std::string& type, engine::Transform* slot) -> OfferStack* {
+    engine::ConstructionScope scope;
+    engine::ui::Image* panel = Panel("OfferTile", slot, {240, 300}, {}, palette::kPanelLight);
+    auto* tile = panel->gameObject()->AddComponent<OfferStack>();
+    Label("Kind", T(panel), {220, 36}, {0, 120}, Style(24, palette::kLink, true), type);
+    tile->coinAmountText = Label("CoinAmount", T(panel), {220, 36}, {0, 70}, Style(26, palette::kCoin));
+    tile->coinBonusAmountText = Label("CoinBonus", T(panel), {220, 36}, {0, 30}, Style(30, palette::kCoin, true));
+    tile->gemAmountText = Label("GemAmount", T(panel), {220, 36}, {0, -10}, Style(26, palette::kGem));
+    tile->gemBonusAmountText = Label("GemBonus", T(panel), {220, 36}, {0, -50}, Style(30, palette::kGem, true));
+    tile->oldPrice = Label("OldPrice", T(panel), {220, 30}, {0, -85}, Style(22, palette::kGrey));
+    tile->oldPriceObj = tile->oldPrice->gameObject();
+    tile->buyButton = TextButton("OfferTileBuy", T(panel), "buy", {200, 60}, {0, -125}, palette::kGreen, 24);
+    tile->buyPrice = tile->buyButton->GetComponentInChildren<engine::ui::Text>();
+    tile->buyButton->onClick.AddListener([tile] { tile->IAPPurchasing(); });
+    return tile;
+  };
+}
 
 }  // namespace storescene

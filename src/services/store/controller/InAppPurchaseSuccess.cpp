@@ -25,6 +25,7 @@
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
 #include "services/store/ministore/MiniStore.h"
 #include "services/store/street/StreetPurchase.h"
+#include "services/store/offers/ServerOffers.h"
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
@@ -225,8 +226,8 @@ bool InAppPurchaseScript::PaysFor(const std::string& sku) const {
   // taken as granted either.
   if (sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer) return Global::earlyUnlockBrazilStreet;
   if (catalogue::IAPDependency::Sells(sku)) return true;
-  // The mini store pays its packs' products.
-  return ministore::PaysFor(sku);
+  // The mini store pays its packs' products; then the offer tiles shown.
+  return ministore::PaysFor(sku) || offers::TilesPay(sku);
 }
 
 void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const std::string& /*receipt*/,

@@ -1,7 +1,439 @@
 #include "services/store/offers/ServerOffers.h"
 
+#include <memory>
+#include <utility>
+
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/ScreenHost.h"
+#include "contracts/Session.h"
+#include "contracts/Store.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/json/JsonRecord.h"
+#include "services/liveops/sheets/ServerDataConfigHandler.h"
+#include "services/store/catalogue/IAPDependency.h"
+#include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/controller/InAppPurchaseSuccessKeys.h"
+#include "services/store/controller/PackIdentifiers.h"
+#include "services/store/offers/OfferKeys.h"
+#include "services/store/offers/OfferStack.h"
+#include "services/store/offers/OfferTiles.h"
+#include "services/store/purchasing/Purchaser.h"
+#include "services/store/serverfiles/ServerStoreFiles.h"
+#include "services/store/slots/StoreLists.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/CurrencySourced.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+
 namespace store::offers {
 
-void InstallForRun(engine::Engine& /*engine*/) {}
+namespace {
+
+using contracts::AnalyticsEventName;
+
+engine::JsonNode ParsedOrEmpty(const std::string& text, const char* what) {
+  engine::JsonNode node;
+  if (text.empty()) return node;
+  std::string error;
+  if (!engine::JsonNode::TryParse(text, node, &error)) {
+    engine::Log::Warning(std::string("Offers: the ") + what + " does not read as JSON (" + error +
+                         "); no offers are checked");
+    return {};
+  }
+  return node;
+}
+
+void PlayTap() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+int StateNow() { return contracts::Get<contracts::ScreenHost>().currentStateID(); }
+
+CascadeWorld RunCascadeWorld() {
+  CascadeWorld w;
+  w.now = [] { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); };
+  w.playerLevel = [] { return PlayerExperience::PL(); };
+  w.starterPackExpired = [] { return liveops::sheets::ServerDataConfigHandler::IsStarterPackExpired(); };
+  w.checkOfferInNextSession = [] { return serverfiles::checkOfferInNextSession(); };
+  w.offerPopupShownOnce = [] { return kOfferKeys["IsChineseEventOfferShownOnce"].GetFlag(); };
+  w.offerOverPopupShown = [] { return kOfferKeys["ChineseOfferEventOverPopupShown"].GetFlag(); };
+  w.serverText = [](const std::string& key) {
+    // The localized document's own texts; the key itself while it has none.
+    return key;
+  };
+  w.showOfferOverPopup = [](const std::string& message) {
+    OfferPopupHost* host = OfferPopupHost::instance();
+    if (!host) return;
+    host->EnsureEndedPopup();
+    if (host->endedMessage) host->endedMessage->set_text(message);
+    PlayTap();
+    if (host->endedPopup) host->endedPopup->SetActive(true);
+    kOfferKeys["ChineseOfferEventOverPopupShown"].SetFlag(true);
+  };
+  w.hideOfferIcon = [] {
+    OfferPopupHost* host = OfferPopupHost::instance();
+    if (!host || !host->icon || !host->icon->activeSelf()) return;
+    host->icon->SetActive(false);
+    if (host->coinTag) host->coinTag->SetActive(false);
+    if (host->gemTag) host->gemTag->SetActive(false);
+  };
+  w.saveCounters = [](const IAPElementList& counters) { kOfferKeys["OFFER_DATA"].SetString(engine::ToJson(counters)); };
+  w.cascadePriority = [] { return kOfferKeys["CascadePriorityVal"].GetInt(0); };
+  w.set_cascadePriority = [](int v) { kOfferKeys["CascadePriorityVal"].SetInt(v); };
+  w.currentOfferID = [] { return Global::CurrentOfferID(); };
+  w.set_currentOfferID = [](const std::string& id) { Global::set_CurrentOfferID(id); };
+  w.totalOffersRemaining = [] { return Global::TotalOffersRemaining(); };
+  w.set_totalOffersRemaining = [](int v) { Global::set_TotalOffersRemaining(v); };
+  return w;
+}
+
+PopupWorld RunPopupWorld() {
+  PopupWorld w;
+  w.localizedDocument = [] {
+    ServerOffers* offers = ServerOffers::Instance();
+    return ParsedOrEmpty(offers && offers->localizedText ? offers->localizedText() : std::string(),
+                         "localized server-control document");
+  };
+  w.tutorialPlaying = [] { return contracts::Get<contracts::Tutorial>().onBoardingPlaying(); };
+  w.storeScreenShown = [] { return StateNow() == static_cast<int>(StateID::StoreMenuState); };
+  w.inLevel = [] { return StateNow() == static_cast<int>(StateID::InGameState); };
+  w.notEnoughCurrencyPitch = [] {
+    MainMenuState* menu = MainMenuState::instance();
+    return menu && menu->isNotEnoughCurrencyPitch;
+  };
+  w.showIcon = [](const std::string& sprite, bool openPopup) {
+    OfferPopupHost* host = OfferPopupHost::instance();
+    if (!host) return;
+    host->EnsureIcon();
+    if (!host->icon) return;
+    if (host->iconImage) host->iconImage->set_sprite(nullptr);
+    (void)sprite;  // the server-control bundle's sprites come with its files
+    host->onIconTap = [openPopup] {
+      if (ServerOffers* offers = ServerOffers::Instance()) offers->OnIconTapped(openPopup);
+    };
+    host->icon->SetActive(StateNow() == static_cast<int>(StateID::CitySelectionState));
+  };
+  w.showOfferTags = [] {
+    OfferPopupHost* host = OfferPopupHost::instance();
+    if (!host) return;
+    if (host->coinTag) host->coinTag->SetActive(true);
+    if (host->gemTag) host->gemTag->SetActive(true);
+  };
+  w.fillPopup = [](const engine::JsonNode& popup) {
+    OfferPopupHost* host = OfferPopupHost::instance();
+    if (!host) return;
+    host->EnsurePopup();
+    if (host->popupTitle) host->popupTitle->set_text(TextOf(popup, "Title"));
+    if (host->popupText) host->popupText->set_text(TextOf(popup, "SubTitle"));
+  };
+  w.hideAll = [] {
+    OfferPopupHost* host = OfferPopupHost::instance();
+    if (!host) return;
+    if (host->popup) host->popup->SetActive(false);
+    for (engine::GameObject* go : {host->icon.get(), host->coinTag.get(), host->gemTag.get()})
+      if (go) go->SetActive(false);
+  };
+  return w;
+}
+
+}  // namespace
+
+ServerOffers::ServerOffers(engine::Engine& engine)
+    : cascade(RunCascadeWorld()), popups(RunPopupWorld()), engine_(engine) {
+  documentText = [] { return serverfiles::serverControlJSONData(); };
+  localizedText = [] { return serverfiles::serverControlLocalizedJSON(); };
+  CascadeWorld world = RunCascadeWorld();
+  world.resetPopups = [this] { popups.ResetPopupData(); };
+  world.checkPopups = [this](const std::vector<engine::JsonNode>& list) { popups.CheckPopupData(list); };
+  world.rebuildGrid = [this](const std::vector<engine::JsonNode>& list) { InstantiateCascadeList(list); };
+  cascade = OfferCascade(std::move(world));
+}
+
+ServerOffers* ServerOffers::Instance() {
+  engine::Engine* engine = engine::Engine::TryCurrent();
+  return engine ? engine->FindService<ServerOffers>() : nullptr;
+}
+
+void ServerOffers::LoadCounters() {
+  const std::string text = kOfferKeys["OFFER_DATA"].GetString();
+  if (text.empty()) return;
+  if (std::optional<IAPElementList> saved = engine::FromJson<IAPElementList>(text)) {
+    cascade.RestoreCounters(std::move(*saved));
+  } else {
+    // Kept as it is: the next change writes the counters anew.
+    engine::Log::Error("Offers: the saved offer counters do not read; the offers start without counters");
+  }
+}
+
+void ServerOffers::CheckCascadeData() {
+  const engine::JsonNode document =
+      ParsedOrEmpty(documentText ? documentText() : std::string(), "server-control document");
+  cascade.CheckCascadeData(document);
+}
+
+bool ServerOffers::MenuShowing() const {
+  if (engine_.activeScene().name() == "Splash") return false;
+  if (!MenuSystem::instance()) return false;
+  const int state = StateNow();
+  if (state == static_cast<int>(StateID::InGameState) || state == static_cast<int>(StateID::LevelResultState))
+    return false;
+  if (MainMenuState* menu = MainMenuState::instance()) {
+    for (const auto& screen : {menu->playerLevelUpScreen, menu->newCityUnlockLevelUpScreen})
+      if (screen && screen->activeInHierarchy()) return false;
+  }
+  return true;
+}
+
+void ServerOffers::Update(double realtime) {
+  if (popups.HasPending()) popups.RunPending();
+  if (!skuToBuy.empty()) {
+    InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+    Purchaser* purchaser = Purchaser::Instance();
+    if (!controller || !controller->isOperationTimerStart) {
+      // The guard ended (no answer from the store): the waiting purchase goes with it.
+      engine::Log::Info("Offers: the purchase of " + skuToBuy + " waited past the time-out; it is dropped");
+      skuToBuy.clear();
+    } else if (purchaser && purchaser->IsInitialized()) {
+      const std::string sku = std::exchange(skuToBuy, {});
+      if (skuToBuyFromTile) {
+        controller->PurchaseOfferIapOfOfferStack(sku);
+      } else {
+        controller->PurchaseOfferIapOfIapMenuUiElement(sku);
+      }
+    }
+  }
+  if (realtime < nextCheck_ || !MenuShowing()) return;
+  nextCheck_ = realtime + kCheckIntervalSeconds;
+  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance()) controller->SetTypeOfPayer();
+  CheckCascadeData();
+}
+
+void ServerOffers::InstantiateCascadeList(const std::vector<engine::JsonNode>& finalList) {
+  engine::GameObject* grid = slots::gridSpecialOfferPack();
+  engine::Transform* slots = grid ? grid->transform() : nullptr;
+  for (size_t i = 0; i < offerStackElements.size(); ++i) {
+    if (engine::GameObject* tile = offerStackElements[i].get()) engine::Destroy(tile);
+    if (slots && static_cast<int>(i) < slots->childCount())
+      slots->GetChild(static_cast<int>(i))->gameObject()->SetActive(false);
+  }
+  offerStackElements.clear();
+  if (!finalList.empty()) offerStackElementData.clear();
+  OfferPopupHost* host = OfferPopupHost::instance();
+  for (size_t i = 0; i < finalList.size(); ++i) {
+    OfferStackElement d = engine::FromJsonOrDefault<OfferStackElement>("{}");
+    for (const auto& [key, field] : std::initializer_list<std::pair<const char*, std::string OfferStackElement::*>>{
+             {"id", &OfferStackElement::id},
+             {"type", &OfferStackElement::type},
+             {"startDate", &OfferStackElement::startDate},
+             {"validDays", &OfferStackElement::validDays},
+             {"endDate", &OfferStackElement::endDate},
+             {"maxCount", &OfferStackElement::maxCount},
+             {"skuName", &OfferStackElement::skuName},
+             {"coinRewarded", &OfferStackElement::coinRewarded},
+             {"gemRewarded", &OfferStackElement::gemRewarded},
+             {"showCount", &OfferStackElement::showCount},
+             {"showTimer", &OfferStackElement::showTimer},
+             {"popUpId", &OfferStackElement::popUpId},
+             {"offerPercent", &OfferStackElement::offerPercent},
+             {"offerCoinMultipier", &OfferStackElement::offerCoinMultipier},
+             {"offerGemMultipier", &OfferStackElement::offerGemMultipier},
+             {"offerCoinRewarded", &OfferStackElement::offerCoinRewarded},
+             {"offerGemRewarded", &OfferStackElement::offerGemRewarded},
+             {"price", &OfferStackElement::price}})
+      d.*field = TextOf(finalList[i], key);
+    offerStackElementData.push_back(d);
+    if (IsOtherFeaturesProduct(d.skuName)) {
+      engine::Log::Warning("Offers: the offer " + d.id + " sells " + d.skuName +
+                           ", another feature's product; its tile is not shown");
+      continue;
+    }
+    if (!slots || static_cast<int>(i) >= slots->childCount() || !host || !host->makeTile) {
+      if (!slots || static_cast<int>(i) >= slots->childCount())
+        engine::Log::Info("Offers: no grid slot " + std::to_string(i) + " for the offer " + d.id);
+      continue;
+    }
+    engine::Transform* slot = slots->GetChild(static_cast<int>(i));
+    slot->gameObject()->SetActive(true);
+    OfferStack* tile = host->makeTile(d.type, slot);
+    if (!tile) continue;
+    offerStackElements.push_back(tile->gameObject());
+    const IAPElementData* counter = cascade.FindCounter(d.id);
+    Purchaser* purchaser = Purchaser::Instance();
+    tile->Apply(FillTile(d, counter ? counter->maxCount : d.maxCount,
+                         purchaser ? purchaser->GetLocalizedIapStringValue(d.skuName) : std::string(),
+                         purchaser ? purchaser->GetLocalizedIapValue(d.skuName) : 0.0));
+    tile->sku = d.skuName;
+    tile->gameObject()->set_name("OfferTile_" + d.skuName);
+    if (tile->buyButton) tile->buyButton->gameObject()->set_name("OfferTileBuy_" + d.skuName);
+    if (d.type == "coin") offerStackCoins = tile->gameObject();
+    if (d.type == "gem") offerStackGems = tile->gameObject();
+  }
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  store.SetGrid();
+  if (InAppPurchaseScript::Instance()) store.ReArrangeIAPStack(0);
+}
+
+bool ServerOffers::IsOtherFeaturesProduct(const std::string& sku) {
+  return PackForProductId(sku).has_value() || catalogue::IAPDependency::Sells(sku);
+}
+
+void ServerOffers::StartPurchase(const std::string& sku, bool fromTile) {
+  if (sku.empty()) return;
+  if (IsOtherFeaturesProduct(sku) && fromTile) {
+    engine::Log::Warning("Offers: a tile sells " + sku + ", another feature's product; nothing is bought");
+    return;
+  }
+  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+  if (!controller) return;
+  if (!MenuSystem::CheckInternetConnection()) {
+    if (MainMenuState* menu = MainMenuState::instance()) menu->ShowNoInternetPopup();
+    return;
+  }
+  if (!controller->isOperationTimerStart) {
+    controller->set_isOperationTimerStart(true);
+    controller->ShowLoadingScreen();
+  }
+  Purchaser* purchaser = Purchaser::Instance();
+  if (purchaser && purchaser->IsInitialized()) {
+    skuToBuy.clear();
+    if (fromTile) {
+      controller->PurchaseOfferIapOfOfferStack(sku);
+    } else {
+      controller->PurchaseOfferIapOfIapMenuUiElement(sku);
+    }
+  } else {
+    skuToBuy = sku;
+    skuToBuyFromTile = fromTile;
+    if (purchaser) purchaser->InitializePurchasing();
+  }
+}
+
+void ServerOffers::BuyTile(const std::string& sku) {
+  PlayTap();
+  StartPurchase(sku, true);
+}
+
+void ServerOffers::PurchaseOffer(const std::string& sku) {
+  if (skuToBuy.empty()) PlayTap();
+  kInAppPurchaseSuccessKeys["Added"].SetFlag(false);
+  if (!Pays(sku) && !PackForProductId(sku)) {
+    engine::Log::Warning("Offers: " + sku + " is not a product the store sells; nothing is bought");
+    return;
+  }
+  StartPurchase(sku, false);
+}
+
+bool ServerOffers::Pays(const std::string& sku) const {
+  if (sku.empty() || IsOtherFeaturesProduct(sku)) return false;
+  for (const OfferStackElement& d : offerStackElementData)
+    if (d.skuName == sku) return true;
+  return false;
+}
+
+bool ServerOffers::ClaimPurchase(const std::string& sku) {
+  if (!Pays(sku)) return false;
+  // Each matching tile pays; the list is copied, since a grant rebuilds it.
+  const std::vector<OfferStackElement> shown = offerStackElementData;
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (shown[i].skuName == sku) PurchaseSuccess(i, shown[i]);
+  return true;
+}
+
+void ServerOffers::PurchaseSuccess(size_t index, const OfferStackElement& element) {
+  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+  kInAppPurchaseSuccessKeys["Added"].SetFlag(true);
+  Global::sourceType = "IAP Purchase";
+  Global::sourceName = "SKU_" + element.skuName;
+  const TileAmounts amounts = PurchaseAmounts(element);
+  // Paid now, in the frame the back end found the purchase valid; the
+  // flight below only shows it.
+  GameManagerWallet::set_TC(HeldInInt32(static_cast<int64_t>(GameManagerWallet::TC()) + amounts.coins));
+  GameManagerWallet::set_TG(HeldInInt32(static_cast<int64_t>(GameManagerWallet::TG()) + amounts.gems));
+  Global::set_totalCoinsEarnedThroughoutTheGame(
+      HeldInInt32(static_cast<int64_t>(Global::totalCoinsEarnedThroughoutTheGame()) + amounts.coins));
+  Global::set_totalGemsEarnedThroughoutTheGame(
+      HeldInInt32(static_cast<int64_t>(Global::totalGemsEarnedThroughoutTheGame()) + amounts.gems));
+  cascade.CountPurchase(element.id);
+  SetCurrencySourced(amounts.coins, amounts.gems);
+  if (controller) {
+    controller->tapItemSKU = element.skuName;
+    controller->offerPercent = amounts.offerPercent;
+    controller->presentCascadeSKU = element.skuName;
+    controller->presentCascadeCoins = amounts.coins;
+    controller->presentCascadeGems = amounts.gems;
+    engine::Vector3 from{};
+    if (index < offerStackElements.size())
+      if (engine::GameObject* tile = offerStackElements[index].get()) from = tile->transform()->position();
+    controller->CoinLerpAnim(from.x, from.y, from.z, IntOf(element.coinRewarded).value_or(0) > 0,
+                             IntOf(element.gemRewarded).value_or(0) > 0);
+  }
+  Global::offerID = "null";
+  Global::pitchResult = "null";
+  contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
+  analytics.SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_succesful);
+  analytics.SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_succesful);
+  analytics.SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+  if (controller) {
+    controller->set_isOperationTimerStart(false);
+    controller->tapItemSKU.clear();
+  }
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS, false);
+  if (MainMenuState* menu = MainMenuState::instance()) {
+    menu->UpdateTreasury();
+    if (amounts.offerPercent == 0 || element.offerPercent == "0")
+      menu->DisplayNotificationPopUp(true, Localization::Get("awesome"), Localization::Get("tyForPurchasing"));
+  }
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  cascade.prevFinalList().clear();
+  CheckCascadeData();
+}
+
+void ServerOffers::OnIconTapped(bool openPopup) {
+  PlayTap();
+  if (!openPopup) {
+    contracts::Store& store = contracts::Get<contracts::Store>();
+    store.OnClickStoreState();
+    store.OnClickChooseInApp(3);
+    return;
+  }
+  popups.OfferShownOnce = false;
+  cascade.prevFinalList().clear();
+  CheckCascadeData();
+  OfferPopupHost* host = OfferPopupHost::instance();
+  if (!host) return;
+  host->EnsurePopup();
+  if (!host->popup) return;
+  host->popup->SetActive(true);
+  kOfferKeys["IsChineseEventOfferShownOnce"].SetFlag(true);
+}
+
+bool ClaimTilePurchase(const std::string& sku) {
+  ServerOffers* offers = ServerOffers::Instance();
+  return offers && offers->ClaimPurchase(sku);
+}
+
+bool TilesPay(const std::string& sku) {
+  const ServerOffers* offers = ServerOffers::Instance();
+  return offers && offers->Pays(sku);
+}
+
+void InstallForRun(engine::Engine& engine) {
+  auto offers = std::make_shared<ServerOffers>(engine);
+  engine.SetService<ServerOffers>(offers);
+  offers->LoadCounters();
+  engine.AddSystem(engine::FramePhase::PreLateUpdate, [] {
+    if (ServerOffers* o = ServerOffers::Instance()) o->Update(engine::Time::realtimeSinceStartupAsDouble());
+  });
+}
 
 }  // namespace store::offers

@@ -1,12 +1,97 @@
 #pragma once
-// The server offer cascade (OfferStack), the server offer popup and the HUD
-// offer icon, and the special-offer tiles with their purchase.
+// The server offers of the store (IAPMenuUIElements' cascade, popups and
+// offer tiles) for the run: the offer cascade over the server-control
+// document's "offerData", checked once a second while a menu screen shows
+// and again after each tile purchase and each tap on the HUD offer icon; the
+// offer popup and icon; the tiles of the special-offer grid and their
+// purchase through the store's purchase road.
+//
+// A tile's product is granted only on the purchase road's success (the back
+// end found the receipt valid): the purchase facade offers the product to
+// ClaimTilePurchase after the catalogue and the mini store, and every shown
+// tile selling it pays its coins and gems at once and counts one purchase
+// of its offer in the same frame. A tile whose product another feature
+// sells (an older pack, a catalogue pack, the mini store's) is ignored: it
+// neither buys nor pays.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/json/JsonNode.h"
+#include "services/store/offers/OfferCascade.h"
+#include "services/store/offers/OfferPopups.h"
+#include "services/store/offers/OfferRecords.h"
 
 namespace engine {
 class Engine;
 }
 
 namespace store::offers {
+
+class OfferStack;
+
+class ServerOffers {
+ public:
+  explicit ServerOffers(engine::Engine& engine);
+  static ServerOffers* Instance();
+
+  OfferCascade cascade;
+  OfferPopups popups;
+
+  // The server-control document and its localized copy (the server-control
+  // files' handler keeps them); replaced by tests.
+  std::function<std::string()> documentText;
+  std::function<std::string()> localizedText;
+
+  // One cascade check on the current document.
+  void CheckCascadeData();
+  // Every frame: the popups queued last frame, the periodic check, and a
+  // purchase waiting for the store.
+  void Update(double realtime);
+  static constexpr double kCheckIntervalSeconds = 1.0;
+
+  // The tiles in the grid, in final-list order, and their offers.
+  std::vector<engine::Ref<engine::GameObject>> offerStackElements;
+  std::vector<OfferStackElement> offerStackElementData;
+  engine::Ref<engine::GameObject> offerStackCoins, offerStackGems;
+  void InstantiateCascadeList(const std::vector<engine::JsonNode>& finalList);
+
+  // A tap on a cascade tile, and on one of the store's seasonal tiles
+  // (PurchaseOffer): the loading cover and the no-answer guard, then the
+  // purchase with the source "others"; while the store starts the product
+  // waits in skuToBuy, and it is dropped when the guard ends.
+  void BuyTile(const std::string& sku);
+  void PurchaseOffer(const std::string& sku);
+  std::string skuToBuy;
+  bool skuToBuyFromTile = false;
+
+  // The purchase road's routing: true when shown tiles sold the product
+  // (each of them paid). Pays: whether a shown tile sells it.
+  bool ClaimPurchase(const std::string& sku);
+  bool Pays(const std::string& sku) const;
+  // Products of other features, which a tile never sells.
+  static bool IsOtherFeaturesProduct(const std::string& sku);
+
+  // The tap on the HUD offer icon.
+  void OnIconTapped(bool openPopup);
+
+  // The counters saved on the device, read back (the start of each run).
+  void LoadCounters();
+
+ private:
+  void PurchaseSuccess(size_t index, const OfferStackElement& element);
+  void StartPurchase(const std::string& sku, bool fromTile);
+  bool MenuShowing() const;
+
+  engine::Engine& engine_;
+  double nextCheck_ = 0;
+};
+
+// For the purchase road (purchasing/ and controller/).
+bool ClaimTilePurchase(const std::string& sku);
+bool TilesPay(const std::string& sku);
 
 void InstallForRun(engine::Engine& engine);
 

@@ -27,6 +27,7 @@
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/ministore/MiniStore.h"
+#include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
@@ -216,14 +217,15 @@ void Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal) {
 }
 
 void Purchaser::TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt) {
-  // The limited-time deal, the mini store and the offer tiles claim their
-  // products here once they sell; until then every product takes the
-  // catalogue's road or the older controller's, which end the same way.
-  // The mini store: after the catalogue, the pack view of the last tap.
+  // The limited-time deal claims its products here once it sells; the
+  // catalogue's products take its road. Then the mini store (the pack view
+  // of the last tap, else a mini-store product that no tap this run started)
+  // and the offer tiles (each tile selling it pays it). Every other product
+  // takes the older controller's road, which ends the same way.
   const bool catalogueSells = catalogue::IAPDependency::Sells(sku);
   if (!catalogueSells && ministore::TryProcessMiniStorePurchase(sku)) return;
-  // A mini-store product that no one above claimed (no tap this run).
   if (!catalogueSells && ministore::PayUntappedMiniStorePurchase(sku)) return;
+  if (!catalogueSells && offers::ClaimTilePurchase(sku)) return;
   ProcessPurchaseAndTrackEvent(sku, receipt);
   if (catalogue::IAPDependency::Sells(sku)) engine::Log::Info("Processing IAP Purchase");
 }

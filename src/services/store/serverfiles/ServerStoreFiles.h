@@ -21,6 +21,15 @@ std::string serverControlFileLocalVersion();
 std::string serverControlFileLiveVersion();
 void StartServerControlDownload();
 
+// The server-control document (its "offerData") and its localized copy (its
+// "autoPopupData") as JSON text, "" while none is loaded; while
+// checkOfferInNextSession is set the offer cascade does nothing.
+// Declared for the server offers (offers/); the stubs in
+// offers/ServerStoreFilesPending.cpp answer until the handler does.
+std::string serverControlJSONData();
+std::string serverControlLocalizedJSON();
+bool checkOfferInNextSession();
+
 void InstallForRun(engine::Engine& engine);
 
 }  // namespace store::serverfiles

@@ -97,6 +97,12 @@ void ReArrangeIAPStack(int iapType);
 // The remote store record the lists read (the catalogue's handler's).
 const catalogue::IAPFirebaseData& ListsRecord();
 
+// The special-offer grid of the store panel, whose children are the tile
+// slots; null while there is no panel. Declared for the server offers
+// (offers/); the stub in offers/StoreListsPending.cpp answers until the
+// panel does.
+engine::GameObject* gridSpecialOfferPack();
+
 void InstallForRun(engine::Engine& engine);
 
 }  // namespace store::slots
