@@ -67,6 +67,7 @@
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
 #include "services/store/controller/PackIdentifiersKeys.h"
 #include "services/store/purchasing/PurchasingKeys.h"
+#include "services/store/serverfiles/ServerFilesKeys.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
@@ -141,7 +142,8 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(store::kInAppPurchaseSuccessKeys)
                   .SavesKeys(store::kPackIdentifierKeys)
                   .TakesRemoteConfig("IAPFirebaseDataHandler")
-                  .SavesKeys(store::catalogue::kCatalogueKeys));
+                  .SavesKeys(store::catalogue::kCatalogueKeys)
+                  .SavesKeys(store::serverfiles::kServerFilesKeys));
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

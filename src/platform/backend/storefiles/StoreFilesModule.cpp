@@ -60,7 +60,8 @@ std::optional<StoreFilesVersion> LoadVersion(const fs::path& folder, std::vector
   std::optional<std::string> csv = ReadFile(folder / kLocalisationFile);
   std::optional<std::string> bundle = ReadFile(folder / kBundleFile);
   if (!csv || csv->empty() || !bundle || bundle->empty()) {
-    warnings.push_back("store files " + name + ": the localisation table or the sprite bundle is missing or empty; "
+    warnings.push_back("store files " + name +
+                       ": the localisation table or the sprite bundle is missing or empty; "
                        "the version is not served");
     return std::nullopt;
   }
@@ -187,20 +188,20 @@ BackendModule Module(std::shared_ptr<LiveVersion> live) {
                              reply.body = files.ConfigurationText();
                              return reply;
                            })});
-  module.routes.push_back({"GET", kLocalisationRoute, Access::Public, Body::None,
-                           Serve(state, "V", [](const StoreFilesVersion& files) {
-                             ContentResponse reply;
-                             reply.contentType = "text/csv; charset=utf-8";
-                             reply.body = files.localisation;
-                             return reply;
-                           })});
-  module.routes.push_back({"GET", kBundleRoute, Access::Public, Body::None,
-                           Serve(state, "Android_", [](const StoreFilesVersion& files) {
-                             ContentResponse reply;
-                             reply.contentType = "application/octet-stream";
-                             reply.body.assign(files.bundle.begin(), files.bundle.end());
-                             return reply;
-                           })});
+  module.routes.push_back(
+      {"GET", kLocalisationRoute, Access::Public, Body::None, Serve(state, "V", [](const StoreFilesVersion& files) {
+         ContentResponse reply;
+         reply.contentType = "text/csv; charset=utf-8";
+         reply.body = files.localisation;
+         return reply;
+       })});
+  module.routes.push_back(
+      {"GET", kBundleRoute, Access::Public, Body::None, Serve(state, "Android_", [](const StoreFilesVersion& files) {
+         ContentResponse reply;
+         reply.contentType = "application/octet-stream";
+         reply.body.assign(files.bundle.begin(), files.bundle.end());
+         return reply;
+       })});
   module.onStart = [state, live](Database::Statements&, const std::string& contentRoot, const std::string&,
                                  std::vector<std::string>& warnings) {
     StoreFiles files = LoadStoreFiles(contentRoot, warnings);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "services/store/catalogue/IAPDependency.h"
+#include "services/store/serverfiles/ServerStoreFiles.h"
 
 namespace store {
 namespace {
@@ -87,11 +88,13 @@ class AddProductsFromFirebase final : public IProductAdder {
   void AddProducts(StoreConfiguration& /*configuration*/) const override {}
 };
 
-// The server-controlled store file's SKUs, once the game keeps that file.
+// The server-controlled store files' SKUs, once the files are loaded.
 class AddServerIAPProducts final : public IProductAdder {
  public:
   const char* Name() const override { return "AddServerIAPProducts"; }
-  void AddProducts(StoreConfiguration& /*configuration*/) const override {}
+  void AddProducts(StoreConfiguration& configuration) const override {
+    for (const std::string& id : serverfiles::ServerProductIds()) AddConsumable(configuration, id);
+  }
 };
 
 }  // namespace
