@@ -19,6 +19,7 @@
 #include "engine/storage/Resources.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/Purchaser.h"
+#include "services/store/serverfiles/ServerAutoPopup.h"
 #include "services/store/serverfiles/ServerControlLocalization.h"
 #include "services/store/serverfiles/ServerFilesKeys.h"
 #include "state/global/Global.h"
@@ -67,11 +68,6 @@ bool RewardKnown(const std::string& id) {
 }
 
 std::string LocalPath(std::string_view name) { return engine::Paths::persistentDataPath() + std::string(name); }
-
-std::string Text(const engine::JsonNode& entry, std::string_view key) {
-  const engine::JsonNode* value = entry.IsObject() ? entry.Find(key) : nullptr;
-  return value && !value->IsNull() ? value->Value() : std::string();
-}
 
 std::optional<long long> Integer(const std::string& text) {
   long long value = 0;
@@ -209,10 +205,10 @@ std::optional<std::string> ServerIAPHandler::UnknownIdIn(const engine::JsonNode&
     const engine::JsonNode* entries = group.IsObject() ? group.Find(section) : nullptr;
     if (!entries || !entries->IsArray()) continue;
     for (const engine::JsonNode& entry : entries->items()) {
-      const std::string sku = Text(entry, "skuName");
+      const std::string sku = EntryText(entry, "skuName");
       if (!sku.empty() && !ProductKnown(sku)) return "the product " + sku;
       for (std::string_view field : kRewardFields)
-        if (const std::string id = Text(entry, field); !id.empty() && !RewardKnown(id)) return "the reward " + id;
+        if (const std::string id = EntryText(entry, field); !id.empty() && !RewardKnown(id)) return "the reward " + id;
     }
   }
   return std::nullopt;
@@ -327,9 +323,10 @@ bool ServerIAPHandler::WriteFilesToLocal(const Files& files) {
                        engine::File::WriteAllBytes(LocalPath(kLocalisationLocal), bytes(files.localisation)) &&
                        engine::File::WriteAllBytes(LocalPath(kBundleLocal), files.bundle);
   if (!written) {
-    engine::Log::Error("WriteFilesToLocal=====================+ a store file could not be written; the saved "
-                       "version stays " +
-                       serverControlFileLocalVersion());
+    engine::Log::Error(
+        "WriteFilesToLocal=====================+ a store file could not be written; the saved "
+        "version stays " +
+        serverControlFileLocalVersion());
     return false;
   }
   kServerFilesKeys["ServerControlVersion"].SetString(serverControlFileLiveVersion());
@@ -353,9 +350,10 @@ void ServerIAPHandler::LoadStored() {
       configuration = std::move(*stored);
     }
     if (configuration.empty()) {
-      engine::Log::Error("**** IN Error After loading and staring loading again :( The stored store configuration "
-                         "does not read (" +
-                         why + "); the built-in one is used");
+      engine::Log::Error(
+          "**** IN Error After loading and staring loading again :( The stored store configuration "
+          "does not read (" +
+          why + "); the built-in one is used");
       storedCopyFailed = true;
     }
   }
@@ -417,7 +415,7 @@ void ServerIAPHandler::UseFiles(std::string configuration, std::string localisat
       one[section].Add(entry);
       if (std::optional<std::string> unknown = UnknownIdIn(one)) {
         engine::Log::Error(std::string(kTag) + "A store files entry of \"" + std::string(section) + "\" (" +
-                           Text(entry, "skuName") + ") names " + *unknown +
+                           EntryText(entry, "skuName") + ") names " + *unknown +
                            ", which the game lacks; the item is hidden");
         continue;
       }
@@ -435,8 +433,8 @@ void ServerIAPHandler::UseFiles(std::string configuration, std::string localisat
     const engine::JsonNode* entries = group.IsObject() ? group.Find(section) : nullptr;
     if (!entries || !entries->IsArray()) continue;
     for (const engine::JsonNode& entry : entries->items()) {
-      const std::string sku = Text(entry, "skuName");
-      const std::string usd = Text(entry, "usdPrice");
+      const std::string sku = EntryText(entry, "skuName");
+      const std::string usd = EntryText(entry, "usdPrice");
       if (!usd.empty() && !originalPriceInUsd_.contains(sku)) {
         try {
           originalPriceInUsd_[sku] = std::stof(usd);
@@ -444,10 +442,10 @@ void ServerIAPHandler::UseFiles(std::string configuration, std::string localisat
           engine::Log::Warning(std::string("Error while getting usd pricing  : ") + e.what());
         }
       }
-      if (const std::string popup = Text(entry, "popUpId"); !popup.empty() && !popupIds_.contains(sku))
+      if (const std::string popup = EntryText(entry, "popUpId"); !popup.empty() && !popupIds_.contains(sku))
         popupIds_[sku] = popup;
-      const std::string id = Text(entry, "id");
-      const std::string type = Text(entry, "type");
+      const std::string id = EntryText(entry, "id");
+      const std::string type = EntryText(entry, "type");
       if (!id.empty() && !type.empty()) skuData_.push_back({sku, id, type});
     }
   }
@@ -490,7 +488,7 @@ std::vector<std::string> ServerIAPHandler::GetSKUs(const engine::JsonNode& node,
       const engine::JsonNode* entries = group.IsObject() ? group.Find(key) : nullptr;
       if (!entries || !entries->IsArray()) continue;
       for (const engine::JsonNode& entry : entries->items())
-        if (std::string sku = Text(entry, "skuName"); !sku.empty() && known.insert(sku).second)
+        if (std::string sku = EntryText(entry, "skuName"); !sku.empty() && known.insert(sku).second)
           skus_.push_back(std::move(sku));
     }
   }
@@ -535,12 +533,12 @@ std::optional<PurchasedProduct> ServerIAPHandler::PurchasedProductFor(const std:
   for (const engine::JsonNode& section : group.items()) {
     if (!section.IsArray()) continue;
     for (const engine::JsonNode& entry : section.items()) {
-      if (Text(entry, "skuName") != sku) continue;
+      if (EntryText(entry, "skuName") != sku) continue;
       const auto amount = [&](std::string_view extra, std::string_view base) -> std::optional<long long> {
-        const std::optional<long long> e = Integer(Text(entry, extra).empty() ? "0" : Text(entry, extra));
-        const std::optional<long long> b = Integer(Text(entry, base).empty() ? "0" : Text(entry, base));
+        const std::optional<long long> e = Integer(EntryText(entry, extra).empty() ? "0" : EntryText(entry, extra));
+        const std::optional<long long> b = Integer(EntryText(entry, base).empty() ? "0" : EntryText(entry, base));
         const std::optional<long long> m =
-            Integer(Text(entry, "offerMultipier").empty() ? "1" : Text(entry, "offerMultipier"));
+            Integer(EntryText(entry, "offerMultipier").empty() ? "1" : EntryText(entry, "offerMultipier"));
         if (!e || !b || !m) return std::nullopt;
         return *e + *b * *m;
       };
@@ -551,8 +549,9 @@ std::optional<PurchasedProduct> ServerIAPHandler::PurchasedProductFor(const std:
                            " has amounts that are not whole numbers; it reports no purchase");
         return std::nullopt;
       }
-      return PurchasedProduct{Text(entry, "id"),    sku, std::to_string(*coins), std::to_string(*gems),
-                              Text(entry, "type"), Text(entry, "price")};
+      return PurchasedProduct{EntryText(entry, "id"),   sku,
+                              std::to_string(*coins),   std::to_string(*gems),
+                              EntryText(entry, "type"), EntryText(entry, "price")};
     }
   }
   return std::nullopt;

@@ -63,7 +63,8 @@ engine::JsonNode Group(const std::string& coinSku, const std::string& coins, con
       "usdPrice":"4.99","popUpId":"-1","coinRewarded":"10","gemRewarded":"1","offerMultipier":"1",
       "offerCoinRewarded":"0","offerGemRewarded":"0","price":"$4.99"}],
     "miniStoreTitle":[{"Title":"MS_Title","Description":"MS_Desc","OfferInfo":"MS_Info"}],
-    "iapCoinsData":[{"skuName":")" + coinSku +
+    "iapCoinsData":[{"skuName":")" +
+                           coinSku +
                            R"(","id":"coins_1","type":"coin","usdPrice":"0.99","popUpId":"P1",
       "coinRewarded":")" + coins +
                            R"(","gemRewarded":"0","offerMultipier":"2","offerCoinRewarded":"50",
@@ -71,7 +72,8 @@ engine::JsonNode Group(const std::string& coinSku, const std::string& coins, con
                            rewardId + R"("}],
     "iapGemsData":[],
     "iapSlotTextData":[{"Title":"Slot_Title","SubTitle":"Slot_Sub","ButtonText":"Slot_Button"}],
-    "offerData":[{"id":"weekend","skuName":")" + offerSku +
+    "offerData":[{"id":"weekend","skuName":")" +
+                           offerSku +
                            R"(","usdPrice":"19.99","popUpId":"P2","offerEndPopup":"Offer_Ended",
       "coinRewarded":"100","gemRewarded":"2","type":"combo"}],
     "autoPopupData":[{"id":"P2","Title":"Popup_Title","SubTitle":"Popup_Sub","ButtonText":"Slot_Button",
@@ -185,8 +187,8 @@ TEST_F(ServerStoreFilesTest, TheVersionsDecideBetweenDownloadStoredAndBuiltInCop
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
-    for (auto name : {ServerIAPHandler::kConfigurationLocal, ServerIAPHandler::kLocalisationLocal,
-                      ServerIAPHandler::kBundleLocal})
+    for (auto name :
+         {ServerIAPHandler::kConfigurationLocal, ServerIAPHandler::kLocalisationLocal, ServerIAPHandler::kBundleLocal})
       engine::File::Delete(Local(name));
     store::serverfiles::kServerFilesKeys["ServerControlVersion"].Delete();
     if (c.saved) Store(c.saved, "150");
@@ -242,15 +244,14 @@ TEST_F(ServerStoreFilesTest, ADownloadThatDoesNotReadLeavesTheStoredFilesAndVers
   };
   const Case cases[] = {
       {"an error page", 503, "<html>Service Unavailable</html>", kCsv, Bundle({"Bg"}), "did not arrive"},
-      {"an error page served as a success", 200, "<html>Service Unavailable</html>", kCsv, Bundle({"Bg"}),
-       "not JSON"},
+      {"an error page served as a success", 200, "<html>Service Unavailable</html>", kCsv, Bundle({"Bg"}), "not JSON"},
       {"a group without a section", 200, Configuration(Group("coin_np", "500"), noOffers), kCsv, Bundle({"Bg"}),
        "offerData"},
       {"the groups in the other order", 200, payerFirst.Dump(), kCsv, Bundle({"Bg"}), "NonPayer"},
-      {"an unknown product", 200, Configuration(Group("coin_np", "500", "unknown_offer"), Group("coin_p", "500")),
-       kCsv, Bundle({"Bg"}), "unknown_offer"},
-      {"an unknown reward", 200, Configuration(Group("coin_np", "500"), Group("coin_p", "500", "o", "unknown_r")),
-       kCsv, Bundle({"Bg"}), "unknown_r"},
+      {"an unknown product", 200, Configuration(Group("coin_np", "500", "unknown_offer"), Group("coin_p", "500")), kCsv,
+       Bundle({"Bg"}), "unknown_offer"},
+      {"an unknown reward", 200, Configuration(Group("coin_np", "500"), Group("coin_p", "500", "o", "unknown_r")), kCsv,
+       Bundle({"Bg"}), "unknown_r"},
       {"a table of one row", 200, good, "KEY,English\n", Bundle({"Bg"}), "text table"},
       {"an empty table", 200, good, "", Bundle({"Bg"}), "did not arrive"},
       {"no bundle", 200, good, kCsv, "not a bundle", "sprite bundle"},
