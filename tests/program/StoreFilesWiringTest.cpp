@@ -16,6 +16,7 @@
 #include "engine/storage/Paths.h"
 #include "program/ProgramWithBackend.h"
 #include "services/store/serverfiles/ServerIAPHandler.h"
+#include "state/global/Global.h"
 
 namespace {
 
@@ -43,17 +44,31 @@ class StoreFilesWiringTest : public programtest::ProgramWithBackendTest {
 
 TEST_F(StoreFilesWiringTest, TheCityMapDownloadsThePublishedVersionAndTheRunUsesIt) {
   programtest::ReturningPastaPlayer(1, 2, 1);
-  ASSERT_TRUE(ReachTheMenus());
+  Global::set_IsDemoLevelCompleted(true);
+  // The menus, on the wall clock: the back end's answers come on real time.
+  engine::SceneManager::LoadScene(program::kFirstScene);
+  ASSERT_TRUE(StepUntil(
+      [] {
+        const StateID at = programtest::Screen();
+        if ((at == StateID::MainMenuState || at == StateID::CitySelectionState) && !MenuSystem::isBackDisabled)
+          return true;
+        for (const char* name : {"ConsentAcceptButton", "AcceptButton", "GuestButton"})
+          if (engine::GameObject* go = engine::GameObject::Find(name); go && go->activeInHierarchy())
+            engine::ui::UiDriver::Tap(name);
+        return false;
+      },
+      3000, 1.0f / 30.0f, true))
+      << "at screen " << static_cast<int>(programtest::Screen());
   contracts::Store& store = contracts::Get<contracts::Store>();
-  ASSERT_TRUE(StepUntil([&] { return store.HandlerExists() && store.serverControlFileLiveVersion() == "1.0.1"; },
-                        3000, 1.0f / 30.0f, true))
+  ASSERT_TRUE(StepUntil([&] { return store.HandlerExists() && store.serverControlFileLiveVersion() == "1.0.1"; }, 3000,
+                        1.0f / 30.0f, true))
       << "live version " << store.serverControlFileLiveVersion();
   ASSERT_TRUE(StepUntil([&] { return store.serverControlFileLocalVersion() == "1.0.1"; }, 3000, 1.0f / 30.0f, true))
       << "the published version was not stored; saved " << store.serverControlFileLocalVersion();
 
   const std::string folder = engine::Paths::persistentDataPath();
-  for (std::string_view file : {ServerIAPHandler::kConfigurationLocal, ServerIAPHandler::kLocalisationLocal,
-                                ServerIAPHandler::kBundleLocal})
+  for (std::string_view file :
+       {ServerIAPHandler::kConfigurationLocal, ServerIAPHandler::kLocalisationLocal, ServerIAPHandler::kBundleLocal})
     EXPECT_TRUE(engine::File::Exists(folder + std::string(file))) << file;
   ServerIAPHandler* handler = ServerIAPHandler::Instance();
   ASSERT_NE(handler, nullptr);

@@ -123,8 +123,10 @@ AutoPopupLayout LayOutAutoPopup(const engine::JsonNode& entry, const std::vector
   layout.pricePercentShown = true;
   const int factor = layout.coinOff50Shown ? 2 : layout.coinOff75Shown ? 4 : 0;
   if (factor == 0) return layout;
-  if (prices.coinPriceValue >= 0) layout.priceCutOffCoinText = layout.currencySymbol + Times(prices.coinPriceValue, factor);
-  if (prices.gemPriceValue >= 0) layout.priceCutOffGemText = layout.currencySymbol + Times(prices.gemPriceValue, factor);
+  if (prices.coinPriceValue >= 0)
+    layout.priceCutOffCoinText = layout.currencySymbol + Times(prices.coinPriceValue, factor);
+  if (prices.gemPriceValue >= 0)
+    layout.priceCutOffGemText = layout.currencySymbol + Times(prices.gemPriceValue, factor);
   return layout;
 }
 

@@ -42,8 +42,7 @@ TEST(ServerAutoPopupTest, TheModeSetsTheMultiplierBadgesOrThePriceBeforeTheDisco
   };
   using S = AutoPopupLayout::MultiplierSprite;
   const Case cases[] = {
-      {"three times", R"(,"coinMultiplierShow":"true","CoinMultiplier":"3x_Value")", true, S::ThreeX, nullptr,
-       nullptr},
+      {"three times", R"(,"coinMultiplierShow":"true","CoinMultiplier":"3x_Value")", true, S::ThreeX, nullptr, nullptr},
       {"two times", R"(,"coinMultiplierShow":"True","CoinMultiplier":"2x_Value")", true, S::TwoX, nullptr, nullptr},
       {"a named badge", R"(,"coinMultiplierShow":"true")", true, S::AsNamed, nullptr, nullptr},
       {"75 % off", R"(,"coinOffShow75":"true")", false, S::AsNamed, "$19.96", "$39.96"},
