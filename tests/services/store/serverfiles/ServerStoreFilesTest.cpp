@@ -20,6 +20,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/serverfiles/ServerControlLocalization.h"
 #include "services/store/serverfiles/ServerFilesKeys.h"
 #include "services/store/serverfiles/ServerIAPHandler.h"
@@ -357,6 +358,35 @@ TEST_F(ServerStoreFilesTest, ARunAskedDuringARunFollowsItAndTheSpritesAreNotDoub
   store::serverfiles::RestartFromLocal();
   ASSERT_TRUE(RunDone(3));
   EXPECT_EQ(Handler().AssetBundleSprites().size(), 2u);
+}
+
+// The purchase record names the offer popup and the dollar price the store
+// files give a product; without the handler it says so.
+TEST_F(ServerStoreFilesTest, ThePurchaseRecordTakesTheOfferAndPriceOfTheStoreFiles) {
+  store::InAppPurchaseScript::InstallForRun(engine());
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  ASSERT_NE(controller, nullptr);
+  controller->productSKU = "coin_np";
+  controller->SetRecordExtras(true);
+  EXPECT_EQ(controller->offerName, "null");
+  EXPECT_EQ(controller->usdPrice, "0");
+  EXPECT_TRUE(log().Contains("ServerIAPHandler.instance is null"));
+
+  Store("1.0.4", "150");
+  store::serverfiles::CreateHandler();
+  ASSERT_TRUE(RunDone());
+  struct Case {
+    const char* sku;
+    const char* offer;
+    const char* price;
+  };
+  for (const Case& c : {Case{"coin_np", "P1", "0.99"}, Case{"offer_a", "P2", "19.99"}, Case{"ms_a", "null", "4.99"},
+                        Case{"elsewhere", "null", "0"}}) {
+    controller->productSKU = c.sku;
+    controller->SetRecordExtras(true);
+    EXPECT_EQ(controller->offerName, c.offer) << c.sku;
+    EXPECT_EQ(controller->usdPrice, c.price) << c.sku;
+  }
 }
 
 // --- Localisation ------------------------------------------------------------
