@@ -69,6 +69,7 @@
 #include "services/store/ministore/MiniStoreLiveOps.h"
 #include "services/store/offers/OfferKeys.h"
 #include "services/store/purchasing/PurchasingKeys.h"
+#include "services/store/serverfiles/ServerFilesKeys.h"
 #include "services/store/street/IAPStreetData.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
@@ -149,7 +150,8 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(store::ministore::kMiniStoreKeys)
                   .TakesRemoteConfig("IAPStreetDataHandler")
                   .SavesKeys(store::street::kStreetPurchaseKeys)
-                  .SavesKeys(store::offers::kOfferKeys));
+                  .SavesKeys(store::offers::kOfferKeys)
+                  .SavesKeys(store::serverfiles::kServerFilesKeys));
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

@@ -35,6 +35,7 @@ class ProgramWithBackendTest : public ProgramInProcessTest {
     ASSERT_GT(server_->Start(0), 0) << server_->lastError();
     ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
     for (const auto& [name, value] : env_) ::setenv(name.c_str(), value.c_str(), 1);
+    BeforeTheProgramStarts();
     ProgramInProcessTest::SetUp();
   }
   void TearDown() override {
@@ -44,6 +45,10 @@ class ProgramWithBackendTest : public ProgramInProcessTest {
     BackendSession::ResetForTests();
     server_.reset();
   }
+
+  // With the back end running, before the program starts (an environment
+  // that names the back end's address).
+  virtual void BeforeTheProgramStarts() {}
 
   std::unique_ptr<platform::backend::Backend> server_;
 

@@ -303,7 +303,12 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "GET /store/v1/purchases/pending store",
                                              "POST /store/v1/purchases/{token}/confirm store",
                                              "POST /receipts/v1/validate store",
-                                             "POST /receipts/v1/consume store"}));
+                                             "POST /receipts/v1/consume store",
+                                             "GET /Game+Config+Sheets/IAP/{folder}/ServerIAPConfigLive.txt storefiles",
+                                             "GET /Game+Config+Sheets/Localisation/{folder}/"
+                                             "ServerControlLocalizedDataLive.txt storefiles",
+                                             "GET /Game+Config+Sheets/IAPAssets/{folder}/"
+                                             "servercontrolassetbundleLive storefiles"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

@@ -1,24 +1,40 @@
 #include "platform/backend/modules/Modules.h"
 
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/feedback/FeedbackModule.h"
 #include "platform/backend/logupload/LogUploadModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/savedgames/SavedGamesModule.h"
 #include "platform/backend/store/StoreModule.h"
+#include "platform/backend/storefiles/StoreFilesModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
 
 namespace platform::backend {
 
 std::vector<BackendModule> Modules(const ModuleSettings& settings) {
+  // The store files' published version rides on the time service's reply,
+  // once there is one.
+  auto storeFilesVersion = std::make_shared<storefiles::LiveVersion>();
+  auto published = [storeFilesVersion] {
+    std::map<std::string, std::string> keys;
+    if (std::string version = storeFilesVersion->Get(); version != storefiles::kNoVersion)
+      keys.emplace(storefiles::kVersionKey, std::move(version));
+    return keys;
+  };
   return {
-      timeservice::Module(settings.nowUnixSeconds),
+      timeservice::Module(settings.nowUnixSeconds, published),
       logupload::Module(),
       feedback::Module(),
       remoteconfig::Module(),
       savedgames::Module(),
       accounts::Module(),
       store::Module(),
+      storefiles::Module(storeFilesVersion),
   };
 }
 

@@ -6,24 +6,27 @@
 
 namespace platform::backend::timeservice {
 
-std::string Reply(std::int64_t unixSeconds) {
+std::string Reply(std::int64_t unixSeconds, const std::map<std::string, std::string>& published) {
   const std::time_t t = static_cast<std::time_t>(unixSeconds);
   std::tm utc{};
   char date[32] = "";
   if (gmtime_r(&t, &utc)) std::strftime(date, sizeof date, "%m/%d/%Y %H:%M:%S", &utc);
-  return std::string("{\"date\":\"") + date + "\",\"timestamp\":" + std::to_string(unixSeconds) + "}";
+  std::string reply = std::string("{\"date\":\"") + date + "\",\"timestamp\":" + std::to_string(unixSeconds);
+  for (const auto& [key, value] : published)
+    reply += "," + nlohmann::json(key).dump() + ":" + nlohmann::json(value).dump();
+  return reply + "}";
 }
 
-BackendModule Module(std::function<std::int64_t()> nowUnixSeconds) {
+BackendModule Module(std::function<std::int64_t()> nowUnixSeconds, PublishedKeys published) {
   if (!nowUnixSeconds)
     nowUnixSeconds = [] {
       return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
     };
-  auto answer = [now = std::move(nowUnixSeconds)](BackendCall&) {
+  auto answer = [now = std::move(nowUnixSeconds), published = std::move(published)](BackendCall&) {
     ContentResponse r;
     r.contentType = "application/json";
-    r.body = Reply(now());
+    r.body = Reply(now(), published ? published() : std::map<std::string, std::string>{});
     return r;
   };
   return {"time", {{"GET", kPath, Access::Public, Body::None, answer}}, {}};

@@ -3,6 +3,7 @@
 // pays (the Easter combo's too), so the record never names a different
 // number from the wallet's.
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "services/store/controller/InAppPurchaseGrantTable.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/serverfiles/ServerIAPHandler.h"
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
@@ -143,11 +145,22 @@ void InAppPurchaseScript::SetSwrveData() {
 }
 
 void InAppPurchaseScript::SetRecordExtras(bool logMissingSources) {
-  // The server offer handler names the offer popup and the dollar price; it
-  // is not kept in this build.
-  if (logMissingSources) engine::Log::Error("[IAP Init Issue] ServerIAPHandler.instance is null");
+  // The server-controlled store files name the offer popup and the dollar
+  // price of the products they sell.
   offerName = "null";
   usdPrice = "0";
+  if (const serverfiles::ServerIAPHandler* handler = serverfiles::ServerIAPHandler::Instance()) {
+    const auto& popups = handler->popupIdsForMonetizationSwrve();
+    if (const auto it = popups.find(productSKU); it != popups.end() && it->second != "-1") offerName = it->second;
+    const auto& prices = handler->originalPriceInUsd();
+    if (const auto it = prices.find(productSKU); it != prices.end()) {
+      char text[32];
+      const auto written = std::to_chars(text, text + sizeof text, it->second);
+      usdPrice.assign(text, written.ptr);
+    }
+  } else if (logMissingSources) {
+    engine::Log::Error("[IAP Init Issue] ServerIAPHandler.instance is null");
+  }
   if (coinsForSwrve != 0 && gemsForSwrve != 0)
     skuContent = "combo";
   else if (coinsForSwrve != 0)

@@ -4,6 +4,7 @@
 
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/ministore/MiniStore.h"
+#include "services/store/serverfiles/ServerStoreFiles.h"
 #include "services/store/street/StreetPurchase.h"
 
 namespace store {
@@ -92,11 +93,13 @@ class AddProductsFromFirebase final : public IProductAdder {
   }
 };
 
-// The server-controlled store file's SKUs, once the game keeps that file.
+// The server-controlled store files' SKUs, once the files are loaded.
 class AddServerIAPProducts final : public IProductAdder {
  public:
   const char* Name() const override { return "AddServerIAPProducts"; }
-  void AddProducts(StoreConfiguration& /*configuration*/) const override {}
+  void AddProducts(StoreConfiguration& configuration) const override {
+    for (const std::string& id : serverfiles::ServerProductIds()) AddConsumable(configuration, id);
+  }
 };
 
 }  // namespace

@@ -1,17 +1,41 @@
 #include "services/store/serverfiles/ServerStoreFiles.h"
 
+#include "services/store/serverfiles/ServerIAPHandler.h"
+
 namespace store::serverfiles {
 
-void set_serverControlFileLiveVersion(const std::string& /*version*/) {}
-bool HandlerExists() { return false; }
-void CreateHandler() {}
-void RestartFromLocal() {}
-void set_isRunning(bool /*running*/) {}
-void LocalizeData() {}
-std::string serverControlFileLocalVersion() { return ""; }
-std::string serverControlFileLiveVersion() { return "-1"; }
-void StartServerControlDownload() {}
+void set_serverControlFileLiveVersion(const std::string& version) {
+  ServerIAPHandler::set_serverControlFileLiveVersion(version);
+}
 
-void InstallForRun(engine::Engine& /*engine*/) {}
+bool HandlerExists() { return ServerIAPHandler::Instance() != nullptr; }
+
+void CreateHandler() { ServerIAPHandler::Create(); }
+
+void RestartFromLocal() {
+  if (ServerIAPHandler* handler = ServerIAPHandler::Instance()) handler->StartProcessRef(true);
+}
+
+void set_isRunning(bool running) { ServerIAPHandler::set_isRunning(running); }
+
+void LocalizeData() {
+  if (ServerIAPHandler* handler = ServerIAPHandler::Instance()) handler->LocalizeData();
+}
+
+std::string serverControlFileLocalVersion() { return ServerIAPHandler::serverControlFileLocalVersion(); }
+
+std::string serverControlFileLiveVersion() { return ServerIAPHandler::serverControlFileLiveVersion(); }
+
+void StartServerControlDownload() {
+  if (ServerIAPHandler* handler = ServerIAPHandler::Instance()) handler->StartCustom();
+}
+
+std::vector<std::string> ServerProductIds() {
+  ServerIAPHandler* handler = ServerIAPHandler::Instance();
+  return handler && handler->Purchaser() ? handler->Purchaser()->skus() : std::vector<std::string>{};
+}
+
+// A run starts with no handler and the live version unknown.
+void InstallForRun(engine::Engine& /*engine*/) { ServerIAPHandler::ResetForRun(); }
 
 }  // namespace store::serverfiles

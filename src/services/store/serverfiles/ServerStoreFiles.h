@@ -4,6 +4,7 @@
 // kept by version, downloaded from the back end.
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -20,6 +21,9 @@ void LocalizeData();
 std::string serverControlFileLocalVersion();
 std::string serverControlFileLiveVersion();
 void StartServerControlDownload();
+// The products the store files sell (both groups), for the store's product
+// registration; empty before the files are loaded.
+std::vector<std::string> ServerProductIds();
 
 // The server-control document (its "offerData") and its localized copy (its
 // "autoPopupData") as JSON text, "" while none is loaded; while
