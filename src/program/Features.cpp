@@ -66,6 +66,7 @@
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
 #include "services/store/controller/PackIdentifiersKeys.h"
+#include "services/store/freerewards/FreeRewardKeys.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
@@ -141,7 +142,8 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(store::kInAppPurchaseSuccessKeys)
                   .SavesKeys(store::kPackIdentifierKeys)
                   .TakesRemoteConfig("IAPFirebaseDataHandler")
-                  .SavesKeys(store::catalogue::kCatalogueKeys));
+                  .SavesKeys(store::catalogue::kCatalogueKeys)
+                  .SavesKeys(store::freerewards::kFreeRewardKeys));
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----
