@@ -59,6 +59,7 @@ namespace {
 constexpr std::array<int, kFreeTileCount> kFreePackCoinValues = {500, 500, 0, 250, 250, 250};
 constexpr std::array<int, kFreeTileCount> kFreePackGemValues = {5, 5, 0, 3, 3, 3};
 
+constexpr float kTapSoundWaitSeconds = 2.0f;
 constexpr const char* kStarterOfferRoutine = "StartOfferTimer";
 constexpr const char* kOfferStackRoutine = "StartAllOfferTimer";
 
@@ -314,8 +315,13 @@ void FreeRewardSelector(int buttonIndex) {
     Act(buttonIndex);
 }
 
+// The wait is bounded: an effect that never stops (a loop on the effects'
+// player) delays the action by kTapSoundWaitSeconds at most.
 engine::Routine FreeRewardsClock::ActAfterTapSound(int buttonIndex) {
-  const std::function<bool()> quiet = [] { return !SfxPlaying(); };
+  const float until = engine::Time::realtimeSinceStartup() + kTapSoundWaitSeconds;
+  const std::function<bool()> quiet = [until] {
+    return !SfxPlaying() || engine::Time::realtimeSinceStartup() >= until;
+  };
   co_yield engine::WaitUntil(quiet);
   Act(buttonIndex);
 }
@@ -487,10 +493,12 @@ engine::Routine FreeRewardsClock::OfferStackCountdownRoutine() {
     if (nonPayer)
       if (std::optional<std::string> start = contracts::Get<contracts::RemoteConfig>().NewStarterPackStartTime())
         window = Global::ConvertDate(*start);
-    if (days) {
-      const std::string text = CountdownText(
-          OfferStackRemaining(Global::ConvertDate(Global::currentOfferTriggerDate), *days, nonPayer, window,
-                              contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp()));
+    // "-1" until an offer was triggered: nothing to count down yet.
+    const std::string& trigger = Global::currentOfferTriggerDate;
+    if (days && !trigger.empty() && trigger != "-1") {
+      const std::string text =
+          CountdownText(OfferStackRemaining(Global::ConvertDate(trigger), *days, nonPayer, window,
+                                            contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp()));
       for (const engine::Ref<engine::GameObject>& tile : contracts::Get<contracts::Store>().offerStackList()) {
         engine::GameObject* go = tile.get();
         // A missing tile ends the countdown.

@@ -15,8 +15,10 @@
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Store.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -159,6 +161,38 @@ TEST_F(FreeRewardsTest, TheFollowIsNotPaidAgainAfterARestart) {
   engine().RemoveService<engine::PreferenceStore>();
   nextRun.reset();
   std::filesystem::remove(file);
+}
+
+// In the game the action waits for the tap's sound to end, at most two seconds.
+TEST_F(FreeRewardsTest, TheFollowIsPaidOnceTheTapSoundHasEnded) {
+  struct Case {
+    const char* what;
+    bool loops;
+    int framesBefore, framesAfter;
+  };
+  const Case cases[] = {
+      {"a half-second effect", false, 20, 20},
+      {"an effect that never stops", true, 100, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::PlayerPrefs::DeleteKey("ITF");
+    GameManagerWallet::set_TC(100);
+    engine::GameObject* object = engine::GameObject::Create("SoundManager");
+    SoundManager* sound = object->AddComponent<SoundManager>();
+    sound->sfxSource = object->AddComponent<engine::AudioSource>();
+    sound->sfxSource->set_clip(std::make_shared<engine::AudioClip>("Tap", 0.5f));
+    sound->sfxSource->set_loop(c.loops);
+    sound->sfxSource->Play();
+
+    fr::FreeRewardSelector(fr::kFollowTile);
+    Step(c.framesBefore);
+    EXPECT_EQ(GameManagerWallet::TC(), 100) << "not while the tap sounds";
+    Step(c.framesAfter);
+    EXPECT_EQ(GameManagerWallet::TC(), 100 + *fr::freePackCoinValue(fr::kFollowTile));
+    engine::DestroyImmediate(object);
+    SoundManager::ResetForTests();
+  }
 }
 
 // Offline the like and the follow show the no-internet popup and change nothing.
