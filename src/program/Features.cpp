@@ -66,6 +66,7 @@
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
 #include "services/store/controller/PackIdentifiersKeys.h"
+#include "services/store/freerewards/FreeRewardKeys.h"
 #include "services/store/ministore/MiniStoreLiveOps.h"
 #include "services/store/offers/OfferKeys.h"
 #include "services/store/purchasing/PurchasingKeys.h"
@@ -151,7 +152,8 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("IAPStreetDataHandler")
                   .SavesKeys(store::street::kStreetPurchaseKeys)
                   .SavesKeys(store::offers::kOfferKeys)
-                  .SavesKeys(store::serverfiles::kServerFilesKeys));
+                  .SavesKeys(store::serverfiles::kServerFilesKeys)
+                  .SavesKeys(store::freerewards::kFreeRewardKeys));
   notBuilt.push_back(NotBuiltYet<contracts::Offers>());
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

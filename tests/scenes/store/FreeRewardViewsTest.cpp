@@ -1,0 +1,199 @@
+// The store's free section as the store panel builds it: six named tiles and
+// the invite popup, the tiles' amounts, and each tile's state after a tap or
+// a change of the flags it reads (tick, cover, cover text, button), with the
+// Arabic realignment of a cover text and the tiles that need the social
+// feature greyed without it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/localisation/Localization.h"
+#include "contracts/Social.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "platform/gameservices/GameServices.h"
+#include "scenes/store/FreeRewardViews.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "services/store/freerewards/FreeRewards.h"
+#include "state/global/Global.h"
+#include "support/EngineTest.h"
+
+namespace freerewardviews_test {
+namespace {
+
+namespace fr = store::freerewards;
+using engine::GameObject;
+
+struct FakeSocial : contracts::Social {
+  bool launched = false;
+  int logins = 0;
+  bool launchedOnce() override { return launched; }
+  void CallFBLogin(int /*source*/) override { ++logins; }
+};
+
+class FreeRewardViewsTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Global::ResetForTests();
+    fr::InstallForRun(engine());
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    opener = std::make_shared<engine::RecordingUrlOpener>();
+    engine::Application::SetUrlOpener(opener);
+  }
+  void TearDown() override {
+    engine::Application::ResetForTests();
+    Global::ResetForTests();
+    EngineTest::TearDown();
+  }
+
+  void Build() {
+    engine::ui::Canvas* canvas = viewkit::RootCanvas("StorePanel", 10);
+    panel = canvas->gameObject();
+    section = viewkit::Node("StoreFreeSection", viewkit::T(canvas), {640, 340});
+    storescene::BuildFreeRewardTiles(section->transform());
+  }
+
+  static GameObject* Part(int tile, const char* path) {
+    GameObject* root = GameObject::Find("FreeTile_" + std::to_string(tile));
+    if (!root) return nullptr;
+    engine::Transform* t = root->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+  }
+  static engine::ui::Button* Button(int tile) {
+    GameObject* go = Part(tile, ("FreeTileButton_" + std::to_string(tile)).c_str());
+    return go ? go->GetComponent<engine::ui::Button>() : nullptr;
+  }
+  static bool Shown(int tile, const char* part) {
+    GameObject* go = Part(tile, part);
+    return go && go->activeSelf();
+  }
+  static engine::ui::Text* CoverText(int tile) {
+    GameObject* go = Part(tile, "Cover/CoverText");
+    return go ? go->GetComponent<engine::ui::Text>() : nullptr;
+  }
+
+  GameObject* InvitePopup() const {
+    engine::Transform* t = panel ? panel->transform()->Find("StoreInvitePopup") : nullptr;
+    return t ? t->gameObject() : nullptr;
+  }
+
+  GameObject* panel = nullptr;
+  engine::ui::RectTransform* section = nullptr;
+  std::shared_ptr<engine::RecordingUrlOpener> opener;
+};
+
+TEST_F(FreeRewardViewsTest, TheSectionHoldsSixNamedTilesWithTheirAmountsAndAHiddenInvitePopup) {
+  Build();
+  for (int i = 0; i < fr::kFreeTileCount; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(Button(i), nullptr);
+    EXPECT_EQ(Part(i, "RewardInfo/CoinReward")->GetComponent<engine::ui::Text>()->text(),
+              std::to_string(*fr::freePackCoinValue(i)));
+    EXPECT_EQ(Part(i, "RewardInfo/GemReward")->GetComponent<engine::ui::Text>()->text(),
+              std::to_string(*fr::freePackGemValue(i)));
+    EXPECT_EQ(Part(i, "Cover/CoverCoins")->GetComponent<engine::ui::Text>()->text(),
+              std::to_string(*fr::freePackCoinValue(i)));
+  }
+  GameObject* popup = InvitePopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->activeSelf());
+  EXPECT_FALSE(fr::IsInvitePopUpShown());
+}
+
+TEST_F(FreeRewardViewsTest, ALikeTapTicksAndCoversTheTileAtOnce) {
+  Build();
+  ASSERT_FALSE(Shown(fr::kLikeTile, "Tick"));
+  ASSERT_FALSE(Shown(fr::kLikeTile, "Cover"));
+  ASSERT_TRUE(Button(fr::kLikeTile)->interactable());
+
+  Button(fr::kLikeTile)->onClick.Invoke();
+  EXPECT_TRUE(fr::isFBPageLiked());
+  EXPECT_EQ(opener->opened.size(), 1u);
+  EXPECT_TRUE(Shown(fr::kLikeTile, "Tick"));
+  EXPECT_TRUE(Shown(fr::kLikeTile, "Cover"));
+  EXPECT_FALSE(Button(fr::kLikeTile)->interactable());
+  EXPECT_EQ(CoverText(fr::kLikeTile)->text(), Localization::Get("liked"));
+  EXPECT_EQ(CoverText(fr::kLikeTile)->alignment(), engine::ui::TextAnchor::MiddleLeft);
+  EXPECT_FALSE(Shown(fr::kFollowTile, "Tick")) << "the follow tile reads its own flag";
+}
+
+TEST_F(FreeRewardViewsTest, InArabicAMiddleLeftCoverTextTurnsMiddleRight) {
+  Global::set_oldLanguageSelected("Arabic");
+  Build();
+  Button(fr::kLikeTile)->onClick.Invoke();
+  EXPECT_EQ(CoverText(fr::kLikeTile)->alignment(), engine::ui::TextAnchor::MiddleRight);
+  EXPECT_EQ(CoverText(fr::kLikeTile)->text(), Localization::ArabicForLabel(Localization::Get("liked"), false));
+}
+
+TEST_F(FreeRewardViewsTest, AFollowPaidElsewhereShowsWhenTheTilesRefresh) {
+  Build();
+  const bool interactable = Button(fr::kFollowTile)->interactable();
+  fr::set_isTwitterFollowed(true);  // a restored copy, say
+  EXPECT_FALSE(Shown(fr::kFollowTile, "Tick"));
+  fr::CheckFreePacksAvailibility();
+  EXPECT_TRUE(Shown(fr::kFollowTile, "Tick"));
+  EXPECT_TRUE(Shown(fr::kFollowTile, "Cover"));
+  EXPECT_EQ(Button(fr::kFollowTile)->interactable(), interactable) << "the follow tile leaves its button alone";
+}
+
+TEST_F(FreeRewardViewsTest, TheSocialTilesAreGreyedWithoutTheSocialFeature) {
+  Build();
+  EXPECT_FALSE(Button(fr::kFacebookSignInTile)->interactable());
+  EXPECT_FALSE(Button(fr::kInviteTile)->interactable());
+  EXPECT_TRUE(Button(fr::kLikeTile)->interactable());
+  Button(fr::kInviteTile)->onClick.Invoke();
+  EXPECT_FALSE(fr::IsInvitePopUpShown());
+}
+
+TEST_F(FreeRewardViewsTest, WithTheSocialFeatureTheSignInAndInviteTilesAct) {
+  auto social = std::make_shared<FakeSocial>();
+  engine().SetService<contracts::Social>(social);
+  Build();
+  ASSERT_TRUE(Button(fr::kFacebookSignInTile)->interactable());
+  Button(fr::kFacebookSignInTile)->onClick.Invoke();
+  EXPECT_EQ(social->logins, 1);
+
+  // The invite tile: nine friends or fewer keep its cover hidden, with the invitation's heading.
+  EXPECT_FALSE(Shown(fr::kInviteTile, "Cover"));
+  EXPECT_EQ(CoverText(fr::kInviteTile)->text(), Localization::Get("PopupHeading1"));
+  Button(fr::kInviteTile)->onClick.Invoke();
+  EXPECT_TRUE(fr::IsInvitePopUpShown());
+  fr::SetInvitePopUp(false);
+  EXPECT_FALSE(InvitePopup()->activeSelf());
+
+  social->launched = true;
+  fr::CheckFreePacksAvailibility();
+  EXPECT_TRUE(Shown(fr::kFacebookSignInTile, "Tick"));
+  EXPECT_TRUE(Shown(fr::kFacebookSignInTile, "Cover"));
+  EXPECT_FALSE(Button(fr::kFacebookSignInTile)->interactable());
+}
+
+TEST_F(FreeRewardViewsTest, TheGameServicesTileFollowsTheSignIn) {
+  struct Case {
+    platform::GameServicesScript script;
+    bool signedIn;
+  };
+  for (const Case c :
+       {Case{platform::GameServicesScript::SignedOut, false}, Case{platform::GameServicesScript::SignedIn, true}}) {
+    SCOPED_TRACE(c.signedIn);
+    Global::set_isGoogleplayLoggedinOnceFreenCoin(false);
+    platform::InstallGameServices(engine(), std::make_shared<platform::LocalGameServices>("", c.script));
+    Build();
+    fr::CheckGooglePlay();
+    EXPECT_EQ(Shown(fr::kGameServicesTile, "Tick"), c.signedIn);
+    EXPECT_EQ(Shown(fr::kGameServicesTile, "Cover"), c.signedIn);
+    EXPECT_EQ(Button(fr::kGameServicesTile)->interactable(), !c.signedIn);
+    EXPECT_EQ(Global::isGoogleplayLoggedinOnceFreenCoin(), c.signedIn);
+    engine::Destroy(panel);
+    Step();
+  }
+}
+
+}  // namespace
+}  // namespace freerewardviews_test
