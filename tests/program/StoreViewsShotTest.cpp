@@ -66,6 +66,11 @@ class StoreViewsShot : public programtest::ProgramWithBackendTest, public ::test
     Localization::set_language(GetParam().language);
   }
 
+  void TearDown() override {
+    ProgramWithBackendTest::TearDown();
+    Localization::set_language("English");
+  }
+
   // The object of that name in the loaded scenes, shown or not.
   static engine::GameObject* Root(std::string_view name) {
     for (engine::GameObject* go : engine::AllSceneObjects(true))

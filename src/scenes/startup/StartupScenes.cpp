@@ -446,6 +446,9 @@ void BuildMainMenuScene() {
     buttons->coinsOfferLabel = m.coinsOfferLabel;
     buttons->gemsOfferLabel = m.gemsOfferLabel;
   }
+  // The menu's reward trails start from its screens and land on the HUD's
+  // counters; their pieces are made with the first trail.
+  m.menuHUD->AddComponent<store::trails::IAPAnimationHandler>();
   auto* trailTargets = m.menuHUD->AddComponent<store::trails::IapTrailEffectHudDataHolder>();
   trailTargets->CoinHudPos = m.menuHudTotalCoins->transform()->parent()->gameObject();
   trailTargets->GemHudPos = m.menuHudTotalGolds->transform()->parent()->gameObject();

@@ -210,9 +210,10 @@ std::shared_ptr<IAPTrailEffectData> IAPAnimationHandler::DefaultTrailData() {
 // --- The run's entry points -------------------------------------------------------------------
 
 IAPAnimationHandler& Handler() {
-  if (IAPAnimationHandler* found = engine::FindObjectOfType<IAPAnimationHandler>()) return *found;
-  auto* handler = engine::GameObject::Create("IAPAnimationHandler")->AddComponent<IAPAnimationHandler>();
-  handler->trailData = IAPAnimationHandler::DefaultTrailData();
+  IAPAnimationHandler* handler = engine::FindObjectOfType<IAPAnimationHandler>();
+  if (!handler) handler = engine::GameObject::Create("IAPAnimationHandler")->AddComponent<IAPAnimationHandler>();
+  // The game's pieces are made with the first trail, not with the scene.
+  if (!handler->trailData) handler->trailData = IAPAnimationHandler::DefaultTrailData();
   return *handler;
 }
 

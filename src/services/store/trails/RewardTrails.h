@@ -130,13 +130,14 @@ class IAPAnimationHandler : public engine::Behaviour {
 };
 
 // The trail of a reward id from a screen rectangle through the scene's
-// handler (made with the game's pieces on first use, and going with the
-// scene); onDone (may be empty) runs when the trail has landed.
+// handler (the menu HUD carries one; elsewhere one is made on first use and
+// goes with the scene), which flies the game's pieces unless its scene gave
+// it others; onDone (may be empty) runs when the trail has landed.
 void PlayTrailEffect(const std::string& rewardId, const engine::Rect& from, std::function<void()> onDone);
 // The same for a list of reward types.
 void PlayTrailEffect(const std::vector<RewardDataType>& rewardDataTypes, const engine::Rect& from,
                      std::function<void()> onDone);
-// The scene's handler, made on first use.
+// The scene's handler, made on first use, with the game's pieces.
 IAPAnimationHandler& Handler();
 
 void InstallForRun(engine::Engine& engine);

@@ -243,18 +243,26 @@ TEST_F(RewardTrailsTest, CallsWithNothingToFlyShowNothingAndOnlyAListRunsOnDone)
   }
 }
 
-// The game's callers go through the scene's handler: made on first use with
-// the game's coin and gem pieces, found again afterwards.
-TEST_F(RewardTrailsTest, TheGamesTrailGoesThroughOneHandlerMadeOnFirstUse) {
+// The game's callers go through the scene's handler: one the scene carries
+// without pieces of its own (the menu HUD's) flies the game's coin and gem
+// pieces; in a scene without one, one is made on first use.
+TEST_F(RewardTrailsTest, TheGamesTrailGoesThroughTheScenesHandlerWithTheGamesPieces) {
+  handler->trailData = nullptr;
+  store::trails::PlayTrailEffect("pack", slot, {});
+  EXPECT_EQ(&store::trails::Handler(), handler);
+  RunTo(0.55f);
+  EXPECT_EQ(handler->coinsTrailEffectPool.size(), 1u);
+  EXPECT_EQ(handler->gemTrailEffectPool.size(), 1u);
+
   engine::Destroy(handler->gameObject());
   Step(1);
-  store::trails::PlayTrailEffect("pack", slot, {});
+  store::trails::PlayTrailEffect(std::vector<RewardDataType>{RewardDataType::Coins, RewardDataType::KCash}, slot, {});
   IAPAnimationHandler& made = store::trails::Handler();
   EXPECT_EQ(&store::trails::Handler(), &made);
+  elapsed = 0;
   RunTo(0.55f);
   EXPECT_EQ(made.coinsTrailEffectPool.size(), 1u);
-  EXPECT_EQ(made.gemTrailEffectPool.size(), 1u);
-  EXPECT_TRUE(made.kCashTrailEffectPool.empty());
+  EXPECT_TRUE(made.kCashTrailEffectPool.empty()) << "D-Ized has no piece of the game's";
 }
 
 }  // namespace
